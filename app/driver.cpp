@@ -1,0 +1,127 @@
+#include "app/driver.h"
+
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "layer/framework/layer.h"
+
+#include <sstream>
+
+namespace driver {
+namespace {
+
+TouchResult findFor(Host& host, const std::string& path, NodePtr& out) {
+    if (host.indicator().shown) return "the busy indicator is up";
+    if (!getRunningScene()) return "no scene is running";
+    out = ZUFunction::getUiNodeByIdlist(path);
+    if (!out) return "no node at " + path;
+    if (!out->isShownOnScreen()) return "node " + path + " is hidden";
+    return {};
+}
+
+}  // namespace
+
+TouchResult press(Host& host, const std::string& path) {
+    NodePtr n;
+    if (auto err = findFor(host, path, n); !err.empty()) return err;
+    auto b = ZUTypeCast::castNodeToButton(n);
+    if (!b) return "node " + path + " is a " + nodeKindName(n->kind()) + ", not a button";
+    if (!b->getIsTouchEnabled()) return "button " + path + " takes no touches";
+    host.call([&] { b->click(); });
+    return {};
+}
+
+TouchResult select(Host& host, const std::string& path, int index) {
+    NodePtr n;
+    if (auto err = findFor(host, path, n); !err.empty()) return err;
+    auto lb = ZUTypeCast::castNodeToListBox(n);
+    if (!lb) return "node " + path + " is no list box";
+    if (index < 0 || index >= lb->itemCount())
+        return "list " + path + " has " + std::to_string(lb->itemCount()) + " items, no item " + std::to_string(index);
+    host.call([&] { lb->selectByTouch(index); });
+    return {};
+}
+
+TouchResult page(Host& host, const std::string& path, int index) {
+    NodePtr n;
+    if (auto err = findFor(host, path, n); !err.empty()) return err;
+    auto mp = ZUTypeCast::castNodeToMultiPage(n);
+    if (!mp) return "node " + path + " is no multi-page";
+    if (index < 0 || index >= mp->pageCount())
+        return "multi-page " + path + " has " + std::to_string(mp->pageCount()) + " pages, no page " + std::to_string(index);
+    host.call([&] { mp->selectPageWithIndex(index); });
+    return {};
+}
+
+TouchResult type(Host& host, const std::string& path, const std::string& text) {
+    NodePtr n;
+    if (auto err = findFor(host, path, n); !err.empty()) return err;
+    auto e = ZUTypeCast::castNodeToEdit(n);
+    if (!e) return "node " + path + " is no edit";
+    if (!e->getIsTouchEnabled()) return "edit " + path + " takes no input";
+    host.call([&] { e->typeText(text); });
+    return {};
+}
+
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string describeRequest(const Layer* layer, const SentRequest& r) {
+    std::ostringstream out;
+    const std::string* typeName = layer ? layer->names().nameOf(r.type, NameRegistry::kScopeMessageType) : nullptr;
+    out << (typeName ? *typeName : std::to_string(r.type));
+    bool first = true;
+    for (const auto& f : r.fields) {
+        out << ' ';
+        switch (f.kind) {
+            case FieldKind::U8: out << "u8:"; break;
+            case FieldKind::U16: out << "u16:"; break;
+            case FieldKind::U32: out << "u32:"; break;
+            case FieldKind::Str: out << "str:" << quote(f.text); break;
+        }
+        if (f.kind != FieldKind::Str) {
+            const std::string* sub = (first && layer) ? layer->names().nameOf(f.value, r.type) : nullptr;
+            if (sub) out << *sub;
+            else out << f.value;
+        }
+        first = false;
+    }
+    return out.str();
+}
+
+namespace {
+void dumpNode(std::ostringstream& out, const ZUNode& n, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << n.getTag() << ' ' << nodeKindName(n.kind());
+    const std::string text = n.displayText();
+    if (!text.empty()) out << ' ' << quote(text);
+    if (!n.getIsVisible()) out << " hidden";
+    out << '\n';
+    for (const auto& c : n.getChildren()) dumpNode(out, *c, depth + 1);
+}
+}  // namespace
+
+std::string dump(Host& host) {
+    std::ostringstream out;
+    auto* scene = host.runningScene();
+    if (!scene) return "no scene\n";
+    out << "stack:";
+    for (const auto& c : scene->getNavigationController()->controllers()) out << ' ' << c->getTag();
+    out << '\n';
+    out << "ui root\n";
+    for (const auto& c : scene->getUINode()->getChildren()) dumpNode(out, *c, 1);
+    return out.str();
+}
+
+}  // namespace driver

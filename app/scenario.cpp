@@ -1,0 +1,2 @@
+#include "app/scenario.h"
+int layerhostMain(int, char**) { return 0; }

@@ -1,0 +1,168 @@
+#include "host/host.h"
+
+#include "host/game/state.h"
+#include "host/kit/navigation.h"
+#include "host/net/routing.h"
+#include "host/net/transport.h"
+#include "host/sys/resources.h"
+#include "host/sys/scheduler.h"
+#include "host/sys/text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+Host* g_current = nullptr;
+}
+
+struct WireIn {
+    wire::FrameDecoder decoder;
+};
+
+LuaReCall* LuaReCall::getSingleton() {
+    Host* host = Host::current();
+    return host ? &host->reCall() : nullptr;
+}
+
+Host::Host()
+    : m_previous(g_current),
+      m_sender(std::make_unique<ZUDataTransThread>()),
+      m_scheduler(std::make_unique<Scheduler>()),
+      m_text(std::make_unique<TextTable>()),
+      m_resources(std::make_unique<Resources>()),
+      m_scene(std::make_unique<ZUBaseScene>()),
+      m_hero(std::make_unique<Hero>()),
+      m_mapLayer(std::make_unique<MapLayer>()),
+      m_mapInfo(std::make_unique<GameCommonMsgRecive>()),
+      m_bag(std::make_unique<ItemProcessor>()),
+      m_wireIn(std::make_unique<WireIn>()) {
+    g_current = this;
+    for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
+}
+
+Host::~Host() {
+    // Windows close as the scene goes; their handlers no longer run.
+    m_deferred.clear();
+    m_scene.reset();
+    m_deferred.clear();
+    g_current = m_previous;
+}
+
+Host* Host::current() { return g_current; }
+
+void Host::setSceneRunning(bool running) {
+    if (running && !m_scene) m_scene = std::make_unique<ZUBaseScene>();
+    if (!running) m_scene.reset();
+}
+
+bool Host::loadResourcePack(const std::string& dir) {
+    if (!m_resources->setRoot(dir)) return false;
+    if (auto strings = m_resources->readText("text/strings.json")) {
+        if (!m_text->loadJson(*strings)) hostTrace("text/strings.json is malformed");
+    }
+    return true;
+}
+
+void Host::defer(std::function<void()> fn) {
+    if (!fn) return;
+    if (m_depth == 0) {
+        call(fn);
+        return;
+    }
+    m_deferred.push_back(std::move(fn));
+}
+
+void Host::drainDeferred() {
+    // Work queued by deferred work runs in the same pass.
+    while (!m_deferred.empty()) {
+        auto fn = std::move(m_deferred.front());
+        m_deferred.pop_front();
+        ++m_depth;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            traceFailure(e.what());
+        } catch (...) {
+            traceFailure("unknown error");
+        }
+        --m_depth;
+    }
+}
+
+void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(body));
+    call([&] {
+        for (const auto& r : m_routes) {
+            if (r.type != type) continue;
+            ZUDataTransStream s(type, shared);
+            const uint32_t sub = r.width == 1 ? s.readByte() : s.readShort();
+            if (s.isShort()) break;
+            // Every route of the type reads the same first field; find the one for this value.
+            for (const auto& r2 : m_routes) {
+                if (r2.type == type && r2.subAction == sub && r2.width == r.width) {
+                    m_luaData.deliver(r2.id, s);
+                    return;
+                }
+            }
+            break;
+        }
+        m_messageCenter.dispatch(type, shared);
+    });
+}
+
+bool Host::receiveWire(const uint8_t* data, size_t len) {
+    auto frames = m_wireIn->decoder.feed(data, len);
+    for (auto& f : frames) deliverReply(f.type, std::move(f.body));
+    if (m_wireIn->decoder.failed()) {
+        hostTrace("connection: " + m_wireIn->decoder.error());
+        return false;
+    }
+    return true;
+}
+
+void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
+    call([&] { m_luaData.deliver(id, ZUDataTransStream(0, std::move(body))); });
+}
+
+void Host::addSubMessageRoute(const SubMessageRoute& route) { m_routes.push_back(route); }
+
+void Host::registerEntry(const std::string& name, std::function<void()> fn) {
+    if (fn) m_entries[name] = std::move(fn);
+}
+
+bool Host::callEntry(const std::string& name) {
+    auto it = m_entries.find(name);
+    if (it == m_entries.end()) {
+        hostTrace("call " + name + ": no such function");
+        return false;
+    }
+    auto fn = it->second;
+    call(fn);
+    return true;
+}
+
+std::vector<std::string> Host::entryNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, fn] : m_entries) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Host::forgetLayer() {
+    m_deferred.clear();
+    m_scene.reset();  // windows hold the layer's callbacks
+    m_scene = std::make_unique<ZUBaseScene>();
+    m_scheduler = std::make_unique<Scheduler>();
+    m_messageCenter = ZUMessageCenter();
+    m_luaData = LuaData();
+    m_entries.clear();
+}
+
+void Host::traceFailure(const std::string& what) { hostTrace("layer error: " + what); }
+
+void hostTrace(const std::string& line) {
+    Host* host = Host::current();
+    if (!host) return;
+    host->traceLog().push_back(line);
+    if (host->onTrace) host->onTrace(line);
+}

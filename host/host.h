@@ -1,0 +1,174 @@
+// The stand-in for the native client host. One Host object is the whole host: its singletons
+// (getSingleton of every host class) are the instances this object owns, so a test that makes a
+// fresh Host starts from nothing. Everything runs on one thread.
+//
+// Control enters the layer only through Host::call (touches, replies, timers, calls by name).
+// Deferred work (window close handlers, controller events) queued during such a call runs when
+// the outermost call returns, before control goes back to the host.
+#pragma once
+
+#include "host/net/message_center.h"
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ZUDataTransThread;
+class Scheduler;
+class TextTable;
+class Resources;
+class ZUBaseScene;
+class Hero;
+class MapLayer;
+class GameCommonMsgRecive;
+class ItemProcessor;
+struct SubMessageRoute;
+
+// Build and device settings the host reads from its build and the device.
+struct HostSettings {
+    std::string appName = "layerhost";
+    int clientType = 0;       // CLIENT_TYPE: 0 simplified Chinese, 1 traditional Chinese, 2 Thai
+    int loadAni = 175 + 400;  // CLIENT_VERSION is loadAni - 175
+    double uiScaleX = 1.0;
+    double uiScaleY = 1.0;
+    int screenWidth = 480;
+    int screenHeight = 320;
+    int deviceType = 0;       // currentDeviceType
+    std::string fontName = "DefaultFont";
+    int fontSize = 12;        // gDefaultFontSize, design units
+    int targetPlatform = 0;   // getTargetPlatform
+    int platformType = 0;     // getPlatFormType
+};
+
+// Arguments and answers of the functions the host calls by name.
+class LuaReCall {
+public:
+    static LuaReCall* getSingleton();
+    uint32_t getuID() const { return m_uID; }
+    void setuID(uint32_t v) { m_uID = v; }
+    int64_t getnID() const { return m_nID; }
+    void setnID(int64_t v) { m_nID = v; }
+    const std::string& getszText() const { return m_text; }
+    const std::string& getText() const { return m_text; }
+    void setText(std::string t) { m_text = std::move(t); }
+    void clear() { *this = LuaReCall(); }
+
+private:
+    uint32_t m_uID = 0;
+    int64_t m_nID = 0;
+    std::string m_text;
+};
+
+class Host {
+public:
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The host whose singletons are live (the newest one made that still exists).
+    static Host* current();
+
+    HostSettings& settings() { return m_settings; }
+
+    // ---- facilities
+    ZUDataTransThread* sender() { return m_senderPresent ? m_sender.get() : nullptr; }
+    ZUDataTransThread& senderState() { return *m_sender; }
+    void setSenderPresent(bool present) { m_senderPresent = present; }
+    ZUMessageCenter* messageCenter() { return &m_messageCenter; }
+    LuaData* luaData() { return &m_luaData; }
+    ZUActivityIndicator::State& indicator() { return m_indicator; }
+    Scheduler& scheduler() { return *m_scheduler; }
+    TextTable& text() { return *m_text; }
+    Resources& resources() { return *m_resources; }
+    ZUBaseScene* runningScene() { return m_scene.get(); }
+    void setSceneRunning(bool running);
+    LuaReCall& reCall() { return m_reCall; }
+    Hero& hero() { return *m_hero; }
+    MapLayer* mapLayer() { return m_mapLayerPresent ? m_mapLayer.get() : nullptr; }
+    MapLayer& mapLayerState() { return *m_mapLayer; }
+    void setMapLayerPresent(bool present) { m_mapLayerPresent = present; }
+    GameCommonMsgRecive& mapInfo() { return *m_mapInfo; }
+    ItemProcessor& bag() { return *m_bag; }
+
+    // ---- control entering the layer
+    // Runs f as the host runs layer code: what it throws is contained and traced (the host's
+    // error handler), and deferred work runs when the outermost call returns.
+    template <class F>
+    void call(F&& f) {
+        ++m_depth;
+        try {
+            f();
+        } catch (const std::exception& e) {
+            traceFailure(e.what());
+        } catch (...) {
+            traceFailure("unknown error");
+        }
+        if (--m_depth == 0) drainDeferred();
+    }
+    // Queues work to run when the outermost call returns (at once when no call is running).
+    void defer(std::function<void()> fn);
+    void drainDeferred();
+    bool inCall() const { return m_depth > 0; }
+
+    // A reply from the server: split by the routing table into a sub-message, or dispatched to
+    // every message-centre handler of its type.
+    void deliverReply(uint16_t type, std::vector<uint8_t> body);
+    // Bytes from the connection, in wire frames. False (and traced) on a malformed frame.
+    bool receiveWire(const uint8_t* data, size_t len);
+    // A sub-message as the host would post it.
+    void deliverSubMessage(uint32_t id, std::vector<uint8_t> body);
+    void addSubMessageRoute(const SubMessageRoute& route);
+    const std::vector<SubMessageRoute>& subMessageRoutes() const { return m_routes; }
+
+    // ---- functions the host calls by name
+    void registerEntry(const std::string& name, std::function<void()> fn);
+    bool hasEntry(const std::string& name) const { return m_entries.count(name) != 0; }
+    // Calls it inside Host::call; an unregistered name does nothing and is traced (false).
+    bool callEntry(const std::string& name);
+    std::vector<std::string> entryNames() const;
+    // Drops every handler, subscriber and entry the layer registered (when the layer goes).
+    void forgetLayer();
+
+    // ---- what the player was shown, and the host's own trace
+    std::vector<std::string>& messagesShown() { return m_messages; }
+    std::vector<std::string>& traceLog() { return m_trace; }
+    void traceFailure(const std::string& what);
+    // Loads a resource pack: the root folder, its manifest and text table. False when no folder.
+    bool loadResourcePack(const std::string& dir);
+    std::function<void(const std::string&)> onTrace;
+
+private:
+    Host* m_previous = nullptr;
+    HostSettings m_settings;
+    std::unique_ptr<ZUDataTransThread> m_sender;
+    bool m_senderPresent = true;
+    ZUMessageCenter m_messageCenter;
+    LuaData m_luaData;
+    ZUActivityIndicator::State m_indicator;
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<TextTable> m_text;
+    std::unique_ptr<Resources> m_resources;
+    std::unique_ptr<ZUBaseScene> m_scene;
+    LuaReCall m_reCall;
+    std::unique_ptr<Hero> m_hero;
+    std::unique_ptr<MapLayer> m_mapLayer;
+    bool m_mapLayerPresent = true;
+    std::unique_ptr<GameCommonMsgRecive> m_mapInfo;
+    std::unique_ptr<ItemProcessor> m_bag;
+    std::vector<SubMessageRoute> m_routes;
+    std::unordered_map<std::string, std::function<void()>> m_entries;
+    std::deque<std::function<void()>> m_deferred;
+    int m_depth = 0;
+    std::vector<std::string> m_messages;
+    std::vector<std::string> m_trace;
+    std::unique_ptr<struct WireIn> m_wireIn;
+};
+
+// Writes a line to the current host's trace (nothing without a host).
+void hostTrace(const std::string& line);

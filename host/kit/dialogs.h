@@ -1,0 +1,73 @@
+// The host's stock dialogs: the message window, the tip window and the short notice.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <functional>
+#include <string>
+
+// Kinds of message window (host values). The plain numbers 1 and 2 that some callers pass are
+// WIN_YES and WIN_YES_NO.
+enum MessageWindowKind {
+    WIN_NULL = 0,               // no buttons of the host's
+    WIN_YES = 1,                // one confirm button
+    WIN_YES_NO = 2,             // yes and no
+    WIN_AUTO_CLOSE = 3,         // no buttons, closes by itself
+    WIN_AUTO_CLOSE_YES = 4,
+    WIN_AUTO_CLOSE_YES_NO = 5,
+};
+
+// A message window's own buttons: yes is tagged 1 and no 0, the values its handler gets. After a
+// press of one of them (or the auto-close time) the window removes itself.
+class MessageWindow : public ZUWindow {
+public:
+    static constexpr double kAutoCloseSeconds = 5.0;
+    static std::shared_ptr<MessageWindow> windowWithContentType(const std::string& text, int kind);
+    MessageWindow() : ZUWindow(NodeKind::MessageWindow) {}
+    ~MessageWindow() override;
+
+    const std::string& getText() const { return m_text; }
+    void setText(const std::string& t) { m_text = t; }
+    int getContentType() const { return m_kind; }
+    void luaSetYesOrNoClicked(std::function<void(int)> h) { m_onYesNo = std::move(h); }
+    void setOneButtonName(const std::string& name, double size = 0);
+    void setTwoBtnName(const std::string& yes, const std::string& no);
+    void setIsRemoveWindow(bool on) { m_removeOnPress = on; }
+    void setAutoCloseTime(double seconds);
+    std::string displayText() const override { return m_text; }
+
+private:
+    void pressed(int value);
+    std::string m_text;
+    int m_kind = WIN_YES;
+    bool m_removeOnPress = true;
+    int m_timer = 0;
+    std::function<void(int)> m_onYesNo;
+};
+
+// A tip: text, an optional title and buttons tagged 0, 1 ... whose press calls the return handler
+// with the tag. The tip stays up; its callers remove it.
+class TipWindow : public ZUWindow {
+public:
+    static std::shared_ptr<TipWindow> newWindow();
+    TipWindow() : ZUWindow(NodeKind::TipWindow) {}
+    void setText(const std::string& t, int perLine = 0) {
+        m_text = t;
+        m_perLine = perLine;
+    }
+    const std::string& getText() const { return m_text; }
+    int getPerLine() const { return m_perLine; }
+    // Names joined with "_", and their count; buttons are tagged 0 .. count-1.
+    void setButtons(const std::string& names, int count);
+    void luaSetReturnSelector(std::function<void(int)> h) { m_onReturn = std::move(h); }
+    void setTitle(const std::string& t, bool = true) { ZUWindow::setTitle(t); }
+    std::string displayText() const override { return m_text; }
+
+private:
+    std::string m_text;
+    int m_perLine = 0;
+    std::function<void(int)> m_onReturn;
+};
+
+// A short notice to the player; the host keeps every one (Host::messagesShown).
+void showMessage(const std::string& text, int kind = 0);

@@ -1,0 +1,170 @@
+#include "host/kit/layout.h"
+
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/sys/resources.h"
+#include "host/sys/text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+NodePtr makeNode(const std::string& kind) {
+    if (kind == "window") return ZUWindow::window();
+    if (kind == "button") return ZUButton::button();
+    if (kind == "label") return std::make_shared<ZULabel>();
+    if (kind == "image") return std::make_shared<ZUImage>();
+    if (kind == "dragnode") return ZUDragNode::node();
+    if (kind == "edit") return ZUEdit::edit();
+    if (kind == "textbox") return std::make_shared<ZUTextBox>();
+    if (kind == "listbox") return std::make_shared<ZUListBox>();
+    if (kind == "multipage") return std::make_shared<ZUMultiPage>();
+    if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
+    if (kind == "node") return ZUNode::node();
+    return nullptr;
+}
+
+double num(const json& j, size_t i) {
+    return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : 0.0;
+}
+
+NodePtr build(const json& j, int depth) {
+    if (!j.is_object() || depth > 64) return nullptr;
+    NodePtr n = makeNode(j.value("kind", std::string("node")));
+    if (!n) return nullptr;
+    if (auto it = j.find("tag"); it != j.end() && it->is_number_integer()) n->setTag(it->get<int>());
+    if (auto it = j.find("pos"); it != j.end()) n->setPosition(num(*it, 0), num(*it, 1));
+    if (auto it = j.find("size"); it != j.end()) n->setContentSize({num(*it, 0), num(*it, 1)});
+    if (auto it = j.find("anchor"); it != j.end()) n->setAnchorPoint({num(*it, 0), num(*it, 1)});
+    if (auto it = j.find("visible"); it != j.end() && it->is_boolean()) n->setIsVisible(it->get<bool>());
+    std::string text;
+    if (auto it = j.find("text"); it != j.end() && it->is_string()) {
+        Host* host = Host::current();
+        text = host ? host->text().get(it->get<std::string>()) : it->get<std::string>();
+    }
+    std::string image;
+    if (auto it = j.find("image"); it != j.end() && it->is_string()) image = it->get<std::string>();
+    if (auto b = ZUTypeCast::castNodeToButton(n)) {
+        b->setTitle(text);
+        b->setBackgroundImage(image);
+    } else if (auto l = ZUTypeCast::castNodeToLabel(n)) {
+        l->setString(text);
+    } else if (auto w = ZUTypeCast::castNodeToWindow(n)) {
+        w->setTitle(text);
+    } else if (auto t = ZUTypeCast::castNodeToTextbox(n)) {
+        t->setText(text);
+    } else if (auto e = ZUTypeCast::castNodeToEdit(n)) {
+        e->setContentText(text);
+    } else if (auto im = ZUTypeCast::castNodeToImage(n)) {
+        im->setImage(image);
+    }
+    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+        for (const auto& c : *it) {
+            NodePtr child = build(c, depth + 1);
+            if (!child) continue;
+            const int z = c.is_object() ? c.value("z", 0) : 0;
+            if (auto mp = ZUTypeCast::castNodeToMultiPage(n)) {
+                mp->addPage(child);
+            } else if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
+                lb->addItem(child);
+            } else {
+                n->addChild(child, z, -1);
+            }
+        }
+    }
+    return n;
+}
+
+// Parsed layout files, per host (they are read once).
+const json* layoutFile(int id) {
+    Host* host = Host::current();
+    if (!host) return nullptr;
+    return host->resources().layoutJson(id);
+}
+
+// Tags of a path; false when a step is not a number.
+bool parsePath(std::string_view path, std::vector<int>& tags) {
+    tags.clear();
+    while (!path.empty()) {
+        const size_t dash = path.find('-');
+        std::string_view step = path.substr(0, dash);
+        // A trailing dash ends the path.
+        if (step.empty()) {
+            if (dash == std::string_view::npos || dash + 1 == path.size()) break;
+            return false;
+        }
+        int v = 0;
+        auto [p, ec] = std::from_chars(step.data(), step.data() + step.size(), v);
+        if (ec != std::errc() || p != step.data() + step.size()) return false;
+        tags.push_back(v);
+        if (dash == std::string_view::npos) break;
+        path.remove_prefix(dash + 1);
+    }
+    return !tags.empty();
+}
+
+NodePtr find(const ZUNode* from, const std::vector<int>& tags, size_t i, bool newestFirst) {
+    if (i == tags.size()) return nullptr;
+    std::vector<NodePtr> matches = from->getChildrenByTag(tags[i]);
+    if (newestFirst) std::reverse(matches.begin(), matches.end());
+    for (const auto& m : matches) {
+        if (i + 1 == tags.size()) return m;
+        if (auto hit = find(m.get(), tags, i + 1, false)) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+NodePtr buildNodeFromJson(std::string_view text) {
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) return nullptr;
+    return build(j, 0);
+}
+
+std::shared_ptr<ZUWindow> ZUFunction::getUiById(int id) {
+    const json* j = layoutFile(id);
+    if (!j || !j->contains("window")) return nullptr;
+    auto n = build((*j)["window"], 0);
+    auto w = ZUTypeCast::castNodeToWindow(n);
+    if (!w) return nullptr;
+    w->setTag(id);
+    return w;
+}
+
+NodePtr ZUFunction::getUiByZipAndId(int packageId, int nodeId) {
+    const json* j = layoutFile(packageId);
+    if (!j) return nullptr;
+    auto it = j->find("package");
+    if (it == j->end() || !it->is_array()) return nullptr;
+    for (const auto& node : *it) {
+        if (node.is_object() && node.value("tag", -1) == nodeId) return build(node, 0);
+    }
+    return nullptr;
+}
+
+NodePtr ZUFunction::getUiNodeByIdlist(std::string_view path) {
+    auto* scene = getRunningScene();
+    if (!scene) return nullptr;
+    std::vector<int> tags;
+    if (!parsePath(path, tags)) return nullptr;
+    return find(scene->getUINode(), tags, 0, true);
+}
+
+NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, ZUNode* parent) {
+    if (!parent) return nullptr;
+    std::vector<int> tags;
+    if (!parsePath(path, tags)) return nullptr;
+    return find(parent, tags, 0, false);
+}
+
+NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {
+    return getUiNodeByIdlistAndParent(path, parent.get());
+}

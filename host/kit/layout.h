@@ -1,0 +1,33 @@
+// Layouts by id and tag-path lookup.
+//
+// Layout files are JSON in the resource pack, resources/layouts/<id>.json, either a window
+//   {"window": {node}}                       built by getUiById(id)
+// or a package of nodes
+//   {"package": [{node}, {node} ...]}         one node built by getUiByZipAndId(id, node tag)
+// where a node is
+//   {"kind": "button", "tag": 3, "pos": [x, y], "size": [w, h], "anchor": [ax, ay], "z": 0,
+//    "visible": true, "text": "str0468", "image": "img/new00077.png", "children": [ ... ]}
+// (every key but "kind" may be left out; "text" goes through the text table).
+//
+// Tag paths: "5932-1007" finds, below the running scene's UI root, the child tagged 5932 and in
+// it the child tagged 1007. At the first step the newest child with the tag is tried first; at
+// later steps the first-added. Where a step's tag is shared by siblings, the search goes on into
+// the next sibling of that tag when the rest of the path is not found below the one tried.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <string_view>
+
+struct ZUFunction {
+    // The layout `id` as a window tagged with the id; null when there is no such layout.
+    static std::shared_ptr<ZUWindow> getUiById(int id);
+    // Node `nodeId` of layout package `packageId`; null when either is missing.
+    static NodePtr getUiByZipAndId(int packageId, int nodeId);
+    static NodePtr getUiNodeByIdlist(std::string_view path);
+    static NodePtr getUiNodeByIdlistAndParent(std::string_view path, const NodePtr& parent);
+    static NodePtr getUiNodeByIdlistAndParent(std::string_view path, ZUNode* parent);
+};
+
+// Builds a node tree from layout JSON text (as in a layout file's node); null when malformed.
+NodePtr buildNodeFromJson(std::string_view json);

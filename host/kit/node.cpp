@@ -1,0 +1,351 @@
+#include "host/kit/node.h"
+
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/sys/resources.h"
+
+#include <algorithm>
+
+const char* nodeKindName(NodeKind kind) {
+    switch (kind) {
+        case NodeKind::Node: return "node";
+        case NodeKind::Window: return "window";
+        case NodeKind::DragNode: return "dragnode";
+        case NodeKind::Label: return "label";
+        case NodeKind::Image: return "image";
+        case NodeKind::Button: return "button";
+        case NodeKind::Edit: return "edit";
+        case NodeKind::TextBox: return "textbox";
+        case NodeKind::ListBox: return "listbox";
+        case NodeKind::MultiPage: return "multipage";
+        case NodeKind::PageScrollBox: return "pagescrollbox";
+        case NodeKind::AnimationNode: return "animation";
+        case NodeKind::MessageWindow: return "messagewindow";
+        case NodeKind::TipWindow: return "tipwindow";
+    }
+    return "node";
+}
+
+std::shared_ptr<ZUNode> ZUNode::node() { return std::make_shared<ZUNode>(); }
+
+ZUNode::~ZUNode() {
+    for (auto& c : m_children) c->m_parent = nullptr;
+}
+
+void ZUNode::addChild(const NodePtr& child, int z, int tag) {
+    if (!child || child.get() == this) return;
+    NodePtr keep = child;  // the old parent may hold the last reference
+    if (child->m_parent) child->m_parent->removeChild(child, false);
+    child->m_parent = this;
+    child->m_z = z;
+    if (tag != -1) child->m_tag = tag;
+    m_children.push_back(keep);
+}
+
+NodePtr ZUNode::getChildByTag(int tag) const {
+    if (m_newestWins) {
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+            if ((*it)->m_tag == tag) return *it;
+        return nullptr;
+    }
+    for (const auto& c : m_children)
+        if (c->m_tag == tag) return c;
+    return nullptr;
+}
+
+std::vector<NodePtr> ZUNode::getChildrenByTag(int tag) const {
+    std::vector<NodePtr> out;
+    for (const auto& c : m_children)
+        if (c->m_tag == tag) out.push_back(c);
+    return out;
+}
+
+void ZUNode::removeChild(const NodePtr& child, bool) {
+    if (!child) return;
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    NodePtr keep = *it;
+    m_children.erase(it);
+    keep->m_parent = nullptr;
+    keep->onDetached();
+}
+
+void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void ZUNode::removeAllChildrenWithCleanup(bool) {
+    auto children = std::move(m_children);
+    m_children.clear();
+    for (auto& c : children) {
+        c->m_parent = nullptr;
+        c->onDetached();
+    }
+}
+
+void ZUNode::removeFromParentAndCleanup(bool cleanup) {
+    if (m_parent) m_parent->removeChild(shared_from_this(), cleanup);
+}
+
+void ZUNode::reorderChild(const NodePtr& child, int z) {
+    if (child && child->m_parent == this) child->m_z = z;
+}
+
+std::vector<NodePtr> ZUNode::childrenInDrawOrder() const {
+    std::vector<NodePtr> out = m_children;
+    std::stable_sort(out.begin(), out.end(), [](const NodePtr& a, const NodePtr& b) { return a->m_z < b->m_z; });
+    return out;
+}
+
+bool ZUNode::isShownOnScreen() const {
+    for (const ZUNode* n = this; n; n = n->m_parent)
+        if (!n->m_visible) return false;
+    return isOnStage();
+}
+
+bool ZUNode::isOnStage() const {
+    auto* scene = getRunningScene();
+    if (!scene) return false;
+    const ZUNode* root = scene->getUINode();
+    for (const ZUNode* n = this; n; n = n->m_parent)
+        if (n == root) return true;
+    return false;
+}
+
+// ---- kinds
+
+std::shared_ptr<ZUButton> ZUButton::button(int type) {
+    auto b = std::make_shared<ZUButton>();
+    b->m_type = type;
+    return b;
+}
+
+bool ZUButton::click() {
+    if (!m_touchEnabled) return false;
+    if (m_onClicked) {
+        auto h = m_onClicked;  // the handler may replace itself or drop the button
+        h(getTag());
+    }
+    return true;
+}
+
+std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
+    auto l = std::make_shared<ZULabel>();
+    l->m_text = text;
+    l->m_font = font;
+    l->m_fontSize = size;
+    return l;
+}
+
+std::shared_ptr<ZUImage> ZUImage::imageWithFile(const std::string& path) {
+    Host* host = Host::current();
+    if (!host) return nullptr;
+    auto resolved = host->resources().resolve(path);
+    if (!resolved) return nullptr;
+    auto img = std::make_shared<ZUImage>();
+    img->m_file = *resolved;
+    return img;
+}
+
+std::shared_ptr<ZUWindow> ZUWindow::window() { return std::make_shared<ZUWindow>(); }
+
+void ZUWindow::onDetached() {
+    if (!m_onClose) return;
+    auto h = std::move(m_onClose);
+    m_onClose = nullptr;
+    if (Host* host = Host::current()) {
+        host->defer(std::move(h));
+    } else {
+        h();
+    }
+}
+
+std::shared_ptr<ZUDragNode> ZUDragNode::node() { return std::make_shared<ZUDragNode>(); }
+
+std::shared_ptr<ZUEdit> ZUEdit::edit() { return std::make_shared<ZUEdit>(); }
+
+namespace {
+// Cuts a UTF-8 text to at most n characters.
+std::string cutToChars(const std::string& s, int n) {
+    if (n <= 0) return s;
+    size_t i = 0;
+    int chars = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        if (chars == n) return s.substr(0, i);
+        i += len;
+        ++chars;
+    }
+    return s;
+}
+}  // namespace
+
+void ZUEdit::typeText(const std::string& t) {
+    if (!m_touchEnabled) return;
+    m_text = cutToChars(t, m_max);
+    if (m_onEnd) {
+        auto h = m_onEnd;
+        h(getTag());
+    }
+}
+
+std::shared_ptr<ZUTextBox> ZUTextBox::boxWithWidthHeight(double w, double h) {
+    auto b = std::make_shared<ZUTextBox>();
+    b->setContentSize({w, h});
+    return b;
+}
+
+std::shared_ptr<ZUListBox> ZUListBox::boxWithWidthHeight(double w, double h) {
+    auto b = std::make_shared<ZUListBox>();
+    b->setContentSize({w, h});
+    return b;
+}
+
+void ZUListBox::addItem(const NodePtr& item) { insertItemAtIndex(item, itemCount()); }
+
+void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
+    if (!item) return;
+    index = std::clamp(index, 0, itemCount());
+    addChild(item, 0, m_nextTag++);
+    m_items.insert(m_items.begin() + index, item);
+}
+
+void ZUListBox::removeItemAtIndex(int index) {
+    if (index < 0 || index >= itemCount()) return;
+    NodePtr item = m_items[static_cast<size_t>(index)];
+    m_items.erase(m_items.begin() + index);
+    removeChild(item);
+    if (m_selected == index) m_selected = -1;
+    else if (m_selected > index) --m_selected;
+}
+
+void ZUListBox::removeAllItems() {
+    for (auto& item : m_items) removeChild(item);
+    m_items.clear();
+    m_selected = -1;
+    m_nextTag = 0;
+}
+
+NodePtr ZUListBox::getItemAtIndex(int index) const {
+    if (index < 0 || index >= itemCount()) return nullptr;
+    return m_items[static_cast<size_t>(index)];
+}
+
+bool ZUListBox::selectByTouch(int index) {
+    NodePtr item = getItemAtIndex(index);
+    if (!item) return false;
+    m_selected = index;
+    if (m_onSelected) {
+        auto h = m_onSelected;
+        h(getTag(), item->getTag(), index);
+    }
+    return true;
+}
+
+std::shared_ptr<ZUMultiPage> ZUMultiPage::pageWithType(int) { return std::make_shared<ZUMultiPage>(); }
+
+void ZUMultiPage::addPage(const NodePtr& page) {
+    if (!page) return;
+    const int index = pageCount();
+    addChild(page, 0, page->getTag() ? -1 : index);
+    m_pages.push_back(page);
+    m_titles.emplace_back();
+    m_timesSelected.push_back(0);
+}
+
+NodePtr ZUMultiPage::getPageWithIndex(int index) const {
+    if (index < 0 || index >= pageCount()) return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+void ZUMultiPage::setTitleAtPage(int index, const std::string& title) {
+    if (index >= 0 && index < pageCount()) m_titles[static_cast<size_t>(index)] = title;
+}
+
+void ZUMultiPage::selectPageWithIndex(int index) {
+    if (index < 0 || index >= pageCount()) return;
+    m_selected = index;
+    m_timesSelected[static_cast<size_t>(index)]++;
+    for (int i = 0; i < pageCount(); ++i) m_pages[static_cast<size_t>(i)]->setIsVisible(i == index);
+    if (m_onSelected) {
+        auto h = m_onSelected;
+        h(getTag(), index);
+    }
+}
+
+bool ZUMultiPage::isPageFirstTimeSelected(int index) const {
+    if (index < 0 || index >= pageCount()) return false;
+    return m_timesSelected[static_cast<size_t>(index)] == 1;
+}
+
+std::shared_ptr<ZUPageScrollBox> ZUPageScrollBox::boxWithWidthHeight(double w, double h) {
+    auto b = std::make_shared<ZUPageScrollBox>();
+    b->setContentSize({w, h});
+    return b;
+}
+
+void ZUPageScrollBox::addPage(const NodePtr& page) {
+    if (!page) return;
+    addChild(page, 0, -1);
+    m_pages.push_back(page);
+}
+
+NodePtr ZUPageScrollBox::getPage(int index) const {
+    if (index < 0 || index >= getPageCount()) return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+void ZUPageScrollBox::setPageIndex(int index) {
+    if (getPageCount() == 0) return;
+    m_index = std::clamp(index, 0, getPageCount() - 1);
+}
+
+bool ZUPageScrollBox::scroll(int direction) {
+    const int target = m_index + (direction < 0 ? -1 : 1);
+    if (target < 0 || target >= getPageCount()) return false;
+    m_index = target;
+    auto h = direction < 0 ? m_onPrev : m_onNext;
+    if (h) h();
+    return true;
+}
+
+std::shared_ptr<ZUAnimationNode> ZUAnimationNode::nodeWithAnimation(const std::string& name, int group, int index) {
+    Host* host = Host::current();
+    if (!host || !host->resources().hasAnimation(name, group, index)) return nullptr;
+    auto a = std::make_shared<ZUAnimationNode>();
+    a->m_name = name;
+    return a;
+}
+
+void ZUAnimationNode::complete() {
+    auto keep = shared_from_this();
+    if (m_onComplete) {
+        auto h = m_onComplete;
+        h();
+    }
+    if (m_autoRemove) removeFromParentAndCleanup(true);
+}
+
+// ---- casts
+
+namespace {
+template <class T>
+std::shared_ptr<T> castTo(const NodePtr& n) {
+    return std::dynamic_pointer_cast<T>(n);
+}
+}  // namespace
+
+std::shared_ptr<ZUButton> ZUTypeCast::castNodeToButton(const NodePtr& n) { return castTo<ZUButton>(n); }
+std::shared_ptr<ZULabel> ZUTypeCast::castNodeToLabel(const NodePtr& n) { return castTo<ZULabel>(n); }
+std::shared_ptr<ZUImage> ZUTypeCast::castNodeToImage(const NodePtr& n) { return castTo<ZUImage>(n); }
+std::shared_ptr<ZUWindow> ZUTypeCast::castNodeToWindow(const NodePtr& n) { return castTo<ZUWindow>(n); }
+std::shared_ptr<ZUDragNode> ZUTypeCast::castNodeToDragNode(const NodePtr& n) { return castTo<ZUDragNode>(n); }
+std::shared_ptr<ZUEdit> ZUTypeCast::castNodeToEdit(const NodePtr& n) { return castTo<ZUEdit>(n); }
+std::shared_ptr<ZUTextBox> ZUTypeCast::castNodeToTextbox(const NodePtr& n) { return castTo<ZUTextBox>(n); }
+std::shared_ptr<ZUListBox> ZUTypeCast::castNodeToListBox(const NodePtr& n) { return castTo<ZUListBox>(n); }
+std::shared_ptr<ZUMultiPage> ZUTypeCast::castNodeToMultiPage(const NodePtr& n) { return castTo<ZUMultiPage>(n); }
+std::shared_ptr<ZUPageScrollBox> ZUTypeCast::castNodeToPageScrollBox(const NodePtr& n) {
+    return castTo<ZUPageScrollBox>(n);
+}
+std::shared_ptr<ZUAnimationNode> ZUTypeCast::castNodeToAnimationNode(const NodePtr& n) {
+    return castTo<ZUAnimationNode>(n);
+}

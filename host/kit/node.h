@@ -1,0 +1,432 @@
+// The scene graph and UI kit of the stand-in host: ZUNode and its kinds.
+//
+// Nodes are reference-counted; a parent owns its children. Code that remembers a node keeps a
+// NodeRef, which yields null once the node is gone. Sizes and positions are in screen points;
+// the layer converts from design units itself.
+//
+// Children keep their insertion order. getChildByTag finds the first-added child with the tag,
+// except on the scene's UI root, where the newest wins (pop-ups replace each other there).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ZUPoint {
+    double x = 0, y = 0;
+    bool operator==(const ZUPoint&) const = default;
+};
+struct ZUSize {
+    double width = 0, height = 0;
+    bool operator==(const ZUSize&) const = default;
+};
+struct ZURect {
+    ZUPoint origin;
+    ZUSize size;
+};
+struct ZUColor {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const ZUColor&) const = default;
+};
+inline ZUPoint ccp(double x, double y) { return {x, y}; }
+inline ZUSize CCSizeMake(double w, double h) { return {w, h}; }
+
+enum class NodeKind : uint8_t {
+    Node, Window, DragNode, Label, Image, Button, Edit, TextBox, ListBox, MultiPage,
+    PageScrollBox, AnimationNode, MessageWindow, TipWindow,
+};
+const char* nodeKindName(NodeKind kind);
+
+class ZUNode;
+using NodePtr = std::shared_ptr<ZUNode>;
+
+// A weak handle on a node: get() is null once the node has been released.
+template <class T>
+class NodeRef {
+public:
+    NodeRef() = default;
+    NodeRef(const std::shared_ptr<T>& p) : m_p(p) {}  // NOLINT: implicit by design
+    NodeRef& operator=(const std::shared_ptr<T>& p) {
+        m_p = p;
+        return *this;
+    }
+    std::shared_ptr<T> get() const { return m_p.lock(); }
+    explicit operator bool() const { return !m_p.expired(); }
+    void reset() { m_p.reset(); }
+
+private:
+    std::weak_ptr<T> m_p;
+};
+
+class ZUNode : public std::enable_shared_from_this<ZUNode> {
+public:
+    static std::shared_ptr<ZUNode> node();
+    explicit ZUNode(NodeKind kind = NodeKind::Node) : m_kind(kind) {}
+    virtual ~ZUNode();
+    ZUNode(const ZUNode&) = delete;
+    ZUNode& operator=(const ZUNode&) = delete;
+
+    NodeKind kind() const { return m_kind; }
+
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    ZUPoint getPosition() const { return m_pos; }
+    void setPosition(ZUPoint p) { m_pos = p; }
+    void setPosition(double x, double y) { m_pos = {x, y}; }
+    ZUPoint getAnchorPoint() const { return m_anchor; }
+    void setAnchorPoint(ZUPoint p) { m_anchor = p; }
+    ZUSize getContentSize() const { return m_size; }
+    void setContentSize(ZUSize s) { m_size = s; }
+    int getZOrder() const { return m_z; }
+    bool getIsVisible() const { return m_visible; }
+    void setIsVisible(bool v) { m_visible = v; }
+    double getScaleX() const { return m_scaleX; }
+    double getScaleY() const { return m_scaleY; }
+    void setScale(double s) { m_scaleX = m_scaleY = s; }
+    void setScaleX(double s) { m_scaleX = s; }
+    void setScaleY(double s) { m_scaleY = s; }
+    double getRotation() const { return m_rotation; }
+    void setRotation(double r) { m_rotation = r; }
+    ZUColor getColor() const { return m_color; }
+    void setColor(ZUColor c) { m_color = c; }
+    uint8_t getOpacity() const { return m_color.a; }
+    void setOpacity(uint8_t a) { m_color.a = a; }
+    bool hasBackgroundColor() const { return m_hasBackground; }
+    ZUColor getBackgroundColor() const { return m_background; }
+    void setBackgroundColor(ZUColor c) {
+        m_background = c;
+        m_hasBackground = true;
+    }
+
+    // ---- children
+    // Adds a child with a z-order and tag (tag -1 keeps the child's own tag). A child that has a
+    // parent is moved.
+    void addChild(const NodePtr& child, int z = 0, int tag = -1);
+    NodePtr getChildByTag(int tag) const;
+    // Every child with the tag, first-added first.
+    std::vector<NodePtr> getChildrenByTag(int tag) const;
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChild(const NodePtr& child, bool cleanup = true);
+    void removeAllChildrenWithCleanup(bool cleanup = true);
+    void removeFromParentAndCleanup(bool cleanup = true);
+    ZUNode* getParent() const { return m_parent; }
+    size_t getChildrenCount() const { return m_children.size(); }
+    const std::vector<NodePtr>& getChildren() const { return m_children; }
+    void reorderChild(const NodePtr& child, int z);
+    // Children as they are drawn: by z-order, then insertion (a later sibling is on top).
+    std::vector<NodePtr> childrenInDrawOrder() const;
+
+    // True when this node and every ancestor are visible.
+    bool isShownOnScreen() const;
+    // True when the node hangs below the running scene's UI root.
+    bool isOnStage() const;
+
+    // Text a dump shows for the node (label text, button title ...); empty when none.
+    virtual std::string displayText() const { return {}; }
+    // On the UI root: newest child wins by-tag lookups.
+    void setNewestChildWins(bool on) { m_newestWins = on; }
+
+protected:
+    // Called when the node is taken out of its parent.
+    virtual void onDetached() {}
+
+private:
+    NodeKind m_kind;
+    int m_tag = 0;
+    ZUPoint m_pos;
+    ZUPoint m_anchor{0, 0};
+    ZUSize m_size;
+    int m_z = 0;
+    bool m_visible = true;
+    double m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
+    ZUColor m_color;
+    ZUColor m_background;
+    bool m_hasBackground = false;
+    bool m_newestWins = false;
+    ZUNode* m_parent = nullptr;
+    std::vector<NodePtr> m_children;
+};
+
+// Click callbacks get the tag of the control.
+using ClickHandler = std::function<void(int tag)>;
+
+class ZUButton : public ZUNode {
+public:
+    enum EnumBtnType { EnumBtnType9Atlas = 0, EnumBtnTypeAsh = 1, EnumBtnTypeNormalImg = 2 };
+    static std::shared_ptr<ZUButton> button(int type = EnumBtnTypeNormalImg);
+    ZUButton() : ZUNode(NodeKind::Button) {}
+
+    void setTitle(const std::string& t) { m_title = t; }
+    const std::string& getTitle() const { return m_title; }
+    void setTitleColor(ZUColor c) { m_titleColor = c; }
+    ZUColor getTitleColor() const { return m_titleColor; }
+    void setTitleFontSize(double s) { m_titleSize = s; }
+    double getTitleFontSize() const { return m_titleSize; }
+    void setButtonType(int t) { m_type = t; }
+    int getButtonType() const { return m_type; }
+    void setBackgroundImage(const std::string& path) { m_image = path; }
+    const std::string& getBackgroundImage() const { return m_image; }
+    void setSelectedImage(const std::string& path) { m_selectedImage = path; }
+    const std::string& getSelectedImage() const { return m_selectedImage; }
+    void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
+    bool getIsTouchEnabled() const { return m_touchEnabled; }
+    // A greyed button still takes touches.
+    void setIsGrey(bool on) { m_grey = on; }
+    bool getIsGrey() const { return m_grey; }
+    void setMusicPath(const std::string& p) { m_music = p; }
+    void luaSetSelectorOnClicked(ClickHandler h) { m_onClicked = std::move(h); }
+    bool hasClickHandler() const { return static_cast<bool>(m_onClicked); }
+
+    // A touch: runs the click handler (false when touches are off).
+    bool click();
+    std::string displayText() const override { return m_title; }
+
+private:
+    std::string m_title, m_image, m_selectedImage, m_music;
+    ZUColor m_titleColor;
+    double m_titleSize = 0;
+    int m_type = EnumBtnTypeNormalImg;
+    bool m_touchEnabled = true;
+    bool m_grey = false;
+    ClickHandler m_onClicked;
+};
+
+class ZULabel : public ZUNode {
+public:
+    static std::shared_ptr<ZULabel> labelWithStringFont(const std::string& text, const std::string& font, double size);
+    ZULabel() : ZUNode(NodeKind::Label) {}
+    void setString(const std::string& t) { m_text = t; }
+    const std::string& getString() const { return m_text; }
+    const std::string& getFontName() const { return m_font; }
+    double getFontSize() const { return m_fontSize; }
+    void setFont(const std::string& font, double size) {
+        m_font = font;
+        m_fontSize = size;
+    }
+    std::string displayText() const override { return m_text; }
+
+private:
+    std::string m_text, m_font;
+    double m_fontSize = 0;
+};
+
+class ZUImage : public ZUNode {
+public:
+    // Null when the file does not resolve in the resources.
+    static std::shared_ptr<ZUImage> imageWithFile(const std::string& path);
+    ZUImage() : ZUNode(NodeKind::Image) {}
+    const std::string& getFile() const { return m_file; }
+    void setImage(const std::string& path) { m_file = path; }
+    void setFlipX(bool f) { m_flipX = f; }
+    void setFlipY(bool f) { m_flipY = f; }
+    bool getFlipX() const { return m_flipX; }
+    bool getFlipY() const { return m_flipY; }
+    std::string displayText() const override { return m_file; }
+
+private:
+    std::string m_file;
+    bool m_flipX = false, m_flipY = false;
+};
+
+class ZUWindow : public ZUNode {
+public:
+    static std::shared_ptr<ZUWindow> window();
+    ZUWindow() : ZUNode(NodeKind::Window) {}
+    explicit ZUWindow(NodeKind kind) : ZUNode(kind) {}
+
+    void setFrameVisibled(bool v) { m_frameVisible = v; }
+    void setCloseButtonVisibled(bool v) { m_closeVisible = v; }
+    void setBackButtonVisibled(bool v) { m_backVisible = v; }
+    bool getCloseButtonVisibled() const { return m_closeVisible; }
+    void setAutoCloseOnTouchSpace(bool on) { m_autoCloseOnSpace = on; }
+    bool getAutoCloseOnTouchSpace() const { return m_autoCloseOnSpace; }
+    void setTitle(const std::string& t) { m_title = t; }
+    const std::string& getTitle() const { return m_title; }
+    // Runs (after the closing call returns) when the window is taken off the screen.
+    void luaSetSelectorOnClose(std::function<void()> h) { m_onClose = std::move(h); }
+    std::string displayText() const override { return m_title; }
+
+protected:
+    void onDetached() override;
+
+private:
+    bool m_frameVisible = true, m_closeVisible = true, m_backVisible = false, m_autoCloseOnSpace = false;
+    std::string m_title;
+    std::function<void()> m_onClose;
+};
+
+class ZUDragNode : public ZUNode {
+public:
+    enum EnumFrameType {
+        EnumFrameTypeListNormal, EnumFrameTypeListSelect, EnumFrameTypeListGold, EnumFrameTypeTip2,
+        EnumFrameTypeTip3, EnumFrameTypeRound, EnumFrameTypeLine, EnumFrameTypeNone, EnumFrameTyperedwindowstip,
+    };
+    static std::shared_ptr<ZUDragNode> node();
+    ZUDragNode() : ZUNode(NodeKind::DragNode) {}
+    void setFrameType(int t) { m_frameType = t; }
+    int getFrameType() const { return m_frameType; }
+    void setFrameVisibled(bool v) { m_frameVisible = v; }
+    void setDragEnabled(bool on) { m_dragEnabled = on; }
+    bool getDragEnabled() const { return m_dragEnabled; }
+
+private:
+    int m_frameType = EnumFrameTypeNone;
+    bool m_frameVisible = true, m_dragEnabled = false;
+};
+
+class ZUEdit : public ZUNode {
+public:
+    static std::shared_ptr<ZUEdit> edit();
+    ZUEdit() : ZUNode(NodeKind::Edit) {}
+    void setContentText(const std::string& t) { m_text = t; }
+    const std::string& getContentText() const { return m_text; }
+    void setPlaceHolder(const std::string& t) { m_placeholder = t; }
+    void setIsPasswordText(bool on) { m_password = on; }
+    bool getIsPasswordText() const { return m_password; }
+    void setMaxCharCount(int n) { m_max = n; }
+    void setMinCharCount(int n) { m_min = n; }
+    int getMaxCharCount() const { return m_max; }
+    void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
+    bool getIsTouchEnabled() const { return m_touchEnabled; }
+    void luaSetSelectorOnEndInput(ClickHandler h) { m_onEnd = std::move(h); }
+    // The player types a text and ends input: the text is cut to the maximum (in characters),
+    // then the end-input handler runs.
+    void typeText(const std::string& t);
+    // A password is never shown.
+    std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
+
+private:
+    std::string m_text, m_placeholder;
+    bool m_password = false, m_touchEnabled = true;
+    int m_max = 0, m_min = 0;
+    ClickHandler m_onEnd;
+};
+
+class ZUTextBox : public ZUNode {
+public:
+    static std::shared_ptr<ZUTextBox> boxWithWidthHeight(double w, double h);
+    ZUTextBox() : ZUNode(NodeKind::TextBox) {}
+    void setText(const std::string& t) { m_text = t; }
+    void addText(const std::string& t) { m_text += t; }
+    const std::string& getText() const { return m_text; }
+    void setInputEnabled(bool on) { m_input = on; }
+    void setScrollVertical(bool on) { m_scroll = on; }
+    void setMaxCharCount(int n) { m_max = n; }
+    std::string displayText() const override { return m_text; }
+
+private:
+    std::string m_text;
+    bool m_input = false, m_scroll = false;
+    int m_max = 0;
+};
+
+// List callbacks get (list tag, item tag, item index).
+using ItemHandler = std::function<void(int listTag, int itemTag, int index)>;
+
+class ZUListBox : public ZUNode {
+public:
+    static std::shared_ptr<ZUListBox> boxWithWidthHeight(double w, double h);
+    ZUListBox() : ZUNode(NodeKind::ListBox) {}
+    // Items are tagged 0, 1, 2 ... by insertion.
+    void addItem(const NodePtr& item);
+    void insertItemAtIndex(const NodePtr& item, int index);
+    void removeItemAtIndex(int index);
+    void removeAllItems();
+    int itemCount() const { return static_cast<int>(m_items.size()); }
+    NodePtr getItemAtIndex(int index) const;
+    void setSelectItem(int index) { m_selected = (index >= 0 && index < itemCount()) ? index : -1; }
+    int getSelectedIndex() const { return m_selected; }
+    NodePtr getSelectedItem() const { return getItemAtIndex(m_selected); }
+    void luaSetSelectorOnItemSelected(ItemHandler h) { m_onSelected = std::move(h); }
+    // A touch on an item: selects it and runs the handler (false when there is no such item).
+    bool selectByTouch(int index);
+
+private:
+    std::vector<NodePtr> m_items;
+    int m_selected = -1;
+    int m_nextTag = 0;
+    ItemHandler m_onSelected;
+};
+
+using PageHandler = std::function<void(int tag, int pageIndex)>;
+
+class ZUMultiPage : public ZUNode {
+public:
+    static std::shared_ptr<ZUMultiPage> pageWithType(int type = 0);
+    ZUMultiPage() : ZUNode(NodeKind::MultiPage) {}
+    // A page is a child node; pages are tagged by their index unless they carry a tag.
+    void addPage(const NodePtr& page);
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    NodePtr getPageWithIndex(int index) const;
+    void setTitleAtPage(int index, const std::string& title);
+    // Runs the handler at once, also for the page already selected, with selectedPageIndex new.
+    void selectPageWithIndex(int index);
+    int selectedPageIndex() const { return m_selected; }
+    bool isPageFirstTimeSelected(int index) const;
+    void luaSetSelectorOnPageSelected(PageHandler h) { m_onSelected = std::move(h); }
+
+private:
+    std::vector<NodePtr> m_pages;
+    std::vector<std::string> m_titles;
+    std::vector<int> m_timesSelected;
+    int m_selected = -1;
+    PageHandler m_onSelected;
+};
+
+class ZUPageScrollBox : public ZUNode {
+public:
+    static std::shared_ptr<ZUPageScrollBox> boxWithWidthHeight(double w, double h);
+    ZUPageScrollBox() : ZUNode(NodeKind::PageScrollBox) {}
+    void addPage(const NodePtr& page);
+    int getPageCount() const { return static_cast<int>(m_pages.size()); }
+    NodePtr getPage(int index) const;
+    int getPageIndex() const { return m_index; }
+    void setPageIndex(int index);
+    void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrev = std::move(h); }
+    void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
+    // A swipe: moves one page (-1 or +1) and runs that direction's handler.
+    bool scroll(int direction);
+
+private:
+    std::vector<NodePtr> m_pages;
+    int m_index = 0;
+    std::function<void()> m_onPrev, m_onNext;
+};
+
+class ZUAnimationNode : public ZUNode {
+public:
+    // Null when the animation is not in the resources.
+    static std::shared_ptr<ZUAnimationNode> nodeWithAnimation(const std::string& name, int group = 0, int index = 0);
+    ZUAnimationNode() : ZUNode(NodeKind::AnimationNode) {}
+    const std::string& getAnimation() const { return m_name; }
+    void setFPS(double fps) { m_fps = fps; }
+    void luaSetSelectorOnComplete(std::function<void()> h) { m_onComplete = std::move(h); }
+    void setAutoremoveOnComplete(bool on) { m_autoRemove = on; }
+    // The animation has played to its end: its complete handler runs, then it may remove itself.
+    void complete();
+    std::string displayText() const override { return m_name; }
+
+private:
+    std::string m_name;
+    double m_fps = 0;
+    bool m_autoRemove = false;
+    std::function<void()> m_onComplete;
+};
+
+// Casts that give null on a node of another kind.
+struct ZUTypeCast {
+    static std::shared_ptr<ZUButton> castNodeToButton(const NodePtr& n);
+    static std::shared_ptr<ZULabel> castNodeToLabel(const NodePtr& n);
+    static std::shared_ptr<ZUImage> castNodeToImage(const NodePtr& n);
+    static std::shared_ptr<ZUWindow> castNodeToWindow(const NodePtr& n);
+    static std::shared_ptr<ZUWindow> castNodeToWindowNode(const NodePtr& n) { return castNodeToWindow(n); }
+    static std::shared_ptr<ZUDragNode> castNodeToDragNode(const NodePtr& n);
+    static std::shared_ptr<ZUEdit> castNodeToEdit(const NodePtr& n);
+    static std::shared_ptr<ZUTextBox> castNodeToTextbox(const NodePtr& n);
+    static std::shared_ptr<ZUListBox> castNodeToListBox(const NodePtr& n);
+    static std::shared_ptr<ZUMultiPage> castNodeToMultiPage(const NodePtr& n);
+    static std::shared_ptr<ZUPageScrollBox> castNodeToPageScrollBox(const NodePtr& n);
+    static std::shared_ptr<ZUAnimationNode> castNodeToAnimationNode(const NodePtr& n);
+};

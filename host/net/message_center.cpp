@@ -1,0 +1,142 @@
+#include "host/net/message_center.h"
+
+#include "host/host.h"
+#include "host/sys/scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+ZUMessageCenter* ZUMessageCenter::getSingleton() {
+    Host* host = Host::current();
+    return host ? host->messageCenter() : nullptr;
+}
+
+void ZUMessageCenter::luaRegistCommand(ReplyHandler handler, uint32_t type, int, void*) {
+    if (!handler) return;
+    m_handlers[type].push_back(std::move(handler));
+}
+
+namespace {
+// Runs one handler with `current` pointing at its stream; contains whatever it throws.
+void runContained(const ReplyHandler& h, ZUDataTransStream*& current, ZUDataTransStream* stream,
+                  const char* what, uint32_t key) {
+    ZUDataTransStream* saved = current;
+    current = stream;
+    try {
+        h();
+    } catch (const std::exception& e) {
+        hostTrace(std::string(what) + " " + std::to_string(key) + " handler failed: " + e.what());
+    } catch (...) {
+        hostTrace(std::string(what) + " " + std::to_string(key) + " handler failed");
+    }
+    current = saved;
+}
+}  // namespace
+
+void ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) {
+    auto it = m_handlers.find(type);
+    if (it == m_handlers.end()) {
+        hostTrace("reply type " + std::to_string(type) + " has no handler");
+        return;
+    }
+    // Copy: a handler may register another handler of the same type while it runs.
+    const auto handlers = it->second;
+    for (const auto& h : handlers) {
+        ZUDataTransStream stream(type, body);
+        runContained(h, m_current, &stream, "reply type", type);
+    }
+}
+
+size_t ZUMessageCenter::handlerCount(uint32_t type) const {
+    auto it = m_handlers.find(type);
+    return it == m_handlers.end() ? 0 : it->second.size();
+}
+
+std::vector<uint32_t> ZUMessageCenter::registeredTypes() const {
+    std::vector<uint32_t> out;
+    for (const auto& [type, hs] : m_handlers) out.push_back(type);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+LuaData* LuaData::getSingleton() {
+    Host* host = Host::current();
+    return host ? host->luaData() : nullptr;
+}
+
+void LuaData::luaSetSelectorOnRecvData(ReplyHandler handler, uint32_t id) {
+    if (!handler) return;
+    m_subscribers[id].push_back(std::move(handler));
+}
+
+void LuaData::setDataTransStream(uint32_t id, ZUDataTransStream* stream) {
+    if (!stream) return;
+    deliver(id, *stream);
+}
+
+void LuaData::deliver(uint32_t id, const ZUDataTransStream& body) {
+    // The host takes the busy indicator down on every delivery, with or without a subscriber.
+    ZUActivityIndicator::close();
+    auto it = m_subscribers.find(id);
+    if (it == m_subscribers.end()) {
+        hostTrace("sub-message " + std::to_string(id) + " has no subscriber");
+        return;
+    }
+    const auto subs = it->second;
+    for (const auto& h : subs) {
+        ZUDataTransStream copy = body;  // same bytes and position for every subscriber
+        runContained(h, m_current, &copy, "sub-message", id);
+    }
+}
+
+size_t LuaData::subscriberCount(uint32_t id) const {
+    auto it = m_subscribers.find(id);
+    return it == m_subscribers.end() ? 0 : it->second.size();
+}
+
+std::vector<uint32_t> LuaData::subscribedIds() const {
+    std::vector<uint32_t> out;
+    for (const auto& [id, hs] : m_subscribers) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+ZUActivityIndicator::State* indicator() {
+    Host* host = Host::current();
+    return host ? &host->indicator() : nullptr;
+}
+}  // namespace
+
+bool ZUActivityIndicator::init() { return indicator() != nullptr; }
+
+void ZUActivityIndicator::show() { showWithText(""); }
+
+void ZUActivityIndicator::showWithText(const std::string& text) {
+    auto* s = indicator();
+    if (!s) return;
+    s->shown = true;
+    s->text = text;
+    s->shows++;
+}
+
+void ZUActivityIndicator::close() {
+    auto* s = indicator();
+    if (!s) return;
+    s->shown = false;
+    s->text.clear();
+    s->closes++;
+    if (s->timer) {
+        Host::current()->scheduler().unscheduleScriptEntry(s->timer);
+        s->timer = 0;
+    }
+}
+
+void ZUActivityIndicator::showEX(double seconds) {
+    auto* s = indicator();
+    if (!s) return;
+    show();
+    auto& sched = Host::current()->scheduler();
+    if (s->timer) sched.unscheduleScriptEntry(s->timer);
+    s->timer = sched.scheduleScriptFunc([] { ZUActivityIndicator::close(); }, seconds, false, /*once=*/true);
+}

@@ -1,0 +1,81 @@
+// Reply dispatch: the message centre (handlers by message type), the sub-message post office
+// (LuaData, handlers by sub-message id) and the busy indicator.
+#pragma once
+
+#include "host/net/stream.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+using ReplyHandler = std::function<void()>;
+
+class ZUMessageCenter {
+public:
+    static ZUMessageCenter* getSingleton();
+
+    // Registers a handler for a message type (the last two arguments are unused by the host).
+    // Every handler of a type is called for each reply of it, in registration order.
+    void luaRegistCommand(ReplyHandler handler, uint32_t type, int = 0, void* = nullptr);
+    // Inside a handler: the reply, at its first field; null outside a dispatch.
+    ZUDataTransStream* getDataTransStream() const { return m_current; }
+
+    // ---- host side
+    // Calls every handler of the type, each on a fresh reader of the whole body. A handler that
+    // throws is contained: it is traced and the next handler still runs.
+    void dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body);
+    size_t handlerCount(uint32_t type) const;
+    std::vector<uint32_t> registeredTypes() const;
+
+private:
+    std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_handlers;
+    ZUDataTransStream* m_current = nullptr;
+};
+
+class LuaData {
+public:
+    static LuaData* getSingleton();
+
+    // Subscribes a handler to a sub-message id; several subscribers run in subscription order.
+    void luaSetSelectorOnRecvData(ReplyHandler handler, uint32_t id);
+    // Inside a subscriber: the posted body; null outside a delivery.
+    ZUDataTransStream* getDataTransStream() const { return m_current; }
+    // Posts the rest of a stream under an id: its subscribers run at once, each reading from the
+    // stream's current position. Like every sub-message delivery it takes the busy indicator
+    // down, so subscribers leave the indicator alone.
+    void setDataTransStream(uint32_t id, ZUDataTransStream* stream);
+    void setDataTransStream(uint32_t id, const std::shared_ptr<ZUDataTransStream>& stream) {
+        setDataTransStream(id, stream.get());
+    }
+
+    // ---- host side: closes the busy indicator, then runs the subscribers
+    void deliver(uint32_t id, const ZUDataTransStream& body);
+    size_t subscriberCount(uint32_t id) const;
+    std::vector<uint32_t> subscribedIds() const;
+
+private:
+    std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_subscribers;
+    ZUDataTransStream* m_current = nullptr;
+};
+
+// The busy indicator. While shown it blocks input (layerhost and the harness refuse touches).
+class ZUActivityIndicator {
+public:
+    static bool init();
+    static void show();
+    static void close();
+    static void showWithText(const std::string& text);
+    // Shown for that many seconds of the scheduler clock, then closed.
+    static void showEX(double seconds);
+
+    // ---- observable state
+    struct State {
+        bool shown = false;
+        std::string text;
+        int shows = 0;   // how many times it was put up
+        int closes = 0;  // how many times it was taken down (while shown or not)
+        int timer = 0;   // scheduler entry of showEX
+    };
+};

@@ -1,0 +1,18 @@
+// Replies that the host splits itself: for these (message type, sub-action) pairs the host reads
+// the sub-action and posts the rest of the body under a LuaData id instead of calling the
+// message-centre handlers of the type. The ids are the host's own numbers (LuaData_*), kept here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct SubMessageRoute {
+    uint32_t type;       // message type
+    uint32_t subAction;  // value of the first field
+    uint8_t width;       // bytes of the first field: 1 or 2
+    uint32_t id;         // LuaData id it is posted under
+    const char* name;    // the id's name without the LuaData_ prefix
+};
+
+// The default routing table; later subsystems add their rows here.
+std::span<const SubMessageRoute> defaultSubMessageRoutes();

@@ -1,0 +1,104 @@
+// Message streams: one request or one reply body, written or read field by field.
+//
+// Integers are little-endian. A string is a 16-bit byte length followed by that many bytes of
+// UTF-8 text (no terminator). Reads never go past the end: a number read past the end is 0, a
+// string is absent (nullptr), and the stream remembers that it ran short.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The host's string object. Layer code mostly takes plain std::string; ZUString exists where the
+// host hands one over and callers want its text through getData.
+class ZUString {
+public:
+    explicit ZUString(std::string text) : m_text(std::move(text)) {}
+    static std::shared_ptr<ZUString> stringWithString(std::string_view text);
+    const std::string& getData() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+using ZUStringPtr = std::shared_ptr<ZUString>;
+
+// What a field was written as; the stand-in keeps this beside the bytes so that tests and
+// layerhost can print a request field by field. The bytes alone are what the server gets.
+enum class FieldKind : uint8_t { U8, U16, U32, Str };
+
+struct WrittenField {
+    FieldKind kind;
+    uint32_t value;     // numbers
+    std::string text;   // strings
+};
+
+class ZUDataTransStream {
+public:
+    ZUDataTransStream() = default;
+    // A reply body to read. The body is shared, so several handlers can each read it from the top.
+    ZUDataTransStream(uint16_t type, std::shared_ptr<const std::vector<uint8_t>> body);
+    ZUDataTransStream(uint16_t type, std::vector<uint8_t> body);
+
+    // A new request for a message type; null when the host has no sender (nothing is then sent).
+    static std::shared_ptr<ZUDataTransStream> streamWithCommand(uint32_t type);
+
+    uint16_t getType() const { return m_type; }
+
+    // ---- writing
+    void writeByte(uint32_t v);
+    void writeShort(uint32_t v);
+    void writeInt(uint32_t v);
+    void writeString(std::string_view text);
+    void writeString(const ZUString* text) { writeString(text ? std::string_view(text->getData()) : std::string_view()); }
+    void writeString(const ZUStringPtr& text) { writeString(text.get()); }
+    // The first `len` bytes of `text` (or all of it when shorter), encoded like writeString.
+    void writeData(std::string_view text, size_t len);
+
+    // ---- reading
+    uint32_t readByte();
+    uint32_t readShort();
+    uint32_t readInt();
+    // Signed views of the same fields, for values the server sends as signed.
+    int32_t readSignedInt() { return static_cast<int32_t>(readInt()); }
+    // Absent (nullptr) when the string runs past the end; callers use "" then.
+    ZUStringPtr readString();
+    // The same, as plain text: "" when absent.
+    std::string readText();
+
+    bool isShort() const { return m_short; }
+    size_t position() const { return m_pos; }
+    size_t remaining() const { return m_pos < size() ? size() - m_pos : 0; }
+    size_t size() const;
+    const uint8_t* data() const;
+    std::vector<uint8_t> bytes() const;
+    const std::vector<WrittenField>& fields() const { return m_fields; }
+
+private:
+    bool take(size_t n, const uint8_t*& out);
+    void writeRaw(uint32_t v, int n);
+    std::vector<uint8_t>& ownBody();
+
+    uint16_t m_type = 0;
+    std::shared_ptr<const std::vector<uint8_t>> m_shared;  // reply bodies
+    std::vector<uint8_t> m_own;                            // request bodies
+    std::vector<WrittenField> m_fields;
+    size_t m_pos = 0;
+    bool m_short = false;
+};
+using ZUDataTransStreamPtr = std::shared_ptr<ZUDataTransStream>;
+
+// Builds a body field by field, for tests, scenarios and the fuzz target.
+class BodyBuilder {
+public:
+    BodyBuilder& u8(uint32_t v) { m_s.writeByte(v); return *this; }
+    BodyBuilder& u16(uint32_t v) { m_s.writeShort(v); return *this; }
+    BodyBuilder& u32(uint32_t v) { m_s.writeInt(v); return *this; }
+    BodyBuilder& str(std::string_view s) { m_s.writeString(s); return *this; }
+    std::vector<uint8_t> bytes() const { return m_s.bytes(); }
+    const std::vector<WrittenField>& fields() const { return m_s.fields(); }
+
+private:
+    ZUDataTransStream m_s;
+};

@@ -1,0 +1,44 @@
+// The scheduler of timer callbacks, on a clock that only moves when the host advances it: tests and
+// scenarios call advance(), so every run is repeatable. Also the host's one random generator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+
+class Scheduler {
+public:
+    // One frame of the stand-in's clock: entries with interval 0 fire once a frame.
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // Schedules fn every `interval` seconds (once when `once`); returns the entry id (never 0).
+    // A paused entry does not fire until resumed.
+    int scheduleScriptFunc(std::function<void()> fn, double interval, bool paused = false, bool once = false);
+    void unscheduleScriptEntry(int id);
+    void setPaused(int id, bool paused);
+    bool isScheduled(int id) const { return m_entries.count(id) != 0; }
+    size_t entryCount() const { return m_entries.size(); }
+
+    double now() const { return m_now; }
+    // Moves the clock on by `seconds`, firing every entry that falls due, in time order.
+    void advance(double seconds);
+
+    // ---- chance
+    void seed(uint32_t s) { m_rng.seed(s); }
+    // A whole number from lo to hi, both included.
+    int64_t random(int64_t lo, int64_t hi);
+
+private:
+    struct Entry {
+        std::function<void()> fn;
+        double interval;
+        double due;
+        bool paused;
+        bool once;
+    };
+    std::map<int, Entry> m_entries;
+    double m_now = 0;
+    int m_nextId = 1;
+    std::mt19937 m_rng{20261231u};
+};

@@ -1,0 +1,76 @@
+#include "layer/framework/layer.h"
+
+#include "host/host.h"
+#include "layer/framework/loader.h"
+
+namespace {
+Layer* g_layer = nullptr;
+}
+
+void NameRegistry::define(const std::string& name, int64_t value, uint32_t scope) {
+    m_values[name] = value;
+    m_byScope[scope].emplace(value, name);  // the first name of a value stays
+}
+
+std::optional<int64_t> NameRegistry::value(const std::string& name) const {
+    auto it = m_values.find(name);
+    if (it == m_values.end()) return std::nullopt;
+    return it->second;
+}
+
+const std::string* NameRegistry::nameOf(int64_t value, uint32_t scope) const {
+    auto s = m_byScope.find(scope);
+    if (s == m_byScope.end()) return nullptr;
+    auto it = s->second.find(value);
+    return it == s->second.end() ? nullptr : &it->second;
+}
+
+Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(g_layer) {
+    g_layer = this;
+}
+
+Layer::~Layer() {
+    // The host must not call into modules that are gone.
+    m_host.forgetLayer();
+    g_layer = m_previous;
+}
+
+Layer* Layer::current() { return g_layer; }
+
+void Layer::start() {
+    // The host runs the loader module; its last statement is the call of setRequireSearchPath.
+    m_host.registerEntry("setRequireSearchPath", [] { setRequireSearchPath(); });
+    m_host.registerEntry("__G__TRACKBACK__", [] {
+        if (auto* rc = LuaReCall::getSingleton()) __G__TRACKBACK__(rc->getszText());
+    });
+    m_host.callEntry("setRequireSearchPath");
+}
+
+bool Layer::runModule(const std::string& name) {
+    if (m_modules.count(name)) {
+        hostTrace("module " + name + " is listed twice; it runs once");
+        return false;
+    }
+    const ModuleFactory* factory = m_registry.find(name);
+    if (!factory) return false;
+    std::unique_ptr<Module> m = (*factory)();
+    if (!m) return false;
+    m->m_name = name;
+    Module* raw = m.get();
+    // Kept before load() runs: what it registers before a failure stays in use.
+    m_modules.emplace(name, std::move(m));
+    m_byType[std::type_index(typeid(*raw))] = raw;
+    m_order.push_back(name);
+    raw->load();
+    return true;
+}
+
+Module* Layer::findModule(const std::string& name) const {
+    auto it = m_modules.find(name);
+    return it == m_modules.end() ? nullptr : it->second.get();
+}
+
+const GlobalValue* Layer::global(const std::string& name) const {
+    auto it = m_values.find(name);
+    return it == m_values.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,110 @@
+// The running feature layer: its modules, its table of globals and the registry of constant
+// names. One Layer goes with one Host; both are made fresh for each test.
+//
+// Globals that several modules define (a value or a function) live in the table by name: each
+// defining module sets its slot when it loads, so the module list decides which stands last.
+#pragma once
+
+#include "layer/framework/module.h"
+
+#include <cstdint>
+#include <functional>
+#include <any>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+class Host;
+
+using GlobalValue = std::variant<std::monostate, int64_t, double, bool, std::string>;
+
+// Names of constants, for printing and for scenarios: `scope` tells which family a value belongs
+// to (kScopeMessageType for message types, a message type for its sub-actions, 0 for the rest).
+class NameRegistry {
+public:
+    static constexpr uint32_t kScopeMessageType = 0xFFFFFFFFu;
+    void define(const std::string& name, int64_t value, uint32_t scope = 0);
+    std::optional<int64_t> value(const std::string& name) const;
+    // The first name defined for the value in the scope, or nothing.
+    const std::string* nameOf(int64_t value, uint32_t scope) const;
+    size_t size() const { return m_values.size(); }
+
+private:
+    std::unordered_map<std::string, int64_t> m_values;
+    std::unordered_map<uint32_t, std::unordered_map<int64_t, std::string>> m_byScope;
+};
+
+class Layer {
+public:
+    explicit Layer(Host& host, const ModuleRegistry& registry = ModuleRegistry::compiled());
+    ~Layer();
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+
+    static Layer* current();
+    Host& host() { return m_host; }
+
+    // Start-up as the host does it: runs the loader (setRequireSearchPath) over the module list.
+    void start();
+
+    // ---- modules
+    // Makes the named module and runs its load(); false when no such module is compiled in or it
+    // was loaded already. What load() throws passes to the caller (the loader contains it).
+    bool runModule(const std::string& name);
+    Module* findModule(const std::string& name) const;
+    template <class T>
+    T* module() const {
+        auto it = m_byType.find(std::type_index(typeid(T)));
+        return it == m_byType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    const std::vector<std::string>& loadedModules() const { return m_order; }
+
+    // ---- globals
+    void setGlobal(const std::string& name, GlobalValue v) { m_values[name] = std::move(v); }
+    const GlobalValue* global(const std::string& name) const;
+    template <class Sig>
+    void setFunction(const std::string& name, std::function<Sig> fn) {
+        m_functions[name] = std::move(fn);
+    }
+    // The function in the slot, or an empty function when none of that signature is set.
+    template <class Sig>
+    std::function<Sig> function(const std::string& name) const {
+        auto it = m_functions.find(name);
+        if (it == m_functions.end()) return {};
+        if (auto* f = std::any_cast<std::function<Sig>>(&it->second)) return *f;
+        return {};
+    }
+
+    NameRegistry& names() { return m_names; }
+    const NameRegistry& names() const { return m_names; }
+    const ModuleRegistry& registry() const { return m_registry; }
+
+    // ---- loader state
+    std::string curPath;
+
+private:
+    Host& m_host;
+    const ModuleRegistry& m_registry;
+    Layer* m_previous = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Module>> m_modules;
+    std::unordered_map<std::type_index, Module*> m_byType;
+    std::vector<std::string> m_order;
+    std::unordered_map<std::string, GlobalValue> m_values;
+    std::unordered_map<std::string, std::any> m_functions;
+    NameRegistry m_names;
+};
+
+// The module instance of the running layer, or null (not loaded, or no layer).
+template <class T>
+T* layerModule() {
+    Layer* l = Layer::current();
+    return l ? l->module<T>() : nullptr;
+}
+
+// Defines a constant's name for printing and scenarios: LAYER_NAME(_MSG_MAILBOX) in a load().
+#define LAYER_NAME(c) ::Layer::current()->names().define(#c, static_cast<int64_t>(c))
+#define LAYER_NAME_IN(c, scope) ::Layer::current()->names().define(#c, static_cast<int64_t>(c), static_cast<uint32_t>(scope))
+#define LAYER_MESSAGE_TYPE(c) LAYER_NAME_IN(c, ::NameRegistry::kScopeMessageType)

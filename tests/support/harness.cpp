@@ -1,0 +1,75 @@
+#include "tests/support/harness.h"
+
+#include <filesystem>
+
+std::string defaultResourceDir() { return LAYER_DEFAULT_RESOURCES; }
+
+LayerTest::LayerTest() {
+    host.loadResourcePack(defaultResourceDir());
+    layer = std::make_unique<Layer>(host);
+}
+
+LayerTest::~LayerTest() { layer.reset(); }
+
+void LayerTest::startLayer() { layer->start(); }
+
+void LayerTest::loadModules(const std::vector<std::string>& names) {
+    host.call([&] {
+        for (const auto& n : names) ASSERT_TRUE(layer->runModule(n)) << "no module " << n;
+    });
+}
+
+void LayerTest::reply(uint16_t type, const BodyBuilder& body) { host.deliverReply(type, body.bytes()); }
+
+void LayerTest::subMessage(uint32_t id, const BodyBuilder& body) { host.deliverSubMessage(id, body.bytes()); }
+
+const std::vector<SentRequest>& LayerTest::sent() const { return const_cast<Host&>(host).senderState().sent(); }
+
+std::vector<std::string> LayerTest::takeSent() {
+    std::vector<std::string> out;
+    for (const auto& r : sent()) out.push_back(describe(r));
+    host.senderState().clearSent();
+    return out;
+}
+
+std::string LayerTest::describe(const SentRequest& r) const { return driver::describeRequest(layer.get(), r); }
+
+void LayerTest::press(const std::string& path) {
+    auto err = driver::press(host, path);
+    EXPECT_EQ(err, "") << "press " << path;
+}
+void LayerTest::select(const std::string& path, int index) {
+    auto err = driver::select(host, path, index);
+    EXPECT_EQ(err, "") << "select " << path;
+}
+void LayerTest::page(const std::string& path, int index) {
+    auto err = driver::page(host, path, index);
+    EXPECT_EQ(err, "") << "page " << path;
+}
+void LayerTest::type(const std::string& path, const std::string& text) {
+    auto err = driver::type(host, path, text);
+    EXPECT_EQ(err, "") << "type " << path;
+}
+std::string LayerTest::tryPress(const std::string& path) { return driver::press(host, path); }
+
+void LayerTest::tick(double seconds) { host.scheduler().advance(seconds); }
+
+void LayerTest::call(const std::string& name) { EXPECT_TRUE(host.callEntry(name)) << "no entry " << name; }
+
+NodePtr LayerTest::node(const std::string& path) const { return ZUFunction::getUiNodeByIdlist(path); }
+
+std::string LayerTest::text(const std::string& path) const {
+    auto n = node(path);
+    return n ? n->displayText() : std::string();
+}
+
+std::vector<int> LayerTest::stackTags() const {
+    std::vector<int> out;
+    if (auto* nav = getCurentSceneNavigationController())
+        for (const auto& c : nav->controllers()) out.push_back(c->getTag());
+    return out;
+}
+
+bool LayerTest::indicatorShown() const { return const_cast<Host&>(host).indicator().shown; }
+
+std::string LayerTest::dump() { return driver::dump(host); }

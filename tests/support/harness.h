@@ -1,0 +1,67 @@
+// The shared test fixture: a fresh host and layer per test, with ways to act as the player and
+// the server and to read what the layer did.
+#pragma once
+
+#include "app/driver.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "host/sys/resources.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/layer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The resource pack the tests use unless a test sets up its own.
+std::string defaultResourceDir();
+
+class LayerTest : public ::testing::Test {
+protected:
+    // A host on the default resource pack and a layer with no module loaded yet.
+    LayerTest();
+    ~LayerTest() override;
+
+    // Runs start-up: the loader over the pack's module list.
+    void startLayer();
+    // Runs the named modules only (they must be compiled in), in this order.
+    void loadModules(const std::vector<std::string>& names);
+
+    // ---- the server
+    void reply(uint16_t type, const BodyBuilder& body = {});
+    void subMessage(uint32_t id, const BodyBuilder& body = {});
+
+    // ---- what the layer sent
+    const std::vector<SentRequest>& sent() const;
+    // Every request sent so far, described field by field, then forgotten.
+    std::vector<std::string> takeSent();
+    std::string describe(const SentRequest& r) const;
+
+    // ---- the player; each expects the touch to happen
+    void press(const std::string& path);
+    void select(const std::string& path, int index);
+    void page(const std::string& path, int index);
+    void type(const std::string& path, const std::string& text);
+    // The same, giving why a touch could not happen ("" when it did).
+    std::string tryPress(const std::string& path);
+
+    void tick(double seconds);
+    // Calls a function by name as the host does.
+    void call(const std::string& name);
+
+    // ---- what is on screen
+    NodePtr node(const std::string& path) const;
+    std::string text(const std::string& path) const;
+    std::vector<int> stackTags() const;
+    bool indicatorShown() const;
+    std::string dump();
+
+    Host host;
+    std::unique_ptr<Layer> layer;
+};
