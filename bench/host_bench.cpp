@@ -1,0 +1,178 @@
+// Costs of the host paths every screen leans on: building a request, reading a reply, fanning a
+// reply out to its handlers, finding a control by tag path, and start-up on the default pack.
+//
+// Every benchmark makes its own Host (Host::current() is the newest live one), so no state is
+// shared between benchmarks or left behind by one.
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "layer/framework/layer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// ---- a 20-field message: what a typical list row or detail reply carries
+
+struct Field {
+    FieldKind kind;
+    uint32_t value;
+    std::string_view text;
+};
+
+constexpr std::array<Field, 20> kFields{{
+    {FieldKind::U16, 3, {}},          {FieldKind::U32, 100234, {}},  {FieldKind::U8, 1, {}},
+    {FieldKind::Str, 0, "Bob"},       {FieldKind::U32, 65, {}},      {FieldKind::U16, 1200, {}},
+    {FieldKind::U8, 4, {}},           {FieldKind::U32, 987654, {}},  {FieldKind::Str, 0, "Iron Guild"},
+    {FieldKind::U16, 17, {}},         {FieldKind::U8, 0, {}},        {FieldKind::U32, 1500000, {}},
+    {FieldKind::U16, 360, {}},        {FieldKind::U8, 2, {}},        {FieldKind::Str, 0, "Greetings!"},
+    {FieldKind::U32, 42, {}},         {FieldKind::U16, 9, {}},       {FieldKind::U8, 255, {}},
+    {FieldKind::U32, 7, {}},          {FieldKind::U16, 65535, {}},
+}};
+
+constexpr uint16_t kBenchType = 2048;
+
+void writeFields(ZUDataTransStream& s) {
+    for (const auto& f : kFields) {
+        switch (f.kind) {
+            case FieldKind::U8: s.writeByte(f.value); break;
+            case FieldKind::U16: s.writeShort(f.value); break;
+            case FieldKind::U32: s.writeInt(f.value); break;
+            case FieldKind::Str: s.writeString(f.text); break;
+        }
+    }
+}
+
+// Reads the fields in order as a reply record's reader does; the sum keeps the reads alive.
+uint64_t readFields(ZUDataTransStream& s) {
+    uint64_t sum = 0;
+    for (const auto& f : kFields) {
+        switch (f.kind) {
+            case FieldKind::U8: sum += s.readByte(); break;
+            case FieldKind::U16: sum += s.readShort(); break;
+            case FieldKind::U32: sum += s.readInt(); break;
+            case FieldKind::Str: sum += s.readText().size(); break;
+        }
+    }
+    return sum;
+}
+
+std::vector<uint8_t> fieldBody() {
+    ZUDataTransStream s;
+    writeFields(s);
+    return s.bytes();
+}
+
+void BM_WriteRequest20Fields(benchmark::State& state) {
+    Host host;
+    for (auto _ : state) {
+        auto s = ZUDataTransStream::streamWithCommand(kBenchType);
+        writeFields(*s);
+        benchmark::DoNotOptimize(s->size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kFields.size()));
+}
+BENCHMARK(BM_WriteRequest20Fields);
+
+void BM_ReadReply20Fields(benchmark::State& state) {
+    Host host;
+    const auto body = std::make_shared<const std::vector<uint8_t>>(fieldBody());
+    for (auto _ : state) {
+        ZUDataTransStream s(kBenchType, body);
+        benchmark::DoNotOptimize(readFields(s));
+        if (s.isShort()) state.SkipWithError("reply ran short");
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kFields.size()));
+}
+BENCHMARK(BM_ReadReply20Fields);
+
+// ---- one reply, three message-centre handlers, four fields each
+
+void BM_DeliverReplyTo3Handlers(benchmark::State& state) {
+    Host host;
+    uint64_t sink = 0;
+    for (int i = 0; i < 3; ++i) {
+        host.messageCenter()->luaRegistCommand(
+            [&sink] {
+                ZUDataTransStream* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+                sink += s->readShort();
+                sink += s->readInt();
+                sink += s->readByte();
+                sink += s->readText().size();
+            },
+            kBenchType);
+    }
+    const std::vector<uint8_t> body = BodyBuilder().u16(3).u32(100234).u8(1).str("Bob").bytes();
+    for (auto _ : state) {
+        host.deliverReply(kBenchType, body);  // the body is copied in, as a frame's body would be moved
+        benchmark::DoNotOptimize(sink);
+    }
+    if (!host.traceLog().empty()) state.SkipWithError(host.traceLog().front().c_str());
+}
+BENCHMARK(BM_DeliverReplyTo3Handlers);
+
+// ---- tag paths: a window of 9 panels of 10 rows of 10 cells (1,000 nodes) on the UI root
+
+class TagPathLookup : public benchmark::Fixture {
+public:
+    static constexpr int kWindowTag = 5932;
+    static constexpr int kPanels = 9, kRows = 10, kCells = 10;
+
+    using benchmark::Fixture::SetUp;
+    using benchmark::Fixture::TearDown;
+
+    void SetUp(benchmark::State&) override {
+        host = std::make_unique<Host>();
+        auto window = ZUNode::node();
+        for (int p = 1; p <= kPanels; ++p) {
+            auto panel = ZUNode::node();
+            for (int r = 1; r <= kRows; ++r) {
+                auto row = ZUNode::node();
+                for (int c = 1; c <= kCells; ++c) row->addChild(ZUNode::node(), 0, c);
+                panel->addChild(row, 0, r);
+            }
+            window->addChild(panel, 0, p);
+        }
+        getRunningScene()->getUINode()->addChild(window, 0, kWindowTag);
+    }
+    void TearDown(benchmark::State&) override { host.reset(); }
+
+    std::unique_ptr<Host> host;
+};
+
+// The last child at every step: each step scans all its siblings.
+BENCHMARK_F(TagPathLookup, FourStepPath)(benchmark::State& state) {
+    for (auto _ : state) {
+        NodePtr n = ZUFunction::getUiNodeByIdlist("5932-9-10-10");
+        if (!n) {
+            state.SkipWithError("path not found");
+            break;
+        }
+        benchmark::DoNotOptimize(n.get());
+    }
+}
+
+// ---- start-up: a fresh host and layer on the default pack, running the module list
+
+void BM_StartDefaultModuleList(benchmark::State& state) {
+    for (auto _ : state) {
+        Host host;
+        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) {
+            state.SkipWithError("no default resource pack");
+            break;
+        }
+        Layer layer(host);
+        layer.start();
+        benchmark::DoNotOptimize(layer.loadedModules().size());
+    }
+}
+BENCHMARK(BM_StartDefaultModuleList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,191 @@
+// libFuzzer target: arbitrary server replies against the layer as start-up leaves it.
+//
+// One host and layer on the default resource pack run start-up once, so every handler the module
+// list registers is live. Each input is a sequence of deliveries:
+//
+//   kind    1 byte   bits 0-1: 0 a reply of a known type, 1 a sub-message to a known id,
+//                              2 raw connection bytes, 3 a reply (bit 2 clear) or a sub-message
+//                              (bit 2 set) under any 16-bit type or id
+//                    bits 4-6: how far the clock moves after the delivery (kTicks)
+//   target           kinds 0 and 1: an index into the known list, wrapping (1 byte; 2 bytes,
+//                    little-endian, while the list is longer than 256); kind 3: the type or id,
+//                    16 bits little-endian; kind 2: nothing
+//   length  2 bytes  little-endian, then the body (cut to what the input has left)
+//
+// Known replies are the message-centre types (ZUMessageCenter::registeredTypes) followed by the
+// host-split routes (Host::subMessageRoutes), whose body gets the route's sub-action in front;
+// known sub-messages are the LuaData ids with subscribers. The lists are read from the running
+// host, so handlers added later are reached without a change here.
+//
+// Between inputs the screen is cleared (windows, the UI root, requests sent, logs); every
+// kInputsPerHost inputs, and after an input that leaves the connection mid-frame or failed,
+// host and layer are made afresh, so module state cannot pile up.
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/layer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kInputsPerHost = 500;
+// Later deliveries of a long input are ignored: each may run the clock for seconds.
+constexpr int kMaxDeliveries = 64;
+constexpr double kTicks[8] = {Scheduler::kFrame, 0.1, 0.25, 0.5, 1.0, 2.0, 3.0, 5.0};
+
+enum Kind : uint8_t { KnownReply = 0, KnownSubMessage = 1, WireBytes = 2, AnyTarget = 3 };
+
+// The input, read front to back; reads past the end give 0 and empty bodies.
+class Input {
+public:
+    Input(const uint8_t* data, size_t size) : m_p(data), m_end(data + size) {}
+    bool empty() const { return m_p == m_end; }
+    uint32_t u8() { return empty() ? 0 : *m_p++; }
+    uint32_t u16() {
+        const uint32_t lo = u8();
+        return lo | u8() << 8;
+    }
+    std::vector<uint8_t> body() {
+        const size_t want = u16();
+        const size_t n = want < size_t(m_end - m_p) ? want : size_t(m_end - m_p);
+        std::vector<uint8_t> out(m_p, m_p + n);
+        m_p += n;
+        return out;
+    }
+
+private:
+    const uint8_t* m_p;
+    const uint8_t* m_end;
+};
+
+uint32_t pickIndex(Input& in, size_t count) {
+    const uint32_t raw = count > 256 ? in.u16() : in.u8();
+    return raw % count;
+}
+
+class Session {
+public:
+    Session() { rebuild(); }
+    ~Session() { teardown(); }
+
+    void run(const uint8_t* data, size_t size) {
+        if (m_inputs == kInputsPerHost) rebuild();
+        ++m_inputs;
+        wire::FrameDecoder connection;  // mirrors the host's, to tell where the input left it
+        Input in(data, size);
+        for (int n = 0; n < kMaxDeliveries && !in.empty(); ++n) {
+            const uint32_t kind = in.u8();
+            deliver(in, kind, connection);
+            m_host->scheduler().advance(kTicks[(kind >> 4) & 7]);
+        }
+        clearScreen();
+        if (connection.failed() || connection.pending() != 0) m_inputs = kInputsPerHost;
+    }
+
+private:
+    void deliver(Input& in, uint32_t kind, wire::FrameDecoder& connection) {
+        Host& host = *m_host;
+        switch (kind & 3) {
+            case KnownReply: {
+                const auto types = host.messageCenter()->registeredTypes();
+                const auto& routes = host.subMessageRoutes();
+                const size_t count = types.size() + routes.size();
+                if (count == 0) {
+                    in.body();
+                    return;
+                }
+                const uint32_t i = pickIndex(in, count);
+                auto body = in.body();
+                if (i < types.size()) {
+                    host.deliverReply(static_cast<uint16_t>(types[i]), std::move(body));
+                    return;
+                }
+                const SubMessageRoute& r = routes[i - types.size()];
+                BodyBuilder prefix;
+                if (r.width == 1) {
+                    prefix.u8(r.subAction);
+                } else {
+                    prefix.u16(r.subAction);
+                }
+                auto full = prefix.bytes();
+                full.insert(full.end(), body.begin(), body.end());
+                host.deliverReply(static_cast<uint16_t>(r.type), std::move(full));
+                return;
+            }
+            case KnownSubMessage: {
+                const auto ids = host.luaData()->subscribedIds();
+                if (ids.empty()) {
+                    in.body();
+                    return;
+                }
+                const uint32_t id = ids[pickIndex(in, ids.size())];
+                host.deliverSubMessage(id, in.body());
+                return;
+            }
+            case WireBytes: {
+                const auto bytes = in.body();
+                connection.feed(bytes.data(), bytes.size());
+                host.receiveWire(bytes.data(), bytes.size());
+                return;
+            }
+            case AnyTarget: {
+                const uint32_t target = in.u16();
+                if (kind & 4) {
+                    host.deliverSubMessage(target, in.body());
+                } else {
+                    host.deliverReply(static_cast<uint16_t>(target), in.body());
+                }
+                return;
+            }
+        }
+    }
+
+    // Takes down what the layer put on screen and forgets what it sent and logged.
+    void clearScreen() {
+        Host& host = *m_host;
+        host.call([] {
+            removeAllWindwoController();
+            if (auto* scene = getRunningScene()) scene->getUINode()->removeAllChildrenWithCleanup();
+        });
+        host.senderState().clearSent();
+        host.traceLog().clear();
+        host.messagesShown().clear();
+    }
+
+    void rebuild() {
+        teardown();
+        m_host = std::make_unique<Host>();
+        if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
+        m_layer = std::make_unique<Layer>(*m_host);
+        m_layer->start();
+        m_host->traceLog().clear();
+        m_inputs = 0;
+    }
+
+    // The layer goes first: it takes its handlers out of the host.
+    void teardown() {
+        m_layer.reset();
+        m_host.reset();
+    }
+
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<Layer> m_layer;
+    int m_inputs = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Session session;
+    session.run(data, size);
+    return 0;
+}

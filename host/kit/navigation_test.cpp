@@ -1,0 +1,186 @@
+#include "host/host.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/sys/scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::shared_ptr<ZUWindow> windowTagged(int tag) {
+    auto w = ZUWindow::window();
+    w->setTag(tag);
+    return w;
+}
+}  // namespace
+
+TEST(Navigation, PushEndedAndCloseHandlersRunAfterTheCallReturns) {
+    Host host;
+    std::vector<std::string> order;
+    host.call([&] {
+        auto w = windowTagged(8006);
+        w->luaSetSelectorOnClose([&] { order.push_back("closed"); });
+        auto c = ZUWindowController::controllerWithWindow(w);
+        getCurentSceneNavigationController()->pushWindowController(c);
+        // The opener sets its event handler after pushing, and still gets push-ended.
+        c->luaSetSelectorOnEvent([&](int tag, int event) {
+            order.push_back("event " + std::to_string(tag) + ":" + std::to_string(event));
+        });
+        order.push_back("pushed");
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"pushed", "event 8006:1"}));
+
+    order.clear();
+    host.call([&] {
+        removeWindowCtrlByTag(8006);
+        EXPECT_EQ(getCurentSceneWindowController(8006), nullptr);
+        order.push_back("removed");
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"removed", "event 8006:3", "closed"}));
+}
+
+TEST(Navigation, NewestControllerOfATagWinsAndPopTakesTheTop) {
+    Host host;
+    auto* nav = getCurentSceneNavigationController();
+    auto first = ZUWindowController::controllerWithWindow(windowTagged(2035));
+    auto second = ZUWindowController::controllerWithWindow(windowTagged(2035));
+    host.call([&] {
+        nav->pushWindowController(first);
+        nav->addWindowController(second);
+    });
+    EXPECT_EQ(getCurentSceneWindowController(2035), second);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("2035"), second->getWindow());
+    host.call([&] { nav->popWindowController(); });
+    EXPECT_EQ(getCurentSceneWindowController(2035), first);
+    host.call([&] { removeAllWindwoController(); });
+    EXPECT_TRUE(nav->controllers().empty());
+    EXPECT_EQ(getRunningScene()->getUINode()->getChildrenCount(), 0u);
+}
+
+TEST(Navigation, WithoutARunningSceneEverythingIsNull) {
+    Host host;
+    host.setSceneRunning(false);
+    EXPECT_EQ(getRunningScene(), nullptr);
+    EXPECT_EQ(getCurentSceneNavigationController(), nullptr);
+    EXPECT_EQ(getCurentSceneWindow(1), nullptr);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("1"), nullptr);
+    removeWindowCtrlByTag(1);
+}
+
+TEST(TagPath, FindsNodesByDashJoinedTags) {
+    Host host;
+    auto* root = getRunningScene()->getUINode();
+    auto main = ZUNode::node();
+    root->addChild(main, 0, 5918);
+    auto bar = ZUNode::node();
+    main->addChild(bar, 0, 5932);
+    auto btn = ZUButton::button();
+    bar->addChild(btn, 0, 1007);
+    // Two siblings share tag 4: the first-added is tried first, the path goes on into the next
+    // one when the rest of it is not below the first.
+    auto shopA = ZUButton::button();
+    auto shopB = ZUNode::node();
+    auto inner = ZULabel::labelWithStringFont("x", "f", 10);
+    main->addChild(shopA, 0, 4);
+    main->addChild(shopB, 0, 4);
+    shopB->addChild(inner, 0, 1);
+
+    struct Case {
+        const char* path;
+        NodePtr want;
+    };
+    const Case cases[] = {
+        {"5918-5932-1007", btn}, {"5918-5932-1007-", btn}, {"5918-4", shopA}, {"5918-4-1", inner},
+        {"5918-5932-9", nullptr}, {"9-5932", nullptr}, {"", nullptr}, {"5918--1007", nullptr},
+        {"5918-x", nullptr}, {"5918-5932-1007-1-2-3", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZUFunction::getUiNodeByIdlist(c.path), c.want) << c.path;
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlistAndParent("5932-1007", main), btn);
+
+    // A newer UI-root child with the same tag takes over the first step.
+    auto newer = ZUNode::node();
+    root->addChild(newer, 0, 5918);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("5918"), newer);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("5918-5932-1007"), btn);  // not below the newer one
+}
+
+TEST(TypeCast, WrongKindGivesNull) {
+    NodePtr label = ZULabel::labelWithStringFont("a", "f", 1);
+    NodePtr msg = MessageWindow::windowWithContentType("t", WIN_YES);
+    EXPECT_TRUE(ZUTypeCast::castNodeToLabel(label));
+    EXPECT_FALSE(ZUTypeCast::castNodeToButton(label));
+    EXPECT_FALSE(ZUTypeCast::castNodeToWindow(label));
+    EXPECT_FALSE(ZUTypeCast::castNodeToListBox(nullptr));
+    EXPECT_TRUE(ZUTypeCast::castNodeToWindow(msg));  // a message window is a window
+    EXPECT_FALSE(ZUTypeCast::castNodeToMultiPage(msg));
+}
+
+TEST(NodeRef, IsNullOnceTheNodeIsReleased) {
+    Host host;
+    NodeRef<ZUWindow> ref;
+    {
+        auto w = windowTagged(1);
+        ref = w;
+        getRunningScene()->getUINode()->addChild(w, 0, 1);
+    }
+    EXPECT_TRUE(ref.get());
+    getRunningScene()->getUINode()->removeChildByTag(1);
+    EXPECT_FALSE(ref.get());
+}
+
+TEST(MessageWindow, HostButtonsAnswerAndRemoveTheWindow) {
+    Host host;
+    int answer = -1;
+    auto w = MessageWindow::windowWithContentType("sure?", WIN_YES_NO);
+    w->luaSetYesOrNoClicked([&](int v) { answer = v; });
+    getRunningScene()->getUINode()->addChild(w, 2147483647, 888889);
+    host.call([&] { ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist("888889-0"))->click(); });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("888889"), nullptr);
+
+    auto autoClose = MessageWindow::windowWithContentType("bye", WIN_AUTO_CLOSE);
+    EXPECT_EQ(autoClose->getChildrenCount(), 0u);
+    getRunningScene()->getUINode()->addChild(autoClose, 0, 5);
+    host.scheduler().advance(MessageWindow::kAutoCloseSeconds);
+    EXPECT_EQ(ZUFunction::getUiNodeByIdlist("5"), nullptr);
+}
+
+TEST(Widgets, MultiPageSelectRunsItsHandlerAtOnceEvenForTheCurrentPage) {
+    Host host;
+    auto mp = ZUMultiPage::pageWithType();
+    mp->addPage(ZUNode::node());
+    mp->addPage(ZUNode::node());
+    std::vector<int> seen;
+    mp->luaSetSelectorOnPageSelected([&](int, int index) { seen.push_back(index * 10 + mp->selectedPageIndex()); });
+    mp->selectPageWithIndex(1);
+    mp->selectPageWithIndex(1);
+    mp->selectPageWithIndex(5);
+    EXPECT_EQ(seen, (std::vector<int>{11, 11}));
+    EXPECT_FALSE(mp->isPageFirstTimeSelected(1));
+    EXPECT_FALSE(mp->getPageWithIndex(0)->getIsVisible());
+}
+
+TEST(Widgets, ListItemsAreTaggedByInsertionAndSelectionReportsListItemAndIndex) {
+    Host host;
+    auto lb = ZUListBox::boxWithWidthHeight(100, 100);
+    lb->setTag(12);
+    for (int i = 0; i < 3; ++i) lb->addItem(ZUNode::node());
+    lb->insertItemAtIndex(ZUNode::node(), 0);
+    std::vector<int> got;
+    lb->luaSetSelectorOnItemSelected([&](int list, int item, int index) { got = {list, item, index}; });
+    EXPECT_TRUE(lb->selectByTouch(0));
+    EXPECT_EQ(got, (std::vector<int>{12, 3, 0}));
+    EXPECT_FALSE(lb->selectByTouch(4));
+    lb->removeItemAtIndex(0);
+    EXPECT_EQ(lb->getSelectedIndex(), -1);
+    EXPECT_EQ(lb->itemCount(), 3);
+}
+
+TEST(Widgets, EditCutsTypedTextToItsMaximumInCharacters) {
+    auto e = ZUEdit::edit();
+    e->setMaxCharCount(3);
+    e->typeText("\xE4\xBD\xA0\xE5\xA5\xBD" "abc");  // two wide characters, then three narrow
+    EXPECT_EQ(e->getContentText(), "\xE4\xBD\xA0\xE5\xA5\xBD" "a");
+    e->setIsPasswordText(true);
+    EXPECT_EQ(e->displayText(), "***");
+}

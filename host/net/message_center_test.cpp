@@ -1,0 +1,142 @@
+#include "host/host.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "host/net/transport.h"
+#include "host/sys/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+std::vector<uint8_t> body(std::initializer_list<uint8_t> b) { return b; }
+}  // namespace
+
+TEST(MessageCenter, EveryHandlerOfATypeReadsTheReplyFromItsFirstField) {
+    Host host;
+    std::vector<std::string> seen;
+    auto* mc = ZUMessageCenter::getSingleton();
+    mc->luaRegistCommand([&] {
+        auto* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+        const uint32_t sub = s->readShort();
+        const uint32_t field = s->readByte();
+        seen.push_back("a" + std::to_string(sub) + "," + std::to_string(field));
+    }, 1151);
+    mc->luaRegistCommand([&] { throw std::runtime_error("broken handler"); }, 1151);
+    mc->luaRegistCommand([&] {
+        auto* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+        seen.push_back("b" + std::to_string(s->readByte()));
+    }, 1151);
+
+    host.deliverReply(1151, body({7, 0, 9}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a7,9", "b7"}));
+    ASSERT_FALSE(host.traceLog().empty());
+    EXPECT_NE(host.traceLog().back().find("broken handler"), std::string::npos);
+    EXPECT_EQ(ZUMessageCenter::getSingleton()->getDataTransStream(), nullptr);
+}
+
+TEST(MessageCenter, ReplyOfATypeWithNoHandlerIsTracedAndHarmless) {
+    Host host;
+    host.deliverReply(4242, body({1, 2}));
+    ASSERT_FALSE(host.traceLog().empty());
+    EXPECT_NE(host.traceLog().back().find("4242"), std::string::npos);
+}
+
+TEST(LuaData, SetDataTransStreamDeliversAtOnceAndTheHostClosesTheIndicator) {
+    Host host;
+    std::vector<uint32_t> got;
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] {
+        auto* s = LuaData::getSingleton()->getDataTransStream();
+        got.push_back(s->readInt());
+    }, 77);
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] {
+        auto* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+        s->readShort();  // the dispatcher reads the sub-action and posts the rest
+        LuaData::getSingleton()->setDataTransStream(77, s);
+        got.push_back(0);  // runs after the subscriber: delivery was synchronous
+    }, 1006);
+
+    ZUActivityIndicator::show();
+    host.deliverReply(1006, body({5, 0, 0x2A, 0, 0, 0}));
+    EXPECT_EQ(got, (std::vector<uint32_t>{42, 0}));
+    EXPECT_FALSE(host.indicator().shown);
+}
+
+TEST(LuaData, RoutedRepliesBecomeSubMessagesAndTheRestGoToHandlers) {
+    Host host;
+    host.addSubMessageRoute({1006, 0x0102, 2, 501, "TEST_ROUTE"});
+    std::vector<std::string> seen;
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] {
+        seen.push_back("sub " + std::to_string(LuaData::getSingleton()->getDataTransStream()->readByte()));
+    }, 501);
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] {
+        seen.push_back("handler " + std::to_string(ZUMessageCenter::getSingleton()->getDataTransStream()->readShort()));
+    }, 1006);
+
+    ZUActivityIndicator::show();
+    host.deliverReply(1006, body({0x02, 0x01, 9}));
+    EXPECT_FALSE(host.indicator().shown);
+    host.deliverReply(1006, body({0x03, 0x01, 9}));
+    host.deliverReply(1006, body({0x02}));  // too short to name a sub-action
+    EXPECT_EQ(seen, (std::vector<std::string>{"sub 9", "handler 259", "handler 0"}));
+}
+
+TEST(LuaData, DeliveryWithoutSubscriberStillClosesTheIndicator) {
+    Host host;
+    ZUActivityIndicator::show();
+    host.deliverSubMessage(999, body({1}));
+    EXPECT_FALSE(host.indicator().shown);
+}
+
+TEST(ActivityIndicator, ShowExClosesByItselfOnTheSchedulerClock) {
+    Host host;
+    ZUActivityIndicator::showEX(2);
+    EXPECT_TRUE(host.indicator().shown);
+    host.scheduler().advance(1.9);
+    EXPECT_TRUE(host.indicator().shown);
+    host.scheduler().advance(0.2);
+    EXPECT_FALSE(host.indicator().shown);
+    EXPECT_TRUE(ZUActivityIndicator::init());
+}
+
+TEST(Host, WireBytesAreDeliveredFrameByFrameAndBadFramesRefused) {
+    Host host;
+    int calls = 0;
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] { ++calls; }, 1500);
+    auto f = wire::encodeFrame(1500, {1, 0});
+    f.insert(f.end(), f.begin(), f.end());
+    EXPECT_TRUE(host.receiveWire(f.data(), f.size()));
+    EXPECT_EQ(calls, 2);
+    const uint8_t bad[] = {0xFF, 0xFF, 0xFF, 0x7F};
+    EXPECT_FALSE(host.receiveWire(bad, sizeof bad));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(Host, CallsByNameAndUnknownNamesAreTraced) {
+    Host host;
+    int n = 0;
+    host.registerEntry("loadMapBegin", [&] { n += LuaReCall::getSingleton()->getnID(); });
+    host.reCall().setnID(5);
+    EXPECT_TRUE(host.callEntry("loadMapBegin"));
+    EXPECT_EQ(n, 5);
+    EXPECT_FALSE(host.callEntry("noSuchFunction"));
+    EXPECT_NE(host.traceLog().back().find("noSuchFunction"), std::string::npos);
+}
+
+TEST(Scheduler, EntriesFireInTimeOrderAndCanBeCancelled) {
+    Host host;
+    auto& s = host.scheduler();
+    std::vector<std::string> fired;
+    int every = s.scheduleScriptFunc([&] { fired.push_back("every1"); }, 1.0);
+    s.scheduleScriptFunc([&] { fired.push_back("once0.5"); }, 0.5, false, true);
+    int paused = s.scheduleScriptFunc([&] { fired.push_back("paused"); }, 0.1, true);
+    s.advance(2.0);
+    EXPECT_EQ(fired, (std::vector<std::string>{"once0.5", "every1", "every1"}));
+    s.unscheduleScriptEntry(every);
+    s.setPaused(paused, false);
+    fired.clear();
+    s.advance(0.25);
+    EXPECT_EQ(fired, (std::vector<std::string>{"paused", "paused"}));
+    for (int i = 0; i < 10; ++i) s.advance(0.1);  // ten small steps reach a whole second
+    EXPECT_EQ(fired.size(), 12u);
+}

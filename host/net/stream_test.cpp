@@ -1,0 +1,88 @@
+#include "host/host.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Stream, WritesLittleEndianFieldsAndReadsThemBack) {
+    Host host;
+    auto s = ZUDataTransStream::streamWithCommand(1500);
+    ASSERT_TRUE(s);
+    s->writeByte(0x1FF);  // only the low byte is written
+    s->writeShort(0x1234);
+    s->writeInt(3801600000u);  // item type ids use the whole unsigned range
+    s->writeString("Bob");
+    s->writeData("abcdef", 2);
+    EXPECT_EQ(s->bytes(), (std::vector<uint8_t>{0xFF, 0x34, 0x12, 0x00, 0xD0, 0x97, 0xE2, 3, 0, 'B', 'o', 'b', 2, 0, 'a', 'b'}));
+
+    ZUDataTransStream r(1500, s->bytes());
+    EXPECT_EQ(r.readByte(), 0xFFu);
+    EXPECT_EQ(r.readShort(), 0x1234u);
+    EXPECT_EQ(r.readInt(), 3801600000u);
+    EXPECT_EQ(r.readText(), "Bob");
+    EXPECT_EQ(r.readText(), "ab");
+    EXPECT_FALSE(r.isShort());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+TEST(Stream, ReadsPastTheEndGiveZeroOrAbsentAndMarkTheStreamShort) {
+    struct Case {
+        std::vector<uint8_t> body;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{}, "empty"},
+        {{0x01}, "half a short"},
+        {{0x01, 0x02, 0x03}, "three bytes of an int"},
+        {{0x05, 0x00, 'a', 'b'}, "string longer than the body"},
+        {{0xFF, 0xFF}, "string length with no text"},
+    };
+    for (const auto& c : cases) {
+        ZUDataTransStream r(1, c.body);
+        r.readShort();
+        r.readInt();
+        EXPECT_EQ(r.readString(), nullptr) << c.what;
+        EXPECT_EQ(r.readInt(), 0u) << c.what;  // once short, always short
+        EXPECT_EQ(r.readText(), "") << c.what;
+        EXPECT_TRUE(r.isShort()) << c.what;
+    }
+}
+
+TEST(Stream, ShortAndIntReadPastTheEndGiveZeroEvenWithSomeBytesLeft) {
+    ZUDataTransStream r(1, std::vector<uint8_t>{0x07, 0x01, 0x02});
+    EXPECT_EQ(r.readShort(), 0x0107u);
+    EXPECT_EQ(r.readInt(), 0u);
+    EXPECT_TRUE(r.isShort());
+}
+
+TEST(Stream, NoSenderMeansNoRequestStream) {
+    Host host;
+    host.setSenderPresent(false);
+    EXPECT_EQ(ZUDataTransStream::streamWithCommand(1500), nullptr);
+}
+
+TEST(Stream, OverlongStringIsCutToItsLengthField) {
+    ZUDataTransStream s;
+    s.writeString(std::string(70000, 'x'));
+    ZUDataTransStream r(1, s.bytes());
+    EXPECT_EQ(r.readText().size(), 65535u);
+    EXPECT_FALSE(r.isShort());
+}
+
+TEST(Sender, RecordsRequestsWithTheirFieldsAndWireFrames) {
+    Host host;
+    auto s = ZUDataTransStream::streamWithCommand(1500);
+    s->writeShort(1);
+    s->writeString("x");
+    ZUDataTransThread::getSingleton()->transData(s);
+    const auto& sent = host.senderState().sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, 1500);
+    ASSERT_EQ(sent[0].fields.size(), 2u);
+    EXPECT_EQ(sent[0].fields[1].text, "x");
+    EXPECT_EQ(host.senderState().wireOut(), wire::encodeFrame(1500, sent[0].body));
+
+    ZUDataTransThread::getSingleton()->stop();
+    ZUDataTransThread::getSingleton()->transData(s);
+    EXPECT_EQ(host.senderState().sent().size(), 1u);
+}

@@ -1,0 +1,102 @@
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/sys/resources.h"
+#include "host/sys/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+class ResourcePack : public ::testing::Test {
+protected:
+    ResourcePack() {
+        dir = fs::temp_directory_path() / ("pack-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "img");
+        fs::create_directories(dir / "layouts");
+        fs::create_directories(dir / "text");
+        write("img/a.png", "png");
+        write("img/b.jpg", "jpg");
+        write("manifest.txt", "# virtual\nimg/virtual.png\r\nani/walk\n");
+        write("text/strings.json", R"({"str0468": "Mail box", "str0001": "Open"})");
+        write("layouts/8006.json", R"({"window": {"kind": "window", "size": [200, 100], "text": "str0468",
+            "children": [{"kind": "button", "tag": 1, "text": "str0001"},
+                         {"kind": "multipage", "tag": 2, "children": [{"kind": "node"}, {"kind": "node"}]}]}})");
+        write("layouts/101.json", R"({"package": [{"kind": "label", "tag": 7, "text": "plain"}]})");
+        write("layouts/9.json", "{ not json");
+        host.loadResourcePack(dir.string());
+    }
+    ~ResourcePack() override { fs::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+
+    fs::path dir;
+    Host host;
+};
+
+TEST_F(ResourcePack, ResolvesPresentAndListedFilesAndNothingElse) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    struct Case {
+        const char* path;
+        std::string want;  // "" = missing
+    };
+    const Case cases[] = {
+        {"img/a.png", root + "/img/a.png"},
+        {"img/a.pn", root + "/img/a.png"},
+        {"img/b.jp", root + "/img/b.jpg"},
+        {"img/virtual.png", root + "/img/virtual.png"},
+        {"img/../img/a.png", root + "/img/a.png"},
+        {"./img/a.png", root + "/img/a.png"},
+        {"img/missing.png", ""},
+        {"img/c.pn", ""},
+        {"../pack/img/a.png", ""},
+        {"img/../../etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        auto got = getRealUIResourcePath(c.path);
+        EXPECT_EQ(got ? got->getData() : std::string(), c.want) << c.path;
+        EXPECT_EQ(RES(c.path), c.want) << c.path;
+    }
+    EXPECT_TRUE(ZUPath::getSingleton()->getResourceFile(nullptr, "manifest.txt"));
+    EXPECT_TRUE(host.resources().hasAnimation("walk", 0, 0));
+}
+
+TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
+    EXPECT_EQ(_LTParser("str0468"), "Mail box");
+    EXPECT_EQ(_LTParser("str9999"), "str9999");
+    EXPECT_EQ(_LTParser("plain words"), "plain words");
+}
+
+TEST_F(ResourcePack, LayoutsBuildWindowsAndPackageNodes) {
+    auto w = ZUFunction::getUiById(8006);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->getTag(), 8006);
+    EXPECT_EQ(w->getTitle(), "Mail box");
+    EXPECT_EQ(ZUTypeCast::castNodeToButton(w->getChildByTag(1))->getTitle(), "Open");
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(w->getChildByTag(2))->pageCount(), 2);
+    EXPECT_EQ(ZUFunction::getUiById(8006)->getChildrenCount(), 2u);  // a fresh copy each time
+
+    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiByZipAndId(101, 7));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "plain");
+    EXPECT_EQ(ZUFunction::getUiByZipAndId(101, 8), nullptr);
+    EXPECT_EQ(ZUFunction::getUiById(101), nullptr);  // a package is no window
+    EXPECT_EQ(ZUFunction::getUiById(9), nullptr);    // malformed
+    EXPECT_EQ(ZUFunction::getUiById(4444), nullptr); // missing
+}
+
+TEST(Documents, FolderIsMadeOnFirstUseAndRemovedWithTheHost) {
+    std::string dir;
+    {
+        Host host;
+        dir = ZUPath::getSingleton()->getDocumentPath();
+        ASSERT_FALSE(dir.empty());
+        EXPECT_TRUE(fs::is_directory(dir));
+    }
+    EXPECT_FALSE(fs::exists(dir));
+}

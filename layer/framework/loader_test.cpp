@@ -1,0 +1,138 @@
+#include "host/host.h"
+#include "host/net/message_center.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Modules that record what they did, for the loader tests.
+std::vector<std::string>* g_log = nullptr;
+
+struct Recorder : Module {
+    void load() override { g_log->push_back(moduleName()); }
+};
+
+// Defines a global, registers a handler, then fails.
+struct FailsAtThirdStep : Module {
+    void load() override {
+        Layer::current()->setGlobal("FAILS_STEP1", int64_t{1});
+        ZUMessageCenter::getSingleton()->luaRegistCommand([] { g_log->push_back("handler"); }, 1234);
+        throw std::runtime_error("third step fails");
+        // NOLINTNEXTLINE: never reached
+        Layer::current()->setGlobal("FAILS_STEP4", int64_t{4});
+    }
+};
+
+struct DefinesWinSize : Module {
+    int64_t value;
+    explicit DefinesWinSize(int64_t v) : value(v) {}
+    void load() override { Layer::current()->setGlobal("SHARED", value); }
+};
+
+class Loader : public ::testing::Test {
+protected:
+    Loader() {
+        g_log = &log;
+        dir = fs::temp_directory_path() /
+              ("loader-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "common/kodu/sub");
+        for (const char* name : {"abc", "modA", "modB", "sub/modC.mod", "fails", "first", "second", "old.mod"})
+            std::ofstream(dir / "common/kodu" / name) << "-- module file\n";
+        for (const char* name : {"abc", "modA", "modB", "modC", "old"})
+            registry.add(name, [] { return std::make_unique<Recorder>(); });
+        registry.add("fails", [] { return std::make_unique<FailsAtThirdStep>(); });
+        registry.add("first", [] { return std::make_unique<DefinesWinSize>(1); });
+        registry.add("second", [] { return std::make_unique<DefinesWinSize>(2); });
+    }
+    ~Loader() override {
+        g_log = nullptr;
+        fs::remove_all(dir);
+    }
+    void writeList(const std::string& file, const std::string& text) {
+        std::ofstream(dir / "common/kodu" / file, std::ios::binary) << text;
+    }
+    std::vector<std::string> run(int version = 400) {
+        Host host;
+        host.settings().loadAni = version + 175;
+        host.loadResourcePack(dir.string());
+        Layer layer(host, registry);
+        layer.start();
+        globals.clear();
+        for (const char* g : {"FAILS_STEP1", "FAILS_STEP4", "SHARED"}) {
+            const GlobalValue* v = layer.global(g);
+            globals[g] = v && std::holds_alternative<int64_t>(*v) ? std::get<int64_t>(*v) : -1;
+        }
+        handlers = ZUMessageCenter::getSingleton()->handlerCount(1234);
+        if (handlers) host.deliverReply(1234, {});
+        return log;
+    }
+
+    fs::path dir;
+    ModuleRegistry registry;
+    std::vector<std::string> log;
+    std::map<std::string, int64_t> globals;
+    size_t handlers = 0;
+};
+
+TEST_F(Loader, CrLfAndLfListsLoadTheSameModules) {
+    writeList("koducfg_res1.ini", "modA\nsub/modC.mod\nmodB\n");
+    EXPECT_EQ(run(), (std::vector<std::string>{"modA", "modC", "modB"}));
+    log.clear();
+    writeList("koducfg_res1.ini", "modA\r\nsub/modC.mod\r\nmodB\r\n");
+    EXPECT_EQ(run(), (std::vector<std::string>{"modA", "modC", "modB"}));
+}
+
+TEST_F(Loader, ShortLinesAreSkippedAsReadSoACarriageReturnCounts) {
+    writeList("koducfg_res1.ini", "abc\n\n\r\nabc\r\nmissing\nmodA");  // last line without LF
+    EXPECT_EQ(run(), (std::vector<std::string>{"abc", "modA"}));
+}
+
+TEST_F(Loader, VersionUpTo325UsesTheSecondList) {
+    writeList("koducfg_res1.ini", "modA\n");
+    writeList("koducfg_res2.ini", "old.mod\n");
+    EXPECT_EQ(run(325), (std::vector<std::string>{"old"}));
+    log.clear();
+    EXPECT_EQ(run(326), (std::vector<std::string>{"modA"}));
+}
+
+TEST_F(Loader, NoListLoadsNothing) {
+    EXPECT_TRUE(run().empty());
+}
+
+TEST_F(Loader, FailingModuleKeepsWhatItDidAndTheNextStillLoads) {
+    writeList("koducfg_res1.ini", "fails\nmodA\n");
+    EXPECT_EQ(run(), (std::vector<std::string>{"modA", "handler"}));
+    EXPECT_EQ(globals["FAILS_STEP1"], 1);
+    EXPECT_EQ(globals["FAILS_STEP4"], -1);
+    EXPECT_EQ(handlers, 1u);
+}
+
+TEST_F(Loader, LaterDefinitionOfASharedGlobalWins) {
+    writeList("koducfg_res1.ini", "first\nsecond\n");
+    run();
+    EXPECT_EQ(globals["SHARED"], 2);
+    writeList("koducfg_res1.ini", "second\nfirst\n");
+    run();
+    EXPECT_EQ(globals["SHARED"], 1);
+}
+
+TEST_F(Loader, ModuleListedTwiceRunsOnce) {
+    writeList("koducfg_res1.ini", "modA\nmodA\n");
+    EXPECT_EQ(run(), (std::vector<std::string>{"modA"}));
+}
+
+TEST(ModulePath, NameIsTheBaseNameWithoutExtension) {
+    EXPECT_EQ(moduleNameOfPath("/r/common/kodu/ServerDefine/Commands.mod"), "Commands");
+    EXPECT_EQ(moduleNameOfPath("abc"), "abc");
+    EXPECT_EQ(moduleNameOfPath("a/.hidden"), ".hidden");
+}
+
+}  // namespace
