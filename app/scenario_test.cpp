@@ -1,0 +1,342 @@
+#include "app/scenario.h"
+
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/navigation.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/layer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A module of the tests only, so that scenarios have requests, replies and a window to work on.
+constexpr uint16_t _MSG_SCENARIO_PROBE = 4001;
+constexpr uint16_t PROBE_ACTION_HELLO = 3;
+constexpr uint16_t PROBE_ACTION_PRESSED = 4;
+constexpr uint16_t _MSG_PROBE_ECHO = 4002;
+constexpr int PROBE_WINDOW_TAG = 900;
+
+void sendProbe(uint16_t action, uint32_t value, const std::string& text) {
+    auto s = ZUDataTransStream::streamWithCommand(_MSG_SCENARIO_PROBE);
+    if (!s) return;
+    s->writeShort(action);
+    s->writeInt(value);
+    s->writeString(text);
+    ZUDataTransThread::getSingleton()->transData(s);
+}
+
+class ScenarioProbe : public Module {
+public:
+    void load() override {
+        LAYER_MESSAGE_TYPE(_MSG_SCENARIO_PROBE);
+        LAYER_MESSAGE_TYPE(_MSG_PROBE_ECHO);
+        LAYER_NAME_IN(PROBE_ACTION_HELLO, _MSG_SCENARIO_PROBE);
+        LAYER_NAME(PROBE_WINDOW_TAG);
+        Host* host = Host::current();
+        host->registerEntry("demoSend", [] {
+            const LuaReCall* rc = LuaReCall::getSingleton();
+            sendProbe(PROBE_ACTION_HELLO, rc->getuID(), rc->getText());
+        });
+        host->registerEntry("demoOpen", [this] { open(); });
+        ZUMessageCenter::getSingleton()->luaRegistCommand(
+            [] {
+                auto* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+                const uint32_t action = s->readShort();
+                const int32_t value = s->readSignedInt();
+                showMessage(std::to_string(action) + " " + std::to_string(value) + " " + s->readText());
+            },
+            _MSG_PROBE_ECHO);
+    }
+
+private:
+    // Window 900: button 1 sends, label 2 shows the edit's text (and "later" after 2 s),
+    // label 3 is hidden, edit 4 takes input.
+    void open() {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(PROBE_WINDOW_TAG);
+        auto button = ZUButton::button();
+        button->setTitle("Send");
+        button->luaSetSelectorOnClicked([](int) { sendProbe(PROBE_ACTION_PRESSED, 0, ""); });
+        wnd->addChild(button, 0, 1);
+        auto label = std::make_shared<ZULabel>();
+        label->setString("ready");
+        wnd->addChild(label, 0, 2);
+        auto hidden = std::make_shared<ZULabel>();
+        hidden->setIsVisible(false);
+        wnd->addChild(hidden, 0, 3);
+        auto edit = ZUEdit::edit();
+        NodeRef<ZULabel> shown = label;
+        edit->luaSetSelectorOnEndInput([shown, e = NodeRef<ZUEdit>(edit)](int) {
+            if (auto l = shown.get(); l && e.get()) l->setString(e.get()->getContentText());
+        });
+        wnd->addChild(edit, 0, 4);
+        Host::current()->scheduler().scheduleScriptFunc([shown] {
+            if (auto l = shown.get()) l->setString("later");
+        }, 2.0, false, true);
+        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    }
+};
+LAYER_MODULE(ScenarioProbe);
+
+// A resource pack of its own whose current module list runs only the probe (the old list, for
+// versions up to 325, runs nothing).
+// A line of a scenario and what the run reports for it.
+struct LineReport {
+    std::string line;
+    std::string report;
+};
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    ScenarioTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("scenario_test_" + std::to_string(getpid()) + "_" + info->name());
+        fs::create_directories(m_dir / "common/kodu/probe");
+        std::ofstream(m_dir / "common/kodu/koducfg_res1.ini") << "probe/ScenarioProbe.mod\n";
+        std::ofstream(m_dir / "common/kodu/koducfg_res2.ini") << "";
+        std::ofstream(m_dir / "common/kodu/probe/ScenarioProbe.mod") << "";
+    }
+    ~ScenarioTest() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    int play(const std::string& script, Scenario::Mode mode = Scenario::Mode::Script) {
+        output.str("");
+        Scenario s(output, m_dir.string());
+        return s.playText(script, mode);
+    }
+
+    // Plays `prefix` and then each case's line, each in a fresh run, and expects `status` with the
+    // case's report under the line's number, and nothing played after it.
+    void expectReports(const std::string& prefix, std::span<const LineReport> cases, int status) {
+        const auto lineNo = std::count(prefix.begin(), prefix.end(), '\n') + 1;
+        for (const auto& c : cases) {
+            EXPECT_EQ(play(prefix + c.line + "\ndump\n"), status) << c.line;
+            EXPECT_NE(output.str().find("line " + std::to_string(lineNo) + ": " + c.report), std::string::npos)
+                << output.str();
+            EXPECT_EQ(output.str().find("ui root"), std::string::npos) << "a run stops at " << c.line;
+        }
+    }
+
+    std::ostringstream output;
+    fs::path m_dir;
+};
+
+TEST_F(ScenarioTest, ExpectSentMatchesTheOldestRequestByName) {
+    EXPECT_EQ(play("recall uid=7 text=\"hi \\\"you\\\"\"\n"
+                   "call demoSend\n"
+                   "call demoSend\n"
+                   "expect-sent _MSG_SCENARIO_PROBE u16:PROBE_ACTION_HELLO u32:7 str:\"hi \\\"you\\\"\"\n"
+                   "expect-sent 4001 u16:3 u32:7 str:\"hi \\\"you\\\"\"\n"
+                   "expect-none-sent\n"),
+              Scenario::kPassed)
+        << output.str();
+    EXPECT_NE(output.str().find("start-up: 1 modules loaded: ScenarioProbe\n"), std::string::npos) << output.str();
+    EXPECT_NE(output.str().find("sent: _MSG_SCENARIO_PROBE u16:PROBE_ACTION_HELLO u32:7 str:\"hi \\\"you\\\"\"\n"),
+              std::string::npos)
+        << output.str();
+    EXPECT_NE(output.str().find("passed: 3 checks"), std::string::npos) << output.str();
+}
+
+TEST_F(ScenarioTest, ExpectSentThatDoesNotMatchFailsWithBothSides) {
+    const std::string actual = " / actual sent: _MSG_SCENARIO_PROBE u16:PROBE_ACTION_HELLO u32:7 str:\"hi\"\n";
+    const std::string named = "expected sent: _MSG_SCENARIO_PROBE u16:PROBE_ACTION_HELLO ";
+    const LineReport cases[] = {
+        {"expect-sent 4001 u16:3 u32:8 str:\"hi\"", named + "u32:8 str:\"hi\"" + actual},
+        {"expect-sent 4001 u16:3 u32:7", named + "u32:7" + actual},
+        {"expect-sent 4001 u16:3 u32:7 str:\"hi\" u8:0", named + "u32:7 str:\"hi\" u8:0" + actual},
+        {"expect-sent 4001 u16:3 u16:7 str:\"hi\"", named + "u16:7 str:\"hi\"" + actual},
+        {"expect-sent 4001 u16:3 u32:7 str:\"hi \"", named + "u32:7 str:\"hi \"" + actual},
+        // The same bytes written as other fields are another request.
+        {"expect-sent 4001 u8:3 u8:0 u32:7 str:\"hi\"",
+         "expected sent: _MSG_SCENARIO_PROBE u8:PROBE_ACTION_HELLO u8:0 u32:7 str:\"hi\"" + actual},
+        {"expect-sent 4002 u16:3 u32:7 str:\"hi\"", "expected sent: _MSG_PROBE_ECHO u16:3 u32:7 str:\"hi\"" + actual},
+    };
+    expectReports("recall uid=7 text=hi\ncall demoSend\n", cases, Scenario::kFailed);
+}
+
+TEST_F(ScenarioTest, FailedChecksSayWhatWasExpectedAndWhatWasThere) {
+    const LineReport cases[] = {
+        {"expect-sent 1000 u16:1", "expected sent: 1000 u16:1 / actual nothing was sent"},
+        {"expect-indicator shown", "expected indicator shown / actual indicator closed"},
+        {"expect-stack 5", "expected stack: 5 / actual stack: (empty)"},
+        {"expect-message \"x\"", "expected message \"x\" / actual no message shown"},
+        {"expect-text 1-2 \"x\"", "expected text 1-2 \"x\" / actual no node at 1-2"},
+        {"expect-node 1", "expected node 1 present / actual node 1 absent"},
+        {"call nothingHere", "expected call nothingHere / actual no function nothingHere"},
+        {"press 1", "expected press 1 / actual no node at 1"},
+    };
+    expectReports("# a check\n\n", cases, Scenario::kFailed);
+}
+
+TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
+    const LineReport cases[] = {
+        {"frobnicate", "unknown command frobnicate"},
+        {"reply 4002 x:1", "bad field x:1"},
+        {"reply 4002 u16", "bad field u16"},
+        {"reply 4002 u16:12z", "bad number \"12z\""},
+        {"reply 4002 u8:256", "256 is out of range (0 to 255)"},
+        {"reply 4002 u32:4294967296", "4294967296 is out of range"},
+        {"reply 4002 u16:-1", "-1 is out of range"},
+        {"reply 4002 u16:NO_SUCH_NAME", "unknown constant NO_SUCH_NAME"},
+        {"reply NO_SUCH_TYPE u16:1", "unknown constant NO_SUCH_TYPE"},
+        {"expect-sent NO_SUCH_TYPE", "unknown constant NO_SUCH_TYPE"},
+        {"reply 4002 str:\"open", "unterminated quoted text"},
+        {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
+        {"reply 4002 str:\"a\"b", "text after the closing quote"},
+        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle)"},
+        {"hero battle=2", "2 is out of range (0 to 1)"},
+        {"unlock 5 maybe", "expected on|off, got maybe"},
+        {"press", "usage: press PATH"},
+        {"tick -1", "bad number of seconds -1"},
+        {"wire 123", "odd number of hex digits"},
+        {"expect-node 1 shiny", "expected visible|hidden|absent, got shiny"},
+    };
+    expectReports("version 400\n# comment\n\n", cases, Scenario::kMalformed);
+}
+
+TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
+    // _MSG_PROBE_ECHO u16:7 u32:-5 str:"w" as one wire frame: length 2+2+4+3 = 11.
+    EXPECT_EQ(play("reply _MSG_PROBE_ECHO u16:PROBE_ACTION_HELLO u32:-2 str:\"a b\\nc\"\n"
+                   "expect-message \"3 -2 a b\\nc\"\n"
+                   "reply 4002 u16:0x10 u32:4294967295 str:\"\"\n"
+                   "expect-message \"16 -1 \"\n"
+                   "wire 0b000000 a20f 0700 fbffffff 0100 77\n"
+                   "expect-message \"7 -5 w\"\n"),
+              Scenario::kPassed)
+        << output.str();
+
+    // A message is matched once; the same text again needs a new showing.
+    EXPECT_EQ(play("reply 4002 u16:1 u32:1 str:\"x\"\nexpect-message \"1 1 x\"\nexpect-message \"1 1 x\"\n"),
+              Scenario::kFailed);
+    EXPECT_NE(output.str().find("line 3: expected message \"1 1 x\" / actual no message shown"), std::string::npos)
+        << output.str();
+}
+
+TEST_F(ScenarioTest, TouchesAndScreenChecks) {
+    EXPECT_EQ(play("call demoOpen\n"
+                   "expect-stack PROBE_WINDOW_TAG\n"
+                   "expect-node 900-1 visible kind=button\n"
+                   "expect-node 900-3 hidden kind=label\n"
+                   "expect-node 900-9 absent\n"
+                   "expect-text 900-2 \"ready\"\n"
+                   "press 900-1\n"
+                   "expect-sent _MSG_SCENARIO_PROBE u16:4 u32:0 str:\"\"\n"
+                   "type 900-4 \"new \\\"text\\\"\"\n"
+                   "expect-text 900-2 \"new \\\"text\\\"\"\n"
+                   "tick 1.5\n"
+                   "expect-text 900-2 \"new \\\"text\\\"\"\n"
+                   "tick 0.5\n"
+                   "expect-text 900-2 \"later\"\n"),
+              Scenario::kPassed)
+        << output.str();
+
+    const LineReport cases[] = {
+        {"press 900-3", "expected press 900-3 / actual node 900-3 is hidden"},
+        {"press 900-2", "expected press 900-2 / actual node 900-2 is a label, not a button"},
+        {"select 900-1 0", "expected select 900-1 / actual node 900-1 is no list box"},
+        {"expect-node 900-3 visible", "expected node 900-3 visible / actual node 900-3 label hidden"},
+        {"expect-node 900-1 kind=label", "expected node 900-1 kind=label / actual node 900-1 button visible"},
+        {"expect-node 900-1 absent", "expected node 900-1 absent / actual node 900-1 button visible"},
+        {"expect-stack", "expected stack: (empty) / actual stack: 900"},
+    };
+    expectReports("call demoOpen\n", cases, Scenario::kFailed);
+}
+
+TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
+    // Version 300 reads the old module list, which names no module.
+    EXPECT_EQ(play("version 300\ncall demoSend\n"), Scenario::kFailed);
+    EXPECT_NE(output.str().find("start-up: 0 modules loaded\n"), std::string::npos) << output.str();
+
+    output.str("");
+    Scenario s(output, m_dir.string());
+    EXPECT_EQ(s.playText("version 410\nhero level=33 vip=4 battle=1 name=\"Ann Lee\"\nmap kind=5|2 id=12 pvp=1\n"
+                         "bag add id=9 type=70001 amount=4\nunlock 17\nunlock 18 off\n"),
+              Scenario::kPassed)
+        << output.str();
+    EXPECT_TRUE(s.started());
+    EXPECT_EQ(s.host().settings().loadAni, 410 + 175);
+    EXPECT_EQ(s.host().hero().getLevel(), 33);
+    EXPECT_EQ(s.host().hero().getVipLev(), 4);
+    EXPECT_TRUE(s.host().hero().getBatter());
+    EXPECT_EQ(s.host().hero().getName(), "Ann Lee");
+    EXPECT_EQ(s.host().mapInfo().getMapKind(), 7u);
+    EXPECT_EQ(s.host().mapInfo().getMapID(), 12u);
+    EXPECT_TRUE(s.host().mapInfo().getIsPvpMap());
+    EXPECT_EQ(s.host().bag().getItemQuantityWithTypeID(70001), 4u);
+    EXPECT_TRUE(s.host().mapLayerState().isUnlock(17));
+    EXPECT_FALSE(s.host().mapLayerState().isUnlock(18));
+
+    // A line that fails part way applies none of its keys.
+    EXPECT_EQ(s.playText("hero level=50 vip=oops\n"), Scenario::kMalformed);
+    EXPECT_EQ(s.host().hero().getLevel(), 33);
+}
+
+TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {
+    EXPECT_EQ(play("call nope\n"
+                   "bogus line\n"
+                   "call demoSend\n"
+                   "expect-sent 4001 u16:3 u32:0 str:\"\"\n",
+                   Scenario::Mode::Interactive),
+              Scenario::kMalformed);
+    const std::string out = output.str();
+    EXPECT_NE(out.find("line 1: expected call nope / actual no function nope\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("line 2: unknown command bogus"), std::string::npos) << out;
+    EXPECT_NE(out.find("sent: _MSG_SCENARIO_PROBE u16:PROBE_ACTION_HELLO u32:0 str:\"\"\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("line 4:"), std::string::npos) << out;
+}
+
+// The real program on the scenarios that ship with the resource pack.
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult runLayerhost(const std::string& args) {
+    RunResult r;
+    FILE* p = popen((std::string("\"") + LAYERHOST_PATH + "\" " + args + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(Layerhost, PlaysTheShippedScenarios) {
+    const std::string scenarios = std::string(LAYER_DEFAULT_RESOURCES) + "/scenarios/";
+    const RunResult demo = runLayerhost("\"" + scenarios + "demo.scn\"");
+    EXPECT_EQ(demo.status, 0) << demo.output;
+    EXPECT_NE(demo.output.find("passed:"), std::string::npos) << demo.output;
+
+    const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
+    EXPECT_EQ(fail.status, 1) << fail.output;
+    EXPECT_NE(fail.output.find("expected sent: 1000 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
+}
+
+TEST(Layerhost, BadUsageIsStatusTwo) {
+    EXPECT_EQ(runLayerhost("--resources /nonexistent/pack </dev/null").status, 2);
+    EXPECT_EQ(runLayerhost("/nonexistent/scenario.scn").status, 2);
+    EXPECT_EQ(runLayerhost("--bogus").status, 2);
+}
+
+}  // namespace
