@@ -121,6 +121,14 @@ std::string dump(Host& host) {
     out << '\n';
     out << "ui root\n";
     for (const auto& c : scene->getUINode()->getChildren()) dumpNode(out, *c, 1);
+    // Windows on the scene itself (loading screen, story windows), when there are any.
+    bool first = true;
+    for (const auto& c : scene->getSceneNode()->getChildren()) {
+        if (c.get() == scene->getUINode()) continue;
+        if (first) out << "scene\n";
+        first = false;
+        dumpNode(out, *c, 1);
+    }
     return out.str();
 }
 

@@ -29,7 +29,8 @@ TouchResult type(Host& host, const std::string& path, const std::string& text);
 // A request or reply body decoded field by field: `_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1`.
 // The type and the first field are named when the layer has defined a name for them.
 std::string describeRequest(const Layer* layer, const SentRequest& r);
-// The navigation stack and the node tree below the UI root, one node a line, indented.
+// The navigation stack and the node tree below the UI root (then the windows on the scene
+// itself, when there are any), one node a line, indented.
 std::string dump(Host& host);
 // Quotes a text for printing: "..." with \" \\ \n escapes.
 std::string quote(const std::string& s);

@@ -212,6 +212,7 @@ struct Scenario::Player {
     static const Key<Hero> kHeroKeys[];
     static const Key<GameCommonMsgRecive> kMapKeys[];
     static const Key<BagItem> kBagKeys[];
+    static const Key<UnlockInfo> kUnlockKeys[];
     static const Key<LuaReCall> kRecallKeys[];
 
     struct Field {
@@ -284,7 +285,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"apptype",          "NAME",                      1, 1,    Kind::Setup,  &Player::apptype},
     {"clienttype",       "N",                         1, 1,    Kind::Setup,  &Player::clienttype},
     {"hero",             "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::hero},
-    {"unlock",           "TYPE [on|off]",             1, 2,    Kind::Setup,  &Player::unlock},
+    {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
     {"bag",              "add KEY=VALUE... | remove ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
@@ -332,6 +333,16 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"place",    [](Player& p, BagItem& b, const Token& v) { b.place = p.i32(v); }},
     {"position", [](Player& p, BagItem& b, const Token& v) { b.position = p.i32(v); }},
     {"name",     [](Player&, BagItem& b, const Token& v) { b.name = text(v); }},
+};
+
+// The unlock record of a type (what the main screen's buttons show).
+const Scenario::Player::Key<UnlockInfo> Scenario::Player::kUnlockKeys[] = {
+    {"photo",     [](Player& p, UnlockInfo& r, const Token& v) { r.nPhoto = p.i32(v); }},
+    {"flag",      [](Player& p, UnlockInfo& r, const Token& v) { r.byFlag = static_cast<uint8_t>(p.integer(v, 0, 255)); }},
+    {"data",      [](Player& p, UnlockInfo& r, const Token& v) { r.usData = p.u32(v); }},
+    {"countdown", [](Player& p, UnlockInfo& r, const Token& v) { r.dwTimeCountDown = p.u32(v); }},
+    {"item",      [](Player& p, UnlockInfo& r, const Token& v) { r.idItemType = p.u32(v); }},
+    {"name",      [](Player&, UnlockInfo& r, const Token& v) { r.szName = text(v); }},
 };
 
 const Scenario::Player::Key<LuaReCall> Scenario::Player::kRecallKeys[] = {
@@ -457,8 +468,21 @@ void Scenario::Player::hero(Args a) {
 
 void Scenario::Player::unlock(Args a) {
     const auto type = u32(a[0]);
-    const bool open = a.size() < 2 || pick<bool>(a[1], {{"on", true}, {"off", false}});
-    host.mapLayerState().setUnlocked(type, open);
+    Args keys = a.subspan(1);
+    bool open = true;
+    if (!keys.empty() && keys[0].bare.find('=') == std::string::npos) {
+        open = pick<bool>(keys[0], {{"on", true}, {"off", false}});
+        keys = keys.subspan(1);
+    }
+    MapLayer& map = host.mapLayerState();
+    if (!keys.empty()) {
+        const UnlockInfo* old = map.getUnlockInfoWithType(type);
+        UnlockInfo r = old ? *old : UnlockInfo{};
+        r.usType = type;
+        applyKeys("unlock", kUnlockKeys, keys, r);
+        map.setUnlockInfo(r);
+    }
+    map.setUnlocked(type, open);
 }
 
 void Scenario::Player::map(Args a) {

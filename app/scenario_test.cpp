@@ -270,7 +270,8 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     output.str("");
     Scenario s(output, m_dir.string());
     EXPECT_EQ(s.playText("version 410\nhero level=33 vip=4 battle=1 name=\"Ann Lee\"\nmap kind=5|2 id=12 pvp=1\n"
-                         "bag add id=9 type=70001 amount=4\nunlock 17\nunlock 18 off\n"),
+                         "bag add id=9 type=70001 amount=4\nunlock 17\nunlock 18 off\n"
+                         "unlock 19 photo=5006 flag=1 data=2 countdown=30\n"),
               Scenario::kPassed)
         << output.str();
     EXPECT_TRUE(s.started());
@@ -285,10 +286,20 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     EXPECT_EQ(s.host().bag().getItemQuantityWithTypeID(70001), 4u);
     EXPECT_TRUE(s.host().mapLayerState().isUnlock(17));
     EXPECT_FALSE(s.host().mapLayerState().isUnlock(18));
+    const UnlockInfo* record = s.host().mapLayerState().getUnlockInfoWithType(19);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(s.host().mapLayerState().isUnlock(19));
+    EXPECT_EQ(record->nPhoto, 5006);
+    EXPECT_EQ(record->byFlag, 1);
+    EXPECT_EQ(record->usData, 2u);
+    EXPECT_EQ(record->dwTimeCountDown, 30u);
 
     // A line that fails part way applies none of its keys.
     EXPECT_EQ(s.playText("hero level=50 vip=oops\n"), Scenario::kMalformed);
     EXPECT_EQ(s.host().hero().getLevel(), 33);
+    EXPECT_EQ(s.playText("unlock 20 photo=7 colour=3\n"), Scenario::kMalformed);
+    EXPECT_FALSE(s.host().mapLayerState().isUnlock(20));
+    EXPECT_EQ(s.host().mapLayerState().getUnlockInfoWithType(20), nullptr);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {
@@ -330,7 +341,7 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
 
     const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
     EXPECT_EQ(fail.status, 1) << fail.output;
-    EXPECT_NE(fail.output.find("expected sent: 1000 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
+    EXPECT_NE(fail.output.find("expected sent: 4242 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
 }
 
 TEST(Layerhost, BadUsageIsStatusTwo) {

@@ -87,7 +87,10 @@ void BM_ReadReply20Fields(benchmark::State& state) {
     for (auto _ : state) {
         ZUDataTransStream s(kBenchType, body);
         benchmark::DoNotOptimize(readFields(s));
-        if (s.isShort()) state.SkipWithError("reply ran short");
+        if (s.isShort()) {
+            state.SkipWithError("reply ran short");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kFields.size()));
 }

@@ -17,8 +17,8 @@
 // known sub-messages are the LuaData ids with subscribers. The lists are read from the running
 // host, so handlers added later are reached without a change here.
 //
-// Between inputs the screen is cleared (windows, the UI root, requests sent, logs); every
-// kInputsPerHost inputs, and after an input that leaves the connection mid-frame or failed,
+// Raw bytes go through the host's frame decoder, one connection per input. Between inputs the
+// screen is cleared (windows, the UI root, requests sent, logs); every kInputsPerHost inputs
 // host and layer are made afresh, so module state cannot pile up.
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -80,7 +80,7 @@ public:
     void run(const uint8_t* data, size_t size) {
         if (m_inputs == kInputsPerHost) rebuild();
         ++m_inputs;
-        wire::FrameDecoder connection;  // mirrors the host's, to tell where the input left it
+        wire::FrameDecoder connection;
         Input in(data, size);
         for (int n = 0; n < kMaxDeliveries && !in.empty(); ++n) {
             const uint32_t kind = in.u8();
@@ -88,7 +88,6 @@ public:
             m_host->scheduler().advance(kTicks[(kind >> 4) & 7]);
         }
         clearScreen();
-        if (connection.failed() || connection.pending() != 0) m_inputs = kInputsPerHost;
     }
 
 private:
@@ -132,9 +131,11 @@ private:
                 return;
             }
             case WireBytes: {
+                // As Host::receiveWire does it, on this input's own connection: a frame cut at
+                // the end of one input must not run into the next.
                 const auto bytes = in.body();
-                connection.feed(bytes.data(), bytes.size());
-                host.receiveWire(bytes.data(), bytes.size());
+                for (auto& f : connection.feed(bytes.data(), bytes.size()))
+                    host.deliverReply(f.type, std::move(f.body));
                 return;
             }
             case AnyTarget: {

@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include "host/game/state.h"
+#include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
 #include "host/net/routing.h"
 #include "host/net/transport.h"
@@ -35,6 +36,7 @@ Host::Host()
       m_mapLayer(std::make_unique<MapLayer>()),
       m_mapInfo(std::make_unique<GameCommonMsgRecive>()),
       m_bag(std::make_unique<ItemProcessor>()),
+      m_chat(std::make_unique<ChatProcessor>()),
       m_wireIn(std::make_unique<WireIn>()) {
     g_current = this;
     for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);

@@ -15,7 +15,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ZUDataTransThread;
@@ -27,6 +30,7 @@ class Hero;
 class MapLayer;
 class GameCommonMsgRecive;
 class ItemProcessor;
+class ChatProcessor;
 struct SubMessageRoute;
 
 // Build and device settings the host reads from its build and the device.
@@ -38,11 +42,13 @@ struct HostSettings {
     double uiScaleY = 1.0;
     int screenWidth = 480;
     int screenHeight = 320;
+    int winWidth = 480;       // the engine's window size (getWinSize), in points
+    int winHeight = 320;
     int deviceType = 0;       // currentDeviceType
     std::string fontName = "DefaultFont";
     int fontSize = 12;        // gDefaultFontSize, design units
     int targetPlatform = 0;   // getTargetPlatform
-    int platformType = 0;     // getPlatFormType
+    std::string platformType; // getPlatFormType: the distribution channel ("..._CMP_...", "IMPORT_VORM" ...)
 };
 
 // Arguments and answers of the functions the host calls by name.
@@ -95,6 +101,16 @@ public:
     void setMapLayerPresent(bool present) { m_mapLayerPresent = present; }
     GameCommonMsgRecive& mapInfo() { return *m_mapInfo; }
     ItemProcessor& bag() { return *m_bag; }
+    ChatProcessor& chat() { return *m_chat; }
+
+    // Facilities that host files beside this one add (host/game, host/kit): one instance of each
+    // type per host, made on first use and dropped with the host.
+    template <class T>
+    T& facility() {
+        auto& slot = m_facilities[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // ---- control entering the layer
     // Runs f as the host runs layer code: what it throws is contained and traced (the host's
@@ -137,6 +153,8 @@ public:
 
     // ---- what the player was shown, and the host's own trace
     std::vector<std::string>& messagesShown() { return m_messages; }
+    // The engine's plain message boxes shown (showMessageBox), as (title, text).
+    std::vector<std::pair<std::string, std::string>>& messageBoxesShown() { return m_messageBoxes; }
     std::vector<std::string>& traceLog() { return m_trace; }
     void traceFailure(const std::string& what);
     // Loads a resource pack: the root folder, its manifest and text table. False when no folder.
@@ -161,13 +179,16 @@ private:
     bool m_mapLayerPresent = true;
     std::unique_ptr<GameCommonMsgRecive> m_mapInfo;
     std::unique_ptr<ItemProcessor> m_bag;
+    std::unique_ptr<ChatProcessor> m_chat;
     std::vector<SubMessageRoute> m_routes;
     std::unordered_map<std::string, std::function<void()>> m_entries;
     std::deque<std::function<void()>> m_deferred;
     int m_depth = 0;
     std::vector<std::string> m_messages;
+    std::vector<std::pair<std::string, std::string>> m_messageBoxes;
     std::vector<std::string> m_trace;
     std::unique_ptr<struct WireIn> m_wireIn;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_facilities;
 };
 
 // Writes a line to the current host's trace (nothing without a host).

@@ -9,6 +9,17 @@ Hero* Hero::getSingleton() {
     return host ? &host->hero() : nullptr;
 }
 
+const HeroInfo* Hero::getHeroInfo() const {
+    if (!m_infoPresent) return nullptr;
+    m_infoView = m_info;
+    m_infoView.nID = m_id;
+    m_infoView.strName = m_name;
+    m_infoView.ucLevel = m_level;
+    m_infoView.ucVipLevel = m_vip;
+    m_infoView.nTiredness = m_stamina;
+    return &m_infoView;
+}
+
 MapLayer* MapLayer::getSingleton() {
     Host* host = Host::current();
     return host ? host->mapLayer() : nullptr;
@@ -42,6 +53,12 @@ void ItemProcessor::removeItem(uint32_t id) {
 const BagItem* ItemProcessor::getItem(uint32_t id) const {
     for (const auto& i : m_items)
         if (i.id == id) return &i;
+    return nullptr;
+}
+
+const BagItem* ItemProcessor::getItemByPlace(int place) const {
+    for (const auto& i : m_items)
+        if (i.place == place) return &i;
     return nullptr;
 }
 

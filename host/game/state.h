@@ -4,9 +4,48 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class ZUNode;
+
+// The hero's record as getHeroInfo gives it. Its id, name, level, VIP level and stamina mirror
+// the Hero's own fields (set those with the Hero's setters); the rest are set in the record.
+struct HeroInfo {
+    uint32_t nID = 0;
+    std::string strName;
+    int ucLevel = 0;
+    int ucVipLevel = 0;
+    uint32_t dwMoney = 0;
+    uint32_t dwEMoney = 0;  // gold (ingots)
+    uint32_t dwExp = 0;
+    uint32_t dwMaxExp = 0;
+    uint32_t dwBattleHonor = 0;
+    uint32_t dwLookFace = 0;
+    uint32_t dwCurrency6 = 0;  // life crystals
+    int32_t nPrestige = 0;
+    int32_t nReputation = 0;
+    int32_t nTiredness = 0;  // stamina
+    int32_t nMaxLife = 0;
+    uint32_t serverID = 0;
+};
+
+// A figure on the map that carries title nodes above it, by slot.
+class MapObject {
+public:
+    void setTitle(std::shared_ptr<ZUNode> node, int slot) { m_titles[slot] = std::move(node); }
+    void removeTitle(int slot) { m_titles.erase(slot); }
+    std::shared_ptr<ZUNode> getTitle(int slot) const {
+        auto it = m_titles.find(slot);
+        return it == m_titles.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<int, std::shared_ptr<ZUNode>> m_titles;
+};
 
 class Hero {
 public:
@@ -25,6 +64,14 @@ public:
     void setStamina(int v) { m_stamina = v; }
     int getProfession() const { return m_profession; }
     void setProfession(int v) { m_profession = v; }
+    int getProfessionID() const { return m_profession; }
+    // Looks: the look face (figure), the mount's image id and the elite weapon's id (0: none).
+    uint32_t getLookFace() const { return m_lookFace; }
+    void setLookFace(uint32_t v) { m_lookFace = v; }
+    uint32_t getHorsePhotoId() const { return m_horsePhoto; }
+    void setHorsePhotoId(uint32_t v) { m_horsePhoto = v; }
+    uint32_t getSuperWeaponId() const { return m_superWeapon; }
+    void setSuperWeaponId(uint32_t v) { m_superWeapon = v; }
     // True while a battle runs.
     bool getBatter() const { return m_inBattle; }
     void setBatter(bool v) { m_inBattle = v; }
@@ -36,13 +83,64 @@ public:
     void cancelAutoFindRoad() { m_autoWalk = false; ++m_walkStops; }
     void stopAutoMove() { m_autoWalk = false; ++m_walkStops; }
     int walkStops() const { return m_walkStops; }
+    // Stops the figure where it stands (any walk, not only the automatic one).
+    void stopMove() { m_moving = false; ++m_moveStops; }
+    int moveStops() const { return m_moveStops; }
+    // The figure's current animation (action id; 0 standing).
+    int getRoleAnimation() const { return m_animation; }
+    void setRoleAnimation(int v) { m_animation = v; }
+
+    // ---- the hero's record; null while the host has none (setHeroInfoPresent(false))
+    const HeroInfo* getHeroInfo() const;
+    HeroInfo& heroInfo() { return m_info; }
+    void setHeroInfoPresent(bool present) { m_infoPresent = present; }
+    uint32_t getMoney() const { return m_info.dwMoney; }
+    uint32_t getEmoney() const { return m_info.dwEMoney; }
+    int getVipLevel() const { return m_vip; }
+    int getTiredness() const { return m_stamina; }
+    // Stamina given on top of the hero's own (shown added to it).
+    int getTirednessAdd() const { return m_staminaAdd; }
+    void setTirednessAdd(int v) { m_staminaAdd = v; }
+    // The colour of the hero's name.
+    struct NameColor {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+    };
+    NameColor getNameColor() const { return m_nameColor; }
+    void setNameColor(NameColor c) { m_nameColor = c; }
+    // The hero's figure on the map, as a map object (its name title stands in slot 1).
+    MapObject* getMapObject() { return &m_figure; }
+    // Dungeon sweeps: seconds left and the swept instance's template.
+    int getSweepLeaveTime() const { return m_sweepLeft; }
+    void setSweepLeaveTime(int v) { m_sweepLeft = v; }
+    uint32_t getSweepTeamplateID() const { return m_sweepTemplate; }
+    void setSweepTeamplateID(uint32_t v) { m_sweepTemplate = v; }
+    // The on-screen keyboard the hero's text input uses (the settings window's keyboard option:
+    // false for the first option, true for the second).
+    bool getKeyboardType() const { return m_keyboardType; }
+    void setKeyboardType(bool v) { m_keyboardType = v; }
+    // The page the host's role window opens on (0 its first page, 1 the skill page).
+    int getOpenBagType() const { return m_openBagType; }
+    void setOpenBagType(int v) { m_openBagType = v; }
 
 private:
+    HeroInfo m_info;
+    mutable HeroInfo m_infoView;
+    bool m_infoPresent = true;
+    int m_staminaAdd = 0;
+    NameColor m_nameColor;
+    MapObject m_figure;
+    int m_sweepLeft = 0;
+    uint32_t m_sweepTemplate = 0;
+    bool m_keyboardType = false;
+    int m_openBagType = 0;
     uint32_t m_id = 1;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
     bool m_inBattle = false, m_moving = false, m_autoWalk = false;
     int m_walkStops = 0;
+    int m_moveStops = 0;
+    int m_animation = 0;
+    uint32_t m_lookFace = 0, m_horsePhoto = 0, m_superWeapon = 0;
 };
 
 // The map layer's record of one unlock type.
@@ -60,6 +158,8 @@ struct UnlockInfo {
     uint8_t ucUpdateFlag = 0;
 };
 
+class ZUNode;
+
 class MapLayer {
 public:
     // Null when no map is loaded (tests can take it away).
@@ -70,10 +170,22 @@ public:
     // Null when the type has no record.
     const UnlockInfo* getUnlockInfoWithType(uint32_t type) const;
     void setUnlockInfo(const UnlockInfo& info) { m_records[info.usType] = info; }
+    // The unlock type whose main-screen button must go (read by delUnlockBtn).
+    uint32_t getDelType() const { return m_delType; }
+    void setDelType(uint32_t type) { m_delType = type; }
+    // The battle node (the battle view over the map); null while no battle view is up.
+    std::shared_ptr<ZUNode> getNewBattleManager() const { return m_battle; }
+    void setNewBattleManager(std::shared_ptr<ZUNode> node) { m_battle = std::move(node); }
+    // How many other players the map shows (0 none, 999 all); nothing before the first call.
+    void showPlayer(int count) { m_shownPlayers = count; }
+    std::optional<int> shownPlayers() const { return m_shownPlayers; }
 
 private:
     std::map<uint32_t, bool> m_open;
     std::map<uint32_t, UnlockInfo> m_records;
+    uint32_t m_delType = 0;
+    std::optional<int> m_shownPlayers;
+    std::shared_ptr<ZUNode> m_battle;
 };
 
 class GameCommonMsgRecive {
@@ -104,18 +216,33 @@ struct BagItem {
     std::string name;
 };
 
+// The cut-will token's state as the bag keeps it (getCutWillInfo).
+struct CutWillInfo {
+    std::string name;
+    uint32_t nTimes = 0;
+    uint32_t nAddExp = 0;    // tenths of a per cent
+    uint32_t nAddMoney = 0;  // tenths of a per cent
+    const std::string& getName() const { return name; }
+};
+
 class ItemProcessor {
 public:
     static ItemProcessor* getSingleton();
+    // Null until the host has the cut-will state.
+    const CutWillInfo* getCutWillInfo() const { return m_cutWill ? &*m_cutWill : nullptr; }
+    void setCutWillInfo(std::optional<CutWillInfo> info) { m_cutWill = std::move(info); }
     void addItem(const BagItem& item) { m_items.push_back(item); }
     void removeItem(uint32_t id);
     void clear() { m_items.clear(); }
     const BagItem* getItem(uint32_t id) const;
+    // The item at a bag place, or null when the place is empty.
+    const BagItem* getItemByPlace(int place) const;
     const BagItem* getItemByTypeID(uint32_t idType) const;
     uint32_t getItemQuantityWithTypeID(uint32_t idType) const;
     size_t ItemSize() const { return m_items.size(); }
     const BagItem* getItemInfo(size_t i) const { return i < m_items.size() ? &m_items[i] : nullptr; }
 
 private:
+    std::optional<CutWillInfo> m_cutWill;
     std::vector<BagItem> m_items;
 };

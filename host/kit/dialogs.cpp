@@ -1,6 +1,7 @@
 #include "host/kit/dialogs.h"
 
 #include "host/host.h"
+#include "host/kit/navigation.h"
 #include "host/sys/scheduler.h"
 
 namespace {
@@ -93,6 +94,18 @@ void TipWindow::setButtons(const std::string& names, int count) {
     }
 }
 
+std::shared_ptr<MessageWindow> luaShowMessage(const std::string& text, int kind) {
+    auto* scene = getRunningScene();
+    if (!scene) return nullptr;
+    auto w = MessageWindow::windowWithContentType(text, kind);
+    scene->getUINode()->addChild(w, 2147483647, 0);
+    return w;
+}
+
 void showMessage(const std::string& text, int) {
     if (Host* host = Host::current()) host->messagesShown().push_back(text);
+}
+
+void showMessageBox(const std::string& text, const std::string& title) {
+    if (Host* host = Host::current()) host->messageBoxesShown().emplace_back(title, text);
 }

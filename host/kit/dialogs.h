@@ -69,5 +69,11 @@ private:
     std::function<void(int)> m_onReturn;
 };
 
+// The message window of the battle screens, made and placed by the host: the stand-in puts it
+// topmost on the running scene's UI root (tag 0). Null without a running scene.
+std::shared_ptr<MessageWindow> luaShowMessage(const std::string& text, int kind);
+
 // A short notice to the player; the host keeps every one (Host::messagesShown).
 void showMessage(const std::string& text, int kind = 0);
+// The engine's plain message box with a title (the host keeps each: Host::messageBoxesShown).
+void showMessageBox(const std::string& text, const std::string& title);

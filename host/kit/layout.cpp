@@ -155,7 +155,9 @@ NodePtr ZUFunction::getUiNodeByIdlist(std::string_view path) {
     if (!scene) return nullptr;
     std::vector<int> tags;
     if (!parsePath(path, tags)) return nullptr;
-    return find(scene->getUINode(), tags, 0, true);
+    if (auto hit = find(scene->getUINode(), tags, 0, true)) return hit;
+    // Windows on the scene itself (the loading screen, story windows) are found by their own tag.
+    return find(scene->getSceneNode(), tags, 0, true);
 }
 
 NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, ZUNode* parent) {

@@ -12,7 +12,9 @@
 // Tag paths: "5932-1007" finds, below the running scene's UI root, the child tagged 5932 and in
 // it the child tagged 1007. At the first step the newest child with the tag is tried first; at
 // later steps the first-added. Where a step's tag is shared by siblings, the search goes on into
-// the next sibling of that tag when the rest of the path is not found below the one tried.
+// the next sibling of that tag when the rest of the path is not found below the one tried. A path
+// that the UI root does not hold is looked for among the scene's own children (the windows added
+// to the scene itself rather than to its UI root).
 #pragma once
 
 #include "host/kit/node.h"

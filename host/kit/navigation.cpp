@@ -77,8 +77,10 @@ void ZUNavigationController::removeAllWindowControllers() {
     while (!m_stack.empty()) take(m_stack.back(), LuaControllerEventRemoveBegan);
 }
 
-ZUBaseScene::ZUBaseScene() : m_uiRoot(ZUNode::node()), m_nav(m_uiRoot.get()) {
+ZUBaseScene::ZUBaseScene() : m_sceneNode(ZUNode::node()), m_uiRoot(ZUNode::node()), m_nav(m_uiRoot.get()) {
+    m_sceneNode->setNewestChildWins(true);
     m_uiRoot->setNewestChildWins(true);
+    m_sceneNode->addChild(m_uiRoot, 0, -1);
 }
 
 ZUBaseScene::~ZUBaseScene() = default;

@@ -70,11 +70,16 @@ public:
     ZUNode* getUINode() { return m_uiRoot.get(); }
     const ZUNode* getUINode() const { return m_uiRoot.get(); }
     NodePtr getUINodePtr() { return m_uiRoot; }
+    // The scene itself as a node. The UI root is its child at z-order 0; windows that must cover
+    // the whole UI (the loading screen, story windows) are added to the scene itself.
+    ZUNode* getSceneNode() { return m_sceneNode.get(); }
+    const ZUNode* getSceneNode() const { return m_sceneNode.get(); }
     ZUNavigationController* getNavigationController() { return &m_nav; }
     MapLayer* getMapLayer();
 
 private:
     int m_tag = 2;
+    NodePtr m_sceneNode;
     NodePtr m_uiRoot;
     ZUNavigationController m_nav;
 };

@@ -22,6 +22,12 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::AnimationNode: return "animation";
         case NodeKind::MessageWindow: return "messagewindow";
         case NodeKind::TipWindow: return "tipwindow";
+        case NodeKind::FrameWindow: return "framewindow";
+        case NodeKind::RadioGroup: return "radiogroup";
+        case NodeKind::CheckBox: return "checkbox";
+        case NodeKind::CountDown: return "countdown";
+        case NodeKind::ParsedText: return "parsedtext";
+        case NodeKind::VerbatimText: return "verbatimtext";
     }
     return "node";
 }
@@ -104,7 +110,7 @@ bool ZUNode::isShownOnScreen() const {
 bool ZUNode::isOnStage() const {
     auto* scene = getRunningScene();
     if (!scene) return false;
-    const ZUNode* root = scene->getUINode();
+    const ZUNode* root = scene->getSceneNode();
     for (const ZUNode* n = this; n; n = n->m_parent)
         if (n == root) return true;
     return false;
@@ -179,9 +185,36 @@ std::string cutToChars(const std::string& s, int n) {
 }
 }  // namespace
 
+bool ZUWindow::touch() {
+    if (!m_onTouch || !m_touchEnabled) return false;
+    auto keep = shared_from_this();
+    auto h = m_onTouch;
+    h();
+    return true;
+}
+
+void ZUEdit::beginInput() {
+    if (!m_touchEnabled || m_inputing) return;
+    m_inputing = true;
+    if (m_onBegin) {
+        auto h = m_onBegin;
+        h(getTag());
+    }
+}
+
+void ZUEdit::detachWithIME() {
+    if (!m_inputing) return;
+    m_inputing = false;
+    if (m_onEnd) {
+        auto h = m_onEnd;
+        h(getTag());
+    }
+}
+
 void ZUEdit::typeText(const std::string& t) {
     if (!m_touchEnabled) return;
     m_text = cutToChars(t, m_max);
+    m_inputing = false;
     if (m_onEnd) {
         auto h = m_onEnd;
         h(getTag());
@@ -313,6 +346,8 @@ std::shared_ptr<ZUAnimationNode> ZUAnimationNode::nodeWithAnimation(const std::s
     if (!host || !host->resources().hasAnimation(name, group, index)) return nullptr;
     auto a = std::make_shared<ZUAnimationNode>();
     a->m_name = name;
+    a->m_group = group;
+    a->m_index = index;
     return a;
 }
 

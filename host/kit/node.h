@@ -36,6 +36,8 @@ inline ZUSize CCSizeMake(double w, double h) { return {w, h}; }
 enum class NodeKind : uint8_t {
     Node, Window, DragNode, Label, Image, Button, Edit, TextBox, ListBox, MultiPage,
     PageScrollBox, AnimationNode, MessageWindow, TipWindow,
+    FrameWindow, RadioGroup, CheckBox, CountDown, ParsedText,  // host/kit/widgets.h
+    VerbatimText,  // host/kit/verbatim.h
 };
 const char* nodeKindName(NodeKind kind);
 
@@ -120,7 +122,7 @@ public:
 
     // True when this node and every ancestor are visible.
     bool isShownOnScreen() const;
-    // True when the node hangs below the running scene's UI root.
+    // True when the node hangs below the running scene (its UI root or its own children).
     bool isOnStage() const;
 
     // Text a dump shows for the node (label text, button title ...); empty when none.
@@ -166,6 +168,9 @@ public:
     double getTitleFontSize() const { return m_titleSize; }
     void setButtonType(int t) { m_type = t; }
     int getButtonType() const { return m_type; }
+    // The title as an image (a resolved resource path); it stands in place of the text title.
+    void setTitleImage(const std::string& path) { m_titleImage = path; }
+    const std::string& getTitleImage() const { return m_titleImage; }
     void setBackgroundImage(const std::string& path) { m_image = path; }
     const std::string& getBackgroundImage() const { return m_image; }
     void setSelectedImage(const std::string& path) { m_selectedImage = path; }
@@ -176,6 +181,9 @@ public:
     void setIsGrey(bool on) { m_grey = on; }
     bool getIsGrey() const { return m_grey; }
     void setMusicPath(const std::string& p) { m_music = p; }
+    // The touch area as a multiple of the button's size, in both directions.
+    void setTouchRectScale(double s) { m_touchScale = s; }
+    double getTouchRectScale() const { return m_touchScale; }
     void luaSetSelectorOnClicked(ClickHandler h) { m_onClicked = std::move(h); }
     bool hasClickHandler() const { return static_cast<bool>(m_onClicked); }
 
@@ -184,9 +192,10 @@ public:
     std::string displayText() const override { return m_title; }
 
 private:
-    std::string m_title, m_image, m_selectedImage, m_music;
+    std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
     ZUColor m_titleColor;
     double m_titleSize = 0;
+    double m_touchScale = 1;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;
     bool m_grey = false;
@@ -223,11 +232,22 @@ public:
     void setFlipY(bool f) { m_flipY = f; }
     bool getFlipX() const { return m_flipX; }
     bool getFlipY() const { return m_flipY; }
+    // Shows only the part `rect` of the file (a cell of a strip, in points); the image takes the
+    // rect's size.
+    void setRealRect(ZURect rect) {
+        m_rect = rect;
+        m_hasRect = true;
+        setContentSize(rect.size);
+    }
+    bool hasRealRect() const { return m_hasRect; }
+    ZURect getRealRect() const { return m_rect; }
     std::string displayText() const override { return m_file; }
 
 private:
     std::string m_file;
     bool m_flipX = false, m_flipY = false;
+    bool m_hasRect = false;
+    ZURect m_rect;
 };
 
 class ZUWindow : public ZUNode {
@@ -244,8 +264,19 @@ public:
     bool getAutoCloseOnTouchSpace() const { return m_autoCloseOnSpace; }
     void setTitle(const std::string& t) { m_title = t; }
     const std::string& getTitle() const { return m_title; }
+    // The title as an image (a resolved resource path).
+    void setTitleWithImage(const std::string& path) { m_titleImage = path; }
+    const std::string& getTitleImage() const { return m_titleImage; }
+    bool getFrameVisibled() const { return m_frameVisible; }
     // Runs (after the closing call returns) when the window is taken off the screen.
     void luaSetSelectorOnClose(std::function<void()> h) { m_onClose = std::move(h); }
+    // Runs on every touch inside the window, before the touched control's own handler.
+    void luaSetSelectorOnTouch(std::function<void()> h) { m_onTouch = std::move(h); }
+    // Touches on the window itself (its touch hook); on by default.
+    void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
+    bool getIsTouchEnabled() const { return m_touchEnabled; }
+    // A touch inside the window (the touch hook only; false when there is none or touches are off).
+    bool touch();
     std::string displayText() const override { return m_title; }
 
 protected:
@@ -253,8 +284,9 @@ protected:
 
 private:
     bool m_frameVisible = true, m_closeVisible = true, m_backVisible = false, m_autoCloseOnSpace = false;
-    std::string m_title;
-    std::function<void()> m_onClose;
+    bool m_touchEnabled = true;
+    std::string m_title, m_titleImage;
+    std::function<void()> m_onClose, m_onTouch;
 };
 
 class ZUDragNode : public ZUNode {
@@ -268,12 +300,20 @@ public:
     void setFrameType(int t) { m_frameType = t; }
     int getFrameType() const { return m_frameType; }
     void setFrameVisibled(bool v) { m_frameVisible = v; }
+    // A frame drawn from an image and its frame description (resolved resource paths).
+    void setFrameWithFile(const std::string& image, const std::string& description) {
+        m_frameImage = image;
+        m_frameDescription = description;
+    }
+    const std::string& getFrameImage() const { return m_frameImage; }
+    const std::string& getFrameDescription() const { return m_frameDescription; }
     void setDragEnabled(bool on) { m_dragEnabled = on; }
     bool getDragEnabled() const { return m_dragEnabled; }
 
 private:
     int m_frameType = EnumFrameTypeNone;
     bool m_frameVisible = true, m_dragEnabled = false;
+    std::string m_frameImage, m_frameDescription;
 };
 
 class ZUEdit : public ZUNode {
@@ -290,7 +330,20 @@ public:
     int getMaxCharCount() const { return m_max; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
+    const std::string& getPlaceHolder() const { return m_placeholder; }
+    void setFontColor(ZUColor c) { m_fontColor = c; }
+    ZUColor getFontColor() const { return m_fontColor; }
+    // The line under the text.
+    void setBottomColor(ZUColor c) { m_bottomColor = c; }
+    ZUColor getBottomColor() const { return m_bottomColor; }
     void luaSetSelectorOnEndInput(ClickHandler h) { m_onEnd = std::move(h); }
+    void luaSetSelectorOnBeginInput(ClickHandler h) { m_onBegin = std::move(h); }
+    // The player touches the box: it takes the keyboard, then the begin-input handler runs.
+    void beginInput();
+    bool getIsInputing() const { return m_inputing; }
+    // The box gives up the keyboard: input ends and the end-input handler runs (nothing when the
+    // box was not taking input).
+    void detachWithIME();
     // The player types a text and ends input: the text is cut to the maximum (in characters),
     // then the end-input handler runs.
     void typeText(const std::string& t);
@@ -299,9 +352,10 @@ public:
 
 private:
     std::string m_text, m_placeholder;
-    bool m_password = false, m_touchEnabled = true;
+    bool m_password = false, m_touchEnabled = true, m_inputing = false;
     int m_max = 0, m_min = 0;
-    ClickHandler m_onEnd;
+    ZUColor m_fontColor{0, 0, 0, 255}, m_bottomColor{0, 0, 0, 255};
+    ClickHandler m_onEnd, m_onBegin;
 };
 
 class ZUTextBox : public ZUNode {
@@ -401,6 +455,8 @@ public:
     static std::shared_ptr<ZUAnimationNode> nodeWithAnimation(const std::string& name, int group = 0, int index = 0);
     ZUAnimationNode() : ZUNode(NodeKind::AnimationNode) {}
     const std::string& getAnimation() const { return m_name; }
+    int getGroup() const { return m_group; }
+    int getIndex() const { return m_index; }
     void setFPS(double fps) { m_fps = fps; }
     void luaSetSelectorOnComplete(std::function<void()> h) { m_onComplete = std::move(h); }
     void setAutoremoveOnComplete(bool on) { m_autoRemove = on; }
@@ -410,10 +466,15 @@ public:
 
 private:
     std::string m_name;
+    int m_group = 0, m_index = 0;
     double m_fps = 0;
     bool m_autoRemove = false;
     std::function<void()> m_onComplete;
 };
+
+class ZURadioGroup;
+class ZUCheckBox;
+class CountDownNode;
 
 // Casts that give null on a node of another kind.
 struct ZUTypeCast {
@@ -429,4 +490,8 @@ struct ZUTypeCast {
     static std::shared_ptr<ZUMultiPage> castNodeToMultiPage(const NodePtr& n);
     static std::shared_ptr<ZUPageScrollBox> castNodeToPageScrollBox(const NodePtr& n);
     static std::shared_ptr<ZUAnimationNode> castNodeToAnimationNode(const NodePtr& n);
+    // host/kit/widgets.h
+    static std::shared_ptr<ZURadioGroup> castNodeToRadioGroup(const NodePtr& n);
+    static std::shared_ptr<ZUCheckBox> castNodeToCheckBox(const NodePtr& n);
+    static std::shared_ptr<CountDownNode> castNodeToCountDownNode(const NodePtr& n);
 };

@@ -4,6 +4,15 @@ namespace {
 // Rows are added as the subsystems that subscribe to them are built.
 constexpr SubMessageRoute kRoutes[] = {
     {0, 0, 0, 0, nullptr},  // placeholder row: never matches (type 0 is not a message type)
+    // _MSG_CALENDARACTION (2402), 16-bit sub-action MSG_SYNGAME_TIME
+    {2402, 1001, 2, LuaData_MSG_SYNGAME_TIME, "MSG_SYNGAME_TIME"},
+    // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_UNABLE_CHECK
+    {1006, 131, 2, LuaData_USERINFO_UNABLE_CHECK, "USERINFO_UNABLE_CHECK"},
+    // _MSG_USERINFO (1006), 16-bit sub-actions: USERINFO_ICON_TIMES, USERINFO_SCALE_AWARD,
+    // USERINFO_SHOW_ACTIVITY
+    {1006, 1002, 2, LuaData_USERINFO_ICON_TIMES, "USERINFO_ICON_TIMES"},
+    {1006, 114, 2, LuaData_USERINFO_SCALE_AWARD, "USERINFO_SCALE_AWARD"},
+    {1006, 1004, 2, LuaData_USERINFO_SHOW_ACTIVITY, "USERINFO_SHOW_ACTIVITY"},
 };
 }  // namespace
 

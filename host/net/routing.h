@@ -16,3 +16,16 @@ struct SubMessageRoute {
 
 // The default routing table; later subsystems add their rows here.
 std::span<const SubMessageRoute> defaultSubMessageRoutes();
+
+// ---- sub-message ids (the host's LuaData_* numbers), by the subsystem that subscribes
+
+// framework
+inline constexpr uint32_t LuaData_MSG_SYNGAME_TIME = 101;  // campaign count-down: seconds, name
+
+// login
+inline constexpr uint32_t LuaData_USERINFO_UNABLE_CHECK = 201;  // privacy flag in force: one byte
+
+// main interface
+inline constexpr uint32_t LuaData_USERINFO_ICON_TIMES = 301;   // badge counts: kind, amount
+inline constexpr uint32_t LuaData_USERINFO_SCALE_AWARD = 302;  // download-gift state: one byte
+inline constexpr uint32_t LuaData_USERINFO_SHOW_ACTIVITY = 303;  // an activity opens or closes

@@ -78,4 +78,7 @@ void ZUDataTransThread::transData(ZUDataTransStream* stream) {
     if (onSent) onSent(m_sent.back());
 }
 
-void ZUDataTransThread::stop() { m_stopped = true; }
+void ZUDataTransThread::stop() {
+    m_stopped = true;
+    hostTrace("ZUDataTransThread stop");
+}

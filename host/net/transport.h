@@ -64,8 +64,11 @@ public:
 
     // ---- stand-in side
     const std::vector<SentRequest>& sent() const { return m_sent; }
-    void clearSent() { m_sent.clear(); }
-    // Every frame sent, in wire form.
+    void clearSent() {
+        m_sent.clear();
+        m_wire.clear();
+    }
+    // Every frame sent since the last clearSent, in wire form.
     const std::vector<uint8_t>& wireOut() const { return m_wire; }
     std::function<void(const SentRequest&)> onSent;
 

@@ -77,6 +77,11 @@ std::optional<std::string> Resources::normalise(std::string_view path) {
 }
 
 std::optional<std::string> Resources::resolve(std::string_view path) const {
+    // A path resolved already (under the root) resolves to itself, as layer code hands resolved
+    // paths to the image makers.
+    if (!m_root.empty() && path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 &&
+        path[m_root.size()] == '/')
+        path.remove_prefix(m_root.size() + 1);
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
     auto present = [this](const std::string& r) {
@@ -125,6 +130,8 @@ const nlohmann::json* Resources::layoutJson(int id) {
 }
 
 const std::string& Resources::documentsDir() {
+    static const std::string none;
+    if (m_noDocuments) return none;
     if (m_documents.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "layerhost-docs-XXXXXX").string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -161,7 +168,9 @@ std::string ZUPath::getResourcePath() const {
 
 std::string ZUPath::getDocumentPath() const {
     Host* host = Host::current();
-    return host ? host->resources().documentsDir() : std::string();
+    const std::string dir = host ? host->resources().documentsDir() : std::string();
+    if (dir.empty() || dir.back() == '/') return dir;
+    return dir + '/';
 }
 
 ZUStringPtr getRealUIResourcePath(std::string_view path) {

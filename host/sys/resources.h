@@ -29,7 +29,7 @@ public:
     // Adds a virtual file, as the manifest does.
     void addVirtualFile(const std::string& path);
 
-    // The full path of a resource, or nothing.
+    // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;
     // The path inside the root after normalising, or nothing when it leaves the root.
     static std::optional<std::string> normalise(std::string_view path);
@@ -44,6 +44,8 @@ public:
     // ---- the documents folder (settings files); made on first use when none is set
     const std::string& documentsDir();
     void setDocumentsDir(const std::string& dir);
+    // A device may give no documents folder: then documentsDir() is "" and nothing is made.
+    void setDocumentsPresent(bool present) { m_noDocuments = !present; }
 
 private:
     std::string m_root;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Layouts> m_layouts;
     std::string m_documents;
     bool m_ownDocuments = false;
+    bool m_noDocuments = false;
 };
 
 // The host's path service.
@@ -62,6 +65,7 @@ public:
     ZUStringPtr getResourceFile(const void* unused, const std::string& relative) const;
     ZUStringPtr getResourceFile(const std::string& relative) const { return getResourceFile(nullptr, relative); }
     std::string getResourcePath() const;
+    // The documents folder, ending with the separator ("/"); "" when the device gives none.
     std::string getDocumentPath() const;
 };
 

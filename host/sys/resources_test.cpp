@@ -66,6 +66,15 @@ TEST_F(ResourcePack, ResolvesPresentAndListedFilesAndNothingElse) {
     EXPECT_TRUE(host.resources().hasAnimation("walk", 0, 0));
 }
 
+TEST_F(ResourcePack, AResolvedPathResolvesToItselfAndStaysInsideTheRoot) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    EXPECT_EQ(RES(RES("img/a.pn")), root + "/img/a.png");
+    EXPECT_NE(ZUImage::imageWithFile(RES("img/a.png")), nullptr);
+    EXPECT_EQ(RES(root + "/img/missing.png"), "");
+    EXPECT_EQ(RES(root + "/../pack/img/a.png"), "");
+    EXPECT_EQ(RES(root + "x/img/a.png"), "");
+}
+
 TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
     EXPECT_EQ(_LTParser("str0468"), "Mail box");
     EXPECT_EQ(_LTParser("str9999"), "str9999");

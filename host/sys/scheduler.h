@@ -21,6 +21,16 @@ public:
     size_t entryCount() const { return m_entries.size(); }
 
     double now() const { return m_now; }
+
+    // ---- the device's local wall clock, which runs with the scheduler clock
+    struct LocalTime {
+        int year = 0, month = 0, day = 0;  // month 1-12, day 1-31
+        int hour = 0, minute = 0, second = 0;
+    };
+    // Sets the local time it is now, in seconds since 1970-01-01 00:00 of the local zone.
+    void setLocalTime(int64_t localSeconds) { m_localAtZero = localSeconds - static_cast<int64_t>(m_now); }
+    int64_t localSeconds() const { return m_localAtZero + static_cast<int64_t>(m_now); }
+    LocalTime localTime() const;
     // Moves the clock on by `seconds`, firing every entry that falls due, in time order.
     void advance(double seconds);
 
@@ -39,6 +49,7 @@ private:
     };
     std::map<int, Entry> m_entries;
     double m_now = 0;
+    int64_t m_localAtZero = 1798761600;  // 2027-01-01 00:00 when the clock starts
     int m_nextId = 1;
     std::mt19937 m_rng{20261231u};
 };

@@ -22,3 +22,15 @@ std::string _LTParser(std::string_view keyOrText) {
     Host* host = Host::current();
     return host ? host->text().get(keyOrText) : std::string(keyOrText);
 }
+
+bool TextTable::checkChar(std::string_view text) const {
+    if (m_charCheck) return m_charCheck(text);
+    for (unsigned char c : text)
+        if ((c < 32 && c != '\n') || c == 127) return false;
+    return true;
+}
+
+bool checkCharIsLegitimacy(std::string_view text) {
+    Host* host = Host::current();
+    return host ? host->text().checkChar(text) : true;
+}

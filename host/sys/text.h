@@ -2,6 +2,7 @@
 // unchanged. Loaded from the resource pack's text/strings.json, a JSON object of key to text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,9 +17,17 @@ public:
     std::string get(std::string_view keyOrText) const;
     size_t size() const { return m_texts.size(); }
 
+    // The rule of checkCharIsLegitimacy; an empty rule restores the stand-in's own.
+    void setCharCheck(std::function<bool(std::string_view)> rule) { m_charCheck = std::move(rule); }
+    bool checkChar(std::string_view text) const;
+
 private:
     std::unordered_map<std::string, std::string> m_texts;
+    std::function<bool(std::string_view)> m_charCheck;
 };
 
 // The host's lookup, by the name the layer calls it.
 std::string _LTParser(std::string_view keyOrText);
+// The host's filter of characters typed into edit boxes: false for a text it refuses. The
+// stand-in refuses ASCII control characters other than a line feed; tests may set their own rule.
+bool checkCharIsLegitimacy(std::string_view text);

@@ -1,0 +1,32 @@
+#include "host/game/battle_manager.h"
+
+#include "host/game/state.h"
+#include "host/host.h"
+
+std::shared_ptr<NewBattleManager> NewBattleManager::node() { return std::make_shared<NewBattleManager>(); }
+
+void NewBattleManager::setAllTime(std::optional<int> mode) {
+    record(mode ? "setAllTime(" + std::to_string(*mode) + ")" : std::string("setAllTime()"));
+}
+
+void NewBattleManager::claerReviveCountDown() { record("claerReviveCountDown()"); }
+
+void NewBattleManager::createDaZhaoGuide() { record("createDaZhaoGuide()"); }
+
+void NewBattleManager::setGoStatus(bool hold) {
+    m_hold = hold;
+    record(hold ? "setGoStatus(true)" : "setGoStatus(false)");
+}
+
+void NewBattleManager::record(std::string call) {
+    hostTrace("battle " + call);
+    m_calls.push_back(std::move(call));
+}
+
+std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map) {
+    return map ? std::dynamic_pointer_cast<NewBattleManager>(map->getNewBattleManager()) : nullptr;
+}
+
+void beginBattle() { hostTrace("host beginBattle()"); }
+
+void BattleFailure() { hostTrace("host BattleFailure()"); }

@@ -1,0 +1,49 @@
+// The battle view of the map layer (the battle manager, MapLayer getNewBattleManager) and the
+// host's battle globals. The battle manager is a node: the battle screen's own controls and the
+// layer's battle pop-ups hang below it.
+//
+// The stand-in runs no battle: it keeps every call it is given, in order (calls()), and writes
+// each to the host trace as "battle <call>" (the globals as "host <call>"), so tests and
+// scenarios can see what the layer asked of the battle.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MapLayer;
+
+class NewBattleManager : public ZUNode {
+public:
+    static std::shared_ptr<NewBattleManager> node();
+
+    // The battle's time setting: 1 on boss maps, no argument elsewhere.
+    void setAllTime(std::optional<int> mode = std::nullopt);
+    // Ends a running revive count-down.
+    void claerReviveCountDown();
+    // Prepares the battle's special-skill guide.
+    void createDaZhaoGuide();
+    // true holds the battle (the fighters wait), false releases it.
+    void setGoStatus(bool hold);
+    bool IsGoStatus() const { return m_hold; }
+
+    const std::vector<std::string>& calls() const { return m_calls; }
+
+private:
+    void record(std::string call);
+    bool m_hold = false;
+    std::vector<std::string> m_calls;
+};
+
+// The map layer's battle manager; null without a map layer, without a battle view, or when the
+// battle node is not a battle manager.
+std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map);
+
+// ---- the host's battle globals
+// Starts the pending battle of the map.
+void beginBattle();
+// The host's clean-up after a lost battle (called when a map without battles has loaded).
+void BattleFailure();

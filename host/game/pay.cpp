@@ -1,0 +1,24 @@
+#include "host/game/pay.h"
+
+#include "host/host.h"
+
+ZUPay* ZUPay::getSingleton() {
+    Host* host = Host::current();
+    return host ? &host->facility<ZUPay>() : nullptr;
+}
+
+std::string ZUPay::getUserCenterMenuMSG(int id) const {
+    auto it = m_menu.find(id);
+    return it == m_menu.end() ? std::string() : it->second;
+}
+
+void ZUPay::zuClickUserCenter(int id) { record("zuClickUserCenter " + std::to_string(id)); }
+
+void ZUPay::statisticalInterface(int code, const std::string& text) {
+    record("statisticalInterface " + std::to_string(code) + " \"" + text + "\"");
+}
+
+void ZUPay::record(std::string call) {
+    hostTrace("ZUPay " + call);
+    m_calls.push_back(std::move(call));
+}

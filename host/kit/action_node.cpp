@@ -1,0 +1,50 @@
+#include "host/kit/action_node.h"
+
+#include "host/host.h"
+#include "host/sys/scheduler.h"
+
+std::shared_ptr<ActionNode> ActionNode::newActionNode() { return std::make_shared<ActionNode>(); }
+
+ActionNode::~ActionNode() {
+    Host* host = Host::current();
+    if (!host) return;
+    for (int timer : {m_moveTimer, m_scaleTimer})
+        if (timer) host->scheduler().unscheduleScriptEntry(timer);
+}
+
+void ActionNode::after(int& timer, double seconds, std::function<void(ActionNode&)> done) {
+    Host* host = Host::current();
+    if (!host) return;
+    if (timer) host->scheduler().unscheduleScriptEntry(timer);
+    std::weak_ptr<ZUNode> weak = weak_from_this();
+    int* slot = &timer;
+    timer = host->scheduler().scheduleScriptFunc(
+        [weak, slot, done = std::move(done)] {
+            auto self = std::static_pointer_cast<ActionNode>(weak.lock());
+            if (!self) return;
+            *slot = 0;
+            done(*self);
+        },
+        seconds, false, true);
+}
+
+void ActionNode::moveAndSpawnTo(ZUPoint to, std::optional<double> seconds) {
+    after(m_moveTimer, seconds.value_or(kDefaultSeconds), [to](ActionNode& n) {
+        n.setPosition(to);
+        if (auto h = n.m_onMoveEnd) h();
+    });
+}
+
+void ActionNode::scale(double factorX, double factorY, double seconds, bool endCall) {
+    const double x = getScaleX() * factorX, y = getScaleY() * factorY;
+    after(m_scaleTimer, seconds, [x, y, endCall](ActionNode& n) {
+        n.setScaleX(x);
+        n.setScaleY(y);
+        if (auto h = n.m_onScaleEnd; h && endCall) h();
+    });
+}
+
+void ActionNode::moveToRetuen(ZUPoint from, ZUPoint to, double seconds) {
+    setPosition(from);
+    m_swing = Swing{from, to, seconds};
+}

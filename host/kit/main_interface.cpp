@@ -1,0 +1,26 @@
+#include "host/kit/main_interface.h"
+
+#include "host/host.h"
+#include "host/kit/navigation.h"
+
+void MainInterface::record(const char* name, int tag) {
+    m_actions.push_back(std::string(name) + "(" + std::to_string(tag) + ")");
+    hostTrace("main interface: " + m_actions.back());
+}
+
+std::shared_ptr<MainInterface> GameScene::getMainInterface() {
+    ZUBaseScene* scene = getRunningScene();
+    if (!scene || scene->getTag() != 2) return nullptr;
+    ZUNode* root = scene->getUINode();
+    for (const auto& child : root->getChildrenByTag(MainInterface::kTag)) {
+        if (auto mi = std::dynamic_pointer_cast<MainInterface>(child)) return mi;
+    }
+    auto mi = std::make_shared<MainInterface>();
+    root->addChild(mi, 0, MainInterface::kTag);
+    return mi;
+}
+
+ChatProcessor* ChatProcessor::getSingleton() {
+    Host* host = Host::current();
+    return host ? &host->chat() : nullptr;
+}

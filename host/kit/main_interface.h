@@ -1,0 +1,48 @@
+// The game scene's main-interface node: the HUD layer over the map that the feature layer fills
+// with its bars and buttons. It hangs on the running scene's UI root under tag 5918, made when it
+// is first asked for while a map is shown. Its own host actions (the hero's role window, the
+// chat panel, the stamina purchase, the tarot) are recorded so tests and scenarios can see them.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class MainInterface : public ZUNode {
+public:
+    static constexpr int kTag = 5918;
+
+    void onClickHero(int tag) { record("onClickHero", tag); }
+    void onClickChat(int tag) { record("onClickChat", tag); }
+    void onClickVipBuyPower(int tag) { record("onClickVipBuyPower", tag); }
+    void onClickTarot(int tag) { record("onClickTarot", tag); }
+    // The host actions run, as "name(tag)".
+    const std::vector<std::string>& actions() const { return m_actions; }
+
+private:
+    void record(const char* name, int tag);
+    std::vector<std::string> m_actions;
+};
+
+class GameScene {
+public:
+    // The running scene's main-interface node; null when no map scene (scene tag 2) runs.
+    static std::shared_ptr<MainInterface> getMainInterface();
+};
+
+// The host's chat service: the chat lines drawn over the map where the bottom bar folds away.
+class ChatProcessor {
+public:
+    static ChatProcessor* getSingleton();
+    void setChatTextVisible(bool visible) { m_textVisible = visible; }
+    bool getChatTextVisible() const { return m_textVisible; }
+    // Restarts the display of chat lines over the map (the stand-in counts the restarts).
+    void starShowMessage() { ++m_restarts; }
+    int messageDisplayRestarts() const { return m_restarts; }
+
+private:
+    bool m_textVisible = false;
+    int m_restarts = 0;
+};

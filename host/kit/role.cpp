@@ -1,0 +1,21 @@
+#include "host/kit/role.h"
+
+std::shared_ptr<ZURole> ZURole::roleWithAnimation(const std::shared_ptr<ZUAnimationNode>& body) {
+    if (!body) return nullptr;
+    auto r = std::make_shared<ZURole>();
+    r->m_body = body;
+    return r;
+}
+
+std::shared_ptr<ZURoleNode> ZURoleNode::node() { return std::make_shared<ZURoleNode>(); }
+
+std::shared_ptr<ZURoleNode> ZURoleNode::nodeWithRole(const std::shared_ptr<ZURole>& role) {
+    auto n = node();
+    n->setRole(role);
+    return n;
+}
+
+std::string ZURoleNode::displayText() const {
+    if (!m_role || !m_role->getAnimation()) return {};
+    return "role " + m_role->getAnimation()->getAnimation();
+}

@@ -1,0 +1,173 @@
+#include "host/kit/widgets.h"
+
+#include "host/host.h"
+#include "host/sys/resources.h"
+#include "host/sys/scheduler.h"
+
+#include <cstdio>
+
+std::shared_ptr<FrameWindow> FrameWindow::frameWnd() { return std::make_shared<FrameWindow>(); }
+
+std::shared_ptr<ZURadioGroup> ZURadioGroup::newZURadioGroup() { return std::make_shared<ZURadioGroup>(); }
+
+void ZURadioGroup::setGrid(int rows, int columns, double rowWidth, double columnHeight) {
+    m_rows = rows > 0 ? rows : 1;
+    m_columns = columns > 0 ? columns : 1;
+    m_rowWidth = rowWidth;
+    m_columnHeight = columnHeight;
+    for (int i = 0; i < itemCount(); ++i)
+        m_items[i]->setPosition((i % m_columns) * m_rowWidth / m_columns, (m_rows - 1 - i / m_columns) * m_columnHeight);
+}
+
+void ZURadioGroup::addItem(const std::shared_ptr<ZUCheckBox>& item) {
+    if (!item) return;
+    const int index = itemCount();
+    m_items.push_back(item);
+    item->setPosition((index % m_columns) * m_rowWidth / m_columns, (m_rows - 1 - index / m_columns) * m_columnHeight);
+    addChild(item, 0, index);
+}
+
+std::shared_ptr<ZUCheckBox> ZURadioGroup::getItem(int index) const {
+    return index >= 0 && index < itemCount() ? m_items[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZURadioGroup::setSelectIndex(int index) {
+    if (index < 0 || index >= itemCount()) return;
+    auto keep = shared_from_this();
+    const int before = m_selected;
+    m_selected = index;
+    for (int i = 0; i < itemCount(); ++i) m_items[static_cast<size_t>(i)]->setSelect(i == index);
+    if (before >= 0 && before != index && m_onUnselected) {
+        auto h = m_onUnselected;
+        h(getTag(), before);
+    }
+    if (m_onSelected) {
+        auto h = m_onSelected;
+        h(getTag(), index);
+    }
+}
+
+bool ZURadioGroup::selectByTouch(int index) {
+    if (index < 0 || index >= itemCount()) return false;
+    setSelectIndex(index);
+    return true;
+}
+
+std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return std::make_shared<ZUCheckBox>(); }
+
+bool ZUCheckBox::click() {
+    if (!m_touchEnabled) return false;
+    auto keep = shared_from_this();
+    m_selected = !m_selected;
+    if (m_onClicked) {
+        auto h = m_onClicked;
+        h(getTag());
+    }
+    return true;
+}
+
+std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(int imageId, const std::string& title,
+                                                                           int seconds) {
+    auto b = std::make_shared<BtnMainInterface>();
+    b->m_imageId = imageId;
+    b->m_seconds = seconds;
+    b->setTitle(title);
+    return b;
+}
+
+std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(const std::string& imagePath,
+                                                                           const std::string& title, int seconds) {
+    if (!getRealUIResourcePath(imagePath)) return nullptr;
+    auto b = getMainInterfaceButton(0, title, seconds);
+    b->setBackgroundImage(imagePath);
+    return b;
+}
+
+// ---- count-down
+
+std::shared_ptr<CountDownNode> CountDownNode::newCountDownNode(int kind, double) {
+    auto n = std::make_shared<CountDownNode>();
+    n->m_kind = kind;
+    return n;
+}
+
+CountDownNode::~CountDownNode() { stop(); }
+
+void CountDownNode::stop() {
+    if (m_timer == 0) return;
+    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_timer);
+    m_timer = 0;
+}
+
+void CountDownNode::setTime(int seconds) {
+    stop();
+    m_left = seconds > 0 ? seconds : 0;
+    Host* host = Host::current();
+    if (m_left == 0 || !host) return;
+    std::weak_ptr<ZUNode> weak = shared_from_this();
+    m_timer = host->scheduler().scheduleScriptFunc(
+        [weak] {
+            if (auto self = std::static_pointer_cast<CountDownNode>(weak.lock())) self->tick();
+        },
+        1.0);
+}
+
+void CountDownNode::tick() {
+    if (isOnStage()) {
+        m_seenOnStage = true;
+    } else if (m_seenOnStage) {
+        stop();
+        return;
+    }
+    if (m_left > 0) --m_left;
+    if (m_left > 0) return;
+    stop();
+    auto keep = shared_from_this();
+    if (m_onClose) {
+        auto h = m_onClose;
+        h();
+    }
+}
+
+std::string CountDownNode::displayText() const {
+    char buf[48];
+    const int s = m_left % 60, m = m_left / 60 % 60, h = m_left / 3600;
+    switch (m_kind) {
+        case DisplayTimeType_Second: std::snprintf(buf, sizeof buf, "%d", m_left); break;
+        case DisplayTimeType_Minute_Second: std::snprintf(buf, sizeof buf, "%02d:%02d", m_left / 60, s); break;
+        case DisplayTimeType_Day_Hour: std::snprintf(buf, sizeof buf, "%dd %dh", h / 24, h % 24); break;
+        default: std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s); break;
+    }
+    return buf;
+}
+
+// ---- marked-up text
+
+std::shared_ptr<ParsedNode> ParsedNode::getParsedNode(const std::string& text, int, double fontSize) {
+    auto n = std::make_shared<ParsedNode>();
+    n->m_text = text;
+    n->m_fontSize = fontSize;
+    return n;
+}
+
+std::shared_ptr<ParsedNode> getItemTextNode(const std::string& text, int kind, double fontSize) {
+    return ParsedNode::getParsedNode(text, kind, fontSize);
+}
+
+TextParser* TextParser::getSingleton() {
+    // Stateless in the stand-in.
+    static TextParser parser;
+    return Host::current() ? &parser : nullptr;
+}
+
+// ---- casts of these kinds
+
+std::shared_ptr<ZURadioGroup> ZUTypeCast::castNodeToRadioGroup(const NodePtr& n) {
+    return std::dynamic_pointer_cast<ZURadioGroup>(n);
+}
+std::shared_ptr<ZUCheckBox> ZUTypeCast::castNodeToCheckBox(const NodePtr& n) {
+    return std::dynamic_pointer_cast<ZUCheckBox>(n);
+}
+std::shared_ptr<CountDownNode> ZUTypeCast::castNodeToCountDownNode(const NodePtr& n) {
+    return std::dynamic_pointer_cast<CountDownNode>(n);
+}

@@ -1,0 +1,29 @@
+#include "host/sys/device.h"
+
+#include "host/host.h"
+
+namespace {
+const HostSettings& settings() {
+    static const HostSettings kDefaults;
+    Host* host = Host::current();
+    return host ? host->settings() : kDefaults;
+}
+}  // namespace
+
+ZUScale gUIScale() {
+    const HostSettings& s = settings();
+    return {s.uiScaleX, s.uiScaleY};
+}
+double getFontSize(double designSize) { return designSize * settings().uiScaleY; }
+std::string getDefaultFontName() { return settings().fontName; }
+int getScreenWidth() { return settings().screenWidth; }
+int getScreenHeight() { return settings().screenHeight; }
+ZUSize getWinSize() {
+    const HostSettings& s = settings();
+    return {static_cast<double>(s.winWidth), static_cast<double>(s.winHeight)};
+}
+int getTargetPlatform() { return settings().targetPlatform; }
+std::string getPlatFormType() { return settings().platformType; }
+int currentDeviceType() { return settings().deviceType; }
+std::string getAppName() { return settings().appName; }
+int loadAni() { return settings().loadAni; }

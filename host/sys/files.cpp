@@ -1,0 +1,70 @@
+#include "host/sys/files.h"
+
+#include "host/host.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ZUFile::isFileExists(std::string_view path) { return !path.empty() && isRegularFile(std::string(path)); }
+
+ZUInputStream::ZUInputStream(std::vector<uint8_t> content) : m_reader(0, std::move(content)) {}
+
+std::shared_ptr<ZUInputStream> ZUInputStream::streamWithFile(std::string_view path) {
+    const std::string p(path);
+    if (p.empty() || !isRegularFile(p)) return nullptr;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<uint8_t> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return nullptr;
+    return std::make_shared<ZUInputStream>(std::move(content));
+}
+
+std::shared_ptr<ZUOutputStream> ZUOutputStream::stream() { return std::make_shared<ZUOutputStream>(); }
+
+bool ZUOutputStream::saveToFile(std::string_view path) const {
+    const std::string target(path);
+    if (target.empty()) return false;
+    const std::string temp = target + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        hostTrace("saveToFile " + target + ": cannot write the temporary file (" + std::strerror(errno) + ")");
+        return false;
+    }
+    const bool written = writeAll(fd, bytes()) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
+        hostTrace("saveToFile " + target + ": not written (" + std::strerror(errno) + ")");
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,95 @@
+#include "host/sys/files.h"
+
+#include "host/host.h"
+#include "host/sys/digest.h"
+#include "host/sys/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) { return ZUPath::getSingleton()->getDocumentPath() + name; }
+    Host host;
+};
+
+TEST_F(FilesTest, TheDocumentsFolderEndsWithTheSeparatorOrIsNone) {
+    const std::string dir = ZUPath::getSingleton()->getDocumentPath();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back(), '/');
+    host.resources().setDocumentsPresent(false);
+    EXPECT_EQ(ZUPath::getSingleton()->getDocumentPath(), "");
+}
+
+TEST_F(FilesTest, WritesAndReadsValuesInOrder) {
+    auto out = ZUOutputStream::stream();
+    out->writeInt(-1);
+    out->writeByte(7);
+    out->writeString("name");
+    ASSERT_TRUE(out->saveToFile(path("f")));
+    ASSERT_TRUE(ZUFile::isFileExists(path("f")));
+    auto in = ZUInputStream::streamWithFile(path("f"));
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->getSize(), 4u + 1u + 2u + 4u);
+    EXPECT_EQ(in->readInt(), -1);
+    EXPECT_EQ(in->readByte(), 7);
+    EXPECT_EQ(in->readString()->getData(), "name");
+    EXPECT_FALSE(in->isShort());
+    // Past the end: 0 and no string, never a read out of bounds.
+    EXPECT_EQ(in->readInt(), 0);
+    EXPECT_EQ(in->readString(), nullptr);
+    EXPECT_TRUE(in->isShort());
+}
+
+TEST_F(FilesTest, NoFileNoReader) {
+    EXPECT_FALSE(ZUFile::isFileExists(path("missing")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("missing")), nullptr);
+    fs::create_directory(path("folder"));
+    EXPECT_FALSE(ZUFile::isFileExists(path("folder")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("folder")), nullptr);
+}
+
+TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole) {
+    auto first = ZUOutputStream::stream();
+    first->writeInt(1);
+    ASSERT_TRUE(first->saveToFile(path("f")));
+    auto second = ZUOutputStream::stream();
+    second->writeInt(2);
+    fs::create_directory(path("f.tmp"));  // the temporary file cannot be made
+    EXPECT_FALSE(second->saveToFile(path("f")));
+    fs::remove(path("f.tmp"));
+    fs::create_directory(path("d"));  // the target is a folder: the rename fails
+    EXPECT_FALSE(second->saveToFile(path("d")));
+    EXPECT_FALSE(fs::exists(path("d.tmp")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 1);
+    EXPECT_TRUE(second->saveToFile(path("f")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 2);
+}
+
+TEST(Digest, Sha256KnownValues) {
+    EXPECT_EQ(toHex(sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(toHex(sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(toHex(sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(toHex(sha256(std::string(1000, 'a'))),
+              "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
+}
+
+TEST(Digest, SaltedDigestTellsTheSecretAndNothingMore) {
+    const SaltedDigest d = SaltedDigest::of("pw");
+    EXPECT_TRUE(d.matches("pw"));
+    EXPECT_FALSE(d.matches("pw "));
+    EXPECT_EQ(d.text().find("pw"), std::string::npos);
+    EXPECT_NE(d.text(), SaltedDigest::of("pw").text());  // a fresh salt each time
+    EXPECT_TRUE(SaltedDigest::looksLikeDigest(d.text()));
+    EXPECT_FALSE(SaltedDigest::looksLikeDigest("zu1$short$00"));
+    EXPECT_FALSE(SaltedDigest::parse("pw").matches("pw"));
+}
+
+}  // namespace

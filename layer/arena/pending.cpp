@@ -1,0 +1,6 @@
+// Stand-ins until the arena screens are built (layer/PENDING.md).
+#include "layer/arena/arena.h"
+
+#include "layer/pending.h"
+
+void challengeView_sendData() { pending::called("challengeView_sendData"); }

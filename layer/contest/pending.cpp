@@ -1,0 +1,7 @@
+// Stand-ins until the contest screens are built (layer/PENDING.md).
+#include "layer/contest/contest.h"
+
+#include "layer/pending.h"
+
+void WarlordsFighter_sendOpenPvpWarInfo() { pending::called("WarlordsFighter_sendOpenPvpWarInfo"); }
+void numberOne_setIsConnectTmpSever(bool connected) { pending::called("numberOne_setIsConnectTmpSever", connected); }

@@ -1,0 +1,17 @@
+// Daily activity and minigames: what other subsystems call. Until these screens are built the
+// bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Closes the minigame chooser and opens the meet-the-fairy window 9104.
+void NewFairy_OpenNewFairyWnd();
+// The daily-liveness action of a tag (42 asks the list).
+void DayKit_sendData(int tag);
+// With no tag (or 10020) asks the good-deeds state.
+void GoodDeed_sendData(std::optional<int> tag = std::nullopt);
+// Opens the minigame chooser window 9007, or refills the open one.
+void sanlogin_qql();
+// The fairy entry's caption.
+std::string NewFairy_GetMainInterfaceTitle();

@@ -1,0 +1,6 @@
+// Stand-ins until the escort screens are built (layer/PENDING.md).
+#include "layer/escort/escort.h"
+
+#include "layer/pending.h"
+
+void VanFood_CloseEscortWnd() { pending::called("VanFood_CloseEscortWnd"); }

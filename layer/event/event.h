@@ -1,0 +1,32 @@
+// Event hub: what other subsystems call. Until the event screens are built these are stand-ins
+// (pending.cpp beside this header, listed in layer/PENDING.md).
+#pragma once
+
+#include "host/game/state.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+// Opens an operating event by its key (10000-10099).
+void ActivityAll_ShowActivityDetailWndWithUnlockType(int64_t key);
+// Asks the world-event list for window 50052.
+void PopularActivities_sendOpenWorldEvent();
+// Opens the recharge-return notice 6015 unless it is open.
+void ActivityAll_showReturnGiftWnd();
+// Opens the thanksgiving notice 9108 unless it is open.
+void ActivityAll_ShowShanksWnd();
+// Opens the new-server gift window 6015 unless it is open.
+void ActivityAll_showNewSeverWnd();
+// Empties the world-event list kept for window 50052.
+void set_stAllWorldEvent_nil();
+// Forgets the event hub's data when the player leaves the game world.
+void ActivityAll_clearData();
+
+// The running operating events by key (10000-10099), in key order. An entry is held as the host's
+// unlock record of the event: szName, nPhoto, ucUpdateFlag (the event's kind), dwTimeCountDown,
+// byFlag, usType (its own key), usData and szTip.
+using ActivityTipTable = std::map<int64_t, UnlockInfo>;
+const ActivityTipTable& ActivityAll_getUpdateTipData();
+// The kind of the event under the key; nothing when the table has no entry for it.
+std::optional<int> ActivityAll_getActivetyType(int64_t key);

@@ -1,0 +1,27 @@
+// Stand-ins until the event screens are built (layer/PENDING.md).
+#include "layer/event/event.h"
+
+#include "layer/pending.h"
+
+void ActivityAll_ShowActivityDetailWndWithUnlockType(int64_t key) {
+    pending::called("ActivityAll_ShowActivityDetailWndWithUnlockType", key);
+}
+void PopularActivities_sendOpenWorldEvent() { pending::called("PopularActivities_sendOpenWorldEvent"); }
+void ActivityAll_showReturnGiftWnd() { pending::called("ActivityAll_showReturnGiftWnd"); }
+void ActivityAll_ShowShanksWnd() { pending::called("ActivityAll_ShowShanksWnd"); }
+void ActivityAll_showNewSeverWnd() { pending::called("ActivityAll_showNewSeverWnd"); }
+void set_stAllWorldEvent_nil() { pending::called("set_stAllWorldEvent_nil"); }
+void ActivityAll_clearData() { pending::called("ActivityAll_clearData"); }
+
+// No event announced: an empty table, which tests fill through the stand-in's store.
+const ActivityTipTable& ActivityAll_getUpdateTipData() {
+    return pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData");
+}
+
+std::optional<int> ActivityAll_getActivetyType(int64_t key) {
+    pending::called("ActivityAll_getActivetyType", key);
+    const ActivityTipTable& table = ActivityAll_getUpdateTipData();
+    auto it = table.find(key);
+    if (it == table.end()) return std::nullopt;
+    return it->second.ucUpdateFlag;
+}

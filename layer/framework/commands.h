@@ -1,0 +1,418 @@
+// The protocol's shared table (module `Commands`, folder ServerDefine): message-type numbers, the
+// width of each type's first field, and the constants that modules use without defining them
+// (feature-unlock types, map-kind bits, event types and the shared sub-action families).
+//
+// Every number here is the value on the wire. Numbers the server gave us are as given; the ones
+// agreed with the server for this client are chosen here, once, and listed in docs/protocol.md:
+// message types from 1801 up, sub-actions of 16-bit families from 1001 up (clear of the server's
+// small numbers). A family's later members join its list below; the compile-time checks at the end
+// refuse a number used twice.
+//
+// Loading the module registers every name with the layer's name registry, so that scenarios and
+// request dumps can use the names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- message types: name, number
+
+#define COMMANDS_MESSAGE_TYPES(X)                                                                \
+    X(_MSG_GENERAL, 1000) /* base of the numbering */                                            \
+    X(_MSG_USERINFO, 1006)                                                                       \
+    X(_MSG_ITEM, 1009)                                                                           \
+    X(_MSG_NAME, 1015)                                                                           \
+    X(_MSG_FRIEND, 1019)                                                                         \
+    X(_MSG_QUIZGAME, 1021)                                                                       \
+    X(_MSG_TEAM, 1023)                                                                           \
+    X(_MSG_TEAMMEMBER, 1026)                                                                     \
+    X(_MSG_ITEMTYPEINFO_NEW, 1032)                                                               \
+    X(_MSG_SHOP, 1033)                                                                           \
+    X(_MSG_STAGEHELP, 1037)                                                                      \
+    X(_MSG_YK_REGISTER_OK, 1055)                                                                 \
+    X(_MSG_TRAINING, 1062)                                                                       \
+    X(_MSG_USER_GUID, 1090)                                                                      \
+    X(_MSG_FLOWER, 1150)                                                                         \
+    X(_MSG_RANK, 1151)                                                                           \
+    X(_MSG_SKILLSTUDY, 1161)                                                                     \
+    X(_MSG_INSTANCE, 1170)                                                                       \
+    X(_MSG_SYNWAR, 1176)                                                                         \
+    X(_MSG_COPYAWARD, 1182)                                                                      \
+    X(_MSG_THROUGH, 1185)                                                                        \
+    X(_MSG_PLAYERINFO, 1303)                                                                     \
+    X(_MSG_MAILBOX, 1500)                                                                        \
+    X(_MSG_VIPSHOP, 1508)                                                                        \
+    X(_MSG_REMITRMB, 1511)                                                                       \
+    X(_MSG_MATERIALMADE, 1521)                                                                   \
+    X(_MSG_SHOWUPDATE, 1527)                                                                     \
+    X(_MSG_ARENA, 1530)                                                                          \
+    X(_MSG_HELP_MANUAL, 1531)                                                                    \
+    X(_MSG_SYSTEM_NOTICE, 1533)                                                                  \
+    X(_MSG_UNNAMED_1601, 1601) /* one request of the fate-grid and soul-jade screens */          \
+    X(_MSG_ACHIEVE, 1609)                                                                        \
+    X(_MSG_TRIBE, 1613)                                                                          \
+    X(_MSG_EXCHANGESHOP, 1615)                                                                   \
+    X(_MSG_ALTAR, 1620)                                                                          \
+    X(_MSG_SOUNDEFFECT, 1621)                                                                    \
+    X(_MSG_GIFTINFO, 1622)                                                                       \
+    X(_MSG_ITEM_SOUL, 1624)                                                                      \
+    X(_MSG_EVENTAWARD, 1625)                                                                     \
+    X(_MSG_ESCORTTYPE, 1626)                                                                     \
+    X(_MSG_USERPVPWAR, 1627)                                                                     \
+    X(_MSG_USERCALLBOSS, 1628)                                                                   \
+    X(_MSG_TREASURE, 1703)                                                                       \
+    X(_MSG_HUNTER, 1704)                                                                         \
+    X(_MSG_ACTIVE, 1705)                                                                         \
+    X(_MSG_MEETFAIRY, 1706)                                                                      \
+    X(_MSG_CHIBI_ITEMINFO, 1707)                                                                 \
+    /* agreed with the server for this client */                                                 \
+    X(_MSG_ACHIEVEMENT_EX, 1801)                                                                 \
+    X(_MSG_ACHIEVEMENT_TITLE, 1802)                                                              \
+    X(_MSG_ACTION, 1803)                                                                         \
+    X(_MSG_ACTQUEST, 1804)                                                                       \
+    X(_MSG_BORROW_ARROWS, 1805)                                                                  \
+    X(_MSG_CASTTIME, 1806)                                                                       \
+    X(_MSG_CONNECT_EX, 1807)                                                                     \
+    X(_MSG_CONNECT_PK, 1808)                                                                     \
+    X(_MSG_CROSSSERVERWAR, 1809)                                                                 \
+    X(_MSG_DUPNAME, 1810)                                                                        \
+    X(_MSG_EUDEMONINFO, 1811)                                                                    \
+    X(_MSG_EUEDGENERAL, 1812)                                                                    \
+    X(_MSG_EVENTCALENDAR_EX, 1813)                                                               \
+    X(_MSG_INSTANCE_MENU, 1814)                                                                  \
+    X(_MSG_ITEMTYPEINFO, 1815)                                                                   \
+    X(_MSG_LEVELUP, 1816)                                                                        \
+    X(_MSG_LOGINBACK, 1817)                                                                      \
+    X(_MSG_MAGICINFO, 1818)                                                                      \
+    X(_MSG_MAPWORLD_INFO, 1819)                                                                  \
+    X(_MSG_MIBAO, 1820)                                                                          \
+    X(_MSG_MONEYTREE, 1821)                                                                      \
+    X(_MSG_NOBILITY, 1822)                                                                       \
+    X(_MSG_PLOT, 1823)                                                                           \
+    X(_MSG_SHOWSTATUS, 1824)                                                                     \
+    X(_MSG_SHOW_DIALOG, 1825)                                                                    \
+    X(_MSG_SUPERSHOP, 1826)                                                                      \
+    X(_MSG_TEACHER_STUDENT, 1827)                                                                \
+    X(_MSG_WINGSFANTASY, 1828)                                                                   \
+    X(_MSG_WING_FASHION, 1829)                                                                   \
+    X(_MSG_CALENDARACTION, 2402)
+
+// ---- sub-actions of the shared families: name, number, message type
+
+#define COMMANDS_SUB_ACTIONS(X)                                                                  \
+    X(USERINFO_SEVEN_GIFT, 94, _MSG_USERINFO)                                                    \
+    X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
+    X(USERINFO_EVERYAWARD_UPDATA_GIFT, 105, _MSG_USERINFO) /* 8-bit kind follows */              \
+    X(USERINFO_SCALE_AWARD, 114, _MSG_USERINFO) /* level-tiered download gift */                 \
+    X(USERINFO_GET_ARMY_GIFT, 124, _MSG_USERINFO)                                                \
+    X(USERINFO_UNABLE_CHECK, 131, _MSG_USERINFO) /* privacy flag: one byte */                    \
+    X(USERINFO_ICON_TIMES, 1002, _MSG_USERINFO) /* badge counts of the main screen */            \
+    X(USERINFO_VIP_INFO, 1003, _MSG_USERINFO) /* asks the VIP screen's data */                   \
+    X(USERINFO_SHOW_ACTIVITY, 1004, _MSG_USERINFO) /* an activity opens or closes */             \
+    X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
+    X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
+    X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
+    X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
+    X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
+    X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
+    X(MAILACTION_QUERY_LIST, 1001, _MSG_MAILBOX)                                                 \
+    X(MSG_FLOWER_SEND_CONDITION, 1001, _MSG_FLOWER) /* reply: stFlowerCondition */               \
+    X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
+    X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
+    X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 1001, _MSG_GIFTINFO)                                        \
+    X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
+    X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
+    X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
+    X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \
+    X(SYSTEMNOTICE_HISTORY_INFOEND, 5, _MSG_SYSTEM_NOTICE) /* their last part */                 \
+    X(DUPNAMEACTION_PLAYER, 1, _MSG_DUPNAME) /* the player's name must change */                 \
+    X(DUPNAMEACTION_TRIBE, 4, _MSG_DUPNAME) /* the guild's name must change */                   \
+    X(GIFTINFO_OPEN_PRISON_DIALOG, 10, _MSG_GIFTINFO) /* the penalty dialog; request: pay */      \
+    X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */
+
+// ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
+// they stay below the fixed button ids from 1000)
+
+#define COMMANDS_UNLOCK_TYPES(X)                                                                 \
+    X(UNLOCK_TYPE_TYPE1, 1) /* daily salary */                                                   \
+    X(UNLOCK_TYPE_TYPE2, 2) /* good deeds */                                                     \
+    X(UNLOCK_TYPE_TYPE4, 4) /* warrior souls */                                                  \
+    X(UNLOCK_TYPE_AREAN, 6) /* challenge hub and arena; UNLOCK_TYPE_TYPE6 below is the same */   \
+    X(UNLOCK_TYPE_TYPE7, 7)                                                                      \
+    X(UNLOCK_TYPE_TYPE8, 8) /* daily activity */                                                 \
+    X(UNLOCK_TYPE_TYPE9, 9) /* money */                                                          \
+    X(UNLOCK_TYPE_TYPE10, 10)                                                                    \
+    X(UNLOCK_TYPE_TYPE12, 12)                                                                    \
+    X(UNLOCK_TYPE_TYPE13, 13)                                                                    \
+    X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 17)                                                          \
+    X(UNLOCK_TYPE_WOLRD_BOSS, 19) /* world activities */                                         \
+    X(UNLOCK_TYPE_MAIL, 22)                                                                      \
+    X(UNLOCK_TYPE_SKILL, 23) /* automatic training */                                            \
+    X(UNLOCK_TYPE_MAGIC_LEVELUP, 28)                                                             \
+    X(UNLOCK_TYPE_RECRUITPARTNER, 32)                                                            \
+    X(UNLOCK_TYPE_KITS, 42) /* daily kit */                                                      \
+    X(UNLOCK_TYPE_RECHARGE_GIFT, 51)                                                             \
+    X(UNLOCK_TYPE_TYPE56, 56)                                                                    \
+    X(UNLOCK_TYPE_TYPE57, 57)                                                                    \
+    X(UNLOCK_TYPE_TYPE58, 58)                                                                    \
+    X(UNLOCK_TYPE_TYPE59, 59)                                                                    \
+    X(UNLOCK_TYPE_TYPE60, 60)                                                                    \
+    X(UNLOCK_TYPE_TYPE61, 61)                                                                    \
+    X(UNLOCK_TYPE_ARENA_GIFT, 64)                                                                \
+    X(UNLOCK_TYPE_RANK, 83)                                                                      \
+    X(UNLOCK_TYPE_HORSE, 97)                                                                     \
+    X(UNLOCK_TYPE_CHIBI_TREASURE, 107) /* treasure hunt */                                       \
+    X(UNLOCK_TYPE_CELADON, 108) /* vase knocking */                                              \
+    X(UNLOCK_TYPE_BORROW_ARROW_EX, 109) /* boats */                                              \
+    /* from here agreed with the server for this client */                                       \
+    X(UNLOCK_TYPE_EVERYDAYE_TASK, 201)                                                           \
+    X(UNLOCK_TYPE_VIP_PERFERENCE_SHOP, 202)                                                      \
+    X(UNLOCK_TYPE_DEVIL_COPY, 203)                                                               \
+    X(UNLOCK_TYPE_HERO_COPY, 204)                                                                \
+    X(UNLOCK_TYPE_SEVEN_GIFT, 205)                                                               \
+    X(UNLOCK_TYPE_MOODS_GIFT, 206)                                                               \
+    X(UNLOCK_TYPE_FRIENDS_GIFT, 207)                                                             \
+    X(UNLOCK_TYPE_TIRNED_AWARD, 208)                                                             \
+    X(UNLOCK_TYPE_VIP_GIFT, 209)                                                                 \
+    X(UNLOCK_TYPE_ADDUP_ONLINE_GIFT, 210)                                                        \
+    X(UNLOCK_TYPE_SIGN_IN, 211)                                                                  \
+    X(UNLOCK_TYPE_ACHIEVE_AWARD, 212)                                                            \
+    X(UNLOCK_TYPE_TRIBE_GIFT, 213)                                                               \
+    X(UNLOCK_TYPE_SOCIATY_WAR_AWARD, 214)                                                        \
+    X(UNLOCK_TYPE_PRIVATE_ACTIVITY, 215)                                                         \
+    X(UNLOCK_TYPE_LOTTERY_DRAW, 216)                                                             \
+    X(UNLOCK_TYPE_RUSH_TO_PURCHASE, 217)                                                         \
+    X(UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, 218)                                                     \
+    X(UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, 219)                                                       \
+    X(UNLOCK_TYPE_MEET_FAIRY, 220)                                                               \
+    X(UNLOCK_TYPE_24HOURS_GIVE_WING, 221)                                                        \
+    X(UNLOCK_TYPE_FIRSTRUSHED_GIFT, 222)                                                         \
+    X(UNLOCK_TYPE_ELITEWEAPONS, 223)                                                             \
+    X(UNLOCK_TYPE_ITEM_SOUL, 224)                                                                \
+    X(UNLOCK_TYPE_WING, 225)                                                                     \
+    X(UNLOCK_TYPE_TREASURE, 226)                                                                 \
+    X(UNLOCK_TYPE_TRIBE, 227)                                                                    \
+    X(UNLOCK_TYPE_TEAM, 228)                                                                     \
+    X(UNLOCK_TYPE_FRIEND, 229)                                                                   \
+    X(UNLOCK_TYPE_GOOD_LUCK, 230)                                                                \
+    X(UNLOCK_TYPE_SEED, 231)                                                                     \
+    X(UNLOCK_TYPE_ACHIEVE, 232)                                                                  \
+    X(UNLOCK_TYPE_LIBRARY, 233)                                                                  \
+    X(UNLOCK_TYPE_TWELVE_ANIMALS, 234)                                                           \
+    X(UNLOCK_TYPE_USER_TALENT, 235)                                                              \
+    X(UNLOCK_TYPE_BOOK, 236)                                                                     \
+    X(UNLOCK_TYPE_ELFGUARD, 237)                                                                 \
+    X(UNLOCK_TYPE_HUNT, 238)                                                                     \
+    X(UNLOCK_TYPE_NORMAL_WORK, 239)                                                              \
+    X(UNLOCK_TYPE_THROUGH, 240)                                                                  \
+    X(UNLOCK_TYPE_RUNE_STONE, 241)                                                               \
+    X(UNLOCK_TYPE_LOGIN_AWARD, 242)                                                              \
+    X(UNLOCK_TYPE_KILL_KING, 243)                                                                \
+    X(UNLOCK_TYPE_FIRST_RECHARGE_GIFT, 244)                                                      \
+    X(UNLOCK_TYPE_RECHARGE_RETURN, 245)                                                          \
+    X(UNLOCK_TYPE_THANKSGIVINGDAY, 246)                                                          \
+    X(UNLOCK_TYPE_WING_SHOP, 247)                                                                \
+    X(UNLOCK_TYPE_COLLECTMONEY, 248) /* daily salary window */                                   \
+    X(UNLOCK_TYPE_LEVGIFT, 249) /* growth gift */                                                \
+    X(UNLOCK_TYPE_BUY_PHYSICAL_POWER, 250) /* beginner-guide types share these numbers */        \
+    X(UNLOCK_TYPE_MONEY_SYMBOL, 251)                                                             \
+    X(UNLOCK_TYPE_HELPER, 252) /* the assistant */                                               \
+    X(UNLOCK_TYPE_EXTRA31, 253) /* multi-player instances */                                     \
+    X(UNLOCK_TYPE_PVPBATTLE, 254) /* the brawl */                                                \
+    X(UNLOCK_TYPE_3V3, 255)                                                                      \
+    X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */
+
+// ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
+
+#define COMMANDS_MAP_KINDS(X)                                                                    \
+    X(MAPTYPE_BATTLE_DISABLE, 16)                                                                \
+    X(MAPTYPE_CALLBOSS_MAP, 2048)       /* summoned boss */                                      \
+    X(MAPTYPE_NEWBIE_COPY, 4096)        /* newbie instance */                                    \
+    X(MAPTYPE_REHEARSE_MAP, 32768)                                                               \
+    X(MAPTYPE_BOSS_MAP, 131072)                                                                  \
+    X(MAPTYPE_TRIBE_BOSS_MS_MAP, 524288) /* guild boss */                                        \
+    X(MAPTYPE_COPYMAP, 2097152)         /* instance */                                           \
+    X(MAPTYPE_PVP_WAR_MAP, 4194304)                                                              \
+    X(MAPTYPE_ARENA, 33554432)                                                                   \
+    X(MAPTYPE_SYN_CAMPAIGN_WAR, 67108864) /* guild campaign war */                               \
+    X(MAPTYPE_YANWUFIELD_MAP, 1073741824) /* drill field */                                      \
+    /* agreed with the server for this client */                                                 \
+    X(MAPTYPE_THROUGH_MAP, 134217728)                                                            \
+    X(MAPTYPE_YIQIDQFIELD_MAP, 268435456) /* one-against-many stage; agreed with the server */ \
+    X(MAPTYPE_TRIBE_BOSS_MAP, 536870912) /* guild boss; agreed with the server */                \
+    X(MAPTYPE_FATTY_MAP, 2147483648)     /* agreed with the server */                            \
+    X(MAPTYPE_DUEL, 16777216)            /* duel temple; agreed with the server */                \
+    X(MAPTYPE_SINGLE_TREE_MAP, 8388608)  /* agreed with the server */
+
+// ---- event types
+
+#define COMMANDS_EVENT_TYPES(X)                                                                  \
+    X(S_WONDERFULEVENT_TYPE_TOTALMONEY, 88) /* accumulated money spent */                        \
+    X(S_WONDERFULEVENT_TYPE_RMB_RECHARGE, 52) /* recharge rebate: its button key is 10052 */     \
+    X(S_WONDERFULEVENT_TYPE_REGRESSION_1, 70) /* stands in the activity group's list as it is */ \
+    X(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 10021) /* an event key: the daily first-charge event */\
+    X(S_WONDERFULEVENT_TYPE_TURNTABLE, 76) /* the activity popup's turntable entry, as it is */  \
+    X(S_WONDERFULEVENT_TYPE_ARMYGROUP, 45) /* its key 10045 is captioned "str3367" */            \
+    X(WONDERFULEVENT_TYPE_BORROW_ARROWS, 10060) /* keys of the operating-event table: */         \
+    X(WONDERFULEVENT_TYPE_ELITE, 10090)        /* [ELITE, MOODS_ACTIVE] never shows */           \
+    X(WONDERFULEVENT_TYPE_MOODS_ACTIVE, 10094)  /* in the activity popup */                      \
+    X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)
+
+#define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;
+#define COMMANDS_DEFINE_3(name, value, type) inline constexpr uint32_t name = value;
+COMMANDS_MESSAGE_TYPES(COMMANDS_DEFINE_2)
+COMMANDS_SUB_ACTIONS(COMMANDS_DEFINE_3)
+COMMANDS_UNLOCK_TYPES(COMMANDS_DEFINE_2)
+COMMANDS_EVENT_TYPES(COMMANDS_DEFINE_2)
+#undef COMMANDS_DEFINE_2
+#undef COMMANDS_DEFINE_3
+#define COMMANDS_DEFINE_MAP_KIND(name, value) inline constexpr uint64_t name = value;
+COMMANDS_MAP_KINDS(COMMANDS_DEFINE_MAP_KIND)
+#undef COMMANDS_DEFINE_MAP_KIND
+
+// The challenge hub's unlock type under its older name: the button finder looks the pass-through
+// stages up under this name and the position finder under UNLOCK_TYPE_AREAN, which is the same
+// button (kept out of the table above, whose values are distinct).
+inline constexpr uint32_t UNLOCK_TYPE_TYPE6 = UNLOCK_TYPE_AREAN;
+
+// ---- names, for the registry
+
+namespace commands {
+
+struct NamedConstant {
+    const char* name;
+    int64_t value;
+    uint32_t scope;  // the message type of a sub-action; 0 for other constants
+};
+
+#define COMMANDS_ROW_2(name, value) {#name, name, 0},
+#define COMMANDS_ROW_3(name, value, type) {#name, name, type},
+inline constexpr NamedConstant kMessageTypes[] = {COMMANDS_MESSAGE_TYPES(COMMANDS_ROW_2)};
+inline constexpr NamedConstant kSubActions[] = {COMMANDS_SUB_ACTIONS(COMMANDS_ROW_3)};
+inline constexpr NamedConstant kUnlockTypes[] = {COMMANDS_UNLOCK_TYPES(COMMANDS_ROW_2)};
+inline constexpr NamedConstant kMapKinds[] = {COMMANDS_MAP_KINDS(COMMANDS_ROW_2)};
+inline constexpr NamedConstant kEventTypes[] = {COMMANDS_EVENT_TYPES(COMMANDS_ROW_2)};
+#undef COMMANDS_ROW_2
+#undef COMMANDS_ROW_3
+
+// True when no two rows share a value within a scope.
+template <size_t N>
+constexpr bool allDistinct(const NamedConstant (&rows)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (rows[i].value == rows[j].value && rows[i].scope == rows[j].scope) return false;
+    return true;
+}
+
+// True when every row is a single bit.
+template <size_t N>
+constexpr bool allSingleBits(const NamedConstant (&rows)[N]) {
+    for (const auto& r : rows)
+        if (r.value <= 0 || (r.value & (r.value - 1)) != 0) return false;
+    return true;
+}
+
+static_assert(allDistinct(kMessageTypes), "two message types share a number");
+static_assert(allDistinct(kSubActions), "two sub-actions of one message type share a number");
+static_assert(allDistinct(kUnlockTypes), "two unlock types share a number");
+static_assert(allDistinct(kMapKinds) && allSingleBits(kMapKinds), "map kinds must be distinct single bits");
+static_assert(allDistinct(kEventTypes), "two event types share a number");
+
+}  // namespace commands
+
+// ---- the first field of a body, by message type and direction
+//
+// Most types start every body with a 16-bit sub-action. The rows below are the exceptions; a row
+// with a sub-action value applies only to that sub-action (the preview request 15 of
+// _MSG_ITEMTYPEINFO_NEW, the tower reply 24 of _MSG_INSTANCE, which the tower reader reads in 8
+// bits while the dungeon reader reads the same reply in 16). A 16-bit sub-action written as two
+// 8-bit fields, the value and then 0, is the same bytes.
+
+enum class MsgDirection : uint8_t { Request, Reply };
+
+enum class FirstFieldKind : uint8_t {
+    SubAction,  // the body starts with the sub-action
+    None,       // no sub-action: the body starts with the message's own first field (a time stamp, an id ...)
+    ValueFirst, // no sub-action: the reply starts with a value (user id, dialog style)
+    IdFirst,    // an id, then the sub-action
+};
+
+struct FirstField {
+    FirstFieldKind kind = FirstFieldKind::SubAction;
+    uint8_t leadBytes = 0;       // bytes of the leading value or id (0 for SubAction)
+    uint8_t subActionBytes = 2;  // bytes of the sub-action (0 when there is none)
+    bool operator==(const FirstField&) const = default;
+};
+
+namespace commands {
+
+inline constexpr uint32_t kAnySubAction = 0xFFFFFFFFu;
+
+enum class Applies : uint8_t { Requests, Replies, Both };
+
+struct FirstFieldRow {
+    uint32_t type;
+    Applies applies;
+    uint32_t subAction;  // kAnySubAction: every sub-action of the type
+    FirstField field;
+};
+
+inline constexpr FirstField kByte{FirstFieldKind::SubAction, 0, 1};
+inline constexpr FirstField kShort{FirstFieldKind::SubAction, 0, 2};
+
+inline constexpr FirstFieldRow kFirstFields[] = {
+    // 8-bit sub-action, requests and replies
+    {_MSG_EXCHANGESHOP, Applies::Both, kAnySubAction, kByte},
+    {_MSG_HELP_MANUAL, Applies::Both, kAnySubAction, kByte},
+    {_MSG_RANK, Applies::Both, kAnySubAction, kByte},
+    {_MSG_SUPERSHOP, Applies::Both, kAnySubAction, kByte},
+    {_MSG_SYSTEM_NOTICE, Applies::Both, kAnySubAction, kByte},
+    {_MSG_VIPSHOP, Applies::Both, kAnySubAction, kByte},
+    // 8-bit sub-action in replies
+    {_MSG_NAME, Applies::Replies, kAnySubAction, kByte},
+    {_MSG_STAGEHELP, Applies::Replies, kAnySubAction, kByte},
+    {_MSG_TEAMMEMBER, Applies::Replies, kAnySubAction, kByte},
+    // 8-bit sub-action in requests (_MSG_CASTTIME: the value 0, then item id and owner id)
+    {_MSG_ITEMTYPEINFO, Applies::Requests, kAnySubAction, kByte},
+    {_MSG_CONNECT_EX, Applies::Requests, kAnySubAction, kByte},
+    {_MSG_CASTTIME, Applies::Requests, kAnySubAction, kByte},
+    // one sub-action in 8 bits
+    {_MSG_ITEMTYPEINFO_NEW, Applies::Requests, 15, kByte},  // preview by item id
+    {_MSG_INSTANCE, Applies::Replies, 24, kByte},           // the tower reader: open the tower window
+    // no sub-action
+    {_MSG_REMITRMB, Applies::Requests, kAnySubAction, {FirstFieldKind::None, 1, 0}},     // card kind
+    {_MSG_ACTION, Applies::Requests, kAnySubAction, {FirstFieldKind::None, 4, 0}},       // time stamp
+    {_MSG_CONNECT_PK, Applies::Requests, kAnySubAction, {FirstFieldKind::None, 4, 0}},   // account id
+    {_MSG_SHOWSTATUS, Applies::Replies, kAnySubAction, {FirstFieldKind::ValueFirst, 4, 0}},  // user id
+    {_MSG_SHOW_DIALOG, Applies::Replies, kAnySubAction, {FirstFieldKind::ValueFirst, 4, 0}}, // dialog style
+    // an id first
+    {_MSG_LEVELUP, Applies::Replies, kAnySubAction, {FirstFieldKind::IdFirst, 4, 2}},
+};
+
+constexpr bool appliesTo(Applies a, MsgDirection d) {
+    return a == Applies::Both || (a == Applies::Requests) == (d == MsgDirection::Request);
+}
+
+}  // namespace commands
+
+// The first field of a body of `type` going in `direction`; `subAction`, when known, picks the row
+// of a single sub-action (the writer of a request knows it; a reply reader names the one it reads).
+constexpr FirstField firstField(uint32_t type, MsgDirection direction, uint32_t subAction = commands::kAnySubAction) {
+    FirstField general = commands::kShort;
+    bool found = false;
+    for (const auto& row : commands::kFirstFields) {
+        if (row.type != type || !commands::appliesTo(row.applies, direction)) continue;
+        if (row.subAction == commands::kAnySubAction) {
+            if (!found) general = row.field;
+            found = true;
+        } else if (row.subAction == subAction) {
+            return row.field;
+        }
+    }
+    return general;
+}
+
+// Bytes of the sub-action (1 or 2; 0 for the types without one).
+constexpr uint8_t subActionWidth(uint32_t type, MsgDirection direction, uint32_t subAction = commands::kAnySubAction) {
+    return firstField(type, direction, subAction).subActionBytes;
+}

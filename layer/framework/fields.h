@@ -1,0 +1,23 @@
+// Integer fields of a width known only at run time (1, 2 or 4 bytes), for the readers and writers
+// that take the width from a table.
+#pragma once
+
+#include "host/net/stream.h"
+
+#include <cstdint>
+
+inline uint32_t readUInt(ZUDataTransStream& s, uint8_t bytes) {
+    switch (bytes) {
+        case 1: return s.readByte();
+        case 2: return s.readShort();
+        default: return s.readInt();
+    }
+}
+
+inline void writeUInt(ZUDataTransStream& s, uint32_t v, uint8_t bytes) {
+    switch (bytes) {
+        case 1: s.writeByte(v); break;
+        case 2: s.writeShort(v); break;
+        default: s.writeInt(v); break;
+    }
+}

@@ -1,0 +1,279 @@
+#include "layer/framework/map_hooks.h"
+
+#include "host/kit/main_interface.h"
+#include "host/sys/device.h"
+#include "host/net/routing.h"
+#include "layer/boss/boss.h"
+#include "layer/login/loading_screen.h"
+#include "layer/login/startup_fixture.h"
+#include "layer/pending.h"
+#include "layer/quest/quest.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MapHooksTest : public StartupTest {
+protected:
+    void loadHooks() { load({"LoadingScreen", "luaMain"}); }
+    void enterMap(uint64_t kind) {
+        host.mapInfo().setMapKind(kind);
+        call("loadMapEnd");
+    }
+    std::shared_ptr<MainInterface> mainScreen() { return GameScene::getMainInterface(); }
+    void countdown(uint32_t seconds, const std::string& name) {
+        subMessage(LuaData_MSG_SYNGAME_TIME, BodyBuilder().u32(seconds).str(name));
+    }
+    std::string badgeTime() { return text("5918-12001-2"); }
+    // The main screen's top buttons 1005 to 1008 under "5918-5932".
+    void addTopButtons() {
+        auto bar = ZUNode::node();
+        for (int tag : {1005, 1006, 1007, 1008}) {
+            auto b = ZUButton::button();
+            bar->addChild(b, 0, tag);
+        }
+        mainScreen()->addChild(bar, 0, 5932);
+    }
+    std::vector<bool> topButtonsShown() {
+        std::vector<bool> shown;
+        for (int tag : {1005, 1006, 1007, 1008}) shown.push_back(node("5918-5932-" + std::to_string(tag))->getIsVisible());
+        return shown;
+    }
+    void setQuickList(std::optional<size_t> entries) {
+        auto& list = pending::store<std::optional<QuickQuestList>>("Task_getM_TaskCurQuestQuickListFun");
+        list = entries ? std::optional<QuickQuestList>(QuickQuestList(*entries)) : std::nullopt;
+    }
+};
+
+// ---- loadMapEnd
+
+TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackInOrder) {
+    loadHooks();
+    host.mapInfo().setMapKind(MAPTYPE_BATTLE_DISABLE);
+    clearActions();
+    call("loadMapEnd");
+    EXPECT_EQ(actions(), (std::vector<std::string>{
+                             "pending: Mystical.refreshRobTimes()",
+                             "pending: GameCopyController_reShowCopyWnd()",
+                             "pending: GameCopyController_setReshowFlag(false)",
+                             "pending: dreadLord_getIsOpenWndFlag()",
+                         }));
+}
+
+TEST_F(MapHooksTest, LoadMapEndMarksTheLoadingScreensLoadDone) {
+    loadHooks();
+    reply(_MSG_STAGEHELP, BodyBuilder().u8(1).u32(5001).str(""));
+    call("loadMapBegin");
+    ASSERT_TRUE(node("8005"));
+    enterMap(0);
+    tick(kLoadingMinimumSeconds);
+    EXPECT_FALSE(node("8005"));
+}
+
+struct ClosingCase {
+    const char* name;
+    uint64_t kind;
+    std::vector<int> closed;
+};
+
+class MapHooksClosing : public MapHooksTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(MapHooksClosing, EachKindOfMapClosesTheWindowsThatDoNotBelongToIt) {
+    const ClosingCase& c = GetParam();
+    loadHooks();
+    const std::vector<int> open{4223, 4230, 4421, 4419, 6066, 4321, 4432, 4434};
+    for (int tag : open) pushWindow(tag);
+    enterMap(c.kind);
+    std::vector<int> expected;
+    for (int tag : open)
+        if (std::find(c.closed.begin(), c.closed.end(), tag) == c.closed.end()) expected.push_back(tag);
+    EXPECT_EQ(stackTags(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MapHooksClosing,
+    ::testing::Values(ClosingCase{"CampaignWar", MAPTYPE_SYN_CAMPAIGN_WAR, {4223, 4230, 4421}},
+                      ClosingCase{"CampaignWarBeatsExpedition", MAPTYPE_SYN_CAMPAIGN_WAR | MAPTYPE_TRIBE_BOSS_MS_MAP,
+                                  {4223, 4230, 4421}},
+                      ClosingCase{"ExpeditionBoss", MAPTYPE_TRIBE_BOSS_MS_MAP, {4419}},
+                      ClosingCase{"PvpWar", MAPTYPE_PVP_WAR_MAP, {6066}},
+                      ClosingCase{"Town", MAPTYPE_BATTLE_DISABLE, {4321, 4432, 4434}},
+                      ClosingCase{"Other", 0, {4321, 4432, 4434}}),
+    [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWaitForTheTownAfter) {
+    loadHooks();
+    enterMap(MAPTYPE_TRIBE_BOSS_MS_MAP);
+    enterMap(MAPTYPE_PVP_WAR_MAP);
+    clearActions();
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 1);
+    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 0);
+    clearActions();
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 0);
+    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+    clearActions();
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(actions().size(), 4u) << "neither follow-up again";
+}
+
+TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
+    loadHooks();
+    enterMap(MAPTYPE_TRIBE_BOSS_MS_MAP);
+    clearActions();
+    enterMap(MAPTYPE_COPYMAP);
+    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 0);
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 1);
+}
+
+TEST_F(MapHooksTest, APvpWarMapWithoutBattleAsksForTheWarlordsAtOnce) {
+    loadHooks();
+    clearActions();
+    enterMap(MAPTYPE_PVP_WAR_MAP | MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+}
+
+TEST_F(MapHooksTest, TheInvadingBossWindowComesBackOnItsRememberedPageOnly) {
+    loadHooks();
+    for (int page : {0, 1, 2}) {
+        SCOPED_TRACE(page);
+        host.call([page] { dreadLord_setIsOpenWndFlag(page); });
+        enterMap(MAPTYPE_COPYMAP);
+        EXPECT_EQ(dreadLord_getIsOpenWndFlag(), page) << "kept until a town";
+        clearActions();
+        enterMap(MAPTYPE_BATTLE_DISABLE);
+        const bool shown = page != 2;
+        EXPECT_EQ(count("pending: dreadLord_showDreadLordWnd(" + std::to_string(page) + ")"), shown ? 1 : 0);
+        EXPECT_EQ(dreadLord_getIsOpenWndFlag(), shown ? std::nullopt : std::optional<int>(page));
+    }
+}
+
+// ---- the campaign count-down badge
+
+TEST_F(MapHooksTest, ACountdownShowsItsLastSecondWhenItEndsAndTheNextMapRemovesIt) {
+    loadHooks();
+    countdown(3, "War");
+    EXPECT_EQ(badgeTime(), "War:00:03");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        tick(1.0);
+        shown.push_back(badgeTime());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"War:00:02", "War:00:01", "War:00:01", "War:00:01"}));
+    EXPECT_EQ(host.scheduler().entryCount(), 0u) << "the timer stopped at 0";
+    EXPECT_TRUE(node("5918-12001"));
+    enterMap(MAPTYPE_BATTLE_DISABLE);
+    EXPECT_FALSE(node("5918-12001"));
+}
+
+TEST_F(MapHooksTest, ALaterCountdownRefreshesTheBadgeWithOneTimer) {
+    loadHooks();
+    countdown(100, "War");
+    countdown(70, "Siege");
+    EXPECT_EQ(badgeTime(), "Siege:01:10");
+    EXPECT_EQ(host.scheduler().entryCount(), 1u);
+    tick(1.0);
+    EXPECT_EQ(badgeTime(), "Siege:01:09");
+    EXPECT_EQ(mainScreen()->getChildrenByTag(kSyngameBadgeTag).size(), 1u);
+}
+
+TEST_F(MapHooksTest, ACampaignMapBeforeAnyCountdownShowsTheBadgeWithoutATime) {
+    loadHooks();
+    enterMap(MAPTYPE_SYN_CAMPAIGN_WAR);
+    EXPECT_TRUE(node("5918-12001-1"));
+    EXPECT_TRUE(node("5918-12001-3"));
+    EXPECT_FALSE(node("5918-12001-2"));
+    EXPECT_EQ(host.scheduler().entryCount(), 0u);
+    clearActions();
+    press("5918-12001-0");
+    EXPECT_EQ(actions(), std::vector<std::string>{"pending: armyGroupFight3_sendLookReport()"});
+}
+
+TEST_F(MapHooksTest, TheBadgeStandsHigherOnThe1280WideDevices) {
+    loadHooks();
+    for (int device : {int{ZU_DEVICE_TYPE_1280x720}, int{ZU_DEVICE_TYPE_1280x800}, int{ZU_DEVICE_TYPE_960x540}, 0}) {
+        host.settings().deviceType = device;
+        countdown(5, "War");
+        const bool wide = device == ZU_DEVICE_TYPE_1280x720 || device == ZU_DEVICE_TYPE_1280x800;
+        EXPECT_EQ(node("5918-12001")->getPosition(), (ZUPoint{50, wide ? 300.0 : 260.0}));
+        enterMap(0);
+    }
+}
+
+TEST_F(MapHooksTest, LeavingACampaignBringsTheTopButtonsBackByTheQuickQuestList) {
+    loadHooks();
+    addTopButtons();
+    struct Case {
+        std::optional<size_t> quickEntries;
+        std::vector<bool> shown;
+    };
+    for (const Case& c : {Case{2, {false, false, true, false}}, Case{4, {true, true, true, true}},
+                          Case{std::nullopt, {true, true, true, true}}}) {
+        enterMap(MAPTYPE_SYN_CAMPAIGN_WAR);
+        EXPECT_EQ(topButtonsShown(), (std::vector<bool>{false, false, false, false}));
+        setQuickList(c.quickEntries);
+        enterMap(MAPTYPE_BATTLE_DISABLE);
+        EXPECT_EQ(topButtonsShown(), c.shown);
+        for (int tag : {1005, 1006, 1007, 1008}) node("5918-5932-" + std::to_string(tag))->setIsVisible(true);
+    }
+}
+
+TEST_F(MapHooksTest, ACountdownOffCampaignLeavesTheTopButtonsAndHidesTheCutWillToken) {
+    loadHooks();
+    addTopButtons();
+    auto clock = ZUNode::node();
+    clock->addChild(ZUButton::button(), 0, 2014);
+    mainScreen()->addChild(clock, 0, 5942);
+    countdown(9, "War");
+    EXPECT_EQ(topButtonsShown(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_FALSE(node("5918-5942-2014")->getIsVisible());
+    enterMap(0);
+    EXPECT_FALSE(node("5918-5942-2014")->getIsVisible()) << "not shown again by the badge";
+}
+
+TEST_F(MapHooksTest, ABadlyCutCountdownShowsNoTime) {
+    loadHooks();
+    subMessage(LuaData_MSG_SYNGAME_TIME, BodyBuilder().u8(1));
+    EXPECT_TRUE(node("5918-12001"));
+    EXPECT_FALSE(node("5918-12001-2"));
+    EXPECT_EQ(host.scheduler().entryCount(), 0u);
+}
+
+// ---- boss maps, moves and the debug flag
+
+TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPause) {
+    loadHooks();
+    for (int tag : {5936, 5937, 5932}) mainScreen()->addChild(ZUNode::node(), 0, tag);
+    pushWindow(1000);
+    pushWindow(2012);
+    clearActions();
+    call("BossMap");
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    EXPECT_EQ(actions(), std::vector<std::string>{"pending: pauseAllGuide()"});
+
+    clearActions();
+    call("UnBossMap");
+    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()", "pending: closeSocietyBattleNode()",
+                                                   "pending: restartAllBeginnerGuide()"}));
+}
+
+TEST_F(MapHooksTest, MovingClosesTheTrainingPanelAndTheDebugFlagSwitchesOn) {
+    loadHooks();
+    clearActions();
+    call("heroPosChange");
+    EXPECT_EQ(actions(), std::vector<std::string>{"pending: closeOnlineLevWnd()"});
+    EXPECT_FALSE(luaMain_isDebug());
+    call("SetDebugFlag");
+    EXPECT_TRUE(luaMain_isDebug());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Reading lists of records from a reply, and gathering long lists that the server sends in parts.
+//
+// A list is a count and then that many records. A long list comes as several replies of one type:
+// opening or middle parts (sub-actions ending in _BEGIN, _INFO, _LIST, _ADD) and a closing part
+// (_END); the receiver appends the records of every part and shows the list when the closing part
+// arrives. Each reader bounds a part's count by its own cap.
+//
+// A reply is outside input: a record that runs past the end of the body is not kept, and reading
+// stops there, so a short reply gives the records it really holds and never filler records.
+#pragma once
+
+#include "host/net/stream.h"
+#include "layer/framework/fields.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+// Reads up to `n` records with `read` (Record(ZUDataTransStream&)) and appends them to `out`. A
+// record that runs past the end is dropped and ends the reading. Gives how many were appended.
+template <class Record, class Read>
+size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Read&& read) {
+    // Every record takes at least one byte, so the body bounds what is worth reserving.
+    out.reserve(out.size() + std::min(n, s.remaining()));
+    size_t added = 0;
+    for (; added < n && s.remaining() > 0; ++added) {
+        Record r = read(s);
+        if (s.isShort()) break;
+        out.push_back(std::move(r));
+    }
+    return added;
+}
+
+// The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
+template <class Record>
+size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
+    return readRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}
+
+// What a reader does with a part whose count is above its cap.
+enum class OverCap : uint8_t {
+    ReadNone,  // reads no record of that part
+    ReadCap,   // reads the first `cap` records and leaves the rest
+};
+
+struct PartedListPolicy {
+    uint32_t cap = std::numeric_limits<uint32_t>::max();  // records a part may carry
+    OverCap overCap = OverCap::ReadNone;
+    bool clearOnBegin = false;  // an opening part first drops what was gathered
+    uint8_t countBytes = 1;     // width of each part's count
+};
+
+template <class Record>
+class PartedList {
+public:
+    explicit PartedList(PartedListPolicy policy = {}) : m_policy(policy) {}
+
+    // An opening part: drops what was gathered when the policy says so.
+    void begin() {
+        if (m_policy.clearOnBegin) m_records.clear();
+    }
+    // An opening part that carries records: begin(), then part().
+    template <class... Read>
+    size_t begin(ZUDataTransStream& s, Read&&... read) {
+        begin();
+        return part(s, std::forward<Read>(read)...);
+    }
+
+    // Any part that carries records: reads its count and records, appends them, and gives how
+    // many it appended. `read` is the record reader; without one, Record::initWithStream.
+    template <class... Read>
+    size_t part(ZUDataTransStream& s, Read&&... read) {
+        static_assert(sizeof...(Read) <= 1, "one reader at most");
+        const uint32_t n = readUInt(s, m_policy.countBytes);
+        uint32_t take = n;
+        if (n > m_policy.cap) take = m_policy.overCap == OverCap::ReadCap ? m_policy.cap : 0;
+        return readRecords(s, take, m_records, std::forward<Read>(read)...);
+    }
+
+    // The closing part: the gathered records, handed over; the list starts empty again.
+    std::vector<Record> end() { return std::exchange(m_records, {}); }
+    // A closing part that carries records: part(), then end().
+    template <class... Read>
+    std::vector<Record> end(ZUDataTransStream& s, Read&&... read) {
+        part(s, std::forward<Read>(read)...);
+        return end();
+    }
+
+    const std::vector<Record>& records() const { return m_records; }
+    size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+    void clear() { m_records.clear(); }
+    const PartedListPolicy& policy() const { return m_policy; }
+
+private:
+    PartedListPolicy m_policy;
+    std::vector<Record> m_records;
+};

@@ -1,0 +1,101 @@
+#include "layer/framework/parted_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    uint32_t id = 0;
+    std::string name;
+    static Row initWithStream(ZUDataTransStream& s) { return {s.readInt(), s.readText()}; }
+    bool operator==(const Row&) const = default;
+};
+
+// A part: the count, then `n` rows numbered from `first`.
+ZUDataTransStream part(uint32_t count, uint32_t n, uint32_t first = 0, uint8_t countBytes = 1) {
+    BodyBuilder b;
+    if (countBytes == 1) b.u8(count);
+    else if (countBytes == 2) b.u16(count);
+    else b.u32(count);
+    for (uint32_t i = 0; i < n; ++i) b.u32(first + i).str("r" + std::to_string(first + i));
+    return ZUDataTransStream(1, b.bytes());
+}
+
+std::vector<uint32_t> ids(const std::vector<Row>& rows) {
+    std::vector<uint32_t> out;
+    for (const auto& r : rows) out.push_back(r.id);
+    return out;
+}
+
+TEST(PartedList, GathersEveryPartAndHandsTheListOverAtTheEnd) {
+    PartedList<Row> list({.cap = 20});
+    auto p1 = part(2, 2, 0);
+    auto p2 = part(1, 1, 2);
+    auto last = part(1, 1, 3);
+    EXPECT_EQ(list.begin(p1), 2u);
+    EXPECT_EQ(list.part(p2), 1u);
+    const std::vector<Row> all = list.end(last);
+    EXPECT_EQ(ids(all), (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(all[3].name, "r3");
+    EXPECT_TRUE(list.empty());  // handed over: the next list starts empty
+}
+
+TEST(PartedList, APartAboveTheCapReadsNoneOrTheCapByPolicy) {
+    struct Case {
+        uint32_t count, cap;
+        OverCap policy;
+        size_t want;
+    };
+    const Case cases[] = {
+        {20, 20, OverCap::ReadNone, 20},  // at the cap: all
+        {21, 20, OverCap::ReadNone, 0},
+        {21, 20, OverCap::ReadCap, 20},
+        {255, 50, OverCap::ReadCap, 50},
+        {0, 20, OverCap::ReadNone, 0},
+    };
+    for (const auto& c : cases) {
+        PartedList<Row> list({.cap = c.cap, .overCap = c.policy});
+        auto s = part(c.count, c.count);
+        EXPECT_EQ(list.part(s), c.want) << c.count << " over " << c.cap;
+        EXPECT_EQ(list.size(), c.want);
+    }
+}
+
+TEST(PartedList, AnOpeningPartClearsOnlyWhenThePolicySaysSo) {
+    for (bool clear : {false, true}) {
+        PartedList<Row> list({.clearOnBegin = clear});
+        auto first = part(2, 2, 0);
+        auto again = part(1, 1, 10);
+        list.begin(first);
+        list.begin(again);
+        const std::vector<uint32_t> want = clear ? std::vector<uint32_t>{10} : std::vector<uint32_t>{0, 1, 10};
+        EXPECT_EQ(ids(list.records()), want);
+    }
+}
+
+TEST(PartedList, WideCountsAndACustomReader) {
+    PartedList<Row> list({.cap = 300, .countBytes = 2});
+    auto s = part(260, 260, 0, 2);
+    EXPECT_EQ(list.part(s), 260u);
+
+    PartedList<uint32_t> plain({.countBytes = 4});
+    auto q = ZUDataTransStream(1, BodyBuilder().u32(3).u32(7).u32(8).u32(9).bytes());
+    EXPECT_EQ(plain.part(q, [](ZUDataTransStream& in) { return in.readInt(); }), 3u);
+    EXPECT_EQ(plain.end(), (std::vector<uint32_t>{7, 8, 9}));
+}
+
+TEST(PartedList, AShortPartKeepsTheWholeRecordsOnly) {
+    // Claims 100 rows but holds two and a half; a huge 32-bit count is bounded by the body.
+    PartedList<Row> list;
+    BodyBuilder b;
+    b.u8(100).u32(1).str("a").u32(2).str("b").u32(3);
+    auto s = ZUDataTransStream(1, b.bytes());
+    EXPECT_EQ(list.part(s), 2u);
+    EXPECT_TRUE(s.isShort());
+
+    PartedList<Row> huge({.countBytes = 4});
+    auto h = part(0xFFFFFFFFu, 1, 0, 4);
+    EXPECT_EQ(huge.part(h), 1u);
+}
+
+}  // namespace

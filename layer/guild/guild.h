@@ -1,0 +1,6 @@
+// Guild: what other subsystems call. Until the guild screens are built these are stand-ins
+// (pending.cpp beside this header, listed in layer/PENDING.md).
+#pragma once
+
+// Opens the guild window 8012 unless it is open.
+void open_SocietyScreen();

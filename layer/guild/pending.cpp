@@ -1,0 +1,6 @@
+// Stand-ins until the guild screens are built (layer/PENDING.md).
+#include "layer/guild/guild.h"
+
+#include "layer/pending.h"
+
+void open_SocietyScreen() { pending::called("open_SocietyScreen"); }

@@ -1,0 +1,193 @@
+#include "layer/hud/activity_prompts.h"
+
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/net/routing.h"
+#include "layer/guide/guide.h"
+#include "layer/hud/dispatcher_fixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class ActivityPrompts : public HudActionsTest {
+protected:
+    void SetUp() override {
+        HudActionsTest::SetUp();
+        open(UNLOCK_TYPE_WOLRD_BOSS, 5006);
+        open(UNLOCK_TYPE_TYPE12, 5007);
+        build();
+        forget();
+    }
+    // The server's announcement: activity number, kind (1 guild, 2 world), 1 opened / 0 closed.
+    void announce(uint32_t number, uint8_t kind, uint8_t opened) {
+        reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(number).u8(kind).u8(opened));
+    }
+    // The world-event buttons of the top bar: the world boss's shows its animation (type 19 on
+    // the top bar), the other its ring.
+    bool topRingsOn() {
+        auto boss = node("5918-5932-" + std::to_string(UNLOCK_TYPE_WOLRD_BOSS));
+        return ringOn("5918-5932-" + std::to_string(UNLOCK_TYPE_TYPE12)) && boss &&
+               ZUTypeCast::castNodeToAnimationNode(boss->getChildren().empty() ? nullptr : boss->getChildren().front());
+    }
+    bool topRingsOff() {
+        auto boss = node("5918-5932-" + std::to_string(UNLOCK_TYPE_WOLRD_BOSS));
+        return !ringOn("5918-5932-" + std::to_string(UNLOCK_TYPE_TYPE12)) && boss && boss->getChildrenCount() == 0;
+    }
+    // A window on the stack, tagged.
+    void pushWindow(int tag) {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(tag);
+        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    }
+    // The assistant window 5201 with list entries (page kind + 1, list 401) holding their icon button 1000.
+    NodePtr assistant(const std::vector<std::pair<uint8_t, uint32_t>>& entries) {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(5201);
+        auto pages = ZUNode::node();
+        wnd->addChild(pages, 0, 1);
+        for (const auto& [kind, number] : entries) {
+            NodePtr page = pages->getChildByTag(kind + 1);
+            if (!page) {
+                page = ZUNode::node();
+                pages->addChild(page, 0, kind + 1);
+                auto panel = ZUNode::node();
+                page->addChild(panel, 0, 401);
+                panel->addChild(ZUNode::node(), 0, 1);
+            }
+            auto item = ZUNode::node();
+            page->getChildByTag(401)->getChildByTag(1)->addChild(item, 0, static_cast<int>(number));
+            item->addChild(BtnMainInterface::getMainInterfaceButton(5010), 0, 1000);
+        }
+        getRunningScene()->getUINode()->addChild(wnd, 0, 5201);
+        return wnd;
+    }
+};
+
+TEST_F(ActivityPrompts, AWorldActivityLightsTheTopRowAndRebuildsTheMainScreen) {
+    ASSERT_TRUE(topRingsOff());
+    announce(7, kWorldActivity, 1);
+    EXPECT_TRUE(topRingsOn());
+    EXPECT_EQ(getIsActivityVisible(), WORLD_ACTIVITY);
+    EXPECT_TRUE(IsActivityVisible(7));
+    // No assistant window: no animation, and nothing else was asked.
+    EXPECT_EQ(node("5201"), nullptr);
+    announce(9, kGuildActivity, 1);
+    EXPECT_EQ(getIsActivityVisible(), ALL_ACTIVITY);
+    announce(7, kWorldActivity, 0);
+    EXPECT_EQ(getIsActivityVisible(), PARTY_ACTIVITY);
+    EXPECT_TRUE(topRingsOn());
+    announce(9, kGuildActivity, 0);
+    EXPECT_EQ(getIsActivityVisible(), NONE_ACTIVITY);
+    EXPECT_TRUE(topRingsOff());
+}
+
+TEST_F(ActivityPrompts, AnActivityAnnouncedTwiceGoesWithOneClosing) {
+    announce(5, kWorldActivity, 1);
+    announce(5, kWorldActivity, 1);
+    announce(6, kWorldActivity, 1);
+    announce(5, kWorldActivity, 0);
+    EXPECT_FALSE(IsActivityVisible(5));
+    EXPECT_TRUE(IsActivityVisible(6));
+    EXPECT_EQ(layerModule<ActivitiesPrompted>()->m_ActivityList.size(), 1u);
+}
+
+TEST_F(ActivityPrompts, TheDrillGroundsEndClosesItsWindowsUntilAnyActivityOpens) {
+    pushWindow(50050);
+    pushWindow(50051);
+    pushWindow(4000);
+    announce(kActivityDrillGround, kWorldActivity, 1);
+    EXPECT_TRUE(Activities_Ppted_mark());
+    announce(kActivityDrillGround, kWorldActivity, 0);
+    EXPECT_FALSE(Activities_Ppted_mark());
+    EXPECT_EQ(stackTags(), std::vector<int>{4000});
+    announce(3, kGuildActivity, 1);
+    EXPECT_TRUE(Activities_Ppted_mark());
+}
+
+TEST_F(ActivityPrompts, TheEscortsEndClearsItsDataOnlyWithItsWindowOpen) {
+    announce(kActivityProvisionsEscort, kWorldActivity, 0);
+    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 0u);
+    pushWindow(9110);
+    announce(kActivityProvisionsEscort, kWorldActivity, 0);
+    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 1u);
+}
+
+using ActivityPromptsAt327 = HudActionsAt<327>;
+TEST_F(ActivityPromptsAt327, TheEscortsDataStaysBeforeVersion328) {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(9110);
+    getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(kActivityProvisionsEscort).u8(2).u8(0));
+    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 0u);
+}
+
+TEST_F(ActivityPrompts, AnOpenWorldEventWindowIsAskedAgain) {
+    announce(4, kWorldActivity, 1);
+    EXPECT_EQ(callCount("set_stAllWorldEvent_nil()"), 0u);
+    pushWindow(50052);
+    forget();
+    announce(4, kWorldActivity, 0);
+    const Calls asked = calls();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(Calls(asked.begin(), asked.begin() + 2),
+              (Calls{"set_stAllWorldEvent_nil()", "PopularActivities_sendOpenWorldEvent()"}));
+}
+
+TEST_F(ActivityPrompts, TheAssistantWindowMarksItsOpenEntries) {
+    host.resources().addVirtualFile("ani/lookface/1109");
+    auto wnd = assistant({{kWorldActivity, 4}, {kWorldActivity, 8}, {kGuildActivity, 3}});
+    announce(4, kWorldActivity, 1);
+    announce(3, kGuildActivity, 1);
+    EXPECT_TRUE(ringOn("5201-1-3-401-1-4-1000"));
+    EXPECT_FALSE(ringOn("5201-1-3-401-1-8-1000"));
+    EXPECT_TRUE(ringOn("5201-1-2-401-1-3-1000"));
+    auto world = ZUTypeCast::castNodeToAnimationNode(wnd->getChildByTag(1008));
+    auto guild = ZUTypeCast::castNodeToAnimationNode(wnd->getChildByTag(1009));
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(world->getPosition(), (ZUPoint{368, 284}));
+    EXPECT_EQ(guild->getPosition(), (ZUPoint{280, 284}));
+    // Rings and animations are the window's until it rebuilds: a closing leaves them.
+    announce(4, kWorldActivity, 0);
+    EXPECT_EQ(wnd->getChildrenByTag(1008).size(), 1u);
+}
+
+TEST_F(ActivityPrompts, ACutOrEmptyAnnouncementChangesNothing) {
+    announce(5, kWorldActivity, 1);
+    forget();
+    subMessage(LuaData_USERINFO_SHOW_ACTIVITY);
+    subMessage(LuaData_USERINFO_SHOW_ACTIVITY, BodyBuilder().u32(5).u8(kWorldActivity));  // no flag: not a closing
+    EXPECT_TRUE(IsActivityVisible(5));
+    EXPECT_TRUE(topRingsOn());
+}
+
+TEST_F(ActivityPrompts, FreeingForgetsTheActivitiesButNotTheDrillGroundMark) {
+    announce(kActivityDrillGround, kWorldActivity, 1);
+    announce(kActivityDrillGround, kWorldActivity, 0);
+    announce(8, kWorldActivity, 1);
+    announce(kActivityDrillGround, kWorldActivity, 0);
+    run([] { freeActivitiesPromptedData(); });
+    EXPECT_EQ(getIsActivityVisible(), NONE_ACTIVITY);
+    EXPECT_FALSE(IsActivityVisible(8));
+    EXPECT_FALSE(Activities_Ppted_mark());
+}
+
+TEST_F(ActivityPrompts, OnlyTheFirstStartableAssistantGuideStarts) {
+    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_AREAN) + ")", true);
+    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_WOLRD_BOSS) + ")", true);
+    run([] { Noviceguidelines(); });
+    const std::string arena = std::to_string(GUIDE_TYPE_AREAN);
+    Calls started;
+    for (const auto& c : calls())
+        if (!c.starts_with("isGuideCanStart")) started.push_back(c);
+    EXPECT_EQ(started, (Calls{"setGuideRestartFlag(" + arena + ", true)", "showGuideStep(" + arena + ", 2, 2)"}));
+
+    // The assistant's own guide ends instead, and goes before every other.
+    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_HELPER) + ")", true);
+    forget();
+    run([] { Noviceguidelines(); });
+    EXPECT_EQ(calls().back(), "showGuideStep(" + std::to_string(GUIDE_TYPE_HELPER) + ", -1)");
+}
+
+}  // namespace

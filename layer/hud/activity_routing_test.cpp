@@ -1,0 +1,124 @@
+#include "layer/hud/activity_routing.h"
+
+#include "layer/framework/global000.h"
+#include "layer/hud/dispatcher_fixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class ActivityRouting : public HudActionsTest {
+protected:
+    void SetUp() override {
+        HudActionsTest::SetUp();
+        buildWithActivityButton();  // so that the dispatcher's popup rows would show
+    }
+};
+
+TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
+    struct Case {
+        int64_t tag;
+        Calls calls;
+        Calls sent;
+        Calls messages = {};
+    } cases[] = {
+        // stop: the dispatcher would have opened the activity popup ("str3000"), the minigame
+        // chooser or the general mall for these
+        {UNLOCK_TYPE_MEET_FAIRY, {"NewFairy_OpenNewFairyWnd()"}, {}},
+        {UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
+        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"furnace_Click()"}, {}},
+        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop_ShowVIPShop()"}, {}},
+        {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
+        {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
+        {UNLOCK_TYPE_RECHARGE_RETURN, {"ActivityAll_showReturnGiftWnd()"}, {}},
+        {UNLOCK_TYPE_LOGIN_AWARD, {"MarryLumi_ShowMarryLumiWnd()"}, {}},
+        {UNLOCK_TYPE_LOTTERY_DRAW, {"WingAndRevel_Open30RevelDayWnd()"}, {}},
+        {UNLOCK_TYPE_24HOURS_GIVE_WING, {"WingAndRevel_Open24HourToGiveWingWnd()"}, {}},
+        {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},
+        {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {"GiftActivity_ShowGoldenEggWnd()"}, {}},
+        {UNLOCK_TYPE_THANKSGIVINGDAY, {"ActivityAll_ShowShanksWnd()"}, {}},
+        {UNLOCK_TYPE_WING_SHOP, {"allshop.showWnd()"}, {}},
+        {S_WONDERFULEVENT_TYPE_TURNTABLE, {"NewTurnTable_sendOpenWindowMsg()"}, {}},
+        // the first-charge event key stops after one request, though the dispatcher has a row for it
+        {10021, {"DayChargeFirst.sendGiftMSG()"}, {}},
+        {10083, {"NewActiveGift_sendEventAwardActiveMsg()"}, {}},
+        {10084, {"BenedictionEmoney_sendOpenBenedictionEmoneyWnd()"}, {}},
+        // go on
+        {UNLOCK_TYPE_TYPE57, {}, {}, {"str6194"}},
+        {UNLOCK_TYPE_TYPE59, {}, {}, {"str6194"}},
+        {UNLOCK_TYPE_TYPE61, {}, {}, {"str6194"}},
+        {UNLOCK_TYPE_TYPE58, {}, {}},  // closed: nothing asked here
+        // event keys open their detail and go on: the recharge rebate's row opens it a second time
+        {10052,
+         {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)", "ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"},
+         {}},
+        {10040, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10040)"}, {}},
+        {109, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10029)"}, {}},
+        // any other tag is the dispatcher's
+        {UNLOCK_TYPE_MAIL, {"open_MailScreen()"}, {}},
+        // the activity button's id lies among the event keys
+        {MAINBTN_ACTIVITY, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10111)"}, {}, {"str3000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.tag));
+        forget();
+        clickActivity(c.tag);
+        EXPECT_EQ(calls(), c.calls);
+        EXPECT_EQ(takeSent(), c.sent);
+        Calls expected;
+        for (const auto& key : c.messages) expected.push_back(L(key));
+        EXPECT_EQ(messages(), expected);
+    }
+}
+
+TEST_F(ActivityRouting, PointsExchangesAskOnlyWhileOpen) {
+    open(UNLOCK_TYPE_TYPE58, 5058);
+    open(UNLOCK_TYPE_TYPE60, 5060);
+    forget();
+    clickActivity(UNLOCK_TYPE_TYPE58);
+    clickActivity(UNLOCK_TYPE_TYPE60);
+    EXPECT_EQ(calls(), (Calls{"IntegralReward_SendMsg(58)", "IntegralReward_SendMsg(60)"}));
+}
+
+TEST_F(ActivityRouting, VaseKnockingAsksItsFreeTimesAfterItsWindow) {
+    size_t sentWhenOpened = 99;
+    host.onTrace = [&](const std::string& line) {
+        if (line == "pending: knock_Click()") sentWhenOpened = sent().size();
+    };
+    clickActivity(UNLOCK_TYPE_CELADON);
+    host.onTrace = nullptr;
+    EXPECT_EQ(sentWhenOpened, 0u);
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(indicatorShown());
+}
+
+using ActivityRoutingAt334 = HudActionsAt<334>;
+TEST_F(ActivityRoutingAt334, TreasureHuntBelowVersion335ReportsThePressAndRefuses) {
+    clickActivity(UNLOCK_TYPE_CHIBI_TREASURE);
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:107"});
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(messages(), Calls{L("str9236")});
+}
+
+using ActivityRoutingAt335 = HudActionsAt<335>;
+TEST_F(ActivityRoutingAt335, TreasureHuntReportsOpensAndAsksItsFreeTimes) {
+    size_t sentWhenOpened = 99;
+    bool waitingWhenOpened = true;
+    host.onTrace = [&](const std::string& line) {
+        if (line == "pending: TreasureHunt.sendHuntWndReq()") {
+            sentWhenOpened = sent().size();
+            waitingWhenOpened = host.indicator().shown;
+        }
+    };
+    clickActivity(UNLOCK_TYPE_CHIBI_TREASURE);
+    host.onTrace = nullptr;
+    EXPECT_EQ(sentWhenOpened, 1u);
+    EXPECT_FALSE(waitingWhenOpened);  // the report goes without the busy indicator
+    EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:107",
+                                 "_MSG_COPYAWARD u16:MSG_CELADON_HUNT_TIMES"}));
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_EQ(messages(), Calls{});
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "layer/hud/main_screen_fixture.h"
+
+#include "host/kit/dialogs.h"
+#include "host/sys/scheduler.h"
+#include "layer/pending.h"
+
+namespace {
+
+class Clock : public MainScreenTest {
+protected:
+    // 2027-01-01 at the given time of day.
+    void setTime(int hour, int minute, int second = 0) {
+        host.scheduler().setLocalTime(1798761600 + hour * 3600 + minute * 60 + second);
+    }
+};
+
+TEST_F(Clock, ShowsTheLocalTimeAndRefreshesEveryTwentySeconds) {
+    setTime(9, 5, 50);
+    build();
+    EXPECT_EQ(text("5918-5942-1"), "09:05");
+    tick(19);
+    EXPECT_EQ(text("5918-5942-1"), "09:05");
+    tick(1);
+    EXPECT_EQ(text("5918-5942-1"), "09:06");
+    setTime(23, 59);
+    tick(20);
+    EXPECT_EQ(text("5918-5942-1"), "23:59");
+}
+
+TEST_F(Clock, RepeatedBuildsLeaveOneClockTimer) {
+    build();
+    const size_t once = host.scheduler().entryCount();
+    build();
+    build();
+    call("MainInterface_onDelCutWillBtnClick");
+    EXPECT_EQ(host.scheduler().entryCount(), once);
+    EXPECT_EQ(node("5918")->getChildrenByTag(5942).size(), 1u);
+    run([] { freeMainScreenData(); });
+    EXPECT_EQ(host.scheduler().entryCount(), once - 1);
+}
+
+TEST_F(Clock, CutWillTokenFromVersion329OrOnceTheKillKingIsOpen) {
+    build();  // client version 400
+    ASSERT_NE(node("5918-5942-2014"), nullptr);
+    EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00883.png");
+    pending::setAnswer("chargeFirst_getMyCutWillFlag()", int64_t{1});
+    run([] { MainInterface_setMainInterfaceImg(); });
+    EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00881.png");
+    press("5918-5942-2014");
+    const auto calls = pending::calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "GuidePoint_AddCutFlag()");
+    EXPECT_EQ(calls.back(), "zhanJiangLing_sendZhanJiangLingMsg()");
+}
+
+class OldClock : public LayerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 175 + 328;
+        loadModules({"global000", "Commands", "MainInterface"});
+    }
+};
+
+TEST_F(OldClock, Version328HasNoTokenUntilTheKillKingOpens) {
+    host.call([] { showUnlockMainBtn(); });
+    ASSERT_NE(node("5918-5942"), nullptr);
+    EXPECT_EQ(node("5918-5942-2014"), nullptr);
+    host.mapLayerState().setUnlocked(UNLOCK_TYPE_KILL_KING, true);
+    host.call([] { showUnlockMainBtn(); });
+    EXPECT_NE(node("5918-5942-2014"), nullptr);
+}
+
+TEST_F(Clock, UpdataStatusMakesTheClockAndFillsTheCutWillTip) {
+    call("MainInterface_updataStatus");  // no cut-will state yet: nothing
+    EXPECT_EQ(node("5918-5942"), nullptr);
+    host.bag().setCutWillInfo(CutWillInfo{"Token", 3, 155, 200});
+    call("MainInterface_updataStatus");
+    ASSERT_NE(node("5918-5942-2014"), nullptr);
+    EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "");
+}
+
+}  // namespace

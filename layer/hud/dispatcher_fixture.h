@@ -1,0 +1,71 @@
+// The tests' main screen with its buttons' actions: the main screen's fixture plus the activity
+// prompts and the main-screen services, at a client version of the test's choosing, with ways to
+// press a tag on the dispatcher or the activity routing and to read what the stand-ins of the
+// neighbouring subsystems were asked.
+#pragma once
+
+#include "layer/hud/activity_routing.h"
+#include "layer/hud/dispatcher.h"
+#include "layer/hud/main_screen_fixture.h"
+#include "layer/pending.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class HudActionsTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = clientVersion() + 175;
+        MainScreenTest::SetUp();
+        loadModules({"ActivitiesPrompted", "MainInterfaceServices"});
+        forget();
+    }
+    virtual int clientVersion() const { return 400; }
+
+    // Forgets what was traced, sent and shown so far.
+    void forget() {
+        host.traceLog().clear();
+        takeSent();
+        host.messagesShown().clear();
+    }
+    std::vector<std::string> calls() const { return pending::calls(); }
+    // How often the stand-ins were asked exactly this ("open_MailScreen()").
+    size_t callCount(const std::string& call) const {
+        size_t n = 0;
+        for (const auto& c : calls()) n += c == call;
+        return n;
+    }
+    std::vector<std::string>& messages() { return host.messagesShown(); }
+
+    void click(int64_t tag) {
+        run([tag] { onMainBtnClick(tag); });
+    }
+    void clickActivity(int64_t tag) {
+        run([tag] { onActivityBtnClick(tag); });
+    }
+    // Builds the main screen with the top bar's activity button, which stands only while some
+    // entry of the activity group runs; the entry is closed again afterwards.
+    void buildWithActivityButton() {
+        open(UNLOCK_TYPE_TYPE61, 5009);
+        build();
+        map().setUnlocked(UNLOCK_TYPE_TYPE61, false);
+        forget();
+    }
+    // A record for a type that is not necessarily open.
+    void record(int64_t type, int32_t photo, uint8_t byFlag = 0, uint32_t usData = 0, uint32_t idItemType = 0) {
+        UnlockInfo r;
+        r.usType = static_cast<uint32_t>(type);
+        r.nPhoto = photo;
+        r.byFlag = byFlag;
+        r.usData = usData;
+        r.idItemType = idItemType;
+        map().setUnlockInfo(r);
+    }
+};
+
+template <int Version>
+class HudActionsAt : public HudActionsTest {
+protected:
+    int clientVersion() const override { return Version; }
+};

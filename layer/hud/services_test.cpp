@@ -1,0 +1,144 @@
+#include "layer/hud/services.h"
+
+#include "host/kit/dialogs.h"
+#include "host/kit/widgets.h"
+#include "layer/framework/global000.h"
+#include "layer/hud/activity_prompts.h"
+#include "layer/hud/dispatcher_fixture.h"
+#include "layer/team/team.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Services : public HudActionsTest {
+protected:
+    void SetUp() override {
+        HudActionsTest::SetUp();
+        buildWithActivityButton();
+    }
+    std::shared_ptr<ZUButton> topButton(int tag) { return ZUTypeCast::castNodeToButton(node("5918-5932-" + std::to_string(tag))); }
+};
+
+TEST_F(Services, QuickTaskButtonsShowTheirTitleOrHide) {
+    run([] {
+        MainInterface_setQuickTaskBtn(1, std::string("Kill wolves"));
+        MainInterface_setQuickTaskBtn(3, std::string("Deliver"), ZUColor{255, 0, 0, 255});
+        MainInterface_setQuickTaskBtn(2, std::nullopt);
+        MainInterface_setQuickTaskBtn(4, std::string("ignored"));
+        MainInterface_setQuickTaskBtn(0, std::string("ignored"));
+    });
+    EXPECT_TRUE(topButton(1005)->getIsVisible());
+    EXPECT_EQ(topButton(1005)->getTitle(), "Kill wolves");
+    EXPECT_EQ(topButton(1005)->getTitleColor(), (ZUColor{255, 255, 255, 255}));
+    EXPECT_EQ(topButton(1008)->getTitle(), "Deliver");
+    EXPECT_EQ(topButton(1008)->getTitleColor(), (ZUColor{255, 0, 0, 255}));
+    EXPECT_FALSE(topButton(1006)->getIsVisible());
+    run([] { MainInterface_setQuickTaskBtn(1, std::nullopt); });
+    EXPECT_FALSE(topButton(1005)->getIsVisible());
+}
+
+TEST_F(Services, TaskButtonTakesItsIconAndCaption) {
+    host.resources().addVirtualFile("instance/task01.png");
+    host.resources().addVirtualFile("instance/task02.png");
+    run([] { MainInterface_seTaskBtn("Find the smith", "task01"); });
+    EXPECT_EQ(text("5918-5932-1007-99"), "Find the smith");
+    EXPECT_EQ(text("5918-5932-1007-1"), RES("instance/task01.png"));
+    run([] {
+        MainInterface_seTaskBtn("Back to town", "task02", ZUColor{255, 0, 0, 255});
+        MainInterface_setBtnTaskImg("missing");  // no such file: the icon stays
+    });
+    EXPECT_EQ(text("5918-5932-1007-99"), "Back to town");
+    EXPECT_EQ(node("5918-5932-1007-99")->getColor(), (ZUColor{255, 0, 0, 255}));
+    EXPECT_EQ(text("5918-5932-1007-1"), RES("instance/task02.png"));
+    EXPECT_EQ(node("5918-5932-1007")->getChildrenByTag(99).size(), 1u);
+    EXPECT_EQ(node("5918-5932-1007")->getChildrenByTag(1).size(), 1u);
+}
+
+TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
+    auto& team = pending::store<BattleTeam3::TeamPlayList>("BattleTeam3.getteamPlayInfo");
+    hero().setID(500);
+    team[0] = BattleTeam3::stTeamPlayInfo{500, 10001, "Me"};
+    run([] { MainInterface_teamPlay(); });
+    ASSERT_NE(node("5918-5936-12-2"), nullptr);
+    EXPECT_EQ(node("5918-5936-12-2")->getChildrenCount(), 0u);
+
+    team[2] = BattleTeam3::stTeamPlayInfo{501, 10002, "Ann"};
+    team[3] = BattleTeam3::stTeamPlayInfo{502, 99999, "NoFace"};  // no picture: left out with its name
+    run([] { MainInterface_teamPlay(); });
+    auto faces = node("5918-5936-12-2");
+    ASSERT_EQ(faces->getChildrenCount(), 2u);
+    EXPECT_EQ(faces->getChildren()[0]->getScaleX(), 0.3);
+    EXPECT_EQ(faces->getChildren()[1]->displayText(), "Ann");
+}
+
+TEST_F(Services, FeatCountDownRunsUntilGivenZero) {
+    run([] { setFeatCountDown(0); });  // none yet: nothing
+    EXPECT_EQ(node("5918-5925"), nullptr);
+    run([] { setFeatCountDown(3661); });
+    auto countDown = ZUTypeCast::castNodeToCountDownNode(node("5918-5925"));
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(countDown->getCurTime(), 3661);
+    EXPECT_EQ(countDown->getDisplayType(), DisplayTimeType_Hour_Minute_Second);
+    run([] { setFeatCountDown(120); });
+    EXPECT_EQ(getMainInterface()->getChildrenByTag(5925).size(), 1u);
+    EXPECT_EQ(countDown->getCurTime(), 120);
+    run([] { setFeatCountDown(0); });
+    EXPECT_EQ(node("5918-5925"), nullptr);
+}
+
+TEST_F(Services, ClickEntriesForOtherScreens) {
+    run([] { MainInterface_clickMainInterfaceFun(0); });
+    EXPECT_EQ(messages(), Calls{L("str3000")});  // the activity popup, with nothing running
+    run([] { MainInterface_clickMainInterfaceFun(1); });
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});
+    record(UNLOCK_TYPE_MOODS_GIFT, 5052, 2);
+    run([] { MainInterface_clickMainInterfaceFun(UNLOCK_TYPE_MOODS_GIFT); });
+    EXPECT_EQ(calls(), Calls{"NewFriends_showNewFriendsWnd()"});
+    forget();
+    run([] { MainInterface_onClickActive(UNLOCK_TYPE_MEET_FAIRY); });
+    EXPECT_EQ(calls(), Calls{"NewFairy_OpenNewFairyWnd()"});
+    ZUActivityIndicator::close();
+    call("openVIPBase");
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});
+}
+
+TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
+    run([] {
+        showTipForTribe();
+        showTipForTribe();
+    });
+    auto tip = std::dynamic_pointer_cast<TipWindow>(node("888810"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(getRunningScene()->getUINode()->getChildrenByTag(888810).size(), 1u);
+    EXPECT_EQ(tip->getZOrder(), 20000);
+    EXPECT_EQ(text("888810-1"), L("str30081"));
+    const int stops = hero().walkStops();
+    press("888810-1");
+    EXPECT_EQ(node("888810"), nullptr);
+    EXPECT_EQ(calls(), Calls{"open_SocietyScreen()"});
+    EXPECT_EQ(hero().walkStops(), stops + 1);
+
+    run([] { sendTribeGift(); });
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_GET_ARMY_GIFT"});
+    EXPECT_TRUE(indicatorShown());
+}
+
+TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(8).u8(kWorldActivity).u8(1));
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_ICON_TIMES).u32(2).u32(7));
+    run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
+    forget();
+    call("freeMainInterfaceData");
+    EXPECT_EQ(getIsActivityVisible(), NONE_ACTIVITY);
+    EXPECT_EQ(getFunctionTipType(), kNoFunctionTipType);
+    EXPECT_EQ(getIconTimes(2), 7);
+    Calls told;
+    for (const auto& c : calls())
+        if (c != "GetPriceRefreshForC()") told.push_back(c);
+    EXPECT_EQ(told, (Calls{"clearDataWhileExitGame()", "levelTenSpree_ClearData()", "friend_clearData()",
+                           "NewFriends_clearData()", "ActivityAll_clearData()", "GameCopyController_clearData()",
+                           "SoulJade_setSoulJadeLevel(0)", "ShadowFlare_freeEmoneyFlag()"}));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The unlock gate, the rings and the new-function mark, the list groups and the build order of the
+// main screen.
+#include "host/game/lookface.h"
+#include "host/kit/layout.h"
+#include "layer/framework/look.h"
+#include "layer/guide/guide.h"
+#include "layer/hud/activity_prompts.h"
+#include "layer/hud/main_screen.h"
+#include "layer/hud/pending_calls.h"
+
+#include <limits>
+#include <string>
+
+namespace pc = hud::pending_calls;
+
+namespace {
+
+// The host's unlock types are unsigned 32-bit.
+std::optional<uint32_t> hostType(std::optional<int64_t> type) {
+    if (!type || *type < 0 || *type > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+    return static_cast<uint32_t>(*type);
+}
+
+std::string pathOf(std::string_view prefix, int64_t tag) { return std::string(prefix) + std::to_string(tag); }
+
+void clearMarkWhenOff(bool show) {
+    if (show) return;
+    if (MainScreen* m = MainScreen::get()) m->m_functionTipType = kNoFunctionTipType;
+}
+
+// No button of the type on the bars: the ring of its list group's button and of its line in the
+// group's list, when they exist.
+void lightGroupOf(int64_t type, bool show) {
+    const int site = getInWhichSite(type);
+    if (site == 0) return;
+    NodePtr group, entry;
+    if (site <= 2) {
+        group = getNodeByIdlistAndParent(pathOf("5932-", 1001 + site));
+        entry = ZUFunction::getUiNodeByIdlist("5913-2-" + std::to_string(type) + "-1");
+    } else {
+        group = getNodeByIdlistAndParent(pathOf("5933-", 1001 + site));
+        entry = getNodeByIdlistAndParent(pathOf("5933-5914-", type));
+    }
+    if (!group) return;
+    hud::setRing(group, show);
+    clearMarkWhenOff(show);
+    if (!entry) return;
+    hud::setRing(entry, show);
+    clearMarkWhenOff(show);
+}
+
+const UnlockRecordList kNoList;
+
+const UnlockRecordList& listOf(UnlockRecordList MainScreen::*member) {
+    MainScreen* m = MainScreen::get();
+    return m ? m->*member : kNoList;
+}
+
+}  // namespace
+
+bool luaIsUnlock(std::optional<int64_t> type) {
+    const auto t = hostType(type);
+    MapLayer* map = MapLayer::getSingleton();
+    return t && map && map->isUnlock(*t);
+}
+
+const UnlockInfo* luaGetUnlockInfoWithType(std::optional<int64_t> type) {
+    const auto t = hostType(type);
+    MapLayer* map = MapLayer::getSingleton();
+    return t && map ? map->getUnlockInfoWithType(*t) : nullptr;
+}
+
+std::shared_ptr<MainInterface> getMainInterface() {
+    if (!MapLayer::getSingleton()) return nullptr;
+    return GameScene::getMainInterface();
+}
+
+NodePtr getNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {
+    if (parent) return ZUFunction::getUiNodeByIdlistAndParent(path, parent);
+    auto mi = getMainInterface();
+    return mi ? ZUFunction::getUiNodeByIdlistAndParent(path, mi.get()) : nullptr;
+}
+
+void setLightEfficiency(std::optional<int64_t> type, bool show) {
+    if (!type) return;
+    if (*type == UNLOCK_TYPE_FRIEND && pc::NewFriend_getMailScreenNum() > 0) show = true;
+    auto mi = getMainInterface();
+    if (!mi) return;
+    for (std::string_view prefix : hud::kButtonPaths) {
+        NodePtr button = getNodeByIdlistAndParent(pathOf(prefix, *type), mi);
+        if (!button) continue;
+        if (prefix == "5932-" && *type == hud::kRingAnimationType) {
+            hud::setRing(button, false);
+            setAniEfficiency(button, hud::kRingAnimation, show);
+        } else {
+            hud::setRing(button, show);
+        }
+        clearMarkWhenOff(show);
+        return;
+    }
+    lightGroupOf(*type, show);
+}
+
+void setNewFunctionType(std::optional<int64_t> type, bool show) {
+    if (MainScreen* m = MainScreen::get()) m->m_functionTipType = type.value_or(kNoFunctionTipType);
+    setLightEfficiency(type, show);
+}
+
+int64_t getFunctionTipType() {
+    MainScreen* m = MainScreen::get();
+    return m ? m->m_functionTipType : kNoFunctionTipType;
+}
+
+void setAniEfficiency(const NodePtr& node, std::optional<int> animationId, bool show) {
+    if (!node) return;
+    if (animationId) node->removeAllChildrenWithCleanup();
+    if (!show || !animationId) return;
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    auto animation = parser ? parser->getAnimationByIndex(*animationId, *animationId) : nullptr;
+    if (!animation) return;
+    const ZUSize size = node->getContentSize();
+    const double drop = *animationId == hud::kLowRingAnimation ? SY(10) : 0;
+    animation->setAnchorPoint({0.5, 0.5});
+    animation->setPosition(size.width / 2, size.height / 2 - drop);
+    node->addChild(animation);
+}
+
+int getInWhichSite(int64_t type) {
+    for (size_t i = 0; i < hud::kListGroups.size(); ++i)
+        for (int64_t t : hud::kListGroups[i])
+            if (t == type) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void showUnlockMainBtn() {
+    auto mi = getMainInterface();
+    if (!mi) return;
+    if (!mi->getChildByTag(hud::TAG_FOLD_TOGGLE)) hud::buildFoldToggleAndChat(mi);
+    MainInterface_showClock();
+    showRightMainBtn();
+    showTopMainBtn();
+    showBottomMainBtn();
+    showCurrencyInfo();
+    showExperienceBar();
+    activityVisibleAnimation();
+    showLeftMainBtn();
+}
+
+void updateUnlockBtns() {
+    if (MainScreen* m = MainScreen::get()) {
+        UnlockRecordList* lists[] = {&m->m_gongNengBtn, &m->m_tiaoZhanBtn, &m->m_xiuXingBtn, &m->m_sheJiaoBtn};
+        for (size_t i = 0; i < hud::kListGroups.size(); ++i) {
+            std::vector<UnlockInfo> records;
+            for (int64_t type : hud::kListGroups[i]) {
+                if (!luaIsUnlock(type)) continue;
+                if (const UnlockInfo* rec = luaGetUnlockInfoWithType(type)) records.push_back(*rec);
+            }
+            *lists[i] = std::move(records);
+        }
+    }
+    showUnlockMainBtn();
+    restartAllBeginnerGuide();
+    pc::ActivityAll_updateTipData();
+}
+
+void delUnlockBtn() {
+    if (MapLayer* map = MapLayer::getSingleton()) {
+        const int type = static_cast<int>(map->getDelType());
+        for (int bar : {hud::TAG_TOP_BAR, hud::TAG_BOTTOM_BAR, hud::TAG_RIGHT_BAR})
+            if (NodePtr node = getNodeByIdlistAndParent(std::to_string(bar))) node->removeChildByTag(type);
+        updateUnlockBtns();
+        pc::ActivityAll_delUpdateTipDataWithType(map->getDelType());
+    }
+    pc::GetPriceRefreshForC();
+}
+
+const UnlockRecordList& getGongNengBtn() { return listOf(&MainScreen::m_gongNengBtn); }
+const UnlockRecordList& getTiaoZhanBtn() { return listOf(&MainScreen::m_tiaoZhanBtn); }
+const UnlockRecordList& getXiuXingBtn() { return listOf(&MainScreen::m_xiuXingBtn); }
+const UnlockRecordList& getSheJiaoBtn() { return listOf(&MainScreen::m_sheJiaoBtn); }
+
+std::span<const int64_t> topBtnChildType() { return hud::kTopBtnChildType; }
+
+std::vector<int64_t>& topBtnChildByActivity() {
+    if (MainScreen* m = MainScreen::get()) return m->m_topBtnChildByActivity;
+    static std::vector<int64_t> none;
+    none.clear();
+    return none;
+}

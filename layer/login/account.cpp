@@ -1,0 +1,217 @@
+#include "layer/login/account.h"
+
+#include "host/game/login.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/motion.h"
+#include "host/sys/resources.h"
+#include "host/net/transport.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/global_define.h"
+#include "layer/hud/unlock.h"
+#include "layer/login/password.h"
+#include "layer/login/settings_files.h"
+#include "layer/login/settings_window.h"
+#include "layer/login/welcome.h"
+#include "layer/pending.h"
+
+#include <string>
+
+namespace login_pending {
+void CopymapSweep_setIsSweeping(bool sweeping) { pending::called("CopymapSweep_setIsSweeping", sweeping); }
+void GuidePoint_CloseTimer() { pending::called("GuidePoint_CloseTimer"); }
+void GuidePoint_InitFlag() { pending::called("GuidePoint_InitFlag"); }
+}  // namespace login_pending
+
+namespace {
+
+constexpr double kLiftSeconds = 0.2;
+constexpr double kLiftHeight = 200;  // design units above the rest position
+constexpr const char* kQuickRegisterImage = "img/new00538.png";
+
+// A node's frame: the rounded frame, shown.
+void showRoundFrame(const NodePtr& node) {
+    if (auto frame = ZUTypeCast::castNodeToDragNode(node)) {
+        frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
+        frame->setFrameVisibled(true);
+    }
+}
+
+// The title image of a button, when the image resolves; otherwise the layout's title stays.
+void setButtonTitleImage(ZUButton& button, const std::string& image) {
+    if (auto path = getRealUIResourcePath(image)) button.setTitleImage(path->getData());
+}
+
+std::shared_ptr<ZUEdit> boxAt(const char* path) { return ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(path)); }
+
+// True while the host has a login record of a quick account: then every account-page button but
+// switch server opens the quick registration instead.
+bool quickAccountWithLogin(const LoginLogic& login) {
+    return login.getLoginInfo() && login.returnAccountStateFlag() == kAccountStateQuick;
+}
+
+// The window and the lift of a password box on the settings window.
+void wireAccountLift(const std::shared_ptr<ZUEdit>& box) {
+    box->luaSetSelectorOnBeginInput([](int tag) {
+        if (auto* m = layerModule<AccountController>()) m->liftForBox(tag);
+    });
+    box->luaSetSelectorOnEndInput([](int) {
+        if (auto* m = layerModule<AccountController>()) m->dropToRest();
+    });
+}
+
+void showText(const char* key) { showMessage(L(key)); }
+
+void stopGameConnection() {
+    if (auto* sender = ZUDataTransThread::getSingleton()) sender->stop();
+}
+
+void switchAccount(LoginLogic& login, const ZUEdit& accountBox, const ZUEdit& passwordBox) {
+    login_pending::CopymapSweep_setIsSweeping(false);
+    if (accountBox.getContentText().empty()) return showText("str0005");
+    if (passwordBox.getContentText().empty()) return showText("str0006");
+    login.luasaveUserLoginInfo(accountBox.getContentText(), passwordBox.getContentText());
+    login.startLoginScene();
+    stopGameConnection();
+    login.sendMsgToAccountServer(OperationStartGame);
+    login_pending::GuidePoint_CloseTimer();
+    InitshowIconStatus();
+    login_pending::GuidePoint_InitFlag();
+}
+
+void switchServer(LoginLogic& login, const ZUEdit& accountBox, const ZUEdit& passwordBox) {
+    // Empty boxes would overwrite the saved login with nothing: the saved login then stays.
+    const bool filled = !accountBox.getContentText().empty() && !passwordBox.getContentText().empty();
+    if (!quickAccountWithLogin(login) && filled)
+        login.luasaveUserLoginInfo(accountBox.getContentText(), passwordBox.getContentText());
+    login_pending::CopymapSweep_setIsSweeping(false);
+    FirstLoginVeiw_setIsClose(false);
+    login.startLoginScene();
+    stopGameConnection();
+    login.sendMsgToAccountServer(OperationSwitchServer);
+}
+
+}  // namespace
+
+void styleInputBox(ZUEdit& box) {
+    box.setBottomColor(color_transparent);
+    box.setFontColor(color_white);
+}
+
+void liftWindowForBox(const std::shared_ptr<ZUWindow>& window, const NodePtr& box, ZUPoint rest) {
+    if (!window || !box) return;
+    double height = 0;
+    for (const ZUNode* n = box.get(); n && n->getTag() != window->getTag(); n = n->getParent())
+        height += n->getPosition().y - n->getAnchorPoint().y * n->getContentSize().height;
+    runMoveTo(window, {rest.x, rest.y + kLiftHeight * UI_SCALE().y - height}, kLiftSeconds);
+}
+
+void moveWindowToRest(const std::shared_ptr<ZUWindow>& window, ZUPoint rest) {
+    if (window) runMoveTo(window, rest, kLiftSeconds);
+}
+
+NodePtr buildPanelOnce(const NodePtr& page, int panelTag, bool* built) {
+    if (built) *built = false;
+    if (!page) return nullptr;
+    if (auto existing = page->getChildByTag(panelTag)) return existing;
+    NodePtr panel = ZUFunction::getUiByZipAndId(kAccountWndTag, panelTag);
+    if (!panel) return nullptr;
+    page->addChild(panel);
+    if (built) *built = true;
+    return panel;
+}
+
+NodePtr buildAccountPage(const NodePtr& tab) {
+    bool built = false;
+    NodePtr panel = buildPanelOnce(tab, kAccountPanelTag, &built);
+    if (!built) return panel;
+
+    // The saved login fills the boxes and is not kept: the password goes only into the masked box.
+    const std::optional<SavedLogin> saved = getUserLoginInfoIndex(0);
+    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kAccountBoxTag))) {
+        box->setContentText(saved ? saved->strAccName : std::string());
+        styleInputBox(*box);
+    }
+    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kPasswordBoxTag))) {
+        box->setIsPasswordText(true);
+        box->setContentText(saved ? saved->strPwd : std::string());
+        styleInputBox(*box);
+        wireAccountLift(box);
+    }
+    LoginLogic* login = LoginLogic::getSingleton();
+    if (auto label = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kServerLabelTag)); label && login && login->getServerName()) {
+        label->setString(accountServerText());
+        label->setColor(color_yellow);
+    }
+    for (int tag = kSwitchAccountButtonTag; tag <= kChangePasswordButtonTag; ++tag) {
+        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        if (!button) continue;
+        setButtonTitleImage(*button, "img/img803" + std::to_string(tag - 4) + ".png");
+        if (tag == kRegisterButtonTag && login && quickAccountWithLogin(*login)) {
+            if (auto path = getRealUIResourcePath(kQuickRegisterImage)) {
+                button->setBackgroundImage(path->getData());
+                button->setSelectedImage(path->getData());
+                button->setTitleImage(path->getData());
+            }
+        }
+        button->luaSetSelectorOnClicked(onAccountPageButton);
+    }
+    for (int tag : {20, 21}) showRoundFrame(panel->getChildByTag(tag));
+    return panel;
+}
+
+NodePtr buildRegisterPage(const NodePtr& tab) {
+    bool built = false;
+    NodePtr panel = buildPanelOnce(tab, kRegisterPanelTag, &built);
+    if (!built) return panel;
+    for (int tag = kRegAccountBoxTag; tag <= kRegSuperBoxTag; ++tag) {
+        auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(tag));
+        if (!box) continue;
+        styleInputBox(*box);
+        if (tag == kRegAccountBoxTag) continue;
+        box->setIsPasswordText(true);
+        wireAccountLift(box);
+    }
+    for (int tag : {kRegConfirmButtonTag, kRegBackButtonTag}) {
+        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        if (!button) continue;
+        setButtonTitleImage(*button, "img/img00" + std::to_string(tag) + ".png");
+        button->luaSetSelectorOnClicked(onRegisterPageButton);
+    }
+    for (int tag = 11; tag <= 14; ++tag) showRoundFrame(panel->getChildByTag(tag));
+    return panel;
+}
+
+void onAccountPageButton(int tag) {
+    auto accountBox = boxAt("2012-1-108-102-5");
+    auto passwordBox = boxAt("2012-1-108-102-6");
+    LoginLogic* login = LoginLogic::getSingleton();
+    if (!accountBox || !passwordBox || !login) return;
+    if (quickAccountWithLogin(*login) && tag != kSwitchServerButtonTag) return login->showFastRegitsterWin();
+    switch (tag) {
+        case kSwitchAccountButtonTag: return switchAccount(*login, *accountBox, *passwordBox);
+        case kSwitchServerButtonTag: return switchServer(*login, *accountBox, *passwordBox);
+        case kRegisterButtonTag: return login->showFastRegitsterWin();
+        case kChangePasswordButtonTag: return openU9501();
+        default: return;
+    }
+}
+
+void onRegisterPageButton(int tag) {
+    LoginLogic* login = LoginLogic::getSingleton();
+    if (!login) return;
+    if (tag == kRegBackButtonTag) return login->startLoginScene();
+    if (tag != kRegConfirmButtonTag) return;
+    auto account = boxAt("2012-1-100-103-7");
+    auto password = boxAt("2012-1-100-103-8");
+    auto repeated = boxAt("2012-1-100-103-9");
+    auto super = boxAt("2012-1-100-103-10");
+    if (!account || !password || !repeated || !super) return;
+    if (account->getContentText().empty()) return showText("str0005");
+    if (password->getContentText().empty() || repeated->getContentText().empty()) return showText("str0006");
+    if (password->getContentText() != repeated->getContentText()) return showText("str0008");
+    if (super->getContentText().empty()) return showText("str0009");
+    login->luasaveResterData(account->getContentText(), password->getContentText(), super->getContentText());
+    login->processMACRegister(account->getContentText(), password->getContentText());
+}

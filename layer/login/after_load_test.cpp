@@ -1,0 +1,179 @@
+#include "layer/login/after_load.h"
+
+#include "host/game/battle_message.h"
+#include "layer/login/loading_screen.h"
+#include "layer/login/startup_fixture.h"
+#include "layer/pending.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AfterLoadTest : public StartupTest {
+protected:
+    void loadFlow(int clientVersion = 400) { load({"LoadingScreen", "OpenAnimation"}, clientVersion); }
+    // One map load with its loading screen, up to the tick before the screen goes.
+    void loadMap(uint64_t kind) {
+        host.mapInfo().setMapKind(kind);
+        reply(_MSG_STAGEHELP, BodyBuilder().u8(1).u32(5001).str(""));
+        host.call([] {
+            open_LoadingScreen();
+            coloseWnd_LoadingScreen();
+        });
+        tick(kLoadingMinimumSeconds - kLoadingTickSeconds);
+        clearActions();
+    }
+    // The tick at which the screen goes: what the after-load flow asked for.
+    std::vector<std::string> teardown() {
+        tick(kLoadingTickSeconds);
+        EXPECT_FALSE(node("8005")) << "the screen is gone";
+        return actions();
+    }
+};
+
+const std::vector<std::string> kHead = {"pending: BattleStrengthen.setFightEffectShowEnable(true)",
+                                        "pending: showPlayerLevelUpAnimation()"};
+
+struct MapCase {
+    const char* name;
+    uint64_t kind;
+    std::function<void()> setUp;
+    std::vector<std::string> actions;  // after kHead
+};
+
+class AfterLoadByMapKind : public AfterLoadTest, public ::testing::WithParamInterface<MapCase> {};
+
+TEST_P(AfterLoadByMapKind, RunsTheFirstMatchingActionThenTheSpecialSkillGuide) {
+    const MapCase& c = GetParam();
+    loadFlow();
+    addBattle();
+    if (c.setUp) c.setUp();
+    loadMap(c.kind);
+    std::vector<std::string> expected = kHead;
+    expected.insert(expected.end(), c.actions.begin(), c.actions.end());
+    EXPECT_EQ(teardown(), expected);
+}
+
+const auto callBossBegun = [] { NewBattleMessage::getSingleton()->setCallBossBeginFight(true); };
+const auto autoFightGuideWaits = [] { pending::setAnswer("GuidePoint_getAutoFightGuide()", true); };
+const auto autoFightGuideTakesOver = [] {
+    pending::setAnswer("GuidePoint_getAutoFightGuide()", true);
+    pending::setAnswer("GuidePoint_autoFightGuide()", int64_t{1});
+};
+const char* const kGuide = "battle createDaZhaoGuide()";
+const char* const kPlainTime = "battle setAllTime()";
+const char* const kBossTime = "battle setAllTime(1)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, AfterLoadByMapKind,
+    ::testing::Values(
+        MapCase{"Town", MAPTYPE_BATTLE_DISABLE, {}, {"host BattleFailure()", "pending: Task_autoFindRoad()"}},
+        MapCase{"TownThatIsAlsoACopy", MAPTYPE_BATTLE_DISABLE | MAPTYPE_COPYMAP, {},
+                {"host BattleFailure()", "pending: Task_autoFindRoad()"}},
+        MapCase{"NewbieCopy", MAPTYPE_NEWBIE_COPY, {}, {"battle setGoStatus(true)", kGuide}},
+        MapCase{"BossMap", MAPTYPE_BOSS_MAP, {}, {kBossTime, kGuide}},
+        MapCase{"SingleTreeMap", MAPTYPE_SINGLE_TREE_MAP, {}, {kBossTime, kGuide}},
+        MapCase{"TribeBossMap", MAPTYPE_TRIBE_BOSS_MAP, {}, {kBossTime, kGuide}},
+        MapCase{"SummonedBossNotBegun", MAPTYPE_CALLBOSS_MAP, {}, {kBossTime, kGuide}},
+        MapCase{"SummonedBossBegun", MAPTYPE_CALLBOSS_MAP, callBossBegun,
+                {kBossTime, "battle claerReviveCountDown()", kGuide}},
+        MapCase{"BossMapWithABegunMark", MAPTYPE_BOSS_MAP, callBossBegun, {kBossTime, kGuide}},
+        MapCase{"PassThrough", MAPTYPE_THROUGH_MAP, {}, {kPlainTime, kGuide}},
+        MapCase{"Copy", MAPTYPE_COPYMAP, {},
+                {"pending: GuidePoint_getAutoFightGuide()", "pending: PlotDailog_showPlotDailog()",
+                 "host beginBattle()", kGuide}},
+        MapCase{"CopyWithAutoFightGuide", MAPTYPE_COPYMAP, autoFightGuideTakesOver,
+                {"pending: GuidePoint_getAutoFightGuide()", "pending: GuidePoint_autoFightGuide()", kGuide}},
+        MapCase{"CopyWhoseGuideDoesNotTakeOver", MAPTYPE_COPYMAP, autoFightGuideWaits,
+                {"pending: GuidePoint_getAutoFightGuide()", "pending: GuidePoint_autoFightGuide()",
+                 "host beginBattle()", kGuide}},
+        MapCase{"OneAgainstMany", MAPTYPE_YIQIDQFIELD_MAP, {}, {kPlainTime, kGuide}},
+        MapCase{"OtherMap", 0, {}, {kPlainTime, kGuide}},
+        MapCase{"Arena", MAPTYPE_ARENA, {},
+                {kPlainTime, kGuide, "ZUPay statisticalInterface 14 \"MAPTYPE_ARENA\""}},
+        MapCase{"RehearsalArena", MAPTYPE_REHEARSE_MAP | MAPTYPE_ARENA, {},
+                {kPlainTime, kGuide, "ZUPay statisticalInterface 14 \"MAPTYPE_REHEARSE_MAP\""}},
+        MapCase{"CampaignWar", MAPTYPE_SYN_CAMPAIGN_WAR, {},
+                {kPlainTime, kGuide, "ZUPay statisticalInterface 14 \"MAPTYPE_SYN_CAMPAIGN_WAR\""}},
+        MapCase{"DrillField", MAPTYPE_YANWUFIELD_MAP, {},
+                {kPlainTime, kGuide, "ZUPay statisticalInterface 14 \"MAPTYPE_YANWUFIELD_MAP\""}}),
+    [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AfterLoadTest, BelowVersion340OnlyTheLevelUpAndTheTownBranchRun) {
+    loadFlow(339);
+    addBattle();
+    loadMap(MAPTYPE_BOSS_MAP | MAPTYPE_ARENA);
+    EXPECT_EQ(teardown(), kHead);
+    loadMap(MAPTYPE_BATTLE_DISABLE);
+    std::vector<std::string> town = kHead;
+    town.insert(town.end(), {"host BattleFailure()", "pending: Task_autoFindRoad()"});
+    EXPECT_EQ(teardown(), town);
+}
+
+TEST_F(AfterLoadTest, WithoutABattleManagerNoBattleActionRuns) {
+    loadFlow();
+    loadMap(MAPTYPE_COPYMAP);
+    EXPECT_EQ(teardown(), kHead);
+}
+
+TEST_F(AfterLoadTest, ALevelUpEffectWaitsWhileTheHeroIsInABattle) {
+    loadFlow();
+    host.hero().setBatter(true);
+    loadMap(0);
+    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 0);
+    teardown();
+    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 0);
+    host.hero().setBatter(false);
+    loadMap(0);
+    teardown();
+    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 1);
+}
+
+TEST_F(AfterLoadTest, TeardownClearsTheSummonedBossMarkFromVersion345) {
+    loadFlow(345);
+    NewBattleMessage::getSingleton()->setCallBossBeginFight(true);
+    loadMap(0);
+    teardown();
+    EXPECT_FALSE(NewBattleMessage::getSingleton()->getCallBossBeginFight());
+}
+
+TEST_F(AfterLoadTest, BelowVersion345TheSummonedBossMarkStays) {
+    loadFlow(344);
+    NewBattleMessage::getSingleton()->setCallBossBeginFight(true);
+    addBattle();
+    loadMap(MAPTYPE_CALLBOSS_MAP);
+    teardown();
+    EXPECT_TRUE(NewBattleMessage::getSingleton()->getCallBossBeginFight());
+    EXPECT_EQ(count("battle claerReviveCountDown()"), 0) << "nor does the revive count-down end";
+}
+
+TEST_F(AfterLoadTest, TeardownShowsTheHerosOwnNodeOnTheUiRoot) {
+    loadFlow();
+    host.hero().setID(4711);
+    auto own = ZUNode::node();
+    own->setIsVisible(false);
+    uiRoot().addChild(own, 0, 4711);
+    loadMap(0);
+    teardown();
+    EXPECT_TRUE(own->getIsVisible());
+}
+
+TEST_F(AfterLoadTest, DrillGroundWindowsCloseFieldFirstOnlyOnTheDrillGround) {
+    loadFlow();
+    std::vector<int> closed;
+    for (int tag : {kYanwuMainWndTag, kYanwuFieldWndTag})
+        pushWindow(tag)->luaSetSelectorOnEvent([&closed](int t, int event) {
+            if (event == LuaControllerEventRemoveBegan) closed.push_back(t);
+        });
+    host.mapInfo().setMapKind(MAPTYPE_ARENA);
+    host.call([] { yanwu_removeWindow(); });
+    EXPECT_EQ(stackTags(), (std::vector<int>{kYanwuMainWndTag, kYanwuFieldWndTag}));
+    host.mapInfo().setMapKind(MAPTYPE_YANWUFIELD_MAP);
+    host.call([] { yanwu_removeWindow(); });
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    EXPECT_EQ(closed, (std::vector<int>{kYanwuFieldWndTag, kYanwuMainWndTag}));
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+#include "layer/login/notices.h"
+
+#include "host/game/battle_message.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/colors.h"
+#include "host/kit/layout.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "host/sys/resources.h"
+#include "layer/contest/contest.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+#include "layer/gift/gift.h"
+#include "layer/guide/guide.h"
+#include "layer/hud/services.h"
+#include "layer/hud/unlock.h"
+#include "layer/login/screen_parts.h"
+#include "layer/login/settings_files.h"
+#include "layer/login/welcome.h"
+#include "layer/recharge/recharge.h"
+#include "layer/treasurehunt/treasurehunt.h"
+
+LAYER_MODULE(Announcement);
+
+namespace {
+
+constexpr int kActivityButtonTag = 3;
+constexpr int kCloseButtonTag = 10;
+constexpr int kNoticeTextTag = 6;
+constexpr int kEventListTag = 9;
+constexpr int kEventRowTag = 1;
+constexpr const char* kHistoryListPath = "1-3";
+constexpr int kActivityGroupCode = 0;  // MainInterface_clickMainInterfaceFun: the top bar's activity group
+constexpr uint8_t kLightEffectsOff = 1;
+
+Announcement* module() { return layerModule<Announcement>(); }
+
+uint32_t readVersion(ZUDataTransStream& s) { return s.readInt(); }
+
+void applyImage(const NodePtr& node, const char* image) {
+    auto button = ZUTypeCast::castNodeToButton(node);
+    if (!button) return;
+    if (const std::string path = RES(image); !path.empty()) button->setBackgroundImage(path);
+}
+
+void applyFrame(const NodePtr& node, const char* image, const char* description) {
+    if (auto panel = ZUTypeCast::castNodeToDragNode(node)) setFrameFromFiles(*panel, image, description);
+}
+
+void applyYellow(const NodePtr& node) {
+    if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setColor(colorYellow());
+}
+
+// Opens the seven-day gift window when its mark is set, once per mark.
+void sevenDayStep() {
+    if (!chargeFirst_sendseven()) return;
+    newsevenday_init();
+    showUnlockMainBtn();
+    chargeFirst_sendseven_false();
+}
+
+NodePtr eventRow(const tMsg_Info2_info& entry) {
+    auto item = ZUNode::node();
+    auto row = newPanel(kEventRowTag, 200, 56, ZUDragNode::EnumFrameTypeTip3);
+    item->setContentSize(row->getContentSize());
+    item->addChild(row);
+    const double h = row->getContentSize().height;
+    if (auto picture = NewImageNode("MainInterfaceImg/" + std::to_string(entry.idPhoto) + ".pn")) {
+        picture->setAnchorPoint({0, 0.5});
+        picture->setPosition(SX(4), h / 2);
+        row->addChild(picture);
+    }
+    auto name = newLabel(entry.szName, 15);
+    name->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    name->setPosition(SX(60), h / 2);
+    row->addChild(name);
+    auto time = newLabel(entry.szDescribe, 12);
+    time->setAnchorPoint(ANCHOR_LEFT_TOP);
+    time->setPosition(SX(60), h / 2);
+    row->addChild(time);
+    auto press = ZUButton::button();
+    press->setTag(static_cast<int>(entry.nUnlock));
+    press->setContentSize(row->getContentSize());
+    press->luaSetSelectorOnClicked([type = entry.nUnlock](int) { Announcement_onClickActive(type); });
+    row->addChild(press);
+    return item;
+}
+
+}  // namespace
+
+// ---- records
+
+tMsg_Info1 tMsg_Info1::initWithStream(ZUDataTransStream& s) {
+    tMsg_Info1 r;
+    r.dwVersion = s.readInt();
+    r.szInfo = s.readText();
+    return r;
+}
+
+tMsg_Info2_info tMsg_Info2_info::initWithStream(ZUDataTransStream& s) {
+    tMsg_Info2_info r;
+    r.nUnlock = s.readInt();
+    r.idPhoto = s.readInt();
+    r.szName = s.readText();
+    r.szDescribe = s.readText();
+    return r;
+}
+
+tMsg_Info2 tMsg_Info2::initWithStream(ZUDataTransStream& s) {
+    tMsg_Info2 r;
+    r.ucAmount = static_cast<uint8_t>(s.readByte());
+    readRecords(s, r.ucAmount, r.stInfo);
+    return r;
+}
+
+// ---- the module
+
+void Announcement::load() {
+    if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
+        centre->luaRegistCommand([] {
+            if (auto* m = module()) m->recvAnnouncement();
+        }, _MSG_SYSTEM_NOTICE);
+    Host::current()->registerEntry("Announcement_clearAnnouncementTabel", [] { Announcement_clearAnnouncementTabel(); });
+}
+
+void Announcement::recvAnnouncement() {
+    CLOSE_WAIT();
+    ZUDataTransStream* s = RECV();
+    if (!s) return;
+    switch (readSubAction(*s)) {
+        case SYSTEMNOTICE_NOTICE_INFO:
+            data1.push_back(tMsg_Info1::initWithStream(*s));  // shown with the event notice
+            break;
+        case SYSTEMNOTICE_EVEVTCALENDAR_INFO:
+            data2.push_back(tMsg_Info2::initWithStream(*s));
+            if (m_wnd) creatAnnouncement();
+            creatAnnouncementWnd();
+            break;
+        case SYSTEMNOTICE_HISTORY_INFO:
+            data3.part(*s, readVersion);
+            break;
+        case SYSTEMNOTICE_HISTORY_INFOEND:
+            // The delivery ends here: the next one starts afresh.
+            creatVersionMenu(data3.end(*s, readVersion));
+            break;
+        default:
+            break;
+    }
+}
+
+void Announcement::creatAnnouncementWnd() {
+    if (CLIENT_VERSION() >= kAutoNoticesSceneVersion)
+        if (ZUBaseScene* scene = getRunningScene(); scene && scene->getTag() != kMapSceneTag) return;
+    if (CLIENT_VERSION() >= kAutoNoticesPvpVersion)
+        if (GameCommonMsgRecive* map = GameCommonMsgRecive::getSingleton(); map && map->getIsPvpMap()) return;
+    FirstLoginVeiw_isFirstLogon();  // its window, when it opens, lies beneath the notices
+    if (data1.empty() && data2.empty()) return;
+    if (getWindowScreen(kNoticesWndTag)) return;
+    auto wnd = createWnd();
+    if (!wnd) return;
+    pushWnd(wnd);
+    creatAnnouncement();
+}
+
+void Announcement::showAnnouncementWnd() {
+    auto wnd = createWnd();
+    if (!wnd || !getCurentSceneNavigationController()) return;
+    pushWnd(wnd);
+    data1.clear();
+    data2.clear();
+    Request(_MSG_SYSTEM_NOTICE, SYSTEMNOTICE_NOTICE_INFO).u32(0).send(true);
+}
+
+std::shared_ptr<ZUWindow> Announcement::createWnd() {
+    auto wnd = ZUFunction::getUiById(kNoticesWndTag);
+    if (!wnd) return nullptr;
+    if (ZUStringPtr title = getRealUIResourcePath("img/new00685.png")) wnd->setTitleWithImage(title->getData());
+    const NodePtr activity = wnd->getChildByTag(kActivityButtonTag);
+    applyImage(activity, "img/new00011.png");
+    if (auto button = ZUTypeCast::castNodeToButton(activity))
+        button->luaSetSelectorOnClicked([](int) {
+            POP_TOP_CTRL();
+            MainInterface_clickMainInterfaceFun(kActivityGroupCode);
+        });
+    const NodePtr close = wnd->getChildByTag(kCloseButtonTag);
+    applyImage(close, "img/new00024.png");
+    if (auto button = ZUTypeCast::castNodeToButton(close)) {
+        button->setButtonType(ZUButton::EnumBtnType9Atlas);
+        button->luaSetSelectorOnClicked([](int) {  // CloseWnd
+            POP_TOP_CTRL();
+            sevenDayStep();
+        });
+    }
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = module()) m->ranAnnouncementWndClose();
+    });
+    wnd->setBackgroundColor(colorWindowRedBG());
+    for (int panel : {1, 2}) {
+        const NodePtr node = wnd->getChildByTag(panel);
+        applyFrame(node, "kernal/Tip.png", "kernal/Tip.ini");
+        if (node) applyYellow(node->getChildByTag(panel + 3));  // labels 4 and 5
+    }
+    applyFrame(wnd->getChildByTag(8), "kernal/Tip3.png", "kernal/Tip3.ini");
+    return wnd;
+}
+
+void Announcement::pushWnd(const std::shared_ptr<ZUWindow>& wnd) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav) return;
+    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    m_wnd = wnd;
+}
+
+void Announcement::creatAnnouncement() {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    if (auto box = ZUTypeCast::castNodeToTextbox(wnd->getChildByTag(kNoticeTextTag))) {
+        box->setText("");
+        for (const tMsg_Info1& notice : data1) box->addText(notice.szInfo);
+    }
+    if (data2.empty()) return;
+    auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(kEventListTag));
+    if (!list) return;
+    list->removeAllItems();
+    for (const tMsg_Info2_info& entry : data2.front().stInfo) list->addItem(eventRow(entry));
+}
+
+void Announcement::ranAnnouncementWndClose() {
+    sevenDayStep();
+    if (CLIENT_VERSION() >= kNoticesLightVersion)
+        if (NewBattleMessage* battle = NewBattleMessage::getSingleton())
+            battle->setCloseLightEffect(AcountController_loadLightEffectInitSet() == kLightEffectsOff);
+    if (CLIENT_VERSION() >= kNoticesContestVersion) numberOne_setIsConnectTmpSever(false);
+}
+
+// ---- the history window
+
+void Announcement::creatVersionMenu(std::vector<uint32_t> versions) {
+    CLOSE_WAIT();
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kNoticesWndTag, kNoticeHistoryWndTag));
+    if (!wnd) return;
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav) return;
+    if (m_historyCtrl) nav->removeWindowCtrl(m_historyCtrl);  // the earlier delivery's window
+    wnd->setTag(kNoticeHistoryWndTag);
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    wnd->setFrameVisibled(false);
+    std::weak_ptr<ZUWindow> weak = wnd;
+    ctrl->luaSetSelectorOnEvent([weak](int, int event) {
+        if (event != LuaControllerEventPushEnded) return;
+        if (auto w = weak.lock()) w->setAutoCloseOnTouchSpace(true);
+    });
+    wnd->luaSetSelectorOnClose([closing = wnd.get()] {
+        auto* m = module();
+        if (m && m->m_historyCtrl && m->m_historyCtrl->getWindow().get() == closing) m->m_historyCtrl.reset();
+    });
+    nav->pushWindowController(ctrl);
+    m_historyCtrl = ctrl;
+
+    NodePtr panel = wnd->getChildByTag(1);
+    if (auto frame = ZUTypeCast::castNodeToDragNode(panel)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
+    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kHistoryListPath, wnd));
+    m_historyRows.clear();
+    if (!list) return;
+    for (uint32_t version : versions) {
+        auto text = getItemTextNode(std::to_string(version), 0);
+        if (!text) continue;
+        auto row = newPanel(0, 95, 20, ZUDragNode::EnumFrameTypeListNormal);
+        row->addChild(text);
+        list->addItem(row);
+        row->setTag(static_cast<int>(version));
+        m_historyRows.push_back(version);
+    }
+    list->luaSetSelectorOnItemSelected([](int, int, int index) {
+        if (auto* m = module()) m->pickVersion(index);
+    });
+}
+
+void Announcement::pickVersion(int index) {
+    auto ctrl = m_historyCtrl;
+    auto wnd = ctrl ? ctrl->getWindow() : nullptr;
+    if (!wnd || index < 0 || static_cast<size_t>(index) >= m_historyRows.size()) return;
+    if (auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kHistoryListPath, wnd)))
+        for (int i = 0; i < list->itemCount(); ++i)
+            if (auto row = ZUTypeCast::castNodeToDragNode(list->getItemAtIndex(i)))
+                row->setFrameType(i == index ? ZUDragNode::EnumFrameTypeListSelect : ZUDragNode::EnumFrameTypeListNormal);
+    Request(_MSG_SYSTEM_NOTICE, SYSTEMNOTICE_NOTICE_INFO).u32(m_historyRows[static_cast<size_t>(index)]).send(true);
+    removeWindowCtrl(ctrl);
+    m_historyCtrl.reset();
+    data1.clear();
+    data2.clear();
+}
+
+void Announcement::clearAnnouncementTabel() {
+    data1.clear();
+    data2.clear();
+    CopymapSweep_setIsSweeping(false);
+    TreasureHunt3::clearDate();
+    GuidePoint_FreeAllData();
+}
+
+// ---- globals
+
+void creatAnnouncementWnd() {
+    if (auto* m = module()) m->creatAnnouncementWnd();
+}
+
+void showAnnouncementWnd() {
+    if (auto* m = module()) m->showAnnouncementWnd();
+}
+
+void Announcement_clearAnnouncementTabel() {
+    if (auto* m = module()) m->clearAnnouncementTabel();
+}
+
+void Announcement_onClickActive(int64_t tag) { MainInterface_onClickActive(tag); }

@@ -1,0 +1,125 @@
+#include "layer/login/penalty.h"
+
+#include "host/game/state.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/sys/resources.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/look.h"
+#include "layer/framework/text_functions.h"
+#include "layer/framework/layer.h"
+#include "layer/login/screen_parts.h"
+
+LAYER_MODULE(plugin);
+
+namespace {
+
+constexpr const char* kFineText = "str3087";     // one placeholder: the fine
+constexpr const char* kDefaultText = "str3088";
+constexpr const char* kTooLittleGold = "str3089";
+constexpr const char* kBoxPlaceholder = "请输入。。。";
+constexpr int kBoxMaxChars = 30;
+
+plugin* module() { return layerModule<plugin>(); }
+
+std::shared_ptr<ZUWindow> initControl(plugin& m) {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kPenaltyWndTag);
+    wnd->setContentSize({SX(300), SY(150)});
+    auto panel = newPanel(2, 300, 150, ZUDragNode::EnumFrameTypeTip2);
+    wnd->addChild(panel);
+    auto fine = newLabel(L(kFineText), 12);
+    fine->setTag(3);
+    fine->setAnchorPoint({0.5, 1});
+    fine->setPosition(SX(150), SY(140));
+    panel->addChild(fine);
+    auto text = newLabel(L(kDefaultText), 12);
+    text->setTag(4);
+    text->setAnchorPoint({0.5, 1});
+    text->setPosition(SX(150), SY(115));
+    panel->addChild(text);
+    auto box = ZUEdit::edit();
+    box->setTag(5);
+    box->setContentSize({SX(180), SY(20)});
+    box->setPosition(SX(60), SY(55));
+    box->setPlaceHolder(kBoxPlaceholder);
+    box->setIsPasswordText(false);
+    box->setMaxCharCount(kBoxMaxChars);
+    panel->addChild(box);
+    auto pay = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    pay->setTag(6);
+    pay->setContentSize({SX(80), SY(30)});
+    pay->setTitleImage(RES("img/new00024.png"));
+    pay->setAnchorPoint({0.5, 0});
+    pay->setPosition(SX(150), SY(10));
+    panel->addChild(pay);
+    m.m_label1 = fine;
+    m.m_label2 = text;
+    m.m_edit = box;
+    m.m_btn = pay;
+    wnd->luaSetSelectorOnClose([] {
+        auto* mod = module();
+        if (!mod) return;
+        // releaseControl, then wndClose
+        mod->m_label1.reset();
+        mod->m_label2.reset();
+        mod->m_edit.reset();
+        mod->m_btn.reset();
+        mod->punishEmoney.reset();
+        mod->content.reset();
+    });
+    return wnd;
+}
+
+}  // namespace
+
+void plugin::load() {}
+
+void plugin::recvData(ZUDataTransStream& dt) {
+    punishEmoney = dt.readInt();
+    ZUStringPtr text = dt.readString();
+    content = text ? text->getData() : std::string(" ");
+    showWnd();
+}
+
+void plugin::showWnd() {
+    if (getWindowScreen(kPenaltyWndTag)) return;  // the labels keep what they show
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav) return;
+    auto wnd = initControl(*this);
+    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    wnd->setFrameVisibled(false);
+    wnd->setAutoCloseOnTouchSpace(true);
+    if (auto fine = m_label1.get(); fine && punishEmoney) fine->setString(formatTextKey(kFineText, *punishEmoney));
+    if (auto text = m_label2.get(); text && content) text->setString(*content);
+    if (auto pay = m_btn.get())
+        pay->luaSetSelectorOnClicked([](int) { ::onSendEmoneyMsg(); });
+}
+
+void plugin::onSendEmoneyMsg() {
+    const std::optional<uint32_t> fine = punishEmoney;  // the dialog's clean-up runs after this press
+    POP_TOP_CTRL();
+    const Hero* hero = Hero::getSingleton();
+    if (!fine || !hero || *fine > hero->getEmoney()) {
+        showMessage(L(kTooLittleGold));
+        return;
+    }
+    Request(_MSG_GIFTINFO, GIFTINFO_OPEN_PRISON_DIALOG).send(true);
+}
+
+void PlugIn_recvData(ZUDataTransStream& dt) {
+    if (auto* m = module()) m->recvData(dt);
+}
+
+void ShowWndPlugIn() {
+    if (auto* m = module()) m->showWnd();
+}
+
+void onSendEmoneyMsg() {
+    if (auto* m = module()) m->onSendEmoneyMsg();
+}

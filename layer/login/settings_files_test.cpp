@@ -1,0 +1,114 @@
+#include "layer/login/settings_files.h"
+
+#include "layer/login/settings_window_test.h"
+
+#include <filesystem>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class SettingsFilesTest : public AccountTest {};
+
+TEST_F(SettingsFilesTest, MissingEmptyOrShortFilesGiveTheDefaults) {
+    for (const Bytes& content : {Bytes{}, Bytes{7}, Bytes{1, 2, 3}}) {
+        SCOPED_TRACE(content.size());
+        writeFile(kOtherSettingFile, content);
+        writeFile(kLightEffectFile, content);
+        writeFile(kSoundSettingFile, content);
+        EXPECT_EQ(readDisplayCount(), 20);
+        EXPECT_EQ(loadSoundInitSet(), SoundSettings{});
+        if (content.empty()) {
+            EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+        }
+    }
+    std::filesystem::remove(docs() + kOtherSettingFile);
+    std::filesystem::remove(docs() + kLightEffectFile);
+    std::filesystem::remove(docs() + kSoundSettingFile);
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 1, 1, 1}));
+    EXPECT_FALSE(getUserLoginInfoIndex(0));
+}
+
+TEST_F(SettingsFilesTest, WritesExactlyTheValuesAndReadsThemBack) {
+    ASSERT_TRUE(saveDisplayCount(999));
+    EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{0xE7, 0x03, 0, 0}));
+    EXPECT_EQ(readDisplayCount(), 999);
+    ASSERT_TRUE(saveDisplayCount(0));
+    EXPECT_EQ(readDisplayCount(), 0);  // the map shows no other players
+
+    ASSERT_TRUE(saveLightFlag(0));
+    EXPECT_EQ(fileBytes(kLightEffectFile), (Bytes{0}));
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 0);
+
+    ASSERT_TRUE(saveSoundIsOpenSet(1, 0, 0, std::nullopt));  // a missing keyboard value is 0
+    EXPECT_EQ(fileBytes(kSoundSettingFile), (Bytes{1, 0, 0, 0}));
+    ASSERT_TRUE(saveSoundIsOpenSet(0, 1, 0, 1));
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 1, 0, 1}));
+    // Each save replaces the whole file and leaves no temporary file behind.
+    EXPECT_FALSE(fileExists(std::string(kSoundSettingFile) + ".tmp"));
+}
+
+TEST_F(SettingsFilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
+    ASSERT_TRUE(saveDisplayCount(10));
+    // A folder where the temporary file would go: the write cannot happen.
+    std::filesystem::create_directory(docs() + kOtherSettingFile + ".tmp");
+    EXPECT_FALSE(saveDisplayCount(4));
+    EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{10, 0, 0, 0}));
+    EXPECT_EQ(readDisplayCount(), 10);
+}
+
+TEST_F(SettingsFilesTest, WithoutADocumentsFolderNothingIsReadOrWritten) {
+    const std::string dir = docs();
+    host.resources().setDocumentsPresent(false);
+    EXPECT_FALSE(readDisplayCount());
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+    EXPECT_FALSE(saveDisplayCount(4));
+    EXPECT_FALSE(saveLightFlag(0));
+    EXPECT_FALSE(saveSettingsFile("FristIsLogonSet", ZUOutputStream()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(SettingsFilesTest, SavedLoginRecordsByIndex) {
+    auto file = [this](int32_t count, int records) {
+        ZUOutputStream out;
+        out.writeInt(count);
+        for (int i = 0; i < records; ++i) {
+            out.writeString("acc" + std::to_string(i));
+            out.writeString("pw" + std::to_string(i));
+            out.writeString("server" + std::to_string(i));
+            out.writeInt(i + 3);
+        }
+        ASSERT_TRUE(saveSettingsFile(kSavedLoginFile, out));
+    };
+    file(2, 2);
+    auto second = getUserLoginInfoIndex(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->strAccName, "acc1");
+    EXPECT_EQ(second->strPwd, "pw1");
+    EXPECT_EQ(second->strServerName, "server1");
+    EXPECT_EQ(second->nLine, 4);
+
+    struct Case {
+        const char* what;
+        int32_t count;
+        int records;
+        int index;
+    };
+    for (const Case& c : {Case{"past the count", 2, 2, 2}, Case{"count 0", 0, 0, 0}, Case{"negative index", 2, 2, -1},
+                          Case{"file ends inside the record", 3, 2, 2}}) {
+        SCOPED_TRACE(c.what);
+        file(c.count, c.records);
+        auto r = getUserLoginInfoIndex(c.index);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->strAccName, "");
+        EXPECT_EQ(r->strPwd, "");
+        EXPECT_EQ(r->nLine, -1);
+    }
+    writeFile(kSavedLoginFile, {});
+    ASSERT_TRUE(getUserLoginInfoIndex(0));
+    EXPECT_EQ(getUserLoginInfoIndex(0)->nLine, -1);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Test fixture of the start-up screens: modules loaded at a client version, a battle view on the
+// map, and the ordered record of what the layer asked of the host and of the subsystems that
+// stand in for others (their "pending:" trace lines).
+#pragma once
+
+#include "host/game/battle_manager.h"
+#include "host/kit/navigation.h"
+#include "host/sys/text.h"
+#include "layer/framework/commands.h"
+#include "tests/support/harness.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class StartupTest : public LayerTest {
+protected:
+    // global000 and Commands at the client version, then the named modules in order.
+    void load(const std::vector<std::string>& modules, int clientVersion = 400) {
+        host.settings().loadAni = 175 + clientVersion;
+        std::vector<std::string> all{"global000", "Commands"};
+        all.insert(all.end(), modules.begin(), modules.end());
+        loadModules(all);
+    }
+
+    // A battle manager as the map layer's battle node, on the UI root, with the battle screen's
+    // controls the opening scene looks for ("2020-2013" and "2011").
+    std::shared_ptr<NewBattleManager> addBattle() {
+        auto battle = NewBattleManager::node();
+        battle->setContentSize({480, 320});
+        auto screen = ZUNode::node();
+        screen->setTag(2020);
+        auto inner = ZUNode::node();
+        inner->setTag(2013);
+        screen->addChild(inner);
+        battle->addChild(screen);
+        auto attack = ZUNode::node();
+        attack->setTag(2011);
+        battle->addChild(attack);
+        host.runningScene()->getUINode()->addChild(battle, 0, 2018);
+        host.mapLayerState().setNewBattleManager(battle);
+        return battle;
+    }
+
+    // What the layer asked of others since the last clearActions, in order: stand-ins of other
+    // subsystems ("pending: f(x)"), the battle ("battle f()"), host globals ("host f()") and
+    // analytics ("ZUPay ...").
+    std::vector<std::string> actions() {
+        std::vector<std::string> out;
+        for (const std::string& line : host.traceLog())
+            for (const char* prefix : {"pending: ", "battle ", "host ", "ZUPay "})
+                if (line.starts_with(prefix)) out.push_back(line);
+        return out;
+    }
+    void clearActions() { host.traceLog().clear(); }
+    // How many times the action was asked for since the last clearActions.
+    int count(const std::string& action) {
+        int n = 0;
+        for (const std::string& line : actions()) n += line == action;
+        return n;
+    }
+
+    ZUNode& sceneNode() { return *host.runningScene()->getSceneNode(); }
+    ZUNode& uiRoot() { return *host.runningScene()->getUINode(); }
+
+    // A window pushed on the navigation stack, as another screen would push it.
+    ControllerPtr pushWindow(int tag) {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(tag);
+        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+        host.call([&] { getCurentSceneNavigationController()->pushWindowController(ctrl); });
+        return ctrl;
+    }
+};

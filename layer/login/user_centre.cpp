@@ -1,0 +1,153 @@
+#include "layer/login/user_centre.h"
+
+#include "host/game/login.h"
+#include "host/game/pay.h"
+#include "host/kit/colors.h"
+#include "host/kit/navigation.h"
+#include "host/sys/device.h"
+#include "host/sys/resources.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/layer.h"
+#include "layer/login/account.h"
+#include "layer/login/welcome.h"
+
+LAYER_MODULE_NAMED(UserCentre, "userCentre");
+
+namespace {
+
+constexpr const char* kTitleImage = "img/new00649.png";
+constexpr int kButtonCount = 6;
+constexpr double kMenuFontSize = 12;
+// The fixed menu's titles for buttons 1 to 5 (the "_360" channel below version 326).
+constexpr const char* kFixedMenu[] = {"strny016", "strny017", "strny018", "strny019", "strny020"};
+
+bool has(const std::string& text, const char* marker) { return text.find(marker) != std::string::npos; }
+
+// The buttons stand on the window beside the panel (the panel's image is tagged 1 too).
+std::shared_ptr<ZUButton> menuButton(const std::shared_ptr<ZUWindow>& wnd, int tag) {
+    return ZUTypeCast::castNodeToButton(wnd ? wnd->getChildByTag(tag) : nullptr);
+}
+
+void showEntry(ZUButton& button, const std::string& title, int id, void (UserCentre::*onPress)(int)) {
+    button.setTag(id);
+    button.setTitle(title);
+    button.setTitleFontSize(F(kMenuFontSize));
+    button.luaSetSelectorOnClicked([onPress](int tag) {
+        if (auto* m = layerModule<UserCentre>()) (m->*onPress)(tag);
+    });
+}
+
+// Back to the login screen after the channel's own switch.
+void leaveForLogin(LoginLogic& login, bool first, bool second) {
+    login.setIsSwitchAccount(first, second);
+    returnLoginScreen();
+    login_pending::CopymapSweep_setIsSweeping(false);
+    FirstLoginVeiw_setIsClose(false);
+}
+
+}  // namespace
+
+void OpenUserCentre6021() {
+    if (auto* m = layerModule<UserCentre>()) m->open();
+}
+
+std::shared_ptr<ZUWindow> UserCentre::initControl() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kUserCentreWndTag);
+    wnd->setContentSize(AUTO_SIZE(230, 180));
+    wnd->setFrameVisibled(false);
+    auto panel = ZUDragNode::node();
+    panel->setContentSize(AUTO_SIZE(240, 190));
+    panel->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    wnd->addChild(panel, 0, kUserCentrePanelTag);
+    if (auto image = ZUImage::imageWithFile(kTitleImage)) panel->addChild(image, 0, 1);
+    for (int tag = 1; tag <= kButtonCount; ++tag) {
+        auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+        button->setContentSize(AUTO_SIZE(100, 26));
+        const int row = (tag - 1) / 2, column = (tag - 1) % 2;
+        button->setPosition(AUTO_POS(10 + column * 115, 110 - row * 40));
+        wnd->addChild(button, 1, tag);
+    }
+    return wnd;
+}
+
+void UserCentre::open() {
+    auto wnd = initControl();
+    if (!wnd) return;
+    userCentreWnd = wnd;
+    if (auto image = getRealUIResourcePath(kTitleImage)) wnd->setTitleWithImage(image->getData());
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = layerModule<UserCentre>()) m->releaseControl();
+    });
+    wnd->setBackgroundColor(colorWindowRedBG());
+    appName = getAppName();
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    if (!ctrl) return;
+    ctrl->luaSetSelectorOnEvent([](int, int event) {
+        auto* m = layerModule<UserCentre>();
+        if (!m || event != LuaControllerEventPushEnded) return;
+        if (CLIENT_VERSION() < kUserCentreNewMenuVersion) m->initUserCentre6021();
+        else m->initUserCentre6021_NEW();
+    });
+    PUSH_CTRL(ctrl);
+}
+
+void UserCentre::releaseControl() {
+    appName.clear();
+    userCentreWnd.reset();
+}
+
+void UserCentre::initUserCentre6021_NEW() {
+    auto wnd = userCentreWnd.get();
+    ZUPay* pay = ZUPay::getSingleton();
+    if (!wnd || !pay) return;
+    for (int slot = 1; slot <= kButtonCount; ++slot) {
+        auto button = menuButton(wnd, slot);
+        if (!button) continue;
+        int id = slot;
+        std::string title = pay->getUserCenterMenuMSG(slot);
+        if (title.empty() && (slot == kUserCentreSwitchAccount || slot == kUserCentreSwitchServer)) {
+            id = slot == kUserCentreSwitchAccount ? kUserCentreAltFirst : kUserCentreAltSecond;
+            title = pay->getUserCenterMenuMSG(id);
+        }
+        if (title.empty()) {
+            button->setIsVisible(false);
+            continue;
+        }
+        showEntry(*button, title, id, &UserCentre::OnClickUserCentre6021_NEW);
+    }
+}
+
+void UserCentre::OnClickUserCentre6021_NEW(int tag) {
+    const std::string app = appName;  // the window's close drops it
+    REMOVE_CTRL_BY_TAG(kUserCentreWndTag);
+    ZUPay* pay = ZUPay::getSingleton();
+    LoginLogic* login = LoginLogic::getSingleton();
+    if (!pay || !login) return;
+    pay->zuClickUserCenter(tag);
+    if (tag == kUserCentreSwitchAccount) {
+        if (!has(app, "_LENOVO")) leaveForLogin(*login, true, false);
+    } else if (tag == kUserCentreSwitchServer) {
+        const bool bothFlags = (has(app, "_PP") && !has(app, "_PPTV")) || has(app, "_MOMO");
+        leaveForLogin(*login, bothFlags, true);
+    }
+}
+
+void UserCentre::initUserCentre6021() {
+    auto wnd = userCentreWnd.get();
+    if (!wnd || !has(appName, "_360")) return;
+    for (int tag = 1; tag <= kButtonCount; ++tag) {
+        auto button = menuButton(wnd, tag);
+        if (!button) continue;
+        if (tag > static_cast<int>(std::size(kFixedMenu))) {
+            button->setIsVisible(false);
+            continue;
+        }
+        showEntry(*button, L(kFixedMenu[tag - 1]), tag, &UserCentre::OnClickUserCentre6021);
+    }
+}
+
+void UserCentre::OnClickUserCentre6021(int tag) {
+    if (ZUPay* pay = ZUPay::getSingleton()) pay->zuClickUserCenter(tag);
+    REMOVE_CTRL_BY_TAG(kUserCentreWndTag);
+}

@@ -1,0 +1,11 @@
+// Stand-ins until the lottery screens are built (layer/PENDING.md).
+#include "layer/lottery/lottery.h"
+
+#include "layer/pending.h"
+
+void knock_Click() { pending::called("knock_Click"); }
+void furnace_Click() { pending::called("furnace_Click"); }
+void WingAndRevel_Open30RevelDayWnd() { pending::called("WingAndRevel_Open30RevelDayWnd"); }
+void WingAndRevel_Open24HourToGiveWingWnd() { pending::called("WingAndRevel_Open24HourToGiveWingWnd"); }
+void NewTurnTable_sendOpenWindowMsg() { pending::called("NewTurnTable_sendOpenWindowMsg"); }
+void cornucopia_ClickBtn() { pending::called("cornucopia_ClickBtn"); }

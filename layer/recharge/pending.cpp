@@ -1,0 +1,34 @@
+// Stand-ins until the recharge screens are built (layer/PENDING.md).
+#include "layer/recharge/recharge.h"
+
+#include "layer/framework/global000.h"
+#include "layer/pending.h"
+
+void DayChargeFirst::sendGiftMSG() { pending::called("DayChargeFirst.sendGiftMSG"); }
+void ChargeFirst::showWnd() { pending::called("ChargeFirst.showWnd"); }
+void itunesPayWindow::showItunesWindow() { pending::called("itunesPayWindow.showItunesWindow"); }
+namespace {
+bool& sevenDayMark() { return pending::store<bool>("chargeFirst.sendseven"); }
+}  // namespace
+void chargeFirst_sendseven_true() {
+    pending::called("chargeFirst_sendseven_true");
+    sevenDayMark() = true;
+}
+bool chargeFirst_sendseven() {
+    pending::called("chargeFirst_sendseven");
+    return sevenDayMark();
+}
+void chargeFirst_sendseven_false() {
+    pending::called("chargeFirst_sendseven_false");
+    sevenDayMark() = false;
+}
+void BenedictionEmoney_sendOpenBenedictionEmoneyWnd() { pending::called("BenedictionEmoney_sendOpenBenedictionEmoneyWnd"); }
+void IntegralReward_SendMsg(int64_t unlockType) { pending::called("IntegralReward_SendMsg", unlockType); }
+void rechargeActivit_queryData() { pending::called("rechargeActivit_queryData"); }
+void GiftActivity_ShowDayByMoneyWnd() { pending::called("GiftActivity_ShowDayByMoneyWnd"); }
+void GiftActivity_ShowGoldenEggWnd() { pending::called("GiftActivity_ShowGoldenEggWnd"); }
+void recharge_sendData() { pending::called("recharge_sendData"); }
+// Not bought: the caption of the open offer.
+std::string GiftActivity_GetDayByMoneyString() {
+    return pending::answerOptText(pending::called("GiftActivity_GetDayByMoneyString")).value_or(L("str20051"));
+}

@@ -1,0 +1,8 @@
+// Stand-ins until the shop screens are built (layer/PENDING.md).
+#include "layer/shop/shop.h"
+
+#include "layer/pending.h"
+
+void allshop::showWnd() { pending::called("allshop.showWnd"); }
+void VIPShop::SendCloseEffect() { pending::called("VIPShop.SendCloseEffect"); }
+void VIPShop_ShowVIPShop() { pending::called("VIPShop_ShowVIPShop"); }

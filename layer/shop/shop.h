@@ -1,0 +1,16 @@
+// Shops: what other subsystems call. Until the shop screens are built these are stand-ins
+// (pending.cpp beside this header, listed in layer/PENDING.md).
+#pragma once
+
+namespace allshop {
+// Opens the general mall window 12014 unless it is open.
+void showWnd();
+}  // namespace allshop
+
+namespace VIPShop {
+// Ends the special-offer mall's mark (its unlock-hit request).
+void SendCloseEffect();
+}  // namespace VIPShop
+
+// Asks the special-offer mall's level goods; window 9100 opens on the reply.
+void VIPShop_ShowVIPShop();

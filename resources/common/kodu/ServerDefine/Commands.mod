@@ -1,0 +1,1 @@
+-- Commands: message-type numbers, first-field widths and the shared constant families

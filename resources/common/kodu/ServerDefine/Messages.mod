@@ -1,0 +1,1 @@
+-- Messages: reply records of the flower feature

@@ -1,0 +1,1 @@
+-- Attributes: attribute names and combat-power weights

@@ -1,0 +1,1 @@
+-- GlobalDefine: shared constants: colours, sizes, bag places, item ranges; the screen-size WIN_SIZE

@@ -1,0 +1,1 @@
+-- HostAnswers: answers to the host's polls, the channel flag and the battle-end callback

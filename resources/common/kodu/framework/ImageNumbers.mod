@@ -1,0 +1,1 @@
+-- ImageNumbers: digit-image numbers and the image count-down

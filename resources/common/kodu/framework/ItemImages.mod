@@ -1,0 +1,1 @@
+-- ItemImages: item, face and portrait images and the special award kinds

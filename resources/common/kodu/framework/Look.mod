@@ -1,0 +1,1 @@
+-- Look: named colours, screen scaling, quality marks and skill tiers

@@ -1,0 +1,1 @@
+-- LookItemInfo: item information tips

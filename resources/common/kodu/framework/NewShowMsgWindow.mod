@@ -1,0 +1,1 @@
+-- NewShowMsgWindow: the dialog the server puts up when the bag is full

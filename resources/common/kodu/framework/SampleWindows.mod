@@ -1,0 +1,1 @@
+-- SampleWindows: developer samples of the UI kit, called by name only

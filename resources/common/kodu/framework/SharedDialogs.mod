@@ -1,0 +1,1 @@
+-- SharedDialogs: shared confirmation dialogs and the money prompt

@@ -1,0 +1,1 @@
+-- SingleComWindow: common window frame 7027 and the greyed item button

@@ -1,0 +1,1 @@
+-- SoundEffect: the equipment sound cues the server asks for

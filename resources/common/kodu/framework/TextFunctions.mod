@@ -1,0 +1,1 @@
+-- TextFunctions: text, number and time functions

@@ -1,0 +1,1 @@
+-- TipWindows: shared tip windows and message windows under a caller's tag

@@ -1,0 +1,1 @@
+-- base_Package: request builder, reply cursor and node wrappers

@@ -1,0 +1,1 @@
+-- global000: game-wide values: version, edition, scaling, fonts and the host shortcuts

@@ -1,0 +1,1 @@
+-- luaMain: the map-change and boss-map hooks and the campaign count-down badge

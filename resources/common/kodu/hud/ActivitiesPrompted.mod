@@ -1,0 +1,1 @@
+-- ActivitiesPrompted: the open world and guild activities, their rings and the assistant's marks

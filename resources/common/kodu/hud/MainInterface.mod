@@ -1,0 +1,1 @@
+-- MainInterface: the main screen: unlock gate and rings, bars, currency bar, experience bar, clock, status records and badges

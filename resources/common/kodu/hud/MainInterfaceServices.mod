@@ -1,0 +1,1 @@
+-- MainInterfaceServices: task buttons, team faces, feat count-down, click entries, army-group gift, freeing the main screen's data

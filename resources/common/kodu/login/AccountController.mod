@@ -1,0 +1,1 @@
+-- AccountController: the settings and account window 2012, its settings files, the account pages and the privacy flag

@@ -1,0 +1,1 @@
+-- Announcement: the system notices 7002 and their history 7004

@@ -1,0 +1,1 @@
+-- ChangeNameWnd: the forced rename 6060

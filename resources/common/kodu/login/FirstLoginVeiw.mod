@@ -1,0 +1,1 @@
+-- FirstLoginVeiw: the first-login welcome 4424 and its flags

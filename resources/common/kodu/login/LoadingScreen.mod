@@ -1,0 +1,1 @@
+-- LoadingScreen: the loading screen 8005 and the after-load flow by map kind

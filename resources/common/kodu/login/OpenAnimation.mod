@@ -1,0 +1,1 @@
+-- OpenAnimation: the opening scene of the newbie copy and the first-start marker

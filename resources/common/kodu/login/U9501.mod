@@ -1,0 +1,1 @@
+-- U9501: the password change window 9501

@@ -1,0 +1,1 @@
+-- plugin: the penalty dialog 4111

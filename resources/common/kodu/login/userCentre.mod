@@ -1,0 +1,1 @@
+-- userCentre: the distribution channel's user-centre window 6021
