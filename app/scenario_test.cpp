@@ -335,9 +335,17 @@ RunResult runLayerhost(const std::string& args) {
 
 TEST(Layerhost, PlaysTheShippedScenarios) {
     const std::string scenarios = std::string(LAYER_DEFAULT_RESOURCES) + "/scenarios/";
-    const RunResult demo = runLayerhost("\"" + scenarios + "demo.scn\"");
-    EXPECT_EQ(demo.status, 0) << demo.output;
-    EXPECT_NE(demo.output.find("passed:"), std::string::npos) << demo.output;
+    // Every shipped scenario but the ones written to fail passes.
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scenarios)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".scn" || name.rfind("fail_", 0) == 0) continue;
+        const RunResult run = runLayerhost("\"" + entry.path().string() + "\"");
+        EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
+        EXPECT_NE(run.output.find("passed:"), std::string::npos) << name << "\n" << run.output;
+        ++played;
+    }
+    EXPECT_GE(played, 1);
 
     const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
     EXPECT_EQ(fail.status, 1) << fail.output;
