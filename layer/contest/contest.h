@@ -7,3 +7,7 @@
 void WarlordsFighter_sendOpenPvpWarInfo();
 // Sets the on-contest-server flag the host reads.
 void numberOne_setIsConnectTmpSever(bool connected);
+
+// ---- called by the main screen
+// Entering the cross-server contest's map.
+void numberOne_enterCheatMap();

@@ -5,3 +5,5 @@
 
 void WarlordsFighter_sendOpenPvpWarInfo() { pending::called("WarlordsFighter_sendOpenPvpWarInfo"); }
 void numberOne_setIsConnectTmpSever(bool connected) { pending::called("numberOne_setIsConnectTmpSever", connected); }
+
+void numberOne_enterCheatMap() { pending::called("numberOne_enterCheatMap"); }

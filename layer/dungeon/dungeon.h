@@ -17,3 +17,7 @@ namespace BattleStrengthen {
 void setFightEffectShowEnable(bool on);
 bool getFightEffectShowEnable();
 }  // namespace BattleStrengthen
+
+// ---- called by the main screen
+// Shows the strengthen hints after a defeat.
+void BattleStrengthen_show();

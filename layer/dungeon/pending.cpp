@@ -14,3 +14,5 @@ void BattleStrengthen::setFightEffectShowEnable(bool on) {
 bool BattleStrengthen::getFightEffectShowEnable() {
     return pending::store<bool>("BattleStrengthen.m_FightEffectShowEnable");
 }
+
+void BattleStrengthen_show() { pending::called("BattleStrengthen_show"); }

@@ -30,3 +30,11 @@ using ActivityTipTable = std::map<int64_t, UnlockInfo>;
 const ActivityTipTable& ActivityAll_getUpdateTipData();
 // The kind of the event under the key; nothing when the table has no entry for it.
 std::optional<int> ActivityAll_getActivetyType(int64_t key);
+
+// ---- called by the main screen
+// Refreshes the event hub's update marks.
+void ActivityAll_updateTipData();
+// Drops the update mark of an event type.
+void ActivityAll_delUpdateTipDataWithType(int64_t type);
+// True when some running operating event is of the kind.
+bool ActivityAll_isUnlock(int64_t kind);

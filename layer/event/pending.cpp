@@ -25,3 +25,12 @@ std::optional<int> ActivityAll_getActivetyType(int64_t key) {
     if (it == table.end()) return std::nullopt;
     return it->second.ucUpdateFlag;
 }
+
+void ActivityAll_updateTipData() { pending::called("ActivityAll_updateTipData"); }
+void ActivityAll_delUpdateTipDataWithType(int64_t type) { pending::called("ActivityAll_delUpdateTipDataWithType", type); }
+bool ActivityAll_isUnlock(int64_t kind) {
+    pending::called("ActivityAll_isUnlock", kind);
+    for (const auto& [key, entry] : ActivityAll_getUpdateTipData())
+        if (entry.ucUpdateFlag == kind) return true;
+    return false;
+}

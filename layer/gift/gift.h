@@ -22,3 +22,7 @@ namespace GetPrice {
 // Refills the reward hall when it is open.
 void refreshWnd();
 }  // namespace GetPrice
+
+// ---- called by the main screen
+// The award window refreshes when it is open.
+void GetPriceRefreshForC();

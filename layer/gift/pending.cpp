@@ -10,3 +10,5 @@ void DailyAttend_sendData() { pending::called("DailyAttend_sendData"); }
 void salary_Click() { pending::called("salary_Click"); }
 void LevGiftWnd::reqWnd() { pending::called("LevGiftWnd.reqWnd"); }
 void GetPrice::refreshWnd() { pending::called("GetPrice.refreshWnd"); }
+
+void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }

@@ -4,3 +4,7 @@
 
 // Opens the guild window 8012 unless it is open.
 void open_SocietyScreen();
+
+// ---- called by the main screen
+// True when the guild button should be lit.
+bool getBrightFlagForTribe();

@@ -4,3 +4,5 @@
 #include "layer/pending.h"
 
 void open_SocietyScreen() { pending::called("open_SocietyScreen"); }
+
+bool getBrightFlagForTribe() { return pending::answerBool(pending::called("getBrightFlagForTribe"), false); }

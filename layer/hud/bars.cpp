@@ -13,6 +13,9 @@
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/pending_calls.h"
+#include "layer/contest/contest.h"
+#include "layer/honours/honours.h"
+#include "layer/guild/guild.h"
 
 #include <algorithm>
 #include <span>
@@ -51,7 +54,7 @@ template <class X>
 void placeRow(const NodePtr& row, const std::vector<MainBtnEntry>& entries, X x, double y) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::optional<bool> ring =
-            entries[i].tag == UNLOCK_TYPE_TRIBE ? std::optional(pc::getBrightFlagForTribe()) : std::nullopt;
+            entries[i].tag == UNLOCK_TYPE_TRIBE ? std::optional(getBrightFlagForTribe()) : std::nullopt;
         hud::placeEntryButton(row, entries[i], {1, 0}, {x(i), y}, ring);
     }
 }
@@ -140,7 +143,7 @@ void showBottomMainBtn() {
     auto upperEntries = hud::buildEntries(hud::kUpperRow);
     m->m_bottomBtn2 = upperEntries;
     placeRow(upper, upperEntries, [&](size_t i) { return w - step * static_cast<double>(i); }, 2 * h);
-    if (NodePtr skill = upper->getChildByTag(static_cast<int>(UNLOCK_TYPE_SKILL))) pc::AutomaticGrinding_Mark(skill);
+    if (NodePtr skill = upper->getChildByTag(static_cast<int>(UNLOCK_TYPE_SKILL))) AutomaticGrinding_Mark(skill);
 }
 
 void showLeftMainBtn() {
@@ -269,7 +272,7 @@ void MainInterface_hideALLTopBtn() {
             if (!bar) return;
             bar->setIsVisible(false);
         }
-        pc::numberOne_enterCheatMap();
+        numberOne_enterCheatMap();
         return;
     }
     if (getCurentSceneWindowController(kCrossServerWindow)) removeWindowCtrlByTag(kCrossServerWindow);

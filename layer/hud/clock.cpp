@@ -10,6 +10,7 @@
 #include "layer/framework/tips.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/pending_calls.h"
+#include "layer/recharge/recharge.h"
 
 #include <string>
 
@@ -29,11 +30,11 @@ constexpr const char* kTokenPlain = "challenge/new00883.png";
 // How the token button is made.
 enum class Token { ByState, Plain, NoImage };
 
-const char* tokenImage() { return pc::chargeFirst_getMyCutWillFlag() > 0 ? kTokenReady : kTokenPlain; }
+const char* tokenImage() { return chargeFirst_getMyCutWillFlag() > 0 ? kTokenReady : kTokenPlain; }
 
 void pressToken(int) {
     pc::GuidePoint_AddCutFlag();
-    pc::zhanJiangLing_sendZhanJiangLingMsg();
+    zhanJiangLing_sendZhanJiangLingMsg();
 }
 
 void refreshTime() {

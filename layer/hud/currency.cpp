@@ -12,6 +12,8 @@
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/pending_calls.h"
+#include "layer/shop/shop.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/login/privacy.h"
 
 #include <string>
@@ -87,7 +89,7 @@ std::shared_ptr<ZUButton> coverButton(const NodePtr& over, ClickHandler onPress)
 void pressPrestige(int) {
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
     SHOW_WAIT();
-    pc::BattleStrengthen_show();
+    BattleStrengthen_show();
 }
 
 void setLabel(const NodePtr& parent, int tag, const std::string& text, double font, ZUPoint position) {
@@ -255,5 +257,5 @@ void showCurrencyInfo() {
 
 void refreshCurrencyInfo() {
     showCurrencyInfo();
-    pc::allshop_refreshEmoneyShop();
+    allshop_refreshEmoneyShop();
 }

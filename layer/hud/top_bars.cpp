@@ -123,7 +123,7 @@ void buildSecondRow(const std::shared_ptr<MainInterface>& mi, MainScreen& m) {
         if (e.tag == UNLOCK_TYPE_SEVEN_GIFT && rec && rec->byFlag == 0) e.byFlag = true;
     }
     const int64_t rebateKey = hud::kRechargeRebateKey;
-    if (pc::ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_RECHARGE)) {
+    if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_RECHARGE)) {
         const auto& table = ActivityAll_getUpdateTipData();
         if (auto it = table.find(rebateKey); it != table.end()) entries.push_back({rebateKey, it->second.nPhoto, false, true});
     }
@@ -221,7 +221,7 @@ void showTopMainBtn() {
         const UnlockInfo* kit = luaGetUnlockInfoWithType(UNLOCK_TYPE_KITS);
         if (kit && kit->byFlag == 1) setLightEfficiency(UNLOCK_TYPE_TYPE8, true);
     }
-    pc::showMainInterfaceTaskList();
+    showMainInterfaceTaskList();
 }
 
 void MainInterface_showFirstrushGift() {

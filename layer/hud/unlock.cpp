@@ -7,6 +7,8 @@
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/pending_calls.h"
+#include "layer/gift/gift.h"
+#include "layer/event/event.h"
 
 #include <limits>
 #include <string>
@@ -160,7 +162,7 @@ void updateUnlockBtns() {
     }
     showUnlockMainBtn();
     restartAllBeginnerGuide();
-    pc::ActivityAll_updateTipData();
+    ActivityAll_updateTipData();
 }
 
 void delUnlockBtn() {
@@ -169,9 +171,9 @@ void delUnlockBtn() {
         for (int bar : {hud::TAG_TOP_BAR, hud::TAG_BOTTOM_BAR, hud::TAG_RIGHT_BAR})
             if (NodePtr node = getNodeByIdlistAndParent(std::to_string(bar))) node->removeChildByTag(type);
         updateUnlockBtns();
-        pc::ActivityAll_delUpdateTipDataWithType(map->getDelType());
+        ActivityAll_delUpdateTipDataWithType(map->getDelType());
     }
-    pc::GetPriceRefreshForC();
+    GetPriceRefreshForC();
 }
 
 const UnlockRecordList& getGongNengBtn() { return listOf(&MainScreen::m_gongNengBtn); }

@@ -37,3 +37,5 @@ std::optional<int> PlotDailog_showPlotDailog() {
     if (moment == 1) beginBattle();
     return 1;
 }
+
+void showMainInterfaceTaskList() { pending::called("showMainInterfaceTaskList"); }

@@ -36,3 +36,7 @@ void Task_autoFindRoad();
 // battle, 2 after it, 3 boss): resets the mark and gives 1; nothing for any other mark. The end of
 // the before-battle list starts the battle.
 std::optional<int> PlotDailog_showPlotDailog();
+
+// ---- called by the main screen
+// Shows the main screen's quick quest list.
+void showMainInterfaceTaskList();

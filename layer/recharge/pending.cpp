@@ -32,3 +32,8 @@ void recharge_sendData() { pending::called("recharge_sendData"); }
 std::string GiftActivity_GetDayByMoneyString() {
     return pending::answerOptText(pending::called("GiftActivity_GetDayByMoneyString")).value_or(L("str20051"));
 }
+
+int64_t chargeFirst_getMyCutWillFlag() {
+    return pending::answerInt(pending::called("chargeFirst_getMyCutWillFlag"), 0);
+}
+void zhanJiangLing_sendZhanJiangLingMsg() { pending::called("zhanJiangLing_sendZhanJiangLingMsg"); }

@@ -39,3 +39,9 @@ std::string GiftActivity_GetDayByMoneyString();
 // The seven-day gift mark (false at load; set by chargeFirst_sendseven_true), and its clearing.
 bool chargeFirst_sendseven();
 void chargeFirst_sendseven_false();
+
+// ---- called by the main screen
+// The first charge's cut-will flag.
+int64_t chargeFirst_getMyCutWillFlag();
+// Asks the cut-will token's state.
+void zhanJiangLing_sendZhanJiangLingMsg();

@@ -6,3 +6,5 @@
 void allshop::showWnd() { pending::called("allshop.showWnd"); }
 void VIPShop::SendCloseEffect() { pending::called("VIPShop.SendCloseEffect"); }
 void VIPShop_ShowVIPShop() { pending::called("VIPShop_ShowVIPShop"); }
+
+void allshop_refreshEmoneyShop() { pending::called("allshop_refreshEmoneyShop"); }

@@ -14,3 +14,7 @@ void SendCloseEffect();
 
 // Asks the special-offer mall's level goods; window 9100 opens on the reply.
 void VIPShop_ShowVIPShop();
+
+// ---- called by the main screen
+// Refreshes the mall's ingot display when it is open.
+void allshop_refreshEmoneyShop();
