@@ -165,6 +165,10 @@ void Host::traceFailure(const std::string& what) { hostTrace("layer error: " + w
 void hostTrace(const std::string& line) {
     Host* host = Host::current();
     if (!host) return;
-    host->traceLog().push_back(line);
+    // The trace keeps the latest lines only, so a long session does not grow without end.
+    constexpr size_t kTraceKept = 10000;
+    auto& log = host->traceLog();
+    if (log.size() >= kTraceKept) log.erase(log.begin(), log.begin() + kTraceKept / 2);
+    log.push_back(line);
     if (host->onTrace) host->onTrace(line);
 }
