@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "layer/framework/layer.h"
 
 #include <sstream>
@@ -24,6 +25,11 @@ TouchResult findFor(Host& host, const std::string& path, NodePtr& out) {
 TouchResult press(Host& host, const std::string& path) {
     NodePtr n;
     if (auto err = findFor(host, path, n); !err.empty()) return err;
+    if (auto box = ZUTypeCast::castNodeToCheckBox(n)) {
+        if (!box->getIsTouchEnabled()) return "check box " + path + " takes no touches";
+        host.call([&] { box->click(); });
+        return {};
+    }
     auto b = ZUTypeCast::castNodeToButton(n);
     if (!b) return "node " + path + " is a " + nodeKindName(n->kind()) + ", not a button";
     if (!b->getIsTouchEnabled()) return "button " + path + " takes no touches";
@@ -56,6 +62,11 @@ TouchResult page(Host& host, const std::string& path, int index) {
 TouchResult type(Host& host, const std::string& path, const std::string& text) {
     NodePtr n;
     if (auto err = findFor(host, path, n); !err.empty()) return err;
+    if (auto box = ZUTypeCast::castNodeToTextbox(n)) {
+        if (!box->getInputEnabled()) return "text box " + path + " takes no input";
+        host.call([&] { box->typeText(text); });
+        return {};
+    }
     auto e = ZUTypeCast::castNodeToEdit(n);
     if (!e) return "node " + path + " is no edit";
     if (!e->getIsTouchEnabled()) return "edit " + path + " takes no input";

@@ -23,7 +23,7 @@ TouchResult press(Host& host, const std::string& path);
 TouchResult select(Host& host, const std::string& path, int index);
 // A touch on page tab `index` of the multi-page at the path.
 TouchResult page(Host& host, const std::string& path, int index);
-// Typing a text into the edit at the path, then ending input.
+// Typing a text into the edit (or text box) at the path, then ending input.
 TouchResult type(Host& host, const std::string& path, const std::string& text);
 
 // A request or reply body decoded field by field: `_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1`.

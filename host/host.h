@@ -62,12 +62,16 @@ public:
     const std::string& getszText() const { return m_text; }
     const std::string& getText() const { return m_text; }
     void setText(std::string t) { m_text = std::move(t); }
+    // The layer hands control back to the host's caller before it answers (the stand-in counts).
+    void reCall() { ++m_reCalls; }
+    int reCallCount() const { return m_reCalls; }
     void clear() { *this = LuaReCall(); }
 
 private:
     uint32_t m_uID = 0;
     int64_t m_nID = 0;
     std::string m_text;
+    int m_reCalls = 0;
 };
 
 class Host {

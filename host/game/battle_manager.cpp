@@ -30,3 +30,14 @@ std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map) {
 void beginBattle() { hostTrace("host beginBattle()"); }
 
 void BattleFailure() { hostTrace("host BattleFailure()"); }
+
+BattleProcessor* BattleProcessor::getSingleton() {
+    Host* host = Host::current();
+    return host ? &host->facility<BattleProcessor>() : nullptr;
+}
+
+void BattleProcessor::removeBattle() {
+    m_inBattle = false;
+    ++m_removed;
+    hostTrace("battle removeBattle()");
+}

@@ -42,6 +42,23 @@ private:
 // battle node is not a battle manager.
 std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map);
 
+// The host's battle processor: the battle scene of the running map. The stand-in keeps what it
+// is asked (traced as "battle <call>").
+class BattleProcessor {
+public:
+    // Null without a host.
+    static BattleProcessor* getSingleton();
+    bool getIsInBattle() const { return m_inBattle; }
+    void setIsInBattle(bool v) { m_inBattle = v; }
+    // Takes the battle scene down (after a lost battle's advice has been read).
+    void removeBattle();
+    int battlesRemoved() const { return m_removed; }
+
+private:
+    bool m_inBattle = false;
+    int m_removed = 0;
+};
+
 // ---- the host's battle globals
 // Starts the pending battle of the map.
 void beginBattle();

@@ -121,6 +121,11 @@ public:
     // The page the host's role window opens on (0 its first page, 1 the skill page).
     int getOpenBagType() const { return m_openBagType; }
     void setOpenBagType(int v) { m_openBagType = v; }
+    // The hero's team: leading one, or a member of one.
+    bool iSATeamLeader() const { return m_teamLeader; }
+    void setTeamLeader(bool v) { m_teamLeader = v; }
+    bool isATeamMember() const { return m_teamMember; }
+    void setTeamMember(bool v) { m_teamMember = v; }
 
 private:
     HeroInfo m_info;
@@ -133,6 +138,7 @@ private:
     uint32_t m_sweepTemplate = 0;
     bool m_keyboardType = false;
     int m_openBagType = 0;
+    bool m_teamLeader = false, m_teamMember = false;
     uint32_t m_id = 1;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
@@ -241,8 +247,13 @@ public:
     uint32_t getItemQuantityWithTypeID(uint32_t idType) const;
     size_t ItemSize() const { return m_items.size(); }
     const BagItem* getItemInfo(size_t i) const { return i < m_items.size() ? &m_items[i] : nullptr; }
+    // Asks the server for an item that is not in the bag (another player's, a mail's attachment)
+    // and shows its information when it comes; the stand-in keeps the ids asked for.
+    void sendLookOtherItem(uint32_t id) { m_lookedOther.push_back(id); }
+    const std::vector<uint32_t>& lookedOtherItems() const { return m_lookedOther; }
 
 private:
     std::optional<CutWillInfo> m_cutWill;
     std::vector<BagItem> m_items;
+    std::vector<uint32_t> m_lookedOther;
 };

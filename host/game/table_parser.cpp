@@ -11,3 +11,8 @@ const HelpRecord* TableParser::getHelp(int32_t id) const {
     auto it = m_help.find(id);
     return it == m_help.end() ? nullptr : &it->second;
 }
+
+const MagicTypeRecord* TableParser::getMagicTypeByKey(uint32_t key) const {
+    auto it = m_magicTypes.find(key);
+    return it == m_magicTypes.end() ? nullptr : &it->second;
+}

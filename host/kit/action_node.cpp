@@ -28,11 +28,29 @@ void ActionNode::after(int& timer, double seconds, std::function<void(ActionNode
         seconds, false, true);
 }
 
-void ActionNode::moveAndSpawnTo(ZUPoint to, std::optional<double> seconds) {
-    after(m_moveTimer, seconds.value_or(kDefaultSeconds), [to](ActionNode& n) {
+void ActionNode::startMove(ZUPoint to, double seconds, bool endCall) {
+    m_move = Move{to, seconds};
+    after(m_moveTimer, seconds, [to, endCall](ActionNode& n) {
+        n.m_move.reset();
         n.setPosition(to);
-        if (auto h = n.m_onMoveEnd) h();
+        if (auto h = n.m_onMoveEnd; h && endCall) h();
     });
+}
+
+void ActionNode::moveAndSpawnTo(ZUPoint to, std::optional<double> seconds) {
+    startMove(to, seconds.value_or(kDefaultSeconds), true);
+}
+
+void ActionNode::moveTo(ZUPoint to, double seconds, bool endCall) { startMove(to, seconds, endCall); }
+
+void ActionNode::stopAllActions() {
+    Host* host = Host::current();
+    for (int* timer : {&m_moveTimer, &m_scaleTimer}) {
+        if (*timer && host) host->scheduler().unscheduleScriptEntry(*timer);
+        *timer = 0;
+    }
+    m_move.reset();
+    m_swing.reset();
 }
 
 void ActionNode::scale(double factorX, double factorY, double seconds, bool endCall) {

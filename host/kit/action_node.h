@@ -1,5 +1,6 @@
 // Motion nodes: a node that moves to a point or scales over a time on the scheduler clock and then
-// calls its end handler.
+// calls its end handler. The stand-in moves it in one step when the time has passed; a newer move
+// replaces the move still running (its end handler then never runs for the old one).
 #pragma once
 
 #include "host/kit/node.h"
@@ -16,12 +17,17 @@ public:
 
     // Moves to the point over `seconds` (the default without one), then runs the move-end handler.
     void moveAndSpawnTo(ZUPoint to, std::optional<double> seconds = std::nullopt);
+    // A plain move to the point over `seconds`; the move-end handler runs at the end unless
+    // `endCall` is false.
+    void moveTo(ZUPoint to, double seconds = kDefaultSeconds, bool endCall = true);
     // Multiplies the x and y scale by the factors over `seconds`; with endCall the scale-end
     // handler runs at the end.
     void scale(double factorX, double factorY, double seconds = kDefaultSeconds, bool endCall = true);
     // Swings the node to and fro between two points, `seconds` each way, until it goes (the
     // stand-in places it at `from` and keeps the swing).
     void moveToRetuen(ZUPoint from, ZUPoint to, double seconds);
+    // Stops every motion where the node stands; no end handler runs.
+    void stopAllActions();
     struct Swing {
         ZUPoint from, to;
         double seconds = 0;
@@ -33,11 +39,19 @@ public:
     bool hasScaleEndHandler() const { return static_cast<bool>(m_onScaleEnd); }
     bool isMoving() const { return m_moveTimer != 0; }
     bool isScaling() const { return m_scaleTimer != 0; }
+    // ---- stand-in side: the move running, for tests and dumps
+    struct Move {
+        ZUPoint to;
+        double seconds = 0;
+    };
+    const std::optional<Move>& getMove() const { return m_move; }
 
 private:
     // Runs `done` once after `seconds`, replacing the motion held in `timer`.
     void after(int& timer, double seconds, std::function<void(ActionNode&)> done);
+    void startMove(ZUPoint to, double seconds, bool endCall);
     int m_moveTimer = 0, m_scaleTimer = 0;
     std::optional<Swing> m_swing;
+    std::optional<Move> m_move;
     std::function<void()> m_onMoveEnd, m_onScaleEnd;
 };

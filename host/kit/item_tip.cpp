@@ -39,3 +39,10 @@ std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string
     tip->setButtons(names, count);
     return putUp(std::move(tip));
 }
+
+std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount) {
+    auto tip = std::make_shared<ItemTipWindow>();
+    tip->m_kind = kind;
+    tip->m_amount = amount;
+    return putUp(std::move(tip));
+}

@@ -18,12 +18,14 @@ public:
     uint32_t getPictureId() const { return m_pictureId; }
     uint32_t getItemType() const { return m_itemType; }
     uint32_t getItemId() const { return m_itemId; }  // showTipExe: the bag item shown
-    int getTipKind() const { return m_kind; }        // showTipExe: the host's tip kind
+    int getTipKind() const { return m_kind; }        // showTipExe: the host's tip kind; luaShowTipCpp: the award kind
+    uint32_t getAmount() const { return m_amount; }  // luaShowTipCpp: the amount shown
 
 private:
     friend std::shared_ptr<ItemTipWindow> showTip(const std::string&, const std::string&, uint32_t, uint32_t);
     friend std::shared_ptr<ItemTipWindow> showTipExe(const BagItem&, const std::string&, int);
-    uint32_t m_pictureId = 0, m_itemType = 0, m_itemId = 0;
+    friend std::shared_ptr<ItemTipWindow> luaShowTipCpp(int, uint32_t);
+    uint32_t m_pictureId = 0, m_itemType = 0, m_itemId = 0, m_amount = 0;
     int m_kind = 0;
 };
 
@@ -36,3 +38,6 @@ std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType);
 // The tip of a bag item with buttons named by `names` ("a_b"); null without a running scene. What
 // `kind` changes in the look is the host's own affair.
 std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string& names, int kind);
+// The host's tip of an amount of a currency, by its award kind (7 gold crystal ...); null without a
+// running scene.
+std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount);

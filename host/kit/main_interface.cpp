@@ -24,3 +24,7 @@ ChatProcessor* ChatProcessor::getSingleton() {
     Host* host = Host::current();
     return host ? &host->chat() : nullptr;
 }
+
+void gTalkTo(const std::string& name) {
+    if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->talkedTo().push_back(name);
+}

@@ -41,8 +41,28 @@ public:
     // Restarts the display of chat lines over the map (the stand-in counts the restarts).
     void starShowMessage() { ++m_restarts; }
     int messageDisplayRestarts() const { return m_restarts; }
+    // Puts a player at the head of the private-chat list (portrait id, name, level and the chat
+    // kind); the stand-in keeps each.
+    struct HearInfo {
+        int portrait = 0;
+        std::string name;
+        int level = 0;
+        int kind = 0;
+        bool operator==(const HearInfo&) const = default;
+    };
+    void addHearInfo(int portrait, const std::string& name, int level, int kind) {
+        m_hearInfos.push_back({portrait, name, level, kind});
+    }
+    const std::vector<HearInfo>& hearInfos() const { return m_hearInfos; }
+    // The names gTalkTo opened a private chat with, oldest first.
+    std::vector<std::string>& talkedTo() { return m_talkedTo; }
 
 private:
     bool m_textVisible = false;
     int m_restarts = 0;
+    std::vector<HearInfo> m_hearInfos;
+    std::vector<std::string> m_talkedTo;
 };
+
+// Opens the host's private chat with the player of that name.
+void gTalkTo(const std::string& name);

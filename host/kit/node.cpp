@@ -28,6 +28,10 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::CountDown: return "countdown";
         case NodeKind::ParsedText: return "parsedtext";
         case NodeKind::VerbatimText: return "verbatimtext";
+        case NodeKind::PageHint: return "pagehint";
+        case NodeKind::Table: return "table";
+        case NodeKind::TableBox: return "tablebox";
+        case NodeKind::Text: return "text";
     }
     return "node";
 }
@@ -116,6 +120,14 @@ bool ZUNode::isOnStage() const {
     return false;
 }
 
+ZUPoint ZUNode::convertToWorldSpace(ZUPoint p) const {
+    for (const ZUNode* n = this; n; n = n->m_parent) {
+        p.x = n->m_pos.x + n->m_scaleX * (p.x - n->m_anchor.x * n->m_size.width);
+        p.y = n->m_pos.y + n->m_scaleY * (p.y - n->m_anchor.y * n->m_size.height);
+    }
+    return p;
+}
+
 // ---- kinds
 
 std::shared_ptr<ZUButton> ZUButton::button(int type) {
@@ -169,19 +181,33 @@ std::shared_ptr<ZUDragNode> ZUDragNode::node() { return std::make_shared<ZUDragN
 std::shared_ptr<ZUEdit> ZUEdit::edit() { return std::make_shared<ZUEdit>(); }
 
 namespace {
+// Bytes of the UTF-8 character that starts with c (a stray byte counts as one).
+size_t charLength(unsigned char c) {
+    return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+}
+
 // Cuts a UTF-8 text to at most n characters.
 std::string cutToChars(const std::string& s, int n) {
     if (n <= 0) return s;
     size_t i = 0;
     int chars = 0;
     while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
         if (chars == n) return s.substr(0, i);
-        i += len;
+        i += charLength(static_cast<unsigned char>(s[i]));
         ++chars;
     }
     return s;
+}
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> utf8Chars(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        const size_t len = charLength(static_cast<unsigned char>(s[i]));
+        out.push_back(s.substr(i, len));
+        i += len;
+    }
+    return out;
 }
 }  // namespace
 
@@ -213,7 +239,17 @@ void ZUEdit::detachWithIME() {
 
 void ZUEdit::typeText(const std::string& t) {
     if (!m_touchEnabled) return;
-    m_text = cutToChars(t, m_max);
+    auto keep = shared_from_this();
+    std::string typed;
+    if (m_onInsert) {
+        for (const std::string& c : utf8Chars(t)) {
+            auto h = m_onInsert;
+            if (!h(getTag(), static_cast<int>(c.size()), c)) typed += c;
+        }
+    } else {
+        typed = t;
+    }
+    m_text = cutToChars(typed, m_max);
     m_inputing = false;
     if (m_onEnd) {
         auto h = m_onEnd;
@@ -225,6 +261,43 @@ std::shared_ptr<ZUTextBox> ZUTextBox::boxWithWidthHeight(double w, double h) {
     auto b = std::make_shared<ZUTextBox>();
     b->setContentSize({w, h});
     return b;
+}
+
+void ZUTextBox::beginInput() {
+    if (!m_input || m_inputing) return;
+    m_inputing = true;
+    if (m_onBegin) {
+        auto h = m_onBegin;
+        h(getTag());
+    }
+}
+
+void ZUTextBox::insertText(const std::string& text) {
+    if (!m_inputing || text.empty()) return;
+    auto keep = shared_from_this();
+    if (m_onInsert) {
+        auto h = m_onInsert;
+        if (!h(getTag(), static_cast<int>(text.size()), text)) return;
+    }
+    const size_t have = utf8Chars(m_text).size();
+    if (m_max > 0 && have >= static_cast<size_t>(m_max)) return;
+    m_text += m_max > 0 ? cutToChars(text, m_max - static_cast<int>(have)) : text;
+}
+
+void ZUTextBox::detachWithIME() {
+    if (!m_inputing) return;
+    m_inputing = false;
+    if (m_onEnd) {
+        auto h = m_onEnd;
+        h(getTag());
+    }
+}
+
+void ZUTextBox::typeText(const std::string& text) {
+    auto keep = shared_from_this();
+    beginInput();
+    for (const std::string& c : utf8Chars(text)) insertText(c);
+    detachWithIME();
 }
 
 std::shared_ptr<ZUListBox> ZUListBox::boxWithWidthHeight(double w, double h) {
@@ -266,7 +339,15 @@ NodePtr ZUListBox::getItemAtIndex(int index) const {
 bool ZUListBox::selectByTouch(int index) {
     NodePtr item = getItemAtIndex(index);
     if (!item) return false;
+    auto keep = shared_from_this();
+    const int before = m_selected;
     m_selected = index;
+    if (before != index && m_onUnselected) {
+        if (NodePtr old = getItemAtIndex(before)) {
+            auto h = m_onUnselected;
+            h(getTag(), old->getTag(), before);
+        }
+    }
     if (m_onSelected) {
         auto h = m_onSelected;
         h(getTag(), item->getTag(), index);
@@ -290,8 +371,19 @@ NodePtr ZUMultiPage::getPageWithIndex(int index) const {
     return m_pages[static_cast<size_t>(index)];
 }
 
+NodePtr ZUMultiPage::getPageWithTag(int tag) const {
+    for (const auto& p : m_pages)
+        if (p->getTag() == tag) return p;
+    return nullptr;
+}
+
 void ZUMultiPage::setTitleAtPage(int index, const std::string& title) {
     if (index >= 0 && index < pageCount()) m_titles[static_cast<size_t>(index)] = title;
+}
+
+const std::string& ZUMultiPage::getTitleAtPage(int index) const {
+    static const std::string none;
+    return index >= 0 && index < pageCount() ? m_titles[static_cast<size_t>(index)] : none;
 }
 
 void ZUMultiPage::selectPageWithIndex(int index) {
@@ -332,9 +424,15 @@ void ZUPageScrollBox::setPageIndex(int index) {
     m_index = std::clamp(index, 0, getPageCount() - 1);
 }
 
+void ZUPageScrollBox::setOffset(ZUPoint p) {
+    m_offset = p;
+    for (int i = 0; i < getPageCount(); ++i)
+        if (m_pages[static_cast<size_t>(i)]->getPosition() == p) m_index = i;
+}
+
 bool ZUPageScrollBox::scroll(int direction) {
     const int target = m_index + (direction < 0 ? -1 : 1);
-    if (target < 0 || target >= getPageCount()) return false;
+    if (!m_scrollH || target < 0 || target >= getPageCount()) return false;
     m_index = target;
     auto h = direction < 0 ? m_onPrev : m_onNext;
     if (h) h();
@@ -349,15 +447,6 @@ std::shared_ptr<ZUAnimationNode> ZUAnimationNode::nodeWithAnimation(const std::s
     a->m_group = group;
     a->m_index = index;
     return a;
-}
-
-void ZUAnimationNode::complete() {
-    auto keep = shared_from_this();
-    if (m_onComplete) {
-        auto h = m_onComplete;
-        h();
-    }
-    if (m_autoRemove) removeFromParentAndCleanup(true);
 }
 
 // ---- casts

@@ -38,11 +38,15 @@ enum class NodeKind : uint8_t {
     PageScrollBox, AnimationNode, MessageWindow, TipWindow,
     FrameWindow, RadioGroup, CheckBox, CountDown, ParsedText,  // host/kit/widgets.h
     VerbatimText,  // host/kit/verbatim.h
+    PageHint,      // host/kit/widgets.h
+    Table, TableBox,  // host/kit/table_box.h
+    Text,             // host/kit/zu_text.h
 };
 const char* nodeKindName(NodeKind kind);
 
 class ZUNode;
 using NodePtr = std::shared_ptr<ZUNode>;
+class TextParser;  // host/kit/widgets.h
 
 // A weak handle on a node: get() is null once the node has been released.
 template <class T>
@@ -124,6 +128,10 @@ public:
     bool isShownOnScreen() const;
     // True when the node hangs below the running scene (its UI root or its own children).
     bool isOnStage() const;
+    // A point in this node's own space (origin at its lower-left corner) in the space of its
+    // topmost ancestor: each node on the way maps p to position + scale * (p - anchor * size).
+    // Rotation is not applied.
+    ZUPoint convertToWorldSpace(ZUPoint p) const;
 
     // Text a dump shows for the node (label text, button title ...); empty when none.
     virtual std::string displayText() const { return {}; }
@@ -184,6 +192,9 @@ public:
     // The touch area as a multiple of the button's size, in both directions.
     void setTouchRectScale(double s) { m_touchScale = s; }
     double getTouchRectScale() const { return m_touchScale; }
+    // A touch that moves off the button still counts as a press (on) or is dropped (off, the default).
+    void setIsTouchMoveClose(bool on) { m_touchMoveClose = on; }
+    bool getIsTouchMoveClose() const { return m_touchMoveClose; }
     void luaSetSelectorOnClicked(ClickHandler h) { m_onClicked = std::move(h); }
     bool hasClickHandler() const { return static_cast<bool>(m_onClicked); }
 
@@ -196,6 +207,7 @@ private:
     ZUColor m_titleColor;
     double m_titleSize = 0;
     double m_touchScale = 1;
+    bool m_touchMoveClose = false;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;
     bool m_grey = false;
@@ -344,8 +356,13 @@ public:
     // The box gives up the keyboard: input ends and the end-input handler runs (nothing when the
     // box was not taking input).
     void detachWithIME();
-    // The player types a text and ends input: the text is cut to the maximum (in characters),
-    // then the end-input handler runs.
+    // With an insert handler, each character typed goes to it first (tag, length in bytes,
+    // text); it answers true to drop the character (the opposite of a text box's handler).
+    void luaSetSelectorOnInsertText(std::function<bool(int tag, int len, const std::string& text)> h) {
+        m_onInsert = std::move(h);
+    }
+    // The player types a text and ends input: the text (less the characters an insert handler
+    // dropped) is cut to the maximum (in characters), then the end-input handler runs.
     void typeText(const std::string& t);
     // A password is never shown.
     std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
@@ -356,6 +373,7 @@ private:
     int m_max = 0, m_min = 0;
     ZUColor m_fontColor{0, 0, 0, 255}, m_bottomColor{0, 0, 0, 255};
     ClickHandler m_onEnd, m_onBegin;
+    std::function<bool(int, int, const std::string&)> m_onInsert;
 };
 
 class ZUTextBox : public ZUNode {
@@ -366,14 +384,44 @@ public:
     void addText(const std::string& t) { m_text += t; }
     const std::string& getText() const { return m_text; }
     void setInputEnabled(bool on) { m_input = on; }
+    bool getInputEnabled() const { return m_input; }
     void setScrollVertical(bool on) { m_scroll = on; }
     void setMaxCharCount(int n) { m_max = n; }
+    int getMaxCharCount() const { return m_max; }
+    // The rich-text parser that reads the markup of the text (null: plain text).
+    void setParserDelegate(TextParser* parser) { m_parser = parser; }
+    TextParser* getParserDelegate() const { return m_parser; }
+
+    // ---- input (only while input is enabled)
+    void luaSetSelectorOnBeginInput(ClickHandler h) { m_onBegin = std::move(h); }
+    void luaSetSelectorOnEndInput(ClickHandler h) { m_onEnd = std::move(h); }
+    // Each text the keyboard inserts goes to this handler first (tag, length in bytes, text); it
+    // answers true to take the text, false to drop it. Without a handler every text is taken.
+    void luaSetSelectorOnInsertChar(std::function<bool(int tag, int len, const std::string& text)> h) {
+        m_onInsert = std::move(h);
+    }
+    // The control that holds the keyboard; the stand-in's text box is its own.
+    ZUTextBox* getTextControl() { return this; }
+    // The player touches the box: it takes the keyboard, then the begin-input handler runs.
+    void beginInput();
+    bool getIsInputing() const { return m_inputing; }
+    // The keyboard inserts a text: the insert handler decides; a taken text is appended as far as
+    // the maximum (in characters) allows.
+    void insertText(const std::string& text);
+    // The box gives up the keyboard: input ends and the end-input handler runs (nothing when the
+    // box was not taking input).
+    void detachWithIME();
+    // The player types a text, one character at a time, and ends input.
+    void typeText(const std::string& text);
     std::string displayText() const override { return m_text; }
 
 private:
     std::string m_text;
-    bool m_input = false, m_scroll = false;
+    bool m_input = false, m_scroll = false, m_inputing = false;
     int m_max = 0;
+    TextParser* m_parser = nullptr;
+    ClickHandler m_onBegin, m_onEnd;
+    std::function<bool(int, int, const std::string&)> m_onInsert;
 };
 
 // List callbacks get (list tag, item tag, item index).
@@ -394,14 +442,17 @@ public:
     int getSelectedIndex() const { return m_selected; }
     NodePtr getSelectedItem() const { return getItemAtIndex(m_selected); }
     void luaSetSelectorOnItemSelected(ItemHandler h) { m_onSelected = std::move(h); }
-    // A touch on an item: selects it and runs the handler (false when there is no such item).
+    void luaSetSelectorOnItemUnselected(ItemHandler h) { m_onUnselected = std::move(h); }
+    // A touch on an item: the item selected before, when another, gets the unselected handler;
+    // then the touched one is selected and gets the selected handler (false when there is no
+    // such item).
     bool selectByTouch(int index);
 
 private:
     std::vector<NodePtr> m_items;
     int m_selected = -1;
     int m_nextTag = 0;
-    ItemHandler m_onSelected;
+    ItemHandler m_onSelected, m_onUnselected;
 };
 
 using PageHandler = std::function<void(int tag, int pageIndex)>;
@@ -414,7 +465,10 @@ public:
     void addPage(const NodePtr& page);
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     NodePtr getPageWithIndex(int index) const;
+    // The first-added page with the tag; null when none.
+    NodePtr getPageWithTag(int tag) const;
     void setTitleAtPage(int index, const std::string& title);
+    const std::string& getTitleAtPage(int index) const;
     // Runs the handler at once, also for the page already selected, with selectedPageIndex new.
     void selectPageWithIndex(int index);
     int selectedPageIndex() const { return m_selected; }
@@ -429,6 +483,8 @@ private:
     PageHandler m_onSelected;
 };
 
+// Pages are added with addPage, at the box's origin or where their callers place them (page k at
+// k - 1 page widths); the offset is the point of the content shown at the box's origin.
 class ZUPageScrollBox : public ZUNode {
 public:
     static std::shared_ptr<ZUPageScrollBox> boxWithWidthHeight(double w, double h);
@@ -438,14 +494,32 @@ public:
     NodePtr getPage(int index) const;
     int getPageIndex() const { return m_index; }
     void setPageIndex(int index);
+    // The size of one page; the box's own size until set.
+    void setPageSize(ZUSize s) { m_pageSize = s; }
+    ZUSize getPageSize() const { return m_pageSize.width > 0 ? m_pageSize : getContentSize(); }
+    // The size of everything the box scrolls over.
+    void setScrollContentSize(ZUSize s) { m_scrollContent = s; }
+    ZUSize getScrollContentSize() const { return m_scrollContent; }
+    // Swipes sideways and up or down; both on until switched off.
+    void setScrollHorizontal(bool on) { m_scrollH = on; }
+    void setScrollVertical(bool on) { m_scrollV = on; }
+    bool getScrollHorizontal() const { return m_scrollH; }
+    bool getScrollVertical() const { return m_scrollV; }
+    // Shows the content from the point; the page index follows the page that stands there.
+    void setOffset(ZUPoint p);
+    ZUPoint getOffset() const { return m_offset; }
     void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrev = std::move(h); }
     void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
-    // A swipe: moves one page (-1 or +1) and runs that direction's handler.
+    // A sideways swipe: moves one page (-1 or +1) and runs that direction's handler; false when
+    // there is no page there or sideways swipes are off.
     bool scroll(int direction);
 
 private:
     std::vector<NodePtr> m_pages;
     int m_index = 0;
+    ZUSize m_pageSize, m_scrollContent;
+    ZUPoint m_offset;
+    bool m_scrollH = true, m_scrollV = true;
     std::function<void()> m_onPrev, m_onNext;
 };
 
@@ -458,23 +532,31 @@ public:
     int getGroup() const { return m_group; }
     int getIndex() const { return m_index; }
     void setFPS(double fps) { m_fps = fps; }
-    void luaSetSelectorOnComplete(std::function<void()> h) { m_onComplete = std::move(h); }
-    void setAutoremoveOnComplete(bool on) { m_autoRemove = on; }
+    // An animation that reports its end (a complete handler, or removal when complete) plays
+    // once: the stand-in completes it when its length has passed on the scheduler clock
+    // (host/kit/animation.h, where these three are defined). One that reports nothing loops.
+    void luaSetSelectorOnComplete(std::function<void()> h);
+    void setAutoremoveOnComplete(bool on);
     // The animation has played to its end: its complete handler runs, then it may remove itself.
     void complete();
+    // Drawn mirrored left to right.
+    void setTransMirror(bool on) { m_mirror = on; }
+    bool getTransMirror() const { return m_mirror; }
     std::string displayText() const override { return m_name; }
 
 private:
     std::string m_name;
     int m_group = 0, m_index = 0;
     double m_fps = 0;
-    bool m_autoRemove = false;
+    bool m_autoRemove = false, m_mirror = false;
     std::function<void()> m_onComplete;
 };
 
 class ZURadioGroup;
 class ZUCheckBox;
 class CountDownNode;
+class ZUTable;
+class ZUTableBox;
 
 // Casts that give null on a node of another kind.
 struct ZUTypeCast {
@@ -494,4 +576,7 @@ struct ZUTypeCast {
     static std::shared_ptr<ZURadioGroup> castNodeToRadioGroup(const NodePtr& n);
     static std::shared_ptr<ZUCheckBox> castNodeToCheckBox(const NodePtr& n);
     static std::shared_ptr<CountDownNode> castNodeToCountDownNode(const NodePtr& n);
+    // host/kit/table_box.h
+    static std::shared_ptr<ZUTable> castNodeToTable(const NodePtr& n);
+    static std::shared_ptr<ZUTableBox> castNodeToTableBox(const NodePtr& n);
 };

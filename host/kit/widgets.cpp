@@ -4,6 +4,7 @@
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::shared_ptr<FrameWindow> FrameWindow::frameWnd() { return std::make_shared<FrameWindow>(); }
@@ -152,6 +153,46 @@ std::shared_ptr<ParsedNode> ParsedNode::getParsedNode(const std::string& text, i
 
 std::shared_ptr<ParsedNode> getItemTextNode(const std::string& text, int kind, double fontSize) {
     return ParsedNode::getParsedNode(text, kind, fontSize);
+}
+
+std::string getStringLine(const std::string& text, int perLine) {
+    if (perLine < 1) return text;
+    std::string out;
+    out.reserve(text.size() + text.size() / static_cast<size_t>(perLine) + 1);
+    int count = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '_') {
+            out += '_';
+            count = 0;
+            ++i;
+            continue;
+        }
+        if (c == '*' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+            out.append(text, i, 2);
+            i += 2;
+            continue;
+        }
+        size_t len = 1;  // a lead byte tells the length of its sequence; a stray byte stands alone
+        if (c >= 0xF0) len = 4;
+        else if (c >= 0xE0) len = 3;
+        else if (c >= 0xC0) len = 2;
+        len = std::min(len, text.size() - i);
+        if (count == perLine) {
+            out += '_';
+            count = 0;
+        }
+        out.append(text, i, len);
+        ++count;
+        i += len;
+    }
+    return out;
+}
+
+std::shared_ptr<ZUPageHint> ZUPageHint::hintWithType(int type) {
+    auto h = std::make_shared<ZUPageHint>();
+    h->m_type = type;
+    return h;
 }
 
 TextParser* TextParser::getSingleton() {

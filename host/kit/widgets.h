@@ -140,14 +140,42 @@ public:
     ParsedNode() : ZUNode(NodeKind::ParsedText) {}
     const std::string& getText() const { return m_text; }
     double getFontSize() const { return m_fontSize; }
+    // Extra spacing: between characters and between lines.
+    void setPerWidthAndHeight(double perWidth, double perHeight) {
+        m_perWidth = perWidth;
+        m_perHeight = perHeight;
+    }
+    double getPerWidth() const { return m_perWidth; }
+    double getPerHeight() const { return m_perHeight; }
     std::string displayText() const override { return m_text; }
 
 private:
     std::string m_text;
     double m_fontSize = 0;
+    double m_perWidth = 0, m_perHeight = 0;
 };
 // The marked-up text node of item texts (the host's getItemTextNode).
 std::shared_ptr<ParsedNode> getItemTextNode(const std::string& text, int kind, double fontSize = 0);
+// The marked-up text with a line break ("_") after every `perLine` characters shown: a character
+// is a UTF-8 sequence, a colour mark ("*" and a digit) shows none, and a "_" of the text starts a
+// new count. No break is added at the end; `perLine` below 1 leaves the text as it is.
+std::string getStringLine(const std::string& text, int perLine);
+
+// The page dots under a paged scroll box: one dot per page of the box it is bound to, the dot of
+// the page shown lit.
+class ZUPageHint : public ZUNode {
+public:
+    enum EnumPgaeHintType { EnumPgaeHintTypeHorizontal = 0, EnumPgaeHintTypeVertical = 1 };
+    static std::shared_ptr<ZUPageHint> hintWithType(int type = EnumPgaeHintTypeHorizontal);
+    ZUPageHint() : ZUNode(NodeKind::PageHint) {}
+    int getHintType() const { return m_type; }
+    void setBoundPageScrollBox(const std::shared_ptr<ZUPageScrollBox>& box) { m_box = box; }
+    std::shared_ptr<ZUPageScrollBox> getBoundPageScrollBox() const { return m_box.get(); }
+
+private:
+    int m_type = EnumPgaeHintTypeHorizontal;
+    NodeRef<ZUPageScrollBox> m_box;
+};
 
 // The host's rich-text parser, shared by the text boxes.
 class TextParser {

@@ -29,3 +29,11 @@ inline constexpr uint32_t LuaData_USERINFO_UNABLE_CHECK = 201;  // privacy flag 
 inline constexpr uint32_t LuaData_USERINFO_ICON_TIMES = 301;   // badge counts: kind, amount
 inline constexpr uint32_t LuaData_USERINFO_SCALE_AWARD = 302;  // download-gift state: one byte
 inline constexpr uint32_t LuaData_USERINFO_SHOW_ACTIVITY = 303;  // an activity opens or closes
+inline constexpr uint32_t LuaData_USERINFO_FUNCTION_PROMPT = 311;  // a function tip
+inline constexpr uint32_t LuaData_USERINFO_SHOW_INFO = 312;  // a part of a show-off list (Msg_tInfo18)
+inline constexpr uint32_t LuaData_USERINFO_SHOW_END = 313;   // its last part
+inline constexpr uint32_t LuaData_USERINFO_UNLOCK_EFFECT = 321;  // a function opens: image id, unlock type
+inline constexpr uint32_t LuaData_USERINFO_MAP_OPEN = 322;  // a map opens: image id, title, detail, type
+
+// guides
+inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code starts: u32 code, u32 id

@@ -2,5 +2,10 @@
 // stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 // Asks the challenge hub; the reply opens window 4427.
 void challengeView_sendData();
+// Challenges the player (_MSG_USERINFO USERINFO_SENDOUTCHALLENGER with the id) and shows the busy
+// indicator.
+void send_Dekaron(uint32_t playerId);

@@ -4,3 +4,4 @@
 #include "layer/pending.h"
 
 void challengeView_sendData() { pending::called("challengeView_sendData"); }
+void send_Dekaron(uint32_t playerId) { pending::called("send_Dekaron", playerId); }

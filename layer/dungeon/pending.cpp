@@ -1,6 +1,7 @@
 // Stand-ins until the dungeon screens are built (layer/PENDING.md).
 #include "layer/dungeon/dungeon.h"
 
+#include "layer/framework/global000.h"
 #include "layer/pending.h"
 
 void GameCopyController_clearData() { pending::called("GameCopyController_clearData"); }
@@ -16,3 +17,13 @@ bool BattleStrengthen::getFightEffectShowEnable() {
 }
 
 void BattleStrengthen_show() { pending::called("BattleStrengthen_show"); }
+void BattleStrengthen_process(ZUDataTransStream*) {
+    pending::called("BattleStrengthen_process");
+    CLOSE_WAIT();
+}
+void BattleStrengthen_runNumberAction(int64_t previous, int64_t next) {
+    pending::called("BattleStrengthen_runNumberAction", previous, next);
+}
+void sendQueryCopyList(int listType, uint32_t id) { pending::called("sendQueryCopyList", listType, id); }
+void setIsFirstRemoveTrue() { pending::called("setIsFirstRemoveTrue"); }
+void showGameCopyWnd(int kind) { pending::called("showGameCopyWnd", kind); }

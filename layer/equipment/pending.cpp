@@ -6,3 +6,9 @@
 void Equipmentstrengthen_showEquipmentstrengthenWnd(std::optional<uint32_t> role) {
     pending::called("Equipmentstrengthen_showEquipmentstrengthenWnd", role);
 }
+void sendOpenMsg_EquiptStrengthScreen() { pending::called("sendOpenMsg_EquiptStrengthScreen"); }
+// No workshop page is built, so none of its panels is there.
+NodePtr Equipmentstrengthen1_getPage() { return nullptr; }
+NodePtr Equipmentstrengthen1_getDragNode() { return nullptr; }
+NodePtr EquipmentGemPlug_getDragNode() { return nullptr; }
+NodePtr EquipmentMark_getDragNode() { return nullptr; }

@@ -4,3 +4,6 @@
 #include "layer/pending.h"
 
 void VanFood_CloseEscortWnd() { pending::called("VanFood_CloseEscortWnd"); }
+std::optional<int64_t> VanFood_GetEnemyIdWithPos(int pos) {
+    return pending::answerOptInt(pending::called("VanFood_GetEnemyIdWithPos", pos));
+}

@@ -38,3 +38,7 @@ void ActivityAll_updateTipData();
 void ActivityAll_delUpdateTipDataWithType(int64_t type);
 // True when some running operating event is of the kind.
 bool ActivityAll_isUnlock(int64_t kind);
+
+// The row of the world-events window's list that the boss-general guide points at (0 when the
+// window kept none).
+int yanwu2_send_open();

@@ -34,3 +34,4 @@ bool ActivityAll_isUnlock(int64_t kind) {
         if (entry.ucUpdateFlag == kind) return true;
     return false;
 }
+int yanwu2_send_open() { return static_cast<int>(pending::answerInt(pending::called("yanwu2_send_open"), 0)); }

@@ -101,6 +101,7 @@
 
 #define COMMANDS_SUB_ACTIONS(X)                                                                  \
     X(USERINFO_SEVEN_GIFT, 94, _MSG_USERINFO)                                                    \
+    X(USERINFO_GUIDE_BEGIN, 79, _MSG_USERINFO) /* reply: guide begin; request: a guide's end */  \
     X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
     X(USERINFO_EVERYAWARD_UPDATA_GIFT, 105, _MSG_USERINFO) /* 8-bit kind follows */              \
     X(USERINFO_SCALE_AWARD, 114, _MSG_USERINFO) /* level-tiered download gift */                 \
@@ -109,13 +110,27 @@
     X(USERINFO_ICON_TIMES, 1002, _MSG_USERINFO) /* badge counts of the main screen */            \
     X(USERINFO_VIP_INFO, 1003, _MSG_USERINFO) /* asks the VIP screen's data */                   \
     X(USERINFO_SHOW_ACTIVITY, 1004, _MSG_USERINFO) /* an activity opens or closes */             \
+    X(USERINFO_UNLOCK_EFFECT, 1021, _MSG_USERINFO) /* reply: a function opens (icon, type) */    \
+    X(USERINFO_MAP_OPEN, 1022, _MSG_USERINFO) /* reply: a map opens (image, texts, type) */      \
+    X(USERINFO_FUNCTION_PATHING, 80, _MSG_USERINFO) /* request: byte function type */            \
+    X(USERINFO_SHOW_INFO, 86, _MSG_USERINFO) /* request: byte kind, u32 id; reply: a part */     \
+    X(USERINFO_FUNCTION_PROMPT, 1011, _MSG_USERINFO) /* reply: a function tip */                 \
+    X(USERINFO_SHOW_END, 1012, _MSG_USERINFO) /* reply: the last part of a show-off list */      \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
+    X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
     X(MAILACTION_QUERY_LIST, 1001, _MSG_MAILBOX)                                                 \
+    X(MAILACTION_QUERY_INFO, 1002, _MSG_MAILBOX)    /* request: mail id; reply: stMailDetail */  \
+    X(MAILACTION_ACCEPT, 1003, _MSG_MAILBOX)        /* request: mail id (take the attachment) */ \
+    X(MAILACTION_ACCEPT_SUCCESS, 1004, _MSG_MAILBOX) /* reply: nothing further */                \
+    X(MAILACTION_SEND, 1005, _MSG_MAILBOX)          /* request: a new mail */                    \
+    X(MAILACTION_SEND_SUCCESS, 1006, _MSG_MAILBOX)  /* reply: nothing further */                 \
+    X(MAILACTION_DEL_MANY, 1007, _MSG_MAILBOX)      /* request: ids; reply: how many went */     \
+    X(MAILACTION_UPDATE_PHOTO, 1008, _MSG_MAILBOX)  /* reply, pushed: unread mails */            \
     X(MSG_FLOWER_SEND_CONDITION, 1001, _MSG_FLOWER) /* reply: stFlowerCondition */               \
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
@@ -128,7 +143,13 @@
     X(DUPNAMEACTION_PLAYER, 1, _MSG_DUPNAME) /* the player's name must change */                 \
     X(DUPNAMEACTION_TRIBE, 4, _MSG_DUPNAME) /* the guild's name must change */                   \
     X(GIFTINFO_OPEN_PRISON_DIALOG, 10, _MSG_GIFTINFO) /* the penalty dialog; request: pay */      \
-    X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */
+    X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */ \
+    X(HELP_OPEN_DATA_LIBRARY, 1, _MSG_HELP_MANUAL) /* reply: the topic list */                   \
+    X(HELP_CLICK_DATA_LIBRARY, 2, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: its detail */     \
+    X(HELP_DETAILS_DATA_LIBRARY, 3, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: fuller text */  \
+    X(HELP_FIGHT_GUIDE, 4, _MSG_HELP_MANUAL) /* reply: the fight guide */                        \
+    X(VIPSHOPACT_BUY, 3, _MSG_VIPSHOP) /* buy an offer */                                        \
+    X(VIPSHOPACT_GREEN_HANDS_GIFT, 6, _MSG_VIPSHOP) /* reply: the guide's level gift was bought */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -220,7 +241,10 @@
     X(UNLOCK_TYPE_EXTRA31, 253) /* multi-player instances */                                     \
     X(UNLOCK_TYPE_PVPBATTLE, 254) /* the brawl */                                                \
     X(UNLOCK_TYPE_3V3, 255)                                                                      \
-    X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */
+    X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */                                \
+    X(UNLOCK_TYPE_TRAIN, 257) /* attribute training */                                           \
+    X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
+    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 
@@ -274,6 +298,10 @@ COMMANDS_MAP_KINDS(COMMANDS_DEFINE_MAP_KIND)
 // stages up under this name and the position finder under UNLOCK_TYPE_AREAN, which is the same
 // button (kept out of the table above, whose values are distinct).
 inline constexpr uint32_t UNLOCK_TYPE_TYPE6 = UNLOCK_TYPE_AREAN;
+
+// The offer cases of a special-offer purchase (_MSG_VIPSHOP VIPSHOPACT_BUY: item type, case, value,
+// day type): an offer limited by the hero's level.
+inline constexpr uint32_t VIPSHOP_LIMIT_LEV = 1;
 
 // ---- names, for the registry
 

@@ -32,6 +32,10 @@ Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_regis
 Layer::~Layer() {
     // The host must not call into modules that are gone.
     m_host.forgetLayer();
+    // Modules go while this layer is still the current one, so that they can forget what they
+    // kept of it (LayerCache).
+    m_byType.clear();
+    m_modules.clear();
     g_layer = m_previous;
 }
 

@@ -4,6 +4,7 @@
 #include "host/sys/device.h"
 #include "host/net/routing.h"
 #include "layer/boss/boss.h"
+#include "layer/guide/guide.h"
 #include "layer/login/loading_screen.h"
 #include "layer/login/startup_fixture.h"
 #include "layer/pending.h"
@@ -250,20 +251,26 @@ TEST_F(MapHooksTest, ABadlyCutCountdownShowsNoTime) {
 
 TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPause) {
     loadHooks();
+    loadModules({"BeginnerGuide"});
     for (int tag : {5936, 5937, 5932}) mainScreen()->addChild(ZUNode::node(), 0, tag);
+    node("5918-5932")->addChild(ZUNode::node(), 0, 83);  // the ranking button
+    host.reCall().setnID(GUIDE_TYPE_RANK);
+    call("initStep");  // a beginner guide whose first step holes the ranking button
+    ASSERT_TRUE(node("5918-5924"));
     pushWindow(1000);
     pushWindow(2012);
     clearActions();
     call("BossMap");
     EXPECT_EQ(stackTags(), std::vector<int>{});
     for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;
-    EXPECT_EQ(actions(), std::vector<std::string>{"pending: pauseAllGuide()"});
+    EXPECT_FALSE(node("5918-5924")) << "the guides pause: their mask goes";
+    EXPECT_EQ(actions(), std::vector<std::string>{});
 
     clearActions();
     call("UnBossMap");
     for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()", "pending: closeSocietyBattleNode()",
-                                                   "pending: restartAllBeginnerGuide()"}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()", "pending: closeSocietyBattleNode()"}));
+    EXPECT_TRUE(node("5918-5924")) << "the guides restart: their first step shows again";
 }
 
 TEST_F(MapHooksTest, MovingClosesTheTrainingPanelAndTheDebugFlagSwitchesOn) {

@@ -21,7 +21,15 @@ void reqWnd();
 namespace GetPrice {
 // Refills the reward hall when it is open.
 void refreshWnd();
+// Opens the reward hall window 11003.
+void showGetPriceWnd();
+// Fills the reward hall's list from the reward group, the gift-code entry and the download entries.
+void init();
 }  // namespace GetPrice
+
+// Removes the reward popup "5918-5932-1010-5914", pops the topmost window controller and opens the
+// gift-code window 4431 (or uses the open one).
+void CdkeyWnd_Window();
 
 // ---- called by the main screen
 // The award window refreshes when it is open.

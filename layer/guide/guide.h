@@ -1,65 +1,68 @@
-// Guides and help: what the feature screens call to advance, restart or end a guide. Until the
-// guide engines are built these are stand-ins (pending.cpp beside this header, listed in
-// layer/PENDING.md): no guide runs, so every advance answers false and no guide can start.
+// Guides and help: what the feature screens call to advance, restart or end a guide. The parts
+// not built yet are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
 #include "host/kit/node.h"
 #include "layer/framework/commands.h"
+#include "layer/guide/beginner_steps.h"  // the beginner guide types GUIDE_TYPE_...
 
 #include <cstdint>
 #include <optional>
 
-// ---- beginner guide types (a type shares its number with the unlock type of its feature)
-inline constexpr int64_t GUIDE_TYPE_BUY_PHYSICAL_POWER = UNLOCK_TYPE_BUY_PHYSICAL_POWER;
-inline constexpr int64_t GUIDE_TYPE_MONEY_SYMBOL = UNLOCK_TYPE_MONEY_SYMBOL;
-inline constexpr int64_t GUIDE_TYPE_HELPER = UNLOCK_TYPE_HELPER;
-inline constexpr int64_t GUIDE_TYPE_AREAN = UNLOCK_TYPE_AREAN;
-inline constexpr int64_t GUIDE_TYPE_MORECOPY = UNLOCK_TYPE_EXTRA31;
-inline constexpr int64_t GUIDE_TYPE_PVPBATTLE = UNLOCK_TYPE_PVPBATTLE;
-inline constexpr int64_t GUIDE_TYPE_WOLRD_BOSS = UNLOCK_TYPE_WOLRD_BOSS;
-inline constexpr int64_t GUIDE_TYPE_3V3 = UNLOCK_TYPE_3V3;
-inline constexpr int64_t GUIDE_TYPE_BUDDHIST_SCRIPTURES = UNLOCK_TYPE_BUDDHIST_SCRIPTURES;
+// ---- pointer guides: the engine and its step lists, the pointer builders, the server's guide
+// start, the gift arrow and the task button's pointer
+#include "layer/guide/gift_arrow.h"
+#include "layer/guide/guide_nodes.h"
+#include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
+#include "layer/guide/guide_start.h"
+#include "layer/guide/guide_steps.h"
 
-// ---- pointer guides
-// Moves the current pointer guide on when it stands at `step`; true when it moved.
-bool GuidePoint_LuaAddCount(int guideType, int step);
-// Ends the pointer guide running under the flag number.
-void GuidePoint_EndGuide(int flag);
-// The hero button was pressed while the gift arrow shows.
-void GuidePoint_AddGoods();
-// Takes the gift arrow off the hero button (and starts the growth-gift guide when it was pressed).
-void GuidePoint_removeGoods();
-// Puts the pointer on the main task button when the guide conditions allow; takes it off the
-// reward button.
-void GuidePoint_topGuide();
-// Moves the partner-recruit guide from step 0 to step 1.
-void GuidePoint_AddBlowRecruit();
+// End the skill level-up guide (2) and the strengthen guide (6) with their main-screen pointers,
+// for the level-gift and shop-money guide frames; a guide that is not active stays as it is.
+void GLobalGuidePoint_Skill_Clear();
+void GLobalGuidePoint_Strong_Clear();
+// The looted-escort guide's 300 s limit.
+void Escort_StartGuideTimeDown();
 
-// ---- beginner guides
-// True when step data exist for the type (it runs).
+// ---- beginner guides (the mask engine, beginner_guide.h): each acts only on a loaded type
+// True when the type is loaded (step data exist: the guide runs).
 bool isGuideCanStart(int64_t guideType);
-// Shows a step of a running beginner guide; step -1 ends it.
+// Shows a step of a loaded type (from 1): the scene mask goes first; step 0 stops there, step -1
+// ends the type and reports its end to the server. While a function-unlock tip is pending only -1
+// is carried out. Off the game scene nothing happens.
 void showGuideStep(int64_t guideType, int step, std::optional<int> dialogStep = std::nullopt);
-// Sets whether closing the guided window restarts the guide.
+// Stores whether closing the guided window restarts the guide rather than ends it (two names).
+void setRestartGuideFlag(int64_t guideType, bool restart);
 void setGuideRestartFlag(int64_t guideType, bool restart);
-// Forgets the beginner-guide state when the player leaves the game world.
+// The stored restart flag; nothing for a type not loaded or a flag never set (two names).
+std::optional<bool> getRestartGuideFlag(int64_t guideType);
+std::optional<bool> getGuideRestartFlag(int64_t guideType);
+// Builds every loaded type again and shows its first step; the type is not used.
+void restartBeginnerGuide(std::optional<int64_t> guideType = std::nullopt);
+void restartGuideStep(std::optional<int64_t> guideType = std::nullopt);
+// Removes the scene mask (5919), loaded type or not.
+void endGuideWnd();
+// Forgets every loaded type, its dialogs and the main-interface holes recorded; masks stay.
 void clearDataWhileExitGame();
-// Forgets the level-ten gift's guide data.
+// Kept for the screens that call them; they do nothing.
+void autoShowNextGuideStep(int64_t guideType);
+void startBeginnerGuide();
+
+// ---- the level-ten gift guide (spree_guide.h), which nothing starts
+// Forgets its steps, current step and running flag, and cancels its frame timer.
 void levelTenSpree_ClearData();
+// 1 while it runs, else 0.
+int levelTenSpree_IsGuideIn();
 
 // ---- the beginner-guide engine as the map hooks, the opening scene and the welcome use it
-// Takes the beginner-guide pointer off and marks the guides paused (on a boss map).
+// Removes the scene mask and the main-interface mask and marks the beginner guides paused (on a
+// boss map); nothing on a map layer off the game scene.
 void pauseAllGuide();
-// Builds the running beginner guides' steps again and shows each first step.
+// Builds every loaded beginner type again and shows its first step (its aliases take a type).
 void restartAllBeginnerGuide();
 // True while the server's guide start has asked for the auto-fight guide and it has not shown yet.
 bool GuidePoint_getAutoFightGuide();
 // Shows the waiting auto-fight guide over the battle (its end starts the battle) and gives 1; gives
 // 0 and does nothing when none waits.
 int GuidePoint_autoFightGuide();
-// Replaces the node's child 1000 with a bobbing hand pointer beside it.
-void GuidePoint_createRightGuideNode(const NodePtr& node);
-// Stops the guide engine's timers and forgets every guide in progress.
-void GuidePoint_FreeAllData();
-// Takes the pointer (1000) and its frame (2000) off the main task button "5918-5932-1007".
-void GuidePoint_DeltopGuide();

@@ -24,8 +24,6 @@ constexpr int64_t kFirstEventKey = 10000;
 constexpr int kPopupZ = 1000;
 constexpr int kNoAlternativeFace = 5004;  // its byFlag 2 keeps the ordinary image
 constexpr uint8_t kEntryDone = 2;          // byFlag: taken or waiting; the alternative face
-constexpr double kCaptionFontSize = 8;
-constexpr const char* kOrnament = "img/new00586.png";
 
 // Event keys in [WONDERFULEVENT_TYPE_ELITE, WONDERFULEVENT_TYPE_MOODS_ACTIVE] are kept in the list
 // but never shown.
@@ -123,26 +121,18 @@ std::optional<std::string> eventKindCaption(const UnlockInfo& record) {
     return pieces[static_cast<size_t>(*kind) - 1];
 }
 
-void hangCaption(const NodePtr& button, const std::string& text) {
-    auto label = newLabel(text, kCaptionFontSize);
-    if (!label) return;
-    label->setAnchorPoint({0.5, 1});
-    label->setPosition(button->getContentSize().width / 2, 0);
-    button->addChild(label);
-}
-
 std::shared_ptr<BtnMainInterface> makeButton(int64_t entry, const UnlockInfo& record) {
     const bool alternativeFace = record.byFlag == kEntryDone && record.nPhoto != kNoAlternativeFace;
-    const std::string image =
-        "MainInterfaceImg/" + std::to_string(record.nPhoto) + (alternativeFace ? "1.png" : ".png");
-    auto button = BtnMainInterface::getMainInterfaceButton(image, {}, static_cast<int>(record.dwTimeCountDown));
+    auto button = BtnMainInterface::getMainInterfaceButton(hud::mainButtonImage(record.nPhoto, alternativeFace), {},
+                                                           static_cast<int>(record.dwTimeCountDown));
     if (!button) return nullptr;
     if (record.byFlag == kEntryDone)
-        if (const Caption* c = firstCaption(kStatusCaptions, entry, record.nPhoto)) hangCaption(button, captionText(*c));
+        if (const Caption* c = firstCaption(kStatusCaptions, entry, record.nPhoto))
+            hud::hangCaption(button, captionText(*c));
     std::optional<std::string> name;
     if (const Caption* c = firstCaption(kNameCaptions, entry, record.nPhoto)) name = captionText(*c);
     if (auto byKind = eventKindCaption(record)) name = byKind;
-    if (name) hangCaption(button, *name);
+    if (name) hud::hangCaption(button, *name);
     button->setTag(static_cast<int>(entry));
     button->luaSetSelectorOnClicked([](int tag) { onActivityBtnClick(tag); });
     return button;
@@ -220,11 +210,5 @@ void showTopBtnByActivity() {
         ++inRow;
     }
 
-    if (auto ornament = ZUImage::imageWithFile(kOrnament)) {
-        ornament->setAnchorPoint({0.5, 0});
-        ornament->setPosition(width / 2, height - SY(9));
-        popup->addChild(ornament);
-    }
-    popup->setAnchorPoint({0.5, 1});
-    popup->setPosition(activityButton->getContentSize().width / 2, 0);
+    hud::hangTopBarPopup(popup, activityButton);
 }

@@ -1,5 +1,6 @@
 #include "layer/hud/activity_prompts.h"
 
+#include "host/kit/guide_mask.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/routing.h"
@@ -174,20 +175,24 @@ TEST_F(ActivityPrompts, FreeingForgetsTheActivitiesButNotTheDrillGroundMark) {
 }
 
 TEST_F(ActivityPrompts, OnlyTheFirstStartableAssistantGuideStarts) {
-    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_AREAN) + ")", true);
-    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_WOLRD_BOSS) + ")", true);
+    loadBeginnerGuide(GUIDE_TYPE_WOLRD_BOSS);
+    loadBeginnerGuide(GUIDE_TYPE_AREAN);
     run([] { Noviceguidelines(); });
-    const std::string arena = std::to_string(GUIDE_TYPE_AREAN);
-    Calls started;
-    for (const auto& c : calls())
-        if (!c.starts_with("isGuideCanStart")) started.push_back(c);
-    EXPECT_EQ(started, (Calls{"setGuideRestartFlag(" + arena + ", true)", "showGuideStep(" + arena + ", 2, 2)"}));
+    EXPECT_EQ(getRestartGuideFlag(GUIDE_TYPE_AREAN), true);
+    EXPECT_EQ(getRestartGuideFlag(GUIDE_TYPE_WOLRD_BOSS), std::nullopt);
+    // The arena's step 2 (the world-activity tab) stands on the scene mask.
+    auto mask = std::dynamic_pointer_cast<GuideMaskNode>(node("5919"));
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->holeOf(GUIDE_TYPE_AREAN));
+    EXPECT_FALSE(mask->holeOf(GUIDE_TYPE_WOLRD_BOSS));
 
     // The assistant's own guide ends instead, and goes before every other.
-    pending::setAnswer("isGuideCanStart(" + std::to_string(GUIDE_TYPE_HELPER) + ")", true);
+    loadBeginnerGuide(GUIDE_TYPE_HELPER);
     forget();
     run([] { Noviceguidelines(); });
-    EXPECT_EQ(calls().back(), "showGuideStep(" + std::to_string(GUIDE_TYPE_HELPER) + ", -1)");
+    EXPECT_EQ(takeSent(), Calls{beginnerGuideEnd(GUIDE_TYPE_HELPER)});
+    EXPECT_FALSE(isGuideCanStart(GUIDE_TYPE_HELPER));
+    EXPECT_FALSE(node("5919")) << "no other guide's step shows";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {10040, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10040)"}, {}},
         {109, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10029)"}, {}},
         // any other tag is the dispatcher's
-        {UNLOCK_TYPE_MAIL, {"open_MailScreen()"}, {}},
+        {UNLOCK_TYPE_MAIL, {}, {}, {"str6291"}},  // the mailbox's own refusal: mail is locked here
         // the activity button's id lies among the event keys
         {MAINBTN_ACTIVITY, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10111)"}, {}, {"str3000"}},
     };

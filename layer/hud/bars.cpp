@@ -12,7 +12,6 @@
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 #include "layer/contest/contest.h"
 #include "layer/honours/honours.h"
 #include "layer/guild/guild.h"
@@ -20,8 +19,6 @@
 #include <algorithm>
 #include <span>
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 
@@ -137,7 +134,7 @@ void showBottomMainBtn() {
     m->m_bottomBtn1 = lowerEntries;
     // The lower row starts one step left of the bar's right edge, the upper row at the edge itself.
     placeRow(lower, lowerEntries, [&](size_t i) { return w - step * static_cast<double>(i + 1); }, 0);
-    if (lower->getChildByTag(MAINBTN_HERO) && pc::isDelGuide1()) pc::GuidePoint_AddGiftsGuide();
+    if (lower->getChildByTag(MAINBTN_HERO) && isDelGuide1()) GuidePoint_AddGiftsGuide();
 
     NodePtr upper = freshRow(bar, 2);
     auto upperEntries = hud::buildEntries(hud::kUpperRow);

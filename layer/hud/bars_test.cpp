@@ -109,7 +109,8 @@ TEST_F(Bars, FoldToggleFoldsAndUnfoldsTheBottomBar) {
     EXPECT_TRUE(node("5918-5933")->getIsVisible());
     EXPECT_EQ(castNodeToButton(node("5918-5931"))->getBackgroundImage(), "img/img5011.png");
     EXPECT_FALSE(ChatProcessor::getSingleton()->getChatTextVisible());
-    EXPECT_EQ(pending::calls().back(), "restartAllBeginnerGuide()");
+    // Each toggle also restarts the beginner guides, whose first step follows the bar: see
+    // BeginnerGuideOnTheMainScreen in layer/guide/beginner_guide_test.cpp.
 }
 
 TEST_F(Bars, HideBtnFoldsFromLevelThirtyUnlessForced) {

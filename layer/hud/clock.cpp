@@ -8,13 +8,11 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
 #include "layer/framework/tips.h"
+#include "layer/guide/guide.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 #include "layer/recharge/recharge.h"
 
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 
@@ -33,7 +31,7 @@ enum class Token { ByState, Plain, NoImage };
 const char* tokenImage() { return chargeFirst_getMyCutWillFlag() > 0 ? kTokenReady : kTokenPlain; }
 
 void pressToken(int) {
-    pc::GuidePoint_AddCutFlag();
+    GuidePoint_AddCutFlag();
     zhanJiangLing_sendZhanJiangLingMsg();
 }
 

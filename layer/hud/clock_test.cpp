@@ -1,3 +1,4 @@
+#include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
 
 #include "host/kit/dialogs.h"
@@ -46,11 +47,12 @@ TEST_F(Clock, CutWillTokenFromVersion329OrOnceTheKillKingIsOpen) {
     pending::setAnswer("chargeFirst_getMyCutWillFlag()", int64_t{1});
     run([] { MainInterface_setMainInterfaceImg(); });
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00881.png");
+    // The general-slaying guide stands at the token: the press moves it on first.
+    loadModules({"GuidePoint"});
+    run([] { guide_point::startGuide(GUIDE_TYPE_Cut, GuidePoint_createCut()); });
     press("5918-5942-2014");
-    const auto calls = pending::calls();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2], "GuidePoint_AddCutFlag()");
-    EXPECT_EQ(calls.back(), "zhanJiangLing_sendZhanJiangLingMsg()");
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Cut)->num, 1);
+    EXPECT_EQ(pending::calls().back(), "zhanJiangLing_sendZhanJiangLingMsg()");
 }
 
 class OldClock : public LayerTest {

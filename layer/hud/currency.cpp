@@ -11,14 +11,11 @@
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 #include "layer/shop/shop.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/login/privacy.h"
 
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 

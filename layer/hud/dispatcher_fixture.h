@@ -18,10 +18,25 @@ protected:
     void SetUp() override {
         host.settings().loadAni = clientVersion() + 175;
         MainScreenTest::SetUp();
-        loadModules({"ActivitiesPrompted", "MainInterfaceServices"});
+        loadModules({"ActivitiesPrompted", "MainInterfaceServices", "BeginnerGuide"});
+        // Friends and mail are built: their openers are real (the mail function stays locked
+        // unless a test opens it).
+        loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
+                     "MailScreen"});
         forget();
     }
     virtual int clientVersion() const { return 400; }
+
+    // Loads a beginner guide type as the host would (by name, the type in LuaReCall), so that the
+    // calls that show, restart or end it have something to act on.
+    void loadBeginnerGuide(int64_t type) {
+        host.reCall().setnID(type);
+        call("initStep");
+    }
+    // The request that reports the end of a beginner guide type.
+    static std::string beginnerGuideEnd(int64_t type) {
+        return "_MSG_USERINFO u16:USERINFO_GUIDE_BEGIN u32:" + std::to_string(type);
+    }
 
     // Forgets what was traced, sent and shown so far.
     void forget() {
@@ -30,7 +45,7 @@ protected:
         host.messagesShown().clear();
     }
     std::vector<std::string> calls() const { return pending::calls(); }
-    // How often the stand-ins were asked exactly this ("open_MailScreen()").
+    // How often the stand-ins were asked exactly this ("Mounts.reqWndMsg()").
     size_t callCount(const std::string& call) const {
         size_t n = 0;
         for (const auto& c : calls()) n += c == call;

@@ -4,8 +4,11 @@
 #include "host/kit/navigation.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/global000.h"
+#include "layer/friend/mail_screen.h"
+#include "layer/friend/new_friends.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/services.h"
+#include "layer/login/welcome.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +26,6 @@ struct RowCase {
 };
 
 std::string hit(int64_t type) { return "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(type); }
-std::string advance(int guide, int step) {
-    return "GuidePoint_LuaAddCount(" + std::to_string(guide) + ", " + std::to_string(step) + ")";
-}
 
 class Dispatcher : public HudActionsTest {
 protected:
@@ -52,45 +52,45 @@ protected:
 TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
     buildWithActivityButton();  // for the rows that open the activity popup
     const RowCase rows[] = {
-        {MAINBTN_HERO,
-         {"GuidePoint_AddGoods()", "GuidePoint_removeGoods()", advance(1, 0), advance(18, 0), advance(19, 0)},
-         {},
-         true},
+        {MAINBTN_HERO, {}, {}, true},
         {hud::kRechargeRebateKey, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"}, {}, true},
         {MAINBTN_GUILD_WAR, {"armyGroupFight3_showArmyGroupFight3Wnd()"}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"},
          false},
         {UNLOCK_TYPE_ELITEWEAPONS, {"ShadowFlare_sendOpenShadowFlareMsg()"}, {}, false},
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop.SendCloseEffect()", "allshop.showWnd()"}, {}, false},
-        {MAINBTN_WORLD_MAP, {"showWorldMapController()"}, {}, true},
+        {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
         {MAINBTN_TASK, {"Task_onMainInterfaceBtnClick(1007)"}, {}, false},
         {MAINBTN_QUEST_LOG, {"createTaskWnd()"}, {}, true},
-        {MAINBTN_REWARD, {advance(9, 0), advance(4, 0), advance(10, 0), advance(17, 0), "showTopBtn()"}, {}, false},
+        {MAINBTN_REWARD,
+         {"GetPrice.showGetPriceWnd()", "GetPrice.init()"},
+         {},
+         false},
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {"Equipmentstrengthen_showEquipmentstrengthenWnd(nil)"}, {}, true},
-        {UNLOCK_TYPE_SEVEN_GIFT, {advance(4, 1), "chargeFirst_sendseven_true()", "newsevenday_init()"}, {}, false},
-        {UNLOCK_TYPE_TYPE9, {advance(16, 0), "cornucopia_ClickBtn()"}, {}, true},
+        {UNLOCK_TYPE_SEVEN_GIFT, {"chargeFirst_sendseven_true()", "newsevenday_init()"}, {}, false},
+        {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()", "GuidePoint_AddBlowRecruit()"}, {}, true},
+        {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
         {UNLOCK_TYPE_TYPE4, {"Hunter_showHunterWnd()"}, {}, true},
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
-        {UNLOCK_TYPE_FRIEND, {"NewFriends_showNewFriendsWnd()"}, {}, true},
-        {UNLOCK_TYPE_MAIL, {"open_MailScreen()"}, {}, true},
-        {UNLOCK_TYPE_ADDUP_ONLINE_GIFT, {"GuidePoint_topGuide()", advance(9, 1)}, {hit(UNLOCK_TYPE_ADDUP_ONLINE_GIFT)},
+        {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
+        {UNLOCK_TYPE_MAIL, {}, {}, true, {"str6291"}},  // the mailbox's own refusal: mail is locked here
+        {UNLOCK_TYPE_ADDUP_ONLINE_GIFT, {}, {hit(UNLOCK_TYPE_ADDUP_ONLINE_GIFT)},
          false},
-        {UNLOCK_TYPE_DEVIL_COPY, {advance(8, 0), "challengeView_sendData()"}, {}, false},
-        {UNLOCK_TYPE_HERO_COPY, {advance(8, 0), "challengeView_sendData()"}, {}, false},
+        {UNLOCK_TYPE_DEVIL_COPY, {"challengeView_sendData()"}, {}, false},
+        {UNLOCK_TYPE_HERO_COPY, {"challengeView_sendData()"}, {}, false},
         {UNLOCK_TYPE_EVERYDAYE_TASK, {"TaskForDay_sendEverydayTask()"}, {}, true},
         {UNLOCK_TYPE_TYPE8, {"TaskForDay_sendEverydayTask()"}, {}, true},
         {UNLOCK_TYPE_TYPE2, {"GoodDeed_sendData(nil)"}, {}, false},
         {UNLOCK_TYPE_RANK, {"RankInt_sendData()"}, {}, true},
-        {UNLOCK_TYPE_AREAN, {advance(8, 0), "challengeView_sendData()"}, {}, true},
+        {UNLOCK_TYPE_AREAN, {"challengeView_sendData()"}, {}, true},
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
-        {UNLOCK_TYPE_WOLRD_BOSS, {advance(22, 0), "PopularActivities_sendOpenWorldEvent()"}, {}, true},
-        {UNLOCK_TYPE_TYPE12, {advance(22, 0), "PopularActivities_sendOpenWorldEvent()"}, {}, true},
+        {UNLOCK_TYPE_WOLRD_BOSS, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
+        {UNLOCK_TYPE_TYPE12, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
         {UNLOCK_TYPE_TREASURE, {"treasure.showTreasureWnd()"}, {}, true},
-        {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {advance(12, 1), "ChargeFirst.showWnd()"}, {}, false},
+        {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {"ChargeFirst.showWnd()"}, {}, false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
         {UNLOCK_TYPE_TRIBE, {"open_SocietyScreen()"}, {}, true},
         {UNLOCK_TYPE_TEAM, {"BattleTeam.openBattleTeamWnd()"}, {}, true},
@@ -98,7 +98,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_ITEM_SOUL, {"SoulJade_ShowWndSoulJade()"}, {}, false},
         {UNLOCK_TYPE_WING, {"Wings_showWnd()"}, {}, false},
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
-        {UNLOCK_TYPE_ARENA_GIFT, {"GuidePoint_topGuide()"}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
+        {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
         {UNLOCK_TYPE_MAGIC_LEVELUP, {"SkillNode1_showMainInterfaceSkill()"}, {}, true},
         {UNLOCK_TYPE_COLLECTMONEY, {"salary_Click()"}, {}, false},
@@ -108,8 +108,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_MOODS_GIFT, {}, {}, false},  // no record: nothing to hand out
         {UNLOCK_TYPE_FRIENDS_GIFT, {}, {}, false},
         {UNLOCK_TYPE_SIGN_IN, {"DailyAttend_sendData()"}, {}, false},
-        {UNLOCK_TYPE_ACHIEVE_AWARD, {"showGuideStep(" + std::to_string(GUIDE_TYPE_MONEY_SYMBOL) + ", -1)"},
-         {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
+        // (it also ends the money-symbol guide: TheAchievementRequestLeavesBeforeTheGuideEnds...)
+        {UNLOCK_TYPE_ACHIEVE_AWARD, {}, {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {"DayChargeFirst.sendGiftMSG()"}, {}, true},
         {UNLOCK_TYPE_HORSE, {"Mounts.reqWndMsg()"}, {}, false},
@@ -135,25 +135,23 @@ TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {
 }
 
 TEST_F(Dispatcher, TheAchievementRequestLeavesBeforeTheGuideEndsAndTheIndicatorShows) {
-    size_t sentWhenGuideEnded = 99;
-    bool waitingWhenGuideEnded = true;
-    host.onTrace = [&](const std::string& line) {
-        if (line.starts_with("pending: showGuideStep(")) {
-            sentWhenGuideEnded = sent().size();
-            waitingWhenGuideEnded = host.indicator().shown;
-        }
-    };
+    loadBeginnerGuide(GUIDE_TYPE_MONEY_SYMBOL);
+    std::vector<bool> waitingAtEachSend;
+    host.senderState().onSent = [&](const SentRequest&) { waitingAtEachSend.push_back(host.indicator().shown); };
     click(UNLOCK_TYPE_ACHIEVE_AWARD);
-    host.onTrace = nullptr;
-    EXPECT_EQ(sentWhenGuideEnded, 1u);
-    EXPECT_FALSE(waitingWhenGuideEnded);
+    host.senderState().onSent = nullptr;
+    EXPECT_EQ(takeSent(),
+              (Calls{"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO", beginnerGuideEnd(GUIDE_TYPE_MONEY_SYMBOL)}));
+    EXPECT_EQ(waitingAtEachSend, (std::vector<bool>{false, false}));
     EXPECT_TRUE(indicatorShown());
 }
 
 TEST_F(Dispatcher, WithoutASenderTheDispatchersOwnRequestsDoNothing) {
+    loadBeginnerGuide(GUIDE_TYPE_MONEY_SYMBOL);
     host.setSenderPresent(false);
     for (int64_t tag : {int64_t{UNLOCK_TYPE_ACHIEVE_AWARD}, int64_t{UNLOCK_TYPE_TYPE1}}) click(tag);
-    EXPECT_EQ(calls(), Calls{});  // not even the money-symbol guide ends
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_TRUE(isGuideCanStart(GUIDE_TYPE_MONEY_SYMBOL));  // not even the money-symbol guide ends
     EXPECT_FALSE(indicatorShown());
 }
 
@@ -178,17 +176,96 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
     click(UNLOCK_TYPE_TEAM);
     EXPECT_EQ(calls(), Calls{"BattleTeam.openBattleTeamWnd()"});
     host.mapInfo().setMapID(1080400);
+    map().setUnlocked(UNLOCK_TYPE_MAIL, true);
     forget();
     click(UNLOCK_TYPE_MAIL);
-    EXPECT_EQ(calls(), Calls{"open_MailScreen()"});
+    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
     EXPECT_EQ(messages(), Calls{});
+}
+
+// The rows that tell the pointer guide of a press: the current guide moves on when it stands at
+// the row's step, whatever guide the row means.
+TEST_F(Dispatcher, RowsMoveThePointerGuideOnAtTheirStep) {
+    buildWithActivityButton();
+    loadModules({"GuidePoint"});
+    struct Case {
+        int64_t tag;
+        int step;
+    };
+    const Case cases[] = {
+        {MAINBTN_HERO, 0},           {MAINBTN_REWARD, 0},          {UNLOCK_TYPE_SEVEN_GIFT, 1},
+        {UNLOCK_TYPE_TYPE9, 0},      {UNLOCK_TYPE_ADDUP_ONLINE_GIFT, 1}, {UNLOCK_TYPE_DEVIL_COPY, 0},
+        {UNLOCK_TYPE_HERO_COPY, 0},  {UNLOCK_TYPE_AREAN, 0},       {UNLOCK_TYPE_WOLRD_BOSS, 0},
+        {UNLOCK_TYPE_TYPE12, 0},     {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.tag));
+        for (int at : {c.step, c.step + 1}) {  // at its step it moves on; a step further it stays
+            run([] {
+                GuidePoint_FreeAllData();
+                guide_point::startGuide(GUIDE_TYPE_SevenDay, GuidePoint_createSevenDay());
+            });
+            guide_point::record(GUIDE_TYPE_SevenDay)->num = at;
+            click(c.tag);
+            EXPECT_EQ(guide_point::record(GUIDE_TYPE_SevenDay)->num, at == c.step ? at + 1 : at);
+        }
+    }
+    // The recruit button moves the partner guide from its first step.
+    run([] {
+        GuidePoint_FreeAllData();
+        guide_point::startGuide(GUIDE_TYPE_BlowRecruit, GuidePoint_createBlowRecruit());
+    });
+    click(UNLOCK_TYPE_RECRUITPARTNER);
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_BlowRecruit)->num, 1);
+}
+
+TEST_F(Dispatcher, TheHeroButtonTakesTheGiftArrowAndStartsTheGrowthGiftGuide) {
+    loadModules({"GuidePoint"});
+    hero().setLevel(25);
+    BagItem gift;
+    gift.id = 1;
+    gift.idType = kLevelGifts[1];
+    gift.place = 3;
+    host.bag().addItem(gift);
+    build();
+    ASSERT_TRUE(node("5918-5933-1-1001-2000"));  // the bar offered the arrow when it built the button
+    click(MAINBTN_HERO);
+    EXPECT_FALSE(node("5918-5933-1-1001-2000"));
+    ASSERT_TRUE(guide_point::record(GUIDE_TYPE_Goods));
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Goods)->num, 1);  // the same press moved it on
+}
+
+TEST_F(Dispatcher, TheOnlineAndArenaGiftRowsPutTheTaskPointerBack) {
+    loadModules({"GuidePoint", "FirstLoginVeiw"});
+    run([] { FirstLoginVeiw_setIsClose(true); });
+    hero().setLevel(20);
+    build();
+    for (int64_t tag : {int64_t{UNLOCK_TYPE_ADDUP_ONLINE_GIFT}, int64_t{UNLOCK_TYPE_ARENA_GIFT}}) {
+        SCOPED_TRACE(tag);
+        if (NodePtr task = node("5918-5932-1007")) task->removeAllChildrenWithCleanup();
+        ASSERT_TRUE(node("5918-5932-1007"));
+        click(tag);
+        EXPECT_TRUE(node("5918-5932-1007-1000"));
+    }
+}
+
+TEST_F(Dispatcher, TheFriendsAndMailRowsOpenTheirWindows) {
+    map().setUnlocked(UNLOCK_TYPE_MAIL, true);
+    click(UNLOCK_TYPE_FRIEND);
+    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag});
+    click(UNLOCK_TYPE_MAIL);
+    EXPECT_EQ(stackTags(), (std::vector<int>{kFriendsWndTag, kMailWndTag}));
+    EXPECT_EQ(takeSent(), Calls{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {
     host.mapInfo().setMapKind(MAPTYPE_SYN_CAMPAIGN_WAR);
     const int stops = hero().walkStops();
+    loadModules({"GuidePoint"});
+    run([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
     click(UNLOCK_TYPE_AREAN);
-    EXPECT_EQ(calls(), Calls{advance(8, 0)});
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Challenge)->num, 1);
+    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(messages(), Calls{L("str3266")});
     EXPECT_EQ(hero().walkStops(), stops + 1);
 }
@@ -230,11 +307,11 @@ TEST_F(Dispatcher, TheNewFunctionsRingGoesOutBeforeItsFeatureOpens) {
     run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
     ASSERT_TRUE(ringOn(mail));
     bool ringOnWhenOpened = true;
-    host.onTrace = [&](const std::string& line) {
-        if (line == "pending: open_MailScreen()") ringOnWhenOpened = ringOn(mail);
+    host.senderState().onSent = [&](const SentRequest& r) {
+        if (r.type == _MSG_MAILBOX) ringOnWhenOpened = ringOn(mail);  // the mailbox asks its first page
     };
     click(UNLOCK_TYPE_MAIL);
-    host.onTrace = nullptr;
+    host.senderState().onSent = nullptr;
     EXPECT_FALSE(ringOnWhenOpened);
     EXPECT_EQ(getFunctionTipType(), kNoFunctionTipType);
 }
@@ -245,9 +322,11 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     build();
     forget();
     press("5918-5933-2-" + std::to_string(UNLOCK_TYPE_MAIL));
+    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
+    ZUActivityIndicator::close();  // the mailbox waits for its first page
     press("5918-5933-1-" + std::to_string(UNLOCK_TYPE_HORSE));
     press("5918-5933-2-1009");
-    EXPECT_EQ(calls(), (Calls{"open_MailScreen()", "Mounts.reqWndMsg()", "createTaskWnd()"}));
+    EXPECT_EQ(calls(), (Calls{"Mounts.reqWndMsg()", "createTaskWnd()"}));
 }
 
 TEST_F(Dispatcher, SettingsButtonOpensTheAccountWindow) {

@@ -14,12 +14,10 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/look.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
+#include "layer/hud/unlock_tip.h"
 
 #include <algorithm>
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 
@@ -116,7 +114,7 @@ void showExperienceBar() {
     if (!frame) return;
     auto fill = castNodeToImage(hud::childOrMake(frame, kFillTag, [] { return ZUImage::imageWithFile(kFillImage); }));
     if (fill) cutFill(fill, fraction, bar->getContentSize().width);
-    pc::open_RewardsFunctionTip();
+    open_RewardsFunctionTip();
 }
 
 void MainInterface_DirExperienceBar() {

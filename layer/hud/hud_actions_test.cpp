@@ -4,6 +4,7 @@
 #include "host/kit/item_tip.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/global000.h"
+#include "layer/friend/new_friends.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/dispatcher_fixture.h"
 #include "layer/hud/services.h"
@@ -60,7 +61,7 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
         {UNLOCK_TYPE_MOODS_GIFT, 1, 0, {"OnTheWine.onClickReward(1)"}, {}, {}, ""},
         {UNLOCK_TYPE_FRIENDS_GIFT, 1, 0, {"OnTheWine.onClickReward(2)"}, {}, {}, ""},
         // opened
-        {UNLOCK_TYPE_MOODS_GIFT, 2, 0, {"NewFriends_showNewFriendsWnd()"}, {}, {}, ""},
+        {UNLOCK_TYPE_MOODS_GIFT, 2, 0, {}, {}, {}, ""},  // the friends window opens (checked below)
         {UNLOCK_TYPE_FRIENDS_GIFT, 2, 0, {"OnTheWine.showWnd()"}, {}, {}, ""},
         // nothing
         {UNLOCK_TYPE_MOODS_GIFT, 0, 0, {}, {}, {}, ""},
@@ -86,6 +87,7 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
             EXPECT_EQ(dialog->getText(), L(c.confirm));
         }
     }
+    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag}) << "opened by the popularity gift's row";
 }
 
 TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {
@@ -114,9 +116,18 @@ TEST_F(HudActions, OnlyTheAppStoreBuildsSpelledSoBuyThroughTheStore) {
     }
 }
 
+// The buy-stamina pointer guide, waiting for the stamina button's press.
+void startStaminaPointerGuide() {
+    ASSERT_TRUE(Layer::current()->runModule("GuidePoint"));
+    Host::current()->call([] { guide_point::startGuide(GUIDE_TYPE_Strength, GuidePoint_creaInlayrength()); });
+}
+
 TEST_F(HudActions, ChatAndStaminaGoThroughTheHostsMainInterface) {
     auto mainInterface = getMainInterface();
     ASSERT_NE(mainInterface, nullptr);
+    loadBeginnerGuide(GUIDE_TYPE_BUY_PHYSICAL_POWER);
+    startStaminaPointerGuide();
+    forget();
     const int stops = hero().walkStops();
     run([] {
         onClickChat(5938);
@@ -124,13 +135,15 @@ TEST_F(HudActions, ChatAndStaminaGoThroughTheHostsMainInterface) {
     });
     EXPECT_EQ(mainInterface->actions(), (Calls{"onClickChat(5938)", "onClickVipBuyPower(15)"}));
     EXPECT_EQ(hero().walkStops(), stops + 2);
-    EXPECT_EQ(calls(), (Calls{"GuidePoint_LuaAddCount(7, 0)",
-                              "showGuideStep(" + std::to_string(GUIDE_TYPE_BUY_PHYSICAL_POWER) + ", -1)"}));
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Strength)->num, 1);  // the stamina pointer guide moved on
+    EXPECT_EQ(takeSent(), Calls{beginnerGuideEnd(GUIDE_TYPE_BUY_PHYSICAL_POWER)});  // the stamina guide ends
 }
 
 TEST_F(HudActions, WithoutAMainScreenChatAndHeroDoNothingButStaminaStillStopsAndAdvances) {
     host.setMapLayerPresent(false);
     ASSERT_EQ(getMainInterface(), nullptr);
+    startStaminaPointerGuide();
     const int stops = hero().walkStops();
     run([] {
         onClickChat(5938);
@@ -140,7 +153,8 @@ TEST_F(HudActions, WithoutAMainScreenChatAndHeroDoNothingButStaminaStillStopsAnd
     EXPECT_EQ(calls(), Calls{});
     run([] { onClickVipBuyPower(15); });
     EXPECT_EQ(hero().walkStops(), stops + 1);
-    EXPECT_EQ(calls().size(), 2u);
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Strength)->num, 1);
+    EXPECT_EQ(calls(), Calls{});  // ending a beginner guide needs the map
 }
 
 // ---- the main task button's face

@@ -7,7 +7,9 @@
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/global000.h"
+#include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/text_functions.h"
 #include "layer/hud/status.h"
@@ -47,7 +49,29 @@ std::vector<int64_t> activityGroupOf(int clientType) {
     return out;
 }
 
-std::string mainButtonImage(int64_t photo) { return "MainInterfaceImg/" + std::to_string(photo) + ".png"; }
+std::string mainButtonImage(int64_t photo, bool alternativeFace) {
+    return "MainInterfaceImg/" + std::to_string(photo) + (alternativeFace ? "1.png" : ".png");
+}
+
+void hangCaption(const NodePtr& button, const std::string& text) {
+    auto label = newLabel(text, 8);
+    if (!button || !label) return;
+    label->setAnchorPoint({0.5, 1});
+    label->setPosition(button->getContentSize().width / 2, 0);
+    button->addChild(label);
+}
+
+void hangTopBarPopup(const NodePtr& popup, const NodePtr& button) {
+    if (!popup || !button) return;
+    const ZUSize size = popup->getContentSize();
+    if (auto ornament = ZUImage::imageWithFile("img/new00586.png")) {
+        ornament->setAnchorPoint({0.5, 0});
+        ornament->setPosition(size.width / 2, size.height - SY(9));
+        popup->addChild(ornament);
+    }
+    popup->setAnchorPoint({0.5, 1});
+    popup->setPosition(button->getContentSize().width / 2, 0);
+}
 
 std::shared_ptr<BtnMainInterface> makeMainButton(int64_t photo, int64_t tag, ClickHandler onPress, int seconds) {
     auto b = BtnMainInterface::getMainInterfaceButton(mainButtonImage(photo), {}, seconds);

@@ -114,8 +114,14 @@ inline constexpr int kRingAnimation = 1044;
 inline constexpr int kLowRingAnimation = 1043;  // sits a little below the button's centre
 inline constexpr int kMaxHideLevel = 30;        // the bottom bar folds by itself from this level
 
-// "MainInterfaceImg/<photo>.png"
-std::string mainButtonImage(int64_t photo);
+// "MainInterfaceImg/<photo>.png", or with the alternative face "MainInterfaceImg/<photo>1.png"
+std::string mainButtonImage(int64_t photo, bool alternativeFace = false);
+// Hangs a one-line caption (default font, size 8) below a button's bottom centre.
+void hangCaption(const NodePtr& button, const std::string& text);
+// Finishes a popup of the top bar (the activity and reward popups): its ornament
+// "img/new00586.png", when it resolves, sits at the top edge's centre, and the popup hangs from
+// its button's bottom centre by its own top centre.
+void hangTopBarPopup(const NodePtr& popup, const NodePtr& button);
 // A main-screen button of the icon, tagged, pressed to `onPress` with its tag; null when the
 // image does not resolve.
 std::shared_ptr<BtnMainInterface> makeMainButton(int64_t photo, int64_t tag, ClickHandler onPress,

@@ -3,6 +3,9 @@
 #include "host/kit/dialogs.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/global000.h"
+#include "layer/friend/friend.h"
+#include "layer/friend/new_friends.h"
+#include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
 #include "layer/team/team.h"
@@ -94,7 +97,7 @@ TEST_F(Services, ClickEntriesForOtherScreens) {
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});
     record(UNLOCK_TYPE_MOODS_GIFT, 5052, 2);
     run([] { MainInterface_clickMainInterfaceFun(UNLOCK_TYPE_MOODS_GIFT); });
-    EXPECT_EQ(calls(), Calls{"NewFriends_showNewFriendsWnd()"});
+    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag});
     forget();
     run([] { MainInterface_onClickActive(UNLOCK_TYPE_MEET_FAIRY); });
     EXPECT_EQ(calls(), Calls{"NewFairy_OpenNewFairyWnd()"});
@@ -128,17 +131,21 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(8).u8(kWorldActivity).u8(1));
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_ICON_TIMES).u32(2).u32(7));
     run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
+    loadBeginnerGuide(GUIDE_TYPE_RANK);
+    reply(_MSG_FRIEND, BodyBuilder().u16(MSG_FRIEND_GETINFO).u8(0));
+    ASSERT_NE(NewFriend_getFriendData(), nullptr);
     forget();
     call("freeMainInterfaceData");
+    EXPECT_EQ(NewFriend_getFriendData(), nullptr) << "the friend lists are forgotten";
     EXPECT_EQ(getIsActivityVisible(), NONE_ACTIVITY);
     EXPECT_EQ(getFunctionTipType(), kNoFunctionTipType);
     EXPECT_EQ(getIconTimes(2), 7);
+    EXPECT_FALSE(isGuideCanStart(GUIDE_TYPE_RANK));  // the beginner guides forgot their types
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"clearDataWhileExitGame()", "levelTenSpree_ClearData()", "friend_clearData()",
-                           "NewFriends_clearData()", "ActivityAll_clearData()", "GameCopyController_clearData()",
-                           "SoulJade_setSoulJadeLevel(0)", "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "SoulJade_setSoulJadeLevel(0)",
+                           "ShadowFlare_freeEmoneyFlag()"}));
 }
 
 }  // namespace

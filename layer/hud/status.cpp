@@ -7,12 +7,9 @@
 #include "layer/framework/parted_list.h"
 #include "layer/gift/gift.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 
 #include <algorithm>
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 

@@ -11,13 +11,10 @@
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 #include "layer/quest/quest.h"
 
 #include <algorithm>
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 
@@ -102,10 +99,7 @@ void makeFirstrushButton(const NodePtr& bar) {
     auto b = addCentred(bar, kActivityPhoto, WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, -SX(230));
     if (!b) return;
     setLightEfficiency(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, true);
-    auto caption = newLabel(L("str9329"), 8);
-    caption->setAnchorPoint({0.5, 1});
-    caption->setPosition(b->getContentSize().width / 2, 0);
-    b->addChild(caption);
+    hud::hangCaption(b, L("str9329"));
 }
 
 bool firstrushDue() { return ActivityAll_getActivetyType(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT).has_value(); }

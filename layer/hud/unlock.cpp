@@ -6,14 +6,12 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/pending_calls.h"
 #include "layer/gift/gift.h"
 #include "layer/event/event.h"
+#include "layer/friend/friend.h"
 
 #include <limits>
 #include <string>
-
-namespace pc = hud::pending_calls;
 
 namespace {
 
@@ -85,7 +83,7 @@ NodePtr getNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {
 
 void setLightEfficiency(std::optional<int64_t> type, bool show) {
     if (!type) return;
-    if (*type == UNLOCK_TYPE_FRIEND && pc::NewFriend_getMailScreenNum() > 0) show = true;
+    if (*type == UNLOCK_TYPE_FRIEND && NewFriend_getMailScreenNum().value_or(0) > 0) show = true;
     auto mi = getMainInterface();
     if (!mi) return;
     for (std::string_view prefix : hud::kButtonPaths) {

@@ -1,6 +1,7 @@
 #include "layer/hud/main_screen_fixture.h"
 
 #include "layer/framework/text_functions.h"
+#include "layer/friend/friend.h"
 #include "layer/pending.h"
 
 namespace {
@@ -84,12 +85,13 @@ TEST_F(Rings, TypeNineteenOnTheTopBarShowsTheAnimationInsteadOfTheRing) {
 }
 
 TEST_F(Rings, UnreadFriendMailKeepsTheFriendsRingLit) {
+    loadModules({"NewFriends"});
     run([&] {
         auto b = plant("5933-2", UNLOCK_TYPE_FRIEND);
-        pending::setAnswer("NewFriend_getMailScreenNum()", int64_t{2});
+        NewFriend_setMailScreenNum(2);
         setLightEfficiency(UNLOCK_TYPE_FRIEND, false);
         EXPECT_TRUE(b->getApertureVisible());
-        pending::setAnswer("NewFriend_getMailScreenNum()", int64_t{0});
+        NewFriend_setMailScreenNum(0);
         setLightEfficiency(UNLOCK_TYPE_FRIEND, false);
         EXPECT_FALSE(b->getApertureVisible());
     });

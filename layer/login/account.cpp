@@ -1,5 +1,7 @@
 #include "layer/login/account.h"
 
+#include "layer/dungeon/dungeon.h"
+
 #include "host/game/login.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -9,6 +11,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
+#include "layer/guide/guide.h"
 #include "layer/hud/unlock.h"
 #include "layer/login/password.h"
 #include "layer/login/settings_files.h"
@@ -17,12 +20,6 @@
 #include "layer/pending.h"
 
 #include <string>
-
-namespace login_pending {
-void CopymapSweep_setIsSweeping(bool sweeping) { pending::called("CopymapSweep_setIsSweeping", sweeping); }
-void GuidePoint_CloseTimer() { pending::called("GuidePoint_CloseTimer"); }
-void GuidePoint_InitFlag() { pending::called("GuidePoint_InitFlag"); }
-}  // namespace login_pending
 
 namespace {
 
@@ -68,16 +65,16 @@ void stopGameConnection() {
 }
 
 void switchAccount(LoginLogic& login, const ZUEdit& accountBox, const ZUEdit& passwordBox) {
-    login_pending::CopymapSweep_setIsSweeping(false);
+    CopymapSweep_setIsSweeping(false);
     if (accountBox.getContentText().empty()) return showText("str0005");
     if (passwordBox.getContentText().empty()) return showText("str0006");
     login.luasaveUserLoginInfo(accountBox.getContentText(), passwordBox.getContentText());
     login.startLoginScene();
     stopGameConnection();
     login.sendMsgToAccountServer(OperationStartGame);
-    login_pending::GuidePoint_CloseTimer();
+    GuidePoint_CloseTimer();
     InitshowIconStatus();
-    login_pending::GuidePoint_InitFlag();
+    GuidePoint_InitFlag();
 }
 
 void switchServer(LoginLogic& login, const ZUEdit& accountBox, const ZUEdit& passwordBox) {
@@ -85,7 +82,7 @@ void switchServer(LoginLogic& login, const ZUEdit& accountBox, const ZUEdit& pas
     const bool filled = !accountBox.getContentText().empty() && !passwordBox.getContentText().empty();
     if (!quickAccountWithLogin(login) && filled)
         login.luasaveUserLoginInfo(accountBox.getContentText(), passwordBox.getContentText());
-    login_pending::CopymapSweep_setIsSweeping(false);
+    CopymapSweep_setIsSweeping(false);
     FirstLoginVeiw_setIsClose(false);
     login.startLoginScene();
     stopGameConnection();

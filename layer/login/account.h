@@ -67,8 +67,3 @@ void moveWindowToRest(const std::shared_ptr<ZUWindow>& window, ZUPoint rest);
 
 // ---- operations of subsystems that are not built yet: each leaves "pending: ..." in the host's
 // trace and does nothing more (to be replaced by the owning subsystem's public function)
-namespace login_pending {
-void CopymapSweep_setIsSweeping(bool sweeping);  // dungeon: the sweep-running flag
-void GuidePoint_CloseTimer();                    // guide: stops the guide pointer's timer
-void GuidePoint_InitFlag();                      // guide: resets the gift-guide counter
-}  // namespace login_pending

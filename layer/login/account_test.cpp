@@ -1,6 +1,7 @@
 #include "layer/login/account.h"
 
 #include "host/net/transport.h"
+#include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/settings_window_test.h"
 
@@ -46,6 +47,9 @@ TEST_F(AccountPageTest, TheSavedLoginFillsTheBoxesMasked) {
 }
 
 TEST_F(AccountPageTest, SwitchAccountHandsOverInOrder) {
+    loadModules({"GuidePoint"});
+    host.call([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
+    GuidePoint_AddGuideFlag();
     type("2012-1-108-102-6", kSecret);
     press("2012-1-108-102-9");
     EXPECT_EQ(handOvers(), (std::vector<std::string>{
@@ -54,9 +58,10 @@ TEST_F(AccountPageTest, SwitchAccountHandsOverInOrder) {
                                "LoginLogic startLoginScene",
                                "ZUDataTransThread stop",
                                "LoginLogic sendMsgToAccountServer OperationStartGame",
-                               "pending: GuidePoint_CloseTimer()",
-                               "pending: GuidePoint_InitFlag()",
                            }));
+    // The pointer guides of the old account are forgotten and the gift arrow may show again.
+    EXPECT_TRUE(isDelGuide1());
+    EXPECT_EQ(GuidePoint::get()->m_flag, 0);
     const auto& save = login().calls().front();
     ASSERT_EQ(save.secrets.size(), 1u);
     EXPECT_TRUE(save.secrets[0].matches(kSecret));

@@ -1,6 +1,9 @@
 #include "layer/login/after_load.h"
 
+#include "layer/guide/guide.h"
+
 #include "host/game/battle_message.h"
+#include "layer/hud/level_up.h"
 #include "layer/login/loading_screen.h"
 #include "layer/login/startup_fixture.h"
 #include "layer/pending.h"
@@ -33,8 +36,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kHead = {"pending: BattleStrengthen.setFightEffectShowEnable(true)",
-                                        "pending: showPlayerLevelUpAnimation()"};
+const std::vector<std::string> kHead = {"pending: BattleStrengthen.setFightEffectShowEnable(true)"};
 
 struct MapCase {
     const char* name;
@@ -57,10 +59,10 @@ TEST_P(AfterLoadByMapKind, RunsTheFirstMatchingActionThenTheSpecialSkillGuide) {
 }
 
 const auto callBossBegun = [] { NewBattleMessage::getSingleton()->setCallBossBeginFight(true); };
-const auto autoFightGuideWaits = [] { pending::setAnswer("GuidePoint_getAutoFightGuide()", true); };
+// The server's auto-battle guide code arrived before the map: its panel holds the battle.
 const auto autoFightGuideTakesOver = [] {
-    pending::setAnswer("GuidePoint_getAutoFightGuide()", true);
-    pending::setAnswer("GuidePoint_autoFightGuide()", int64_t{1});
+    ASSERT_TRUE(Layer::current()->runModule("GuidePoint"));
+    GuidePoint_startByCode(guide_code::GUIDE_TYPE_AUTO_BATTLE, 0);
 };
 const char* const kGuide = "battle createDaZhaoGuide()";
 const char* const kPlainTime = "battle setAllTime()";
@@ -81,14 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {kBossTime, "battle claerReviveCountDown()", kGuide}},
         MapCase{"BossMapWithABegunMark", MAPTYPE_BOSS_MAP, callBossBegun, {kBossTime, kGuide}},
         MapCase{"PassThrough", MAPTYPE_THROUGH_MAP, {}, {kPlainTime, kGuide}},
-        MapCase{"Copy", MAPTYPE_COPYMAP, {},
-                {"pending: GuidePoint_getAutoFightGuide()", "pending: PlotDailog_showPlotDailog()",
-                 "host beginBattle()", kGuide}},
-        MapCase{"CopyWithAutoFightGuide", MAPTYPE_COPYMAP, autoFightGuideTakesOver,
-                {"pending: GuidePoint_getAutoFightGuide()", "pending: GuidePoint_autoFightGuide()", kGuide}},
-        MapCase{"CopyWhoseGuideDoesNotTakeOver", MAPTYPE_COPYMAP, autoFightGuideWaits,
-                {"pending: GuidePoint_getAutoFightGuide()", "pending: GuidePoint_autoFightGuide()",
-                 "host beginBattle()", kGuide}},
+        MapCase{"Copy", MAPTYPE_COPYMAP, {}, {"pending: PlotDailog_showPlotDailog()", "host beginBattle()", kGuide}},
+        MapCase{"CopyWithAutoFightGuide", MAPTYPE_COPYMAP, autoFightGuideTakesOver, {"battle setGoStatus(true)", kGuide}},
         MapCase{"OneAgainstMany", MAPTYPE_YIQIDQFIELD_MAP, {}, {kPlainTime, kGuide}},
         MapCase{"OtherMap", 0, {}, {kPlainTime, kGuide}},
         MapCase{"Arena", MAPTYPE_ARENA, {},
@@ -119,16 +115,18 @@ TEST_F(AfterLoadTest, WithoutABattleManagerNoBattleActionRuns) {
 }
 
 TEST_F(AfterLoadTest, ALevelUpEffectWaitsWhileTheHeroIsInABattle) {
-    loadFlow();
+    load({"LoadingScreen", "OpenAnimation", "LevelUpAnimation"});
+    host.resources().addVirtualFile("ani/lookface/1011");
     host.hero().setBatter(true);
+    reply(_MSG_LEVELUP, BodyBuilder().u32(host.hero().getID()).u16(LEVELUP_HERO));
     loadMap(0);
-    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 0);
     teardown();
-    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 0);
+    EXPECT_FALSE(node(std::to_string(kLevelUpLayerTag))) << "still in the battle";
+    EXPECT_TRUE(getIsShowLevelUpAnimation());
     host.hero().setBatter(false);
     loadMap(0);
     teardown();
-    EXPECT_EQ(count("pending: showPlayerLevelUpAnimation()"), 1);
+    EXPECT_TRUE(node(std::to_string(kLevelUpLayerTag))) << "played when the screen went";
 }
 
 TEST_F(AfterLoadTest, TeardownClearsTheSummonedBossMarkFromVersion345) {

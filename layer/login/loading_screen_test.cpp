@@ -33,8 +33,8 @@ protected:
         auto image = ZUTypeCast::castNodeToImage(node("8005-1-800502"));
         return image ? image->getRealRect().size.width : -1;
     }
-    // The after-load flow ran (its first step past the state is the level-up effect).
-    bool afterLoadRan() { return count("pending: showPlayerLevelUpAnimation()") > 0; }
+    // The after-load flow ran (its first step switches the fight-power numbers back on).
+    bool afterLoadRan() { return count("pending: BattleStrengthen.setFightEffectShowEnable(true)") > 0; }
 };
 
 // ---- when the screen goes

@@ -1,6 +1,7 @@
 #include "layer/login/notices.h"
 
 #include "host/game/battle_message.h"
+#include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/startup_fixture.h"
 #include "layer/login/welcome.h"
@@ -219,12 +220,14 @@ TEST_F(NoticesTest, BeforeVersion345ClosingChangesNoBattleSetting) {
 
 TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     loadNotices();
+    loadModules({"GuidePoint"});
+    host.call([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
     notice(1, "Forgotten");
     clearActions();
     call("Announcement_clearAnnouncementTabel");
     EXPECT_EQ(actions(), (std::vector<std::string>{"pending: CopymapSweep_setIsSweeping(false)",
-                                                   "pending: TreasureHunt3.clearDate()",
-                                                   "pending: GuidePoint_FreeAllData()"}));
+                                                   "pending: TreasureHunt3.clearDate()"}));
+    EXPECT_TRUE(isDelGuide1());  // every pointer guide is gone
     events({});
     EXPECT_EQ(text("7002-6"), "");
 }

@@ -3,6 +3,7 @@
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
 #include "layer/framework/look.h"
+#include "layer/framework/window_parts.h"
 
 ZUNode* runningSceneNode() {
     ZUBaseScene* scene = getRunningScene();
@@ -39,11 +40,3 @@ bool setFrameFromFiles(ZUDragNode& panel, const std::string& image, const std::s
     return true;
 }
 
-std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType) {
-    auto panel = ZUDragNode::node();
-    panel->setTag(tag);
-    panel->setFrameType(frameType);
-    panel->setDragEnabled(false);
-    panel->setContentSize({SX(designWidth), SY(designHeight)});
-    return panel;
-}

@@ -2,6 +2,8 @@
 // where a full-screen window hangs, framed panels and full-screen images.
 #pragma once
 
+#include "layer/framework/window_parts.h"
+
 #include "host/kit/node.h"
 
 #include <memory>
@@ -18,5 +20,3 @@ void fitWidth(ZUNode& node, double width);
 // Gives a framed container the frame drawn from an image and its frame description, when both
 // resolve; false (and no frame) otherwise.
 bool setFrameFromFiles(ZUDragNode& panel, const std::string& image, const std::string& description);
-// A container that cannot be dragged, of a size in design units, with the frame kind given.
-std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType);

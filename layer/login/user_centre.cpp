@@ -1,5 +1,7 @@
 #include "layer/login/user_centre.h"
 
+#include "layer/dungeon/dungeon.h"
+
 #include "host/game/login.h"
 #include "host/game/pay.h"
 #include "host/kit/colors.h"
@@ -41,7 +43,7 @@ void showEntry(ZUButton& button, const std::string& title, int id, void (UserCen
 void leaveForLogin(LoginLogic& login, bool first, bool second) {
     login.setIsSwitchAccount(first, second);
     returnLoginScreen();
-    login_pending::CopymapSweep_setIsSweeping(false);
+    CopymapSweep_setIsSweeping(false);
     FirstLoginVeiw_setIsClose(false);
 }
 

@@ -1,5 +1,6 @@
 #include "layer/login/welcome.h"
 
+#include "host/kit/main_interface.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/startup_fixture.h"
 
@@ -14,6 +15,24 @@ class WelcomeTest : public StartupTest {
 protected:
     void loadWelcome() { load({"AccountController", "FirstLoginVeiw"}); }
     void check() { host.call([] { FirstLoginVeiw_isFirstLogon(); }); }
+    // The main task button with the task pointer and its frame on it.
+    NodePtr taskButtonWithPointer() {
+        auto main = GameScene::getMainInterface();
+        NodePtr bar = main->getChildByTag(5932);
+        if (!bar) {
+            bar = ZUNode::node();
+            main->addChild(bar, 0, 5932);
+        }
+        NodePtr task = bar->getChildByTag(1007);
+        if (!task) {
+            task = ZUButton::button();
+            bar->addChild(task, 0, 1007);
+        }
+        task->removeAllChildrenWithCleanup();
+        task->addChild(ZUNode::node(), 0, 1000);
+        task->addChild(ZUNode::node(), 0, 2000);
+        return task;
+    }
 };
 
 TEST_F(WelcomeTest, OnlyALevel1HeroAtLoginIsWelcomedAnyOtherCheckMarksTheWelcomeClosed) {
@@ -42,24 +61,29 @@ TEST_F(WelcomeTest, OnlyALevel1HeroAtLoginIsWelcomedAnyOtherCheckMarksTheWelcome
 
 TEST_F(WelcomeTest, OpeningTakesTheTaskPointerOffTwiceAndASecondCheckBuildsNothing) {
     loadWelcome();
-    clearActions();
+    loadModules({"GuidePoint"});
+    NodePtr task = taskButtonWithPointer();
     check();
-    EXPECT_EQ(count("pending: GuidePoint_DeltopGuide()"), 2);
-    clearActions();
+    EXPECT_EQ(task->getChildrenCount(), 0u);
+    task = taskButtonWithPointer();
     check();
     EXPECT_EQ(stackTags(), std::vector<int>{kWelcomeWndTag});
-    EXPECT_EQ(count("pending: GuidePoint_DeltopGuide()"), 0);
+    EXPECT_EQ(task->getChildrenCount(), 2u);
 }
 
 TEST_F(WelcomeTest, TheStartButtonClosesThenPointsAtTheFirstQuestAndMarksTheWelcomeClosedLast) {
     loadWelcome();
+    loadModules({"GuidePoint"});
     check();
     EXPECT_TRUE(node("4424-10001-10005-0-10006-10007")) << "the pointer rides on the button";
+    NodePtr task = taskButtonWithPointer();
+    task->removeAllChildrenWithCleanup();
     clearActions();
     press("4424-10001-10005");
     EXPECT_EQ(stackTags(), std::vector<int>{});
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: GuidePoint_topGuide()",
-                                                   "pending: Task_onMainInterfaceBtnClick(1007)"}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: Task_onMainInterfaceBtnClick(1007)"}));
+    // The task pointer was asked for while the welcome still counted as open: none goes up.
+    EXPECT_EQ(task->getChildrenCount(), 0u);
     EXPECT_TRUE(FirstLoginVeiw_getIsClose());
 }
 

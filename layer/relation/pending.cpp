@@ -5,4 +5,5 @@
 
 void OnTheWine::showWnd() { pending::called("OnTheWine.showWnd"); }
 void OnTheWine::onClickReward(int n) { pending::called("OnTheWine.onClickReward", n); }
+void Master::clear() { pending::called("Master.clear"); }
 void MarryLumi_ShowMarryLumiWnd() { pending::called("MarryLumi_ShowMarryLumiWnd"); }

@@ -9,5 +9,10 @@ void showWnd();
 void onClickReward(int n);
 }  // namespace OnTheWine
 
+namespace Master {
+// Clears the master panel's find-teacher, find-student and reward data (its relation list stays).
+void clear();
+}  // namespace Master
+
 // Asks the seven-day login event; its popup opens on the reply.
 void MarryLumi_ShowMarryLumiWnd();

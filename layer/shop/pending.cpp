@@ -8,3 +8,5 @@ void VIPShop::SendCloseEffect() { pending::called("VIPShop.SendCloseEffect"); }
 void VIPShop_ShowVIPShop() { pending::called("VIPShop_ShowVIPShop"); }
 
 void allshop_refreshEmoneyShop() { pending::called("allshop_refreshEmoneyShop"); }
+void allshop_newLevelGife() { pending::called("allshop_newLevelGife"); }
+void allshop_newLevelGife_Succeed() { pending::called("allshop_newLevelGife_Succeed"); }

@@ -18,3 +18,9 @@ void VIPShop_ShowVIPShop();
 // ---- called by the main screen
 // Refreshes the mall's ingot display when it is open.
 void allshop_refreshEmoneyShop();
+
+// ---- called by the level-gift guide
+// Opens the general mall 12014 on its special offers at the level offers, unless it is open.
+void allshop_newLevelGife();
+// Asks the mall's level offers again when the mall is open.
+void allshop_newLevelGife_Succeed();

@@ -1,6 +1,7 @@
 // Stand-ins until the team screens are built (layer/PENDING.md).
 #include "layer/team/team.h"
 
+#include "layer/framework/window_parts.h"
 #include "layer/pending.h"
 
 void BattleTeam::openBattleTeamWnd() { pending::called("BattleTeam.openBattleTeamWnd"); }
@@ -9,3 +10,19 @@ void BattleTeam::openBattleTeamWnd() { pending::called("BattleTeam.openBattleTea
 const BattleTeam3::TeamPlayList& BattleTeam3::getteamPlayInfo() {
     return pending::store<TeamPlayList>("BattleTeam3.getteamPlayInfo");
 }
+
+void BattleTeam_inviteFriendToTeam(uint32_t ownId, uint32_t friendId) {
+    pending::called("BattleTeam_inviteFriendToTeam", ownId, friendId);
+}
+
+// The row as the invite window's friends page shows it, so that its callers can fill it.
+NodePtr BattleTeam6::initControl() {
+    auto row = newListRow(200, 30);
+    addLabel(*row, "", 12, 10, 15, std::nullopt, 2);
+    addLabel(*row, "", 12, 110, 15, std::nullopt, 3);
+    auto invite = newImageTitledButton("img/new00151.png", {}, 4);
+    row->addChild(invite);
+    return row;
+}
+
+void BattleTeam5::onBtnInvite(int tag) { pending::called("BattleTeam5.onBtnInvite", tag); }

@@ -1,0 +1,68 @@
+// What the benchmarks share: a fixture with a host on the default resource pack and a layer
+// running the modules it names, and a main screen with everything on it (every unlock type open
+// with an icon of its own, every third one ringed, the badges of all kinds and a sweep running,
+// for a level-45 hero with money).
+#pragma once
+
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "host/sys/resources.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/layer.h"
+#include "layer/hud/main_screen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <memory>
+
+class LayerBenchFixture : public benchmark::Fixture {
+public:
+    void TearDown(benchmark::State&) override {
+        layer.reset();
+        host.reset();
+    }
+
+protected:
+    void startLayer(std::initializer_list<const char*> modules) {
+        host = std::make_unique<Host>();
+        host->loadResourcePack(LAYER_DEFAULT_RESOURCES);
+        layer = std::make_unique<Layer>(*host);
+        host->call([&] {
+            for (const char* m : modules) layer->runModule(m);
+        });
+    }
+
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Layer> layer;
+};
+
+// Fills the host and builds the screen; the main screen's module must be loaded.
+inline void buildFullMainScreen(Host& host) {
+    MapLayer& map = host.mapLayerState();
+    int photo = 5100;
+    for (const auto& t : commands::kUnlockTypes) {
+        UnlockInfo r;
+        r.usType = static_cast<uint32_t>(t.value);
+        r.nPhoto = photo;
+        r.byFlag = photo % 3 == 0 ? 1 : 0;
+        map.setUnlocked(r.usType, true);
+        map.setUnlockInfo(r);
+        host.resources().addVirtualFile(hud::mainButtonImage(photo));
+        ++photo;
+    }
+    Hero& hero = host.hero();
+    hero.setLevel(45);
+    hero.setVipLev(3);
+    hero.heroInfo().dwMoney = 123456789;
+    hero.heroInfo().dwEMoney = 45678;
+    hero.heroInfo().dwExp = 4000;
+    hero.heroInfo().dwMaxExp = 9000;
+    hero.heroInfo().nPrestige = 98765;
+    hero.setSweepLeaveTime(600);
+    host.call([] { showUnlockMainBtn(); });
+    for (uint32_t kind = 1; kind <= 4; ++kind)
+        host.deliverSubMessage(LuaData_USERINFO_ICON_TIMES, BodyBuilder().u32(kind).u32(kind * 3).bytes());
+}

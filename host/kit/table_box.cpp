@@ -1,0 +1,94 @@
+#include "host/kit/table_box.h"
+
+#include <algorithm>
+#include <cstddef>
+
+std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns) {
+    auto t = std::make_shared<ZUTable>();
+    t->m_rows = std::max(rows, 0);
+    t->m_columns = std::max(columns, 0);
+    t->m_widths.assign(static_cast<size_t>(t->m_columns), 0.0);
+    t->m_heights.assign(static_cast<size_t>(t->m_rows), 0.0);
+    for (int i = 0; i < t->m_rows * t->m_columns; ++i) {
+        NodePtr cell = ZUNode::node();
+        t->addChild(cell, 0, i);
+        t->m_cells.push_back(cell);
+    }
+    return t;
+}
+
+void ZUTable::setNodeWidthForColumn(int column, double width) {
+    if (column >= 0 && column < m_columns) m_widths[static_cast<size_t>(column)] = width;
+}
+
+void ZUTable::setNodeHeightForRow(int row, double height) {
+    if (row >= 0 && row < m_rows) m_heights[static_cast<size_t>(row)] = height;
+}
+
+double ZUTable::getWidthOfColumn(int column) const {
+    return column >= 0 && column < m_columns ? m_widths[static_cast<size_t>(column)] : 0.0;
+}
+
+double ZUTable::getHeightOfRow(int row) const {
+    return row >= 0 && row < m_rows ? m_heights[static_cast<size_t>(row)] : 0.0;
+}
+
+void ZUTable::reflashData() {
+    double width = 0, height = 0;
+    for (double w : m_widths) width += w;
+    for (double h : m_heights) height += h;
+    double top = height;
+    for (int r = 0; r < m_rows; ++r) {
+        top -= m_heights[static_cast<size_t>(r)];
+        double left = 0;
+        for (int c = 0; c < m_columns; ++c) {
+            NodePtr cell = m_cells[static_cast<size_t>(r * m_columns + c)];
+            cell->setPosition(left, top);
+            cell->setContentSize({m_widths[static_cast<size_t>(c)], m_heights[static_cast<size_t>(r)]});
+            left += m_widths[static_cast<size_t>(c)];
+        }
+    }
+    setContentSize({width, height});
+}
+
+NodePtr ZUTable::cellForRowAndColumn(int row, int column) const {
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns) return nullptr;
+    return m_cells[static_cast<size_t>(row * m_columns + column)];
+}
+
+std::shared_ptr<ZUTableBox> ZUTableBox::boxWithWidthHeight(double w, double h) {
+    auto b = std::make_shared<ZUTableBox>();
+    b->setContentSize({w, h});
+    return b;
+}
+
+void ZUTableBox::addTable(const std::shared_ptr<ZUTable>& table) {
+    if (!table) return;
+    const int index = getPageCount();
+    table->setPosition(index * getContentSize().width, 0);
+    addChild(table, 0, index);
+    m_tables.push_back(table);
+}
+
+void ZUTableBox::removeAllTables() {
+    for (auto& t : m_tables) removeChild(t);
+    m_tables.clear();
+    m_index = 0;
+}
+
+std::shared_ptr<ZUTable> ZUTableBox::getTable(int index) const {
+    return index >= 0 && index < getPageCount() ? m_tables[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZUTableBox::setPageIndex(int index) {
+    if (getPageCount() == 0) return;
+    m_index = std::clamp(index, 0, getPageCount() - 1);
+}
+
+std::shared_ptr<ZUTable> ZUTypeCast::castNodeToTable(const NodePtr& n) {
+    return n && n->kind() == NodeKind::Table ? std::static_pointer_cast<ZUTable>(n) : nullptr;
+}
+
+std::shared_ptr<ZUTableBox> ZUTypeCast::castNodeToTableBox(const NodePtr& n) {
+    return n && n->kind() == NodeKind::TableBox ? std::static_pointer_cast<ZUTableBox>(n) : nullptr;
+}

@@ -1,0 +1,59 @@
+// Paged grids of the UI kit: a ZUTable is one page of cells in rows and columns, a ZUTableBox
+// holds table pages side by side and scrolls between them.
+//
+// A table makes its cells when it is made: plain nodes, tagged row * columns + column (0, 1, 2 ...
+// along the top row first), into which the screen puts its content. The box tags its tables 0,
+// 1, 2 ... as they are added, like list items.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <memory>
+#include <vector>
+
+class ZUTable : public ZUNode {
+public:
+    static std::shared_ptr<ZUTable> tableWithRowsAndColumns(int rows, int columns);
+    ZUTable() : ZUNode(NodeKind::Table) {}
+    int getRows() const { return m_rows; }
+    int getColumns() const { return m_columns; }
+    // Cell sizes, in points; the cells are laid out again by reflashData.
+    void setNodeWidthForColumn(int column, double width);
+    void setNodeHeightForRow(int row, double height);
+    double getWidthOfColumn(int column) const;
+    double getHeightOfRow(int row) const;
+    // Places every cell by the column widths and row heights (the top row at the top).
+    void reflashData();
+    // The cell, or null outside the grid.
+    NodePtr cellForRowAndColumn(int row, int column) const;
+
+private:
+    int m_rows = 0, m_columns = 0;
+    std::vector<double> m_widths, m_heights;
+    std::vector<NodePtr> m_cells;
+};
+
+class ZUTableBox : public ZUNode {
+public:
+    static std::shared_ptr<ZUTableBox> boxWithWidthHeight(double w, double h);
+    ZUTableBox() : ZUNode(NodeKind::TableBox) {}
+    // Appends a table page, tagged by its index.
+    void addTable(const std::shared_ptr<ZUTable>& table);
+    void removeAllTables();
+    int getPageCount() const { return static_cast<int>(m_tables.size()); }
+    std::shared_ptr<ZUTable> getTable(int index) const;
+    // The page shown (0 before any page is added).
+    int getPageIndex() const { return m_index; }
+    void setPageIndex(int index);
+    void setScrollHorizontal(bool on) { m_horizontal = on; }
+    bool getScrollHorizontal() const { return m_horizontal; }
+    // Scrolls the pages to an offset, in points (x: how far the pages are moved left).
+    void setOffset(ZUPoint offset) { m_offset = offset; }
+    ZUPoint getOffset() const { return m_offset; }
+
+private:
+    std::vector<std::shared_ptr<ZUTable>> m_tables;
+    int m_index = 0;
+    bool m_horizontal = true;
+    ZUPoint m_offset{};
+};

@@ -1,0 +1,29 @@
+// Lists of records whose later fields the server may leave out. Where a screen reads a missing
+// string as an empty or unset field and keeps the record (contact lists, mail entries), a record
+// counts as there once its leading id is in the body; what follows the end of the body reads as
+// absent (0, no string) and the list ends with that record. A record whose id is cut is not kept.
+// (parted_list.h's readRecords keeps only whole records, for lists without such fields.)
+#pragma once
+
+#include "host/net/stream.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// Reads up to `n` records with `read` (Record(ZUDataTransStream&)), appending them to `out`, as
+// long as `leadBytes` bytes are left for the next record's id. Gives how many were appended.
+template <class Record, class Read>
+size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out, Read&& read) {
+    out.reserve(out.size() + std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
+    size_t added = 0;
+    for (; added < n && !s.isShort() && s.remaining() >= leadBytes; ++added) out.push_back(read(s));
+    return added;
+}
+
+// The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
+template <class Record>
+size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out) {
+    return readRecordsFromLead(s, n, leadBytes, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}

@@ -1,0 +1,99 @@
+#include "layer/framework/window_parts.h"
+
+#include "host/sys/resources.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/look.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr const char* kCloseNormalImage = "kernal/close-normal.pn";
+constexpr const char* kCloseSelectedImage = "kernal/close-selected.pn";
+constexpr const char* kCloseSound = "closeWindow.mp3";
+}  // namespace
+
+std::shared_ptr<ZUDragNode> newListRow(double designWidth, double designHeight, int tag) {
+    return newPanel(tag, designWidth, designHeight, ZUDragNode::EnumFrameTypeListNormal);
+}
+
+std::shared_ptr<ZUButton> newTouchArea(double designWidth, double designHeight, int tag, ClickHandler handler) {
+    auto area = ZUButton::button();
+    area->setTag(tag);
+    area->setContentSize({SX(designWidth), SY(designHeight)});
+    area->luaSetSelectorOnClicked(std::move(handler));
+    return area;
+}
+
+std::shared_ptr<ZULabel> addLabel(ZUNode& parent, const std::string& text, double designFontSize, double x, double y,
+                                  std::optional<ZUColor> colour, int tag) {
+    auto label = newLabel(text, designFontSize);
+    label->setTag(tag);
+    label->setPosition(SX(x), SY(y));
+    if (colour) label->setColor(*colour);
+    parent.addChild(label);
+    return label;
+}
+
+bool setTitleImageIfPresent(ZUButton& button, const std::string& image) {
+    const std::string path = RES(image);
+    if (path.empty()) return false;
+    button.setTitleImage(path);
+    return true;
+}
+
+std::shared_ptr<ZUButton> newImageTitledButton(const std::string& titleImage, ClickHandler handler, int tag) {
+    auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    button->setTag(tag);
+    setTitleImageIfPresent(*button, titleImage);
+    button->luaSetSelectorOnClicked(std::move(handler));
+    return button;
+}
+
+std::shared_ptr<ZUButton> newCloseButton(int tag, ClickHandler onClose) {
+    auto button = ZUButton::button();
+    button->setTag(tag);
+    button->setBackgroundImage(RES(kCloseNormalImage));
+    button->setSelectedImage(RES(kCloseSelectedImage));
+    button->setMusicPath(kCloseSound);
+    button->luaSetSelectorOnClicked(std::move(onClose));
+    return button;
+}
+
+ControllerPtr pushPopupWindow(const std::shared_ptr<ZUWindow>& window) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    auto ctrl = ZUWindowController::controllerWithWindow(window);
+    if (!nav || !ctrl) return nullptr;
+    nav->pushWindowController(ctrl);
+    window->setBackButtonVisibled(false);
+    window->setCloseButtonVisibled(false);
+    window->setFrameVisibled(false);
+    window->setAutoCloseOnTouchSpace(true);
+    return ctrl;
+}
+
+bool isOnNavigationStack(const ControllerPtr& ctrl) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav || !ctrl) return false;
+    const auto& stack = nav->controllers();
+    return std::find(stack.begin(), stack.end(), ctrl) != stack.end();
+}
+
+std::shared_ptr<ZUWindow> shownWindowOf(const std::weak_ptr<ZUWindowController>& ctrl) {
+    ControllerPtr c = ctrl.lock();
+    return isOnNavigationStack(c) ? c->getWindow() : nullptr;
+}
+
+void removeShownController(const std::weak_ptr<ZUWindowController>& ctrl) {
+    ControllerPtr c = ctrl.lock();
+    if (isOnNavigationStack(c)) removeWindowCtrl(c);
+}
+
+std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType) {
+    auto panel = ZUDragNode::node();
+    panel->setTag(tag);
+    panel->setFrameType(frameType);
+    panel->setDragEnabled(false);
+    panel->setContentSize({SX(designWidth), SY(designHeight)});
+    return panel;
+}

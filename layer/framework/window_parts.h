@@ -1,0 +1,66 @@
+// Parts that the feature screens build the same way: list rows, invisible touch areas laid over
+// other controls, labels placed in design units, nine-slice buttons titled by an image, the round
+// close button, and pop-up windows that close on a touch outside them.
+//
+// Sizes and points are design units (scaled with SX and SY at the call). An image whose path
+// does not resolve is left out: a title image is then not set, an image node not made.
+#pragma once
+
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
+#include "layer/framework/layer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A press handler calling a method of a module on the running layer's instance; nothing while
+// the module is not loaded. The handler keeps no pointer to the instance.
+template <class T, void (T::*Fn)()>
+ClickHandler onModule() {
+    return [](int) {
+        if (T* m = layerModule<T>()) (m->*Fn)();
+    };
+}
+// The same with the touched control's tag.
+template <class T, void (T::*Fn)(int)>
+ClickHandler onModuleTag() {
+    return [](int tag) {
+        if (T* m = layerModule<T>()) (m->*Fn)(tag);
+    };
+}
+
+// A framed container that cannot be dragged, of a size in design units, with the frame kind given.
+std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType);
+// A list row: a container with the list-row frame that cannot be dragged.
+std::shared_ptr<ZUDragNode> newListRow(double designWidth, double designHeight, int tag = 0);
+
+// An invisible button (no pictures, no title) over an area, taking the touches there.
+std::shared_ptr<ZUButton> newTouchArea(double designWidth, double designHeight, int tag, ClickHandler handler);
+
+// A label of the text in the default font, added to parent at a point.
+std::shared_ptr<ZULabel> addLabel(ZUNode& parent, const std::string& text, double designFontSize, double x, double y,
+                                  std::optional<ZUColor> colour = std::nullopt, int tag = 0);
+
+// A nine-slice button titled with the image (when it resolves), calling handler.
+std::shared_ptr<ZUButton> newImageTitledButton(const std::string& titleImage, ClickHandler handler, int tag = 0);
+
+// Sets a button's title image when the image resolves; false (and nothing set) otherwise.
+bool setTitleImageIfPresent(ZUButton& button, const std::string& image);
+
+// The close button of windows and pop-ups: "kernal/close-normal.pn", pressed
+// "kernal/close-selected.pn", with the click sound "closeWindow.mp3".
+std::shared_ptr<ZUButton> newCloseButton(int tag, ClickHandler onClose);
+
+// True while the controller stands on the running scene's navigation stack.
+bool isOnNavigationStack(const ControllerPtr& ctrl);
+// The window of a controller kept by a weak handle, while it stands on the stack; else null.
+std::shared_ptr<ZUWindow> shownWindowOf(const std::weak_ptr<ZUWindowController>& ctrl);
+// Takes the controller off the stack (its window's close callback then runs); nothing when it
+// is not there.
+void removeShownController(const std::weak_ptr<ZUWindowController>& ctrl);
+
+// Wraps the window in a controller and pushes it as a pop-up: its own back button, close button
+// and frame hidden, closed by a touch outside it. The controller; null (nothing pushed) without a
+// window or a navigation stack.
+ControllerPtr pushPopupWindow(const std::shared_ptr<ZUWindow>& window);

@@ -1,0 +1,75 @@
+#include "layer/friend/add_friend_dialog.h"
+
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/look.h"
+#include "layer/framework/window_parts.h"
+#include "layer/friend/contacts.h"
+#include "layer/friend/new_friends.h"
+
+#include <utility>
+
+namespace {
+constexpr const char* kConfirmImage = "img/new00024.png";
+constexpr const char* kPlaceholderKey = "str5110";
+constexpr const char* kEmptyNameKey = "str2001";
+constexpr double kConfirmWidth = 61, kConfirmHeight = 30;
+
+NodePtr child(const NodePtr& wnd, int tag) { return wnd ? wnd->getChildByTag(tag) : nullptr; }
+}  // namespace
+
+void openAddDialog(uint32_t subAction, AddDialogLook look) {
+    if (getCurentSceneWindowController(kAddDialogTag)) return;
+    auto wnd = ZUFunction::getUiById(kAddDialogTag);
+    if (!wnd) return;
+    auto confirm = ZUTypeCast::castNodeToButton(child(wnd, kAddDialogConfirmTag));
+    auto edit = ZUTypeCast::castNodeToEdit(child(wnd, kAddDialogEditTag));
+    if (look.restyled) {
+        wnd->setFrameVisibled(false);
+        for (auto [tag, frame] : {std::pair{kAddDialogLineFrameTag, ZUDragNode::EnumFrameTypeLine},
+                                  std::pair{kAddDialogRoundFrameTag, ZUDragNode::EnumFrameTypeRound}}) {
+            if (auto panel = ZUTypeCast::castNodeToDragNode(child(wnd, tag))) {
+                panel->setFrameType(frame);
+                panel->setFrameVisibled(true);
+            }
+        }
+        if (confirm) {
+            confirm->setButtonType(ZUButton::EnumBtnType9Atlas);
+            confirm->setContentSize({SX(kConfirmWidth), SY(kConfirmHeight)});
+        }
+        if (edit) {
+            edit->setBottomColor(color_transparent);
+            edit->setFontColor(color_white);
+        }
+    }
+    if (look.labelKey)
+        if (auto label = ZUTypeCast::castNodeToLabel(child(wnd, kAddDialogLabelTag))) {
+            label->setString(L(look.labelKey));
+            label->setColor(color_white);
+        }
+    if (confirm) {
+        setTitleImageIfPresent(*confirm, kConfirmImage);
+        confirm->luaSetSelectorOnClicked([subAction](int) { confirmAddDialog(subAction); });
+    }
+    if (edit) {
+        edit->setPlaceHolder(L(kPlaceholderKey));
+        edit->setMaxCharCount(kAddDialogMaxChars);
+        edit->setMinCharCount(0);
+    }
+    PUSH_CTRL(ZUWindowController::controllerWithWindow(wnd));
+}
+
+void confirmAddDialog(uint32_t subAction) {
+    auto edit = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kAddDialogEditPath));
+    if (!edit) return;
+    const std::string name = edit->getContentText();
+    if (name.empty()) {
+        showMessage(L(kEmptyNameKey));
+        return;
+    }
+    sendFriendNameRequest(subAction, 0, name);
+    REMOVE_CTRL_BY_TAG(kAddDialogTag);
+}

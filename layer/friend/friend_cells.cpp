@@ -1,0 +1,218 @@
+// The friends window's pane, action cells and player cells, and their fill operations.
+#include "host/kit/table_box.h"
+#include "host/sys/resources.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+#include "layer/framework/window_parts.h"
+#include "layer/friend/new_friends.h"
+#include "layer/relation/relation.h"
+
+#include <string>
+#include <type_traits>
+
+LAYER_MODULE(NewFriends1);
+LAYER_MODULE(NewFriends2);
+LAYER_MODULE(NewFriends3);
+
+namespace {
+
+// Tags in the cells.
+constexpr int kMenuButtonTag = 2;
+constexpr int kMenuPictureTag = 3;
+constexpr int kLevelTag = 2;
+constexpr int kPortraitTag = 3;
+constexpr int kVipTag = 4;
+constexpr int kNameTag = 5;
+
+constexpr double kCellWidth = 84, kCellHeight = 110;
+constexpr double kPortraitSize = 60;
+constexpr const char* kMenuPicture = "friends/new00807.jp";
+constexpr const char* kFriendsFirstPicture = "friends/new00807.jpg";
+constexpr const char* kOtherFirstPicture = "img/img5010.png";
+constexpr const char* kVipDefault = "img/new00626.pn";
+constexpr const char* kLevelKey = "str3257";
+constexpr double kVipScale = 0.5;
+constexpr int kVipPictureBase = 608;  // VIP level v shows "2.8/VIP/new00" (608 + v) ".png"
+
+NewFriends* module() { return layerModule<NewFriends>(); }
+
+std::shared_ptr<ZUDragNode> newCell() { return newListRow(kCellWidth, kCellHeight, 1); }
+
+// An image child, made only when the picture resolves.
+void addImage(ZUNode& parent, const char* picture, int tag, double x, double y, double size = 0) {
+    auto image = ZUImage::imageWithFile(picture);
+    if (!image) return;
+    image->setAnchorPoint(ANCHOR_CENTER);
+    image->setPosition(SX(x), SY(y));
+    if (size > 0) image->setContentSize({SX(size), SY(size)});
+    parent.addChild(image, 0, tag);
+}
+
+// What a player cell shows, from either kind of record.
+struct CellValues {
+    uint32_t level = 0;
+    uint32_t photo = 0;
+    std::string name;
+    uint16_t vip = 0;
+    bool grey = false;  // an offline player off the nearby list
+};
+CellValues valuesOf(const stFriendOrEnemyInfo& r) {
+    return {r.dwData1, r.dwPhoto, r.szName, r.usVipLev, r.ucOnlineFlag == 0};
+}
+CellValues valuesOf(const tMSG_AROUND_USER_DATA& r) { return {r.nLev, r.idPhoto, r.szName, r.usVipLev, false}; }
+
+// One action cell: its list kind (0 any kind but friends), position, title and operation.
+struct MenuCell {
+    int friendType;
+    int position;
+    const char* title;
+    void (NewFriends::*action)();
+};
+constexpr MenuCell kMenuCells[] = {
+    {TMPE_FRIEND_TYPE, 0, "str3252", &NewFriends::onFindFriendBtnClick},
+    {TMPE_FRIEND_TYPE, 1, "str3253", &NewFriends::onBtnSendToast},
+    {TMPE_FRIEND_TYPE, 2, "str3254", &NewFriends::setDataToNewTempFriendsWnd},
+    {TMPE_TMPE_FRIEND_TYPE, 1, "strdov00004", &NewFriends::createAddBlackFriWnd},
+    {TMPE_BLACK_FRIEND_TYPE, 1, "strdov00004", &NewFriends::createAddBlackFriWnd},
+    {TMPE_AROUND_FRIEND_TYPE, 1, "str3256", &NewFriends::createAddFriWnd},
+};
+constexpr MenuCell kBackCell{0, 0, "str3255", &NewFriends::setDataToNewFriendsWnd};
+
+const MenuCell& menuCellOf(int friendType, int position) {
+    for (const MenuCell& c : kMenuCells)
+        if (c.friendType == friendType && c.position == position) return c;
+    return kBackCell;
+}
+
+}  // namespace
+
+std::shared_ptr<ZUDragNode> NewFriends1::initControl() {
+    auto root = ZUDragNode::node();
+    root->setTag(1);
+    root->setDragEnabled(false);
+    root->setContentSize({SX(480), SY(320)});
+    auto grid = ZUTableBox::boxWithWidthHeight(SX(450), SY(240));
+    grid->setPosition(SX(15), SY(40));
+    root->addChild(grid, 0, kPaneGridTag);
+    addLabel(*root, "", 12, 20, 20, std::nullopt, kPaneCountTag);
+    auto bottom = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    bottom->setTitle(L("str3251"));
+    bottom->setContentSize({SX(90), SY(30)});
+    bottom->setPosition(SX(370), SY(5));
+    root->addChild(bottom, 0, kPaneBottomButtonTag);
+    return root;
+}
+
+std::shared_ptr<ZUDragNode> NewFriends2::initControl() {
+    auto cell = newCell();
+    addImage(*cell, kMenuPicture, kMenuPictureTag, kCellWidth / 2, 65);
+    auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    button->setContentSize({SX(70), SY(26)});
+    button->setAnchorPoint(ANCHOR_CENTER);
+    button->setPosition(SX(kCellWidth / 2), SY(18));
+    cell->addChild(button, 0, kMenuButtonTag);
+    return cell;
+}
+
+std::shared_ptr<ZUDragNode> NewFriends3::initControl() {
+    auto cell = newCell();
+    addLabel(*cell, " ", 10, 8, 98, color_orange, kLevelTag);
+    addImage(*cell, kDefaultPortrait, kPortraitTag, kCellWidth / 2, 60, kPortraitSize);
+    addImage(*cell, kVipDefault, kVipTag, 14, 15);
+    addLabel(*cell, " ", 10, 28, 15, color_orange, kNameTag);
+    return cell;
+}
+
+void NewFriends::onBtnSendToast() { OnTheWine::showWnd(); }
+
+NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
+    auto cell = NewFriends2::initControl();
+    if (!cell) return nullptr;
+    if (auto button = ZUTypeCast::castNodeToButton(cell->getChildByTag(kMenuButtonTag))) {
+        const MenuCell& c = menuCellOf(friendType, nodeTag);
+        button->setTitle(L(c.title));
+        const auto action = c.action;
+        button->luaSetSelectorOnClicked([action](int) {
+            if (auto* m = module()) (m->*action)();
+        });
+    }
+    if (nodeTag == 0)
+        if (auto picture = ZUTypeCast::castNodeToImage(cell->getChildByTag(kMenuPictureTag))) {
+            const std::string path = RES(friendType == TMPE_FRIEND_TYPE ? kFriendsFirstPicture : kOtherFirstPicture);
+            if (!path.empty()) picture->setImage(path);
+        }
+    return cell;
+}
+
+NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
+    if (tag < 1) return nullptr;
+    const auto index = static_cast<size_t>(tag - 1);
+    std::optional<CellValues> values;
+    const stFriendOrEnemyInfo* shown = nullptr;  // the record the display-order list takes
+    auto from = [&](const auto& list) {
+        if (!list || index >= list->size()) return;
+        values = valuesOf((*list)[index]);
+        if constexpr (std::is_same_v<std::decay_t<decltype((*list)[index])>, stFriendOrEnemyInfo>)
+            shown = &(*list)[index];
+    };
+    switch (friendType) {
+        case TMPE_FRIEND_TYPE: from(m_myFriendDataList); break;
+        case TMPE_TMPE_FRIEND_TYPE: from(m_myTempFriendDataList); break;
+        case TMPE_BLACK_FRIEND_TYPE: from(m_myBlackFriendDataList); break;
+        case TMPE_AROUND_FRIEND_TYPE: from(m_aroundUserDataList); break;
+        default: break;
+    }
+    if (!values) return nullptr;
+    auto cell = NewFriends3::initControl();
+    if (!cell) return nullptr;
+
+    if (auto level = ZUTypeCast::castNodeToLabel(cell->getChildByTag(kLevelTag))) {
+        level->setString(L(kLevelKey) + std::to_string(values->level));
+        if (values->grey) level->setColor(color_gray);
+    }
+    auto portrait = ZUTypeCast::castNodeToImage(cell->getChildByTag(kPortraitTag));
+    const Profession* profession = professionOf(values->photo);
+    const std::string picture = profession ? RES(profession->portrait) : std::string();
+    if (portrait && !picture.empty()) {
+        portrait->setImage(picture);
+        const ZUSize size = portrait->getContentSize();
+        auto touch = ZUButton::button();
+        touch->setContentSize(size);
+        touch->setAnchorPoint(ANCHOR_CENTER);
+        touch->setPosition(size.width / 2, size.height / 2);
+        touch->setTag(tag);
+        touch->luaSetSelectorOnClicked([friendType](int k) {
+            if (auto* m = module()) m->onLookContact(friendType, k);
+        });
+        portrait->addChild(touch);
+    }
+    auto badge = cell->getChildByTag(kVipTag);
+    if (badge) {
+        if (values->vip < 1) {
+            badge->setIsVisible(false);
+        } else {
+            const std::string path = RES("2.8/VIP/new00" + std::to_string(kVipPictureBase + values->vip) + ".png");
+            if (auto image = ZUTypeCast::castNodeToImage(badge); image && !path.empty()) image->setImage(path);
+            badge->setScale(kVipScale);
+        }
+    }
+    if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(kNameTag))) {
+        name->setString(values->name);
+        if (badge && !badge->getIsVisible()) {
+            name->setAnchorPoint(ANCHOR_CENTER);
+            name->setPosition(SX(42), SY(15));
+        }
+        if (values->grey) name->setColor(color_gray);
+    }
+
+    if (shown && friendType == TMPE_FRIEND_TYPE) {
+        if (!m_nowOpenFriendDataList) m_nowOpenFriendDataList.emplace();
+        m_nowOpenFriendDataList->push_back(*shown);
+    } else if (shown && friendType == TMPE_TMPE_FRIEND_TYPE) {
+        if (!m_nowOpenTmpFriendDataList) m_nowOpenTmpFriendDataList.emplace();
+        m_nowOpenTmpFriendDataList->push_back(*shown);
+    }
+    return cell;
+}

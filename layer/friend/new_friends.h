@@ -1,0 +1,165 @@
+// The friends window (module `NewFriends`, window 4301) and the contact lists it shows.
+//
+// The module keeps the player's contact lists as the server pushes them through _MSG_FRIEND
+// (friends, temporary friends, blacklist, nearby players), whether the window is open or not,
+// and the unread-mail count the mailbox reports. Its one reply handler, recNewFriendData, reads
+// every reply of the family; while the window is open it redraws the list on display.
+//
+// The window shows one list at a time in a paged grid on its first tab page: every list starts
+// with its action cells (three on the friends list, two on the others), then one player cell a
+// record. A touch on a portrait opens that contact's pop-up, or, while the mailbox's compose page
+// picks a receiver, hands the name to the compose page and closes the window.
+//
+// Tag paths from the UI root:
+//   4301-1                    the tab control (pages 0 contacts, 1 master and apprentice, 2 mail)
+//   4301-1-0-1                the list pane: 2 the grid, 3 the online count, 5 the bottom button
+//   4301-1-0-1-2-P-C-1-1      the cell at grid page P, slot C (its holder, then its content)
+//   4301-2, 4301-2-3          the unread-mail badge and its count
+//   5927-5                    the name edit of the add dialogs (4 their confirm button)
+#pragma once
+
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
+#include "host/kit/table_box.h"
+#include "layer/framework/module.h"
+#include "layer/friend/contacts.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+inline constexpr int kFriendsWndTag = 4301;
+inline constexpr int kFriendsTabTag = 1;
+inline constexpr int kFriendsBadgeTag = 2;
+inline constexpr int kFriendsBadgeCountTag = 3;
+inline constexpr int kFriendsPaneTag = 1;  // in tab page 0
+inline constexpr int kPaneGridTag = 2;
+inline constexpr int kPaneCountTag = 3;
+inline constexpr int kPaneBottomButtonTag = 5;
+inline constexpr int kCellHolderTag = 1;  // in every grid cell; the cell's content is its child 1
+inline constexpr int kCellsPerGridPage = 10;  // 2 rows of 5
+inline constexpr int kAddDialogTag = 5927;  // also the older friend window's add dialog
+inline constexpr int kAddDialogLineFrameTag = 1;
+inline constexpr int kAddDialogLabelTag = 2;
+inline constexpr int kAddDialogRoundFrameTag = 3;
+inline constexpr int kAddDialogConfirmTag = 4;
+inline constexpr int kAddDialogEditTag = 5;
+inline constexpr int kAddDialogMaxChars = 1024;
+inline constexpr const char* kFriendsPanePath = "4301-1-0-1";
+inline constexpr const char* kAddDialogEditPath = "5927-5";
+inline constexpr const char* kAddDialogConfirmPath = "5927-4";
+
+// The chat window's friend picker (over the host's chat window 9000).
+inline constexpr int kChatWndTag = 9000;
+inline constexpr int kChatPickerTag = 1000;
+inline constexpr int kChatPickerTitleTag = 1;
+inline constexpr int kChatPickerListTag = 3;
+inline constexpr const char* kChatWndPath = "9000";
+inline constexpr const char* kChatEditPath = "9000-13-15-17";
+inline constexpr const char* kChatInputPath = "9000-13";
+inline constexpr int kChatKind = 2;  // the chat service's kind of a private chat picked here
+
+// The path of grid position p of the friends window (its holder, whose child 1 is the cell).
+std::string friendsCellPath(int position);
+
+class NewFriends : public Module {
+public:
+    void load() override;
+
+    // ---- replies
+    void recNewFriendData();
+    // A nearby-players reply body, read past its sub-action.
+    void NewFriends_setFindFriendsData(ZUDataTransStream* s);
+
+    // ---- the window
+    void showNewFriendsWnd();
+    void mailOpenNewFriendsWnd();
+    bool isOpen() const;
+    // The window's close callback: wndClose, then the master panel's clean-up.
+    void releaseControl();
+    void wndClose();
+    void multiTabAction(int pageIndex);
+
+    // ---- drawing the lists
+    void setDataToNewFriendsWnd();
+    void setDataToNewTempFriendsWnd();
+    void onBlackFriendBtnClick();
+    void setDataToNewFriendsFindFriendsWnd();
+    // Redraws the friends list's cells from record k (from 1) on, after a friend went.
+    void updateFriendDataToWnd(size_t k);
+    void refreshFrindCount();
+
+    // ---- the cells (friend_cells.cpp)
+    // The action cell of a list kind at a grid position (0-based); null when it cannot be made.
+    NodePtr newOneFriendsMenuNode(int friendType, int nodeTag);
+    // The player cell of a list kind for record `tag` (from 1); null when there is no such
+    // record. Friends and temporary friends also join their display-order list.
+    NodePtr newTheFriendsNode(int friendType, int tag);
+    // A touch on a portrait: record k (from 1) of the list kind.
+    void onLookContact(int friendType, int k);
+
+    // ---- actions
+    void onFindFriendBtnClick();
+    void onOneKeyFindFriendBtnClick();
+    void onBtnSendToast();  // the drinking window
+    void createAddFriWnd();
+    void createAddBlackFriWnd();
+
+    // ---- lists for other screens
+    void inviteList(const std::shared_ptr<ZUListBox>& list);
+    void chatTalkToFriend();
+    void joinInTeam(int index);
+
+    // ---- the contact lists: nothing before their first reply
+    std::optional<FriendList> m_myFriendDataList;
+    std::optional<FriendList> m_myTempFriendDataList;
+    std::optional<FriendList> m_myBlackFriendDataList;
+    std::optional<AroundList> m_aroundUserDataList;
+    bool m_blackFriendFlg = false;
+    std::optional<uint32_t> m_newAddBlackFriendId;
+    std::optional<int64_t> m_MailScreenNum;
+
+    // ---- the window's state
+    std::optional<int> m_nowOpenPageType;
+    std::optional<FriendList> m_nowOpenFriendDataList;     // the friends list in drawing order
+    std::optional<FriendList> m_nowOpenTmpFriendDataList;  // the temporary list in drawing order
+    bool m_MailOpenFriendFlg = false;
+    std::weak_ptr<ZUWindowController> m_ctrl;
+    std::weak_ptr<ZUWindowController> m_addDialog;
+
+private:
+    std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> window() const;
+    std::shared_ptr<ZUNode> pane() const;
+    std::shared_ptr<ZUTableBox> grid() const;
+    void setDataToNewFriendWnd(int friendType, size_t positions);
+    void showPaneFor(int friendType);
+    // Puts the cell for grid position p into its holder, replacing what the holder held.
+    void fillGridPosition(int friendType, size_t p, size_t actionCells);
+    std::string friendCountText() const;
+    void redrawIfShown(int friendType);
+};
+
+// The builders of the friends window's nodes; they keep no state.
+class NewFriends1 : public Module {
+public:
+    void load() override {}
+    // The list pane: the grid (2), the count label (3) and the bottom button (5).
+    static std::shared_ptr<ZUDragNode> initControl();
+    void releaseControl() {}
+};
+class NewFriends2 : public Module {
+public:
+    void load() override {}
+    // An action cell: the picture (3) and the button (2).
+    static std::shared_ptr<ZUDragNode> initControl();
+    void releaseControl() {}
+};
+class NewFriends3 : public Module {
+public:
+    void load() override {}
+    // A player cell: level (2), portrait (3), VIP badge (4) and name (5).
+    static std::shared_ptr<ZUDragNode> initControl();
+    void releaseControl() {}
+};

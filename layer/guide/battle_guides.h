@@ -1,0 +1,53 @@
+// The guides that act inside an instance battle: the runners of the instance-chest guide (type 3)
+// and the dungeon-skill guide (type 5), whose controls are looked up below the battle node (the
+// map layer's battle manager), and the two panels that hold a battle's start back until the
+// player has seen them: the auto-fight panel 26569 (auto_fight_panel.cpp, declared in guide.h) and
+// the skill-gained popup 12008 (skill_gained_popup.cpp). Both end with an icon flying across the
+// battle view, after which the battle starts (the host's beginBattle).
+//
+// Whatever goes wrong on the way (no image, no table record, a popup that cannot be made) the
+// battle still starts: a guide never holds a battle for ever.
+#pragma once
+
+#include "host/kit/node.h"
+#include "layer/guide/guide_point.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Runners (the loop's, and GuidePoint_CSkill also once from GuidePoint_startSkillNode).
+void GuidePoint_Award();
+void GuidePoint_CSkill();
+// Ends the instance-chest guide when it is active (the battle-rewards window's confirm).
+void GuidePoint_Award_Clear();
+// Releases the dungeon-skill guide and runs its runner at once.
+void GuidePoint_startSkillNode();
+// True while the instance-chest and dungeon-skill guides are both active.
+bool GuidePoint_isGuideFirstCSkill();
+
+// ---- the skill-gained popup
+// True while the server's skill guide holds the battle for the popup.
+bool GuidePoint_send_stop_AI_for_skill();
+// Shows the popup for the learned skill (once per server guide; the battle starts from it).
+void GuidePoint_addSkill();
+// The popup's confirm: the skill's icon flies to its battle button, then the battle starts and
+// the dungeon-skill guide points at the button.
+void Gui_SkillMoveAction();
+
+namespace battle_guides {
+// Registers the host-called battle-guide entry points (the answers travel through LuaReCall).
+void registerEntries();
+// The engine's mark for a battle guide (true while set), and taking it: true when it was set,
+// and it is cleared.
+bool markSet(bool GuidePoint::*mark);
+bool takeMark(bool GuidePoint::*mark);
+// Starts the battle (the host's beginBattle).
+void startBattle();
+// Flies an icon of the image across the battle node: an action node tagged `tag`, the image's
+// size, anchored at its lower left corner at `from` (points), moving to `to` in `seconds`; at the
+// end it removes itself and runs `landed`. False when the image does not resolve (nothing made).
+bool flyIcon(const NodePtr& battle, int tag, const std::string& image, ZUPoint from, ZUPoint to, double seconds,
+             std::function<void()> landed);
+}  // namespace battle_guides

@@ -1,0 +1,55 @@
+// Two pointers of the main screen outside the queue of pointer guides (module state of
+// `GuidePoint`, guide_point.h):
+//
+// - The gift arrow: while the bag holds an unopened level gift of the hero's band of ten levels
+//   (3461000141 for levels 10-19 up to 3461000150 from level 100; an older gift still in the bag
+//   comes first), a bobbing arrow with "str0443" stands over the hero button "5918-5933-1-1001"
+//   (its child 2000) for up to 16 s. A press of the hero button while it stands starts the
+//   growth-gift guide on that gift; when the 16 s pass first the arrow just goes. Every removal
+//   raises the counter m_flag, and the arrow is offered only while it is 0 (GuidePoint_InitFlag
+//   sets it back). 0.7 s after the arrow comes up, every window is closed (except the notice
+//   window 7002), so that the arrow and the bottom bar are seen.
+// - The task pointer: the hand (child 1000) and frame (child 2000) on the main task button
+//   "5918-5932-1007" while the hero is at level 27 or below, the welcome window has closed, no
+//   pointer guide is current and the gift arrow's timer is idle.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The level gifts, one per band of ten levels from level 10.
+inline constexpr uint32_t kLevelGifts[] = {3461000141u, 3461000142u, 3461000143u, 3461000144u, 3461000145u,
+                                           3461000146u, 3461000147u, 3461000148u, 3461000149u, 3461000150u};
+
+// True when the bag holds a level gift of the hero's band or an older one (never below level 10);
+// records the gift found.
+bool GuidePoint_TellGifts();
+// The first of `types` present in the bag: recorded, and true; false (nothing recorded) when none is.
+bool GuidePoint_SearchGoods(std::span<const uint32_t> types);
+// Offers the arrow: with a gift found and the counter at 0, takes the task pointer off, shows the
+// bottom bar and builds the arrow.
+void GuidePoint_AddGiftsGuide();
+// Builds the arrow on the hero button and arms its timers (once).
+void GuidePoint_Goods();
+// The hero button was pressed while an arrow stands.
+void GuidePoint_AddGoods();
+// Takes the arrow off (after a press starting the growth-gift guide), then GuidePoint_topGuide.
+// Run by the 16 s timer and by the hero button.
+void GuidePoint_removeGoods();
+void GuidePoint_AddGuideFlag();  // the counter + 1
+void GuidePoint_InitFlag();      // the counter back to 0
+// True while the arrow's 16 s timer is idle.
+bool GuidePoint_isOpenTime();
+// Puts the task pointer and frame up when their conditions hold; takes the reward button's
+// pointer off.
+void GuidePoint_topGuide();
+// Takes the task pointer and frame off (only when both are there).
+void GuidePoint_DeltopGuide();
+// Starts the reward guide.
+void GuidePoint_openRewardsFunction();
+
+namespace gift_arrow {
+// Takes the arrow down and cancels its timers, as every reset of the engine does; an arrow that
+// was up counts as removed (the counter rises).
+void cancel();
+}  // namespace gift_arrow

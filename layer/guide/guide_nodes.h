@@ -1,0 +1,66 @@
+// Pointer nodes: the bobbing hands and arrows that a guide puts on the control the player has to
+// press next. A builder adds the pointer to the control as its child 1000 (guide_path::kPointerTag):
+// a host ActionNode swinging to and fro in 0.2 s strokes, holding the image (tag 1001) and, for
+// the hands, the red label "str0436". A control "has a pointer" when the path "1000" below it
+// finds a node; taking it off means removing that child.
+//
+// Only GuidePoint_createRightGuideNode replaces a pointer the control has; with the others the
+// caller tests for child 1000 first. The builders that raise the control in its parent's z-order
+// (Rect to 1001, LeftUp to 10001, Up to 999) need a parent and leave the raise in place.
+// An absent control, an image that does not resolve or a failed node leaves the control as it was
+// (the raise excepted).
+#pragma once
+
+#include "host/kit/node.h"
+#include "host/kit/widgets.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+// A hand left of the control; raises the control to z 1001 first.
+void GuidePoint_createRectGuideNode(const NodePtr& node);
+// The same hand, replacing a pointer the control already has; no raise.
+void GuidePoint_createRightGuideNode(const NodePtr& node);
+// A mirrored hand right of the control; raises the control to z 10001 first.
+void GuidePoint_createLeftUpGuideNode(const NodePtr& node);
+// The same mirrored hand without the raise.
+void GuidePoint_createLeftGuideNode(const NodePtr& node);
+// An arrow below the control, moving down.
+void GuidePoint_createSetUpGuideNode(const NodePtr& node);
+// A downward arrow above the control.
+void GuidePoint_createSetDownGuideNode(const NodePtr& node);
+// A hand at the top-right corner of a window, where its close button is.
+void GuidePoint_createCloseWndGuideNode(const NodePtr& node);
+// An arrow above the control (flipped) with `above`, else below it; raises the control to z 999.
+void GuidePoint_createUpGuideNode(const NodePtr& node, bool above = false);
+// An upward hand above the control.
+void GuidePoint_createUpHandGuideNode(const NodePtr& node);
+
+// Host entry: takes the pointer off the battle's direction pad ("2020-2013" below the battle node).
+void GuidePoint_removeCtrl();
+
+// The boss-general explanation panel (tag 1000, 350 x 130 design units, centre anchor, no close
+// button) with the text "str21241"; a touch removes it. The caller places it.
+std::shared_ptr<FrameWindow> guide_CreateTipWnd();
+
+namespace guide_nodes {
+// Removes the pointer of the node at the path (from the UI root), when both are there.
+void takePointerOff(std::string_view path);
+// The same below a node.
+void takePointerOff(const NodePtr& node);
+// True when the node has a pointer (child 1000).
+bool hasPointer(const NodePtr& node);
+
+// Where a pointer stands and where it swings to, in the control's coordinates (points), from the
+// control's size and the image's size.
+struct Swing {
+    ZUPoint at, to;
+};
+using Placement = std::function<Swing(ZUSize control, ZUSize image)>;
+// The own hand of a step that a runner places itself: the builders' hand (scaled image, red label
+// with its lower left corner at labelAt, design units), optionally mirrored and shifted (design
+// units), hung on the control as child 1000 where `place` says. Null (nothing added) when the
+// control is absent or the image does not resolve.
+NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place);
+}  // namespace guide_nodes

@@ -1,0 +1,204 @@
+// The pointer-guide engine (module `GuidePoint`). A pointer guide leads the player through a
+// feature one control at a time: each running guide has a fixed list of steps, each naming one
+// control by its tag path (guide_paths.h), and a bobbing pointer (guide_nodes.h) stands on the
+// control of the step the player has to do next.
+//
+// State: a record per active guide type (`num`, the 0-based step to do next, and `info`, the
+// step list), the arrival queue of started types, and the current guide: the earliest-started
+// type that is still active. While any guide is active one scheduler entry runs BeginLoop every
+// frame; it takes the main task button's pointer off and hands the current guide to the step
+// runner of its type, which finds the step's control, takes the previous step's pointer off, puts
+// the pointer on (once: only while the control has no child 1000) and ends the guide after its
+// last step. Feature screens and the host tell the engine when a step is done
+// (GuidePoint_LuaAddCount and the one-type counters) and end guides (GuidePoint_EndGuide and the
+// enders below).
+//
+// A guide type without a runner of its own is run by the plain runner (guide_point::followSteps):
+// it points with the hand of GuidePoint_createRectGuideNode at each step's control from the UI
+// root and ends the guide once it has pointed at the last one. Runners register per type with
+// guide_point::setRunner when their module loads.
+//
+// How many guides run is the number of active records; ending the last one resets the engine
+// (loop stopped, queue emptied) and puts the task button's pointer back when its conditions hold
+// (GuidePoint_topGuide). Every reset also takes the gift arrow down and cancels its timers
+// (gift_arrow.h), so that no timer outlives the state that could cancel it.
+//
+// Host entry points registered at load: the one-type counters GuidePoint_AddFlag,
+// GuidePoint_SubFlag, GuidePoint_AddGoodsFlag, GuidePoint_AddGoodsFlag1, GuidePoint_AddGoodsFlag2,
+// GuidePoint_AddChCount, GuidePoint_AddCount; GuidePoint_removeCtrl; and the queries isDelGuide
+// and isDelGuide2, which answer through LuaReCall's nID. The module also subscribes the server's
+// guide start (guide_start.h) to LuaData_USERINFO_GUIDE_BEGIN and sets the framework's
+// GuidePoint_EndGuide slot. Everything runs on the host's main thread.
+#pragma once
+
+#include "host/kit/node.h"
+#include "layer/framework/module.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---- guide types
+inline constexpr int GUIDE_TYPE_NewPlayer = 1;     // level-1 gift: open it, put the equipment on
+inline constexpr int GUIDE_TYPE_Skill = 2;         // skill level-up
+inline constexpr int GUIDE_TYPE_Award = 3;         // instance chest after a cleared stage
+inline constexpr int GUIDE_TYPE_SevenDay = 4;      // seven-day gift (no runner runs)
+inline constexpr int GUIDE_TYPE_CSkill = 5;        // battle button of a newly learned dungeon skill
+inline constexpr int GUIDE_TYPE_Strong = 6;        // equipment strengthening
+inline constexpr int GUIDE_TYPE_Strength = 7;      // buying stamina
+inline constexpr int GUIDE_TYPE_Challenge = 8;     // arena challenge
+inline constexpr int GUIDE_TYPE_Reward = 9;        // reward (online gift)
+inline constexpr int GUIDE_TYPE_FirstRech = 10;    // first charge, not yet paid
+inline constexpr int GUIDE_TYPE_Salary = 11;       // daily salary
+inline constexpr int GUIDE_TYPE_FirstRech1 = 12;   // first charge, already paid
+inline constexpr int GUIDE_TYPE_BlowRecruit = 14;  // partner recruiting
+inline constexpr int GUIDE_TYPE_Goods = 15;        // opening a growth gift found in the bag
+inline constexpr int GUIDE_TYPE_Tree = 16;         // money tree
+inline constexpr int GUIDE_TYPE_Sports = 17;       // arena gift
+inline constexpr int GUIDE_TYPE_Inlay = 18;        // gem inlay
+inline constexpr int GUIDE_TYPE_Mark = 19;         // rune-stone mark
+inline constexpr int GUIDE_TYPE_Escort = 20;       // looted escort
+inline constexpr int GUIDE_TYPE_Horse = 21;        // mount advance
+inline constexpr int GUIDE_TYPE_Mojiang = 22;      // invading boss general
+inline constexpr int GUIDE_TYPE_Title = 23;        // achievements and titles
+inline constexpr int GUIDE_TYPE_Hunt = 24;         // treasure hunt
+inline constexpr int GUIDE_TYPE_Knock = 25;        // porcelain knocking
+inline constexpr int GUIDE_TYPE_Ship = 26;         // boat arrows
+inline constexpr int GUIDE_TYPE_Cut = 27;          // general-slaying order
+
+// ---- a guide's record
+namespace guide_point {
+// A step: the tag path of its control; some steps name no control.
+struct GuideStep {
+    std::optional<std::string> strlist;
+};
+using GuideStepList = std::vector<GuideStep>;
+
+struct GuideRecord {
+    int num = 0;  // the step the player has to do next, from 0
+    GuideStepList info;
+};
+}  // namespace guide_point
+
+class GuidePoint : public Module {
+public:
+    ~GuidePoint() override;
+    void load() override;
+    // The running layer's instance; null when the module is not loaded.
+    static GuidePoint* get();
+
+    // ---- the engine
+    std::map<int, guide_point::GuideRecord> m_Value;  // active guides by type
+    std::vector<int> m_guidetable;       // arrival queue; ending a type leaves its entry
+    std::optional<int> m_loopEntry;      // the per-frame loop's scheduler entry
+    NodeRef<ZUNode> pNeedNode;           // the bag cell the level-1 gift guide points at
+    int m_Title_flage = 1;               // first-run counters of the title and boss-general guides
+    int m_Mojiang_flage = 1;
+    std::map<int, std::function<void()>> m_runners;  // step runners by type
+
+    // ---- the gift arrow and the task button's pointer (gift_arrow.h)
+    int m_flag = 0;                   // the arrow is offered only while 0
+    std::optional<int> m_flag1;       // presses of the hero button while an arrow stands
+    bool m_flag2 = false;             // the arrow's timers are armed
+    std::optional<uint32_t> m_idtype;  // the gift the last search found
+    std::optional<int> m_giftTimer;    // the 16 s removal
+    std::optional<int> m_windowCheck;  // the 0.7 s window check
+
+    // ---- set by the server's guide start for the battle guides
+    bool m_stopAIForSkill = false;      // battle AI paused for the dungeon-skill guide
+    std::optional<int> m_skillPosition;  // the learned skill's slot, 0-based
+    bool m_isStartCSkillGuide = false;
+    NodeRef<ZUNode> m_moveSkillNode;
+    bool m_autoFightGuide = false;  // the auto-fight guide waits for the next battle
+
+    // ---- the treasure-hunt guide's marks
+    int m_first_time = 0;
+    int m_close_mark = 0;
+};
+
+// ---- starting (the server's guide start, guide_start.h, and the gift flows)
+// Creates the type's record afresh: step 0, no steps.
+void GuidePoint_Init(int type);
+
+// ---- advancing
+// Moves the current guide on when it stands at `index`; true when it moved. The type is not
+// compared: whichever guide is current moves, so several calls with one index in a handler move it
+// at most once.
+bool GuidePoint_LuaAddCount(int type, int index);
+// Host counters of one type each; nothing while the type is not active.
+void GuidePoint_AddFlag();        // level-1 gift: next step, pointer off its gift cell
+void GuidePoint_SubFlag();        // level-1 gift: one step back (not below the first)
+void GuidePoint_AddGoodsFlag();   // growth gift: next step, pointer off its gift cell
+void GuidePoint_AddGoodsFlag1();  // gem inlay: next step
+void GuidePoint_AddGoodsFlag2();  // rune-stone mark: next step
+void GuidePoint_AddChCount();     // arena challenge: next step
+void GuidePoint_AddCount();       // does nothing
+// Partner recruiting from step 0 to step 1.
+void GuidePoint_AddBlowRecruit();
+// General-slaying order: next step.
+void GuidePoint_AddCutFlag();
+
+// ---- ending
+// Ends the guide of the type when it is active.
+void GuidePoint_EndGuide(int type);
+// Ends each of the level-1 gift, skill, growth-gift, inlay and mark guides that is past step 0.
+void GuidePoint_FreeData();
+// Ends the arena-challenge guide at step 1 (the challenge hub closed) ...
+void GuidePoint_FreeChData();
+// ... and past step 1 (the arena window closed).
+void GuidePoint_FreeChData1();
+// Forgets every guide and stops the loop (re-login); the task pointer is not put back.
+void GuidePoint_CloseTimer();
+// The full clearing: every guide, the loop and the gift arrow's timers, and the strengthen
+// button's pointer.
+void GuidePoint_FreeAllData();
+
+// ---- queries
+// True when no guide is current.
+bool isDelGuide1();
+// The current guide's type.
+std::optional<int> isDelGuide2();
+// 11 no current guide and the gift arrow's timer idle, 21 no guide and the timer running, 12 a
+// guide and the timer idle, 22 a guide and the timer running.
+int isDelGuide();
+
+// The per-frame body of the loop.
+void BeginLoop();
+
+// ---- for the starters and the step runners
+namespace guide_point {
+// The record of an active type; null when the type is not active (or the module not loaded).
+GuideRecord* record(int type);
+// The current guide: the first queued type that is active.
+std::optional<int> currentType();
+// The guide start: queues the type, gives it a fresh record with the steps and starts the loop
+// when it is not running.
+void startGuide(int type, GuideStepList steps);
+// The same without starting the loop.
+void queueGuide(int type, GuideStepList steps);
+// Starts the loop when it is not running.
+void ensureLoop();
+// The guide end: forgets the type's record; when it was the last, resets the engine and, unless
+// quiet, puts the task button's pointer back (GuidePoint_topGuide). Nothing for an inactive type.
+void endGuide(int type, bool quiet = false);
+// The engine reset: loop stopped, records and queue emptied, pNeedNode forgotten, the gift arrow
+// down; then GuidePoint_topGuide unless quiet.
+void resetEngine(bool quiet);
+// The clearing before an exclusive guide starts: like a quiet reset, but pNeedNode stays.
+void clearForExclusiveGuide();
+// The engine's timers on the host's scheduler: an entry made (nothing without a host), and one
+// cancelled and forgotten (nothing when none is recorded).
+std::optional<int> schedule(std::function<void()> fn, double interval, bool once = false);
+void cancelTimer(std::optional<int>& entry);
+// Sets the step runner of a type (an empty function brings back the plain runner).
+void setRunner(int type, std::function<void()> runner);
+// One frame of a step by the runners' rules: finds the control of entry `step` from the UI root
+// (null: the step waits), takes the pointer off the previous entry's control and puts the hand
+// (GuidePoint_createRectGuideNode) on the control when it has none. Gives the control.
+NodePtr pointAtStep(const GuideRecord& rec, size_t step);
+// The plain runner (see the top of this file).
+void followSteps(int type);
+}  // namespace guide_point

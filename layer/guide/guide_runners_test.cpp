@@ -1,0 +1,629 @@
+// Step runners on fixture scenes: controls made at the tag paths the guides point at, the loop
+// driven frame by frame.
+#include "layer/guide/guide_runners.h"
+
+#include "host/game/battle_manager.h"
+#include "host/game/table_parser.h"
+#include "host/kit/action_node.h"
+#include "host/kit/main_interface.h"
+#include "host/kit/table_box.h"
+#include "layer/guide/battle_guides.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/look.h"
+#include "layer/guide/guide_point_fixture.h"
+#include "layer/mount/mount.h"
+#include "layer/pending.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace gp = guide_path;
+namespace gc = guide_code;
+
+namespace {
+
+class RunnerTest : public PointerGuideTest {
+protected:
+    void SetUp() override {
+        PointerGuideTest::SetUp();
+        loadModules({"GuidePointRunners"});
+    }
+    void start(int type, guide_point::GuideStepList steps) {
+        run([&] { guide_point::startGuide(type, std::move(steps)); });
+    }
+    bool advance(int type, int index) {
+        bool moved = false;
+        run([&] { moved = GuidePoint_LuaAddCount(type, index); });
+        return moved;
+    }
+    bool traced(const std::string& line) const {
+        const auto& log = const_cast<Host&>(host).traceLog();
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    size_t battlesStarted() const {
+        const auto& log = const_cast<Host&>(host).traceLog();
+        return static_cast<size_t>(std::count(log.begin(), log.end(), "host beginBattle()"));
+    }
+};
+
+// ---- a whole guide, first step to end
+
+TEST_F(RunnerTest, TheSalaryGuideRunsFromTheMainScreenButtonToTheWindowsCloseButton) {
+    control(gp::kSalaryButton);
+    run([] { GuidePoint_setAutoInfo(UNLOCK_TYPE_TYPE1); });
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kSalaryButton));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Salary), 1);  // passes on by itself
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kSalaryButton));  // stays until the claim button is there
+
+    control(gp::kSalaryClaim);
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kSalaryButton));
+    EXPECT_TRUE(pointerAt(gp::kSalaryClaim));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Salary, 1));  // the claim handler
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Salary), 2);  // waits for the close button
+
+    control(gp::kSalaryClose);
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kSalaryClaim));
+    EXPECT_TRUE(pointerAt(gp::kSalaryClose));  // the last pointer stays after the end
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Salary), std::nullopt);
+    EXPECT_FALSE(loopRunning());
+}
+
+TEST_F(RunnerTest, TheLevelOneGiftGuidePutsOnTheStartingEquipmentPieceByPiece) {
+    hero().setProfession(3);
+    putInBag(1, kLevelOneGift, 2);
+    putInBag(2, 100000305u, 0, 1);  // worn
+    putInBag(3, 300000305u, 5);
+    control(gp::kHeroButton);
+    openWindow(2011);
+    run([] {
+        ZUDataTransStream s;
+        s.writeByte(OPEN_GIFTBOX);
+        s.writeShort(2);
+        GuidePoint_setStepInfo(&s);
+    });
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kHeroButton));
+    EXPECT_TRUE(getCurentSceneWindowController(2011) == nullptr);  // every window closed
+    EXPECT_TRUE(advance(GUIDE_TYPE_NewPlayer, 0));
+
+    openWindow(2011);
+    const std::string giftCell = GuidePoint_bagCellPath(2);
+    control(giftCell);
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kHeroButton));
+    EXPECT_TRUE(pointerAt(giftCell));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), 2);
+    control(gp::kItemTipAction);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kItemTipAction));
+    host.callEntry("GuidePoint_AddFlag");  // the gift was opened from the tip
+    EXPECT_FALSE(pointerAt(giftCell));
+
+    // Step 3: the next piece still in the bag, 300000305 (100000305 is worn).
+    const std::string pieceCell = GuidePoint_bagCellPath(5);
+    control(pieceCell);
+    frame();
+    EXPECT_TRUE(pointerAt(pieceCell));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), 4);
+    control(gp::kItemTipEquip);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kItemTipEquip));
+
+    // It is put on: back to step 3, which finds everything worn and closes on the role window.
+    host.bag().clear();
+    putInBag(2, 100000305u, 0, 1);
+    putInBag(3, 300000305u, 0, 2);
+    host.callEntry("GuidePoint_SubFlag");
+    frame();
+    EXPECT_FALSE(pointerAt(pieceCell));
+    EXPECT_TRUE(pointerAt(gp::kRoleWindow));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), std::nullopt);
+}
+
+TEST_F(RunnerTest, TheLevelOneGiftGuideWaitsWithoutAStartingRowOrWindow) {
+    struct Case {
+        const char* name;
+        int profession;
+        bool roleWindow;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"profession outside 1 to 5", 6, true, false},
+        {"every piece worn, role window closed", 1, false, false},
+        {"every piece worn, role window open", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.bag().clear();
+        run([] { GuidePoint_CloseTimer(); });
+        if (getCurentSceneWindowController(2011)) run([] { removeWindowCtrlByTag(2011); });
+        hero().setProfession(c.profession);
+        putInBag(9, 100000105u, 0, 1);
+        if (c.roleWindow) openWindow(2011);
+        start(GUIDE_TYPE_NewPlayer, GuidePoint_createNewPlayer());
+        guide_point::record(GUIDE_TYPE_NewPlayer)->num = 3;
+        frame();
+        frame();
+        EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer).has_value(), !c.ends);
+    }
+}
+
+TEST_F(RunnerTest, TheGrowthGiftGuideScrollsTheBagToTheGiftsPage) {
+    struct Case {
+        int place;
+        const char* cell;
+        double offset;
+        bool above;
+    };
+    const Case cases[] = {{29, "2011-9999-2008-2008-1-1-13", 192, true}, {27, "2011-9999-2008-2008-1-1-11", 192, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        run([] { GuidePoint_CloseTimer(); });
+        host.bag().clear();
+        putInBag(1, 3461000150u, c.place);
+        engine().m_idtype = 3461000150u;
+        ZUNode* root = getRunningScene()->getUINode();
+        root->removeChildByTag(2011);
+        control("2011-9999-2008-2008");
+        auto box = ZUTableBox::boxWithWidthHeight(400, 200);
+        node("2011-9999-2008-2008")->addChild(box, 0, 1);
+        control(c.cell);
+        start(GUIDE_TYPE_Goods, GuidePoint_createGoods(engine().m_idtype));
+        frame();
+        EXPECT_EQ(stepOf(GUIDE_TYPE_Goods), 0);  // waits for the hero button's press
+        host.callEntry("GuidePoint_AddGoodsFlag");
+        frame();
+        EXPECT_EQ(box->getOffset().x, SX(c.offset));
+        ASSERT_TRUE(pointerAt(c.cell));
+        auto arrow = node(std::string(c.cell) + "-1000");
+        EXPECT_EQ(arrow->getPosition().y > 0, c.above);
+        EXPECT_EQ(stepOf(GUIDE_TYPE_Goods), 2);
+    }
+}
+
+// ---- jumps between steps
+
+TEST_F(RunnerTest, ThePartnerGuideJumpsFromTheRecruitButtonToRecruitingToTheSide) {
+    for (auto path : {gp::kPartnerButton, gp::kPartnerWindowTab, gp::kPartnerRecruit, gp::kPartnerTrain, gp::kPartnerToSide})
+        control(path);
+    start(GUIDE_TYPE_BlowRecruit, GuidePoint_createBlowRecruit());
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kPartnerButton));
+    run([] { GuidePoint_AddBlowRecruit(); });
+    frame();  // hand A on the tab, on by itself
+    EXPECT_TRUE(pointerAt(gp::kPartnerWindowTab));
+    frame();  // hand B on the recruit button, over step 3 to step 4
+    EXPECT_TRUE(pointerAt(gp::kPartnerRecruit));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 4);
+    EXPECT_FALSE(advance(GUIDE_TYPE_BlowRecruit, 3));  // the training confirm finds no step 3
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kPartnerToSide));
+    EXPECT_TRUE(pointerAt(gp::kPartnerRecruit));  // step 4 only takes step 3's (never built) pointer off
+    EXPECT_FALSE(pointerAt(gp::kPartnerTrain));
+}
+
+TEST_F(RunnerTest, TheSkillGuideGoesFromTheCellToTheCloseButtonOnOnePress) {
+    control(gp::kSkillButton);
+    control(gp::kRoleSkillCell);
+    openWindow(2011);
+    start(GUIDE_TYPE_Skill, GuidePoint_createSkill());
+    frame();
+    EXPECT_TRUE(advance(GUIDE_TYPE_Skill, 0));
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kRoleSkillCell));
+    // The level-up button's handler: (2, 1) then (2, 2).
+    EXPECT_TRUE(advance(GUIDE_TYPE_Skill, 1));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Skill, 2));
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kRoleSkillCell));
+    EXPECT_TRUE(pointerAt(gp::kRoleWindow));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Skill), std::nullopt);
+}
+
+TEST_F(RunnerTest, TheRewardGuideEndsWhenTheRewardHallIsNotOpen) {
+    control(gp::kRewardButton);
+    start(GUIDE_TYPE_Reward, GuidePoint_createReward());
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kRewardButton));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Reward, 0));
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kRewardButton));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Reward), std::nullopt);
+}
+
+// ---- ends that clear every guide
+
+TEST_F(RunnerTest, TheBossGeneralGuideEndsEveryGuideWithIt) {
+    control(gp::kWorldActivityButton);
+    control(gp::kMoneyButton);
+    pending::setAnswer("yanwu2_send_open()", int64_t{3});
+    code(gc::GUIDE_TYPE_CALLBOSS);
+    start(GUIDE_TYPE_Tree, GuidePoint_createTree());  // queued behind it
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kWorldActivityButton));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Mojiang, 0));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mojiang), 1);  // waits for the world-events window
+    control("50052-525-3-2-32");
+    frame();
+    EXPECT_TRUE(pointerAt("50052-525-3-2-32"));
+    EXPECT_FALSE(pointerAt(gp::kWorldActivityButton));
+    EXPECT_NE(node("50052-1000"), nullptr);  // the explanation panel
+    EXPECT_TRUE(activeTypes().empty());
+    EXPECT_TRUE(engine().m_guidetable.empty());
+    EXPECT_FALSE(loopRunning());
+    EXPECT_EQ(engine().m_Mojiang_flage, 1);
+}
+
+TEST_F(RunnerTest, TheGeneralSlayingGuideTakesTheTokensPointerOffOnlyWhenItWasTheLast) {
+    for (bool another : {true, false}) {
+        SCOPED_TRACE(another);
+        run([] { GuidePoint_CloseTimer(); });
+        control(gp::kCutWillToken);
+        start(GUIDE_TYPE_Cut, GuidePoint_createCut());
+        if (another) start(GUIDE_TYPE_Tree, GuidePoint_createTree());
+        frame();
+        EXPECT_TRUE(pointerAt(gp::kCutWillToken));
+        run([] { GuidePoint_AddCutFlag(); });
+        frame();
+        EXPECT_EQ(stepOf(GUIDE_TYPE_Cut), std::nullopt);
+        EXPECT_EQ(pointerAt(gp::kCutWillToken), another);
+        guide_nodes::takePointerOff(gp::kCutWillToken);
+    }
+}
+
+// ---- the escort guide's time limit
+
+class EscortTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = kEscortGuideVersion + kClientVersionOffset;
+        RunnerTest::SetUp();
+        loadModules({"MainInterface"});
+    }
+    bool limit() {
+        auto main = GameScene::getMainInterface();
+        return main && main->getChildByTag(gp::kEscortLimitTag);
+    }
+};
+
+TEST_F(EscortTest, AnEscortGuideStillRunningAfter300SecondsShowsTheTextAndEnds) {
+    code(gc::GUIDE_TYPE_LOOT_ESCORT);
+    ASSERT_TRUE(limit());
+    tick(299);
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Escort), 0);
+    tick(1.5);
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Escort), std::nullopt);
+    EXPECT_EQ(host.messagesShown(), std::vector<std::string>{L("str20156")});
+    EXPECT_FALSE(limit());
+}
+
+TEST_F(EscortTest, AnEscortGuideThatReachedItsEndShowsNoText) {
+    control(gp::kEscortWindow);  // open already: straight to the first enemy
+    control(std::string(gp::kEscortEnemyList) + "-77");
+    control(gp::kEscortRob);
+    pending::setAnswer("VanFood_GetEnemyIdWithPos(1)", int64_t{77});
+    code(gc::GUIDE_TYPE_LOOT_ESCORT);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Escort), 2);
+    frame();
+    EXPECT_TRUE(pointerAt(std::string(gp::kEscortEnemyList) + "-77"));
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kEscortRob));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Escort, 3));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Escort), std::nullopt);
+    EXPECT_FALSE(limit());
+    tick(301);
+    EXPECT_TRUE(host.messagesShown().empty());
+}
+
+// ---- battle guides
+
+class BattleTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        battle = NewBattleManager::node();
+        battle->setContentSize({480, 320});
+        host.mapLayerState().setNewBattleManager(battle);
+        host.resources().addVirtualFile("blood/new00724.png");
+    }
+    NodePtr below(std::string_view path) { return ZUFunction::getUiNodeByIdlistAndParent(path, battle); }
+    std::shared_ptr<NewBattleManager> battle;
+};
+
+TEST_F(BattleTest, TheAutoFightPanelHoldsTheBattleUntilItsIconHasFlown) {
+    EXPECT_EQ(GuidePoint_autoFightGuide(), 0);  // none waiting: nothing built
+    EXPECT_EQ(battle->getChildByTag(gp::kAutoFightPanelTag), nullptr);
+    code(gc::GUIDE_TYPE_AUTO_BATTLE);
+    EXPECT_TRUE(GuidePoint_getAutoFightGuide());
+    int shown = 0;
+    run([&] { shown = GuidePoint_autoFightGuide(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(GuidePoint_getAutoFightGuide());
+    EXPECT_TRUE(battle->IsGoStatus());
+    ASSERT_NE(below("26569-10-2-4-8"), nullptr);
+    EXPECT_EQ(below("26569-10-2-4-8")->displayText(), L("str9321"));
+    EXPECT_NE(below("26569-10-2-7-1000"), nullptr);
+    run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
+    EXPECT_EQ(battle->getChildByTag(gp::kAutoFightPanelTag), nullptr);
+    EXPECT_NE(battle->getChildByTag(gp::kAutoFightIconTag), nullptr);
+    EXPECT_EQ(battlesStarted(), 0u);
+    tick(0.81);
+    EXPECT_EQ(battle->getChildByTag(gp::kAutoFightIconTag), nullptr);
+    EXPECT_EQ(battlesStarted(), 1u);
+}
+
+TEST_F(BattleTest, TheBattleStartsEvenWithoutTheIconsImageOrWithAPanelThere) {
+    struct Case {
+        const char* name;
+        bool image;
+        bool panelThere;
+    };
+    const Case cases[] = {{"image missing", false, false}, {"panel already there", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.traceLog().clear();
+        battle->removeAllChildrenWithCleanup();
+        if (!c.image) {
+            ASSERT_TRUE(host.resources().setRoot(host.resources().root()));  // drops the virtual files
+        }
+        if (c.panelThere) {
+            auto old = ZUWindow::window();
+            battle->addChild(old, 0, gp::kAutoFightPanelTag);
+        }
+        code(gc::GUIDE_TYPE_AUTO_BATTLE);
+        int shown = 0;
+        run([&] { shown = GuidePoint_autoFightGuide(); });
+        ASSERT_EQ(shown, 1);
+        run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
+        tick(1);
+        EXPECT_EQ(battlesStarted(), 1u);
+    }
+}
+
+TEST_F(BattleTest, WithoutABattleNodeTheCallerStartsTheBattle) {
+    host.mapLayerState().setNewBattleManager(nullptr);
+    code(gc::GUIDE_TYPE_AUTO_BATTLE);
+    int shown = 1;
+    run([&] { shown = GuidePoint_autoFightGuide(); });
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(BattleTest, TheSkillPopupsIconFliesToTheSkillsButtonAndTheGuidePointsAtIt) {
+    hero().setProfession(2);
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 4});  // slot 3
+    host.facility<TableParser>().setFightCost(2000033, FightCostRecord{1, 2, 3, 4});
+    host.resources().addVirtualFile("Skill/2000033.png");
+    host.resources().addVirtualFile("img/img3000055.png");
+    auto button = ZUButton::button();
+    button->setPosition(300, 40);
+    battle->addChild(button, 0, 5004);
+    battle->addChild(ZUNode::node(), 0, gp::kPlotFrameTag);
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+    EXPECT_TRUE(GuidePoint_send_stop_AI_for_skill());
+    run([] { GuidePoint_addSkill(); });
+    EXPECT_FALSE(GuidePoint_send_stop_AI_for_skill());
+    EXPECT_EQ(battle->getChildByTag(gp::kPlotFrameTag), nullptr);
+    EXPECT_TRUE(traced("pending: getskill.initControl(\"2000033\", 1, 2, 3, 4, 2000033)"));
+    ASSERT_NE(battle->getChildByTag(gp::kSkillPopupTag), nullptr);
+    run([] { GuidePoint_addSkill(); });  // a second call does nothing
+    EXPECT_EQ(battle->getChildrenByTag(gp::kSkillPopupTag).size(), 1u);
+
+    run([&] { ZUTypeCast::castNodeToButton(below("12008-14"))->click(); });
+    auto icon = std::dynamic_pointer_cast<ActionNode>(battle->getChildByTag(gp::kSkillIconTag));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->getMove());
+    EXPECT_EQ(icon->getMove()->to, (ZUPoint{300, 40}));
+    EXPECT_EQ(icon->getMove()->seconds, 1);
+    tick(1.01);
+    EXPECT_EQ(battlesStarted(), 1u);
+    EXPECT_NE(below("5004-1000"), nullptr);  // the dungeon-skill guide's pointer
+    EXPECT_EQ(stepOf(GUIDE_TYPE_CSkill), std::nullopt);
+}
+
+TEST_F(BattleTest, ThePopupThatCannotBeMadeStillStartsTheBattle) {
+    hero().setProfession(2);
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 4});
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);  // no fight-cost record for the key
+    run([] { GuidePoint_addSkill(); });
+    EXPECT_EQ(battle->getChildByTag(gp::kSkillPopupTag), nullptr);
+    EXPECT_EQ(battlesStarted(), 1u);
+}
+
+TEST_F(BattleTest, TheDungeonSkillGuideWaitsForTheChestGuideUntilReleased) {
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 2});  // slot 1
+    host.resources().addVirtualFile("img/img3000055.png");
+    battle->addChild(ZUButton::button(), 0, 5002);
+    code(gc::GUIDE_TYPE_CHALLENGE_COPY);
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+    EXPECT_TRUE(GuidePoint_isGuideFirstCSkill());
+    run([] { GuidePoint_CSkill(); });
+    EXPECT_EQ(below("5002-1000"), nullptr);
+    run([] { GuidePoint_startSkillNode(); });
+    EXPECT_NE(below("5002-1000"), nullptr);
+    EXPECT_EQ(stepOf(GUIDE_TYPE_CSkill), std::nullopt);
+    EXPECT_FALSE(GuidePoint_isGuideFirstCSkill());
+}
+
+TEST_F(BattleTest, TheChestGuideFollowsTheChestBelowTheBattleNode) {
+    for (int tag : {13, 1000}) {
+        NodePtr parent = battle->getChildByTag(7025);
+        if (!parent) {
+            parent = ZUNode::node();
+            battle->addChild(parent, 0, 7025);
+        }
+        parent->addChild(ZUButton::button(), 0, tag);
+    }
+    code(gc::GUIDE_TYPE_CHALLENGE_COPY);
+    frame();
+    EXPECT_NE(below("7025-13-1000"), nullptr);
+    frame();
+    EXPECT_EQ(below("7025-13-1000"), nullptr);
+    EXPECT_NE(below("7025-1000-1000"), nullptr);
+    run([] { GuidePoint_Award_Clear(); });
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Award), std::nullopt);
+}
+
+
+// A battle in a client of the version given, from its start.
+template <int Version>
+class BattleOfVersion : public BattleTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = Version + kClientVersionOffset;
+        BattleTest::SetUp();
+    }
+    // How often the battle view is asked for its own guide of the fifth slot in two runs of the
+    // waiting dungeon-skill guide.
+    long daZhaoGuides() {
+        host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 6});  // slot 5
+        auto slot = ZUNode::node();
+        battle->addChild(slot, 0, 5006);
+        slot->addChild(ZUButton::button(), 0, 5006);
+        code(gc::GUIDE_TYPE_CHALLENGE_COPY);  // keeps the dungeon-skill guide waiting
+        code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+        run([] { GuidePoint_CSkill(); });
+        run([] { GuidePoint_CSkill(); });
+        return std::count(battle->calls().begin(), battle->calls().end(), "createDaZhaoGuide()");
+    }
+};
+using Battle339 = BattleOfVersion<339>;
+using Battle340 = BattleOfVersion<340>;
+
+TEST_F(Battle339, TheFifthSlotHasNoBattleViewGuideBeforeVersion340) { EXPECT_EQ(daZhaoGuides(), 0); }
+TEST_F(Battle340, TheFifthSlotAsksTheBattleViewForItsGuideOnEveryRun) { EXPECT_EQ(daZhaoGuides(), 2); }
+
+// ---- further runners of the second group
+
+TEST_F(RunnerTest, TheTreasureHuntBagWindowGetsOneCloseHand) {
+    start(GUIDE_TYPE_Hunt, GuidePoint_createHunt());
+    engine().m_Value[GUIDE_TYPE_Hunt].num = 4;
+    control(gp::kHuntTakeAll);
+    openWindow(11005);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kHuntTakeAll));
+    EXPECT_EQ(engine().m_close_mark, 1);
+    run([] { GuidePoint_Hunt_addtep(3); });
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kHuntTakeAll));
+    EXPECT_TRUE(pointerAt(gp::kHuntBagWindow));
+    guide_nodes::takePointerOff(gp::kHuntBagWindow);
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kHuntBagWindow));  // built once, however long the step lasts
+    EXPECT_EQ(engine().m_close_mark, 0);
+}
+
+TEST_F(RunnerTest, TheTreasureHuntMarksItsFirstSteps) {
+    control(gp::kActivityButton);
+    start(GUIDE_TYPE_Hunt, GuidePoint_createHunt());
+    frame();
+    EXPECT_EQ(GuidePoint_getfirstorNO(), 1);
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Hunt), 1);
+    run([] { GuidePoint_Hunt_addtep(1); });  // any hunt button: step 3
+    frame();
+    EXPECT_EQ(GuidePoint_getfirstorNO(), 0);
+}
+
+TEST_F(RunnerTest, TheMarkGuideWaitsWhenItsStoneLeftTheBag) {
+    putInBag(1, kRuneStones[2], 20);
+    control(gp::kHeroButton);
+    start(GUIDE_TYPE_Mark, GuidePoint_createMark());
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kHeroButton));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Mark, 0));
+    host.bag().clear();
+    frame();
+    EXPECT_FALSE(pointerAt(gp::kHeroButton));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), 1);
+}
+
+TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointer) {
+    control(gp::kMountButton);
+    control(gp::kMountAdvanceTab);
+    auto pages = ZUMultiPage::pageWithType();
+    node("11011")->addChild(pages, 0, 1);
+    pages->addPage(ZUNode::node());
+    auto page = ZUNode::node();
+    pages->addPage(page);
+    auto row = ZUNode::node();
+    page->addChild(row, 0, 1);
+    auto box = ZUNode::node();
+    row->addChild(box, 0, 3);
+    box->addChild(ZUButton::button(), 0, 17);
+    code(gc::GUIDE_TYPE_HORSE_SYS);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kMountButton));
+    EXPECT_FALSE(Mounts1::isNeedLoop());
+    EXPECT_EQ(node(std::string(gp::kBottomBar))->getChildByTag(gp::kBottomBarRowTag)->getZOrder(), 10000);
+    // The mount screens advance it and run the runner themselves.
+    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 0));
+    run([] { GuidePoint_Horse(); });
+    EXPECT_TRUE(pointerAt(gp::kMountAdvanceTab));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 1));
+    run([] { GuidePoint_Horse(); });
+    EXPECT_FALSE(pointerAt(gp::kMountAdvanceTab));
+    ASSERT_TRUE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 2));
+    run([] { GuidePoint_Horse(); });
+    EXPECT_FALSE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), std::nullopt);
+}
+
+TEST_F(RunnerTest, TheStaminaGuideEndsAndLeavesItsHandOnTheDialog) {
+    control(gp::kStaminaButton);
+    code(gc::GUIDE_TYPE_BUY_POWER);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kStaminaButton));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Strength, 0));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strength), 1);  // waits for the host's dialog
+    auto dialog = ZUWindow::window();
+    dialog->setContentSize({200, 100});
+    getRunningScene()->getUINode()->addChild(dialog, 0, gp::kStaminaDialogTag);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strength), std::nullopt);
+    EXPECT_FALSE(pointerAt(gp::kStaminaButton));
+    EXPECT_TRUE(pointerAt("5"));
+    bool text = false;
+    for (const NodePtr& child : dialog->getChildren()) text = text || child->displayText() == L("str0438");
+    EXPECT_TRUE(text);
+}
+
+TEST_F(RunnerTest, TheArenaGuideWaitsWhileTheArenaWindowHasAPointer) {
+    code(gc::GUIDE_TYPE_AREAN);
+    engine().m_Value[GUIDE_TYPE_Challenge].num = 3;
+    auto layer = ZUNode::node();
+    getRunningScene()->getSceneNode()->addChild(layer, 0, gp::kBattleResultLayerTag);
+    layer->addChild(ZUNode::node(), 0, gp::kBattleResultTag);
+    openWindow(1012);
+    GuidePoint_createCloseWndGuideNode(node("1012"));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Challenge), 4);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Challenge), 4);
+    guide_nodes::takePointerOff(gp::kArenaWindow);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kArenaWindow));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Challenge), std::nullopt);
+}
+
+TEST_F(RunnerTest, TheTitleGuideEndsAlsoWhenTheTabHasAPointer) {
+    control(gp::kRewardHallTitleTab);
+    GuidePoint_createRectGuideNode(node(std::string(gp::kRewardHallTitleTab)));
+    start(GUIDE_TYPE_Title, GuidePoint_createchengh());
+    engine().m_Value[GUIDE_TYPE_Title].num = 1;
+    engine().m_Title_flage = 2;
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Title), std::nullopt);
+    EXPECT_EQ(engine().m_Title_flage, 1);
+}
+
+}  // namespace

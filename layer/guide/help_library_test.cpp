@@ -1,0 +1,152 @@
+#include "layer/guide/help_library.h"
+
+#include "host/kit/widgets.h"
+#include "host/net/transport.h"
+#include "layer/framework/global000.h"
+#include "layer/guide/guide_windows_test.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class HelpLibraryTest : public GuideWindowsTest {
+protected:
+    void SetUp() override {
+        load({"HelpSystem"});
+        addImages({"img/titile18.png", "img/img0015.png"});
+    }
+    static BodyBuilder topics(const std::vector<std::pair<uint32_t, std::string>>& list) {
+        BodyBuilder b;
+        b.u8(HELP_OPEN_DATA_LIBRARY).u8(static_cast<uint32_t>(list.size()));
+        for (const auto& [id, name] : list) b.u32(id).str(name);
+        return b;
+    }
+    static BodyBuilder detail(uint32_t sub, uint32_t id, const std::string& title, const std::string& text) {
+        return BodyBuilder().u8(sub).u32(id).str(title).str(text);
+    }
+    void help(const BodyBuilder& body) { reply(_MSG_HELP_MANUAL, body); }
+    // The topic buttons' captions, row by row.
+    std::vector<std::vector<std::string>> rows() const {
+        std::vector<std::vector<std::string>> out;
+        auto list = ZUTypeCast::castNodeToListBox(node(kHelpTopicListPath));
+        if (!list) return out;
+        for (int i = 0; i < list->itemCount(); ++i) {
+            std::vector<std::string> row;
+            for (const auto& b : list->getItemAtIndex(i)->getChildren()) row.push_back(b->displayText());
+            out.push_back(row);
+        }
+        return out;
+    }
+    std::string topicPath(int row, int place) const {
+        return std::string(kHelpTopicListPath) + "-" + std::to_string(row) + "-" + std::to_string(place);
+    }
+    std::string detailPath(int tag) const { return "8002-800202-" + std::to_string(tag); }
+};
+
+TEST_F(HelpLibraryTest, EveryBodyBothWaysStartsWithAByte) {
+    host.call([] {
+        sendOpenHelpSystemMsg();
+        sendQueryHelpDetail_HelpSystem(0x01020304);
+        sendQueryHelpAllDetail_HelpSystem(7);
+    });
+    const auto& sent = host.senderState().sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].body, (std::vector<uint8_t>{HELP_OPEN_DATA_LIBRARY}));
+    EXPECT_EQ(sent[1].body, (std::vector<uint8_t>{HELP_CLICK_DATA_LIBRARY, 4, 3, 2, 1}));
+    EXPECT_EQ(sent[2].body, (std::vector<uint8_t>{HELP_DETAILS_DATA_LIBRARY, 7, 0, 0, 0}));
+    EXPECT_TRUE(indicatorShown()) << "the detail requests wait";
+
+    // A reply's sub-action is one byte: what follows it is the topic list.
+    host.deliverReply(_MSG_HELP_MANUAL, {HELP_OPEN_DATA_LIBRARY, 1, 9, 0, 0, 0, 2, 0, 'H', 'i'});
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Hi"}}));
+    help(detail(HELP_CLICK_DATA_LIBRARY, 9, "Hi", "*2text"));
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "Hi");
+    EXPECT_EQ(text(detailPath(kHelpTextTag)), "*2text");
+}
+
+TEST_F(HelpLibraryTest, TopicsAreKeptOncePerIdAndALaterListOnlyAddsNewOnes) {
+    help(topics({{1, "Partners"}, {2, "Mounts"}, {1, "Again"}, {3, "Wings"}, {4, "Gems"}, {5, "Guilds"}}));
+    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Partners", "Mounts"}, {"Wings", "Gems"}, {"Guilds"}}));
+    auto wnd = getCurentSceneWindow(kHelpLibraryTag);
+
+    help(topics({{6, "Titles"}, {2, "Mounts twice"}}));  // open: not rebuilt, topics only added
+    EXPECT_EQ(getCurentSceneWindow(kHelpLibraryTag), wnd);
+    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+    EXPECT_EQ(rows(),
+              (std::vector<std::vector<std::string>>{{"Partners", "Mounts"}, {"Wings", "Gems"}, {"Guilds", "Titles"}}));
+
+    press(topicPath(2, 6));  // the sixth topic: its id
+    EXPECT_EQ(takeSent(), Calls{"_MSG_HELP_MANUAL u8:HELP_CLICK_DATA_LIBRARY u32:6"});
+
+    host.call([] { removeWindowCtrlByTag(kHelpLibraryTag); });  // closing forgets the topics
+    help(topics({{9, "Arena"}}));
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Arena"}}));
+}
+
+TEST_F(HelpLibraryTest, OnlyADetailWithATopicIdHasTheDetailButton) {
+    host.text().set("str8013", "More");
+    help(topics({}));
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{}));
+    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{})) << "blank before any detail";
+
+    help(detail(HELP_CLICK_DATA_LIBRARY, 0, "About", "plain"));
+    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{kHelpTitleTag, kHelpDividerTag, kHelpTextTag}));
+
+    help(detail(HELP_CLICK_DATA_LIBRARY, 42, "Mounts", "short"));
+    EXPECT_EQ(tagsAt("8002-800202"),
+              (std::vector<int>{kHelpTitleTag, kHelpDetailButtonTag, kHelpDividerTag, kHelpTextTag}));
+    EXPECT_EQ(text(detailPath(kHelpDetailButtonTag)), "More");
+    auto box = ZUTypeCast::castNodeToTextbox(node(detailPath(kHelpTextTag)));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getParserDelegate(), TextParser::getSingleton()) << "rendered as rich text";
+    press(detailPath(kHelpDetailButtonTag));
+    EXPECT_EQ(takeSent(), Calls{"_MSG_HELP_MANUAL u8:HELP_DETAILS_DATA_LIBRARY u32:42"});
+
+    help(detail(HELP_DETAILS_DATA_LIBRARY, 0, "Mounts", "long"));  // the fuller text has no further one
+    EXPECT_EQ(text(detailPath(kHelpTextTag)), "long");
+    EXPECT_FALSE(node(detailPath(kHelpDetailButtonTag)));
+}
+
+TEST_F(HelpLibraryTest, ADetailThatArrivesWhileClosedShowsAtTheNextOpening) {
+    help(detail(HELP_CLICK_DATA_LIBRARY, 3, "Late", "text"));
+    EXPECT_EQ(onStack(kHelpLibraryTag), 0);
+    help(topics({{3, "Late"}}));
+    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "Late");
+}
+
+TEST_F(HelpLibraryTest, TheFightGuideGoesToTheGrowStrongerWindow) {
+    help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(0));
+    EXPECT_TRUE(called("BattleStrengthen_process()"));
+    EXPECT_TRUE(called("BattleStrengthen_show()"));
+    EXPECT_EQ(onStack(kHelpLibraryTag), 0);
+}
+
+TEST_F(HelpLibraryTest, CutShortOrUnknownRepliesNeverLeaveAHalfWindow) {
+    const std::vector<uint8_t> list = topics({{1, "Partners"}, {2, "Mounts"}}).bytes();
+    for (size_t len = 0; len <= list.size(); ++len) {
+        SCOPED_TRACE(len);
+        host.deliverReply(_MSG_HELP_MANUAL, std::vector<uint8_t>(list.begin(), list.begin() + static_cast<long>(len)));
+        if (len < 2) {
+            EXPECT_EQ(onStack(kHelpLibraryTag), 0) << "no count, no window";
+            continue;
+        }
+        const size_t whole = len < 2 + 14 ? 0 : len < list.size() ? 1 : 2;  // a topic: id 4, "Partners" 2 + 8
+        EXPECT_EQ(rows().empty() ? 0 : rows().front().size(), whole);
+        host.call([] { removeWindowCtrlByTag(kHelpLibraryTag); });
+    }
+    help(topics({{1, "Partners"}}));
+    SHOW_WAIT();
+    host.deliverReply(_MSG_HELP_MANUAL, {HELP_CLICK_DATA_LIBRARY, 5, 0});  // the topic id cut short
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{}));
+    help(BodyBuilder().u8(HELP_CLICK_DATA_LIBRARY).u32(5));  // the strings missing: empty texts
+    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "");
+    help(BodyBuilder().u8(99).u32(1));
+    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- MailScreen: the mailbox 8006 (_MSG_MAILBOX)

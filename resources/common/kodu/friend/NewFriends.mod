@@ -1,0 +1,1 @@
+-- NewFriends: the friends window 4301 and the contact lists (_MSG_FRIEND)

@@ -1,0 +1,1 @@
+-- NewFriends1: the friends window's list pane

@@ -1,0 +1,1 @@
+-- NewFriends2: the friends window's action cell

@@ -1,0 +1,1 @@
+-- NewFriends3: the friends window's player cell

@@ -1,0 +1,1 @@
+-- NewFriends4: the player pop-up 4302

@@ -1,0 +1,1 @@
+-- NewFriends5: the friend pop-up 4303

@@ -1,0 +1,1 @@
+-- NewFriends6: the master and apprentice pop-up 11030

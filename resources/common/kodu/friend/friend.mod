@@ -1,0 +1,1 @@
+-- friend: the older friend window 2028 and the friend requests

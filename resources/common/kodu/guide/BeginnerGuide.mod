@@ -1,0 +1,1 @@
+-- BeginnerGuide: the beginner mask-guide engine, its 34 guide types and step tables

@@ -1,0 +1,1 @@
+-- GuidePoint: the pointer-guide engine: guide records and queue, the per-frame loop, pointer nodes, the server's guide start, step lists, the gift arrow and the task button's pointer

@@ -1,0 +1,1 @@
+-- GuidePointRunners: the pointer guides' step runners and the battle guides (auto-fight panel, skill-gained popup); loads after GuidePoint

@@ -1,0 +1,1 @@
+-- GuideTip: the guide tip window 4430

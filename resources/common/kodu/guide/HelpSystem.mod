@@ -1,0 +1,1 @@
+-- HelpSystem: the help library, window 8002, and the one handler of _MSG_HELP_MANUAL

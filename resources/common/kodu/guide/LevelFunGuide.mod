@@ -1,0 +1,1 @@
+-- LevelFunGuide: the level-up function guide, window 5945

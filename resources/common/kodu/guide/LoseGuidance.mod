@@ -1,0 +1,1 @@
+-- LoseGuidance: the defeat guidance, window 2401

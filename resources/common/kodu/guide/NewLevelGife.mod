@@ -1,0 +1,1 @@
+-- NewLevelGife: the level-gift and shop-money guide frames

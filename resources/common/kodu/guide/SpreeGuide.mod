@@ -1,0 +1,1 @@
+-- SpreeGuide: the server guide dispatcher of _MSG_USER_GUID and the level-ten gift guide

@@ -1,0 +1,1 @@
+-- DisplayInterface: the show-off picker 7007 and the chat link answers

@@ -1,0 +1,1 @@
+-- FunctionTip: function tips near the main interface's lower right corner and their go buttons

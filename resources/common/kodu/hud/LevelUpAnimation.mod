@@ -1,0 +1,1 @@
+-- LevelUpAnimation: the hero's level-up effect and notice, partners' level-up bubbles

@@ -1,0 +1,1 @@
+-- NewFunctionOpenTip: the function-unlock tip and its icon's flight to the main screen

@@ -1,0 +1,1 @@
+-- NewMapOpenTip: the new-map notice kept for the battle-end hook and the world map

@@ -1,0 +1,1 @@
+-- WorldMapController: the world map 2020, the area windows and the quest path-finding entry
