@@ -2,6 +2,7 @@
 // order. The last row is the longest way through: every earlier row is passed over first. The main
 // screen stands, built for a hero with a handful of features open, as it does when the player
 // presses.
+#include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/sys/resources.h"
@@ -16,16 +17,10 @@
 
 namespace {
 
-class DispatcherScreen : public benchmark::Fixture {
+class DispatcherScreen : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
-        host = std::make_unique<Host>();
-        host->loadResourcePack(LAYER_DEFAULT_RESOURCES);
-        layer = std::make_unique<Layer>(*host);
-        host->call([this] {
-            for (const char* m : {"global000", "Commands", "MainInterface", "ActivitiesPrompted", "MainInterfaceServices"})
-                layer->runModule(m);
-        });
+        startLayer({"global000", "Commands", "MainInterface", "ActivitiesPrompted", "MainInterfaceServices"});
         MapLayer& map = host->mapLayerState();
         int photo = 5100;
         for (uint32_t type : {UNLOCK_TYPE_MAIL, UNLOCK_TYPE_HORSE, UNLOCK_TYPE_TYPE12, UNLOCK_TYPE_MEET_FAIRY,
@@ -40,13 +35,6 @@ public:
         host->hero().setLevel(30);
         host->call([] { showUnlockMainBtn(); });
     }
-    void TearDown(benchmark::State&) override {
-        layer.reset();
-        host.reset();
-    }
-
-    std::unique_ptr<Host> host;
-    std::unique_ptr<Layer> layer;
 };
 
 BENCHMARK_F(DispatcherScreen, BM_MainBtnClickLastRow)(benchmark::State& state) {

@@ -5,6 +5,7 @@
 //                          contact order
 //   FriendListUpdate200    the same 200 records again: every one an update of a known friend
 //   FriendsWindowDraw200   the friends window drawing a list of 200 friends (203 cells, 21 pages)
+#include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/stream.h"
@@ -22,22 +23,12 @@
 
 namespace {
 
-class FriendsAndMail : public benchmark::Fixture {
+class FriendsAndMail : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
-        host = std::make_unique<Host>();
-        host->loadResourcePack(LAYER_DEFAULT_RESOURCES);
-        layer = std::make_unique<Layer>(*host);
-        host->call([this] {
-            for (const char* m : {"global000", "Commands", "SharedDialogs", "NewFriends1", "NewFriends2", "NewFriends3",
-                                  "NewFriends4", "NewFriends5", "NewFriends", "MailScreen"})
-                layer->runModule(m);
-        });
+        startLayer({"global000", "Commands", "SharedDialogs", "NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4",
+                    "NewFriends5", "NewFriends", "MailScreen"});
         host->mapLayerState().setUnlocked(UNLOCK_TYPE_MAIL, true);
-    }
-    void TearDown(benchmark::State&) override {
-        layer.reset();
-        host.reset();
     }
 
     static std::vector<uint8_t> friendsReply(int n) {
@@ -48,9 +39,6 @@ public:
                 .u32(5).str("Guild").str("Archer").u32(100).u32(i).u32(1 + i % 5).u16(static_cast<uint32_t>(i % 4));
         return b.bytes();
     }
-
-    std::unique_ptr<Host> host;
-    std::unique_ptr<Layer> layer;
 };
 
 BENCHMARK_DEFINE_F(FriendsAndMail, MailboxListReply4)(benchmark::State& state) {
