@@ -11,7 +11,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
-#include "layer/hud/main_screen.h"
+#include "layer/hud/hud.h"
 
 #include <benchmark/benchmark.h>
 

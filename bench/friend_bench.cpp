@@ -4,16 +4,16 @@
 //   FriendListReply200     a friends reply of 200 records into an empty friends list, kept in
 //                          contact order
 //   FriendListUpdate200    the same 200 records again: every one an update of a known friend
-//   FriendsWindowDraw200   the friends window drawing a list of 200 friends (203 cells, 21 pages)
+//   FriendsWindowOpen200   the friends window opened on a list of 200 friends (203 cells, 21
+//                          pages), then taken down again
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
-#include "layer/friend/contacts.h"
 #include "layer/friend/friend.h"
-#include "layer/friend/new_friends.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,12 +68,14 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendListUpdate200)(benchmark::State& state)
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendListUpdate200)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw200)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowOpen200)(benchmark::State& state) {
     host->deliverReply(_MSG_FRIEND, friendsReply(200));
-    host->call([] { NewFriends_showNewFriendsWnd(); });
-    auto* friends = layer->module<NewFriends>();
-    for (auto _ : state) host->call([friends] { friends->setDataToNewFriendsWnd(); });
+    for (auto _ : state)
+        host->call([] {
+            NewFriends_showNewFriendsWnd();
+            removeWindowCtrlByTag(4301);
+        });
 }
-BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowOpen200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

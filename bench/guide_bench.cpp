@@ -23,7 +23,7 @@ public:
 };
 
 BENCHMARK_DEFINE_F(GuideOnFullMainScreen, LoopFramePointing)(benchmark::State& state) {
-    if (!guide_nodes::hasPointer(ZUFunction::getUiNodeByIdlist(guide_path::kChallengeButton)))
+    if (!guide_nodes::hasPointer(ZUFunction::getUiNodeByIdlist("5918-5932-6")))
         state.SkipWithError("the arena guide's pointer is not on the challenge button");
     for (auto _ : state) host->call(BeginLoop);
 }

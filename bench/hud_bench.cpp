@@ -1,7 +1,7 @@
 // The main screen is rebuilt whole on every change of the open features (showUnlockMainBtn), so
 // a rebuild for a hero with every feature open must stay far inside one frame (16 ms).
 #include "bench/bench_layer.h"
-#include "layer/hud/main_screen.h"
+#include "layer/hud/hud.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
-#include "layer/friend/mail_screen.h"
-#include "layer/hud/main_screen_fixture.h"
+#include "layer/hud/hud.h"
+#include "tests/support/main_screen_fixture.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +13,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class MailboxRoad : public MainScreenTest {
+class MailboxRoad : public MainScreenFixture {
 protected:
     void SetUp() override {
-        MainScreenTest::SetUp();
+        MainScreenFixture::SetUp();
         loadModules({"SharedDialogs", "ActivitiesPrompted", "MainInterfaceServices", "NewFriends1", "NewFriends2",
                      "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends6", "NewFriends", "MailScreen", "friend"});
         open(UNLOCK_TYPE_MAIL, 5020);
@@ -27,12 +27,12 @@ protected:
     }
     const std::string mailButton = "5918-5933-2-" + std::to_string(UNLOCK_TYPE_MAIL);
     std::string row(int i, int tag) const {
-        return std::string(kInboxPath) + "-2-" + std::to_string(i) + "-" + std::to_string(tag);
+        return std::string("8006-800601-0-2-") + std::to_string(i) + "-" + std::to_string(tag);
     }
     // The texts a row shows, in order, from its labels.
     Texts rowLabels(int i) const {
         Texts out;
-        if (NodePtr r = node(std::string(kInboxPath) + "-2-" + std::to_string(i)))
+        if (NodePtr r = node(std::string("8006-800601-0-2-") + std::to_string(i)))
             for (const auto& c : r->getChildren())
                 if (c->kind() == NodeKind::Label && c->getIsVisible()) out.push_back(c->displayText());
         return out;
@@ -44,8 +44,8 @@ TEST_F(MailboxRoad, TheMailButtonOpensTheMailboxAndTheListReplyFillsIt) {
     const int stops = hero().walkStops();
     press(mailButton);
     EXPECT_EQ(hero().walkStops(), stops + 1) << "the dispatcher stops the automatic walk";
-    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
-    auto tabs = ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath));
+    EXPECT_EQ(stackTags(), std::vector<int>{8006});
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("8006-800601"));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->pageCount(), 2);
     EXPECT_EQ(tabs->getTitleAtPage(0), RES("img/new00417.png"));
@@ -56,7 +56,7 @@ TEST_F(MailboxRoad, TheMailButtonOpensTheMailboxAndTheListReplyFillsIt) {
     EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{0xE9, 0x03, 1, 0, 0, 0, 4, 0, 0, 0}));
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
     EXPECT_TRUE(indicatorShown());
-    EXPECT_EQ(text(std::string(kInboxPath) + "-3"), "1/1") << "until the reply";
+    EXPECT_EQ(text("8006-800601-0-3"), "1/1") << "until the reply";
 
     BodyBuilder b;
     b.u16(MAILACTION_QUERY_LIST).u32(9).u8(4);
@@ -66,14 +66,14 @@ TEST_F(MailboxRoad, TheMailButtonOpensTheMailboxAndTheListReplyFillsIt) {
             .str(std::to_string(i + 1) + " days").u8(i == 0 ? 1 : 0);
     reply(_MSG_MAILBOX, b);
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(text(std::string(kInboxPath) + "-3"), "1/3");
+    EXPECT_EQ(text("8006-800601-0-3"), "1/3");
     EXPECT_EQ(rowLabels(1), (Texts{"Bob", "str3321", "Title 0", "1 days"}));
     EXPECT_EQ(rowLabels(2), (Texts{"Cao Cao", "str3322", "Title 1", "2 days"}));
     EXPECT_EQ(rowLabels(4), (Texts{"Sun Quan", "str3322", "Title 3", "4 days"}));
-    EXPECT_EQ(text(row(3, kRowIdTag)), "502");
-    EXPECT_FALSE(node(row(3, kRowIdTag))->getIsVisible());
-    EXPECT_FALSE(ZUTypeCast::castNodeToCheckBox(node(row(4, kRowCheckTag)))->isSelect());
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-2-5"));
+    EXPECT_EQ(text(row(3, 100)), "502");
+    EXPECT_FALSE(node(row(3, 100))->getIsVisible());
+    EXPECT_FALSE(ZUTypeCast::castNodeToCheckBox(node(row(4, 200)))->isSelect());
+    EXPECT_FALSE(node("8006-800601-0-2-5"));
 }
 
 TEST_F(MailboxRoad, ALockedMailboxSaysSoAndSendsNothing) {
@@ -91,7 +91,7 @@ TEST_F(MailboxRoad, ASecondPressWithTheWindowOpenSendsNothing) {
     ZUActivityIndicator::close();
     press(mailButton);
     EXPECT_EQ(takeSent(), Texts{});
-    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
+    EXPECT_EQ(stackTags(), std::vector<int>{8006});
     EXPECT_FALSE(indicatorShown());
 }
 

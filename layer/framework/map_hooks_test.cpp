@@ -1,14 +1,14 @@
 #include "layer/framework/map_hooks.h"
 
 #include "host/kit/main_interface.h"
-#include "host/sys/device.h"
 #include "host/net/routing.h"
+#include "host/sys/device.h"
 #include "layer/boss/boss.h"
 #include "layer/guide/guide.h"
-#include "layer/login/loading_screen.h"
-#include "layer/login/startup_fixture.h"
+#include "layer/login/login.h"
 #include "layer/pending.h"
 #include "layer/quest/quest.h"
+#include "tests/support/startup_fixture.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,7 +70,7 @@ TEST_F(MapHooksTest, LoadMapEndMarksTheLoadingScreensLoadDone) {
     call("loadMapBegin");
     ASSERT_TRUE(node("8005"));
     enterMap(0);
-    tick(kLoadingMinimumSeconds);
+    tick(4.0);  // the loading screen stays up 4 s at least
     EXPECT_FALSE(node("8005"));
 }
 

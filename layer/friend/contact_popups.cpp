@@ -15,7 +15,7 @@
 #include "layer/framework/window_parts.h"
 #include "layer/friend/friend.h"
 #include "layer/friend/new_friends.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/player/player.h"
 #include "layer/team/team.h"
 

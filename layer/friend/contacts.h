@@ -1,6 +1,8 @@
 // The player's contacts as the server sends them: the friend message family _MSG_FRIEND, its two
 // records, the order the contact lists are kept in, the popup record handed to the contact
-// pop-ups and the profession table of portraits and names.
+// pop-ups and the profession table of portraits and names. The sub-actions, the list kinds and the
+// records other subsystems read (stFriendOrEnemyInfo, FriendList, PopupRecord) are declared in
+// layer/friend/friend.h.
 //
 // _MSG_FRIEND bodies start with a 16-bit sub-action. Requests carry a player id and, for the
 // apply and blacklist requests, the name as a data field (its bytes, counted in bytes, through
@@ -9,6 +11,7 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/friend/friend.h"
 
 #include <array>
 #include <cstdint>
@@ -16,45 +19,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// ---- sub-actions of _MSG_FRIEND
-inline constexpr uint32_t MSG_FRIEND_APPLY = 10;             // request: id, name
-inline constexpr uint32_t MSG_FRIEND_GETINFO = 13;           // reply: friends
-inline constexpr uint32_t MSG_FRIEND_UPDATE_INFO = 14;       // reply: friends
-inline constexpr uint32_t MSG_FRIEND_DEL = 21;               // request: 0, id; reply: id, name
-inline constexpr uint32_t MSG_FRIEND_ADD_BLACKNAME = 29;     // request: id, name
-inline constexpr uint32_t MSG_FRIEND_DEL_BLACKNAME = 30;     // request: 0, id; reply: id, name
-inline constexpr uint32_t MSG_BLACKNAME_GETINFO = 32;        // reply: blacklisted players
-inline constexpr uint32_t MSG_TEMP_FRIEND_GETINFO = 34;      // reply: temporary friends
-inline constexpr uint32_t MSG_TEMP_FRIEND_UPDATE_INFO = 35;  // reply: temporary friends
-inline constexpr uint32_t MSG_TEMP_FRIEND_DEL = 36;          // request: 0, id; reply: id, name
-inline constexpr uint32_t MSG_AROUND_USER = 43;              // request: nothing; reply: nearby players
-inline constexpr uint32_t MSG_ONEKEY_ADD_AROUND_USER = 44;   // request: nothing
-
-// ---- list kinds (the list a friends window shows; the player popup's type)
-inline constexpr int TMPE_FRIEND_TYPE = 1;
-inline constexpr int TMPE_TMPE_FRIEND_TYPE = 2;
-inline constexpr int TMPE_BLACK_FRIEND_TYPE = 3;
-inline constexpr int TMPE_AROUND_FRIEND_TYPE = 4;
-
-// One friend, temporary friend or blacklisted player. An absent string reads as "".
-struct stFriendOrEnemyInfo {
-    uint32_t idUser = 0;
-    std::string szName;
-    uint8_t ucOnlineFlag = 0;  // 1 online, 0 offline
-    uint32_t dwData1 = 0;      // level
-    uint32_t dwData2 = 0;      // friendliness
-    std::string szLabourUnion;  // guild
-    std::string szPro;          // profession name
-    uint32_t dwReputation = 0;
-    uint32_t dwRanking = 0;  // arena ranking
-    uint32_t dwPhoto = 0;    // profession code 1 to 5
-    uint16_t usVipLev = 0;
-
-    static stFriendOrEnemyInfo initWithStream(ZUDataTransStream& s);
-    bool operator==(const stFriendOrEnemyInfo&) const = default;
-};
-using FriendList = std::vector<stFriendOrEnemyInfo>;
 
 // One player near the hero; nearby players count as online. An absent string reads as " ".
 struct tMSG_AROUND_USER_DATA {
@@ -99,17 +63,6 @@ void friendSequence(FriendList& list, stFriendOrEnemyInfo record);
 std::optional<size_t> removeContact(FriendList& list, uint32_t idUser);
 std::optional<size_t> removeContact(AroundList& list, uint32_t idUser);
 
-// The record a contact pop-up is opened for; every field may be absent.
-struct PopupRecord {
-    std::optional<uint32_t> idUser;
-    std::optional<std::string> szName;
-    std::optional<uint32_t> idPhoto;  // profession code
-    std::optional<uint32_t> nLev;
-    std::optional<std::string> szLabourUnion;
-    std::optional<uint32_t> dwRanking;
-    std::optional<uint16_t> usVipLev;
-    bool operator==(const PopupRecord&) const = default;
-};
 PopupRecord popupRecordOf(const stFriendOrEnemyInfo& r);
 PopupRecord popupRecordOf(const tMSG_AROUND_USER_DATA& r);
 

@@ -4,18 +4,74 @@
 // Modules: NewFriends (the friends window 4301 and the contact lists, new_friends.h), NewFriends1
 // to NewFriends3 (its node builders), NewFriends4 to NewFriends6 (the contact pop-ups 4302, 4303
 // and 11030, contact_popups.h), MailScreen (the mailbox 8006, mail_screen.h) and friend (the
-// older friend window 2028 and the friend requests, old_friend_window.h).
+// older friend window 2028 and the friend requests, old_friend_window.h). The one face of
+// layer/friend/: every other header of the folder is private to it. It includes only host/ and
+// layer/framework/ headers.
+//
+// _MSG_FRIEND bodies start with a 16-bit sub-action; contacts.h describes the bodies.
 #pragma once
 
-#include "layer/friend/contacts.h"
+#include "host/net/stream.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZUListBox;
+
+// ---- sub-actions of _MSG_FRIEND
+inline constexpr uint32_t MSG_FRIEND_APPLY = 10;             // request: id, name
+inline constexpr uint32_t MSG_FRIEND_GETINFO = 13;           // reply: friends
+inline constexpr uint32_t MSG_FRIEND_UPDATE_INFO = 14;       // reply: friends
+inline constexpr uint32_t MSG_FRIEND_DEL = 21;               // request: 0, id; reply: id, name
+inline constexpr uint32_t MSG_FRIEND_ADD_BLACKNAME = 29;     // request: id, name
+inline constexpr uint32_t MSG_FRIEND_DEL_BLACKNAME = 30;     // request: 0, id; reply: id, name
+inline constexpr uint32_t MSG_BLACKNAME_GETINFO = 32;        // reply: blacklisted players
+inline constexpr uint32_t MSG_TEMP_FRIEND_GETINFO = 34;      // reply: temporary friends
+inline constexpr uint32_t MSG_TEMP_FRIEND_UPDATE_INFO = 35;  // reply: temporary friends
+inline constexpr uint32_t MSG_TEMP_FRIEND_DEL = 36;          // request: 0, id; reply: id, name
+inline constexpr uint32_t MSG_AROUND_USER = 43;              // request: nothing; reply: nearby players
+inline constexpr uint32_t MSG_ONEKEY_ADD_AROUND_USER = 44;   // request: nothing
+
+// ---- list kinds (the list a friends window shows; the player popup's type)
+inline constexpr int TMPE_FRIEND_TYPE = 1;
+inline constexpr int TMPE_TMPE_FRIEND_TYPE = 2;
+inline constexpr int TMPE_BLACK_FRIEND_TYPE = 3;
+inline constexpr int TMPE_AROUND_FRIEND_TYPE = 4;
+
+// One friend, temporary friend or blacklisted player. An absent string reads as "".
+struct stFriendOrEnemyInfo {
+    uint32_t idUser = 0;
+    std::string szName;
+    uint8_t ucOnlineFlag = 0;  // 1 online, 0 offline
+    uint32_t dwData1 = 0;      // level
+    uint32_t dwData2 = 0;      // friendliness
+    std::string szLabourUnion;  // guild
+    std::string szPro;          // profession name
+    uint32_t dwReputation = 0;
+    uint32_t dwRanking = 0;  // arena ranking
+    uint32_t dwPhoto = 0;    // profession code 1 to 5
+    uint16_t usVipLev = 0;
+
+    static stFriendOrEnemyInfo initWithStream(ZUDataTransStream& s);
+    bool operator==(const stFriendOrEnemyInfo&) const = default;
+};
+using FriendList = std::vector<stFriendOrEnemyInfo>;
+
+// The record a contact pop-up is opened for; every field may be absent.
+struct PopupRecord {
+    std::optional<uint32_t> idUser;
+    std::optional<std::string> szName;
+    std::optional<uint32_t> idPhoto;  // profession code
+    std::optional<uint32_t> nLev;
+    std::optional<std::string> szLabourUnion;
+    std::optional<uint32_t> dwRanking;
+    std::optional<uint16_t> usVipLev;
+    bool operator==(const PopupRecord&) const = default;
+};
 
 // ---- the friends window
 // Opens the friends window 4301 on the friends list unless it is open, and closes the busy

@@ -13,7 +13,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/friend.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <algorithm>
 

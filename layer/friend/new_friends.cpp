@@ -17,7 +17,7 @@
 #include "layer/framework/window_parts.h"
 #include "layer/friend/add_friend_dialog.h"
 #include "layer/friend/friend.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/relation/relation.h"
 #include "layer/team/team.h"
 

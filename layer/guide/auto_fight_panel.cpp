@@ -7,8 +7,8 @@
 #include "layer/framework/look.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/guide/guide.h"
-#include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
 #include "layer/guide/guide_runners.h"
 
 namespace gp = guide_path;

@@ -6,9 +6,10 @@
 #include "host/kit/action_node.h"
 #include "host/sys/resources.h"
 #include "layer/framework/global000.h"
+#include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
-#include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
 #include "layer/guide/guide_runners.h"
 
 namespace gp = guide_path;

@@ -7,9 +7,13 @@
 //
 // Whatever goes wrong on the way (no image, no table record, a popup that cannot be made) the
 // battle still starts: a guide never holds a battle for ever.
+//
+// The calls of other screens (GuidePoint_Award_Clear ... Gui_SkillMoveAction) are declared in
+// layer/guide/guide.h.
 #pragma once
 
 #include "host/kit/node.h"
+#include "layer/guide/guide.h"
 #include "layer/guide/guide_point.h"
 
 #include <functional>
@@ -20,21 +24,6 @@
 // Runners (the loop's, and GuidePoint_CSkill also once from GuidePoint_startSkillNode).
 void GuidePoint_Award();
 void GuidePoint_CSkill();
-// Ends the instance-chest guide when it is active (the battle-rewards window's confirm).
-void GuidePoint_Award_Clear();
-// Releases the dungeon-skill guide and runs its runner at once.
-void GuidePoint_startSkillNode();
-// True while the instance-chest and dungeon-skill guides are both active.
-bool GuidePoint_isGuideFirstCSkill();
-
-// ---- the skill-gained popup
-// True while the server's skill guide holds the battle for the popup.
-bool GuidePoint_send_stop_AI_for_skill();
-// Shows the popup for the learned skill (once per server guide; the battle starts from it).
-void GuidePoint_addSkill();
-// The popup's confirm: the skill's icon flies to its battle button, then the battle starts and
-// the dungeon-skill guide points at the button.
-void Gui_SkillMoveAction();
 
 namespace battle_guides {
 // Registers the host-called battle-guide entry points (the answers travel through LuaReCall).

@@ -14,8 +14,9 @@
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
+#include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,8 +5,9 @@
 #include "host/kit/main_interface.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/neighbours.h"
+#include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "tests/support/harness.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "layer/guide/beginner_steps.h"
 
 #include "host/kit/guide_mask.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 namespace beginner_guide {
 

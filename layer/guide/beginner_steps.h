@@ -6,53 +6,19 @@
 // The type constants are globals: feature screens name them when they show, restart or end a
 // guide. Most share the number of the unlock type of their feature. The pointer-guide engine has
 // server guide codes of its own under two of the same names (GUIDE_TYPE_AREAN,
-// GUIDE_TYPE_RECRUITPARTNER); those live in that engine's namespace, these at global scope.
+// GUIDE_TYPE_RECRUITPARTNER); those live in that engine's namespace, these at global scope. The
+// types are declared in layer/guide/guide.h.
 #pragma once
 
 #include "host/kit/node.h"
 #include "layer/framework/commands.h"
+#include "layer/guide/guide.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
-
-// ---- the 34 types, in the order in which the loader tests them
-inline constexpr int64_t GUIDE_TYPE_RECEIVE_QUEST = 1000;
-inline constexpr int64_t GUIDE_TYPE_INST = 1001;
-inline constexpr int64_t GUIDE_TYPE_OVER_QUEST = 1002;
-inline constexpr int64_t GUIDE_TYPE_RECEIVE_MAINQUEST = 1006;
-inline constexpr int64_t GUIDE_TYPE_AUTOINST = 1007;
-inline constexpr int64_t GUIDE_TYPE_OVER_MAINQUEST = 1008;
-inline constexpr int64_t GUIDE_TYPE_STRENGTHEN = UNLOCK_TYPE_EQUIP_STRENGTHEN;
-inline constexpr int64_t GUIDE_TYPE_ATTR_TRAIN = UNLOCK_TYPE_TRAIN;
-inline constexpr int64_t GUIDE_TYPE_BOOK = UNLOCK_TYPE_BOOK;
-inline constexpr int64_t GUIDE_TYPE_SKILL = UNLOCK_TYPE_SKILL;
-inline constexpr int64_t GUIDE_TYPE_BUY_PHYSICAL_POWER = UNLOCK_TYPE_BUY_PHYSICAL_POWER;
-inline constexpr int64_t GUIDE_TYPE_MONEY_SYMBOL = UNLOCK_TYPE_MONEY_SYMBOL;
-inline constexpr int64_t GUIDE_TYPE_HELPER = UNLOCK_TYPE_HELPER;
-inline constexpr int64_t GUIDE_TYPE_AREAN = UNLOCK_TYPE_AREAN;
-inline constexpr int64_t GUIDE_TYPE_MORECOPY = UNLOCK_TYPE_EXTRA31;
-inline constexpr int64_t GUIDE_TYPE_SEED = UNLOCK_TYPE_SEED;
-inline constexpr int64_t GUIDE_TYPE_COLLECTMONEY = UNLOCK_TYPE_COLLECTMONEY;
-inline constexpr int64_t GUIDE_TYPE_PVPBATTLE = UNLOCK_TYPE_PVPBATTLE;
-inline constexpr int64_t GUIDE_TYPE_WOLRD_BOSS = UNLOCK_TYPE_WOLRD_BOSS;
-inline constexpr int64_t GUIDE_TYPE_RANK = UNLOCK_TYPE_RANK;
-inline constexpr int64_t GUIDE_TYPE_HERO_COPY = UNLOCK_TYPE_HERO_COPY;
-inline constexpr int64_t GUIDE_TYPE_HUNT = UNLOCK_TYPE_HUNT;
-inline constexpr int64_t GUIDE_TYPE_FLOWER = UNLOCK_TYPE_FLOWER;
-inline constexpr int64_t GUIDE_TYPE_GUILD = UNLOCK_TYPE_NORMAL_WORK;
-inline constexpr int64_t GUIDE_TYPE_3V3 = UNLOCK_TYPE_3V3;
-inline constexpr int64_t GUIDE_TYPE_RECRUITPARTNER = UNLOCK_TYPE_RECRUITPARTNER;
-inline constexpr int64_t GUIDE_TYPE_FORMAT_1 = 1003;
-inline constexpr int64_t GUIDE_TYPE_FORMAT_2 = 1004;
-inline constexpr int64_t GUIDE_TYPE_FORMAT_3 = 1005;
-inline constexpr int64_t GUIDE_TYPE_TALENT = UNLOCK_TYPE_USER_TALENT;
-inline constexpr int64_t GUIDE_TYPE_CHANGEJOB = 90;
-inline constexpr int64_t GUIDE_TYPE_ELFGUARD = UNLOCK_TYPE_ELFGUARD;
-inline constexpr int64_t GUIDE_TYPE_LIBRARY = UNLOCK_TYPE_LIBRARY;
-inline constexpr int64_t GUIDE_TYPE_BUDDHIST_SCRIPTURES = UNLOCK_TYPE_BUDDHIST_SCRIPTURES;
 
 namespace beginner_guide {
 

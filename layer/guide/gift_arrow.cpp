@@ -10,9 +10,8 @@
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
 #include "layer/guide/guide_point.h"
-#include "layer/guide/guide_steps.h"
-#include "layer/hud/unlock.h"
-#include "layer/login/welcome.h"
+#include "layer/hud/hud.h"
+#include "layer/login/login.h"
 
 #include <algorithm>
 
@@ -161,6 +160,11 @@ void GuidePoint_AddGuideFlag() {
 
 void GuidePoint_InitFlag() {
     if (GuidePoint* gp = GuidePoint::get()) gp->m_flag = 0;
+}
+
+int guide_point::giftArrowCounter() {
+    const GuidePoint* gp = GuidePoint::get();
+    return gp ? gp->m_flag : 0;
 }
 
 bool GuidePoint_isOpenTime() {

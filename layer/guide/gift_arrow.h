@@ -12,41 +12,17 @@
 // - The task pointer: the hand (child 1000) and frame (child 2000) on the main task button
 //   "5918-5932-1007" while the hero is at level 27 or below, the welcome window has closed, no
 //   pointer guide is current and the gift arrow's timer is idle.
+//
+// The gifts and the globals of both are declared in layer/guide/guide.h.
 #pragma once
 
+#include "layer/guide/guide.h"
+
 #include <cstdint>
-#include <span>
 
 // The level gifts, one per band of ten levels from level 10.
 inline constexpr uint32_t kLevelGifts[] = {3461000141u, 3461000142u, 3461000143u, 3461000144u, 3461000145u,
                                            3461000146u, 3461000147u, 3461000148u, 3461000149u, 3461000150u};
-
-// True when the bag holds a level gift of the hero's band or an older one (never below level 10);
-// records the gift found.
-bool GuidePoint_TellGifts();
-// The first of `types` present in the bag: recorded, and true; false (nothing recorded) when none is.
-bool GuidePoint_SearchGoods(std::span<const uint32_t> types);
-// Offers the arrow: with a gift found and the counter at 0, takes the task pointer off, shows the
-// bottom bar and builds the arrow.
-void GuidePoint_AddGiftsGuide();
-// Builds the arrow on the hero button and arms its timers (once).
-void GuidePoint_Goods();
-// The hero button was pressed while an arrow stands.
-void GuidePoint_AddGoods();
-// Takes the arrow off (after a press starting the growth-gift guide), then GuidePoint_topGuide.
-// Run by the 16 s timer and by the hero button.
-void GuidePoint_removeGoods();
-void GuidePoint_AddGuideFlag();  // the counter + 1
-void GuidePoint_InitFlag();      // the counter back to 0
-// True while the arrow's 16 s timer is idle.
-bool GuidePoint_isOpenTime();
-// Puts the task pointer and frame up when their conditions hold; takes the reward button's
-// pointer off.
-void GuidePoint_topGuide();
-// Takes the task pointer and frame off (only when both are there).
-void GuidePoint_DeltopGuide();
-// Starts the reward guide.
-void GuidePoint_openRewardsFunction();
 
 namespace gift_arrow {
 // Takes the arrow down and cancels its timers, as every reset of the engine does; an arrow that

@@ -8,50 +8,18 @@
 // caller tests for child 1000 first. The builders that raise the control in its parent's z-order
 // (Rect to 1001, LeftUp to 10001, Up to 999) need a parent and leave the raise in place.
 // An absent control, an image that does not resolve or a failed node leaves the control as it was
-// (the raise excepted).
+// (the raise excepted). The builders and the pointer tests are declared in layer/guide/guide.h.
 #pragma once
 
 #include "host/kit/node.h"
 #include "host/kit/widgets.h"
+#include "layer/guide/guide.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
-// A hand left of the control; raises the control to z 1001 first.
-void GuidePoint_createRectGuideNode(const NodePtr& node);
-// The same hand, replacing a pointer the control already has; no raise.
-void GuidePoint_createRightGuideNode(const NodePtr& node);
-// A mirrored hand right of the control; raises the control to z 10001 first.
-void GuidePoint_createLeftUpGuideNode(const NodePtr& node);
-// The same mirrored hand without the raise.
-void GuidePoint_createLeftGuideNode(const NodePtr& node);
-// An arrow below the control, moving down.
-void GuidePoint_createSetUpGuideNode(const NodePtr& node);
-// A downward arrow above the control.
-void GuidePoint_createSetDownGuideNode(const NodePtr& node);
-// A hand at the top-right corner of a window, where its close button is.
-void GuidePoint_createCloseWndGuideNode(const NodePtr& node);
-// An arrow above the control (flipped) with `above`, else below it; raises the control to z 999.
-void GuidePoint_createUpGuideNode(const NodePtr& node, bool above = false);
-// An upward hand above the control.
-void GuidePoint_createUpHandGuideNode(const NodePtr& node);
-
-// Host entry: takes the pointer off the battle's direction pad ("2020-2013" below the battle node).
-void GuidePoint_removeCtrl();
-
-// The boss-general explanation panel (tag 1000, 350 x 130 design units, centre anchor, no close
-// button) with the text "str21241"; a touch removes it. The caller places it.
-std::shared_ptr<FrameWindow> guide_CreateTipWnd();
-
 namespace guide_nodes {
-// Removes the pointer of the node at the path (from the UI root), when both are there.
-void takePointerOff(std::string_view path);
-// The same below a node.
-void takePointerOff(const NodePtr& node);
-// True when the node has a pointer (child 1000).
-bool hasPointer(const NodePtr& node);
-
 // Where a pointer stands and where it swings to, in the control's coordinates (points), from the
 // control's size and the image's size.
 struct Swing {

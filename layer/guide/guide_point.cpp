@@ -11,10 +11,9 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guide/gift_arrow.h"
+#include "layer/guide/guide.h"
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
-#include "layer/guide/guide_start.h"
-#include "layer/guide/guide.h"
 #include "layer/guide/guide_steps.h"
 #include "layer/mount/mount.h"
 

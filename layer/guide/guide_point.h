@@ -18,6 +18,9 @@
 // root and ends the guide once it has pointed at the last one. Runners register per type with
 // guide_point::setRunner when their module loads.
 //
+// The guide types GUIDE_TYPE_..., the records, the globals and the queries other subsystems use
+// are declared in layer/guide/guide.h; this header holds the module and its runners' helpers.
+//
 // How many guides run is the number of active records; ending the last one resets the engine
 // (loop stopped, queue emptied) and puts the task button's pointer back when its conditions hold
 // (GuidePoint_topGuide). Every reset also takes the gift arrow down and cancels its timers
@@ -33,6 +36,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/guide/guide.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,48 +44,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// ---- guide types
-inline constexpr int GUIDE_TYPE_NewPlayer = 1;     // level-1 gift: open it, put the equipment on
-inline constexpr int GUIDE_TYPE_Skill = 2;         // skill level-up
-inline constexpr int GUIDE_TYPE_Award = 3;         // instance chest after a cleared stage
-inline constexpr int GUIDE_TYPE_SevenDay = 4;      // seven-day gift (no runner runs)
-inline constexpr int GUIDE_TYPE_CSkill = 5;        // battle button of a newly learned dungeon skill
-inline constexpr int GUIDE_TYPE_Strong = 6;        // equipment strengthening
-inline constexpr int GUIDE_TYPE_Strength = 7;      // buying stamina
-inline constexpr int GUIDE_TYPE_Challenge = 8;     // arena challenge
-inline constexpr int GUIDE_TYPE_Reward = 9;        // reward (online gift)
-inline constexpr int GUIDE_TYPE_FirstRech = 10;    // first charge, not yet paid
-inline constexpr int GUIDE_TYPE_Salary = 11;       // daily salary
-inline constexpr int GUIDE_TYPE_FirstRech1 = 12;   // first charge, already paid
-inline constexpr int GUIDE_TYPE_BlowRecruit = 14;  // partner recruiting
-inline constexpr int GUIDE_TYPE_Goods = 15;        // opening a growth gift found in the bag
-inline constexpr int GUIDE_TYPE_Tree = 16;         // money tree
-inline constexpr int GUIDE_TYPE_Sports = 17;       // arena gift
-inline constexpr int GUIDE_TYPE_Inlay = 18;        // gem inlay
-inline constexpr int GUIDE_TYPE_Mark = 19;         // rune-stone mark
-inline constexpr int GUIDE_TYPE_Escort = 20;       // looted escort
-inline constexpr int GUIDE_TYPE_Horse = 21;        // mount advance
-inline constexpr int GUIDE_TYPE_Mojiang = 22;      // invading boss general
-inline constexpr int GUIDE_TYPE_Title = 23;        // achievements and titles
-inline constexpr int GUIDE_TYPE_Hunt = 24;         // treasure hunt
-inline constexpr int GUIDE_TYPE_Knock = 25;        // porcelain knocking
-inline constexpr int GUIDE_TYPE_Ship = 26;         // boat arrows
-inline constexpr int GUIDE_TYPE_Cut = 27;          // general-slaying order
-
-// ---- a guide's record
-namespace guide_point {
-// A step: the tag path of its control; some steps name no control.
-struct GuideStep {
-    std::optional<std::string> strlist;
-};
-using GuideStepList = std::vector<GuideStep>;
-
-struct GuideRecord {
-    int num = 0;  // the step the player has to do next, from 0
-    GuideStepList info;
-};
-}  // namespace guide_point
 
 class GuidePoint : public Module {
 public:
@@ -119,66 +81,8 @@ public:
     int m_close_mark = 0;
 };
 
-// ---- starting (the server's guide start, guide_start.h, and the gift flows)
-// Creates the type's record afresh: step 0, no steps.
-void GuidePoint_Init(int type);
-
-// ---- advancing
-// Moves the current guide on when it stands at `index`; true when it moved. The type is not
-// compared: whichever guide is current moves, so several calls with one index in a handler move it
-// at most once.
-bool GuidePoint_LuaAddCount(int type, int index);
-// Host counters of one type each; nothing while the type is not active.
-void GuidePoint_AddFlag();        // level-1 gift: next step, pointer off its gift cell
-void GuidePoint_SubFlag();        // level-1 gift: one step back (not below the first)
-void GuidePoint_AddGoodsFlag();   // growth gift: next step, pointer off its gift cell
-void GuidePoint_AddGoodsFlag1();  // gem inlay: next step
-void GuidePoint_AddGoodsFlag2();  // rune-stone mark: next step
-void GuidePoint_AddChCount();     // arena challenge: next step
-void GuidePoint_AddCount();       // does nothing
-// Partner recruiting from step 0 to step 1.
-void GuidePoint_AddBlowRecruit();
-// General-slaying order: next step.
-void GuidePoint_AddCutFlag();
-
-// ---- ending
-// Ends the guide of the type when it is active.
-void GuidePoint_EndGuide(int type);
-// Ends each of the level-1 gift, skill, growth-gift, inlay and mark guides that is past step 0.
-void GuidePoint_FreeData();
-// Ends the arena-challenge guide at step 1 (the challenge hub closed) ...
-void GuidePoint_FreeChData();
-// ... and past step 1 (the arena window closed).
-void GuidePoint_FreeChData1();
-// Forgets every guide and stops the loop (re-login); the task pointer is not put back.
-void GuidePoint_CloseTimer();
-// The full clearing: every guide, the loop and the gift arrow's timers, and the strengthen
-// button's pointer.
-void GuidePoint_FreeAllData();
-
-// ---- queries
-// True when no guide is current.
-bool isDelGuide1();
-// The current guide's type.
-std::optional<int> isDelGuide2();
-// 11 no current guide and the gift arrow's timer idle, 21 no guide and the timer running, 12 a
-// guide and the timer idle, 22 a guide and the timer running.
-int isDelGuide();
-
-// The per-frame body of the loop.
-void BeginLoop();
-
 // ---- for the starters and the step runners
 namespace guide_point {
-// The record of an active type; null when the type is not active (or the module not loaded).
-GuideRecord* record(int type);
-// The current guide: the first queued type that is active.
-std::optional<int> currentType();
-// The guide start: queues the type, gives it a fresh record with the steps and starts the loop
-// when it is not running.
-void startGuide(int type, GuideStepList steps);
-// The same without starting the loop.
-void queueGuide(int type, GuideStepList steps);
 // Starts the loop when it is not running.
 void ensureLoop();
 // The guide end: forgets the type's record; when it was the last, resets the engine and, unless

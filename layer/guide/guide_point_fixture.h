@@ -8,8 +8,14 @@
 #include "host/net/stream.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/commands.h"
+#include "layer/guide/gift_arrow.h"
 #include "layer/guide/guide.h"
-#include "layer/login/welcome.h"
+#include "layer/guide/guide_nodes.h"
+#include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
+#include "layer/guide/guide_start.h"
+#include "layer/guide/guide_steps.h"
+#include "layer/login/login.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>

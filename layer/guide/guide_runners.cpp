@@ -16,12 +16,13 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/guide/battle_guides.h"
-#include "layer/guide/gift_arrow.h"
+#include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
 #include "layer/guide/guide_steps.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/mount/mount.h"
 
 #include <iterator>

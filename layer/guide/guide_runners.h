@@ -13,7 +13,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
-#include "layer/guide/guide_point.h"
+#include "layer/guide/guide.h"
 
 #include <cstdint>
 #include <optional>

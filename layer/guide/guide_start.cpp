@@ -17,7 +17,7 @@
 #include "layer/guide/guide_point.h"
 #include "layer/guide/guide_steps.h"
 #include "layer/guide/level_gift_guide.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/tips.h"
 #include "layer/guide/guide_paths.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/pending.h"
 
 #include <functional>

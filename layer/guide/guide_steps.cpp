@@ -3,6 +3,7 @@
 #include "host/game/state.h"
 #include "layer/event/event.h"
 #include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -9,10 +9,10 @@
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/global000.h"
-#include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/look.h"
-#include "layer/guide/guide_nodes.h"
+#include "layer/guide/guide.h"
 #include "layer/guide/guide_windows.h"
 
 #include <algorithm>

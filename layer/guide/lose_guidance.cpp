@@ -7,16 +7,15 @@
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
+#include "layer/equipment/equipment.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
-#include "layer/equipment/equipment.h"
 #include "layer/guide/guide_windows.h"
 #include "layer/guide/spree_guide.h"
-#include "layer/hud/hud_actions.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/skill/skill.h"
 
 #include <algorithm>

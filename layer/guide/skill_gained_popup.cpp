@@ -9,6 +9,7 @@
 #include "layer/guide/battle_guides.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_paths.h"
+#include "layer/guide/guide_point.h"
 #include "layer/guide/guide_runners.h"
 #include "layer/skill/skill.h"
 

@@ -6,7 +6,6 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"
-#include "layer/guide/guide_start.h"
 #include "layer/guide/level_guide.h"
 #include "layer/guide/lose_guidance.h"
 

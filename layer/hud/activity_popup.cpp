@@ -10,8 +10,8 @@
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/hud/activity_routing.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/unlock.h"
 #include "layer/recharge/recharge.h"
 
 #include <algorithm>

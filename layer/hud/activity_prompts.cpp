@@ -13,7 +13,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <algorithm>
 #include <string>

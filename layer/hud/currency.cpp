@@ -3,6 +3,7 @@
 #include "host/game/lookface.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/widgets.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/digits.h"
 #include "layer/framework/global000.h"
@@ -11,9 +12,8 @@
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
+#include "layer/login/login.h"
 #include "layer/shop/shop.h"
-#include "layer/dungeon/dungeon.h"
-#include "layer/login/privacy.h"
 
 #include <string>
 

@@ -9,13 +9,13 @@
 // daily kit, arena, world events and team refuse with "str20047"; the elite weapon needs client
 // version 365 (silently), mounts 340 ("str30356"); the stamina gift is refused while the stamina
 // is full. Rows that take the player into a full window stop the automatic walk afterwards.
+// onMainBtnClick itself is declared in layer/hud/hud.h.
 #pragma once
 
 #include "layer/framework/commands.h"
+#include "layer/hud/hud.h"
 
 #include <cstdint>
-
-void onMainBtnClick(int64_t tag);
 
 namespace hud {
 

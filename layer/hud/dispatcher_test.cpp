@@ -4,11 +4,10 @@
 #include "host/kit/navigation.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/global000.h"
-#include "layer/friend/mail_screen.h"
-#include "layer/friend/new_friends.h"
+#include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/services.h"
-#include "layer/login/welcome.h"
+#include "layer/login/login.h"
 
 #include <string>
 #include <vector>
@@ -179,7 +178,7 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
     map().setUnlocked(UNLOCK_TYPE_MAIL, true);
     forget();
     click(UNLOCK_TYPE_MAIL);
-    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
+    EXPECT_EQ(stackTags(), std::vector<int>{8006});
     EXPECT_EQ(messages(), Calls{});
 }
 
@@ -224,7 +223,7 @@ TEST_F(Dispatcher, TheHeroButtonTakesTheGiftArrowAndStartsTheGrowthGiftGuide) {
     hero().setLevel(25);
     BagItem gift;
     gift.id = 1;
-    gift.idType = kLevelGifts[1];
+    gift.idType = 3461000142u;
     gift.place = 3;
     host.bag().addItem(gift);
     build();
@@ -252,9 +251,9 @@ TEST_F(Dispatcher, TheOnlineAndArenaGiftRowsPutTheTaskPointerBack) {
 TEST_F(Dispatcher, TheFriendsAndMailRowsOpenTheirWindows) {
     map().setUnlocked(UNLOCK_TYPE_MAIL, true);
     click(UNLOCK_TYPE_FRIEND);
-    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag});
+    EXPECT_EQ(stackTags(), std::vector<int>{4301});
     click(UNLOCK_TYPE_MAIL);
-    EXPECT_EQ(stackTags(), (std::vector<int>{kFriendsWndTag, kMailWndTag}));
+    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 8006}));
     EXPECT_EQ(takeSent(), Calls{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
 }
 
@@ -322,7 +321,7 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     build();
     forget();
     press("5918-5933-2-" + std::to_string(UNLOCK_TYPE_MAIL));
-    EXPECT_EQ(stackTags(), std::vector<int>{kMailWndTag});
+    EXPECT_EQ(stackTags(), std::vector<int>{8006});
     ZUActivityIndicator::close();  // the mailbox waits for its first page
     press("5918-5933-1-" + std::to_string(UNLOCK_TYPE_HORSE));
     press("5918-5933-2-1009");

@@ -5,9 +5,9 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/reward_popup.h"
-#include "layer/hud/unlock.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <algorithm>
 #include <string>

@@ -13,7 +13,7 @@
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/guild/guild.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/world_map.h"
 #include "layer/login/login.h"
 #include "layer/quest/quest.h"

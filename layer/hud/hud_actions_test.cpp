@@ -4,7 +4,7 @@
 #include "host/kit/item_tip.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/global000.h"
-#include "layer/friend/new_friends.h"
+#include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/dispatcher_fixture.h"
 #include "layer/hud/services.h"
@@ -87,7 +87,7 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
             EXPECT_EQ(dialog->getText(), L(c.confirm));
         }
     }
-    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag}) << "opened by the popularity gift's row";
+    EXPECT_EQ(stackTags(), std::vector<int>{4301}) << "opened by the popularity gift's row";
 }
 
 TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {

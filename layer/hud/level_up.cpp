@@ -20,8 +20,8 @@
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/main_screen.h"
-#include "layer/hud/unlock.h"
 #include "layer/hud/unlock_tip.h"
 #include "layer/skill/skill.h"
 

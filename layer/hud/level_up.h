@@ -9,7 +9,8 @@
 //                    photo, string line: a speech bubble with the partner's face on the left of
 //                    the main screen (holder 10087, one bubble per partner, 100 s each);
 //   LEVELUP_SDK_DATA 8-bit new level: the analytics event ADB_ROLE_UPGRADE (from client 350).
-// Other actions and cut replies change nothing.
+// Other actions and cut replies change nothing. LEVELUP_... and the entry points stand in
+// layer/hud/hud.h.
 //
 // A hero effect that arrives during a battle waits (getIsShowLevelUpAnimation is true meanwhile)
 // until showPlayerLevelUpAnimation, which the loading screen's teardown calls out of battle; then
@@ -20,6 +21,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/hud/hud.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +32,6 @@
 class ZUDataTransStream;
 class FrameWindow;
 
-inline constexpr uint32_t LEVELUP_HERO = 1;
-inline constexpr uint32_t LEVELUP_PARTNER = 2;
-inline constexpr uint32_t LEVELUP_SDK_DATA = 6;
 inline constexpr int ADB_ROLE_UPGRADE = 11;            // the analytics event of a level-up
 inline constexpr int kLevelUpSdkVersion = 350;         // the event is sent from this client version
 inline constexpr int kLevelUpLayerTag = 5922;          // on the scene's UI root
@@ -41,13 +40,6 @@ inline constexpr int kPartnerBubbleSeconds = 100;
 inline constexpr int kLevelUpAnimationGroup = 1011;
 inline constexpr int kLevelUpAnimationIndex = 1011;
 inline constexpr int kRewardFlightTag = 1;  // the flying picture's motion node in its frame 8004
-
-// The handler of _MSG_LEVELUP.
-void recvLevelUpMsg();
-// Plays the hero's waiting level-up effect; nothing when none waits.
-void showPlayerLevelUpAnimation();
-// True while a hero effect waits or plays (a host entry too: nID 1 or 0).
-bool getIsShowLevelUpAnimation();
 
 namespace hud {
 // The text key of the level notice's body, or nothing for a level without a notice: level 29, and

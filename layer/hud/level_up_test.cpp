@@ -42,12 +42,11 @@ protected:
     void levelGiftInBag() {
         BagItem gift;
         gift.id = 1;
-        gift.idType = kLevelGifts[0];
+        gift.idType = 3461000141u;
         gift.place = 4;
         host.bag().addItem(gift);
     }
-    bool giftArrowUp() const { return node(std::string(guide_path::kHeroButton) + "-2000") != nullptr; }
-    GuidePoint& guides() { return *GuidePoint::get(); }
+    bool giftArrowUp() const { return node("5918-5933-1-1001-2000") != nullptr; }
     NodePtr bubble(uint32_t id) const { return node("5918-10087-" + std::to_string(static_cast<int>(id))); }
     void pushWindow(int tag) {
         auto wnd = ZUWindow::window();
@@ -140,14 +139,17 @@ TEST_P(LevelUpByLevel, TenthLevelsRunTheGuideStepsAndLevel29ShowsTheNotice) {
     const LevelCase& c = GetParam();
     withAnimation();
     build();
-    ASSERT_TRUE(node(std::string(guide_path::kHeroButton)));
+    ASSERT_TRUE(node("5918-5933-1-1001"));
     levelGiftInBag();
-    guides().m_flag = 3;
+    run([] {
+        GuidePoint_InitFlag();
+        for (int i = 0; i < 3; ++i) GuidePoint_AddGuideFlag();
+    });
     if (c.guideCurrent) guide_point::queueGuide(GUIDE_TYPE_Skill, {});
     hero().setLevel(c.level);
     heroLevelUp();
     EXPECT_EQ(giftArrowUp(), c.arrow);
-    EXPECT_EQ(guides().m_flag, c.arrowCounter);
+    EXPECT_EQ(guide_point::giftArrowCounter(), c.arrowCounter);
     EXPECT_EQ(node("8004-2") != nullptr, c.panel);
 }
 

@@ -1,11 +1,11 @@
 // The main screen's module (listed as "MainInterface"): its state, the button-group tables and the
-// helpers that the main screen's files share. Other subsystems use layer/hud/unlock.h.
+// helpers that the main screen's files share. Other subsystems use layer/hud/hud.h.
 #pragma once
 
 #include "layer/framework/commands.h"
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/module.h"
-#include "layer/hud/unlock.h"
+#include "layer/hud/hud.h"
 
 #include <array>
 #include <cstdint>
@@ -84,23 +84,8 @@ inline constexpr int64_t kSheJiaoType[] = {UNLOCK_TYPE_MAIL, UNLOCK_TYPE_NORMAL_
 inline constexpr std::array<std::span<const int64_t>, 4> kListGroups{kGongNengType, kTiaoZhanType, kXiuXingType,
                                                                       kSheJiaoType};
 
-// ---- tags and paths below the main-interface node
+// ---- paths below the main-interface node (its tags TAG_... stand in layer/hud/hud.h)
 
-inline constexpr int TAG_FOLD_TOGGLE = 5931;
-inline constexpr int TAG_CHAT = 5938;
-inline constexpr int TAG_CLOCK = 5942;
-inline constexpr int TAG_CUT_WILL = 2014;
-inline constexpr int TAG_TOP_BAR = 5932;
-inline constexpr int TAG_TOP_ROW2 = 5900;
-inline constexpr int TAG_BOTTOM_BAR = 5933;
-inline constexpr int TAG_RIGHT_BAR = 5934;
-inline constexpr int TAG_CURRENCY = 5936;
-inline constexpr int TAG_STATUS_ROW = 5937;
-inline constexpr int TAG_SWEEP = 5940;
-inline constexpr int TAG_EXP_BAR = 5941;
-inline constexpr int TAG_REWARD_POPUP = 5914;
-inline constexpr int TAG_ACTIVITY_POPUP = 5999;
-inline constexpr int TAG_BADGE = 3300;
 inline constexpr int kCrossServerOverlays[] = {13900, 13901, 13990};
 
 // Where a type's button is looked for, in this order. The button finder stops before the last.
@@ -114,8 +99,6 @@ inline constexpr int kRingAnimation = 1044;
 inline constexpr int kLowRingAnimation = 1043;  // sits a little below the button's centre
 inline constexpr int kMaxHideLevel = 30;        // the bottom bar folds by itself from this level
 
-// "MainInterfaceImg/<photo>.png", or with the alternative face "MainInterfaceImg/<photo>1.png"
-std::string mainButtonImage(int64_t photo, bool alternativeFace = false);
 // Hangs a one-line caption (default font, size 8) below a button's bottom centre.
 void hangCaption(const NodePtr& button, const std::string& text);
 // Finishes a popup of the top bar (the activity and reward popups): its ornament

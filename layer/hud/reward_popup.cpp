@@ -9,9 +9,9 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/download_gift.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/services.h"
-#include "layer/hud/unlock.h"
 
 #include <optional>
 #include <string>

@@ -20,8 +20,8 @@
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/activity_routing.h"
 #include "layer/hud/dispatcher.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/hud_actions.h"
-#include "layer/hud/unlock.h"
 #include "layer/souljade/souljade.h"
 #include "layer/team/team.h"
 

@@ -4,7 +4,6 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/global000.h"
 #include "layer/friend/friend.h"
-#include "layer/friend/new_friends.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
@@ -97,7 +96,7 @@ TEST_F(Services, ClickEntriesForOtherScreens) {
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});
     record(UNLOCK_TYPE_MOODS_GIFT, 5052, 2);
     run([] { MainInterface_clickMainInterfaceFun(UNLOCK_TYPE_MOODS_GIFT); });
-    EXPECT_EQ(stackTags(), std::vector<int>{kFriendsWndTag});
+    EXPECT_EQ(stackTags(), std::vector<int>{4301});
     forget();
     run([] { MainInterface_onClickActive(UNLOCK_TYPE_MEET_FAIRY); });
     EXPECT_EQ(calls(), Calls{"NewFairy_OpenNewFairyWnd()"});

@@ -277,7 +277,7 @@ TEST_F(UnlockTipTest, ARewardGroupFunctionFliesToTheRewardButton) {
     ASSERT_TRUE(salary);
     EXPECT_EQ(salary->num, 0);
     ASSERT_FALSE(salary->info.empty());
-    EXPECT_EQ(salary->info.front().strlist, std::string(guide_path::kSalaryButton)) << "it leads to the salary button";
+    EXPECT_EQ(salary->info.front().strlist, std::string("5918-5932-1")) << "it leads to the salary button";
 }
 
 TEST_F(UnlockTipTest, AboveLevel27TheButtonGetsNoPointer) {

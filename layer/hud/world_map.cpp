@@ -18,8 +18,8 @@
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
 #include "layer/guide/guide.h"
+#include "layer/hud/hud.h"
 #include "layer/hud/new_map_tip.h"
-#include "layer/hud/unlock.h"
 
 #include <algorithm>
 #include <cmath>

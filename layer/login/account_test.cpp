@@ -61,7 +61,7 @@ TEST_F(AccountPageTest, SwitchAccountHandsOverInOrder) {
                            }));
     // The pointer guides of the old account are forgotten and the gift arrow may show again.
     EXPECT_TRUE(isDelGuide1());
-    EXPECT_EQ(GuidePoint::get()->m_flag, 0);
+    EXPECT_EQ(guide_point::giftArrowCounter(), 0);
     const auto& save = login().calls().front();
     ASSERT_EQ(save.secrets.size(), 1u);
     EXPECT_TRUE(save.secrets[0].matches(kSecret));

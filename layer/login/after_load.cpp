@@ -10,7 +10,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/global000.h"
 #include "layer/guide/guide.h"
-#include "layer/hud/level_up.h"
+#include "layer/hud/hud.h"
 #include "layer/login/loading_screen.h"
 #include "layer/login/opening_scene.h"
 #include "layer/quest/quest.h"

@@ -3,10 +3,10 @@
 #include "layer/guide/guide.h"
 
 #include "host/game/battle_message.h"
-#include "layer/hud/level_up.h"
+#include "layer/hud/hud.h"
 #include "layer/login/loading_screen.h"
-#include "layer/login/startup_fixture.h"
 #include "layer/pending.h"
+#include "tests/support/startup_fixture.h"
 
 #include <functional>
 #include <string>
@@ -121,12 +121,12 @@ TEST_F(AfterLoadTest, ALevelUpEffectWaitsWhileTheHeroIsInABattle) {
     reply(_MSG_LEVELUP, BodyBuilder().u32(host.hero().getID()).u16(LEVELUP_HERO));
     loadMap(0);
     teardown();
-    EXPECT_FALSE(node(std::to_string(kLevelUpLayerTag))) << "still in the battle";
+    EXPECT_FALSE(node("5922")) << "still in the battle";
     EXPECT_TRUE(getIsShowLevelUpAnimation());
     host.hero().setBatter(false);
     loadMap(0);
     teardown();
-    EXPECT_TRUE(node(std::to_string(kLevelUpLayerTag))) << "played when the screen went";
+    EXPECT_TRUE(node("5922")) << "played when the screen went";
 }
 
 TEST_F(AfterLoadTest, TeardownClearsTheSummonedBossMarkFromVersion345) {

@@ -21,6 +21,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/login/login.h"
 
 #include <cstdint>
 #include <optional>
@@ -86,12 +87,8 @@ private:
     void clearState();
 };
 
-// Opens the loading screen for the last stage-help reply (called when a map load begins).
-void open_LoadingScreen();
-// Marks the load done and fills the bar; the screen's timer removes it.
-void coloseWnd_LoadingScreen();
-// Closes the drill-ground windows when the map just loaded is the drill-ground map.
-void yanwu_removeWindow();
+// open_LoadingScreen, coloseWnd_LoadingScreen and yanwu_removeWindow are declared in
+// layer/login/login.h.
 
 // The node the loading screen hangs on: the running scene itself from client version 340, its UI
 // root before; null without a running scene.

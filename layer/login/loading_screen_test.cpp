@@ -4,7 +4,7 @@
 #include "host/kit/main_interface.h"
 #include "host/sys/resources.h"
 #include "layer/dungeon/dungeon.h"
-#include "layer/login/startup_fixture.h"
+#include "tests/support/startup_fixture.h"
 
 #include <cmath>
 #include <optional>

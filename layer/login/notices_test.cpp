@@ -3,9 +3,9 @@
 #include "host/game/battle_message.h"
 #include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
-#include "layer/login/startup_fixture.h"
 #include "layer/login/welcome.h"
 #include "layer/recharge/recharge.h"
+#include "tests/support/startup_fixture.h"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 #include "host/sys/resources.h"
 #include "layer/login/loading_screen.h"
 #include "layer/login/settings_files.h"
-#include "layer/login/startup_fixture.h"
 #include "layer/login/welcome.h"
+#include "tests/support/startup_fixture.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "layer/login/penalty.h"
 
-#include "layer/login/startup_fixture.h"
+#include "tests/support/startup_fixture.h"
 
 #include <algorithm>
 #include <string>

@@ -7,6 +7,8 @@
 // body is one byte, the flag in force.
 #pragma once
 
+#include "layer/login/login.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -19,11 +21,8 @@ inline constexpr const char* kVisibilityIconPath = "5918-5936-18";
 inline constexpr const char* kPlayersShownImage = "img/new00542.png";
 inline constexpr const char* kPlayersHiddenImage = "img/new00541.png";
 
-// Sends the flag and shows the waiting indicator; below client version 350 shows "str9236" instead.
-// Nothing without a flag.
-void AccountController_sendOtherUserLookUnableCheckFlag(std::optional<int> flag);
-// The visibility toggle: the currency panel's button 12 on every press, the first-login check with 999.
-void AccountController_ShowOrHide(int tag);
+// The request and the toggle themselves (AccountController_sendOtherUserLookUnableCheckFlag,
+// AccountController_ShowOrHide) are declared in layer/login/login.h.
 
 // The privacy box's action on its present state: a clear box is ticked again and asks for 1, a
 // ticked box is cleared again and asks for 0; the reply then sets the box. A press runs it after the

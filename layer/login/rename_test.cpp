@@ -1,7 +1,7 @@
 #include "layer/login/rename.h"
 
 #include "layer/framework/dialogs.h"
-#include "layer/login/startup_fixture.h"
+#include "tests/support/startup_fixture.h"
 
 #include <algorithm>
 #include <string>

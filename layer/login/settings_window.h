@@ -18,6 +18,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/login/login.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,10 +59,6 @@ inline constexpr int kBattleLightVersion = 345;     // from: the light flag reac
 
 // The display counts of the display panel's six items.
 inline constexpr int32_t kDisplayCounts[] = {0, 4, 5, 10, 20, 999};
-
-// Opens the settings and account window (the main screen's system button, the cross-server
-// contest's back button).
-void showAccountWnd();
 
 class AccountController : public Module {
 public:

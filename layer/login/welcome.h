@@ -8,6 +8,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/login/login.h"
 
 #include <cstdint>
 
@@ -26,14 +27,5 @@ public:
     bool m_bLogin = true;
 };
 
-// The welcome check of the automatic notices: opens the window for a level-1 hero while the login
-// flag holds, else marks the welcome closed; then applies the display of other players.
-void FirstLoginVeiw_isFirstLogon();
-// Opens the welcome window unless it is open.
-void FirstLoginVeiw_Window();
-// Writes the byte as the whole first-start file (nothing without a documents folder).
-void FirstLoginVeiw_saveFile(uint8_t num);
-void FirstLoginVeiw_setIsClose(bool isClose);
-bool FirstLoginVeiw_getIsClose();
-void FirstLoginVeiw_setIsLogin(bool bLogin);
-bool FirstLoginVeiw_getIsLogin();
+// Its globals (FirstLoginVeiw_isFirstLogon ... FirstLoginVeiw_getIsLogin) are declared in
+// layer/login/login.h.

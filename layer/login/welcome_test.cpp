@@ -2,7 +2,7 @@
 
 #include "host/kit/main_interface.h"
 #include "layer/login/settings_files.h"
-#include "layer/login/startup_fixture.h"
+#include "tests/support/startup_fixture.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,11 @@
-// The main screen's public face (module "MainInterface", class MainScreen in main_screen.h): the
-// unlock gate that nearly every feature asks before it opens, the highlight ring and new-function
-// mark of the feature buttons, the main screen's node tree and its bars, the currency bar,
-// experience bar, clock and cut-will token, the hero's status records and the badge counters.
+// The main interface's one face: what other subsystems, layerhost, the tests and the benchmarks may
+// call of layer/hud/. The unlock gate that nearly every feature asks before it opens, the
+// highlight ring and new-function mark of the feature buttons, the main screen's node tree and its
+// bars, the currency bar, experience bar, clock and cut-will token, the hero's status records and
+// the badge counters (module "MainInterface", class MainScreen in main_screen.h); the level-up
+// effects (module "LevelUpAnimation", level_up.h); the main-screen services (module
+// "MainInterfaceServices", services.h); the button dispatcher (dispatcher.h) and the main screen's
+// own small actions (hud_actions.h). Every other header of the folder is private to it.
 //
 // Node tree below the host's main-interface node (tag 5918 on the scene's UI root; paths from the
 // UI root begin "5918-", paths inside the module begin below it):
@@ -18,9 +22,11 @@
 // USERINFO_EVERYAWARD_UPDATA_GIFT, ACTION_COPY_MONSTOR_NAME, MSG_CELADON_*_TIMES,
 // ACHIEVEMENT_ACTION_GET_INFO) stand with their families in layer/framework/commands.h.
 //
-// Loading the module registers, in this order, the _MSG_SHOWSTATUS handler and the subscribers of
-// LuaData_USERINFO_ICON_TIMES and LuaData_USERINFO_SCALE_AWARD, and the host entry points named
-// below. Everything runs on the host's main thread.
+// Loading the main screen's module registers, in this order, the _MSG_SHOWSTATUS handler and the
+// subscribers of LuaData_USERINFO_ICON_TIMES and LuaData_USERINFO_SCALE_AWARD, and the host entry
+// points named below. Everything runs on the host's main thread.
+//
+// This header includes only host/ and layer/framework/ headers.
 #pragma once
 
 #include "host/game/state.h"
@@ -53,6 +59,29 @@ inline constexpr int MAINBTN_QUEST_LOG = 1009;
 inline constexpr int MAINBTN_REWARD = 1010;
 inline constexpr int MAINBTN_ACTIVITY = 10111;
 inline constexpr int MAINBTN_GUILD_WAR = 6001;
+
+namespace hud {
+// Tags below the main-interface node (the tree above).
+inline constexpr int TAG_FOLD_TOGGLE = 5931;
+inline constexpr int TAG_CHAT = 5938;
+inline constexpr int TAG_CLOCK = 5942;
+inline constexpr int TAG_CUT_WILL = 2014;
+inline constexpr int TAG_TOP_BAR = 5932;
+inline constexpr int TAG_TOP_ROW2 = 5900;
+inline constexpr int TAG_BOTTOM_BAR = 5933;
+inline constexpr int TAG_RIGHT_BAR = 5934;
+inline constexpr int TAG_CURRENCY = 5936;
+inline constexpr int TAG_STATUS_ROW = 5937;
+inline constexpr int TAG_SWEEP = 5940;
+inline constexpr int TAG_EXP_BAR = 5941;
+inline constexpr int TAG_REWARD_POPUP = 5914;
+inline constexpr int TAG_ACTIVITY_POPUP = 5999;
+inline constexpr int TAG_BADGE = 3300;
+
+// "MainInterfaceImg/<photo>.png", or with the alternative face "MainInterfaceImg/<photo>1.png":
+// the icon of a main-screen button.
+std::string mainButtonImage(int64_t photo, bool alternativeFace = false);
+}  // namespace hud
 
 // ---- the unlock gate
 
@@ -225,3 +254,85 @@ std::optional<int> getDownLoadInfoForGetPriceWnd();
 // the status list emptied, and the clock and experience timers stopped. The badge counters and
 // the download-gift flag stay.
 void freeMainScreenData();
+
+// ---- the button dispatcher (dispatcher.h)
+
+// Every feature button of the main screen ends here: a fixed button id or the unlock type of a
+// feature becomes that feature's opener, request or claim; a tag that matches none does nothing.
+void onMainBtnClick(int64_t tag);
+
+// ---- the main screen's own actions (hud_actions.h)
+
+// Chat button 5938: the host's chat panel, then the automatic walk stops; nothing at all while
+// there is no main-screen node.
+void onClickChat(int tag);
+// Stamina button: stops the walk, advances the pointer guide (7, 0), ends the stamina-buying
+// beginner guide, then the host's stamina purchase when there is a main-screen node.
+void onClickVipBuyPower(int tag);
+// Recharge button and VIP icon: the App Store purchase window on builds whose app name holds
+// "APPstore" (exact case), otherwise the VIP information request.
+void onClickVipBase(int tag = 0);
+// The moods and friends gifts of the reward group (UNLOCK_TYPE_MOODS_GIFT, UNLOCK_TYPE_FRIENDS_GIFT),
+// by the state of their unlock record: refused ("str0487"), confirmed first, claimed, or opened.
+void sendUnlockBtnHitMsg2(int64_t type);
+// Host entry: redraws the main task button 1007 from the quest module's guide data.
+void alterTopMainTaskBtn();
+
+namespace hud {
+// 1001: the host's role window, when there is a main-screen node.
+void onClickHero(int tag);
+// The unlock-hit request (_MSG_USERINFO, 16-bit USERINFO_PUSH_UNLOCK, 16-bit unlock type): the
+// server learns the player pressed a marked entry; `wait` shows the busy indicator after sending.
+void sendUnlockHit(int64_t type, bool wait);
+}  // namespace hud
+
+// ---- main-screen services (services.h): what other modules and the host change on the main
+// screen without knowing its node tree
+
+// Host entry: resets the main screen's data and tells the other modules, in a fixed order. The
+// badge counters and the download-gift flag stay.
+void freeMainInterfaceData();
+
+// The quest module's task buttons. Quick-task button 1 to 3 (1005, 1006, 1008): shown with the
+// title (white unless a colour is given), hidden without one; any other index changes nothing.
+void MainInterface_setQuickTaskBtn(int index, const std::optional<std::string>& title,
+                                   std::optional<ZUColor> colour = std::nullopt);
+// The main task button 1007: its icon, then its caption (label 99 over a dark strip).
+void MainInterface_seTaskBtn(const std::string& title, const std::string& icon,
+                             std::optional<ZUColor> colour = std::nullopt);
+// The task button's icon "instance/<icon>.png" (image 1), when the file resolves.
+void MainInterface_setBtnTaskImg(const std::string& icon);
+
+// The battle team's faces under "5918-5936-12" node 2, every member but the hero.
+void MainInterface_teamPlay();
+// The guild hub's feat count-down 5925 (hours, minutes, seconds); 0 removes it.
+void setFeatCountDown(int64_t seconds);
+
+// Click entries for other screens: 0 the activity popup, 1 the VIP entry, any other code the
+// reward-push handling of that type.
+void MainInterface_clickMainInterfaceFun(int64_t code);
+// Hands the tag to the activity routing.
+void MainInterface_onClickActive(int64_t tag);
+// Host entry: the VIP entry.
+void openVIPBase();
+
+// The army-group gift. Claims it: _MSG_USERINFO, 16-bit USERINFO_GET_ARMY_GIFT, busy indicator.
+void sendTribeGift();
+// Puts up the gift's tip 888810 ("str30080", button "str30081") on the scene's UI root.
+void showTipForTribe();
+// The tip's button: removes the tip and opens the army group's screen through the dispatcher.
+void onClickTribeTip();
+
+// ---- level-up effects (level_up.h): the reply _MSG_LEVELUP
+
+// Its actions: the hero's level-up, a partner's level-up, the analytics report.
+inline constexpr uint32_t LEVELUP_HERO = 1;
+inline constexpr uint32_t LEVELUP_PARTNER = 2;
+inline constexpr uint32_t LEVELUP_SDK_DATA = 6;
+
+// The handler of _MSG_LEVELUP.
+void recvLevelUpMsg();
+// Plays the hero's waiting level-up effect; nothing when none waits.
+void showPlayerLevelUpAnimation();
+// True while a hero effect waits or plays (a host entry too: nID 1 or 0).
+bool getIsShowLevelUpAnimation();

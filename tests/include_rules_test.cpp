@@ -1,0 +1,146 @@
+// The include rules of the tree, checked on the sources themselves:
+//   - host/ never includes layer/;
+//   - outside layer/<folder>/, a header of that folder is included only through its face
+//     layer/<folder>/<folder>.h (the framework, the shared base, excepted);
+//   - a face, and every framework header, includes only host/ and layer/framework/ headers, so
+//     that the headers never form a loop however the subsystems call each other;
+//   - every folder of layer/ has its face;
+//   - quoted includes are written from the top of the tree, so that none slips past these rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTopFolders[] = {"host", "layer", "app", "tests", "bench", "fuzz"};
+
+// "a/b/c.h" as its parts.
+std::vector<std::string> partsOf(const std::string& path) {
+    std::vector<std::string> out;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '/');) out.push_back(part);
+    return out;
+}
+
+// The subsystem folder a path of the tree lies in ("layer/hud/bars.cpp": "hud"); nothing for a
+// path outside layer/<folder>/.
+std::optional<std::string> folderOf(const std::string& path) {
+    const auto p = partsOf(path);
+    if (p.size() >= 3 && p[0] == "layer") return p[1];
+    return std::nullopt;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isFace(const std::string& path) {
+    const auto p = partsOf(path);
+    return p.size() == 3 && p[0] == "layer" && p[2] == p[1] + ".h";
+}
+
+// The breaches of the rules by one file of the tree (its path from the top, its text), one line
+// each: "<file>: <include>: <why>".
+std::vector<std::string> breaches(const std::string& file, const std::string& text) {
+    static const std::regex include(R"(^\s*#\s*include\s*\"([^\"]+)\")");
+    std::vector<std::string> out;
+    const auto from = folderOf(file);
+    const bool face = isFace(file);
+    const bool frameworkHeader = from == "framework" && file.ends_with(".h");
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        const std::string inc = m[1];
+        auto breach = [&](const char* why) { out.push_back(file + ": " + inc + ": " + why); };
+        if (std::none_of(std::begin(kTopFolders), std::end(kTopFolders),
+                         [&](const char* top) { return startsWith(inc, top) && inc[std::string(top).size()] == '/'; })) {
+            breach("not written from the top of the tree");
+            continue;
+        }
+        if (startsWith(file, "host/") && startsWith(inc, "layer/")) breach("host/ includes layer/");
+        if ((face || frameworkHeader) && !startsWith(inc, "host/") && !startsWith(inc, "layer/framework/"))
+            breach(face ? "a face includes more than host/ and layer/framework/"
+                        : "a framework header includes more than host/ and layer/framework/");
+        const auto to = folderOf(inc);
+        if (to && *to != "framework" && to != from && !isFace(inc)) breach("a private header of another folder");
+    }
+    return out;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(IncludeRules, TheCheckSeesEveryKindOfBreach) {
+    struct Case {
+        const char* file;
+        const char* include;
+        bool breach;
+    };
+    const Case cases[] = {
+        {"layer/guide/gift_arrow.cpp", "layer/hud/unlock_tip.h", true},
+        {"layer/guide/gift_arrow.cpp", "layer/hud/hud.h", false},
+        {"layer/guide/gift_arrow.cpp", "layer/guide/guide_point.h", false},
+        {"layer/guide/gift_arrow.cpp", "layer/framework/commands.h", false},
+        {"layer/framework/map_hooks.cpp", "layer/login/loading_screen.h", true},
+        {"layer/framework/map_hooks.cpp", "layer/login/login.h", false},
+        {"layer/framework/map_hooks.h", "layer/login/login.h", true},
+        {"layer/hud/hud.h", "layer/guide/guide.h", true},
+        {"layer/hud/hud.h", "layer/hud/main_screen.h", true},
+        {"layer/hud/hud.h", "layer/framework/module.h", false},
+        {"layer/hud/hud.h", "host/kit/node.h", false},
+        {"layer/hud/main_screen.h", "layer/guide/guide.h", false},
+        {"tests/support/main_screen_fixture.h", "layer/hud/main_screen.h", true},
+        {"bench/friend_bench.cpp", "layer/friend/new_friends.h", true},
+        {"app/driver.cpp", "layer/pending.h", false},
+        {"host/host.cpp", "layer/framework/layer.h", true},
+        {"layer/hud/bars.cpp", "unlock.h", true},
+        {"layer/hud/bars.cpp", "../guide/guide_point.h", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!breaches(c.file, std::string("#include \"") + c.include + "\"\n").empty(), c.breach)
+            << c.file << " including " << c.include;
+    EXPECT_TRUE(breaches("layer/hud/bars.cpp", "#include <vector>\n// #include layer/guide/guide_point.h\n").empty());
+    EXPECT_EQ(breaches("layer/hud/bars.cpp", "  #  include \"layer/guide/guide_point.h\"\n").size(), 1u);
+}
+
+TEST(IncludeRules, TheTreeKeepsThem) {
+    const fs::path root = LAYER_SOURCE_DIR;
+    std::vector<std::string> found;
+    size_t files = 0;
+    for (const char* top : kTopFolders) {
+        if (!fs::exists(root / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            const fs::path& p = entry.path();
+            if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
+            ++files;
+            const std::string rel = fs::relative(p, root).generic_string();
+            for (auto& b : breaches(rel, readFile(p))) found.push_back(std::move(b));
+        }
+    }
+    EXPECT_GT(files, 100u) << "the sources were not found under " << root;
+    std::string list;
+    for (const auto& b : found) list += "\n  " + b;
+    EXPECT_TRUE(found.empty()) << found.size() << " include(s) break the rules:" << list;
+
+    std::vector<std::string> faceless;
+    for (const auto& entry : fs::directory_iterator(root / "layer"))
+        if (entry.is_directory() && !fs::exists(entry.path() / (entry.path().filename().string() + ".h")) &&
+            entry.path().filename() != "framework")
+            faceless.push_back(entry.path().filename().string());
+    EXPECT_TRUE(faceless.empty()) << "folders of layer/ without their face layer/<folder>/<folder>.h: "
+                                  << testing::PrintToString(faceless);
+}
+
+}  // namespace
