@@ -5,8 +5,10 @@
 #include "host/game/battle_manager.h"
 #include "host/game/table_parser.h"
 #include "host/kit/action_node.h"
+#include "host/kit/item_tip.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
@@ -351,6 +353,15 @@ TEST_F(BattleTest, TheAutoFightPanelHoldsTheBattleUntilItsIconHasFlown) {
     EXPECT_TRUE(battle->IsGoStatus());
     ASSERT_NE(below("26569-10-2-4-8"), nullptr);
     EXPECT_EQ(below("26569-10-2-4-8")->displayText(), L("str9321"));
+    auto text = ZUTypeCast::castNodeToTextbox(below("26569-10-2-4-9"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getText(), L("str9320"));
+    EXPECT_EQ(text->getParserDelegate(), TextParser::getSingleton()) << "the text is rich text";
+    for (const char* box : {"26569-10-2-4", "26569-10-2-5"}) {
+        auto framed = ZUTypeCast::castNodeToDragNode(below(box));
+        ASSERT_TRUE(framed) << box;
+        EXPECT_EQ(framed->getFrameType(), ZUDragNode::EnumFrameTypeTip3) << box << " is a tip frame";
+    }
     EXPECT_NE(below("26569-10-2-7-1000"), nullptr);
     run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
     EXPECT_EQ(battle->getChildByTag(gp::kAutoFightPanelTag), nullptr);

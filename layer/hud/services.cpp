@@ -214,6 +214,7 @@ void showTipForTribe() {
     const ZUSize size = AUTO_SIZE(320, 170);
     tip->setContentSize(size);
     auto text = ZUTextBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(100));
+    text->setParserDelegate(TextParser::getSingleton());  // the tip's text is marked up
     text->setText(L("str30080"));
     text->setAnchorPoint({0.5, 1});
     text->setPosition(size.width / 2, size.height - AUTO_H(15));

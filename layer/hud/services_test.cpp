@@ -116,6 +116,12 @@ TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
     EXPECT_EQ(getRunningScene()->getUINode()->getChildrenByTag(888810).size(), 1u);
     EXPECT_EQ(tip->getZOrder(), 20000);
     EXPECT_EQ(text("888810-1"), L("str30081"));
+    std::shared_ptr<ZUTextBox> tipText;
+    for (const NodePtr& child : tip->getChildren())
+        if (auto box = ZUTypeCast::castNodeToTextbox(child)) tipText = box;
+    ASSERT_TRUE(tipText);
+    EXPECT_EQ(tipText->getText(), L("str30080"));
+    EXPECT_EQ(tipText->getParserDelegate(), TextParser::getSingleton()) << "the tip's text is rich text";
     const int stops = hero().walkStops();
     press("888810-1");
     EXPECT_EQ(node("888810"), nullptr);

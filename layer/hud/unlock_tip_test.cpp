@@ -3,6 +3,7 @@
 #include "host/game/sound.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/net/routing.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
@@ -78,6 +79,10 @@ TEST_F(UnlockTipTest, ANoticeOpensTheTipOverEverythingWithTheFunctionsNameAndDes
     EXPECT_EQ(frame->getZOrder(), Max_Int);
     EXPECT_EQ(frame->getBackgroundColor(), (ZUColor{0, 0, 0, 200}));
     EXPECT_EQ(text("8004-2-4-8"), "Function 22");
+    EXPECT_EQ(text("8004-2-4-9"), "What 22 does");
+    auto description = ZUTypeCast::castNodeToTextbox(node("8004-2-4-9"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->getParserDelegate(), TextParser::getSingleton()) << "the description is rich text";
     EXPECT_EQ(text("8004-2-4-9"), "What 22 does");
     EXPECT_EQ(tipIcon(), RES("MainInterfaceImg/5020.png"));
     EXPECT_TRUE(node("8004-20"));
