@@ -73,6 +73,15 @@ TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
     ASSERT_EQ(faces->getChildrenCount(), 2u);
     EXPECT_EQ(faces->getChildren()[0]->getScaleX(), 0.3);
     EXPECT_EQ(faces->getChildren()[1]->displayText(), "Ann");
+
+    // The host draws every face it has a picture of, ids below 10000 too.
+    host.resources().addVirtualFile("faceicon/9001.jpg");
+    team[1] = BattleTeam3::stTeamPlayInfo{503, 9001, "Bo"};
+    run([] { MainInterface_teamPlay(); });
+    ASSERT_EQ(faces->getChildrenCount(), 4u);
+    EXPECT_EQ(faces->getChildren()[0]->displayText(), RES("faceicon/9001.jpg"));
+    EXPECT_EQ(faces->getChildren()[1]->displayText(), "Bo");
+    EXPECT_EQ(faces->getChildren()[3]->displayText(), "Ann");
 }
 
 TEST_F(Services, FeatCountDownRunsUntilGivenZero) {
