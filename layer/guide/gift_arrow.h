@@ -49,7 +49,7 @@ void GuidePoint_DeltopGuide();
 void GuidePoint_openRewardsFunction();
 
 namespace gift_arrow {
-// Takes the arrow down and cancels its timers, as every reset of the engine does; an arrow that
-// was up counts as removed (the counter rises).
+// Takes the arrow down and cancels its timers, as every reset of the engine does. The counter is
+// left as it is, so what a later offer and press do does not change.
 void cancel();
 }  // namespace gift_arrow
