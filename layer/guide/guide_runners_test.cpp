@@ -128,6 +128,53 @@ TEST_F(RunnerTest, TheLevelOneGiftGuidePutsOnTheStartingEquipmentPieceByPiece) {
     EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), std::nullopt);
 }
 
+// The same guide on the host's own item tip: its first button and the put-on control of an
+// equipment piece stand where the guide's list points.
+TEST_F(RunnerTest, TheLevelOneGiftGuideWalksThroughTheHostsItemTipToItsPutOnControl) {
+    hero().setProfession(1);
+    putInBag(1, 3461000140u, 2);  // the level-1 gift
+    putInBag(2, 100000105u, 3);   // the starting weapon, not worn yet
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_NewPlayer, GuidePoint_createNewPlayer());
+    EXPECT_EQ(pathsOf(GUIDE_TYPE_NewPlayer), (std::vector<std::string>{"5918-5933-1-1001", "2011-9999-2008-2008-1-0-2",
+                                                                        "888888-0", "888888-1-1-0"}));
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_NewPlayer, 0));  // the hero button opens the bag
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-0-2");
+    control("2011-9999-2008-2008-1-0-3");
+    frame();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-2"));
+
+    // The player taps the gift: the host's tip opens in the tip slot.
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3461000140u)); });
+    frame();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    press("888888-0");
+    host.bag().removeItem(1);              // the gift is opened
+    host.callEntry("GuidePoint_AddFlag");  // and the host says so
+    frame();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-3")) << "the weapon's cell";
+
+    // The player taps the weapon: its tip has the put-on control.
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(100000105u)); });
+    EXPECT_FALSE(node("888888-0")) << "the gift's tip was replaced";
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), 4);
+    EXPECT_TRUE(pointerAt("888888-1-1-0"));
+    int returned = -1;
+    std::dynamic_pointer_cast<TipWindow>(node("888888"))->luaSetReturnSelector([&](int tag) { returned = tag; });
+    press("888888-1-1-0");
+    EXPECT_EQ(returned, 0);
+    host.bag().removeItem(2);
+    putInBag(2, 100000105u, 3, 1);  // worn
+    host.callEntry("GuidePoint_SubFlag");
+    frame();
+    EXPECT_TRUE(pointerAt("2011")) << "the close hand on the role window";
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), std::nullopt);
+}
+
 TEST_F(RunnerTest, TheLevelOneGiftGuideWaitsWithoutAStartingRowOrWindow) {
     struct Case {
         const char* name;
