@@ -31,8 +31,6 @@ namespace gw = guide_windows;
 
 NewLevelGife* module() { return layerModule<NewLevelGife>(); }
 
-constexpr const char* kMainInterfacePath = "5918";
-constexpr const char* kRewardButtonPath = "5918-5932-1010";
 constexpr const char* kLowArrowImage = "img/new00638.png";
 constexpr ZUPoint kMallPointerAt{118, 130}, kMallPointerTo{118, 135};  // design units
 constexpr double kStrokeSeconds = 0.2;
@@ -161,13 +159,13 @@ void onClickSureBtn(const NodeRef<ZUNode>& frame) {
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
-    NodePtr reward = ZUFunction::getUiNodeByIdlist(kRewardButtonPath);
+    NodePtr reward = ZUFunction::getUiNodeByIdlist(guide_path::kRewardButton);
     if (!reward || guide_nodes::hasPointer(reward) || RES(kLowArrowImage).empty()) return;
     GuidePoint_createSetUpGuideNode(reward);  // the main screen takes it off when the button is pressed
 }
 
 void onClickBtn(const NodeRef<ZUNode>& frame) {
-    if (!sceneUiNode() || !ZUFunction::getUiNodeByIdlist(kMainInterfacePath)) return;
+    if (!sceneUiNode() || !ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen)) return;
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -192,7 +190,7 @@ void NewLevelGife_showLevelUpdata() {
 
 void NewLevelGife_showShopMoneyGuideWnd() {
     if (!module()) return;
-    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(kMainInterfacePath));
+    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen));
 }
 
 void NewLevelGife_showVipShopGuidePoint() {
