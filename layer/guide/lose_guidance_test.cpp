@@ -135,12 +135,12 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
     };
     const Case cases[] = {
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, "sendOpenMsg_EquiptStrengthScreen()", false},
-        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:235"}, "", true},
-        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:237"}, "", true},
+        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, "", true},
+        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, "", true},
         {UNLOCK_TYPE_BOOK, {}, "sendOpenMsg_SkillStudyScreen()", false},
         {UNLOCK_TYPE_IMMORTALITY, {}, "onClickHero(1)", false},
         {UNLOCK_TYPE_TRAIN, {}, "onClickHero(2)", false},
-        {UNLOCK_TYPE_HUNT, {}, "onClickTarot(238)", false},
+        {UNLOCK_TYPE_HUNT, {}, "onClickTarot(15)", false},
         {UNLOCK_TYPE_RECRUITPARTNER, {"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:1"}, "", false},
         {kOtherType, {}, "", false},
     };

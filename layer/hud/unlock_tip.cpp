@@ -25,6 +25,8 @@
 
 LAYER_MODULE(NewFunctionOpenTip);
 
+static_assert(kRewardTipType == UNLOCK_TYPE_ADDUP_ONLINE_GIFT, "the reward tip opens on the online gift's button");
+
 namespace {
 
 LayerCache<NewFunctionOpenTip*> g_module;
