@@ -650,6 +650,14 @@ TEST_F(RunnerTest, TheStaminaGuideEndsAndLeavesItsHandOnTheDialog) {
     EXPECT_EQ(stepOf(GUIDE_TYPE_Strength), std::nullopt);
     EXPECT_FALSE(pointerAt(gp::kStaminaButton));
     EXPECT_TRUE(pointerAt("5"));
+    // The hand is made like the right-hand pointer: its label centred 44 units in.
+    NodePtr handImage = node("5-1000-1001");
+    ASSERT_TRUE(handImage);
+    ASSERT_EQ(handImage->getChildrenCount(), 1u);
+    const NodePtr label = handImage->getChildren()[0];
+    EXPECT_EQ(label->displayText(), L("str0436"));
+    EXPECT_EQ(label->getAnchorPoint(), ANCHOR_CENTER);
+    EXPECT_EQ(label->getPosition(), (ZUPoint{44, handImage->getContentSize().height / 2}));
     bool text = false;
     for (const NodePtr& child : dialog->getChildren()) text = text || child->displayText() == L("str0438");
     EXPECT_TRUE(text);

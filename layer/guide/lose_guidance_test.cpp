@@ -122,7 +122,9 @@ TEST_F(LoseGuidanceTest, TheArrowsPageWithinTheList) {
     guid(advice({1, UNLOCK_TYPE_BOOK}, {}));
     ASSERT_TRUE(isVisible());
     press(right);
+    EXPECT_EQ(layerModule<LoseGuidance>()->m_Page, 0) << "no pages: the right arrow stays on page 0";
     press(left);
+    EXPECT_EQ(layerModule<LoseGuidance>()->m_Page, 1);
     EXPECT_EQ(box()->getPageCount(), 0) << "the arrows change nothing visible";
 }
 
