@@ -24,6 +24,14 @@ void GuidePoint_CSkill();
 void GuidePoint_Award_Clear();
 // Releases the dungeon-skill guide and runs its runner at once.
 void GuidePoint_startSkillNode();
+// Host entry (nothing in the layer starts it): the first-battle guide on the battle node. It dims
+// the battle under layer 10 (black, alpha 220) with the picture 11 "img/new00631.jp" and on it the
+// confirm button 12 "img/new00637.png" with a right-hand pointer, puts the framed hint 1002
+// (label 999, "str0445") over the battle and an arrow on the direction pad "2020-2013" (its
+// child 1000, which GuidePoint_removeCtrl takes off). The confirm clears the layer's colour and
+// removes the picture and the battle node's child 58410. From client version 340 it does nothing
+// while the battle waits for the skill-gained popup. Each part is made only when missing.
+void GuidePoint_FirstBatter();
 // True while the instance-chest and dungeon-skill guides are both active.
 bool GuidePoint_isGuideFirstCSkill();
 

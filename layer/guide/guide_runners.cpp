@@ -293,7 +293,10 @@ void GuidePointRunners::load() {
         {GUIDE_TYPE_Cut, GuidePoint_Cut},
     };
     for (const auto& [type, runner] : runners) guide_point::setRunner(type, runner);
-    if (Host* host = Host::current()) host->registerEntry("GuidePoint_Inlay", GuidePoint_Inlay);
+    if (Host* host = Host::current()) {
+        host->registerEntry("GuidePoint_Inlay", GuidePoint_Inlay);
+        host->registerEntry("GuidePoint_SevenDay_Clear", GuidePoint_SevenDay_Clear);
+    }
     battle_guides::registerEntries();
 }
 
@@ -350,6 +353,11 @@ void GuidePoint_Skill() {
 }
 
 void GuidePoint_SevenDay() {}
+
+void GuidePoint_SevenDay_Clear() {
+    guide_nodes::takePointerOff(gp::kRewardButton);
+    guide_point::endGuide(GUIDE_TYPE_SevenDay);
+}
 
 void GuidePoint_Strong() {
     GuideRecord* rec = guide_point::record(GUIDE_TYPE_Strong);

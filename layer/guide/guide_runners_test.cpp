@@ -692,4 +692,153 @@ TEST_F(RunnerTest, TheTitleGuideEndsAlsoWhenTheTabHasAPointer) {
     EXPECT_EQ(engine().m_Title_flage, 1);
 }
 
+// ---- the strengthen, arena-gift and inlay guides, on today's screens (the workshop steps wait
+// below the workshop's panels, which the equipment screens bring)
+
+TEST_F(RunnerTest, TheStrengthenGuidePointsAtTheLeftBarButtonThenWaitsForTheWorkshop) {
+    control("5918-5936-12-1-28");
+    start(GUIDE_TYPE_Strong, GuidePoint_creaInlayrong());
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5936-12-1-28"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 0);
+    EXPECT_TRUE(advance(GUIDE_TYPE_Strong, 0));  // the strengthen screen chose its first piece
+    frame();
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 1) << "no equipment page: it waits";
+    EXPECT_TRUE(pointerAt("5918-5936-12-1-28")) << "and the button keeps its pointer";
+}
+
+TEST_F(RunnerTest, TheArenaGiftGuideEndsQuietlyOnTheRewardPopUpsEntry) {
+    welcomeClosed();
+    control("5918-5932-1007");
+    control("5918-5932-1010");
+    start(GUIDE_TYPE_Sports, GuidePoint_createSports());
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5932-1010"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Reward, 0));  // the reward button's first call advances it
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Sports), 1) << "waits for the pop-up";
+    control("5918-5932-1010-5914-64");
+    frame();
+    EXPECT_FALSE(pointerAt("5918-5932-1010"));
+    EXPECT_TRUE(pointerAt("5918-5932-1010-5914-64"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Sports), std::nullopt);
+    EXPECT_FALSE(pointerAt("5918-5932-1007")) << "a quiet end: the task pointer stays off";
+}
+
+TEST_F(RunnerTest, TheInlayGuideLeadsThroughTheRubysCellAndTheItemTip) {
+    putInBag(1, 3900110001u, 21);  // the ruby
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay1());
+    openWindow(4421);
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(getCurentSceneWindowController(4421) == nullptr) << "every window closed";
+    EXPECT_TRUE(advance(GUIDE_TYPE_Inlay, 0));  // the hero button
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-1-5");
+    frame();
+    EXPECT_FALSE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-1-5"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2) << "waits for the item tip";
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3900110001u)); });
+    frame();
+    EXPECT_FALSE(pointerAt("2011-9999-2008-2008-1-1-5"));
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3) << "no gem-inlay panel: it waits";
+    EXPECT_TRUE(pointerAt("888888-0"));
+}
+
+// The older inlay runner, which the host may call by name: the chest first, then the ruby.
+TEST_F(RunnerTest, TheOlderInlayRunnerOpensTheChestThenLeadsToTheRuby) {
+    putInBag(1, 3461000141u, 2);   // the chest
+    putInBag(2, 3900110001u, 5);   // the ruby
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay());
+    auto runner = [&] { call("GuidePoint_Inlay"); };  // the host's calls, not the loop's
+    runner();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Inlay, 0));
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-0-2");
+    control("2011-9999-2008-2008-1-0-5");
+    runner();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-2"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2);
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3461000141u)); });
+    runner();
+    runner();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_FALSE(pointerAt("2011-9999-2008-2008-1-0-2"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2) << "waits for the host's word that the chest is open";
+    host.callEntry("GuidePoint_AddGoodsFlag1");
+    runner();
+    EXPECT_EQ(pathsOf(GUIDE_TYPE_Inlay),
+              (std::vector<std::string>{"5918-5933-1-1001", "2011-9999-2008-2008-1-0-2", "888888-0",
+                                        "2011-9999-2008-2008-1-0-5", "888888-0", "11", "7022"}));
+    EXPECT_FALSE(pointerAt("888888-0"));
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-5"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 4);
+    runner();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 5);
+    runner();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 5) << "no gem-inlay panel: it waits";
+}
+
+TEST_F(RunnerTest, TheSevenDayClearTakesTheRewardButtonsPointerOffAndEndsTheGuide) {
+    control("5918-5932-1010");
+    GuidePoint_createRectGuideNode(node("5918-5932-1010"));
+    start(GUIDE_TYPE_SevenDay, GuidePoint_createSevenDay());
+    call("GuidePoint_SevenDay_Clear");
+    EXPECT_FALSE(pointerAt("5918-5932-1010"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_SevenDay), std::nullopt);
+    EXPECT_FALSE(loopRunning());
+    call("GuidePoint_SevenDay_Clear");  // nothing left: nothing happens
+}
+
+// ---- the first-battle guide, which only the host starts
+
+TEST_F(BattleTest, TheFirstBattleGuideDimsTheBattleUntilItsButtonIsPressed) {
+    host.resources().addVirtualFile("img/new00631.jpg");
+    host.resources().addVirtualFile("img/new00637.png");
+    host.resources().addVirtualFile("img/new00621.png");
+    auto screen = ZUNode::node();
+    battle->addChild(screen, 0, 2020);
+    screen->addChild(ZUButton::button(), 0, 2013);
+    battle->addChild(ZUNode::node(), 0, 58410);
+    call("GuidePoint_FirstBatter");
+    ASSERT_TRUE(below("10"));
+    EXPECT_EQ(below("10")->getBackgroundColor(), (ZUColor{0, 0, 0, 220}));
+    EXPECT_EQ(below("10-11")->displayText(), RES("img/new00631.jp"));
+    ASSERT_TRUE(below("10-11-12"));
+    EXPECT_TRUE(below("10-11-12-1000")) << "the button's right-hand pointer";
+    ASSERT_TRUE(below("1002-999"));
+    EXPECT_EQ(below("1002-999")->displayText(), L("str0445"));
+    EXPECT_TRUE(below("2020-2013-1000")) << "the arrow on the direction pad";
+    call("GuidePoint_FirstBatter");
+    EXPECT_EQ(battle->getChildrenByTag(10).size(), 1u);
+    EXPECT_EQ(battle->getChildrenByTag(1002).size(), 1u);
+
+    run([&] { ZUTypeCast::castNodeToButton(below("10-11-12"))->click(); });
+    EXPECT_EQ(below("10")->getBackgroundColor(), (ZUColor{0, 0, 0, 0}));
+    EXPECT_FALSE(below("10-11"));
+    EXPECT_FALSE(below("58410"));
+    call("GuidePoint_removeCtrl");
+    EXPECT_FALSE(below("2020-2013-1000"));
+}
+
+TEST_F(BattleTest, TheFirstBattleGuideWaitsWhileTheSkillPopupHoldsTheBattle) {
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 2});
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+    ASSERT_TRUE(GuidePoint_send_stop_AI_for_skill());
+    call("GuidePoint_FirstBatter");
+    EXPECT_FALSE(below("10"));
+    EXPECT_FALSE(below("1002"));
+}
+
 }  // namespace

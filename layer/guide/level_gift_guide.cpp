@@ -2,6 +2,7 @@
 
 #include "host/game/sound.h"
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -181,6 +182,15 @@ void NewLevelGife::load() {
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->m_purchaseWaiting = false;  // the shop has answered
         }, _MSG_VIPSHOP);
+    if (Host* host = Host::current()) host->registerEntry("newLevelGifeOver", [] { ::newLevelGifeOver(); });
+}
+
+void newLevelGifeOver() {
+    if (!module()) return;
+    removeWindowCtrlByTag(kSpecialOfferShopTag);
+    GuidePoint* engine = GuidePoint::get();
+    if (!engine || !GuidePoint_TellGifts()) return;
+    guide_point::startGuide(GUIDE_TYPE_Goods, GuidePoint_createGoods(engine->m_idtype));
 }
 
 void NewLevelGife_showLevelUpdata() {
