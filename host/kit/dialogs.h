@@ -60,6 +60,10 @@ public:
     // Names joined with "_", and their count; buttons are tagged 0 .. count-1.
     void setButtons(const std::string& names, int count);
     void luaSetReturnSelector(std::function<void(int)> h) { m_onReturn = std::move(h); }
+    // Runs the return handler with a button's tag, as a press of that button does.
+    void returnWith(int tag) {
+        if (auto h = m_onReturn) h(tag);
+    }
     void setTitle(const std::string& t, bool = true) { ZUWindow::setTitle(t); }
     std::string displayText() const override { return m_text; }
 

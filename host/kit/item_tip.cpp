@@ -40,6 +40,31 @@ std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string
     return putUp(std::move(tip));
 }
 
+std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item) {
+    constexpr uint32_t kSlotSpan = 100000000u;  // one equipment slot per hundred million
+    auto tip = std::make_shared<ItemTipWindow>();
+    tip->setTitle(item.name);
+    tip->m_itemType = item.idType;
+    tip->m_itemId = item.id;
+    const bool equipment = item.idType >= kSlotSpan && item.idType < 10 * kSlotSpan;
+    if (!equipment) {
+        tip->setButtons("Use", 1);
+        return putUp(std::move(tip));
+    }
+    auto panel = ZUNode::node();
+    auto row = ZUNode::node();
+    auto putOn = ZUButton::button();
+    putOn->setTitle("Put on");
+    std::weak_ptr<ZUNode> weak = tip;
+    putOn->luaSetSelectorOnClicked([weak](int) {
+        if (auto t = std::static_pointer_cast<TipWindow>(weak.lock())) t->returnWith(ItemTipWindow::kPutOnTag);
+    });
+    row->addChild(putOn, 0, ItemTipWindow::kPutOnTag);
+    panel->addChild(row, 0, ItemTipWindow::kPutOnRowTag);
+    tip->addChild(panel, 0, ItemTipWindow::kPutOnPanelTag);
+    return putUp(std::move(tip));
+}
+
 std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount) {
     auto tip = std::make_shared<ItemTipWindow>();
     tip->m_kind = kind;

@@ -1,7 +1,10 @@
 // The host's own item tip: the tip window the host builds for an item, from a body text the
-// layer composed (showTip) or from a bag item (showTipExe). It hangs on the running scene's UI
-// root under kTag at the top z-order; a new item tip replaces the open one. Its buttons are
-// tagged 0, 1 ... and a press calls the return handler with the tag (TipWindow).
+// layer composed (showTip) or from a bag item (showTipExe, and the tip its bag page opens on a
+// tapped cell, showBagItemTip). It hangs on the running scene's UI root in the tip slot kTag
+// (888888, shared with the layer's tips) at the top z-order; a new tip replaces the open one. Its
+// buttons are tagged 0, 1 ... and a press calls the return handler with the tag (TipWindow), so
+// the guides find its first button at "888888-0". A bag tip of an equipment piece carries the
+// put-on control instead, at "888888-1-1-0" (panel 1, its row 1, button 0).
 #pragma once
 
 #include "host/kit/dialogs.h"
@@ -14,7 +17,8 @@ struct BagItem;
 
 class ItemTipWindow : public TipWindow {
 public:
-    static constexpr int kTag = 888886;
+    static constexpr int kTag = 888888;
+    static constexpr int kPutOnPanelTag = 1, kPutOnRowTag = 1, kPutOnTag = 0;
     uint32_t getPictureId() const { return m_pictureId; }
     uint32_t getItemType() const { return m_itemType; }
     uint32_t getItemId() const { return m_itemId; }  // showTipExe: the bag item shown
@@ -25,6 +29,7 @@ private:
     friend std::shared_ptr<ItemTipWindow> showTip(const std::string&, const std::string&, uint32_t, uint32_t);
     friend std::shared_ptr<ItemTipWindow> showTipExe(const BagItem&, const std::string&, int);
     friend std::shared_ptr<ItemTipWindow> luaShowTipCpp(int, uint32_t);
+    friend std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem&);
     uint32_t m_pictureId = 0, m_itemType = 0, m_itemId = 0, m_amount = 0;
     int m_kind = 0;
 };
@@ -38,6 +43,10 @@ std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType);
 // The tip of a bag item with buttons named by `names` ("a_b"); null without a running scene. What
 // `kind` changes in the look is the host's own affair.
 std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string& names, int kind);
+// The tip the bag page opens for a tapped item; null without a running scene. An equipment piece
+// (an item type of one hundred million per slot, below 1000000000) gets the put-on control, any
+// other item one use button ("888888-0"); a press calls the return handler with 0.
+std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item);
 // The host's tip of an amount of a currency, by its award kind (7 gold crystal ...); null without a
 // running scene.
 std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount);

@@ -176,6 +176,23 @@ TEST(Widgets, ListItemsAreTaggedByInsertionAndSelectionReportsListItemAndIndex) 
     EXPECT_EQ(lb->itemCount(), 3);
 }
 
+TEST(Widgets, AListItemKeepsTheTagItWasGiven) {
+    Host host;
+    auto lb = ZUListBox::boxWithWidthHeight(100, 100);
+    auto placeholder = [] {
+        auto row = ZUNode::node();
+        row->setTag(1001);
+        return row;
+    };
+    lb->addItem(placeholder());
+    lb->addItem(ZUNode::node());
+    lb->insertItemAtIndex(placeholder(), 0);
+    lb->addItem(placeholder());
+    std::vector<int> tags;
+    for (int i = 0; i < lb->itemCount(); ++i) tags.push_back(lb->getItemAtIndex(i)->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{1001, 1001, 1, 1001}));
+}
+
 TEST(Widgets, EditCutsTypedTextToItsMaximumInCharacters) {
     auto e = ZUEdit::edit();
     e->setMaxCharCount(3);

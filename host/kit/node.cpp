@@ -311,7 +311,9 @@ void ZUListBox::addItem(const NodePtr& item) { insertItemAtIndex(item, itemCount
 void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
-    addChild(item, 0, m_nextTag++);
+    // A row keeps the tag it was given; an untagged one is numbered by its insertion.
+    const int number = m_nextTag++;
+    addChild(item, 0, item->getTag() != 0 ? -1 : number);
     m_items.insert(m_items.begin() + index, item);
 }
 

@@ -431,7 +431,8 @@ class ZUListBox : public ZUNode {
 public:
     static std::shared_ptr<ZUListBox> boxWithWidthHeight(double w, double h);
     ZUListBox() : ZUNode(NodeKind::ListBox) {}
-    // Items are tagged 0, 1, 2 ... by insertion.
+    // An item keeps the tag it was given; untagged items are tagged 0, 1, 2 ... by insertion (for
+    // added items, their position).
     void addItem(const NodePtr& item);
     void insertItemAtIndex(const NodePtr& item, int index);
     void removeItemAtIndex(int index);

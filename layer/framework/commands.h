@@ -134,7 +134,7 @@
     X(MSG_FLOWER_SEND_CONDITION, 1001, _MSG_FLOWER) /* reply: stFlowerCondition */               \
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
-    X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 1001, _MSG_GIFTINFO)                                        \
+    X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
@@ -185,17 +185,26 @@
     X(UNLOCK_TYPE_CHIBI_TREASURE, 107) /* treasure hunt */                                       \
     X(UNLOCK_TYPE_CELADON, 108) /* vase knocking */                                              \
     X(UNLOCK_TYPE_BORROW_ARROW_EX, 109) /* boats */                                              \
+    /* implied by the tag paths of the screens and guides that show them (below 200) */          \
+    X(UNLOCK_TYPE_NORMAL_WORK, 11) /* "5918-5933-5914-11": the social entry */                   \
+    X(UNLOCK_TYPE_HUNT, 15) /* "5918-5933-5914-15": the practice entry */                        \
+    X(UNLOCK_TYPE_SEVEN_GIFT, 25) /* "11003-1-1-2-25": the reward hall's entry */                \
+    X(UNLOCK_TYPE_ADDUP_ONLINE_GIFT, 62) /* "11003-1-1-2-62"; the reward tip of type 62 */       \
+    X(UNLOCK_TYPE_COLLECTMONEY, 66) /* "5918-5932-66"; the daily salary window */                \
+    X(UNLOCK_TYPE_HERO_COPY, 68) /* "5913-2-68-68": the challenge list's entry */                \
+    X(UNLOCK_TYPE_ELFGUARD, 76) /* "5918-5933-5914-76": the practice entry */                    \
+    X(UNLOCK_TYPE_SEED, 79) /* "5913-2-79-79": the function list's entry */                      \
+    X(UNLOCK_TYPE_USER_TALENT, 80) /* "5918-5933-5914-80": the practice entry */                 \
+    X(UNLOCK_TYPE_LIBRARY, 85) /* "5913-2-85-85": the function list's entry */                   \
+    X(UNLOCK_TYPE_HELPER, 87) /* "5918-5932-87": the assistant */                                \
     /* from here agreed with the server for this client */                                       \
     X(UNLOCK_TYPE_EVERYDAYE_TASK, 201)                                                           \
     X(UNLOCK_TYPE_VIP_PERFERENCE_SHOP, 202)                                                      \
     X(UNLOCK_TYPE_DEVIL_COPY, 203)                                                               \
-    X(UNLOCK_TYPE_HERO_COPY, 204)                                                                \
-    X(UNLOCK_TYPE_SEVEN_GIFT, 205)                                                               \
     X(UNLOCK_TYPE_MOODS_GIFT, 206)                                                               \
     X(UNLOCK_TYPE_FRIENDS_GIFT, 207)                                                             \
     X(UNLOCK_TYPE_TIRNED_AWARD, 208)                                                             \
     X(UNLOCK_TYPE_VIP_GIFT, 209)                                                                 \
-    X(UNLOCK_TYPE_ADDUP_ONLINE_GIFT, 210)                                                        \
     X(UNLOCK_TYPE_SIGN_IN, 211)                                                                  \
     X(UNLOCK_TYPE_ACHIEVE_AWARD, 212)                                                            \
     X(UNLOCK_TYPE_TRIBE_GIFT, 213)                                                               \
@@ -216,15 +225,9 @@
     X(UNLOCK_TYPE_TEAM, 228)                                                                     \
     X(UNLOCK_TYPE_FRIEND, 229)                                                                   \
     X(UNLOCK_TYPE_GOOD_LUCK, 230)                                                                \
-    X(UNLOCK_TYPE_SEED, 231)                                                                     \
     X(UNLOCK_TYPE_ACHIEVE, 232)                                                                  \
-    X(UNLOCK_TYPE_LIBRARY, 233)                                                                  \
     X(UNLOCK_TYPE_TWELVE_ANIMALS, 234)                                                           \
-    X(UNLOCK_TYPE_USER_TALENT, 235)                                                              \
-    X(UNLOCK_TYPE_BOOK, 236)                                                                     \
-    X(UNLOCK_TYPE_ELFGUARD, 237)                                                                 \
-    X(UNLOCK_TYPE_HUNT, 238)                                                                     \
-    X(UNLOCK_TYPE_NORMAL_WORK, 239)                                                              \
+    X(UNLOCK_TYPE_BOOK, 236) /* chosen: "5918-5933-5914-4" is TYPE4's number */                  \
     X(UNLOCK_TYPE_THROUGH, 240)                                                                  \
     X(UNLOCK_TYPE_RUNE_STONE, 241)                                                               \
     X(UNLOCK_TYPE_LOGIN_AWARD, 242)                                                              \
@@ -233,11 +236,9 @@
     X(UNLOCK_TYPE_RECHARGE_RETURN, 245)                                                          \
     X(UNLOCK_TYPE_THANKSGIVINGDAY, 246)                                                          \
     X(UNLOCK_TYPE_WING_SHOP, 247)                                                                \
-    X(UNLOCK_TYPE_COLLECTMONEY, 248) /* daily salary window */                                   \
     X(UNLOCK_TYPE_LEVGIFT, 249) /* growth gift */                                                \
     X(UNLOCK_TYPE_BUY_PHYSICAL_POWER, 250) /* beginner-guide types share these numbers */        \
     X(UNLOCK_TYPE_MONEY_SYMBOL, 251)                                                             \
-    X(UNLOCK_TYPE_HELPER, 252) /* the assistant */                                               \
     X(UNLOCK_TYPE_EXTRA31, 253) /* multi-player instances */                                     \
     X(UNLOCK_TYPE_PVPBATTLE, 254) /* the brawl */                                                \
     X(UNLOCK_TYPE_3V3, 255)                                                                      \

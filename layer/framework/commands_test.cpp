@@ -113,6 +113,44 @@ TEST_F(MessageTable, LoadingRegistersTheNamesForDumpsAndScenarios) {
     EXPECT_TRUE(indicatorShown());
 }
 
+// Screens carry unlock types as the tags of their buttons and entries, so the tag paths that
+// guides and screens use fix the numbers.
+TEST(UnlockTypes, TakeTheNumbersTheirTagPathsFix) {
+    struct Case {
+        const char* prefix;
+        uint32_t type;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"11003-1-1-2-", UNLOCK_TYPE_ADDUP_ONLINE_GIFT, "11003-1-1-2-62"},
+        {"11003-1-1-2-", UNLOCK_TYPE_SEVEN_GIFT, "11003-1-1-2-25"},
+        {"5918-5932-", UNLOCK_TYPE_HELPER, "5918-5932-87"},
+        {"5918-5932-", UNLOCK_TYPE_COLLECTMONEY, "5918-5932-66"},
+        {"5918-5932-", UNLOCK_TYPE_RANK, "5918-5932-83"},
+        {"5918-5932-", UNLOCK_TYPE_AREAN, "5918-5932-6"},
+        {"5918-5932-", UNLOCK_TYPE_TYPE1, "5918-5932-1"},
+        {"5918-5932-", UNLOCK_TYPE_TYPE9, "5918-5932-9"},
+        {"5918-5932-", UNLOCK_TYPE_WOLRD_BOSS, "5918-5932-19"},
+        {"5918-5933-5914-", UNLOCK_TYPE_HUNT, "5918-5933-5914-15"},
+        {"5918-5933-5914-", UNLOCK_TYPE_NORMAL_WORK, "5918-5933-5914-11"},
+        {"5918-5933-5914-", UNLOCK_TYPE_USER_TALENT, "5918-5933-5914-80"},
+        {"5918-5933-5914-", UNLOCK_TYPE_ELFGUARD, "5918-5933-5914-76"},
+        {"5913-2-", UNLOCK_TYPE_SEED, "5913-2-79"},
+        {"5913-2-", UNLOCK_TYPE_HERO_COPY, "5913-2-68"},
+        {"5913-2-", UNLOCK_TYPE_LIBRARY, "5913-2-85"},
+        {"5918-5933-2-", UNLOCK_TYPE_SKILL, "5918-5933-2-23"},
+        {"5918-5933-1-", UNLOCK_TYPE_RECRUITPARTNER, "5918-5933-1-32"},
+        {"5918-5933-1-", UNLOCK_TYPE_HORSE, "5918-5933-1-97"},
+        {"5918-5936-12-1-", UNLOCK_TYPE_EQUIP_STRENGTHEN, "5918-5936-12-1-17"},
+        {"5918-5936-12-1-", UNLOCK_TYPE_MAGIC_LEVELUP, "5918-5936-12-1-28"},
+        {"5918-5932-1010-5914-", UNLOCK_TYPE_RECHARGE_GIFT, "5918-5932-1010-5914-51"},
+        {"5918-5932-1010-5914-", UNLOCK_TYPE_ARENA_GIFT, "5918-5932-1010-5914-64"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.prefix + std::to_string(c.type), c.path);
+}
+
+TEST(SubActions, TheNewbiePrivilegeClaimIsEight) { EXPECT_EQ(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8u); }
+
 TEST(MessageTableDocs, ProtocolNotesListEveryMessageType) {
     std::ifstream in(defaultResourceDir() + "/../docs/protocol.md");
     ASSERT_TRUE(in) << "docs/protocol.md";

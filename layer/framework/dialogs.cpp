@@ -2,6 +2,7 @@
 
 #include "host/game/state.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
@@ -61,6 +62,7 @@ bool showPointDialog(ZUNode& root, const std::string& text, const std::optional<
     const ZUSize size = wnd->getContentSize();
 
     auto box = ZUTextBox::boxWithWidthHeight(SX(295), SY(33));
+    box->setParserDelegate(TextParser::getSingleton());  // the point text is marked up
     if (pointText) box->setText(*pointText);
     box->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     box->setPosition(SX(30), size.height / 2 - SY(27));

@@ -2,6 +2,7 @@
 
 #include "host/game/state.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "tests/support/harness.h"
@@ -116,6 +117,9 @@ TEST_F(DialogsTest, PointDialogOfTypeOneHasTheLayersOwnButtons) {
     EXPECT_EQ(sureBtn->getContentSize(), (ZUSize{120, 45}));
     EXPECT_DOUBLE_EQ(closeBtn->getPosition().x - sureBtn->getPosition().x, 320);  // SX(80) each side
     EXPECT_EQ(text("788889-2"), "*2 50 gold");
+    auto pointText = ZUTypeCast::castNodeToTextbox(node("788889-2"));
+    ASSERT_TRUE(pointText);
+    EXPECT_EQ(pointText->getParserDelegate(), TextParser::getSingleton()) << "the point text is rich text";
 
     press("788889-1");
     press("788889-0");

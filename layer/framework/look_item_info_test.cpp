@@ -36,7 +36,11 @@ protected:
     std::shared_ptr<ItemTipWindow> hostTip() const {
         return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
     }
-    std::shared_ptr<TipWindow> useTip() const { return std::dynamic_pointer_cast<TipWindow>(node("888888")); }
+    // The shared tip window with the use button; the host's own item tip stands in the same slot.
+    std::shared_ptr<TipWindow> useTip() const {
+        auto tip = std::dynamic_pointer_cast<TipWindow>(node("888888"));
+        return std::dynamic_pointer_cast<ItemTipWindow>(tip) ? nullptr : tip;
+    }
     void closeTips() {
         getRunningScene()->getUINode()->removeChildByTag(ItemTipWindow::kTag);
         getRunningScene()->getUINode()->removeChildByTag(kTipSlotTag);

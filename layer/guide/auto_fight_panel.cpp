@@ -2,6 +2,7 @@
 // opens under a dimmed full-screen panel; a tap anywhere sends an icon flying to the battle view's
 // auto-fight corner in 0.8 s, and then the battle starts.
 #include "host/game/battle_manager.h"
+#include "host/kit/widgets.h"
 #include "host/sys/resources.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
@@ -32,34 +33,40 @@ NodePtr addShowButton(const NodePtr& parent, int tag, const char* image, ZUPoint
     return button;
 }
 
+// A framed box of the panel (design size), not draggable.
+std::shared_ptr<ZUDragNode> framedBox(int frame, double w, double h) {
+    auto box = ZUDragNode::node();
+    box->setFrameType(frame);
+    box->setDragEnabled(false);
+    box->setContentSize(AUTO_SIZE(w, h));
+    return box;
+}
+
 void buildPanel(const NodePtr& dim) {
     const ZUSize screen = dim->getContentSize();
-    auto panel = FrameWindow::frameWnd();
-    panel->setContentSize(AUTO_SIZE(360, 200));
+    auto panel = framedBox(ZUDragNode::EnumFrameTypeLine, 360, 200);
     panel->setAnchorPoint(ANCHOR_CENTER);
     panel->setPosition(screen.width / 2, screen.height / 2);
-    panel->setCloseBtnVisible(false);
     if (const std::string picture = RES("img/new00701.pn"); !picture.empty())
         if (auto image = ZUImage::imageWithFile(picture)) {
             image->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             image->setPosition(AUTO_POS(10, 40));
             panel->addChild(image, 0, kPictureTag);
         }
-    auto tip = ZUNode::node();
-    tip->setContentSize(AUTO_SIZE(200, 120));
+    auto tip = framedBox(ZUDragNode::EnumFrameTypeTip3, 200, 120);
     tip->setPosition(AUTO_POS(150, 70));
     auto title = ZULabel::labelWithStringFont(L("str9321"), DEFAULT_FONT_NAME(), F(15));
     title->setColor(getColorOrange());
     title->setPosition(AUTO_POS(10, 100));
     tip->addChild(title, 0, kTitleTag);
     auto text = ZUTextBox::boxWithWidthHeight(SX(180), SY(80));
+    text->setParserDelegate(TextParser::getSingleton());  // "str9320" is marked up
     text->setScrollVertical(false);
     text->setText(L("str9320"));
     text->setPosition(AUTO_POS(10, 10));
     tip->addChild(text, 0, kTextTag);
     panel->addChild(tip, 0, kTipBoxTag);
-    auto buttons = ZUNode::node();
-    buttons->setContentSize(AUTO_SIZE(200, 50));
+    auto buttons = framedBox(ZUDragNode::EnumFrameTypeTip3, 200, 50);
     buttons->setPosition(AUTO_POS(150, 10));
     addShowButton(buttons, kIconButtonTag, kIconImage, AUTO_POS(30, 25));
     panel->addChild(buttons, 0, kButtonBoxTag);

@@ -5,7 +5,9 @@
 #include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/sys/resources.h"
+#include "host/kit/layout.h"
 #include "layer/framework/global000.h"
+#include "layer/framework/look.h"
 #include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_paths.h"
@@ -54,6 +56,77 @@ void GuidePoint_startSkillNode() {
 
 bool GuidePoint_isGuideFirstCSkill() {
     return guide_point::record(GUIDE_TYPE_Award) && guide_point::record(GUIDE_TYPE_CSkill);
+}
+
+// ---- the first-battle guide
+
+namespace {
+
+constexpr int kFirstBattleVersion = 340;  // from here it waits for the skill-gained popup
+constexpr int kDimLayerTag = 10, kDimPictureTag = 11, kDimConfirmTag = 12;
+constexpr int kHintTag = 1002, kHintLabelTag = 999;
+constexpr int kBattleOverlayTag = 58410;  // removed by the confirm
+
+// The confirm: the battle shows again.
+void firstBattleConfirm() {
+    NodePtr battle = guide_runners::battleNode();
+    if (!battle) return;
+    if (NodePtr dim = battle->getChildByTag(kDimLayerTag)) {
+        dim->setBackgroundColor({0, 0, 0, 0});
+        dim->removeChildByTag(kDimPictureTag);
+    }
+    battle->removeChildByTag(kBattleOverlayTag);
+}
+
+void addDimLayer(ZUNode& battle) {
+    const ZUSize size = battle.getContentSize();
+    auto dim = ZUNode::node();
+    dim->setContentSize(WIN_SIZE());
+    dim->setAnchorPoint(ANCHOR_CENTER);
+    dim->setPosition(size.width / 2, size.height / 2);
+    dim->setBackgroundColor({0, 0, 0, 220});
+    if (auto picture = ZUImage::imageWithFile("img/new00631.jp")) {
+        picture->setAnchorPoint(ANCHOR_CENTER);
+        picture->setPosition(dim->getContentSize().width / 2, dim->getContentSize().height / 2);
+        auto confirm = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+        confirm->setTitleImage(RES("img/new00637.png"));
+        confirm->setContentSize(AUTO_SIZE(90, 34));
+        confirm->setAnchorPoint(ANCHOR_CENTER);
+        confirm->setPosition(picture->getContentSize().width / 2, AUTO_H(23));
+        confirm->luaSetSelectorOnClicked([](int) { firstBattleConfirm(); });
+        picture->addChild(confirm, 0, kDimConfirmTag);
+        GuidePoint_createRightGuideNode(confirm);
+        dim->addChild(picture, 0, kDimPictureTag);
+    }
+    battle.addChild(dim, 0, kDimLayerTag);
+}
+
+void addHint(ZUNode& battle) {
+    const ZUSize size = battle.getContentSize();
+    auto hint = ZUDragNode::node();
+    hint->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    hint->setDragEnabled(false);
+    hint->setContentSize(AUTO_SIZE(260, 50));
+    hint->setAnchorPoint(ANCHOR_CENTER);
+    hint->setPosition(size.width / 2, size.height / 2 + SY(100));
+    if (auto label = ZULabel::labelWithStringFont(L("str0445"), DEFAULT_FONT_NAME(), F(13))) {
+        label->setAnchorPoint(ANCHOR_CENTER);
+        label->setPosition(hint->getContentSize().width / 2, hint->getContentSize().height / 2);
+        hint->addChild(label, 0, kHintLabelTag);
+    }
+    battle.addChild(hint, 1, kHintTag);
+}
+
+}  // namespace
+
+void GuidePoint_FirstBatter() {
+    if (CLIENT_VERSION() >= kFirstBattleVersion && GuidePoint_send_stop_AI_for_skill()) return;
+    NodePtr battle = guide_runners::battleNode();
+    if (!battle) return;
+    if (!battle->getChildByTag(kDimLayerTag)) addDimLayer(*battle);
+    if (!battle->getChildByTag(kHintTag)) addHint(*battle);
+    NodePtr pad = ZUFunction::getUiNodeByIdlistAndParent(gp::kDirectionPad, battle);
+    if (pad && !guide_nodes::hasPointer(pad)) GuidePoint_createSetDownGuideNode(pad);
 }
 
 namespace battle_guides {
@@ -107,6 +180,7 @@ void registerEntries() {
     host->registerEntry("GuidePoint_addSkill", GuidePoint_addSkill);
     host->registerEntry("Gui_SkillMoveAction", Gui_SkillMoveAction);
     host->registerEntry("GuidePoint_startSkillNode", GuidePoint_startSkillNode);
+    host->registerEntry("GuidePoint_FirstBatter", GuidePoint_FirstBatter);
 }
 
 }  // namespace battle_guides

@@ -24,6 +24,14 @@
 // Runners (the loop's, and GuidePoint_CSkill also once from GuidePoint_startSkillNode).
 void GuidePoint_Award();
 void GuidePoint_CSkill();
+// Host entry (nothing in the layer starts it): the first-battle guide on the battle node. It dims
+// the battle under layer 10 (black, alpha 220) with the picture 11 "img/new00631.jp" and on it the
+// confirm button 12 "img/new00637.png" with a right-hand pointer, puts the framed hint 1002
+// (label 999, "str0445") over the battle and an arrow on the direction pad "2020-2013" (its
+// child 1000, which GuidePoint_removeCtrl takes off). The confirm clears the layer's colour and
+// removes the picture and the battle node's child 58410. From client version 340 it does nothing
+// while the battle waits for the skill-gained popup. Each part is made only when missing.
+void GuidePoint_FirstBatter();
 
 namespace battle_guides {
 // Registers the host-called battle-guide entry points (the answers travel through LuaReCall).

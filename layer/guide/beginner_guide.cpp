@@ -137,8 +137,11 @@ void BeginnerGuide::load() {
     }
     for (const char* name : {"getRestartGuideFlag", "getGuideRestartFlag"}) {
         host->registerEntry(name, [] {
-            if (auto* m = GuideManagement::getSingleton())
-                m->setRestartFlagForLua(::getRestartGuideFlag(m->getGuideTypeForLua()));
+            auto* m = GuideManagement::getSingleton();
+            auto* g = get();
+            // A type that is not loaded has no flag: the host gets no answer at all.
+            if (!m || !g || !g->isGuideCanStart(m->getGuideTypeForLua())) return;
+            m->setRestartFlagForLua(g->getRestartGuideFlag(m->getGuideTypeForLua()));
         });
     }
 }

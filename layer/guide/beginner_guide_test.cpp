@@ -111,8 +111,10 @@ TEST_F(BeginnerGuideTest, TheHostFormsAnswerThroughTheGuideManager) {
     GuideManagement& m = *GuideManagement::getSingleton();
     m.setGuideTypeForLua(GUIDE_TYPE_RANK);
     call("isGuideCanStart");
+    EXPECT_EQ(m.answers(), (std::vector<std::optional<bool>>{false}));
     call("getRestartGuideFlag");
-    EXPECT_EQ(m.answers(), (std::vector<std::optional<bool>>{false, std::nullopt}));
+    call("getGuideRestartFlag");
+    EXPECT_EQ(m.answers(), (std::vector<std::optional<bool>>{false})) << "no type loaded: no answer";
 
     load(GUIDE_TYPE_RANK);
     call("isGuideCanStart");
@@ -120,7 +122,7 @@ TEST_F(BeginnerGuideTest, TheHostFormsAnswerThroughTheGuideManager) {
     m.setRestartFlagOfHost(true);
     call("setGuideRestartFlag");
     call("getRestartGuideFlag");
-    EXPECT_EQ(m.answers(), (std::vector<std::optional<bool>>{false, std::nullopt, true, std::nullopt, true}));
+    EXPECT_EQ(m.answers(), (std::vector<std::optional<bool>>{false, true, std::nullopt, true}));
     EXPECT_EQ(getGuideRestartFlag(GUIDE_TYPE_RANK), true);
 
     m.setGuideStepForLua(-1);

@@ -54,10 +54,10 @@ void cancel() {
     guide_point::cancelTimer(gp->m_windowCheck);
     disarm(*gp);
     gp->m_flag1.reset();
+    // The counter stays: a later offer may put the arrow up again, and its press starts the guide.
     if (!armed) return;
     if (NodePtr hero = ZUFunction::getUiNodeByIdlist(guide_path::kHeroButton))
         hero->removeChildByTag(guide_path::kGiftArrowTag);
-    GuidePoint_AddGuideFlag();
 }
 
 }  // namespace gift_arrow

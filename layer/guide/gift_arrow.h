@@ -25,7 +25,7 @@ inline constexpr uint32_t kLevelGifts[] = {3461000141u, 3461000142u, 3461000143u
                                            3461000146u, 3461000147u, 3461000148u, 3461000149u, 3461000150u};
 
 namespace gift_arrow {
-// Takes the arrow down and cancels its timers, as every reset of the engine does; an arrow that
-// was up counts as removed (the counter rises).
+// Takes the arrow down and cancels its timers, as every reset of the engine does. The counter is
+// left as it is, so what a later offer and press do does not change.
 void cancel();
 }  // namespace gift_arrow

@@ -82,6 +82,24 @@ TEST_F(GiftArrowTest, PressingTheHeroButtonWhileTheArrowStandsStartsTheGrowthGif
     EXPECT_EQ(engine().m_flag, 1);
 }
 
+TEST_F(GiftArrowTest, AGuideThatEndsTakesTheArrowDownButALaterOfferAndPressStillStartTheGiftGuide) {
+    hero().setLevel(35);
+    putInBag(1, kLevelGifts[2], 29);
+    run([] { guide_point::startGuide(GUIDE_TYPE_Salary, GuidePoint_createSalary()); });
+    offer();
+    ASSERT_TRUE(node(arrow));
+    run([] { GuidePoint_EndGuide(GUIDE_TYPE_Salary); });
+    EXPECT_FALSE(node(arrow)) << "the reset takes the arrow down";
+    EXPECT_TRUE(GuidePoint_isOpenTime());
+    EXPECT_EQ(engine().m_flag, 0) << "and leaves the counter";
+
+    offer();  // the bottom bar is built again
+    ASSERT_TRUE(node(arrow));
+    pressHero();
+    EXPECT_EQ(pathsOf(GUIDE_TYPE_Goods), (std::vector<std::string>{"2011-9999-2008-2008-1-1-13", "888888-0"}));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Goods), 1);
+}
+
 TEST_F(GiftArrowTest, WithoutAPressTheArrowGoesAfter16SecondsAndIsNotOfferedAgain) {
     welcomeClosed();
     control(task);

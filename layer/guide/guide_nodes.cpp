@@ -85,9 +85,9 @@ NodePtr addPointer(const NodePtr& node, const PointerLook& look, const Placement
     const Swing swing = place(node->getContentSize(), image->getContentSize());
     pointer->setContentSize(image->getContentSize());
     pointer->setAnchorPoint(anchor);
-    pointer->setPosition(swing.at);
     pointer->addChild(image, 0, guide_path::kPointerImageTag);
-    pointer->moveToRetuen(swing.at, swing.to, kStrokeSeconds);
+    pointer->moveToRetuen(swing.from.value_or(swing.at), swing.to, kStrokeSeconds);
+    pointer->setPosition(swing.at);
     node->addChild(pointer, 0, guide_path::kPointerTag);
     return pointer;
 }
@@ -117,9 +117,11 @@ void takePointerOff(const NodePtr& node) {
 
 void takePointerOff(std::string_view path) { takePointerOff(ZUFunction::getUiNodeByIdlist(path)); }
 
-NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place) {
+NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place,
+                bool centredLabel) {
     if (!node) return nullptr;
-    const PointerLook look{kHandImage, kHandScale, mirrored, false, imageShift, Label::Corner, labelAt};
+    const PointerLook look{kHandImage, kHandScale, mirrored, false, imageShift,
+                           centredLabel ? Label::Centred : Label::Corner, labelAt};
     return addPointer(node, look, place);
 }
 
@@ -131,7 +133,8 @@ void GuidePoint_createRectGuideNode(const NodePtr& node) {
 }
 
 void GuidePoint_createRightGuideNode(const NodePtr& node) {
-    if (!node || RES(kHandImage).empty()) return;
+    if (!node) return;
+    // The old pointer goes first, also when no new one can be made.
     guide_nodes::takePointerOff(node);
     addPointer(node, kHand, handLeft);
 }
@@ -163,11 +166,12 @@ void GuidePoint_createSetDownGuideNode(const NodePtr& node) {
 void GuidePoint_createCloseWndGuideNode(const NodePtr& node) {
     if (!node) return;
     // Placed at the corner (its lower left corner 22 units in), then swinging between 24 and 28
-    // units in; the host's swing starts at its first point.
+    // units in.
     addPointer(
         node, kCloseHand,
         [](ZUSize c, ZUSize i) -> Swing {
-            return {{c.width - i.width - SX(24), c.height - i.height}, {c.width - i.width - SX(28), c.height - i.height}};
+            const double y = c.height - i.height;
+            return {{c.width - i.width - SX(22), y}, {c.width - i.width - SX(28), y}, ZUPoint{c.width - i.width - SX(24), y}};
         },
         ANCHOR_LEFT_BOTTOM);
 }

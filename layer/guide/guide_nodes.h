@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace guide_nodes {
@@ -24,11 +25,14 @@ namespace guide_nodes {
 // control's size and the image's size.
 struct Swing {
     ZUPoint at, to;
+    std::optional<ZUPoint> from = std::nullopt;  // where the swing starts, when not where it stands
 };
 using Placement = std::function<Swing(ZUSize control, ZUSize image)>;
 // The own hand of a step that a runner places itself: the builders' hand (scaled image, red label
-// with its lower left corner at labelAt, design units), optionally mirrored and shifted (design
-// units), hung on the control as child 1000 where `place` says. Null (nothing added) when the
-// control is absent or the image does not resolve.
-NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place);
+// with its lower left corner at labelAt, design units; with `centredLabel` the label's centre at
+// labelAt.x and half the image's height, as on the builders' hands), optionally mirrored and
+// shifted (design units), hung on the control as child 1000 where `place` says. Null (nothing
+// added) when the control is absent or the image does not resolve.
+NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place,
+                bool centredLabel = false);
 }  // namespace guide_nodes

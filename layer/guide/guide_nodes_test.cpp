@@ -75,6 +75,27 @@ TEST_F(PointerNodesTest, EachBuilderPutsItsPointerOnItsSideAndSwingsItAway) {
     }
 }
 
+TEST_F(PointerNodesTest, TheCloseHandStands22UnitsInAndSwingsBetween24And28) {
+    host.settings().uiScaleX = 2;
+    NodePtr wnd = control("300", {200, 100});  // the pack's hand image has no size
+    GuidePoint_createCloseWndGuideNode(wnd);
+    auto pointer = pointerOf(wnd);
+    ASSERT_TRUE(pointer && pointer->getSwing());
+    EXPECT_EQ(pointer->getPosition(), (ZUPoint{200 - 2 * 22, 100}));
+    EXPECT_EQ(pointer->getSwing()->from, (ZUPoint{200 - 2 * 24, 100}));
+    EXPECT_EQ(pointer->getSwing()->to, (ZUPoint{200 - 2 * 28, 100}));
+}
+
+TEST_F(PointerNodesTest, TheRightHandTakesTheOldPointerOffEvenWithoutItsImage) {
+    Host bare;  // a host whose pack has no pointer images
+    auto layerWithout = std::make_unique<Layer>(bare);
+    NodePtr n = ZUButton::button();
+    ZUNode::node()->addChild(n);
+    n->addChild(ZUNode::node(), 0, 1000);  // an earlier step's pointer
+    GuidePoint_createRightGuideNode(n);
+    EXPECT_FALSE(n->getChildByTag(1000));
+}
+
 TEST_F(PointerNodesTest, AMissingControlParentOrImageAddsNothing) {
     GuidePoint_createRectGuideNode(nullptr);  // no control: nothing happens
     NodePtr orphan = ZUButton::button();

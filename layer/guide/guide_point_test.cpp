@@ -308,9 +308,9 @@ TEST_F(PointerGuideTest, EveryResetCancelsTheGiftArrowsTimers) {
         EXPECT_TRUE(GuidePoint_isOpenTime());
         EXPECT_FALSE(node(heroButton + "-2000"));
         EXPECT_EQ(host.scheduler().entryCount(), before - 3);  // the loop, the 16 s removal, the window check
-        EXPECT_EQ(engine().m_flag, 1);                           // the offer was used
+        EXPECT_EQ(engine().m_flag, 0);  // a later offer may put the arrow up again
         tick(20);
-        EXPECT_EQ(engine().m_flag, 1);
+        EXPECT_EQ(engine().m_flag, 0);
     }
 }
 

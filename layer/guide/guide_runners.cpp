@@ -135,17 +135,21 @@ struct HandLook {
     bool mirrored;
     ZUPoint labelAt;
     double dx, dy;  // where the hand stands: w + s/2 + dx (mirrored) or dx - s/2 (plain), h/2 + dy
+    bool centredLabel = false;  // the label centred as on the builders' hands (labelAt.x)
 };
 
 NodePtr placeHand(const NodePtr& node, const HandLook& look) {
     const ZUPoint shift = look.mirrored ? ZUPoint{-10, 0} : ZUPoint{};
-    return guide_nodes::addHand(node, look.mirrored, shift, look.labelAt, [look](ZUSize c, ZUSize s) {
-        const double x = look.mirrored ? c.width + s.width / 2 + SX(look.dx) : SX(look.dx) - s.width / 2;
-        const ZUPoint at{x, c.height / 2 + SY(look.dy)};
-        // The mirrored hands point left and swing right; the plain ones swing left.
-        const double stroke = look.mirrored ? SX(4) : -SX(4);
-        return guide_nodes::Swing{at, {at.x + stroke, at.y}};
-    });
+    return guide_nodes::addHand(
+        node, look.mirrored, shift, look.labelAt,
+        [look](ZUSize c, ZUSize s) {
+            const double x = look.mirrored ? c.width + s.width / 2 + SX(look.dx) : SX(look.dx) - s.width / 2;
+            const ZUPoint at{x, c.height / 2 + SY(look.dy)};
+            // The mirrored hands point left and swing right; the plain ones swing left.
+            const double stroke = look.mirrored ? SX(4) : -SX(4);
+            return guide_nodes::Swing{at, {at.x + stroke, at.y}};
+        },
+        look.centredLabel);
 }
 
 constexpr HandLook kHandA{true, {36, 12}, -186, 139};
@@ -153,7 +157,8 @@ constexpr HandLook kHandB{true, {36, 12}, 37, 39};
 constexpr HandLook kHandC{false, {17, 12}, 122, 0};
 constexpr HandLook kHandD{false, {17, 12}, 147, 75};
 constexpr HandLook kHandE{true, {36, 12}, -126, 139};
-constexpr HandLook kStaminaHand{false, {17, 12}, 107, -40};
+// Made like the right-hand pointer: its label centred 44 units in.
+constexpr HandLook kStaminaHand{false, {44, 0}, 107, -40, true};
 
 void handA(const NodePtr& n) { placeHand(n, kHandA); }
 void handB(const NodePtr& n) { placeHand(n, kHandB); }
@@ -289,7 +294,10 @@ void GuidePointRunners::load() {
         {GUIDE_TYPE_Cut, GuidePoint_Cut},
     };
     for (const auto& [type, runner] : runners) guide_point::setRunner(type, runner);
-    if (Host* host = Host::current()) host->registerEntry("GuidePoint_Inlay", GuidePoint_Inlay);
+    if (Host* host = Host::current()) {
+        host->registerEntry("GuidePoint_Inlay", GuidePoint_Inlay);
+        host->registerEntry("GuidePoint_SevenDay_Clear", GuidePoint_SevenDay_Clear);
+    }
     battle_guides::registerEntries();
 }
 
@@ -346,6 +354,11 @@ void GuidePoint_Skill() {
 }
 
 void GuidePoint_SevenDay() {}
+
+void GuidePoint_SevenDay_Clear() {
+    guide_nodes::takePointerOff(gp::kRewardButton);
+    guide_point::endGuide(GUIDE_TYPE_SevenDay);
+}
 
 void GuidePoint_Strong() {
     GuideRecord* rec = guide_point::record(GUIDE_TYPE_Strong);

@@ -35,6 +35,9 @@ public:
 void GuidePoint_NewPlayer();    // 1, level-1 gift
 void GuidePoint_Skill();        // 2, skill level-up
 void GuidePoint_SevenDay();     // 4, nothing starts it: empty
+// Host entry (nothing in the layer calls it): takes the reward button's pointer off and ends the
+// seven-day gift guide.
+void GuidePoint_SevenDay_Clear();
 void GuidePoint_Strong();       // 6, equipment strengthen
 void GuidePoint_Strength();     // 7, buy stamina
 void GuidePoint_Challenge();    // 8, arena challenge

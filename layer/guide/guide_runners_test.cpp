@@ -5,8 +5,10 @@
 #include "host/game/battle_manager.h"
 #include "host/game/table_parser.h"
 #include "host/kit/action_node.h"
+#include "host/kit/item_tip.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
@@ -123,6 +125,53 @@ TEST_F(RunnerTest, TheLevelOneGiftGuidePutsOnTheStartingEquipmentPieceByPiece) {
     frame();
     EXPECT_FALSE(pointerAt(pieceCell));
     EXPECT_TRUE(pointerAt(gp::kRoleWindow));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), std::nullopt);
+}
+
+// The same guide on the host's own item tip: its first button and the put-on control of an
+// equipment piece stand where the guide's list points.
+TEST_F(RunnerTest, TheLevelOneGiftGuideWalksThroughTheHostsItemTipToItsPutOnControl) {
+    hero().setProfession(1);
+    putInBag(1, 3461000140u, 2);  // the level-1 gift
+    putInBag(2, 100000105u, 3);   // the starting weapon, not worn yet
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_NewPlayer, GuidePoint_createNewPlayer());
+    EXPECT_EQ(pathsOf(GUIDE_TYPE_NewPlayer), (std::vector<std::string>{"5918-5933-1-1001", "2011-9999-2008-2008-1-0-2",
+                                                                        "888888-0", "888888-1-1-0"}));
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_NewPlayer, 0));  // the hero button opens the bag
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-0-2");
+    control("2011-9999-2008-2008-1-0-3");
+    frame();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-2"));
+
+    // The player taps the gift: the host's tip opens in the tip slot.
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3461000140u)); });
+    frame();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    press("888888-0");
+    host.bag().removeItem(1);              // the gift is opened
+    host.callEntry("GuidePoint_AddFlag");  // and the host says so
+    frame();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-3")) << "the weapon's cell";
+
+    // The player taps the weapon: its tip has the put-on control.
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(100000105u)); });
+    EXPECT_FALSE(node("888888-0")) << "the gift's tip was replaced";
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), 4);
+    EXPECT_TRUE(pointerAt("888888-1-1-0"));
+    int returned = -1;
+    std::dynamic_pointer_cast<TipWindow>(node("888888"))->luaSetReturnSelector([&](int tag) { returned = tag; });
+    press("888888-1-1-0");
+    EXPECT_EQ(returned, 0);
+    host.bag().removeItem(2);
+    putInBag(2, 100000105u, 3, 1);  // worn
+    host.callEntry("GuidePoint_SubFlag");
+    frame();
+    EXPECT_TRUE(pointerAt("2011")) << "the close hand on the role window";
     EXPECT_EQ(stepOf(GUIDE_TYPE_NewPlayer), std::nullopt);
 }
 
@@ -351,6 +400,15 @@ TEST_F(BattleTest, TheAutoFightPanelHoldsTheBattleUntilItsIconHasFlown) {
     EXPECT_TRUE(battle->IsGoStatus());
     ASSERT_NE(below("26569-10-2-4-8"), nullptr);
     EXPECT_EQ(below("26569-10-2-4-8")->displayText(), L("str9321"));
+    auto text = ZUTypeCast::castNodeToTextbox(below("26569-10-2-4-9"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getText(), L("str9320"));
+    EXPECT_EQ(text->getParserDelegate(), TextParser::getSingleton()) << "the text is rich text";
+    for (const char* box : {"26569-10-2-4", "26569-10-2-5"}) {
+        auto framed = ZUTypeCast::castNodeToDragNode(below(box));
+        ASSERT_TRUE(framed) << box;
+        EXPECT_EQ(framed->getFrameType(), ZUDragNode::EnumFrameTypeTip3) << box << " is a tip frame";
+    }
     EXPECT_NE(below("26569-10-2-7-1000"), nullptr);
     run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
     EXPECT_EQ(battle->getChildByTag(gp::kAutoFightPanelTag), nullptr);
@@ -592,6 +650,14 @@ TEST_F(RunnerTest, TheStaminaGuideEndsAndLeavesItsHandOnTheDialog) {
     EXPECT_EQ(stepOf(GUIDE_TYPE_Strength), std::nullopt);
     EXPECT_FALSE(pointerAt(gp::kStaminaButton));
     EXPECT_TRUE(pointerAt("5"));
+    // The hand is made like the right-hand pointer: its label centred 44 units in.
+    NodePtr handImage = node("5-1000-1001");
+    ASSERT_TRUE(handImage);
+    ASSERT_EQ(handImage->getChildrenCount(), 1u);
+    const NodePtr label = handImage->getChildren()[0];
+    EXPECT_EQ(label->displayText(), L("str0436"));
+    EXPECT_EQ(label->getAnchorPoint(), ANCHOR_CENTER);
+    EXPECT_EQ(label->getPosition(), (ZUPoint{44, handImage->getContentSize().height / 2}));
     bool text = false;
     for (const NodePtr& child : dialog->getChildren()) text = text || child->displayText() == L("str0438");
     EXPECT_TRUE(text);
@@ -624,6 +690,155 @@ TEST_F(RunnerTest, TheTitleGuideEndsAlsoWhenTheTabHasAPointer) {
     frame();
     EXPECT_EQ(stepOf(GUIDE_TYPE_Title), std::nullopt);
     EXPECT_EQ(engine().m_Title_flage, 1);
+}
+
+// ---- the strengthen, arena-gift and inlay guides, on today's screens (the workshop steps wait
+// below the workshop's panels, which the equipment screens bring)
+
+TEST_F(RunnerTest, TheStrengthenGuidePointsAtTheLeftBarButtonThenWaitsForTheWorkshop) {
+    control("5918-5936-12-1-28");
+    start(GUIDE_TYPE_Strong, GuidePoint_creaInlayrong());
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5936-12-1-28"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 0);
+    EXPECT_TRUE(advance(GUIDE_TYPE_Strong, 0));  // the strengthen screen chose its first piece
+    frame();
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 1) << "no equipment page: it waits";
+    EXPECT_TRUE(pointerAt("5918-5936-12-1-28")) << "and the button keeps its pointer";
+}
+
+TEST_F(RunnerTest, TheArenaGiftGuideEndsQuietlyOnTheRewardPopUpsEntry) {
+    welcomeClosed();
+    control("5918-5932-1007");
+    control("5918-5932-1010");
+    start(GUIDE_TYPE_Sports, GuidePoint_createSports());
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5932-1010"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Reward, 0));  // the reward button's first call advances it
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Sports), 1) << "waits for the pop-up";
+    control("5918-5932-1010-5914-64");
+    frame();
+    EXPECT_FALSE(pointerAt("5918-5932-1010"));
+    EXPECT_TRUE(pointerAt("5918-5932-1010-5914-64"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Sports), std::nullopt);
+    EXPECT_FALSE(pointerAt("5918-5932-1007")) << "a quiet end: the task pointer stays off";
+}
+
+TEST_F(RunnerTest, TheInlayGuideLeadsThroughTheRubysCellAndTheItemTip) {
+    putInBag(1, 3900110001u, 21);  // the ruby
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay1());
+    openWindow(4421);
+    frame();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(getCurentSceneWindowController(4421) == nullptr) << "every window closed";
+    EXPECT_TRUE(advance(GUIDE_TYPE_Inlay, 0));  // the hero button
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-1-5");
+    frame();
+    EXPECT_FALSE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-1-5"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2) << "waits for the item tip";
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3900110001u)); });
+    frame();
+    EXPECT_FALSE(pointerAt("2011-9999-2008-2008-1-1-5"));
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3);
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3) << "no gem-inlay panel: it waits";
+    EXPECT_TRUE(pointerAt("888888-0"));
+}
+
+// The older inlay runner, which the host may call by name: the chest first, then the ruby.
+TEST_F(RunnerTest, TheOlderInlayRunnerOpensTheChestThenLeadsToTheRuby) {
+    putInBag(1, 3461000141u, 2);   // the chest
+    putInBag(2, 3900110001u, 5);   // the ruby
+    control("5918-5933-1-1001");
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay());
+    auto runner = [&] { call("GuidePoint_Inlay"); };  // the host's calls, not the loop's
+    runner();
+    EXPECT_TRUE(pointerAt("5918-5933-1-1001"));
+    EXPECT_TRUE(advance(GUIDE_TYPE_Inlay, 0));
+    openWindow(2011);
+    control("2011-9999-2008-2008-1-0-2");
+    control("2011-9999-2008-2008-1-0-5");
+    runner();
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-2"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2);
+    run([] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(3461000141u)); });
+    runner();
+    runner();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_FALSE(pointerAt("2011-9999-2008-2008-1-0-2"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 2) << "waits for the host's word that the chest is open";
+    host.callEntry("GuidePoint_AddGoodsFlag1");
+    runner();
+    EXPECT_EQ(pathsOf(GUIDE_TYPE_Inlay),
+              (std::vector<std::string>{"5918-5933-1-1001", "2011-9999-2008-2008-1-0-2", "888888-0",
+                                        "2011-9999-2008-2008-1-0-5", "888888-0", "11", "7022"}));
+    EXPECT_FALSE(pointerAt("888888-0"));
+    EXPECT_TRUE(pointerAt("2011-9999-2008-2008-1-0-5"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 4);
+    runner();
+    EXPECT_TRUE(pointerAt("888888-0"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 5);
+    runner();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 5) << "no gem-inlay panel: it waits";
+}
+
+TEST_F(RunnerTest, TheSevenDayClearTakesTheRewardButtonsPointerOffAndEndsTheGuide) {
+    control("5918-5932-1010");
+    GuidePoint_createRectGuideNode(node("5918-5932-1010"));
+    start(GUIDE_TYPE_SevenDay, GuidePoint_createSevenDay());
+    call("GuidePoint_SevenDay_Clear");
+    EXPECT_FALSE(pointerAt("5918-5932-1010"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_SevenDay), std::nullopt);
+    EXPECT_FALSE(loopRunning());
+    call("GuidePoint_SevenDay_Clear");  // nothing left: nothing happens
+}
+
+// ---- the first-battle guide, which only the host starts
+
+TEST_F(BattleTest, TheFirstBattleGuideDimsTheBattleUntilItsButtonIsPressed) {
+    host.resources().addVirtualFile("img/new00631.jpg");
+    host.resources().addVirtualFile("img/new00637.png");
+    host.resources().addVirtualFile("img/new00621.png");
+    auto screen = ZUNode::node();
+    battle->addChild(screen, 0, 2020);
+    screen->addChild(ZUButton::button(), 0, 2013);
+    battle->addChild(ZUNode::node(), 0, 58410);
+    call("GuidePoint_FirstBatter");
+    ASSERT_TRUE(below("10"));
+    EXPECT_EQ(below("10")->getBackgroundColor(), (ZUColor{0, 0, 0, 220}));
+    EXPECT_EQ(below("10-11")->displayText(), RES("img/new00631.jp"));
+    ASSERT_TRUE(below("10-11-12"));
+    EXPECT_TRUE(below("10-11-12-1000")) << "the button's right-hand pointer";
+    ASSERT_TRUE(below("1002-999"));
+    EXPECT_EQ(below("1002-999")->displayText(), L("str0445"));
+    EXPECT_TRUE(below("2020-2013-1000")) << "the arrow on the direction pad";
+    call("GuidePoint_FirstBatter");
+    EXPECT_EQ(battle->getChildrenByTag(10).size(), 1u);
+    EXPECT_EQ(battle->getChildrenByTag(1002).size(), 1u);
+
+    run([&] { ZUTypeCast::castNodeToButton(below("10-11-12"))->click(); });
+    EXPECT_EQ(below("10")->getBackgroundColor(), (ZUColor{0, 0, 0, 0}));
+    EXPECT_FALSE(below("10-11"));
+    EXPECT_FALSE(below("58410"));
+    call("GuidePoint_removeCtrl");
+    EXPECT_FALSE(below("2020-2013-1000"));
+}
+
+TEST_F(BattleTest, TheFirstBattleGuideWaitsWhileTheSkillPopupHoldsTheBattle) {
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 2});
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+    ASSERT_TRUE(GuidePoint_send_stop_AI_for_skill());
+    call("GuidePoint_FirstBatter");
+    EXPECT_FALSE(below("10"));
+    EXPECT_FALSE(below("1002"));
 }
 
 }  // namespace

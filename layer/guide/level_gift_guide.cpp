@@ -2,6 +2,7 @@
 
 #include "host/game/sound.h"
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -31,8 +32,6 @@ namespace gw = guide_windows;
 
 NewLevelGife* module() { return layerModule<NewLevelGife>(); }
 
-constexpr const char* kMainInterfacePath = "5918";
-constexpr const char* kRewardButtonPath = "5918-5932-1010";
 constexpr const char* kLowArrowImage = "img/new00638.png";
 constexpr ZUPoint kMallPointerAt{118, 130}, kMallPointerTo{118, 135};  // design units
 constexpr double kStrokeSeconds = 0.2;
@@ -161,13 +160,13 @@ void onClickSureBtn(const NodeRef<ZUNode>& frame) {
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
-    NodePtr reward = ZUFunction::getUiNodeByIdlist(kRewardButtonPath);
+    NodePtr reward = ZUFunction::getUiNodeByIdlist(guide_path::kRewardButton);
     if (!reward || guide_nodes::hasPointer(reward) || RES(kLowArrowImage).empty()) return;
     GuidePoint_createSetUpGuideNode(reward);  // the main screen takes it off when the button is pressed
 }
 
 void onClickBtn(const NodeRef<ZUNode>& frame) {
-    if (!sceneUiNode() || !ZUFunction::getUiNodeByIdlist(kMainInterfacePath)) return;
+    if (!sceneUiNode() || !ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen)) return;
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -183,6 +182,15 @@ void NewLevelGife::load() {
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->m_purchaseWaiting = false;  // the shop has answered
         }, _MSG_VIPSHOP);
+    if (Host* host = Host::current()) host->registerEntry("newLevelGifeOver", [] { ::newLevelGifeOver(); });
+}
+
+void newLevelGifeOver() {
+    if (!module()) return;
+    removeWindowCtrlByTag(kSpecialOfferShopTag);
+    GuidePoint* engine = GuidePoint::get();
+    if (!engine || !GuidePoint_TellGifts()) return;
+    guide_point::startGuide(GUIDE_TYPE_Goods, GuidePoint_createGoods(engine->m_idtype));
 }
 
 void NewLevelGife_showLevelUpdata() {
@@ -192,7 +200,7 @@ void NewLevelGife_showLevelUpdata() {
 
 void NewLevelGife_showShopMoneyGuideWnd() {
     if (!module()) return;
-    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(kMainInterfacePath));
+    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen));
 }
 
 void NewLevelGife_showVipShopGuidePoint() {

@@ -34,6 +34,11 @@ void NewLevelGife_showVipShopGuidePoint();
 // The guide's purchase went through: "str3361", pointer and button out of the mall, the mall's
 // level offers asked again.
 void NewLevelGife_showVipShopGuidePointSucceed();
+// Host entry (nothing in the layer calls it): closes the special-offer shop window 9100 and hands
+// over to the growth-gift guide, which starts on the level gift that the bag holds for the hero's
+// level (none: nothing starts).
+void newLevelGifeOver();
+inline constexpr int kSpecialOfferShopTag = 9100;
 
 class NewLevelGife : public Module {
 public:

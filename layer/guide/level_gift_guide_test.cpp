@@ -6,6 +6,8 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
+#include "layer/guide/guide.h"
+#include "layer/guide/guide_point.h"
 #include "layer/guide/guide_windows_test.h"
 
 #include <memory>
@@ -145,6 +147,32 @@ TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
     EXPECT_FALSE(called("allshop_newLevelGife_Succeed()"));
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });  // no mall: nothing
     EXPECT_EQ(takeSent(), Calls{});
+}
+
+TEST_F(LevelGiftGuideTest, TheHostsEndClosesTheSpecialOfferShopAndStartsTheGrowthGiftGuide) {
+    loadModules({"SharedDialogs", "FirstLoginVeiw", "GuidePoint"});
+    host.hero().setLevel(25);
+    BagItem gift;
+    gift.id = 1;
+    gift.idType = 3461000142u;  // the gift of levels 20 to 29
+    gift.place = 3;
+    host.bag().addItem(gift);
+    pushWindow(kTaskWindow);
+    pushWindow(9100);
+    call("newLevelGifeOver");
+    EXPECT_EQ(stackTags(), std::vector<int>{kTaskWindow});
+    const guide_point::GuideRecord* growth = guide_point::record(15);
+    ASSERT_TRUE(growth);
+    std::vector<std::string> paths;
+    for (const auto& step : growth->info) paths.push_back(step.strlist.value_or(""));
+    EXPECT_EQ(paths, (std::vector<std::string>{"2011-9999-2008-2008-1-0-3", "888888-0"}));
+
+    host.bag().clear();
+    guide_point::endGuide(15);
+    pushWindow(9100);
+    call("newLevelGifeOver");  // no gift in the bag: the window goes, nothing starts
+    EXPECT_EQ(stackTags(), std::vector<int>{kTaskWindow});
+    EXPECT_FALSE(guide_point::record(15));
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ void LoseGuidance::TableRightMove() {
         ++m_Page;
         showPage(*box);
     } else {
-        m_Page = std::max(m_PageTotal, 1);
+        m_Page = m_PageTotal;  // 0 when there are no pages: the box shows none of them
     }
 }
 

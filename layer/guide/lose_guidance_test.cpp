@@ -122,7 +122,9 @@ TEST_F(LoseGuidanceTest, TheArrowsPageWithinTheList) {
     guid(advice({1, UNLOCK_TYPE_BOOK}, {}));
     ASSERT_TRUE(isVisible());
     press(right);
+    EXPECT_EQ(layerModule<LoseGuidance>()->m_Page, 0) << "no pages: the right arrow stays on page 0";
     press(left);
+    EXPECT_EQ(layerModule<LoseGuidance>()->m_Page, 1);
     EXPECT_EQ(box()->getPageCount(), 0) << "the arrows change nothing visible";
 }
 
@@ -135,12 +137,12 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
     };
     const Case cases[] = {
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, "sendOpenMsg_EquiptStrengthScreen()", false},
-        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:235"}, "", true},
-        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:237"}, "", true},
+        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, "", true},
+        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, "", true},
         {UNLOCK_TYPE_BOOK, {}, "sendOpenMsg_SkillStudyScreen()", false},
         {UNLOCK_TYPE_IMMORTALITY, {}, "onClickHero(1)", false},
         {UNLOCK_TYPE_TRAIN, {}, "onClickHero(2)", false},
-        {UNLOCK_TYPE_HUNT, {}, "onClickTarot(238)", false},
+        {UNLOCK_TYPE_HUNT, {}, "onClickTarot(15)", false},
         {UNLOCK_TYPE_RECRUITPARTNER, {"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:1"}, "", false},
         {kOtherType, {}, "", false},
     };

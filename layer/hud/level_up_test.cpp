@@ -5,6 +5,7 @@
 #include "host/kit/action_node.h"
 #include "host/kit/animation.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/net/routing.h"
 #include "layer/framework/global000.h"
 #include "layer/guide/guide.h"
@@ -192,6 +193,9 @@ TEST_P(LevelNotice, ClearsTheWindowsAndShowsTheTextOfItsBuild) {
     EXPECT_EQ(frame->getBackgroundColor(), (ZUColor{0, 0, 0, 200}));
     EXPECT_EQ(text("8004-2-4-8"), L("str6257"));
     EXPECT_EQ(text("8004-2-4-9"), L(*hud::levelNoticeText(29, 0, GetParam())));
+    auto body = ZUTypeCast::castNodeToTextbox(node("8004-2-4-9"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->getParserDelegate(), TextParser::getSingleton()) << "the notice's text is rich text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, LevelNotice, ::testing::Values("layerhost", "IOS_SELF"));

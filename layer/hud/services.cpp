@@ -3,6 +3,7 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/dialogs.h"
+#include "host/kit/face_image.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "layer/dungeon/dungeon.h"
@@ -12,7 +13,6 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
-#include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
@@ -136,8 +136,7 @@ void MainInterface_teamPlay() {
     const double middle = button->getContentSize().height / 2;
     for (const auto& member : BattleTeam3::getteamPlayInfo()) {
         if (!member || member->playId == heroId) continue;
-        const auto path = getFaceImagePath(static_cast<uint32_t>(member->photo));
-        auto face = path ? ZUImage::imageWithFile(*path) : nullptr;
+        auto face = getFaceImg(static_cast<uint32_t>(member->photo));
         if (!face) continue;
         constexpr double kFaceScale = 0.3;
         x += SX(3);
@@ -214,6 +213,7 @@ void showTipForTribe() {
     const ZUSize size = AUTO_SIZE(320, 170);
     tip->setContentSize(size);
     auto text = ZUTextBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(100));
+    text->setParserDelegate(TextParser::getSingleton());  // the tip's text is marked up
     text->setText(L("str30080"));
     text->setAnchorPoint({0.5, 1});
     text->setPosition(size.width / 2, size.height - AUTO_H(15));

@@ -72,6 +72,15 @@ TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
     ASSERT_EQ(faces->getChildrenCount(), 2u);
     EXPECT_EQ(faces->getChildren()[0]->getScaleX(), 0.3);
     EXPECT_EQ(faces->getChildren()[1]->displayText(), "Ann");
+
+    // The host draws every face it has a picture of, ids below 10000 too.
+    host.resources().addVirtualFile("faceicon/9001.jpg");
+    team[1] = BattleTeam3::stTeamPlayInfo{503, 9001, "Bo"};
+    run([] { MainInterface_teamPlay(); });
+    ASSERT_EQ(faces->getChildrenCount(), 4u);
+    EXPECT_EQ(faces->getChildren()[0]->displayText(), RES("faceicon/9001.jpg"));
+    EXPECT_EQ(faces->getChildren()[1]->displayText(), "Bo");
+    EXPECT_EQ(faces->getChildren()[3]->displayText(), "Ann");
 }
 
 TEST_F(Services, FeatCountDownRunsUntilGivenZero) {
@@ -115,6 +124,12 @@ TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
     EXPECT_EQ(getRunningScene()->getUINode()->getChildrenByTag(888810).size(), 1u);
     EXPECT_EQ(tip->getZOrder(), 20000);
     EXPECT_EQ(text("888810-1"), L("str30081"));
+    std::shared_ptr<ZUTextBox> tipText;
+    for (const NodePtr& child : tip->getChildren())
+        if (auto box = ZUTypeCast::castNodeToTextbox(child)) tipText = box;
+    ASSERT_TRUE(tipText);
+    EXPECT_EQ(tipText->getText(), L("str30080"));
+    EXPECT_EQ(tipText->getParserDelegate(), TextParser::getSingleton()) << "the tip's text is rich text";
     const int stops = hero().walkStops();
     press("888810-1");
     EXPECT_EQ(node("888810"), nullptr);

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
 #include "host/sys/scheduler.h"
@@ -23,6 +24,8 @@
 #include <array>
 
 LAYER_MODULE(NewFunctionOpenTip);
+
+static_assert(kRewardTipType == UNLOCK_TYPE_ADDUP_ONLINE_GIFT, "the reward tip opens on the online gift's button");
 
 namespace {
 
@@ -111,6 +114,7 @@ std::shared_ptr<ZUDragNode> makeNoticePanel(const NoticePanelContent& content) {
     }
     if (content.body) {
         auto body = ZUTextBox::boxWithWidthHeight(AUTO_W(314), AUTO_H(75));
+        body->setParserDelegate(TextParser::getSingleton());  // the description is marked up
         body->setScrollVertical(false);
         body->setText(*content.body);
         body->setPosition(AUTO_POS(10, 27));

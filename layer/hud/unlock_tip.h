@@ -33,7 +33,7 @@ inline constexpr int kNpcDialogTag = 5501;
 inline constexpr uint32_t kRebuildOnlyUnlockType = 100;
 // The reward-function tip the experience bar opens once, at level 3.
 inline constexpr uint32_t kRewardTipImage = 5036;
-inline constexpr uint32_t kRewardTipType = 62;
+inline constexpr uint32_t kRewardTipType = 62;  // the online gift of the reward group
 inline constexpr int kRewardTipLevel = 3;
 // Up to this level the tip's button gets a guide pointer.
 inline constexpr int kTipPointerMaxLevel = 27;

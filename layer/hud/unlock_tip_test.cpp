@@ -3,6 +3,7 @@
 #include "host/game/sound.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/net/routing.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
@@ -78,6 +79,10 @@ TEST_F(UnlockTipTest, ANoticeOpensTheTipOverEverythingWithTheFunctionsNameAndDes
     EXPECT_EQ(frame->getZOrder(), Max_Int);
     EXPECT_EQ(frame->getBackgroundColor(), (ZUColor{0, 0, 0, 200}));
     EXPECT_EQ(text("8004-2-4-8"), "Function 22");
+    EXPECT_EQ(text("8004-2-4-9"), "What 22 does");
+    auto description = ZUTypeCast::castNodeToTextbox(node("8004-2-4-9"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->getParserDelegate(), TextParser::getSingleton()) << "the description is rich text";
     EXPECT_EQ(text("8004-2-4-9"), "What 22 does");
     EXPECT_EQ(tipIcon(), RES("MainInterfaceImg/5020.png"));
     EXPECT_TRUE(node("8004-20"));
@@ -299,11 +304,29 @@ TEST_F(UnlockTipTest, TheRewardFunctionTipIsAskedForOnceARun) {
     run([] { open_RewardsFunctionTip(); });
     run([] { open_RewardsFunctionTip(); });
     EXPECT_TRUE(getIsShowNewFunAnimation());
-    EXPECT_EQ(tip().m_waiting.size(), 1u) << "it has no place on the main screen and waits, once";
+    EXPECT_TRUE(tipUp()) << "once, for the online gift of the reward group";
+    EXPECT_TRUE(tip().m_waiting.empty());
     EXPECT_TRUE(tip().m_bIsLevelGife);
     hero().setLevel(2);
     run([] { open_RewardsFunctionTip(); });
     EXPECT_EQ(tip().m_flgOpenTip, 0) << "never armed again";
+}
+
+TEST_F(UnlockTipTest, AtLevelThreeTheRewardTipShowsOnTheOnlineGiftAndStartsTheRewardGuide) {
+    open(62, 5036);  // the online gift, a member of the reward group
+    build();
+    hero().setLevel(2);
+    run([] { open_RewardsFunctionTip(); });
+    hero().setLevel(3);
+    run([] { open_RewardsFunctionTip(); });
+    ASSERT_TRUE(tipUp()) << "the online gift has its place in the reward group";
+    press("8004-2-7");
+    tick(0.06);  // the first fade tick
+    const guide_point::GuideRecord* reward = guide_point::record(9);
+    ASSERT_TRUE(reward);
+    std::vector<std::string> paths;
+    for (const auto& step : reward->info) paths.push_back(step.strlist.value_or(""));
+    EXPECT_EQ(paths, (std::vector<std::string>{"5918-5932-1010", "11003-1-1-2-62"}));
 }
 
 TEST_F(UnlockTipTest, ACutNoticeChangesNothing) {

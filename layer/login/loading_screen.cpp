@@ -138,15 +138,22 @@ void LoadingScreen::load() {
 void LoadingScreen::recStageHelpMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
+    // The whole reply first: one cut short (an empty one too) changes nothing.
     const uint32_t action = readSubAction(*s);
-    if (action == kStageHelpFullAction) {
+    const bool full = action == kStageHelpFullAction;
+    ZUStringPtr text = full ? s->readString() : nullptr;
+    const uint32_t photo = s->readInt();
+    ZUStringPtr name = s->readString();
+    const int32_t helpId = full ? s->readSignedInt() : 0;
+    if (s->isShort()) return;
+    if (full) {
         m_helpDetailStr.reset();
-        if (ZUStringPtr text = s->readString()) m_helpDetailStr = text->getData();
+        if (text) m_helpDetailStr = text->getData();
     }
     m_Name.reset();
-    m_Photoid = s->readInt();
-    if (ZUStringPtr name = s->readString()) m_Name = name->getData();
-    if (action == kStageHelpFullAction) m_nHelpId = s->readSignedInt();
+    m_Photoid = photo;
+    if (name) m_Name = name->getData();
+    if (full) m_nHelpId = helpId;
 }
 
 void LoadingScreen::open() {

@@ -276,14 +276,40 @@ TEST_F(LoadingScreenTest, BelowVersion365AHelpIdShowsTheClassicPage) {
 }
 
 TEST_F(LoadingScreenTest, MalformedRepliesAreHarmless) {
-    loadScreen();
-    reply(_MSG_STAGEHELP);                                    // empty
-    reply(_MSG_STAGEHELP, BodyBuilder().u8(3).u16(200));      // a string that runs past the end
-    reply(_MSG_STAGEHELP, BodyBuilder().u8(3).str("x").u8(1)); // a portrait id cut short
-    open();
-    loaded();
-    tick(kLoadingMinimumSeconds);
-    EXPECT_FALSE(screen());
+    load({"LoadingScreen", "luaMain"});
+    LoadingScreen& m = *layerModule<LoadingScreen>();
+    const struct {
+        const char* what;
+        BodyBuilder body;
+    } cases[] = {
+        {"empty", BodyBuilder()},
+        {"a string that runs past the end", BodyBuilder().u8(3).u16(200)},
+        {"a portrait id cut short", BodyBuilder().u8(3).str("x").u8(1)},
+        {"no name after the portrait", BodyBuilder().u8(1).u32(5001)},
+        {"a help id cut short", BodyBuilder().u8(3).str("x").u32(5001).str("Li").u16(7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply(_MSG_STAGEHELP, c.body);
+        EXPECT_FALSE(m.m_Photoid) << "nothing stored";
+        EXPECT_FALSE(m.m_helpDetailStr);
+        EXPECT_EQ(m.m_nHelpId, 0);
+        call("loadMapBegin");
+        EXPECT_FALSE(screen()) << "no loading screen from a reply that never arrived whole";
+    }
+}
+
+TEST_F(LoadingScreenTest, AReplyCutShortLeavesTheLastWholeOne) {
+    load({"LoadingScreen", "luaMain"});
+    fullStageHelp("Rest", 5001, "Li", 0);
+    reply(_MSG_STAGEHELP, BodyBuilder().u8(3).str("Broken").u32(5000));
+    const LoadingScreen& m = *layerModule<LoadingScreen>();
+    EXPECT_EQ(m.m_Photoid, 5001u);
+    EXPECT_EQ(m.m_Name, "Li");
+    EXPECT_EQ(m.m_helpDetailStr, "Rest");
+    call("loadMapBegin");
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(text("8005-1-800501"), "Rest");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
 #include "layer/gift/gift.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
@@ -39,8 +40,6 @@ constexpr int kActivityGroupCode = 0;  // MainInterface_clickMainInterfaceFun: t
 constexpr uint8_t kLightEffectsOff = 1;
 
 Announcement* module() { return layerModule<Announcement>(); }
-
-uint32_t readVersion(ZUDataTransStream& s) { return s.readInt(); }
 
 void applyImage(const NodePtr& node, const char* image) {
     auto button = ZUTypeCast::castNodeToButton(node);
@@ -118,6 +117,13 @@ tMsg_Info2 tMsg_Info2::initWithStream(ZUDataTransStream& s) {
     return r;
 }
 
+tMsg_Info3 tMsg_Info3::initWithStream(ZUDataTransStream& s) {
+    tMsg_Info3 r;
+    r.ucAmount = static_cast<uint8_t>(s.readByte());
+    readRecords(s, r.ucAmount, r.dwVersions, [](ZUDataTransStream& in) { return in.readInt(); });
+    return r;
+}
+
 // ---- the module
 
 void Announcement::load() {
@@ -142,11 +148,11 @@ void Announcement::recvAnnouncement() {
             creatAnnouncementWnd();
             break;
         case SYSTEMNOTICE_HISTORY_INFO:
-            data3.part(*s, readVersion);
+            data3.push_back(tMsg_Info3::initWithStream(*s));
             break;
         case SYSTEMNOTICE_HISTORY_INFOEND:
-            // The delivery ends here: the next one starts afresh.
-            creatVersionMenu(data3.end(*s, readVersion));
+            data3.push_back(tMsg_Info3::initWithStream(*s));
+            creatVersionMenu();
             break;
         default:
             break;
@@ -240,7 +246,7 @@ void Announcement::ranAnnouncementWndClose() {
 
 // ---- the history window
 
-void Announcement::creatVersionMenu(std::vector<uint32_t> versions) {
+void Announcement::creatVersionMenu() {
     CLOSE_WAIT();
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kNoticesWndTag, kNoticeHistoryWndTag));
     if (!wnd) return;
@@ -268,14 +274,16 @@ void Announcement::creatVersionMenu(std::vector<uint32_t> versions) {
     auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kHistoryListPath, wnd));
     m_historyRows.clear();
     if (!list) return;
-    for (uint32_t version : versions) {
-        auto text = getItemTextNode(std::to_string(version), 0);
-        if (!text) continue;
-        auto row = newPanel(0, 95, 20, ZUDragNode::EnumFrameTypeListNormal);
-        row->addChild(text);
-        list->addItem(row);
-        row->setTag(static_cast<int>(version));
-        m_historyRows.push_back(version);
+    for (const tMsg_Info3& record : data3) {
+        for (uint32_t version : record.dwVersions) {
+            auto text = getItemTextNode(std::to_string(version), 0);
+            if (!text) continue;
+            auto row = newPanel(0, 95, 20, ZUDragNode::EnumFrameTypeListNormal);
+            row->addChild(text);
+            list->addItem(row);
+            row->setTag(static_cast<int>(version));
+            m_historyRows.push_back(version);
+        }
     }
     list->luaSetSelectorOnItemSelected([](int, int, int index) {
         if (auto* m = module()) m->pickVersion(index);

@@ -6,8 +6,9 @@
 // notice (3) then fills the open window or opens it (on the map scene, not on PvP maps), after the
 // first-login welcome check. The settings window asks for them again (showAnnouncementWnd). A
 // history delivery (parts 4, the last part 5) opens the history window; a pick there asks for that
-// version's notices. A new history delivery replaces the history window that an earlier one
-// opened, and lists only its own versions.
+// version's notices. The history records add up while the program runs: each delivery's window
+// lists the versions of every delivery so far, in arrival order, and replaces the history window
+// that an earlier delivery opened.
 //
 // Closing the notices window opens the seven-day gift when its mark is set, applies the saved
 // light-effect setting (from client version 345) and clears the contest-server flag (from 365).
@@ -22,7 +23,6 @@
 #include "host/kit/node.h"
 #include "host/kit/navigation.h"
 #include "layer/framework/module.h"
-#include "layer/framework/parted_list.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +60,12 @@ struct tMsg_Info2 {
     static tMsg_Info2 initWithStream(ZUDataTransStream& s);
 };
 
+struct tMsg_Info3 {
+    uint8_t ucAmount = 0;
+    std::vector<uint32_t> dwVersions;
+    static tMsg_Info3 initWithStream(ZUDataTransStream& s);
+};
+
 class Announcement : public Module {
 public:
     void load() override;
@@ -71,14 +77,14 @@ public:
 
     std::vector<tMsg_Info1> data1;
     std::vector<tMsg_Info2> data2;  // only the first one is ever listed
-    // The versions of the history delivery in progress (tMsg_Info3 parts: u8 n, n x u32 version).
-    PartedList<uint32_t> data3;
+    // Every history record received, in arrival order; nothing clears them.
+    std::vector<tMsg_Info3> data3;
 
 private:
     std::shared_ptr<ZUWindow> createWnd();
     void pushWnd(const std::shared_ptr<ZUWindow>& wnd);
     void creatAnnouncement();
-    void creatVersionMenu(std::vector<uint32_t> versions);
+    void creatVersionMenu();
     void pickVersion(int index);
     void ranAnnouncementWndClose();
 

@@ -150,7 +150,7 @@ TEST_F(NoticesTest, ANewHistoryDeliveryReplacesTheOpenHistoryWindow) {
     history(false, {20});
     history(true, {21});
     EXPECT_EQ(stackTags(), std::vector<int>{kNoticeHistoryWndTag}) << "one history window";
-    EXPECT_EQ(historyRows(), (std::vector<int>{20, 21})) << "without the earlier delivery's versions";
+    EXPECT_EQ(historyRows(), (std::vector<int>{10, 11, 12, 20, 21})) << "both deliveries, in arrival order";
 }
 
 TEST_F(NoticesTest, PickingAVersionAsksForItsNoticesAndClosesTheHistory) {
@@ -166,7 +166,10 @@ TEST_F(NoticesTest, PickingAVersionAsksForItsNoticesAndClosesTheHistory) {
     events({});
     EXPECT_EQ(text("7002-6"), "Version 31");
     history(true, {40});
-    EXPECT_EQ(historyRows(), std::vector<int>{40});
+    EXPECT_EQ(historyRows(), (std::vector<int>{30, 31, 40})) << "a pick forgets no history";
+    takeSent();
+    select("7004-1-3", 2);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_SYSTEM_NOTICE u8:SYSTEMNOTICE_NOTICE_INFO u32:40"});
 }
 
 TEST_F(NoticesTest, AHistoryWindowClosedByTouchDoesNotBlockTheNext) {
@@ -175,7 +178,7 @@ TEST_F(NoticesTest, AHistoryWindowClosedByTouchDoesNotBlockTheNext) {
     host.call([] { removeWindowCtrlByTag(kNoticeHistoryWndTag); });
     history(true, {2});
     EXPECT_EQ(stackTags(), std::vector<int>{kNoticeHistoryWndTag});
-    EXPECT_EQ(historyRows(), std::vector<int>{2});
+    EXPECT_EQ(historyRows(), (std::vector<int>{1, 2}));
 }
 
 // ---- closing

@@ -18,6 +18,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/host_answers.h"
+#include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/login/account.h"
 #include "layer/login/notices.h"
@@ -479,7 +480,7 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
     if (name && level && profession && hero) {
         name->setString(hero->getName());
         level->setString(std::to_string(hero->getLeval()));
-        profession->setString(std::to_string(hero->getProfession()));
+        profession->setString(getProfession());
     }
     if (auto backdrop = ZUImage::imageWithFile("img/img2548.png")) {
         backdrop->setAnchorPoint(ANCHOR_CENTER);

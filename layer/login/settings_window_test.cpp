@@ -190,6 +190,17 @@ TEST_F(SettingsWindowTest, InnerTabs) {
     EXPECT_FALSE(FirstLoginVeiw_getIsLogin());
 }
 
+TEST_F(SettingsWindowTest, TheAccountPanelShowsNameLevelAndTheProfessionsText) {
+    host.hero().setName("Zhang");
+    host.hero().setLevel(31);
+    host.hero().setProfession(3);
+    open();
+    page("2012-1-107", 3);
+    EXPECT_EQ(text("2012-1-107-3-101-6"), "Zhang");
+    EXPECT_EQ(text("2012-1-107-3-101-7"), "31");
+    EXPECT_EQ(text("2012-1-107-3-101-11"), L("str6043"));
+}
+
 TEST_F(SettingsWindowTest, ServerText) {
     auto& l = login();
     EXPECT_EQ(accountServerText(), "");
