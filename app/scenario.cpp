@@ -214,6 +214,13 @@ struct Scenario::Player {
     static const Key<BagItem> kBagKeys[];
     static const Key<UnlockInfo> kUnlockKeys[];
     static const Key<LuaReCall> kRecallKeys[];
+    // A partner line: the partner's record and his place in the line-up.
+    struct PartnerLine {
+        PartnerInfo info;
+        bool fighter = false;
+        std::optional<int> place;
+    };
+    static const Key<PartnerLine> kPartnerKeys[];
 
     struct Field {
         std::string_view prefix;
@@ -245,6 +252,7 @@ struct Scenario::Player {
     void unlock(Args a);
     void map(Args a);
     void bag(Args a);
+    void partner(Args a);
     void recall(Args a);
     void call(Args a);
     void press(Args a) { touch("press " + word(a[0]), driver::press(host, word(a[0]))); }
@@ -288,6 +296,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
     {"bag",              "add KEY=VALUE... | remove ID | clear", 1, kAny, Kind::Setup, &Player::bag},
+    {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
     {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
     {"press",            "PATH",                      1, 1,    Kind::Action, &Player::press},
@@ -317,6 +326,8 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"stamina",    [](Player& p, Hero& h, const Token& v) { h.setStamina(p.i32(v)); }},
     {"profession", [](Player& p, Hero& h, const Token& v) { h.setProfession(p.i32(v)); }},
     {"battle",     [](Player& p, Hero& h, const Token& v) { h.setBatter(p.flag(v)); }},
+    {"money",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwMoney = p.u32(v); }},
+    {"emoney",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwEMoney = p.u32(v); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -333,6 +344,16 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"place",    [](Player& p, BagItem& b, const Token& v) { b.place = p.i32(v); }},
     {"position", [](Player& p, BagItem& b, const Token& v) { b.position = p.i32(v); }},
     {"name",     [](Player&, BagItem& b, const Token& v) { b.name = text(v); }},
+    {"level",    [](Player& p, BagItem& b, const Token& v) { b.upLev = p.i32(v); }},
+    {"star",     [](Player& p, BagItem& b, const Token& v) { b.starLevel = p.i32(v); }},
+};
+
+const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPartnerKeys[] = {
+    {"id",      [](Player& p, PartnerLine& l, const Token& v) { l.info.nID = p.u32(v); }},
+    {"name",    [](Player&, PartnerLine& l, const Token& v) { l.info.strName = text(v); }},
+    {"level",   [](Player& p, PartnerLine& l, const Token& v) { l.info.usLevel = p.i32(v); }},
+    {"fighter", [](Player& p, PartnerLine& l, const Token& v) { l.fighter = p.flag(v); }},
+    {"place",   [](Player& p, PartnerLine& l, const Token& v) { l.place = static_cast<int>(p.integer(v, 0, FormationInfo::kPlaces - 1)); }},
 };
 
 // The unlock record of a type (what the main screen's buttons show).
@@ -506,6 +527,28 @@ void Scenario::Player::bag(Args a) {
         applyKeys("bag add", kBagKeys, rest, item);
         host.bag().addItem(item);
     }
+}
+
+void Scenario::Player::partner(Args a) {
+    enum class Op { Add, Clear };
+    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"clear", Op::Clear}});
+    const Args rest = a.subspan(1);
+    FormationInfo& lineUp = host.mapLayerState().formationInfo();
+    if (op == Op::Clear) {
+        if (!rest.empty()) throw Malformed("usage: partner clear");
+        for (int i = 0; i < host.hero().partnerSize(); ++i) lineUp.remove(host.hero().getPartnerWithPos(i)->nID);
+        host.hero().clearPartners();
+        return;
+    }
+    PartnerLine line;
+    applyKeys("partner add", kPartnerKeys, rest, line);
+    if (line.info.nID == 0) throw Malformed("partner add needs an id");
+    if (line.place && !line.fighter) throw Malformed("a place is for a fighter (fighter=1)");
+    FormationInfo placed = lineUp;
+    if (line.fighter && !placed.place(line.info.nID, line.place)) throw Malformed("no free place in the line-up");
+    if (!line.fighter) placed.remove(line.info.nID);
+    lineUp = placed;
+    host.hero().addPartner(line.info);
 }
 
 void Scenario::Player::recall(Args a) {

@@ -203,7 +203,7 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"open", "unterminated quoted text"},
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
-        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle)"},
+        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -300,6 +300,46 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     EXPECT_EQ(s.playText("unlock 20 photo=7 colour=3\n"), Scenario::kMalformed);
     EXPECT_FALSE(s.host().mapLayerState().isUnlock(20));
     EXPECT_EQ(s.host().mapLayerState().getUnlockInfoWithType(20), nullptr);
+}
+
+TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
+    Scenario s(output, m_dir.string());
+    ASSERT_EQ(s.playText("hero money=120000 emoney=35\n"
+                         "bag add id=11 type=100010105 owner=1 position=1 level=28 star=2\n"
+                         "partner add id=501 name=Ann level=40 fighter=1 place=3\n"
+                         "partner add id=502 level=41 fighter=1\n"
+                         "partner add id=503 level=42\n"),
+              Scenario::kPassed)
+        << output.str();
+    Host& host = s.host();
+    EXPECT_EQ(host.hero().getMoney(), 120000u);
+    EXPECT_EQ(host.hero().getEmoney(), 35u);
+    const BagItem* sword = host.bag().getItem(11);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getusUpLev(), 28);
+    EXPECT_EQ(sword->getStarLevel(), 2);
+    EXPECT_EQ(sword->getPostion(), 1);
+    ASSERT_EQ(host.hero().partnerSize(), 3);
+    EXPECT_EQ(host.hero().getPartnerWithPos(0)->strName, "Ann");
+    EXPECT_EQ(host.hero().getPartnerWithPos(2)->usLevel, 42);
+    const FormationInfo* lineUp = s.host().mapLayerState().getFormationInfo();
+    EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
+    EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
+    EXPECT_EQ(lineUp->nPlayer_num, 2);
+
+    // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.
+    ASSERT_EQ(s.playText("partner add id=501 name=Ann level=40 fighter=0\n"), Scenario::kPassed);
+    EXPECT_FALSE(lineUp->holds(501));
+    EXPECT_EQ(host.hero().partnerSize(), 3);
+    for (const char* bad : {"partner add id=504 place=2\n", "partner add level=3\n", "partner add id=505 fighter=1 place=9\n",
+                            "partner clear 1\n", "bag add id=12 star=x\n", "hero money=-1\n"}) {
+        EXPECT_EQ(s.playText(bad), Scenario::kMalformed) << bad;
+    }
+    EXPECT_EQ(host.hero().partnerSize(), 3);
+    EXPECT_EQ(host.bag().getItem(12), nullptr);
+    ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
+    EXPECT_EQ(host.hero().partnerSize(), 0);
+    EXPECT_EQ(lineUp->nPlayer_num, 0);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

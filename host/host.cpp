@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
 #include "host/net/routing.h"
@@ -62,6 +63,7 @@ bool Host::loadResourcePack(const std::string& dir) {
     if (auto strings = m_resources->readText("text/strings.json")) {
         if (!m_text->loadJson(*strings)) hostTrace("text/strings.json is malformed");
     }
+    facility<TableParser>().loadFrom(*m_resources);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "host/host.h"
 
-#include <algorithm>
 
 Hero* Hero::getSingleton() {
     Host* host = Host::current();
@@ -38,39 +37,4 @@ const UnlockInfo* MapLayer::getUnlockInfoWithType(uint32_t type) const {
 GameCommonMsgRecive* GameCommonMsgRecive::getSingleton() {
     Host* host = Host::current();
     return host ? &host->mapInfo() : nullptr;
-}
-
-ItemProcessor* ItemProcessor::getSingleton() {
-    Host* host = Host::current();
-    return host ? &host->bag() : nullptr;
-}
-
-void ItemProcessor::removeItem(uint32_t id) {
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [id](const BagItem& i) { return i.id == id; }),
-                  m_items.end());
-}
-
-const BagItem* ItemProcessor::getItem(uint32_t id) const {
-    for (const auto& i : m_items)
-        if (i.id == id) return &i;
-    return nullptr;
-}
-
-const BagItem* ItemProcessor::getItemByPlace(int place) const {
-    for (const auto& i : m_items)
-        if (i.place == place) return &i;
-    return nullptr;
-}
-
-const BagItem* ItemProcessor::getItemByTypeID(uint32_t idType) const {
-    for (const auto& i : m_items)
-        if (i.idType == idType) return &i;
-    return nullptr;
-}
-
-uint32_t ItemProcessor::getItemQuantityWithTypeID(uint32_t idType) const {
-    uint64_t n = 0;
-    for (const auto& i : m_items)
-        if (i.idType == idType) n += i.amount;
-    return static_cast<uint32_t>(std::min<uint64_t>(n, UINT32_MAX));
 }

@@ -1,6 +1,10 @@
 // The host's game state that the layer reads: the hero, the map layer's unlock records, the map
-// kind and the bag. Every getter is a plain field with a setter, so tests and scenarios fill it.
+// kind and the bag (host/game/bag.h). Every getter is a plain field with a setter, so tests and
+// scenarios fill it.
 #pragma once
+
+#include "host/game/bag.h"
+#include "host/game/partners.h"
 
 #include <cstdint>
 #include <map>
@@ -106,6 +110,8 @@ public:
         uint8_t r = 255, g = 255, b = 255, a = 255;
     };
     NameColor getNameColor() const { return m_nameColor; }
+    // The colour a name of that level is drawn in (partners.cpp has the stand-in's bands).
+    NameColor getNameColor(int level) const;
     void setNameColor(NameColor c) { m_nameColor = c; }
     // The hero's figure on the map, as a map object (its name title stands in slot 1).
     MapObject* getMapObject() { return &m_figure; }
@@ -126,6 +132,14 @@ public:
     void setTeamLeader(bool v) { m_teamLeader = v; }
     bool isATeamMember() const { return m_teamMember; }
     void setTeamMember(bool v) { m_teamMember = v; }
+    // ---- the hero's partners, in partner order (host/game/partners.h)
+    int partnerSize() const { return static_cast<int>(m_partners.size()); }
+    // The partner at a 0-based position; null past the last one.
+    const PartnerInfo* getPartnerWithPos(int pos) const;
+    const PartnerInfo* getPartner(uint32_t id) const;
+    // Adds a partner at the end, or replaces the one with the same id where he stands.
+    void addPartner(const PartnerInfo& partner);
+    void clearPartners() { m_partners.clear(); }
 
 private:
     HeroInfo m_info;
@@ -139,6 +153,7 @@ private:
     bool m_keyboardType = false;
     int m_openBagType = 0;
     bool m_teamLeader = false, m_teamMember = false;
+    std::vector<PartnerInfo> m_partners;
     uint32_t m_id = 1;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
@@ -185,6 +200,9 @@ public:
     // How many other players the map shows (0 none, 999 all); nothing before the first call.
     void showPlayer(int count) { m_shownPlayers = count; }
     std::optional<int> shownPlayers() const { return m_shownPlayers; }
+    // The battle line-up (host/game/partners.h); the record is always there.
+    const FormationInfo* getFormationInfo() const { return &m_formation; }
+    FormationInfo& formationInfo() { return m_formation; }
 
 private:
     std::map<uint32_t, bool> m_open;
@@ -192,6 +210,7 @@ private:
     uint32_t m_delType = 0;
     std::optional<int> m_shownPlayers;
     std::shared_ptr<ZUNode> m_battle;
+    FormationInfo m_formation;
 };
 
 class GameCommonMsgRecive {
@@ -210,50 +229,4 @@ private:
     uint64_t m_kind = 0;
     uint32_t m_mapId = 0;
     bool m_pvp = false;
-};
-
-struct BagItem {
-    uint32_t id = 0;      // the item's own id
-    uint32_t idType = 0;  // item type id (unsigned: ids above 2^31 exist)
-    uint32_t amount = 1;
-    uint32_t ownerId = 0;
-    int place = 0;
-    int position = 0;
-    std::string name;
-};
-
-// The cut-will token's state as the bag keeps it (getCutWillInfo).
-struct CutWillInfo {
-    std::string name;
-    uint32_t nTimes = 0;
-    uint32_t nAddExp = 0;    // tenths of a per cent
-    uint32_t nAddMoney = 0;  // tenths of a per cent
-    const std::string& getName() const { return name; }
-};
-
-class ItemProcessor {
-public:
-    static ItemProcessor* getSingleton();
-    // Null until the host has the cut-will state.
-    const CutWillInfo* getCutWillInfo() const { return m_cutWill ? &*m_cutWill : nullptr; }
-    void setCutWillInfo(std::optional<CutWillInfo> info) { m_cutWill = std::move(info); }
-    void addItem(const BagItem& item) { m_items.push_back(item); }
-    void removeItem(uint32_t id);
-    void clear() { m_items.clear(); }
-    const BagItem* getItem(uint32_t id) const;
-    // The item at a bag place, or null when the place is empty.
-    const BagItem* getItemByPlace(int place) const;
-    const BagItem* getItemByTypeID(uint32_t idType) const;
-    uint32_t getItemQuantityWithTypeID(uint32_t idType) const;
-    size_t ItemSize() const { return m_items.size(); }
-    const BagItem* getItemInfo(size_t i) const { return i < m_items.size() ? &m_items[i] : nullptr; }
-    // Asks the server for an item that is not in the bag (another player's, a mail's attachment)
-    // and shows its information when it comes; the stand-in keeps the ids asked for.
-    void sendLookOtherItem(uint32_t id) { m_lookedOther.push_back(id); }
-    const std::vector<uint32_t>& lookedOtherItems() const { return m_lookedOther; }
-
-private:
-    std::optional<CutWillInfo> m_cutWill;
-    std::vector<BagItem> m_items;
-    std::vector<uint32_t> m_lookedOther;
 };

@@ -1,6 +1,9 @@
 // The host's static data tables (TableParser). Each table is a map from key to record that tests
-// and scenarios fill; a lookup of a key the table lacks gives null.
+// and scenarios fill; a lookup of a key the table lacks gives null. The tables read from the
+// resource pack are those of PackTables (host/game/tables.h).
 #pragma once
+
+#include "host/game/tables.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +30,7 @@ struct FightCostRecord {
     uint32_t N1 = 0, N2 = 0, N3 = 0, N4 = 0;  // image ids of the skill's pictures
 };
 
-class TableParser {
+class TableParser : public PackTables {
 public:
     // Null without a host.
     static TableParser* getSingleton();

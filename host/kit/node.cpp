@@ -411,14 +411,12 @@ std::shared_ptr<ZUPageScrollBox> ZUPageScrollBox::boxWithWidthHeight(double w, d
 }
 
 void ZUPageScrollBox::addPage(const NodePtr& page) {
-    if (!page) return;
-    addChild(page, 0, -1);
-    m_pages.push_back(page);
+    if (page) addChild(page, 0, -1);
 }
 
 NodePtr ZUPageScrollBox::getPage(int index) const {
     if (index < 0 || index >= getPageCount()) return nullptr;
-    return m_pages[static_cast<size_t>(index)];
+    return getChildren()[static_cast<size_t>(index)];
 }
 
 void ZUPageScrollBox::setPageIndex(int index) {
@@ -429,7 +427,7 @@ void ZUPageScrollBox::setPageIndex(int index) {
 void ZUPageScrollBox::setOffset(ZUPoint p) {
     m_offset = p;
     for (int i = 0; i < getPageCount(); ++i)
-        if (m_pages[static_cast<size_t>(i)]->getPosition() == p) m_index = i;
+        if (getPage(i)->getPosition() == p) m_index = i;
 }
 
 bool ZUPageScrollBox::scroll(int direction) {

@@ -484,14 +484,15 @@ private:
     PageHandler m_onSelected;
 };
 
-// Pages are added with addPage, at the box's origin or where their callers place them (page k at
-// k - 1 page widths); the offset is the point of the content shown at the box's origin.
+// Every child of the box is a page, in the order added (addPage or addChild), at the box's origin
+// or where its caller places it (page k at k - 1 page widths); removing a child removes its page.
+// The offset is the point of the content shown at the box's origin.
 class ZUPageScrollBox : public ZUNode {
 public:
     static std::shared_ptr<ZUPageScrollBox> boxWithWidthHeight(double w, double h);
     ZUPageScrollBox() : ZUNode(NodeKind::PageScrollBox) {}
     void addPage(const NodePtr& page);
-    int getPageCount() const { return static_cast<int>(m_pages.size()); }
+    int getPageCount() const { return static_cast<int>(getChildrenCount()); }
     NodePtr getPage(int index) const;
     int getPageIndex() const { return m_index; }
     void setPageIndex(int index);
@@ -516,7 +517,6 @@ public:
     bool scroll(int direction);
 
 private:
-    std::vector<NodePtr> m_pages;
     int m_index = 0;
     ZUSize m_pageSize, m_scrollContent;
     ZUPoint m_offset;

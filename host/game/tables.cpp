@@ -1,0 +1,217 @@
+#include "host/game/tables.h"
+
+#include "host/host.h"
+#include "host/sys/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using json = nlohmann::json;
+
+template <class R>
+using Member = std::variant<uint32_t R::*, int32_t R::*, std::string R::*, std::optional<uint32_t> R::*,
+                            std::optional<int32_t> R::*, std::vector<ItemEffect> R::*>;
+
+// One field of a record: its name in the row and where it goes.
+template <class R>
+struct Field {
+    std::string_view name;
+    Member<R> member;
+};
+
+using R1 = ItemInfoRecord;
+constexpr Field<R1> kItemFields[] = {
+    {"id", &R1::id},
+    {"name", &R1::name},
+    {"icon", &R1::icon},
+    {"description", &R1::description},
+    {"data1", &R1::data1},
+    {"price", &R1::price},
+    {"emoney", &R1::emoney},
+    {"monopoly", &R1::monopoly},
+    {"need_level", &R1::need_level},
+    {"idPath", &R1::idPath},
+    {"effect_type_1", &R1::effect_type_1},
+    {"effect_param_1", &R1::effect_param_1},
+    {"effect_type_2", &R1::effect_type_2},
+    {"effect_param_2", &R1::effect_param_2},
+    {"effects", &R1::effects},
+};
+
+using R2 = EquipmentStarRecord;
+constexpr Field<R2> kStarFields[] = {
+    {"id", &R2::id},
+    {"star", &R2::star},
+    {"parts", &R2::parts},
+    {"leveltype", &R2::leveltype},
+    {"level", &R2::level},
+    {"money", &R2::money},
+    {"itemtypeid", &R2::itemtypeid},
+    {"num", &R2::num},
+    {"attrtype_1", &R2::attrtype_1},
+    {"attrdata_1", &R2::attrdata_1},
+    {"attrtype_2", &R2::attrtype_2},
+    {"attrdata_2", &R2::attrdata_2},
+};
+
+using R3 = TallyRecord;
+constexpr Field<R3> kTallyFields[] = {
+    {"id", &R3::id},
+    {"nNeedExp", &R3::nNeedExp},
+    {"nNeedMoney", &R3::nNeedMoney},
+    {"nAddNum", &R3::nAddNum},
+};
+
+using R4 = EquipAdditionRecord;
+constexpr Field<R4> kAdditionFields[] = {
+    {"id", &R4::id},
+    {"addition_type_1", &R4::addition_type_1},
+    {"addition_type_2", &R4::addition_type_2},
+    {"addition_type_3", &R4::addition_type_3},
+    {"addition_type_4", &R4::addition_type_4},
+    {"addition_param_1", &R4::addition_param_1},
+    {"addition_param_2", &R4::addition_param_2},
+    {"addition_param_3", &R4::addition_param_3},
+    {"addition_param_4", &R4::addition_param_4},
+};
+
+// ---- values; each gives false when the JSON value is not one of its kind
+
+bool readValue(const json& v, uint32_t& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > std::numeric_limits<uint32_t>::max()) return false;
+        out = static_cast<uint32_t>(u);
+        return true;
+    }
+    const auto i = v.get<int64_t>();
+    if (i < 0 || i > std::numeric_limits<uint32_t>::max()) return false;
+    out = static_cast<uint32_t>(i);
+    return true;
+}
+
+bool readValue(const json& v, int32_t& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return false;
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(i);
+    return true;
+}
+
+bool readValue(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+
+template <class T>
+bool readValue(const json& v, std::optional<T>& out) {
+    if (v.is_null()) {
+        out.reset();
+        return true;
+    }
+    T value{};
+    if (!readValue(v, value)) return false;
+    out = value;
+    return true;
+}
+
+// An effect: {"name": ..., "newName": ..., "param": ..., "growth": ...}, each part optional.
+bool readValue(const json& v, std::vector<ItemEffect>& out) {
+    if (!v.is_array()) return false;
+    std::vector<ItemEffect> effects;
+    for (const json& e : v) {
+        if (!e.is_object()) return false;
+        ItemEffect effect;
+        if (auto it = e.find("name"); it != e.end() && !readValue(*it, effect.name)) return false;
+        if (auto it = e.find("newName"); it != e.end() && !readValue(*it, effect.newName)) return false;
+        if (auto it = e.find("param"); it != e.end() && !readValue(*it, effect.param)) return false;
+        if (auto it = e.find("growth"); it != e.end() && !readValue(*it, effect.growth)) return false;
+        effects.push_back(std::move(effect));
+    }
+    out = std::move(effects);
+    return true;
+}
+
+// Reads a row; gives what is wrong with it, or "" when it was read.
+template <class R>
+std::string readRow(const json& row, std::span<const Field<R>> fields, R& out) {
+    if (!row.is_object()) return "not an object";
+    if (!row.contains("id")) return "no id";
+    for (const Field<R>& f : fields) {
+        auto it = row.find(std::string(f.name));
+        if (it == row.end()) continue;
+        const bool ok = std::visit([&](auto member) { return readValue(*it, out.*member); }, f.member);
+        if (!ok) return "field " + std::string(f.name) + " is not of its kind";
+    }
+    return {};
+}
+
+template <class R>
+bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std::string& file, const json& rows,
+               size_t& read) {
+    if (!rows.is_array()) return false;
+    size_t index = 0;
+    for (const json& row : rows) {
+        R record;
+        const std::string wrong = readRow(row, fields, record);
+        if (wrong.empty()) {
+            table.set(record);
+            ++read;
+        } else {
+            hostTrace(file + ": row " + std::to_string(index) + " left out: " + wrong);
+        }
+        ++index;
+    }
+    return true;
+}
+
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition"};
+
+std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
+
+}  // namespace
+
+bool PackTables::loadTable(const std::string& name, const std::string& text, size_t* rowsRead) {
+    const json rows = json::parse(text, nullptr, false);
+    const std::string file = fileOf(name);
+    size_t read = 0;
+    bool ok = false;
+    if (rows.is_discarded()) {
+        ok = false;
+    } else if (name == "item") {
+        ok = readTable<R1>(m_items, kItemFields, file, rows, read);
+    } else if (name == "equipment_star") {
+        ok = readTable<R2>(m_stars, kStarFields, file, rows, read);
+    } else if (name == "tally") {
+        ok = readTable<R3>(m_tallies, kTallyFields, file, rows, read);
+    } else if (name == "equip_addition") {
+        ok = readTable<R4>(m_additions, kAdditionFields, file, rows, read);
+    } else {
+        return false;
+    }
+    if (!ok) hostTrace(file + " is not a list of rows");
+    if (rowsRead) *rowsRead = read;
+    return ok;
+}
+
+size_t PackTables::loadFrom(const Resources& pack) {
+    size_t total = 0;
+    for (const char* name : kTableNames) {
+        const auto text = pack.readText(fileOf(name));
+        if (!text) continue;
+        size_t read = 0;
+        loadTable(name, *text, &read);
+        total += read;
+    }
+    return total;
+}

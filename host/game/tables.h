@@ -1,0 +1,115 @@
+// The host's data tables read from the resource pack: one JSON file per table,
+// resources/tables/<name>.json (docs/tables.md gives the format). TableParser
+// (host/game/table_parser.h) answers their lookups; tests and scenarios may also set rows.
+//
+// A table maps a 32-bit key to a record. Each record type lists its fields once (tables.cpp),
+// name by name; the one reader takes every table through that list. A lookup of a key the table
+// lacks gives null.
+//
+// To add a table: its record struct here, a PackTable member and its getter in PackTables, and
+// its field list and file name in tables.cpp.
+#pragma once
+
+#include "host/game/bag.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Resources;
+
+// The item table (file "item"): one row per item type.
+struct ItemInfoRecord {
+    uint32_t id = 0;  // the item type id, the key
+    std::string name;
+    uint32_t icon = 0;
+    std::string description;
+    uint32_t data1 = 0;
+    uint32_t price = 0;
+    uint32_t emoney = 0;
+    uint32_t monopoly = 0;
+    int32_t need_level = 0;
+    uint32_t idPath = 0;  // the stage where the item drops; 0 none
+    uint32_t effect_type_1 = 0, effect_param_1 = 0;
+    uint32_t effect_type_2 = 0, effect_param_2 = 0;
+    // The effects an item of this type carries (what the scratch item takes from it).
+    std::vector<ItemEffect> effects;
+};
+
+// The star table (file "equipment_star"): the rows of equipment stars; key star x 10000 + slot,
+// plus 10 for quality-10 items.
+struct EquipmentStarRecord {
+    uint32_t id = 0;
+    uint32_t star = 0;
+    uint32_t parts = 0;      // the slot served
+    uint32_t leveltype = 0;  // the quality asked for
+    uint32_t level = 0;      // the strengthen level asked for
+    uint32_t money = 0;
+    uint32_t itemtypeid = 0;  // the material
+    uint32_t num = 0;         // materials asked for
+    uint32_t attrtype_1 = 0;
+    int32_t attrdata_1 = 0;
+    uint32_t attrtype_2 = 0;
+    int32_t attrdata_2 = 0;
+};
+
+// The mark (tally) table (file "tally"): one row per mark level, the level its key.
+struct TallyRecord {
+    uint32_t id = 0;
+    uint32_t nNeedExp = 0;
+    uint32_t nNeedMoney = 0;
+    uint32_t nAddNum = 0;
+};
+
+// The equipment addition table (file "equip_addition"): suit attributes, key 6000000 + the suit
+// star. An attribute the row does not give stays unset.
+struct EquipAdditionRecord {
+    uint32_t id = 0;
+    std::optional<uint32_t> addition_type_1, addition_type_2, addition_type_3, addition_type_4;
+    std::optional<int32_t> addition_param_1, addition_param_2, addition_param_3, addition_param_4;
+};
+
+template <class Record>
+class PackTable {
+public:
+    const Record* find(uint32_t key) const {
+        auto it = m_rows.find(key);
+        return it == m_rows.end() ? nullptr : &it->second;
+    }
+    // A row under its own id.
+    void set(const Record& row) { m_rows[row.id] = row; }
+    void clear() { m_rows.clear(); }
+    size_t size() const { return m_rows.size(); }
+
+private:
+    std::map<uint32_t, Record> m_rows;
+};
+
+class PackTables {
+public:
+    const ItemInfoRecord* getItemInfoByKey(uint32_t key) const { return m_items.find(key); }
+    const EquipmentStarRecord* getEquipmentStarByKey(uint32_t key) const { return m_stars.find(key); }
+    const TallyRecord* getTallyByKey(uint32_t key) const { return m_tallies.find(key); }
+    const EquipAdditionRecord* getEquipAdditionByKey(uint32_t key) const { return m_additions.find(key); }
+
+    PackTable<ItemInfoRecord>& items() { return m_items; }
+    PackTable<EquipmentStarRecord>& stars() { return m_stars; }
+    PackTable<TallyRecord>& tallies() { return m_tallies; }
+    PackTable<EquipAdditionRecord>& additions() { return m_additions; }
+
+    // Reads the table files the pack has (a missing file leaves its table as it was). A file that
+    // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
+    // number of rows read.
+    size_t loadFrom(const Resources& pack);
+    // Reads one table from its JSON text, by its file name; false for an unknown name or a text
+    // that is not a list of rows (bad rows are left out and traced).
+    bool loadTable(const std::string& name, const std::string& json, size_t* rowsRead = nullptr);
+
+private:
+    PackTable<ItemInfoRecord> m_items;
+    PackTable<EquipmentStarRecord> m_stars;
+    PackTable<TallyRecord> m_tallies;
+    PackTable<EquipAdditionRecord> m_additions;
+};

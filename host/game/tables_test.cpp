@@ -1,0 +1,125 @@
+#include "host/game/table_parser.h"
+
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Tables : public ::testing::Test {
+protected:
+    Host host;
+    TableParser& tables() { return *TableParser::getSingleton(); }
+    std::vector<std::string> leftOut() {
+        std::vector<std::string> out;
+        for (const auto& line : host.traceLog())
+            if (line.rfind("tables/", 0) == 0) out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(Tables, ARowTakesItsFieldsByNameAndLeavesTheOthersAtTheirDefaults) {
+    ASSERT_TRUE(tables().loadTable("item", R"([
+        {"id": 3900110001, "name": "Ruby Lv1", "icon": 77, "need_level": -3, "colour": "red",
+         "effects": [{"name": "Attack", "param": 120, "growth": 12}, {"name": "Crit", "newName": "Critical"}]},
+        {"id": 5}
+    ])"));
+    const ItemInfoRecord* ruby = tables().getItemInfoByKey(3900110001u);
+    ASSERT_NE(ruby, nullptr);
+    EXPECT_EQ(ruby->name, "Ruby Lv1");
+    EXPECT_EQ(ruby->icon, 77u);
+    EXPECT_EQ(ruby->need_level, -3);
+    EXPECT_EQ(ruby->price, 0u);
+    ASSERT_EQ(ruby->effects.size(), 2u);
+    EXPECT_EQ(ruby->effects[0].param, 120);
+    EXPECT_EQ(ruby->effects[0].growth, 12);
+    EXPECT_EQ(ruby->effects[1].newName, "Critical");
+    const ItemInfoRecord* bare = tables().getItemInfoByKey(5);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->name, "");
+    EXPECT_EQ(tables().getItemInfoByKey(6), nullptr);
+    EXPECT_TRUE(leftOut().empty());
+}
+
+TEST_F(Tables, UnsetSuitAttributesStayUnset) {
+    ASSERT_TRUE(tables().loadTable("equip_addition",
+                                   R"([{"id": 6000003, "addition_type_1": 4110, "addition_param_1": -5, "addition_type_2": null}])"));
+    const EquipAdditionRecord* suit = tables().getEquipAdditionByKey(6000003);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->addition_type_1, 4110u);
+    EXPECT_EQ(suit->addition_param_1, -5);
+    EXPECT_FALSE(suit->addition_type_2.has_value());
+    EXPECT_FALSE(suit->addition_param_4.has_value());
+}
+
+TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
+    struct Case {
+        const char* row;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"nNeedExp": 5})", "no id"},
+        {R"("a row")", "not an object"},
+        {R"({"id": 2, "nNeedExp": "five"})", "field nNeedExp is not of its kind"},
+        {R"({"id": 2, "nNeedExp": -1})", "field nNeedExp is not of its kind"},
+        {R"({"id": 2, "nNeedExp": 4294967296})", "field nNeedExp is not of its kind"},
+        {R"({"id": 2, "nAddNum": 1.5})", "field nAddNum is not of its kind"},
+        {R"({"id": -2})", "field id is not of its kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        host.traceLog().clear();
+        tables().tallies().clear();
+        ASSERT_TRUE(tables().loadTable("tally", std::string("[{\"id\": 1, \"nNeedExp\": 10}, ") + c.row + "]"));
+        EXPECT_EQ(leftOut(), std::vector<std::string>{std::string("tables/tally.json: row 1 left out: ") + c.why});
+        ASSERT_NE(tables().getTallyByKey(1), nullptr);
+        EXPECT_EQ(tables().getTallyByKey(1)->nNeedExp, 10u);
+        EXPECT_EQ(tables().tallies().size(), 1u);
+    }
+}
+
+TEST_F(Tables, AFileThatIsNoListIsLeftOutWhole) {
+    ASSERT_TRUE(tables().loadTable("tally", R"([{"id": 1, "nAddNum": 9}])"));
+    for (const char* text : {R"({"id": 1})", "[{\"id\": 1", ""}) {
+        SCOPED_TRACE(text);
+        host.traceLog().clear();
+        EXPECT_FALSE(tables().loadTable("tally", text));
+        EXPECT_EQ(leftOut(), std::vector<std::string>{"tables/tally.json is not a list of rows"});
+        EXPECT_EQ(tables().getTallyByKey(1)->nAddNum, 9u);
+    }
+    EXPECT_FALSE(tables().loadTable("no_such_table", "[]"));
+}
+
+TEST_F(Tables, ThePackLoadsItsTableFilesAndAMissingOneLeavesItsTableEmpty) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tables_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "tables");
+    std::ofstream(dir / "tables" / "equipment_star.json")
+        << R"([{"id": 20013, "star": 2, "parts": 3, "leveltype": 10, "level": 140, "money": 150000,
+                "itemtypeid": 3810000001, "num": 4, "attrtype_1": 4113, "attrdata_1": 3000, "attrtype_2": 4213, "attrdata_2": -20}])";
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    const EquipmentStarRecord* row = tables().getEquipmentStarByKey(20013);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->money, 150000u);
+    EXPECT_EQ(row->itemtypeid, 3810000001u);
+    EXPECT_EQ(row->attrdata_2, -20);
+    EXPECT_EQ(tables().items().size(), 0u);
+    EXPECT_TRUE(leftOut().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
+    ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));
+    EXPECT_TRUE(leftOut().empty());
+    EXPECT_GT(tables().items().size(), 0u);
+    EXPECT_GT(tables().stars().size(), 0u);
+    EXPECT_GT(tables().tallies().size(), 0u);
+    EXPECT_GT(tables().additions().size(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "host/kit/node.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PageScrollBox, EveryChildIsAPageAndLeavesWithItsRemoval) {
+    auto box = ZUPageScrollBox::boxWithWidthHeight(235, 210);
+    auto first = ZUNode::node();
+    auto second = ZUNode::node();
+    second->setPosition(235, 0);
+    box->addPage(first);
+    box->addChild(second, 0, 1);
+    EXPECT_EQ(box->getPageCount(), 2);
+    EXPECT_EQ(box->getPage(1), second);
+    box->setOffset({235, 0});
+    EXPECT_EQ(box->getPageIndex(), 1);
+    box->removeAllChildrenWithCleanup();
+    EXPECT_EQ(box->getPageCount(), 0);
+    EXPECT_EQ(box->getPage(0), nullptr);
+    box->addPage(first);
+    EXPECT_EQ(box->getPageCount(), 1);
+}
+
+}  // namespace
