@@ -18,6 +18,8 @@ void ZUPay::statisticalInterface(int code, const std::string& text) {
     record("statisticalInterface " + std::to_string(code) + " \"" + text + "\"");
 }
 
+void ZUPay::ShowPlatformPayWnd() { record("ShowPlatformPayWnd"); }
+
 void ZUPay::record(std::string call) {
     hostTrace("ZUPay " + call);
     m_calls.push_back(std::move(call));

@@ -19,6 +19,8 @@ public:
     void zuClickUserCenter(int id);
     // An analytics event.
     void statisticalInterface(int code, const std::string& text);
+    // Shows the channel's or the store's recharge window.
+    void ShowPlatformPayWnd();
 
     // ---- stand-in side
     const std::vector<std::string>& calls() const { return m_calls; }

@@ -37,3 +37,7 @@ inline constexpr uint32_t LuaData_USERINFO_MAP_OPEN = 322;  // a map opens: imag
 
 // guides
 inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code starts: u32 code, u32 id
+
+// skills: the server asks for a shortage prompt (no body read)
+inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little money
+inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots

@@ -41,3 +41,8 @@ void setIsFirstRemoveTrue();
 
 // Opens the instance window on a kind of instance (1 the story instances).
 void showGameCopyWnd(int kind);
+
+// ---- called by the battle-honour prompt
+// Opens the main-story instance window 2023 on the stage the host remembered for the hero; it may
+// open nothing, so callers look for controller 2023 afterwards.
+void GameCopyConstroller_showWnd();

@@ -27,3 +27,4 @@ void BattleStrengthen_runNumberAction(int64_t previous, int64_t next) {
 void sendQueryCopyList(int listType, uint32_t id) { pending::called("sendQueryCopyList", listType, id); }
 void setIsFirstRemoveTrue() { pending::called("setIsFirstRemoveTrue"); }
 void showGameCopyWnd(int kind) { pending::called("showGameCopyWnd", kind); }
+void GameCopyConstroller_showWnd() { pending::called("GameCopyConstroller_showWnd"); }

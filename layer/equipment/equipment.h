@@ -14,6 +14,10 @@ void Equipmentstrengthen_showEquipmentstrengthenWnd(std::optional<uint32_t> role
 // Asks the strengthenable equipment of all roles; the reply opens the strengthen window 8008.
 void sendOpenMsg_EquiptStrengthScreen();
 
+// ---- called by the money prompts
+// Re-arms the workshop's once-only money prompt.
+void Equips_setmoney_true();
+
 // ---- read by the pointer guides: the workshop's pages while they are built, null otherwise
 // m_pPage and m_pDragNode of Equipmentstrengthen1: the strengthen page's equipment page box and
 // right-hand panel.

@@ -1,6 +1,9 @@
 // Stand-ins until the recharge screens are built (layer/PENDING.md).
 #include "layer/recharge/recharge.h"
 
+#include "host/game/pay.h"
+#include "host/game/state.h"
+#include "host/kit/dialogs.h"
 #include "layer/framework/global000.h"
 #include "layer/pending.h"
 
@@ -37,3 +40,13 @@ int64_t chargeFirst_getMyCutWillFlag() {
     return pending::answerInt(pending::called("chargeFirst_getMyCutWillFlag"), 0);
 }
 void zhanJiangLing_sendZhanJiangLingMsg() { pending::called("zhanJiangLing_sendZhanJiangLingMsg"); }
+
+void showVIPrechargeableWnd() {
+    pending::called("showVIPrechargeableWnd");
+    const GameCommonMsgRecive* map = GameCommonMsgRecive::getSingleton();
+    if (CLIENT_VERSION() >= 365 && map && map->getIsPvpMap()) {
+        showMessage(L("str9366"));
+        return;
+    }
+    if (ZUPay* pay = ZUPay::getSingleton()) pay->ShowPlatformPayWnd();
+}

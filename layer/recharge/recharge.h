@@ -40,6 +40,11 @@ std::string GiftActivity_GetDayByMoneyString();
 bool chargeFirst_sendseven();
 void chargeFirst_sendseven_false();
 
+// ---- the recharge entry (the shortage prompts and many screens)
+// From client version 365 on a PvP map shows "str9366" and nothing more; otherwise has the host's
+// payment object show its recharge window.
+void showVIPrechargeableWnd();
+
 // ---- called by the main screen
 // The first charge's cut-will flag.
 int64_t chargeFirst_getMyCutWillFlag();

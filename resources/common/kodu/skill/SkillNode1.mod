@@ -1,0 +1,1 @@
+-- SkillNode1: the shortage prompts (LuaData_USERINFO_MONEYLIMIT, LuaData_USERINFO_RMBLIMIT)
