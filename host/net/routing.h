@@ -37,3 +37,6 @@ inline constexpr uint32_t LuaData_USERINFO_MAP_OPEN = 322;  // a map opens: imag
 
 // guides
 inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code starts: u32 code, u32 id
+
+// quests (posted by the quest hub itself, from _MSG_ACTQUEST 38)
+inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the main-quest guide record

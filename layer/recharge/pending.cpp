@@ -37,3 +37,4 @@ int64_t chargeFirst_getMyCutWillFlag() {
     return pending::answerInt(pending::called("chargeFirst_getMyCutWillFlag"), 0);
 }
 void zhanJiangLing_sendZhanJiangLingMsg() { pending::called("zhanJiangLing_sendZhanJiangLingMsg"); }
+void showVIPrechargeableWnd() { pending::called("showVIPrechargeableWnd"); }

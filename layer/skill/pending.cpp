@@ -17,3 +17,6 @@ NodePtr getskill_initControl(const std::string& keyText, uint32_t n1, uint32_t n
     wnd->addChild(confirm, 0, 14);
     return wnd;
 }
+void GuidePoint_shoprechange() { pending::called("GuidePoint_shoprechange"); }
+void SkillNode1::clearPageRefs() { pending::called("SkillNode1.clearPageRefs"); }
+void SkillNode1::wndClose() { pending::called("SkillNode1.wndClose"); }
