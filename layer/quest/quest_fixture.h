@@ -54,7 +54,9 @@ struct ListQuest {
 
 class QuestTest : public MainScreenFixture {
 protected:
+    virtual int clientVersion() const { return 400; }
     void SetUp() override {
+        host.settings().loadAni = 175 + clientVersion();
         MainScreenFixture::SetUp();
         loadModules({"Task", "ThreadGuide", "TaskForDay", "NewTaskForDay", "NewTaskForDay5", "PlotDailog",
                      "WorldMapController"});
