@@ -35,6 +35,7 @@ constexpr uint32_t kPaidRefreshIngots = 100;
 constexpr uint32_t kOneKeyIngots = 10;
 constexpr int kOneKeyVipAbove = 2;
 constexpr int kRefusalVipFrom = 8;
+constexpr int kTraditionalEdition = 1;
 constexpr int kConfirmKind = 2;  // the shared confirmation with yes and no
 constexpr uint8_t kRefreshByte = 1;
 constexpr ZUColor kRewardCaptionColour{255, 252, 0, 255};
@@ -93,7 +94,7 @@ uint32_t heroIngots() {
 }
 
 bool traditionalWithFreeRefreshes(const NewTaskForDay& d) {
-    return CLIENT_TYPE() == 1 && d.m_nRefreshTimes.value_or(0) > 0;
+    return d.m_clientType == kTraditionalEdition && d.m_nRefreshTimes.value_or(0) > 0;
 }
 
 void sendRefresh() { Request(_MSG_ACTQUEST, ACTQUEST_SEND_REFRSH_EVETYDAY).u8(kRefreshByte).send(); }

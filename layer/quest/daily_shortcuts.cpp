@@ -71,11 +71,11 @@ constexpr std::array<Shortcut, 15> kShortcuts{{
 
 NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
 
-bool gateOpen(const Shortcut& s) {
+bool gateOpen(const Shortcut& s, int clientType) {
     switch (s.gate) {
         case Gate::None: return true;
         case Gate::Type: return luaIsUnlock(s.type);
-        case Gate::WorldEvents: return luaIsUnlock(CLIENT_TYPE() == 1 ? UNLOCK_TYPE_TYPE12 : UNLOCK_TYPE_WOLRD_BOSS);
+        case Gate::WorldEvents: return luaIsUnlock(clientType == 1 ? UNLOCK_TYPE_TYPE12 : UNLOCK_TYPE_WOLRD_BOSS);
     }
     return false;
 }
@@ -141,7 +141,7 @@ void NewTaskForDay::onClickFun(int tag) {
     const auto s = std::find_if(kShortcuts.begin(), kShortcuts.end(), [tag](const Shortcut& c) { return c.id == tag; });
     if (s == kShortcuts.end()) return;
     const bool uniMarkGroup = s->waiting == Waiting::UniMark || s->waiting == Waiting::UniMarkIndicator;
-    if (gateOpen(*s) && (!uniMarkGroup || uni_mark == 1)) {
+    if (gateOpen(*s, m_clientType) && (!uniMarkGroup || uni_mark == 1)) {
         if (s->id == kDailyQuestsShortcut) {
             if (auto multi = pages()) multi->selectPageWithIndex(kDailyQuestPage);
             return;

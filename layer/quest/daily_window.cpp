@@ -26,6 +26,7 @@ constexpr int kSweepOrProfessionWindowTag = 8001;
 constexpr int kWorkshopWindowTag = 7022;
 constexpr int kRoleWindowTag = 2011;
 constexpr int kLargeTabs = 1;
+constexpr int kTraditionalEdition = 1;
 
 NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
 
@@ -51,6 +52,7 @@ stEveryDayQuestList stEveryDayQuestList::initWithStream(ZUDataTransStream* dt) {
 }
 
 void NewTaskForDay::load() {
+    m_clientType = CLIENT_TYPE();
     LAYER_NAME_IN(ACTQUEST_RAPID_EVETYDAY_QUEST, _MSG_ACTQUEST);
     LAYER_NAME_IN(ACTION_NOBILITYDATA_BEGIN, _MSG_NOBILITY);
     LAYER_NAME_IN(ACTION_NOBILITYDATA_END, _MSG_NOBILITY);
@@ -136,7 +138,7 @@ void NewTaskForDay::recvNewTaskForDayFinish(ZUDataTransStream* dt) {
     std::string refusal;
     dt->readText(refusal);
     std::optional<uint32_t> freeRefreshes;
-    if (CLIENT_TYPE() == 1) {
+    if (m_clientType == kTraditionalEdition) {
         const uint32_t n = dt->readInt();
         if (!dt->isShort()) freeRefreshes = n;
     }

@@ -158,6 +158,7 @@ public:
     int m_taskForDayBtnFlag = 0;                    // 0
     int uni_mark = 1;                               // 1
     std::weak_ptr<ZUWindowController> m_ctrl;
+    int m_clientType = 0;  // the edition (CLIENT_TYPE), taken at load
 };
 
 // ---- the builders of the pages' parts; each gives its root node
