@@ -243,31 +243,19 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
     if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGiveUp>());
     if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGo>());
     if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onOneKeyFinish>());
-    auto acceptOrClaim = castNodeToButton(child(panel, kAcceptOrClaim));
+    // Not accepted and done: button 12 alone, accepting or claiming.
+    auto only12 = [&](const char* titleKey, ClickHandler onClick) {
+        for (int tag : {kGiveUp, kGo, kOneKey}) setVisible(panel, tag, false);
+        if (auto b = castNodeToButton(child(panel, kAcceptOrClaim))) {
+            setZUButtonTitle(b, L(titleKey));
+            b->luaSetSelectorOnClicked(std::move(onClick));
+        }
+    };
     switch (q.ucQuestStatus.value_or(0)) {
-        case QUEST_STATUS_NONE:
-            setVisible(panel, kGiveUp, false);
-            setVisible(panel, kGo, false);
-            setVisible(panel, kOneKey, false);
-            if (acceptOrClaim) {
-                setZUButtonTitle(acceptOrClaim, L("str0278"));
-                acceptOrClaim->luaSetSelectorOnClicked(on<&NewTaskForDay::onAccept>());
-            }
-            break;
-        case QUEST_STATUS_DOING:
-            setVisible(panel, kAcceptOrClaim, false);
-            break;
-        case QUEST_STATUS_AWARD:
-            setVisible(panel, kGiveUp, false);
-            setVisible(panel, kGo, false);
-            setVisible(panel, kOneKey, false);
-            if (acceptOrClaim) {
-                setZUButtonTitle(acceptOrClaim, L("str6193"));
-                acceptOrClaim->luaSetSelectorOnClicked(on<&NewTaskForDay::onClaim>());
-            }
-            break;
-        default:
-            break;  // all four stay as built; button 12 has no action
+        case QUEST_STATUS_NONE: only12("str0278", on<&NewTaskForDay::onAccept>()); break;
+        case QUEST_STATUS_DOING: setVisible(panel, kAcceptOrClaim, false); break;
+        case QUEST_STATUS_AWARD: only12("str6193", on<&NewTaskForDay::onClaim>()); break;
+        default: break;  // all four stay as built; button 12 has no action
     }
 }
 

@@ -171,6 +171,14 @@ std::shared_ptr<ZUButton> imageButton(const char* image, double w, double h) {
     return b;
 }
 
+// A claimed chest's button: greyed, titled "str3462", a touch does nothing.
+void greyClaimed(ZUButton& claim) {
+    claim.setButtonType(ZUButton::EnumBtnTypeAsh);
+    claim.setTitle(L("str3462"));
+    claim.setTitleFontSize(F(12));
+    claim.luaSetSelectorOnClicked([](int) {});
+}
+
 }  // namespace
 
 stLivenessActivity stLivenessActivity::initWithStream(ZUDataTransStream& s) {
@@ -329,10 +337,7 @@ void NewTaskForDay5::recvDayKitData() {
     NodePtr row = list->getItemAtIndex(static_cast<int>(chest) - 1);
     auto claim = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kClaimTagBase + static_cast<int>(chest))) : nullptr;
     if (!claim) return;
-    claim->setButtonType(ZUButton::EnumBtnTypeAsh);
-    claim->setTitle(L("str3462"));
-    claim->setTitleFontSize(F(12));
-    claim->luaSetSelectorOnClicked([](int) {});
+    greyClaimed(*claim);
     showMessage(formatTextKey("str3486", static_cast<int64_t>(*threshold)));
 }
 
@@ -447,10 +452,7 @@ void NewTaskForDay5::drawPage() {
                 caption->setString(L("str3484"));
                 threshold->setString(std::to_string(chest.threshold));
             } else {
-                claim->setButtonType(ZUButton::EnumBtnTypeAsh);
-                claim->setTitle(L("str3462"));
-                claim->setTitleFontSize(F(12));
-                claim->luaSetSelectorOnClicked([](int) {});
+                greyClaimed(*claim);
             }
         }
         chestList->addItem(row);

@@ -11,6 +11,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/first_battle_panel.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
@@ -39,8 +40,6 @@ constexpr const char* kDirectionPad = "2020-2013";
 constexpr double kTextHeight = 150;
 constexpr double kWideCap = 320, kPictureCap = 180;  // times the vertical UI scale
 constexpr ZUColor kNarrationShade{0, 0, 0, 180};
-constexpr ZUColor kFirstBattleShade{0, 0, 0, 220};
-constexpr ZUColor kCleared{0, 0, 0, 0};
 constexpr int kThaiEdition = 2;
 constexpr int kNewbieMapVersion = 331;
 constexpr int kFirstBattlePanelVersion = 340;
@@ -486,35 +485,9 @@ void PlotDailog::showFirstBatterWnd() {
         if (!battle->getChildByTag(kFirstBattleCoverTag)) beginBattle();
         return;
     }
-    const ZUSize area = battle->getContentSize();
-    const ZUPoint centre{area.width / 2, area.height / 2};
-    const ZUSize win = getWinSize();
-    auto tip = newPanel(kFirstBattleTipTag, 260, 50, ZUDragNode::EnumFrameTypeRound);
-    tip->setIsVisible(false);
-    tip->setAnchorPoint(ANCHOR_CENTER);
-    tip->setPosition(centre.x, centre.y + SY(100));
-    auto label = newLabel(L("str0445"), 13);
-    label->setAnchorPoint(ANCHOR_CENTER);
-    label->setPosition(tip->getContentSize().width / 2, tip->getContentSize().height / 2);
-    tip->addChild(label, 0, kFirstBattleTipLabelTag);
-    battle->addChild(tip, 0, kFirstBattleTipTag);
-    if (!battle->getChildByTag(kFirstBattleCoverTag)) {
-        auto cover = ZUWindow::window();
-        cover->setFrameVisibled(false);
-        cover->setCloseButtonVisibled(false);
-        cover->setBackButtonVisibled(false);
-        cover->setContentSize(win);
-        cover->setAnchorPoint(ANCHOR_CENTER);
-        cover->setPosition(centre);
-        battle->addChild(cover, 0, kFirstBattleCoverTag);
-    }
-    if (battle->getChildByTag(kFirstBattleLayerTag)) return;
-    auto layer = ZUNode::node();
-    layer->setContentSize(win);
-    layer->setBackgroundColor(kFirstBattleShade);
-    layer->setAnchorPoint(ANCHOR_CENTER);
-    layer->setPosition(centre);
-    battle->addChild(layer, 0, kFirstBattleLayerTag);
+    const ZUSize win = SCREEN_SIZE();
+    std::shared_ptr<ZUNode> layer = addFirstBattlePanel(*battle);
+    if (!layer) return;
     auto picture = NewImageNode(kFirstBattlePicture);
     if (!picture) return;
     picture->setAnchorPoint(ANCHOR_CENTER);
@@ -534,14 +507,7 @@ void PlotDailog::showFirstBatterWnd() {
 }
 
 void PlotDailog::OnFirstBatterCheck() {
-    if (NodePtr battle = battleNode()) {
-        if (NodePtr layer = battle->getChildByTag(kFirstBattleLayerTag)) {
-            layer->setBackgroundColor(kCleared);
-            layer->removeChildByTag(kFirstBattlePictureTag);
-            battle->removeChildByTag(kFirstBattleLeftoverTag);
-        }
-        battle->removeChildByTag(kFirstBattleCoverTag);
-    }
+    if (NodePtr battle = battleNode()) clearFirstBattlePanel(*battle);
     GuidePoint_addSkill();
 }
 

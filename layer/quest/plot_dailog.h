@@ -44,13 +44,6 @@ inline constexpr int kPlotSkipTag = 2;
 inline constexpr int kPlotTextTag = 5000;
 inline constexpr int kFixedTextTag = 1;
 inline constexpr int kFixedButtonTag = 2;
-inline constexpr int kFirstBattleTipTag = 1002;
-inline constexpr int kFirstBattleTipLabelTag = 999;
-inline constexpr int kFirstBattleCoverTag = 26569;
-inline constexpr int kFirstBattleLayerTag = 10;
-inline constexpr int kFirstBattlePictureTag = 11;
-inline constexpr int kFirstBattleButtonTag = 12;
-inline constexpr int kFirstBattleLeftoverTag = 58410;
 inline constexpr int kSkillFrameTag = 70001;
 
 // One story page.
