@@ -424,7 +424,8 @@ void NewTaskForDay5::drawPage() {
         const Chest& chest = kChestTable[static_cast<size_t>(n - 1)];
         NodePtr row = NewTaskForDay7::initControl();
         bool imagesThere = true;
-        for (const Slot& slot : chest.slots) imagesThere = imagesThere && !RES(rewardImage(slot.kind)).empty();
+        for (Reward r : {Reward::Stamina, Reward::Money, Reward::GoldCrystal, Reward::Chest})
+            imagesThere = imagesThere && !RES(rewardImage(r)).empty();
         for (int k = 0; k < 3 && imagesThere; ++k) {
             auto slotButton = castNodeToButton(row->getChildByTag(2 + k));
             auto amount = slotButton ? castNodeToLabel(slotButton->getChildByTag(7 + k)) : nullptr;

@@ -254,8 +254,10 @@ void PlotDailog::recvPlotDailogMsg() {
     switch (sub) {
         case MSG_PLOT_INFO_BEGIN:
         case MSG_PLOT_INFO_END: {
+            const uint32_t n = s->readByte();
+            if (s->isShort()) return;  // no count: nothing of the part is there
             PlotList pages;
-            readRecords(*s, s->readByte(), pages);
+            readRecords(*s, n, pages);
             const BattleProcessor* battle = BattleProcessor::getSingleton();
             const bool inBattle = battle && battle->getIsInBattle();
             for (stPlotInfo& page : pages) {
