@@ -1,7 +1,6 @@
 #include "layer/login/settings_files.h"
 
 #include "layer/login/login.h"
-
 #include "layer/login/settings_window_test.h"
 
 #include <filesystem>
