@@ -30,6 +30,12 @@ TouchResult press(Host& host, const std::string& path) {
         host.call([&] { box->click(); });
         return {};
     }
+    if (auto wnd = ZUTypeCast::castNodeToWindow(n); wnd && !ZUTypeCast::castNodeToButton(n)) {
+        // A touch on the window itself (a story window turning its pages): its touch hook.
+        bool took = false;
+        host.call([&] { took = wnd->touch(); });
+        return took ? TouchResult{} : "window " + path + " takes no touches";
+    }
     auto b = ZUTypeCast::castNodeToButton(n);
     if (!b) return "node " + path + " is a " + nodeKindName(n->kind()) + ", not a button";
     if (!b->getIsTouchEnabled()) return "button " + path + " takes no touches";

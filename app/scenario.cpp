@@ -268,6 +268,7 @@ struct Scenario::Player {
     void expectNode(Args a);
     void expectText(Args a);
     void expectMessage(Args a);
+    void expectTrace(Args a);
     void expectIndicator(Args a);
     void expectStack(Args a);
     void dump(Args) { out << driver::dump(host); }
@@ -284,6 +285,7 @@ struct Scenario::Player {
     bool started = false;
     size_t sentChecked = 0;      // requests already matched by a check
     size_t messagesChecked = 0;  // messages shown that a check has passed over
+    std::vector<std::string> traceUnchecked;  // trace lines since the last one a check matched
     int checksPassed = 0;
 };
 
@@ -312,6 +314,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"expect-node",      "PATH [visible|hidden|absent|kind=KIND]...", 1, kAny, Kind::Check, &Player::expectNode},
     {"expect-text",      "PATH \"TEXT\"",             2, 2,    Kind::Check,  &Player::expectText},
     {"expect-message",   "\"TEXT\"",                  1, 1,    Kind::Check,  &Player::expectMessage},
+    {"expect-trace",     "\"TEXT\"",                  1, 1,    Kind::Check,  &Player::expectTrace},
     {"expect-indicator", "shown|closed",              1, 1,    Kind::Check,  &Player::expectIndicator},
     {"expect-stack",     "TAG...",                    0, kAny, Kind::Check,  &Player::expectStack},
     {"dump",             "",                          0, 0,    Kind::Action, &Player::dump},
@@ -381,7 +384,12 @@ const Scenario::Player::Field Scenario::Player::kFields[] = {
 // clang-format on
 
 Scenario::Player::Player(std::ostream& o, const std::string& resourceDir) : out(o) {
-    host.onTrace = [this](const std::string& line) { out << "trace: " << line << '\n'; };
+    host.onTrace = [this](const std::string& line) {
+        out << "trace: " << line << '\n';
+        constexpr size_t kKept = 10000;  // as the host's own trace, the latest lines only
+        if (traceUnchecked.size() >= kKept) traceUnchecked.erase(traceUnchecked.begin(), traceUnchecked.begin() + kKept / 2);
+        traceUnchecked.push_back(line);
+    };
     host.senderState().onSent = [this](const SentRequest& r) { out << "sent: " << describe(r) << '\n'; };
     if (!host.loadResourcePack(resourceDir)) throw std::runtime_error("no resource pack at " + resourceDir);
     layer = std::make_unique<Layer>(host);
@@ -662,6 +670,13 @@ void Scenario::Player::expectMessage(Args a) {
     std::string actual;
     for (size_t i = messagesChecked; i < shown.size(); ++i) actual += (actual.empty() ? "message " : ", ") + driver::quote(shown[i]);
     throw CheckFailed{"message " + driver::quote(want), actual.empty() ? "no message shown" : actual};
+}
+
+void Scenario::Player::expectTrace(Args a) {
+    const std::string want = text(a[0]);
+    auto it = std::find(traceUnchecked.begin(), traceUnchecked.end(), want);
+    if (it == traceUnchecked.end()) throw CheckFailed{"trace " + driver::quote(want), "no such trace line since the last match"};
+    traceUnchecked.erase(traceUnchecked.begin(), it + 1);
 }
 
 void Scenario::Player::expectIndicator(Args a) {

@@ -262,6 +262,22 @@ TEST_F(ScenarioTest, TouchesAndScreenChecks) {
     expectReports("call demoOpen\n", cases, Scenario::kFailed);
 }
 
+TEST_F(ScenarioTest, ExpectTraceMatchesALineOnceAndAWindowTakesItsTouch) {
+    EXPECT_EQ(play("reply 4999 u16:1\n"
+                   "reply 4998 u16:1\n"
+                   "expect-trace \"reply type 4998 has no handler\"\n"),
+              Scenario::kPassed)
+        << output.str();
+    const LineReport cases[] = {
+        // The match moved past the earlier line as well.
+        {"expect-trace \"reply type 4999 has no handler\"",
+         "expected trace \"reply type 4999 has no handler\" / actual no such trace line since the last match"},
+        {"press 900", "expected press 900 / actual window 900 takes no touches"},
+    };
+    expectReports("call demoOpen\nreply 4999 u16:1\nreply 4998 u16:1\nexpect-trace \"reply type 4998 has no handler\"\n",
+                  cases, Scenario::kFailed);
+}
+
 TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     // Version 300 reads the old module list, which names no module.
     EXPECT_EQ(play("version 300\ncall demoSend\n"), Scenario::kFailed);

@@ -29,6 +29,10 @@ std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map) {
 
 void beginBattle() { hostTrace("host beginBattle()"); }
 
+void endBattle() { hostTrace("host endBattle()"); }
+
+void beginBossBattle(bool start) { hostTrace(start ? "host beginBossBattle(true)" : "host beginBossBattle(false)"); }
+
 void BattleFailure() { hostTrace("host BattleFailure()"); }
 
 BattleProcessor* BattleProcessor::getSingleton() {

@@ -62,5 +62,9 @@ private:
 // ---- the host's battle globals
 // Starts the pending battle of the map.
 void beginBattle();
+// Ends the battle on the map.
+void endBattle();
+// The boss fight's dialog opens (false) or ends (true); the fight starts on true.
+void beginBossBattle(bool start);
 // The host's clean-up after a lost battle (called when a map without battles has loaded).
 void BattleFailure();

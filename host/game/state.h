@@ -87,6 +87,21 @@ public:
     void cancelAutoFindRoad() { m_autoWalk = false; ++m_walkStops; }
     void stopAutoMove() { m_autoWalk = false; ++m_walkStops; }
     int walkStops() const { return m_walkStops; }
+    // The automatic walk's target and its start (host/game/hero_walk.cpp): the map, the point, the
+    // host's mode, the NPC to talk to (1 none) and the instance stage (0 none).
+    struct WalkTarget {
+        uint32_t map = 0;
+        int x = 0, y = 0, mode = 0;
+        uint32_t npc = 0, copy = 0;
+        bool operator==(const WalkTarget&) const = default;
+    };
+    void setAutoFindRoad(uint32_t map, int x, int y, int mode, uint32_t npc, uint32_t copy);
+    // Starts the walk to the target on the current map.
+    void doNextFindRoad();
+    void setAutoWork(bool on);
+    bool getAutoWork() const { return m_autoWork; }
+    const std::optional<WalkTarget>& getWalkTarget() const { return m_walkTarget; }
+    int walksStarted() const { return m_walksStarted; }
     // Stops the figure where it stands (any walk, not only the automatic one).
     void stopMove() { m_moving = false; ++m_moveStops; }
     int moveStops() const { return m_moveStops; }
@@ -160,6 +175,9 @@ private:
     bool m_inBattle = false, m_moving = false, m_autoWalk = false;
     int m_walkStops = 0;
     int m_moveStops = 0;
+    std::optional<WalkTarget> m_walkTarget;
+    bool m_autoWork = false;
+    int m_walksStarted = 0;
     int m_animation = 0;
     uint32_t m_lookFace = 0, m_horsePhoto = 0, m_superWeapon = 0;
 };
@@ -203,12 +221,18 @@ public:
     // The battle line-up (host/game/partners.h); the record is always there.
     const FormationInfo* getFormationInfo() const { return &m_formation; }
     FormationInfo& formationInfo() { return m_formation; }
+    // The map's NPCs and the hero's figure shown (true) or hidden; nothing before the first call.
+    void showOrHideNpc(bool show) { m_npcsShown = show; }
+    void showOrHideHero(bool show) { m_heroShown = show; }
+    std::optional<bool> npcsShown() const { return m_npcsShown; }
+    std::optional<bool> heroShown() const { return m_heroShown; }
 
 private:
     std::map<uint32_t, bool> m_open;
     std::map<uint32_t, UnlockInfo> m_records;
     uint32_t m_delType = 0;
     std::optional<int> m_shownPlayers;
+    std::optional<bool> m_npcsShown, m_heroShown;
     std::shared_ptr<ZUNode> m_battle;
     FormationInfo m_formation;
 };

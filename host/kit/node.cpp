@@ -338,6 +338,13 @@ NodePtr ZUListBox::getItemAtIndex(int index) const {
     return m_items[static_cast<size_t>(index)];
 }
 
+void ZUListBox::scrollToEnd() {
+    if (!m_onScrollToEnd) return;
+    auto keep = shared_from_this();
+    auto h = m_onScrollToEnd;
+    h(getTag());
+}
+
 bool ZUListBox::selectByTouch(int index) {
     NodePtr item = getItemAtIndex(index);
     if (!item) return false;

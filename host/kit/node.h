@@ -448,12 +448,20 @@ public:
     // then the touched one is selected and gets the selected handler (false when there is no
     // such item).
     bool selectByTouch(int index);
+    // The player scrolled to the end of the list: the handler gets the list's tag.
+    void luaSetSelectorOnScrollToEnd(ClickHandler h) { m_onScrollToEnd = std::move(h); }
+    void scrollToEnd();
+    // The point of the content shown at the box's origin.
+    void setOffset(ZUPoint p) { m_offset = p; }
+    ZUPoint getOffset() const { return m_offset; }
 
 private:
     std::vector<NodePtr> m_items;
     int m_selected = -1;
     int m_nextTag = 0;
     ItemHandler m_onSelected, m_onUnselected;
+    ClickHandler m_onScrollToEnd;
+    ZUPoint m_offset;
 };
 
 using PageHandler = std::function<void(int tag, int pageIndex)>;

@@ -28,10 +28,13 @@ public:
     void setVerbatimText(const std::string& text, bool verbatim, double interval);
     // Runs when the run ends by itself (not when it is stopped).
     void luaDialogueEnd(std::function<void()> h) { m_onEnd = std::move(h); }
-    // Shows the rest of the text at once.
-    void stopVerbatim() {
+    // Shows the rest of the text at once: false when that cut the letter-by-letter run short,
+    // true when the text already stood whole.
+    bool stopVerbatim() {
+        const bool whole = !m_running;
         cancelRun();
         m_running = false;
+        return whole;
     }
     bool isVerbatimRunning() const { return m_running; }
     const std::string& getText() const { return m_text; }

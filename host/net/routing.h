@@ -41,3 +41,5 @@ inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code s
 // skills: the server asks for a shortage prompt (no body read)
 inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little money
 inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots
+// quests (posted by the quest hub itself, from _MSG_ACTQUEST 38)
+inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the main-quest guide record

@@ -15,6 +15,7 @@ ZUScale gUIScale() {
     return {s.uiScaleX, s.uiScaleY};
 }
 double getFontSize(double designSize) { return designSize * settings().uiScaleY; }
+double gDefaultFontSize() { return getFontSize(settings().fontSize); }
 std::string getDefaultFontName() { return settings().fontName; }
 int getScreenWidth() { return settings().screenWidth; }
 int getScreenHeight() { return settings().screenHeight; }

@@ -16,6 +16,8 @@ struct ZUScale {
 ZUScale gUIScale();
 // A design font size as the device's font size: the size times the vertical UI scale.
 double getFontSize(double designSize);
+// The default font's size on the device (the host's gDefaultFontSize).
+double gDefaultFontSize();
 std::string getDefaultFontName();
 // The device screen, in the host's screen units.
 int getScreenWidth();

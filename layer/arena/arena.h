@@ -9,3 +9,6 @@ void challengeView_sendData();
 // Challenges the player (_MSG_USERINFO USERINFO_SENDOUTCHALLENGER with the id) and shows the busy
 // indicator.
 void send_Dekaron(uint32_t playerId);
+// Asks the arena data (_MSG_ARENA ARENASCRITP_RANK_INFO, no busy indicator); the last reply
+// opens the arena window 1012.
+void ArenaController_openWnd();

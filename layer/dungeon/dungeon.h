@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include <cstdint>
 
 class ZUDataTransStream;
 
@@ -42,7 +45,17 @@ void setIsFirstRemoveTrue();
 // Opens the instance window on a kind of instance (1 the story instances).
 void showGameCopyWnd(int kind);
 
-// ---- called by the battle-honour prompt
-// Opens the main-story instance window 2023 on the stage the host remembered for the hero; it may
-// open nothing, so callers look for controller 2023 afterwards.
+// ---- called by the quest walks, the daily quest and the story dialog
+// The token and seal counts of the instance window: _MSG_INSTANCE ACTION_UNPARALLELED_INFO, no
+// fields, no busy indicator.
+inline constexpr uint32_t ACTION_UNPARALLELED_INFO = 52;
+void GameCopySendUnparalleledMsg();
+// Opens the instance window on a map group, an instance type and a stage; true when it opened,
+// false when it could not, nothing on the prison map.
+std::optional<bool> GameCopyController_showGameCopyWnd(uint32_t mapGroup, int copyType, uint32_t stageId);
+// Marks that the next instance window is opened by path-finding.
+void GameCopyController_AutoFindLoad();
+// Opens the main-story instance window on the stage the host remembered.
 void GameCopyConstroller_showWnd();
+// The battle's settlement: sends the settlement request and opens its window; gives 1.
+int BattleRewards_showBattleRewardsWnd();

@@ -157,7 +157,9 @@
 #define COMMANDS_UNLOCK_TYPES(X)                                                                 \
     X(UNLOCK_TYPE_TYPE1, 1) /* daily salary */                                                   \
     X(UNLOCK_TYPE_TYPE2, 2) /* good deeds */                                                     \
+    X(UNLOCK_TYPE_TYPE3, 3) /* drinking with friends */                                          \
     X(UNLOCK_TYPE_TYPE4, 4) /* warrior souls */                                                  \
+    X(UNLOCK_TYPE_TYPE5, 5) /* the treasure merchant */                                          \
     X(UNLOCK_TYPE_AREAN, 6) /* challenge hub and arena; UNLOCK_TYPE_TYPE6 below is the same */   \
     X(UNLOCK_TYPE_TYPE7, 7)                                                                      \
     X(UNLOCK_TYPE_TYPE8, 8) /* daily activity */                                                 \
@@ -165,6 +167,11 @@
     X(UNLOCK_TYPE_TYPE10, 10)                                                                    \
     X(UNLOCK_TYPE_TYPE12, 12)                                                                    \
     X(UNLOCK_TYPE_TYPE13, 13)                                                                    \
+    X(UNLOCK_TYPE_TYPE34, 34)                                                                    \
+    X(UNLOCK_TYPE_TYPE89, 89)                                                                    \
+    X(UNLOCK_TYPE_TYPE111, 111)                                                                  \
+    X(UNLOCK_TYPE_TYPE112, 112)                                                                  \
+    X(UNLOCK_TYPE_TYPE113, 113) /* recharge rewards */                                           \
     X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 17)                                                          \
     X(UNLOCK_TYPE_WOLRD_BOSS, 19) /* world activities */                                         \
     X(UNLOCK_TYPE_MAIL, 22)                                                                      \
@@ -245,7 +252,15 @@
     X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */                                \
     X(UNLOCK_TYPE_TRAIN, 257) /* attribute training */                                           \
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
-    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */
+    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
+    /* the daily activities of the liveness page */                                             \
+    X(UNLOCK_TYPE_ESCORT_TYPE, 270)                                                              \
+    X(UNLOCK_TYPE_TRIBE_CAMPAIGN_FATTY, 271)                                                     \
+    X(UNLOCK_TYPE_DAYBREAK, 272)                                                                 \
+    X(UNLOCK_TYPE_KNOCK, 273)                                                                    \
+    X(UNLOCK_TYPE_CLEARANCE, 274)                                                                \
+    X(UNLOCK_TYPE_MORALE_TRAIN, 275)                                                             \
+    X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -43,9 +43,22 @@ protected:
         for (int tag : {1005, 1006, 1007, 1008}) shown.push_back(node("5918-5932-" + std::to_string(tag))->getIsVisible());
         return shown;
     }
+    // The quest module's quick list as the server sends it: a new list (44) and one part (42) of
+    // `entries` quests on a map the hero is not on. Without a count the quest module stays
+    // unloaded, and there is no list.
     void setQuickList(std::optional<size_t> entries) {
-        auto& list = pending::store<std::optional<QuickQuestList>>("Task_getM_TaskCurQuestQuickListFun");
-        list = entries ? std::optional<QuickQuestList>(QuickQuestList(*entries)) : std::nullopt;
+        if (!entries) return;
+        if (!layer->findModule("Task")) loadModules({"Task"});
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+        BodyBuilder part;
+        part.u16(42).u8(static_cast<uint32_t>(*entries));
+        for (size_t i = 0; i < *entries; ++i)
+            part.u32(static_cast<uint32_t>(100 + i)).u16(1).u8(2).u8(1).u8(0).u8(0).u8(1).u32(9900).u16(1).u16(1)
+                .u32(0).u32(0).str("Quest").u32(1).str("");
+        reply(_MSG_ACTQUEST, part);
+        const QuickQuestList* list = Task_getM_TaskCurQuestQuickListFun();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->size(), *entries);
     }
 };
 
@@ -215,8 +228,9 @@ TEST_F(MapHooksTest, LeavingACampaignBringsTheTopButtonsBackByTheQuickQuestList)
         std::optional<size_t> quickEntries;
         std::vector<bool> shown;
     };
-    for (const Case& c : {Case{2, {false, false, true, false}}, Case{4, {true, true, true, true}},
-                          Case{std::nullopt, {true, true, true, true}}}) {
+    // No quest module first: once loaded it stays.
+    for (const Case& c : {Case{std::nullopt, {true, true, true, true}}, Case{2, {false, false, true, false}},
+                          Case{4, {true, true, true, true}}}) {
         enterMap(MAPTYPE_SYN_CAMPAIGN_WAR);
         EXPECT_EQ(topButtonsShown(), (std::vector<bool>{false, false, false, false}));
         setQuickList(c.quickEntries);

@@ -11,7 +11,7 @@ namespace {
 
 class LevelGuideTest : public GuideWindowsTest {
 protected:
-    void SetUp() override { load({"LevelFunGuide"}); }
+    void SetUp() override { load({"LevelFunGuide", "Task"}); }
 
     struct Entry {
         uint16_t flag;
@@ -130,11 +130,11 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
         guid(list(entries(1)));
         answer(c.index);
         EXPECT_EQ(onStack(kLevelGuideWndTag), 0);
-        EXPECT_EQ(called("createTaskWnd()"), c.questLog);
+        EXPECT_EQ(onStack(1000), c.questLog ? 1 : 0) << "the quest log";
+        removeWindowCtrlByTag(1000);
     }
-    host.traceLog().clear();
     answer(USERGUIDLEV_TASK_BRANCH);  // with no window open it still leads on
-    EXPECT_TRUE(called("createTaskWnd()"));
+    EXPECT_EQ(onStack(1000), 1);
 }
 
 TEST_F(LevelGuideTest, AListArrivingWhileTheWindowIsOpenFillsThatWindowAgain) {

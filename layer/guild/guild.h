@@ -8,3 +8,7 @@ void open_SocietyScreen();
 // ---- called by the main screen
 // True when the guild button should be lit.
 bool getBrightFlagForTribe();
+
+// ---- called by the daily window's liveness page
+// Asks the guild activities; the reply closes the top window and opens window 4421.
+void SocietyMainLayer_activityButtonAction();

@@ -6,3 +6,4 @@
 void open_SocietyScreen() { pending::called("open_SocietyScreen"); }
 
 bool getBrightFlagForTribe() { return pending::answerBool(pending::called("getBrightFlagForTribe"), false); }
+void SocietyMainLayer_activityButtonAction() { pending::called("SocietyMainLayer_activityButtonAction"); }

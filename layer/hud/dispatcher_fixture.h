@@ -19,6 +19,8 @@ protected:
         host.settings().loadAni = clientVersion() + 175;
         MainScreenTest::SetUp();
         loadModules({"ActivitiesPrompted", "MainInterfaceServices", "BeginnerGuide"});
+        // Quests are built: the task buttons, the quest log and the daily-quest query are real.
+        loadModules({"Task", "TaskForDay"});
         // Friends and mail are built: their openers are real (the mail function stays locked
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",

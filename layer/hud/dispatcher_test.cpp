@@ -59,8 +59,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop.SendCloseEffect()", "allshop.showWnd()"}, {}, false},
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
-        {MAINBTN_TASK, {"Task_onMainInterfaceBtnClick(1007)"}, {}, false},
-        {MAINBTN_QUEST_LOG, {"createTaskWnd()"}, {}, true},
+        {MAINBTN_TASK, {}, {}, false},  // no quick quest yet (TheTaskButtonWalksToTheFirstQuickQuest)
+        {MAINBTN_QUEST_LOG, {}, {"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}, true},
         {MAINBTN_REWARD,
          {"GetPrice.showGetPriceWnd()", "GetPrice.init()"},
          {},
@@ -80,8 +80,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {UNLOCK_TYPE_DEVIL_COPY, {"challengeView_sendData()"}, {}, false},
         {UNLOCK_TYPE_HERO_COPY, {"challengeView_sendData()"}, {}, false},
-        {UNLOCK_TYPE_EVERYDAYE_TASK, {"TaskForDay_sendEverydayTask()"}, {}, true},
-        {UNLOCK_TYPE_TYPE8, {"TaskForDay_sendEverydayTask()"}, {}, true},
+        {UNLOCK_TYPE_EVERYDAYE_TASK, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
+        {UNLOCK_TYPE_TYPE8, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
         {UNLOCK_TYPE_TYPE2, {"GoodDeed_sendData(nil)"}, {}, false},
         {UNLOCK_TYPE_RANK, {"RankInt_sendData()"}, {}, true},
         {UNLOCK_TYPE_AREAN, {"challengeView_sendData()"}, {}, true},
@@ -325,7 +325,20 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     ZUActivityIndicator::close();  // the mailbox waits for its first page
     press("5918-5933-1-" + std::to_string(UNLOCK_TYPE_HORSE));
     press("5918-5933-2-1009");
-    EXPECT_EQ(calls(), (Calls{"Mounts.reqWndMsg()", "createTaskWnd()"}));
+    EXPECT_EQ(calls(), (Calls{"Mounts.reqWndMsg()"}));
+    EXPECT_EQ(stackTags(), (std::vector<int>{8006, 1000})) << "the quest log";
+}
+
+TEST_F(Dispatcher, TheTaskButtonWalksToTheFirstQuickQuest) {
+    host.mapInfo().setMapID(1010105);
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(43).u8(1).u32(7).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100)
+                             .u16(30).u16(40).u32(0).u32(20001).str("Road").u32(1).str(""));
+    hero().setLevel(40);  // no walk of its own
+    click(MAINBTN_TASK);
+    ASSERT_TRUE(hero().getWalkTarget());
+    EXPECT_EQ(*hero().getWalkTarget(), (Hero::WalkTarget{1010100, 30, 40, 0, 20001, 0}));
+    EXPECT_EQ(hero().walksStarted(), 1);
 }
 
 TEST_F(Dispatcher, SettingsButtonOpensTheAccountWindow) {

@@ -323,6 +323,12 @@ void showTipForTribe();
 // The tip's button: removes the tip and opens the army group's screen through the dispatcher.
 void onClickTribeTip();
 
+// ---- the world map and the function-open tip, for the quest walks and the story dialog
+// Opens the world map aimed at the area (world_map.h).
+void WorldMapController_pathfinding(uint32_t areaId);
+// Opens the waiting function-open tip, when one waits (unlock_tip.h).
+void showNewFunOpenAnimation();
+
 // ---- level-up effects (level_up.h): the reply _MSG_LEVELUP
 
 // Its actions: the hero's level-up, a partner's level-up, the analytics report.

@@ -170,12 +170,6 @@ protected:
         forget();
     }
     NodePtr task() { return node("5918-5932-1007"); }
-    void guideData(std::optional<std::string> foreground, std::optional<int64_t> mark,
-                   std::optional<std::string> background = std::nullopt) {
-        if (foreground) pending::setAnswer("getbtnProspectImg()", *foreground);
-        if (mark) pending::setAnswer("getbtnProspectImgMark()", *mark);
-        if (background) pending::setAnswer("getbtnBackgroundImg()", *background);
-    }
     std::vector<std::string> images() {
         std::vector<std::string> out;
         for (const auto& c : task()->getChildren())
@@ -187,28 +181,11 @@ protected:
     }
 };
 
-TEST_F(TaskButtonFace, AnEmptyForegroundWithAFloorShowsThatCellOfTheStrip) {
-    guideData("", 3, "img/taskbg.png");
-    redraw();
-    ASSERT_EQ(images(), (std::vector<std::string>{RES(hud::kTaskFloorStrip), RES(hud::kTaskButtonOverlay)}));
-    auto cell = ZUTypeCast::castNodeToImage(task()->getChildren().front());
-    ASSERT_TRUE(cell->hasRealRect());
-    EXPECT_EQ(cell->getRealRect().origin, (ZUPoint{104, 0}));
-    EXPECT_EQ(cell->getRealRect().size, (ZUSize{52, 32}));
-    EXPECT_EQ(ZUTypeCast::castNodeToButton(task())->getBackgroundImage(), "img/taskbg.png");
-    EXPECT_EQ(calls().back(), "freeBtntmp()");
-}
-
-TEST_F(TaskButtonFace, AForegroundPathWinsOverTheFloor) {
-    guideData("img/task.png", 3);
-    redraw();
-    EXPECT_EQ(images(), (std::vector<std::string>{RES("img/task.png"), RES(hud::kTaskButtonOverlay)}));
-}
+// A look with a foreground or a floor comes only from the quest module's guide data: those
+// faces are checked in layer/quest/thread_guide_test.cpp, which can set it.
 
 TEST_F(TaskButtonFace, NoForegroundOrNoFloorShowsOnlyTheOverlay) {
-    redraw();
-    EXPECT_EQ(images(), std::vector<std::string>{RES(hud::kTaskButtonOverlay)});
-    guideData("", 0);
+    loadModules({"ThreadGuide"});  // the real guide data: no look for the whole run
     redraw();
     EXPECT_EQ(images(), std::vector<std::string>{RES(hud::kTaskButtonOverlay)});
 }

@@ -212,3 +212,5 @@ void onRegisterPageButton(int tag) {
     login->luasaveResterData(account->getContentText(), password->getContentText(), super->getContentText());
     login->processMACRegister(account->getContentText(), password->getContentText());
 }
+
+int AccountController_getShowPlayerNum() { return readDisplayCount().value_or(kDefaultDisplayCount); }

@@ -16,7 +16,10 @@ namespace {
 
 class AfterLoadTest : public StartupTest {
 protected:
-    void loadFlow(int clientVersion = 400) { load({"LoadingScreen", "OpenAnimation"}, clientVersion); }
+    void loadFlow(int clientVersion = 400) {
+        load({"LoadingScreen", "OpenAnimation", "PlotDailog"}, clientVersion);
+        questOnThisMap();
+    }
     // One map load with its loading screen, up to the tick before the screen goes.
     void loadMap(uint64_t kind) {
         host.mapInfo().setMapKind(kind);
@@ -67,13 +70,16 @@ const auto autoFightGuideTakesOver = [] {
 const char* const kGuide = "battle createDaZhaoGuide()";
 const char* const kPlainTime = "battle setAllTime()";
 const char* const kBossTime = "battle setAllTime(1)";
+// The hero heads for the first quick quest (the fixture's list).
+const char* const kWalkTarget = "hero setAutoFindRoad(1010100, 30, 40, 0, 20001, 0)";
+const char* const kWalk = "hero doNextFindRoad()";
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, AfterLoadByMapKind,
     ::testing::Values(
-        MapCase{"Town", MAPTYPE_BATTLE_DISABLE, {}, {"host BattleFailure()", "pending: Task_autoFindRoad()"}},
+        MapCase{"Town", MAPTYPE_BATTLE_DISABLE, {}, {"host BattleFailure()", kWalkTarget, kWalk}},
         MapCase{"TownThatIsAlsoACopy", MAPTYPE_BATTLE_DISABLE | MAPTYPE_COPYMAP, {},
-                {"host BattleFailure()", "pending: Task_autoFindRoad()"}},
+                {"host BattleFailure()", kWalkTarget, kWalk}},
         MapCase{"NewbieCopy", MAPTYPE_NEWBIE_COPY, {}, {"battle setGoStatus(true)", kGuide}},
         MapCase{"BossMap", MAPTYPE_BOSS_MAP, {}, {kBossTime, kGuide}},
         MapCase{"SingleTreeMap", MAPTYPE_SINGLE_TREE_MAP, {}, {kBossTime, kGuide}},
@@ -83,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {kBossTime, "battle claerReviveCountDown()", kGuide}},
         MapCase{"BossMapWithABegunMark", MAPTYPE_BOSS_MAP, callBossBegun, {kBossTime, kGuide}},
         MapCase{"PassThrough", MAPTYPE_THROUGH_MAP, {}, {kPlainTime, kGuide}},
-        MapCase{"Copy", MAPTYPE_COPYMAP, {}, {"pending: PlotDailog_showPlotDailog()", "host beginBattle()", kGuide}},
+        // No before-battle story: the story dialog ends at once and its end begins the battle.
+        MapCase{"Copy", MAPTYPE_COPYMAP, {}, {"host beginBattle()", kGuide}},
         MapCase{"CopyWithAutoFightGuide", MAPTYPE_COPYMAP, autoFightGuideTakesOver, {"battle setGoStatus(true)", kGuide}},
         MapCase{"OneAgainstMany", MAPTYPE_YIQIDQFIELD_MAP, {}, {kPlainTime, kGuide}},
         MapCase{"OtherMap", 0, {}, {kPlainTime, kGuide}},
@@ -104,7 +111,7 @@ TEST_F(AfterLoadTest, BelowVersion340OnlyTheLevelUpAndTheTownBranchRun) {
     EXPECT_EQ(teardown(), kHead);
     loadMap(MAPTYPE_BATTLE_DISABLE);
     std::vector<std::string> town = kHead;
-    town.insert(town.end(), {"host BattleFailure()", "pending: Task_autoFindRoad()"});
+    town.insert(town.end(), {"host BattleFailure()", kWalkTarget, kWalk});
     EXPECT_EQ(teardown(), town);
 }
 

@@ -15,6 +15,9 @@ void showAccountWnd();
 // Sends the flag and shows the waiting indicator; below client version 350 shows "str9236" instead.
 // Nothing without a flag.
 void AccountController_sendOtherUserLookUnableCheckFlag(std::optional<int> flag);
+// The display count of other players that "otherSetting" holds (20 when it is missing or short),
+// which the map shows again after a story dialog.
+int AccountController_getShowPlayerNum();
 // The visibility toggle: the currency panel's button 12 on every press, the first-login check with 999.
 void AccountController_ShowOrHide(int tag);
 

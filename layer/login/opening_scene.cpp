@@ -15,6 +15,7 @@
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/first_battle_panel.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
@@ -52,7 +53,6 @@ constexpr double kStoryTextMaxWidth = 320;  // times the vertical UI scale
 constexpr double kStoryTextBottom = 43;
 constexpr double kStoryTextGap = 10;        // times the horizontal UI scale
 constexpr uint8_t kFirstStartMarker = 3;
-constexpr ZUColor kGuideLayerColour{0, 0, 0, 220};
 constexpr ZUPoint kPointerFrom{38, 17};
 constexpr ZUPoint kPointerTo{38, 24};
 constexpr double kPointerSwingSeconds = 0.2;
@@ -273,37 +273,8 @@ void OpenAnimation::showGuideWnd() {
     if (battle->getChildByTag(kGuideTipTag)) return;  // once per battle
 
     const ZUSize screen = SCREEN_SIZE();
-    const ZUSize area = battle->getContentSize();
-    const ZUPoint centre{area.width / 2, area.height / 2};
-
-    auto tip = newPanel(kGuideTipTag, 260, 50, ZUDragNode::EnumFrameTypeRound);
-    tip->setIsVisible(false);
-    tip->setAnchorPoint(ANCHOR_CENTER);
-    tip->setPosition(centre.x, centre.y + SY(100));
-    auto tipLabel = newLabel(L("str0445"), 13);
-    tipLabel->setTag(kGuideTipLabelTag);
-    tipLabel->setAnchorPoint(ANCHOR_CENTER);
-    tipLabel->setPosition(tip->getContentSize().width / 2, tip->getContentSize().height / 2);
-    tip->addChild(tipLabel);
-    battle->addChild(tip, Max_Int, kGuideTipTag);
-
-    if (!battle->getChildByTag(kGuideCoverTag)) {
-        auto cover = ZUWindow::window();
-        cover->setContentSize(screen);
-        cover->setFrameVisibled(false);
-        cover->setCloseButtonVisibled(false);
-        cover->setBackButtonVisibled(false);
-        cover->setAnchorPoint(ANCHOR_CENTER);
-        cover->setPosition(centre);
-        battle->addChild(cover, Max_Int, kGuideCoverTag);
-    }
-    if (battle->getChildByTag(kGuideLayerTag)) return;
-    auto layer = ZUNode::node();
-    layer->setContentSize(screen);
-    layer->setBackgroundColor(kGuideLayerColour);
-    layer->setAnchorPoint(ANCHOR_CENTER);
-    layer->setPosition(centre);
-    battle->addChild(layer, Max_Int, kGuideLayerTag);
+    std::shared_ptr<ZUNode> layer = addFirstBattlePanel(*battle);
+    if (!layer) return;
 
     auto picture = NewImageNode(kGuidePictureImage);
     if (picture) {
@@ -333,13 +304,7 @@ void OpenAnimation::showGuideWnd() {
 void OpenAnimation::OnCheck() {
     auto battle = battleManager();
     if (!battle) return;
-    if (NodePtr layer = battle->getChildByTag(kGuideLayerTag)) {
-        layer->setBackgroundColor(color_transparent);
-        layer->removeChildByTag(kGuidePictureTag);
-        layer->removeChildByTag(kGuideConfirmTag);  // where it stood without a picture
-        battle->removeChildByTag(kGuideLeftoverTag);
-    }
-    battle->removeChildByTag(kGuideCoverTag);
+    clearFirstBattlePanel(*battle);
     battle->setGoStatus(false);
 }
 

@@ -1,5 +1,6 @@
 #include "layer/login/settings_files.h"
 
+#include "layer/login/login.h"
 #include "layer/login/settings_window_test.h"
 
 #include <filesystem>
@@ -109,6 +110,14 @@ TEST_F(SettingsFilesTest, SavedLoginRecordsByIndex) {
     writeFile(kSavedLoginFile, {});
     ASSERT_TRUE(getUserLoginInfoIndex(0));
     EXPECT_EQ(getUserLoginInfoIndex(0)->nLine, -1);
+}
+
+TEST_F(SettingsFilesTest, TheShownPlayerCountIsTheFilesOr20) {
+    EXPECT_EQ(AccountController_getShowPlayerNum(), 20) << "no file";
+    ASSERT_TRUE(saveDisplayCount(5));
+    EXPECT_EQ(AccountController_getShowPlayerNum(), 5);
+    host.resources().setDocumentsPresent(false);
+    EXPECT_EQ(AccountController_getShowPlayerNum(), 20) << "no documents folder";
 }
 
 }  // namespace

@@ -78,10 +78,12 @@ TEST_F(WelcomeTest, TheStartButtonClosesThenPointsAtTheFirstQuestAndMarksTheWelc
     EXPECT_TRUE(node("4424-10001-10005-0-10006-10007")) << "the pointer rides on the button";
     NodePtr task = taskButtonWithPointer();
     task->removeAllChildrenWithCleanup();
+    questOnThisMap();
     clearActions();
     press("4424-10001-10005");
     EXPECT_EQ(stackTags(), std::vector<int>{});
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: Task_onMainInterfaceBtnClick(1007)"}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"hero setAutoFindRoad(1010100, 30, 40, 0, 20001, 0)",
+                                                   "hero doNextFindRoad()"}));
     // The task pointer was asked for while the welcome still counted as open: none goes up.
     EXPECT_EQ(task->getChildrenCount(), 0u);
     EXPECT_TRUE(FirstLoginVeiw_getIsClose());

@@ -50,3 +50,8 @@ void showVIPrechargeableWnd();
 int64_t chargeFirst_getMyCutWillFlag();
 // Asks the cut-will token's state.
 void zhanJiangLing_sendZhanJiangLingMsg();
+
+// ---- called by the daily window and the VIP prompts
+// The recharge entry: on a PvP map from client version 365 "str9366", else the host's recharge
+// window.
+void showVIPrechargeableWnd();

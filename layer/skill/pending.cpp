@@ -17,3 +17,5 @@ NodePtr getskill_initControl(const std::string& keyText, uint32_t n1, uint32_t n
     wnd->addChild(confirm, 0, 14);
     return wnd;
 }
+void SkillNode1_clearPageRefs() { pending::called("SkillNode1.clearPageRefs"); }
+void SkillNode1_wndClose() { pending::called("SkillNode1.wndClose"); }

@@ -59,3 +59,10 @@ void SkillView_TipShow(int kind);
 // (its picture "skill/<text>.png"), the image ids of the skill's pictures and the key; its confirm
 // button 14 calls Gui_SkillMoveAction. Null when the window cannot be made.
 NodePtr getskill_initControl(const std::string& keyText, uint32_t n1, uint32_t n2, uint32_t n3, uint32_t n4, uint32_t key);
+
+// ---- called by the daily window
+// The skill page's node references inside the role window 2011; a feature that removes 2011
+// forgets them (SkillNode1_clearPageRefs) before it calls SkillNode1_wndClose.
+void SkillNode1_clearPageRefs();
+// Forgets the skill page's data and releases its page panel.
+void SkillNode1_wndClose();

@@ -5,3 +5,4 @@
 
 void treasure::showTreasureWnd() { pending::called("treasure.showTreasureWnd"); }
 void Mystical::refreshRobTimes() { pending::called("Mystical.refreshRobTimes"); }
+void treasure::openTreasureShop() { pending::called("treasure.openTreasureShop"); }

@@ -5,6 +5,8 @@
 namespace treasure {
 // Opens the treasure window 7021.
 void showTreasureWnd();
+// Asks the treasure merchant's goods (below client version 340 "str9236").
+void openTreasureShop();
 }  // namespace treasure
 
 namespace Mystical {

@@ -43,16 +43,27 @@ protected:
     }
 
     // What the layer asked of others since the last clearActions, in order: stand-ins of other
-    // subsystems ("pending: f(x)"), the battle ("battle f()"), host globals ("host f()") and
-    // analytics ("ZUPay ...").
+    // subsystems ("pending: f(x)"), the battle ("battle f()"), host globals ("host f()"), the
+    // hero's walks ("hero f()") and analytics ("ZUPay ...").
     std::vector<std::string> actions() {
         std::vector<std::string> out;
         for (const std::string& line : host.traceLog())
-            for (const char* prefix : {"pending: ", "battle ", "host ", "ZUPay "})
+            for (const char* prefix : {"pending: ", "battle ", "host ", "hero ", "ZUPay "})
                 if (line.starts_with(prefix)) out.push_back(line);
         return out;
     }
     void clearActions() { host.traceLog().clear(); }
+    // Loads the quest hub and gives it a quick list of one quest at NPC 20001 on this map's group
+    // (1010100): the quest the hero's walks head for.
+    void questOnThisMap() {
+        loadModules({"Task"});
+        host.mapInfo().setMapID(1010105);
+        host.hero().setLevel(40);  // the list's arrival walks nobody
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(42).u8(1).u32(7).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100)
+                                 .u16(30).u16(40).u32(0).u32(20001).str("Road").u32(1).str(""));
+        host.hero().setLevel(1);
+    }
     // How many times the action was asked for since the last clearActions.
     int count(const std::string& action) {
         int n = 0;

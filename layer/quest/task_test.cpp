@@ -1,0 +1,281 @@
+// The quest hub's replies and the main screen's quest buttons with their walks.
+#include "layer/quest/task.h"
+
+#include "layer/quest/quest_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Task& hub() { return *layerModule<Task>(); }
+
+std::vector<uint32_t> idsOf(const std::vector<stQuestListInfo>& list) {
+    std::vector<uint32_t> out;
+    for (const auto& q : list) out.push_back(q.idQuest);
+    return out;
+}
+
+std::vector<uint32_t> quickIds() {
+    std::vector<uint32_t> out;
+    for (const auto& e : *Task_getM_TaskCurQuestQuickListFun()) out.push_back(e.idQuest);
+    return out;
+}
+
+// ---- the hub
+
+using HubTest = QuestTest;
+
+TEST_F(HubTest, ListPartsMergeInPlaceByIdAndEndPartsToo) {
+    struct Case {
+        uint32_t sub;
+        bool accepted;
+    };
+    for (const Case c : {Case{22, false}, Case{40, false}, Case{35, false}, Case{41, false}, Case{23, true}, Case{36, true}}) {
+        SCOPED_TRACE(c.sub);
+        hub().m_TaskAlreadyAcceptPage.clear();
+        hub().m_TaskCanAcceptPage.clear();
+        ListQuest a{.id = 10, .name = "A"}, b{.id = 20, .name = "B"}, c2{.id = 30, .name = "C"};
+        reply(_MSG_ACTQUEST, listPart(c.sub, {a, b}));
+        ListQuest bAgain{.id = 20, .name = "B2", .status = 3};
+        reply(_MSG_ACTQUEST, listPart(c.sub, {bAgain, c2}));
+        const auto& list = c.accepted ? hub().m_TaskAlreadyAcceptPage : hub().m_TaskCanAcceptPage;
+        EXPECT_EQ(idsOf(list), (std::vector<uint32_t>{10, 20, 30}));
+        EXPECT_EQ(list[1].szQuestName, "B2");
+        EXPECT_EQ(list[1].ucQuestStatus, 3);
+        EXPECT_FALSE(indicatorShown());
+    }
+    EXPECT_EQ(hub().m_taskNum, 2) << "the records of the last accepted part";
+}
+
+TEST_F(HubTest, AQuickListInPartsHoldsEveryPartInOrderAnd44AloneEmptiesIt) {
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    reply(_MSG_ACTQUEST, quickPart(42, {{.id = 1}, {.id = 2}}));
+    reply(_MSG_ACTQUEST, quickPart(42, {{.id = 3}}));
+    reply(_MSG_ACTQUEST, quickPart(43, {{.id = 4}}));
+    EXPECT_EQ(quickIds(), (std::vector<uint32_t>{1, 2, 3, 4}));
+    reply(_MSG_ACTQUEST, quickPart(42, {{.id = 5}}));  // no 44 before it: appended
+    EXPECT_EQ(quickIds(), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+    const std::string captionBefore = text("5918-5932-1007-99");
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    EXPECT_TRUE(Task_getM_TaskCurQuestQuickListFun()->empty());
+    EXPECT_EQ(text("5918-5932-1007-99"), captionBefore) << "the main screen is not touched";
+}
+
+TEST_F(HubTest, TheLastChangedQuestSetsTheSweepCountFromItsQuickEntry) {
+    struct Case {
+        uint8_t cur, need;
+        int64_t sweeps;
+    };
+    for (const Case c : {Case{2, 5, 3}, Case{5, 5, 0}, Case{7, 5, 0}}) {
+        SCOPED_TRACE(c.cur);
+        CopyQuest_setNeedCopySweepInfo(std::nullopt);
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(52).u8(2).u32(100).u8(2).u32(200).u8(2));
+        EXPECT_EQ(hub().m_nTempQuest, 200u);
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+        reply(_MSG_ACTQUEST, quickPart(43, {{.id = 100, .cur = 0, .need = 9}, {.id = 200, .cur = c.cur, .need = c.need}}));
+        EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), c.sweeps);
+        EXPECT_EQ(hub().m_nTempQuest, std::nullopt);
+    }
+    EXPECT_EQ(CActQuestMgr::getSingleton()->questStatus(200), 2u);
+}
+
+TEST_F(HubTest, EveryFlagGroupGoesToTheQuestManagerAsTenParameters) {
+    BodyBuilder flags;
+    flags.u16(51).u8(2);
+    for (uint32_t group : {1u, 2u}) {
+        flags.u32(7).u32(group);
+        for (uint32_t p = 1; p <= 10; ++p) flags.u32(group * 100 + p);
+    }
+    reply(_MSG_ACTQUEST, flags);
+    const auto calls = traced("quests AddQverFlag");
+    ASSERT_EQ(calls.size(), 20u);
+    EXPECT_EQ(calls.front(), "quests AddQverFlag(7, 1, 1, 101, true)");
+    EXPECT_EQ(calls[9], "quests AddQverFlag(7, 1, 10, 110, true)");
+    EXPECT_EQ(calls.back(), "quests AddQverFlag(7, 2, 10, 210, true)");
+    host.traceLog().clear();
+    BodyBuilder shown;
+    shown.u16(53).u8(1).u32(8).u32(3);
+    for (uint32_t p = 1; p <= 10; ++p) shown.u32(p);
+    reply(_MSG_ACTQUEST, shown);
+    EXPECT_EQ(traced("quests AddQverFlag").back(), "quests AddQverFlag(8, 3, 10, 10, false)");
+    // A group cut short is not handed on.
+    host.traceLog().clear();
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(53).u8(1).u32(8).u32(3).u32(1));
+    EXPECT_TRUE(traced("quests").empty());
+}
+
+TEST_F(HubTest, EffectsNextQuestAndIgnoredReplies) {
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(33));
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(34));
+    EXPECT_EQ(traced("effect "), (std::vector<std::string>{"effect createShowedEffect(1007, 1007, 240, 250)",
+                                                          "effect createShowedEffect(1008, 1008, 240, 250)"}));
+    host.resources().addVirtualFile("instance/9.png");
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(50).str("Dragon").u32(35).u32(9));
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9169") + "Dragon" + L("str6196"));
+    EXPECT_EQ(hub().stNextQuest.nLev, 35);
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(50));  // an absent name: the two texts alone
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9169") + L("str6196"));
+    const size_t before = Task_getM_TaskCurQuestQuickListFun()->size();
+    for (uint32_t sub : {27u, 28u, 29u, 30u, 32u, 37u, 47u, 48u, 49u, 54u, 999u})
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(sub).u32(1).u32(2));
+    EXPECT_EQ(Task_getM_TaskCurQuestQuickListFun()->size(), before);
+    EXPECT_TRUE(stackTags().empty());
+}
+
+TEST_F(HubTest, RepliesCutShortChangeNothing) {
+    reply(_MSG_ACTQUEST, listPart(23, {{.id = 1}}));
+    ASSERT_EQ(hub().m_TaskAlreadyAcceptPage.size(), 1u);
+    // A list part announcing three quests that holds one whole and one cut.
+    std::vector<uint8_t> cut = listPart(23, {{.id = 2}, {.id = 3}}).bytes();
+    cut.resize(cut.size() - 5);
+    cut[4] = 3;
+    host.deliverReply(_MSG_ACTQUEST, cut);
+    EXPECT_EQ(idsOf(hub().m_TaskAlreadyAcceptPage), (std::vector<uint32_t>{1, 2}));
+    host.deliverReply(_MSG_ACTQUEST, {});
+    host.deliverReply(_MSG_ACTQUEST, {7, 0, 1});  // the give-up reply without its whole id
+    EXPECT_EQ(idsOf(hub().m_TaskAlreadyAcceptPage), (std::vector<uint32_t>{1, 2}));
+    std::vector<uint8_t> quick = quickPart(43, {{.id = 9}}).bytes();
+    quick.resize(quick.size() - 3);
+    host.deliverReply(_MSG_ACTQUEST, quick);
+    EXPECT_TRUE(Task_getM_TaskCurQuestQuickListFun()->empty());
+}
+
+// ---- the quest buttons
+
+using QuickButtonsTest = QuestTest;
+
+TEST_F(QuickButtonsTest, CaptionsCarryTheKindTheNameAndTheStateSuffix) {
+    struct Case {
+        QuickEntry entry;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {{.status = 2, .questType = 1, .cur = 2, .need = 5, .name = "Wolf"}, L("str9169") + "Wolf(2/5)"},
+        {{.status = 3, .questType = 0, .name = "Tea"}, L("str9170") + "Tea(" + L("str9138") + ")"},
+        {{.status = 1, .name = "Tea"}, L("str9170") + "Tea(" + L("str9139") + ")"},
+        {{.status = 0, .name = "Far"}, L("str9170") + "Far(" + L("str6237") + ")"},
+        {{.status = 5, .name = "Done"}, L("str9170") + "Done"},
+        {{.status = 5, .questType = 1, .type = 3, .name = "Cave"}, L("str9172") + "Cave"},
+        {{.status = 5, .questType = 1, .type = 2, .name = "Cave"}, L("str9171") + "Cave"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        quickList({QuickEntry{}, c.entry});
+        EXPECT_EQ(caption(1005), c.caption);
+        auto button = ZUTypeCast::castNodeToButton(node("5918-5932-1005"));
+        EXPECT_EQ(button->getTitleColor(), c.entry.status == 0 ? color_red : color_white);
+    }
+}
+
+TEST_F(QuickButtonsTest, TheFirstFourEntriesShowAndTheLeftOverButtonsHide) {
+    quickList({{.name = "A", .photo = 5}, {.name = "B"}});
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "A(0/0)");
+    EXPECT_TRUE(buttonShown(1005));
+    EXPECT_FALSE(buttonShown(1006));
+    EXPECT_FALSE(buttonShown(1008));
+    quickList({{.name = "A"}, {.name = "B"}, {.name = "C"}, {.name = "D"}, {.name = "E"}, {.name = "F"}});
+    EXPECT_EQ(caption(1008), L("str9170") + "D(0/0)");
+    EXPECT_TRUE(buttonShown(1006) && buttonShown(1008));
+    quickList({});  // an empty list: the main task button keeps its caption
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "A(0/0)");
+    EXPECT_FALSE(buttonShown(1005) || buttonShown(1006) || buttonShown(1008));
+}
+
+TEST_F(QuickButtonsTest, ATouchWalksOnThisMapGroupOrOpensTheWorldMapOrTheInstanceWindow) {
+    host.resources().addVirtualFile("worldMap/WorldMap.png");
+    reply(_MSG_MAPWORLD_INFO, BodyBuilder().u16(4).u8(1).u32(1020100).u32(900100).str("East").u16(1).u16(1));
+    quickList({{.id = 1, .status = 1, .map = 1010100, .npc = 20001},
+               {.id = 2, .status = 2, .map = 1020100, .x = 5, .y = 6, .copy = 77},
+               {.id = 3, .status = 2, .type = 3, .map = 1030100, .copy = 88},
+               {.id = 4, .status = 1, .type = 3, .map = 1010100, .npc = 20004}});
+    struct Case {
+        int tag;
+        std::vector<std::string> walk;
+        std::vector<int> stack;
+    };
+    const Case cases[] = {
+        {1007, {"hero setAutoFindRoad(1010100, 30, 40, 0, 20001, 0)", "hero doNextFindRoad()"}, {}},
+        {1005, {"hero setAutoFindRoad(1020100, 5, 6, 0, 1, 77)"}, {2020}},
+        {1006, {}, {}},
+        {1008, {"hero setAutoFindRoad(1010100, 30, 40, 0, 20004, 0)", "hero doNextFindRoad()"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        removeAllWindwoController();
+        host.traceLog().clear();
+        takeSent();
+        Task_onMainInterfaceBtnClick(c.tag);
+        EXPECT_EQ(walks(), c.walk);
+        EXPECT_EQ(stackTags(), c.stack);
+    }
+    // The in-progress instance quest went to the instance window and asked the token counts.
+    host.traceLog().clear();
+    Task_onMainInterfaceBtnClick(1006);
+    EXPECT_EQ(traced("pending: "), (std::vector<std::string>{"pending: GameCopyController_showGameCopyWnd(1030100, 3, 88)",
+                                                            "pending: GameCopySendUnparalleledMsg()"}));
+    EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_INSTANCE u16:52"}));
+    EXPECT_EQ(hub().m_TaskFindRoadIndex, 3);
+}
+
+TEST_F(QuickButtonsTest, GatesOfATouchAndWhatItKeeps) {
+    quickList({{.id = 1, .status = 0, .message = "Not yet"}, {.id = 2, .status = 2, .cur = 2, .need = 5}});
+    Task_onMainInterfaceBtnClick(1006);  // no third entry
+    Task_onMainInterfaceBtnClick(1007);
+    EXPECT_EQ(host.messagesShown(), (std::vector<std::string>{"Not yet"}));
+    EXPECT_TRUE(walks().empty());
+    Task_onMainInterfaceBtnClick(1005);
+    EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), 3);
+    // The next main quest at level 35 and the hero at 33: 1007 refuses, 1005 walks to entry 1.
+    quickList({{.id = 1, .status = 1, .npc = 21}, {.id = 2, .status = 1, .npc = 22}});
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(50).str("Next").u32(35).u32(1));
+    hero().setLevel(33);
+    host.messagesShown().clear();
+    host.traceLog().clear();
+    Task_onMainInterfaceBtnClick(1007);
+    EXPECT_EQ(host.messagesShown(), (std::vector<std::string>{L("str6197") + "35" + L("str6198")}));
+    Task_onMainInterfaceBtnClick(1005);
+    EXPECT_EQ(walks().front(), "hero setAutoFindRoad(1010100, 30, 40, 0, 21, 0)");
+    EXPECT_EQ(hub().m_TaskFindRoadIndex, 1);
+    call("Task_clearAutoFindRoadIndex");
+    EXPECT_EQ(hub().m_TaskFindRoadIndex, 0);
+    EXPECT_EQ(walks().back(), "hero setAutoWork(false)");
+}
+
+TEST_F(QuickButtonsTest, TheGuidePointerHidesBelowLevel30Only) {
+    auto pointer = ZUNode::node();
+    node("5918-5932-1007")->addChild(pointer, 0, 1000);
+    quickList({{.map = 1090100}});
+    hero().setLevel(30);
+    Task_onMainInterfaceBtnClick(1007);
+    EXPECT_TRUE(pointer->getIsVisible());
+    hero().setLevel(29);
+    Task_onMainInterfaceBtnClick(1007);
+    EXPECT_FALSE(pointer->getIsVisible());
+}
+
+TEST_F(QuickButtonsTest, AQuickPartWalksAHeroBelowLevel30ToTheFirstQuestOnThisMapGroup) {
+    struct Case {
+        const char* name;
+        int level;
+        uint32_t map;
+        int openWindow;
+        bool walks;
+    };
+    for (const Case& c : {Case{"level 29", 29, 1010100, 0, true}, Case{"level 30", 30, 1010100, 0, false},
+                          Case{"other group", 10, 1020100, 0, false}, Case{"map not rounded", 10, 1010105, 0, false},
+                          Case{"welcome open", 10, 1010100, 4424, false},
+                          Case{"notices open", 10, 1010100, 7002, false}}) {
+        SCOPED_TRACE(c.name);
+        removeAllWindwoController();
+        if (c.openWindow) openWindow(c.openWindow);
+        hero().setLevel(c.level);
+        host.traceLog().clear();
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+        reply(_MSG_ACTQUEST, quickPart(42, {{.status = 2, .map = c.map, .npc = 9}}));
+        const std::vector<std::string> walked{"hero setAutoFindRoad(1010100, 30, 40, 0, 1, 0)", "hero doNextFindRoad()"};
+        EXPECT_EQ(walks(), c.walks ? walked : std::vector<std::string>{});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- NewTaskForDay: the daily window 4409 and its nobility page (_MSG_NOBILITY)

@@ -1,0 +1,1 @@
+-- NewTaskForDay5: the liveness page of the daily window (_MSG_ACTIVE)

@@ -1,0 +1,1 @@
+-- NormalNpc_1010100: the NPC dialogs NormalNpc_10101 and on

@@ -1,0 +1,1 @@
+-- NormalNpc_1010200: the NPC dialogs NormalNpc_10201 and on

@@ -1,0 +1,1 @@
+-- NormalNpc_1010300: the NPC dialogs NormalNpc_10301 and on

@@ -1,0 +1,1 @@
+-- NormalNpc_1010400: the NPC dialogs NormalNpc_10401 and on

@@ -1,0 +1,1 @@
+-- NormalNpc_1010500: the NPC dialogs NormalNpc_10501 and on

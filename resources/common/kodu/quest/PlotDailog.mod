@@ -1,0 +1,1 @@
+-- PlotDailog: the story dialog 5811 (_MSG_PLOT)

@@ -1,0 +1,1 @@
+-- Task: the quest hub (_MSG_ACTQUEST), the main screen's quest buttons and the quest log 1000

@@ -1,0 +1,1 @@
+-- TaskForDay: the daily-quest opener

@@ -1,0 +1,1 @@
+-- ThreadGuide: the main-quest guide button
