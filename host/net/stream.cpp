@@ -23,8 +23,6 @@ std::shared_ptr<ZUDataTransStream> ZUDataTransStream::streamWithCommand(uint32_t
     return s;
 }
 
-size_t ZUDataTransStream::size() const { return m_shared ? m_shared->size() : m_own.size(); }
-const uint8_t* ZUDataTransStream::data() const { return m_shared ? m_shared->data() : m_own.data(); }
 std::vector<uint8_t> ZUDataTransStream::bytes() const { return m_shared ? *m_shared : m_own; }
 
 std::vector<uint8_t>& ZUDataTransStream::ownBody() {
@@ -66,39 +64,13 @@ void ZUDataTransStream::writeData(std::string_view text, size_t len) {
     writeString(text.substr(0, std::min(len, text.size())));
 }
 
-bool ZUDataTransStream::take(size_t n, const uint8_t*& out) {
-    if (m_short || remaining() < n) {
-        m_short = true;
-        m_pos = size();
-        return false;
-    }
-    out = data() + m_pos;
-    m_pos += n;
-    return true;
-}
-
-uint32_t ZUDataTransStream::readByte() {
-    const uint8_t* p;
-    return take(1, p) ? p[0] : 0;
-}
-uint32_t ZUDataTransStream::readShort() {
-    const uint8_t* p;
-    return take(2, p) ? uint32_t(p[0]) | uint32_t(p[1]) << 8 : 0;
-}
-uint32_t ZUDataTransStream::readInt() {
-    const uint8_t* p;
-    return take(4, p) ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24 : 0;
+const uint8_t* ZUDataTransStream::runShort() {
+    m_short = true;
+    m_pos = size();
+    return nullptr;
 }
 
 ZUStringPtr ZUDataTransStream::readString() {
-    const uint8_t* p;
-    if (!take(2, p)) return nullptr;
-    size_t n = size_t(p[0]) | size_t(p[1]) << 8;
-    if (!take(n, p)) return nullptr;
-    return std::make_shared<ZUString>(std::string(reinterpret_cast<const char*>(p), n));
-}
-
-std::string ZUDataTransStream::readText() {
-    auto s = readString();
-    return s ? s->getData() : std::string();
+    const auto text = readStringView();
+    return text ? std::make_shared<ZUString>(std::string(*text)) : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,27 +57,71 @@ public:
     // The first `len` bytes of `text` (or all of it when shorter), encoded like writeString.
     void writeData(std::string_view text, size_t len);
 
-    // ---- reading
-    uint32_t readByte();
-    uint32_t readShort();
-    uint32_t readInt();
+    // ---- reading (inline: record readers make one call a field)
+    uint32_t readByte() {
+        const uint8_t* p = take(1);
+        return p ? p[0] : 0;
+    }
+    uint32_t readShort() {
+        const uint8_t* p = take(2);
+        return p ? uint32_t(p[0]) | uint32_t(p[1]) << 8 : 0;
+    }
+    uint32_t readInt() {
+        const uint8_t* p = take(4);
+        return p ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24 : 0;
+    }
     // Signed views of the same fields, for values the server sends as signed.
     int32_t readSignedInt() { return static_cast<int32_t>(readInt()); }
-    // Absent (nullptr) when the string runs past the end; callers use "" then.
+    // The host's string object; absent (nullptr) when the string runs past the end. Callers
+    // that only want the text read it with the calls below, which make no host object.
     ZUStringPtr readString();
-    // The same, as plain text: "" when absent.
-    std::string readText();
+    // The text of a string field as a view of the body, valid while the body lives; absent when
+    // the string runs past the end.
+    std::optional<std::string_view> readStringView() {
+        const uint8_t* p = take(2);
+        if (!p) return std::nullopt;
+        const size_t n = size_t(p[0]) | size_t(p[1]) << 8;
+        p = take(n);
+        if (!p) return std::nullopt;
+        return std::string_view(reinterpret_cast<const char*>(p), n);
+    }
+    // The text as a string of its own: "" when absent.
+    std::string readText() { return std::string(readStringView().value_or(std::string_view())); }
+    // The text straight into a record's field (no string in between): `absent` when the string
+    // runs past the end. Gives whether it was there.
+    bool readText(std::string& out, std::string_view absent = {}) {
+        const auto v = readStringView();
+        out.assign(v.value_or(absent));
+        return v.has_value();
+    }
+    // The same for a field that stays unset when the string is absent.
+    bool readText(std::optional<std::string>& out) {
+        const auto v = readStringView();
+        if (!v) out.reset();
+        else if (out) out->assign(*v);
+        else out.emplace(*v);
+        return v.has_value();
+    }
 
     bool isShort() const { return m_short; }
     size_t position() const { return m_pos; }
     size_t remaining() const { return m_pos < size() ? size() - m_pos : 0; }
-    size_t size() const;
-    const uint8_t* data() const;
+    size_t size() const { return m_shared ? m_shared->size() : m_own.size(); }
+    const uint8_t* data() const { return m_shared ? m_shared->data() : m_own.data(); }
     std::vector<uint8_t> bytes() const;
     const std::vector<WrittenField>& fields() const { return m_fields; }
 
 private:
-    bool take(size_t n, const uint8_t*& out);
+    // The next n bytes, or null (and the stream short from then on) when fewer are left. (Never
+    // null otherwise: a zero-length take comes only after a field read from the body.)
+    const uint8_t* take(size_t n) {
+        if (m_short || remaining() < n) [[unlikely]]
+            return runShort();
+        const uint8_t* p = data() + m_pos;
+        m_pos += n;
+        return p;
+    }
+    const uint8_t* runShort();
     void writeRaw(uint32_t v, int n);
     std::vector<uint8_t>& ownBody();
 

@@ -48,6 +48,30 @@ TEST(Stream, ReadsPastTheEndGiveZeroOrAbsentAndMarkTheStreamShort) {
     }
 }
 
+TEST(Stream, TextReadIntoAFieldReplacesItOrGivesTheAbsentValue) {
+    // "Bob", "", then a string whose length runs past the end.
+    const std::vector<uint8_t> body{3, 0, 'B', 'o', 'b', 0, 0, 9, 0, 'x'};
+    ZUDataTransStream r(1, body);
+    std::string name = "a name longer than the small-string buffer";
+    std::optional<std::string> title = "old";
+    EXPECT_TRUE(r.readText(name));
+    EXPECT_EQ(name, "Bob");
+    EXPECT_TRUE(r.readText(title));
+    EXPECT_EQ(title, std::optional<std::string>(""));
+    std::string guild = "old";
+    EXPECT_FALSE(r.readText(guild, " "));
+    EXPECT_EQ(guild, " ");
+    EXPECT_TRUE(r.isShort());
+    EXPECT_FALSE(r.readText(title));
+    EXPECT_EQ(title, std::nullopt);
+    EXPECT_FALSE(r.readStringView());
+
+    ZUDataTransStream again(1, body);
+    EXPECT_EQ(again.readStringView(), std::optional<std::string_view>("Bob"));
+    EXPECT_EQ(again.readString()->getData(), "");
+    EXPECT_EQ(again.readString(), nullptr);
+}
+
 TEST(Stream, ShortAndIntReadPastTheEndGiveZeroEvenWithSomeBytesLeft) {
     ZUDataTransStream r(1, std::vector<uint8_t>{0x07, 0x01, 0x02});
     EXPECT_EQ(r.readShort(), 0x0107u);

@@ -1,10 +1,11 @@
 // Integer fields of a width known only at run time (1, 2 or 4 bytes), for the readers and writers
-// that take the width from a table.
+// that take the width from a table; and records read straight into a list.
 #pragma once
 
 #include "host/net/stream.h"
 
 #include <cstdint>
+#include <type_traits>
 
 inline uint32_t readUInt(ZUDataTransStream& s, uint8_t bytes) {
     switch (bytes) {
@@ -21,3 +22,12 @@ inline void writeUInt(ZUDataTransStream& s, uint32_t v, uint8_t bytes) {
         default: s.writeInt(v); break;
     }
 }
+
+// A record read by `read` straight into a vector's slot: emplace_back converts this to the record,
+// and the reader's result becomes the element with no move in between.
+template <class Read>
+struct RecordReadInPlace {
+    Read& read;
+    ZUDataTransStream& s;
+    operator std::invoke_result_t<Read&, ZUDataTransStream&>() const { return read(s); }
+};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/framework/fields.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +19,8 @@ template <class Record, class Read>
 size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out, Read&& read) {
     out.reserve(out.size() + std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
     size_t added = 0;
-    for (; added < n && !s.isShort() && s.remaining() >= leadBytes; ++added) out.push_back(read(s));
+    for (; added < n && !s.isShort() && s.remaining() >= leadBytes; ++added)
+        out.emplace_back(RecordReadInPlace<Read>{read, s});
     return added;
 }
 

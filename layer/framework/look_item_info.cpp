@@ -47,8 +47,8 @@ void LookItemInfo::load() {
 std::optional<stItemTypeInfo> stItemTypeInfo::initWithStream(ZUDataTransStream& s) {
     stItemTypeInfo r;
     r.usAction = readSubAction(s);
-    r.szHead = s.readText();
-    r.szTail = s.readText();
+    s.readText(r.szHead);
+    s.readText(r.szTail);
     r.idPicture = s.readInt();
     r.idItemType = s.readInt();
     if (s.isShort()) return std::nullopt;

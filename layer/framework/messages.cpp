@@ -35,15 +35,15 @@ LAYER_MODULE(Messages);
 stFlowerSum stFlowerSum::initWithStream(ZUDataTransStream& s) {
     stFlowerSum r;
     r.idPlayer = s.readInt();
-    r.szName = s.readText();
+    s.readText(r.szName);
     r.nFacePhoto = s.readInt();
     r.nFlowerPhoto = s.readInt();
     r.nFlowerSum = s.readInt();
     r.idPlayerSendMax = s.readInt();
-    r.szPlayerSendMax = s.readText();
+    s.readText(r.szPlayerSendMax);
     r.nSendMaxNum = s.readInt();
     r.idPlayerGetMax = s.readInt();
-    r.szPlayerGetMax = s.readText();
+    s.readText(r.szPlayerGetMax);
     r.nGetMaxNum = s.readInt();
     return r;
 }
@@ -52,9 +52,9 @@ stFlowerType stFlowerType::initWithStream(ZUDataTransStream& s) {
     stFlowerType r;
     r.usFlowerNum = static_cast<uint16_t>(s.readShort());
     r.nFlowerPhoto = s.readInt();
-    r.szFlower = s.readText();
-    r.szAward = s.readText();
-    r.szCondition = s.readText();
+    s.readText(r.szFlower);
+    s.readText(r.szAward);
+    s.readText(r.szCondition);
     r.ucOpenType = static_cast<uint8_t>(s.readByte());
     return r;
 }
@@ -67,9 +67,9 @@ stSendFlower stSendFlower::initWithStream(ZUDataTransStream& s) {
     stSendFlower r;
     r.idPlayer = s.readInt();
     r.nFacePhoto = s.readInt();
-    r.szName = s.readText();
-    r.szWords = s.readText();
-    r.szTime = s.readText();
+    s.readText(r.szName);
+    s.readText(r.szWords);
+    s.readText(r.szTime);
     return r;
 }
 

@@ -54,7 +54,7 @@ std::optional<stDialogStyle> stDialogStyle::initWithStream(ZUDataTransStream& s)
     stDialogStyle r;
     r.ucDialogStyle = s.readInt();
     r.nEventType = s.readInt();
-    if (ZUStringPtr text = s.readString()) r.szMsgBuf = text->getData();
+    s.readText(r.szMsgBuf);
     r.ucAmount = s.readInt();
     if (r.ucAmount < kDialogValueCap)
         for (uint32_t i = 0; i < r.ucAmount && !s.isShort(); ++i) r.values.push_back(s.readInt());

@@ -26,9 +26,11 @@ size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Rea
     out.reserve(out.size() + std::min(n, s.remaining()));
     size_t added = 0;
     for (; added < n && s.remaining() > 0; ++added) {
-        Record r = read(s);
-        if (s.isShort()) break;
-        out.push_back(std::move(r));
+        out.emplace_back(RecordReadInPlace<Read>{read, s});
+        if (s.isShort()) {
+            out.pop_back();
+            break;
+        }
     }
     return added;
 }

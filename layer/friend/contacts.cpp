@@ -10,11 +10,6 @@ namespace {
 
 constexpr size_t kIdBytes = 4;
 
-std::string textOr(ZUDataTransStream& s, std::string_view absent) {
-    ZUStringPtr text = s.readString();
-    return text ? text->getData() : std::string(absent);
-}
-
 template <class Record>
 std::optional<ContactReply<Record>> readReply(ZUDataTransStream& s) {
     ContactReply<Record> reply;
@@ -49,12 +44,12 @@ void sendFriendIdRequest(uint32_t subAction, uint32_t playerId) {
 stFriendOrEnemyInfo stFriendOrEnemyInfo::initWithStream(ZUDataTransStream& s) {
     stFriendOrEnemyInfo r;
     r.idUser = s.readInt();
-    r.szName = textOr(s, "");
+    s.readText(r.szName);
     r.ucOnlineFlag = static_cast<uint8_t>(s.readByte());
     r.dwData1 = s.readInt();
     r.dwData2 = s.readInt();
-    r.szLabourUnion = textOr(s, "");
-    r.szPro = textOr(s, "");
+    s.readText(r.szLabourUnion);
+    s.readText(r.szPro);
     r.dwReputation = s.readInt();
     r.dwRanking = s.readInt();
     r.dwPhoto = s.readInt();
@@ -67,10 +62,10 @@ tMSG_AROUND_USER_DATA tMSG_AROUND_USER_DATA::initWithStream(ZUDataTransStream& s
     r.idUser = s.readInt();
     r.nLev = s.readInt();
     r.idPhoto = s.readInt();
-    r.szName = textOr(s, " ");
+    s.readText(r.szName, " ");
     r.usVipLev = static_cast<uint16_t>(s.readShort());
     r.nRank = s.readInt();
-    r.szTribeName = textOr(s, " ");
+    s.readText(r.szTribeName, " ");
     return r;
 }
 

@@ -30,22 +30,17 @@ constexpr size_t kMaxIdsPerDeletion = 255;  // the request's count is one byte
 
 MailScreen* module() { return layerModule<MailScreen>(); }
 
-std::optional<std::string> optionalText(ZUDataTransStream& s) {
-    ZUStringPtr text = s.readString();
-    return text ? std::optional<std::string>(text->getData()) : std::nullopt;
-}
-
 }  // namespace
 
 stMailEntry stMailEntry::initWithStream(ZUDataTransStream& s) {
     stMailEntry e;
     e.idMail = s.readInt();
-    e.szSender = optionalText(s);
-    e.szTitle = optionalText(s);
+    s.readText(e.szSender);
+    s.readText(e.szTitle);
     e.ucType = static_cast<uint8_t>(s.readByte());
     e.idObj = s.readInt();
     e.usNum = static_cast<uint16_t>(s.readShort());
-    e.szTime = optionalText(s);
+    s.readText(e.szTime);
     e.ucQuery = static_cast<uint8_t>(s.readByte());
     return e;
 }
@@ -54,16 +49,16 @@ stMailDetail stMailDetail::initWithStream(ZUDataTransStream& s) {
     stMailDetail d;
     d.idMail = s.readInt();
     d.idSender = s.readInt();
-    d.szSender = optionalText(s);
-    d.szTitle = optionalText(s);
-    d.szContent = optionalText(s);
+    s.readText(d.szSender);
+    s.readText(d.szTitle);
+    s.readText(d.szContent);
     d.ucType = static_cast<uint8_t>(s.readByte());
     d.idObj = s.readInt();
     d.dwIcon = s.readInt();
     d.usNum = static_cast<uint16_t>(s.readShort());
     d.dwMoney = s.readInt();
-    d.szObjName = optionalText(s);
-    d.szObjDescrib = optionalText(s);
+    s.readText(d.szObjName);
+    s.readText(d.szObjDescrib);
     return d;
 }
 
