@@ -156,7 +156,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
 std::shared_ptr<ZUImage> ZUImage::imageWithFile(const std::string& path) {
     Host* host = Host::current();
     if (!host) return nullptr;
-    auto resolved = host->resources().resolve(path);
+    const std::string* resolved = host->resources().lookup(path);
     if (!resolved) return nullptr;
     auto img = std::make_shared<ZUImage>();
     img->m_file = *resolved;
