@@ -120,7 +120,7 @@ void NewFriends::recNewFriendData() {
     if (!s) return;
     const uint32_t subAction = readSubAction(*s);
     if (s->isShort()) return;
-    auto merge = [s](std::optional<FriendList>& list) {
+    auto merge = [s](std::optional<ContactList>& list) {
         auto reply = readFriendReply(*s);
         if (!reply) return;
         if (!list) list.emplace();
@@ -571,12 +571,12 @@ void NewFriend_InviteList(const std::shared_ptr<ZUListBox>& list) {
 
 const FriendList* NewFriend_getFriendData() {
     auto* m = module();
-    return m && m->m_myFriendDataList ? &*m->m_myFriendDataList : nullptr;
+    return m && m->m_myFriendDataList ? &m->m_myFriendDataList->records() : nullptr;
 }
 
 const FriendList* NewFriends_getBlackUserDataList() {
     auto* m = module();
-    return m && m->m_myBlackFriendDataList ? &*m->m_myBlackFriendDataList : nullptr;
+    return m && m->m_myBlackFriendDataList ? &m->m_myBlackFriendDataList->records() : nullptr;
 }
 
 void NewFriends_clearData() {

@@ -22,6 +22,7 @@
 #include "host/kit/node.h"
 #include "host/kit/table_box.h"
 #include "layer/framework/module.h"
+#include "layer/friend/contact_list.h"
 #include "layer/friend/contacts.h"
 
 #include <cstdint>
@@ -112,9 +113,9 @@ public:
     void joinInTeam(int index);
 
     // ---- the contact lists: nothing before their first reply
-    std::optional<FriendList> m_myFriendDataList;
-    std::optional<FriendList> m_myTempFriendDataList;
-    std::optional<FriendList> m_myBlackFriendDataList;
+    std::optional<ContactList> m_myFriendDataList;
+    std::optional<ContactList> m_myTempFriendDataList;
+    std::optional<ContactList> m_myBlackFriendDataList;
     std::optional<AroundList> m_aroundUserDataList;
     bool m_blackFriendFlg = false;
     std::optional<uint32_t> m_newAddBlackFriendId;
