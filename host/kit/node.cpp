@@ -49,7 +49,9 @@ void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     child->m_parent = this;
     child->m_z = z;
     if (tag != -1) child->m_tag = tag;
-    m_children.push_back(keep);
+    // A node that has children mostly has a few: room for them at once, not one by one.
+    if (m_children.empty()) m_children.reserve(4);
+    m_children.push_back(std::move(keep));
 }
 
 NodePtr ZUNode::getChildByTag(int tag) const {

@@ -27,16 +27,15 @@ bool endsWith(std::string_view s, std::string_view end) {
 // A path that normalise gives back unchanged: steps that are neither empty, "." nor "..", no
 // leading "/", no character a step may not hold. Most lookups are such paths.
 bool isNormal(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-    size_t i = 0;
-    while (i <= path.size()) {
-        size_t slash = path.find('/', i);
-        if (slash == std::string_view::npos) slash = path.size();
-        const std::string_view step = path.substr(i, slash - i);
-        if (step.empty() || step == "." || step == ".." || step.find('\0') != std::string_view::npos ||
-            step.find('\\') != std::string_view::npos)
-            return false;
-        i = slash + 1;
+    if (path.empty()) return false;
+    size_t stepStart = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '/';
+        if (c == '\0' || c == '\\') return false;
+        if (c != '/') continue;
+        const std::string_view step = path.substr(stepStart, i - stepStart);
+        if (step.empty() || step == "." || step == "..") return false;
+        stepStart = i + 1;
     }
     return true;
 }
