@@ -155,7 +155,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
     return l;
 }
 
-std::shared_ptr<ZUImage> ZUImage::imageWithFile(const std::string& path) {
+std::shared_ptr<ZUImage> ZUImage::imageWithFile(std::string_view path) {
     Host* host = Host::current();
     if (!host) return nullptr;
     const std::string* resolved = host->resources().lookup(path);

@@ -105,7 +105,9 @@ void Resources::indexFolder() {
         }
         if (!it->is_regular_file(kind)) continue;
         const std::string& full = it->path().native();
-        if (full.size() > m_root.size() + 1) index(full.substr(m_root.size() + 1), true);
+        if (full.size() <= m_root.size() + 1) continue;
+        // Only names that a lookup can normalise to: none with a backslash.
+        if (auto rel = normalise(std::string_view(full).substr(m_root.size() + 1))) index(*rel, true);
     }
 }
 
@@ -161,7 +163,10 @@ const std::string* Resources::lookup(std::string_view path) const {
         auto it = m_index->names.find(rel);
         return it == m_index->names.end() ? nullptr : &it->second.full;
     };
-    if (isNormal(path)) return find(path);
+    // Every name in the index is a normalised one, so a path found as it stands needs no more;
+    // one not found is normalised unless it is normal already.
+    if (const std::string* full = find(path)) return full;
+    if (isNormal(path)) return nullptr;
     const auto rel = normalise(path);
     return rel ? find(*rel) : nullptr;
 }

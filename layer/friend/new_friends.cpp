@@ -354,13 +354,12 @@ void NewFriends::setDataToNewFriendWnd(int friendType, size_t positions) {
     g->removeAllTables();
     const int64_t pages = pageCountFor(static_cast<int64_t>(positions), kCellsPerGridPage);
     for (int64_t i = 0; i < pages; ++i) g->addTable(newGridPage());
-    for (size_t p = 0; p < positions; ++p) fillGridPosition(friendType, p, actionCellsOf(friendType));
+    for (size_t p = 0; p < positions; ++p) fillGridPosition(*g, friendType, p, actionCellsOf(friendType));
 }
 
-void NewFriends::fillGridPosition(int friendType, size_t p, size_t actionCells) {
-    auto g = grid();
+void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_t actionCells) {
     const PagePosition at = pagePositionOf(static_cast<int64_t>(p), kCellsPerGridPage);
-    auto table = g ? g->getTable(static_cast<int>(at.page)) : nullptr;
+    auto table = g.getTable(static_cast<int>(at.page));
     auto cell = table ? table->getChildByTag(static_cast<int>(at.slot)) : nullptr;
     auto holder = cell ? cell->getChildByTag(kCellHolderTag) : nullptr;
     if (!holder) return;
@@ -376,9 +375,10 @@ void NewFriends::fillGridPosition(int friendType, size_t p, size_t actionCells) 
 }
 
 void NewFriends::updateFriendDataToWnd(size_t k) {
-    if (!grid()) return;
+    auto g = grid();
+    if (!g) return;
     const size_t last = sizeOf(m_myFriendDataList) + 3;
-    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
+    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(*g, TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
 }
 
 std::string NewFriends::friendCountText() const {

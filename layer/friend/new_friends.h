@@ -137,7 +137,7 @@ private:
     void setDataToNewFriendWnd(int friendType, size_t positions);
     void showPaneFor(int friendType);
     // Puts the cell for grid position p into its holder, replacing what the holder held.
-    void fillGridPosition(int friendType, size_t p, size_t actionCells);
+    void fillGridPosition(ZUTableBox& grid, int friendType, size_t p, size_t actionCells);
     std::string friendCountText() const;
     void redrawIfShown(int friendType);
 };
