@@ -1,6 +1,7 @@
 #include "host/kit/widgets.h"
 
 #include "host/host.h"
+#include "host/kit/node_pool.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 
@@ -54,7 +55,7 @@ bool ZURadioGroup::selectByTouch(int index) {
     return true;
 }
 
-std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return std::make_shared<ZUCheckBox>(); }
+std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return makeNode<ZUCheckBox>(); }
 
 bool ZUCheckBox::click() {
     if (!m_touchEnabled) return false;
