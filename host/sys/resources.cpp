@@ -77,6 +77,7 @@ bool Resources::setRoot(const std::string& dir) {
     m_root = fs::absolute(dir, ec).lexically_normal().string();
     if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
     m_index->names.clear();
+    m_index->names.reserve(1024);
     m_layouts->parsed.clear();
     indexFolder();
     if (auto manifest = readText("manifest.txt")) {
@@ -107,12 +108,14 @@ void Resources::indexFolder() {
         const std::string& full = it->path().native();
         if (full.size() <= m_root.size() + 1) continue;
         // Only names that a lookup can normalise to: none with a backslash.
-        if (auto rel = normalise(std::string_view(full).substr(m_root.size() + 1))) index(*rel, true);
+        const std::string_view rel = std::string_view(full).substr(m_root.size() + 1);
+        if (isNormal(rel)) index(std::string(rel), true);
     }
 }
 
 void Resources::addVirtualFile(const std::string& path) {
-    if (auto n = normalise(path)) index(*n, false);
+    if (isNormal(path)) index(path, false);
+    else if (auto n = normalise(path)) index(*n, false);
 }
 
 void Resources::index(const std::string& rel, bool onDisk) {
@@ -120,7 +123,7 @@ void Resources::index(const std::string& rel, bool onDisk) {
     // A file of the shortened name itself, indexed before or after, comes first.
     if (endsWith(rel, ".png") || endsWith(rel, ".jpg"))
         m_index->names.try_emplace(rel.substr(0, rel.size() - 1), Index::Entry{entry.full, onDisk, true});
-    auto [at, added] = m_index->names.try_emplace(rel, entry);
+    auto [at, added] = m_index->names.try_emplace(rel, std::move(entry));  // left as it is when not added
     if (added) return;
     if (at->second.shortened) at->second = std::move(entry);
     else at->second.onDisk = at->second.onDisk || onDisk;
