@@ -323,13 +323,13 @@ void NewFriends::multiTabAction(int) {
 
 void NewFriends::setDataToNewFriendsWnd() {
     m_nowOpenPageType = TMPE_FRIEND_TYPE;
-    m_nowOpenFriendDataList.emplace();
+    m_nowOpenFriendDataList.emplace().reserve(sizeOf(m_myFriendDataList));
     setDataToNewFriendWnd(TMPE_FRIEND_TYPE, sizeOf(m_myFriendDataList) + actionCellsOf(TMPE_FRIEND_TYPE));
 }
 
 void NewFriends::setDataToNewTempFriendsWnd() {
     m_nowOpenPageType = TMPE_TMPE_FRIEND_TYPE;
-    m_nowOpenTmpFriendDataList.emplace();
+    m_nowOpenTmpFriendDataList.emplace().reserve(sizeOf(m_myTempFriendDataList));
     setDataToNewFriendWnd(TMPE_TMPE_FRIEND_TYPE,
                           sizeOf(m_myTempFriendDataList) + actionCellsOf(TMPE_TMPE_FRIEND_TYPE));
 }
