@@ -2,8 +2,9 @@
 // lists of thousands: placing, updating or removing one player costs time logarithmic in the
 // list's length, so a reply's cost grows with its own records, not with the list it joins.
 //
-// The records sit in a balanced tree ordered by list position (a treap whose priorities come
-// from a fixed hash of the slot, so the shape never depends on what the server sends). Each
+// The records sit in a balanced tree ordered by list position (a treap whose priorities are a
+// fixed hash of how many records were placed before, so the shape never depends on what the
+// server sends). Each
 // subtree knows its lowest and highest level and whether it holds an online (flag 1) or an
 // offline (flag 0) record, which is what the two place rules look for, so a newcomer's place is
 // found in one walk from the root whatever the list holds. Reading goes through records(), the
