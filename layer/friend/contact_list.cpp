@@ -73,13 +73,6 @@ void ContactList::split(int32_t t, size_t k, int32_t& left, int32_t& right) {
     pull(t);
 }
 
-size_t ContactList::rankOf(int32_t i) const {
-    size_t rank = sizeOf(at(i).left);
-    for (int32_t p = at(i).parent; p >= 0; i = p, p = at(p).parent)
-        if (at(p).right == i) rank += sizeOf(at(p).left) + 1;
-    return rank;
-}
-
 size_t ContactList::onlinePlace(uint32_t level) const {
     auto holds = [level](const Link& n) { return n.minLevel <= level || (n.flags & kHasOffline); };
     size_t before = 0;
@@ -113,17 +106,25 @@ size_t ContactList::offlinePlace(uint32_t level) const {
 }
 
 void ContactList::insertAt(size_t index, int32_t node) {
-    // Down to where the node's priority puts it; what hangs there splits around the index.
+    // Down to where the node's priority puts it; what hangs there splits around the index. Every
+    // node passed on the way ends above the new one, holding one record more.
+    const uint32_t level = at(node).level;
+    const uint8_t flag = flagOf(at(node).online);
     int32_t parent = kNone;
     int32_t* slot = &m_root;
     while (*slot >= 0 && at(*slot).priority >= at(node).priority) {
         parent = *slot;
-        const size_t leftSize = sizeOf(at(parent).left);
+        Link& n = at(parent);
+        ++n.size;
+        n.minLevel = std::min(n.minLevel, level);
+        n.maxLevel = std::max(n.maxLevel, level);
+        n.flags |= flag;
+        const size_t leftSize = sizeOf(n.left);
         if (index <= leftSize) {
-            slot = &at(parent).left;
+            slot = &n.left;
         } else {
             index -= leftSize + 1;
-            slot = &at(parent).right;
+            slot = &n.right;
         }
     }
     int32_t left, right;
@@ -135,35 +136,40 @@ void ContactList::insertAt(size_t index, int32_t node) {
     at(node).parent = parent;
     *slot = node;
     pull(node);
-    // Above it every subtree holds what it held and the one record more.
-    const Link& added = at(node);
-    for (int32_t a = parent; a >= 0; a = at(a).parent) {
-        Link& n = at(a);
-        ++n.size;
-        n.minLevel = std::min(n.minLevel, added.level);
-        n.maxLevel = std::max(n.maxLevel, added.level);
-        n.flags |= flagOf(added.online);
-    }
 }
 
-void ContactList::unlink(int32_t node) {
+size_t ContactList::unlink(int32_t node) {
+    // One walk up: the node's index adds up from the subtrees left of the path, and each
+    // subtree on it holds one record less. Once one keeps its levels and flags after the
+    // removal, those above keep theirs too and only count one less.
+    size_t index = sizeOf(at(node).left);
     const int32_t parent = at(node).parent;
     const int32_t joined = merge(at(node).left, at(node).right);
-    if (parent < 0) m_root = joined;
-    else if (at(parent).left == node) at(parent).left = joined;
-    else at(parent).right = joined;
+    int32_t child = joined;
+    bool fromRight = false;
+    if (parent < 0) {
+        m_root = joined;
+    } else if (at(parent).left == node) {
+        at(parent).left = joined;
+    } else {
+        at(parent).right = joined;
+        fromRight = true;
+    }
     adopt(parent, joined);
-    // Each subtree above holds one record less; once one keeps its levels and flags, those above
-    // keep theirs too and only count one less.
-    int32_t a = parent;
-    for (; a >= 0; a = at(a).parent) {
+    bool settled = false;
+    for (int32_t a = parent; a >= 0; child = a, a = at(a).parent) {
+        if (a != parent) fromRight = at(a).right == child;
+        if (fromRight) index += sizeOf(at(a).left) + 1;
+        if (settled) {
+            --at(a).size;
+            continue;
+        }
         const Link before = at(a);
         pull(a);
         const Link& n = at(a);
-        if (n.minLevel == before.minLevel && n.maxLevel == before.maxLevel && n.flags == before.flags) break;
+        settled = n.minLevel == before.minLevel && n.maxLevel == before.maxLevel && n.flags == before.flags;
     }
-    if (a >= 0)
-        for (a = at(a).parent; a >= 0; a = at(a).parent) --at(a).size;
+    return index;
 }
 
 int32_t ContactList::newNode(stFriendOrEnemyInfo record) {
@@ -192,8 +198,7 @@ std::optional<size_t> ContactList::remove(uint32_t idUser) {
     if (it == m_byId.end()) return std::nullopt;
     const int32_t gone = it->second;
     m_byId.erase(it);
-    const size_t index = rankOf(gone);
-    unlink(gone);
+    const size_t index = unlink(gone);
     m_records[static_cast<size_t>(gone)] = {};
     m_free.push_back(gone);
     m_viewStale = true;

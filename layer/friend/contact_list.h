@@ -59,7 +59,6 @@ private:
     int32_t merge(int32_t a, int32_t b);
     // The first k nodes of t into `left`, the rest into `right`.
     void split(int32_t t, size_t k, int32_t& left, int32_t& right);
-    size_t rankOf(int32_t i) const;
     // Where an online record of the level goes: before the first record of a level not above
     // it or the first offline one (the end when none is).
     size_t onlinePlace(uint32_t level) const;
@@ -67,7 +66,8 @@ private:
     // online one (the front when none is).
     size_t offlinePlace(uint32_t level) const;
     void insertAt(size_t index, int32_t node);
-    void unlink(int32_t node);
+    // Takes the node out of the tree; gives its index.
+    size_t unlink(int32_t node);
     int32_t newNode(stFriendOrEnemyInfo record);
 
     std::vector<Link> m_links;
