@@ -177,13 +177,13 @@ int32_t ContactList::newNode(stFriendOrEnemyInfo record) {
     if (!m_free.empty()) {
         i = m_free.back();
         m_free.pop_back();
-        m_records[static_cast<size_t>(i)] = std::move(record);
     } else {
         i = static_cast<int32_t>(m_links.size());
         m_links.emplace_back();
-        m_records.push_back(std::move(record));
+        if (static_cast<size_t>(i) % kBlock == 0) m_records.push_back(std::make_unique<RecordBlock>());
     }
-    const stFriendOrEnemyInfo& r = m_records[static_cast<size_t>(i)];
+    stFriendOrEnemyInfo& r = recordOf(i);
+    r = std::move(record);
     Link& n = at(i);
     n = Link{};
     n.priority = priorityOf(m_made++);
@@ -199,7 +199,7 @@ std::optional<size_t> ContactList::remove(uint32_t idUser) {
     const int32_t gone = it->second;
     m_byId.erase(it);
     const size_t index = unlink(gone);
-    m_records[static_cast<size_t>(gone)] = {};
+    recordOf(gone) = {};
     m_free.push_back(gone);
     m_viewStale = true;
     return index;
@@ -229,7 +229,7 @@ const FriendList& ContactList::records() const {
         }
         t = path.back();
         path.pop_back();
-        m_view.push_back(m_records[static_cast<size_t>(t)]);
+        m_view.push_back(recordOf(t));
         t = at(t).right;
     }
     m_viewStale = false;

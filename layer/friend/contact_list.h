@@ -13,8 +13,10 @@
 
 #include "layer/friend/contacts.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -71,7 +73,17 @@ private:
     int32_t newNode(stFriendOrEnemyInfo record);
 
     std::vector<Link> m_links;
-    std::vector<stFriendOrEnemyInfo> m_records;  // by node, beside m_links
+    // The records by node, beside m_links, in blocks that never move: a list that grows to
+    // thousands copies no record and asks the heap for no large block.
+    static constexpr size_t kBlock = 256;
+    using RecordBlock = std::array<stFriendOrEnemyInfo, kBlock>;
+    stFriendOrEnemyInfo& recordOf(int32_t i) {
+        return (*m_records[static_cast<size_t>(i) / kBlock])[static_cast<size_t>(i) % kBlock];
+    }
+    const stFriendOrEnemyInfo& recordOf(int32_t i) const {
+        return (*m_records[static_cast<size_t>(i) / kBlock])[static_cast<size_t>(i) % kBlock];
+    }
+    std::vector<std::unique_ptr<RecordBlock>> m_records;
     std::vector<int32_t> m_free;
     int32_t m_root = kNone;
     uint32_t m_made = 0;  // nodes made so far, for the priorities
