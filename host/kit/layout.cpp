@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,15 +112,29 @@ bool parsePath(std::string_view path, std::vector<int>& tags) {
     return !tags.empty();
 }
 
-NodePtr find(const ZUNode* from, const std::vector<int>& tags, size_t i, bool newestFirst) {
+NodePtr find(const ZUNode* from, std::span<const int> tags, size_t i, bool newestFirst) {
     if (i == tags.size()) return nullptr;
-    std::vector<NodePtr> matches = from->getChildrenByTag(tags[i]);
-    if (newestFirst) std::reverse(matches.begin(), matches.end());
-    for (const auto& m : matches) {
-        if (i + 1 == tags.size()) return m;
-        if (auto hit = find(m.get(), tags, i + 1, false)) return hit;
+    const auto& children = from->getChildren();
+    auto tryChild = [&](const NodePtr& c) -> NodePtr {
+        if (c->getTag() != tags[i]) return nullptr;
+        return i + 1 == tags.size() ? c : find(c.get(), tags, i + 1, false);
+    };
+    if (newestFirst) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (auto hit = tryChild(*it)) return hit;
+        return nullptr;
     }
+    for (const auto& c : children)
+        if (auto hit = tryChild(c)) return hit;
     return nullptr;
+}
+
+NodePtr findFromRoot(std::span<const int> tags) {
+    auto* scene = getRunningScene();
+    if (!scene) return nullptr;
+    if (auto hit = find(scene->getUINode(), tags, 0, true)) return hit;
+    // Windows on the scene itself (the loading screen, story windows) are found by their own tag.
+    return find(scene->getSceneNode(), tags, 0, true);
 }
 
 }  // namespace
@@ -151,13 +167,10 @@ NodePtr ZUFunction::getUiByZipAndId(int packageId, int nodeId) {
 }
 
 NodePtr ZUFunction::getUiNodeByIdlist(std::string_view path) {
-    auto* scene = getRunningScene();
-    if (!scene) return nullptr;
+    if (!getRunningScene()) return nullptr;
     std::vector<int> tags;
     if (!parsePath(path, tags)) return nullptr;
-    if (auto hit = find(scene->getUINode(), tags, 0, true)) return hit;
-    // Windows on the scene itself (the loading screen, story windows) are found by their own tag.
-    return find(scene->getSceneNode(), tags, 0, true);
+    return findFromRoot(tags);
 }
 
 NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, ZUNode* parent) {
@@ -169,4 +182,32 @@ NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, ZUNode* pa
 
 NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {
     return getUiNodeByIdlistAndParent(path, parent.get());
+}
+
+TagPathPrefix::TagPathPrefix(std::string_view prefix) {
+    m_valid = parsePath(prefix, m_tags) && m_tags.size() <= kMaxSteps - 2;
+}
+
+bool TagPathPrefix::withSteps(std::initializer_list<int64_t> steps, Steps& out) const {
+    if (!m_valid || m_tags.size() + steps.size() > out.tags.size()) return false;
+    out.count = 0;
+    for (int t : m_tags) out.tags[out.count++] = t;
+    for (int64_t step : steps) {
+        // A text path holds no negative step and none past int.
+        if (step < 0 || step > std::numeric_limits<int>::max()) return false;
+        out.tags[out.count++] = static_cast<int>(step);
+    }
+    return true;
+}
+
+NodePtr TagPathPrefix::findIn(const ZUNode* parent, std::initializer_list<int64_t> steps) const {
+    Steps path;
+    if (!parent || !withSteps(steps, path)) return nullptr;
+    return ::find(parent, std::span<const int>(path.tags.data(), path.count), 0, false);
+}
+
+NodePtr TagPathPrefix::find(std::initializer_list<int64_t> steps) const {
+    Steps path;
+    if (!withSteps(steps, path)) return nullptr;
+    return findFromRoot(std::span<const int>(path.tags.data(), path.count));
 }

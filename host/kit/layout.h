@@ -19,7 +19,11 @@
 
 #include "host/kit/node.h"
 
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 struct ZUFunction {
     // The layout `id` as a window tagged with the id; null when there is no such layout.
@@ -33,3 +37,26 @@ struct ZUFunction {
 
 // Builds a node tree from layout JSON text (as in a layout file's node); null when malformed.
 NodePtr buildNodeFromJson(std::string_view json);
+
+// A tag path whose leading steps are fixed ("5932-1010-5914-"): they are parsed once, and each
+// lookup adds its own last steps as numbers, so code that looks such paths up on every rebuild
+// makes and parses no text. A lookup finds what the text path would (getUiNodeByIdlist, or
+// getUiNodeByIdlistAndParent below a parent); a step below 0 or past int finds nothing, as no
+// text path holds one; a prefix that does not parse finds nothing.
+class TagPathPrefix {
+public:
+    explicit TagPathPrefix(std::string_view prefix);
+    NodePtr findIn(const ZUNode* parent, std::initializer_list<int64_t> steps) const;
+    NodePtr find(std::initializer_list<int64_t> steps) const;
+
+private:
+    static constexpr size_t kMaxSteps = 12;
+    struct Steps {
+        std::array<int, kMaxSteps> tags{};
+        size_t count = 0;
+    };
+    bool withSteps(std::initializer_list<int64_t> steps, Steps& out) const;
+
+    std::vector<int> m_tags;
+    bool m_valid = false;
+};

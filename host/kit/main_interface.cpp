@@ -12,7 +12,8 @@ std::shared_ptr<MainInterface> GameScene::getMainInterface() {
     ZUBaseScene* scene = getRunningScene();
     if (!scene || scene->getTag() != 2) return nullptr;
     ZUNode* root = scene->getUINode();
-    for (const auto& child : root->getChildrenByTag(MainInterface::kTag)) {
+    for (const auto& child : root->getChildren()) {
+        if (child->getTag() != MainInterface::kTag) continue;
         if (auto mi = std::dynamic_pointer_cast<MainInterface>(child)) return mi;
     }
     auto mi = std::make_shared<MainInterface>();

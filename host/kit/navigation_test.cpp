@@ -12,6 +12,18 @@ std::shared_ptr<ZUWindow> windowTagged(int tag) {
     w->setTag(tag);
     return w;
 }
+
+// On the UI root: node 5918, in it the bar 5932, in that the button 1007.
+struct ButtonBar {
+    NodePtr main, bar, button;
+};
+ButtonBar addButtonBar() {
+    ButtonBar b{ZUNode::node(), ZUNode::node(), ZUButton::button()};
+    getRunningScene()->getUINode()->addChild(b.main, 0, 5918);
+    b.main->addChild(b.bar, 0, 5932);
+    b.bar->addChild(b.button, 0, 1007);
+    return b;
+}
 }  // namespace
 
 TEST(Navigation, PushEndedAndCloseHandlersRunAfterTheCallReturns) {
@@ -70,12 +82,7 @@ TEST(Navigation, WithoutARunningSceneEverythingIsNull) {
 TEST(TagPath, FindsNodesByDashJoinedTags) {
     Host host;
     auto* root = getRunningScene()->getUINode();
-    auto main = ZUNode::node();
-    root->addChild(main, 0, 5918);
-    auto bar = ZUNode::node();
-    main->addChild(bar, 0, 5932);
-    auto btn = ZUButton::button();
-    bar->addChild(btn, 0, 1007);
+    const auto [main, bar, btn] = addButtonBar();
     // Two siblings share tag 4: the first-added is tried first, the path goes on into the next
     // one when the rest of it is not below the first.
     auto shopA = ZUButton::button();
@@ -102,6 +109,46 @@ TEST(TagPath, FindsNodesByDashJoinedTags) {
     root->addChild(newer, 0, 5918);
     EXPECT_EQ(ZUFunction::getUiNodeByIdlist("5918"), newer);
     EXPECT_EQ(ZUFunction::getUiNodeByIdlist("5918-5932-1007"), btn);  // not below the newer one
+}
+
+// A prefix parsed once finds what the whole text path finds, from the UI root (the scene's own
+// windows after it) or below a parent.
+TEST(TagPath, APrefixWithNumberedStepsFindsWhatItsTextFinds) {
+    Host host;
+    const auto [main, bar, btn] = addButtonBar();
+    auto first = ZUNode::node(), second = ZUNode::node();
+    bar->addChild(first, 0, 1010);
+    bar->addChild(second, 0, 1010);
+    second->addChild(ZUNode::node(), 0, 5914);
+    second->getChildByTag(5914)->addChild(ZUButton::button(), 0, 19);
+    auto story = ZUNode::node();
+    getRunningScene()->getSceneNode()->addChild(story, 0, 7001);
+    story->addChild(ZUNode::node(), 0, 3);
+
+    struct Case {
+        const char* prefix;
+        std::initializer_list<int64_t> steps;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"5918-5932-", {1007}, "5918-5932-1007"},
+        {"5918-5932-1010-5914-", {19}, "5918-5932-1010-5914-19"},  // on into the second 1010
+        {"5918-", {5932, 1007}, "5918-5932-1007"},
+        {"5918-5932-", {9}, "5918-5932-9"},
+        {"7001-", {3}, "7001-3"},  // a window on the scene itself
+        {"5918-5932-", {-1007}, ""},
+        {"5918-5932-", {int64_t(1) << 32 | 1007}, ""},
+        {"5918-x-", {1007}, ""},
+        {"", {5918}, ""},
+    };
+    for (const auto& c : cases) {
+        const TagPathPrefix prefix(c.prefix);
+        EXPECT_EQ(prefix.find(c.steps), ZUFunction::getUiNodeByIdlist(c.text)) << c.prefix;
+    }
+    const TagPathPrefix inBar("5932-1010-5914-");
+    EXPECT_EQ(inBar.findIn(main.get(), {19}), ZUFunction::getUiNodeByIdlistAndParent("5932-1010-5914-19", main));
+    EXPECT_TRUE(inBar.findIn(main.get(), {19}));
+    EXPECT_EQ(inBar.findIn(nullptr, {19}), nullptr);
 }
 
 TEST(TypeCast, WrongKindGivesNull) {

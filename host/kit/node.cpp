@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node_pool.h"
 #include "host/sys/resources.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const char* nodeKindName(NodeKind kind) {
     return "node";
 }
 
-std::shared_ptr<ZUNode> ZUNode::node() { return std::make_shared<ZUNode>(); }
+std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
 ZUNode::~ZUNode() {
     for (auto& c : m_children) c->m_parent = nullptr;
@@ -49,7 +50,9 @@ void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     child->m_parent = this;
     child->m_z = z;
     if (tag != -1) child->m_tag = tag;
-    m_children.push_back(keep);
+    // A node that has children mostly has a few: room for them at once, not one by one.
+    if (m_children.empty()) m_children.reserve(4);
+    m_children.push_back(std::move(keep));
 }
 
 NodePtr ZUNode::getChildByTag(int tag) const {
@@ -131,7 +134,7 @@ ZUPoint ZUNode::convertToWorldSpace(ZUPoint p) const {
 // ---- kinds
 
 std::shared_ptr<ZUButton> ZUButton::button(int type) {
-    auto b = std::make_shared<ZUButton>();
+    auto b = makeNode<ZUButton>();
     b->m_type = type;
     return b;
 }
@@ -146,24 +149,24 @@ bool ZUButton::click() {
 }
 
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
-    auto l = std::make_shared<ZULabel>();
+    auto l = makeNode<ZULabel>();
     l->m_text = text;
     l->m_font = font;
     l->m_fontSize = size;
     return l;
 }
 
-std::shared_ptr<ZUImage> ZUImage::imageWithFile(const std::string& path) {
+std::shared_ptr<ZUImage> ZUImage::imageWithFile(std::string_view path) {
     Host* host = Host::current();
     if (!host) return nullptr;
-    auto resolved = host->resources().resolve(path);
+    const std::string* resolved = host->resources().lookup(path);
     if (!resolved) return nullptr;
-    auto img = std::make_shared<ZUImage>();
+    auto img = makeNode<ZUImage>();
     img->m_file = *resolved;
     return img;
 }
 
-std::shared_ptr<ZUWindow> ZUWindow::window() { return std::make_shared<ZUWindow>(); }
+std::shared_ptr<ZUWindow> ZUWindow::window() { return makeNode<ZUWindow>(); }
 
 void ZUWindow::onDetached() {
     if (!m_onClose) return;
@@ -176,7 +179,7 @@ void ZUWindow::onDetached() {
     }
 }
 
-std::shared_ptr<ZUDragNode> ZUDragNode::node() { return std::make_shared<ZUDragNode>(); }
+std::shared_ptr<ZUDragNode> ZUDragNode::node() { return makeNode<ZUDragNode>(); }
 
 std::shared_ptr<ZUEdit> ZUEdit::edit() { return std::make_shared<ZUEdit>(); }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ZUPoint {
@@ -236,7 +237,7 @@ private:
 class ZUImage : public ZUNode {
 public:
     // Null when the file does not resolve in the resources.
-    static std::shared_ptr<ZUImage> imageWithFile(const std::string& path);
+    static std::shared_ptr<ZUImage> imageWithFile(std::string_view path);
     ZUImage() : ZUNode(NodeKind::Image) {}
     const std::string& getFile() const { return m_file; }
     void setImage(const std::string& path) { m_file = path; }

@@ -1,10 +1,12 @@
 #include "host/kit/table_box.h"
 
+#include "host/kit/node_pool.h"
+
 #include <algorithm>
 #include <cstddef>
 
 std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns) {
-    auto t = std::make_shared<ZUTable>();
+    auto t = makeNode<ZUTable>();
     t->m_rows = std::max(rows, 0);
     t->m_columns = std::max(columns, 0);
     t->m_widths.assign(static_cast<size_t>(t->m_columns), 0.0);
@@ -57,7 +59,7 @@ NodePtr ZUTable::cellForRowAndColumn(int row, int column) const {
 }
 
 std::shared_ptr<ZUTableBox> ZUTableBox::boxWithWidthHeight(double w, double h) {
-    auto b = std::make_shared<ZUTableBox>();
+    auto b = makeNode<ZUTableBox>();
     b->setContentSize({w, h});
     return b;
 }

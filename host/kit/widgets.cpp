@@ -1,6 +1,7 @@
 #include "host/kit/widgets.h"
 
 #include "host/host.h"
+#include "host/kit/node_pool.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 
@@ -54,7 +55,7 @@ bool ZURadioGroup::selectByTouch(int index) {
     return true;
 }
 
-std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return std::make_shared<ZUCheckBox>(); }
+std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return makeNode<ZUCheckBox>(); }
 
 bool ZUCheckBox::click() {
     if (!m_touchEnabled) return false;
@@ -69,7 +70,7 @@ bool ZUCheckBox::click() {
 
 std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(int imageId, const std::string& title,
                                                                            int seconds) {
-    auto b = std::make_shared<BtnMainInterface>();
+    auto b = makeNode<BtnMainInterface>();
     b->m_imageId = imageId;
     b->m_seconds = seconds;
     b->setTitle(title);
@@ -78,7 +79,8 @@ std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(int i
 
 std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(const std::string& imagePath,
                                                                            const std::string& title, int seconds) {
-    if (!getRealUIResourcePath(imagePath)) return nullptr;
+    Host* host = Host::current();
+    if (!host || !host->resources().lookup(imagePath)) return nullptr;
     auto b = getMainInterfaceButton(0, title, seconds);
     b->setBackgroundImage(imagePath);
     return b;

@@ -112,8 +112,9 @@ public:
     const std::vector<WrittenField>& fields() const { return m_fields; }
 
 private:
-    // The next n bytes, or null (and the stream short from then on) when fewer are left. (Never
-    // null otherwise: a zero-length take comes only after a field read from the body.)
+    // The next n bytes, or null (and the stream short from then on) when fewer are left. A take
+    // of no bytes only ever follows a string's length field, so the body is not empty and the
+    // pointer not null.
     const uint8_t* take(size_t n) {
         if (m_short || remaining() < n) [[unlikely]]
             return runShort();

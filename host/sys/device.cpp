@@ -3,8 +3,9 @@
 #include "host/host.h"
 
 namespace {
+const HostSettings kDefaults;  // without a host
+
 const HostSettings& settings() {
-    static const HostSettings kDefaults;
     Host* host = Host::current();
     return host ? host->settings() : kDefaults;
 }

@@ -1,6 +1,7 @@
 #include "host/sys/files.h"
 
 #include "host/host.h"
+#include "host/sys/resources.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +15,12 @@
 
 namespace {
 
+void countCall() {
+    if (Host* host = Host::current()) host->resources().countFileSystemCall();
+}
+
 bool isRegularFile(const std::string& path) {
+    countCall();
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -54,6 +60,7 @@ bool ZUOutputStream::saveToFile(std::string_view path) const {
     const std::string target(path);
     if (target.empty()) return false;
     const std::string temp = target + ".tmp";
+    countCall();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         hostTrace("saveToFile " + target + ": cannot write the temporary file (" + std::strerror(errno) + ")");

@@ -9,15 +9,59 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Folders nested deeper than this are not indexed: a folder linked into one of its own
+// sub-folders would otherwise be walked without end.
+constexpr int kMaxFolderDepth = 32;
+
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A path that normalise gives back unchanged: steps that are neither empty, "." nor "..", no
+// leading "/", no character a step may not hold. Most lookups are such paths.
+bool isNormal(std::string_view path) {
+    if (path.empty()) return false;
+    size_t stepStart = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '/';
+        if (c == '\0' || c == '\\') return false;
+        if (c != '/') continue;
+        const std::string_view step = path.substr(stepStart, i - stepStart);
+        if (step.empty() || step == "." || step == "..") return false;
+        stepStart = i + 1;
+    }
+    return true;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
 
 struct Resources::Layouts {
     std::map<int, std::unique_ptr<nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-Resources::Resources() : m_layouts(std::make_unique<Layouts>()) {}
+// Every name the pack answers to, with the full path it resolves to.
+struct Resources::Index {
+    struct Entry {
+        std::string full;
+        bool onDisk = false;     // a file below the root, not only a manifest name
+        bool shortened = false;  // a ".pn" or ".jp" name standing for the ".png" or ".jpg" file
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> names;
+};
+
+Resources::Resources() : m_index(std::make_unique<Index>()), m_layouts(std::make_unique<Layouts>()) {}
 
 Resources::~Resources() {
     if (m_ownDocuments && !m_documents.empty()) {
@@ -28,11 +72,14 @@ Resources::~Resources() {
 
 bool Resources::setRoot(const std::string& dir) {
     std::error_code ec;
+    countFileSystemCall();
     if (!fs::is_directory(dir, ec)) return false;
     m_root = fs::absolute(dir, ec).lexically_normal().string();
     if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
-    m_virtual.clear();
+    m_index->names.clear();
+    m_index->names.reserve(1024);
     m_layouts->parsed.clear();
+    indexFolder();
     if (auto manifest = readText("manifest.txt")) {
         std::istringstream in(*manifest);
         std::string line;
@@ -45,8 +92,41 @@ bool Resources::setRoot(const std::string& dir) {
     return true;
 }
 
+void Resources::indexFolder() {
+    const auto options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+    std::error_code ec;
+    countFileSystemCall();
+    fs::recursive_directory_iterator it(m_root, options, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_directory(kind)) {
+            countFileSystemCall();
+            if (it.depth() >= kMaxFolderDepth) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(kind)) continue;
+        const std::string& full = it->path().native();
+        if (full.size() <= m_root.size() + 1) continue;
+        // Only names that a lookup can normalise to: none with a backslash.
+        const std::string_view rel = std::string_view(full).substr(m_root.size() + 1);
+        if (isNormal(rel)) index(std::string(rel), true);
+    }
+}
+
 void Resources::addVirtualFile(const std::string& path) {
-    if (auto n = normalise(path)) m_virtual.insert(*n);
+    if (isNormal(path)) index(path, false);
+    else if (auto n = normalise(path)) index(*n, false);
+}
+
+void Resources::index(const std::string& rel, bool onDisk) {
+    Index::Entry entry{m_root + "/" + rel, onDisk, false};
+    // A file of the shortened name itself, indexed before or after, comes first.
+    if (endsWith(rel, ".png") || endsWith(rel, ".jpg"))
+        m_index->names.try_emplace(rel.substr(0, rel.size() - 1), Index::Entry{entry.full, onDisk, true});
+    auto [at, added] = m_index->names.try_emplace(rel, std::move(entry));  // left as it is when not added
+    if (added) return;
+    if (at->second.shortened) at->second = std::move(entry);
+    else at->second.onDisk = at->second.onDisk || onDisk;
 }
 
 std::optional<std::string> Resources::normalise(std::string_view path) {
@@ -76,35 +156,36 @@ std::optional<std::string> Resources::normalise(std::string_view path) {
     return out;
 }
 
-std::optional<std::string> Resources::resolve(std::string_view path) const {
+const std::string* Resources::lookup(std::string_view path) const {
+    if (m_root.empty()) return nullptr;
     // A path resolved already (under the root) resolves to itself, as layer code hands resolved
     // paths to the image makers.
-    if (!m_root.empty() && path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 &&
-        path[m_root.size()] == '/')
+    if (path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 && path[m_root.size()] == '/')
         path.remove_prefix(m_root.size() + 1);
-    auto rel = normalise(path);
-    if (!rel || m_root.empty()) return std::nullopt;
-    auto present = [this](const std::string& r) {
-        if (m_virtual.count(r)) return true;
-        std::error_code ec;
-        return fs::is_regular_file(m_root + "/" + r, ec);
+    auto find = [this](std::string_view rel) -> const std::string* {
+        auto it = m_index->names.find(rel);
+        return it == m_index->names.end() ? nullptr : &it->second.full;
     };
-    std::string r = *rel;
-    if (!present(r)) {
-        // ".pn" and ".jp" stand for the ".png" and ".jpg" file.
-        auto endsWith = [&r](std::string_view e) { return r.size() >= e.size() && r.compare(r.size() - e.size(), e.size(), e) == 0; };
-        if (endsWith(".pn")) r += 'g';
-        else if (endsWith(".jp")) r += 'g';
-        else return std::nullopt;
-        if (!present(r)) return std::nullopt;
-    }
-    return m_root + "/" + r;
+    // Every name in the index is a normalised one, so a path found as it stands needs no more;
+    // one not found is normalised unless it is normal already.
+    if (const std::string* full = find(path)) return full;
+    if (isNormal(path)) return nullptr;
+    const auto rel = normalise(path);
+    return rel ? find(*rel) : nullptr;
+}
+
+std::optional<std::string> Resources::resolve(std::string_view path) const {
+    const std::string* full = lookup(path);
+    return full ? std::optional<std::string>(*full) : std::nullopt;
 }
 
 std::optional<std::string> Resources::readText(std::string_view path) const {
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
-    std::ifstream in(m_root + "/" + *rel, std::ios::binary);
+    auto it = m_index->names.find(*rel);
+    if (it == m_index->names.end() || !it->second.onDisk || it->second.shortened) return std::nullopt;
+    countFileSystemCall();
+    std::ifstream in(it->second.full, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -136,6 +217,7 @@ const std::string& Resources::documentsDir() {
         std::string tmpl = (fs::temp_directory_path() / "layerhost-docs-XXXXXX").string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
+        countFileSystemCall();
         if (mkdtemp(buf.data())) {
             m_documents = buf.data();
             m_ownDocuments = true;
@@ -157,7 +239,7 @@ ZUPath* ZUPath::getSingleton() {
 ZUStringPtr ZUPath::getResourceFile(const void*, const std::string& relative) const {
     Host* host = Host::current();
     if (!host) return nullptr;
-    auto p = host->resources().resolve(relative);
+    const std::string* p = host->resources().lookup(relative);
     return p ? ZUString::stringWithString(*p) : nullptr;
 }
 
@@ -176,11 +258,12 @@ std::string ZUPath::getDocumentPath() const {
 ZUStringPtr getRealUIResourcePath(std::string_view path) {
     Host* host = Host::current();
     if (!host) return nullptr;
-    auto p = host->resources().resolve(path);
+    const std::string* p = host->resources().lookup(path);
     return p ? ZUString::stringWithString(*p) : nullptr;
 }
 
 std::string RES(std::string_view path) {
-    auto p = getRealUIResourcePath(path);
-    return p ? p->getData() : std::string();
+    Host* host = Host::current();
+    const std::string* full = host ? host->resources().lookup(path) : nullptr;
+    return full ? *full : std::string();
 }

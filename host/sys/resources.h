@@ -4,7 +4,13 @@
 // file exists under the root or is listed in the pack's manifest (manifest.txt, one path a
 // line: images, sounds and animations the pack stands for without shipping them). Paths are
 // confined to the root: one whose ".." steps leave the root resolves to nothing. The shortened
-// endings ".pn" and ".jp" resolve to the ".png" or ".jpg" file they stand for.
+// endings ".pn" and ".jp" resolve to the ".png" or ".jpg" file they stand for (a file that has
+// the shortened name itself comes first).
+//
+// The pack is read-only while the layer runs, so it is indexed once when it loads: every file
+// below the root (folders linked into it included), the manifest's names and the shortened
+// names of both. A lookup then makes no file-system call. Files put below the root after it
+// loaded are not seen until the root is set again.
 #pragma once
 
 #include "host/net/stream.h"
@@ -12,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,6 +36,8 @@ public:
 
     // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;
+    // The same as the index's own text, valid until the root is set again; null when missing.
+    const std::string* lookup(std::string_view path) const;
     // The path inside the root after normalising, or nothing when it leaves the root.
     static std::optional<std::string> normalise(std::string_view path);
     // Text of a real file below the root.
@@ -41,6 +48,11 @@ public:
     // Parsed layout resources/layouts/<id>.json, read once; null when missing or malformed.
     const nlohmann::json* layoutJson(int id);
 
+    // How many file-system calls the pack and the documents folder have made so far (listing a
+    // folder, opening or checking a file): lookups are meant to make none.
+    size_t fileSystemCalls() const { return m_fileSystemCalls; }
+    void countFileSystemCall() const { ++m_fileSystemCalls; }
+
     // ---- the documents folder (settings files); made on first use when none is set
     const std::string& documentsDir();
     void setDocumentsDir(const std::string& dir);
@@ -48,13 +60,18 @@ public:
     void setDocumentsPresent(bool present) { m_noDocuments = !present; }
 
 private:
+    struct Index;
+    void index(const std::string& rel, bool onDisk);
+    void indexFolder();
+
     std::string m_root;
-    std::set<std::string> m_virtual;
+    std::unique_ptr<Index> m_index;
     struct Layouts;
     std::unique_ptr<Layouts> m_layouts;
     std::string m_documents;
     bool m_ownDocuments = false;
     bool m_noDocuments = false;
+    mutable size_t m_fileSystemCalls = 0;
 };
 
 // The host's path service.

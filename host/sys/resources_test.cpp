@@ -75,6 +75,42 @@ TEST_F(ResourcePack, AResolvedPathResolvesToItselfAndStaysInsideTheRoot) {
     EXPECT_EQ(RES(root + "x/img/a.png"), "");
 }
 
+// The pack is indexed when it loads, so lookups ask the file system nothing, hit or miss.
+TEST_F(ResourcePack, LookupsMakeNoFileSystemCall) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    const size_t before = host.resources().fileSystemCalls();
+    for (const char* path : {"img/a.png", "img/a.pn", "img/b.jp", "img/virtual.pn", "img/missing.png", "img/c.pn",
+                             "./img//a.png", "../x.png", "ani/walk"}) {
+        RES(path);
+        getRealUIResourcePath(path);
+        ZUImage::imageWithFile(path);
+    }
+    RES(root + "/img/a.png");
+    host.resources().hasAnimation("walk", 0, 0);
+    EXPECT_EQ(host.resources().fileSystemCalls(), before);
+    EXPECT_EQ(RES("img/virtual.pn"), root + "/img/virtual.png");
+}
+
+TEST_F(ResourcePack, TheIndexHoldsWhatWasThereWhenThePackLoaded) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    // A file of the shortened name itself comes before the file it would stand for.
+    write("img/d.pn", "pn");
+    write("img/d.png", "png");
+    // A folder linked into the pack counts as its own.
+    const fs::path outside = dir.string() + "-linked";
+    fs::create_directories(outside);
+    std::ofstream(outside / "x.jpg") << "jpg";
+    fs::create_directory_symlink(outside, dir / "linked");
+    EXPECT_EQ(RES("img/d.pn"), "") << "put there after the pack loaded";
+    ASSERT_TRUE(host.resources().setRoot(dir.string()));
+    EXPECT_EQ(RES("img/d.pn"), root + "/img/d.pn");
+    EXPECT_EQ(RES("img/d.png"), root + "/img/d.png");
+    EXPECT_EQ(RES("linked/x.jp"), root + "/linked/x.jpg");
+    EXPECT_EQ(host.resources().readText("img/d.pn"), "pn");
+    EXPECT_EQ(host.resources().readText("img/virtual.png"), std::nullopt) << "a manifest name has no text";
+    fs::remove_all(outside);
+}
+
 TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
     EXPECT_EQ(_LTParser("str0468"), "Mail box");
     EXPECT_EQ(_LTParser("str9999"), "str9999");

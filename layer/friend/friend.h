@@ -77,6 +77,11 @@ struct PopupRecord {
 // Opens the friends window 4301 on the friends list unless it is open, and closes the busy
 // indicator. It asks the server for nothing.
 void NewFriends_showNewFriendsWnd();
+// Draw the friends list, the temporary list and the blacklist in the open friends window (the
+// reply handler redraws through them; nothing happens while the window is not open).
+void NewFriends_setDataToNewFriendsWnd();
+void NewFriends_setDataToNewTempFriendsWnd();
+void NewFriends_onBlackFriendBtnClick();
 // The same in pick mode: a contact touched there becomes the mail receiver.
 void NewFriends_MailOpenNewFriendsWnd();
 // True from the moment the mailbox opens the friends window to pick a receiver until the window

@@ -111,6 +111,7 @@ protected:
             for (const auto& r : *list) out.push_back(r.idUser);
         return out;
     }
+    static std::vector<uint32_t> ids(const ContactList* list) { return ids(list ? &list->records() : nullptr); }
     NewFriends& friendsModule() { return *layerModule<NewFriends>(); }
     MailScreen& mailModule() { return *layerModule<MailScreen>(); }
 

@@ -120,7 +120,7 @@ void NewFriends::recNewFriendData() {
     if (!s) return;
     const uint32_t subAction = readSubAction(*s);
     if (s->isShort()) return;
-    auto merge = [s](std::optional<FriendList>& list) {
+    auto merge = [s](std::optional<ContactList>& list) {
         auto reply = readFriendReply(*s);
         if (!reply) return;
         if (!list) list.emplace();
@@ -323,13 +323,13 @@ void NewFriends::multiTabAction(int) {
 
 void NewFriends::setDataToNewFriendsWnd() {
     m_nowOpenPageType = TMPE_FRIEND_TYPE;
-    m_nowOpenFriendDataList.emplace();
+    m_nowOpenFriendDataList.emplace().reserve(sizeOf(m_myFriendDataList));
     setDataToNewFriendWnd(TMPE_FRIEND_TYPE, sizeOf(m_myFriendDataList) + actionCellsOf(TMPE_FRIEND_TYPE));
 }
 
 void NewFriends::setDataToNewTempFriendsWnd() {
     m_nowOpenPageType = TMPE_TMPE_FRIEND_TYPE;
-    m_nowOpenTmpFriendDataList.emplace();
+    m_nowOpenTmpFriendDataList.emplace().reserve(sizeOf(m_myTempFriendDataList));
     setDataToNewFriendWnd(TMPE_TMPE_FRIEND_TYPE,
                           sizeOf(m_myTempFriendDataList) + actionCellsOf(TMPE_TMPE_FRIEND_TYPE));
 }
@@ -354,13 +354,12 @@ void NewFriends::setDataToNewFriendWnd(int friendType, size_t positions) {
     g->removeAllTables();
     const int64_t pages = pageCountFor(static_cast<int64_t>(positions), kCellsPerGridPage);
     for (int64_t i = 0; i < pages; ++i) g->addTable(newGridPage());
-    for (size_t p = 0; p < positions; ++p) fillGridPosition(friendType, p, actionCellsOf(friendType));
+    for (size_t p = 0; p < positions; ++p) fillGridPosition(*g, friendType, p, actionCellsOf(friendType));
 }
 
-void NewFriends::fillGridPosition(int friendType, size_t p, size_t actionCells) {
-    auto g = grid();
+void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_t actionCells) {
     const PagePosition at = pagePositionOf(static_cast<int64_t>(p), kCellsPerGridPage);
-    auto table = g ? g->getTable(static_cast<int>(at.page)) : nullptr;
+    auto table = g.getTable(static_cast<int>(at.page));
     auto cell = table ? table->getChildByTag(static_cast<int>(at.slot)) : nullptr;
     auto holder = cell ? cell->getChildByTag(kCellHolderTag) : nullptr;
     if (!holder) return;
@@ -376,9 +375,10 @@ void NewFriends::fillGridPosition(int friendType, size_t p, size_t actionCells) 
 }
 
 void NewFriends::updateFriendDataToWnd(size_t k) {
-    if (!grid()) return;
+    auto g = grid();
+    if (!g) return;
     const size_t last = sizeOf(m_myFriendDataList) + 3;
-    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
+    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(*g, TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
 }
 
 std::string NewFriends::friendCountText() const {
@@ -552,6 +552,18 @@ void NewFriends_showNewFriendsWnd() {
     if (auto* m = module()) m->showNewFriendsWnd();
 }
 
+void NewFriends_setDataToNewFriendsWnd() {
+    if (auto* m = module()) m->setDataToNewFriendsWnd();
+}
+
+void NewFriends_setDataToNewTempFriendsWnd() {
+    if (auto* m = module()) m->setDataToNewTempFriendsWnd();
+}
+
+void NewFriends_onBlackFriendBtnClick() {
+    if (auto* m = module()) m->onBlackFriendBtnClick();
+}
+
 void NewFriends_MailOpenNewFriendsWnd() {
     if (auto* m = module()) m->mailOpenNewFriendsWnd();
 }
@@ -571,12 +583,12 @@ void NewFriend_InviteList(const std::shared_ptr<ZUListBox>& list) {
 
 const FriendList* NewFriend_getFriendData() {
     auto* m = module();
-    return m && m->m_myFriendDataList ? &*m->m_myFriendDataList : nullptr;
+    return m && m->m_myFriendDataList ? &m->m_myFriendDataList->records() : nullptr;
 }
 
 const FriendList* NewFriends_getBlackUserDataList() {
     auto* m = module();
-    return m && m->m_myBlackFriendDataList ? &*m->m_myBlackFriendDataList : nullptr;
+    return m && m->m_myBlackFriendDataList ? &m->m_myBlackFriendDataList->records() : nullptr;
 }
 
 void NewFriends_clearData() {

@@ -22,6 +22,7 @@
 #include "host/kit/node.h"
 #include "host/kit/table_box.h"
 #include "layer/framework/module.h"
+#include "layer/friend/contact_list.h"
 #include "layer/friend/contacts.h"
 
 #include <cstdint>
@@ -112,9 +113,9 @@ public:
     void joinInTeam(int index);
 
     // ---- the contact lists: nothing before their first reply
-    std::optional<FriendList> m_myFriendDataList;
-    std::optional<FriendList> m_myTempFriendDataList;
-    std::optional<FriendList> m_myBlackFriendDataList;
+    std::optional<ContactList> m_myFriendDataList;
+    std::optional<ContactList> m_myTempFriendDataList;
+    std::optional<ContactList> m_myBlackFriendDataList;
     std::optional<AroundList> m_aroundUserDataList;
     bool m_blackFriendFlg = false;
     std::optional<uint32_t> m_newAddBlackFriendId;
@@ -136,7 +137,7 @@ private:
     void setDataToNewFriendWnd(int friendType, size_t positions);
     void showPaneFor(int friendType);
     // Puts the cell for grid position p into its holder, replacing what the holder held.
-    void fillGridPosition(int friendType, size_t p, size_t actionCells);
+    void fillGridPosition(ZUTableBox& grid, int friendType, size_t p, size_t actionCells);
     std::string friendCountText() const;
     void redrawIfShown(int friendType);
 };

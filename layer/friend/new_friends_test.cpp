@@ -109,6 +109,23 @@ TEST_F(FriendsWindow, ElevenFriendsFillTwoGridPages) {
     EXPECT_EQ(friendsCellPath(13), "4301-1-0-1-2-1-3-1");
 }
 
+// The pack is indexed when it loads: drawing two hundred friends (their portraits and badges
+// under the shortened names ".jp" and ".pn", and pictures the pack lacks) asks the file system
+// nothing.
+TEST_F(FriendsWindow, DrawingTwoHundredFriendsMakesNoFileSystemCall) {
+    std::vector<FriendRow> rows;
+    for (uint32_t i = 1; i <= 200; ++i) rows.push_back({i, "P" + std::to_string(i), uint8_t(i % 3 ? 1 : 0), i % 90, 2, uint16_t(i % 12)});
+    friends(MSG_FRIEND_GETINFO, rows);
+    const size_t before = host.resources().fileSystemCalls();
+    openFriends();
+    run([this] { friendsModule().setDataToNewFriendsWnd(); });
+    EXPECT_EQ(host.resources().fileSystemCalls(), before);
+    ASSERT_TRUE(cell(202));
+    const std::string root = host.resources().root();
+    EXPECT_EQ(text(friendsCellPath(3) + "-1-3"), root + "/faceicon/311003.jpg");
+    EXPECT_EQ(text(friendsCellPath(202) + "-1-3"), root + "/faceicon/311003.jpg");
+}
+
 TEST_F(FriendsWindow, EveryListKindHasItsActionCellsAndBottomButton) {
     struct Case {
         int kind;

@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,11 +22,23 @@ std::optional<uint32_t> hostType(std::optional<int64_t> type) {
     return static_cast<uint32_t>(*type);
 }
 
-std::string pathOf(std::string_view prefix, int64_t tag) { return std::string(prefix) + std::to_string(tag); }
-
 void clearMarkWhenOff(bool show) {
     if (show) return;
     if (MainScreen* m = MainScreen::get()) m->m_functionTipType = kNoFunctionTipType;
+}
+
+// The fixed leading steps of the paths a ring is looked for at, parsed once: the main screen is
+// rebuilt whole on every change, and each rebuild sets some forty rings.
+struct RingPaths {
+    std::vector<TagPathPrefix> buttons;  // hud::kButtonPaths, in order
+    TagPathPrefix topBar{"5932-"}, bottomBar{"5933-"}, bottomList{"5933-5914-"}, groupList{"5913-2-"};
+    RingPaths() {
+        for (std::string_view prefix : hud::kButtonPaths) buttons.emplace_back(prefix);
+    }
+};
+const RingPaths& ringPaths() {
+    static const RingPaths paths;
+    return paths;
 }
 
 // No button of the type on the bars: the ring of its list group's button and of its line in the
@@ -33,13 +46,15 @@ void clearMarkWhenOff(bool show) {
 void lightGroupOf(int64_t type, bool show) {
     const int site = getInWhichSite(type);
     if (site == 0) return;
+    auto mi = getMainInterface();
+    const RingPaths& paths = ringPaths();
     NodePtr group, entry;
     if (site <= 2) {
-        group = getNodeByIdlistAndParent(pathOf("5932-", 1001 + site));
-        entry = ZUFunction::getUiNodeByIdlist("5913-2-" + std::to_string(type) + "-1");
+        group = paths.topBar.findIn(mi.get(), {1001 + site});
+        entry = paths.groupList.find({type, 1});
     } else {
-        group = getNodeByIdlistAndParent(pathOf("5933-", 1001 + site));
-        entry = getNodeByIdlistAndParent(pathOf("5933-5914-", type));
+        group = paths.bottomBar.findIn(mi.get(), {1001 + site});
+        entry = paths.bottomList.findIn(mi.get(), {type});
     }
     if (!group) return;
     hud::setRing(group, show);
@@ -86,10 +101,11 @@ void setLightEfficiency(std::optional<int64_t> type, bool show) {
     if (*type == UNLOCK_TYPE_FRIEND && NewFriend_getMailScreenNum().value_or(0) > 0) show = true;
     auto mi = getMainInterface();
     if (!mi) return;
-    for (std::string_view prefix : hud::kButtonPaths) {
-        NodePtr button = getNodeByIdlistAndParent(pathOf(prefix, *type), mi);
+    const RingPaths& paths = ringPaths();
+    for (size_t i = 0; i < paths.buttons.size(); ++i) {
+        NodePtr button = paths.buttons[i].findIn(mi.get(), {*type});
         if (!button) continue;
-        if (prefix == "5932-" && *type == hud::kRingAnimationType) {
+        if (hud::kButtonPaths[i] == "5932-" && *type == hud::kRingAnimationType) {
             hud::setRing(button, false);
             setAniEfficiency(button, hud::kRingAnimation, show);
         } else {
