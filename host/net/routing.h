@@ -41,3 +41,8 @@ inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code s
 // skills: the server asks for a shortage prompt (no body read)
 inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little money
 inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots
+
+// equipment workshop: the server confirms an item action
+inline constexpr uint32_t LuaData_ITEMACT_GEMPLUG = 801;             // a gem went in (no body read)
+inline constexpr uint32_t LuaData_ITEMACT_EQUIPMARK = 802;           // a mark: u32 scale
+inline constexpr uint32_t LuaData_ITEMACT_EQUIP_STAR_ADVANCE = 803;  // a star advance (no body read)

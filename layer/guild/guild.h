@@ -5,6 +5,10 @@
 // Opens the guild window 8012 unless it is open.
 void open_SocietyScreen();
 
+// ---- called by the workshop's star page
+// Asks the guild's campaign list (the guild hub then opens the guild activity window).
+void SocietyMainLayer_activityButtonAction();
+
 // ---- called by the main screen
 // True when the guild button should be lit.
 bool getBrightFlagForTribe();
