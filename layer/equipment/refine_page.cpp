@@ -43,14 +43,12 @@ NodePtr Equipmentstrengthen_Refine::initControl() {
     auto gains = ws::frame(*properties, 100, 40, 30, 120, 0, ZUDragNode::EnumFrameTypeNone);
     ws::label(*gains, 111, "+ 3500", 12, 0, 16, ANCHOR_LEFT_BOTTOM)->setColor(kGainGreen);
     ws::label(*gains, 110, "+ 3500", 12, 0, 0, ANCHOR_LEFT_BOTTOM)->setColor(kGainGreen);
-    m_pPage = page.box;
-    m_pDragNode = page.right;
+    publish(page);
     return page.root;
 }
 
 void Equipmentstrengthen_Refine::releaseControl() {
-    m_pPage.reset();
-    m_pDragNode.reset();
+    forgetNodes();
 }
 
 void Equipmentstrengthen_Refine::preview(const BagItem* item) {

@@ -21,9 +21,6 @@ public:
 
     NodePtr initControl() override;
     void releaseControl() override;
-    NodePtr getPage() const override { return m_pPage.get(); }
     void preview(const BagItem* item) override;
 
-    NodeRef<ZUNode> m_pPage;
-    NodeRef<ZUNode> m_pDragNode;
 };

@@ -101,14 +101,12 @@ NodePtr Equipmentstrengthen1::initControl() {
     ws::label(right, kCostCaption, L("str6158"), 12, 16, 46, ANCHOR_LEFT_BOTTOM);
     ws::label(right, kPropertiesLabel, "", 12, 12, 70, ANCHOR_LEFT_BOTTOM);
     ws::label(right, kSecondCaption, L("str5026"), 12, 106, 46);
-    m_pPage = page.box;
-    m_pDragNode = page.right;
+    publish(page);
     return page.root;
 }
 
 void Equipmentstrengthen1::releaseControl() {
-    m_pPage.reset();
-    m_pDragNode.reset();
+    forgetNodes();
 }
 
 void Equipmentstrengthen1::bindControls() {

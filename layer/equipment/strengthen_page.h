@@ -22,9 +22,5 @@ public:
     void releaseControl() override;
     // Buttons 9 and 99 of the built page.
     void bindControls() override;
-    NodePtr getPage() const override { return m_pPage.get(); }
     void preview(const BagItem* item) override;
-
-    NodeRef<ZUNode> m_pPage;      // the role list box
-    NodeRef<ZUNode> m_pDragNode;  // the right panel
 };

@@ -55,6 +55,13 @@ inline constexpr int kResultAnimationZ = 1100;
 
 inline constexpr double kBoxW = 235, kBoxH = 210;
 
+// The content every page shares: the root (tag 1, 480 x 320) holding the left node 2 with the
+// role list box 17 (235 x 210) and its page hint 18, and the right node 3 (213 x 250).
+struct PageFrame {
+    std::shared_ptr<ZUDragNode> root, left, right;
+    std::shared_ptr<ZUPageScrollBox> box;
+};
+
 // ---- a page of the window, as the frame drives it
 class WorkshopPage {
 public:
@@ -65,12 +72,27 @@ public:
     virtual void releaseControl() = 0;
     // Binds the built page's buttons (after its role list is laid out).
     virtual void bindControls() {}
-    // The role list box the page publishes (m_pPage); null when it publishes none.
-    virtual NodePtr getPage() const = 0;
+    // The role list box the page publishes (m_pPage); null before it is built.
+    NodePtr getPage() const { return m_pPage.get(); }
     // What a choice of equipment draws on the page; null for an item the bag no longer holds.
     virtual void preview(const BagItem* item) = 0;
     // The role whose panel the list shows, after each choice.
     virtual void roleShown(uint32_t roleId) {}
+
+    // What the page publishes while it exists: its role list box and its right node (the pointer
+    // guides look below the latter).
+    NodeRef<ZUNode> m_pPage;
+    NodeRef<ZUNode> m_pDragNode;
+
+protected:
+    void publish(const PageFrame& frame) {
+        m_pPage = NodePtr(frame.box);
+        m_pDragNode = NodePtr(frame.right);
+    }
+    void forgetNodes() {
+        m_pPage.reset();
+        m_pDragNode.reset();
+    }
 };
 
 // ---- the host's state the pages read; 0 or null without a hero or a bag
@@ -105,12 +127,6 @@ std::optional<int> levelCeiling(int q);
 
 // ---- nodes
 
-// The content every page shares: the root (tag 1, 480 x 320) holding the left node 2 with the
-// role list box 17 (235 x 210) and its page hint 18, and the right node 3 (213 x 250).
-struct PageFrame {
-    std::shared_ptr<ZUDragNode> root, left, right;
-    std::shared_ptr<ZUPageScrollBox> box;
-};
 PageFrame newPageFrame();
 // The two item boxes of the strengthen and star pages in their right node: 4 (image frame 11,
 // labels 13 and 15) and 5 (12, 14, 16), the arrow 6 between them and the separators 7 and 8.

@@ -41,7 +41,8 @@ protected:
     virtual int clientVersion() const { return 400; }
     virtual std::vector<std::string> modules() const {
         return {"global000", "Commands", "SharedDialogs", "SkillNode1", "Equipmentstrengthen", "Equipmentstrengthen1",
-                "Equipmentstrengthen2", "Equipmentstrengthen_Refine", "EquipmentSuit", "Wings"};
+                "Equipmentstrengthen2", "EquipmentGemPlug", "EquipmentMark", "Equipmentstrengthen_Refine", "EquipmentSuit",
+                "Wings"};
     }
 
     Hero& hero() { return host.hero(); }

@@ -602,6 +602,54 @@ TEST_F(WorkshopGuideTest, ChoosingAnotherItemMovesNoGuideAndTheCloseEndsTheWorks
     EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), std::nullopt);
 }
 
+TEST_F(WorkshopGuideTest, TheInlayGuidePointsAtHoleOnesButtonAndEndsOnTheWorkshopsClose) {
+    loadModules({"EquipmentGemPlug"});
+    putInBag(90, 3900110001u, 3);  // the guide's ruby
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay1());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(advance(GUIDE_TYPE_Inlay, step));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3) << "waits while the gem page is not built";
+    openWorkshop();
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(1); });
+    frame();
+    EXPECT_TRUE(pointerAt("7022-1-1-1-3-11"));
+    press("7022-1-1-1-3-11");
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_ITEM u16:ITEMACT_PLUGGEM u32:1 u32:77 u8:1"});
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 4);
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-1-1-3-11"));
+    EXPECT_TRUE(pointerAt("7022"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, TheMarkGuidePointsAtTheMarkButtonAndEndsOnTheWorkshopsClose) {
+    loadModules({"EquipmentMark"});
+    putInBag(91, kRuneStones[0], 2);
+    start(GUIDE_TYPE_Mark, GuidePoint_createMark());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(advance(GUIDE_TYPE_Mark, step));
+    openWorkshop();
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(2); });
+    frame();
+    EXPECT_TRUE(pointerAt("7022-1-2-1-3-14"));
+    press("7022-1-2-1-3-14");
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), 4);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_ITEM u16:ITEMACT_EQUIPMARK u8:1 u32:0 u32:1 u32:77"});
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-2-1-3-14"));
+    EXPECT_TRUE(pointerAt("7022"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, AskingTheCurrentEquipmentMovesTheInlayGuideFromStepFiveOrElseThree) {
+    run([] { Equipmentstrengthen_showEquipmentstrengthenWnd(); });
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay());
+    engine().m_Value[GUIDE_TYPE_Inlay].num = 5;
+    loadModules({"EquipmentGemPlug"});
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(1); });
+    press("7022-1-1-1-3-11");  // the inlay press asks for the current equipment
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 6);
+}
+
 TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointer) {
     control(gp::kMountButton);
     control(gp::kMountAdvanceTab);
