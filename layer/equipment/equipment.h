@@ -23,6 +23,18 @@ void Equipmentstrengthen_showPlayEquipWndEx(uint32_t role);
 // page gates as a touch on a tab does.
 std::shared_ptr<ZUMultiPage> Equipmentstrengthen_getMultiPage();
 
+// ---- strengthening
+// A one-key strengthen of a worn piece as the workshop counts it: the money it takes, the level it
+// ends at, the quality steps on the way and the levels gained (at most ten; up to the hero's level).
+struct FastCost {
+    int64_t money = 0;
+    int level = 0;
+    int steps = 0;
+    int gained = 0;
+};
+// getMoneyFastCost of the bag item; nothing for an item the bag does not hold.
+std::optional<FastCost> Equipmentstrengthen_getMoneyFastCost(uint32_t itemId);
+
 // ---- suits
 // The suit star of a role (0 to 3: the highest star all six of its worn pieces have reached) and
 // how many of its pieces have the star after it (0 at the top), over the workshop's list of worn

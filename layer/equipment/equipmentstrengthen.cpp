@@ -300,9 +300,14 @@ void Equipmentstrengthen::ControlOperating() {
 
 bool Equipmentstrengthen::refuse(const std::string& text, const std::optional<std::string>& pointText) {
     setArrowsVisible(false);
-    // Back on the page shown before: this handler runs again, inside this run.
-    if (m_ControlOperating)
-        if (auto tabs = pages()) tabs->selectPageWithIndex(*m_ControlOperating);
+    // Back on the page shown before: this handler runs again, inside this run. Once: when that
+    // page is refused now too (its unlock taken back meanwhile), going back again would never end.
+    if (m_ControlOperating && !m_refusing)
+        if (auto tabs = pages()) {
+            m_refusing = true;
+            tabs->selectPageWithIndex(*m_ControlOperating);
+            m_refusing = false;
+        }
     luashowConfirmationWindowPoint(text, pointText, "", WIN_AUTO_CLOSE);
     return true;
 }

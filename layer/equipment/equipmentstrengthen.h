@@ -39,15 +39,6 @@
 // The star advance's sub-action of _MSG_ITEM (agreed with the server).
 inline constexpr uint32_t ITEMACT_EQUIP_STAR_ADVANCE = 1081;
 
-// What getMoneyFastCost gives: the money a one-key strengthen takes, the level it ends at, the
-// quality steps on the way and the levels gained.
-struct FastCost {
-    int64_t money = 0;
-    int level = 0;
-    int steps = 0;
-    int gained = 0;
-};
-
 class Equipmentstrengthen : public Module {
 public:
     static Equipmentstrengthen* get();
@@ -167,4 +158,6 @@ private:
     void redrawSlot(const std::shared_ptr<ZUPageScrollBox>& box, uint32_t itemId, uint32_t idType, int level);
     // Guards against building page 0 from inside its own building.
     bool m_buildingPage0 = false;
+    // Set while a refused selection goes back to the page shown before.
+    bool m_refusing = false;
 };

@@ -108,6 +108,18 @@ TEST_F(Frame, ThePageThreeGatesRefuseInTheirOrder) {
     EXPECT_EQ(shownPage(), 3);
 }
 
+TEST_F(Frame, ARefusalWhosePageBeforeIsRefusedNowTooGoesBackOnlyOnce) {
+    open();
+    selectPage(3);
+    map().setUnlocked(UNLOCK_TYPE_EQUIP_REFINE, false);  // the server takes the unlock back
+    page("7022-1", 3);  // refused, back to page 3, refused again: no further
+    EXPECT_EQ(pointText(), "Open at 92");
+    EXPECT_EQ(stackTags(), std::vector<int>{7022});
+    answerPoint();
+    selectPage(0);
+    EXPECT_EQ(shownPage(), 0) << "the window goes on working";
+}
+
 using Frame359 = WorkshopAt<359>;
 
 TEST_F(Frame359, PageThreeIsRefusedAtAnyLevelBeforeVersion360) {

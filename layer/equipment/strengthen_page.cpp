@@ -523,3 +523,9 @@ NodePtr Equipmentstrengthen1_getDragNode() {
     auto* m = Equipmentstrengthen1::get();
     return m ? m->m_pDragNode.get() : nullptr;
 }
+
+std::optional<FastCost> Equipmentstrengthen_getMoneyFastCost(uint32_t itemId) {
+    const BagItem* item = bagItem(itemId);
+    const auto* m = frame();
+    return m && item ? m->getMoneyFastCost(item) : std::nullopt;
+}
