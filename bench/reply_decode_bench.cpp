@@ -8,7 +8,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/list_reply.h"
-#include "layer/friend/mail_screen.h"
+#include "layer/friend/friend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -43,3 +43,8 @@ inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little mone
 inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots
 // quests (posted by the quest hub itself, from _MSG_ACTQUEST 38)
 inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the main-quest guide record
+
+// equipment workshop: the server confirms an item action
+inline constexpr uint32_t LuaData_ITEMACT_GEMPLUG = 801;             // a gem went in (no body read)
+inline constexpr uint32_t LuaData_ITEMACT_EQUIPMARK = 802;           // a mark: u32 scale
+inline constexpr uint32_t LuaData_ITEMACT_EQUIP_STAR_ADVANCE = 803;  // a star advance (no body read)

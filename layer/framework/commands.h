@@ -136,6 +136,8 @@
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
+    X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
+    X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \
@@ -253,6 +255,7 @@
     X(UNLOCK_TYPE_TRAIN, 257) /* attribute training */                                           \
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
     X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
+    X(UNLOCK_TYPE_EQUIP_REFINE, 260) /* the workshop's star page */                              \
     /* the daily activities of the liveness page */                                             \
     X(UNLOCK_TYPE_ESCORT_TYPE, 270)                                                              \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_FATTY, 271)                                                     \
@@ -293,6 +296,7 @@
     X(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 10021) /* an event key: the daily first-charge event */\
     X(S_WONDERFULEVENT_TYPE_TURNTABLE, 76) /* the activity popup's turntable entry, as it is */  \
     X(S_WONDERFULEVENT_TYPE_ARMYGROUP, 45) /* its key 10045 is captioned "str3367" */            \
+    X(S_WONDERFULEVENT_TYPE_EQUIPUP, 30) /* the equipment-strengthen event: costs halved */       \
     X(WONDERFULEVENT_TYPE_BORROW_ARROWS, 10060) /* keys of the operating-event table: */         \
     X(WONDERFULEVENT_TYPE_ELITE, 10090)        /* [ELITE, MOODS_ACTIVE] never shows */           \
     X(WONDERFULEVENT_TYPE_MOODS_ACTIVE, 10094)  /* in the activity popup */                      \

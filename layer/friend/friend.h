@@ -111,6 +111,21 @@ void NewFriends5_showNewFriends5Wnd(const std::optional<PopupRecord>& data);
 // The master and apprentice pop-up 11030, for the player's master (isTeacher) or an apprentice.
 void NewFriends6_showNewFriends6Wnd(const std::optional<PopupRecord>& data, bool isTeacher);
 
+// ---- the mailbox
+// One entry of the mailbox's list reply (_MSG_MAILBOX MAILACTION_QUERY_LIST). An absent string stays unset.
+struct stMailEntry {
+    uint32_t idMail = 0;
+    std::optional<std::string> szSender;
+    std::optional<std::string> szTitle;
+    uint8_t ucType = 0;
+    uint32_t idObj = 0;  // the attachment's item id; above 0 when there is one
+    uint16_t usNum = 0;
+    std::optional<std::string> szTime;  // remaining time, as text
+    uint8_t ucQuery = 0;                // 1 read, 0 not
+
+    static stMailEntry initWithStream(ZUDataTransStream& s);
+};
+
 // ---- the mailbox (each refused with "str6291" while the mail is locked)
 // Opens the mailbox 8006 on its inbox and asks page 1, unless it is open.
 void open_MailScreen();

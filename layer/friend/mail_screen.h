@@ -31,6 +31,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/paged_list.h"
+#include "layer/friend/friend.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,19 +71,7 @@ inline constexpr const char* kMailTabsPath = "8006-800601";
 inline constexpr const char* kInboxPath = "8006-800601-0";
 inline constexpr const char* kComposePath = "8006-800601-1";
 
-// One entry of the list reply. An absent string stays unset.
-struct stMailEntry {
-    uint32_t idMail = 0;
-    std::optional<std::string> szSender;
-    std::optional<std::string> szTitle;
-    uint8_t ucType = 0;
-    uint32_t idObj = 0;  // the attachment's item id; above 0 when there is one
-    uint16_t usNum = 0;
-    std::optional<std::string> szTime;  // remaining time, as text
-    uint8_t ucQuery = 0;                // 1 read, 0 not
-
-    static stMailEntry initWithStream(ZUDataTransStream& s);
-};
+// stMailEntry, one entry of the list reply, is in layer/friend/friend.h.
 
 // The detail reply.
 struct stMailDetail {

@@ -9,6 +9,7 @@
 #include "host/kit/main_interface.h"
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
+#include "layer/equipment/equipment.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
@@ -601,6 +602,110 @@ TEST_F(RunnerTest, TheMarkGuideWaitsWhenItsStoneLeftTheBag) {
     frame();
     EXPECT_FALSE(pointerAt(gp::kHeroButton));
     EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), 1);
+}
+
+// ---- the workshop's guides, on the workshop's own pages
+
+class WorkshopGuideTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        loadModules({"SkillNode1", "Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "Wings"});
+        hero().setID(1);
+        hero().setLevel(60);
+        hero().heroInfo().dwMoney = 1000000;
+        wearPiece(77, 100010105, 1);
+    }
+    // A piece of equipment the hero wears in a slot.
+    void wearPiece(uint32_t id, uint32_t type, int slot) {
+        BagItem piece;
+        piece.id = id;
+        piece.idType = type;
+        piece.ownerId = 1;
+        piece.position = slot;
+        host.bag().addItem(piece);
+    }
+    void openWorkshop() { run([] { Equipmentstrengthen_showEquipmentstrengthenWnd(); }); }
+};
+
+TEST_F(WorkshopGuideTest, TheStrengthenGuideGoesFromTheCellToTheButtonToTheClose) {
+    control(gp::kStrengthenButton);
+    start(GUIDE_TYPE_Strong, GuidePoint_creaInlayrong());
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kStrengthenButton));
+    openWorkshop();  // its default choice is the first panel's slot 1: step 0 moves on
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 1);
+    frame();
+    EXPECT_TRUE(pointerAt("7022-1-0-1-2-17-0-4"));
+    press("7022-1-0-1-2-17-0-4-77");  // the cell itself: step 1 moves on
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 2);
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-0-1-2-17-0-4"));
+    EXPECT_TRUE(pointerAt("7022-1-0-1-3-9"));
+    press("7022-1-0-1-3-9");
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_MATERIALMADE u16:EQUIPMADE_EQUIPSTRENGTHEN_OK u32:77"});
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-0-1-3-9"));
+    EXPECT_TRUE(pointerAt("7022"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, ChoosingAnotherItemMovesNoGuideAndTheCloseEndsTheWorkshopGuides) {
+    wearPiece(78, 200010105, 2);
+    run([] { Equipmentstrengthen_showEquipmentstrengthenWnd(); });
+    start(GUIDE_TYPE_Strong, GuidePoint_creaInlayrong());
+    press("7022-1-0-1-2-17-0-5-78");
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), 0);
+    run([] { removeWindowCtrlByTag(7022); });
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Strong), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, TheInlayGuidePointsAtHoleOnesButtonAndEndsOnTheWorkshopsClose) {
+    loadModules({"EquipmentGemPlug"});
+    putInBag(90, 3900110001u, 3);  // the guide's ruby
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay1());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(advance(GUIDE_TYPE_Inlay, step));
+    frame();
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 3) << "waits while the gem page is not built";
+    openWorkshop();
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(1); });
+    frame();
+    EXPECT_TRUE(pointerAt("7022-1-1-1-3-11"));
+    press("7022-1-1-1-3-11");
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_ITEM u16:ITEMACT_PLUGGEM u32:1 u32:77 u8:1"});
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 4);
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-1-1-3-11"));
+    EXPECT_TRUE(pointerAt("7022"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, TheMarkGuidePointsAtTheMarkButtonAndEndsOnTheWorkshopsClose) {
+    loadModules({"EquipmentMark"});
+    putInBag(91, kRuneStones[0], 2);
+    start(GUIDE_TYPE_Mark, GuidePoint_createMark());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(advance(GUIDE_TYPE_Mark, step));
+    openWorkshop();
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(2); });
+    frame();
+    EXPECT_TRUE(pointerAt("7022-1-2-1-3-14"));
+    press("7022-1-2-1-3-14");
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), 4);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_ITEM u16:ITEMACT_EQUIPMARK u8:1 u32:0 u32:1 u32:77"});
+    frame();
+    EXPECT_FALSE(pointerAt("7022-1-2-1-3-14"));
+    EXPECT_TRUE(pointerAt("7022"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Mark), std::nullopt);
+}
+
+TEST_F(WorkshopGuideTest, AskingTheCurrentEquipmentMovesTheInlayGuideFromStepFiveOrElseThree) {
+    run([] { Equipmentstrengthen_showEquipmentstrengthenWnd(); });
+    start(GUIDE_TYPE_Inlay, GuidePoint_createInlay());
+    engine().m_Value[GUIDE_TYPE_Inlay].num = 5;
+    loadModules({"EquipmentGemPlug"});
+    run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(1); });
+    press("7022-1-1-1-3-11");  // the inlay press asks for the current equipment
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 6);
 }
 
 TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointer) {

@@ -4,6 +4,6 @@
 #include "layer/pending.h"
 
 void open_SocietyScreen() { pending::called("open_SocietyScreen"); }
+void SocietyMainLayer_activityButtonAction() { pending::called("SocietyMainLayer_activityButtonAction"); }
 
 bool getBrightFlagForTribe() { return pending::answerBool(pending::called("getBrightFlagForTribe"), false); }
-void SocietyMainLayer_activityButtonAction() { pending::called("SocietyMainLayer_activityButtonAction"); }

@@ -66,7 +66,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          {},
          false},
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
-        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {"Equipmentstrengthen_showEquipmentstrengthenWnd(nil)"}, {}, true},
+        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
         {UNLOCK_TYPE_SEVEN_GIFT, {"chargeFirst_sendseven_true()", "newsevenday_init()"}, {}, false},
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
@@ -255,6 +255,14 @@ TEST_F(Dispatcher, TheFriendsAndMailRowsOpenTheirWindows) {
     click(UNLOCK_TYPE_MAIL);
     EXPECT_EQ(stackTags(), (std::vector<int>{4301, 8006}));
     EXPECT_EQ(takeSent(), Calls{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
+}
+
+TEST_F(Dispatcher, TheStrengthenRowOpensTheWorkshop) {
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2"});
+    click(UNLOCK_TYPE_EQUIP_STRENGTHEN);
+    EXPECT_EQ(stackTags(), std::vector<int>{7022});
+    click(UNLOCK_TYPE_EQUIP_STRENGTHEN);  // open already: nothing more
+    EXPECT_EQ(stackTags(), std::vector<int>{7022});
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {

@@ -14,3 +14,8 @@ void WingAndRevel_Open24HourToGiveWingWnd();
 void NewTurnTable_sendOpenWindowMsg();
 // Opens the cornucopia window 9002 unless it is open.
 void cornucopia_ClickBtn();
+
+namespace MoneyTree {
+// Opens the golden-guard difficulty window 14020 unless it is open.
+void initControl2();
+}  // namespace MoneyTree

@@ -9,3 +9,4 @@ void WingAndRevel_Open30RevelDayWnd() { pending::called("WingAndRevel_Open30Reve
 void WingAndRevel_Open24HourToGiveWingWnd() { pending::called("WingAndRevel_Open24HourToGiveWingWnd"); }
 void NewTurnTable_sendOpenWindowMsg() { pending::called("NewTurnTable_sendOpenWindowMsg"); }
 void cornucopia_ClickBtn() { pending::called("cornucopia_ClickBtn"); }
+void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }

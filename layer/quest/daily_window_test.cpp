@@ -112,14 +112,16 @@ TEST_F(DailyTest, TheQuestButtonsFollowTheState) {
 }
 
 TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2"});
     struct Case {
         uint32_t kind;
         std::vector<std::string> calls;
+        std::vector<int> opens = {};  // the windows the go leaves open
     };
     const Case cases[] = {
         {75, {"pending: GameCopyController_AutoFindLoad()", "pending: GameCopyController_showGameCopyWnd(1030100, 1, 77)",
               "pending: GameCopySendUnparalleledMsg()"}},
-        {76, {"pending: Equipmentstrengthen_showEquipmentstrengthenWnd(nil)"}},
+        {76, {}, {7022}},  // the equipment workshop (loaded below)
         {77, {"pending: SkillNode1_showMainInterfaceSkill()"}},
         {78, {"pending: ArenaController_openWnd()"}},
         {79, {"pending: GameCopyConstroller_showWnd()"}},
@@ -133,7 +135,8 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
         CopyQuest_setNeedCopySweepInfo(std::nullopt);
         press(panel(11));
         EXPECT_EQ(traced("pending: "), c.calls);
-        EXPECT_TRUE(stackTags().empty());
+        EXPECT_EQ(stackTags(), c.opens);
+        for (int tag : c.opens) removeWindowCtrlByTag(tag);
         EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), c.kind == 75 ? std::optional<int64_t>(4) : std::nullopt);
     }
 }
@@ -254,6 +257,7 @@ TEST_F(TraditionalDailyTest, FreeRefreshesAskTheirOwnQuestionWithoutIngots) {
 // ---- the get-stronger shortcuts
 
 TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2"});
     questReply();
     const std::string cell = "4409-1-3-99-";
     auto list = ZUTypeCast::castNodeToListBox(node("4409-1-3-99"));
@@ -298,9 +302,9 @@ TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
         first->click();
         second->click();
     });
-    EXPECT_EQ(traced("pending: "), (std::vector<std::string>{"pending: Equipmentstrengthen_showEquipmentstrengthenWnd(nil)"}));
-    EXPECT_TRUE(indicatorShown());
-    EXPECT_TRUE(stackTags().empty());
+    EXPECT_TRUE(traced("pending: ").empty());
+    EXPECT_EQ(stackTags(), std::vector<int>{7022}) << "the workshop opened";
+    EXPECT_FALSE(indicatorShown()) << "the workshop takes down the indicator the shortcut showed";
     EXPECT_EQ(daily().uni_mark, 1) << "the close lowered both guards";
     EXPECT_EQ(daily().m_taskForDayBtnFlag, 0);
 }

@@ -40,10 +40,6 @@ protected:
     size_t pointPrompts() { return getRunningScene()->getUINode()->getChildrenByTag(788889).size(); }
     std::vector<std::string> calls() { return pending::calls(); }
     std::vector<std::string> payCalls() { return ZUPay::getSingleton()->calls(); }
-    bool workshopMarkRearmed() {
-        const auto c = calls();
-        return std::find(c.begin(), c.end(), "Equips_setmoney_true()") != c.end();
-    }
     bool frameworkMarkArmed() { return layer->module<SharedDialogs>()->m_getmoney_mark; }
     void disarmFrameworkMark() { layer->module<SharedDialogs>()->m_getmoney_mark = false; }
 };
@@ -101,7 +97,7 @@ TEST_F(Prompts, TheMoneyPromptsSureClosesTheTopWindowAndOpensTheCoinWindow) {
     press("788889-1");
     EXPECT_EQ(node("788889"), nullptr);
     EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"cornucopia_ClickBtn()", "Equips_setmoney_true()"}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"cornucopia_ClickBtn()"});
     EXPECT_TRUE(frameworkMarkArmed());
 }
 
@@ -112,7 +108,7 @@ TEST_F(Prompts, TheMoneyPromptsCancelOnlyClosesItAndRearmsBothMarks) {
     press("788889-0");
     EXPECT_EQ(node("788889"), nullptr);
     EXPECT_EQ(stackTags(), std::vector<int>{7022});
-    EXPECT_EQ(calls(), std::vector<std::string>{"Equips_setmoney_true()"});
+    EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(frameworkMarkArmed());
 }
 

@@ -4,3 +4,4 @@
 #include "layer/pending.h"
 
 void Wings_showWnd() { pending::called("Wings_showWnd"); }
+void Wings5::reShowGemInfo() { pending::called("Wings5.reShowGemInfo"); }

@@ -1,0 +1,1 @@
+-- EquipmentGemPlug: the workshop's gem page (_MSG_ITEM 71 and 67; LuaData_ITEMACT_GEMPLUG)

@@ -1,0 +1,1 @@
+-- EquipmentMark: the workshop's mark page (_MSG_ITEM 78; LuaData_ITEMACT_EQUIPMARK)

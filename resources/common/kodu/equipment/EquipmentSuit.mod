@@ -1,0 +1,1 @@
+-- EquipmentSuit: the suit window 9204

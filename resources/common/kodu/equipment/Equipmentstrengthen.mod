@@ -1,0 +1,1 @@
+-- Equipmentstrengthen: the workshop window 7022 (_MSG_MATERIALMADE 81 and 105, _MSG_ITEM star advance; LuaData_ITEMACT_EQUIP_STAR_ADVANCE)

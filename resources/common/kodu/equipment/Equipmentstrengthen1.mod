@@ -1,0 +1,1 @@
+-- Equipmentstrengthen1: the workshop's strengthen page

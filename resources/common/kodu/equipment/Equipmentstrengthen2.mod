@@ -1,0 +1,1 @@
+-- Equipmentstrengthen2: the workshop's role panels

@@ -1,0 +1,1 @@
+-- Equipmentstrengthen_Refine: the workshop's star page

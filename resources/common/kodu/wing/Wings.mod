@@ -1,0 +1,1 @@
+-- Wings: the handler of _MSG_MATERIALMADE replies (recWinsInfo)
