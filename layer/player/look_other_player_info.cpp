@@ -50,12 +50,12 @@ constexpr size_t kDetailHeadBytes = 4;   // the face comes before the texts
 
 LookOtherPlayerInfo* module() { return layerModule<LookOtherPlayerInfo>(); }
 
-// Reads a reply of the more views whole; a cut one is dropped, and the busy indicator its request
-// showed goes down all the same.
+// Reads a reply of the more views whole; a cut one (or one whose lists hold fewer records than
+// they announce) is dropped, and the busy indicator its request showed goes down all the same.
 template <class Record, class Show>
 void handOn(ZUDataTransStream& s, Show&& show) {
     Record r = Record::initWithStream(s);
-    if (s.isShort()) {
+    if (s.isShort() || !r.isWhole()) {
         CLOSE_WAIT();
         return;
     }

@@ -193,3 +193,49 @@ TEST_F(LookProtocol, ALateMoreReplyOnAnotherTabIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every cut of a reply: never a crash or a half-built view; a cut figure keeps its id and defaults.
+TEST_F(LookProtocol, CutRepliesBuildWholeViewsOrNone) {
+    BodyBuilder full;
+    FigureRow f;
+    f.equips = {{1, 9001, 100010110, 2001008}};
+    f.souls = {{1, 77, 1811010005, 3001, 4, 4111, 4211}};
+    full.u16(OTHERPLAYDATA_CHECK_END).u32(501).u32(0).u8(2);
+    f.writeTo(full);
+    partnerRow(601, "Guan").writeTo(full);
+    const std::vector<uint8_t> bytes = full.bytes();
+    for (size_t n = 0; n <= bytes.size(); ++n) {
+        host.deliverReply(_MSG_PLAYERINFO, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(n)));
+        const auto& figures = view().m_figures;
+        if (!viewWindow()) {
+            EXPECT_LT(n, 15u) << "a figure whose id came opens the view";
+            continue;
+        }
+        EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("4421-9998"))->itemCount(), static_cast<int>(figures.size())) << n;
+        for (size_t k = 0; k < figures.size(); ++k)
+            for (int tag : {0, 20, 30}) EXPECT_NE(viewWindow()->getChildByTag(tag + static_cast<int>(k)), nullptr) << n;
+        EXPECT_NE(node("4421-10000-1-7-6"), nullptr) << n;
+        host.call([] { removeAllWindwoController(); });
+    }
+
+    // The more replies cut anywhere: the menu stays until a whole one comes.
+    openView();
+    press("4421-1311");
+    const std::vector<uint8_t> wings =
+        BodyBuilder().u16(OTHERPLAYDATA_WING_INFO).u32(7001).u32(0).u8(1).u32(4111).u32(30).u8(1).u8(3).u32(9).u32(0).u32(5).u32(5).bytes();
+    for (size_t n = 0; n < wings.size(); ++n) {
+        host.indicator().shown = true;
+        host.deliverReply(_MSG_PLAYERINFO, std::vector<uint8_t>(wings.begin(), wings.begin() + static_cast<long>(n)));
+        EXPECT_NE(node("4421-1999-1991"), nullptr) << n;
+        EXPECT_EQ(indicatorShown(), n < 2) << "a cut reply still takes the indicator down, " << n;
+    }
+    host.deliverReply(_MSG_PLAYERINFO, wings);
+    EXPECT_NE(node("4421-1999-2106"), nullptr);
+    // A count far above what the body holds.
+    host.deliverReply(_MSG_PLAYERINFO, BodyBuilder().u16(OTHERPLAYDATA_TRIBE_MAGIC).u8(255).u32(210001005).bytes());
+    EXPECT_NE(node("4421-1999-2106"), nullptr) << "dropped: the wings view stays";
+}
+
+}  // namespace

@@ -126,6 +126,13 @@ stPlayersoulInfo stPlayersoulInfo::initWithStream(ZUDataTransStream& s) {
     return r;
 }
 
+bool stPlayersoulInfo::isWhole() const {
+    if (stEquipInfo.size() != ucAmount) return false;
+    for (const stPlayerstEquipInfoInfo& jade : stEquipInfo)
+        if (jade.stEquipAttrInfo.size() != jade.ucAmount) return false;
+    return true;
+}
+
 stPlayerstWingGamInfoInfo stPlayerstWingGamInfoInfo::initWithStream(ZUDataTransStream& s) {
     stPlayerstWingGamInfoInfo r;
     r.ucPos = readU8(s);

@@ -160,6 +160,8 @@ struct stPlayersoulInfo {
     uint8_t ucAmount = 0;
     std::vector<stPlayerstEquipInfoInfo> stEquipInfo;
     static stPlayersoulInfo initWithStream(ZUDataTransStream& s);
+    // Every jade and attribute announced came.
+    bool isWhole() const;
     bool operator==(const stPlayersoulInfo&) const = default;
 };
 
@@ -181,6 +183,7 @@ struct stPlayerstEquipWingInfoInfo {
     uint32_t nlev = 0;
     uint32_t dwFantasyAddition = 0;  // tenths of a percent
     static stPlayerstEquipWingInfoInfo initWithStream(ZUDataTransStream& s);
+    bool isWhole() const { return stEquipAttrInfo.size() == ucAmount && stWingGamInfo.size() == ucGamAmount; }
     bool operator==(const stPlayerstEquipWingInfoInfo&) const = default;
 };
 
@@ -194,6 +197,7 @@ struct stPlayerttMsg_Info5Info {
     uint8_t ucAmount = 0;
     std::vector<stPlayertstMagicTypeInfoInfo> stMagicTypeInfo;
     static stPlayerttMsg_Info5Info initWithStream(ZUDataTransStream& s);
+    bool isWhole() const { return stMagicTypeInfo.size() == ucAmount; }
     bool operator==(const stPlayerttMsg_Info5Info&) const = default;
 };
 
@@ -221,5 +225,6 @@ struct stPlayerstPlayerHorseInfo {
     uint8_t ucMagicNum = 0;
     std::vector<stPlayerstMagicTypeInfo> stMagicType;
     static stPlayerstPlayerHorseInfo initWithStream(ZUDataTransStream& s);
+    bool isWhole() const { return stHorseEquip.size() == ucAmount && stMagicType.size() == ucMagicNum; }
     bool operator==(const stPlayerstPlayerHorseInfo&) const = default;
 };
