@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/outside_touch.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/layer.h"
 
@@ -77,6 +78,15 @@ TouchResult type(Host& host, const std::string& path, const std::string& text) {
     if (!e) return "node " + path + " is no edit";
     if (!e->getIsTouchEnabled()) return "edit " + path + " takes no input";
     host.call([&] { e->typeText(text); });
+    return {};
+}
+
+TouchResult touchOutside(Host& host, int tag) {
+    if (host.indicator().shown) return "the busy indicator is up";
+    if (!getRunningScene()) return "no scene is running";
+    OutsideTouch outcome = OutsideTouch::NoWindow;
+    host.call([&] { outcome = touchOutsideWindow(tag); });
+    if (outcome == OutsideTouch::NoWindow) return "no window " + std::to_string(tag);
     return {};
 }
 

@@ -259,6 +259,10 @@ struct Scenario::Player {
     void select(Args a);
     void page(Args a);
     void type(Args a);
+    void touchOutside(Args a) {
+        const int tag = i32(a[0]);
+        touch("touch-outside " + std::to_string(tag), driver::touchOutside(host, tag));
+    }
     void reply(Args a);
     void submsg(Args a);
     void wire(Args a);
@@ -305,6 +309,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"select",           "PATH INDEX",                2, 2,    Kind::Action, &Player::select},
     {"page",             "PATH INDEX",                2, 2,    Kind::Action, &Player::page},
     {"type",             "PATH \"TEXT\"",             2, 2,    Kind::Action, &Player::type},
+    {"touch-outside",    "TAG",                       1, 1,    Kind::Action, &Player::touchOutside},
     {"reply",            "TYPE FIELD...",             1, kAny, Kind::Action, &Player::reply},
     {"submsg",           "ID FIELD...",               1, kAny, Kind::Action, &Player::submsg},
     {"wire",             "HEX...",                    1, kAny, Kind::Action, &Player::wire},

@@ -278,6 +278,23 @@ TEST_F(ScenarioTest, ExpectTraceMatchesALineOnceAndAWindowTakesItsTouch) {
                   cases, Scenario::kFailed);
 }
 
+TEST_F(ScenarioTest, ATouchOutsideAWindowNeedsTheWindow) {
+    // The probe's window does not close on outside touches: it stays.
+    EXPECT_EQ(play("call demoOpen\n"
+                   "touch-outside PROBE_WINDOW_TAG\n"
+                   "expect-stack 900\n"),
+              Scenario::kPassed)
+        << output.str();
+    const LineReport cases[] = {
+        {"touch-outside 901", "expected touch-outside 901 / actual no window 901"},
+    };
+    expectReports("call demoOpen\n", cases, Scenario::kFailed);
+    const LineReport malformed[] = {
+        {"touch-outside", "usage: touch-outside TAG"},
+    };
+    expectReports("", malformed, Scenario::kMalformed);
+}
+
 TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     // Version 300 reads the old module list, which names no module.
     EXPECT_EQ(play("version 300\ncall demoSend\n"), Scenario::kFailed);

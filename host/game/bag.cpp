@@ -2,6 +2,7 @@
 
 #include "host/game/tables.h"
 #include "host/host.h"
+#include "host/kit/item_tip.h"
 
 #include <algorithm>
 
@@ -76,4 +77,9 @@ uint32_t ItemProcessor::getItemQuantityWithTypeID(uint32_t idType) const {
     for (const auto& i : m_items)
         if (i.idType == idType) n += i.amount;
     return static_cast<uint32_t>(std::min<uint64_t>(n, UINT32_MAX));
+}
+
+void ItemProcessor::sendLookOtherItem(uint32_t id) {
+    m_lookedOther.push_back(id);
+    showOtherItemTip(id);
 }

@@ -109,8 +109,9 @@ public:
     size_t ItemSize() const { return m_items.size(); }
     const BagItem* getItemInfo(size_t i) const { return i < m_items.size() ? &m_items[i] : nullptr; }
     // Asks the server for an item that is not in the bag (another player's, a mail's attachment)
-    // and shows its information when it comes; the stand-in keeps the ids asked for.
-    void sendLookOtherItem(uint32_t id) { m_lookedOther.push_back(id); }
+    // and shows its information when it comes; the stand-in keeps the ids asked for and shows
+    // the tip at once (host/kit/item_tip.h, showOtherItemTip).
+    void sendLookOtherItem(uint32_t id);
     const std::vector<uint32_t>& lookedOtherItems() const { return m_lookedOther; }
 
 private:

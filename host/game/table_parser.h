@@ -23,6 +23,10 @@ struct HelpRecord {
 struct MagicTypeRecord {
     uint32_t id = 0;       // 0: no such skill
     int32_t position = 0;  // the skill's slot, from 1
+    // The skill's level, its name and the number of its icon ("Skill/<faction_photo>.png").
+    int32_t level = 0;
+    std::string name{};
+    uint32_t faction_photo = 0;
 };
 
 // A record of the fight-cost table (a battle skill's costs and pictures).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 namespace {
 std::shared_ptr<ItemTipWindow> putUp(std::shared_ptr<ItemTipWindow> tip) {
@@ -62,6 +63,13 @@ std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item) {
     row->addChild(putOn, 0, ItemTipWindow::kPutOnTag);
     panel->addChild(row, 0, ItemTipWindow::kPutOnRowTag);
     tip->addChild(panel, 0, ItemTipWindow::kPutOnPanelTag);
+    return putUp(std::move(tip));
+}
+
+std::shared_ptr<ItemTipWindow> showOtherItemTip(uint32_t itemId) {
+    auto tip = std::make_shared<ItemTipWindow>();
+    tip->setText("item " + std::to_string(itemId));
+    tip->m_itemId = itemId;
     return putUp(std::move(tip));
 }
 

@@ -30,6 +30,7 @@ private:
     friend std::shared_ptr<ItemTipWindow> showTipExe(const BagItem&, const std::string&, int);
     friend std::shared_ptr<ItemTipWindow> luaShowTipCpp(int, uint32_t);
     friend std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem&);
+    friend std::shared_ptr<ItemTipWindow> showOtherItemTip(uint32_t);
     uint32_t m_pictureId = 0, m_itemType = 0, m_itemId = 0, m_amount = 0;
     int m_kind = 0;
 };
@@ -47,6 +48,9 @@ std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string
 // (an item type of one hundred million per slot, below 1000000000) gets the put-on control, any
 // other item one use button ("888888-0"); a press calls the return handler with 0.
 std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item);
+// The tip of an item that is not in the bag (ItemProcessor::sendLookOtherItem): the stand-in
+// shows it at once, its text "item <id>"; null without a running scene.
+std::shared_ptr<ItemTipWindow> showOtherItemTip(uint32_t itemId);
 // The host's tip of an amount of a currency, by its award kind (7 gold crystal ...); null without a
 // running scene.
 std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount);

@@ -442,7 +442,9 @@ void ZUPageScrollBox::setOffset(ZUPoint p) {
 
 bool ZUPageScrollBox::scroll(int direction) {
     const int target = m_index + (direction < 0 ? -1 : 1);
-    if (!m_scrollH || target < 0 || target >= getPageCount()) return false;
+    const double pageWidth = getPageSize().width;
+    const int spanned = pageWidth > 0 ? static_cast<int>(m_scrollContent.width / pageWidth + 0.5) : 0;
+    if (!m_scrollH || target < 0 || target >= std::max(getPageCount(), spanned)) return false;
     m_index = target;
     auto h = direction < 0 ? m_onPrev : m_onNext;
     if (h) h();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,8 +274,11 @@ public:
     void setCloseButtonVisibled(bool v) { m_closeVisible = v; }
     void setBackButtonVisibled(bool v) { m_backVisible = v; }
     bool getCloseButtonVisibled() const { return m_closeVisible; }
+    // A touch outside the window closes it (host/kit/outside_touch.h).
     void setAutoCloseOnTouchSpace(bool on) { m_autoCloseOnSpace = on; }
-    bool getAutoCloseOnTouchSpace() const { return m_autoCloseOnSpace; }
+    bool getAutoCloseOnTouchSpace() const { return m_autoCloseOnSpace.value_or(false); }
+    // Whether the closing on an outside touch was set at all, on or off.
+    bool isAutoCloseOnTouchSpaceSet() const { return m_autoCloseOnSpace.has_value(); }
     void setTitle(const std::string& t) { m_title = t; }
     const std::string& getTitle() const { return m_title; }
     // The title as an image (a resolved resource path).
@@ -296,7 +300,8 @@ protected:
     void onDetached() override;
 
 private:
-    bool m_frameVisible = true, m_closeVisible = true, m_backVisible = false, m_autoCloseOnSpace = false;
+    bool m_frameVisible = true, m_closeVisible = true, m_backVisible = false;
+    std::optional<bool> m_autoCloseOnSpace;
     bool m_touchEnabled = true;
     std::string m_title, m_titleImage;
     std::function<void()> m_onClose, m_onTouch;
@@ -522,7 +527,8 @@ public:
     void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrev = std::move(h); }
     void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
     // A sideways swipe: moves one page (-1 or +1) and runs that direction's handler; false when
-    // there is no page there or sideways swipes are off.
+    // there is no page there or sideways swipes are off. The content size counts: a box whose
+    // content is wider than its pages so far turns onto the places of pages still to come.
     bool scroll(int direction);
 
 private:

@@ -23,3 +23,18 @@ TEST(PageScrollBox, EveryChildIsAPageAndLeavesWithItsRemoval) {
 }
 
 }  // namespace
+
+TEST(PageScrollBox, ASwipeReachesThePlacesOfPagesStillToCome) {
+    auto box = ZUPageScrollBox::boxWithWidthHeight(202, 272);
+    box->setPageSize({202, 272});
+    box->setScrollContentSize({202 * 3, 272});
+    box->addPage(ZUNode::node());
+    int turns = 0;
+    box->luaSetSelectorOnScrollToNext([&] { ++turns; });
+    EXPECT_TRUE(box->scroll(+1));
+    EXPECT_EQ(box->getPageIndex(), 1);
+    EXPECT_TRUE(box->scroll(+1));
+    EXPECT_FALSE(box->scroll(+1)) << "the content ends after three pages";
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(box->getPageIndex(), 2);
+}

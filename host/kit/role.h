@@ -1,5 +1,7 @@
 // Character figures: a figure (ZURole) made from a body animation, which can carry a mount and a
-// weapon animation, and the node that shows a figure (ZURoleNode).
+// weapon animation, and the node that shows a figure (ZURoleNode). A hero's body shown on its own
+// (an animation node) can carry the foot effect of a fighting-power rank and a back animation
+// (wings) drawn behind it.
 #pragma once
 
 #include "host/kit/node.h"
@@ -15,6 +17,17 @@ public:
     std::shared_ptr<ZUAnimationNode> getHorseAnimation() const { return m_horse; }
     void setSuperWeaponAnimation(const std::shared_ptr<ZUAnimationNode>& a) { m_weapon = a; }
     std::shared_ptr<ZUAnimationNode> getSuperWeaponAnimation() const { return m_weapon; }
+
+    // ---- effects laid on a body node (nothing without the body)
+    static constexpr int kHeroFootTag = 1;  // the foot effect, a child of the body: "foot:<rank>"
+    static constexpr int kHeroBackTag = 2;  // the back animation, a child of the body behind it
+    // Puts the foot effect of the rank under the body, in place of any shown before.
+    static void setHeroFootAnimation(int rank, const std::shared_ptr<ZUAnimationNode>& body);
+    // Puts the back animation behind the body (at the body's origin), in place of any shown before.
+    static void setHeroBackAnimation(const std::shared_ptr<ZUAnimationNode>& back,
+                                     const std::shared_ptr<ZUAnimationNode>& body);
+    // Moves the back animation of the body to the point (nothing when it has none).
+    static void resetHeroBackAnimationPosition(const std::shared_ptr<ZUAnimationNode>& body, ZUPoint p);
 
 private:
     std::shared_ptr<ZUAnimationNode> m_body, m_horse, m_weapon;

@@ -147,12 +147,16 @@ public:
     }
     double getPerWidth() const { return m_perWidth; }
     double getPerHeight() const { return m_perHeight; }
+    // The columns the text is laid out in (1 until set).
+    void setColumns(int columns) { m_columns = columns > 0 ? columns : 1; }
+    int getColumns() const { return m_columns; }
     std::string displayText() const override { return m_text; }
 
 private:
     std::string m_text;
     double m_fontSize = 0;
     double m_perWidth = 0, m_perHeight = 0;
+    int m_columns = 1;
 };
 // The marked-up text node of item texts (the host's getItemTextNode).
 std::shared_ptr<ParsedNode> getItemTextNode(const std::string& text, int kind, double fontSize = 0);

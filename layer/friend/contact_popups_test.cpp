@@ -98,16 +98,25 @@ TEST_F(ContactPopups, ThePlayerPopupsLastButtonDependsOnTheList) {
 }
 
 TEST_F(ContactPopups, ViewAndTalkHandThePlayerOn) {
+    loadModules({"ViewPlayInfo"});
+    host.hero().setLevel(30);
     openPlayer(zhang(), TMPE_TMPE_FRIEND_TYPE);
     press(at(4302, 2));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{11, 0, 42, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "an empty name: length 0";
+    EXPECT_EQ(takeSent(), Texts{"_MSG_PLAYERINFO u16:OTHERPLAYDATA_CHECK u32:42 u32:0 str:\"\""});
+    ASSERT_TRUE(indicatorShown()) << "the look waits for its replies";
+    host.indicator().shown = false;
     press(at(4302, 3));
-    EXPECT_EQ(calls(), Texts{"ViewPlayInfo_sendData(42, 0, \"\")"});
+    EXPECT_EQ(calls(), Texts{});
     EXPECT_EQ(host.chat().talkedTo(), Texts{"Zhang"});
     EXPECT_EQ(stackTags(), std::vector<int>{kPlayerPopupTag}) << "both leave the player pop-up open";
 
     openFriend(zhang());
     press(at(4303, 4));
+    EXPECT_EQ(takeSent(), Texts{"_MSG_PLAYERINFO u16:OTHERPLAYDATA_CHECK u32:42 u32:0 str:\"\""});
     EXPECT_EQ(stackTags(), (std::vector<int>{kPlayerPopupTag, kFriendPopupTag}));
+    host.indicator().shown = false;
     press(at(4303, 5));
     EXPECT_EQ(host.chat().talkedTo(), (Texts{"Zhang", "Zhang"}));
     EXPECT_EQ(stackTags(), std::vector<int>{kPlayerPopupTag}) << "talk closes the friend pop-up";

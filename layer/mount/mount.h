@@ -2,9 +2,16 @@
 // stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 namespace Mounts {
 // Asks the mount data; the reply opens the mount window.
 void reqWndMsg();
+// The step and the level within it of a mount skill: with n = id modulo 1000, step
+// floor((n - 1) / 20) + 1 and level n - (step - 1) x 20; 0 and 0 for no id or 0.
+std::pair<int, int> getSkillLevById(std::optional<uint32_t> id);
 }  // namespace Mounts
 
 namespace Mounts1 {

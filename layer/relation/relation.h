@@ -2,6 +2,8 @@
 // stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 namespace OnTheWine {
 // Asks the drinking information and opens the drinking-with-friends window 7029.
 void showWnd();
@@ -12,7 +14,19 @@ void onClickReward(int n);
 namespace Master {
 // Clears the master panel's find-teacher, find-student and reward data (its relation list stays).
 void clear();
+// How many entries of the relation list the module holds are the player's master (flag 3); 0
+// without a list.
+int getTeacherNumber();
 }  // namespace Master
+
+// The flower feature (made on the first call).
+class SendFlowersProcessor {
+public:
+    static SendFlowersProcessor* getSingleton();
+    // Asks the flower sending screen for a player: closes window 5905 when it is open, then sends
+    // _MSG_FLOWER MSG_FLOWER_OPEN_SENDFLOWER with the player's id; no busy indicator.
+    void SendOpenFlowerMsg(uint32_t playerId);
+};
 
 // Asks the seven-day login event; its popup opens on the reply.
 void MarryLumi_ShowMarryLumiWnd();

@@ -52,6 +52,13 @@ void LayerTest::type(const std::string& path, const std::string& text) {
 }
 std::string LayerTest::tryPress(const std::string& path) { return driver::press(host, path); }
 
+void LayerTest::touchOutside(int tag) {
+    auto err = driver::touchOutside(host, tag);
+    EXPECT_EQ(err, "") << "touch outside " << tag;
+}
+
+std::string LayerTest::tryTouchOutside(int tag) { return driver::touchOutside(host, tag); }
+
 void LayerTest::tick(double seconds) { host.scheduler().advance(seconds); }
 
 void LayerTest::call(const std::string& name) { EXPECT_TRUE(host.callEntry(name)) << "no entry " << name; }

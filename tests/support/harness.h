@@ -50,6 +50,9 @@ protected:
     void type(const std::string& path, const std::string& text);
     // The same, giving why a touch could not happen ("" when it did).
     std::string tryPress(const std::string& path);
+    // A touch outside the newest window with the tag (it closes when it closes on such touches).
+    void touchOutside(int tag);
+    std::string tryTouchOutside(int tag);
 
     void tick(double seconds);
     // Calls a function by name as the host does.

@@ -1,0 +1,1 @@
+-- LookOtherPlayerInfo: the one handler of _MSG_PLAYERINFO, the quick look, the quick information popup 5907 and the partner information frame

@@ -1,0 +1,1 @@
+-- ViewPlayInfo: the look at another player and the player view 4421 with its pages, panels and more tab

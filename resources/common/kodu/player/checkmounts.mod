@@ -1,0 +1,1 @@
+-- checkmounts: another player's mount window 12012
