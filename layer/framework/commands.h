@@ -135,6 +135,8 @@
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
+    X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
+    X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
