@@ -306,7 +306,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"hero",             "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::hero},
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
-    {"bag",              "add KEY=VALUE... | remove ID | clear", 1, kAny, Kind::Setup, &Player::bag},
+    {"bag",              "add KEY=VALUE... | remove ID | tmp ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
     {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
@@ -340,6 +340,9 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"battle",     [](Player& p, Hero& h, const Token& v) { h.setBatter(p.flag(v)); }},
     {"money",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwMoney = p.u32(v); }},
     {"emoney",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwEMoney = p.u32(v); }},
+    {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
+    {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
+    {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -358,6 +361,9 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"name",     [](Player&, BagItem& b, const Token& v) { b.name = text(v); }},
     {"level",    [](Player& p, BagItem& b, const Token& v) { b.upLev = p.i32(v); }},
     {"star",     [](Player& p, BagItem& b, const Token& v) { b.starLevel = p.i32(v); }},
+    {"icon",     [](Player& p, BagItem& b, const Token& v) { b.iconId = p.u32(v); }},
+    {"data1",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData1 = p.u32(v); }},
+    {"data2",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData2 = p.u32(v); }},
 };
 
 const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPartnerKeys[] = {
@@ -525,8 +531,8 @@ void Scenario::Player::map(Args a) {
 }
 
 void Scenario::Player::bag(Args a) {
-    enum class Op { Add, Remove, Clear };
-    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"remove", Op::Remove}, {"clear", Op::Clear}});
+    enum class Op { Add, Remove, Tmp, Clear };
+    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"remove", Op::Remove}, {"tmp", Op::Tmp}, {"clear", Op::Clear}});
     const Args rest = a.subspan(1);
     if (op == Op::Clear) {
         if (!rest.empty()) throw Malformed("usage: bag clear");
@@ -534,6 +540,9 @@ void Scenario::Player::bag(Args a) {
     } else if (op == Op::Remove) {
         if (rest.size() != 1) throw Malformed("usage: bag remove ID");
         host.bag().removeItem(u32(rest[0]));
+    } else if (op == Op::Tmp) {
+        if (rest.size() != 1) throw Malformed("usage: bag tmp ID");
+        host.bag().addTmpHunterItem(u32(rest[0]));
     } else {
         BagItem item;
         applyKeys("bag add", kBagKeys, rest, item);

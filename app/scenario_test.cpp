@@ -221,7 +221,8 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"open", "unterminated quoted text"},
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
-        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney)"},
+        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
+                       "crystals, firsthunt, firsteatfast)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -368,6 +369,22 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
     EXPECT_EQ(lineUp->nPlayer_num, 2);
+
+    // Fate grids: their data words and icon, the temporary bag's list, the hero's crystals and flags.
+    ASSERT_EQ(s.playText("bag add id=21 type=1800100007 place=500 icon=77 data1=30 data2=4\nbag tmp 21\n"
+                         "hero crystals=9 firsthunt=0 firsteatfast=0\n"),
+              Scenario::kPassed)
+        << output.str();
+    ASSERT_NE(host.bag().getItem(21), nullptr);
+    EXPECT_EQ(host.bag().getItem(21)->getIconID(), 77u);
+    EXPECT_EQ(host.bag().getItem(21)->getData().dwData1, 30u);
+    EXPECT_EQ(host.bag().getItem(21)->getData().dwData2, 4u);
+    ASSERT_EQ(host.bag().getTmpHunterItemSize(), 1u);
+    EXPECT_EQ(host.bag().getTmpHunterItemByPos(0), 21u);
+    EXPECT_EQ(host.bag().getTmpHunterItemByPos(1), 0u);
+    EXPECT_EQ(host.hero().getHeroInfo()->dwCurrency6, 9u);
+    EXPECT_FALSE(host.hero().getFirstHuntFlag());
+    EXPECT_FALSE(host.hero().getFirstHuntEatfastFlag());
 
     // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.
     ASSERT_EQ(s.playText("partner add id=501 name=Ann level=40 fighter=0\n"), Scenario::kPassed);

@@ -23,6 +23,8 @@ constexpr SubMessageRoute kRoutes[] = {
     {1006, 1022, 2, LuaData_USERINFO_MAP_OPEN, "USERINFO_MAP_OPEN"},
     // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_GUIDE_BEGIN
     {1006, 79, 2, LuaData_USERINFO_GUIDE_BEGIN, "USERINFO_GUIDE_BEGIN"},
+    // _MSG_ITEM (1009), 16-bit sub-action ITEMACT_TMPBAG_PICKUP
+    {1009, 59, 2, LuaData_ITEMACT_TMPBAG_PICKUP, "ITEMACT_TMPBAG_PICKUP"},
 };
 }  // namespace
 

@@ -37,3 +37,6 @@ inline constexpr uint32_t LuaData_USERINFO_MAP_OPEN = 322;  // a map opens: imag
 
 // guides
 inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code starts: u32 code, u32 id
+
+// fate grids
+inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
