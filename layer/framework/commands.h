@@ -247,7 +247,8 @@
     X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */                                \
     X(UNLOCK_TYPE_TRAIN, 257) /* attribute training */                                           \
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
-    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */
+    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
+    X(UNLOCK_TYPE_EMONEYHURT, 270) /* the ingot awakening of fate grids */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 
@@ -283,7 +284,9 @@
     X(WONDERFULEVENT_TYPE_BORROW_ARROWS, 10060) /* keys of the operating-event table: */         \
     X(WONDERFULEVENT_TYPE_ELITE, 10090)        /* [ELITE, MOODS_ACTIVE] never shows */           \
     X(WONDERFULEVENT_TYPE_MOODS_ACTIVE, 10094)  /* in the activity popup */                      \
-    X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)
+    X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)                                                         \
+    X(S_WONDERFULEVENT_TYPE_HUNTHALF, 81) /* fate-grid awakenings at half the price; chosen */    \
+    X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */
 
 #define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;
 #define COMMANDS_DEFINE_3(name, value, type) inline constexpr uint32_t name = value;

@@ -72,7 +72,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
-        {UNLOCK_TYPE_TYPE4, {"Hunter_showHunterWnd()"}, {}, true},
+        {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
         {UNLOCK_TYPE_MAIL, {}, {}, true, {"str6291"}},  // the mailbox's own refusal: mail is locked here
@@ -255,6 +255,15 @@ TEST_F(Dispatcher, TheFriendsAndMailRowsOpenTheirWindows) {
     click(UNLOCK_TYPE_MAIL);
     EXPECT_EQ(stackTags(), (std::vector<int>{4301, 8006}));
     EXPECT_EQ(takeSent(), Calls{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
+}
+
+TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
+    click(UNLOCK_TYPE_TYPE4);
+    EXPECT_EQ(stackTags(), std::vector<int>{6004});
+    EXPECT_EQ(takeSent(), Calls{});
+    EXPECT_FALSE(indicatorShown());
+    click(UNLOCK_TYPE_TYPE4);
+    EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {

@@ -28,6 +28,7 @@ void rechargeActivit_queryData() { pending::called("rechargeActivit_queryData");
 void GiftActivity_ShowDayByMoneyWnd() { pending::called("GiftActivity_ShowDayByMoneyWnd"); }
 void GiftActivity_ShowGoldenEggWnd() { pending::called("GiftActivity_ShowGoldenEggWnd"); }
 void recharge_sendData() { pending::called("recharge_sendData"); }
+void showVIPrechargeableWnd() { pending::called("showVIPrechargeableWnd"); }
 // Not bought: the caption of the open offer.
 std::string GiftActivity_GetDayByMoneyString() {
     return pending::answerOptText(pending::called("GiftActivity_GetDayByMoneyString")).value_or(L("str20051"));
