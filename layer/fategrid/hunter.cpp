@@ -249,11 +249,13 @@ void Hunter::Hunter_showHunterWnd() {
         const std::pair<int, void (Hunter::*)()> buttons[] = {{kHunterEatFastBtnTag, &Hunter::onHuntEatFastBtnClick},
                                                               {kHunterGetBtnTag, &Hunter::onHuntGetBtnClick},
                                                               {kHunterSplitBtnTag, &Hunter::onHuntSplitBtnClick}};
-        for (auto [tag, fn] : buttons)
-            if (auto b = ZUTypeCast::castNodeToButton(shown->getChildByTag(tag)))
-                b->luaSetSelectorOnClicked([fn](int) {
-                    if (auto* m = module()) (m->*fn)();
+        for (const auto& button : buttons) {
+            auto method = button.second;
+            if (auto b = ZUTypeCast::castNodeToButton(shown->getChildByTag(button.first)))
+                b->luaSetSelectorOnClicked([method](int) {
+                    if (auto* m = module()) (m->*method)();
                 });
+        }
     }
     unlockHunterByLevel();
     Hunter_clearGodHunterEquip();

@@ -370,8 +370,6 @@ void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
     for (uint32_t row = 1; tables && row <= kGoodsRows; ++row)
         if (const SpecialGoodsRecord* good = tables->getSpecialGoods(row); good && good->type == kHunterGoodsType)
             goods.push_back(good);
-    if (goods.size() > static_cast<size_t>(kHunterShopTables * kHunterShopCells))
-        goods.resize(static_cast<size_t>(kHunterShopTables * kHunterShopCells));
     box->addTable(newGridTable());
     for (size_t n = 0; n < goods.size(); ++n) {
         const SpecialGoodsRecord& good = *goods[n];

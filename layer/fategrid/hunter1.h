@@ -6,7 +6,7 @@
 // (this shop), u32 405, u32 the good's item type, u32 1. Page 1 (resolve) lists the unworn fate
 // grids of item types 1800000000 to 1811000000 whose quality digit is 8, 9 or 0 (yields 1, 8 and
 // 100); a fate grid's button asks "str3246" and a yes resolves it (_MSG_HUNTER ACTION_HUNT_SPLIT).
-// Both pages hold 2 x 6 cells a table; the exchange page at most three tables, the resolve page two.
+// Both pages hold 2 x 6 cells a table, as many tables as their list needs.
 //
 // Tag paths from the UI root:
 //   6005-1                    the page set: page 0 exchange, page 1 resolve; a page's frame is 1
@@ -52,8 +52,6 @@ inline constexpr int kHunterCellNameTag = 6;
 inline constexpr uint32_t kHunterGoodsType = 405;
 inline constexpr int kHunterShopCells = 12;
 inline constexpr int kHunterShopColumns = 6;
-inline constexpr int kHunterShopTables = 3;     // exchange page
-inline constexpr int kHunterResolveTables = 2;  // resolve page
 inline constexpr uint32_t kHunterShopSubAction = 3;  // the exchange, in the 1601 request
 inline constexpr uint32_t kHunterShopSelector = 0;   // this shop
 

@@ -195,6 +195,17 @@ TEST_F(Shop, TheExchangePageListsEachGoodOnceAndPagesByTheirCount) {
     EXPECT_EQ(node("888889"), nullptr) << "no confirmation";
 }
 
+TEST_F(Shop, EveryGoodOfTheReadRowsHasACell) {
+    item(1800100007, "Violet");
+    for (uint32_t row = 1; row <= 55; ++row) good(row, 405, row, 1800100007);
+    good(56, 405, 56, 1800100007);  // beyond the rows read
+    open(false);
+    EXPECT_EQ(grid(0)->getPageCount(), 5);
+    EXPECT_EQ(pageLabel(0), "1/5");
+    EXPECT_EQ(text(layout(0, 4, 6) + "-2-5"), "55");
+    EXPECT_EQ(node(layout(0, 4, 7)), nullptr);
+}
+
 TEST_F(Shop, AFewGoodsMakeOnePage) {
     item(1800100007, "Violet");
     good(1, 405, 300, 1800100007);
