@@ -28,6 +28,8 @@ TouchResult type(Host& host, const std::string& path, const std::string& text);
 // A touch on the screen outside the newest window with the tag on the UI root: the window
 // closes when it closes on such touches (host/kit/outside_touch.h), else it stays.
 TouchResult touchOutside(Host& host, int tag);
+// Dragging the drag node or drag button at the path and letting it go at a screen point.
+TouchResult drag(Host& host, const std::string& path, double x, double y);
 
 // A request or reply body decoded field by field: `_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1`.
 // The type and the first field are named when the layer has defined a name for them.

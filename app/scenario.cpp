@@ -135,6 +135,16 @@ T pick(const Token& t, std::initializer_list<std::pair<std::string_view, T>> cho
     throw Malformed("expected " + names + ", got " + w);
 }
 
+// A coordinate of a screen point: a decimal number, fractions and a sign allowed.
+double coordinate(const Token& t) {
+    const std::string& w = word(t);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (w.empty() || ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v))
+        throw Malformed("bad coordinate " + w);
+    return v;
+}
+
 double seconds(const Token& t) {
     const std::string& w = word(t);
     double v = 0;
@@ -263,6 +273,7 @@ struct Scenario::Player {
         const int tag = i32(a[0]);
         touch("touch-outside " + std::to_string(tag), driver::touchOutside(host, tag));
     }
+    void drag(Args a);
     void reply(Args a);
     void submsg(Args a);
     void wire(Args a);
@@ -301,7 +312,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"hero",             "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::hero},
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
-    {"bag",              "add KEY=VALUE... | remove ID | clear", 1, kAny, Kind::Setup, &Player::bag},
+    {"bag",              "add KEY=VALUE... | remove ID | tmp ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
     {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
@@ -310,6 +321,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"page",             "PATH INDEX",                2, 2,    Kind::Action, &Player::page},
     {"type",             "PATH \"TEXT\"",             2, 2,    Kind::Action, &Player::type},
     {"touch-outside",    "TAG",                       1, 1,    Kind::Action, &Player::touchOutside},
+    {"drag",             "PATH X Y",                  3, 3,    Kind::Action, &Player::drag},
     {"reply",            "TYPE FIELD...",             1, kAny, Kind::Action, &Player::reply},
     {"submsg",           "ID FIELD...",               1, kAny, Kind::Action, &Player::submsg},
     {"wire",             "HEX...",                    1, kAny, Kind::Action, &Player::wire},
@@ -336,6 +348,9 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"battle",     [](Player& p, Hero& h, const Token& v) { h.setBatter(p.flag(v)); }},
     {"money",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwMoney = p.u32(v); }},
     {"emoney",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwEMoney = p.u32(v); }},
+    {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
+    {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
+    {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -354,6 +369,9 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"name",     [](Player&, BagItem& b, const Token& v) { b.name = text(v); }},
     {"level",    [](Player& p, BagItem& b, const Token& v) { b.upLev = p.i32(v); }},
     {"star",     [](Player& p, BagItem& b, const Token& v) { b.starLevel = p.i32(v); }},
+    {"icon",     [](Player& p, BagItem& b, const Token& v) { b.iconId = p.u32(v); }},
+    {"data1",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData1 = p.u32(v); }},
+    {"data2",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData2 = p.u32(v); }},
 };
 
 const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPartnerKeys[] = {
@@ -526,8 +544,8 @@ void Scenario::Player::map(Args a) {
 }
 
 void Scenario::Player::bag(Args a) {
-    enum class Op { Add, Remove, Clear };
-    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"remove", Op::Remove}, {"clear", Op::Clear}});
+    enum class Op { Add, Remove, Tmp, Clear };
+    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"remove", Op::Remove}, {"tmp", Op::Tmp}, {"clear", Op::Clear}});
     const Args rest = a.subspan(1);
     if (op == Op::Clear) {
         if (!rest.empty()) throw Malformed("usage: bag clear");
@@ -535,6 +553,9 @@ void Scenario::Player::bag(Args a) {
     } else if (op == Op::Remove) {
         if (rest.size() != 1) throw Malformed("usage: bag remove ID");
         host.bag().removeItem(u32(rest[0]));
+    } else if (op == Op::Tmp) {
+        if (rest.size() != 1) throw Malformed("usage: bag tmp ID");
+        host.bag().addTmpHunterItem(u32(rest[0]));
     } else {
         BagItem item;
         applyKeys("bag add", kBagKeys, rest, item);
@@ -591,6 +612,12 @@ void Scenario::Player::page(Args a) {
 void Scenario::Player::type(Args a) {
     const std::string& path = word(a[0]);
     touch("type " + path, driver::type(host, path, text(a[1])));
+}
+
+void Scenario::Player::drag(Args a) {
+    const std::string& path = word(a[0]);
+    const double x = coordinate(a[1]), y = coordinate(a[2]);
+    touch("drag " + path, driver::drag(host, path, x, y));
 }
 
 void Scenario::Player::reply(Args a) {

@@ -3,6 +3,7 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/dialogs.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
@@ -67,7 +68,8 @@ public:
 
 private:
     // Window 900: button 1 sends, label 2 shows the edit's text (and "later" after 2 s),
-    // label 3 is hidden, edit 4 takes input.
+    // label 3 is hidden, edit 4 takes input; drag node 5 and drag button 6 (drag tag 77) tell where
+    // they were let go, drag node 7 cannot be dragged.
     void open() {
         auto wnd = ZUWindow::window();
         wnd->setTag(PROBE_WINDOW_TAG);
@@ -87,6 +89,22 @@ private:
             if (auto l = shown.get(); l && e.get()) l->setString(e.get()->getContentText());
         });
         wnd->addChild(edit, 0, 4);
+        auto dropped = [](int tag, double x, double y) {
+            showMessage("dropped " + std::to_string(tag) + " " + std::to_string(static_cast<int>(x * 10)) + " " +
+                        std::to_string(static_cast<int>(y * 10)));
+        };
+        auto dragNode = ZUDragNode::node();
+        dragNode->setDragEnabled(true);
+        dragNode->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(dragNode, 0, 5);
+        auto dragButton = DragButton::newDragButton();
+        dragButton->setChildDragNodeTag(77);
+        dragButton->luaSetSelectorOnDragBegin([](int tag) { showMessage("begin " + std::to_string(tag)); });
+        dragButton->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(dragButton, 0, 6);
+        auto fixed = ZUDragNode::node();
+        fixed->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(fixed, 0, 7);
         Host::current()->scheduler().scheduleScriptFunc([shown] {
             if (auto l = shown.get()) l->setString("later");
         }, 2.0, false, true);
@@ -203,7 +221,8 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"open", "unterminated quoted text"},
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
-        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney)"},
+        {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
+                       "crystals, firsthunt, firsteatfast)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -295,6 +314,30 @@ TEST_F(ScenarioTest, ATouchOutsideAWindowNeedsTheWindow) {
     expectReports("", malformed, Scenario::kMalformed);
 }
 
+TEST_F(ScenarioTest, DragsAreLetGoAtScreenPoints) {
+    EXPECT_EQ(play("call demoOpen\n"
+                   "drag 900-5 12.5 -3\n"
+                   "expect-message \"dropped 5 125 -30\"\n"
+                   "drag 900-6 0 300\n"
+                   "expect-message \"begin 6\"\n"
+                   "expect-message \"dropped 77 0 3000\"\n"),
+              Scenario::kPassed)
+        << output.str();
+
+    const LineReport refused[] = {
+        {"drag 900-7 1 1", "expected drag 900-7 / actual drag node 900-7 cannot be dragged"},
+        {"drag 900-1 1 1", "expected drag 900-1 / actual node 900-1 is a button, not a drag node or drag button"},
+        {"drag 900-8 1 1", "expected drag 900-8 / actual no node at 900-8"},
+    };
+    expectReports("call demoOpen\n", refused, Scenario::kFailed);
+    const LineReport malformed[] = {
+        {"drag 900-5 1", "usage: drag PATH X Y"},
+        {"drag 900-5 x 1", "bad coordinate x"},
+        {"drag 900-5 1 inf", "bad coordinate inf"},
+    };
+    expectReports("call demoOpen\n", malformed, Scenario::kMalformed);
+}
+
 TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
     // Version 300 reads the old module list, which names no module.
     EXPECT_EQ(play("version 300\ncall demoSend\n"), Scenario::kFailed);
@@ -359,6 +402,22 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
     EXPECT_EQ(lineUp->nPlayer_num, 2);
+
+    // Fate grids: their data words and icon, the temporary bag's list, the hero's crystals and flags.
+    ASSERT_EQ(s.playText("bag add id=21 type=1800100007 place=500 icon=77 data1=30 data2=4\nbag tmp 21\n"
+                         "hero crystals=9 firsthunt=0 firsteatfast=0\n"),
+              Scenario::kPassed)
+        << output.str();
+    ASSERT_NE(host.bag().getItem(21), nullptr);
+    EXPECT_EQ(host.bag().getItem(21)->getIconID(), 77u);
+    EXPECT_EQ(host.bag().getItem(21)->getData().dwData1, 30u);
+    EXPECT_EQ(host.bag().getItem(21)->getData().dwData2, 4u);
+    ASSERT_EQ(host.bag().getTmpHunterItemSize(), 1u);
+    EXPECT_EQ(host.bag().getTmpHunterItemByPos(0), 21u);
+    EXPECT_EQ(host.bag().getTmpHunterItemByPos(1), 0u);
+    EXPECT_EQ(host.hero().getHeroInfo()->dwCurrency6, 9u);
+    EXPECT_FALSE(host.hero().getFirstHuntFlag());
+    EXPECT_FALSE(host.hero().getFirstHuntEatfastFlag());
 
     // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.
     ASSERT_EQ(s.playText("partner add id=501 name=Ann level=40 fighter=0\n"), Scenario::kPassed);

@@ -33,6 +33,13 @@ struct GemRecord {
 
 inline constexpr int kGemHoles = 3;
 
+// The two data words of an item (getData): a fate grid keeps its experience in the first and its
+// level in the second.
+struct ItemData {
+    uint32_t dwData1 = 0;
+    uint32_t dwData2 = 0;
+};
+
 struct BagItem {
     uint32_t id = 0;      // the item's own id
     uint32_t idType = 0;  // item type id (unsigned: ids above 2^31 exist)
@@ -49,6 +56,7 @@ struct BagItem {
     std::array<GemRecord, kGemHoles> gems{};
     int markLev = 0;
     uint32_t markExp = 0;
+    ItemData data{};
 
     uint32_t getID() const { return id; }
     uint32_t getIdType() const { return idType; }
@@ -64,6 +72,7 @@ struct BagItem {
     int getStarLevel() const { return starLevel; }
     int getMarkLev() const { return markLev; }
     uint32_t getMarkExp() const { return markExp; }
+    const ItemData& getData() const { return data; }
 
     // ---- effects by 0-based position; an empty name, or 0, past the last one
     int getEffectAmount() const { return static_cast<int>(effects.size()); }
@@ -96,7 +105,10 @@ public:
     void setCutWillInfo(std::optional<CutWillInfo> info) { m_cutWill = std::move(info); }
     void addItem(const BagItem& item) { m_items.push_back(item); }
     void removeItem(uint32_t id);
-    void clear() { m_items.clear(); }
+    void clear() {
+        m_items.clear();
+        m_tmpHunters.clear();
+    }
     const BagItem* getItem(uint32_t id) const;
     // The scratch item; null while the host has none (setScratchPresent(false)).
     BagItem* getItem() { return m_scratchPresent ? &m_scratch : nullptr; }
@@ -113,8 +125,15 @@ public:
     // the tip at once (host/kit/item_tip.h, showOtherItemTip).
     void sendLookOtherItem(uint32_t id);
     const std::vector<uint32_t>& lookedOtherItems() const { return m_lookedOther; }
+    // The temporary fate-grid bag's list: item ids (0 an empty entry) in the host's order; its
+    // items are bag items at places 500 to 549.
+    size_t getTmpHunterItemSize() const { return m_tmpHunters.size(); }
+    uint32_t getTmpHunterItemByPos(size_t i) const { return i < m_tmpHunters.size() ? m_tmpHunters[i] : 0; }
+    void addTmpHunterItem(uint32_t id) { m_tmpHunters.push_back(id); }
+    void clearTmpHunterItems() { m_tmpHunters.clear(); }
 
 private:
+    std::vector<uint32_t> m_tmpHunters;
     std::optional<CutWillInfo> m_cutWill;
     std::vector<BagItem> m_items;
     std::vector<uint32_t> m_lookedOther;

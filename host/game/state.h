@@ -147,6 +147,12 @@ public:
     void setTeamLeader(bool v) { m_teamLeader = v; }
     bool isATeamMember() const { return m_teamMember; }
     void setTeamMember(bool v) { m_teamMember = v; }
+    // Flags the host keeps for the fate grids: the first ingot awakening and the first one-key
+    // swallow ask before they go, until the player confirms one (both set for a new player).
+    bool getFirstHuntFlag() const { return m_firstHunt; }
+    void setFirstHuntFlag(bool v) { m_firstHunt = v; }
+    bool getFirstHuntEatfastFlag() const { return m_firstHuntEatfast; }
+    void setFirstHuntEatfastFlag(bool v) { m_firstHuntEatfast = v; }
     // ---- the hero's partners, in partner order (host/game/partners.h)
     int partnerSize() const { return static_cast<int>(m_partners.size()); }
     // The partner at a 0-based position; null past the last one.
@@ -168,6 +174,7 @@ private:
     bool m_keyboardType = false;
     int m_openBagType = 0;
     bool m_teamLeader = false, m_teamMember = false;
+    bool m_firstHunt = true, m_firstHuntEatfast = true;
     std::vector<PartnerInfo> m_partners;
     uint32_t m_id = 1;
     std::string m_name = "Hero";

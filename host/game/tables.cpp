@@ -81,6 +81,20 @@ constexpr Field<R4> kAdditionFields[] = {
     {"addition_param_4", &R4::addition_param_4},
 };
 
+using R5 = LevelExpRecord;
+constexpr Field<R5> kLevelExpFields[] = {
+    {"id", &R5::id},
+    {"exp", &R5::exp},
+};
+
+using R6 = SpecialGoodsRecord;
+constexpr Field<R6> kSpecialGoodsFields[] = {
+    {"id", &R6::id},
+    {"type", &R6::type},
+    {"cost", &R6::cost},
+    {"itemtype_id", &R6::itemtype_id},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -175,7 +189,7 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition"};
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -196,6 +210,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R3>(m_tallies, kTallyFields, file, rows, read);
     } else if (name == "equip_addition") {
         ok = readTable<R4>(m_additions, kAdditionFields, file, rows, read);
+    } else if (name == "eud_lev_exp") {
+        ok = readTable<R5>(m_levelExps, kLevelExpFields, file, rows, read);
+    } else if (name == "special_goods") {
+        ok = readTable<R6>(m_specialGoods, kSpecialGoodsFields, file, rows, read);
     } else {
         return false;
     }

@@ -71,6 +71,21 @@ struct EquipAdditionRecord {
     std::optional<int32_t> addition_param_1, addition_param_2, addition_param_3, addition_param_4;
 };
 
+// The fate-grid level table (file "eud_lev_exp"): key 6000 + a level, the experience of that level.
+struct LevelExpRecord {
+    uint32_t id = 0;
+    uint32_t exp = 0;
+};
+
+// The special-goods table (file "special_goods"): goods sold for a currency, by row number 1, 2 ...
+// `type` names the shop (405 the fate-grid shop), `cost` the price, `itemtype_id` the good.
+struct SpecialGoodsRecord {
+    uint32_t id = 0;  // the row number
+    uint32_t type = 0;
+    uint32_t cost = 0;
+    uint32_t itemtype_id = 0;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -93,11 +108,15 @@ public:
     const EquipmentStarRecord* getEquipmentStarByKey(uint32_t key) const { return m_stars.find(key); }
     const TallyRecord* getTallyByKey(uint32_t key) const { return m_tallies.find(key); }
     const EquipAdditionRecord* getEquipAdditionByKey(uint32_t key) const { return m_additions.find(key); }
+    const LevelExpRecord* getEudLevExp(uint32_t key) const { return m_levelExps.find(key); }
+    const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
     PackTable<TallyRecord>& tallies() { return m_tallies; }
     PackTable<EquipAdditionRecord>& additions() { return m_additions; }
+    PackTable<LevelExpRecord>& levelExps() { return m_levelExps; }
+    PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -112,4 +131,6 @@ private:
     PackTable<EquipmentStarRecord> m_stars;
     PackTable<TallyRecord> m_tallies;
     PackTable<EquipAdditionRecord> m_additions;
+    PackTable<LevelExpRecord> m_levelExps;
+    PackTable<SpecialGoodsRecord> m_specialGoods;
 };

@@ -58,6 +58,20 @@ TEST_F(Tables, UnsetSuitAttributesStayUnset) {
     EXPECT_FALSE(suit->addition_param_4.has_value());
 }
 
+TEST_F(Tables, TheFateGridTablesTakeTheirRows) {
+    ASSERT_TRUE(tables().loadTable("eud_lev_exp", R"([{"id": 6003, "exp": 960}])"));
+    ASSERT_TRUE(tables().loadTable("special_goods", R"([{"id": 2, "type": 405, "cost": 300, "itemtype_id": 1811010010}])"));
+    ASSERT_NE(tables().getEudLevExp(6003), nullptr);
+    EXPECT_EQ(tables().getEudLevExp(6003)->exp, 960u);
+    EXPECT_EQ(tables().getEudLevExp(6004), nullptr);
+    const SpecialGoodsRecord* good = tables().getSpecialGoods(2);
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->type, 405u);
+    EXPECT_EQ(good->cost, 300u);
+    EXPECT_EQ(good->itemtype_id, 1811010010u);
+    EXPECT_EQ(tables().getSpecialGoods(1), nullptr);
+}
+
 TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     struct Case {
         const char* row;
@@ -120,6 +134,8 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().stars().size(), 0u);
     EXPECT_GT(tables().tallies().size(), 0u);
     EXPECT_GT(tables().additions().size(), 0u);
+    EXPECT_GT(tables().levelExps().size(), 0u);
+    EXPECT_GT(tables().specialGoods().size(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "host/kit/node.h"
+#include "host/kit/table_box.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,25 @@ TEST(PageScrollBox, EveryChildIsAPageAndLeavesWithItsRemoval) {
     EXPECT_EQ(box->getPage(0), nullptr);
     box->addPage(first);
     EXPECT_EQ(box->getPageCount(), 1);
+}
+
+TEST(TableBox, AnOffsetOrASwipeShowsAnotherTable) {
+    auto box = ZUTableBox::boxWithWidthHeight(420, 200);
+    for (int i = 0; i < 3; ++i) box->addTable(ZUTable::tableWithRowsAndColumns(2, 6));
+    std::string swiped;
+    box->luaSetSelectorOnScrollToPrevious([&] { swiped += "<" + std::to_string(box->getPageIndex()); });
+    box->luaSetSelectorOnScrollToNext([&] { swiped += ">" + std::to_string(box->getPageIndex()); });
+    box->setOffset({840, 0});
+    EXPECT_EQ(box->getPageIndex(), 2);
+    EXPECT_FALSE(box->scroll(1)) << "no table after the last";
+    EXPECT_TRUE(box->scroll(-1));
+    EXPECT_EQ(box->getOffset().x, 420);
+    box->setOffset({0, 0});
+    EXPECT_FALSE(box->scroll(-1));
+    EXPECT_TRUE(box->scroll(1));
+    EXPECT_EQ(swiped, "<1>1");
+    box->setScrollHorizontal(false);
+    EXPECT_FALSE(box->scroll(1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "host/kit/node_pool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns) {
@@ -80,6 +81,25 @@ void ZUTableBox::removeAllTables() {
 
 std::shared_ptr<ZUTable> ZUTableBox::getTable(int index) const {
     return index >= 0 && index < getPageCount() ? m_tables[static_cast<size_t>(index)] : nullptr;
+}
+
+void ZUTableBox::setOffset(ZUPoint offset) {
+    m_offset = offset;
+    const double width = getContentSize().width;
+    if (width > 0 && std::isfinite(offset.x))
+        setPageIndex(static_cast<int>(std::clamp(std::round(offset.x / width), 0.0, static_cast<double>(getPageCount()))));
+}
+
+bool ZUTableBox::scroll(int direction) {
+    if (!m_horizontal || (direction != -1 && direction != 1)) return false;
+    const int to = m_index + direction;
+    if (to < 0 || to >= getPageCount()) return false;
+    auto keep = shared_from_this();  // a handler may take the box away
+    m_index = to;
+    m_offset = {to * getContentSize().width, m_offset.y};
+    auto handler = direction < 0 ? m_onPrevious : m_onNext;
+    if (handler) handler();
+    return true;
 }
 
 void ZUTableBox::setPageIndex(int index) {

@@ -8,6 +8,7 @@
 
 #include "host/kit/node.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,11 +48,19 @@ public:
     void setPageIndex(int index);
     void setScrollHorizontal(bool on) { m_horizontal = on; }
     bool getScrollHorizontal() const { return m_horizontal; }
-    // Scrolls the pages to an offset, in points (x: how far the pages are moved left).
-    void setOffset(ZUPoint offset) { m_offset = offset; }
+    // Scrolls the pages to an offset, in points (x: how far the pages are moved left); the page
+    // index follows the page whose left edge stands nearest.
+    void setOffset(ZUPoint offset);
     ZUPoint getOffset() const { return m_offset; }
+    // Handlers run after the player swiped to the page before or after.
+    void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrevious = std::move(h); }
+    void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
+    // A sideways swipe: moves one page back (-1) or on (+1), then runs that direction's handler;
+    // false when there is no page there or sideways scrolling is off.
+    bool scroll(int direction);
 
 private:
+    std::function<void()> m_onPrevious, m_onNext;
     std::vector<std::shared_ptr<ZUTable>> m_tables;
     int m_index = 0;
     bool m_horizontal = true;

@@ -48,3 +48,5 @@ inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the m
 inline constexpr uint32_t LuaData_ITEMACT_GEMPLUG = 801;             // a gem went in (no body read)
 inline constexpr uint32_t LuaData_ITEMACT_EQUIPMARK = 802;           // a mark: u32 scale
 inline constexpr uint32_t LuaData_ITEMACT_EQUIP_STAR_ADVANCE = 803;  // a star advance (no body read)
+// fate grids
+inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8

@@ -1,12 +1,17 @@
-// Fate grids: what other subsystems call. Until the fate-grid screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Fate grids: what other subsystems and the host call.
 #pragma once
 
-// Opens the warrior-soul window 6004 unless it is open.
+// Opens the fate-grid window 6004 for the hero unless it is open; it sends no request and leaves
+// the busy indicator alone.
 void Hunter_showHunterWnd();
+// Opens the fate-grid window (unless open), then its awakening window 6006 (unless open).
+void Hunter_showHunterWnd1();
+// Redraws the fate-grid window's bag, worn slots and god slots for its role; nothing while closed.
+// The host may call it by name after its bag changed.
+void Hunter_refreshHunterWnd();
 
-// ---- the two buttons of the VIP prompt that many screens show (the pressed tag is not used)
-// Opens the recharge entry, then takes the prompt 788889 down.
-void ShowFastLittleVip5TipOK(int tag = 0);
-// Takes the prompt 788889 down, when it is there.
-void ShowFastLittleVip5TipCancel(int tag = 0);
+// The two buttons of the VIP prompt (the pointer confirmation 788889) that many screens show: OK
+// opens the recharge entry and then takes the prompt away, as the other does. The pressed button
+// is not used.
+void ShowFastLittleVip5TipOK(int button = 1);
+void ShowFastLittleVip5TipCancel(int button = 0);

@@ -135,6 +135,8 @@
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
+    X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
+    X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
@@ -263,7 +265,8 @@
     X(UNLOCK_TYPE_KNOCK, 273)                                                                    \
     X(UNLOCK_TYPE_CLEARANCE, 274)                                                                \
     X(UNLOCK_TYPE_MORALE_TRAIN, 275)                                                             \
-    X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)
+    X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)                                                   \
+    X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 
@@ -300,7 +303,9 @@
     X(WONDERFULEVENT_TYPE_BORROW_ARROWS, 10060) /* keys of the operating-event table: */         \
     X(WONDERFULEVENT_TYPE_ELITE, 10090)        /* [ELITE, MOODS_ACTIVE] never shows */           \
     X(WONDERFULEVENT_TYPE_MOODS_ACTIVE, 10094)  /* in the activity popup */                      \
-    X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)
+    X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)                                                         \
+    X(S_WONDERFULEVENT_TYPE_HUNTHALF, 81) /* fate-grid awakenings at half the price; chosen */    \
+    X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */
 
 #define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;
 #define COMMANDS_DEFINE_3(name, value, type) inline constexpr uint32_t name = value;

@@ -25,6 +25,8 @@ protected:
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
                      "MailScreen"});
+        // So are the fate grids: their opener is real too.
+        loadModules({"Hunter"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

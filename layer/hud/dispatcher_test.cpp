@@ -72,7 +72,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
-        {UNLOCK_TYPE_TYPE4, {"Hunter_showHunterWnd()"}, {}, true},
+        {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
         {UNLOCK_TYPE_MAIL, {}, {}, true, {"str6291"}},  // the mailbox's own refusal: mail is locked here
@@ -263,6 +263,15 @@ TEST_F(Dispatcher, TheStrengthenRowOpensTheWorkshop) {
     EXPECT_EQ(stackTags(), std::vector<int>{7022});
     click(UNLOCK_TYPE_EQUIP_STRENGTHEN);  // open already: nothing more
     EXPECT_EQ(stackTags(), std::vector<int>{7022});
+}
+
+TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
+    click(UNLOCK_TYPE_TYPE4);
+    EXPECT_EQ(stackTags(), std::vector<int>{6004});
+    EXPECT_EQ(takeSent(), Calls{});
+    EXPECT_FALSE(indicatorShown());
+    click(UNLOCK_TYPE_TYPE4);
+    EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {

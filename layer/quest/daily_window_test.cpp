@@ -195,9 +195,11 @@ TEST_F(DailyTest, OneKeyFinishByVipLevelAndIngots) {
     setIngots(1000, 2);
     press(panel(13));
     EXPECT_EQ(text("788889"), L("str3161"));
+    host.traceLog().clear();
     press("788889-1");
     EXPECT_FALSE(node("788889"));
-    EXPECT_EQ(traced("pending: ShowFastLittleVip5TipOK"), (std::vector<std::string>{"pending: ShowFastLittleVip5TipOK(0)"}));
+    EXPECT_EQ(traced("pending: showVIPrechargeableWnd"), (std::vector<std::string>{"pending: showVIPrechargeableWnd()"}))
+        << "the VIP prompt's OK opens the recharge entry";
 }
 
 TEST_F(DailyTest, PageSelectionsAskForLivenessOnceItsListIsHeldAndNobilityFromVersion355) {

@@ -20,6 +20,10 @@ namespace itunesPayWindow {
 void showItunesWindow();
 }  // namespace itunesPayWindow
 
+// The recharge entry: the payment's recharge window (from client version 365 a PvP map shows
+// "str9366" instead).
+void showVIPrechargeableWnd();
+
 // Sets the seven-day gift mark.
 void chargeFirst_sendseven_true();
 // Asks the prayer-for-gold event; window 4459 opens on the reply.

@@ -1,0 +1,581 @@
+#include "layer/fategrid/hunter.h"
+
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/table_box.h"
+#include "host/net/message_center.h"
+#include "host/sys/device.h"
+#include "host/sys/resources.h"
+#include "layer/fategrid/fategrid.h"
+#include "layer/fategrid/hunter1.h"
+#include "layer/fategrid/hunter2.h"
+#include "layer/fategrid/hunter6.h"
+#include "layer/fategrid/hunter_common.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/look.h"
+#include "layer/framework/text_functions.h"
+#include "layer/framework/tips.h"
+#include "layer/framework/window_parts.h"
+
+#include <cmath>
+#include <tuple>
+
+LAYER_MODULE(Hunter);
+
+namespace {
+
+Hunter* module() { return layerModule<Hunter>(); }
+
+constexpr const char* kWornBackdropImage = "2.3/wuhun/new01137.png";
+constexpr const char* kBackdropImage = "img/new00246.jpg";
+constexpr const char* kEatFastTitle = "img/new00256.png";
+constexpr const char* kGetTitle = "img/new00250.png";
+constexpr const char* kSplitTitle = "img/new00241.png";
+constexpr const char* kUpPlayerImage = "img/new00048.png";
+constexpr const char* kDownPlayerImage = "img/new00047.png";
+constexpr const char* kNamePlateImage = "img/new00001.png";
+constexpr const char* kSlotFrameImage = "img/new00254.png";
+constexpr const char* kSlotImage = "img/new00002.png";
+constexpr const char* kGodSlotImage = "2.3/wuhun/new01138.png";
+constexpr const char* kCellImage = "img/new00002.png";
+constexpr const char* kCellPressedImage = "img/new00003.png";
+
+// Where things stand, in design units (the window is 480 x 320).
+constexpr ZUPoint kBagPanelAt{250, 35};
+constexpr ZUSize kBagPanelSize{220, 250};
+constexpr ZUSize kBagBoxSize{200, 240};
+constexpr double kBagBoxRaise = 5;
+constexpr double kColumnWidth = 50, kRowHeight = 57;
+constexpr int kBagRows = 4, kBagColumns = 4;
+constexpr double kCellButtonEdge = 44;
+constexpr double kCellButtonRaise = 5;
+constexpr ZUSize kSlotFrameSize{44, 44};
+constexpr ZUSize kSlotSize{40, 40};
+constexpr ZUSize kBottomButtonSize{90, 28};
+constexpr double kNameFontSize = 12;
+
+// The ring of worn slots, counter-clockwise from the top right, and the god square inside it.
+struct SlotPlace {
+    int slot;
+    ZUPoint at;  // the frame's lower-left corner
+};
+constexpr SlotPlace kWornPlaces[] = {
+    {28, {135, 225}}, {29, {71, 225}}, {30, {20, 190}}, {31, {20, 140}}, {32, {20, 90}},
+    {33, {71, 45}},   {34, {135, 45}}, {35, {186, 90}}, {36, {186, 140}}, {37, {186, 190}},
+};
+constexpr ZUPoint kGodPlaces[kHunterGodSlots] = {{81, 162}, {125, 162}, {81, 118}, {125, 118}};
+constexpr ZUPoint kBottomButtons[] = {{20, 4}, {180, 4}, {340, 4}};
+
+// God slot k (1-4) opens at a VIP level of the hero or a level of the role, whichever comes first.
+struct GodLock {
+    int vip, level;
+};
+constexpr GodLock kGodLocks[kHunterGodSlots] = {{7, 101}, {8, 111}, {9, 121}, {10, 131}};
+
+// The god tip's styles by the reply's attribute flag: true for the god style.
+struct TipStyle {
+    bool firstGod, secondGod;
+};
+TipStyle tipStyleOf(uint32_t flag) {
+    switch (flag) {
+        case 0: return {true, true};
+        case 1: return {false, true};
+        case 2: return {true, false};
+        default: return {false, false};
+    }
+}
+
+constexpr uint32_t kPercentEffect = 4971;  // an attribute shown as a percentage
+constexpr uint32_t kLevelExpKeyBase = 6000;
+constexpr int kGodTipVersion = 335;
+constexpr double kTipIconScale = 0.7;
+constexpr int kOpenTypeTakeOff = 1;
+constexpr int kOpenTypeWearOrSwallow = 2;
+constexpr int kWearLevel = 21;
+constexpr int kGodPosition = 61;
+constexpr int kWornPosition = 51;
+
+const PartnerInfo* partnerOf(int role) {
+    const Hero* hero = Hero::getSingleton();
+    if (!hero || role < 1 || role > hero->partnerSize()) return nullptr;
+    return hero->getPartnerWithPos(role - 1);
+}
+
+}  // namespace
+
+// ---- the face
+
+void Hunter_showHunterWnd() {
+    if (auto* m = module()) m->Hunter_showHunterWnd();
+}
+void Hunter_showHunterWnd1() {
+    if (auto* m = module()) m->Hunter_showHunterWnd1();
+}
+void Hunter_refreshHunterWnd() {
+    if (auto* m = module()) m->Hunter_refreshHunterWnd();
+}
+
+// ---- loading
+
+void Hunter::load() {
+    LAYER_NAME_IN(ACTION_HUNT_SHOW, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_NORMAL, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_FAST, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_EATFAST, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_GETFAST, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_GETSHOW, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_SPLIT, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_ISFIRST, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_LIMIT_FAST, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_BATCH_SWALLOW, _MSG_HUNTER);
+    LAYER_NAME_IN(ACTION_HUNT_GOD_HUNT_ACTIVE, _MSG_HUNTER);
+    LAYER_NAME_IN(ITEMACT_TMPBAG_PICKUP, _MSG_ITEM);
+    if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
+        centre->luaRegistCommand([] {
+            if (auto* m = module()) m->recvHunterInfo();
+        }, _MSG_HUNTER, 0, nullptr);
+    if (Host* host = Host::current()) host->registerEntry("Hunter_refreshHunterWnd", [] { ::Hunter_refreshHunterWnd(); });
+}
+
+// ---- the window
+
+bool Hunter::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
+
+NodePtr Hunter::windowNode(const std::string& path) const {
+    auto wnd = m_wnd.get();
+    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
+}
+
+std::shared_ptr<ZUWindow> Hunter::initControl() {
+    auto wnd = newHunterWindow(kHunterWndTag, [] {
+        if (auto* m = module()) m->releaseControl();
+    });
+
+    m_wornBackdrop = addHunterImage(*wnd, kWornBackdropImage, kHunterWornBackdropTag, {15, 35}, {220, 250});
+    m_backdrop = addHunterImage(*wnd, kBackdropImage, kHunterBackdropTag, kBagPanelAt, kBagPanelSize);
+    auto panel = ZUDragNode::node();
+    panel->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    panel->setDragEnabled(false);
+    panel->setPosition(SX(kBagPanelAt.x), SY(kBagPanelAt.y));
+    panel->setContentSize({SX(kBagPanelSize.width), SY(kBagPanelSize.height)});
+    wnd->addChild(panel, 1, kHunterBagPanelTag);
+    m_bagPanel = panel;
+
+    // The worn slots around the god square; every worn slot starts locked.
+    for (const SlotPlace& place : kWornPlaces) {
+        const WornSlotTags& tags = kWornSlots[place.slot - kHunterFirstSlot];
+        auto frame = addHunterImage(*wnd, kSlotFrameImage, tags.frame, place.at, kSlotFrameSize);
+        if (!frame) continue;
+        auto image = addHunterImage(*frame, kSlotImage, tags.image, {2, 2}, kSlotSize);
+        if (!image) continue;
+        image->addChild(newHunterLockButton(*image, place.slot), 0, place.slot);
+        m_slotImages[place.slot - kHunterFirstSlot] = image;
+    }
+    for (int k = 1; k <= kHunterGodSlots; ++k) {
+        auto frame = addHunterImage(*wnd, kSlotFrameImage, kHunterGodFrameBase + k, kGodPlaces[k - 1], kSlotFrameSize);
+        if (frame) addHunterImage(*frame, kGodSlotImage, kHunterGodSlotBase + k, {2, 2}, kSlotSize);
+    }
+
+    // Role arrows and the name plate above the ring.
+    for (auto [tag, image, x] : {std::tuple{kHunterUpPlayerTag, kUpPlayerImage, 40.0},
+                                 std::tuple{kHunterDownPlayerTag, kDownPlayerImage, 190.0}}) {
+        auto arrow = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+        arrow->setContentSize({SX(24), SY(24)});
+        arrow->setPosition(SX(x), SY(285));
+        if (const std::string path = RES(image); !path.empty()) arrow->setBackgroundImage(path);
+        wnd->addChild(arrow, 1, tag);
+    }
+    if (auto plate = addHunterImage(*wnd, kNamePlateImage, kHunterNamePlateTag, {70, 283}, {110, 28})) {
+        auto name = newLabel("", kNameFontSize);
+        name->setColor(color_white);
+        name->setAnchorPoint(ANCHOR_CENTER);
+        name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+        plate->addChild(name, 0, kHunterNameTag);
+        m_nameLabel = name;
+    }
+
+    // Buttons 3 to 5 along the bottom edge, from the left.
+    const std::tuple<int, const char*> bottom[] = {
+        {kHunterEatFastBtnTag, kEatFastTitle}, {kHunterGetBtnTag, kGetTitle}, {kHunterSplitBtnTag, kSplitTitle}};
+    for (size_t i = 0; i < std::size(bottom); ++i) {
+        auto [tag, title] = bottom[i];
+        auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+        button->setContentSize({SX(kBottomButtonSize.width), SY(kBottomButtonSize.height)});
+        button->setPosition(SX(kBottomButtons[i].x), SY(kBottomButtons[i].y));
+        setTitleImageIfPresent(*button, title);
+        wnd->addChild(button, 1, tag);
+    }
+    m_eatFastBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterEatFastBtnTag));
+    m_getBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetBtnTag));
+    m_splitBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterSplitBtnTag));
+    return wnd;
+}
+
+void Hunter::releaseControl() {
+    m_ctrl.reset();
+    m_wnd.reset();
+    m_bagPanel.reset();
+    m_backdrop.reset();
+    m_wornBackdrop.reset();
+    m_nameLabel.reset();
+    m_eatFastBtn.reset();
+    m_getBtn.reset();
+    m_splitBtn.reset();
+    for (auto& image : m_slotImages) image.reset();
+}
+
+void Hunter::Hunter_showHunterWnd() {
+    if (getCurentSceneWindowController(kHunterWndTag)) return;
+    auto wnd = initControl();
+    if (!wnd) return;
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!ctrl || !nav) return;
+    m_curPlayIndex = 0;
+    nav->pushWindowController(ctrl);
+    m_ctrl = ctrl;
+    m_wnd = ctrl->getWindow();
+    wnd->setFrameVisibled(false);
+    creatHunterBag();
+
+    if (auto shown = getCurentSceneWindow(kHunterWndTag)) {
+        const std::pair<int, void (Hunter::*)()> buttons[] = {{kHunterEatFastBtnTag, &Hunter::onHuntEatFastBtnClick},
+                                                              {kHunterGetBtnTag, &Hunter::onHuntGetBtnClick},
+                                                              {kHunterSplitBtnTag, &Hunter::onHuntSplitBtnClick}};
+        for (const auto& button : buttons) {
+            auto method = button.second;
+            if (auto b = ZUTypeCast::castNodeToButton(shown->getChildByTag(button.first)))
+                b->luaSetSelectorOnClicked([method](int) {
+                    if (auto* m = module()) (m->*method)();
+                });
+        }
+    }
+    unlockHunterByLevel();
+    Hunter_clearGodHunterEquip();
+    refreshHunterWnd();
+    refreshName();
+    auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterUpPlayerTag));
+    auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterDownPlayerTag));
+    if (up && down) {
+        up->luaSetSelectorOnClicked(onModule<Hunter, &Hunter::onUpPlayerBtnClick>());
+        down->luaSetSelectorOnClicked(onModule<Hunter, &Hunter::onDownPlayerBtnClick>());
+    }
+}
+
+void Hunter::Hunter_showHunterWnd1() {
+    Hunter_showHunterWnd();
+    onHuntGetBtnClick();
+}
+
+void Hunter::creatHunterBag() {
+    auto panel = windowNode("1");
+    if (!panel) return;
+    panel->removeAllChildrenWithCleanup();
+    auto box = ZUTableBox::boxWithWidthHeight(SX(kBagBoxSize.width), SY(kBagBoxSize.height));
+    box->setScrollHorizontal(false);
+    box->setPosition((panel->getContentSize().width - box->getContentSize().width) / 2,
+                     (panel->getContentSize().height - box->getContentSize().height) / 2 + SY(kBagBoxRaise));
+    auto table = ZUTable::tableWithRowsAndColumns(kBagRows, kBagColumns);
+    box->addTable(table);
+    for (int c = 0; c < kBagColumns; ++c) table->setNodeWidthForColumn(c, SX(kColumnWidth));
+    for (int r = 0; r < kBagRows; ++r) table->setNodeHeightForRow(r, SY(kRowHeight));
+    table->reflashData();
+    panel->addChild(box, 0, kHunterBagBoxTag);
+    const std::string normal = RES(kCellImage), pressed = RES(kCellPressedImage);
+    for (int r = 0; r < kBagRows; ++r)
+        for (int c = 0; c < kBagColumns; ++c) {
+            NodePtr cell = table->cellForRowAndColumn(r, c);
+            if (!cell || normal.empty() || pressed.empty()) continue;  // newDragNode makes nothing then
+            auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+            button->setBackgroundImage(normal);
+            button->setSelectedImage(pressed);
+            button->setContentSize({SX(kCellButtonEdge), SY(kCellButtonEdge)});
+            button->setAnchorPoint(ANCHOR_CENTER);
+            button->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2 + SY(kCellButtonRaise));
+            cell->addChild(button, 0, kHunterCellButtonTag);
+            clearHunterBag();  // puts the empty drag node in
+        }
+}
+
+void Hunter::clearHunterBag() {
+    auto table = ZUTypeCast::castNodeToTable(windowNode("1-1-0"));
+    if (!table) return;
+    for (int k = 0; k < kHunterBagCells; ++k) {
+        NodePtr cell = table->getChildByTag(k);
+        NodePtr button = cell ? cell->getChildByTag(kHunterCellButtonTag) : nullptr;
+        if (!button) continue;
+        button->removeAllChildrenWithCleanup();
+        auto drag = ZUDragNode::node();
+        drag->setContentSize(button->getContentSize());
+        drag->setDragEnabled(true);
+        drag->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
+            if (auto* m = module()) m->setSelectorOnDragEnd(tag, x, y);
+        });
+        button->addChild(drag, 0, kHunterEmptyDragTag);
+    }
+}
+
+void Hunter::refreshName() {
+    auto label = ZUTypeCast::castNodeToLabel(windowNode("202-204"));
+    const Hero* hero = Hero::getSingleton();
+    if (!label || !hero) return;
+    if (m_curPlayIndex == 0) {
+        if (const HeroInfo* info = hero->getHeroInfo()) label->setString(info->strName);
+    } else if (const PartnerInfo* partner = partnerOf(m_curPlayIndex)) {
+        label->setString(partner->strName);
+    }
+}
+
+void Hunter::onUpPlayerBtnClick() {
+    if (m_curPlayIndex <= 0) return;
+    switchRole(m_curPlayIndex - 1);
+}
+
+void Hunter::onDownPlayerBtnClick() {
+    const Hero* hero = Hero::getSingleton();
+    if (!hero || m_curPlayIndex + 1 > hero->partnerSize()) return;
+    switchRole(m_curPlayIndex + 1);
+}
+
+void Hunter::switchRole(int role) {
+    m_curPlayIndex = role;
+    clearAllHunterEquip();
+    addHunterEquipLock();
+    unlockHunterByLevel();
+    Hunter_clearGodHunterEquip();
+    refreshHunterWnd();
+    refreshName();
+}
+
+void Hunter::Hunter_clearGodHunterEquip() {
+    const Hero* hero = Hero::getSingleton();
+    if (!hero) return;
+    const PartnerInfo* partner = partnerOf(m_curPlayIndex);
+    const int level = partner ? partner->usLevel : hero->getLeval();
+    const int vip = hero->getVipLevel();
+    for (int k = 1; k <= kHunterGodSlots; ++k) {
+        auto slot = windowNode(std::to_string(kHunterGodFrameBase + k) + "-" + std::to_string(kHunterGodSlotBase + k));
+        if (!slot) continue;
+        slot->removeAllChildrenWithCleanup();
+        const GodLock& lock = kGodLocks[k - 1];
+        if (vip >= lock.vip || level >= lock.level) continue;
+        auto button = newHunterLockButton(*slot, kHunterGodLockBase + k);
+        button->luaSetSelectorOnClicked(onModuleTag<Hunter, &Hunter::Hunter_onClickGodHunterEquip>());
+        slot->addChild(button, 0, kHunterGodLockBase + k);
+    }
+}
+
+std::optional<std::string> godLockMessage(int tag, int clientType) {
+    const int k = tag - kHunterGodLockBase;
+    if (k < 1 || k > kHunterGodSlots) return std::nullopt;
+    const GodLock& lock = kGodLocks[k - 1];
+    return clientType == 1 ? formatTextKey("str3423", lock.level) : formatTextKey("str3423", lock.level, lock.vip);
+}
+
+void Hunter::Hunter_onClickGodHunterEquip(int tag) {
+    if (auto text = godLockMessage(tag, CLIENT_TYPE())) showMessage(*text);
+}
+
+void Hunter::onHuntEatFastBtnClick() {
+    const Hero* hero = Hero::getSingleton();
+    if (hero && hero->getFirstHuntEatfastFlag()) {
+        luashowConfirmationWindow(L("str8188"), WIN_YES_NO, [](int tag) {
+            if (auto* m = module()) m->onHuntEatFastBtnOk(tag);
+        });
+        return;
+    }
+    Hunter_sendHuntEatFast(0, 0);
+}
+
+void Hunter::onHuntEatFastBtnOk(int tag) {
+    if (tag != 1) return;
+    if (Hero* hero = Hero::getSingleton()) hero->setFirstHuntEatfastFlag(false);
+    Hunter_sendHuntEatFast(0, 0);
+}
+
+void Hunter::onHuntGetBtnClick() { Hunter2_showHunterGetWnd(m_dwEffect); }
+
+void Hunter::onHuntSplitBtnClick() { Hunter1_showHunterShopWnd(true); }
+
+void Hunter::Hunter_refreshHunterWnd() {
+    clearHunterBag();
+    clearHunterEquip();
+    Hunter_clearGodHunterEquip();
+    refreshHunterWnd();
+}
+
+// ---- senders
+
+void Hunter::Hunter_sendHuntNormal(uint32_t ucFlag, uint32_t ucPosition) {
+    Request(_MSG_HUNTER, ACTION_HUNT_NORMAL).u8(ucFlag).u8(ucPosition).send();
+}
+
+void Hunter::Hunter_sendHuntFast() { Request(_MSG_HUNTER, ACTION_HUNT_FAST).send(); }
+
+void Hunter::Hunter_sendHuntEatFast(uint32_t ucFlag, uint32_t ucPosition) {
+    m_hunter_ucFlag = ucFlag;
+    m_hunter_ucPosition = ucPosition;
+    Hunter_sendHuntEatFastMsg();
+}
+
+void Hunter::Hunter_sendHuntEatFastMsg() {
+    if (!m_hunter_ucFlag || !m_hunter_ucPosition) return;
+    Request(_MSG_HUNTER, ACTION_HUNT_EATFAST).u8(*m_hunter_ucFlag).u32(*m_hunter_ucPosition).send();
+}
+
+void Hunter::Hunter_sendHuntSplit(uint32_t idItem) { Request(_MSG_HUNTER, ACTION_HUNT_SPLIT).u32(idItem).send(); }
+
+void Hunter::Hunter_sendfastHuntMsg() { Request(_MSG_HUNTER, ACTION_HUNT_LIMIT_FAST).send(); }
+
+void Hunter::Hunter_sendGodHuntMsg(uint32_t idItem, int openType) {
+    Request request(_MSG_HUNTER, ACTION_HUNT_GOD_HUNT_ACTIVE);
+    if (!request) return;
+    request.u32(idItem).send();
+    m_godHunterId = idItem;
+    m_godHunterTipOpenType = openType;
+}
+
+uint32_t Hunter::roleOwnerId() const {
+    const Hero* hero = Hero::getSingleton();
+    if (const PartnerInfo* partner = partnerOf(m_curPlayIndex)) return partner->nID;
+    return hero ? hero->getID() : 0;
+}
+
+void Hunter::sendWearHunter(const BagItem* item, int) {
+    const Hero* hero = Hero::getSingleton();
+    if (!item || !hero || !hero->getHeroInfo()) return;
+    uint32_t owner = hero->getID();
+    int level = 0;
+    if (m_curPlayIndex == 0) {
+        level = hero->getLeval();
+    } else if (const PartnerInfo* partner = partnerOf(m_curPlayIndex)) {
+        owner = partner->nID;
+        level = partner->usLevel;
+    }
+    const bool god = isGodHunterOfWear(item->getIdType());
+    if (level < kWearLevel && !god) return;
+    Request(_MSG_ITEM, ITEMACT_EQUIP)
+        .u32(item->getID())
+        .u8(god ? kGodPosition : kWornPosition)
+        .u16(0)
+        .u32(owner)
+        .send();
+}
+
+void Hunter::sendTakeOffHunter(const BagItem* item, int) {
+    if (!item) return;
+    Request(_MSG_ITEM, ITEMACT_UNEQUIP)
+        .u32(item->getID())
+        .u8(static_cast<uint32_t>(item->getPostion()))
+        .u16(HUNT_GRID_BEGINPLACE)
+        .u32(roleOwnerId())
+        .send();
+}
+
+// ---- the reply
+
+void Hunter::recvHunterInfo() {
+    ZUActivityIndicator::close();
+    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
+    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    if (!s) return;
+    const uint32_t sub = readSubAction(*s);
+    if (s->isShort()) return;
+    switch (sub) {
+        case ACTION_HUNT_SHOW:
+        case ACTION_HUNT_EATFAST:
+        case ACTION_HUNT_ISFIRST:
+        case ACTION_HUNT_BATCH_SWALLOW:
+        case ACTION_HUNT_GOD_HUNT_ACTIVE: break;
+        default: return;  // nothing read, nothing done
+    }
+    const uint32_t value = s->readInt();
+    if (s->isShort()) return;  // a reply cut short changes nothing
+    switch (sub) {
+        case ACTION_HUNT_SHOW:
+            m_dwEffect = value;
+            if (getCurentSceneWindowController(kHunterGetWndTag)) Hunter2_sendEffectAll(value);
+            break;
+        case ACTION_HUNT_EATFAST: Hunter2_refreshHunterTmpBag(); break;
+        case ACTION_HUNT_ISFIRST: m_hunterflag = value; break;
+        case ACTION_HUNT_BATCH_SWALLOW:
+            if (auto* eat = layerModule<Hunter6>()) eat->refreshWnd(std::nullopt);
+            break;
+        case ACTION_HUNT_GOD_HUNT_ACTIVE: showGodHunterTip(m_godHunterId, value, m_godHunterTipOpenType); break;
+        default: break;
+    }
+}
+
+namespace {
+
+// A line of an attribute of a god tip: god style (its god label and value) or plain (its name and
+// value), "%" after either for a percentage.
+std::string godTipLine(bool godStyle, const char* godLabel, const std::string& name, double value, uint32_t effectType) {
+    std::string line;
+    if (godStyle) {
+        if (godLabel) line = "_*a" + L(godLabel) + plainNumber(value);
+    } else {
+        line = "_*5" + name + " +" + plainNumber(value);
+    }
+    if (effectType == kPercentEffect) line += "%";
+    return line;
+}
+
+}  // namespace
+
+void Hunter::showGodHunterTip(std::optional<uint32_t> idItem, uint32_t attributeFlag, std::optional<int> openType) {
+    if (CLIENT_VERSION() < kGodTipVersion) {
+        showMessage(L("str3314"));
+        return;
+    }
+    const ItemProcessor* bag = ItemProcessor::getSingleton();
+    const BagItem* item = bag && idItem ? bag->getItem(*idItem) : nullptr;
+    const TableParser* tables = TableParser::getSingleton();
+    const ItemInfoRecord* info = item && tables ? tables->getItemInfoByKey(item->getIdType()) : nullptr;
+    if (!item || !info) return;
+    const uint32_t level = item->getData().dwData2;
+    const GodLabels* labels = godLabelsOf(item->getIdType());
+
+    std::string text;
+    if (info->need_level > 0) text += L("str8120") + std::to_string(info->need_level) + L("str2042");
+    const TipStyle style = tipStyleOf(attributeFlag);
+    const struct {
+        uint32_t effectType;
+        bool god;
+        const char* label;
+        int pos;
+    } attributes[] = {{info->effect_type_1, style.firstGod, labels ? labels->first : nullptr, 0},
+                      {info->effect_type_2, style.secondGod, labels ? labels->second : nullptr, 1}};
+    for (const auto& a : attributes) {
+        if (a.effectType == 0) continue;
+        const double p = item->getParamByPos(a.pos);
+        const double value = p + (static_cast<double>(level) - 1) * p / 2;
+        text += godTipLine(a.god, a.label, item->getEffectNameByPos(a.pos), value, a.effectType);
+    }
+    if (const std::string description = L(info->description); description != L("str5001")) text += "__" + description;
+    if (info->price > 0) text += "__" + L("str8121") + plainNumber(info->price / 4.0) + "_";
+    if (const LevelExpRecord* exp = tables ? tables->getEudLevExp(kLevelExpKeyBase + level) : nullptr)
+        text += "_" + L("str9173") + std::to_string(item->getData().dwData1) + "/" + std::to_string(exp->exp);
+
+    const std::string title = "*5" + item->getName() + "Lv" + std::to_string(level);
+    const std::optional<std::string> icon = hunterTipIcon(item->getIconID());
+    if (openType == kOpenTypeTakeOff) {
+        luaShowTipHaveIcon(text, title, icon, L("str9165"), 1, [](int index) {
+            if (auto* m = module()) m->onDropBtnClick(index);
+        }, kTipIconScale);
+    } else if (openType == kOpenTypeWearOrSwallow) {
+        luaShowTipHaveIcon(text, title, icon, L("str0118") + "_" + L("str30161"), 2, [](int index) {
+            if (auto* m = module()) m->onWearBtnClick(index);
+        }, kTipIconScale);
+    } else {
+        luaShowTipHaveIcon(text, title, icon, std::nullopt, std::nullopt, {}, kTipIconScale);
+    }
+    m_curIdItem = item->getID();
+}

@@ -1,0 +1,1 @@
+-- Hunter: the fate-grid window 6004 and the fate-grid protocol (_MSG_HUNTER)

@@ -1,0 +1,1 @@
+-- Hunter1: the fate-grid shop 6005, its exchange and resolve pages

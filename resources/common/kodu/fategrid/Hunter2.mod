@@ -1,0 +1,1 @@
+-- Hunter2: the awakening window 6006 and the temporary fate-grid bag

@@ -1,0 +1,1 @@
+-- Hunter3: the frame of the fate-grid shop's exchange page

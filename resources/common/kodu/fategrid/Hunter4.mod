@@ -1,0 +1,1 @@
+-- Hunter4: a cell of the fate-grid shop

@@ -1,0 +1,1 @@
+-- Hunter5: the frame of the fate-grid shop's resolve page

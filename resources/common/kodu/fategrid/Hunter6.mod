@@ -1,0 +1,1 @@
+-- Hunter6: the batch swallow window 11006
