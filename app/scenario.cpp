@@ -351,6 +351,7 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
     {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
     {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
+    {"hufu",       [](Player& p, Hero& h, const Token& v) { h.setHufu(p.i32(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {

@@ -153,6 +153,9 @@ public:
     void setFirstHuntFlag(bool v) { m_firstHunt = v; }
     bool getFirstHuntEatfastFlag() const { return m_firstHuntEatfast; }
     void setFirstHuntEatfastFlag(bool v) { m_firstHuntEatfast = v; }
+    // Tallies: the one count that pays the arena's PvP attempts and the secret treasure's robberies.
+    int getHufu() const { return m_hufu; }
+    void setHufu(int v) { m_hufu = v; }
     // ---- the hero's partners, in partner order (host/game/partners.h)
     int partnerSize() const { return static_cast<int>(m_partners.size()); }
     // The partner at a 0-based position; null past the last one.
@@ -175,6 +178,7 @@ private:
     int m_openBagType = 0;
     bool m_teamLeader = false, m_teamMember = false;
     bool m_firstHunt = true, m_firstHuntEatfast = true;
+    int m_hufu = 0;
     std::vector<PartnerInfo> m_partners;
     uint32_t m_id = 1;
     std::string m_name = "Hero";

@@ -117,6 +117,40 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
+using R9 = FormulaTypeRecord;
+constexpr Field<R9> kFormulaTypeFields[] = {
+    {"id", &R9::id},
+    {"name", &R9::name},
+    {"production1", &R9::production1},
+    {"material1", &R9::material1},
+    {"material2", &R9::material2},
+    {"material3", &R9::material3},
+    {"material4", &R9::material4},
+    {"material5", &R9::material5},
+    {"material6", &R9::material6},
+    {"material_num1", &R9::material_num1},
+    {"material_num2", &R9::material_num2},
+    {"material_num3", &R9::material_num3},
+    {"material_num4", &R9::material_num4},
+    {"material_num5", &R9::material_num5},
+    {"material_num6", &R9::material_num6},
+    {"cost_money", &R9::cost_money},
+};
+
+using R10 = TreasureFormulaRecord;
+constexpr Field<R10> kTreasureFormulaFields[] = {
+    {"id", &R10::id},
+    {"scrollId", &R10::scrollId},
+    {"photoId", &R10::photoId},
+};
+
+using R11 = TreasureEffectRecord;
+constexpr Field<R11> kTreasureEffectFields[] = {
+    {"id", &R11::id},
+    {"attribute", &R11::attribute},
+    {"price", &R11::price},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -211,7 +245,9 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study"};
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study",
+                                       "formula_type", "treasure_formula", "treasure_effect", "mystical_formula",
+                                       "mystical_effect", "tianbao_formula", "tianbao_effect"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -240,6 +276,20 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "formula_type") {
+        ok = readTable<R9>(m_formulaTypes, kFormulaTypeFields, file, rows, read);
+    } else if (name == "treasure_formula") {
+        ok = readTable<R10>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
+    } else if (name == "treasure_effect") {
+        ok = readTable<R11>(m_treasureEffects, kTreasureEffectFields, file, rows, read);
+    } else if (name == "mystical_formula") {
+        ok = readTable<R10>(m_mysticalFormulas, kTreasureFormulaFields, file, rows, read);
+    } else if (name == "mystical_effect") {
+        ok = readTable<R11>(m_mysticalEffects, kTreasureEffectFields, file, rows, read);
+    } else if (name == "tianbao_formula") {
+        ok = readTable<R10>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
+    } else if (name == "tianbao_effect") {
+        ok = readTable<R11>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
     } else {
         return false;
     }

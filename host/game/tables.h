@@ -110,6 +110,34 @@ struct MagicStudyRecord {
     int32_t need_level = 0;
 };
 
+// The formula-type table (file "formula_type"): what a making formula takes and gives, keyed by
+// the formula type id. Material n is an item type (0: none) with the number of it needed.
+struct FormulaTypeRecord {
+    uint32_t id = 0;
+    std::string name{};
+    uint32_t production1 = 0;  // the product's item type
+    uint32_t material1 = 0, material2 = 0, material3 = 0, material4 = 0, material5 = 0, material6 = 0;
+    uint32_t material_num1 = 0, material_num2 = 0, material_num3 = 0, material_num4 = 0, material_num5 = 0,
+             material_num6 = 0;
+    uint32_t cost_money = 0;
+};
+
+// A slot of a layered treasure board (files "treasure_formula", "mystical_formula",
+// "tianbao_formula"): keyed by the board's number for a layer and a position.
+struct TreasureFormulaRecord {
+    uint32_t id = 0;
+    uint32_t scrollId = 0;  // the formula type that makes the slot
+    uint32_t photoId = 0;   // the slot's picture: "item/<photoId>.jpg"
+};
+
+// A line bonus of a layered treasure board (files "treasure_effect", "mystical_effect",
+// "tianbao_effect"): keyed by the board's number for a layer and a line.
+struct TreasureEffectRecord {
+    uint32_t id = 0;
+    std::string attribute{};  // the attribute's name
+    uint32_t price = 0;       // the bonus
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -137,6 +165,15 @@ public:
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
+    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulaTypes.find(key); }
+    // The three layered treasure boards: the treasure-making board, the secret treasure and the
+    // heavenly board.
+    const TreasureFormulaRecord* getTreasureFormula(uint32_t key) const { return m_treasureFormulas.find(key); }
+    const TreasureEffectRecord* getTreasureEffect(uint32_t key) const { return m_treasureEffects.find(key); }
+    const TreasureFormulaRecord* getMysticalFormulaByKey(uint32_t key) const { return m_mysticalFormulas.find(key); }
+    const TreasureEffectRecord* getMysticalEffectByKey(uint32_t key) const { return m_mysticalEffects.find(key); }
+    const TreasureFormulaRecord* getTianBaoFormula(uint32_t key) const { return m_tianBaoFormulas.find(key); }
+    const TreasureEffectRecord* getTianBaoEffect(uint32_t key) const { return m_tianBaoEffects.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -146,6 +183,13 @@ public:
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
+    PackTable<FormulaTypeRecord>& formulaTypes() { return m_formulaTypes; }
+    PackTable<TreasureFormulaRecord>& treasureFormulas() { return m_treasureFormulas; }
+    PackTable<TreasureEffectRecord>& treasureEffects() { return m_treasureEffects; }
+    PackTable<TreasureFormulaRecord>& mysticalFormulas() { return m_mysticalFormulas; }
+    PackTable<TreasureEffectRecord>& mysticalEffects() { return m_mysticalEffects; }
+    PackTable<TreasureFormulaRecord>& tianBaoFormulas() { return m_tianBaoFormulas; }
+    PackTable<TreasureEffectRecord>& tianBaoEffects() { return m_tianBaoEffects; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -164,4 +208,7 @@ private:
     PackTable<SpecialGoodsRecord> m_specialGoods;
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
+    PackTable<FormulaTypeRecord> m_formulaTypes;
+    PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
+    PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
 };

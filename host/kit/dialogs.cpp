@@ -94,6 +94,15 @@ void TipWindow::setButtons(const std::string& names, int count) {
     }
 }
 
+void TipWindow::luaSetSelectorOnClose(std::function<void()> h) {
+    ZUWindow::luaSetSelectorOnClose(std::move(h));
+    if (getChildByTag(kCloseButtonTag)) return;
+    std::weak_ptr<ZUNode> weak = weak_from_this();
+    addButton(*this, kCloseButtonTag, "X", [weak] {
+        if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
+    });
+}
+
 std::shared_ptr<MessageWindow> luaShowMessage(const std::string& text, int kind) {
     auto* scene = getRunningScene();
     if (!scene) return nullptr;

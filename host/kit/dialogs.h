@@ -66,6 +66,11 @@ public:
     }
     void setTitle(const std::string& t, bool = true) { ZUWindow::setTitle(t); }
     std::string displayText() const override { return m_text; }
+    // The close callback: it runs (after the closing call returns) when the tip is taken off the
+    // screen, by its parent or by the tip's own close button, which a tip with a close callback
+    // shows (tag kCloseButtonTag) and whose press takes the tip off its parent.
+    static constexpr int kCloseButtonTag = 99999;
+    void luaSetSelectorOnClose(std::function<void()> h);
 
 private:
     std::string m_text;

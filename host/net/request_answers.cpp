@@ -1,11 +1,16 @@
 #include "host/net/request_answers.h"
 
 #include "host/game/partners.h"
+#include "host/game/treasure_answers.h"
 
 namespace {
 constexpr RequestAnswer kAnswers[] = {
     // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_FORMATION: a role moves on the formation grid
     {1006, 38, 2, answerFormationMove, "USERINFO_FORMATION"},
+    // _MSG_ITEM (1009), 16-bit sub-action ITEMACT_SELL_TREASURE: the surplus treasure scrolls go
+    {1009, 196, 2, answerTreasureScrollSale, "ITEMACT_SELL_TREASURE"},
+    // _MSG_SHOP (1033), 16-bit sub-action MSG_SHOP_SEND_GOODSINFO: a merchant's goods
+    {1033, 7, 2, answerTreasureMerchant, "MSG_SHOP_SEND_GOODSINFO"},
 };
 }  // namespace
 

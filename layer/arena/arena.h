@@ -12,3 +12,6 @@ void send_Dekaron(uint32_t playerId);
 // Asks the arena data (_MSG_ARENA ARENASCRITP_RANK_INFO, no busy indicator); the last reply
 // opens the arena window 1012.
 void ArenaController_openWnd();
+// Buys tallies (_MSG_ARENA ARENASCRITP_ADD_PVP_TIMES with a byte 0) and shows the busy indicator,
+// testing nothing first; the arena's reply hands the new count to the tally displays.
+void challengeView_sendBuyByHufuMsg();

@@ -1,8 +1,18 @@
 // Stand-ins until the arena screens are built (layer/PENDING.md).
 #include "layer/arena/arena.h"
 
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
 #include "layer/pending.h"
+
+namespace {
+constexpr uint32_t kAddPvpTimes = 75;  // ARENASCRITP_ADD_PVP_TIMES
+}  // namespace
 
 void challengeView_sendData() { pending::called("challengeView_sendData"); }
 void send_Dekaron(uint32_t playerId) { pending::called("send_Dekaron", playerId); }
 void ArenaController_openWnd() { pending::called("ArenaController_openWnd"); }
+void challengeView_sendBuyByHufuMsg() {
+    pending::called("challengeView_sendBuyByHufuMsg");
+    Request(_MSG_ARENA, kAddPvpTimes).u8(0).send();
+}

@@ -1,6 +1,7 @@
 // Equipment workshop: what other subsystems call. The workshop window 7022 with its pages and the
 // suit window 9204 are built (equipmentstrengthen.h and the files beside it); the older strengthen
-// window's request below is a stand-in (pending.cpp, listed in layer/PENDING.md).
+// window's request and the making window below are stand-ins (pending.cpp, listed in
+// layer/PENDING.md).
 #pragma once
 
 #include "host/kit/node.h"
@@ -50,6 +51,12 @@ int Equipmentstrengthen_getMaxStar();
 // ---- called by the money prompts
 // Re-arms the workshop's once-only money prompt.
 void Equips_setmoney_true();
+
+// ---- the making window 8007
+// Opens the making window for a formula type (nothing while it is open). A layer above 0 takes the
+// treasure route (the board's slot with its icon; isTianbao for the heavenly board): its make and
+// one-key buttons send the board's make requests (layer/treasure/treasure.h).
+void open_EquiptMakeScreenEx(uint32_t formulaType, int layer, uint32_t iconId, bool isTianbao = false);
 
 // ---- called by the defeat guidance
 // Asks the strengthenable equipment of all roles; the reply opens the strengthen window 8008.

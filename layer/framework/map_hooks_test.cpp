@@ -8,6 +8,7 @@
 #include "layer/login/login.h"
 #include "layer/pending.h"
 #include "layer/quest/quest.h"
+#include "layer/treasure/treasure.h"
 #include "tests/support/startup_fixture.h"
 
 #include <algorithm>
@@ -70,11 +71,21 @@ TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackI
     clearActions();
     call("loadMapEnd");
     EXPECT_EQ(actions(), (std::vector<std::string>{
-                             "pending: Mystical.refreshRobTimes()",
                              "pending: GameCopyController_reShowCopyWnd()",
                              "pending: GameCopyController_setReshowFlag(false)",
                              "pending: dreadLord_getIsOpenWndFlag()",
                          }));
+}
+
+TEST_F(MapHooksTest, LoadMapEndRedrawsTheSecretTreasuresRobAttempts) {
+    load({"LoadingScreen", "luaMain", "treasure", "Mystical", "MysticalRob", "TianBao"});
+    reply(_MSG_MIBAO, BodyBuilder().u16(0).u8(1).u32(0));  // the made record: layer 1
+    host.hero().setHufu(3);
+    host.call([] { Mystical::showTreasureWnd(); });
+    ASSERT_EQ(text("11007-525"), "str302013");
+    host.hero().setHufu(7);
+    call("loadMapEnd");
+    EXPECT_EQ(text("11007-525"), "str302017");
 }
 
 TEST_F(MapHooksTest, LoadMapEndMarksTheLoadingScreensLoadDone) {
@@ -132,7 +143,7 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
     clearActions();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(actions().size(), 4u) << "neither follow-up again";
+    EXPECT_EQ(actions().size(), 3u) << "neither follow-up again";
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {

@@ -45,6 +45,9 @@ inline constexpr Slot<void(int)> GuidePoint_EndGuide{"GuidePoint_EndGuide"};
 // shown). The windows that take it as their close callback call it through this slot; a module's
 // own close runs its own body directly.
 inline constexpr Slot<void()> onClickClose{"onClickClose"};
+// `treasure_refreshWndAfterBuy`: a global that the treasure-making board and the secret treasure
+// both define, the last loaded standing; the host calls it by name after a purchase.
+inline constexpr Slot<void()> treasure_refreshWndAfterBuy{"treasure_refreshWndAfterBuy"};
 
 // ---- guild battles
 // Shows the guild-battle report that arrived during the battle.

@@ -27,6 +27,8 @@ protected:
                      "MailScreen"});
         // So are the fate grids: their opener is real too.
         loadModules({"Hunter"});
+        // And the treasure boards: the treasure button opens the treasure-making board.
+        loadModules({"treasure", "Mystical", "MysticalRob", "TianBao"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

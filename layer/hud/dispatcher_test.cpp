@@ -88,7 +88,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_WOLRD_BOSS, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
         {UNLOCK_TYPE_TYPE12, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
-        {UNLOCK_TYPE_TREASURE, {"treasure.showTreasureWnd()"}, {}, true},
+        {UNLOCK_TYPE_TREASURE, {}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
         {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {"ChargeFirst.showWnd()"}, {}, false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
         {UNLOCK_TYPE_TRIBE, {"open_SocietyScreen()"}, {}, true},
@@ -272,6 +272,12 @@ TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
     EXPECT_FALSE(indicatorShown());
     click(UNLOCK_TYPE_TYPE4);
     EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
+}
+
+TEST_F(Dispatcher, TheTreasureRowOpensTheTreasureBoard) {
+    click(UNLOCK_TYPE_TREASURE);
+    EXPECT_EQ(stackTags(), std::vector<int>{7021});
+    EXPECT_EQ(takeSent(), Calls{});
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {

@@ -1,0 +1,301 @@
+#include "layer/treasure/tian_bao.h"
+
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/dialogs.h"
+#include "layer/equipment/equipment.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/neighbours.h"
+#include "layer/framework/window_parts.h"
+#include "layer/treasure/mystical.h"
+#include "layer/treasure/treasure.h"
+#include "layer/treasure/treasure_tabs.h"
+
+using namespace layered_board;
+
+LAYER_MODULE_NAMED(TianBaoBoard, "TianBao");
+
+namespace {
+
+TianBaoBoard* module() { return layerModule<TianBaoBoard>(); }
+
+constexpr BoardLook kLook{kTianBaoWndTag, "2.5/tianbao/new01216.png", "2.5/tianbao/new01216.png", nullptr, true};
+constexpr int64_t kFirstLayerLife = 1200, kLifePerLayerAbove = 200;  // a made slot's life
+constexpr int kGlowGroup = 1015;
+constexpr int kGlowTag = 101;
+constexpr double kLifeFontSize = 12;
+constexpr ZUSize kHelpPanel{300, 140};
+constexpr uint32_t kTopLayerOfUpButton = 2;
+
+const TreasureFormulaRecord* formulaAt(int64_t layer, int position) {
+    const TableParser* tables = TableParser::getSingleton();
+    const int64_t key = layer * kSlots + position;
+    return tables && key > 0 ? tables->getTianBaoFormula(static_cast<uint32_t>(key)) : nullptr;
+}
+
+const TreasureEffectRecord* effectAt(int64_t layer, int line) {
+    const TableParser* tables = TableParser::getSingleton();
+    const int64_t key = kMakingEffectBase[static_cast<size_t>(line - 1)] + (layer - 1) * kLines;
+    return tables && key > 0 ? tables->getTianBaoEffect(static_cast<uint32_t>(key)) : nullptr;
+}
+
+void autoClosingNotice(const char* key) { luashowConfirmationWindow(L(key), WIN_AUTO_CLOSE); }
+
+}  // namespace
+
+const stTreasureMade& tianbaoINFO() {
+    static const stTreasureMade kNone;
+    const auto* board = layerModule<TreasureBoard>();
+    return board ? board->tianbaoINFO() : kNone;
+}
+
+// ---- the face
+
+void TianBao::showTreasureWnd() {
+    if (auto* m = module()) m->showTreasureWnd();
+}
+void TianBao::sendMake() {
+    if (auto* m = module()) m->sendMake();
+}
+void TianBao::onekey_sendMake() {
+    if (auto* m = module()) m->onekey_sendMake();
+}
+void TianBao_refreshWndAfterBuy() {
+    if (auto* m = module()) m->refreshWndAfterBuy();
+}
+
+// ---- loading
+
+void TianBaoBoard::load() {
+    neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
+    if (Host* host = Host::current()) {
+        host->registerEntry("TianBao_showTreasureWnd", [] { TianBao::showTreasureWnd(); });
+        host->registerEntry("TianBao_treasureIsMake", [] {
+            if (auto* m = module()) m->TianBao_treasureIsMake();
+        });
+    }
+}
+
+// ---- the requests
+
+void TianBaoBoard::sendMake() {
+    if (!m_curPosition) return;  // no slot tapped since the board opened
+    Request(_MSG_TREASURE, ACTION_TREASURE_MADE_SKY).u8(record().layer()).u8(*m_curPosition).send();
+}
+
+void TianBaoBoard::onekey_sendMake() {
+    if (!m_curPosition) return;
+    Request(_MSG_TREASURE, ACTION_TREASURE_MADEFAST_SKY).u8(0).u32(record().layer()).u32(*m_curPosition).send();
+}
+
+void TianBaoBoard::TianBao_treasureIsMake() {
+    if (LuaReCall* recall = LuaReCall::getSingleton()) recall->setnID(treasureStateAnswer(tianbaoINFO()));
+}
+
+// ---- the board
+
+bool TianBaoBoard::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
+std::shared_ptr<ZUWindow> TianBaoBoard::window() const { return shownWindowOf(m_ctrl); }
+
+std::shared_ptr<ZUWindow> TianBaoBoard::initControl() {
+    return newBoardWindow(kLook, [] {
+        if (auto* m = module()) m->releaseControl();
+    });
+}
+
+void TianBaoBoard::releaseControl() { wndCloss(); }
+
+void TianBaoBoard::wndCloss() {
+    m_curLayer.reset();
+    m_curPosition.reset();
+}
+
+void TianBaoBoard::showTreasureWnd() {
+    IS_SHOW_WND = true;  // a refused opening leaves the tab usable
+    if (CLIENT_VERSION() < kTianBaoVersion) {
+        autoClosingNotice("str6194");
+        return;
+    }
+    const Hero* hero = Hero::getSingleton();
+    if (hero && hero->getLeval() < kTianBaoLevel) {
+        autoClosingNotice("strdov00066");
+        return;
+    }
+    // The board is built before the caller's window goes, so that a failed build keeps it.
+    auto wnd = initControl();
+    if (!wnd) return;
+    POP_TOP_CTRL();
+    IS_SHOW_WND = false;
+    setOtherGuards(&IS_SHOW_WND);
+    m_stTreasureMade = &tianbaoINFO();
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!ctrl || !nav) return;
+    nav->pushWindowController(ctrl);
+    m_ctrl = ctrl;
+    ControlOperating();
+    wnd->setFrameVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+}
+
+void TianBaoBoard::ControlOperating() {
+    auto wnd = window();
+    if (!wnd) return;
+    m_curLayer = record().layer();
+    const Hero* hero = Hero::getSingleton();
+    const bool belowUpperLevel = hero && hero->getLeval() < kTianBaoUpperLevel && *m_curLayer > 1;
+    for (int tag : {kShopTag, kHelpTag, kDownTag, kUpTag})
+        if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<TianBaoBoard, &TianBaoBoard::onClickTreasure>());
+    setLayerButtonLook(windowButton(wnd, kUpTag), !belowUpperLevel, false);
+    setLayerButtonLook(windowButton(wnd, kDownTag), *m_curLayer <= 1, true);
+    if (auto tab = windowButton(wnd, kTreasureTabTag))
+        tab->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickTreasureBtn>());
+    if (auto tab = windowButton(wnd, kMysticalTabTag))
+        tab->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickMysticalBtn>());
+    if (auto close = windowButton(wnd, kCloseTag)) close->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickClose>());
+    setPliesNum();
+    setBright(false);
+    setBtnImg();
+    setHp(false);
+    setLineImg(false);
+    // Below level 80 the layer under the current one shows, complete.
+    if (belowUpperLevel) onClickTreasure(kDownTag);
+}
+
+void TianBaoBoard::refreshWndAfterBuy() {
+    if (!isOpen()) return;
+    m_stTreasureMade = &tianbaoINFO();
+    ControlOperating();
+}
+
+bool TianBaoBoard::getBright(int bit) const { return isPositionMade(record().flags(), bit + 1); }
+
+bool TianBaoBoard::isBright(int line) const {
+    if (line < 1 || line > kLines) return false;
+    return litLines(kMakingOrder, record().flags(), false)[static_cast<size_t>(line)];
+}
+
+bool TianBaoBoard::isMake(uint32_t formulaType) {
+    const TableParser* tables = TableParser::getSingleton();
+    const FormulaTypeRecord* type = tables ? tables->getFormulaTypeByKey(formulaType) : nullptr;
+    return !type || type->material1 == 0;  // a formula type the host does not know is not covered
+}
+
+void TianBaoBoard::setPliesNum() {
+    if (m_curLayer) drawLayerNumber(window(), *m_curLayer);
+}
+
+void TianBaoBoard::setBright(bool complete) {
+    if (!m_curLayer) return;
+    const int64_t layer = *m_curLayer;
+    drawLineHeads(window(), litLines(kMakingOrder, record().flags(), complete),
+                  [layer](int line) { return effectAt(layer, line); });
+}
+
+void TianBaoBoard::setBtnImg() {
+    auto wnd = window();
+    if (!wnd || !m_curLayer) return;
+    for (int i = 1; i <= kSlots; ++i) {
+        auto button = slotButton(wnd, i);
+        if (!button) continue;
+        button->luaSetSelectorOnClicked(onModuleTag<TianBaoBoard, &TianBaoBoard::onClickMake>());
+        button->removeAllChildrenWithCleanup();
+        const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]);
+        if (!formula) continue;
+        setSlotPicture(*button, formula->photoId);
+        if (!isMake(formula->scrollId)) addSlotCover(*button);
+    }
+    setBtnName();
+}
+
+void TianBaoBoard::setBtnName() {
+    auto wnd = window();
+    if (!wnd || !m_curLayer) return;
+    for (int i = 1; i <= kSlots; ++i)
+        writeSlotName(wnd, i, formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]), static_cast<int>(*m_curLayer));
+}
+
+void TianBaoBoard::setHp(bool complete) {
+    auto wnd = window();
+    if (!wnd || !m_curLayer) return;
+    int count = 0;
+    int64_t sum = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        if (!complete && !isPositionMade(record().flags(), kMakingOrder[static_cast<size_t>(i - 1)])) continue;
+        ++count;
+        sum += kFirstLayerLife + kLifePerLayerAbove * (static_cast<int64_t>(*m_curLayer) - 1);
+        if (auto button = slotButton(wnd, i)) {
+            removeSlotCover(*button);
+            button->removeChildByTag(kGlowTag);
+            addSlotAnimation(*button, kGlowGroup, kGlowTag);
+        }
+    }
+    drawLife(wnd, count, sum, kLifeFontSize);
+}
+
+void TianBaoBoard::setLineImg(bool complete) {
+    drawConnectors(window(), litLines(kMakingOrder, record().flags(), complete));
+}
+
+void TianBaoBoard::onClickTreasure(int tag) {
+    auto wnd = window();
+    if (!wnd || !m_curLayer) return;
+    const stTreasureMade& made = record();
+    switch (tag) {
+        case kShopTag: treasure::openTreasureShop(); break;
+        case kHelpTag: showHelpPanel(wnd, kHelpPanel.width, kHelpPanel.height, "strdov00065"); break;
+        case kDownTag:
+            if (*m_curLayer <= 1) return;
+            m_curLayer = *m_curLayer - 1;
+            if (*m_curLayer <= 1) setLayerButtonLook(windowButton(wnd, kDownTag), true, true);
+            if (*m_curLayer < made.layer()) setLayerButtonLook(windowButton(wnd, kUpTag), false, false);
+            setPliesNum();
+            setBright(true);
+            setBtnImg();
+            setHp(true);
+            setLineImg(true);
+            break;
+        case kUpTag: {
+            const Hero* hero = Hero::getSingleton();
+            if (hero && made.ucLayer && hero->getLeval() < kTianBaoUpperLevel && *made.ucLayer > 1) {
+                autoClosingNotice("strke000064");
+                return;
+            }
+            if (*m_curLayer >= kTopLayerOfUpButton || *m_curLayer >= made.layer()) return;
+            m_curLayer = *m_curLayer + 1;
+            if (*m_curLayer > 1) setLayerButtonLook(windowButton(wnd, kDownTag), false, true);
+            setLayerButtonLook(windowButton(wnd, kUpTag), true, false);
+            const bool complete = *m_curLayer < made.layer();
+            setBtnImg();
+            setBright(complete);
+            setHp(complete);
+            setLineImg(complete);
+            setPliesNum();
+            break;
+        }
+        default: break;
+    }
+}
+
+void TianBaoBoard::onClickMake(int tag) {
+    if (!m_curLayer || tag <= kSlotButtonBase || tag > kSlotButtonBase + kSlots) return;
+    const int position = kMakingOrder[static_cast<size_t>(tag - kSlotButtonBase - 1)];
+    if (isPositionMade(record().flags(), position) || *m_curLayer < record().layer()) return;
+    if (const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, position))
+        open_EquiptMakeScreenEx(formula->scrollId, static_cast<int>(*m_curLayer), formula->photoId, true);
+    m_curPosition = static_cast<uint32_t>(position);
+}
+
+void TianBaoBoard::onClickTreasureBtn() {
+    swapBoard(treasureGuard(), [] { treasure::showTreasureWnd(); });
+}
+
+void TianBaoBoard::onClickMysticalBtn() {
+    swapBoard(mysticalGuard(), [] { Mystical::showTreasureWnd(); });
+}
+
+void TianBaoBoard::onClickClose() { closeMakingBoard(); }
