@@ -1,0 +1,1 @@
+-- Mystical: the secret treasure 11007 and its protocol (_MSG_MIBAO), fragment bag 11008, reports

@@ -1,0 +1,1 @@
+-- MysticalRob: the rob window 11005 of the secret treasure

@@ -1,0 +1,1 @@
+-- TianBao: the heavenly treasure board 14070

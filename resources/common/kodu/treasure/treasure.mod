@@ -1,0 +1,1 @@
+-- treasure: the treasure-making board 7021, the treasure messages (_MSG_TREASURE), bag 11001
