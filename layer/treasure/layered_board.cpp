@@ -355,4 +355,49 @@ int64_t bagCountOf(uint32_t itemType) {
     return count;
 }
 
+void drawMakingSlots(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const MakingBoard& board,
+                     const ClickHandler& onClick) {
+    if (!wnd) return;
+    for (int i = 1; i <= kSlots; ++i) {
+        auto button = slotButton(wnd, i);
+        if (!button) continue;
+        button->luaSetSelectorOnClicked(onClick);
+        button->removeAllChildrenWithCleanup();
+        const TreasureFormulaRecord* formula = board.formulaAt(layer, kMakingOrder[static_cast<size_t>(i - 1)]);
+        if (!formula) continue;
+        setSlotPicture(*button, formula->photoId);
+        if (!board.isMake(formula->scrollId)) addSlotCover(*button);
+    }
+    drawMakingNames(wnd, layer, board);
+}
+
+void drawMakingHeads(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_t flags, bool complete,
+                     const MakingBoard& board) {
+    drawLineHeads(wnd, litLines(kMakingOrder, flags, complete), [&](int line) { return board.effectAt(layer, line); });
+}
+
+void drawMakingNames(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const MakingBoard& board) {
+    if (!wnd) return;
+    for (int i = 1; i <= kSlots; ++i)
+        writeSlotName(wnd, i, board.formulaAt(layer, kMakingOrder[static_cast<size_t>(i - 1)]), static_cast<int>(layer));
+}
+
+void drawMakingLife(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_t flags, bool complete,
+                    const MakingBoard& board) {
+    if (!wnd) return;
+    int count = 0;
+    int64_t sum = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        if (!complete && !isPositionMade(flags, kMakingOrder[static_cast<size_t>(i - 1)])) continue;
+        ++count;
+        sum += board.slotLife(layer);
+        if (auto button = slotButton(wnd, i)) {
+            removeSlotCover(*button);
+            button->removeChildByTag(kHaloTag);
+            addSlotAnimation(*button, board.haloGroup, kHaloTag);
+        }
+    }
+    drawLife(wnd, count, sum, board.lifeFontSize);
+}
+
 }  // namespace layered_board

@@ -123,4 +123,29 @@ void showHelpPanel(const std::shared_ptr<ZUWindow>& wnd, double width, double he
 // How many of the bag's items are of a type: a pile counts its amount, any other item 1.
 int64_t bagCountOf(uint32_t itemType);
 
+// ---- the two making boards (7021 and 14070): positions in kMakingOrder, slots made through the
+// making window
+inline constexpr int kHaloTag = 101;  // on a made slot button
+struct MakingBoard {
+    const TreasureFormulaRecord* (*formulaAt)(int64_t layer, int position);
+    const TreasureEffectRecord* (*effectAt)(int64_t layer, int line);
+    bool (*isMake)(uint32_t formulaType);  // false: the slot is covered
+    int64_t (*slotLife)(int64_t layer);    // the life one made slot adds
+    int haloGroup;                         // the look-face animation on a made slot
+    double lifeFontSize;
+};
+// The line heads at a layer, lit by the flags (all when complete).
+void drawMakingHeads(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_t flags, bool complete,
+                     const MakingBoard& board);
+// The slot names at a layer.
+void drawMakingNames(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const MakingBoard& board);
+// The slot buttons at a layer: each bound to onClick with its children removed, then its picture
+// and, while its materials fall short, its cover; then the slot names.
+void drawMakingSlots(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const MakingBoard& board,
+                     const ClickHandler& onClick);
+// The life of the made slots at a layer (every slot when complete): covers off, halos on, the
+// gauge and the sum.
+void drawMakingLife(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_t flags, bool complete,
+                    const MakingBoard& board);
+
 }  // namespace layered_board

@@ -26,7 +26,6 @@ TianBaoBoard* module() { return layerModule<TianBaoBoard>(); }
 constexpr BoardLook kLook{kTianBaoWndTag, "2.5/tianbao/new01216.png", "2.5/tianbao/new01216.png", nullptr, true};
 constexpr int64_t kFirstLayerLife = 1200, kLifePerLayerAbove = 200;  // a made slot's life
 constexpr int kGlowGroup = 1015;
-constexpr int kGlowTag = 101;
 constexpr double kLifeFontSize = 12;
 constexpr ZUSize kHelpPanel{300, 140};
 constexpr uint32_t kTopLayerOfUpButton = 2;
@@ -42,6 +41,10 @@ const TreasureEffectRecord* effectAt(int64_t layer, int line) {
     const int64_t key = kMakingEffectBase[static_cast<size_t>(line - 1)] + (layer - 1) * kLines;
     return tables && key > 0 ? tables->getTianBaoEffect(static_cast<uint32_t>(key)) : nullptr;
 }
+
+const MakingBoard kBoard{formulaAt, effectAt, &TianBaoBoard::isMake,
+                         [](int64_t layer) { return kFirstLayerLife + kLifePerLayerAbove * (layer - 1); }, kGlowGroup,
+                         kLifeFontSize};
 
 void autoClosingNotice(const char* key) { luashowConfirmationWindow(L(key), WIN_AUTO_CLOSE); }
 
@@ -190,51 +193,19 @@ void TianBaoBoard::setPliesNum() {
 }
 
 void TianBaoBoard::setBright(bool complete) {
-    if (!m_curLayer) return;
-    const int64_t layer = *m_curLayer;
-    drawLineHeads(window(), litLines(kMakingOrder, record().flags(), complete),
-                  [layer](int line) { return effectAt(layer, line); });
+    if (m_curLayer) drawMakingHeads(window(), *m_curLayer, record().flags(), complete, kBoard);
 }
 
 void TianBaoBoard::setBtnImg() {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    for (int i = 1; i <= kSlots; ++i) {
-        auto button = slotButton(wnd, i);
-        if (!button) continue;
-        button->luaSetSelectorOnClicked(onModuleTag<TianBaoBoard, &TianBaoBoard::onClickMake>());
-        button->removeAllChildrenWithCleanup();
-        const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]);
-        if (!formula) continue;
-        setSlotPicture(*button, formula->photoId);
-        if (!isMake(formula->scrollId)) addSlotCover(*button);
-    }
-    setBtnName();
+    if (m_curLayer) drawMakingSlots(window(), *m_curLayer, kBoard, onModuleTag<TianBaoBoard, &TianBaoBoard::onClickMake>());
 }
 
 void TianBaoBoard::setBtnName() {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    for (int i = 1; i <= kSlots; ++i)
-        writeSlotName(wnd, i, formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]), static_cast<int>(*m_curLayer));
+    if (m_curLayer) drawMakingNames(window(), *m_curLayer, kBoard);
 }
 
 void TianBaoBoard::setHp(bool complete) {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    int count = 0;
-    int64_t sum = 0;
-    for (int i = 1; i <= kSlots; ++i) {
-        if (!complete && !isPositionMade(record().flags(), kMakingOrder[static_cast<size_t>(i - 1)])) continue;
-        ++count;
-        sum += kFirstLayerLife + kLifePerLayerAbove * (static_cast<int64_t>(*m_curLayer) - 1);
-        if (auto button = slotButton(wnd, i)) {
-            removeSlotCover(*button);
-            button->removeChildByTag(kGlowTag);
-            addSlotAnimation(*button, kGlowGroup, kGlowTag);
-        }
-    }
-    drawLife(wnd, count, sum, kLifeFontSize);
+    if (m_curLayer) drawMakingLife(window(), *m_curLayer, record().flags(), complete, kBoard);
 }
 
 void TianBaoBoard::setLineImg(bool complete) {

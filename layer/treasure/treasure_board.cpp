@@ -27,7 +27,6 @@ TreasureBoard* module() { return layerModule<TreasureBoard>(); }
 constexpr BoardLook kLook{kTreasureWndTag, "img/new00271.png", "img/new00271.png", "1.6/formula/new00882.png", true};
 constexpr int kLifePerLayer = 200;  // a made slot's life, times the layer
 constexpr int kHaloGroup = 1027;
-constexpr int kHaloTag = 101;
 constexpr double kLifeFontSize = 12;
 constexpr ZUSize kHelpPanel{300, 140};
 
@@ -42,6 +41,9 @@ const TreasureEffectRecord* effectAt(int64_t layer, int line) {
     const int64_t key = kMakingEffectBase[static_cast<size_t>(line - 1)] + (layer - 1) * kLines;
     return tables && key > 0 ? tables->getTreasureEffect(static_cast<uint32_t>(key)) : nullptr;
 }
+
+const MakingBoard kBoard{formulaAt, effectAt, &TreasureBoard::isMake,
+                         [](int64_t layer) -> int64_t { return kLifePerLayer * layer; }, kHaloGroup, kLifeFontSize};
 
 // Reads a show reply's layer and flags; nothing when the reply is cut short.
 std::optional<stTreasureMade> readMade(ZUDataTransStream& s) {
@@ -223,51 +225,19 @@ void TreasureBoard::setPliesNum() {
 }
 
 void TreasureBoard::setBright(bool complete) {
-    if (!m_curLayer) return;
-    const int64_t layer = *m_curLayer;
-    drawLineHeads(window(), litLines(kMakingOrder, m_stTreasureMade.flags(), complete),
-                  [layer](int line) { return effectAt(layer, line); });
+    if (m_curLayer) drawMakingHeads(window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
 }
 
 void TreasureBoard::setBtnImg() {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    for (int i = 1; i <= kSlots; ++i) {
-        auto button = slotButton(wnd, i);
-        if (!button) continue;
-        button->luaSetSelectorOnClicked(onModuleTag<TreasureBoard, &TreasureBoard::onClickMake>());
-        button->removeAllChildrenWithCleanup();
-        const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]);
-        if (!formula) continue;
-        setSlotPicture(*button, formula->photoId);
-        if (!isMake(formula->scrollId)) addSlotCover(*button);
-    }
-    setBtnName();
+    if (m_curLayer) drawMakingSlots(window(), *m_curLayer, kBoard, onModuleTag<TreasureBoard, &TreasureBoard::onClickMake>());
 }
 
 void TreasureBoard::setBtnName() {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    for (int i = 1; i <= kSlots; ++i)
-        writeSlotName(wnd, i, formulaAt(*m_curLayer, kMakingOrder[static_cast<size_t>(i - 1)]), static_cast<int>(*m_curLayer));
+    if (m_curLayer) drawMakingNames(window(), *m_curLayer, kBoard);
 }
 
 void TreasureBoard::setHp(bool complete) {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
-    int count = 0;
-    int64_t sum = 0;
-    for (int i = 1; i <= kSlots; ++i) {
-        if (!complete && !isPositionMade(m_stTreasureMade.flags(), kMakingOrder[static_cast<size_t>(i - 1)])) continue;
-        ++count;
-        sum += kLifePerLayer * static_cast<int64_t>(*m_curLayer);
-        if (auto button = slotButton(wnd, i)) {
-            removeSlotCover(*button);
-            button->removeChildByTag(kHaloTag);
-            addSlotAnimation(*button, kHaloGroup, kHaloTag);
-        }
-    }
-    drawLife(wnd, count, sum, kLifeFontSize);
+    if (m_curLayer) drawMakingLife(window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
 }
 
 void TreasureBoard::setLineImg(bool complete) {
