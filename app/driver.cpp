@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include "host/host.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
@@ -71,6 +72,23 @@ TouchResult type(Host& host, const std::string& path, const std::string& text) {
     if (!e) return "node " + path + " is no edit";
     if (!e->getIsTouchEnabled()) return "edit " + path + " takes no input";
     host.call([&] { e->typeText(text); });
+    return {};
+}
+
+TouchResult drag(Host& host, const std::string& path, double x, double y) {
+    NodePtr n;
+    if (auto err = findFor(host, path, n); !err.empty()) return err;
+    if (auto button = std::dynamic_pointer_cast<DragButton>(n)) {
+        if (!button->getIsTouchEnabled()) return "drag button " + path + " takes no touches";
+        if (!button->hasDragEndHandler()) return "drag button " + path + " reports no drag end";
+        host.call([&] { button->dragTo(x, y); });
+        return {};
+    }
+    auto d = ZUTypeCast::castNodeToDragNode(n);
+    if (!d) return "node " + path + " is a " + nodeKindName(n->kind()) + ", not a drag node or drag button";
+    if (!d->getDragEnabled()) return "drag node " + path + " cannot be dragged";
+    if (!d->hasDragEndHandler()) return "drag node " + path + " reports no drag end";
+    host.call([&] { d->dragTo(x, y); });
     return {};
 }
 

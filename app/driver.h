@@ -25,6 +25,8 @@ TouchResult select(Host& host, const std::string& path, int index);
 TouchResult page(Host& host, const std::string& path, int index);
 // Typing a text into the edit (or text box) at the path, then ending input.
 TouchResult type(Host& host, const std::string& path, const std::string& text);
+// Dragging the drag node or drag button at the path and letting it go at a screen point.
+TouchResult drag(Host& host, const std::string& path, double x, double y);
 
 // A request or reply body decoded field by field: `_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1`.
 // The type and the first field are named when the layer has defined a name for them.

@@ -135,6 +135,16 @@ T pick(const Token& t, std::initializer_list<std::pair<std::string_view, T>> cho
     throw Malformed("expected " + names + ", got " + w);
 }
 
+// A coordinate of a screen point: a decimal number, fractions and a sign allowed.
+double coordinate(const Token& t) {
+    const std::string& w = word(t);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (w.empty() || ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v))
+        throw Malformed("bad coordinate " + w);
+    return v;
+}
+
 double seconds(const Token& t) {
     const std::string& w = word(t);
     double v = 0;
@@ -259,6 +269,7 @@ struct Scenario::Player {
     void select(Args a);
     void page(Args a);
     void type(Args a);
+    void drag(Args a);
     void reply(Args a);
     void submsg(Args a);
     void wire(Args a);
@@ -303,6 +314,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"select",           "PATH INDEX",                2, 2,    Kind::Action, &Player::select},
     {"page",             "PATH INDEX",                2, 2,    Kind::Action, &Player::page},
     {"type",             "PATH \"TEXT\"",             2, 2,    Kind::Action, &Player::type},
+    {"drag",             "PATH X Y",                  3, 3,    Kind::Action, &Player::drag},
     {"reply",            "TYPE FIELD...",             1, kAny, Kind::Action, &Player::reply},
     {"submsg",           "ID FIELD...",               1, kAny, Kind::Action, &Player::submsg},
     {"wire",             "HEX...",                    1, kAny, Kind::Action, &Player::wire},
@@ -578,6 +590,12 @@ void Scenario::Player::page(Args a) {
 void Scenario::Player::type(Args a) {
     const std::string& path = word(a[0]);
     touch("type " + path, driver::type(host, path, text(a[1])));
+}
+
+void Scenario::Player::drag(Args a) {
+    const std::string& path = word(a[0]);
+    const double x = coordinate(a[1]), y = coordinate(a[2]);
+    touch("drag " + path, driver::drag(host, path, x, y));
 }
 
 void Scenario::Player::reply(Args a) {

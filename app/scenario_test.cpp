@@ -3,6 +3,7 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/dialogs.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
@@ -67,7 +68,8 @@ public:
 
 private:
     // Window 900: button 1 sends, label 2 shows the edit's text (and "later" after 2 s),
-    // label 3 is hidden, edit 4 takes input.
+    // label 3 is hidden, edit 4 takes input; drag node 5 and drag button 6 (drag tag 77) tell where
+    // they were let go, drag node 7 cannot be dragged.
     void open() {
         auto wnd = ZUWindow::window();
         wnd->setTag(PROBE_WINDOW_TAG);
@@ -87,6 +89,22 @@ private:
             if (auto l = shown.get(); l && e.get()) l->setString(e.get()->getContentText());
         });
         wnd->addChild(edit, 0, 4);
+        auto dropped = [](int tag, double x, double y) {
+            showMessage("dropped " + std::to_string(tag) + " " + std::to_string(static_cast<int>(x * 10)) + " " +
+                        std::to_string(static_cast<int>(y * 10)));
+        };
+        auto dragNode = ZUDragNode::node();
+        dragNode->setDragEnabled(true);
+        dragNode->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(dragNode, 0, 5);
+        auto dragButton = DragButton::newDragButton();
+        dragButton->setChildDragNodeTag(77);
+        dragButton->luaSetSelectorOnDragBegin([](int tag) { showMessage("begin " + std::to_string(tag)); });
+        dragButton->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(dragButton, 0, 6);
+        auto fixed = ZUDragNode::node();
+        fixed->luaSetSelectorOnDragEnd(dropped);
+        wnd->addChild(fixed, 0, 7);
         Host::current()->scheduler().scheduleScriptFunc([shown] {
             if (auto l = shown.get()) l->setString("later");
         }, 2.0, false, true);
@@ -260,6 +278,30 @@ TEST_F(ScenarioTest, TouchesAndScreenChecks) {
         {"expect-stack", "expected stack: (empty) / actual stack: 900"},
     };
     expectReports("call demoOpen\n", cases, Scenario::kFailed);
+}
+
+TEST_F(ScenarioTest, DragsAreLetGoAtScreenPoints) {
+    EXPECT_EQ(play("call demoOpen\n"
+                   "drag 900-5 12.5 -3\n"
+                   "expect-message \"dropped 5 125 -30\"\n"
+                   "drag 900-6 0 300\n"
+                   "expect-message \"begin 6\"\n"
+                   "expect-message \"dropped 77 0 3000\"\n"),
+              Scenario::kPassed)
+        << output.str();
+
+    const LineReport refused[] = {
+        {"drag 900-7 1 1", "expected drag 900-7 / actual drag node 900-7 cannot be dragged"},
+        {"drag 900-1 1 1", "expected drag 900-1 / actual node 900-1 is a button, not a drag node or drag button"},
+        {"drag 900-8 1 1", "expected drag 900-8 / actual no node at 900-8"},
+    };
+    expectReports("call demoOpen\n", refused, Scenario::kFailed);
+    const LineReport malformed[] = {
+        {"drag 900-5 1", "usage: drag PATH X Y"},
+        {"drag 900-5 x 1", "bad coordinate x"},
+        {"drag 900-5 1 inf", "bad coordinate inf"},
+    };
+    expectReports("call demoOpen\n", malformed, Scenario::kMalformed);
 }
 
 TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {

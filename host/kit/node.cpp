@@ -128,6 +128,17 @@ ZUPoint ZUNode::convertToWorldSpace(ZUPoint p) const {
     return p;
 }
 
+ZUPoint ZUNode::convertToNodeSpace(ZUPoint p) const {
+    std::vector<const ZUNode*> chain;
+    for (const ZUNode* n = this; n; n = n->m_parent) chain.push_back(n);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const ZUNode* n = *it;
+        if (n->m_scaleX != 0) p.x = (p.x - n->m_pos.x) / n->m_scaleX + n->m_anchor.x * n->m_size.width;
+        if (n->m_scaleY != 0) p.y = (p.y - n->m_pos.y) / n->m_scaleY + n->m_anchor.y * n->m_size.height;
+    }
+    return p;
+}
+
 // ---- kinds
 
 std::shared_ptr<ZUButton> ZUButton::button(int type) {
@@ -177,6 +188,14 @@ void ZUWindow::onDetached() {
 }
 
 std::shared_ptr<ZUDragNode> ZUDragNode::node() { return std::make_shared<ZUDragNode>(); }
+
+bool ZUDragNode::dragTo(double x, double y) {
+    if (!m_dragEnabled || !m_onDragEnd) return false;
+    auto keep = shared_from_this();  // the handler may take the node away
+    auto h = m_onDragEnd;
+    h(getTag(), x, y);
+    return true;
+}
 
 std::shared_ptr<ZUEdit> ZUEdit::edit() { return std::make_shared<ZUEdit>(); }
 

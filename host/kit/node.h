@@ -132,6 +132,10 @@ public:
     // topmost ancestor: each node on the way maps p to position + scale * (p - anchor * size).
     // Rotation is not applied.
     ZUPoint convertToWorldSpace(ZUPoint p) const;
+    // The reverse: a point of the topmost ancestor's space (a screen point, for a node on the
+    // stage) in this node's own space. A node scaled to 0 on the way leaves the point as it stands
+    // there. host/kit/hit_test.h has the rectangle tests.
+    ZUPoint convertToNodeSpace(ZUPoint p) const;
 
     // Text a dump shows for the node (label text, button title ...); empty when none.
     virtual std::string displayText() const { return {}; }
@@ -161,6 +165,8 @@ private:
 
 // Click callbacks get the tag of the control.
 using ClickHandler = std::function<void(int tag)>;
+// Drag-end callbacks get the dragged control's tag and the screen point where the drag ended.
+using DragEndHandler = std::function<void(int tag, double x, double y)>;
 
 class ZUButton : public ZUNode {
 public:
@@ -321,11 +327,18 @@ public:
     const std::string& getFrameDescription() const { return m_frameDescription; }
     void setDragEnabled(bool on) { m_dragEnabled = on; }
     bool getDragEnabled() const { return m_dragEnabled; }
+    // Runs when the player lets a dragged node go: the node's tag and the screen point.
+    void luaSetSelectorOnDragEnd(DragEndHandler h) { m_onDragEnd = std::move(h); }
+    bool hasDragEndHandler() const { return static_cast<bool>(m_onDragEnd); }
+    // The player drags the node and lets go at the screen point: runs the drag-end handler (false
+    // when dragging is off or there is no handler).
+    bool dragTo(double x, double y);
 
 private:
     int m_frameType = EnumFrameTypeNone;
     bool m_frameVisible = true, m_dragEnabled = false;
     std::string m_frameImage, m_frameDescription;
+    DragEndHandler m_onDragEnd;
 };
 
 class ZUEdit : public ZUNode {

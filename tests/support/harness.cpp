@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include "host/kit/hit_test.h"
+
 #include <filesystem>
 
 std::string defaultResourceDir() { return LAYER_DEFAULT_RESOURCES; }
@@ -51,6 +53,23 @@ void LayerTest::type(const std::string& path, const std::string& text) {
     EXPECT_EQ(err, "") << "type " << path;
 }
 std::string LayerTest::tryPress(const std::string& path) { return driver::press(host, path); }
+
+void LayerTest::drag(const std::string& path, double x, double y) {
+    auto err = driver::drag(host, path, x, y);
+    EXPECT_EQ(err, "") << "drag " << path;
+}
+void LayerTest::dragOnto(const std::string& path, const std::string& targetPath) {
+    auto target = node(targetPath);
+    ASSERT_TRUE(target) << "no node at " << targetPath;
+    const ZUPoint p = screenCentreOf(*target);
+    drag(path, p.x, p.y);
+}
+std::string LayerTest::tryDrag(const std::string& path, double x, double y) { return driver::drag(host, path, x, y); }
+
+ZUPoint LayerTest::screenPointOf(const std::string& path, ZUPoint local) const {
+    auto n = node(path);
+    return n ? n->convertToWorldSpace(local) : ZUPoint{};
+}
 
 void LayerTest::tick(double seconds) { host.scheduler().advance(seconds); }
 

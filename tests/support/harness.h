@@ -48,6 +48,14 @@ protected:
     void select(const std::string& path, int index);
     void page(const std::string& path, int index);
     void type(const std::string& path, const std::string& text);
+    // Drags the drag node (or drag button) at the path and lets it go at a screen point, or on the
+    // centre of the node at another path.
+    void drag(const std::string& path, double x, double y);
+    void dragOnto(const std::string& path, const std::string& targetPath);
+    std::string tryDrag(const std::string& path, double x, double y);
+    // The screen point of a point of the node at the path, in its own space (its lower-left corner
+    // by default); the origin when there is no node.
+    ZUPoint screenPointOf(const std::string& path, ZUPoint local = {}) const;
     // The same, giving why a touch could not happen ("" when it did).
     std::string tryPress(const std::string& path);
 
