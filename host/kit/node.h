@@ -134,7 +134,7 @@ public:
     ZUPoint convertToWorldSpace(ZUPoint p) const;
     // The reverse: a point of the topmost ancestor's space (a screen point, for a node on the
     // stage) in this node's own space. A node scaled to 0 on the way leaves the point as it stands
-    // there. host/kit/hit_test.h has the rectangle tests.
+    // there. host/kit/hit_tests.h has the rectangle tests.
     ZUPoint convertToNodeSpace(ZUPoint p) const;
 
     // Text a dump shows for the node (label text, button title ...); empty when none.

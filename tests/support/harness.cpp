@@ -1,6 +1,6 @@
 #include "tests/support/harness.h"
 
-#include "host/kit/hit_test.h"
+#include "host/kit/hit_tests.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "host/kit/hit_test.h"
+#include "host/kit/hit_tests.h"
 
 #include "host/host.h"
 #include "host/kit/drag_button.h"
