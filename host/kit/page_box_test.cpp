@@ -22,4 +22,24 @@ TEST(PageScrollBox, EveryChildIsAPageAndLeavesWithItsRemoval) {
     EXPECT_EQ(box->getPageCount(), 1);
 }
 
+TEST(PageScrollBox, ThePageIndexCountsPagesByWhereTheyStand) {
+    auto box = ZUPageScrollBox::boxWithWidthHeight(235, 210);
+    for (int x : {235, 470}) {
+        auto page = ZUNode::node();
+        page->setPosition(x, 0);
+        box->addPage(page);
+    }
+    auto first = ZUNode::node();  // added last, standing first
+    box->addPage(first);
+    box->setOffset({0, 0});
+    EXPECT_EQ(box->getPageIndex(), 0);
+    bool next = false;
+    box->luaSetSelectorOnScrollToNext([&] { next = true; });
+    EXPECT_TRUE(box->scroll(1));
+    EXPECT_TRUE(next);
+    EXPECT_EQ(box->getPageIndex(), 1);
+    EXPECT_EQ(box->getOffset(), (ZUPoint{235, 0})) << "a swipe shows the page it reaches";
+    EXPECT_EQ(box->pagesInPlaceOrder().front(), first);
+}
+
 }  // namespace
