@@ -117,15 +117,15 @@ struct stMagicInfo1 {
     static std::optional<stMagicInfo1> initWithStream(ZUDataTransStream& s);
 };
 
-// Stage and place of a skill level as a cell shows it (stage 9 on from level 161) and as the right
-// panel shows it (stage 8 holds every level above 140).
+// Stage and place of a skill level as a cell shows it: stages of 20 levels without end (stage 9 from
+// level 161). The right panel shows the skill tier of GlobalFunction_getSkillLevelMsg instead,
+// whose stage 8 holds every level above 140.
 struct SkillStage {
     int stage = 0;
     int place = 0;
     bool operator==(const SkillStage&) const = default;
 };
 SkillStage cellSkillStage(int level);
-SkillStage panelSkillStage(int level);
 
 class SkillNode1 : public Module {
 public:

@@ -115,13 +115,6 @@ int floorDiv(int a, int b) { return (a - floorMod(a, b)) / b; }
 
 SkillStage cellSkillStage(int level) { return {floorDiv(level + 19, 20), floorMod(level - 1, 20) + 1}; }
 
-SkillStage panelSkillStage(int level) {
-    for (int stage = 8; stage >= 2; --stage) {
-        const int above = 20 * (stage - 1);
-        if (level > above) return {stage, level - above};
-    }
-    return {1, level};
-}
 
 // ---- the page's nodes
 
@@ -407,7 +400,7 @@ void SkillNode1::fillRightPanel(uint32_t target) {
         addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kPanelIconTag);
         addLevelEffect(*frame, look, sp::kPanelEffectTag);
         if (auto stage = ZUTypeCast::castNodeToLabel(frame->getChildByTag(sp::kPanelStageTag))) {
-            stage->setString(L("str9134") + stageText(panelSkillStage(type->level)));
+            stage->setString(L("str9134") + stageText({look.tier, look.level}));
             stage->setColor(look.color);
         }
     }

@@ -387,6 +387,17 @@ TEST_F(SkillPage, ReleasingForgetsEverythingButThePageWidthAndTheNextOpeningAsks
     EXPECT_TRUE(page().m_skillTmpMagicTable.empty());
     EXPECT_FALSE(SkillNode1_m_pBaseNode());
     EXPECT_GT(page().m_skillNodeSizeWidth, 0);
+    // A daily task window removes 2011 itself: it forgets the node fields, then the data.
+    openTab();
+    skillList(kHero, {});
+    EXPECT_TRUE(SkillNode1_m_pPage());
+    SkillNode1_forgetNodes();
+    EXPECT_FALSE(SkillNode1_m_pBaseNode());
+    EXPECT_FALSE(SkillNode1_m_pDragNode());
+    EXPECT_FALSE(SkillNode1_m_pPage());
+    SkillNode1_wndClose();
+    EXPECT_TRUE(page().m_stAllMagicInfo.empty());
+    run([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
     takeSent();
     openTab();
     skillList(kHero, {});

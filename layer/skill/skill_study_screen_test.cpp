@@ -6,6 +6,7 @@
 #include "host/sys/text.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/neighbours.h"
+#include "layer/guide/guide.h"
 #include "layer/skill/skill.h"
 #include "tests/support/harness.h"
 
@@ -211,6 +212,21 @@ TEST_F(SkillStudy, ClosingForgetsTheListAndClosesThroughTheSharedCloseBody) {
     EXPECT_EQ(sharedCloses, 1);
     reply(1161, part(4, {entry(6002)}));
     EXPECT_EQ(study().m_skillList->size(), 1u) << "the next opening starts from an empty list";
+}
+
+TEST_F(SkillStudy, ThePracticeGuideIsLedToTheArrowThenTheCloseAndEndsWithTheWindow) {
+    loadModules({"BeginnerGuide"});
+    host.reCall().setnID(236);  // GUIDE_TYPE_BOOK
+    call("initStep");
+    reply(1161, part(4, {entry(6001)}));
+    EXPECT_EQ(getRestartGuideFlag(236), false) << "set at the push";
+    setRestartGuideFlag(236, true);
+    press("8009-800901-1-1-1-1");
+    EXPECT_EQ(getRestartGuideFlag(236), false) << "set again after the study";
+    takeSent();
+    host.call([] { getCurentSceneNavigationController()->popWindowController(); });
+    EXPECT_EQ(takeSent(), Sent{"_MSG_USERINFO u16:USERINFO_GUIDE_BEGIN u32:236"}) << "the guide ends";
+    EXPECT_FALSE(isGuideCanStart(236));
 }
 
 }  // namespace
