@@ -229,6 +229,7 @@ struct Scenario::Player {
         PartnerInfo info;
         bool fighter = false;
         std::optional<int> place;
+        int32_t speed = 0;
     };
     static const Key<PartnerLine> kPartnerKeys[];
 
@@ -351,6 +352,9 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
     {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
     {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
+    {"honour",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
+    {"look",       [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwLookFace = p.u32(v); }},
+    {"insight",    [](Player& p, Hero& h, const Token& v) { h.setExperience(p.u32(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -380,6 +384,10 @@ const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPa
     {"level",   [](Player& p, PartnerLine& l, const Token& v) { l.info.usLevel = p.i32(v); }},
     {"fighter", [](Player& p, PartnerLine& l, const Token& v) { l.fighter = p.flag(v); }},
     {"place",   [](Player& p, PartnerLine& l, const Token& v) { l.place = static_cast<int>(p.integer(v, 0, FormationInfo::kPlaces - 1)); }},
+    {"speed",   [](Player& p, PartnerLine& l, const Token& v) { l.speed = p.i32(v); }},
+    {"rows",    [](Player& p, PartnerLine& l, const Token& v) { l.info.ucAgrle = p.i32(v); }},
+    {"look",    [](Player& p, PartnerLine& l, const Token& v) { l.info.dwLookFace = p.u32(v); }},
+    {"face",    [](Player& p, PartnerLine& l, const Token& v) { l.info.nFacePhoto = p.i32(v); }},
 };
 
 // The unlock record of a type (what the main screen's buttons show).
@@ -579,7 +587,7 @@ void Scenario::Player::partner(Args a) {
     if (line.info.nID == 0) throw Malformed("partner add needs an id");
     if (line.place && !line.fighter) throw Malformed("a place is for a fighter (fighter=1)");
     FormationInfo placed = lineUp;
-    if (line.fighter && !placed.place(line.info.nID, line.place)) throw Malformed("no free place in the line-up");
+    if (line.fighter && !placed.place(line.info.nID, line.place, line.speed)) throw Malformed("no free place in the line-up");
     if (!line.fighter) placed.remove(line.info.nID);
     lineUp = placed;
     host.hero().addPartner(line.info);

@@ -13,7 +13,8 @@
 //   length  2 bytes  little-endian, then the body (cut to what the input has left)
 //
 // Known replies are the message-centre types (ZUMessageCenter::registeredTypes) followed by the
-// host-split routes (Host::subMessageRoutes), whose body gets the route's sub-action in front;
+// host-split routes (Host::subMessageRoutes) and the replies the host hands to functions by name
+// (Host::replyEntryRoutes), whose body gets the route's sub-action in front;
 // known sub-messages are the LuaData ids with subscribers. The lists are read from the running
 // host, so handlers added later are reached without a change here.
 //
@@ -23,6 +24,7 @@
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
+#include "host/net/reply_entries.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
@@ -97,7 +99,8 @@ private:
             case KnownReply: {
                 const auto types = host.messageCenter()->registeredTypes();
                 const auto& routes = host.subMessageRoutes();
-                const size_t count = types.size() + routes.size();
+                const auto& entries = host.replyEntryRoutes();
+                const size_t count = types.size() + routes.size() + entries.size();
                 if (count == 0) {
                     in.body();
                     return;
@@ -108,16 +111,23 @@ private:
                     host.deliverReply(static_cast<uint16_t>(types[i]), std::move(body));
                     return;
                 }
-                const SubMessageRoute& r = routes[i - types.size()];
-                BodyBuilder prefix;
-                if (r.width == 1) {
-                    prefix.u8(r.subAction);
+                uint32_t type = 0, sub = 0, width = 2;
+                if (i < types.size() + routes.size()) {
+                    const SubMessageRoute& r = routes[i - types.size()];
+                    type = r.type, sub = r.subAction, width = r.width;
                 } else {
-                    prefix.u16(r.subAction);
+                    const ReplyEntryRoute& r = entries[i - types.size() - routes.size()];
+                    type = r.type, sub = r.subAction, width = r.width;
+                }
+                BodyBuilder prefix;
+                if (width == 1) {
+                    prefix.u8(sub);
+                } else {
+                    prefix.u16(sub);
                 }
                 auto full = prefix.bytes();
                 full.insert(full.end(), body.begin(), body.end());
-                host.deliverReply(static_cast<uint16_t>(r.type), std::move(full));
+                host.deliverReply(static_cast<uint16_t>(type), std::move(full));
                 return;
             }
             case KnownSubMessage: {

@@ -139,6 +139,9 @@ public:
     // false for the first option, true for the second).
     bool getKeyboardType() const { return m_keyboardType; }
     void setKeyboardType(bool v) { m_keyboardType = v; }
+    // The hero's insight points (what the practice skills are studied with).
+    uint32_t getExperience() const { return m_experience; }
+    void setExperience(uint32_t v) { m_experience = v; }
     // The page the host's role window opens on (0 its first page, 1 the skill page).
     int getOpenBagType() const { return m_openBagType; }
     void setOpenBagType(int v) { m_openBagType = v; }
@@ -173,6 +176,7 @@ private:
     uint32_t m_sweepTemplate = 0;
     bool m_keyboardType = false;
     int m_openBagType = 0;
+    uint32_t m_experience = 0;
     bool m_teamLeader = false, m_teamMember = false;
     bool m_firstHunt = true, m_firstHuntEatfast = true;
     std::vector<PartnerInfo> m_partners;

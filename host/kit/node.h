@@ -197,9 +197,14 @@ public:
     void setIsGrey(bool on) { m_grey = on; }
     bool getIsGrey() const { return m_grey; }
     void setMusicPath(const std::string& p) { m_music = p; }
-    // The touch area as a multiple of the button's size, in both directions.
-    void setTouchRectScale(double s) { m_touchScale = s; }
+    // The touch area as a multiple of the button's size, in both directions, or across and up.
+    void setTouchRectScale(double s) { m_touchScale = m_touchScaleY = s; }
+    void setTouchRectScale(double across, double up) {
+        m_touchScale = across;
+        m_touchScaleY = up;
+    }
     double getTouchRectScale() const { return m_touchScale; }
+    double getTouchRectScaleY() const { return m_touchScaleY; }
     // A touch that moves off the button still counts as a press (on) or is dropped (off, the default).
     void setIsTouchMoveClose(bool on) { m_touchMoveClose = on; }
     bool getIsTouchMoveClose() const { return m_touchMoveClose; }
@@ -214,7 +219,7 @@ private:
     std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
     ZUColor m_titleColor;
     double m_titleSize = 0;
-    double m_touchScale = 1;
+    double m_touchScale = 1, m_touchScaleY = 1;
     bool m_touchMoveClose = false;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;
@@ -470,7 +475,10 @@ public:
     // The player scrolled to the end of the list: the handler gets the list's tag.
     void luaSetSelectorOnScrollToEnd(ClickHandler h) { m_onScrollToEnd = std::move(h); }
     void scrollToEnd();
-    // The point of the content shown at the box's origin.
+    // Swipes up and down (on until switched off), and the point of the content shown at the box's
+    // origin.
+    void setScrollVertical(bool on) { m_scrollV = on; }
+    bool getScrollVertical() const { return m_scrollV; }
     void setOffset(ZUPoint p) { m_offset = p; }
     ZUPoint getOffset() const { return m_offset; }
 
@@ -478,9 +486,10 @@ private:
     std::vector<NodePtr> m_items;
     int m_selected = -1;
     int m_nextTag = 0;
+    bool m_scrollV = true;
+    ZUPoint m_offset;
     ItemHandler m_onSelected, m_onUnselected;
     ClickHandler m_onScrollToEnd;
-    ZUPoint m_offset;
 };
 
 using PageHandler = std::function<void(int tag, int pageIndex)>;
@@ -513,7 +522,9 @@ private:
 
 // Every child of the box is a page, in the order added (addPage or addChild), at the box's origin
 // or where its caller places it (page k at k - 1 page widths); removing a child removes its page.
-// The offset is the point of the content shown at the box's origin.
+// The offset is the point of the content shown at the box's origin. The page index counts the
+// pages in the order they stand, left to right (then bottom to top), whatever order they were
+// added in: a page added later at x = 0 is page 0.
 class ZUPageScrollBox : public ZUNode {
 public:
     static std::shared_ptr<ZUPageScrollBox> boxWithWidthHeight(double w, double h);
@@ -536,12 +547,15 @@ public:
     bool getScrollVertical() const { return m_scrollV; }
     // Shows the content from the point; the page index follows the page that stands there.
     void setOffset(ZUPoint p);
+    // The pages in the order they stand (the order of the page index).
+    std::vector<NodePtr> pagesInPlaceOrder() const;
     ZUPoint getOffset() const { return m_offset; }
     void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrev = std::move(h); }
     void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
-    // A sideways swipe: moves one page (-1 or +1) and runs that direction's handler; false when
-    // there is no page there or sideways swipes are off. The content size counts: a box whose
-    // content is wider than its pages so far turns onto the places of pages still to come.
+    // A sideways swipe: moves one page (-1 or +1), showing it from its position, and runs that
+    // direction's handler; false when there is no page there or sideways swipes are off. The
+    // content size counts: a box whose content is wider than its pages so far turns onto the
+    // places of pages still to come (shown from the target's page width along).
     bool scroll(int direction);
 
 private:

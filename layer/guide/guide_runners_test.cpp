@@ -471,12 +471,13 @@ TEST_F(BattleTest, TheSkillPopupsIconFliesToTheSkillsButtonAndTheGuidePointsAtIt
     run([] { GuidePoint_addSkill(); });
     EXPECT_FALSE(GuidePoint_send_stop_AI_for_skill());
     EXPECT_EQ(battle->getChildByTag(gp::kPlotFrameTag), nullptr);
-    EXPECT_TRUE(traced("pending: getskill.initControl(\"2000033\", 1, 2, 3, 4, 2000033)"));
     ASSERT_NE(battle->getChildByTag(gp::kSkillPopupTag), nullptr);
+    EXPECT_EQ(below("12008-2-3-7")->displayText(), L("str21152")) << "the wide popup of key 2000033";
+    EXPECT_EQ(below("12008-2-3-16-11")->displayText(), L("str21191")) << "its explanation";
     run([] { GuidePoint_addSkill(); });  // a second call does nothing
     EXPECT_EQ(battle->getChildrenByTag(gp::kSkillPopupTag).size(), 1u);
 
-    run([&] { ZUTypeCast::castNodeToButton(below("12008-14"))->click(); });
+    run([&] { ZUTypeCast::castNodeToButton(below("12008-2-3-14"))->click(); });
     auto icon = std::dynamic_pointer_cast<ActionNode>(battle->getChildByTag(gp::kSkillIconTag));
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->getMove());

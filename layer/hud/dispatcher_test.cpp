@@ -99,7 +99,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
-        {UNLOCK_TYPE_MAGIC_LEVELUP, {"SkillNode1_showMainInterfaceSkill()"}, {}, true},
+        {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
         {UNLOCK_TYPE_COLLECTMONEY, {"salary_Click()"}, {}, false},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"sanlogin_qql()"}, {}, false},
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
@@ -131,6 +131,18 @@ TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {
     EXPECT_EQ(hero().getOpenBagType(), 0);
     ASSERT_NE(getMainInterface(), nullptr);
     EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+}
+
+TEST_F(Dispatcher, SkillButtonOpensTheRoleWindowOnItsSkillTab) {
+    hero().setOpenBagType(0);
+    click(UNLOCK_TYPE_MAGIC_LEVELUP);
+    EXPECT_EQ(hero().getOpenBagType(), 1);
+    ASSERT_NE(getMainInterface(), nullptr);
+    EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{2011});
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("2011-10"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedPageIndex(), 1) << "selected once the window's push has ended";
 }
 
 TEST_F(Dispatcher, TheAchievementRequestLeavesBeforeTheGuideEndsAndTheIndicatorShows) {
