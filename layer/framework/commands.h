@@ -246,7 +246,9 @@
     X(UNLOCK_TYPE_BUDDHIST_SCRIPTURES, 256) /* the ring escort */                                \
     X(UNLOCK_TYPE_TRAIN, 257) /* attribute training */                                           \
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
-    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */
+    X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
+    X(UNLOCK_TYPE_PARTNER_CHANGE_JOB, 266) /* a partner's career change keeps attributes */     \
+    X(UNLOCK_TYPE_EXTRA27, 267) /* the guardian spirit's gold training */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

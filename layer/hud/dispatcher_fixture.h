@@ -23,6 +23,8 @@ protected:
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
                      "MailScreen"});
+        // So is the partner window.
+        loadModules({"BlowRecruit6", "BlowRecruit"});
         forget();
     }
     virtual int clientVersion() const { return 400; }
