@@ -136,7 +136,7 @@ std::shared_ptr<ZUWindow> BlowRecruit::window() const { return shownWindowOf(m_c
 NodePtr BlowRecruit::pageContent(int pageIndex) const {
     auto p = pages();
     NodePtr page = p ? p->getPageWithIndex(pageIndex) : nullptr;
-    return page ? page->getChildByTag(kContentTag) : nullptr;
+    return page ? page->getChildByTag(pageIndex == 1 ? kRecruitContentTag : kContentTag) : nullptr;
 }
 
 std::shared_ptr<ZUWindow> BlowRecruit::initControl() {

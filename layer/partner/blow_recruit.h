@@ -72,7 +72,8 @@ public:
     static constexpr int kTitleTag = 10003;
     static constexpr int kCloseTag = 5918742;
     static constexpr int kPagesTag = 1;
-    static constexpr int kContentTag = 1;  // each page's content node
+    static constexpr int kContentTag = 1;         // the own-partner page's and the generals' content
+    static constexpr int kRecruitContentTag = 2;  // the recruit page's content
     static constexpr int kOwnBackgroundTag = 10003;
     static constexpr int kListPanelTag = 2;
     static constexpr int kListTag = 7;
@@ -114,7 +115,7 @@ public:
     void breakToFirst();
     std::shared_ptr<ZUWindow> window() const;
     std::shared_ptr<ZUMultiPage> pages() const { return m_pMultipage.get(); }
-    // Page index's content node (child 1 of the page); null when missing.
+    // Page index's content node (child 1 of pages 0 and 2, child 2 of page 1); null when missing.
     NodePtr pageContent(int pageIndex) const;
 
     // ---- own-partner page (blow_recruit.cpp)

@@ -237,8 +237,12 @@ void CareerTransition::onHeroImageClick(int tag) {
         auto slide = ActionNode::newActionNode();
         slide->setPosition(SX(kSlideFrom.x), SY(kSlideFrom.y));
         slide->addChild(copy, 0);
-        slide->luaSetSelectorOnMoveEnd([] {
-            if (auto* m = module()) m->actionMoveEnd();
+        // Only the slide still on the window ends it (one replaced meanwhile is not its own).
+        std::weak_ptr<ZUNode> self = slide;
+        slide->luaSetSelectorOnMoveEnd([self] {
+            auto* m = module();
+            auto wnd = m ? shownWindowOf(m->m_ctrl) : nullptr;
+            if (wnd && self.lock() == wnd->getChildByTag(kSlideTag)) m->actionMoveEnd();
         });
         wnd->addChild(slide, 1, kSlideTag);
         slide->moveTo({SX(kSlideTo.x), SY(kSlideTo.y)}, kSlideSeconds);

@@ -123,7 +123,7 @@ void BlowRecruit::recvRecruitListEnd() {
     if (!window()) showBlowRecruitWnd();
     auto multipage = pages();
     NodePtr page1 = multipage ? multipage->getPageWithIndex(1) : nullptr;
-    if (page1 && !page1->getChildByTag(kContentTag)) buildRecruitPage(page1);
+    if (page1 && !page1->getChildByTag(kRecruitContentTag)) buildRecruitPage(page1);
     refreshHotePartnerList();
     m_isFirst = true;
 }
@@ -161,9 +161,9 @@ void BlowRecruit::recvRefreshRecruitInfo() {
 // ---- the page
 
 void BlowRecruit::buildRecruitPage(const NodePtr& page) {
-    auto content = newPanel(kContentTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
+    auto content = newPanel(kRecruitContentTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
     content->setFrameVisibled(false);
-    page->addChild(content, 0, kContentTag);
+    page->addChild(content, 0, kRecruitContentTag);
     if (auto bg = ZUImage::imageWithFile(kRecruitBackground)) {
         bg->setAnchorPoint({0.5, 0.5});
         bg->setPosition(SX(240), SY(160));
