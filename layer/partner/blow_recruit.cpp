@@ -238,6 +238,7 @@ void BlowRecruit::pageZeroSelected() {
 }
 
 void BlowRecruit::releaseControl() {
+    if (window()) return;  // a window opened since stands: the one that closed was an older one
     m_pMultipage.reset();
     m_ctrl.reset();
     GuidePoint_EndGuide(GUIDE_TYPE_BlowRecruit);

@@ -114,6 +114,7 @@ public:
     void onClickedMultipage(int tag, int pageIndex);
     void breakToFirst();
     std::shared_ptr<ZUWindow> window() const;
+    std::shared_ptr<ZUWindow> trainWindow() const;
     std::shared_ptr<ZUMultiPage> pages() const { return m_pMultipage.get(); }
     // Page index's content node (child 1 of pages 0 and 2, child 2 of page 1); null when missing.
     NodePtr pageContent(int pageIndex) const;
@@ -175,6 +176,5 @@ private:
     void pageZeroSelected();
     std::shared_ptr<ZUListBox> partnerList() const;
     void scrollPartnerList(int direction);
-    std::shared_ptr<ZUWindow> trainWindow() const;
     void buildTrainWindow();
 };

@@ -15,6 +15,7 @@
 
 #include "host/kit/navigation.h"
 #include "layer/framework/module.h"
+#include "layer/framework/window_parts.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,10 @@ public:
     void onExplainClick();
     void actionMoveEnd();
     std::shared_ptr<ZUWindow> initControl();
-    void releaseControl() { wndClose(); }
+    // The close callback; nothing while a newer window of the module stands.
+    void releaseControl() {
+        if (!shownWindowOf(m_ctrl)) wndClose();
+    }
     void wndClose();
 
     std::vector<int> m_pHeroId;          // display indices of the four other professions

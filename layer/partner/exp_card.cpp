@@ -177,6 +177,7 @@ void ExpCard::onClickCancel() {
 }
 
 void ExpCard::onExpCardWndClose() {
+    if (getCurentSceneWindow(kExpCardWndTag)) return;  // a newer window stands: its card stays
     tmpIdItem.reset();
     tmpDwAddExp.reset();
 }

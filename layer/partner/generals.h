@@ -36,6 +36,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/window_parts.h"
 
 #include <array>
 #include <cstdint>
@@ -146,7 +147,10 @@ public:
     void refreshGreatSoldierWnd(int state);
     void refreshGreatSoldierFosterWnd(const stGeneralChangeAttr& train);
     std::shared_ptr<ZUWindow> initControl();
-    void releaseControl() { wndClose(); }
+    // The close callback; nothing while a newer window of the module stands.
+    void releaseControl() {
+        if (!shownWindowOf(m_ctrl)) wndClose();
+    }
     void wndClose() { m_GreatSoldierData.reset(); }
     void onFosterBtn();
     void onStateBtn();
@@ -171,7 +175,10 @@ public:
     void sendUpdateSkillMsg(uint32_t generalId, uint32_t skillId);
     void recvRefreshSkillWnd();
     std::shared_ptr<ZUWindow> initControl();
-    void releaseControl() { wndClose(); }
+    // The close callback; nothing while a newer window of the module stands.
+    void releaseControl() {
+        if (!shownWindowOf(m_ctrl)) wndClose();
+    }
     void wndClose();
     void onClickUpdateSkillBtn();
 

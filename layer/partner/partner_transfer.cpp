@@ -271,6 +271,7 @@ NodePtr PartnerTransfer::makeEndemonNode(uint32_t id, const std::string& name, i
 }
 
 void PartnerTransfer::onClickClose() {
+    if (getCurentSceneWindowController(kMemberListWndTag)) return;  // a newer member list stands
     canChangeEudemonId.clear();
     changeJobList.reset();
     changeJobInfo.reset();

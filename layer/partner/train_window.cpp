@@ -85,7 +85,7 @@ void BlowRecruit::buildTrainWindow() {
     wnd->setContentSize({SX(480), SY(320)});
     // Closing forgets only the layout's nodes; the training state stays until window 7020 closes.
     wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->m_trainCtrl.reset();
+        if (auto* m = module(); m && !m->trainWindow()) m->m_trainCtrl.reset();
     });
     auto panel = newPanel(kTrainPanelTag, 240, 300, ZUDragNode::EnumFrameTypeTip3);
     panel->setAnchorPoint({0.5, 0});

@@ -409,6 +409,7 @@ void WizardGuardian::ctrlEvent(int, int event) {
 }
 
 void WizardGuardian::onCloseWnd() {
+    if (window()) return;  // a newer window stands
     elfGuardInfo.reset();
     m_ctrl.reset();
 }
