@@ -15,6 +15,7 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 #include "layer/partner/generals.h"
+#include "layer/partner/partner_parts.h"
 
 #include <array>
 #include <string>
@@ -24,13 +25,6 @@ LAYER_MODULE(BlowRecruit);
 namespace {
 
 BlowRecruit* module() { return layerModule<BlowRecruit>(); }
-
-template <void (BlowRecruit::*Fn)()>
-ReplyHandler onModuleReply() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
 
 constexpr const char* kTitleImage = "img/titile31.png";
 constexpr const char* kTabImages[3] = {"img/new00089.png", "img/new00136.png", "1.7/wenzi/new00895.pn"};
@@ -88,10 +82,7 @@ std::shared_ptr<ZUImage> image(const std::string& path, int tag) {
 }
 
 std::shared_ptr<ZUButton> imageButton(const char* image, const char* pressed, double w, double h, int tag) {
-    auto b = ZUButton::button();
-    b->setTag(tag);
-    b->setContentSize({SX(w), SY(h)});
-    if (const std::string p = RES(image); !p.empty()) b->setBackgroundImage(p);
+    auto b = pictureButton(image, w, h, tag);
     if (pressed)
         if (const std::string p = RES(pressed); !p.empty()) b->setSelectedImage(p);
     return b;
@@ -109,16 +100,16 @@ void BlowRecruit::load() {
     LAYER_NAME_IN(EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, _MSG_EUDEMONINFO);
     LAYER_NAME_IN(EUDEMONSHOW_SHOW_EUDEMONTYPE, _MSG_EUDEMONINFO);
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvRecruitListBegin>(),
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRecruitListBegin>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST);
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvRecruitListEnd>(),
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRecruitListEnd>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END);
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvRefreshRecruitList>(),
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRefreshRecruitList>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER);
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvRefreshRecruitInfo>(),
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRefreshRecruitInfo>(),
                                        LuaData_EUDEMONSHOW_SHOW_EUDEMONTYPE);
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvTrainInfo>(), LuaData_EUDEMONSHOW_TRAIN_INFO);
-        data->luaSetSelectorOnRecvData(onModuleReply<&BlowRecruit::recvTrainEudEmontype>(),
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvTrainInfo>(), LuaData_EUDEMONSHOW_TRAIN_INFO);
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvTrainEudEmontype>(),
                                        LuaData_EUDEMONSHOW_TRAIN_EUDEMONTYPE);
     }
     if (Host* host = Host::current()) {
@@ -178,10 +169,7 @@ void BlowRecruit::showBlowRecruitWnd() {
         title->setPosition(SX(20), SY(290));
         wnd->addChild(title, 2, kTitleTag);
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (ctrl && nav) {
-        nav->pushWindowController(ctrl);
+    if (auto ctrl = pushWindow(wnd)) {
         m_ctrl = ctrl;
         if (auto multipage = pages()) {
             multipage->selectPageWithIndex(0);  // the window opens on page 0, before its handler

@@ -10,6 +10,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 
 #include <array>
 #include <string>
@@ -65,23 +66,16 @@ std::shared_ptr<ZUImage> imageAt(const std::string& path, ZUPoint at, int tag) {
 }
 
 std::shared_ptr<ZUButton> column(const char* picture, double x, int tag) {
-    auto b = ZUButton::button();
-    b->setTag(tag);
-    b->setContentSize({SX(44), SY(222)});
+    auto b = pictureButton(picture, 44, 222, tag);
     b->setAnchorPoint({0.5, 0});
     b->setPosition(SX(x), SY(58));
-    if (const std::string p = RES(picture); !p.empty()) b->setBackgroundImage(p);
     return b;
 }
 
 std::shared_ptr<ZUButton> atlasButton(const char* key, double x, int tag) {
-    auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    b->setTag(tag);
-    b->setContentSize({SX(90), SY(28)});
+    auto b = titledButton(key, 90, 28, tag);
     b->setAnchorPoint({0.5, 0});
     b->setPosition(SX(x), SY(4));
-    b->setTitle(L(key));
-    b->setTitleFontSize(getFontSize(15));
     return b;
 }
 
@@ -108,10 +102,10 @@ void showSelected(ZUButton& b, int index) {
 void CareerTransition::load() {
     LAYER_NAME_IN(USERINFO_CHG_PROFESSION, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_SHOW_CHG_PRO_WND, _MSG_USERINFO);
+    // CareerTransition_openCareerTransitionWnd
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->showCareerTransitionWnd();  // CareerTransition_openCareerTransitionWnd
-        }, LuaData_USERINFO_SHOW_CHG_PRO_WND);
+        data->luaSetSelectorOnRecvData(onReply<CareerTransition, &CareerTransition::showCareerTransitionWnd>(),
+                                       LuaData_USERINFO_SHOW_CHG_PRO_WND);
 }
 
 NodePtr CareerTransition::control(int tag) const {
@@ -160,10 +154,8 @@ std::shared_ptr<ZUWindow> CareerTransition::initControl() {
 void CareerTransition::showCareerTransitionWnd() {
     if (getCurentSceneWindowController(kCareerTransitionWndTag)) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    auto ctrl = pushWindow(wnd);
+    if (!ctrl) return;
     m_ctrl = ctrl;
     if (auto b = ZUTypeCast::castNodeToButton(control(kConfirmTag)))
         b->luaSetSelectorOnClicked(onModule<CareerTransition, &CareerTransition::onEnsureClick>());

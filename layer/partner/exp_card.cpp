@@ -12,6 +12,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 
 #include <string>
 
@@ -47,14 +48,11 @@ void ExpCard::load() {
     LAYER_NAME_IN(MSG_ITEMACT_EUDEMONUSE_ADDEXPCARD, _MSG_ITEM);
     LAYER_NAME_IN(MSG_ITEMACT_SEND_EUDEMONADDEXP, _MSG_ITEM);
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvExpCard();
-        }, LuaData_ITEMACT_SEND_EUDEMONADDEXP);
+        data->luaSetSelectorOnRecvData(onReply<ExpCard, &ExpCard::recvExpCard>(), LuaData_ITEMACT_SEND_EUDEMONADDEXP);
 }
 
 void ExpCard::recvExpCard() {
-    LuaData* data = LuaData::getSingleton();
-    ZUDataTransStream* s = data ? data->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const stExpCard card = stExpCard::initWithStream(*s);
     if (s->isShort()) return;  // a card cut short is dropped whole
@@ -67,10 +65,7 @@ void ExpCard::showExpCardCrtl3100(const stExpCard& card) {
     if (getCurentSceneWindow(kExpCardWndTag)) return;
     auto wnd = createExpCardWnd();
     if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    pushWindow(wnd);
 }
 
 std::shared_ptr<ZUWindow> ExpCard::createExpCardWnd() {

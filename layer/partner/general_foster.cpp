@@ -13,6 +13,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 
 #include <string>
 
@@ -53,29 +54,7 @@ constexpr const char* kDecorationImage = "img/new00218.pn";
 constexpr const char* kSlotImage = "img/new00002.pn";
 constexpr const char* kPedestalImage = "img/new00305.png";
 
-std::shared_ptr<ZUButton> titled(const char* key, double w, double h, int tag) {
-    auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    b->setTag(tag);
-    b->setContentSize({SX(w), SY(h)});
-    b->setTitle(L(key));
-    b->setTitleFontSize(getFontSize(15));
-    return b;
-}
-
-std::shared_ptr<ZUButton> slot(int tag) {
-    auto b = ZUButton::button();
-    b->setTag(tag);
-    b->setContentSize({SX(46), SY(46)});
-    if (const std::string p = RES(kSlotImage); !p.empty()) b->setBackgroundImage(p);
-    return b;
-}
-
-std::shared_ptr<ZUTextBox> textBox(double w, double h, double x, double y) {
-    auto box = ZUTextBox::boxWithWidthHeight(SX(w), SY(h));
-    box->setPosition(SX(x), SY(y));
-    box->setParserDelegate(TextParser::getSingleton());
-    return box;
-}
+std::shared_ptr<ZUButton> slot(int tag) { return pictureButton(kSlotImage, 46, 46, tag); }
 
 }  // namespace
 
@@ -105,26 +84,24 @@ std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
         stage->setPosition(SX(107), SY(140));
         figurePanel->addChild(stage, 0, kStageTag);
     }
-    auto state = titled("str3333", 70, 30, kStateTag);
+    auto state = titledButton("str3333", 70, 30, kStateTag);
     state->setPosition(SX(72), SY(8));
     figurePanel->addChild(state, 0, kStateTag);
-    auto ornament = ZUButton::button();
-    ornament->setContentSize({SX(20), SY(20)});
+    auto ornament = pictureButton(kOrnamentImage, 20, 20, kOrnamentTag);
     ornament->setPosition(SX(5), SY(235));
-    if (const std::string p = RES(kOrnamentImage); !p.empty()) ornament->setBackgroundImage(p);
     figurePanel->addChild(ornament, 0, kOrnamentTag);
 
     addLabel(*c, L("str3331"), 12, 240, 270, kHeadingColour, kCurrentHeadingTag);
     addLabel(*c, L("str3332"), 12, 340, 270, kHeadingColour, kNextHeadingTag);
-    c->addChild(textBox(80, 75, 240, 190), 0, kCurrentTag);
-    c->addChild(textBox(80, 75, 340, 190), 0, kNextTag);
+    c->addChild(richTextBox(80, 75, 240, 190), 0, kCurrentTag);
+    c->addChild(richTextBox(80, 75, 340, 190), 0, kNextTag);
     for (int k = 0; k < 2; ++k) {
         auto row = newPanel(kCostRowTags[k], 20, 20, ZUDragNode::EnumFrameTypeNone);
         row->setFrameVisibled(false);
         row->setPosition(SX(240), SY(155 - 25 * k));
         c->addChild(row, 0, kCostRowTags[k]);
     }
-    auto foster = titled("str3334", 70, 30, kFosterTag);
+    auto foster = titledButton("str3334", 70, 30, kFosterTag);
     foster->setPosition(SX(370), SY(135));
     c->addChild(foster, 0, kFosterTag);
     if (auto decoration = ZUImage::imageWithFile(kDecorationImage)) {
@@ -138,11 +115,11 @@ std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
         label->setPosition(SX(300), SY(y));
         c->addChild(label, 0, tag);
     }
-    c->addChild(textBox(20, 50, 235, 12), 0, kSkillCaptionTag);
+    c->addChild(richTextBox(20, 50, 235, 12), 0, kSkillCaptionTag);
     auto skill = slot(kSkillTag);
     skill->setPosition(SX(258), SY(14));
     c->addChild(skill, 0, kSkillTag);
-    c->addChild(textBox(20, 50, 310, 12), 0, kSlotCaptionTag);
+    c->addChild(richTextBox(20, 50, 310, 12), 0, kSlotCaptionTag);
     for (int k = 0; k < 2; ++k) {
         auto b = slot(kSlotTags[k]);
         b->setSelectedImage(b->getBackgroundImage());
@@ -157,10 +134,8 @@ void BlowRecruit9::showBlowRecruit9Wnd(const GeneralRecord& record) {
     if (getCurentSceneWindowController(kFosterWndTag) || !record) return;
     m_GreatSoldierData = record;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    auto ctrl = pushWindow(wnd);
+    if (!ctrl) return;
     m_ctrl = ctrl;
     setDataToWnd();
     if (NodePtr decoration = part(kDecorationTag)) decoration->setScale(0.8);
@@ -216,12 +191,7 @@ void BlowRecruit9::setDataToWnd() {
     if (auto skill = ZUTypeCast::castNodeToButton(part(kSkillTag))) {
         if (const std::string icon = RES(skillIconPath(*skillRecord)); !icon.empty()) {
             skill->setBackgroundImage(icon);
-            if (band.animation) {
-                band.animation->setFPS(10);
-                band.animation->setAnchorPoint({0.5, 0.5});
-                band.animation->setPosition(skill->getContentSize().width / 2, skill->getContentSize().height / 2);
-                skill->addChild(band.animation, 1, kRingTag);
-            }
+            addRing(*skill, band);
         }
         skill->luaSetSelectorOnClicked(onModule<BlowRecruit9, &BlowRecruit9::onSkillBtn>());
     }

@@ -14,6 +14,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 #include "layer/skill/skill.h"
 
 #include <string>
@@ -43,13 +44,6 @@ constexpr int kMoneyShort = 100;
 constexpr int kHonourShort = 10;
 constexpr int kLevelShort = 1;
 
-std::shared_ptr<ZUTextBox> textBox(double y) {
-    auto box = ZUTextBox::boxWithWidthHeight(SX(160), SY(42));
-    box->setPosition(SX(20), SY(y));
-    box->setParserDelegate(TextParser::getSingleton());
-    return box;
-}
-
 // A cost of 0 or more is shown (the table may hold it signed or not).
 template <class T>
 bool notNegative(T v) {
@@ -70,9 +64,8 @@ void BlowRecruit10::load() {
     LAYER_NAME_IN(SCRIPT_GENERAL_LEVEL_UP, _MSG_MAGICINFO);
     if (CLIENT_VERSION() < kGeneralsFromVersion) return;
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvRefreshSkillWnd();
-        }, LuaData_SCRIPT_GENERAL_LEVEL_UP);
+        data->luaSetSelectorOnRecvData(onReply<BlowRecruit10, &BlowRecruit10::recvRefreshSkillWnd>(),
+                                       LuaData_SCRIPT_GENERAL_LEVEL_UP);
 }
 
 NodePtr BlowRecruit10::part(int tag) const {
@@ -105,16 +98,13 @@ std::shared_ptr<ZUWindow> BlowRecruit10::initControl() {
             d->setPosition(SX(20), SY(decorationsY[k]));
             c->addChild(d, 0, kDecorationTags[k]);
         }
-    c->addChild(textBox(160), 0, kThisLevelTag);
+    c->addChild(richTextBox(160, 42, 20, 160), 0, kThisLevelTag);
     addLabel(*c, L("str3349"), 12, 20, 136, kHeadingColour, kNextHeadingTag);
-    c->addChild(textBox(92), 0, kNextLevelTag);
-    c->addChild(textBox(40), 0, kCostTag);
-    auto upgrade = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    upgrade->setContentSize({SX(80), SY(30)});
+    c->addChild(richTextBox(160, 42, 20, 92), 0, kNextLevelTag);
+    c->addChild(richTextBox(160, 42, 20, 40), 0, kCostTag);
+    auto upgrade = titledButton("str3350", 80, 30, kUpgradeTag);
     upgrade->setAnchorPoint({0.5, 0});
     upgrade->setPosition(SX(100), SY(6));
-    upgrade->setTitle(L("str3350"));
-    upgrade->setTitleFontSize(getFontSize(15));
     c->addChild(upgrade, 0, kUpgradeTag);
     return wnd;
 }
@@ -124,10 +114,8 @@ void BlowRecruit10::showBlowRecruit10Wnd(const GeneralRecord& record) {
     m_dataListOfGreatSoldier = record;
     if (getCurentSceneWindowController(kGeneralSkillWndTag)) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    auto ctrl = pushWindow(wnd);
+    if (!ctrl) return;
     m_ctrl = ctrl;
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
@@ -157,12 +145,7 @@ void BlowRecruit10::setDataToSkillWnd() {
             icon->setAnchorPoint({0.5, 0.5});
             icon->setPosition(middle);
             frame->addChild(icon, 0, kIconTag);
-            if (band.animation) {
-                band.animation->setFPS(10);
-                band.animation->setAnchorPoint({0.5, 0.5});
-                band.animation->setPosition(middle);
-                frame->addChild(band.animation, 1, kRingTag);
-            }
+            addRing(*frame, band);
         }
     }
     if (auto name = ZUTypeCast::castNodeToLabel(part(kNameTag))) {

@@ -3,6 +3,14 @@
 #include "layer/framework/attributes.h"
 #include "layer/framework/global000.h"
 
+void addRing(ZUNode& parent, const SkillLevelMsg& band) {
+    if (!band.animation) return;
+    band.animation->setFPS(10);
+    band.animation->setAnchorPoint({0.5, 0.5});
+    band.animation->setPosition(parent.getContentSize().width / 2, parent.getContentSize().height / 2);
+    parent.addChild(band.animation, 1, kRingTag);
+}
+
 std::string skillBandText(const SkillLevelMsg& band) {
     return std::to_string(band.tier) + L("str0430") + std::to_string(band.level) + L("str2042");
 }

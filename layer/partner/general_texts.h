@@ -19,6 +19,10 @@ std::string skillIconPath(const SkillRecord& record) {
         return "Skill/" + std::string(record.faction_photo) + ".png";
 }
 
+// The band's ring animation, when it has one, at 10 frames a second centred on the parent
+// (node 9998).
+void addRing(ZUNode& parent, const SkillLevelMsg& band);
+
 // The band, "str0430", the level within the band and "str2042", joined without spaces.
 std::string skillBandText(const SkillLevelMsg& band);
 

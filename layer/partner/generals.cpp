@@ -14,6 +14,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 
 #include <string>
 
@@ -22,13 +23,6 @@ LAYER_MODULE(BlowRecruit7);
 namespace {
 
 BlowRecruit7* module() { return layerModule<BlowRecruit7>(); }
-
-template <void (BlowRecruit7::*Fn)()>
-ReplyHandler onReply() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
 
 constexpr ZUColor kHintColour{255, 132, 0, 125};
 constexpr const char* kLeftImage = "img/new00048.png";
@@ -53,11 +47,6 @@ constexpr int kPictureBase = 100;
 constexpr int kActionBase = 1000;
 constexpr uint32_t kAwardCodesBelow = 1000;  // a condition type below this is an award code
 constexpr double kTitleSize = 15;
-
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
-}
 
 stCondition readCondition(ZUDataTransStream& s) {
     stCondition c;
@@ -86,17 +75,9 @@ std::vector<GeneralRecord> readGenerals(ZUDataTransStream& s, uint32_t count) {
     return out;
 }
 
-std::shared_ptr<ZUButton> imageButton(const char* picture, double w, double h, int tag) {
-    auto b = ZUButton::button();
-    b->setTag(tag);
-    b->setContentSize({SX(w), SY(h)});
-    if (const std::string p = RES(picture); !p.empty()) b->setBackgroundImage(p);
-    return b;
-}
-
 NodePtr newCard(int index) {
     auto card = newPanel(index, 140, 260, ZUDragNode::EnumFrameTypeRound);
-    auto picture = imageButton(kCardPicture, 128, 128, kPictureTag);
+    auto picture = pictureButton(kCardPicture, 128, 128, kPictureTag);
     picture->setPosition(SX(6), SY(126));
     card->addChild(picture, 0, kPictureTag);
     auto caption = newLabel(L(kCaptionKey), 12);
@@ -109,11 +90,8 @@ NodePtr newCard(int index) {
         row->setPosition(SX(20), SY(90 - 17 * k));
         card->addChild(row, 0, kConditionRowTags[k]);
     }
-    auto action = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    action->setContentSize({SX(100), SY(30)});
+    auto action = titledButton(kRecruitKey, 100, 30, kActionTag);
     action->setPosition(SX(20), SY(5));
-    action->setTitle(L(kRecruitKey));
-    action->setTitleFontSize(getFontSize(kTitleSize));
     card->addChild(action, 0, kActionTag);
     return card;
 }
@@ -157,13 +135,13 @@ void BlowRecruit7::load() {
     if (CLIENT_VERSION() < kGeneralsFromVersion) return;
     LuaData* data = LuaData::getSingleton();
     if (!data) return;
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierBegin>(), LuaData_GENERALTYPEINFO_QUERY_BEGIN);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierEnd>(), LuaData_GENERALTYPEINFO_QUERY_END);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierBuy>(), LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierUsed>(), LuaData_GENERALTYPEINFO_CHANGE_SET);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierCancel>(), LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_CHANGE_TRAIN);
-    data->luaSetSelectorOnRecvData(onReply<&BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_TRAIN_INFO);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierBegin>(), LuaData_GENERALTYPEINFO_QUERY_BEGIN);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierEnd>(), LuaData_GENERALTYPEINFO_QUERY_END);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierBuy>(), LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierUsed>(), LuaData_GENERALTYPEINFO_CHANGE_SET);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierCancel>(), LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_CHANGE_TRAIN);
+    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_TRAIN_INFO);
 }
 
 // ---- requests
@@ -192,7 +170,7 @@ void BlowRecruit7::sendCancelGreatSoldierMsg(uint32_t, const std::string& name) 
 
 void BlowRecruit7::recvGreatSoldierBegin() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const uint32_t count = s->readInt();
     std::vector<GeneralRecord> part = readGenerals(*s, count);
@@ -202,7 +180,7 @@ void BlowRecruit7::recvGreatSoldierBegin() {
 
 void BlowRecruit7::recvGreatSoldierEnd() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     if (!m_allGreatSoldierMsg) m_allGreatSoldierMsg.emplace();
     const uint32_t count = s->readInt();
@@ -214,27 +192,27 @@ void BlowRecruit7::recvGreatSoldierEnd() {
 
 void BlowRecruit7::recvGreatSoldierBuy() {
     CLOSE_WAIT();
-    if (!subMessage()) return;
+    if (!postedBody()) return;
     refreshGreatSoldierWnd(1);
     showMessage(L(kRecruitedKey) + pendingName());
 }
 
 void BlowRecruit7::recvGreatSoldierUsed() {
     CLOSE_WAIT();
-    if (!subMessage()) return;
+    if (!postedBody()) return;
     refreshGreatSoldierWnd(2);
 }
 
 void BlowRecruit7::recvGreatSoldierCancel() {
     CLOSE_WAIT();
-    if (!subMessage()) return;
+    if (!postedBody()) return;
     refreshGreatSoldierWnd(1);
     showMessage(L(kCancelledKey) + pendingName());
 }
 
 void BlowRecruit7::recvGreatSoldierRefresh() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const stGeneralChangeAttr train = stGeneralChangeAttr::initWithStream(*s);
     if (s->isShort()) return;
@@ -258,11 +236,11 @@ GeneralRecord BlowRecruit7::recordAt(int position) const {
 NodePtr BlowRecruit7::initControl() {
     auto content = newPanel(kContentTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
     content->setFrameVisibled(false);
-    auto left = imageButton(kLeftImage, 22, 30, kLeftTag);
+    auto left = pictureButton(kLeftImage, 22, 30, kLeftTag);
     left->setAnchorPoint({0, 0.5});
     left->setPosition(0, SY(160));
     content->addChild(left, 0, kLeftTag);
-    auto right = imageButton(kRightImage, 22, 30, kRightTag);
+    auto right = pictureButton(kRightImage, 22, 30, kRightTag);
     right->setAnchorPoint({1, 0.5});
     right->setPosition(SX(480), SY(160));
     content->addChild(right, 0, kRightTag);

@@ -16,6 +16,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
+#include "layer/partner/partner_parts.h"
 
 #include <algorithm>
 #include <string>
@@ -25,20 +26,6 @@ LAYER_MODULE(PartnerTransfer);
 namespace {
 
 PartnerTransfer* module() { return layerModule<PartnerTransfer>(); }
-
-template <void (PartnerTransfer::*Fn)()>
-ReplyHandler onReply() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
-
-template <void (PartnerTransfer::*Fn)(int, int)>
-std::function<void(int, int)> onEvent() {
-    return [](int tag, int event) {
-        if (auto* m = module()) (m->*Fn)(tag, event);
-    };
-}
 
 constexpr const char* kTitleImage = "img/titile34.png";
 constexpr const char* kStandImage = "img/img2548.png";
@@ -51,11 +38,6 @@ constexpr double kOptionStep = 155;  // 145 wide, 10 between
 const HeroInfo* heroInfo() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getHeroInfo() : nullptr;
-}
-
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
 }
 
 // A stat line of an option card: the present value and the signed difference, or the value alone.
@@ -116,10 +98,10 @@ void PartnerTransfer::load() {
     LAYER_NAME_IN(EUDEMONSHOW_CHANGEJOB, _MSG_EUDEMONINFO);
     LuaData* data = LuaData::getSingleton();
     if (!data) return;
-    data->luaSetSelectorOnRecvData(onReply<&PartnerTransfer::recvEudemonListData>(), LuaData_EUDEMONSHOW_EUDEMONINFO_LIST);
-    data->luaSetSelectorOnRecvData(onReply<&PartnerTransfer::recvchangeJobListData>(), LuaData_EUDEMONSHOW_CHANGEJOB_LIST);
-    data->luaSetSelectorOnRecvData(onReply<&PartnerTransfer::recvchangeJobInfoData>(), LuaData_EUDEMONSHOW_CHANGEJOB_INFO);
-    data->luaSetSelectorOnRecvData(onReply<&PartnerTransfer::recvEndemonShowChangeJob>(), LuaData_EUDEMONSHOW_CHANGEJOB);
+    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvEudemonListData>(), LuaData_EUDEMONSHOW_EUDEMONINFO_LIST);
+    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvchangeJobListData>(), LuaData_EUDEMONSHOW_CHANGEJOB_LIST);
+    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvchangeJobInfoData>(), LuaData_EUDEMONSHOW_CHANGEJOB_INFO);
+    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvEndemonShowChangeJob>(), LuaData_EUDEMONSHOW_CHANGEJOB);
 }
 
 bool PartnerTransfer::memberIsHero() const {
@@ -149,7 +131,7 @@ void PartnerTransfer::sendChangeJobMsg(uint32_t member, bool keep, uint32_t targ
 
 void PartnerTransfer::recvEudemonListData() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const uint32_t count = s->readByte();
     std::vector<uint32_t> ids;
@@ -182,11 +164,7 @@ void PartnerTransfer::showEndemonList() {
             if (auto* m = module()) m->onClickClose();
         });
         dressListWindow(*wnd);
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        ctrl->luaSetSelectorOnEvent(onEvent<&PartnerTransfer::ctrlEvent1>());
-        nav->pushWindowController(ctrl);
+        if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent1>())) return;
     } else if (wnd) {
         dressListWindow(*wnd);
     }
@@ -282,7 +260,7 @@ void PartnerTransfer::onClickClose() {
 
 void PartnerTransfer::recvchangeJobListData() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     MemberRecords<stChangeJobOption> list;
     list.id = s->readInt();
@@ -306,11 +284,7 @@ void PartnerTransfer::showChangeJobList() {
         card->setPosition(SX(12 + kOptionStep * static_cast<double>(k)), SY(20));
         wnd->addChild(card, 1, static_cast<int>(k) + 1);
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    ctrl->luaSetSelectorOnEvent(onEvent<&PartnerTransfer::ctrlEvent>());
-    nav->pushWindowController(ctrl);
+    pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent>());
 }
 
 NodePtr PartnerTransfer::makeChangeJobListNode(const stChangeJobOption& r, const stChangeJobOption* present, int mark) {

@@ -16,6 +16,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
+#include "layer/partner/partner_parts.h"
 #include "layer/partner/partner_popup.h"
 #include "layer/treasurehunt/treasurehunt.h"
 
@@ -44,18 +45,7 @@ constexpr int kNameTag = 4;
 constexpr int kTextTag = 6;
 constexpr double kRecruitPopupShortening = 20;
 
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
-}
-
-std::shared_ptr<ZUButton> arrow(const char* picture, int tag) {
-    auto b = ZUButton::button();
-    b->setTag(tag);
-    b->setContentSize({SX(22), SY(30)});
-    if (const std::string p = RES(picture); !p.empty()) b->setBackgroundImage(p);
-    return b;
-}
+std::shared_ptr<ZUButton> arrow(const char* picture, int tag) { return pictureButton(picture, 22, 30, tag); }
 
 }  // namespace
 
@@ -112,12 +102,12 @@ bool BlowRecruit::reveRecruitListData(ZUDataTransStream& s) {
 }
 
 void BlowRecruit::recvRecruitListBegin() {
-    if (ZUDataTransStream* s = subMessage()) reveRecruitListData(*s);
+    if (ZUDataTransStream* s = postedBody()) reveRecruitListData(*s);
 }
 
 void BlowRecruit::recvRecruitListEnd() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     reveRecruitListData(*s);
     if (!window()) showBlowRecruitWnd();
@@ -130,7 +120,7 @@ void BlowRecruit::recvRecruitListEnd() {
 
 void BlowRecruit::recvRefreshRecruitList() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const uint32_t type = s->readInt();
     if (s->isShort()) return;
@@ -142,7 +132,7 @@ void BlowRecruit::recvRefreshRecruitList() {
 
 void BlowRecruit::recvRefreshRecruitInfo() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const stPartnerInfo record = stPartnerInfo::initWithStream(*s);
     if (s->isShort()) return;

@@ -13,6 +13,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
+#include "layer/partner/partner_parts.h"
 #include "layer/skill/skill.h"
 
 #include <string>
@@ -62,17 +63,8 @@ constexpr TrainButton kTrainButtons[] = {
     {12, kUpperRowTag, 116, "img/new00705.pn", 4},
 };
 
-std::shared_ptr<ZUButton> pictureButton(const char* picture, int tag) {
-    auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    b->setTag(tag);
-    b->setContentSize({SX(74), SY(30)});
-    if (const std::string p = RES(picture); !p.empty()) b->setBackgroundImage(p);
-    return b;
-}
-
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
+std::shared_ptr<ZUButton> trainButton(const char* picture, int tag) {
+    return pictureButton(picture, 74, 30, tag, ZUButton::EnumBtnType9Atlas);
 }
 
 }  // namespace
@@ -130,21 +122,19 @@ void BlowRecruit::buildTrainWindow() {
     }
     for (const TrainButton& b : kTrainButtons) {
         NodePtr row = panel->getChildByTag(b.row);
-        auto button = pictureButton(b.picture, b.tag);
+        auto button = trainButton(b.picture, b.tag);
         button->setPosition(SX(b.x), SY(6));
         row->addChild(button, 0, b.tag);
     }
-    auto recruit = pictureButton(kRecruitImage, kTrainRecruitTag);
+    auto recruit = trainButton(kRecruitImage, kTrainRecruitTag);
     recruit->setPosition(SX(36), SY(-20));
     panel->addChild(recruit, 0, kTrainRecruitTag);
-    auto back = pictureButton(kReturnImage, kTrainReturnTag);
+    auto back = trainButton(kReturnImage, kTrainReturnTag);
     back->setPosition(SX(130), SY(-20));
     panel->addChild(back, 0, kTrainReturnTag);
 
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    auto ctrl = pushWindow(wnd);
+    if (!ctrl) return;
     m_trainCtrl = ctrl;
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
@@ -153,7 +143,7 @@ void BlowRecruit::buildTrainWindow() {
 
 void BlowRecruit::recvTrainInfo() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     stEudemonTrainInfo info;
     info.nFrinedly = s->readSignedInt();
@@ -189,7 +179,7 @@ void BlowRecruit::recvTrainInfo() {
 
 void BlowRecruit::recvTrainEudEmontype() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const int32_t friendly = s->readSignedInt();
     const int32_t most = s->readSignedInt();

@@ -18,6 +18,7 @@
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
+#include "layer/partner/partner_parts.h"
 
 #include <array>
 #include <string>
@@ -25,13 +26,6 @@
 namespace {
 
 PartnerTransfer* module() { return layerModule<PartnerTransfer>(); }
-
-template <void (PartnerTransfer::*Fn)(int, int)>
-std::function<void(int, int)> onEvent() {
-    return [](int tag, int event) {
-        if (auto* m = module()) (m->*Fn)(tag, event);
-    };
-}
 
 constexpr const char* kTitleImage = "img/titile34.png";
 constexpr const char* kFaceFrameImage = "img/new00002.png";
@@ -45,11 +39,6 @@ constexpr int kFormRows = 4, kFormColumns = 5;
 constexpr double kCellWidth = 35, kCellHeight = 15;
 constexpr int kNameTag = 21, kLevelTag = 22, kFaceTag = 23;
 constexpr int kStatLineTags[4] = {24, 25, 26, 27};
-
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
-}
 
 // A stat of a detail or result line: the previous value and the signed difference after `mark`,
 // or the value alone.
@@ -74,6 +63,12 @@ void writeAttackRows(ZUForm& form, const stChangeJobDetail& r) {
     }
 }
 
+// Takes the window of the tag off the stack when it stands there.
+void removeController(int tag) {
+    if (auto* nav = getCurentSceneNavigationController())
+        if (nav->getWindowControllerByTag(tag)) nav->removeWindowControllerByTag(tag);
+}
+
 std::shared_ptr<ZUForm> formOf(const NodePtr& wnd) {
     NodePtr panel = wnd ? wnd->getChildByTag(PartnerTransfer::kPanel1Tag) : nullptr;
     NodePtr card = panel ? panel->getChildByTag(2) : nullptr;
@@ -91,7 +86,7 @@ const stChangeJobDetail* PartnerTransfer::detail(size_t index) const {
 
 void PartnerTransfer::recvchangeJobInfoData() {
     CLOSE_WAIT();
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     MemberRecords<stChangeJobDetail> info;
     info.id = s->readInt();
@@ -145,12 +140,8 @@ void PartnerTransfer::showChangeJobInfo() {
         if (keep) keep->setIsVisible(false);
         if (confirm) confirm->setPosition(SX(240), SY(33));
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    ctrl->luaSetSelectorOnEvent(onEvent<&PartnerTransfer::ctrlEvent3>());
-    nav->pushWindowController(ctrl);
-    if (nav->getWindowControllerByTag(kCareerOptionWndTag)) nav->removeWindowControllerByTag(kCareerOptionWndTag);
+    if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent3>())) return;
+    removeController(kCareerOptionWndTag);
 }
 
 NodePtr PartnerTransfer::makeChangeJobInfoNode(const stChangeJobDetail& r, const stChangeJobDetail* previous) {
@@ -224,8 +215,7 @@ void PartnerTransfer::onClickChangeJob2() {
 void PartnerTransfer::recvEndemonShowChangeJob() {
     CLOSE_WAIT();
     showChangJobAnimation();
-    if (auto* nav = getCurentSceneNavigationController())
-        if (nav->getWindowControllerByTag(kCareerConfirmWndTag)) nav->removeWindowControllerByTag(kCareerConfirmWndTag);
+    removeController(kCareerConfirmWndTag);
 }
 
 std::shared_ptr<ZUAnimationNode> PartnerTransfer::addResultLook(ZUWindow& wnd, uint32_t lookFace) {
@@ -244,15 +234,12 @@ std::shared_ptr<ZUAnimationNode> PartnerTransfer::addResultLook(ZUWindow& wnd, u
 
 void PartnerTransfer::showChangJobAnimation() {
     auto wnd = ZUFunction::getUiById(kCareerResultWndTag);
-    auto ctrl = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    ctrl->luaSetSelectorOnEvent(onEvent<&PartnerTransfer::ctrlEvent2>());
+    if (!wnd) return;
     wnd->setFrameVisibled(false);
     wnd->luaSetSelectorOnClose([] {
         if (auto* m = module()) m->onCloseAniWnd();
     });
-    nav->pushWindowController(ctrl);
+    if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent2>())) return;
 
     const stChangeJobDetail* present = detail(0);
     const stChangeJobDetail* target = detail(1);
@@ -324,8 +311,7 @@ void PartnerTransfer::AnimationEnd() {
 }
 
 void PartnerTransfer::onCloseAniWnd() {
-    if (auto* nav = getCurentSceneNavigationController())
-        if (nav->getWindowControllerByTag(kCareerResultWndTag)) nav->removeWindowControllerByTag(kCareerResultWndTag);
+    removeController(kCareerResultWndTag);
     Request(_MSG_EUDEMONINFO, EUDEMONSHOW_EUDEMONINFO_LIST).send(false);
 }
 

@@ -16,6 +16,7 @@
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
+#include "layer/partner/partner_parts.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 
@@ -54,11 +55,6 @@ std::string slotName(int slot) { return L("str" + std::to_string(5004 + slot)); 
 std::string slotImage(int slot) { return "img/img" + std::to_string(5064 + slot) + ".png"; }
 std::string columnImage(int kind) { return "img/img" + std::to_string(5122 + kind) + ".png"; }
 std::string portraitImage(int kind) { return "img/img" + std::to_string(5074 + kind) + ".png"; }
-
-ZUDataTransStream* subMessage() {
-    LuaData* data = LuaData::getSingleton();
-    return data ? data->getDataTransStream() : nullptr;
-}
 
 void raise(ZUWindow& wnd, int tag) {
     if (NodePtr n = wnd.getChildByTag(tag)) wnd.reorderChild(n, kRaisedZ);
@@ -105,12 +101,10 @@ void WizardGuardian::load() {
     LAYER_NAME_IN(USERINFO_ELF_GUARD_OPEN, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_ELF_GUARD_TRAIN, _MSG_USERINFO);
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->processElfGuard();
-        }, LuaData_USERINFO_ELF_GUARD_OPEN);
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->processElfTrain();
-        }, LuaData_USERINFO_ELF_GUARD_TRAIN);
+        data->luaSetSelectorOnRecvData(onReply<WizardGuardian, &WizardGuardian::processElfGuard>(),
+                                       LuaData_USERINFO_ELF_GUARD_OPEN);
+        data->luaSetSelectorOnRecvData(onReply<WizardGuardian, &WizardGuardian::processElfTrain>(),
+                                       LuaData_USERINFO_ELF_GUARD_TRAIN);
     }
     if (Host* host = Host::current())
         host->registerEntry("getWizardKing", [] {
@@ -123,7 +117,7 @@ std::shared_ptr<ZUWindow> WizardGuardian::window() const { return shownWindowOf(
 // ---- replies
 
 void WizardGuardian::processElfGuard() {
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     stElfGuardInfo record = stElfGuardInfo::initWithStream(*s);
     if (s->isShort()) return;  // a record cut short is dropped whole
@@ -132,7 +126,7 @@ void WizardGuardian::processElfGuard() {
 }
 
 void WizardGuardian::processElfTrain() {
-    ZUDataTransStream* s = subMessage();
+    ZUDataTransStream* s = postedBody();
     if (!s) return;
     const uint32_t gain = s->readInt();
     const uint32_t remain = s->readByte();
@@ -295,14 +289,7 @@ void WizardGuardian::showElfWnd() {
                                  std::tuple{kMoneyCostTag, 229.0, 30.0}})
             if (NodePtr n = wnd->getChildByTag(tag)) n->setPosition(SX(x), SY(y));
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    ctrl->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = module()) m->ctrlEvent(tag, event);
-    });
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (auto ctrl = pushWindow(wnd, onEvent<WizardGuardian, &WizardGuardian::ctrlEvent>())) m_ctrl = ctrl;
 }
 
 void WizardGuardian::refreshElfInfo() {
