@@ -20,7 +20,9 @@
 //
 // Raw bytes go through the host's frame decoder, one connection per input. Between inputs the
 // screen is cleared (windows, the UI root, requests sent, logs); every kInputsPerHost inputs
-// host and layer are made afresh, so module state cannot pile up.
+// host and layer are made afresh, so module state cannot pile up. The hosts take turns at the
+// pack's client version and at kLateVersion, so the handlers that subscribe only from a version
+// on (the transformation generals from 1000) are reached too.
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
@@ -40,6 +42,7 @@
 namespace {
 
 constexpr int kInputsPerHost = 500;
+constexpr int kLateVersion = 1000;
 // Later deliveries of a long input are ignored: each may run the clock for seconds.
 constexpr int kMaxDeliveries = 64;
 constexpr double kTicks[8] = {Scheduler::kFrame, 0.1, 0.25, 0.5, 1.0, 2.0, 3.0, 5.0};
@@ -175,6 +178,8 @@ private:
     void rebuild() {
         teardown();
         m_host = std::make_unique<Host>();
+        if (m_late) m_host->settings().loadAni = kLateVersion + 175;
+        m_late = !m_late;
         if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
         m_layer = std::make_unique<Layer>(*m_host);
         m_layer->start();
@@ -191,6 +196,7 @@ private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Layer> m_layer;
     int m_inputs = 0;
+    bool m_late = false;
 };
 
 }  // namespace

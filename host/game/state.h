@@ -40,6 +40,10 @@ struct HeroInfo {
 // A figure on the map that carries title nodes above it, by slot.
 class MapObject {
 public:
+    // A figure of a look face, as the map draws characters; a ZURoleNode shows it
+    // (host/kit/role.h).
+    static std::shared_ptr<MapObject> newMapObject(uint32_t lookFace);
+    uint32_t getLookFace() const { return m_lookFace; }
     void setTitle(std::shared_ptr<ZUNode> node, int slot) { m_titles[slot] = std::move(node); }
     void removeTitle(int slot) { m_titles.erase(slot); }
     std::shared_ptr<ZUNode> getTitle(int slot) const {
@@ -49,6 +53,7 @@ public:
 
 private:
     std::map<int, std::shared_ptr<ZUNode>> m_titles;
+    uint32_t m_lookFace = 0;
 };
 
 class Hero {

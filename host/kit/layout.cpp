@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
 
@@ -29,6 +30,7 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "listbox") return std::make_shared<ZUListBox>();
     if (kind == "multipage") return std::make_shared<ZUMultiPage>();
     if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
+    if (kind == "checkbox") return ZUCheckBox::box();
     if (kind == "node") return ZUNode::node();
     return nullptr;
 }

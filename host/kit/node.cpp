@@ -33,6 +33,8 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::Table: return "table";
         case NodeKind::TableBox: return "tablebox";
         case NodeKind::Text: return "text";
+        case NodeKind::Form: return "form";
+        case NodeKind::ProgressBar: return "progressbar";
     }
     return "node";
 }
@@ -431,6 +433,10 @@ void ZUMultiPage::selectPageWithIndex(int index) {
 bool ZUMultiPage::isPageFirstTimeSelected(int index) const {
     if (index < 0 || index >= pageCount()) return false;
     return m_timesSelected[static_cast<size_t>(index)] == 1;
+}
+
+void ZUMultiPage::canclePageSelectedFlag(int index) {
+    if (index >= 0 && index < pageCount()) m_timesSelected[static_cast<size_t>(index)] = 0;
 }
 
 std::shared_ptr<ZUPageScrollBox> ZUPageScrollBox::boxWithWidthHeight(double w, double h) {

@@ -43,6 +43,7 @@ enum class NodeKind : uint8_t {
     PageHint,      // host/kit/widgets.h
     Table, TableBox,  // host/kit/table_box.h
     Text,             // host/kit/zu_text.h
+    Form, ProgressBar,  // host/kit/form.h, host/kit/progress_bar.h
 };
 const char* nodeKindName(NodeKind kind);
 
@@ -187,10 +188,27 @@ public:
     // The title as an image (a resolved resource path); it stands in place of the text title.
     void setTitleImage(const std::string& path) { m_titleImage = path; }
     const std::string& getTitleImage() const { return m_titleImage; }
-    void setBackgroundImage(const std::string& path) { m_image = path; }
+    void setBackgroundImage(const std::string& path) {
+        m_image = path;
+        m_imageRect.reset();
+    }
     const std::string& getBackgroundImage() const { return m_image; }
-    void setSelectedImage(const std::string& path) { m_selectedImage = path; }
+    void setSelectedImage(const std::string& path) {
+        m_selectedImage = path;
+        m_selectedRect.reset();
+    }
     const std::string& getSelectedImage() const { return m_selectedImage; }
+    // The same showing only the part `rect` of the picture (a cell of a strip, in points).
+    void setBackgroundImage(const std::string& path, ZURect rect) {
+        m_image = path;
+        m_imageRect = rect;
+    }
+    void setSelectedImage(const std::string& path, ZURect rect) {
+        m_selectedImage = path;
+        m_selectedRect = rect;
+    }
+    const std::optional<ZURect>& getBackgroundRect() const { return m_imageRect; }
+    const std::optional<ZURect>& getSelectedRect() const { return m_selectedRect; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
     // A greyed button still takes touches.
@@ -208,6 +226,9 @@ public:
     // A touch that moves off the button still counts as a press (on) or is dropped (off, the default).
     void setIsTouchMoveClose(bool on) { m_touchMoveClose = on; }
     bool getIsTouchMoveClose() const { return m_touchMoveClose; }
+    // The host's forced-touch flag of a button (kept; the stand-in's touches do not read it).
+    void setTouchForce(bool on) { m_touchForce = on; }
+    bool getTouchForce() const { return m_touchForce; }
     void luaSetSelectorOnClicked(ClickHandler h) { m_onClicked = std::move(h); }
     bool hasClickHandler() const { return static_cast<bool>(m_onClicked); }
 
@@ -217,10 +238,12 @@ public:
 
 private:
     std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
+    std::optional<ZURect> m_imageRect, m_selectedRect;
     ZUColor m_titleColor;
     double m_titleSize = 0;
     double m_touchScale = 1, m_touchScaleY = 1;
     bool m_touchMoveClose = false;
+    bool m_touchForce = false;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;
     bool m_grey = false;
@@ -475,8 +498,8 @@ public:
     // The player scrolled to the end of the list: the handler gets the list's tag.
     void luaSetSelectorOnScrollToEnd(ClickHandler h) { m_onScrollToEnd = std::move(h); }
     void scrollToEnd();
-    // Swipes up and down (on until switched off), and the point of the content shown at the box's
-    // origin.
+    // Swipes up and down (on until switched off), and the scroll offset of the items (the point of
+    // the content shown at the box's origin; no bound is kept).
     void setScrollVertical(bool on) { m_scrollV = on; }
     bool getScrollVertical() const { return m_scrollV; }
     void setOffset(ZUPoint p) { m_offset = p; }
@@ -510,6 +533,8 @@ public:
     void selectPageWithIndex(int index);
     int selectedPageIndex() const { return m_selected; }
     bool isPageFirstTimeSelected(int index) const;
+    // Clears the page's first-selection flag: its next selection counts as the first again.
+    void canclePageSelectedFlag(int index);
     void luaSetSelectorOnPageSelected(PageHandler h) { m_onSelected = std::move(h); }
 
 private:

@@ -1,11 +1,14 @@
 #include "host/net/request_answers.h"
 
 #include "host/game/partners.h"
+#include "host/game/profession.h"
 
 namespace {
 constexpr RequestAnswer kAnswers[] = {
     // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_FORMATION: a role moves on the formation grid
     {1006, 38, 2, answerFormationMove, "USERINFO_FORMATION"},
+    // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_CHG_PROFESSION: the hero's profession changes
+    {1006, 135, 2, answerProfessionChange, "USERINFO_CHG_PROFESSION"},
 };
 }  // namespace
 

@@ -71,7 +71,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
+        {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
         {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
@@ -284,6 +284,17 @@ TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
     EXPECT_FALSE(indicatorShown());
     click(UNLOCK_TYPE_TYPE4);
     EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
+}
+
+TEST_F(Dispatcher, TheRecruitRowOpensThePartnerWindow) {
+    run([] { ZUActivityIndicator::show(); });
+    click(UNLOCK_TYPE_RECRUITPARTNER);
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
+    EXPECT_NE(node("7020-1-1-1-2-7"), nullptr);  // the own-partner page's list
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(takeSent(), Calls{});
+    click(UNLOCK_TYPE_RECRUITPARTNER);  // open already: no second window
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {
