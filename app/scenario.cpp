@@ -254,7 +254,7 @@ struct Scenario::Player {
     void reply(Args a);
     void submsg(Args a);
     void wire(Args a);
-    void tick(Args a) { host.scheduler().advance(seconds(a[0])); }
+    void tick(Args a);
     void expectSent(Args a);
     void expectNoneSent(Args a);
     void expectNode(Args a);
@@ -550,6 +550,16 @@ void Scenario::Player::submsg(Args a) {
 void Scenario::Player::wire(Args a) {
     const std::vector<uint8_t> bytes = hexBytes(a);
     host.receiveWire(bytes.data(), bytes.size());  // a bad frame is traced by the host
+}
+
+void Scenario::Player::tick(Args a) {
+    const double s = seconds(a[0]);
+    if (s > Scheduler::kMaxStep) {
+        std::ostringstream what;
+        what << "tick: at most " << Scheduler::kMaxStep << " seconds at a time, got " << word(a[0]);
+        throw Malformed(what.str());
+    }
+    host.scheduler().advance(s);
 }
 
 void Scenario::Player::help(Args) {

@@ -352,6 +352,22 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
     EXPECT_NE(fail.output.find("expected sent: 4242 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
 }
 
+TEST(ScenarioClock, ADayIsTheLongestTickAndALongerOneIsAMalformedLine) {
+    // After the demo the main screen's timers run; a day of them ends, a longer step is refused.
+    std::ifstream file(std::string(LAYER_DEFAULT_RESOURCES) + "/scenarios/demo.scn");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string demo = read.str();
+    const auto lines = std::count(demo.begin(), demo.end(), '\n');
+    std::ostringstream out;
+    Scenario s(out, LAYER_DEFAULT_RESOURCES);
+    EXPECT_EQ(s.playText(demo + "tick 86400\ntick 1e300\nexpect-none-sent\n"), Scenario::kMalformed);
+    EXPECT_NE(out.str().find("line " + std::to_string(lines + 2) + ": tick: at most 86400 seconds at a time, got 1e300"),
+              std::string::npos)
+        << out.str();
+    EXPECT_GE(s.host().scheduler().now(), 86400.0);
+}
+
 TEST(Layerhost, BadUsageIsStatusTwo) {
     EXPECT_EQ(runLayerhost("--resources /nonexistent/pack </dev/null").status, 2);
     EXPECT_EQ(runLayerhost("/nonexistent/scenario.scn").status, 2);
