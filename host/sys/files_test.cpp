@@ -72,6 +72,30 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 2);
 }
 
+TEST_F(FilesTest, ASaveNeverWritesThroughALinkAtItsTemporaryName) {
+    // Someone plants "f.tmp" as a link to a file of theirs: the save replaces the link, not the file.
+    const fs::path victim = fs::path(path("victim"));
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, path("f.tmp"));
+    auto out = ZUOutputStream::stream();
+    out->writeInt(7);
+    ASSERT_TRUE(out->saveToFile(path("f")));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path("f")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 7);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path("f.tmp"))));
+    // A stale temporary file of an earlier save (read-only, full of other bytes) goes first.
+    std::ofstream(path("f.tmp")) << "stale stale stale";
+    fs::permissions(path("f.tmp"), fs::perms::owner_read);
+    out->writeInt(8);
+    ASSERT_TRUE(out->saveToFile(path("f")));
+    auto again = ZUInputStream::streamWithFile(path("f"));
+    EXPECT_EQ(again->getSize(), 8u);
+    EXPECT_EQ(again->readInt(), 7);
+    EXPECT_EQ(again->readInt(), 8);
+}
+
 TEST(Digest, Sha256KnownValues) {
     EXPECT_EQ(toHex(sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(toHex(sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
