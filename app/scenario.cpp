@@ -661,6 +661,7 @@ int Scenario::play(std::istream& in, Mode mode) {
         if (status != kPassed && mode == Mode::Script) return status;
     }
     m_player->ensureStarted();
+    m_player->host.endConnection();  // a frame the script left unfinished is reported
     if (worst == kPassed) m_player->out << "passed: " << m_player->checksPassed << " checks\n";
     return worst;
 }

@@ -232,6 +232,14 @@ TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
         << output.str();
 }
 
+TEST_F(ScenarioTest, AFrameCutOffAtTheEndOfAScenarioIsReported) {
+    EXPECT_EQ(play("wire 0b000000 a20f 07\n"), Scenario::kPassed) << output.str();
+    EXPECT_NE(output.str().find("trace: connection: truncated frame: 7 bytes left at the end\n"), std::string::npos)
+        << output.str();
+    EXPECT_EQ(play("wire 0b000000 a20f 0700 fbffffff 0100 77\n"), Scenario::kPassed) << output.str();
+    EXPECT_EQ(output.str().find("truncated"), std::string::npos) << output.str();
+}
+
 TEST_F(ScenarioTest, TouchesAndScreenChecks) {
     EXPECT_EQ(play("call demoOpen\n"
                    "expect-stack PROBE_WINDOW_TAG\n"

@@ -122,6 +122,13 @@ bool Host::receiveWire(const uint8_t* data, size_t len) {
     return true;
 }
 
+bool Host::endConnection() {
+    const bool whole = m_wireIn->decoder.finish();
+    if (!whole && m_wireIn->decoder.error().starts_with("truncated")) hostTrace("connection: " + m_wireIn->decoder.error());
+    m_wireIn->decoder = wire::FrameDecoder();
+    return whole;
+}
+
 void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
     call([&] { m_luaData.deliver(id, ZUDataTransStream(0, std::move(body))); });
 }
