@@ -105,6 +105,28 @@ TEST(Digest, Sha256KnownValues) {
               "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
 }
 
+TEST(Digest, SameBytesComparesWholeTexts) {
+    struct Case {
+        std::string_view a, b;
+        bool same;
+    };
+    const std::string zeros(2, '\0');
+    const Case cases[] = {
+        {"", "", true},
+        {"zu1$ab$cd", "zu1$ab$cd", true},
+        {"zu1$ab$cd", "Zu1$ab$cd", false},  // the first byte differs
+        {"zu1$ab$cd", "zu1$ab$ce", false},  // the last byte differs
+        {"zu1$ab$cd", "zu1$ab$c", false},
+        {"", "x", false},
+        {zeros, std::string_view("\0\1", 2), false},
+        {zeros, zeros, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameBytes(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameBytes(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
 TEST(Digest, SaltedDigestTellsTheSecretAndNothingMore) {
     const SaltedDigest d = SaltedDigest::of("pw");
     EXPECT_TRUE(d.matches("pw"));
