@@ -40,15 +40,27 @@ struct CheckFailed {
     std::string actual;
 };
 
+// A word of the script as an error message shows it: a long one is cut after 40 bytes (at the
+// start of a character) and marked "...", so that a bad 10 MB word gives a short message.
+std::string cut(std::string_view s) {
+    constexpr size_t kShown = 40;
+    if (s.size() <= kShown) return std::string(s);
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return std::string(s.substr(0, end)) + "...";
+}
+
 // One word of a line: bare text, optionally ending in a quoted text (`str:"a b"`, `name="x"`).
 struct Token {
     std::string bare;
     std::optional<std::string> quoted;
-    std::string shown() const { return quoted ? bare + driver::quote(*quoted) : bare; }
+    // The token as an error message shows it (cut when long).
+    std::string shown() const { return quoted ? cut(bare) + driver::quote(cut(*quoted)) : cut(bare); }
 };
 using Args = std::span<const Token>;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 
 // The escapes driver::quote writes, read back.
 char unescape(char c) {
@@ -83,7 +95,7 @@ std::vector<Token> tokenize(std::string_view line) {
                 }
             }
             ++i;
-            if (i < line.size() && !isBlank(line[i])) throw Malformed("text after the closing quote of " + t.bare + driver::quote(text));
+            if (i < line.size() && !isBlank(line[i])) throw Malformed("text after the closing quote of " + cut(t.bare) + driver::quote(cut(text)));
             t.quoted = std::move(text);
         }
         out.push_back(std::move(t));
@@ -132,7 +144,7 @@ T pick(const Token& t, std::initializer_list<std::pair<std::string_view, T>> cho
         names += names.empty() ? "" : "|";
         names += name;
     }
-    throw Malformed("expected " + names + ", got " + w);
+    throw Malformed("expected " + names + ", got " + cut(w));
 }
 
 double seconds(const Token& t) {
@@ -140,7 +152,7 @@ double seconds(const Token& t) {
     double v = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (w.empty() || ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v) || v < 0)
-        throw Malformed("bad number of seconds " + w);
+        throw Malformed("bad number of seconds " + cut(w));
     return v;
 }
 
@@ -383,7 +395,7 @@ int Scenario::Player::playLine(std::string_view line, int lineNo) {
         if (tokens.empty()) return kPassed;
         const std::string name = tokens[0].quoted ? tokens[0].shown() : tokens[0].bare;
         const auto cmd = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.name == name; });
-        if (cmd == std::end(kCommands)) throw Malformed("unknown command " + name + " (help lists them)");
+        if (cmd == std::end(kCommands)) throw Malformed("unknown command " + tokens[0].shown() + " (help lists them)");
         const Args args = Args(tokens).subspan(1);
         if (args.size() < cmd->minArgs || args.size() > cmd->maxArgs)
             throw Malformed("usage: " + std::string(cmd->name) + (cmd->usage.empty() ? "" : " ") + std::string(cmd->usage));
@@ -413,7 +425,7 @@ int64_t Scenario::Player::integer(const Token& t, int64_t lo, int64_t hi) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    if (v < lo || v > hi) throw Malformed(w + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+    if (v < lo || v > hi) throw Malformed(cut(w) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
     return v;
 }
 
@@ -421,10 +433,10 @@ int64_t Scenario::Player::term(std::string_view s) {
     if (isName(s)) {
         ensureStarted();  // names are defined as the modules load
         if (auto v = layer->names().value(std::string(s))) return *v;
-        throw Malformed("unknown constant " + std::string(s));
+        throw Malformed("unknown constant " + cut(s));
     }
     if (auto v = parseInteger(s)) return *v;
-    throw Malformed("bad number \"" + std::string(s) + "\"");
+    throw Malformed("bad number \"" + cut(s) + "\"");
 }
 
 BodyBuilder Scenario::Player::body(Args fields) {
@@ -452,7 +464,7 @@ void Scenario::Player::applyKeys(std::string_view what, const Key<T> (&keys)[N],
         if (key == std::end(keys)) {
             std::string known;
             for (const auto& k : keys) known += (known.empty() ? "" : ", ") + std::string(k.name);
-            throw Malformed("unknown key " + std::string(name) + " for " + std::string(what) + " (" + known + ")");
+            throw Malformed("unknown key " + cut(name) + " for " + std::string(what) + " (" + known + ")");
         }
         key->apply(*this, target, Token{t.bare.substr(eq + 1), t.quoted});
     }
@@ -556,7 +568,7 @@ void Scenario::Player::tick(Args a) {
     const double s = seconds(a[0]);
     if (s > Scheduler::kMaxStep) {
         std::ostringstream what;
-        what << "tick: at most " << Scheduler::kMaxStep << " seconds at a time, got " << word(a[0]);
+        what << "tick: at most " << Scheduler::kMaxStep << " seconds at a time, got " << cut(word(a[0]));
         throw Malformed(what.str());
     }
     host.scheduler().advance(s);
@@ -656,6 +668,9 @@ int Scenario::play(std::istream& in, Mode mode) {
     int lineNo = 0;
     std::string line;
     while (std::getline(in, line)) {
+        // A byte-order mark that an editor put before the first line is no part of it.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (lineNo == 0 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         const int status = m_player->playLine(line, ++lineNo);
         worst = std::max(worst, status);
         if (status != kPassed && mode == Mode::Script) return status;
