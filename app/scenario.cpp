@@ -227,6 +227,8 @@ struct Scenario::Player {
     static const Key<UnlockInfo> kUnlockKeys[];
     static const Key<LuaReCall> kRecallKeys[];
 
+    using Action = Scenario::Action;
+
     struct Field {
         std::string_view prefix;
         int64_t lo, hi;
@@ -259,7 +261,7 @@ struct Scenario::Player {
     void bag(Args a);
     void recall(Args a);
     void call(Args a);
-    void press(Args a) { touch("press " + word(a[0]), driver::press(host, word(a[0]))); }
+    void press(Args a);
     void select(Args a);
     void page(Args a);
     void type(Args a);
@@ -282,7 +284,31 @@ struct Scenario::Player {
     }
     std::string describe(const SentRequest& r) const { return driver::describeRequest(layer.get(), r); }
 
+    // Tells the observer, when there is one, what is about to happen.
+    void observe(Action action) {
+        if (observer) observer(action);
+    }
+    static Action action(Action::Kind kind) {
+        Action a;
+        a.kind = kind;
+        return a;
+    }
+    static Action touchAction(Action::Kind kind, const std::string& path, int index = 0, std::string text = {}) {
+        Action a = action(kind);
+        a.node = ZUFunction::getUiNodeByIdlist(path);
+        a.index = index;
+        a.text = std::move(text);
+        return a;
+    }
+    static Action deliveryAction(Action::Kind kind, uint32_t target, const std::vector<uint8_t>& bytes) {
+        Action a = action(kind);
+        a.target = target;
+        a.bytes = bytes;
+        return a;
+    }
+
     std::ostream& out;
+    std::function<void(const Action&)> observer;
     Host host;  // before the layer, which goes first
     std::unique_ptr<Layer> layer;
     bool started = false;
@@ -531,36 +557,56 @@ void Scenario::Player::recall(Args a) {
 void Scenario::Player::call(Args a) {
     const std::string& name = word(a[0]);
     if (!host.hasEntry(name)) throw CheckFailed{"call " + name, "no function " + name};
+    Action told = action(Action::Kind::Call);
+    told.name = name;
+    observe(std::move(told));
     host.callEntry(name);
+}
+
+void Scenario::Player::press(Args a) {
+    const std::string& path = word(a[0]);
+    observe(touchAction(Action::Kind::Press, path));
+    touch("press " + path, driver::press(host, path));
 }
 
 void Scenario::Player::select(Args a) {
     const std::string& path = word(a[0]);
-    touch("select " + path, driver::select(host, path, i32(a[1])));
+    const int index = i32(a[1]);
+    observe(touchAction(Action::Kind::Select, path, index));
+    touch("select " + path, driver::select(host, path, index));
 }
 
 void Scenario::Player::page(Args a) {
     const std::string& path = word(a[0]);
-    touch("page " + path, driver::page(host, path, i32(a[1])));
+    const int index = i32(a[1]);
+    observe(touchAction(Action::Kind::Page, path, index));
+    touch("page " + path, driver::page(host, path, index));
 }
 
 void Scenario::Player::type(Args a) {
     const std::string& path = word(a[0]);
-    touch("type " + path, driver::type(host, path, text(a[1])));
+    const std::string typed = text(a[1]);
+    observe(touchAction(Action::Kind::Type, path, 0, typed));
+    touch("type " + path, driver::type(host, path, typed));
 }
 
 void Scenario::Player::reply(Args a) {
     const auto type = u16(a[0]);
-    host.deliverReply(type, body(a.subspan(1)).bytes());
+    auto bytes = body(a.subspan(1)).bytes();
+    observe(deliveryAction(Action::Kind::Reply, type, bytes));
+    host.deliverReply(type, std::move(bytes));
 }
 
 void Scenario::Player::submsg(Args a) {
     const auto id = u32(a[0]);
-    host.deliverSubMessage(id, body(a.subspan(1)).bytes());
+    auto bytes = body(a.subspan(1)).bytes();
+    observe(deliveryAction(Action::Kind::SubMessage, id, bytes));
+    host.deliverSubMessage(id, std::move(bytes));
 }
 
 void Scenario::Player::wire(Args a) {
     const std::vector<uint8_t> bytes = hexBytes(a);
+    observe(deliveryAction(Action::Kind::Wire, 0, bytes));
     host.receiveWire(bytes.data(), bytes.size());  // a bad frame is traced by the host
 }
 
@@ -571,6 +617,9 @@ void Scenario::Player::tick(Args a) {
         what << "tick: at most " << Scheduler::kMaxStep << " seconds at a time, got " << cut(word(a[0]));
         throw Malformed(what.str());
     }
+    Action told = action(Action::Kind::Tick);
+    told.seconds = s;
+    observe(std::move(told));
     host.scheduler().advance(s);
 }
 
@@ -689,6 +738,7 @@ int Scenario::playText(const std::string& script, Mode mode) {
 Host& Scenario::host() { return m_player->host; }
 Layer& Scenario::layer() { return *m_player->layer; }
 bool Scenario::started() const { return m_player->started; }
+void Scenario::setActionObserver(std::function<void(const Action&)> observer) { m_player->observer = std::move(observer); }
 
 // ---- layerhost
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 Host* g_current = nullptr;
@@ -167,7 +168,15 @@ void Host::forgetLayer() {
     m_entries.clear();
 }
 
-void Host::traceFailure(const std::string& what) { hostTrace("layer error: " + what); }
+void Host::traceFailure(const std::string& what) { hostContained("layer error: " + what); }
+
+void hostContained(const std::string& line) {
+    hostTrace(line);
+#ifdef LAYER_ABORT_ON_CONTAINED
+    std::fprintf(stderr, "contained failure: %s\n", line.c_str());
+    std::abort();
+#endif
+}
 
 void hostTrace(const std::string& line) {
     Host* host = Host::current();

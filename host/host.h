@@ -200,3 +200,6 @@ private:
 
 // Writes a line to the current host's trace (nothing without a host).
 void hostTrace(const std::string& line);
+// What the host contains of layer code that threw: traced like hostTrace. A fuzzing build
+// (LAYER_ABORT_ON_CONTAINED) aborts there instead, so that the fuzzer counts it as a finding.
+void hostContained(const std::string& line);
