@@ -5,8 +5,9 @@
 #   cmake --preset fuzz-coverage && cmake --build --preset fuzz-coverage
 #   fuzz/coverage.sh SCREEN_CORPUS_DIR REPLY_CORPUS_DIR
 #
-# Either folder may be given as "-" to leave that fuzzer out. The merged profile and llvm-cov's
-# report per file are left in build/fuzz-coverage/coverage/.
+# Either folder may be given as "-" to leave that fuzzer out. JOBS (default 4) processes share
+# the inputs. The merged profile and llvm-cov's report per file are left in
+# build/fuzz-coverage/coverage/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz-coverage
@@ -18,8 +19,9 @@ objects=()
 run() {
   local fuzzer=$1 corpus=$2
   [ "$corpus" = "-" ] && return
-  LLVM_PROFILE_FILE="$out/$fuzzer-%p.profraw" ASAN_OPTIONS=detect_leaks=0 \
-    "$build/fuzz/$fuzzer" -runs=0 "$corpus" > "$out/$fuzzer.log" 2>&1
+  find "$corpus" -type f -print0 |
+    LLVM_PROFILE_FILE="$out/$fuzzer-%p.profraw" ASAN_OPTIONS=detect_leaks=0 \
+      xargs -0 -P "${JOBS:-4}" -n 100 "$build/fuzz/$fuzzer" -runs=1 >> "$out/$fuzzer.log" 2>&1
   objects+=("$build/fuzz/$fuzzer")
 }
 run screen_fuzzer "$1"

@@ -1,5 +1,6 @@
 #include "fuzz/screen_world.h"
 
+#include "host/game/battle_manager.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -31,9 +32,11 @@ struct MapChoice {
 constexpr MapChoice kMaps[4] = {
     {MAPTYPE_BATTLE_DISABLE, 1001, false},     // a town
     {MAPTYPE_BATTLE_DISABLE, 1080455, false},  // the prison
-    {0, 2001, true},                           // a battle field
+    {0, 2001, true},                           // a battle field, in a battle
     {MAPTYPE_COPYMAP, 3001, false},            // an instance
 };
+constexpr int kBattleMap = 2;
+constexpr int kBattleViewTag = 2018;  // the battle view on the UI root, as the host hangs it
 constexpr int kLevels[4] = {1, 20, 30, 60};
 constexpr int kVip = 6;
 constexpr int kFirstIcon = 6000;  // the main-screen icon of unlock type t is kFirstIcon + t
@@ -77,6 +80,19 @@ void prepare(Host& host, const Start& start) {
     host.mapInfo().setMapID(m.id);
     host.mapInfo().setIsPvpMap(m.pvp);
     MapLayer& map = host.mapLayerState();
+    if (start.map == kBattleMap) {
+        // The host's battle view, with the battle screen's own nodes (its screen 2020 holding
+        // 2013, and the attack control 2011), as it stands during a battle.
+        auto battle = NewBattleManager::node();
+        battle->setContentSize({480, 320});
+        auto screen = ZUNode::node();
+        screen->addChild(ZUNode::node(), 0, 2013);
+        battle->addChild(screen, 0, 2020);
+        battle->addChild(ZUNode::node(), 0, 2011);
+        host.runningScene()->getUINode()->addChild(battle, 0, kBattleViewTag);
+        map.setNewBattleManager(battle);
+        hero.setBatter(true);
+    }
     auto open = [&](int64_t type) {
         const auto t = static_cast<uint32_t>(type);
         map.setUnlocked(t, true);

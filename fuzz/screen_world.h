@@ -47,7 +47,7 @@ struct Start {
     int version = 400;   // bit 0: 400 (the module list koducfg_res1.ini) or 300 (koducfg_res2.ini)
     int level = 30;      // bits 1-2: 1, 20, 30 or 60
     int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese)
-    int map = 0;         // bits 4-5: a town, the prison, a battle field or an instance
+    int map = 0;         // bits 4-5: a town, the prison, a battle field (the battle view up) or an instance
     int vip = 0;         // bit 6: 0 or 6
     static Start fromByte(uint8_t b);
     uint8_t toByte() const;

@@ -44,6 +44,14 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
         EXPECT_FALSE(host.entryNames().empty());
         EXPECT_FALSE(replyTargets(host, *Layer::current()).empty());
     }
+    // On the battle field (map 2) the host's battle view stands on the UI root.
+    {
+        World battle(Start::fromByte(0x22));
+        ASSERT_TRUE(battle.host().mapLayerState().getNewBattleManager());
+        EXPECT_EQ(ZUFunction::getUiNodeByIdlist("2018"), battle.host().mapLayerState().getNewBattleManager());
+        World town(Start::fromByte(0x02));
+        EXPECT_FALSE(town.host().mapLayerState().getNewBattleManager());
+    }
     const Start s = Start::fromByte(0x7E);
     EXPECT_EQ(s.version, 400);
     EXPECT_EQ(s.level, 60);
