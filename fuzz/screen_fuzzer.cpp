@@ -32,6 +32,7 @@ void writeWindowsSeen() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool census = [] {
         if (!std::getenv("SCREEN_FUZZER_WINDOWS")) return false;
+        windowsSeen();  // made before the exit handler is set, so it is still there when that runs
         std::atexit(writeWindowsSeen);
         return true;
     }();

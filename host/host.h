@@ -142,7 +142,8 @@ public:
     // Bytes from the connection, in wire frames. False (and traced) on a malformed frame.
     bool receiveWire(const uint8_t* data, size_t len);
     // The connection ends (the sender's stop, the end of a scenario): a frame cut off at the end
-    // is reported, false and traced ("truncated frame"). The next bytes start a new connection.
+    // is reported, false and traced ("truncated frame"); false too when a bad frame had already
+    // failed the connection (traced then). The next bytes start a new connection.
     bool endConnection();
     // A sub-message as the host would post it.
     void deliverSubMessage(uint32_t id, std::vector<uint8_t> body);
