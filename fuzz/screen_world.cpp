@@ -390,8 +390,9 @@ void World::act(Input& in) {
         }
         case Op::Clock: {
             const int64_t unit = kClockUnitMicros[(op >> kClockUnitShift) & 3];
-            const int64_t count = in.u8() + 1;
-            host.scheduler().advance(static_cast<double>(unit * count) / 1e6);
+            const int64_t step = std::min<int64_t>(unit * (in.u8() + 1), m_clockLeft);
+            m_clockLeft -= step;
+            if (step > 0) host.scheduler().advance(static_cast<double>(step) / 1e6);
             return;
         }
         case Op::Wire: {

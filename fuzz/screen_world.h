@@ -19,7 +19,8 @@
 //   4 reply       reply target index, body
 //   5 sub-message id index, body
 //   6 clock       count (1 byte): the clock moves count + 1 units; op bits 3-4 give the unit
-//                 (a frame, 1 ms, 100 ms, 1 s)
+//                 (a frame, 1 ms, 100 ms, 1 s); a run's clock moves an hour at most in all, so
+//                 that no input runs the frame timers for minutes
 //   7 wire        bytes from the connection; bit 3 set: the connection then ends
 //
 // An index is one byte, or two (little-endian) while its table is longer than 256; it wraps
@@ -64,6 +65,7 @@ inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
 inline constexpr uint8_t kOpEndConnection = 8;  // wire: the connection ends after the bytes
 inline constexpr int kClockUnitShift = 3;
 inline constexpr int64_t kClockUnitMicros[4] = {16667, 1000, 100000, 1000000};  // unit 0 is a frame
+inline constexpr int64_t kClockBudgetMicros = 3600 * int64_t{1000000};
 
 // ---- the live tables
 
@@ -141,6 +143,7 @@ public:
 private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Layer> m_layer;
+    int64_t m_clockLeft = kClockBudgetMicros;
 };
 
 // Tags of every window (and window-kind node) on screen now: what the fuzzer has opened.

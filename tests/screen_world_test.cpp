@@ -95,6 +95,13 @@ TEST(ScreenWorld, ActionsPickFromTheLiveTablesAndWrap) {
     Input tick(clock, sizeof clock);
     world.act(tick);
     EXPECT_DOUBLE_EQ(host.scheduler().now(), before + 3);
+    // A run's clock moves an hour at most: fifteen steps of 256 s reach it, and then it stays.
+    const uint8_t long_steps[] = {0x1E, 0xFF};
+    for (int i = 0; i < 16; ++i) {
+        Input step(long_steps, sizeof long_steps);
+        world.act(step);
+    }
+    EXPECT_DOUBLE_EQ(host.scheduler().now(), before + 3600);
 
     // An action whose input has run out reads zeros: op 0 calls the first function by name.
     Input none(nullptr, 0);
