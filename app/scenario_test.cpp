@@ -233,6 +233,34 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
     expectReports("version 400\n# comment\n\n", cases, Scenario::kMalformed);
 }
 
+TEST_F(ScenarioTest, AMalformedLineEchoesALongWordCut) {
+    const std::string huge(1'000'000, '9');
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const LineReport cases[] = {
+        {"reply 4002 u16:" + huge, "bad number \"" + std::string(40, '9') + "...\"\n"},
+        {"reply 4002 q" + huge, "bad field q" + std::string(39, '9') + "... (u8:V"},
+        {huge, "unknown command " + std::string(40, '9') + "... (help lists them)"},
+        {"tick " + huge + "0", "bad number of seconds " + std::string(40, '9') + "...\n"},
+        {"tick 1" + std::string(300, '0'), "tick: at most 86400 seconds at a time, got 1" + std::string(39, '0') + "...\n"},
+        // A cut never splits a character: "fr" and 13 three-byte characters are 41 bytes.
+        {"fr" + repeat("\xE5\xAD\x97", 13), "unknown command fr" + repeat("\xE5\xAD\x97", 12) + "... (help"},
+    };
+    expectReports("version 400\n", cases, Scenario::kMalformed);
+    EXPECT_LT(output.str().size(), 2000u);
+}
+
+TEST_F(ScenarioTest, AByteOrderMarkAtTheStartIsSkipped) {
+    EXPECT_EQ(play("\xEF\xBB\xBFversion 400\nexpect-stack\n"), Scenario::kPassed) << output.str();
+    EXPECT_EQ(play("\xEF\xBB\xBF# a comment first\nexpect-stack\n"), Scenario::kPassed) << output.str();
+    // Only at the very start: elsewhere it is part of the word.
+    EXPECT_EQ(play("version 400\n\xEF\xBB\xBF" "expect-stack\n"), Scenario::kMalformed) << output.str();
+    EXPECT_NE(output.str().find("line 2: unknown command \xEF\xBB\xBF" "expect-stack"), std::string::npos) << output.str();
+}
+
 TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
     // _MSG_PROBE_ECHO u16:7 u32:-5 str:"w" as one wire frame: length 2+2+4+3 = 11.
     EXPECT_EQ(play("reply _MSG_PROBE_ECHO u16:PROBE_ACTION_HELLO u32:-2 str:\"a b\\nc\"\n"
@@ -249,6 +277,14 @@ TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
               Scenario::kFailed);
     EXPECT_NE(output.str().find("line 3: expected message \"1 1 x\" / actual no message shown"), std::string::npos)
         << output.str();
+}
+
+TEST_F(ScenarioTest, AFrameCutOffAtTheEndOfAScenarioIsReported) {
+    EXPECT_EQ(play("wire 0b000000 a20f 07\n"), Scenario::kPassed) << output.str();
+    EXPECT_NE(output.str().find("trace: connection: truncated frame: 7 bytes left at the end\n"), std::string::npos)
+        << output.str();
+    EXPECT_EQ(play("wire 0b000000 a20f 0700 fbffffff 0100 77\n"), Scenario::kPassed) << output.str();
+    EXPECT_EQ(output.str().find("truncated"), std::string::npos) << output.str();
 }
 
 TEST_F(ScenarioTest, TouchesAndScreenChecks) {
@@ -490,6 +526,22 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
     const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
     EXPECT_EQ(fail.status, 1) << fail.output;
     EXPECT_NE(fail.output.find("expected sent: 4242 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
+}
+
+TEST(ScenarioClock, ADayIsTheLongestTickAndALongerOneIsAMalformedLine) {
+    // After the demo the main screen's timers run; a day of them ends, a longer step is refused.
+    std::ifstream file(std::string(LAYER_DEFAULT_RESOURCES) + "/scenarios/demo.scn");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string demo = read.str();
+    const auto lines = std::count(demo.begin(), demo.end(), '\n');
+    std::ostringstream out;
+    Scenario s(out, LAYER_DEFAULT_RESOURCES);
+    EXPECT_EQ(s.playText(demo + "tick 86400\ntick 1e300\nexpect-none-sent\n"), Scenario::kMalformed);
+    EXPECT_NE(out.str().find("line " + std::to_string(lines + 2) + ": tick: at most 86400 seconds at a time, got 1e300"),
+              std::string::npos)
+        << out.str();
+    EXPECT_GE(s.host().scheduler().now(), 86400.0);
 }
 
 TEST(Layerhost, BadUsageIsStatusTwo) {
