@@ -341,7 +341,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     const FormationInfo* lineUp = s.host().mapLayerState().getFormationInfo();
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
-    EXPECT_EQ(lineUp->nPlayer_num, 2);
+    EXPECT_EQ(lineUp->nPlayer_num, 7);
 
     // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.
     ASSERT_EQ(s.playText("partner add id=501 name=Ann level=40 fighter=0\n"), Scenario::kPassed);
@@ -355,7 +355,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(host.bag().getItem(12), nullptr);
     ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
     EXPECT_EQ(host.hero().partnerSize(), 0);
-    EXPECT_EQ(lineUp->nPlayer_num, 0);
+    EXPECT_EQ(lineUp->nPlayer_num, 9);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

@@ -81,6 +81,28 @@ constexpr Field<R4> kAdditionFields[] = {
     {"addition_param_4", &R4::addition_param_4},
 };
 
+using R5 = MagicTypeRecord;
+constexpr Field<R5> kMagicTypeFields[] = {
+    {"id", &R5::id},
+    {"position", &R5::position},
+    {"type", &R5::type},
+    {"use_mp", &R5::use_mp},
+    {"cool_down", &R5::cool_down},
+    {"costTime", &R5::costTime},
+    {"level", &R5::level},
+    {"name", &R5::name},
+    {"description", &R5::description},
+    {"faction_photo", &R5::faction_photo},
+};
+
+using R6 = MagicStudyRecord;
+constexpr Field<R6> kMagicStudyFields[] = {
+    {"id", &R6::id},
+    {"money", &R6::money},
+    {"godexp", &R6::godexp},
+    {"need_level", &R6::need_level},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -175,7 +197,7 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition"};
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "magic_type", "magic_study"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -196,6 +218,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R3>(m_tallies, kTallyFields, file, rows, read);
     } else if (name == "equip_addition") {
         ok = readTable<R4>(m_additions, kAdditionFields, file, rows, read);
+    } else if (name == "magic_type") {
+        ok = readTable<R5>(m_magicTypes, kMagicTypeFields, file, rows, read);
+    } else if (name == "magic_study") {
+        ok = readTable<R6>(m_magicStudies, kMagicStudyFields, file, rows, read);
     } else {
         return false;
     }

@@ -43,3 +43,10 @@ inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little mone
 inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots
 // quests (posted by the quest hub itself, from _MSG_ACTQUEST 38)
 inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the main-quest guide record
+// skills: the skill page's replies (_MSG_MAGICINFO)
+inline constexpr uint32_t LuaData_MSG_MAGICS_QUERY = 703;   // one owner's skills (stMagicInfo1)
+inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 owner, u8 n, n x (u32 type, u8 level)
+// skills: the formation's army-skill texts and the main character's skill list
+inline constexpr uint32_t LuaData_USERINFO_REPLACE_SKILL = 705;  // three strings: front, middle, rear
+inline constexpr uint32_t LuaData_USERINFO_ALL_SKILL = 706;      // u8 n, n x (u32 id, u32 photo, str, str)
+inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current skill: u32 id, u32 photo, str, str
