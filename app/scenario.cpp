@@ -331,6 +331,10 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"battle",     [](Player& p, Hero& h, const Token& v) { h.setBatter(p.flag(v)); }},
     {"money",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwMoney = p.u32(v); }},
     {"emoney",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwEMoney = p.u32(v); }},
+    {"merit",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
+    {"lookface",   [](Player& p, Hero& h, const Token& v) { h.setLookFace(p.u32(v)); }},
+    {"horse",      [](Player& p, Hero& h, const Token& v) { h.setHorsePhotoId(p.u32(v)); }},
+    {"weapon",     [](Player& p, Hero& h, const Token& v) { h.setSuperWeaponId(p.u32(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {

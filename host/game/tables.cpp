@@ -103,6 +103,24 @@ constexpr Field<R6> kMagicStudyFields[] = {
     {"need_level", &R6::need_level},
 };
 
+using R7 = MountsAttrRangeRecord;
+constexpr Field<R7> kMountRangeFields[] = {
+    {"id", &R7::id},
+    {"green_min", &R7::green_min},
+    {"blue_min", &R7::blue_min},
+    {"purple_min", &R7::purple_min},
+    {"yellow_min", &R7::yellow_min},
+};
+
+using R8 = SuitRecord;
+constexpr Field<R8> kSuitFields[] = {
+    {"id", &R8::id},
+    {"itemtype1", &R8::itemtype1}, {"itemtype2", &R8::itemtype2}, {"itemtype3", &R8::itemtype3},
+    {"itemtype4", &R8::itemtype4}, {"itemtype5", &R8::itemtype5}, {"itemtype6", &R8::itemtype6},
+    {"attr2", &R8::attr2}, {"attr3", &R8::attr3}, {"attr4", &R8::attr4}, {"attr5", &R8::attr5}, {"attr6", &R8::attr6},
+    {"data2", &R8::data2}, {"data3", &R8::data3}, {"data4", &R8::data4}, {"data5", &R8::data5}, {"data6", &R8::data6},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -197,7 +215,8 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "magic_type", "magic_study"};
+constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally", "equip_addition",
+                                       "magic_type",  "magic_study",    "mount_attr_range", "suit"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -222,6 +241,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R5>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R6>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "mount_attr_range") {
+        ok = readTable<R7>(m_mountRanges, kMountRangeFields, file, rows, read);
+    } else if (name == "suit") {
+        ok = readTable<R8>(m_suits, kSuitFields, file, rows, read);
     } else {
         return false;
     }
