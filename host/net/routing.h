@@ -50,3 +50,7 @@ inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 o
 inline constexpr uint32_t LuaData_USERINFO_REPLACE_SKILL = 705;  // three strings: front, middle, rear
 inline constexpr uint32_t LuaData_USERINFO_ALL_SKILL = 706;      // u8 n, n x (u32 id, u32 photo, str, str)
 inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current skill: u32 id, u32 photo, str, str
+// mounts: the mount skill list (stMagicInfo) and its changes, on _MSG_MAGICINFO
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels

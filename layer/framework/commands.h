@@ -137,6 +137,9 @@
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
+    X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* puts an item on: id, u8 position, u16 0, u32 owner */        \
+    X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes an item off: id, u8 position, u16 place, u32 owner */ \
+    X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \

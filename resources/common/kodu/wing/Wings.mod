@@ -1,0 +1,1 @@
+-- Wings: recWinsInfo, the one handler of _MSG_MATERIALMADE replies
