@@ -227,12 +227,13 @@ NodePtr MountEquipmentPage::createBagFrame(double width, double height, int page
         auto slot = slotButton(46);
         slot->setPosition(SX(3 + ((j - 1) % 4) * kBagStep), SY(height - 49 - ((j - 1) / 4) * kBagStep));
         if (n <= static_cast<int>(m_BagInfo.size())) {
-            const BagItem* item = bagItem(m_BagInfo[static_cast<size_t>(n - 1)]);
-            if (!item || !setTitleImageIfPresent(*slot, "item/" + std::to_string(item->getIconID()) + ".jpg"))
-                setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);
-            if (item)
+            if (const BagItem* item = bagItem(m_BagInfo[static_cast<size_t>(n - 1)])) {
+                setTitleImageIfPresent(*slot, "item/" + std::to_string(item->getIconID()) + ".jpg");
                 if (NodePtr effect = newQualityEffect(mountEquipQuality(item->getIdType()), *slot))
                     slot->addChild(effect, 0, kEffectTag);
+            } else {
+                setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);  // the piece has gone
+            }
             slot->luaSetSelectorOnClicked([](int tag) {
                 if (auto* m = module()) m->onClickBagItem(tag);
             });
