@@ -26,7 +26,7 @@ protected:
         host.text().set("str30341", "Buy for %d: %d tablets?");
         host.text().set("str30342", "%d ingots needed");
         host.text().set("str30291", "Opens at step %d level %d");
-        itemRecord(kCommandTabletType, "Tablet");
+        itemRecord(3901000031u, "Tablet");
         itemRecord(3901000099u, "Horn");
     }
     MountAdvancePage& advance() { return *layerModule<MountAdvancePage>(); }
@@ -49,7 +49,7 @@ protected:
         host.bag().addItem(b);
     }
     void tick02(int ticks) {
-        for (int i = 0; i < ticks; ++i) tick(MountAdvancePage::kProgressTick);
+        for (int i = 0; i < ticks; ++i) tick(0.02);
     }
     std::string question() const { return text("888889"); }
     double fillWidth() const {
@@ -65,7 +65,7 @@ TEST_F(AdvancePageTest, TheFirstSelectionAsksTheRecordAndTheRecordFillsThePage) 
     EXPECT_EQ(bytesSent(0), (Bytes{113, 0, 0, 0, 0, 0}));
     EXPECT_EQ(text(right("25")), "0 / 0") << "before the record";
     material(advanceBody({.level = 45, .force = 777}));
-    tick(MountAdvancePage::kProgressTick);
+    tick(0.02);
     EXPECT_EQ(text(panel("31")), "3-5");
     EXPECT_EQ(node(panel("30"))->getChildrenCount(), 3u);
     EXPECT_EQ(text(right("25")), "30 / 120");
@@ -87,13 +87,13 @@ TEST_F(AdvancePageTest, TheAdvanceButtonChecksMeritBeforeMaterialAndAsksOnceForT
     };
     const Bytes advanceOnce = {114, 0, 0, 0, 0, 0, 0}, buying = {114, 0, 0, 0, 0, 0, 1};
     const Case cases[] = {
-        {"merit and tablets short", 10, kCommandTabletType, 0, 100, true, {"str30287"}, "", {}},
+        {"merit and tablets short", 10, 3901000031u, 0, 100, true, {"str30287"}, "", {}},
         {"another material short", 100, 3901000099u, 0, 100, true, {"str30286"}, "", {}},
         {"another material short, box unticked", 100, 3901000099u, 0, 100, false, {"str30286"}, "", {}},
-        {"tablets short, box unticked", 100, kCommandTabletType, 0, 100, false, {"str30350"}, "", {}},
-        {"tablets short by 3, first time", 100, kCommandTabletType, 0, 100, true, {}, "Buy for 30: 3 tablets?", {}},
-        {"all there", 100, kCommandTabletType, 3, 0, false, {}, "", advanceOnce},
-        {"merit exactly the need", 50, kCommandTabletType, 5, 0, false, {}, "", advanceOnce},
+        {"tablets short, box unticked", 100, 3901000031u, 0, 100, false, {"str30350"}, "", {}},
+        {"tablets short by 3, first time", 100, 3901000031u, 0, 100, true, {}, "Buy for 30: 3 tablets?", {}},
+        {"all there", 100, 3901000031u, 3, 0, false, {}, "", advanceOnce},
+        {"merit exactly the need", 50, 3901000031u, 5, 0, false, {}, "", advanceOnce},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +247,7 @@ TEST_F(AdvancePageTest, TheCountDownShowsDaysAndHoursOfTheValidity) {
 
 TEST_F(AdvancePageTest, CostLinesShowTheNeedAndTheCountHeld) {
     hero().heroInfo().dwBattleHonor = 10;
-    have(kCommandTabletType, 2);
+    have(3901000031u, 2);
     show({.merit = 50, .pieces = 3});
     EXPECT_EQ(text(right("101")), "*0" + L("str30238") + " *250  ");
     EXPECT_EQ(text(right("102")), "*0Tablet *22/3");

@@ -124,8 +124,8 @@ TEST_F(EquipmentPageTest, TheWornSlotsShowTheirPiecesAndOnlyFilledSlotsTakeTouch
     EXPECT_TRUE(node(slot2 + "-8899")) << "the blue effect";
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node(slot1))->hasClickHandler());
     press(slot2);
-    EXPECT_TRUE(node(tip(kWornTipTag)));
-    EXPECT_TRUE(buttonTitles(kWornTipTag).empty());
+    EXPECT_TRUE(node(tip(115567)));
+    EXPECT_TRUE(buttonTitles(115567).empty());
     // The piece goes: the slot keeps its handler, which removes the open tip and shows none.
     host.bag().removeItem(5);
     press(slot2);
@@ -150,10 +150,10 @@ TEST_F(EquipmentPageTest, TheWornTipOffersWashAndTransferOnlyFromBlueUp) {
         wornPiece(2, piece(4, 0, 20, c.wornQuality));
         show();
         press(bagSlot(1));
-        EXPECT_EQ(buttonTitles(kBagTipTag), (Strings{L("str30298"), L("str30299")}));
-        EXPECT_EQ(buttonTitles(kWornTipTag), c.offers ? (Strings{L("str30314"), L("str30313")}) : Strings{});
-        EXPECT_EQ(tipShows(kWornTipTag, L("str30317")), !c.offers) << "the hint line";
-        EXPECT_TRUE(tipShows(kWornTipTag, "Worn 2" + L("str30315")));
+        EXPECT_EQ(buttonTitles(115566), (Strings{L("str30298"), L("str30299")}));
+        EXPECT_EQ(buttonTitles(115567), c.offers ? (Strings{L("str30314"), L("str30313")}) : Strings{});
+        EXPECT_EQ(tipShows(115567, L("str30317")), !c.offers) << "the hint line";
+        EXPECT_TRUE(tipShows(115567, "Worn 2" + L("str30315")));
         EXPECT_EQ(equipment().m_CurEquipId, 2u);
         run([] { removeWindowCtrlByTag(11011); });
     }
@@ -163,11 +163,11 @@ TEST_F(EquipmentPageTest, ABagPieceWithoutAWornOneShowsItsTipAlone) {
     bagPiece(1, piece(5, 0, 30, 3), lines(2));
     show();
     press(bagSlot(1));
-    EXPECT_TRUE(node(tip(kBagTipTag)));
-    EXPECT_FALSE(node(tip(kWornTipTag)));
-    EXPECT_EQ(node(tip(kBagTipTag))->getContentSize().height, 235.0 + 28 - 100);
-    EXPECT_TRUE(tipShows(kBagTipTag, "Piece 1"));
-    EXPECT_TRUE(tipShows(kBagTipTag, L("str30316") + "2-10"));
+    EXPECT_TRUE(node(tip(115566)));
+    EXPECT_FALSE(node(tip(115567)));
+    EXPECT_EQ(node(tip(115566))->getContentSize().height, 235.0 + 28 - 100);
+    EXPECT_TRUE(tipShows(115566, "Piece 1"));
+    EXPECT_TRUE(tipShows(115566, L("str30316") + "2-10"));
 }
 
 TEST_F(EquipmentPageTest, A806PieceWithSixLinesCannotBeWashedButCanBeTransferred) {
@@ -179,12 +179,12 @@ TEST_F(EquipmentPageTest, A806PieceWithSixLinesCannotBeWashedButCanBeTransferred
         wornPiece(2, piece(4, 0, 20, 4));
         show();
         press(bagSlot(1));
-        press(tip(kWornTipTag) + "-2");  // wash
+        press(tip(115567) + "-2");  // wash
         if (n == 6) {
             EXPECT_EQ(messages(), Strings{"Piece 1 cannot be washed"});
             EXPECT_TRUE(sent().empty());
             press(bagSlot(1));
-            press(tip(kWornTipTag) + "-1");  // transfer
+            press(tip(115567) + "-1");  // transfer
             ASSERT_EQ(sent().size(), 1u);
             EXPECT_EQ(bytesSent(0), (Bytes{120, 0, 2, 0, 0, 0}));
         } else {
@@ -203,7 +203,7 @@ TEST_F(EquipmentPageTest, PutOnSendsTheSlotsPosition) {
     bagPiece(31, 2530010214u);
     show();
     press(bagSlot(1));
-    press(tip(kBagTipTag) + "-1");
+    press(tip(115566) + "-1");
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 1009);
     Bytes want = {5, 0};
@@ -219,13 +219,13 @@ TEST_F(EquipmentPageTest, APreciousPieceAsksBeforeItIsSold) {
     bagPiece(2, piece(2, 0, 11, 3), {}, 1);
     show();
     press(bagSlot(1));
-    press(tip(kBagTipTag) + "-2");
+    press(tip(115566) + "-2");
     EXPECT_EQ(text("788889"), "Sell the precious Piece 1?");
     EXPECT_TRUE(sent().empty());
     press("788889-0");
     EXPECT_FALSE(node("788889"));
-    EXPECT_TRUE(node(tip(kBagTipTag))) << "the tip stays";
-    press(tip(kBagTipTag) + "-2");
+    EXPECT_TRUE(node(tip(115566))) << "the tip stays";
+    press(tip(115566) + "-2");
     press("788889-1");
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 1033);
@@ -236,7 +236,7 @@ TEST_F(EquipmentPageTest, APreciousPieceAsksBeforeItIsSold) {
     EXPECT_EQ(equipment().m_BagInfo, std::vector<uint32_t>{2});
     takeSent();
     press(bagSlot(1));
-    press(tip(kBagTipTag) + "-2");
+    press(tip(115566) + "-2");
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(bytesSent(0), (Bytes{2, 0, 2, 0, 0, 0, 1, 0, 0, 0}));
 }
@@ -310,7 +310,7 @@ TEST_F(EquipmentPageTest, TheSuitBlockCountsTheWornMembers) {
     show();
     run([&] { equipment().onClickEquipItem(7); });
     NodePtr block;
-    for (const NodePtr& child : node(tip(kWornTipTag))->getChildren())
+    for (const NodePtr& child : node(tip(115567))->getChildren())
         if (child->kind() == NodeKind::Node) block = child;
     ASSERT_TRUE(block);
     std::vector<std::pair<std::string, ZUColor>> shown;
@@ -320,7 +320,7 @@ TEST_F(EquipmentPageTest, TheSuitBlockCountsTheWornMembers) {
         {L("str30300") + " (2/6)", color_yellow}, {"Worn 1", color_yellow}, {"Worn 2", color_yellow},
         {"Third", color_gray},                    {"2 pieces: Atk+15", color_yellow}, {"4 pieces: Def+30", color_gray}};
     EXPECT_EQ(shown, want);
-    EXPECT_EQ(node(tip(kWornTipTag))->getContentSize().height, 235.0) << "a suit piece keeps the full height";
+    EXPECT_EQ(node(tip(115567))->getContentSize().height, 235.0) << "a suit piece keeps the full height";
 }
 
 TEST_F(EquipmentPageTest, TheRefreshIsHarmlessWhileTheWindowIsClosed) {
@@ -372,7 +372,7 @@ TEST_F(EquipmentPageAlone, WithoutTheWashWindowTheEquipmentPagesBodyStands) {
     auto* page = layerModule<MountEquipmentPage>();
     page->m_CurBagItemId = 5;
     page->m_CurEquipId = 6;
-    host.call([&] { l->function<void()>(kSaleWndReleaseSlot)(); });
+    host.call([&] { l->function<void()>("Mounts3.saleWndreleaseControl")(); });
     EXPECT_EQ(page->m_CurBagItemId, 0u);
     EXPECT_EQ(page->m_CurEquipId, 0u);
 }

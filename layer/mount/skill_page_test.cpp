@@ -42,7 +42,7 @@ protected:
         if (n == 0) return;
         BagItem b;
         b.id = 900;
-        b.idType = kTalentPillType;
+        b.idType = 3901000032u;
         b.amount = n;
         host.bag().addItem(b);
     }

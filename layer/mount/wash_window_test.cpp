@@ -56,7 +56,7 @@ protected:
     void tablets(uint32_t n) {
         BagItem b;
         b.id = 600;
-        b.idType = kCommandTabletType;
+        b.idType = 3901000031u;
         b.amount = n;
         host.bag().addItem(b);
     }
