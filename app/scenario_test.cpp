@@ -222,7 +222,7 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
         {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
-                       "crystals, firsthunt, firsteatfast)"},
+                       "crystals, firsthunt, firsteatfast, merit, lookface, horse, weapon)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -380,7 +380,7 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
 
 TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     Scenario s(output, m_dir.string());
-    ASSERT_EQ(s.playText("hero money=120000 emoney=35\n"
+    ASSERT_EQ(s.playText("hero money=120000 emoney=35 merit=900 lookface=1001 horse=7 weapon=12\n"
                          "bag add id=11 type=100010105 owner=1 position=1 level=28 star=2\n"
                          "partner add id=501 name=Ann level=40 fighter=1 place=3\n"
                          "partner add id=502 level=41 fighter=1\n"
@@ -390,6 +390,10 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     Host& host = s.host();
     EXPECT_EQ(host.hero().getMoney(), 120000u);
     EXPECT_EQ(host.hero().getEmoney(), 35u);
+    EXPECT_EQ(host.hero().getHeroInfo()->dwBattleHonor, 900u);
+    EXPECT_EQ(host.hero().getLookFace(), 1001u);
+    EXPECT_EQ(host.hero().getHorsePhotoId(), 7u);
+    EXPECT_EQ(host.hero().getSuperWeaponId(), 12u);
     const BagItem* sword = host.bag().getItem(11);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->getusUpLev(), 28);
@@ -401,7 +405,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     const FormationInfo* lineUp = s.host().mapLayerState().getFormationInfo();
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
-    EXPECT_EQ(lineUp->nPlayer_num, 2);
+    EXPECT_EQ(lineUp->nPlayer_num, 7);
 
     // Fate grids: their data words and icon, the temporary bag's list, the hero's crystals and flags.
     ASSERT_EQ(s.playText("bag add id=21 type=1800100007 place=500 icon=77 data1=30 data2=4\nbag tmp 21\n"
@@ -431,7 +435,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(host.bag().getItem(12), nullptr);
     ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
     EXPECT_EQ(host.hero().partnerSize(), 0);
-    EXPECT_EQ(lineUp->nPlayer_num, 0);
+    EXPECT_EQ(lineUp->nPlayer_num, 9);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

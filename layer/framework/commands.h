@@ -101,6 +101,7 @@
 
 #define COMMANDS_SUB_ACTIONS(X)                                                                  \
     X(USERINFO_SEVEN_GIFT, 94, _MSG_USERINFO)                                                    \
+    X(USERINFO_FORMATION, 38, _MSG_USERINFO) /* request: u32 role id, u8 place 1-9 (0 rests) */  \
     X(USERINFO_GUIDE_BEGIN, 79, _MSG_USERINFO) /* reply: guide begin; request: a guide's end */  \
     X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
     X(USERINFO_EVERYAWARD_UPDATA_GIFT, 105, _MSG_USERINFO) /* 8-bit kind follows */              \
@@ -140,6 +141,7 @@
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
+    X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \
