@@ -390,7 +390,10 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
     {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
     {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
-    {"honour",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
+    {"merit",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
+    {"lookface",   [](Player& p, Hero& h, const Token& v) { h.setLookFace(p.u32(v)); }},
+    {"horse",      [](Player& p, Hero& h, const Token& v) { h.setHorsePhotoId(p.u32(v)); }},
+    {"weapon",     [](Player& p, Hero& h, const Token& v) { h.setSuperWeaponId(p.u32(v)); }},
     {"look",       [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwLookFace = p.u32(v); }},
     {"insight",    [](Player& p, Hero& h, const Token& v) { h.setExperience(p.u32(v)); }},
 };

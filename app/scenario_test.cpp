@@ -222,7 +222,7 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
         {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
-                       "crystals, firsthunt, firsteatfast, honour, look, insight)"},
+                       "crystals, firsthunt, firsteatfast, merit, lookface, horse, weapon, look, insight)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -416,7 +416,7 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
 
 TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     Scenario s(output, m_dir.string());
-    ASSERT_EQ(s.playText("hero money=120000 emoney=35 honour=40 look=2001 insight=300\n"
+    ASSERT_EQ(s.playText("hero money=120000 emoney=35 merit=40 lookface=1001 horse=7 weapon=12 look=2001 insight=300\n"
                          "bag add id=11 type=100010105 owner=1 position=1 level=28 star=2\n"
                          "partner add id=501 name=Ann level=40 fighter=1 place=3\n"
                          "partner add id=502 level=41 fighter=1 speed=9 rows=23 look=2002 face=20002\n"
@@ -426,6 +426,9 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     Host& host = s.host();
     EXPECT_EQ(host.hero().getMoney(), 120000u);
     EXPECT_EQ(host.hero().getEmoney(), 35u);
+    EXPECT_EQ(host.hero().getLookFace(), 1001u);
+    EXPECT_EQ(host.hero().getHorsePhotoId(), 7u);
+    EXPECT_EQ(host.hero().getSuperWeaponId(), 12u);
     const BagItem* sword = host.bag().getItem(11);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->getusUpLev(), 28);

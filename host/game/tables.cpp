@@ -117,6 +117,24 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
+using R9 = MountsAttrRangeRecord;
+constexpr Field<R9> kMountRangeFields[] = {
+    {"id", &R9::id},
+    {"green_min", &R9::green_min},
+    {"blue_min", &R9::blue_min},
+    {"purple_min", &R9::purple_min},
+    {"yellow_min", &R9::yellow_min},
+};
+
+using R10 = SuitRecord;
+constexpr Field<R10> kSuitFields[] = {
+    {"id", &R10::id},
+    {"itemtype1", &R10::itemtype1}, {"itemtype2", &R10::itemtype2}, {"itemtype3", &R10::itemtype3},
+    {"itemtype4", &R10::itemtype4}, {"itemtype5", &R10::itemtype5}, {"itemtype6", &R10::itemtype6},
+    {"attr2", &R10::attr2}, {"attr3", &R10::attr3}, {"attr4", &R10::attr4}, {"attr5", &R10::attr5}, {"attr6", &R10::attr6},
+    {"data2", &R10::data2}, {"data3", &R10::data3}, {"data4", &R10::data4}, {"data5", &R10::data5}, {"data6", &R10::data6},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -211,8 +229,9 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",      "equip_addition",
-                                     "eud_lev_exp", "special_goods",  "magic_type", "magic_study"};
+constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
+                                       "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
+                                       "mount_attr_range", "suit"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -241,6 +260,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "mount_attr_range") {
+        ok = readTable<R9>(m_mountRanges, kMountRangeFields, file, rows, read);
+    } else if (name == "suit") {
+        ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
     } else {
         return false;
     }

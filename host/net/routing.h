@@ -41,13 +41,6 @@ inline constexpr uint32_t LuaData_USERINFO_GUIDE_BEGIN = 401;  // a guide code s
 // skills: the server asks for a shortage prompt (no body read)
 inline constexpr uint32_t LuaData_USERINFO_MONEYLIMIT = 701;  // too little money
 inline constexpr uint32_t LuaData_USERINFO_RMBLIMIT = 702;    // too few ingots
-// skills: the skill page's replies (_MSG_MAGICINFO)
-inline constexpr uint32_t LuaData_MSG_MAGICS_QUERY = 703;   // one owner's skills (stMagicInfo1)
-inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 owner, u8 n, n x (u32 type, u8 level)
-// skills: the formation's army-skill texts and the main character's skill list
-inline constexpr uint32_t LuaData_USERINFO_REPLACE_SKILL = 705;  // three strings: front, middle, rear
-inline constexpr uint32_t LuaData_USERINFO_ALL_SKILL = 706;      // u8 n, n x (u32 id, u32 photo, str, str)
-inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current skill: u32 id, u32 photo, str, str
 // quests (posted by the quest hub itself, from _MSG_ACTQUEST 38)
 inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the main-quest guide record
 
@@ -83,3 +76,14 @@ inline constexpr uint32_t LuaData_USERINFO_SHOW_CHG_PRO_WND = 619;     // opens 
 inline constexpr uint32_t LuaData_USERINFO_ELF_GUARD_OPEN = 620;       // the guardian record
 inline constexpr uint32_t LuaData_USERINFO_ELF_GUARD_TRAIN = 621;      // a training's outcome
 inline constexpr uint32_t LuaData_ITEMACT_SEND_EUDEMONADDEXP = 622;    // an experience card
+// skills: the skill page's replies (_MSG_MAGICINFO)
+inline constexpr uint32_t LuaData_MSG_MAGICS_QUERY = 703;   // one owner's skills (stMagicInfo1)
+inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 owner, u8 n, n x (u32 type, u8 level)
+// skills: the formation's army-skill texts and the main character's skill list
+inline constexpr uint32_t LuaData_USERINFO_REPLACE_SKILL = 705;  // three strings: front, middle, rear
+inline constexpr uint32_t LuaData_USERINFO_ALL_SKILL = 706;      // u8 n, n x (u32 id, u32 photo, str, str)
+inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current skill: u32 id, u32 photo, str, str
+// mounts: the mount skill list (stMagicInfo) and its changes, on _MSG_MAGICINFO
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels

@@ -141,6 +141,7 @@
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
+    X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \

@@ -778,35 +778,31 @@ TEST_F(WorkshopGuideTest, AskingTheCurrentEquipmentMovesTheInlayGuideFromStepFiv
     EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 6);
 }
 
-TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointer) {
+// The mount guide on the real mount window: the runner leaves the pointer loop after its first
+// pointer, and the mount screens move it on from there.
+TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointerAndTheMountScreensMoveItOn) {
+    loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts4", "Wings"});
     control(gp::kMountButton);
-    control(gp::kMountAdvanceTab);
-    auto pages = ZUMultiPage::pageWithType();
-    node("11011")->addChild(pages, 0, 1);
-    pages->addPage(ZUNode::node());
-    auto page = ZUNode::node();
-    pages->addPage(page);
-    auto row = ZUNode::node();
-    page->addChild(row, 0, 1);
-    auto box = ZUNode::node();
-    row->addChild(box, 0, 3);
-    box->addChild(ZUButton::button(), 0, 17);
     code(gc::GUIDE_TYPE_HORSE_SYS);
     frame();
     EXPECT_TRUE(pointerAt(gp::kMountButton));
     EXPECT_FALSE(Mounts1::isNeedLoop());
     EXPECT_EQ(node(std::string(gp::kBottomBar))->getChildByTag(gp::kBottomBarRowTag)->getZOrder(), 10000);
-    // The mount screens advance it and run the runner themselves.
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 0));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_TRUE(pointerAt(gp::kMountAdvanceTab));
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 1));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_FALSE(pointerAt(gp::kMountAdvanceTab));
-    ASSERT_TRUE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 2));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_FALSE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
+    // The attribute reply opens the window: the pointer goes to the advance tab.
+    reply(_MSG_MATERIALMADE, BodyBuilder().u16(126).u32(0).u32(0).u32(100).u32(1).u16(0).u16(0));
+    ASSERT_EQ(stackTags(), std::vector<int>{11011});
+    EXPECT_FALSE(pointerAt(gp::kMountButton));
+    EXPECT_TRUE(pointerAt("11011-518"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), 1);
+    // The first selection of the advance page: the pointer goes to its advance button.
+    page("11011-1", 1);
+    EXPECT_FALSE(pointerAt("11011-518"));
+    EXPECT_TRUE(pointerAt("11011-1-1-1-3-17"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), 2);
+    // The advance button ends the guide, before anything of its own (no advance record yet).
+    ZUActivityIndicator::close();
+    press("11011-1-1-1-3-17");
+    EXPECT_FALSE(pointerAt("11011-1-1-1-3-17"));
     EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), std::nullopt);
 }
 

@@ -22,7 +22,12 @@ struct RowCase {
     Calls sent;      // requests the dispatcher sent itself
     bool walkStops;  // the automatic walk stops afterwards
     Calls messages = {};
+    int shows = -1;  // busy indicators put up; -1: one when anything was sent
 };
+
+// The mount window's two opening requests: the skills, then the attributes.
+const std::string kMountSkillQuery = "_MSG_MAGICINFO u16:SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE u32:0";
+const std::string kMountAttrQuery = "_MSG_MATERIALMADE u16:EQUIPMADE_HORSE_ATTR_INFO u32:0";
 
 std::string hit(int64_t type) { return "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(type); }
 
@@ -38,7 +43,7 @@ protected:
         click(c.tag);
         EXPECT_EQ(calls(), c.calls);
         EXPECT_EQ(takeSent(), c.sent);
-        EXPECT_EQ(host.indicator().shows - waits, c.sent.empty() ? 0 : 1) << "busy indicator";
+        EXPECT_EQ(host.indicator().shows - waits, c.shows >= 0 ? c.shows : c.sent.empty() ? 0 : 1) << "busy indicator";
         EXPECT_EQ(hero().walkStops() - stops, c.walkStops ? 1 : 0) << "walk";
         Calls shown;
         for (const auto& m : messages()) shown.push_back(m);
@@ -111,7 +116,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_ACHIEVE_AWARD, {}, {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {"DayChargeFirst.sendGiftMSG()"}, {}, true},
-        {UNLOCK_TYPE_HORSE, {"Mounts.reqWndMsg()"}, {}, false},
+        {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
         {UNLOCK_TYPE_LEVGIFT, {"LevGiftWnd.reqWnd()"}, {}, false},
         {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {"ActivityAll_showNewSeverWnd()"}, {}, false},
         // tags that name no feature
@@ -363,9 +368,12 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     press("5918-5933-2-" + std::to_string(UNLOCK_TYPE_MAIL));
     EXPECT_EQ(stackTags(), std::vector<int>{8006});
     ZUActivityIndicator::close();  // the mailbox waits for its first page
+    takeSent();
     press("5918-5933-1-" + std::to_string(UNLOCK_TYPE_HORSE));
+    EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
+    ZUActivityIndicator::close();  // the mount window waits for its attributes
     press("5918-5933-2-1009");
-    EXPECT_EQ(calls(), (Calls{"Mounts.reqWndMsg()"}));
+    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(stackTags(), (std::vector<int>{8006, 1000})) << "the quest log";
 }
 
@@ -401,14 +409,14 @@ TEST_F(DispatcherAt364, EliteWeaponWaitsForVersion365Silently) {
 using DispatcherAt339 = HudActionsAt<339>;
 TEST_F(DispatcherAt339, MountsWaitForVersion340) {
     click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{});
     EXPECT_EQ(messages(), Calls{L("str30356")});
 }
 
 using DispatcherAt340 = HudActionsAt<340>;
 TEST_F(DispatcherAt340, MountsOpenFromVersion340) {
     click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(calls(), Calls{"Mounts.reqWndMsg()"});
+    EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
     EXPECT_EQ(messages(), Calls{});
 }
 
