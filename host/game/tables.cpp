@@ -117,38 +117,56 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
-using R9 = FormulaTypeRecord;
-constexpr Field<R9> kFormulaTypeFields[] = {
+using R9 = MountsAttrRangeRecord;
+constexpr Field<R9> kMountRangeFields[] = {
     {"id", &R9::id},
-    {"name", &R9::name},
-    {"production1", &R9::production1},
-    {"material1", &R9::material1},
-    {"material2", &R9::material2},
-    {"material3", &R9::material3},
-    {"material4", &R9::material4},
-    {"material5", &R9::material5},
-    {"material6", &R9::material6},
-    {"material_num1", &R9::material_num1},
-    {"material_num2", &R9::material_num2},
-    {"material_num3", &R9::material_num3},
-    {"material_num4", &R9::material_num4},
-    {"material_num5", &R9::material_num5},
-    {"material_num6", &R9::material_num6},
-    {"cost_money", &R9::cost_money},
+    {"green_min", &R9::green_min},
+    {"blue_min", &R9::blue_min},
+    {"purple_min", &R9::purple_min},
+    {"yellow_min", &R9::yellow_min},
 };
 
-using R10 = TreasureFormulaRecord;
-constexpr Field<R10> kTreasureFormulaFields[] = {
+using R10 = SuitRecord;
+constexpr Field<R10> kSuitFields[] = {
     {"id", &R10::id},
-    {"scrollId", &R10::scrollId},
-    {"photoId", &R10::photoId},
+    {"itemtype1", &R10::itemtype1}, {"itemtype2", &R10::itemtype2}, {"itemtype3", &R10::itemtype3},
+    {"itemtype4", &R10::itemtype4}, {"itemtype5", &R10::itemtype5}, {"itemtype6", &R10::itemtype6},
+    {"attr2", &R10::attr2}, {"attr3", &R10::attr3}, {"attr4", &R10::attr4}, {"attr5", &R10::attr5}, {"attr6", &R10::attr6},
+    {"data2", &R10::data2}, {"data3", &R10::data3}, {"data4", &R10::data4}, {"data5", &R10::data5}, {"data6", &R10::data6},
 };
 
-using R11 = TreasureEffectRecord;
-constexpr Field<R11> kTreasureEffectFields[] = {
+using R11 = FormulaTypeRecord;
+constexpr Field<R11> kFormulaTypeFields[] = {
     {"id", &R11::id},
-    {"attribute", &R11::attribute},
-    {"price", &R11::price},
+    {"name", &R11::name},
+    {"production1", &R11::production1},
+    {"material1", &R11::material1},
+    {"material2", &R11::material2},
+    {"material3", &R11::material3},
+    {"material4", &R11::material4},
+    {"material5", &R11::material5},
+    {"material6", &R11::material6},
+    {"material_num1", &R11::material_num1},
+    {"material_num2", &R11::material_num2},
+    {"material_num3", &R11::material_num3},
+    {"material_num4", &R11::material_num4},
+    {"material_num5", &R11::material_num5},
+    {"material_num6", &R11::material_num6},
+    {"cost_money", &R11::cost_money},
+};
+
+using R12 = TreasureFormulaRecord;
+constexpr Field<R12> kTreasureFormulaFields[] = {
+    {"id", &R12::id},
+    {"scrollId", &R12::scrollId},
+    {"photoId", &R12::photoId},
+};
+
+using R13 = TreasureEffectRecord;
+constexpr Field<R13> kTreasureEffectFields[] = {
+    {"id", &R13::id},
+    {"attribute", &R13::attribute},
+    {"price", &R13::price},
 };
 
 // ---- values; each gives false when the JSON value is not one of its kind
@@ -245,9 +263,11 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study",
-                                       "formula_type", "treasure_formula", "treasure_effect", "mystical_formula",
-                                       "mystical_effect", "tianbao_formula", "tianbao_effect"};
+constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
+                                       "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
+                                       "mount_attr_range", "suit", "formula_type", "treasure_formula",
+                                       "treasure_effect", "mystical_formula", "mystical_effect",
+                                       "tianbao_formula", "tianbao_effect"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -276,20 +296,24 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "mount_attr_range") {
+        ok = readTable<R9>(m_mountRanges, kMountRangeFields, file, rows, read);
+    } else if (name == "suit") {
+        ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
     } else if (name == "formula_type") {
-        ok = readTable<R9>(m_formulaTypes, kFormulaTypeFields, file, rows, read);
+        ok = readTable<R11>(m_formulaTypes, kFormulaTypeFields, file, rows, read);
     } else if (name == "treasure_formula") {
-        ok = readTable<R10>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R12>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "treasure_effect") {
-        ok = readTable<R11>(m_treasureEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R13>(m_treasureEffects, kTreasureEffectFields, file, rows, read);
     } else if (name == "mystical_formula") {
-        ok = readTable<R10>(m_mysticalFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R12>(m_mysticalFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "mystical_effect") {
-        ok = readTable<R11>(m_mysticalEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R13>(m_mysticalEffects, kTreasureEffectFields, file, rows, read);
     } else if (name == "tianbao_formula") {
-        ok = readTable<R10>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R12>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "tianbao_effect") {
-        ok = readTable<R11>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R13>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
     } else {
         return false;
     }

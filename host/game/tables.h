@@ -110,6 +110,25 @@ struct MagicStudyRecord {
     int32_t need_level = 0;
 };
 
+// The mount attribute ranges (file "mount_attr_range"): the lower bounds of an attribute's colour
+// grades on mount equipment, keyed by level bucket x 10000 + attribute type code.
+struct MountsAttrRangeRecord {
+    uint32_t id = 0;
+    int32_t green_min = 0;
+    int32_t blue_min = 0;
+    int32_t purple_min = 0;
+    int32_t yellow_min = 0;
+};
+
+// The suit table (file "suit"): the six member types of a suit and the bonuses granted when 2 to 6
+// members are worn, keyed by the suit key.
+struct SuitRecord {
+    uint32_t id = 0;
+    uint32_t itemtype1 = 0, itemtype2 = 0, itemtype3 = 0, itemtype4 = 0, itemtype5 = 0, itemtype6 = 0;
+    uint32_t attr2 = 0, attr3 = 0, attr4 = 0, attr5 = 0, attr6 = 0;
+    int32_t data2 = 0, data3 = 0, data4 = 0, data5 = 0, data6 = 0;
+};
+
 // The formula-type table (file "formula_type"): what a making formula takes and gives, keyed by
 // the formula type id. Material n is an item type (0: none) with the number of it needed.
 struct FormulaTypeRecord {
@@ -165,6 +184,8 @@ public:
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
+    const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
+    const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
     const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulaTypes.find(key); }
     // The three layered treasure boards: the treasure-making board, the secret treasure and the
     // heavenly board.
@@ -183,6 +204,8 @@ public:
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
+    PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
+    PackTable<SuitRecord>& suits() { return m_suits; }
     PackTable<FormulaTypeRecord>& formulaTypes() { return m_formulaTypes; }
     PackTable<TreasureFormulaRecord>& treasureFormulas() { return m_treasureFormulas; }
     PackTable<TreasureEffectRecord>& treasureEffects() { return m_treasureEffects; }
@@ -208,6 +231,8 @@ private:
     PackTable<SpecialGoodsRecord> m_specialGoods;
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
+    PackTable<MountsAttrRangeRecord> m_mountRanges;
+    PackTable<SuitRecord> m_suits;
     PackTable<FormulaTypeRecord> m_formulaTypes;
     PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
     PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;

@@ -445,3 +445,26 @@ TEST_F(Boards, LayerNumbersAreDrawnDigitByDigit) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the default module list the treasure modules load before the equipment recast window, whose
+// close body (it only clears that window's lists) stays the shared one: the windows that close
+// through it pop nothing more, while the treasure boards' own close buttons still pop their board.
+class DefaultList : public LayerTest {};
+
+TEST_F(DefaultList, TheSharedCloseBodyPopsNoWindowAndTheBoardsStillCloseThemselves) {
+    startLayer();
+    host.call([] {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(4000);
+        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    });
+    host.call([] { neighbours::call(neighbours::onClickClose); });
+    EXPECT_EQ(stackTags(), std::vector<int>{4000});
+    host.call([] { treasure::showTreasureWnd(); });
+    press("7021-54");
+    EXPECT_EQ(stackTags(), std::vector<int>{4000});
+}
+
+}  // namespace
