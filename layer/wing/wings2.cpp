@@ -72,7 +72,7 @@ std::shared_ptr<ZUTable> newGrid() {
     return table;
 }
 void putInCell(ZUTable& table, int number, const NodePtr& node) {
-    if (NodePtr cell = table.cellForRowAndColumn(number / kGridSide, number % kGridSide)) cell->addChild(node, 0, 1);
+    if (NodePtr cell = table.cellForRowAndColumn(number / kGridSide, number % kGridSide)) cell->addChild(node, 0, node->getTag());
 }
 void showIcon(const NodePtr& slot, uint32_t icon) {
     if (slot) wing_parts::showIcon(*slot, icon);
