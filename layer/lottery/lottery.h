@@ -2,6 +2,8 @@
 // bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 class ZUDataTransStream;
 
 // Opens the vase-knocking window 9005.
@@ -21,6 +23,9 @@ void WingAndRevel_ResetWingsData();
 void NewTurnTable_sendOpenWindowMsg();
 // Opens the cornucopia window 9002 unless it is open.
 void cornucopia_ClickBtn();
+// The reply entry of the cornucopia's gold touch, the stream past its sub-action: every reply
+// first lets the wing window's refine button send again.
+void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
 
 namespace MoneyTree {
 // Opens the golden-guard difficulty window 14020 unless it is open.

@@ -11,6 +11,10 @@ void WingAndRevel_Open24HourToGiveWingWnd() {
     pending::called("WingAndRevel_Open24HourToGiveWingWnd");
     GiveWing::OpenMainWnd();
 }
+void cornucopia_mine(uint32_t subAction, ZUDataTransStream*) {
+    pending::called("cornucopia_mine", subAction);
+    wings_send_flage_true();
+}
 void WingAndRevel_RecvWingsData(ZUDataTransStream*) {
     pending::called("WingAndRevel_RecvWingsData");
     GiveWing::ReadLoadData();

@@ -5,6 +5,7 @@
 #include "host/kit/widgets.h"
 #include "host/game/pay.h"
 #include "layer/framework/look.h"
+#include "layer/lottery/lottery.h"
 
 #include <algorithm>
 
@@ -164,7 +165,10 @@ TEST_F(WingWindow, TheReadyFlagFallsOnSendAndRisesOnInformationOrTheGoldTouch) {
     material(refineBody({.need = 0}));
     EXPECT_TRUE(wings_send_flage());
     wings_send_flage_false();
-    call("wings_send_flage_true");  // the coin window's gold touch
+    run([] { cornucopia_mine(1, nullptr); });  // the coin window's gold touch
+    EXPECT_TRUE(wings_send_flage());
+    wings_send_flage_false();
+    call("wings_send_flage_true");  // by name, as the host calls it
     EXPECT_TRUE(wings_send_flage());
 }
 
