@@ -258,7 +258,7 @@ TEST_F(WingGemsTest, AFoundNextGemKeepsItsFeeTestUntilTheClose) {
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(text("888889"), L("str0439")) << "the fee test before the quick plug";
     run([] { removeAllWindwoController(); });
-    EXPECT_FALSE(gems().exists()[0]);
+    EXPECT_FALSE(gems().getCurGemPlugFlag().exists[0]);
 }
 
 TEST_F(WingGemsTest, TheRedrawAfterAPlugActsOnlyOnTheGemTab) {

@@ -36,6 +36,13 @@ public:
     void onPageUp();
     void onSlide();
 
+    // The ready bits, the three socket levels and the found marks (getCurGemPlugFlag).
+    struct PlugState {
+        int flag = 0;
+        std::array<int, 3> levels{};
+        std::array<bool, 3> exists{};
+    };
+    PlugState getCurGemPlugFlag() const { return {m_nGemPlugFlag, nLev, m_isExist}; }
     int plugFlag() const { return m_nGemPlugFlag; }
     const std::array<int, 3>& levels() const { return nLev; }
     const std::array<bool, 3>& exists() const { return m_isExist; }
