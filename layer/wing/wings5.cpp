@@ -116,8 +116,8 @@ NodePtr WingGems::initControl() {
         line->setPosition(SX(5), SY(30));
         right->addChild(line, 0, 30);
     }
-    // The money icon's path is the one the screens use, without its last letter; the host finds
-    // no such image and the money shows without its icon.
+    // The money icon's path as the screens write it, without its last letter; the host resolves
+    // such a shortened name to the ".png" file when the pack has one.
     if (auto money = NewImageNode("img/2001001.pn")) {
         money->setScale(0.45);
         money->setPosition(SX(10), SY(8));
