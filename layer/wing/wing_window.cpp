@@ -650,7 +650,9 @@ void Wings::kong(int answer) {
     if (ControllerPtr ctrl = getCurentSceneWindowController(kWingWindowTag)) removeWindowCtrl(ctrl);
 }
 
-void Wings::releaseControl() {
+void Wings::releaseControl() { wndClose(); }
+
+void Wings::wndClose() {
     if (Wings1* w1 = tabs()) w1->releaseControl();
     if (Wings2* w2 = layerModule<Wings2>()) w2->releaseControl();
     if (Wings3* w3 = panels()) w3->releaseControl();

@@ -119,7 +119,8 @@ public:
     // The right panel's information display, with the tab it belongs to (0 refine, 1 advance).
     void showInfo(const stWringInfo& info, int tab);
     void showInfo(const stWingTransformInfo& info, int tab);
-    void releaseControl();
+    void releaseControl();  // the window's close hook: runs wndClose
+    void wndClose();
 
     // ---- talisman and purchase
     void wingsHufuAdd();       // wings_hufu_add
