@@ -261,6 +261,8 @@
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
     X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
     X(UNLOCK_TYPE_EQUIP_REFINE, 260) /* the workshop's star page */                              \
+    X(UNLOCK_TYPE_PARTNER_CHANGE_JOB, 266) /* a partner's career change keeps attributes */     \
+    X(UNLOCK_TYPE_EXTRA27, 267) /* the guardian spirit's gold training */                        \
     /* the daily activities of the liveness page */                                             \
     X(UNLOCK_TYPE_ESCORT_TYPE, 270)                                                              \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_FATTY, 271)                                                     \

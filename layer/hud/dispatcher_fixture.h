@@ -25,8 +25,8 @@ protected:
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
                      "MailScreen"});
-        // So are the fate grids: their opener is real too.
-        loadModules({"Hunter"});
+        // So are the fate grids and the partner window: their openers are real too.
+        loadModules({"Hunter", "BlowRecruit6", "BlowRecruit"});
         // Mounts are built: the mount button asks the skills and the attributes.
         loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts3", "Mounts4", "Mounts5", "Wings"});
         forget();

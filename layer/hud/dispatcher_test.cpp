@@ -76,7 +76,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
+        {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
         {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
@@ -104,7 +104,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
-        {UNLOCK_TYPE_MAGIC_LEVELUP, {"SkillNode1_showMainInterfaceSkill()"}, {}, true},
+        {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
         {UNLOCK_TYPE_COLLECTMONEY, {"salary_Click()"}, {}, false},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"sanlogin_qql()"}, {}, false},
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
@@ -136,6 +136,18 @@ TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {
     EXPECT_EQ(hero().getOpenBagType(), 0);
     ASSERT_NE(getMainInterface(), nullptr);
     EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+}
+
+TEST_F(Dispatcher, SkillButtonOpensTheRoleWindowOnItsSkillTab) {
+    hero().setOpenBagType(0);
+    click(UNLOCK_TYPE_MAGIC_LEVELUP);
+    EXPECT_EQ(hero().getOpenBagType(), 1);
+    ASSERT_NE(getMainInterface(), nullptr);
+    EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{2011});
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("2011-10"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedPageIndex(), 1) << "selected once the window's push has ended";
 }
 
 TEST_F(Dispatcher, TheAchievementRequestLeavesBeforeTheGuideEndsAndTheIndicatorShows) {
@@ -277,6 +289,17 @@ TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
     EXPECT_FALSE(indicatorShown());
     click(UNLOCK_TYPE_TYPE4);
     EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
+}
+
+TEST_F(Dispatcher, TheRecruitRowOpensThePartnerWindow) {
+    run([] { ZUActivityIndicator::show(); });
+    click(UNLOCK_TYPE_RECRUITPARTNER);
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
+    EXPECT_NE(node("7020-1-1-1-2-7"), nullptr);  // the own-partner page's list
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(takeSent(), Calls{});
+    click(UNLOCK_TYPE_RECRUITPARTNER);  // open already: no second window
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
 }
 
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {
