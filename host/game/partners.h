@@ -29,6 +29,7 @@ struct PartnerInfo {
     uint32_t dwMaxExp = 0;
     int ucAgrle = 0;
     int32_t nHp = 0, nAtk = 0, nSkillAtk = 0, nDef = 0, nSkillDef = 0;
+    uint32_t idWingsFantasy = 0;  // the fashion wing's item type worn; 0 none
 };
 
 // The battle line-up: nine places (index 0 to 8, place number minus 1), each closed, open and

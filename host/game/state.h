@@ -35,6 +35,8 @@ struct HeroInfo {
     int32_t nTiredness = 0;  // stamina
     int32_t nMaxLife = 0;
     uint32_t serverID = 0;
+    uint32_t idWingsFantasy = 0;     // the fashion wing's item type worn; 0 none
+    uint32_t dwFantasyAddition = 0;  // the wing album's bonus, tenths of a per cent
 };
 
 // A figure on the map that carries title nodes above it, by slot.

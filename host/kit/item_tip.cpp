@@ -41,6 +41,8 @@ std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string
     return putUp(std::move(tip));
 }
 
+std::shared_ptr<ItemTipWindow> showTipForWingsNoBtn(const BagItem& item) { return showTipExe(item, "", 0); }
+
 std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item) {
     constexpr uint32_t kSlotSpan = 100000000u;  // one equipment slot per hundred million
     auto tip = std::make_shared<ItemTipWindow>();

@@ -44,6 +44,8 @@ std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType);
 // The tip of a bag item with buttons named by `names` ("a_b"); null without a running scene. What
 // `kind` changes in the look is the host's own affair.
 std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string& names, int kind);
+// The tip of a wing in the bag without any action button; null without a running scene.
+std::shared_ptr<ItemTipWindow> showTipForWingsNoBtn(const BagItem& item);
 // The tip the bag page opens for a tapped item; null without a running scene. An equipment piece
 // (an item type of one hundred million per slot, below 1000000000) gets the put-on control, any
 // other item one use button ("888888-0"); a press calls the return handler with 0.

@@ -5,3 +5,6 @@
 
 void ShadowFlare_sendOpenShadowFlareMsg() { pending::called("ShadowFlare_sendOpenShadowFlareMsg"); }
 void ShadowFlare_freeEmoneyFlag() { pending::called("ShadowFlare_freeEmoneyFlag"); }
+void ShadowFlare_processChargeMsg(uint32_t subAction, ZUDataTransStream&) {
+    pending::called("ShadowFlare_processChargeMsg", subAction);
+}

@@ -223,11 +223,14 @@ TEST_F(Gems, TheConfirmationRedrawsTheChosenEquipmentAndTheWingGemPage) {
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(text(right("4-2")), "Lv.1");
     EXPECT_EQ(text(right("5-2")), "Lv.2");
-    EXPECT_EQ(calls(), std::vector<std::string>{"Wings5.reShowGemInfo()"});
+    // The wing window is not open: its gem page's redraw (layer/wing/wing_tabs_test.cpp) does nothing.
+    EXPECT_TRUE(calls().empty());
+    EXPECT_FALSE(node("7034"));
     close();
     forget();
     subMessage(LuaData_ITEMACT_GEMPLUG);
-    EXPECT_EQ(calls(), std::vector<std::string>{"Wings5.reShowGemInfo()"}) << "closed: only the wing page";
+    EXPECT_TRUE(calls().empty()) << "closed: nothing to redraw";
+    EXPECT_TRUE(stackTags().empty());
 }
 
 TEST_F(Gems, ARowWithAMissingControlEndsThePreviewThere) {

@@ -100,7 +100,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TEAM, {"BattleTeam.openBattleTeamWnd()"}, {}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
         {UNLOCK_TYPE_ITEM_SOUL, {"SoulJade_ShowWndSoulJade()"}, {}, false},
-        {UNLOCK_TYPE_WING, {"Wings_showWnd()"}, {}, false},
+        {UNLOCK_TYPE_WING, {}, {"_MSG_MATERIALMADE u16:EQUIPMADE_FEATHER_PRICE"}, false},
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},

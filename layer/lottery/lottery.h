@@ -2,18 +2,30 @@
 // bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
+class ZUDataTransStream;
+
 // Opens the vase-knocking window 9005.
 void knock_Click();
 // Closes the minigame chooser and shows the notice "str6194".
 void furnace_Click();
 // Asks the thirty-day revel draw; window 9103 opens on the reply.
 void WingAndRevel_Open30RevelDayWnd();
-// Opens the 24-hour wing gift window 9102.
+// Opens the 24-hour wing gift window 9102 (GiveWing.OpenMainWnd).
 void WingAndRevel_Open24HourToGiveWingWnd();
+// The 24-hour wing gift's reply 23, the stream past its sub-action (it carries nothing): the gift's
+// time left goes to 0 for a hero of VIP level above 0.
+void WingAndRevel_RecvWingsData(ZUDataTransStream* stream);
+// The same clearing, without a reply.
+void WingAndRevel_ResetWingsData();
 // Asks the turntable event; window 9205 opens on the reply.
 void NewTurnTable_sendOpenWindowMsg();
 // Opens the cornucopia window 9002 unless it is open.
 void cornucopia_ClickBtn();
+// The reply entry of the cornucopia's gold touch, the stream past its sub-action: every reply
+// first lets the wing window's refine button send again.
+void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
 
 namespace MoneyTree {
 // Opens the golden-guard difficulty window 14020 unless it is open.

@@ -2,11 +2,27 @@
 #include "layer/lottery/lottery.h"
 
 #include "layer/pending.h"
+#include "layer/wing/wing.h"
 
 void knock_Click() { pending::called("knock_Click"); }
 void furnace_Click() { pending::called("furnace_Click"); }
 void WingAndRevel_Open30RevelDayWnd() { pending::called("WingAndRevel_Open30RevelDayWnd"); }
-void WingAndRevel_Open24HourToGiveWingWnd() { pending::called("WingAndRevel_Open24HourToGiveWingWnd"); }
+void WingAndRevel_Open24HourToGiveWingWnd() {
+    pending::called("WingAndRevel_Open24HourToGiveWingWnd");
+    GiveWing::OpenMainWnd();
+}
+void cornucopia_mine(uint32_t subAction, ZUDataTransStream*) {
+    pending::called("cornucopia_mine", subAction);
+    wings_send_flage_true();
+}
+void WingAndRevel_RecvWingsData(ZUDataTransStream*) {
+    pending::called("WingAndRevel_RecvWingsData");
+    GiveWing::ReadLoadData();
+}
+void WingAndRevel_ResetWingsData() {
+    pending::called("WingAndRevel_ResetWingsData");
+    GiveWing::ReadLoadData();
+}
 void NewTurnTable_sendOpenWindowMsg() { pending::called("NewTurnTable_sendOpenWindowMsg"); }
 void cornucopia_ClickBtn() { pending::called("cornucopia_ClickBtn"); }
 void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }

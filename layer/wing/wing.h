@@ -1,14 +1,34 @@
-// Wing management: what other subsystems call. The wing screens are not built yet: their entries
-// below are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md). Module Wings
-// (wings.h) holds the one handler of _MSG_MATERIALMADE replies, recWinsInfo, which the mount
-// screens and the workshop's making window rely on; it is registered by the module's load and
-// called by nothing else.
+// Wing management: what other subsystems call. The wing window 7034 (module Wings and its tab
+// modules Wings1, Wings2, Wings3 and Wings5), the 24-hour wing gift 9102 (GiveWing) and the one
+// handler of _MSG_WINGSFANTASY replies (wings1_huanhua). Module Wings also holds recWinsInfo, the
+// one handler of _MSG_MATERIALMADE replies, which the mount screens and the workshop's making
+// window rely on.
 #pragma once
 
-// Asks the feather price and opens the wing window 7034.
+#include "host/kit/node.h"
+
+// Asks the feather price and opens the wing window 7034 (nothing more while one is open).
 void Wings_showWnd();
+// Runs the wing window's tab selection again for the selected tab (after the wing shop closes).
+void wings_refreshWnd();
+// Lets the refine button of the wing window send its next request (the gold touch's reply).
+void wings_send_flage_true();
 
 namespace Wings5 {
 // Rebuilds the wing window's gem page for the wing shown, when the window shows that page.
 void reShowGemInfo();
 }  // namespace Wings5
+
+namespace GiveWing {
+// Sends the push mark of the 24-hour wing gift, then opens its window 9102 on the scene's UI node
+// unless it is up. The window; null when none could be built.
+NodePtr OpenMainWnd();
+// _MSG_USERINFO USERINFO_PUSH_UNLOCK, u16 UNLOCK_TYPE_24HOURS_GIVE_WING; no busy indicator.
+void SendCloseEffect();
+// _MSG_GIFTINFO GIFTINFO_24HOURS_GIVE_WRING, nothing after it; no busy indicator.
+void SendLoadData();
+// Reply 23 read past its sub-action (it carries nothing): clears the time left for a VIP hero.
+void ReadLoadData();
+// The gift's time-left mark, m_nTimeLeft: 1 while the window was built for a hero of VIP level 0.
+int timeLeft();
+}  // namespace GiveWing

@@ -1,6 +1,12 @@
 #include "layer/wing/wings.h"
 
+#include "layer/wing/wing.h"
+#include "layer/wing/wings1.h"
+#include "layer/wing/wings2.h"
+#include "layer/wing/wings3.h"
+
 #include "host/game/bag.h"
+#include "host/host.h"
 #include "host/game/pay.h"
 #include "host/game/table_parser.h"
 #include "host/kit/dialogs.h"
@@ -82,6 +88,11 @@ void Wings::load() {
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->recWinsInfo();
         }, _MSG_MATERIALMADE, 0, nullptr);
+    if (Host* host = Host::current()) {
+        host->registerEntry("Wings_showWnd", [] { Wings_showWnd(); });
+        host->registerEntry("wings_refreshWnd", [] { wings_refreshWnd(); });
+        host->registerEntry("wings_send_flage_true", [] { wings_send_flage_true(); });
+    }
 }
 
 void Wings::recWinsInfo() {
@@ -104,23 +115,27 @@ void Wings::route(ZUDataTransStream& s, uint32_t subAction) {
             m_material_need = info->ucMaterialNum;
             m_material_id = info->idMaterialType;
             m_money_falge = info;
-            wing_window::showInfo(*info);
+            showInfo(*info, 0);
             return;
         }
         case EQUIPMADE_WINGTRANSFORM_INFO: {
             std::optional<stWingTransformInfo> info = stWingTransformInfo::read(s);
             if (!info) return;
             const ItemProcessor* bag = ItemProcessor::getSingleton();
-            const BagItem* wing = bag ? bag->getItem(wing_window::itemId(wing_window::curIndex())) : nullptr;
+            const Wings1* w1 = layerModule<Wings1>();
+            Wings3* w3 = layerModule<Wings3>();
+            const std::optional<int> page = w1 ? w1->getCurIndex() : std::nullopt;
+            const std::optional<uint32_t> id = page && w3 ? w3->getItemId(*page) : std::nullopt;
+            const BagItem* wing = bag && id ? bag->getItem(*id) : nullptr;
             if (wing && wing->getIdType() == kHighestWingType) return;
-            wing_window::showInfo(*info);
+            showInfo(*info, 1);
             return;
         }
         case EQUIPMADE_MODE_SUCCESS:
             if (ControllerPtr making = getCurentSceneWindowController(kMakingWindowTag)) removeWindowCtrl(making);
             return;
         case EQUIPMADE_FEATHER_PRICE:
-            wing_window::recInfo(s);
+            if (Wings2* w2 = layerModule<Wings2>()) w2->recInfo(s);
             return;
         case EQUIPMADE_EMONEY_LIMIT:
             showMessage(L("str21091"));
@@ -147,13 +162,13 @@ void Wings::route(ZUDataTransStream& s, uint32_t subAction) {
             Mounts4::sendSkillReq();
             return;
         case EQUIPMADE_WINGSTRENGTHEN_SUCCESS:
-            if (wing_window::level() >= kRefineNoticeLevel)
-                luashowConfirmationWindow(L("str21212"), WIN_YES, [](int) { wing_window::setIsCanStrengthen(kStrengthenDone); });
+            if (wings1_level() >= kRefineNoticeLevel)
+                luashowConfirmationWindow(L("str21212"), WIN_YES, [](int) { Wings1_setIsCanStrengthen(kStrengthenDone); });
             else
-                wing_window::setIsCanStrengthen(kStrengthenDone);
+                Wings1_setIsCanStrengthen(kStrengthenDone);
             return;
         case EQUIPMADE_WINGSTRENGTHEN_FAIL:
-            wing_window::setIsCanStrengthen(kStrengthenDone);
+            Wings1_setIsCanStrengthen(kStrengthenDone);
             return;
         case EQUIPMADE_SDK_INFO: {
             const uint32_t type = s.readInt();

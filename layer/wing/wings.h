@@ -19,12 +19,16 @@
 // Any other sub-action ends there. A record cut short is dropped; nothing is shown for it.
 #pragma once
 
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+struct BagItem;
 
 inline constexpr uint32_t EQUIPMADE_WINGSTRENGTHEN_SUCCESS = 99;
 inline constexpr uint32_t EQUIPMADE_WINGSTRENGTHEN_INFO = 100;   // request: u32 wing id; reply stWringInfo
@@ -76,10 +80,63 @@ struct stWingTransformInfo {
     static std::optional<stWingTransformInfo> read(ZUDataTransStream& s);
 };
 
+// Module `Wings`: the wing window 7034 and recWinsInfo (above). The window has four tabs, each
+// page's content (child 1 of the page) built once per opening: 0 refine and 1 advance (two copies
+// of the Wings1 content), 2 making (Wings2), 3 gems (Wings5).
+//
+// Tag paths: 7034 the window (title "wings/new00765.png"), 7034-1 the multipage; below a tab 0 or
+// 1 content root the right panel 9 (layout in wings1.h) gets, from this module:
+//   9-14-15-6656  the talisman button ("str21029" add / "str21037" remove), tab 0
+//   9-14-16-2020  the talisman auto-buy box "str30073", tab 0
+//   9-2021        the material auto-buy box "str30073", tab 0, with the first refine information
+//   9-80          the help button "img/new00875.png"
+//   9-20          the success rate "str6270" with the percentage digits below its right end
+//   9-1001        "str21213" + "strke000049" in place of the rate at refine level 15
+//   9-14-1        the cover of a second slot with nothing to show ("str6271", "str6268")
+// and page 1 gets the advance hint 3366 "str30221" at each selection.
+//
+// Requests on _MSG_MATERIALMADE, each with the busy indicator: 106 at the opening, 100 (u32 wing
+// id) for a wing shown on tab 0, 103 (u32 wing id, u32 data1 of its type) on tab 1 except for the
+// highest wing. The flags below outlive the window; the close resets only the talisman, the
+// purchase flag and the talisman toggle.
 class Wings : public Module {
 public:
     void load() override;
     void recWinsInfo();
+
+    // ---- the window
+    void showWnd();
+    std::shared_ptr<ZUWindow> initControl();
+    void onTabSelected(int index);
+    void refreshWnd();  // wings_refreshWnd
+    std::optional<int> getCurIndex() const { return m_curIndex; }
+    void setRightData(int page);
+    void emptyRightData();
+    // The digits of a whole number 0 or more with the percent sign at their right; null when the
+    // images are missing.
+    NodePtr getBFBNode(int64_t value) const;
+    void reqWingCost();
+    // The right panel's information display, with the tab it belongs to (0 refine, 1 advance).
+    void showInfo(const stWringInfo& info, int tab);
+    void showInfo(const stWingTransformInfo& info, int tab);
+    void releaseControl();  // the window's close hook: runs wndClose
+    void wndClose();
+
+    // ---- talisman and purchase
+    void wingsHufuAdd();       // wings_hufu_add
+    void wingsHufuAddFalse();  // wings_hufu_add_false
+    void wingsDelHufu();       // wings_del_hufu
+    void chooseOnclicked(bool ticked);      // choose_onclicked: refine level 7 or below
+    void chooseOnclickedTrue();             // choose_onclicked_true: above 7
+    void onMaterialBox(bool ticked);        // the material auto-buy box
+    void getMaterial();                     // wing_getmaterial
+    void choose(int answer);                // wing_choose
+    int returnCailiao();                    // wings_return_cailiao
+    void huafeiTrue();                      // wings_huafei_true
+    void kong(int answer);                  // wing_kong
+
+    // The content root of a tab (child 1 of its page); null when missing.
+    static NodePtr tabRoot(int tab);
 
     bool m_huafei_false = false;   // the ingot-limit flag
     bool m_wings1_flage = false;   // the refine-ready flag
@@ -89,22 +146,39 @@ public:
     uint32_t m_material_id = 0;
     std::optional<stWringInfo> m_money_falge;
 
+    std::optional<int> m_curIndex;            // the selected tab
+    int m_buylingyu_flage = 0;                // 1: the player agreed to buy the material with ingots
+    uint32_t m_wings_hufu_id = 0;             // the placed talisman's item id
+    int m_shuaxin_mark = 0;                   // 1 while a talisman is placed
+    int m_wing_cailiao_flage = 0;             // the talisman auto-buy box as last read
+    bool m_wings_isFlag = false;              // the talisman auto-buy toggle
+    std::optional<uint32_t> m_wings_hufu_idtoimage;  // the talisman type of the wing shown
+
 private:
     void route(ZUDataTransStream& s, uint32_t subAction);
+    void reqInfo(int tab, const BagItem& wing, ZUNode& attrLabel);
+    void setTalismanButton(ZUNode& slotImage, bool placed, int level);
 };
 
-// ---- the wing window's parts the handler hands on to (placeholders, layer/PENDING.md)
-namespace wing_window {
-// Shows an information record on the right panel of a tab: 0 refine, 1 advance.
-void showInfo(const stWringInfo& info);
-void showInfo(const stWingTransformInfo& info);
-// The feather price list, read by the making tab (Wings2.recInfo).
-void recInfo(ZUDataTransStream& stream);
-// The refine tab: its strengthen state (Wings1_setIsCanStrengthen), the level the shown wing had
-// at the last press of its action button (wings1_level), the wing page shown (Wings1.getCurIndex).
-void setIsCanStrengthen(int state);
-int level();
-int curIndex();
-// The item id of the wing of a 1-based wing page (Wings3.getItemId); 0 when the role wears none.
-uint32_t itemId(int page);
-}  // namespace wing_window
+// The talisman type of a wing type of grade 1 to 6 (1999000010 to 1999000015); nothing otherwise.
+std::optional<uint32_t> talismanTypeOf(uint32_t wingType);
+// The bag's total amount of an item type.
+uint32_t bagAmountOf(uint32_t itemType);
+
+// ---- the window's flags and entries by their own names
+bool wings_send_flage();
+void wings_send_flage_false();
+bool wings_huafei();
+void wings_huafei_true();
+int wing_sendbuy_flage();
+void wing_sendbuy_flage_flase();
+void wing_getmaterial();
+void wing_choose(int answer);
+int wings_return_cailiao();
+uint32_t wing_gethufu_id();
+void wing_gethufu_id_ling();
+int wings_get_hufu_mark();
+bool wings_get_hufu_flag();
+void wings_send_hufu();
+void Wings_clearShuaxinMark();
+void wing_kong(int answer);

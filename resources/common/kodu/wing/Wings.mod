@@ -1,1 +1,1 @@
--- Wings: recWinsInfo, the one handler of _MSG_MATERIALMADE replies
+-- Wings: the wing window 7034 and recWinsInfo, the one handler of _MSG_MATERIALMADE replies

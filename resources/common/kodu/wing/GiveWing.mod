@@ -1,0 +1,1 @@
+-- GiveWing: the 24-hour wing gift

@@ -1,0 +1,1 @@
+-- Wings1: the refine and advance tabs of the wing window

@@ -1,0 +1,1 @@
+-- Wings2: the making tab of the wing window

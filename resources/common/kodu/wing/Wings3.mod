@@ -1,0 +1,1 @@
+-- Wings3: the role wing panels and the fashion-wing replies

@@ -1,0 +1,1 @@
+-- Wings5: the gem tab of the wing window

@@ -1,0 +1,1 @@
+-- wings1_huanhua: the one handler of _MSG_WINGSFANTASY replies
