@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Line coverage of layer/ by the fuzzers over their corpora, per subsystem folder: runs each
-# fuzzer of the fuzz-coverage build once over its corpus folders and sums llvm-cov's report.
+# fuzzer of the fuzz-coverage build once over its corpus folders and sums llvm-cov's report;
+# then which of layer/'s window-making calls ran.
 #
 #   cmake --preset fuzz-coverage && cmake --build --preset fuzz-coverage
 #   fuzz/coverage.sh SCREEN_CORPUS_DIR REPLY_CORPUS_DIR
 #
 # Either folder may be given as "-" to leave that fuzzer out. JOBS (default 4) processes share
-# the inputs. The merged profile and llvm-cov's report per file are left in
-# build/fuzz-coverage/coverage/.
+# the inputs. The merged profile, llvm-cov's report per file and the list of window-making calls
+# (windows.txt: reached or missed, file:line, count) are left in build/fuzz-coverage/coverage/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz-coverage
@@ -44,3 +45,17 @@ awk '
     close("sort")
     printf "%-14s %8d %8d %6.1f%%\n", "layer/", all, all - allMissed, 100 * (all - allMissed) / all
   }' "$out/report.txt"
+# The windows: every call in layer/ (tests aside) that makes a window or frame window
+# (ZUWindow::window, FrameWindow::frameWnd, or the framework's NewWindow and NewZUWindowNode),
+# each with its count; a call that ran opened its window at least once.
+windows=$out/windows.txt
+: > "$windows"
+grep -rnE 'ZUWindow::window\(\)|FrameWindow::frameWnd\(\)|\bNewWindow\(\)|\bNewZUWindowNode\(\)' layer --include='*.cpp' |
+  grep -v '_test\.cpp:' | grep -vE '^[^:]+:[0-9]+:(std::shared_ptr|[[:space:]]*//)' |
+  while IFS=: read -r file line _; do
+    count=$(llvm-cov show "${args[@]}" -instr-profile="$out/fuzz.profdata" "$file" 2>/dev/null |
+      awk -F'|' -v n="$line" '$1 + 0 == n && $1 ~ /^ *[0-9]+ *$/ { gsub(/ /, "", $2); print ($2 == "" ? 0 : $2); exit }')
+    case "${count:-0}" in 0) state=missed ;; *) state=reached ;; esac
+    printf '%-8s %s:%s (%s)\n' "$state" "$file" "$line" "${count:-0}" >> "$windows"
+  done
+printf 'windows: %d of %d window-making calls ran (%s)\n' "$(grep -c '^reached' "$windows")" "$(wc -l < "$windows")" "$windows"
