@@ -262,10 +262,20 @@ Seed seedOfGuide(int code, int version) {
     BodyBuilder body;
     body.u32(static_cast<uint32_t>(code)).u32(0);
     out.bytes(body.bytes());
-    out.u8(static_cast<uint8_t>(Op::Clock) | static_cast<uint8_t>(3 << kClockUnitShift));  // 1 s
-    out.u8(0);
-    seed.bytes = out.data();
+    const auto second = [&] {
+        out.u8(static_cast<uint8_t>(Op::Clock) | static_cast<uint8_t>(3 << kClockUnitShift));
+        out.u8(0);
+    };
+    second();
     seed.actions = 2;
+    // Then the player follows the pointer: a tap on the first node a guide points at, a second.
+    for (int i = 0; i < kGuideTaps; ++i) {
+        out.u8(static_cast<uint8_t>(Op::Touch) | static_cast<uint8_t>(static_cast<int>(Gesture::Guided) << kGestureShift));
+        out.u8(0);
+        second();
+        seed.actions += 2;
+    }
+    seed.bytes = out.data();
     seed.replays = true;
     return seed;
 }

@@ -34,8 +34,10 @@ Seed seedFromScenario(const std::string& script, int version = 0, bool stocked =
 inline constexpr int kFirstGuideCode = 2000;
 inline constexpr int kLastGuideCode = 2029;
 // A seed that starts a guide: on a stocked hero of level 30 in a town, the guide-begin record of
-// `code`, then a second of clock, so that the guide's first pointer stands; the fuzzer goes on
+// `code`, then a second of clock, so that the guide's first pointer stands; then kGuideTaps times
+// a tap on the first node a guide points at (Gesture::Guided) and a second. The fuzzer goes on
 // from there. `replays` is true when the record had a subscriber.
+inline constexpr int kGuideTaps = 8;
 Seed seedOfGuide(int code, int version);
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include "host/game/battle_manager.h"
 #include "host/game/partners.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/bag_node.h"
 #include "host/kit/drag_button.h"
@@ -17,6 +18,7 @@
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
+#include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 
@@ -379,8 +381,30 @@ void Output::index(size_t i, size_t count) {
 
 // ---- a run
 
+namespace {
+
+// The build's own pack. Its texts and tables are read once a process and copied into each later
+// host: reading them is most of the making of a world, and every world reads the same files.
+// (What else Host::loadResourcePack does, this must do too; the seeds' replay check, which plays
+// the scenarios on hosts that load the pack themselves, would tell.)
+void loadPack(Host& host) {
+    static std::optional<TableParser> tables;
+    static std::optional<TextTable> texts;
+    if (!tables) {
+        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();
+        tables = host.facility<TableParser>();
+        texts = host.text();
+        return;
+    }
+    if (!host.resources().setRoot(LAYER_DEFAULT_RESOURCES)) std::abort();
+    host.text() = *texts;
+    host.facility<TableParser>() = *tables;
+}
+
+}  // namespace
+
 World::World(const Start& start) : m_host(std::make_unique<Host>()) {
-    if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
+    loadPack(*m_host);
     prepare(*m_host, start);
     m_layer = std::make_unique<Layer>(*m_host);
     m_layer->start();

@@ -237,17 +237,20 @@ TEST(ScenarioSeeds, EveryShippedScenarioSeedsBothModuleListsAndReplaysItsRoad) {
 }
 
 // A guide seed: a stocked level-30 start (0x84 or 0x85), the guide-begin record (sub-message 401)
-// of its code, a second of clock. Code 2019 sets the auto-fight guide's mark.
+// of its code, a second of clock, then eight times a tap on what a guide points at and a second.
+// Code 2019 sets the auto-fight guide's mark.
 TEST(ScenarioSeeds, AGuideSeedStartsItsGuide) {
     for (int version : {400, 300}) {
         const Seed seed = seedOfGuide(2019, version);
         ASSERT_TRUE(seed.replays);
-        ASSERT_GE(seed.bytes.size(), 2u);
+        EXPECT_EQ(seed.actions, 18);
+        ASSERT_EQ(seed.bytes.size(), 3u + 10u + 2u + 8u * 4u);
         EXPECT_EQ(seed.bytes[0], version == 400 ? 0x84 : 0x85);
-        EXPECT_EQ(seed.bytes[1], 5);  // a sub-message
-        const std::vector<uint8_t> tail = {0x08, 0x00, 0xE3, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00};
-        ASSERT_GE(seed.bytes.size(), tail.size());
-        EXPECT_EQ(std::vector<uint8_t>(seed.bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), seed.bytes.end()), tail);
+        EXPECT_EQ(seed.bytes[1], 5);  // a sub-message; then its id's index
+        const std::vector<uint8_t> record = {0x08, 0x00, 0xE3, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00};
+        EXPECT_EQ(std::vector<uint8_t>(seed.bytes.begin() + 3, seed.bytes.begin() + 15), record);
+        const std::vector<uint8_t> follow = {0x19, 0x00, 0x1E, 0x00};
+        EXPECT_EQ(std::vector<uint8_t>(seed.bytes.end() - 4, seed.bytes.end()), follow);
         World world(Start::fromByte(seed.bytes[0]));
         EXPECT_FALSE(GuidePoint_getAutoFightGuide());
         Input in(seed.bytes.data() + 1, seed.bytes.size() - 1);
