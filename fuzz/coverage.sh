@@ -46,11 +46,12 @@ awk '
     printf "%-14s %8d %8d %6.1f%%\n", "layer/", all, all - allMissed, 100 * (all - allMissed) / all
   }' "$out/report.txt"
 # The windows: every call in layer/ (tests aside) that makes a window or frame window
-# (ZUWindow::window, FrameWindow::frameWnd, or the framework's NewWindow and NewZUWindowNode),
-# each with its count; a call that ran opened its window at least once.
+# (ZUWindow::window, FrameWindow::frameWnd, the framework's NewWindow and NewZUWindowNode) or
+# builds one from a window layout (getUiById, the framework's getUIEdit_Node), each with its
+# count; a call that ran opened its window at least once.
 windows=$out/windows.txt
 : > "$windows"
-grep -rnE 'ZUWindow::window\(\)|FrameWindow::frameWnd\(\)|\bNewWindow\(\)|\bNewZUWindowNode\(\)' layer --include='*.cpp' |
+grep -rnE 'ZUWindow::window\(\)|FrameWindow::frameWnd\(\)|\bNewWindow\(\)|\bNewZUWindowNode\(\)|getUiById\(|\bgetUIEdit_Node\(' layer --include='*.cpp' |
   grep -v '_test\.cpp:' | grep -vE '^[^:]+:[0-9]+:(std::shared_ptr|[[:space:]]*//)' |
   while IFS=: read -r file line _; do
     count=$(llvm-cov show "${args[@]}" -instr-profile="$out/fuzz.profdata" "$file" 2>/dev/null |
