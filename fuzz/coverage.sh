@@ -50,13 +50,13 @@ awk '
 # builds one from a window layout (getUiById, the framework's getUIEdit_Node), each with its
 # count; a call that ran opened its window at least once.
 windows=$out/windows.txt
-: > "$windows"
+# Line counts of layer/'s files (lcov's DA lines), as "file:line count".
+llvm-cov export "${args[@]}" -instr-profile="$out/fuzz.profdata" -format=lcov 2>/dev/null |
+  awk '/^SF:/ { f = $0; sub(/^SF:/, "", f); sub(/^.*\/layer\//, "layer/", f) }
+       /^DA:/ { split(substr($0, 4), d, ","); print f ":" d[1], d[2] }' > "$out/lines.txt"
 grep -rnE 'ZUWindow::window\(\)|FrameWindow::frameWnd\(\)|\bNewWindow\(\)|\bNewZUWindowNode\(\)|getUiById\(|\bgetUIEdit_Node\(' layer --include='*.cpp' |
-  grep -v '_test\.cpp:' | grep -vE '^[^:]+:[0-9]+:(std::shared_ptr|[[:space:]]*//)' |
-  while IFS=: read -r file line _; do
-    count=$(llvm-cov show "${args[@]}" -instr-profile="$out/fuzz.profdata" "$file" 2>/dev/null |
-      awk -F'|' -v n="$line" '$1 + 0 == n && $1 ~ /^ *[0-9]+ *$/ { gsub(/ /, "", $2); print ($2 == "" ? 0 : $2); exit }')
-    case "${count:-0}" in 0) state=missed ;; *) state=reached ;; esac
-    printf '%-8s %s:%s (%s)\n' "$state" "$file" "$line" "${count:-0}" >> "$windows"
-  done
+  grep -v '_test\.cpp:' | grep -vE '^[^:]+:[0-9]+:(std::shared_ptr|[[:space:]]*//)' | cut -d: -f1,2 |
+  awk 'NR == FNR { if (!($1 in count) || $2 + 0 > count[$1] + 0) count[$1] = $2; next }
+       { c = ($0 in count) ? count[$0] : 0; printf "%-8s %s (%s)\n", (c > 0 ? "reached" : "missed"), $0, c }' \
+    "$out/lines.txt" - > "$windows"
 printf 'windows: %d of %d window-making calls ran (%s)\n' "$(grep -c '^reached' "$windows")" "$(wc -l < "$windows")" "$windows"
