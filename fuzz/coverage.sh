@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Line coverage of layer/ by the fuzzers over their corpora, per subsystem folder: runs each
-# fuzzer of the fuzz-coverage build once over its corpus folders and sums llvm-cov's report.
+# fuzzer of the fuzz-coverage build once over its corpus folders and sums llvm-cov's report;
+# then which of layer/'s window-making calls ran.
 #
 #   cmake --preset fuzz-coverage && cmake --build --preset fuzz-coverage
 #   fuzz/coverage.sh SCREEN_CORPUS_DIR REPLY_CORPUS_DIR
 #
 # Either folder may be given as "-" to leave that fuzzer out. JOBS (default 4) processes share
-# the inputs. The merged profile and llvm-cov's report per file are left in
-# build/fuzz-coverage/coverage/.
+# the inputs. The merged profile, llvm-cov's report per file and the list of window-making calls
+# (windows.txt: reached or missed, file:line, count) are left in build/fuzz-coverage/coverage/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz-coverage
@@ -44,3 +45,18 @@ awk '
     close("sort")
     printf "%-14s %8d %8d %6.1f%%\n", "layer/", all, all - allMissed, 100 * (all - allMissed) / all
   }' "$out/report.txt"
+# The windows: every call in layer/ (tests aside) that makes a window or frame window
+# (ZUWindow::window, FrameWindow::frameWnd, the framework's NewWindow and NewZUWindowNode) or
+# builds one from a window layout (getUiById, the framework's getUIEdit_Node), each with its
+# count; a call that ran opened its window at least once.
+windows=$out/windows.txt
+# Line counts of layer/'s files (lcov's DA lines), as "file:line count".
+llvm-cov export "${args[@]}" -instr-profile="$out/fuzz.profdata" -format=lcov 2>/dev/null |
+  awk '/^SF:/ { f = $0; sub(/^SF:/, "", f); sub(/^.*\/layer\//, "layer/", f) }
+       /^DA:/ { split(substr($0, 4), d, ","); print f ":" d[1], d[2] }' > "$out/lines.txt"
+grep -rnE 'ZUWindow::window\(\)|FrameWindow::frameWnd\(\)|\bNewWindow\(\)|\bNewZUWindowNode\(\)|getUiById\(|\bgetUIEdit_Node\(' layer --include='*.cpp' |
+  grep -v '_test\.cpp:' | grep -vE '^[^:]+:[0-9]+:(std::shared_ptr|[[:space:]]*//)' | cut -d: -f1,2 |
+  awk 'NR == FNR { if (!($1 in count) || $2 + 0 > count[$1] + 0) count[$1] = $2; next }
+       { c = ($0 in count) ? count[$0] : 0; printf "%-8s %s (%s)\n", (c > 0 ? "reached" : "missed"), $0, c }' \
+    "$out/lines.txt" - > "$windows"
+printf 'windows: %d of %d window-making calls ran (%s)\n' "$(grep -c '^reached' "$windows")" "$(wc -l < "$windows")" "$windows"

@@ -6,6 +6,8 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
 #include "host/net/transport.h"
 #include "layer/framework/commands.h"
 
@@ -47,7 +49,7 @@ std::string linesOf(const std::string& script, std::initializer_list<LineKind> k
 }
 
 // The start nearest to what the script's host-state lines set up.
-Start startOf(const std::string& script, int version) {
+Start startOf(const std::string& script, int version, bool stocked) {
     std::ostringstream ignored;
     Scenario setup(ignored, LAYER_DEFAULT_RESOURCES);
     setup.playText(linesOf(script, {LineKind::HostState}), Scenario::Mode::Interactive);
@@ -62,6 +64,7 @@ Start startOf(const std::string& script, int version) {
     else if (map.isKindOfMap(MAPTYPE_COPYMAP)) s.map = 3;
     else if (!map.isKindOfMap(MAPTYPE_BATTLE_DISABLE) && map.getMapID() != 0) s.map = 2;
     else s.map = 0;
+    s.stocked = stocked;
     return Start::fromByte(s.toByte());  // as the fuzzer will read it
 }
 
@@ -214,9 +217,9 @@ std::string sentText(Host& host) {
 
 }  // namespace
 
-Seed seedFromScenario(const std::string& script, int version) {
+Seed seedFromScenario(const std::string& script, int version, bool stocked) {
     Seed seed;
-    const Start start = startOf(script, version);
+    const Start start = startOf(script, version, stocked);
     std::string screen, sent;
     {
         std::ostringstream ignored;
@@ -239,6 +242,41 @@ Seed seedFromScenario(const std::string& script, int version) {
     if (driver::dump(world.host()) != screen) seed.mismatch = "the screen differs:\n" + driver::dump(world.host()) + "\nnot\n" + screen;
     else if (sentText(world.host()) != sent) seed.mismatch = "the requests differ:\n" + sentText(world.host()) + "\nnot\n" + sent;
     seed.replays = seed.mismatch.empty();
+    return seed;
+}
+
+Seed seedOfGuide(int code, int version) {
+    Seed seed;
+    Start start;
+    start.version = version;
+    start.level = 30;
+    start.stocked = true;
+    World world(start);
+    Output out;
+    out.u8(start.toByte());
+    const auto ids = world.host().luaData()->subscribedIds();
+    const auto i = indexOf<uint32_t>(ids, [](uint32_t v) { return v == LuaData_USERINFO_GUIDE_BEGIN; });
+    if (!i) return seed;
+    out.u8(static_cast<uint8_t>(Op::SubMessage));
+    out.index(*i, ids.size());
+    BodyBuilder body;
+    body.u32(static_cast<uint32_t>(code)).u32(0);
+    out.bytes(body.bytes());
+    const auto second = [&] {
+        out.u8(static_cast<uint8_t>(Op::Clock) | static_cast<uint8_t>(3 << kClockUnitShift));
+        out.u8(0);
+    };
+    second();
+    seed.actions = 2;
+    // Then the player follows the pointer: a tap on the first node a guide points at, a second.
+    for (int i = 0; i < kGuideTaps; ++i) {
+        out.u8(static_cast<uint8_t>(Op::Touch) | static_cast<uint8_t>(static_cast<int>(Gesture::Guided) << kGestureShift));
+        out.u8(0);
+        second();
+        seed.actions += 2;
+    }
+    seed.bytes = out.data();
+    seed.replays = true;
     return seed;
 }
 

@@ -26,7 +26,18 @@ struct Seed {
 };
 
 // A seed from a scenario's text; `version` (when not 0) overrides the scenario's own version,
-// so that one scenario seeds both module lists.
-Seed seedFromScenario(const std::string& script, int version = 0);
+// so that one scenario seeds both module lists; `stocked` starts it with the stocked hero
+// (Start::stocked), so that its roads meet windows with content.
+Seed seedFromScenario(const std::string& script, int version = 0, bool stocked = false);
+
+// The guide codes of the server's guide-begin record (sub-message 401: u32 code, u32 id).
+inline constexpr int kFirstGuideCode = 2000;
+inline constexpr int kLastGuideCode = 2029;
+// A seed that starts a guide: on a stocked hero of level 30 in a town, the guide-begin record of
+// `code`, then a second of clock, so that the guide's first pointer stands; then kGuideTaps times
+// a tap on the first node a guide points at (Gesture::Guided) and a second. The fuzzer goes on
+// from there. `replays` is true when the record had a subscriber.
+inline constexpr int kGuideTaps = 8;
+Seed seedOfGuide(int code, int version);
 
 }  // namespace screens

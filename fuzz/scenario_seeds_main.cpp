@@ -1,5 +1,7 @@
 // scenario_seeds OUT SCENARIO...: writes the screen fuzzer's seeds of each scenario into the
-// folder OUT, one per module list (<name>-v400 and <name>-v300), and says how each replays.
+// folder OUT, one per module list and start (<name>-v400, <name>-v300, and <name>-v400-stocked,
+// <name>-v300-stocked with the stocked hero), and says how each replays; then one seed per
+// guide code and module list (guide-<code>-v400, guide-<code>-v300).
 // Exit status 1 when a seed does not replay the way its scenario went.
 #include "fuzz/scenario_seeds.h"
 
@@ -7,6 +9,15 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+namespace {
+
+void write(const std::filesystem::path& file, const screens::Seed& seed) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(seed.bytes.data()), static_cast<std::streamsize>(seed.bytes.size()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -24,18 +35,34 @@ int main(int argc, char** argv) {
         }
         std::stringstream script;
         script << file.rdbuf();
-        for (int version : {400, 300}) {
-            const screens::Seed seed = screens::seedFromScenario(script.str(), version);
-            const std::string name = std::filesystem::path(argv[i]).stem().string() + "-v" + std::to_string(version);
-            std::ofstream(out / name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(seed.bytes.data()), static_cast<std::streamsize>(seed.bytes.size()));
-            std::cout << name << ": " << seed.actions << " actions, " << seed.skipped << " left out, "
-                      << (seed.replays ? "replays" : "does not replay") << '\n';
-            if (!seed.replays) {
-                std::cout << seed.mismatch << '\n';
-                status = 1;
+        for (bool stocked : {false, true}) {
+            for (int version : {400, 300}) {
+                const screens::Seed seed = screens::seedFromScenario(script.str(), version, stocked);
+                const std::string name = std::filesystem::path(argv[i]).stem().string() + "-v" + std::to_string(version) +
+                                         (stocked ? "-stocked" : "");
+                write(out / name, seed);
+                std::cout << name << ": " << seed.actions << " actions, " << seed.skipped << " left out, "
+                          << (seed.replays ? "replays" : "does not replay") << '\n';
+                if (!seed.replays) {
+                    std::cout << seed.mismatch << '\n';
+                    status = 1;
+                }
             }
         }
     }
+    int guides = 0;
+    for (int code = screens::kFirstGuideCode; code <= screens::kLastGuideCode; ++code) {
+        for (int version : {400, 300}) {
+            const screens::Seed seed = screens::seedOfGuide(code, version);
+            if (!seed.replays) {
+                std::cout << "guide " << code << ": no subscriber to the guide-begin record\n";
+                status = 1;
+                continue;
+            }
+            write(out / ("guide-" + std::to_string(code) + "-v" + std::to_string(version)), seed);
+            ++guides;
+        }
+    }
+    std::cout << guides << " guide seeds\n";
     return status;
 }

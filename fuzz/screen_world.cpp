@@ -1,9 +1,16 @@
 #include "fuzz/screen_world.h"
 
+#include "host/game/bag.h"
 #include "host/game/battle_manager.h"
+#include "host/game/partners.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
+#include "host/kit/bag_node.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/navigation.h"
+#include "host/kit/outside_touch.h"
+#include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
 #include "host/kit/window_point.h"
 #include "host/net/message_center.h"
@@ -11,12 +18,14 @@
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
+#include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace screens {
 
@@ -50,6 +59,7 @@ Start Start::fromByte(uint8_t b) {
     s.clientType = (b >> 3) & 1;
     s.map = (b >> 4) & 3;
     s.vip = (b & 0x40) ? kVip : 0;
+    s.stocked = (b & 0x80) != 0;
     return s;
 }
 
@@ -63,6 +73,7 @@ uint8_t Start::toByte() const {
     b |= static_cast<uint8_t>((clientType & 1) << 3);
     b |= static_cast<uint8_t>((map & 3) << 4);
     if (vip) b |= 0x40;
+    if (stocked) b |= 0x80;
     return b;
 }
 
@@ -107,6 +118,76 @@ void prepare(Host& host, const Start& start) {
     };
     for (const auto& c : commands::kUnlockTypes) open(c.value);
     for (const auto& c : commands::kEventTypes) open(c.value);
+    if (start.stocked) stock(host);
+}
+
+void stock(Host& host) {
+    Hero& hero = host.hero();
+    const uint32_t self = hero.getID();
+    hero.heroInfo().dwMoney = 2000000;
+    hero.heroInfo().dwEMoney = 100;
+    hero.heroInfo().dwCurrency6 = 20;
+    hero.heroInfo().dwBattleHonor = 500;
+    hero.heroInfo().dwLookFace = 2001;
+    hero.setLookFace(1001);
+    hero.setProfession(2);
+    hero.setExperience(5000);
+    struct Good {
+        uint32_t id, type, amount, owner;
+        int place, position, level;
+        uint32_t icon, data2;
+        const char* name;
+    };
+    constexpr uint32_t kPartner = 501;
+    const Good goods[] = {
+        {101, 100010105, 1, self, 0, 1, 10, 0, 0, "Iron Sword"},
+        {102, 200010106, 1, self, 0, 2, 3, 0, 0, "Steel Helmet"},
+        {103, 100010107, 1, 0, 0, 0, 2, 0, 0, "Silver Sword"},
+        {201, 3900110001, 1, 0, 0, 0, 0, 0, 0, "Ruby Lv1"},
+        {301, 100010107, 1, kPartner, 0, 1, 5, 0, 0, "Silver Sword"},
+        {501, 1800100007, 1, 0, 400, 0, 0, 1801007, 3, "Violet Soul"},
+        {601, 1800100008, 1, 0, 500, 0, 0, 1801008, 1, "Gold Soul"},
+        {900, 3901000031, 2, 0, 0, 0, 0, 0, 0, "goods"},
+    };
+    for (const Good& g : goods) {
+        BagItem item;
+        item.id = g.id;
+        item.idType = g.type;
+        item.amount = g.amount;
+        item.ownerId = g.owner;
+        item.place = g.place;
+        item.position = g.position;
+        item.upLev = g.level;
+        item.iconId = g.icon;
+        item.data.dwData2 = g.data2;
+        item.name = g.name;
+        host.bag().addItem(item);
+    }
+    struct Partner {
+        uint32_t id;
+        const char* name;
+        int level;
+        std::optional<int> place;  // in the line-up when set
+        uint32_t look;
+        int32_t face;
+    };
+    const Partner partners[] = {
+        {kPartner, "Bo", 40, 5, 2002, 0},
+        {502, "Cy", 25, std::nullopt, 2003, 20002},
+        {1000000101, "Guan Yu", 30, 3, 0, 0},
+    };
+    FormationInfo& lineUp = host.mapLayerState().formationInfo();
+    for (const Partner& p : partners) {
+        PartnerInfo info;
+        info.nID = p.id;
+        info.strName = p.name;
+        info.usLevel = p.level;
+        info.ucAgrle = 23;
+        info.dwLookFace = p.look;
+        info.nFacePhoto = p.face;
+        if (p.place) lineUp.place(p.id, p.place);
+        hero.addPartner(info);
+    }
 }
 
 void buildMainScreen(Host& host) {
@@ -148,6 +229,38 @@ std::vector<Touchable> touchables(Host& host) {
     return out;
 }
 
+std::vector<Touchable> guided(Host& host) {
+    std::vector<Touchable> out;
+    for (const Touchable& t : touchables(host)) {
+        const NodePtr pointer = t.node->getChildByTag(kGuidePointerTag);
+        if (pointer && pointer->getIsVisible()) out.push_back(t);
+    }
+    return out;
+}
+
+std::vector<NodePtr> draggables(Host& host) {
+    std::vector<NodePtr> out;
+    walkScreen(host, [&](const NodePtr& n) {
+        if (auto d = std::dynamic_pointer_cast<DragButton>(n)) {
+            if (d->getIsTouchEnabled() && d->hasDragEndHandler()) out.push_back(n);
+        } else if (auto b = std::dynamic_pointer_cast<BagItemButton>(n)) {
+            if (b->getIsTouchEnabled()) out.push_back(n);
+        } else if (auto dn = ZUTypeCast::castNodeToDragNode(n)) {
+            if (dn->getDragEnabled() && dn->hasDragEndHandler()) out.push_back(n);
+        }
+    });
+    return out;
+}
+
+std::vector<int> rootWindows(Host& host) {
+    std::vector<int> out;
+    ZUBaseScene* scene = host.runningScene();
+    if (!scene || !scene->getUINode() || !scene->getUINode()->getIsVisible()) return out;
+    for (const auto& c : scene->getUINode()->getChildren())
+        if (c->getIsVisible() && ZUTypeCast::castNodeToWindow(c)) out.push_back(c->getTag());
+    return out;
+}
+
 std::vector<NodePtr> choosers(Host& host) {
     std::vector<NodePtr> out;
     walkScreen(host, [&](const NodePtr& n) {
@@ -159,6 +272,8 @@ std::vector<NodePtr> choosers(Host& host) {
             if (rg->itemCount() > 0) out.push_back(n);
         } else if (auto sb = ZUTypeCast::castNodeToPageScrollBox(n)) {
             if (sb->getPageCount() > 1) out.push_back(n);
+        } else if (auto tb = std::dynamic_pointer_cast<ZUTableBox>(n)) {
+            if (tb->getPageCount() > 1) out.push_back(n);
         }
     });
     return out;
@@ -266,8 +381,30 @@ void Output::index(size_t i, size_t count) {
 
 // ---- a run
 
+namespace {
+
+// The build's own pack. Its texts and tables are read once a process and copied into each later
+// host: reading them is most of the making of a world, and every world reads the same files.
+// (What else Host::loadResourcePack does, this must do too; the seeds' replay check, which plays
+// the scenarios on hosts that load the pack themselves, would tell.)
+void loadPack(Host& host) {
+    static std::optional<TableParser> tables;
+    static std::optional<TextTable> texts;
+    if (!tables) {
+        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();
+        tables = host.facility<TableParser>();
+        texts = host.text();
+        return;
+    }
+    if (!host.resources().setRoot(LAYER_DEFAULT_RESOURCES)) std::abort();
+    host.text() = *texts;
+    host.facility<TableParser>() = *tables;
+}
+
+}  // namespace
+
 World::World(const Start& start) : m_host(std::make_unique<Host>()) {
-    if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
+    loadPack(*m_host);
     prepare(*m_host, start);
     m_layer = std::make_unique<Layer>(*m_host);
     m_layer->start();
@@ -301,6 +438,25 @@ void touch(Host& host, const Touchable& t, Input& in) {
     }
 }
 
+// The drop point of a drag: the screen (the UI root's size) in 255 steps a side.
+ZUPoint dropPoint(Host& host, Input& in) {
+    ZUSize size{960, 640};
+    if (ZUBaseScene* scene = host.runningScene(); scene && scene->getUINode()) {
+        const ZUSize root = scene->getUINode()->getContentSize();
+        if (root.width > 0 && root.height > 0) size = root;
+    }
+    const double x = size.width * in.u8() / 255.0;
+    return {x, size.height * in.u8() / 255.0};
+}
+
+void drag(Host& host, const NodePtr& n, ZUPoint to) {
+    host.call([&] {
+        if (auto d = std::dynamic_pointer_cast<DragButton>(n)) d->dragTo(to.x, to.y);
+        else if (auto b = std::dynamic_pointer_cast<BagItemButton>(n)) b->dragTo(to.x, to.y);
+        else if (auto dn = ZUTypeCast::castNodeToDragNode(n)) dn->dragTo(to.x, to.y);
+    });
+}
+
 void choose(Host& host, const NodePtr& n, uint32_t item) {
     host.call([&] {
         if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
@@ -311,6 +467,8 @@ void choose(Host& host, const NodePtr& n, uint32_t item) {
             rg->selectByTouch(static_cast<int>(item % static_cast<uint32_t>(rg->itemCount())));
         } else if (auto sb = ZUTypeCast::castNodeToPageScrollBox(n)) {
             sb->scroll(item % 2 ? 1 : -1);
+        } else if (auto tb = std::dynamic_pointer_cast<ZUTableBox>(n)) {
+            tb->scroll(item % 2 ? 1 : -1);
         }
     });
 }
@@ -345,7 +503,23 @@ void World::act(Input& in) {
             return;
         }
         case Op::Touch: {
-            const auto all = touchables(host);
+            const auto gesture = static_cast<Gesture>((op >> kGestureShift) & 3);
+            if (gesture == Gesture::Drag) {
+                const auto all = draggables(host);
+                if (all.empty()) return;
+                const NodePtr n = all[in.index(all.size())];
+                const ZUPoint to = dropPoint(host, in);
+                if (!blocked) drag(host, n, to);
+                return;
+            }
+            if (gesture == Gesture::Outside) {
+                const auto tags = rootWindows(host);
+                if (tags.empty()) return;
+                const int tag = tags[in.index(tags.size())];
+                if (!blocked) host.call([&] { touchOutsideWindow(tag); });
+                return;
+            }
+            const auto all = gesture == Gesture::Guided ? guided(host) : touchables(host);
             if (all.empty()) return;
             const Touchable t = all[in.index(all.size())];
             if (!blocked) {

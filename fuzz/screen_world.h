@@ -12,9 +12,16 @@
 //   op bits 0-2   operands
 //   0 call        entry index; bit 3 set: LuaReCall filled from u32 uID, u64 nID, text
 //                 (bit 3 clear: LuaReCall cleared)
-//   1 touch       touchable index; a touch catcher then takes x and y, one byte each (its area in
-//                 255 steps)
-//   2 choose      list index (list boxes, page tabs, radio groups), item index (1 byte, wrapping)
+//   1 touch       op bits 3-4 give the gesture:
+//                 0 (or 3) a tap: touchable index; a touch catcher then takes x and y, one byte
+//                   each (its area in 255 steps)
+//                 1 a drag: draggable index, then the drop point x and y, one byte each (the
+//                   screen in 255 steps)
+//                 2 a touch outside a window: index among the windows on the UI root
+//                 3 a tap on what a guide points at: index among the touchable nodes that hold
+//                   a guide's pointer (their child 1000), then as a tap
+//   2 choose      list index (list boxes, page tabs, radio groups, page scroll boxes, table
+//                 boxes), item index (1 byte, wrapping; a scroll box swipes on for an odd one)
 //   3 type        text input index, text
 //   4 reply       reply target index, body
 //   5 sub-message id index, body
@@ -50,18 +57,27 @@ struct Start {
     int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese)
     int map = 0;         // bits 4-5: a town, the prison, a battle field (the battle view up) or an instance
     int vip = 0;         // bit 6: 0 or 6
+    bool stocked = false;  // bit 7: the hero has goods, worn pieces, partners and money (stock())
     static Start fromByte(uint8_t b);
     uint8_t toByte() const;
 };
 
 // Sets the host before start-up: the build's version and edition, the hero, the map, and every
-// feature unlocked, each with a main-screen icon of its own.
+// feature unlocked, each with a main-screen icon of its own; a stocked start also stock()s.
 void prepare(Host& host, const Start& start);
+// What the shipped scenarios give the hero (7): money, merit and looks, a profession, worn pieces
+// (a sword and a helmet, a partner's sword), a gem, fate souls on and off the grid, a pile of
+// goods, and three partners, two of them in the line-up; so that the bag, workshop, partner,
+// mount and fate-grid windows open with content.
+void stock(Host& host);
 // After start-up: the main screen, built as the host builds it after a map load.
 void buildMainScreen(Host& host);
 
 enum class Op : uint8_t { Call, Touch, Choose, Type, Reply, SubMessage, Clock, Wire };
 inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
+enum class Gesture : uint8_t { Tap, Drag, Outside, Guided };
+inline constexpr int kGuidePointerTag = 1000;  // a guide's pointer hangs under its node with this tag
+inline constexpr int kGestureShift = 3;  // touch: bits 3-4
 inline constexpr uint8_t kOpEndConnection = 8;  // wire: the connection ends after the bytes
 inline constexpr int kClockUnitShift = 3;
 inline constexpr int64_t kClockUnitMicros[4] = {16667, 1000, 100000, 1000000};  // unit 0 is a frame
@@ -77,7 +93,15 @@ struct Touchable {
 // Every node a touch can reach now, in tree order (the scene, then depth first); hidden nodes and
 // what lies below them are out of reach.
 std::vector<Touchable> touchables(Host& host);
-// List boxes, page tabs and radio groups on screen with at least one item.
+// The touchable nodes a guide points at now (a shown child kGuidePointerTag), in tree order.
+std::vector<Touchable> guided(Host& host);
+// What a drag can move now, in tree order: drag buttons and bag item buttons that take
+// touches, and drag nodes that can be dragged, each with a drag-end handler.
+std::vector<NodePtr> draggables(Host& host);
+// The windows on the running scene's UI root, by tag, oldest first.
+std::vector<int> rootWindows(Host& host);
+// List boxes, page tabs and radio groups on screen with at least one item, page scroll boxes
+// and table boxes with more than one page.
 std::vector<NodePtr> choosers(Host& host);
 // Edits and text boxes on screen that take input.
 std::vector<NodePtr> textInputs(Host& host);

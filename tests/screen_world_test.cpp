@@ -2,14 +2,18 @@
 #include "fuzz/scenario_seeds.h"
 #include "fuzz/screen_world.h"
 
+#include "host/game/bag.h"
+#include "host/game/partners.h"
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/transport.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/layer.h"
+#include "layer/guide/guide.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,7 @@ size_t indexOfNode(const std::vector<Touchable>& all, const NodePtr& n) {
 }
 
 // The start byte: bit 0 the module list, bits 1-2 the level, bit 3 the edition, bits 4-5 the map,
-// bit 6 VIP.
+// bit 6 VIP, bit 7 the stocked hero.
 TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList) {
     for (uint8_t start : {uint8_t{0x02}, uint8_t{0x03}}) {
         World world(Start::fromByte(start));
@@ -59,6 +63,39 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     EXPECT_EQ(s.map, 3);
     EXPECT_EQ(s.vip, 6);
     EXPECT_EQ(s.toByte(), 0x7E);
+    EXPECT_FALSE(s.stocked);
+    EXPECT_TRUE(Start::fromByte(0xFE).stocked);
+    EXPECT_EQ(Start::fromByte(0xFE).toByte(), 0xFE);
+}
+
+// Bit 7: the hero (7) has money, worn pieces, a partner's piece, fate souls and partners.
+TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
+    World bare(Start::fromByte(0x04));
+    EXPECT_FALSE(bare.host().bag().getItem(101));
+    EXPECT_EQ(bare.host().hero().partnerSize(), 0);
+
+    World world(Start::fromByte(0x84));  // level 30, stocked
+    Host& host = world.host();
+    EXPECT_EQ(host.hero().getMoney(), 2000000u);
+    struct Piece {
+        uint32_t id, type, owner;
+        int position, place;
+    };
+    for (const Piece& p : {Piece{101, 100010105, 7, 1, 0}, Piece{102, 200010106, 7, 2, 0}, Piece{301, 100010107, 501, 1, 0},
+                           Piece{501, 1800100007, 0, 0, 400}, Piece{601, 1800100008, 0, 0, 500}}) {
+        const BagItem* item = host.bag().getItem(p.id);
+        ASSERT_TRUE(item) << p.id;
+        EXPECT_EQ(item->getIdType(), p.type) << p.id;
+        EXPECT_EQ(item->getOwnerID(), p.owner) << p.id;
+        EXPECT_EQ(item->getPostion(), p.position) << p.id;
+        EXPECT_EQ(item->getPlace(), p.place) << p.id;
+    }
+    ASSERT_EQ(host.hero().partnerSize(), 3);
+    EXPECT_EQ(host.hero().getPartnerWithPos(0)->nID, 501u);
+    const FormationInfo& lineUp = host.mapLayerState().formationInfo();
+    EXPECT_EQ(lineUp.placeOf(501), std::optional<int>(5));
+    EXPECT_EQ(lineUp.placeOf(1000000101), std::optional<int>(3));
+    EXPECT_EQ(lineUp.placeOf(502), std::nullopt);
 }
 
 TEST(ScreenWorld, ActionsPickFromTheLiveTablesAndWrap) {
@@ -109,6 +146,54 @@ TEST(ScreenWorld, ActionsPickFromTheLiveTablesAndWrap) {
     EXPECT_TRUE(none.empty());
 }
 
+// op 1 with gesture bits 3-4: 1 (0x09) drags a draggable to a point of the screen in 255 steps,
+// 2 (0x11) touches outside a window on the UI root, 3 (0x19) taps what a guide points at.
+TEST(ScreenWorld, TouchGesturesDragTouchOutsideAndFollowAGuide) {
+    World world(Start::fromByte(0x04));
+    Host& host = world.host();
+    ZUNode* root = host.runningScene()->getUINode();
+    auto button = DragButton::newDragButton();
+    std::vector<double> dropped;
+    button->luaSetSelectorOnDragEnd([&](int tag, double x, double y) { dropped = {double(tag), x, y}; });
+    root->addChild(button, 0, 4241);
+    auto window = ZUWindow::window();
+    window->setAutoCloseOnTouchSpace(true);
+    root->addChild(window, 0, 4242);
+
+    const auto drags = draggables(host);
+    const auto at = std::find(drags.begin(), drags.end(), NodePtr(button));
+    ASSERT_NE(at, drags.end());
+    const double width = root->getContentSize().width > 0 ? root->getContentSize().width : 960;  // 960 without a size
+    const uint8_t drag[] = {0x09, static_cast<uint8_t>(at - drags.begin()), 0xFF, 0x00};
+    Input in(drag, sizeof drag);
+    world.act(in);
+    EXPECT_TRUE(in.empty());
+    EXPECT_EQ(dropped, (std::vector<double>{4241, width, 0}));
+
+    const auto tags = rootWindows(host);
+    const auto w = std::find(tags.begin(), tags.end(), 4242);
+    ASSERT_NE(w, tags.end());
+    const uint8_t outside[] = {0x11, static_cast<uint8_t>(w - tags.begin())};
+    Input touch(outside, sizeof outside);
+    world.act(touch);
+    EXPECT_TRUE(touch.empty());
+    EXPECT_FALSE(root->getChildByTag(4242));
+
+    // 3 (0x19): the first of the nodes a guide points at, the only button holding a child 1000.
+    EXPECT_TRUE(guided(host).empty());
+    auto pointed = ZUButton::button();
+    int clicks = 0;
+    pointed->luaSetSelectorOnClicked([&](int) { ++clicks; });
+    pointed->addChild(ZUNode::node(), 0, 1000);
+    root->addChild(pointed, 0, 4243);
+    ASSERT_EQ(guided(host).size(), 1u);
+    const uint8_t tap[] = {0x19, 0x00};
+    Input guidedTap(tap, sizeof tap);
+    world.act(guidedTap);
+    EXPECT_TRUE(guidedTap.empty());
+    EXPECT_EQ(clicks, 1);
+}
+
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -144,6 +229,34 @@ TEST(ScenarioSeeds, EveryShippedScenarioSeedsBothModuleListsAndReplaysItsRoad) {
     const std::vector<uint8_t> queryInfo501 = {0xEA, 0x03, 0xF5, 0x01, 0x00, 0x00};  // u16:1002 u32:501
     EXPECT_NE(std::find_if(sent.begin(), sent.end(), [&](const SentRequest& r) { return r.body == queryInfo501; }),
               sent.end());
+
+    // Stocked, the same scenario still replays.
+    const Seed stocked = seedFromScenario(readFile(dir / "equipment_workshop.scn"), 400, true);
+    EXPECT_EQ(stocked.bytes[0] & 0x80, 0x80);
+    EXPECT_TRUE(stocked.replays) << stocked.mismatch;
+}
+
+// A guide seed: a stocked level-30 start (0x84 or 0x85), the guide-begin record (sub-message 401)
+// of its code, a second of clock, then eight times a tap on what a guide points at and a second.
+// Code 2019 sets the auto-fight guide's mark.
+TEST(ScenarioSeeds, AGuideSeedStartsItsGuide) {
+    for (int version : {400, 300}) {
+        const Seed seed = seedOfGuide(2019, version);
+        ASSERT_TRUE(seed.replays);
+        EXPECT_EQ(seed.actions, 18);
+        ASSERT_EQ(seed.bytes.size(), 3u + 10u + 2u + 8u * 4u);
+        EXPECT_EQ(seed.bytes[0], version == 400 ? 0x84 : 0x85);
+        EXPECT_EQ(seed.bytes[1], 5);  // a sub-message; then its id's index
+        const std::vector<uint8_t> record = {0x08, 0x00, 0xE3, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00};
+        EXPECT_EQ(std::vector<uint8_t>(seed.bytes.begin() + 3, seed.bytes.begin() + 15), record);
+        const std::vector<uint8_t> follow = {0x19, 0x00, 0x1E, 0x00};
+        EXPECT_EQ(std::vector<uint8_t>(seed.bytes.end() - 4, seed.bytes.end()), follow);
+        World world(Start::fromByte(seed.bytes[0]));
+        EXPECT_FALSE(GuidePoint_getAutoFightGuide());
+        Input in(seed.bytes.data() + 1, seed.bytes.size() - 1);
+        world.run(in, seed.actions);
+        EXPECT_TRUE(GuidePoint_getAutoFightGuide());
+    }
 }
 
 }  // namespace
