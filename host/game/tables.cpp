@@ -117,6 +117,34 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
+using R9 = FormulaTypeRecord;
+constexpr Field<R9> kFormulaFields[] = {
+    {"id", &R9::id},
+    {"name", &R9::name},
+    {"production1", &R9::production1},
+    {"material1", &R9::material1},
+    {"material2", &R9::material2},
+    {"material3", &R9::material3},
+    {"material4", &R9::material4},
+    {"material5", &R9::material5},
+    {"material6", &R9::material6},
+    {"material_num1", &R9::material_num1},
+    {"material_num2", &R9::material_num2},
+    {"material_num3", &R9::material_num3},
+    {"material_num4", &R9::material_num4},
+    {"material_num5", &R9::material_num5},
+    {"material_num6", &R9::material_num6},
+    {"cost_money", &R9::cost_money},
+};
+
+using R10 = InstanceTemplateRecord;
+constexpr Field<R10> kStageFields[] = {
+    {"id", &R10::id},
+    {"nGroup", &R10::nGroup},
+    {"type", &R10::type},
+    {"name", &R10::name},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -211,7 +239,8 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study"};
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study",
+                                       "formula_type", "instance_template"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -240,6 +269,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "formula_type") {
+        ok = readTable<R9>(m_formulas, kFormulaFields, file, rows, read);
+    } else if (name == "instance_template") {
+        ok = readTable<R10>(m_stages, kStageFields, file, rows, read);
     } else {
         return false;
     }

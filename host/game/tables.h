@@ -110,6 +110,27 @@ struct MagicStudyRecord {
     int32_t need_level = 0;
 };
 
+// The formula table (file "formula_type"): what a formula makes and of what, keyed by the
+// formula type. A material slot whose type is 0 is empty.
+struct FormulaTypeRecord {
+    uint32_t id = 0;
+    std::string name;          // shown for a treasure slot
+    uint32_t production1 = 0;  // the item type made; 0 none
+    uint32_t material1 = 0, material2 = 0, material3 = 0, material4 = 0, material5 = 0, material6 = 0;
+    uint32_t material_num1 = 0, material_num2 = 0, material_num3 = 0, material_num4 = 0, material_num5 = 0,
+             material_num6 = 0;
+    uint32_t cost_money = 0;
+};
+
+// The stage table (file "instance_template"): one row per stage of an instance, keyed by the
+// stage id.
+struct InstanceTemplateRecord {
+    uint32_t id = 0;
+    uint32_t nGroup = 0;  // the map group the stage belongs to
+    int32_t type = 0;     // the instance type (3 elite)
+    std::string name;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -137,6 +158,8 @@ public:
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
+    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulas.find(key); }
+    const InstanceTemplateRecord* getInstanceTemplate(uint32_t key) const { return m_stages.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -146,6 +169,8 @@ public:
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
+    PackTable<FormulaTypeRecord>& formulas() { return m_formulas; }
+    PackTable<InstanceTemplateRecord>& stages() { return m_stages; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -164,4 +189,6 @@ private:
     PackTable<SpecialGoodsRecord> m_specialGoods;
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
+    PackTable<FormulaTypeRecord> m_formulas;
+    PackTable<InstanceTemplateRecord> m_stages;
 };

@@ -198,8 +198,14 @@ public:
     bool getIsGrey() const { return m_grey; }
     void setMusicPath(const std::string& p) { m_music = p; }
     // The touch area as a multiple of the button's size, in both directions.
-    void setTouchRectScale(double s) { m_touchScale = s; }
+    void setTouchRectScale(double s) { m_touchScale = m_touchScaleY = s; }
+    // The same with a width and a height of their own.
+    void setTouchRectScale(double sx, double sy) {
+        m_touchScale = sx;
+        m_touchScaleY = sy;
+    }
     double getTouchRectScale() const { return m_touchScale; }
+    double getTouchRectScaleY() const { return m_touchScaleY; }
     // A touch that moves off the button still counts as a press (on) or is dropped (off, the default).
     void setIsTouchMoveClose(bool on) { m_touchMoveClose = on; }
     bool getIsTouchMoveClose() const { return m_touchMoveClose; }
@@ -214,7 +220,7 @@ private:
     std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
     ZUColor m_titleColor;
     double m_titleSize = 0;
-    double m_touchScale = 1;
+    double m_touchScale = 1, m_touchScaleY = 1;
     bool m_touchMoveClose = false;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;

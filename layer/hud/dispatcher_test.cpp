@@ -22,6 +22,7 @@ struct RowCase {
     Calls sent;      // requests the dispatcher sent itself
     bool walkStops;  // the automatic walk stops afterwards
     Calls messages = {};
+    bool busy = true;  // a request sent puts the busy indicator up
 };
 
 std::string hit(int64_t type) { return "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(type); }
@@ -38,7 +39,7 @@ protected:
         click(c.tag);
         EXPECT_EQ(calls(), c.calls);
         EXPECT_EQ(takeSent(), c.sent);
-        EXPECT_EQ(host.indicator().shows - waits, c.sent.empty() ? 0 : 1) << "busy indicator";
+        EXPECT_EQ(host.indicator().shows - waits, c.sent.empty() || !c.busy ? 0 : 1) << "busy indicator";
         EXPECT_EQ(hero().walkStops() - stops, c.walkStops ? 1 : 0) << "walk";
         Calls shown;
         for (const auto& m : messages()) shown.push_back(m);
@@ -73,7 +74,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
         {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
-        {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
+        {UNLOCK_TYPE_SKILL, {}, {"_MSG_TRAINING u16:12"}, false, {}, false},  // asked without the busy indicator
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
         {UNLOCK_TYPE_MAIL, {}, {}, true, {"str6291"}},  // the mailbox's own refusal: mail is locked here
         {UNLOCK_TYPE_ADDUP_ONLINE_GIFT, {}, {hit(UNLOCK_TYPE_ADDUP_ONLINE_GIFT)},

@@ -4,3 +4,5 @@
 
 // Opens the partner window 7020 unless it is open.
 void BlowRecruit_showBlowRecruitWnd();
+// Opens the partner window 7020 (an open one is taken again) on its recruiting page.
+void BlowRecruit_showBlowRecruitWnd1();

@@ -4,3 +4,4 @@
 #include "layer/pending.h"
 
 void BlowRecruit_showBlowRecruitWnd() { pending::called("BlowRecruit_showBlowRecruitWnd"); }
+void BlowRecruit_showBlowRecruitWnd1() { pending::called("BlowRecruit_showBlowRecruitWnd1"); }
