@@ -20,7 +20,7 @@
 //
 // Tag paths from the UI root:
 //   8007-800701        the product frame: 1 the product's icon button, 2 its name, 3 its text box
-//   8007-800702        the material frame: 1 the title, 2 the separator, then cell k (1 to 6)
+//   8007-800702        the material frame: 100 the title, 101 the separator, then cell k (1 to 6)
 //                      holding the icon button k (its child 2 a making book's digit), the name 11
 //                      and the count 12 ("owned/needed")
 //   8007-800703        the make button; 8007-800704 the one-key button (gem formulas);
@@ -65,8 +65,8 @@ inline constexpr int kProductNameTag = 2;
 inline constexpr int kProductTextTag = 3;
 inline constexpr int kProductBackTag = 4;
 // In the material frame and its cells.
-inline constexpr int kMaterialTitleTag = 1;
-inline constexpr int kMaterialSeparatorTag = 2;
+inline constexpr int kMaterialTitleTag = 100;
+inline constexpr int kMaterialSeparatorTag = 101;
 inline constexpr int kReelDigitTag = 2;  // on a cell's icon button
 inline constexpr int kMaterialNameTag = 11;
 inline constexpr int kMaterialCountTag = 12;
