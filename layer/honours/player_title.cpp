@@ -30,6 +30,9 @@ namespace {
 constexpr const char* kTitleImage = "img/titile61.png";
 constexpr double kListPageW = 290, kListPageH = 115;
 constexpr int kDescriptionWidth = 8;  // wide characters a line
+// The description in a cell: clear of the cell's own children 1 and 2 and of its button, tagged
+// with the title's list index (from 1).
+constexpr int kDescriptionTag = 0;
 
 PlayerTitle* module() { return PlayerTitle::get(); }
 
@@ -268,7 +271,7 @@ void PlayerTitle::drawTitles(ZUNode& page) {
             auto text = ParsedNode::getParsedNode(getNewLinStr(t.szDesignation, kDescriptionWidth), 0, F(11));
             text->setAnchorPoint({0.5, 1});
             text->setPosition(size.width / 2, SY(45));
-            cell->addChild(text, 2, 3);
+            cell->addChild(text, 2, kDescriptionTag);
             holder->addChild(cell, 0, tag);
         }
         box->addChild(holder, 0, static_cast<int>(i));

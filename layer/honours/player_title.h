@@ -18,7 +18,8 @@
 //   7003-1                     the tab control; its pages 100, 101, 102 (kinds 1, 2, 3)
 //   7003-1-<page>-1, -2        the wear and show-or-hide buttons; -4 the "no titles" text
 //   7003-1-<page>-3-<i>-<j>    list page i (from 1) of the page box, cell j (from 1, node 104): 1 its
-//                              icon frame, 2 its name, 3 its text, j its button
+//                              icon frame, 2 its name, 0 its text, j its button (over 1 and 2 for
+//                              j 1 and 2: find it by kind)
 #pragma once
 
 #include "host/kit/navigation.h"
