@@ -20,6 +20,7 @@
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/neighbours.h"
 #include "layer/framework/window_parts.h"
 #include "layer/treasure/treasure.h"
 
@@ -183,8 +184,10 @@ std::shared_ptr<ZUWindow> EquiptMakeScreen::buildWindow() {
     wnd->setPosition(0, 0);
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
+    // The window's own reset runs first, whatever body the shared close holds; then the shared close.
     wnd->luaSetSelectorOnClose([] {
         if (auto* m = module()) m->removeAllData();
+        neighbours::call(neighbours::onClickClose);
     });
     wnd->addChild(newFrame(em::kLeftFrameTag, kLeftW, 15), 0, em::kLeftFrameTag);
     wnd->addChild(newFrame(em::kRightFrameTag, kRightW, 15 + kLeftW + 9), 0, em::kRightFrameTag);

@@ -6,6 +6,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/navigation.h"
 #include "layer/equipment/equipment.h"
+#include "layer/framework/neighbours.h"
 #include "layer/pending.h"
 #include "tests/support/harness.h"
 
@@ -474,6 +475,24 @@ TEST_F(MakingTest, AMakeSuccessClosesTheWindowAndClosingForgetsEverything) {
     EXPECT_FALSE(screen().m_bMadeAble);
     EXPECT_TRUE(screen().m_requestItemList.empty());
     EXPECT_FALSE(EquipMake_getNeedMaterialInfo());
+}
+
+TEST_F(MakingTest, ClosingResetsTheWindowThenRunsTheSharedClose) {
+    int shared = 0;
+    bool resetFirst = false;
+    host.call([&] {
+        neighbours::define(neighbours::onClickClose, std::function<void()>([&] {
+                               ++shared;
+                               resetFirst = !layer->module<EquiptMakeScreen>()->m_idFormulaType;
+                           }));
+    });
+    item(kRuby1, "Ruby Lv1");
+    item(kRuby2, "Ruby Lv2");
+    formula(kRuby2, kRuby2, {{kRuby1, 3}});
+    openFor(kRuby2);
+    host.call([] { removeWindowCtrlByTag(8007); });
+    EXPECT_EQ(shared, 1);
+    EXPECT_TRUE(resetFirst);
 }
 
 }  // namespace

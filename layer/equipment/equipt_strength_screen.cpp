@@ -17,6 +17,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
+#include "layer/framework/neighbours.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -165,8 +166,10 @@ void EquiptStrengthScreen::open() {
     wnd->setPosition(0, 0);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    // The window's own reset runs first, whatever body the shared close holds; then the shared close.
     wnd->luaSetSelectorOnClose([] {
         if (auto* m = module()) m->removeAllData();
+        neighbours::call(neighbours::onClickClose);
     });
     auto tabs = ZUMultiPage::pageWithType(1);  // the large tabs
     tabs->setContentSize({SCREEN_SIZE().width, SCREEN_SIZE().height});

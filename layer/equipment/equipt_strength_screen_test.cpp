@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "host/game/state.h"
 #include "layer/equipment/equipment.h"
+#include "layer/framework/neighbours.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -160,9 +161,12 @@ TEST_F(OlderStrengthenTest, ASuccessRecordReplacesTheCellAndTheDetailAndShowsThe
 }
 
 TEST_F(OlderStrengthenTest, OpeningAgainChangesNothingAndClosingForgetsTheLists) {
+    int shared = 0;
+    host.call([&] { neighbours::define(neighbours::onClickClose, std::function<void()>([&] { ++shared; })); });
     roleRecord(kHero, {{11, 1005, "Sword", 3, 1}});
     listsOver();
     host.call([] { removeWindowCtrlByTag(8008); });
+    EXPECT_EQ(shared, 1) << "the shared close runs after the window's own";
     EXPECT_FALSE(screen().m_roleList);
     EXPECT_FALSE(screen().m_currentSelectItemId);
     call("open_EquiptStrengthScreen");
