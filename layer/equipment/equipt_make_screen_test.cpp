@@ -1,6 +1,5 @@
 #include "layer/equipment/equipt_make_screen.h"
 
-#include "app/driver.h"
 #include "host/game/bag.h"
 #include "host/game/shop.h"
 #include "host/game/table_parser.h"
@@ -89,12 +88,6 @@ protected:
     }
     EquiptMakeScreen& screen() { return *layer->module<EquiptMakeScreen>(); }
     // The requests sent since the last look, every field as its number.
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
     void forget() {
         host.traceLog().clear();
         host.messagesShown().clear();
@@ -218,7 +211,7 @@ TEST_F(MakingTest, AShortMaterialGreysTheMakeButtonAndItsPressTellsWhyByTheFormu
         forget();
         press("8007-800703");
         EXPECT_EQ(messages(), Calls{c.notice});
-        EXPECT_EQ(sentNumbers(), Calls{}) << "nothing is made";
+        EXPECT_EQ(takeSentNumbers(), Calls{}) << "nothing is made";
         host.call([] {
             removeWindowCtrlByTag(8007);
             removeWindowCtrlByTag(14070);
@@ -233,7 +226,7 @@ TEST_F(MakingTest, TheMakeRequestTakesOneOfThreeFormsAndEachShowsTheBusyIndicato
     carry(1, kRuby1, 2, true);
     openFor(kRuby2);
     press("8007-800704");  // one key with a ruby short: synthesis
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:0 u8:1"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:0 u8:1"});
     EXPECT_TRUE(indicatorShown());
     ZUActivityIndicator::close();
 
@@ -241,10 +234,10 @@ TEST_F(MakingTest, TheMakeRequestTakesOneOfThreeFormsAndEachShowsTheBusyIndicato
     call("refreshProcessEquipt");
     EXPECT_EQ(text("8007-800702-1-12"), "3/3");
     press("8007-800704");  // everything at hand
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:1 u8:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:1 u8:0"});
     ZUActivityIndicator::close();
     press("8007-800703");
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:3 u32:3900010002 u8:0"});
     EXPECT_TRUE(indicatorShown());
     EXPECT_TRUE(node("8007")) << "the window waits for the answer";
 }
@@ -279,7 +272,7 @@ TEST_F(MakingTest, OnTheTreasureRoadTheBoardMakesAndTheWindowCloses) {
         press("8007-800703");
         EXPECT_EQ(pending::calls(), Calls{c.make});
         EXPECT_FALSE(node("8007")) << "handed to the board";
-        EXPECT_EQ(sentNumbers(), Calls{});
+        EXPECT_EQ(takeSentNumbers(), Calls{});
         host.call([] { removeWindowCtrlByTag(14070); });
     }
     // The one-key treasure button does not count the materials.
@@ -417,7 +410,7 @@ TEST_F(MakingTest, AFormulaThatCannotBeDrawnIsNotTakenAndTheButtonsNeverMakeIt) 
     EXPECT_EQ(text("8007-800701-2"), "Ruby Lv3") << "the window shows what it showed";
     EXPECT_EQ(screen().m_idFormulaType, kRuby3);
     press("8007-800703");
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:3 u32:3900010003 u8:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:3 u32:3900010003 u8:0"});
     ZUActivityIndicator::close();
 
     // A formula without a product, or without a record, opens an empty window whose buttons send nothing.
@@ -432,7 +425,7 @@ TEST_F(MakingTest, AFormulaThatCannotBeDrawnIsNotTakenAndTheButtonsNeverMakeIt) 
         forget();
         press("8007-800704");
         press("8007-800703");
-        EXPECT_EQ(sentNumbers(), Calls{});
+        EXPECT_EQ(takeSentNumbers(), Calls{});
         EXPECT_EQ(messages(), Calls{"str8164"});
         call("refreshProcessEquipt");
         EXPECT_FALSE(node("8007-800702-1"));
@@ -455,10 +448,10 @@ TEST_F(MakingTest, OpeningWhileOpenDoesNothingAndTheStageCellRequestNeedsAStage)
 
     host.reCall().clear();
     call("sendQueryMaterialMsg");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
     host.reCall().setuID(101001);
     call("sendQueryMaterialMsg");
-    EXPECT_EQ(sentNumbers(), Calls{"1170 u16:14 u32:101001"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1170 u16:14 u32:101001"});
     EXPECT_TRUE(indicatorShown());
 }
 

@@ -1,6 +1,5 @@
 #include "layer/equipment/equipt_strength_screen.h"
 
-#include "app/driver.h"
 #include "host/game/state.h"
 #include "layer/equipment/equipment.h"
 #include "layer/framework/neighbours.h"
@@ -52,17 +51,11 @@ protected:
     static std::string cell(uint32_t role, uint32_t item) { return page(role) + "-" + std::to_string(item); }
     static bool marked(const NodePtr& icon) { return icon && icon->getChildByTag(1) != nullptr; }
     EquiptStrengthScreen& screen() { return *layer->module<EquiptStrengthScreen>(); }
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
 };
 
 TEST_F(OlderStrengthenTest, TheOpenRequestAsksForEveryRoleWithTheBusyIndicator) {
     host.call([] { sendOpenMsg_EquiptStrengthScreen(); });
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:82 u32:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:82 u32:0"});
     EXPECT_TRUE(indicatorShown());
 }
 
@@ -110,7 +103,7 @@ TEST_F(OlderStrengthenTest, PiecesTakeTheirPlaceAndOnlySixPlacesAreDrawn) {
     EXPECT_FALSE(screen().m_currentSelectItemId);
     ASSERT_TRUE(node("8008-1-0-800801-2-0"));
     press("8008-1-0-800801-2-0");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
 }
 
 TEST_F(OlderStrengthenTest, ATouchMovesTheMarkAndThePressSendsTheShownPieceWhateverItsFlag) {
@@ -121,7 +114,7 @@ TEST_F(OlderStrengthenTest, ATouchMovesTheMarkAndThePressSendsTheShownPieceWhate
     EXPECT_TRUE(marked(node(cell(kHero, 11) + "-1")));
     EXPECT_EQ(text("8008-1-0-800801-2-2-2"), "Sword");
     press("8008-1-0-800801-2-11");
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:81 u32:11"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:81 u32:11"});
     EXPECT_TRUE(indicatorShown());
     ZUActivityIndicator::close();  // the host's to close
 
@@ -132,7 +125,7 @@ TEST_F(OlderStrengthenTest, ATouchMovesTheMarkAndThePressSendsTheShownPieceWhate
     EXPECT_EQ(text("8008-1-0-800801-2-7"), "new Helmet");
     EXPECT_EQ(text("8008-1-0-800801-2-10"), "cost Helmet");
     press("8008-1-0-800801-2-21");
-    EXPECT_EQ(sentNumbers(), Calls{"1521 u16:81 u32:21"}) << "a can-strengthen flag of 0 is not tested";
+    EXPECT_EQ(takeSentNumbers(), Calls{"1521 u16:81 u32:21"}) << "a can-strengthen flag of 0 is not tested";
 }
 
 TEST_F(OlderStrengthenTest, ASuccessRecordReplacesTheCellAndTheDetailAndShowsTheMoneyAnew) {

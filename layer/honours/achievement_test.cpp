@@ -1,6 +1,5 @@
 #include "layer/honours/achievement.h"
 
-#include "app/driver.h"
 #include "host/game/state.h"
 #include "host/kit/table_box.h"
 #include "layer/framework/commands.h"
@@ -59,12 +58,6 @@ protected:
         NodePtr cell = table ? table->cellForRowAndColumn(row, column) : nullptr;
         return cell ? cell->getChildByTag(nodeTag) : nullptr;
     }
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
     std::string textOf(const NodePtr& n) { return n ? n->displayText() : std::string("<none>"); }
     ZUColor colourOf(const NodePtr& n) {
         auto label = ZUTypeCast::castNodeToLabel(n);
@@ -75,7 +68,7 @@ protected:
 TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{2033});
-    EXPECT_EQ(sentNumbers(), Calls{"1609 u16:4"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1609 u16:4"});
     EXPECT_TRUE(indicatorShown());
     groups({});
     ASSERT_TRUE(box("2033-1-1"));
@@ -96,7 +89,7 @@ TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     ASSERT_FALSE(sixth->getChildByTag(1)) << "the button now carries the group's id";
     ASSERT_TRUE(sixth->getChildByTag(6));
     press("2033-1-1-0-5-101-6");
-    EXPECT_EQ(sentNumbers(), Calls{"1609 u16:5 u32:6"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1609 u16:5 u32:6"});
 }
 
 TEST_F(AchievementTest, PartsCollectUntilTheLastAndOpenOneGroupWindowWithTheFirstPartsHeader) {
@@ -140,7 +133,7 @@ TEST_F(AchievementTest, AReopenTakesTheOpenWindowAndShowsNoGroupTwice) {
     groups(numbered(3));
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{2033});
-    EXPECT_EQ(sentNumbers(), (Calls{"1609 u16:4", "1609 u16:4"}));
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1609 u16:4", "1609 u16:4"}));
     EXPECT_FALSE(box("2033-1-1")) << "the grid goes until the answer";
     groups(numbered(3));
     EXPECT_EQ(layer->module<Achievement>()->GroupListValue.size(), 3u);
@@ -206,7 +199,7 @@ TEST_F(AchieveGuideTest, ARecordOpensTheWindowWithItsProgressAndStep) {
     takeSent();
     goTo();
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "the go-to closes the window";
-    EXPECT_EQ(sentNumbers(), Calls{"1062 u16:12"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1062 u16:12"});
     EXPECT_EQ(layer->module<AchieveGuide>()->m_nCurAchieveType, 0u) << "reset by the close";
 }
 

@@ -1,6 +1,5 @@
 #include "layer/honours/automatic_grinding.h"
 
-#include "app/driver.h"
 #include "layer/honours/honours.h"
 #include "tests/support/harness.h"
 
@@ -31,12 +30,6 @@ protected:
         host.call([b] { AutomaticGrinding_Mark(b); });
         return b;
     }
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
 };
 
 TEST_F(TrainingTest, TheTimeHasTwoDigitHoursAtLeast) {
@@ -53,7 +46,7 @@ TEST_F(TrainingTest, TheTimeHasTwoDigitHoursAtLeast) {
 
 TEST_F(TrainingTest, TheAskGoesWithoutIndicatorAndTheReplyOpensOneFrame) {
     host.call([] { AutomaticGrinding_sendAutomaticGrindingInfo(); });
-    EXPECT_EQ(sentNumbers(), Calls{"1062 u16:12"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1062 u16:12"});
     EXPECT_FALSE(indicatorShown());
     host.call([] { ZUActivityIndicator::show(); });
     state(3661, 500);
@@ -96,7 +89,7 @@ TEST_F(TrainingTest, TheFullMarkStandsAloneOnTheButtonUntilACollect) {
     full(1);
     state(100, 20);
     press("70001-4");
-    EXPECT_EQ(sentNumbers(), Calls{"1062 u16:13"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1062 u16:13"});
     EXPECT_FALSE(indicatorShown());
     EXPECT_FALSE(node("70001"));
     EXPECT_FALSE(layer->module<AutomaticGrinding>()->m_mark);

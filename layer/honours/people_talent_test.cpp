@@ -1,6 +1,5 @@
 #include "layer/honours/people_talent.h"
 
-#include "app/driver.h"
 #include "host/net/routing.h"
 #include "tests/support/harness.h"
 
@@ -55,12 +54,6 @@ protected:
         auto b = button("5906-5-" + std::to_string(type));
         return b && b->getBackgroundImage().ends_with("img/img8003.png");
     }
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
     static std::string request(uint32_t sub, uint32_t field) {
         return "1818 u16:" + std::to_string(sub) + " u16:" + std::to_string(field);
     }
@@ -76,12 +69,12 @@ TEST_F(TalentsTest, TheOpenRecordMergesStuntTypesSelectsTheLastAndAStuntPressAsk
     EXPECT_EQ(text("5906-5-2"), "Spear II");
     EXPECT_EQ(talentsModule().nowPosSkill, 3);
     EXPECT_TRUE(selected(3));
-    EXPECT_EQ(sentNumbers(), Calls{}) << "the window asks nothing when it opens";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "the window asks nothing when it opens";
 
     press("5906-5-3");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
     press("5906-5-1");
-    EXPECT_EQ(sentNumbers(), Calls{request(MSG_MAGICS_SEND_TALENTINFO, 1)});
+    EXPECT_EQ(takeSentNumbers(), Calls{request(MSG_MAGICS_SEND_TALENTINFO, 1)});
     EXPECT_FALSE(indicatorShown());
     EXPECT_TRUE(selected(1));
     EXPECT_FALSE(selected(3));
@@ -121,10 +114,10 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     EXPECT_EQ(talentsModule().nCount, 0);
 
     press("5906-13");
-    EXPECT_EQ(sentNumbers(), Calls{request(MSG_MAGICS_STUDY_USERTALENT, 103)});
+    EXPECT_EQ(takeSentNumbers(), Calls{request(MSG_MAGICS_STUDY_USERTALENT, 103)});
     EXPECT_FALSE(indicatorShown());
     press("5906-14");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
     press("5906-11");
     ASSERT_TRUE(node("888888"));
     EXPECT_EQ(node("888888")->displayText(), "does 1");
@@ -168,7 +161,7 @@ TEST_F(TalentsTest, ALongRecordStopsAtButtonThirtyAndLeavesTheSoulButtonAlone) {
     EXPECT_FALSE(button("5906-3-31")->getChildByTag(1001));
     press("5906-3-31");
     EXPECT_EQ(node("888888")->displayText(), "str5024") << "still the soul button";
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
 }
 
 TEST_F(TalentsTest, ASelectionThatNamesNoStuntLightsNothing) {

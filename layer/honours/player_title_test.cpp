@@ -1,6 +1,5 @@
 #include "layer/honours/player_title.h"
 
-#include "app/driver.h"
 #include "host/game/state.h"
 #include "host/net/routing.h"
 #include "layer/honours/honours.h"
@@ -55,19 +54,13 @@ protected:
         ADD_FAILURE() << "no button over cell " << j;
     }
     NodePtr figureTitle() { return host.hero().getMapObject()->getTitle(3); }
-    Calls sentNumbers() {
-        Calls out;
-        for (const SentRequest& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        takeSent();
-        return out;
-    }
     PlayerTitle& titlesModule() { return *layer->module<PlayerTitle>(); }
 };
 
 TEST_F(TitlesTest, PartsCollectUntilTheLastAndFillPagesOfThree) {
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{7003});
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:44 u8:1"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:44 u8:1"});
     EXPECT_TRUE(indicatorShown());
     titles(numbered(1, 2), 0);
     EXPECT_FALSE(node(cell(1, 1))) << "more parts follow";
@@ -87,26 +80,26 @@ TEST_F(TitlesTest, SelectingWearsOnlyAVisibleTitleWithAnIdAndAPageChangeClearsIt
     titles({{11, "A"}, {0, "Zero"}, {13, "C"}, {14, "D"}}, 1);
     takeSent();
     press("7003-1-100-1");
-    EXPECT_EQ(sentNumbers(), Calls{}) << "nothing selected";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "nothing selected";
     pressTitle(1, 1);
     EXPECT_EQ(frameOf(cell(1, 1)), ZUDragNode::EnumFrameTypeListSelect);
     pressTitle(2, 4);
     EXPECT_EQ(frameOf(cell(2, 4)), ZUDragNode::EnumFrameTypeListSelect);
     EXPECT_EQ(frameOf(cell(1, 1)), ZUDragNode::EnumFrameTypeListNormal);
     press("7003-1-100-1");
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:45 u32:14"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:45 u32:14"});
     EXPECT_TRUE(indicatorShown());
     ZUActivityIndicator::close();
     pressTitle(1, 2);
     press("7003-1-100-1");
-    EXPECT_EQ(sentNumbers(), Calls{}) << "a title with id 0 is not worn";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "a title with id 0 is not worn";
 
     page("7003-1", 1);
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:44 u8:2"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:44 u8:2"});
     ZUActivityIndicator::close();
     EXPECT_FALSE(titlesModule().mark);
     press("7003-1-101-1");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
 }
 
 TEST_F(TitlesTest, AReopenTakesTheOpenWindowAndAnEmptyAnswerIsSaidOnce) {
@@ -115,7 +108,7 @@ TEST_F(TitlesTest, AReopenTakesTheOpenWindowAndAnEmptyAnswerIsSaidOnce) {
     takeSent();
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{7003});
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:44 u8:1"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:44 u8:1"});
     EXPECT_TRUE(titlesModule().titlemsg.empty());
     ZUActivityIndicator::close();
     titles(numbered(1, 2), 1);
@@ -135,15 +128,15 @@ TEST_F(TitlesTest, TheShowButtonSwitchesBetweenItsTwoStatesWithoutTheBusyIndicat
     takeSent();
     ZUActivityIndicator::close();
     press("7003-1-100-2");
-    EXPECT_EQ(sentNumbers(), Calls{}) << "no state yet";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "no state yet";
     subMessage(LuaData_MSG_MAGICS_CURRENT_TITLE, BodyBuilder().u32(5).u8(0));
     EXPECT_EQ(text("7003-1-100-2"), "str6029");
     press("7003-1-100-2");
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:47 u8:1"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:47 u8:1"});
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(text("7003-1-100-2"), "str6028");
     press("7003-1-100-2");
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:47 u8:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:47 u8:0"});
     EXPECT_EQ(text("7003-1-100-2"), "str6029");
 
     host.hero().getMapObject()->setTitle(ZUNode::node(), 3);
@@ -152,7 +145,7 @@ TEST_F(TitlesTest, TheShowButtonSwitchesBetweenItsTwoStatesWithoutTheBusyIndicat
     EXPECT_FALSE(figureTitle()) << "hidden: the figure title goes";
     host.hero().setTitle("");
     press("7003-1-100-2");
-    EXPECT_EQ(sentNumbers(), Calls{}) << "nothing to show";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "nothing to show";
     EXPECT_EQ(titlesModule().btnIsVisible, 1);
     host.call([] { removeWindowCtrlByTag(7003); });
     EXPECT_FALSE(titlesModule().btnIsVisible);
@@ -169,7 +162,7 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
     reply(1015, BodyBuilder().u8(28).str("Duke").u32(77));
     ASSERT_TRUE(figureTitle());
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Duke");
-    EXPECT_EQ(sentNumbers(), Calls{});
+    EXPECT_EQ(takeSentNumbers(), Calls{});
     reply(1015, BodyBuilder().u8(27).str("Other").u32(77));
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Duke");
     reply(1015, BodyBuilder().u8(28).str("Cut"));  // cut before its icon
@@ -180,7 +173,7 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
     open();
     takeSent();
     reply(1015, BodyBuilder().u8(28).str("Duke").u32(77));
-    EXPECT_EQ(sentNumbers(), Calls{"1818 u16:47 u8:0"});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:47 u8:0"});
     EXPECT_EQ(titlesModule().btnIsVisible, 0);
 
     host.hero().setTitle("Earl");
