@@ -2,7 +2,22 @@
 
 #include "host/host.h"
 
+#include <map>
 #include <string>
+
+namespace {
+// The effect looks set on a host.
+struct EffectLooks {
+    std::map<int, EffectLook> looks;
+};
+EffectLook lookOf(int effectId) {
+    Host* host = Host::current();
+    if (!host) return {};
+    const auto& looks = host->facility<EffectLooks>().looks;
+    auto it = looks.find(effectId);
+    return it == looks.end() ? EffectLook{} : it->second;
+}
+}  // namespace
 
 LookfaceParser* LookfaceParser::getSingleton() {
     // Stateless: what it makes depends only on the current host's resource pack.
@@ -16,4 +31,17 @@ std::shared_ptr<ZUAnimationNode> LookfaceParser::getAnimationByIndex(int group, 
 
 std::shared_ptr<ZUAnimationNode> LookfaceParser::getAnimationByLookfaceAndIndex(int lookface, int index) {
     return ZUAnimationNode::nodeWithAnimation("lookface/" + std::to_string(lookface), lookface, index);
+}
+
+double LookfaceParser::getEffectFPS(int effectId) const { return lookOf(effectId).fps; }
+
+bool LookfaceParser::isNeedScale(int effectId) const { return lookOf(effectId).needScale; }
+
+std::pair<double, double> LookfaceParser::getEffectScaleValue(int effectId) const {
+    const EffectLook look = lookOf(effectId);
+    return {look.scaleX, look.scaleY};
+}
+
+void LookfaceParser::setEffectLook(int effectId, EffectLook look) {
+    if (Host* host = Host::current()) host->facility<EffectLooks>().looks[effectId] = look;
 }

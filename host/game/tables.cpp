@@ -117,32 +117,50 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
-using R9 = FormulaTypeRecord;
-constexpr Field<R9> kFormulaFields[] = {
+using R9 = MountsAttrRangeRecord;
+constexpr Field<R9> kMountRangeFields[] = {
     {"id", &R9::id},
-    {"name", &R9::name},
-    {"production1", &R9::production1},
-    {"material1", &R9::material1},
-    {"material2", &R9::material2},
-    {"material3", &R9::material3},
-    {"material4", &R9::material4},
-    {"material5", &R9::material5},
-    {"material6", &R9::material6},
-    {"material_num1", &R9::material_num1},
-    {"material_num2", &R9::material_num2},
-    {"material_num3", &R9::material_num3},
-    {"material_num4", &R9::material_num4},
-    {"material_num5", &R9::material_num5},
-    {"material_num6", &R9::material_num6},
-    {"cost_money", &R9::cost_money},
+    {"green_min", &R9::green_min},
+    {"blue_min", &R9::blue_min},
+    {"purple_min", &R9::purple_min},
+    {"yellow_min", &R9::yellow_min},
 };
 
-using R10 = InstanceTemplateRecord;
-constexpr Field<R10> kStageFields[] = {
+using R10 = SuitRecord;
+constexpr Field<R10> kSuitFields[] = {
     {"id", &R10::id},
-    {"nGroup", &R10::nGroup},
-    {"type", &R10::type},
-    {"name", &R10::name},
+    {"itemtype1", &R10::itemtype1}, {"itemtype2", &R10::itemtype2}, {"itemtype3", &R10::itemtype3},
+    {"itemtype4", &R10::itemtype4}, {"itemtype5", &R10::itemtype5}, {"itemtype6", &R10::itemtype6},
+    {"attr2", &R10::attr2}, {"attr3", &R10::attr3}, {"attr4", &R10::attr4}, {"attr5", &R10::attr5}, {"attr6", &R10::attr6},
+    {"data2", &R10::data2}, {"data3", &R10::data3}, {"data4", &R10::data4}, {"data5", &R10::data5}, {"data6", &R10::data6},
+};
+
+using R11 = FormulaTypeRecord;
+constexpr Field<R11> kFormulaFields[] = {
+    {"id", &R11::id},
+    {"name", &R11::name},
+    {"production1", &R11::production1},
+    {"material1", &R11::material1},
+    {"material2", &R11::material2},
+    {"material3", &R11::material3},
+    {"material4", &R11::material4},
+    {"material5", &R11::material5},
+    {"material6", &R11::material6},
+    {"material_num1", &R11::material_num1},
+    {"material_num2", &R11::material_num2},
+    {"material_num3", &R11::material_num3},
+    {"material_num4", &R11::material_num4},
+    {"material_num5", &R11::material_num5},
+    {"material_num6", &R11::material_num6},
+    {"cost_money", &R11::cost_money},
+};
+
+using R12 = InstanceTemplateRecord;
+constexpr Field<R12> kStageFields[] = {
+    {"id", &R12::id},
+    {"nGroup", &R12::nGroup},
+    {"type", &R12::type},
+    {"name", &R12::name},
 };
 
 // ---- values; each gives false when the JSON value is not one of its kind
@@ -239,8 +257,9 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods", "magic_type", "magic_study",
-                                       "formula_type", "instance_template"};
+constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
+                                       "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
+                                       "mount_attr_range", "suit", "formula_type", "instance_template"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -269,10 +288,14 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "mount_attr_range") {
+        ok = readTable<R9>(m_mountRanges, kMountRangeFields, file, rows, read);
+    } else if (name == "suit") {
+        ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
     } else if (name == "formula_type") {
-        ok = readTable<R9>(m_formulas, kFormulaFields, file, rows, read);
+        ok = readTable<R11>(m_formulas, kFormulaFields, file, rows, read);
     } else if (name == "instance_template") {
-        ok = readTable<R10>(m_stages, kStageFields, file, rows, read);
+        ok = readTable<R12>(m_stages, kStageFields, file, rows, read);
     } else {
         return false;
     }

@@ -210,16 +210,16 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         const char* name;
         const char* tip;
         uint32_t gate;
-        const char* target;  // a stand-in's call, or "" for a target built here
+        const char* target;  // a stand-in's call, or "" for a target that is built
     };
     const Case cases[] = {
-        {200, 1, "str20063", "str20072", UNLOCK_TYPE_MAGIC_LEVELUP, "SkillNode1_showMainInterfaceSkill()"},
+        {200, 1, "str20063", "str20072", UNLOCK_TYPE_MAGIC_LEVELUP, ""},
         {201, 2, "str6146", "str6146", UNLOCK_TYPE_EQUIP_STRENGTHEN, ""},
         {202, 3, "str20064", "str20064", UNLOCK_TYPE_FRIEND, ""},
         {203, 4, "str20065", "str20074", UNLOCK_TYPE_SKILL, ""},
         {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, "challengeView_sendData()"},
         {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, "cornucopia_ClickBtn()"},
-        {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, "BlowRecruit_showBlowRecruitWnd1()"},
+        {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, ""},
         {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
         {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, "GoodDeed_sendData(nil)"},  // no argument
         {209, 10, "str20069", "str20069", UNLOCK_TYPE_TYPE4, ""},
@@ -239,6 +239,7 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
 
         unlock(c.gate);
         record(c.kind, 1, 2);
+        EXPECT_TRUE(layer->module<AchieveGuide>()->SelectCase().idFunc) << "the gate is open: the target";
         host.traceLog().clear();
         host.messagesShown().clear();
         goTo();

@@ -71,9 +71,6 @@ TalentInfo TalentInfo::initWithStream(ZUDataTransStream& s) {
 PeopleTalenSystem* PeopleTalenSystem::get() { return layerModule<PeopleTalenSystem>(); }
 
 void PeopleTalenSystem::load() {
-    LAYER_NAME_IN(MSG_MAGICS_OPEN_USERTALENT, _MSG_MAGICINFO);
-    LAYER_NAME_IN(MSG_MAGICS_SEND_TALENTINFO, _MSG_MAGICINFO);
-    LAYER_NAME_IN(MSG_MAGICS_STUDY_USERTALENT, _MSG_MAGICINFO);
     init();
 }
 

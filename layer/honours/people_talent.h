@@ -5,7 +5,8 @@
 // lighting them one by one every 0.2 s. When a stunt's last talent is learnt its emblem shows after
 // an opening animation.
 //
-// _MSG_MAGICINFO, 16-bit sub-actions (agreed with the server); the requests show no busy indicator:
+// _MSG_MAGICINFO, 16-bit sub-actions (agreed with the server, chosen in commands.h); the requests
+// show no busy indicator:
 //   MSG_MAGICS_OPEN_USERTALENT   reply (LuaData_MSG_MAGICS_OPEN_USERTALENT): u8 count, then per stunt
 //                                str name, u32 picture, str text, u16 type (1 to n in list order)
 //   MSG_MAGICS_SEND_TALENTINFO   request: u16 stunt type; reply (LuaData_MSG_MAGICS_SEND_TALENTINFO):
@@ -22,6 +23,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/commands.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
@@ -29,9 +31,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr uint32_t MSG_MAGICS_OPEN_USERTALENT = 1012;
-inline constexpr uint32_t MSG_MAGICS_SEND_TALENTINFO = 1013;
-inline constexpr uint32_t MSG_MAGICS_STUDY_USERTALENT = 1014;
 
 namespace talent {
 inline constexpr int kWindowTag = 5906;

@@ -11,7 +11,8 @@
 //   MSG_MAGICS_LOGIN_TITLE    46  reply (LuaData_MSG_MAGICS_LOGIN_TITLE): str name, u8 hidden, u32 icon
 //   MSG_MAGICS_SHOW_TITLE     47  request: u8 1 hide, 0 show (no busy indicator);
 //                                 reply (LuaData_MSG_MAGICS_SHOW_TITLE): u32 icon
-//   MSG_MAGICS_CURRENT_TITLE      reply (LuaData_MSG_MAGICS_CURRENT_TITLE): u32 id, u8 hidden
+//   MSG_MAGICS_CURRENT_TITLE      reply (LuaData_MSG_MAGICS_CURRENT_TITLE): u32 id, u8 hidden; its
+//                                 number is chosen in commands.h
 // _MSG_NAME (8-bit sub-action) NAMEACT_USER_DESIGNATION 28: str title name, u32 icon.
 //
 // Tag paths from the UI root:
@@ -25,6 +26,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/commands.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
@@ -36,7 +38,6 @@ inline constexpr uint32_t MSG_MAGICS_QUERY_TITLE = 44;
 inline constexpr uint32_t MSG_MAGICS_SAVE_TITLE = 45;
 inline constexpr uint32_t MSG_MAGICS_LOGIN_TITLE = 46;
 inline constexpr uint32_t MSG_MAGICS_SHOW_TITLE = 47;
-inline constexpr uint32_t MSG_MAGICS_CURRENT_TITLE = 1011;  // agreed with the server
 inline constexpr uint32_t NAMEACT_USER_DESIGNATION = 28;
 
 namespace title {
