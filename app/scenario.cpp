@@ -409,6 +409,7 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"id",       [](Player& p, BagItem& b, const Token& v) { b.id = p.u32(v); }},
     {"type",     [](Player& p, BagItem& b, const Token& v) { b.idType = p.u32(v); }},
     {"amount",   [](Player& p, BagItem& b, const Token& v) { b.amount = p.u32(v); }},
+    {"pile",     [](Player& p, BagItem& b, const Token& v) { b.pileAble = p.flag(v); }},
     {"owner",    [](Player& p, BagItem& b, const Token& v) { b.ownerId = p.u32(v); }},
     {"place",    [](Player& p, BagItem& b, const Token& v) { b.place = p.i32(v); }},
     {"position", [](Player& p, BagItem& b, const Token& v) { b.position = p.i32(v); }},

@@ -6,7 +6,9 @@
 //   Workshop/OneKeyCostOfTenLevels            getMoneyFastCost of a quality-5 piece at level 0,
 //                                              with money for all ten levels
 #include "bench/bench_layer.h"
+#include "host/game/bag.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "layer/equipment/equipment.h"
@@ -79,5 +81,65 @@ BENCHMARK_DEFINE_F(Workshop, OneKeyCostOfTenLevels)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Workshop, OneKeyCostOfTenLevels)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+// ---- the making window 8007
+//   Making/SixMaterialsOver300BagEntries   window 8007 opened by the host for a formula of six
+//                                           materials, each counted over a bag of 300 entries
+//                                           (50 of each material, piled and not, worn and not),
+//                                           then closed again
+
+namespace {
+
+class Making : public LayerBenchFixture {
+public:
+    static constexpr uint32_t kFormula = 100010106u;
+
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "SharedDialogs", "EquiptMakeScreen", "Wings"});
+        PackTables& tables = *TableParser::getSingleton();
+        FormulaTypeRecord f;
+        f.id = kFormula;
+        f.production1 = kFormula;
+        uint32_t* types[] = {&f.material1, &f.material2, &f.material3, &f.material4, &f.material5, &f.material6};
+        uint32_t* counts[] = {&f.material_num1, &f.material_num2, &f.material_num3,
+                              &f.material_num4, &f.material_num5, &f.material_num6};
+        for (uint32_t k = 0; k < 6; ++k) {
+            *types[k] = 3000050001u + k;
+            *counts[k] = 40;
+            ItemInfoRecord m;
+            m.id = *types[k];
+            m.name = "Material " + std::to_string(k + 1);
+            m.icon = 3000101;
+            tables.items().set(m);
+        }
+        tables.formulas().set(f);
+        ItemInfoRecord product;
+        product.id = kFormula;
+        product.name = "Steel Sword";
+        product.icon = 1006;
+        tables.items().set(product);
+        for (uint32_t i = 0; i < 300; ++i) {
+            BagItem b;
+            b.id = 1000 + i;
+            b.idType = 3000050001u + i % 6;
+            b.amount = 2;
+            b.pileAble = i % 2 == 0;
+            b.position = i % 5 == 0 ? 1 : 0;
+            host->bag().addItem(b);
+        }
+        host->reCall().setuID(kFormula);
+    }
+};
+
+BENCHMARK_DEFINE_F(Making, SixMaterialsOver300BagEntries)(benchmark::State& state) {
+    for (auto _ : state)
+        host->call([this] {
+            host->callEntry("open_EquiptMakeScreen");
+            removeWindowCtrlByTag(8007);
+        });
+}
+BENCHMARK_REGISTER_F(Making, SixMaterialsOver300BagEntries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

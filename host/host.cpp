@@ -114,21 +114,17 @@ void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {
             }
             break;
         }
-        const ReplyEntryRoute* entry = nullptr;
-        ZUDataTransStream past(type, shared);
+        std::vector<std::pair<const ReplyEntryRoute*, ZUDataTransStream>> entries;
         for (const auto& r : m_entryRoutes) {
             if (r.type != type) continue;
             ZUDataTransStream s(type, shared);
             const uint32_t sub = r.width == 1 ? s.readByte() : s.readShort();
-            if (!s.isShort() && sub == r.subAction) {
-                entry = &r;
-                past = s;
-                break;
-            }
+            if (!s.isShort() && sub == r.subAction) entries.emplace_back(&r, s);
         }
         // A reply the host hands to a function by name reaches the type's handlers too, when it has any.
-        if (!entry || m_messageCenter.handlerCount(type) != 0) m_messageCenter.dispatch(type, shared);
-        if (entry) callEntry(entry->entry, &past);
+        if (entries.empty() || m_messageCenter.handlerCount(type) != 0) m_messageCenter.dispatch(type, shared);
+        if (!entries.empty()) ZUActivityIndicator::close();
+        for (auto& [route, past] : entries) callEntry(route->entry, &past);
     });
 }
 

@@ -137,6 +137,9 @@ public:
     void setNameColor(NameColor c) { m_nameColor = c; }
     // The hero's figure on the map, as a map object (its name title stands in slot 1).
     MapObject* getMapObject() { return &m_figure; }
+    // The name of the title the hero wears; "" when he wears none.
+    const std::string& getTitle() const { return m_title; }
+    void setTitle(const std::string& name) { m_title = name; }
     // Dungeon sweeps: seconds left and the swept instance's template.
     int getSweepLeaveTime() const { return m_sweepLeft; }
     void setSweepLeaveTime(int v) { m_sweepLeft = v; }
@@ -182,6 +185,7 @@ private:
     int m_staminaAdd = 0;
     NameColor m_nameColor;
     MapObject m_figure;
+    std::string m_title;
     int m_sweepLeft = 0;
     uint32_t m_sweepTemplate = 0;
     bool m_keyboardType = false;

@@ -136,7 +136,7 @@ constexpr Field<R10> kSuitFields[] = {
 };
 
 using R11 = FormulaTypeRecord;
-constexpr Field<R11> kFormulaTypeFields[] = {
+constexpr Field<R11> kFormulaFields[] = {
     {"id", &R11::id},
     {"name", &R11::name},
     {"production1", &R11::production1},
@@ -155,18 +155,26 @@ constexpr Field<R11> kFormulaTypeFields[] = {
     {"cost_money", &R11::cost_money},
 };
 
-using R12 = TreasureFormulaRecord;
-constexpr Field<R12> kTreasureFormulaFields[] = {
+using R12 = InstanceTemplateRecord;
+constexpr Field<R12> kStageFields[] = {
     {"id", &R12::id},
-    {"scrollId", &R12::scrollId},
-    {"photoId", &R12::photoId},
+    {"nGroup", &R12::nGroup},
+    {"type", &R12::type},
+    {"name", &R12::name},
 };
 
-using R13 = TreasureEffectRecord;
-constexpr Field<R13> kTreasureEffectFields[] = {
-    {"id", &R13::id},
-    {"attribute", &R13::attribute},
-    {"price", &R13::price},
+using R14 = TreasureFormulaRecord;
+constexpr Field<R14> kTreasureFormulaFields[] = {
+    {"id", &R14::id},
+    {"scrollId", &R14::scrollId},
+    {"photoId", &R14::photoId},
+};
+
+using R15 = TreasureEffectRecord;
+constexpr Field<R15> kTreasureEffectFields[] = {
+    {"id", &R15::id},
+    {"attribute", &R15::attribute},
+    {"price", &R15::price},
 };
 
 // ---- values; each gives false when the JSON value is not one of its kind
@@ -265,9 +273,9 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
 
 constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
                                        "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
-                                       "mount_attr_range", "suit", "formula_type", "treasure_formula",
-                                       "treasure_effect", "mystical_formula", "mystical_effect",
-                                       "tianbao_formula", "tianbao_effect"};
+                                       "mount_attr_range", "suit", "formula_type", "instance_template",
+                                       "treasure_formula", "treasure_effect", "mystical_formula",
+                                       "mystical_effect", "tianbao_formula", "tianbao_effect"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -301,19 +309,21 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
     } else if (name == "suit") {
         ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
     } else if (name == "formula_type") {
-        ok = readTable<R11>(m_formulaTypes, kFormulaTypeFields, file, rows, read);
+        ok = readTable<R11>(m_formulas, kFormulaFields, file, rows, read);
+    } else if (name == "instance_template") {
+        ok = readTable<R12>(m_stages, kStageFields, file, rows, read);
     } else if (name == "treasure_formula") {
-        ok = readTable<R12>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R14>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "treasure_effect") {
-        ok = readTable<R13>(m_treasureEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R15>(m_treasureEffects, kTreasureEffectFields, file, rows, read);
     } else if (name == "mystical_formula") {
-        ok = readTable<R12>(m_mysticalFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R14>(m_mysticalFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "mystical_effect") {
-        ok = readTable<R13>(m_mysticalEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R15>(m_mysticalEffects, kTreasureEffectFields, file, rows, read);
     } else if (name == "tianbao_formula") {
-        ok = readTable<R12>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
+        ok = readTable<R14>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "tianbao_effect") {
-        ok = readTable<R13>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
+        ok = readTable<R15>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
     } else {
         return false;
     }

@@ -110,6 +110,27 @@ struct MagicStudyRecord {
     int32_t need_level = 0;
 };
 
+// The formula table (file "formula_type"): what a formula makes and of what, keyed by the
+// formula type. A material slot whose type is 0 is empty.
+struct FormulaTypeRecord {
+    uint32_t id = 0;
+    std::string name;          // shown for a treasure slot
+    uint32_t production1 = 0;  // the item type made; 0 none
+    uint32_t material1 = 0, material2 = 0, material3 = 0, material4 = 0, material5 = 0, material6 = 0;
+    uint32_t material_num1 = 0, material_num2 = 0, material_num3 = 0, material_num4 = 0, material_num5 = 0,
+             material_num6 = 0;
+    uint32_t cost_money = 0;
+};
+
+// The stage table (file "instance_template"): one row per stage of an instance, keyed by the
+// stage id.
+struct InstanceTemplateRecord {
+    uint32_t id = 0;
+    uint32_t nGroup = 0;  // the map group the stage belongs to
+    int32_t type = 0;     // the instance type (3 elite)
+    std::string name;
+};
+
 // The mount attribute ranges (file "mount_attr_range"): the lower bounds of an attribute's colour
 // grades on mount equipment, keyed by level bucket x 10000 + attribute type code.
 struct MountsAttrRangeRecord {
@@ -127,18 +148,6 @@ struct SuitRecord {
     uint32_t itemtype1 = 0, itemtype2 = 0, itemtype3 = 0, itemtype4 = 0, itemtype5 = 0, itemtype6 = 0;
     uint32_t attr2 = 0, attr3 = 0, attr4 = 0, attr5 = 0, attr6 = 0;
     int32_t data2 = 0, data3 = 0, data4 = 0, data5 = 0, data6 = 0;
-};
-
-// The formula-type table (file "formula_type"): what a making formula takes and gives, keyed by
-// the formula type id. Material n is an item type (0: none) with the number of it needed.
-struct FormulaTypeRecord {
-    uint32_t id = 0;
-    std::string name{};
-    uint32_t production1 = 0;  // the product's item type
-    uint32_t material1 = 0, material2 = 0, material3 = 0, material4 = 0, material5 = 0, material6 = 0;
-    uint32_t material_num1 = 0, material_num2 = 0, material_num3 = 0, material_num4 = 0, material_num5 = 0,
-             material_num6 = 0;
-    uint32_t cost_money = 0;
 };
 
 // A slot of a layered treasure board (files "treasure_formula", "mystical_formula",
@@ -184,9 +193,10 @@ public:
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
+    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulas.find(key); }
+    const InstanceTemplateRecord* getInstanceTemplate(uint32_t key) const { return m_stages.find(key); }
     const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
     const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
-    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulaTypes.find(key); }
     // The three layered treasure boards: the treasure-making board, the secret treasure and the
     // heavenly board.
     const TreasureFormulaRecord* getTreasureFormula(uint32_t key) const { return m_treasureFormulas.find(key); }
@@ -204,9 +214,10 @@ public:
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
+    PackTable<FormulaTypeRecord>& formulas() { return m_formulas; }
+    PackTable<InstanceTemplateRecord>& stages() { return m_stages; }
     PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
     PackTable<SuitRecord>& suits() { return m_suits; }
-    PackTable<FormulaTypeRecord>& formulaTypes() { return m_formulaTypes; }
     PackTable<TreasureFormulaRecord>& treasureFormulas() { return m_treasureFormulas; }
     PackTable<TreasureEffectRecord>& treasureEffects() { return m_treasureEffects; }
     PackTable<TreasureFormulaRecord>& mysticalFormulas() { return m_mysticalFormulas; }
@@ -231,9 +242,10 @@ private:
     PackTable<SpecialGoodsRecord> m_specialGoods;
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
+    PackTable<FormulaTypeRecord> m_formulas;
+    PackTable<InstanceTemplateRecord> m_stages;
     PackTable<MountsAttrRangeRecord> m_mountRanges;
     PackTable<SuitRecord> m_suits;
-    PackTable<FormulaTypeRecord> m_formulaTypes;
     PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
     PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
 };

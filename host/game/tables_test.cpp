@@ -114,6 +114,29 @@ TEST_F(Tables, TheSkillTablesTakeTheirRecordsByTheSkillId) {
     EXPECT_TRUE(leftOut().empty());
 }
 
+TEST_F(Tables, TheMakingTablesTakeTheirRows) {
+    ASSERT_TRUE(tables().loadTable("formula_type", R"([{"id": 3900110002, "name": "Ruby Lv2", "production1": 3900110002,
+        "material1": 3900110001, "material_num1": 3, "material6": 3101000102, "material_num6": 1, "cost_money": 500}])"));
+    ASSERT_TRUE(tables().loadTable("instance_template", R"([{"id": 1010301, "nGroup": 1010300, "type": 3, "name": "Cave"}])"));
+    const FormulaTypeRecord* formula = tables().getFormulaTypeByKey(3900110002);
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->name, "Ruby Lv2");
+    EXPECT_EQ(formula->production1, 3900110002u);
+    EXPECT_EQ(formula->material1, 3900110001u);
+    EXPECT_EQ(formula->material_num1, 3u);
+    EXPECT_EQ(formula->material2, 0u);
+    EXPECT_EQ(formula->material6, 3101000102u);
+    EXPECT_EQ(formula->material_num6, 1u);
+    EXPECT_EQ(formula->cost_money, 500u);
+    const InstanceTemplateRecord* stage = tables().getInstanceTemplate(1010301);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->nGroup, 1010300u);
+    EXPECT_EQ(stage->type, 3);
+    EXPECT_EQ(stage->name, "Cave");
+    EXPECT_EQ(tables().getInstanceTemplate(1010302), nullptr);
+    EXPECT_TRUE(leftOut().empty());
+}
+
 TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     struct Case {
         const char* row;
@@ -180,6 +203,8 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().specialGoods().size(), 0u);
     EXPECT_GT(tables().magicTypes().size(), 0u);
     EXPECT_GT(tables().magicStudies().size(), 0u);
+    EXPECT_GT(tables().formulas().size(), 0u);
+    EXPECT_GT(tables().stages().size(), 0u);
 }
 
 }  // namespace

@@ -187,10 +187,14 @@ public:
     int getHintType() const { return m_type; }
     void setBoundPageScrollBox(const std::shared_ptr<ZUPageScrollBox>& box) { m_box = box; }
     std::shared_ptr<ZUPageScrollBox> getBoundPageScrollBox() const { return m_box.get(); }
+    // The dots of a box of table pages (host/kit/table_box.h).
+    void setBoundTableBox(const std::shared_ptr<ZUTableBox>& box) { m_tables = box; }
+    std::shared_ptr<ZUTableBox> getBoundTableBox() const { return m_tables.get(); }
 
 private:
     int m_type = EnumPgaeHintTypeHorizontal;
     NodeRef<ZUPageScrollBox> m_box;
+    NodeRef<ZUTableBox> m_tables;
 };
 
 // The host's rich-text parser, shared by the text boxes.

@@ -3,6 +3,8 @@
 // the body (the stream positioned past the first field). The message-centre handlers of the type,
 // when it has any, get the whole reply as well. The layer registers the functions with
 // Host::registerEntry as its modules load; a name not registered is traced and nothing runs.
+// Where several rows name the same pair, the host calls each function in table order, every one
+// with its own stream from past the first field. The host takes the busy indicator down before.
 #pragma once
 
 #include <cstdint>

@@ -48,6 +48,13 @@ inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the m
 inline constexpr uint32_t LuaData_ITEMACT_GEMPLUG = 801;             // a gem went in (no body read)
 inline constexpr uint32_t LuaData_ITEMACT_EQUIPMARK = 802;           // a mark: u32 scale
 inline constexpr uint32_t LuaData_ITEMACT_EQUIP_STAR_ADVANCE = 803;  // a star advance (no body read)
+// honours: the titles (_MSG_MAGICINFO) and the talents
+inline constexpr uint32_t LuaData_MSG_MAGICS_QUERY_TITLE = 1001;      // a part of the title list
+inline constexpr uint32_t LuaData_MSG_MAGICS_LOGIN_TITLE = 1002;      // the worn title at login
+inline constexpr uint32_t LuaData_MSG_MAGICS_SHOW_TITLE = 1003;       // a show or hide answered: u32 icon
+inline constexpr uint32_t LuaData_MSG_MAGICS_CURRENT_TITLE = 1004;    // u32 title id, u8 hidden
+inline constexpr uint32_t LuaData_MSG_MAGICS_OPEN_USERTALENT = 1005;  // the stunts: the talents window opens
+inline constexpr uint32_t LuaData_MSG_MAGICS_SEND_TALENTINFO = 1006;  // one stunt's talents
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
 

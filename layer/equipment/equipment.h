@@ -1,7 +1,6 @@
 // Equipment workshop: what other subsystems call. The workshop window 7022 with its pages and the
-// suit window 9204 are built (equipmentstrengthen.h and the files beside it); the older strengthen
-// window's request and the making window below are stand-ins (pending.cpp, listed in
-// layer/PENDING.md).
+// suit window 9204 (equipmentstrengthen.h and the files beside it), the making window 8007
+// (equipt_make_screen.h) and the older strengthen window 8008 (equipt_strength_screen.h).
 #pragma once
 
 #include "host/kit/node.h"
@@ -59,8 +58,26 @@ void Equips_setmoney_true();
 void open_EquiptMakeScreenEx(uint32_t formulaType, int layer, uint32_t iconId, bool isTianbao = false);
 
 // ---- called by the defeat guidance
-// Asks the strengthenable equipment of all roles; the reply opens the strengthen window 8008.
+// Asks the strengthenable equipment of all roles: _MSG_MATERIALMADE
+// EQUIPMADE_EQUIPSTRENGTHEN_ALL_ROLE_ITEMS, u32 0, busy indicator; the host hands the replies to
+// the older strengthen window 8008, which they fill and open.
 void sendOpenMsg_EquiptStrengthScreen();
+
+// ---- the making window 8007
+// Opens it on the treasure road for a board's slot: the formula type, the board's layer (1 to 5),
+// the slot's picture and whether the board is the heavenly one; nothing while 8007 is open. Its
+// make buttons hand the make back to the board (treasure.h) and close the window.
+void open_EquiptMakeScreenEx(uint32_t idFormulaType, int ucLayer, uint32_t icon, bool isTianbao = false);
+// The material the making window last led the player to a stage for, and how many pieces of it
+// are missing: nothing until a material is pressed after the window opened (and after it closed),
+// (0, 0) after a press that found nothing missing. The sweep window presets its count from it.
+struct NeedMaterial {
+    uint32_t itemType = 0;
+    uint32_t count = 0;
+    bool operator==(const NeedMaterial&) const = default;
+};
+std::optional<NeedMaterial> EquipMake_getNeedMaterialInfo();
+void EquipMake_setNeedMaterialInfo(uint32_t itemType, uint32_t count);
 
 // ---- read by the pointer guides: the workshop's pages while they are built, null otherwise
 // m_pPage and m_pDragNode of Equipmentstrengthen1: the strengthen page's role list box (its first

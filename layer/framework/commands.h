@@ -143,6 +143,10 @@
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
     X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
+    X(MSG_MAGICS_CURRENT_TITLE, 1011, _MSG_MAGICINFO) /* reply: the worn title's shown state */  \
+    X(MSG_MAGICS_OPEN_USERTALENT, 1012, _MSG_MAGICINFO) /* reply: the stunts (talents) */       \
+    X(MSG_MAGICS_SEND_TALENTINFO, 1013, _MSG_MAGICINFO) /* a stunt's talents */                  \
+    X(MSG_MAGICS_STUDY_USERTALENT, 1014, _MSG_MAGICINFO) /* request: learn a talent */           \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \

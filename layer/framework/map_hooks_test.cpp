@@ -300,9 +300,13 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
 
 TEST_F(MapHooksTest, MovingClosesTheTrainingPanelAndTheDebugFlagSwitchesOn) {
     loadHooks();
+    loadModules({"AutomaticGrinding"});
+    reply(1062, BodyBuilder().u16(12).u32(3661).u32(500));
+    ASSERT_TRUE(node("70001"));
     clearActions();
     call("heroPosChange");
-    EXPECT_EQ(actions(), std::vector<std::string>{"pending: closeOnlineLevWnd()"});
+    EXPECT_FALSE(node("70001")) << "the training frame closes";
+    EXPECT_EQ(actions(), std::vector<std::string>{});
     EXPECT_FALSE(luaMain_isDebug());
     call("SetDebugFlag");
     EXPECT_TRUE(luaMain_isDebug());

@@ -136,7 +136,7 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
         bool indicator;
     };
     const Case cases[] = {
-        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, "sendOpenMsg_EquiptStrengthScreen()", false},
+        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {"_MSG_MATERIALMADE u16:82 u32:0"}, "", true},
         {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, "", true},
         {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, "", true},
         {UNLOCK_TYPE_BOOK, {"_MSG_SKILLSTUDY u16:3 u32:" + std::to_string(Hero::getSingleton()->getID())}, "", true},

@@ -50,10 +50,20 @@ TEST_F(Bars, ArmyGroupRingFollowsTheGuildInsteadOfTheRecord) {
     open(UNLOCK_TYPE_TRIBE, 5041, 0);
     build();
     EXPECT_TRUE(ringOn(tribe));
-    // The training button goes to the automatic-training mark.
-    const auto calls = pending::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "AutomaticGrinding_Mark(" + std::to_string(UNLOCK_TYPE_SKILL) + ")"),
-              calls.end());
+}
+
+TEST_F(Bars, TheTrainingButtonCarriesTheFullTrainingMarkEachTimeTheBarIsBuilt) {
+    loadModules({"AutomaticGrinding"});
+    open(UNLOCK_TYPE_SKILL, 5042);
+    reply(1062, BodyBuilder().u16(14).u8(1));  // the training is full
+    build();
+    ASSERT_TRUE(node("5918-5933-2-23"));
+    EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 1u) << "the mark and nothing else";
+    build();
+    EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 1u) << "built again: still one mark";
+    reply(1062, BodyBuilder().u16(14).u8(0));
+    build();
+    EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 0u);
 }
 
 TEST_F(Bars, LeftBarHangsBelowThePlayersButton) {

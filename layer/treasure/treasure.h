@@ -20,6 +20,13 @@ void sendMake();
 void onekey_sendMake();
 }  // namespace treasure
 
+namespace TianBao {
+// The heavenly board's make requests: ACTION_TREASURE_MADE_SKY (3) u8 layer, u8 slot;
+// ACTION_TREASURE_MADEFAST_SKY (5) u8 0, u32 layer, u32 slot; each with the busy indicator.
+void sendMake();
+void onekey_sendMake();
+}  // namespace TianBao
+
 namespace Mystical {
 // Opens the secret-treasure window 11007.
 void showTreasureWnd();

@@ -34,6 +34,13 @@ std::vector<std::string> LayerTest::takeSent() {
     return out;
 }
 
+std::vector<std::string> LayerTest::takeSentNumbers() {
+    std::vector<std::string> out;
+    for (const auto& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
+    host.senderState().clearSent();
+    return out;
+}
+
 std::string LayerTest::describe(const SentRequest& r) const { return driver::describeRequest(layer.get(), r); }
 
 void LayerTest::press(const std::string& path) {

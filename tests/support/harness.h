@@ -41,6 +41,8 @@ protected:
     const std::vector<SentRequest>& sent() const;
     // Every request sent so far, described field by field, then forgotten.
     std::vector<std::string> takeSent();
+    // The same with every field as its number ("1521 u16:3 u32:3900010002 u8:0"), as the wire has it.
+    std::vector<std::string> takeSentNumbers();
     std::string describe(const SentRequest& r) const;
 
     // ---- the player; each expects the touch to happen

@@ -1,0 +1,300 @@
+#include "layer/honours/achievement.h"
+
+#include "host/kit/colors.h"
+#include "host/kit/layout.h"
+#include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+#include "layer/framework/paged_list.h"
+#include "layer/framework/tips.h"
+#include "layer/framework/window_parts.h"
+#include "layer/honours/achieve_guide.h"
+#include "layer/honours/honours.h"
+
+#include <functional>
+#include <string>
+
+LAYER_MODULE(Achievement);
+
+namespace ac = achieve;
+
+namespace {
+
+constexpr const char* kTitleImage = "img/titile17.png";
+constexpr double kBoxW = 448, kBoxH = 240;
+
+Achievement* module() { return Achievement::get(); }
+
+// "img/<icon>.png" into an image node, when the resource is there.
+void setIcon(const NodePtr& node, uint32_t icon) {
+    auto image = ZUTypeCast::castNodeToImage(node);
+    if (!image) return;
+    if (const std::string path = RES("img/" + std::to_string(icon) + ".png"); !path.empty()) image->setImage(path);
+}
+
+void showFrame(const NodePtr& node, int frameType, bool visible) {
+    if (auto drag = ZUTypeCast::castNodeToDragNode(node)) {
+        drag->setFrameType(frameType);
+        drag->setFrameVisibled(visible);
+    }
+}
+
+std::shared_ptr<ZULabel> addText(ZUNode& parent, const std::string& text, double size, ZUColor colour, double x, double y, int tag) {
+    auto label = newLabel(text, size);
+    label->setColor(colour);
+    label->setPosition(SX(x), SY(y));
+    parent.addChild(label, 1, tag);
+    return label;
+}
+
+std::string framedName(const std::string& name) { return "- " + name + " -"; }
+
+// A paged box of tables of rows x columns cells, and its page dots; each entry k is drawn by
+// `fill` into a new layout node in its cell. False, and nothing kept, when a node cannot be made.
+bool drawGrid(ZUNode& container, size_t n, int perPage, int rows, int columns, double columnW, double rowH,
+              const std::function<bool(size_t k, ZUNode& cell)>& fill) {
+    auto box = ZUTableBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
+    box->setPosition(SX(0), SY(14));
+    for (int64_t p = 0; p < pageCountFor(static_cast<int64_t>(n), perPage); ++p) {
+        auto table = ZUTable::tableWithRowsAndColumns(rows, columns);
+        for (int c = 0; c < columns; ++c) table->setNodeWidthForColumn(c, SX(columnW));
+        for (int r = 0; r < rows; ++r) table->setNodeHeightForRow(r, SY(rowH));
+        table->reflashData();
+        table->setTag(static_cast<int>(p));
+        box->addTable(table);
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const PagePosition at = pagePositionOf(static_cast<int64_t>(k), perPage);
+        auto table = box->getTable(static_cast<int>(at.page));
+        NodePtr cell = table ? table->cellForRowAndColumn(static_cast<int>(at.slot / columns), static_cast<int>(at.slot % columns))
+                             : nullptr;
+        if (!cell || !fill(k, *cell)) return false;
+    }
+    container.removeChildByTag(ac::kBoxTag);
+    container.removeChildByTag(ac::kHintTag);
+    container.addChild(box, 0, ac::kBoxTag);
+    auto hint = ZUPageHint::hintWithType(ZUPageHint::EnumPgaeHintTypeHorizontal);
+    hint->setBoundTableBox(box);
+    hint->setPosition(SX(kBoxW / 2), SY(4));
+    container.addChild(hint, 0, ac::kHintTag);
+    return true;
+}
+
+}  // namespace
+
+std::string achieveProgress(uint32_t completed, uint32_t total) {
+    int64_t c = completed;
+    const int64_t t = total;
+    if (c == t) c = t - 1;
+    return std::to_string(c) + "/" + std::to_string(t - 1);
+}
+
+stGroupListMag stGroupListMag::initWithStream(ZUDataTransStream& s) {
+    stGroupListMag g;
+    g.nGroup = s.readInt();
+    s.readText(g.szGroupName);
+    g.idPhoto = s.readInt();
+    g.ucShow = static_cast<uint8_t>(s.readByte());
+    return g;
+}
+
+stAchieveListMag stAchieveListMag::initWithStream(ZUDataTransStream& s) {
+    stAchieveListMag a;
+    a.ucShow = static_cast<uint8_t>(s.readByte());
+    a.nPoints = s.readInt();
+    a.idPhoto = s.readInt();
+    s.readText(a.szAchieveName);
+    s.readText(a.szAchievems);
+    return a;
+}
+
+Achievement* Achievement::get() { return layerModule<Achievement>(); }
+
+void Achievement::load() {
+    LAYER_NAME_IN(ACHIEVEMENT_ACTION_GROP_LIST, _MSG_ACHIEVE);
+    LAYER_NAME_IN(ACHIEVEMENT_ACTION_USE_GROUP, _MSG_ACHIEVE);
+    LAYER_NAME_IN(ACHIEVEMENT_ACTION_CHAT_SHOW, _MSG_ACHIEVE);
+    LAYER_NAME_IN(ACHIEVEMENT_ACTION_GUID_INFO, _MSG_ACHIEVE);
+    if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
+        centre->luaRegistCommand([] {
+            if (auto* m = module()) m->recAchieveMsg();
+        }, _MSG_ACHIEVE);
+}
+
+bool Achievement::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
+
+// ---- opening
+
+void Achievement::createAchieveWnd() {
+    // An open window is taken again: its lists start empty, so no group shows twice.
+    GroupListValue.clear();
+    SecondGroupListValue.clear();
+    m_firstPart.reset();
+    if (auto wnd = shownWindowOf(m_ctrl)) {
+        if (NodePtr container = wnd->getChildByTag(ac::kContainerTag)) {
+            container->removeChildByTag(ac::kBoxTag);
+            container->removeChildByTag(ac::kHintTag);
+        }
+        Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
+        return;
+    }
+    auto wnd = ZUFunction::getUiById(ac::kWindowTag);
+    if (!wnd) return;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = module()) m->onWndClose();
+    });
+    showFrame(wnd->getChildByTag(ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!ctrl || !nav) return;
+    nav->pushWindowController(ctrl);
+    m_ctrl = ctrl;
+    Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
+}
+
+void Achievement::onWndClose() {
+    GroupListValue.clear();
+    SecondGroupListValue.clear();
+    m_firstPart.reset();
+    m_ctrl.reset();
+}
+
+// ---- replies
+
+void Achievement::recAchieveMsg() {
+    CLOSE_WAIT();
+    ZUDataTransStream* s = RECV();
+    if (!s) return;
+    const uint32_t subAction = readSubAction(*s);
+    if (s->isShort()) return;
+    switch (subAction) {
+        case ACHIEVEMENT_ACTION_GROP_LIST: {
+            const uint32_t n = s->readByte();
+            if (s->isShort()) return;
+            readRecords(*s, n, GroupListValue);
+            drawGroups();
+            return;
+        }
+        case ACHIEVEMENT_ACTION_USE_GROUP: {
+            stAchieveListHead head;
+            head.First = static_cast<uint8_t>(s->readByte());
+            head.nTotalPoints = s->readInt();
+            head.nCompletedNum = s->readInt();
+            head.nTotalNum = s->readInt();
+            head.ucShow = static_cast<uint8_t>(s->readByte());
+            s->readText(head.szGroupName);
+            s->readText(head.szGroupEffect);
+            if (s->isShort()) return;  // a part cut in its head is dropped
+            if (!m_firstPart) m_firstPart = head;
+            SecondGroupListValue.part(*s);
+            if (head.First == 0) openGroupWindow();
+            return;
+        }
+        case ACHIEVEMENT_ACTION_CHAT_SHOW: {
+            if (const auto text = s->readStringView()) luaShowTip(std::string(*text));
+            return;
+        }
+        case ACHIEVEMENT_ACTION_GUID_INFO:
+            AchieveGuide_RecvData(s);
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- the group grid
+
+void Achievement::drawGroups() {
+    NodePtr container = ZUFunction::getUiNodeByIdlist("2033-1");
+    if (!container) return;
+    drawGrid(*container, GroupListValue.size(), ac::kGroupsPerPage, ac::kGroupRows, ac::kGroupColumns, 135, 55,
+             [this](size_t k, ZUNode& cell) {
+                 const stGroupListMag& group = GroupListValue[k];
+                 NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupCellNode);
+                 NodePtr nameHolder = node ? node->getChildByTag(3) : nullptr;
+                 if (!nameHolder) return false;
+                 showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
+                 setIcon(node->getChildByTag(2), group.idPhoto);
+                 showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
+                 if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
+                     button->setTag(static_cast<int>(group.nGroup));
+                     button->setContentSize({SX(134), SY(42)});
+                     button->luaSetSelectorOnClicked(onModuleTag<Achievement, &Achievement::onGroupPress>());
+                 }
+                 addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
+                 cell.addChild(node, 0, ac::kGroupCellNode);
+                 return true;
+             });
+}
+
+void Achievement::onGroupPress(int group) {
+    SecondGroupListValue.clear();
+    m_firstPart.reset();
+    Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_USE_GROUP).u32(static_cast<uint32_t>(group)).send();
+}
+
+// ---- the group window
+
+void Achievement::openGroupWindow() {
+    if (!m_firstPart) return;
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupWindowTag));
+    if (!wnd) return;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!ctrl || !nav) return;
+    nav->pushWindowController(ctrl);
+    NodePtr container = wnd->getChildByTag(ac::kContainerTag);
+    if (!container) return;
+    showFrame(container, ZUDragNode::EnumFrameTypeNone, true);
+
+    const stAchieveListHead& head = *m_firstPart;
+    const std::vector<stAchieveListMag>& achievements = SecondGroupListValue.records();
+    const ZUColor colour = head.ucShow == 0 ? color_white : color_yellow;
+    if (NodePtr header = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kHeaderNode)) {
+        showFrame(header, ZUDragNode::EnumFrameTypeRound, true);
+        if (!achievements.empty()) setIcon(header->getChildByTag(1), achievements.front().idPhoto);
+        if (auto name = ZUTypeCast::castNodeToLabel(header->getChildByTag(2))) {
+            name->setString(framedName(head.szGroupName));
+            name->setColor(colour);
+        }
+        if (auto effect = ZUTypeCast::castNodeToLabel(header->getChildByTag(3))) {
+            effect->setString(head.szGroupEffect);
+            effect->setColor(colour);
+        }
+        addText(*header, achieveProgress(head.nCompletedNum, head.nTotalNum), 14, colour, 380, 10, ac::kProgressTag);
+        container->addChild(header, 1, ac::kHeaderNode);
+    }
+    drawGrid(*container, achievements.size(), ac::kAchievesPerPage, ac::kAchieveRows, ac::kAchieveColumns, 222, 55,
+             [&achievements](size_t k, ZUNode& cell) {
+                 const stAchieveListMag& a = achievements[k];
+                 NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kAchieveCellNode);
+                 NodePtr texts = node ? node->getChildByTag(3) : nullptr;
+                 if (!texts) return false;
+                 showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
+                 showFrame(texts, ZUDragNode::EnumFrameTypeNone, false);
+                 setIcon(node->getChildByTag(2), a.idPhoto);
+                 const ZUColor c = a.ucShow == 0 ? color_white : color_yellow;
+                 addText(*texts, framedName(a.szAchieveName), 14, c, 4, 24, 1);
+                 addText(*texts, a.szAchievems, 12, c, 4, 4, 2);
+                 cell.addChild(node, 0, ac::kAchieveCellNode);
+                 return true;
+             });
+}
+
+// ---- the face
+
+void createAchieveWnd() {
+    if (auto* m = module()) m->createAchieveWnd();
+}
+
+void showAchieveWnd() { createAchieveWnd(); }

@@ -1,0 +1,1 @@
+-- EquiptMakeScreen: the making window 8007 (_MSG_MATERIALMADE MADE_EQUIP_SCRIPT, the equipment sub-actions; _MSG_INSTANCE 14)

@@ -1,0 +1,1 @@
+-- EquiptStrengthScreen: the older strengthen window 8008 (_MSG_MATERIALMADE 81 and 82; its replies handed over by name)

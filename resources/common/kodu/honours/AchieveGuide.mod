@@ -1,0 +1,1 @@
+-- AchieveGuide: the achievement guide 9107 (_MSG_ACHIEVE 9)

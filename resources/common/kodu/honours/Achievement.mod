@@ -1,0 +1,1 @@
+-- Achievement: the achievements window 2033 and its group window 7005 (_MSG_ACHIEVE, recAchieveMsg)

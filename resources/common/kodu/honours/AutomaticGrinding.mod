@@ -1,0 +1,1 @@
+-- AutomaticGrinding: the offline training, frame 70001 and the training button's mark (_MSG_TRAINING)

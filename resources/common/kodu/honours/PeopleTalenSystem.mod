@@ -1,0 +1,1 @@
+-- PeopleTalenSystem: the talents window 5906 (_MSG_MAGICINFO talent sub-messages)

@@ -1,0 +1,1 @@
+-- PlayerTitle: the titles window 7003 and the hero's figure title (_MSG_MAGICINFO title sub-messages, _MSG_NAME)
