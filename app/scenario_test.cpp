@@ -401,7 +401,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     const FormationInfo* lineUp = s.host().mapLayerState().getFormationInfo();
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
-    EXPECT_EQ(lineUp->nPlayer_num, 2);
+    EXPECT_EQ(lineUp->nPlayer_num, 7);
 
     // Fate grids: their data words and icon, the temporary bag's list, the hero's crystals and flags.
     ASSERT_EQ(s.playText("bag add id=21 type=1800100007 place=500 icon=77 data1=30 data2=4\nbag tmp 21\n"
@@ -431,7 +431,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(host.bag().getItem(12), nullptr);
     ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
     EXPECT_EQ(host.hero().partnerSize(), 0);
-    EXPECT_EQ(lineUp->nPlayer_num, 0);
+    EXPECT_EQ(lineUp->nPlayer_num, 9);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

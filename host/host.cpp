@@ -4,6 +4,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
+#include "host/net/reply_entries.h"
 #include "host/net/routing.h"
 #include "host/net/transport.h"
 #include "host/sys/resources.h"
@@ -41,6 +42,7 @@ Host::Host()
       m_wireIn(std::make_unique<WireIn>()) {
     g_current = this;
     for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
+    for (const auto& r : defaultReplyEntryRoutes()) m_entryRoutes.push_back(r);
 }
 
 Host::~Host() {
@@ -105,14 +107,42 @@ void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {
             for (const auto& r2 : m_routes) {
                 if (r2.type == type && r2.subAction == sub && r2.width == r.width) {
                     m_luaData.deliver(r2.id, s);
+                    runAfterSubMessage(r2.id);
                     return;
                 }
             }
             break;
         }
-        m_messageCenter.dispatch(type, shared);
+        const ReplyEntryRoute* entry = nullptr;
+        ZUDataTransStream past(type, shared);
+        for (const auto& r : m_entryRoutes) {
+            if (r.type != type) continue;
+            ZUDataTransStream s(type, shared);
+            const uint32_t sub = r.width == 1 ? s.readByte() : s.readShort();
+            if (!s.isShort() && sub == r.subAction) {
+                entry = &r;
+                past = s;
+                break;
+            }
+        }
+        // A reply the host hands to a function by name reaches the type's handlers too, when it has any.
+        if (!entry || m_messageCenter.handlerCount(type) != 0) m_messageCenter.dispatch(type, shared);
+        if (entry) callEntry(entry->entry, &past);
     });
 }
+
+void Host::afterSubMessage(uint32_t id, std::function<void()> fn) {
+    if (fn) m_afterSubMessage[id].push_back(std::move(fn));
+}
+
+void Host::runAfterSubMessage(uint32_t id) {
+    auto it = m_afterSubMessage.find(id);
+    if (it == m_afterSubMessage.end()) return;
+    const auto work = it->second;  // a piece of work may add another
+    for (const auto& fn : work) fn();
+}
+
+void Host::addReplyEntryRoute(const ReplyEntryRoute& route) { m_entryRoutes.push_back(route); }
 
 bool Host::receiveWire(const uint8_t* data, size_t len) {
     auto frames = m_wireIn->decoder.feed(data, len);
@@ -125,25 +155,34 @@ bool Host::receiveWire(const uint8_t* data, size_t len) {
 }
 
 void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
-    call([&] { m_luaData.deliver(id, ZUDataTransStream(0, std::move(body))); });
+    call([&] {
+        m_luaData.deliver(id, ZUDataTransStream(0, std::move(body)));
+        runAfterSubMessage(id);
+    });
 }
 
 void Host::addSubMessageRoute(const SubMessageRoute& route) { m_routes.push_back(route); }
 
 void Host::registerEntry(const std::string& name, std::function<void()> fn) {
+    if (fn) m_entries[name] = [fn = std::move(fn)](ZUDataTransStream*) { fn(); };
+}
+
+void Host::registerEntry(const std::string& name, std::function<void(ZUDataTransStream*)> fn) {
     if (fn) m_entries[name] = std::move(fn);
 }
 
-bool Host::callEntry(const std::string& name) {
+bool Host::callEntry(const std::string& name, ZUDataTransStream* stream) {
     auto it = m_entries.find(name);
     if (it == m_entries.end()) {
         hostTrace("call " + name + ": no such function");
         return false;
     }
     auto fn = it->second;
-    call(fn);
+    call([&] { fn(stream); });
     return true;
 }
+
+bool Host::callEntryIfRegistered(const std::string& name) { return hasEntry(name) && callEntry(name); }
 
 std::vector<std::string> Host::entryNames() const {
     std::vector<std::string> out;

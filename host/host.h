@@ -32,6 +32,7 @@ class GameCommonMsgRecive;
 class ItemProcessor;
 class ChatProcessor;
 struct SubMessageRoute;
+struct ReplyEntryRoute;
 
 // Build and device settings the host reads from its build and the device.
 struct HostSettings {
@@ -145,12 +146,23 @@ public:
     void deliverSubMessage(uint32_t id, std::vector<uint8_t> body);
     void addSubMessageRoute(const SubMessageRoute& route);
     const std::vector<SubMessageRoute>& subMessageRoutes() const { return m_routes; }
+    // Replies the host hands to a function by name with the body past the first field
+    // (host/net/reply_entries.h); the message-centre handlers of the type get the reply as well.
+    void addReplyEntryRoute(const ReplyEntryRoute& route);
+    const std::vector<ReplyEntryRoute>& replyEntryRoutes() const { return m_entryRoutes; }
+    // Host-side work run after every delivery of a sub-message id, once its subscribers have run
+    // (the host's own screens that redraw on a reply). Kept while the layer goes.
+    void afterSubMessage(uint32_t id, std::function<void()> fn);
 
     // ---- functions the host calls by name
     void registerEntry(const std::string& name, std::function<void()> fn);
+    // A function the host calls with a reply stream (null when it calls it without one).
+    void registerEntry(const std::string& name, std::function<void(ZUDataTransStream*)> fn);
     bool hasEntry(const std::string& name) const { return m_entries.count(name) != 0; }
     // Calls it inside Host::call; an unregistered name does nothing and is traced (false).
-    bool callEntry(const std::string& name);
+    bool callEntry(const std::string& name, ZUDataTransStream* stream = nullptr);
+    // The same for a name that may be unregistered: nothing then, and no trace.
+    bool callEntryIfRegistered(const std::string& name);
     std::vector<std::string> entryNames() const;
     // Drops every handler, subscriber and entry the layer registered (when the layer goes).
     void forgetLayer();
@@ -166,6 +178,7 @@ public:
     std::function<void(const std::string&)> onTrace;
 
 private:
+    void runAfterSubMessage(uint32_t id);
     Host* m_previous = nullptr;
     HostSettings m_settings;
     std::unique_ptr<ZUDataTransThread> m_sender;
@@ -185,7 +198,9 @@ private:
     std::unique_ptr<ItemProcessor> m_bag;
     std::unique_ptr<ChatProcessor> m_chat;
     std::vector<SubMessageRoute> m_routes;
-    std::unordered_map<std::string, std::function<void()>> m_entries;
+    std::vector<ReplyEntryRoute> m_entryRoutes;
+    std::unordered_map<uint32_t, std::vector<std::function<void()>>> m_afterSubMessage;
+    std::unordered_map<std::string, std::function<void(ZUDataTransStream*)>> m_entries;
     std::deque<std::function<void()>> m_deferred;
     int m_depth = 0;
     std::vector<std::string> m_messages;

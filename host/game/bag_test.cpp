@@ -52,31 +52,54 @@ TEST(WornItem, TheScratchItemTakesATypesNameIconAndEffects) {
 TEST(LineUp, APartnerFightsWhileHeStandsOnAPlace) {
     Host host;
     FormationInfo& lineUp = host.mapLayerState().formationInfo();
+    EXPECT_EQ(lineUp.posInfo[0].idRole, 1u) << "every place open and empty at first";
+    EXPECT_EQ(lineUp.nPlayer_num, 9);
     EXPECT_TRUE(lineUp.place(501, 4));
     EXPECT_TRUE(lineUp.place(502));  // the first free place
     EXPECT_EQ(lineUp.posInfo[0].idRole, 502u);
-    EXPECT_EQ(lineUp.nPlayer_num, 2);
+    EXPECT_EQ(lineUp.nPlayer_num, 7) << "how many more may join";
     EXPECT_TRUE(isParterFighter(501));
     EXPECT_FALSE(isParterFighter(503));
-    EXPECT_FALSE(isParterFighter(0)) << "an empty place holds nobody";
+    EXPECT_FALSE(isParterFighter(0)) << "a closed place holds nobody";
+    EXPECT_FALSE(isParterFighter(1)) << "nor an open empty one";
     EXPECT_TRUE(lineUp.place(501, 8));  // moves him
-    EXPECT_EQ(lineUp.posInfo[4].idRole, 0u);
-    EXPECT_EQ(lineUp.nPlayer_num, 2);
+    EXPECT_EQ(lineUp.posInfo[4].idRole, 1u);
+    EXPECT_EQ(lineUp.nPlayer_num, 7);
     EXPECT_FALSE(lineUp.place(504, 9));
     lineUp.remove(501);
     EXPECT_FALSE(isParterFighter(501));
-    EXPECT_EQ(host.mapLayerState().getFormationInfo()->nPlayer_num, 1);
+    EXPECT_EQ(host.mapLayerState().getFormationInfo()->nPlayer_num, 8);
     host.setMapLayerPresent(false);
     EXPECT_TRUE(isParterFighter(502)) << "the line-up is the hero's, map or no map";
 }
 
 TEST(LineUp, AFullLineUpTakesNobodyWithoutAPlace) {
     FormationInfo lineUp;
-    for (uint32_t id = 1; id <= 9; ++id) ASSERT_TRUE(lineUp.place(id));
-    EXPECT_FALSE(lineUp.place(10));
-    EXPECT_TRUE(lineUp.place(10, 0));  // the one standing there leaves
-    EXPECT_FALSE(lineUp.holds(1));
-    EXPECT_EQ(lineUp.nPlayer_num, 9);
+    for (uint32_t id = 2; id <= 10; ++id) ASSERT_TRUE(lineUp.place(id));
+    EXPECT_FALSE(lineUp.place(11));
+    EXPECT_TRUE(lineUp.place(11, 0));  // the one standing there leaves
+    EXPECT_FALSE(lineUp.holds(2));
+    EXPECT_EQ(lineUp.nPlayer_num, 0);
+}
+
+TEST(LineUp, ARoleMovingOntoAnotherSwapsPlacesAndAClosedPlaceTakesNobody) {
+    FormationInfo lineUp;
+    lineUp.setRosterSize(3);
+    ASSERT_TRUE(lineUp.place(501, 1, 90));
+    ASSERT_TRUE(lineUp.place(502, 4, 70));
+    EXPECT_EQ(lineUp.nPlayer_num, 1);
+    EXPECT_TRUE(lineUp.place(501, 4));  // onto 502: they swap, each with his speed
+    EXPECT_EQ(lineUp.posInfo[4].idRole, 501u);
+    EXPECT_EQ(lineUp.posInfo[4].nSpeed, 90);
+    EXPECT_EQ(lineUp.posInfo[1].idRole, 502u);
+    EXPECT_EQ(lineUp.posInfo[1].nSpeed, 70);
+    lineUp.setOpen(7, false);
+    EXPECT_EQ(lineUp.posInfo[7].idRole, 0u);
+    EXPECT_FALSE(lineUp.place(503, 7));
+    EXPECT_FALSE(lineUp.place(1, 6)) << "1 marks an open place, never a role";
+    lineUp.setOpen(1, false);
+    EXPECT_FALSE(lineUp.holds(502)) << "closing a place sends its role to rest";
+    EXPECT_EQ(lineUp.nPlayer_num, 2);
 }
 
 TEST(Partners, ListedInPartnerOrderAndReplacedInPlace) {

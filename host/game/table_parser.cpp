@@ -12,7 +12,3 @@ const HelpRecord* TableParser::getHelp(int32_t id) const {
     return it == m_help.end() ? nullptr : &it->second;
 }
 
-const MagicTypeRecord* TableParser::getMagicTypeByKey(uint32_t key) const {
-    auto it = m_magicTypes.find(key);
-    return it == m_magicTypes.end() ? nullptr : &it->second;
-}

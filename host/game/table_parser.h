@@ -19,16 +19,6 @@ struct HelpRecord {
     std::optional<std::string> text;
 };
 
-// A record of the skill-type table.
-struct MagicTypeRecord {
-    uint32_t id = 0;       // 0: no such skill
-    int32_t position = 0;  // the skill's slot, from 1
-    // The skill's level, its name and the number of its icon ("Skill/<faction_photo>.png").
-    int32_t level = 0;
-    std::string name{};
-    uint32_t faction_photo = 0;
-};
-
 // A record of the fight-cost table (a battle skill's costs and pictures).
 struct FightCostRecord {
     uint32_t N1 = 0, N2 = 0, N3 = 0, N4 = 0;  // image ids of the skill's pictures
@@ -42,8 +32,10 @@ public:
     const HelpRecord* getHelp(int32_t id) const;
     void setHelp(int32_t id, HelpRecord record) { m_help[id] = std::move(record); }
 
-    const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const;
-    void setMagicType(uint32_t key, MagicTypeRecord record) { m_magicTypes[key] = record; }
+    // The skill tables (getMagicTypeByKey, getMagicStudyByKey) come from the pack (tables.h); a
+    // test may set a row under a key of its own.
+    void setMagicType(uint32_t key, const MagicTypeRecord& record) { magicTypes().set(key, record); }
+    void setMagicStudy(uint32_t key, const MagicStudyRecord& record) { magicStudies().set(key, record); }
 
     // Null when the key has no record.
     const FightCostRecord* getFightCostByKey(uint32_t key) const {
@@ -55,5 +47,4 @@ public:
 private:
     std::map<uint32_t, FightCostRecord> m_fightCosts;
     std::map<int32_t, HelpRecord> m_help;
-    std::map<uint32_t, MagicTypeRecord> m_magicTypes;
 };

@@ -95,6 +95,28 @@ constexpr Field<R6> kSpecialGoodsFields[] = {
     {"itemtype_id", &R6::itemtype_id},
 };
 
+using R7 = MagicTypeRecord;
+constexpr Field<R7> kMagicTypeFields[] = {
+    {"id", &R7::id},
+    {"position", &R7::position},
+    {"type", &R7::type},
+    {"use_mp", &R7::use_mp},
+    {"cool_down", &R7::cool_down},
+    {"costTime", &R7::costTime},
+    {"level", &R7::level},
+    {"name", &R7::name},
+    {"description", &R7::description},
+    {"faction_photo", &R7::faction_photo},
+};
+
+using R8 = MagicStudyRecord;
+constexpr Field<R8> kMagicStudyFields[] = {
+    {"id", &R8::id},
+    {"money", &R8::money},
+    {"godexp", &R8::godexp},
+    {"need_level", &R8::need_level},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -189,7 +211,8 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods"};
+constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods",
+                                         "magic_type", "magic_study"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -214,6 +237,10 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R5>(m_levelExps, kLevelExpFields, file, rows, read);
     } else if (name == "special_goods") {
         ok = readTable<R6>(m_specialGoods, kSpecialGoodsFields, file, rows, read);
+    } else if (name == "magic_type") {
+        ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
+    } else if (name == "magic_study") {
+        ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
     } else {
         return false;
     }

@@ -86,6 +86,30 @@ struct SpecialGoodsRecord {
     uint32_t itemtype_id = 0;
 };
 
+// The skill-type table (file "magic_type"): one row per skill at one level, keyed by the skill id,
+// skill type x 1000 + level.
+struct MagicTypeRecord {
+    uint32_t id = 0;           // 0: no such skill
+    int32_t position = 0;      // the skill's slot, from 1
+    uint32_t type = 0;         // the skill kind the battle tables name skills by
+    int32_t use_mp = 0;
+    int32_t cool_down = 0;     // milliseconds
+    int32_t costTime = 0;      // cast time, milliseconds
+    int32_t level = 0;
+    std::string name{};
+    std::string description{};  // marked-up text
+    uint32_t faction_photo = 0;  // icon number: "Skill/<number>.png"
+};
+
+// The skill-study table (file "magic_study"): what reaching a skill level costs, keyed by the skill
+// id of that level.
+struct MagicStudyRecord {
+    uint32_t id = 0;  // 0: no study record
+    uint32_t money = 0;
+    uint32_t godexp = 0;  // battle honour
+    int32_t need_level = 0;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -93,8 +117,9 @@ public:
         auto it = m_rows.find(key);
         return it == m_rows.end() ? nullptr : &it->second;
     }
-    // A row under its own id.
+    // A row under its own id, or under a key of its own.
     void set(const Record& row) { m_rows[row.id] = row; }
+    void set(uint32_t key, const Record& row) { m_rows[key] = row; }
     void clear() { m_rows.clear(); }
     size_t size() const { return m_rows.size(); }
 
@@ -110,6 +135,8 @@ public:
     const EquipAdditionRecord* getEquipAdditionByKey(uint32_t key) const { return m_additions.find(key); }
     const LevelExpRecord* getEudLevExp(uint32_t key) const { return m_levelExps.find(key); }
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
+    const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
+    const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -117,6 +144,8 @@ public:
     PackTable<EquipAdditionRecord>& additions() { return m_additions; }
     PackTable<LevelExpRecord>& levelExps() { return m_levelExps; }
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
+    PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
+    PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -133,4 +162,6 @@ private:
     PackTable<EquipAdditionRecord> m_additions;
     PackTable<LevelExpRecord> m_levelExps;
     PackTable<SpecialGoodsRecord> m_specialGoods;
+    PackTable<MagicTypeRecord> m_magicTypes;
+    PackTable<MagicStudyRecord> m_magicStudies;
 };

@@ -72,6 +72,32 @@ TEST_F(Tables, TheFateGridTablesTakeTheirRows) {
     EXPECT_EQ(tables().getSpecialGoods(1), nullptr);
 }
 
+TEST_F(Tables, TheSkillTablesTakeTheirRecordsByTheSkillId) {
+    ASSERT_TRUE(tables().loadTable("magic_type", R"([{"id": 101021, "position": 2, "type": 101005, "use_mp": 30,
+        "cool_down": 4000, "costTime": 800, "level": 21, "name": "Thunder", "description": "*2Strikes", "faction_photo": 1021}])"));
+    ASSERT_TRUE(tables().loadTable("magic_study", R"([{"id": 101022, "money": 5000, "godexp": 30, "need_level": -1}])"));
+    const MagicTypeRecord* skill = tables().getMagicTypeByKey(101021);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->position, 2);
+    EXPECT_EQ(skill->type, 101005u);
+    EXPECT_EQ(skill->use_mp, 30);
+    EXPECT_EQ(skill->cool_down, 4000);
+    EXPECT_EQ(skill->costTime, 800);
+    EXPECT_EQ(skill->level, 21);
+    EXPECT_EQ(skill->name, "Thunder");
+    EXPECT_EQ(skill->description, "*2Strikes");
+    EXPECT_EQ(skill->faction_photo, 1021u);
+    const MagicStudyRecord* study = tables().getMagicStudyByKey(101022);
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->money, 5000u);
+    EXPECT_EQ(study->godexp, 30u);
+    EXPECT_EQ(study->need_level, -1);
+    EXPECT_EQ(tables().getMagicStudyByKey(101021), nullptr);
+    tables().setMagicType(7, MagicTypeRecord{42, 3});  // a test's row under a key of its own
+    EXPECT_EQ(tables().getMagicTypeByKey(7)->id, 42u);
+    EXPECT_TRUE(leftOut().empty());
+}
+
 TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     struct Case {
         const char* row;
@@ -136,6 +162,8 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().additions().size(), 0u);
     EXPECT_GT(tables().levelExps().size(), 0u);
     EXPECT_GT(tables().specialGoods().size(), 0u);
+    EXPECT_GT(tables().magicTypes().size(), 0u);
+    EXPECT_GT(tables().magicStudies().size(), 0u);
 }
 
 }  // namespace

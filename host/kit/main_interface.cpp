@@ -2,10 +2,16 @@
 
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/role_window.h"
 
 void MainInterface::record(const char* name, int tag) {
     m_actions.push_back(std::string(name) + "(" + std::to_string(tag) + ")");
     hostTrace("main interface: " + m_actions.back());
+}
+
+void MainInterface::onClickHero(int tag) {
+    record("onClickHero", tag);
+    RoleWindow::open();
 }
 
 std::shared_ptr<MainInterface> GameScene::getMainInterface() {

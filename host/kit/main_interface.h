@@ -1,7 +1,8 @@
 // The game scene's main-interface node: the HUD layer over the map that the feature layer fills
 // with its bars and buttons. It hangs on the running scene's UI root under tag 5918, made when it
 // is first asked for while a map is shown. Its own host actions (the hero's role window, the
-// chat panel, the stamina purchase, the tarot) are recorded so tests and scenarios can see them.
+// chat panel, the stamina purchase, the tarot) are recorded so tests and scenarios can see them;
+// onClickHero also opens the role window 2011 (host/kit/role_window.h).
 #pragma once
 
 #include "host/kit/node.h"
@@ -14,7 +15,7 @@ class MainInterface : public ZUNode {
 public:
     static constexpr int kTag = 5918;
 
-    void onClickHero(int tag) { record("onClickHero", tag); }
+    void onClickHero(int tag);
     void onClickChat(int tag) { record("onClickChat", tag); }
     void onClickVipBuyPower(int tag) { record("onClickVipBuyPower", tag); }
     void onClickTarot(int tag) { record("onClickTarot", tag); }

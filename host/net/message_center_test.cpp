@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/net/message_center.h"
+#include "host/net/reply_entries.h"
 #include "host/net/routing.h"
 #include "host/net/transport.h"
 #include "host/sys/scheduler.h"
@@ -139,4 +140,57 @@ TEST(Scheduler, EntriesFireInTimeOrderAndCanBeCancelled) {
     EXPECT_EQ(fired, (std::vector<std::string>{"paused", "paused"}));
     for (int i = 0; i < 10; ++i) s.advance(0.1);  // ten small steps reach a whole second
     EXPECT_EQ(fired.size(), 12u);
+}
+
+TEST(Scheduler, APerFrameEntryFiresOnceAFrame) {
+    Host host;
+    auto& s = host.scheduler();
+    int frames = 0;
+    const int id = s.scheduleScriptFunc([&] { ++frames; }, 0);
+    s.advanceFrames(16);
+    EXPECT_EQ(frames, 16);
+    s.advance(16 * Scheduler::kFrame);  // sixteen frames in one step
+    EXPECT_EQ(frames, 32);
+    s.unscheduleScriptEntry(id);
+    s.advanceFrames(3);
+    EXPECT_EQ(frames, 32);
+}
+
+TEST(Host, AReplyOfTheEntryTableGoesToItsFunctionPastTheFirstFieldAndToTheTypesHandlers) {
+    Host host;
+    std::vector<std::string> seen;
+    host.registerEntry("processCanChangeEquiptListData", [&](ZUDataTransStream* s) {
+        seen.push_back(s ? "list " + std::to_string(s->readInt()) : "list without a stream");
+    });
+    host.registerEntry("processChangeEquiptSelectListData", [&](ZUDataTransStream* s) {
+        seen.push_back("templates " + std::to_string(s->readInt()));
+    });
+    host.deliverReply(1521, body({94, 0, 7, 0, 0, 0}));
+    host.deliverReply(1521, body({92, 0, 9, 0, 0, 0}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"list 7", "templates 9"}));
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] {
+        seen.push_back("handler " + std::to_string(ZUMessageCenter::getSingleton()->getDataTransStream()->readShort()));
+    }, 1521);
+    seen.clear();
+    host.deliverReply(1521, body({94, 0, 3, 0, 0, 0}));
+    host.deliverReply(1521, body({93, 0}));  // no entry: the handler only
+    host.deliverReply(1521, body({94}));     // cut inside the first field: the handler only
+    EXPECT_EQ(seen, (std::vector<std::string>{"handler 94", "list 3", "handler 93", "handler 0"}));
+    seen.clear();
+    EXPECT_TRUE(host.callEntry("processCanChangeEquiptListData"));  // by name, without a reply
+    EXPECT_EQ(seen, std::vector<std::string>{"list without a stream"});
+}
+
+TEST(Host, WorkAfterASubMessageRunsOnceItsSubscribersHave) {
+    Host host;
+    std::vector<std::string> order;
+    host.afterSubMessage(LuaData_MSG_MAGICS_QUERY, [&] { order.push_back("host"); });
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] { order.push_back("layer"); }, LuaData_MSG_MAGICS_QUERY);
+    host.deliverReply(1818, body({0, 0, 5, 0, 0, 0, 0}));  // _MSG_MAGICINFO, the skill list
+    host.deliverSubMessage(LuaData_MSG_MAGICS_QUERY, body({}));
+    EXPECT_EQ(order, (std::vector<std::string>{"layer", "host", "layer", "host"}));
+    host.forgetLayer();
+    order.clear();
+    host.deliverSubMessage(LuaData_MSG_MAGICS_QUERY, body({}));
+    EXPECT_EQ(order, std::vector<std::string>{"host"}) << "the host's own work stays";
 }

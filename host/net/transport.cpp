@@ -1,6 +1,7 @@
 #include "host/net/transport.h"
 
 #include "host/host.h"
+#include "host/net/request_answers.h"
 
 namespace wire {
 
@@ -76,6 +77,19 @@ void ZUDataTransThread::transData(ZUDataTransStream* stream) {
     m_wire.insert(m_wire.end(), frame.begin(), frame.end());
     m_sent.push_back(std::move(r));
     if (onSent) onSent(m_sent.back());
+    const SentRequest& sent = m_sent.back();
+    if (const RequestAnswer* a = findRequestAnswer(sent.type, sent.body)) {
+        Host* host = Host::current();
+        if (!host) return;
+        auto body = std::make_shared<std::vector<uint8_t>>(sent.body);
+        host->defer([host, a, body, type = sent.type] {
+            hostTrace(std::string("host answers ") + a->name);
+            ZUDataTransStream s(type, *body);
+            if (a->width == 1) s.readByte();
+            else s.readShort();
+            a->answer(*host, s);
+        });
+    }
 }
 
 void ZUDataTransThread::stop() {

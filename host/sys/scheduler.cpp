@@ -53,6 +53,10 @@ void Scheduler::advance(double seconds) {
     m_now = target;
 }
 
+void Scheduler::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i) advance(kFrame);
+}
+
 int64_t Scheduler::random(int64_t lo, int64_t hi) {
     if (hi < lo) std::swap(lo, hi);
     std::uniform_int_distribution<int64_t> d(lo, hi);

@@ -33,6 +33,9 @@ public:
     LocalTime localTime() const;
     // Moves the clock on by `seconds`, firing every entry that falls due, in time order.
     void advance(double seconds);
+    // Moves the clock on by whole frames, one at a time: a per-frame entry (interval 0) fires once
+    // in each.
+    void advanceFrames(int frames);
 
     // ---- chance
     void seed(uint32_t s) { m_rng.seed(s); }

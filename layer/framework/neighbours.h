@@ -39,6 +39,13 @@ inline constexpr Slot<std::shared_ptr<MainInterface>()> getMainInterface{"getMai
 // Ends the pointer guide of the flag, when it runs.
 inline constexpr Slot<void(int)> GuidePoint_EndGuide{"GuidePoint_EndGuide"};
 
+// ---- windows that close through the shared close body
+// `onClickClose`: a global that several modules define, the last loaded standing (the recast window
+// clears its state; the treasure boards pop the top window and mark the secret-treasure window
+// shown). The windows that take it as their close callback call it through this slot; a module's
+// own close runs its own body directly.
+inline constexpr Slot<void()> onClickClose{"onClickClose"};
+
 // ---- guild battles
 // Shows the guild-battle report that arrived during the battle.
 inline constexpr Slot<void()> AfterBattleReport{"AfterBattleReport"};
