@@ -4,6 +4,7 @@
 #include "host/kit/node.h"
 
 #include <memory>
+#include <optional>
 
 // Figure actions of getAnimationByLookfaceAndIndex.
 inline constexpr int dirAction_Stand = 0;
@@ -17,4 +18,18 @@ public:
     // A figure of a look face in one of its actions (stand, move, the riding figure 130 ...), or
     // null when the pack has no "ani/lookface/<lookface>".
     std::shared_ptr<ZUAnimationNode> getAnimationByLookfaceAndIndex(int lookface, int index);
+
+    // ---- the host's effect table, by effect id (group x 10000 + index)
+    // The frame rate an effect plays at (kDefaultEffectFPS when the table has none for it).
+    static constexpr double kDefaultEffectFPS = 10;
+    double getEffectFPS(int64_t effectId) const;
+    // Whether the effect is drawn scaled, and by how much (1 when not).
+    bool isNeedScale(int64_t effectId) const;
+    double getEffectScaleValue(int64_t effectId) const;
+    // getAnimationByIndex playing at the frame rate.
+    std::shared_ptr<ZUAnimationNode> getAnimationWithFPS(int group, int index, double fps);
+    // Stand-in side: an effect's row of the table for the current host.
+    void setEffect(int64_t effectId, double fps, std::optional<double> scale = std::nullopt);
 };
+// The same parser under its other name.
+using ZULookfaceParser = LookfaceParser;

@@ -117,6 +117,14 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
+using R9 = InstanceTemplateRecord;
+constexpr Field<R9> kInstanceTemplateFields[] = {
+    {"id", &R9::id},
+    {"type", &R9::type},
+    {"nGroup", &R9::nGroup},
+    {"name", &R9::name},
+};
+
 // ---- values; each gives false when the JSON value is not one of its kind
 
 bool readValue(const json& v, uint32_t& out) {
@@ -212,7 +220,7 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
 }
 
 constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods",
-                                         "magic_type", "magic_study"};
+                                         "magic_type", "magic_study", "instance_template"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -241,6 +249,8 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "instance_template") {
+        ok = readTable<R9>(m_instanceTemplates, kInstanceTemplateFields, file, rows, read);
     } else {
         return false;
     }

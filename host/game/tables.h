@@ -110,6 +110,16 @@ struct MagicStudyRecord {
     int32_t need_level = 0;
 };
 
+// The stage template table (file "instance_template"): one row per instance stage, keyed by the
+// stage id. `type` is the instance kind (1 story, 2 elite, 3 demon), `nGroup` the stage's map
+// group.
+struct InstanceTemplateRecord {
+    uint32_t id = 0;
+    uint32_t type = 0;
+    uint32_t nGroup = 0;
+    std::string name{};
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -137,6 +147,7 @@ public:
     const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
+    const InstanceTemplateRecord* getInstanceTemplate(uint32_t stageId) const { return m_instanceTemplates.find(stageId); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -146,6 +157,7 @@ public:
     PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
+    PackTable<InstanceTemplateRecord>& instanceTemplates() { return m_instanceTemplates; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -164,4 +176,5 @@ private:
     PackTable<SpecialGoodsRecord> m_specialGoods;
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
+    PackTable<InstanceTemplateRecord> m_instanceTemplates;
 };

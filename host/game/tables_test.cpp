@@ -98,6 +98,17 @@ TEST_F(Tables, TheSkillTablesTakeTheirRecordsByTheSkillId) {
     EXPECT_TRUE(leftOut().empty());
 }
 
+TEST_F(Tables, TheStageTemplatesTakeTheirRowsByTheStageId) {
+    ASSERT_TRUE(tables().loadTable("instance_template",
+                                   R"([{"id": 3000000001, "type": 2, "nGroup": 1030100, "name": "Elite Pass"}])"));
+    const InstanceTemplateRecord* stage = tables().getInstanceTemplate(3000000001u);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->type, 2u);
+    EXPECT_EQ(stage->nGroup, 1030100u);
+    EXPECT_EQ(stage->name, "Elite Pass");
+    EXPECT_EQ(tables().getInstanceTemplate(7), nullptr);
+}
+
 TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     struct Case {
         const char* row;
@@ -162,6 +173,7 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().additions().size(), 0u);
     EXPECT_GT(tables().levelExps().size(), 0u);
     EXPECT_GT(tables().specialGoods().size(), 0u);
+    EXPECT_GT(tables().instanceTemplates().size(), 0u);
     EXPECT_GT(tables().magicTypes().size(), 0u);
     EXPECT_GT(tables().magicStudies().size(), 0u);
 }

@@ -2,6 +2,8 @@
 
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
 
@@ -30,6 +32,9 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "multipage") return std::make_shared<ZUMultiPage>();
     if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
     if (kind == "node") return ZUNode::node();
+    if (kind == "checkbox") return ZUCheckBox::box();
+    if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
+    if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
     return nullptr;
 }
 
@@ -39,7 +44,25 @@ double num(const json& j, size_t i) {
 
 NodePtr build(const json& j, int depth) {
     if (!j.is_object() || depth > 64) return nullptr;
-    NodePtr n = makeNode(j.value("kind", std::string("node")));
+    const std::string kind = j.value("kind", std::string("node"));
+    NodePtr n;
+    if (kind == "table") {
+        // A grid of "rows" by "columns" cells; its cells are made with it and take no children.
+        auto count = [&](const char* key) {
+            auto it = j.find(key);
+            return it != j.end() && it->is_number_integer() ? std::clamp(it->get<int>(), 0, 64) : 0;
+        };
+        auto table = ZUTable::tableWithRowsAndColumns(count("rows"), count("columns"));
+        if (auto it = j.find("cell"); it != j.end()) {
+            // Every column as wide and every row as high as the cell.
+            for (int c = 0; c < table->getColumns(); ++c) table->setNodeWidthForColumn(c, num(*it, 0));
+            for (int r = 0; r < table->getRows(); ++r) table->setNodeHeightForRow(r, num(*it, 1));
+            table->reflashData();
+        }
+        n = table;
+    } else {
+        n = makeNode(kind);
+    }
     if (!n) return nullptr;
     if (auto it = j.find("tag"); it != j.end() && it->is_number_integer()) n->setTag(it->get<int>());
     if (auto it = j.find("pos"); it != j.end()) n->setPosition(num(*it, 0), num(*it, 1));
@@ -66,6 +89,8 @@ NodePtr build(const json& j, int depth) {
         e->setContentText(text);
     } else if (auto im = ZUTypeCast::castNodeToImage(n)) {
         im->setImage(image);
+    } else if (auto cb = ZUTypeCast::castNodeToCheckBox(n)) {
+        cb->setDescribe(text);
     }
     if (auto it = j.find("children"); it != j.end() && it->is_array()) {
         for (const auto& c : *it) {
@@ -76,6 +101,12 @@ NodePtr build(const json& j, int depth) {
                 mp->addPage(child);
             } else if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
                 lb->addItem(child);
+            } else if (auto rg = ZUTypeCast::castNodeToRadioGroup(n); rg && ZUTypeCast::castNodeToCheckBox(child)) {
+                rg->addItem(ZUTypeCast::castNodeToCheckBox(child));  // its items, tagged by index
+            } else if (auto tb = ZUTypeCast::castNodeToTableBox(n); tb && ZUTypeCast::castNodeToTable(child)) {
+                tb->addTable(ZUTypeCast::castNodeToTable(child));  // its pages, tagged by index
+            } else if (ZUTypeCast::castNodeToTable(n)) {
+                continue;
             } else {
                 n->addChild(child, z, -1);
             }

@@ -380,8 +380,10 @@ public:
     void luaSetSelectorOnInsertText(std::function<bool(int tag, int len, const std::string& text)> h) {
         m_onInsert = std::move(h);
     }
-    // The player types a text and ends input: the text (less the characters an insert handler
-    // dropped) is cut to the maximum (in characters), then the end-input handler runs.
+    // The player types a text and ends input: the text replaces the content, one character at a
+    // time; an insert handler sees the content so far at each keystroke (and may change it) and
+    // drops the characters it answers true for; what goes past the maximum (in characters) is
+    // dropped. Then the end-input handler runs.
     void typeText(const std::string& t);
     // A password is never shown.
     std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
@@ -561,6 +563,7 @@ public:
     int getGroup() const { return m_group; }
     int getIndex() const { return m_index; }
     void setFPS(double fps) { m_fps = fps; }
+    double getFPS() const { return m_fps; }
     // An animation that reports its end (a complete handler, or removal when complete) plays
     // once: the stand-in completes it when its length has passed on the scheduler clock
     // (host/kit/animation.h, where these three are defined). One that reports nothing loops.

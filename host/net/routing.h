@@ -48,6 +48,10 @@ inline constexpr uint32_t LuaData_ACTQUEST_CUR_MAIN_QUEST_GUIDE = 501;  // the m
 inline constexpr uint32_t LuaData_ITEMACT_GEMPLUG = 801;             // a gem went in (no body read)
 inline constexpr uint32_t LuaData_ITEMACT_EQUIPMARK = 802;           // a mark: u32 scale
 inline constexpr uint32_t LuaData_ITEMACT_EQUIP_STAR_ADVANCE = 803;  // a star advance (no body read)
+// dungeons: no routing row; the instance handler re-posts reply 17 itself, and the host posts the
+// raid sweep's end on its own
+inline constexpr uint32_t LuaData_ACTION_COPY_MONSTOR_NAME = 1101;  // the monster names of a sweep (stMontorName)
+inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sweep has ended (no body read)
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
 // skills: the skill page's replies (_MSG_MAGICINFO)

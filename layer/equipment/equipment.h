@@ -64,3 +64,12 @@ NodePtr Equipmentstrengthen1_getDragNode();
 // (the mark panel; the mark button "14").
 NodePtr EquipmentGemPlug_getDragNode();
 NodePtr EquipmentMark_getDragNode();
+
+// ---- read by the instance sweep window
+// The material the making window last led the player to a stage for: its item type id and the
+// missing count; both 0 after a press of any material, absent before and after the window.
+struct NeedMaterialInfo {
+    std::optional<uint32_t> idItemType;
+    std::optional<int64_t> count;
+};
+NeedMaterialInfo EquipMake_getNeedMaterialInfo();

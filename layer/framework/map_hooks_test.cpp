@@ -4,6 +4,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "layer/boss/boss.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/login.h"
 #include "layer/pending.h"
@@ -71,10 +72,23 @@ TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackI
     call("loadMapEnd");
     EXPECT_EQ(actions(), (std::vector<std::string>{
                              "pending: Mystical.refreshRobTimes()",
-                             "pending: GameCopyController_reShowCopyWnd()",
-                             "pending: GameCopyController_setReshowFlag(false)",
                              "pending: dreadLord_getIsOpenWndFlag()",
                          }));
+}
+
+TEST_F(MapHooksTest, OnATownTheDungeonWindowComesBackOnceWhenItsFlagIsSet) {
+    load({"LoadingScreen", "luaMain", "GameCopyController"});
+    host.mapInfo().setMapKind(MAPTYPE_BATTLE_DISABLE);
+    takeSent();
+    GameCopyController_setReshowFlag(true);
+    call("loadMapEnd");
+    // The main-story window is asked back, and with it the token and seal counts (52, no body).
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].type, 1170);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0}));
+    takeSent();
+    call("loadMapEnd");
+    EXPECT_TRUE(sent().empty()) << "the flag was cleared on the town";
 }
 
 TEST_F(MapHooksTest, LoadMapEndMarksTheLoadingScreensLoadDone) {
@@ -132,7 +146,7 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
     clearActions();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(actions().size(), 4u) << "neither follow-up again";
+    EXPECT_EQ(actions().size(), 2u) << "neither follow-up again";
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
