@@ -112,4 +112,11 @@ void wushuang1_closed();
 // Sends the star report and opens the settlement window on the battle node; gives 1. Nothing
 // but the 1 on a map that is both an instance and a boss map.
 int BattleRewards_showBattleRewardsWnd();
+// The star report alone: _MSG_INSTANCE ACTION_FINISH_NEW_SCORE with the stars (32-bit, 1 to 3).
+void BattleRewards_sendBattleRewardsMsg();
+
+// ---- the copy-award counts the vase knocking and the treasure hunt read
+// The free vase-knock and free treasure-hunt counts last received, 0 before.
+int Clearance_re_knocktime();
+int Clearance_re_mojintime();
 

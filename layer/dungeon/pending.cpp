@@ -1,7 +1,6 @@
-// Stand-ins until the settlement windows, the strengthen hints and the fight-power effect are
+// Stand-ins until the strengthen hints and the fight-power effect are
 // built (layer/PENDING.md).
 #include "layer/dungeon/dungeon.h"
-#include "layer/dungeon/game_copy_controller.h"
 
 #include "layer/framework/global000.h"
 #include "layer/pending.h"
@@ -23,8 +22,3 @@ void BattleStrengthen_runNumberAction(int64_t previous, int64_t next) {
     pending::called("BattleStrengthen_runNumberAction", previous, next);
 }
 
-int BattleRewards_showBattleRewardsWnd() {
-    pending::called("BattleRewards_showBattleRewardsWnd");
-    return 1;
-}
-void BattleRewards_FinishAllScore(ZUDataTransStream&) { pending::called("BattleRewards_FinishAllScore"); }
