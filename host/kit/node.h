@@ -412,6 +412,9 @@ public:
     // The rich-text parser that reads the markup of the text (null: plain text).
     void setParserDelegate(TextParser* parser) { m_parser = parser; }
     TextParser* getParserDelegate() const { return m_parser; }
+    // The point of the text shown at the box's origin (a scrolled box).
+    void setOffset(ZUPoint p) { m_offset = p; }
+    ZUPoint getOffset() const { return m_offset; }
 
     // ---- input (only while input is enabled)
     void luaSetSelectorOnBeginInput(ClickHandler h) { m_onBegin = std::move(h); }
@@ -438,6 +441,7 @@ public:
 
 private:
     std::string m_text;
+    ZUPoint m_offset{};
     bool m_input = false, m_scroll = false, m_inputing = false;
     int m_max = 0;
     TextParser* m_parser = nullptr;

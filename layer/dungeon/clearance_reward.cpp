@@ -4,6 +4,7 @@
 #include "layer/dungeon/battle_rewards.h"
 #include "layer/dungeon/copymap_sweep.h"
 #include "layer/dungeon/dungeon.h"
+#include "layer/dungeon/raids_copy.h"
 
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
@@ -99,7 +100,7 @@ void Clearance_reward::processBattleWindowMsg() {
             processBattleRewardMsg(*s);
             break;
         case MSG_COPYWIPE_AWARD:
-            pending::called("RaidsCopyController.addAwardInfo");
+            if (auto* raids = RaidsCopyController::getSingleton()) raids->addAwardInfo(*s);
             break;
         case MSG_OPEN_LUCKY_WHEEL:
             LuckyWheel_showLuckyWheelWindow(*s);
