@@ -5,6 +5,7 @@
 #include "layer/dungeon/copymap_sweep.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/dungeon/raids_copy.h"
+#include "layer/dungeon/store.h"
 
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
@@ -18,7 +19,6 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/lottery/lottery.h"
-#include "layer/pending.h"
 #include "layer/treasurehunt/treasurehunt.h"
 
 #include <optional>
@@ -113,19 +113,19 @@ void Clearance_reward::processBattleWindowMsg() {
                 if (auto* c = layerModule<BattleRewards1>()) c->setCopyTreasure(*r);
             break;
         case MSG_COPY_PUT_OUT:
-            pending::called("CopymapSweep.recCopyPutout");
+            if (auto* sweep = layerModule<CopymapSweep>()) sweep->recCopyPutout(*s);
             break;
         case MSG_CELADON_AWARD:
             knock::msgknock(*s);
             break;
         case MSG_TREASURE_CHESTS_INFO:
-            pending::called("Store_recvDataInfo");
+            Store_recvDataInfo(*s);
             break;
         case MSG_TREASURE_CHESTS:
-            pending::called("Store_recvData");
+            Store_recvData(*s);
             break;
         case MSG_TREASURE_CHESTS_USR:
-            pending::called("Store_recvDataResId");
+            Store_recvDataResId(*s);
             break;
         case MSG_COPY_WIN_ALL_TREASURE: {
             const uint32_t count = s->readByte();
@@ -143,7 +143,7 @@ void Clearance_reward::processBattleWindowMsg() {
             break;
         }
         case MSG_TREASURE_ONEKEY_USE:
-            pending::called("store_closeWnd");
+            store_closeWnd();
             break;
         case EVENTAWARD_TREASURE_INFO:
             TreasureHunt1::recvHuntWndInfo(*s);

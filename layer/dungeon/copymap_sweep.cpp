@@ -19,6 +19,8 @@ void CopymapSweep::recCopyTimsShow(ZUDataTransStream& s) {
     pending::called("CopymapSweep.recCopyTimsShow", run);
 }
 
+void CopymapSweep::recCopyPutout(ZUDataTransStream&) { pending::called("CopymapSweep.recCopyPutout"); }
+
 void CopymapSweep::beginSweep() { pending::called("CopymapSweep_beginSweep"); }
 
 void CopymapSweep_setIsSweeping(bool sweeping) {

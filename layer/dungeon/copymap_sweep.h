@@ -14,6 +14,8 @@ public:
     void OpenCopymaoSweep(uint32_t stageId, int runs, int kind, bool fromWindow);
     // Reply 34: the number of the sweep run just finished (S).
     void recCopyTimsShow(ZUDataTransStream& s);
+    // _MSG_COPYAWARD 7: the output of a sweep run.
+    void recCopyPutout(ZUDataTransStream& s);
     // Reply 44: the sweep has started.
     void beginSweep();
 
