@@ -44,15 +44,27 @@ struct CheckFailed {
     std::string actual;
 };
 
+// A word of the script as an error message shows it: a long one is cut after 40 bytes (at the
+// start of a character) and marked "...", so that a bad 10 MB word gives a short message.
+std::string cut(std::string_view s) {
+    constexpr size_t kShown = 40;
+    if (s.size() <= kShown) return std::string(s);
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return std::string(s.substr(0, end)) + "...";
+}
+
 // One word of a line: bare text, optionally ending in a quoted text (`str:"a b"`, `name="x"`).
 struct Token {
     std::string bare;
     std::optional<std::string> quoted;
-    std::string shown() const { return quoted ? bare + driver::quote(*quoted) : bare; }
+    // The token as an error message shows it (cut when long).
+    std::string shown() const { return quoted ? cut(bare) + driver::quote(cut(*quoted)) : cut(bare); }
 };
 using Args = std::span<const Token>;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 
 // The escapes driver::quote writes, read back.
 char unescape(char c) {
@@ -87,7 +99,7 @@ std::vector<Token> tokenize(std::string_view line) {
                 }
             }
             ++i;
-            if (i < line.size() && !isBlank(line[i])) throw Malformed("text after the closing quote of " + t.bare + driver::quote(text));
+            if (i < line.size() && !isBlank(line[i])) throw Malformed("text after the closing quote of " + cut(t.bare) + driver::quote(cut(text)));
             t.quoted = std::move(text);
         }
         out.push_back(std::move(t));
@@ -136,7 +148,7 @@ T pick(const Token& t, std::initializer_list<std::pair<std::string_view, T>> cho
         names += names.empty() ? "" : "|";
         names += name;
     }
-    throw Malformed("expected " + names + ", got " + w);
+    throw Malformed("expected " + names + ", got " + cut(w));
 }
 
 // A coordinate of a screen point: a decimal number, fractions and a sign allowed.
@@ -154,7 +166,7 @@ double seconds(const Token& t) {
     double v = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (w.empty() || ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v) || v < 0)
-        throw Malformed("bad number of seconds " + w);
+        throw Malformed("bad number of seconds " + cut(w));
     return v;
 }
 
@@ -239,8 +251,11 @@ struct Scenario::Player {
         PartnerInfo info;
         bool fighter = false;
         std::optional<int> place;
+        int32_t speed = 0;
     };
     static const Key<PartnerLine> kPartnerKeys[];
+
+    using Action = Scenario::Action;
 
     struct Field {
         std::string_view prefix;
@@ -276,7 +291,7 @@ struct Scenario::Player {
     void partner(Args a);
     void recall(Args a);
     void call(Args a);
-    void press(Args a) { touch("press " + word(a[0]), driver::press(host, word(a[0]))); }
+    void press(Args a);
     void select(Args a);
     void page(Args a);
     void type(Args a);
@@ -288,7 +303,7 @@ struct Scenario::Player {
     void reply(Args a);
     void submsg(Args a);
     void wire(Args a);
-    void tick(Args a) { host.scheduler().advance(seconds(a[0])); }
+    void tick(Args a);
     void expectSent(Args a);
     void expectNoneSent(Args a);
     void expectNode(Args a);
@@ -305,7 +320,31 @@ struct Scenario::Player {
     }
     std::string describe(const SentRequest& r) const { return driver::describeRequest(layer.get(), r); }
 
+    // Tells the observer, when there is one, what is about to happen.
+    void observe(Action action) {
+        if (observer) observer(action);
+    }
+    static Action action(Action::Kind kind) {
+        Action a;
+        a.kind = kind;
+        return a;
+    }
+    static Action touchAction(Action::Kind kind, const std::string& path, int index = 0, std::string text = {}) {
+        Action a = action(kind);
+        a.node = ZUFunction::getUiNodeByIdlist(path);
+        a.index = index;
+        a.text = std::move(text);
+        return a;
+    }
+    static Action deliveryAction(Action::Kind kind, uint32_t target, const std::vector<uint8_t>& bytes) {
+        Action a = action(kind);
+        a.target = target;
+        a.bytes = bytes;
+        return a;
+    }
+
     std::ostream& out;
+    std::function<void(const Action&)> observer;
     Host host;  // before the layer, which goes first
     std::unique_ptr<Layer> layer;
     bool started = false;
@@ -364,6 +403,12 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"maxlife",    [](Player& p, Hero& h, const Token& v) { h.heroInfo().nMaxLife = p.i32(v); }},
     {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
     {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
+    {"merit",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
+    {"lookface",   [](Player& p, Hero& h, const Token& v) { h.setLookFace(p.u32(v)); }},
+    {"horse",      [](Player& p, Hero& h, const Token& v) { h.setHorsePhotoId(p.u32(v)); }},
+    {"weapon",     [](Player& p, Hero& h, const Token& v) { h.setSuperWeaponId(p.u32(v)); }},
+    {"look",       [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwLookFace = p.u32(v); }},
+    {"insight",    [](Player& p, Hero& h, const Token& v) { h.setExperience(p.u32(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -400,6 +445,10 @@ const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPa
     {"level",   [](Player& p, PartnerLine& l, const Token& v) { l.info.usLevel = p.i32(v); }},
     {"fighter", [](Player& p, PartnerLine& l, const Token& v) { l.fighter = p.flag(v); }},
     {"place",   [](Player& p, PartnerLine& l, const Token& v) { l.place = static_cast<int>(p.integer(v, 0, FormationInfo::kPlaces - 1)); }},
+    {"speed",   [](Player& p, PartnerLine& l, const Token& v) { l.speed = p.i32(v); }},
+    {"rows",    [](Player& p, PartnerLine& l, const Token& v) { l.info.ucAgrle = p.i32(v); }},
+    {"look",    [](Player& p, PartnerLine& l, const Token& v) { l.info.dwLookFace = p.u32(v); }},
+    {"face",    [](Player& p, PartnerLine& l, const Token& v) { l.info.nFacePhoto = p.i32(v); }},
 };
 
 // The unlock record of a type (what the main screen's buttons show).
@@ -455,7 +504,7 @@ int Scenario::Player::playLine(std::string_view line, int lineNo) {
         if (tokens.empty()) return kPassed;
         const std::string name = tokens[0].quoted ? tokens[0].shown() : tokens[0].bare;
         const auto cmd = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.name == name; });
-        if (cmd == std::end(kCommands)) throw Malformed("unknown command " + name + " (help lists them)");
+        if (cmd == std::end(kCommands)) throw Malformed("unknown command " + tokens[0].shown() + " (help lists them)");
         const Args args = Args(tokens).subspan(1);
         if (args.size() < cmd->minArgs || args.size() > cmd->maxArgs)
             throw Malformed("usage: " + std::string(cmd->name) + (cmd->usage.empty() ? "" : " ") + std::string(cmd->usage));
@@ -485,7 +534,7 @@ int64_t Scenario::Player::integer(const Token& t, int64_t lo, int64_t hi) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    if (v < lo || v > hi) throw Malformed(w + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+    if (v < lo || v > hi) throw Malformed(cut(w) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
     return v;
 }
 
@@ -493,10 +542,10 @@ int64_t Scenario::Player::term(std::string_view s) {
     if (isName(s)) {
         ensureStarted();  // names are defined as the modules load
         if (auto v = layer->names().value(std::string(s))) return *v;
-        throw Malformed("unknown constant " + std::string(s));
+        throw Malformed("unknown constant " + cut(s));
     }
     if (auto v = parseInteger(s)) return *v;
-    throw Malformed("bad number \"" + std::string(s) + "\"");
+    throw Malformed("bad number \"" + cut(s) + "\"");
 }
 
 BodyBuilder Scenario::Player::body(Args fields) {
@@ -524,7 +573,7 @@ void Scenario::Player::applyKeys(std::string_view what, const Key<T> (&keys)[N],
         if (key == std::end(keys)) {
             std::string known;
             for (const auto& k : keys) known += (known.empty() ? "" : ", ") + std::string(k.name);
-            throw Malformed("unknown key " + std::string(name) + " for " + std::string(what) + " (" + known + ")");
+            throw Malformed("unknown key " + cut(name) + " for " + std::string(what) + " (" + known + ")");
         }
         key->apply(*this, target, Token{t.bare.substr(eq + 1), t.quoted});
     }
@@ -619,7 +668,7 @@ void Scenario::Player::partner(Args a) {
     if (line.info.nID == 0) throw Malformed("partner add needs an id");
     if (line.place && !line.fighter) throw Malformed("a place is for a fighter (fighter=1)");
     FormationInfo placed = lineUp;
-    if (line.fighter && !placed.place(line.info.nID, line.place)) throw Malformed("no free place in the line-up");
+    if (line.fighter && !placed.place(line.info.nID, line.place, line.speed)) throw Malformed("no free place in the line-up");
     if (!line.fighter) placed.remove(line.info.nID);
     lineUp = placed;
     host.hero().addPartner(line.info);
@@ -636,22 +685,37 @@ void Scenario::Player::recall(Args a) {
 void Scenario::Player::call(Args a) {
     const std::string& name = word(a[0]);
     if (!host.hasEntry(name)) throw CheckFailed{"call " + name, "no function " + name};
+    Action told = action(Action::Kind::Call);
+    told.name = name;
+    observe(std::move(told));
     host.callEntry(name);
+}
+
+void Scenario::Player::press(Args a) {
+    const std::string& path = word(a[0]);
+    observe(touchAction(Action::Kind::Press, path));
+    touch("press " + path, driver::press(host, path));
 }
 
 void Scenario::Player::select(Args a) {
     const std::string& path = word(a[0]);
-    touch("select " + path, driver::select(host, path, i32(a[1])));
+    const int index = i32(a[1]);
+    observe(touchAction(Action::Kind::Select, path, index));
+    touch("select " + path, driver::select(host, path, index));
 }
 
 void Scenario::Player::page(Args a) {
     const std::string& path = word(a[0]);
-    touch("page " + path, driver::page(host, path, i32(a[1])));
+    const int index = i32(a[1]);
+    observe(touchAction(Action::Kind::Page, path, index));
+    touch("page " + path, driver::page(host, path, index));
 }
 
 void Scenario::Player::type(Args a) {
     const std::string& path = word(a[0]);
-    touch("type " + path, driver::type(host, path, text(a[1])));
+    const std::string typed = text(a[1]);
+    observe(touchAction(Action::Kind::Type, path, 0, typed));
+    touch("type " + path, driver::type(host, path, typed));
 }
 
 void Scenario::Player::drag(Args a) {
@@ -662,17 +726,35 @@ void Scenario::Player::drag(Args a) {
 
 void Scenario::Player::reply(Args a) {
     const auto type = u16(a[0]);
-    host.deliverReply(type, body(a.subspan(1)).bytes());
+    auto bytes = body(a.subspan(1)).bytes();
+    observe(deliveryAction(Action::Kind::Reply, type, bytes));
+    host.deliverReply(type, std::move(bytes));
 }
 
 void Scenario::Player::submsg(Args a) {
     const auto id = u32(a[0]);
-    host.deliverSubMessage(id, body(a.subspan(1)).bytes());
+    auto bytes = body(a.subspan(1)).bytes();
+    observe(deliveryAction(Action::Kind::SubMessage, id, bytes));
+    host.deliverSubMessage(id, std::move(bytes));
 }
 
 void Scenario::Player::wire(Args a) {
     const std::vector<uint8_t> bytes = hexBytes(a);
+    observe(deliveryAction(Action::Kind::Wire, 0, bytes));
     host.receiveWire(bytes.data(), bytes.size());  // a bad frame is traced by the host
+}
+
+void Scenario::Player::tick(Args a) {
+    const double s = seconds(a[0]);
+    if (s > Scheduler::kMaxStep) {
+        std::ostringstream what;
+        what << "tick: at most " << Scheduler::kMaxStep << " seconds at a time, got " << cut(word(a[0]));
+        throw Malformed(what.str());
+    }
+    Action told = action(Action::Kind::Tick);
+    told.seconds = s;
+    observe(std::move(told));
+    host.scheduler().advance(s);
 }
 
 void Scenario::Player::help(Args) {
@@ -776,11 +858,15 @@ int Scenario::play(std::istream& in, Mode mode) {
     int lineNo = 0;
     std::string line;
     while (std::getline(in, line)) {
+        // A byte-order mark that an editor put before the first line is no part of it.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (lineNo == 0 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         const int status = m_player->playLine(line, ++lineNo);
         worst = std::max(worst, status);
         if (status != kPassed && mode == Mode::Script) return status;
     }
     m_player->ensureStarted();
+    m_player->host.endConnection();  // a frame the script left unfinished is reported
     if (worst == kPassed) m_player->out << "passed: " << m_player->checksPassed << " checks\n";
     return worst;
 }
@@ -793,6 +879,7 @@ int Scenario::playText(const std::string& script, Mode mode) {
 Host& Scenario::host() { return m_player->host; }
 Layer& Scenario::layer() { return *m_player->layer; }
 bool Scenario::started() const { return m_player->started; }
+void Scenario::setActionObserver(std::function<void(const Action&)> observer) { m_player->observer = std::move(observer); }
 
 // ---- layerhost
 

@@ -6,12 +6,16 @@
 // when the modules load.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Host;
 class Layer;
+class ZUNode;
 
 class Scenario {
 public:
@@ -40,6 +44,21 @@ public:
     Host& host();
     Layer& layer();
     bool started() const;
+
+    // What a line makes the player or the server do, told just before it happens (for tools that
+    // record a run, such as the fuzzers' seed converter). Lines that fail before acting tell nothing.
+    struct Action {
+        enum class Kind { Call, Press, Select, Page, Type, Reply, SubMessage, Wire, Tick };
+        Kind kind = Kind::Call;
+        std::string name;                  // Call: the function
+        std::shared_ptr<ZUNode> node;      // Press, Select, Page, Type: the node at the path, or null
+        int index = 0;                     // Select, Page: the item or page
+        std::string text;                  // Type: the text
+        uint32_t target = 0;               // Reply: the message type; SubMessage: the id
+        std::vector<uint8_t> bytes;        // Reply, SubMessage: the body; Wire: the bytes
+        double seconds = 0;                // Tick
+    };
+    void setActionObserver(std::function<void(const Action&)> observer);
 
 private:
     struct Player;

@@ -222,7 +222,7 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
         {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
-                       "crystals, maxlife, firsthunt, firsteatfast)"},
+                       "crystals, maxlife, firsthunt, firsteatfast, merit, lookface, horse, weapon, look, insight)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},
@@ -231,6 +231,34 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"expect-node 1 shiny", "expected visible|hidden|absent, got shiny"},
     };
     expectReports("version 400\n# comment\n\n", cases, Scenario::kMalformed);
+}
+
+TEST_F(ScenarioTest, AMalformedLineEchoesALongWordCut) {
+    const std::string huge(1'000'000, '9');
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const LineReport cases[] = {
+        {"reply 4002 u16:" + huge, "bad number \"" + std::string(40, '9') + "...\"\n"},
+        {"reply 4002 q" + huge, "bad field q" + std::string(39, '9') + "... (u8:V"},
+        {huge, "unknown command " + std::string(40, '9') + "... (help lists them)"},
+        {"tick " + huge + "0", "bad number of seconds " + std::string(40, '9') + "...\n"},
+        {"tick 1" + std::string(300, '0'), "tick: at most 86400 seconds at a time, got 1" + std::string(39, '0') + "...\n"},
+        // A cut never splits a character: "fr" and 13 three-byte characters are 41 bytes.
+        {"fr" + repeat("\xE5\xAD\x97", 13), "unknown command fr" + repeat("\xE5\xAD\x97", 12) + "... (help"},
+    };
+    expectReports("version 400\n", cases, Scenario::kMalformed);
+    EXPECT_LT(output.str().size(), 2000u);
+}
+
+TEST_F(ScenarioTest, AByteOrderMarkAtTheStartIsSkipped) {
+    EXPECT_EQ(play("\xEF\xBB\xBFversion 400\nexpect-stack\n"), Scenario::kPassed) << output.str();
+    EXPECT_EQ(play("\xEF\xBB\xBF# a comment first\nexpect-stack\n"), Scenario::kPassed) << output.str();
+    // Only at the very start: elsewhere it is part of the word.
+    EXPECT_EQ(play("version 400\n\xEF\xBB\xBF" "expect-stack\n"), Scenario::kMalformed) << output.str();
+    EXPECT_NE(output.str().find("line 2: unknown command \xEF\xBB\xBF" "expect-stack"), std::string::npos) << output.str();
 }
 
 TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
@@ -249,6 +277,14 @@ TEST_F(ScenarioTest, RepliesCarryNamedAndNegativeFieldsAndWireFrames) {
               Scenario::kFailed);
     EXPECT_NE(output.str().find("line 3: expected message \"1 1 x\" / actual no message shown"), std::string::npos)
         << output.str();
+}
+
+TEST_F(ScenarioTest, AFrameCutOffAtTheEndOfAScenarioIsReported) {
+    EXPECT_EQ(play("wire 0b000000 a20f 07\n"), Scenario::kPassed) << output.str();
+    EXPECT_NE(output.str().find("trace: connection: truncated frame: 7 bytes left at the end\n"), std::string::npos)
+        << output.str();
+    EXPECT_EQ(play("wire 0b000000 a20f 0700 fbffffff 0100 77\n"), Scenario::kPassed) << output.str();
+    EXPECT_EQ(output.str().find("truncated"), std::string::npos) << output.str();
 }
 
 TEST_F(ScenarioTest, TouchesAndScreenChecks) {
@@ -380,16 +416,19 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
 
 TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     Scenario s(output, m_dir.string());
-    ASSERT_EQ(s.playText("hero money=120000 emoney=35\n"
+    ASSERT_EQ(s.playText("hero money=120000 emoney=35 merit=40 lookface=1001 horse=7 weapon=12 look=2001 insight=300\n"
                          "bag add id=11 type=100010105 owner=1 position=1 level=28 star=2\n"
                          "partner add id=501 name=Ann level=40 fighter=1 place=3\n"
-                         "partner add id=502 level=41 fighter=1\n"
+                         "partner add id=502 level=41 fighter=1 speed=9 rows=23 look=2002 face=20002\n"
                          "partner add id=503 level=42\n"),
               Scenario::kPassed)
         << output.str();
     Host& host = s.host();
     EXPECT_EQ(host.hero().getMoney(), 120000u);
     EXPECT_EQ(host.hero().getEmoney(), 35u);
+    EXPECT_EQ(host.hero().getLookFace(), 1001u);
+    EXPECT_EQ(host.hero().getHorsePhotoId(), 7u);
+    EXPECT_EQ(host.hero().getSuperWeaponId(), 12u);
     const BagItem* sword = host.bag().getItem(11);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->getusUpLev(), 28);
@@ -401,7 +440,15 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     const FormationInfo* lineUp = s.host().mapLayerState().getFormationInfo();
     EXPECT_EQ(lineUp->posInfo[3].idRole, 501u);
     EXPECT_EQ(lineUp->posInfo[0].idRole, 502u);
+    EXPECT_EQ(lineUp->posInfo[0].nSpeed, 9);
     EXPECT_EQ(lineUp->nPlayer_num, 7);
+    const PartnerInfo* bo = host.hero().getPartner(502);
+    EXPECT_EQ(bo->ucAgrle, 23);
+    EXPECT_EQ(bo->dwLookFace, 2002u);
+    EXPECT_EQ(bo->nFacePhoto, 20002);
+    EXPECT_EQ(host.hero().getHeroInfo()->dwBattleHonor, 40u);
+    EXPECT_EQ(host.hero().getHeroInfo()->dwLookFace, 2001u);
+    EXPECT_EQ(host.hero().getExperience(), 300u);
 
     // Fate grids: their data words and icon, the temporary bag's list, the hero's crystals and flags.
     ASSERT_EQ(s.playText("bag add id=21 type=1800100007 place=500 icon=77 data1=30 data2=4\nbag tmp 21\n"
@@ -482,6 +529,22 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
     const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
     EXPECT_EQ(fail.status, 1) << fail.output;
     EXPECT_NE(fail.output.find("expected sent: 4242 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
+}
+
+TEST(ScenarioClock, ADayIsTheLongestTickAndALongerOneIsAMalformedLine) {
+    // After the demo the main screen's timers run; a day of them ends, a longer step is refused.
+    std::ifstream file(std::string(LAYER_DEFAULT_RESOURCES) + "/scenarios/demo.scn");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string demo = read.str();
+    const auto lines = std::count(demo.begin(), demo.end(), '\n');
+    std::ostringstream out;
+    Scenario s(out, LAYER_DEFAULT_RESOURCES);
+    EXPECT_EQ(s.playText(demo + "tick 86400\ntick 1e300\nexpect-none-sent\n"), Scenario::kMalformed);
+    EXPECT_NE(out.str().find("line " + std::to_string(lines + 2) + ": tick: at most 86400 seconds at a time, got 1e300"),
+              std::string::npos)
+        << out.str();
+    EXPECT_GE(s.host().scheduler().now(), 86400.0);
 }
 
 TEST(Layerhost, BadUsageIsStatusTwo) {

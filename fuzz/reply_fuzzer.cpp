@@ -13,16 +13,20 @@
 //   length  2 bytes  little-endian, then the body (cut to what the input has left)
 //
 // Known replies are the message-centre types (ZUMessageCenter::registeredTypes) followed by the
-// host-split routes (Host::subMessageRoutes), whose body gets the route's sub-action in front;
+// host-split routes (Host::subMessageRoutes) and the replies the host hands to functions by name
+// (Host::replyEntryRoutes), whose body gets the route's sub-action in front;
 // known sub-messages are the LuaData ids with subscribers. The lists are read from the running
 // host, so handlers added later are reached without a change here.
 //
 // Raw bytes go through the host's frame decoder, one connection per input. Between inputs the
 // screen is cleared (windows, the UI root, requests sent, logs); every kInputsPerHost inputs
-// host and layer are made afresh, so module state cannot pile up.
+// host and layer are made afresh, so module state cannot pile up. The hosts take turns at the
+// pack's client version and at kLateVersion, so the handlers that subscribe only from a version
+// on (the transformation generals from 1000) are reached too.
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
+#include "host/net/reply_entries.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
@@ -38,6 +42,7 @@
 namespace {
 
 constexpr int kInputsPerHost = 500;
+constexpr int kLateVersion = 1000;
 // Later deliveries of a long input are ignored: each may run the clock for seconds.
 constexpr int kMaxDeliveries = 64;
 constexpr double kTicks[8] = {Scheduler::kFrame, 0.1, 0.25, 0.5, 1.0, 2.0, 3.0, 5.0};
@@ -97,7 +102,8 @@ private:
             case KnownReply: {
                 const auto types = host.messageCenter()->registeredTypes();
                 const auto& routes = host.subMessageRoutes();
-                const size_t count = types.size() + routes.size();
+                const auto& entries = host.replyEntryRoutes();
+                const size_t count = types.size() + routes.size() + entries.size();
                 if (count == 0) {
                     in.body();
                     return;
@@ -108,16 +114,23 @@ private:
                     host.deliverReply(static_cast<uint16_t>(types[i]), std::move(body));
                     return;
                 }
-                const SubMessageRoute& r = routes[i - types.size()];
-                BodyBuilder prefix;
-                if (r.width == 1) {
-                    prefix.u8(r.subAction);
+                uint32_t type = 0, sub = 0, width = 2;
+                if (i < types.size() + routes.size()) {
+                    const SubMessageRoute& r = routes[i - types.size()];
+                    type = r.type, sub = r.subAction, width = r.width;
                 } else {
-                    prefix.u16(r.subAction);
+                    const ReplyEntryRoute& r = entries[i - types.size() - routes.size()];
+                    type = r.type, sub = r.subAction, width = r.width;
+                }
+                BodyBuilder prefix;
+                if (width == 1) {
+                    prefix.u8(sub);
+                } else {
+                    prefix.u16(sub);
                 }
                 auto full = prefix.bytes();
                 full.insert(full.end(), body.begin(), body.end());
-                host.deliverReply(static_cast<uint16_t>(r.type), std::move(full));
+                host.deliverReply(static_cast<uint16_t>(type), std::move(full));
                 return;
             }
             case KnownSubMessage: {
@@ -165,6 +178,8 @@ private:
     void rebuild() {
         teardown();
         m_host = std::make_unique<Host>();
+        if (m_late) m_host->settings().loadAni = kLateVersion + 175;
+        m_late = !m_late;
         if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
         m_layer = std::make_unique<Layer>(*m_host);
         m_layer->start();
@@ -181,6 +196,7 @@ private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Layer> m_layer;
     int m_inputs = 0;
+    bool m_late = false;
 };
 
 }  // namespace

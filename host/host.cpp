@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 Host* g_current = nullptr;
@@ -161,6 +162,13 @@ bool Host::receiveWire(const uint8_t* data, size_t len) {
     return true;
 }
 
+bool Host::endConnection() {
+    const bool whole = m_wireIn->decoder.finish();
+    if (!whole && m_wireIn->decoder.error().starts_with("truncated")) hostTrace("connection: " + m_wireIn->decoder.error());
+    m_wireIn->decoder = wire::FrameDecoder();
+    return whole;
+}
+
 void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
     call([&] {
         m_luaData.deliver(id, ZUDataTransStream(0, std::move(body)));
@@ -208,7 +216,15 @@ void Host::forgetLayer() {
     m_entries.clear();
 }
 
-void Host::traceFailure(const std::string& what) { hostTrace("layer error: " + what); }
+void Host::traceFailure(const std::string& what) { hostContained("layer error: " + what); }
+
+void hostContained(const std::string& line) {
+    hostTrace(line);
+#ifdef LAYER_ABORT_ON_CONTAINED
+    std::fprintf(stderr, "contained failure: %s\n", line.c_str());
+    std::abort();
+#endif
+}
 
 void hostTrace(const std::string& line) {
     Host* host = Host::current();

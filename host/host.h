@@ -142,6 +142,10 @@ public:
     void deliverReply(uint16_t type, std::vector<uint8_t> body);
     // Bytes from the connection, in wire frames. False (and traced) on a malformed frame.
     bool receiveWire(const uint8_t* data, size_t len);
+    // The connection ends (the sender's stop, the end of a scenario): a frame cut off at the end
+    // is reported, false and traced ("truncated frame"); false too when a bad frame had already
+    // failed the connection (traced then). The next bytes start a new connection.
+    bool endConnection();
     // A sub-message as the host would post it.
     void deliverSubMessage(uint32_t id, std::vector<uint8_t> body);
     void addSubMessageRoute(const SubMessageRoute& route);
@@ -212,3 +216,6 @@ private:
 
 // Writes a line to the current host's trace (nothing without a host).
 void hostTrace(const std::string& line);
+// What the host contains of layer code that threw: traced like hostTrace. A fuzzing build
+// (LAYER_ABORT_ON_CONTAINED) aborts there instead, so that the fuzzer counts it as a finding.
+void hostContained(const std::string& line);

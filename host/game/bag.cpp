@@ -33,6 +33,12 @@ int32_t BagItem::GetStrengthenAdd(int pos) const {
     return e ? e->growth : 0;
 }
 
+uint32_t BagItem::getAttrTypeValue(int i) const {
+    return i >= 0 && i < getAttrAmount() ? attrs[static_cast<size_t>(i)].type : 0;
+}
+
+int32_t BagItem::getAttrData(int i) const { return i >= 0 && i < getAttrAmount() ? attrs[static_cast<size_t>(i)].data : 0; }
+
 const GemRecord* BagItem::getvecGem(int hole) const {
     return hole >= 1 && hole <= kGemHoles ? &gems[static_cast<size_t>(hole - 1)] : nullptr;
 }
@@ -64,6 +70,18 @@ const BagItem* ItemProcessor::getItemByPlace(int place) const {
     for (const auto& i : m_items)
         if (i.place == place) return &i;
     return nullptr;
+}
+
+const BagItem* ItemProcessor::getItemByPositionOwner(int position, uint32_t owner) const {
+    for (const auto& i : m_items)
+        if (i.position == position && i.ownerId == owner) return &i;
+    return nullptr;
+}
+
+std::optional<std::string> ItemProcessor::getItemAttrName(uint32_t type) const {
+    auto it = m_attrNames.find(type);
+    if (it == m_attrNames.end()) return std::nullopt;
+    return it->second;
 }
 
 const BagItem* ItemProcessor::getItemByTypeID(uint32_t idType) const {

@@ -1,8 +1,10 @@
 // The host's bag (ItemProcessor): the items the hero and his partners own, the equipment they
 // wear among them, and the bag's scratch item.
 //
-// A worn piece of equipment is a bag item whose position (getPostion) is its slot, 1 to 6, and
-// whose owner (getOwnerID) is the role wearing it; an item lying in the bag has position 0. The
+// A worn piece of equipment is a bag item whose position (getPostion) is its slot, 1 to 6 (111 to
+// 116 for the six pieces of mount equipment), and whose owner (getOwnerID) is the role wearing it;
+// an item lying in the bag has position 0. Equipment may carry extra attribute lines (type code
+// and value each, getAttrAmount, getAttrTypeValue, getAttrData). The
 // item carries what the workshop reads of it: its strengthen and star levels, its effects (name,
 // base value and growth per strengthen level), the gems of its three holes and its mark.
 //
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +43,12 @@ struct ItemData {
     uint32_t dwData2 = 0;
 };
 
+// One extra attribute line of an item: the attribute type code and its value.
+struct ItemAttrLine {
+    uint32_t type = 0;
+    int32_t data = 0;
+};
+
 struct BagItem {
     uint32_t id = 0;      // the item's own id
     uint32_t idType = 0;  // item type id (unsigned: ids above 2^31 exist)
@@ -57,6 +66,7 @@ struct BagItem {
     int markLev = 0;
     uint32_t markExp = 0;
     ItemData data{};
+    std::vector<ItemAttrLine> attrs{};
 
     uint32_t getID() const { return id; }
     uint32_t getIdType() const { return idType; }
@@ -80,6 +90,11 @@ struct BagItem {
     std::string getNewEffectNameByPos(int pos) const;
     int32_t getParamByPos(int pos) const;
     int32_t GetStrengthenAdd(int pos) const;
+
+    // ---- extra attribute lines by 0-based index; type code 0 and value 0 past the last one
+    int getAttrAmount() const { return static_cast<int>(attrs.size()); }
+    uint32_t getAttrTypeValue(int i) const;
+    int32_t getAttrData(int i) const;
 
     // The gem record of hole 1 to 3; null for another hole.
     const GemRecord* getvecGem(int hole) const;
@@ -116,6 +131,11 @@ public:
     // The item at a bag place, or null when the place is empty.
     const BagItem* getItemByPlace(int place) const;
     const BagItem* getItemByTypeID(uint32_t idType) const;
+    // The piece worn at a position by an owner; null when none.
+    const BagItem* getItemByPositionOwner(int position, uint32_t owner) const;
+    // The display name of an attribute type code; nothing when the host has none for it.
+    std::optional<std::string> getItemAttrName(uint32_t type) const;
+    void setItemAttrName(uint32_t type, std::string name) { m_attrNames[type] = std::move(name); }
     // The amounts of every item of the type, worn or not.
     uint32_t getItemQuantityWithTypeID(uint32_t idType) const;
     size_t ItemSize() const { return m_items.size(); }
@@ -137,6 +157,7 @@ private:
     std::optional<CutWillInfo> m_cutWill;
     std::vector<BagItem> m_items;
     std::vector<uint32_t> m_lookedOther;
+    std::map<uint32_t, std::string> m_attrNames;
     BagItem m_scratch;
     bool m_scratchPresent = true;
 };

@@ -30,6 +30,37 @@ TEST(WornItem, EffectsAndGemsOutsideTheirRangeGiveNothing) {
     EXPECT_EQ(item.getvecGem(4), nullptr);
 }
 
+TEST(WornItem, ExtraAttributeLinesPastTheirCountGiveNothing) {
+    BagItem item;
+    item.attrs = {{4211, 30}, {4571, -2}};
+    EXPECT_EQ(item.getAttrAmount(), 2);
+    EXPECT_EQ(item.getAttrTypeValue(1), 4571u);
+    EXPECT_EQ(item.getAttrData(1), -2);
+    for (int i : {-1, 2, 6}) {
+        EXPECT_EQ(item.getAttrTypeValue(i), 0u) << i;
+        EXPECT_EQ(item.getAttrData(i), 0) << i;
+    }
+}
+
+TEST(WornItem, APieceIsFoundByItsPositionAndOwner) {
+    ItemProcessor bag;
+    BagItem a, b;
+    a.id = 1;
+    a.position = 113;
+    a.ownerId = 7;
+    b.id = 2;
+    b.position = 113;
+    b.ownerId = 8;
+    bag.addItem(a);
+    bag.addItem(b);
+    ASSERT_NE(bag.getItemByPositionOwner(113, 8), nullptr);
+    EXPECT_EQ(bag.getItemByPositionOwner(113, 8)->id, 2u);
+    EXPECT_EQ(bag.getItemByPositionOwner(114, 7), nullptr);
+    EXPECT_FALSE(bag.getItemAttrName(4211));
+    bag.setItemAttrName(4211, "Atk");
+    EXPECT_EQ(bag.getItemAttrName(4211), "Atk");
+}
+
 TEST(WornItem, TheScratchItemTakesATypesNameIconAndEffects) {
     Host host;
     ItemInfoRecord info;

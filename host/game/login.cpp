@@ -150,7 +150,7 @@ bool LoginLogic::storeLogin(std::string_view account, std::string_view password,
     for (auto it = logins.begin(); it != logins.end(); ++it) {
         if (it->strAccName != account) continue;
         // The stored field handed back unchanged: the password stays as it was stored.
-        if (it->strPwd == password && SaltedDigest::looksLikeDigest(password)) fresh.strPwd = it->strPwd;
+        if (SaltedDigest::looksLikeDigest(password) && sameBytes(it->strPwd, password)) fresh.strPwd = it->strPwd;
         logins.erase(it);
         break;
     }

@@ -6,21 +6,16 @@
 #include <string>
 
 namespace {
-// The effect table of the current host (a host facility, so each test starts without rows).
-struct EffectTable {
-    struct Row {
-        double fps = LookfaceParser::kDefaultEffectFPS;
-        std::optional<double> scale;
-    };
-    std::map<int64_t, Row> rows;
-    const Row* find(int64_t id) const {
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : &it->second;
-    }
+// The effect looks set on a host.
+struct EffectLooks {
+    std::map<int, EffectLook> looks;
 };
-EffectTable* effects() {
+EffectLook lookOf(int effectId) {
     Host* host = Host::current();
-    return host ? &host->facility<EffectTable>() : nullptr;
+    if (!host) return {};
+    const auto& looks = host->facility<EffectLooks>().looks;
+    auto it = looks.find(effectId);
+    return it == looks.end() ? EffectLook{} : it->second;
 }
 }  // namespace
 
@@ -38,30 +33,21 @@ std::shared_ptr<ZUAnimationNode> LookfaceParser::getAnimationByLookfaceAndIndex(
     return ZUAnimationNode::nodeWithAnimation("lookface/" + std::to_string(lookface), lookface, index);
 }
 
-double LookfaceParser::getEffectFPS(int64_t effectId) const {
-    const EffectTable* t = effects();
-    const EffectTable::Row* row = t ? t->find(effectId) : nullptr;
-    return row ? row->fps : kDefaultEffectFPS;
+double LookfaceParser::getEffectFPS(int effectId) const { return lookOf(effectId).fps; }
+
+bool LookfaceParser::isNeedScale(int effectId) const { return lookOf(effectId).needScale; }
+
+std::pair<double, double> LookfaceParser::getEffectScaleValue(int effectId) const {
+    const EffectLook look = lookOf(effectId);
+    return {look.scaleX, look.scaleY};
 }
 
-bool LookfaceParser::isNeedScale(int64_t effectId) const {
-    const EffectTable* t = effects();
-    const EffectTable::Row* row = t ? t->find(effectId) : nullptr;
-    return row && row->scale.has_value();
-}
-
-double LookfaceParser::getEffectScaleValue(int64_t effectId) const {
-    const EffectTable* t = effects();
-    const EffectTable::Row* row = t ? t->find(effectId) : nullptr;
-    return row && row->scale ? *row->scale : 1.0;
+void LookfaceParser::setEffectLook(int effectId, EffectLook look) {
+    if (Host* host = Host::current()) host->facility<EffectLooks>().looks[effectId] = look;
 }
 
 std::shared_ptr<ZUAnimationNode> LookfaceParser::getAnimationWithFPS(int group, int index, double fps) {
     auto node = getAnimationByIndex(group, index);
     if (node) node->setFPS(fps);
     return node;
-}
-
-void LookfaceParser::setEffect(int64_t effectId, double fps, std::optional<double> scale) {
-    if (EffectTable* t = effects()) t->rows[effectId] = {fps, scale};
 }

@@ -4,11 +4,21 @@
 #include "host/kit/node.h"
 
 #include <memory>
-#include <optional>
+#include <utility>
 
 // Figure actions of getAnimationByLookfaceAndIndex.
 inline constexpr int dirAction_Stand = 0;
 inline constexpr int dirAction_Move = 1;
+
+// How the host plays an effect (an effect id is its group x 10000 + its index): its frame rate and
+// whether, and by how much, it is scaled. Tests and scenarios set them; unset effects play at
+// kDefaultEffectFPS, unscaled.
+struct EffectLook {
+    static constexpr double kDefaultEffectFPS = 10;
+    double fps = kDefaultEffectFPS;
+    bool needScale = false;
+    double scaleX = 1, scaleY = 1;
+};
 
 class LookfaceParser {
 public:
@@ -19,17 +29,15 @@ public:
     // null when the pack has no "ani/lookface/<lookface>".
     std::shared_ptr<ZUAnimationNode> getAnimationByLookfaceAndIndex(int lookface, int index);
 
-    // ---- the host's effect table, by effect id (group x 10000 + index)
-    // The frame rate an effect plays at (kDefaultEffectFPS when the table has none for it).
-    static constexpr double kDefaultEffectFPS = 10;
-    double getEffectFPS(int64_t effectId) const;
-    // Whether the effect is drawn scaled, and by how much (1 when not).
-    bool isNeedScale(int64_t effectId) const;
-    double getEffectScaleValue(int64_t effectId) const;
+    // ---- effects, by effect id
+    double getEffectFPS(int effectId) const;
+    bool isNeedScale(int effectId) const;
+    // The x and y scale of a scaled effect.
+    std::pair<double, double> getEffectScaleValue(int effectId) const;
+    // ---- stand-in side: the current host's effect looks
+    void setEffectLook(int effectId, EffectLook look);
     // getAnimationByIndex playing at the frame rate.
     std::shared_ptr<ZUAnimationNode> getAnimationWithFPS(int group, int index, double fps);
-    // Stand-in side: an effect's row of the table for the current host.
-    void setEffect(int64_t effectId, double fps, std::optional<double> scale = std::nullopt);
 };
 // The same parser under its other name.
 using ZULookfaceParser = LookfaceParser;

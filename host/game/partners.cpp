@@ -2,6 +2,7 @@
 
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 
@@ -81,7 +82,9 @@ void answerFormationMove(Host& host, ZUDataTransStream& request) {
         const bool joins = !lineUp.holds(role) && lineUp.posInfo[static_cast<size_t>(at)].idRole == FormationInfo::kOpen;
         if (!joins || lineUp.nPlayer_num > 0) lineUp.place(role, at);
     }
-    host.callEntryIfRegistered("showFormationWnd");
+    // showFormationWnd opens the formation window when it is not up, so it is called again only
+    // while that window stands; the partner page's redraw does nothing without its window.
+    if (getCurentSceneWindowController(kFormationWindowTag)) host.callEntryIfRegistered("showFormationWnd");
     host.callEntryIfRegistered("BlowRecruit_refresh");
 }
 

@@ -73,6 +73,8 @@ class ZUDataTransStream;
 // The stand-in's answer to a formation move (_MSG_USERINFO USERINFO_FORMATION: u32 role id, u8
 // place 1 to 9, 0 to rest), read from the request past its sub-action: the busy indicator goes
 // down, the line-up changes as the server would change it (a refused move changes nothing), and
-// the host calls the functions that redraw the screens showing the line-up, showFormationWnd and
-// BlowRecruit_refresh, when they are registered.
+// the host calls the functions that redraw the screens showing the line-up, when they are
+// registered: showFormationWnd while the formation window (kFormationWindowTag) stands, and
+// BlowRecruit_refresh.
+inline constexpr int kFormationWindowTag = 5601;
 void answerFormationMove(Host& host, ZUDataTransStream& request);

@@ -40,6 +40,10 @@ struct HeroInfo {
 // A figure on the map that carries title nodes above it, by slot.
 class MapObject {
 public:
+    // A figure of a look face, as the map draws characters; a ZURoleNode shows it
+    // (host/kit/role.h).
+    static std::shared_ptr<MapObject> newMapObject(uint32_t lookFace);
+    uint32_t getLookFace() const { return m_lookFace; }
     void setTitle(std::shared_ptr<ZUNode> node, int slot) { m_titles[slot] = std::move(node); }
     void removeTitle(int slot) { m_titles.erase(slot); }
     std::shared_ptr<ZUNode> getTitle(int slot) const {
@@ -49,6 +53,7 @@ public:
 
 private:
     std::map<int, std::shared_ptr<ZUNode>> m_titles;
+    uint32_t m_lookFace = 0;
 };
 
 class Hero {
@@ -150,6 +155,9 @@ public:
     // false for the first option, true for the second).
     bool getKeyboardType() const { return m_keyboardType; }
     void setKeyboardType(bool v) { m_keyboardType = v; }
+    // The hero's insight points (what the practice skills are studied with).
+    uint32_t getExperience() const { return m_experience; }
+    void setExperience(uint32_t v) { m_experience = v; }
     // The page the host's role window opens on (0 its first page, 1 the skill page).
     int getOpenBagType() const { return m_openBagType; }
     void setOpenBagType(int v) { m_openBagType = v; }
@@ -187,6 +195,7 @@ private:
     uint32_t m_idCopy = 0;
     bool m_keyboardType = false;
     int m_openBagType = 0;
+    uint32_t m_experience = 0;
     bool m_teamLeader = false, m_teamMember = false;
     bool m_firstHunt = true, m_firstHuntEatfast = true;
     std::vector<PartnerInfo> m_partners;

@@ -117,12 +117,30 @@ constexpr Field<R8> kMagicStudyFields[] = {
     {"need_level", &R8::need_level},
 };
 
-using R9 = InstanceTemplateRecord;
-constexpr Field<R9> kInstanceTemplateFields[] = {
+using R9 = MountsAttrRangeRecord;
+constexpr Field<R9> kMountRangeFields[] = {
     {"id", &R9::id},
-    {"type", &R9::type},
-    {"nGroup", &R9::nGroup},
-    {"name", &R9::name},
+    {"green_min", &R9::green_min},
+    {"blue_min", &R9::blue_min},
+    {"purple_min", &R9::purple_min},
+    {"yellow_min", &R9::yellow_min},
+};
+
+using R10 = SuitRecord;
+constexpr Field<R10> kSuitFields[] = {
+    {"id", &R10::id},
+    {"itemtype1", &R10::itemtype1}, {"itemtype2", &R10::itemtype2}, {"itemtype3", &R10::itemtype3},
+    {"itemtype4", &R10::itemtype4}, {"itemtype5", &R10::itemtype5}, {"itemtype6", &R10::itemtype6},
+    {"attr2", &R10::attr2}, {"attr3", &R10::attr3}, {"attr4", &R10::attr4}, {"attr5", &R10::attr5}, {"attr6", &R10::attr6},
+    {"data2", &R10::data2}, {"data3", &R10::data3}, {"data4", &R10::data4}, {"data5", &R10::data5}, {"data6", &R10::data6},
+};
+
+using R11 = InstanceTemplateRecord;
+constexpr Field<R11> kInstanceTemplateFields[] = {
+    {"id", &R11::id},
+    {"type", &R11::type},
+    {"nGroup", &R11::nGroup},
+    {"name", &R11::name},
 };
 
 // ---- values; each gives false when the JSON value is not one of its kind
@@ -219,8 +237,9 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
-constexpr const char* kTableNames[] = {"item", "equipment_star", "tally", "equip_addition", "eud_lev_exp", "special_goods",
-                                         "magic_type", "magic_study", "instance_template"};
+constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
+                                       "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
+                                       "mount_attr_range", "suit", "instance_template"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -249,8 +268,12 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R7>(m_magicTypes, kMagicTypeFields, file, rows, read);
     } else if (name == "magic_study") {
         ok = readTable<R8>(m_magicStudies, kMagicStudyFields, file, rows, read);
+    } else if (name == "mount_attr_range") {
+        ok = readTable<R9>(m_mountRanges, kMountRangeFields, file, rows, read);
+    } else if (name == "suit") {
+        ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
     } else if (name == "instance_template") {
-        ok = readTable<R9>(m_instanceTemplates, kInstanceTemplateFields, file, rows, read);
+        ok = readTable<R11>(m_instanceTemplates, kInstanceTemplateFields, file, rows, read);
     } else {
         return false;
     }

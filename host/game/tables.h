@@ -120,6 +120,25 @@ struct InstanceTemplateRecord {
     std::string name{};
 };
 
+// The mount attribute ranges (file "mount_attr_range"): the lower bounds of an attribute's colour
+// grades on mount equipment, keyed by level bucket x 10000 + attribute type code.
+struct MountsAttrRangeRecord {
+    uint32_t id = 0;
+    int32_t green_min = 0;
+    int32_t blue_min = 0;
+    int32_t purple_min = 0;
+    int32_t yellow_min = 0;
+};
+
+// The suit table (file "suit"): the six member types of a suit and the bonuses granted when 2 to 6
+// members are worn, keyed by the suit key.
+struct SuitRecord {
+    uint32_t id = 0;
+    uint32_t itemtype1 = 0, itemtype2 = 0, itemtype3 = 0, itemtype4 = 0, itemtype5 = 0, itemtype6 = 0;
+    uint32_t attr2 = 0, attr3 = 0, attr4 = 0, attr5 = 0, attr6 = 0;
+    int32_t data2 = 0, data3 = 0, data4 = 0, data5 = 0, data6 = 0;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -148,6 +167,8 @@ public:
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
     const InstanceTemplateRecord* getInstanceTemplate(uint32_t stageId) const { return m_instanceTemplates.find(stageId); }
+    const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
+    const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -158,6 +179,8 @@ public:
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
     PackTable<InstanceTemplateRecord>& instanceTemplates() { return m_instanceTemplates; }
+    PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
+    PackTable<SuitRecord>& suits() { return m_suits; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -177,4 +200,6 @@ private:
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
     PackTable<InstanceTemplateRecord> m_instanceTemplates;
+    PackTable<MountsAttrRangeRecord> m_mountRanges;
+    PackTable<SuitRecord> m_suits;
 };

@@ -47,6 +47,22 @@ TEST_F(Tables, ARowTakesItsFieldsByNameAndLeavesTheOthersAtTheirDefaults) {
     EXPECT_TRUE(leftOut().empty());
 }
 
+TEST_F(Tables, MountRangesAndSuitsAreKeyedByTheirIds) {
+    ASSERT_TRUE(tables().loadTable("mount_attr_range",
+                                   R"([{"id": 104111, "green_min": 5, "blue_min": 10, "purple_min": 15, "yellow_min": 20}])"));
+    ASSERT_TRUE(tables().loadTable("suit", R"([{"id": 12, "itemtype1": 2510120104, "attr2": 4211, "data2": -3}])"));
+    const MountsAttrRangeRecord* range = tables().getMountsAttrRangeByKey(104111);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->blue_min, 10);
+    EXPECT_EQ(range->yellow_min, 20);
+    const SuitRecord* suit = tables().getSuitKey(12);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->itemtype1, 2510120104u);
+    EXPECT_EQ(suit->data2, -3);
+    EXPECT_EQ(suit->itemtype6, 0u);
+    EXPECT_EQ(tables().getSuitKey(13), nullptr);
+}
+
 TEST_F(Tables, UnsetSuitAttributesStayUnset) {
     ASSERT_TRUE(tables().loadTable("equip_addition",
                                    R"([{"id": 6000003, "addition_type_1": 4110, "addition_param_1": -5, "addition_type_2": null}])"));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -31,19 +32,81 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "listbox") return std::make_shared<ZUListBox>();
     if (kind == "multipage") return std::make_shared<ZUMultiPage>();
     if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
-    if (kind == "node") return ZUNode::node();
     if (kind == "checkbox") return ZUCheckBox::box();
+    if (kind == "node") return ZUNode::node();
     if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
     if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
     return nullptr;
 }
 
-double num(const json& j, size_t i) {
-    return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : 0.0;
+double num(const json& j, size_t i) { return j.size() > i ? j[i].get<double>() : 0.0; }
+
+// The type a node's field must have, and the words for it.
+enum class Want { Text, Integer, Boolean, Numbers, List };
+
+bool holds(const json& v, Want want) {
+    switch (want) {
+        case Want::Text: return v.is_string();
+        case Want::Integer: return v.is_number_integer();
+        case Want::Boolean: return v.is_boolean();
+        case Want::Numbers: return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
+        case Want::List: return v.is_array();
+    }
+    return false;
 }
 
-NodePtr build(const json& j, int depth) {
+const char* wantName(Want want) {
+    switch (want) {
+        case Want::Text: return "a string";
+        case Want::Integer: return "an integer";
+        case Want::Boolean: return "a boolean";
+        case Want::Numbers: return "an array of numbers";
+        case Want::List: return "an array";
+    }
+    return "";
+}
+
+std::string typeName(const json& v) {
+    const std::string name = v.type_name();
+    return (name == "array" || name == "object" ? "an " : "a ") + name;
+}
+
+struct FieldType {
+    const char* name;
+    Want want;
+};
+constexpr FieldType kFieldTypes[] = {
+    {"kind", Want::Text},      {"tag", Want::Integer},  {"pos", Want::Numbers},   {"size", Want::Numbers},
+    {"anchor", Want::Numbers}, {"z", Want::Integer},    {"visible", Want::Boolean}, {"text", Want::Text},
+    {"image", Want::Text},     {"children", Want::List},
+};
+
+// Where a node comes from, for the trace: the layout file and the node's tag path in it.
+struct Origin {
+    std::string_view file;
+    std::string path;
+};
+
+// A node whose field has the wrong type is left out, and the trace says where.
+bool wellTyped(const json& j, const Origin& at) {
+    for (const auto& f : kFieldTypes) {
+        auto it = j.find(f.name);
+        if (it == j.end() || holds(*it, f.want)) continue;
+        hostTrace(std::string(at.file) + ": " + at.path + ": field \"" + f.name + "\" is " + typeName(*it) + ", not " +
+                  wantName(f.want) + "; the node is left out");
+        return false;
+    }
+    return true;
+}
+
+std::string stepOf(const json& j, size_t index) {
+    auto it = j.find("tag");
+    return it != j.end() && it->is_number_integer() ? std::to_string(it->get<int64_t>()) : "#" + std::to_string(index);
+}
+
+NodePtr build(const json& j, int depth, const Origin& at) {
     if (!j.is_object() || depth > 64) return nullptr;
+    if (!wellTyped(j, at)) return nullptr;
     const std::string kind = j.value("kind", std::string("node"));
     NodePtr n;
     if (kind == "table") {
@@ -53,7 +116,7 @@ NodePtr build(const json& j, int depth) {
             return it != j.end() && it->is_number_integer() ? std::clamp(it->get<int>(), 0, 64) : 0;
         };
         auto table = ZUTable::tableWithRowsAndColumns(count("rows"), count("columns"));
-        if (auto it = j.find("cell"); it != j.end()) {
+        if (auto it = j.find("cell"); it != j.end() && holds(*it, Want::Numbers)) {
             // Every column as wide and every row as high as the cell.
             for (int c = 0; c < table->getColumns(); ++c) table->setNodeWidthForColumn(c, num(*it, 0));
             for (int r = 0; r < table->getRows(); ++r) table->setNodeHeightForRow(r, num(*it, 1));
@@ -63,19 +126,22 @@ NodePtr build(const json& j, int depth) {
     } else {
         n = makeNode(kind);
     }
-    if (!n) return nullptr;
-    if (auto it = j.find("tag"); it != j.end() && it->is_number_integer()) n->setTag(it->get<int>());
+    if (!n) {
+        hostTrace(std::string(at.file) + ": " + at.path + ": unknown kind \"" + kind + "\"; the node is left out");
+        return nullptr;
+    }
+    if (auto it = j.find("tag"); it != j.end()) n->setTag(it->get<int>());
     if (auto it = j.find("pos"); it != j.end()) n->setPosition(num(*it, 0), num(*it, 1));
     if (auto it = j.find("size"); it != j.end()) n->setContentSize({num(*it, 0), num(*it, 1)});
     if (auto it = j.find("anchor"); it != j.end()) n->setAnchorPoint({num(*it, 0), num(*it, 1)});
-    if (auto it = j.find("visible"); it != j.end() && it->is_boolean()) n->setIsVisible(it->get<bool>());
+    if (auto it = j.find("visible"); it != j.end()) n->setIsVisible(it->get<bool>());
     std::string text;
-    if (auto it = j.find("text"); it != j.end() && it->is_string()) {
+    if (auto it = j.find("text"); it != j.end()) {
         Host* host = Host::current();
         text = host ? host->text().get(it->get<std::string>()) : it->get<std::string>();
     }
     std::string image;
-    if (auto it = j.find("image"); it != j.end() && it->is_string()) image = it->get<std::string>();
+    if (auto it = j.find("image"); it != j.end()) image = it->get<std::string>();
     if (auto b = ZUTypeCast::castNodeToButton(n)) {
         b->setTitle(text);
         b->setBackgroundImage(image);
@@ -92,11 +158,12 @@ NodePtr build(const json& j, int depth) {
     } else if (auto cb = ZUTypeCast::castNodeToCheckBox(n)) {
         cb->setDescribe(text);
     }
-    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+    if (auto it = j.find("children"); it != j.end()) {
+        size_t index = 0;
         for (const auto& c : *it) {
-            NodePtr child = build(c, depth + 1);
+            NodePtr child = build(c, depth + 1, {at.file, at.path + "-" + stepOf(c, index++)});
             if (!child) continue;
-            const int z = c.is_object() ? c.value("z", 0) : 0;
+            const int z = static_cast<int>(std::clamp<int64_t>(c.value("z", int64_t{0}), INT32_MIN, INT32_MAX));
             if (auto mp = ZUTypeCast::castNodeToMultiPage(n)) {
                 mp->addPage(child);
             } else if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
@@ -114,6 +181,8 @@ NodePtr build(const json& j, int depth) {
     }
     return n;
 }
+
+std::string layoutFileName(int id) { return "layouts/" + std::to_string(id) + ".json"; }
 
 // Parsed layout files, per host (they are read once).
 const json* layoutFile(int id) {
@@ -173,13 +242,14 @@ NodePtr findFromRoot(std::span<const int> tags) {
 NodePtr buildNodeFromJson(std::string_view text) {
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return nullptr;
-    return build(j, 0);
+    return build(j, 0, {"layout text", "node " + stepOf(j, 0)});
 }
 
 std::shared_ptr<ZUWindow> ZUFunction::getUiById(int id) {
     const json* j = layoutFile(id);
     if (!j || !j->contains("window")) return nullptr;
-    auto n = build((*j)["window"], 0);
+    const std::string file = layoutFileName(id);
+    auto n = build(j->at("window"), 0, {file, "node " + std::to_string(id)});
     auto w = ZUTypeCast::castNodeToWindow(n);
     if (!w) return nullptr;
     w->setTag(id);
@@ -191,8 +261,19 @@ NodePtr ZUFunction::getUiByZipAndId(int packageId, int nodeId) {
     if (!j) return nullptr;
     auto it = j->find("package");
     if (it == j->end() || !it->is_array()) return nullptr;
+    const std::string file = layoutFileName(packageId);
+    size_t index = 0;
     for (const auto& node : *it) {
-        if (node.is_object() && node.value("tag", -1) == nodeId) return build(node, 0);
+        const size_t at = index++;
+        if (!node.is_object()) continue;
+        auto tag = node.find("tag");
+        if (tag == node.end()) continue;
+        if (!tag->is_number_integer()) {
+            hostTrace(file + ": package node " + std::to_string(at) + ": field \"tag\" is " + typeName(*tag) +
+                      ", not an integer; the node is left out");
+            continue;
+        }
+        if (tag->get<int64_t>() == nodeId) return build(node, 0, {file, "node " + std::to_string(nodeId)});
     }
     return nullptr;
 }

@@ -33,6 +33,8 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::Table: return "table";
         case NodeKind::TableBox: return "tablebox";
         case NodeKind::Text: return "text";
+        case NodeKind::Form: return "form";
+        case NodeKind::ProgressBar: return "progressbar";
     }
     return "node";
 }
@@ -437,6 +439,10 @@ bool ZUMultiPage::isPageFirstTimeSelected(int index) const {
     return m_timesSelected[static_cast<size_t>(index)] == 1;
 }
 
+void ZUMultiPage::canclePageSelectedFlag(int index) {
+    if (index >= 0 && index < pageCount()) m_timesSelected[static_cast<size_t>(index)] = 0;
+}
+
 std::shared_ptr<ZUPageScrollBox> ZUPageScrollBox::boxWithWidthHeight(double w, double h) {
     auto b = std::make_shared<ZUPageScrollBox>();
     b->setContentSize({w, h});
@@ -457,10 +463,20 @@ void ZUPageScrollBox::setPageIndex(int index) {
     m_index = std::clamp(index, 0, getPageCount() - 1);
 }
 
+std::vector<NodePtr> ZUPageScrollBox::pagesInPlaceOrder() const {
+    std::vector<NodePtr> pages = getChildren();
+    std::stable_sort(pages.begin(), pages.end(), [](const NodePtr& a, const NodePtr& b) {
+        const ZUPoint pa = a->getPosition(), pb = b->getPosition();
+        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+    });
+    return pages;
+}
+
 void ZUPageScrollBox::setOffset(ZUPoint p) {
     m_offset = p;
-    for (int i = 0; i < getPageCount(); ++i)
-        if (getPage(i)->getPosition() == p) m_index = i;
+    const auto pages = pagesInPlaceOrder();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]->getPosition() == p) m_index = static_cast<int>(i);
 }
 
 bool ZUPageScrollBox::scroll(int direction) {
@@ -469,6 +485,11 @@ bool ZUPageScrollBox::scroll(int direction) {
     const int spanned = pageWidth > 0 ? static_cast<int>(m_scrollContent.width / pageWidth + 0.5) : 0;
     if (!m_scrollH || target < 0 || target >= std::max(getPageCount(), spanned)) return false;
     m_index = target;
+    // A page that stands there is shown from its position; the place of a page still to come is
+    // the target's page width along.
+    const auto pages = pagesInPlaceOrder();
+    m_offset = static_cast<size_t>(target) < pages.size() ? pages[static_cast<size_t>(target)]->getPosition()
+                                                          : ZUPoint{target * pageWidth, 0};
     auto h = direction < 0 ? m_onPrev : m_onNext;
     if (h) h();
     return true;

@@ -43,6 +43,7 @@ enum class NodeKind : uint8_t {
     PageHint,      // host/kit/widgets.h
     Table, TableBox,  // host/kit/table_box.h
     Text,             // host/kit/zu_text.h
+    Form, ProgressBar,  // host/kit/form.h, host/kit/progress_bar.h
 };
 const char* nodeKindName(NodeKind kind);
 
@@ -187,22 +188,47 @@ public:
     // The title as an image (a resolved resource path); it stands in place of the text title.
     void setTitleImage(const std::string& path) { m_titleImage = path; }
     const std::string& getTitleImage() const { return m_titleImage; }
-    void setBackgroundImage(const std::string& path) { m_image = path; }
+    void setBackgroundImage(const std::string& path) {
+        m_image = path;
+        m_imageRect.reset();
+    }
     const std::string& getBackgroundImage() const { return m_image; }
-    void setSelectedImage(const std::string& path) { m_selectedImage = path; }
+    void setSelectedImage(const std::string& path) {
+        m_selectedImage = path;
+        m_selectedRect.reset();
+    }
     const std::string& getSelectedImage() const { return m_selectedImage; }
+    // The same showing only the part `rect` of the picture (a cell of a strip, in points).
+    void setBackgroundImage(const std::string& path, ZURect rect) {
+        m_image = path;
+        m_imageRect = rect;
+    }
+    void setSelectedImage(const std::string& path, ZURect rect) {
+        m_selectedImage = path;
+        m_selectedRect = rect;
+    }
+    const std::optional<ZURect>& getBackgroundRect() const { return m_imageRect; }
+    const std::optional<ZURect>& getSelectedRect() const { return m_selectedRect; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
     // A greyed button still takes touches.
     void setIsGrey(bool on) { m_grey = on; }
     bool getIsGrey() const { return m_grey; }
     void setMusicPath(const std::string& p) { m_music = p; }
-    // The touch area as a multiple of the button's size, in both directions.
-    void setTouchRectScale(double s) { m_touchScale = s; }
+    // The touch area as a multiple of the button's size, in both directions, or across and up.
+    void setTouchRectScale(double s) { m_touchScale = m_touchScaleY = s; }
+    void setTouchRectScale(double across, double up) {
+        m_touchScale = across;
+        m_touchScaleY = up;
+    }
     double getTouchRectScale() const { return m_touchScale; }
+    double getTouchRectScaleY() const { return m_touchScaleY; }
     // A touch that moves off the button still counts as a press (on) or is dropped (off, the default).
     void setIsTouchMoveClose(bool on) { m_touchMoveClose = on; }
     bool getIsTouchMoveClose() const { return m_touchMoveClose; }
+    // The host's forced-touch flag of a button (kept; the stand-in's touches do not read it).
+    void setTouchForce(bool on) { m_touchForce = on; }
+    bool getTouchForce() const { return m_touchForce; }
     void luaSetSelectorOnClicked(ClickHandler h) { m_onClicked = std::move(h); }
     bool hasClickHandler() const { return static_cast<bool>(m_onClicked); }
 
@@ -212,10 +238,12 @@ public:
 
 private:
     std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
+    std::optional<ZURect> m_imageRect, m_selectedRect;
     ZUColor m_titleColor;
     double m_titleSize = 0;
-    double m_touchScale = 1;
+    double m_touchScale = 1, m_touchScaleY = 1;
     bool m_touchMoveClose = false;
+    bool m_touchForce = false;
     int m_type = EnumBtnTypeNormalImg;
     bool m_touchEnabled = true;
     bool m_grey = false;
@@ -476,7 +504,10 @@ public:
     // The player scrolled to the end of the list: the handler gets the list's tag.
     void luaSetSelectorOnScrollToEnd(ClickHandler h) { m_onScrollToEnd = std::move(h); }
     void scrollToEnd();
-    // The point of the content shown at the box's origin.
+    // Swipes up and down (on until switched off), and the scroll offset of the items (the point of
+    // the content shown at the box's origin; no bound is kept).
+    void setScrollVertical(bool on) { m_scrollV = on; }
+    bool getScrollVertical() const { return m_scrollV; }
     void setOffset(ZUPoint p) { m_offset = p; }
     ZUPoint getOffset() const { return m_offset; }
 
@@ -484,9 +515,10 @@ private:
     std::vector<NodePtr> m_items;
     int m_selected = -1;
     int m_nextTag = 0;
+    bool m_scrollV = true;
+    ZUPoint m_offset;
     ItemHandler m_onSelected, m_onUnselected;
     ClickHandler m_onScrollToEnd;
-    ZUPoint m_offset;
 };
 
 using PageHandler = std::function<void(int tag, int pageIndex)>;
@@ -507,6 +539,8 @@ public:
     void selectPageWithIndex(int index);
     int selectedPageIndex() const { return m_selected; }
     bool isPageFirstTimeSelected(int index) const;
+    // Clears the page's first-selection flag: its next selection counts as the first again.
+    void canclePageSelectedFlag(int index);
     void luaSetSelectorOnPageSelected(PageHandler h) { m_onSelected = std::move(h); }
 
 private:
@@ -519,7 +553,9 @@ private:
 
 // Every child of the box is a page, in the order added (addPage or addChild), at the box's origin
 // or where its caller places it (page k at k - 1 page widths); removing a child removes its page.
-// The offset is the point of the content shown at the box's origin.
+// The offset is the point of the content shown at the box's origin. The page index counts the
+// pages in the order they stand, left to right (then bottom to top), whatever order they were
+// added in: a page added later at x = 0 is page 0.
 class ZUPageScrollBox : public ZUNode {
 public:
     static std::shared_ptr<ZUPageScrollBox> boxWithWidthHeight(double w, double h);
@@ -542,12 +578,15 @@ public:
     bool getScrollVertical() const { return m_scrollV; }
     // Shows the content from the point; the page index follows the page that stands there.
     void setOffset(ZUPoint p);
+    // The pages in the order they stand (the order of the page index).
+    std::vector<NodePtr> pagesInPlaceOrder() const;
     ZUPoint getOffset() const { return m_offset; }
     void luaSetSelectorOnScrollToPrevious(std::function<void()> h) { m_onPrev = std::move(h); }
     void luaSetSelectorOnScrollToNext(std::function<void()> h) { m_onNext = std::move(h); }
-    // A sideways swipe: moves one page (-1 or +1) and runs that direction's handler; false when
-    // there is no page there or sideways swipes are off. The content size counts: a box whose
-    // content is wider than its pages so far turns onto the places of pages still to come.
+    // A sideways swipe: moves one page (-1 or +1), showing it from its position, and runs that
+    // direction's handler; false when there is no page there or sideways swipes are off. The
+    // content size counts: a box whose content is wider than its pages so far turns onto the
+    // places of pages still to come (shown from the target's page width along).
     bool scroll(int direction);
 
 private:

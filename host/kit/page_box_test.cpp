@@ -44,6 +44,26 @@ TEST(TableBox, AnOffsetOrASwipeShowsAnotherTable) {
     EXPECT_FALSE(box->scroll(1));
 }
 
+TEST(PageScrollBox, ThePageIndexCountsPagesByWhereTheyStand) {
+    auto box = ZUPageScrollBox::boxWithWidthHeight(235, 210);
+    for (int x : {235, 470}) {
+        auto page = ZUNode::node();
+        page->setPosition(x, 0);
+        box->addPage(page);
+    }
+    auto first = ZUNode::node();  // added last, standing first
+    box->addPage(first);
+    box->setOffset({0, 0});
+    EXPECT_EQ(box->getPageIndex(), 0);
+    bool next = false;
+    box->luaSetSelectorOnScrollToNext([&] { next = true; });
+    EXPECT_TRUE(box->scroll(1));
+    EXPECT_TRUE(next);
+    EXPECT_EQ(box->getPageIndex(), 1);
+    EXPECT_EQ(box->getOffset(), (ZUPoint{235, 0})) << "a swipe shows the page it reaches";
+    EXPECT_EQ(box->pagesInPlaceOrder().front(), first);
+}
+
 }  // namespace
 
 TEST(PageScrollBox, ASwipeReachesThePlacesOfPagesStillToCome) {
@@ -55,7 +75,9 @@ TEST(PageScrollBox, ASwipeReachesThePlacesOfPagesStillToCome) {
     box->luaSetSelectorOnScrollToNext([&] { ++turns; });
     EXPECT_TRUE(box->scroll(+1));
     EXPECT_EQ(box->getPageIndex(), 1);
+    EXPECT_EQ(box->getOffset(), (ZUPoint{202, 0})) << "the place of a page still to come";
     EXPECT_TRUE(box->scroll(+1));
+    EXPECT_EQ(box->getOffset(), (ZUPoint{404, 0}));
     EXPECT_FALSE(box->scroll(+1)) << "the content ends after three pages";
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(box->getPageIndex(), 2);

@@ -1,5 +1,7 @@
 #include "host/kit/role.h"
 
+#include "host/game/state.h"
+
 #include <string>
 
 std::shared_ptr<ZURole> ZURole::roleWithAnimation(const std::shared_ptr<ZUAnimationNode>& body) {
@@ -39,6 +41,6 @@ std::shared_ptr<ZURoleNode> ZURoleNode::nodeWithRole(const std::shared_ptr<ZURol
 }
 
 std::string ZURoleNode::displayText() const {
-    if (!m_role || !m_role->getAnimation()) return {};
+    if (!m_role || !m_role->getAnimation()) return m_figure ? "figure " + std::to_string(m_figure->getLookFace()) : "";
     return "role " + m_role->getAnimation()->getAnimation();
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class MapObject;
+
 class ZURole {
 public:
     // Null without a body animation.
@@ -35,12 +37,20 @@ private:
 
 class ZURoleNode : public ZUNode {
 public:
+    // The size of a map figure's node, in points (the stand-in draws no figure).
+    static constexpr ZUSize kFigureSize{60, 120};
+
     static std::shared_ptr<ZURoleNode> node();
     static std::shared_ptr<ZURoleNode> nodeWithRole(const std::shared_ptr<ZURole>& role);
+    // A map figure standing (its look's standing animation as the role, when the pack has it), of
+    // kFigureSize; null without a figure (host/kit/figures.cpp).
+    static std::shared_ptr<ZURoleNode> nodeWithRole(const std::shared_ptr<MapObject>& figure);
     void setRole(const std::shared_ptr<ZURole>& role) { m_role = role; }
     std::shared_ptr<ZURole> getRole() const { return m_role; }
+    std::shared_ptr<MapObject> getFigure() const { return m_figure; }
     std::string displayText() const override;
 
 private:
     std::shared_ptr<ZURole> m_role;
+    std::shared_ptr<MapObject> m_figure;
 };

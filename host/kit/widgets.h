@@ -66,6 +66,16 @@ public:
     bool isSelect() const { return m_selected; }
     void setSelect(bool on) { m_selected = on; }
     void setDescribe(const std::string& text) { m_describe = text; }
+    // The description with its font, size and colour.
+    void setDescribe(const std::string& text, const std::string& font, double size, ZUColor colour) {
+        m_describe = text;
+        m_describeFont = font;
+        m_describeSize = size;
+        m_describeColour = colour;
+    }
+    const std::string& getDescribe() const { return m_describe; }
+    double getDescribeSize() const { return m_describeSize; }
+    ZUColor getDescribeColour() const { return m_describeColour; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
     void luaSetSelectorOnButtonClicked(ClickHandler h) { m_onClicked = std::move(h); }
@@ -75,7 +85,9 @@ public:
 
 private:
     bool m_selected = false, m_touchEnabled = true;
-    std::string m_describe;
+    std::string m_describe, m_describeFont;
+    double m_describeSize = 0;
+    ZUColor m_describeColour;
     ClickHandler m_onClicked;
 };
 

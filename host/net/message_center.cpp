@@ -25,9 +25,9 @@ void runContained(const ReplyHandler& h, ZUDataTransStream*& current, ZUDataTran
     try {
         h();
     } catch (const std::exception& e) {
-        hostTrace(std::string(what) + " " + std::to_string(key) + " handler failed: " + e.what());
+        hostContained(std::string(what) + " " + std::to_string(key) + " handler failed: " + e.what());
     } catch (...) {
-        hostTrace(std::string(what) + " " + std::to_string(key) + " handler failed");
+        hostContained(std::string(what) + " " + std::to_string(key) + " handler failed");
     }
     current = saved;
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace {
@@ -111,6 +113,29 @@ TEST(Host, WireBytesAreDeliveredFrameByFrameAndBadFramesRefused) {
     const uint8_t bad[] = {0xFF, 0xFF, 0xFF, 0x7F};
     EXPECT_FALSE(host.receiveWire(bad, sizeof bad));
     EXPECT_EQ(calls, 2);
+}
+
+TEST(Host, AFrameCutOffWhenTheConnectionEndsIsReported) {
+    Host host;
+    int calls = 0;
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] { ++calls; }, 1500);
+    const auto f = wire::encodeFrame(1500, {1, 0});  // 4 + 2 + 2 bytes
+    EXPECT_TRUE(host.receiveWire(f.data(), 5));
+    EXPECT_FALSE(host.endConnection());
+    EXPECT_EQ(host.traceLog().back(), "connection: truncated frame: 5 bytes left at the end");
+    EXPECT_EQ(calls, 0);
+    // The next connection starts clean, and one that ends between frames reports nothing.
+    EXPECT_TRUE(host.receiveWire(f.data(), f.size()));
+    EXPECT_EQ(calls, 1);
+    const size_t traced = host.traceLog().size();
+    EXPECT_TRUE(host.endConnection());
+    EXPECT_EQ(host.traceLog().size(), traced);
+    // The sender's stop ends the connection too.
+    EXPECT_TRUE(host.receiveWire(f.data(), 3));
+    host.senderState().stop();
+    EXPECT_NE(std::find(host.traceLog().begin(), host.traceLog().end(),
+                        "connection: truncated frame: 3 bytes left at the end"),
+              host.traceLog().end());
 }
 
 TEST(Host, CallsByNameAndUnknownNamesAreTraced) {

@@ -1,11 +1,20 @@
 #include "host/net/request_answers.h"
 
+#include "host/game/item_actions.h"
 #include "host/game/partners.h"
+#include "host/game/profession.h"
 
 namespace {
 constexpr RequestAnswer kAnswers[] = {
     // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_FORMATION: a role moves on the formation grid
     {1006, 38, 2, answerFormationMove, "USERINFO_FORMATION"},
+    // _MSG_USERINFO (1006), 16-bit sub-action USERINFO_CHG_PROFESSION: the hero's profession changes
+    {1006, 135, 2, answerProfessionChange, "USERINFO_CHG_PROFESSION"},
+    // _MSG_ITEM (1009), 16-bit sub-actions ITEMACT_EQUIP and ITEMACT_SELL_HORSE_EQUIP; _MSG_SHOP
+    // (1033), 16-bit sub-action MSG_SHOP_SELL: the bag changes, then the screens redraw
+    {1009, 5, 2, answerItemEquip, "ITEMACT_EQUIP"},
+    {1009, 201, 2, answerMountEquipSell, "ITEMACT_SELL_HORSE_EQUIP"},
+    {1033, 2, 2, answerShopSell, "MSG_SHOP_SELL"},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
@@ -24,6 +25,15 @@ void sendMove(Host& host, uint32_t role, uint32_t place) {
     });
 }
 
+// The formation window 5601 on the stack, as showFormationWnd leaves it.
+void standFormationWindow(Host& host) {
+    host.call([] {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(5601);
+        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    });
+}
+
 TEST(RequestAnswers, AFormationMoveChangesTheLineUpThenCallsTheScreensThatShowIt) {
     Host host;
     std::vector<std::string> calls;
@@ -31,6 +41,7 @@ TEST(RequestAnswers, AFormationMoveChangesTheLineUpThenCallsTheScreensThatShowIt
         const auto& place = host.mapLayerState().getFormationInfo()->posInfo[4];
         calls.push_back("showFormationWnd " + std::to_string(place.idRole));
     });
+    standFormationWindow(host);
     FormationInfo& lineUp = host.mapLayerState().formationInfo();
     lineUp.place(501, 1, 80);
     sendMove(host, 501, 5);
@@ -43,6 +54,13 @@ TEST(RequestAnswers, AFormationMoveChangesTheLineUpThenCallsTheScreensThatShowIt
     sendMove(host, 501, 0);
     EXPECT_FALSE(lineUp.holds(501));
     EXPECT_EQ(calls, (std::vector<std::string>{"showFormationWnd 1", "BlowRecruit_refresh"}));
+    // A move from another screen (the partner window) opens no formation window: without 5601 up,
+    // showFormationWnd is not called.
+    host.call([] { removeWindowCtrlByTag(5601); });
+    calls.clear();
+    sendMove(host, 501, 2);
+    EXPECT_TRUE(lineUp.holds(501));
+    EXPECT_EQ(calls, std::vector<std::string>{"BlowRecruit_refresh"});
 }
 
 TEST(RequestAnswers, AMoveTheLineUpCannotTakeChangesNothingButStillRedraws) {
@@ -62,6 +80,7 @@ TEST(RequestAnswers, AMoveTheLineUpCannotTakeChangesNothingButStillRedraws) {
         Host host;
         int redraws = 0;
         host.registerEntry("showFormationWnd", [&] { ++redraws; });
+        standFormationWindow(host);
         FormationInfo& lineUp = host.mapLayerState().formationInfo();
         lineUp.place(502, 0);
         lineUp.setRosterSize(c.rosterSize);
@@ -88,6 +107,7 @@ TEST(RequestAnswers, ACutMoveOrAnotherSubActionChangesNothing) {
     Host host;
     int redraws = 0;
     host.registerEntry("showFormationWnd", [&] { ++redraws; });
+    standFormationWindow(host);
     host.mapLayerState().formationInfo().place(502, 4);
     const FormationInfo before = *host.mapLayerState().getFormationInfo();
     host.call([&] {

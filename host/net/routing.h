@@ -54,6 +54,32 @@ inline constexpr uint32_t LuaData_ACTION_COPY_MONSTOR_NAME = 1101;  // the monst
 inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sweep has ended (no body read)
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
+
+// partners: the recruit list, training and career change (_MSG_EUDEMONINFO), the transformation
+// generals (_MSG_EUEDGENERAL, and their skill on _MSG_MAGICINFO), the profession window, the
+// guardian spirit (_MSG_USERINFO) and the experience cards (_MSG_ITEM)
+inline constexpr uint32_t LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST = 601;      // a part of the recruit list
+inline constexpr uint32_t LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END = 602;  // its last part
+inline constexpr uint32_t LuaData_EUDEMONSHOW_RECRUIT_PARTNER = 603;           // u32 type recruited
+inline constexpr uint32_t LuaData_EUDEMONSHOW_SHOW_EUDEMONTYPE = 604;          // one changed record
+inline constexpr uint32_t LuaData_EUDEMONSHOW_TRAIN_INFO = 605;                // the training state
+inline constexpr uint32_t LuaData_EUDEMONSHOW_TRAIN_EUDEMONTYPE = 606;         // after a training
+inline constexpr uint32_t LuaData_EUDEMONSHOW_EUDEMONINFO_LIST = 607;  // members that may change career
+inline constexpr uint32_t LuaData_EUDEMONSHOW_CHANGEJOB_LIST = 608;    // a member's career options
+inline constexpr uint32_t LuaData_EUDEMONSHOW_CHANGEJOB_INFO = 609;    // present and target career
+inline constexpr uint32_t LuaData_EUDEMONSHOW_CHANGEJOB = 610;         // the change is made
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_QUERY_BEGIN = 611;   // a part of the general list
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_QUERY_END = 612;     // its last part
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED = 613;
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_CHANGE_SET = 614;
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_CHANGE_CANCEL = 615;
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_CHANGE_TRAIN = 616;  // a training record
+inline constexpr uint32_t LuaData_GENERALTYPEINFO_TRAIN_INFO = 617;    // a training record
+inline constexpr uint32_t LuaData_SCRIPT_GENERAL_LEVEL_UP = 618;       // a general's skill went up
+inline constexpr uint32_t LuaData_USERINFO_SHOW_CHG_PRO_WND = 619;     // opens the profession window
+inline constexpr uint32_t LuaData_USERINFO_ELF_GUARD_OPEN = 620;       // the guardian record
+inline constexpr uint32_t LuaData_USERINFO_ELF_GUARD_TRAIN = 621;      // a training's outcome
+inline constexpr uint32_t LuaData_ITEMACT_SEND_EUDEMONADDEXP = 622;    // an experience card
 // skills: the skill page's replies (_MSG_MAGICINFO)
 inline constexpr uint32_t LuaData_MSG_MAGICS_QUERY = 703;   // one owner's skills (stMagicInfo1)
 inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 owner, u8 n, n x (u32 type, u8 level)
@@ -61,3 +87,7 @@ inline constexpr uint32_t LuaData_MSG_MAGICS_UPDATA = 704;  // new levels: u32 o
 inline constexpr uint32_t LuaData_USERINFO_REPLACE_SKILL = 705;  // three strings: front, middle, rear
 inline constexpr uint32_t LuaData_USERINFO_ALL_SKILL = 706;      // u8 n, n x (u32 id, u32 photo, str, str)
 inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current skill: u32 id, u32 photo, str, str
+// mounts: the mount skill list (stMagicInfo) and its changes, on _MSG_MAGICINFO
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
+inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels

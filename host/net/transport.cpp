@@ -95,4 +95,6 @@ void ZUDataTransThread::transData(ZUDataTransStream* stream) {
 void ZUDataTransThread::stop() {
     m_stopped = true;
     hostTrace("ZUDataTransThread stop");
+    // The connection goes both ways: what was coming in ends with it.
+    if (Host* host = Host::current(); host && &host->senderState() == this) host->endConnection();
 }

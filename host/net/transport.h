@@ -58,7 +58,8 @@ public:
     // Sends the request; the stream is not touched again.
     void transData(const std::shared_ptr<ZUDataTransStream>& stream);
     void transData(ZUDataTransStream* stream);
-    // Ends the connection: later requests are dropped (and traced).
+    // Ends the connection: later requests are dropped (and traced); the host's side of the
+    // connection ends too (Host::endConnection).
     void stop();
     bool isStopped() const { return m_stopped; }
 

@@ -100,6 +100,14 @@ std::string toHex(const std::array<uint8_t, 32>& digest) {
     return toHex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
 }
 
+bool sameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // Every byte is looked at; the differences are gathered, never branched on.
+    volatile unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff = diff | static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 SaltedDigest SaltedDigest::of(std::string_view secret) {
     std::random_device device;
     std::string salt(kSaltBytes, '\0');
@@ -123,5 +131,5 @@ SaltedDigest SaltedDigest::parse(std::string_view text) {
 bool SaltedDigest::matches(std::string_view secret) const {
     if (m_text.empty()) return false;
     const std::string_view saltHex = std::string_view(m_text).substr(kPrefix.size(), kSaltBytes * 2);
-    return digestText(saltHex, secret) == m_text;
+    return sameBytes(digestText(saltHex, secret), m_text);
 }

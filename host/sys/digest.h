@@ -12,6 +12,10 @@ std::array<uint8_t, 32> sha256(std::string_view bytes);
 std::string toHex(std::string_view bytes);
 std::string toHex(const std::array<uint8_t, 32>& digest);
 
+// True when the texts are the same bytes. The time it takes depends on their lengths only, never on
+// where they differ, so comparing a stored digest with one given tells nothing about the stored one.
+bool sameBytes(std::string_view a, std::string_view b);
+
 // A secret kept as a salted digest: "zu1$<salt hex>$<sha-256 hex of salt and secret>". It can tell
 // whether a text is the secret, and it never gives the secret back.
 class SaltedDigest {

@@ -38,6 +38,17 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// Syncs the folder that holds `path` (the current folder for a bare name).
+bool syncFolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace
 
 bool ZUFile::isFileExists(std::string_view path) { return !path.empty() && isRegularFile(std::string(path)); }
@@ -61,7 +72,13 @@ bool ZUOutputStream::saveToFile(std::string_view path) const {
     if (target.empty()) return false;
     const std::string temp = target + ".tmp";
     countCall();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by an earlier save goes first (a link goes as a link: unlink never
+    // follows it); the new one is made afresh, never through a link planted in between.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        hostTrace("saveToFile " + target + ": cannot remove the old temporary file (" + std::strerror(errno) + ")");
+        return false;
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         hostTrace("saveToFile " + target + ": cannot write the temporary file (" + std::strerror(errno) + ")");
         return false;
@@ -71,6 +88,11 @@ bool ZUOutputStream::saveToFile(std::string_view path) const {
     if (!written || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
         hostTrace("saveToFile " + target + ": not written (" + std::strerror(errno) + ")");
         ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename lasts a power loss only once the folder holding the name is on the disk too.
+    if (!syncFolderOf(target)) {
+        hostTrace("saveToFile " + target + ": the folder was not synced (" + std::strerror(errno) + ")");
         return false;
     }
     return true;

@@ -7,8 +7,11 @@
 // is 0, a string is absent, and the reader remembers that the file ran short.
 //
 // Saving never leaves half a file: the content goes to a temporary file beside the target
-// ("<name>.tmp"), is flushed to the disk, and is then renamed over the old file. When any step
-// fails the old file stays as it was and saveToFile says false.
+// ("<name>.tmp"), is flushed to the disk, and is then renamed over the old file; the folder is
+// then synced, so the new name lasts a power loss. The temporary file is made afresh (a stale
+// one is removed first) and never opened through a link. When any step before the rename fails
+// the old file stays as it was and saveToFile says false; when only the folder sync fails it says
+// false too, with the new file in place but not sure to last a power loss.
 #pragma once
 
 #include "host/net/stream.h"

@@ -72,6 +72,30 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 2);
 }
 
+TEST_F(FilesTest, ASaveNeverWritesThroughALinkAtItsTemporaryName) {
+    // Someone plants "f.tmp" as a link to a file of theirs: the save replaces the link, not the file.
+    const fs::path victim = fs::path(path("victim"));
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, path("f.tmp"));
+    auto out = ZUOutputStream::stream();
+    out->writeInt(7);
+    ASSERT_TRUE(out->saveToFile(path("f")));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path("f")));
+    EXPECT_EQ(ZUInputStream::streamWithFile(path("f"))->readInt(), 7);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path("f.tmp"))));
+    // A stale temporary file of an earlier save (read-only, full of other bytes) goes first.
+    std::ofstream(path("f.tmp")) << "stale stale stale";
+    fs::permissions(path("f.tmp"), fs::perms::owner_read);
+    out->writeInt(8);
+    ASSERT_TRUE(out->saveToFile(path("f")));
+    auto again = ZUInputStream::streamWithFile(path("f"));
+    EXPECT_EQ(again->getSize(), 8u);
+    EXPECT_EQ(again->readInt(), 7);
+    EXPECT_EQ(again->readInt(), 8);
+}
+
 TEST(Digest, Sha256KnownValues) {
     EXPECT_EQ(toHex(sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(toHex(sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -79,6 +103,28 @@ TEST(Digest, Sha256KnownValues) {
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
     EXPECT_EQ(toHex(sha256(std::string(1000, 'a'))),
               "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
+}
+
+TEST(Digest, SameBytesComparesWholeTexts) {
+    struct Case {
+        std::string_view a, b;
+        bool same;
+    };
+    const std::string zeros(2, '\0');
+    const Case cases[] = {
+        {"", "", true},
+        {"zu1$ab$cd", "zu1$ab$cd", true},
+        {"zu1$ab$cd", "Zu1$ab$cd", false},  // the first byte differs
+        {"zu1$ab$cd", "zu1$ab$ce", false},  // the last byte differs
+        {"zu1$ab$cd", "zu1$ab$c", false},
+        {"", "x", false},
+        {zeros, std::string_view("\0\1", 2), false},
+        {zeros, zeros, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameBytes(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameBytes(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
 }
 
 TEST(Digest, SaltedDigestTellsTheSecretAndNothingMore) {

@@ -5,6 +5,7 @@
 #include "host/sys/text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,62 @@ TEST_F(ResourcePack, LayoutsBuildWindowsAndPackageNodes) {
     EXPECT_EQ(ZUFunction::getUiById(101), nullptr);  // a package is no window
     EXPECT_EQ(ZUFunction::getUiById(9), nullptr);    // malformed
     EXPECT_EQ(ZUFunction::getUiById(4444), nullptr); // missing
+}
+
+TEST_F(ResourcePack, AFieldOfTheWrongTypeLeavesItsNodeOutAndSaysWhere) {
+    auto traced = [&](const std::string& part) {
+        for (const auto& line : host.traceLog())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    };
+    write("layouts/61.json", R"({"window": {"kind": "window", "children": [
+        {"kind": 5, "tag": 1}, {"kind": "label", "tag": 2, "z": "top"}, {"kind": "button", "tag": 3},
+        {"kind": "node", "tag": 4, "children": [{"kind": "label", "tag": 9, "pos": "left"}]}]}})");
+    write("layouts/62.json", R"({"window": {"kind": "window", "visible": "yes"}})");
+    write("layouts/63.json", R"({"package": [{"kind": "label", "tag": "7"}, {"kind": "label", "tag": 8, "text": 3}, {"kind": "label", "tag": 9}]})");
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));  // the pack is indexed when it loads
+    auto w = ZUFunction::getUiById(61);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->getChildByTag(1), nullptr);
+    EXPECT_EQ(w->getChildByTag(2), nullptr);
+    EXPECT_NE(w->getChildByTag(3), nullptr);
+    ASSERT_NE(w->getChildByTag(4), nullptr);
+    EXPECT_EQ(w->getChildByTag(4)->getChildByTag(9), nullptr);
+    EXPECT_TRUE(traced("layouts/61.json: node 61-1: field \"kind\" is a number, not a string"));
+    EXPECT_TRUE(traced("layouts/61.json: node 61-2: field \"z\" is a string, not an integer"));
+    EXPECT_TRUE(traced("layouts/61.json: node 61-4-9: field \"pos\" is a string, not an array of numbers"));
+
+    // A window whose own node is malformed does not open.
+    EXPECT_EQ(ZUFunction::getUiById(62), nullptr);
+    EXPECT_TRUE(traced("layouts/62.json: node 62: field \"visible\" is a string, not a boolean"));
+
+    // A package node with a text tag is passed over; the others are still found.
+    EXPECT_NE(ZUFunction::getUiByZipAndId(63, 9), nullptr);
+    EXPECT_TRUE(traced("layouts/63.json: package node 0: field \"tag\" is a string, not an integer"));
+    EXPECT_EQ(ZUFunction::getUiByZipAndId(63, 8), nullptr);
+    EXPECT_TRUE(traced("layouts/63.json: node 8: field \"text\" is a number, not a string"));
+}
+
+TEST(ShippedLayouts, EveryNodeIsWellTyped) {
+    Host host;
+    ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(LAYER_DEFAULT_RESOURCES) / "layouts")) {
+        const int id = std::stoi(entry.path().stem().string());
+        const auto* j = host.resources().layoutJson(id);
+        ASSERT_TRUE(j) << entry.path();
+        if (j->contains("window")) {
+            EXPECT_TRUE(ZUFunction::getUiById(id)) << id;
+        }
+        if (auto package = j->find("package"); package != j->end()) {
+            for (const auto& node : *package) {
+                EXPECT_TRUE(ZUFunction::getUiByZipAndId(id, node.at("tag").get<int>())) << id;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+    for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layouts/"), std::string::npos) << line;
 }
 
 TEST(Documents, FolderIsMadeOnFirstUseAndRemovedWithTheHost) {

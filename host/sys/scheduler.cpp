@@ -3,45 +3,63 @@
 #include "host/host.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
+
+Scheduler::Ticks Scheduler::toTicks(double seconds) {
+    constexpr double kCap = 1e9;  // seconds
+    if (!(seconds > 0)) return 0;
+    return static_cast<Ticks>(std::llround(std::min(seconds, kCap) * kTicksPerSecond));
+}
 
 int Scheduler::scheduleScriptFunc(std::function<void()> fn, double interval, bool paused, bool once) {
     const int id = m_nextId++;
-    const double step = std::max(interval, kFrame);
+    const Ticks step = std::max(toTicks(interval), toTicks(kFrame));
     m_entries[id] = Entry{std::move(fn), step, m_now + step, paused, once};
+    if (!paused) m_queue.emplace(m_now + step, id);
     return id;
 }
 
-void Scheduler::unscheduleScriptEntry(int id) { m_entries.erase(id); }
+void Scheduler::unscheduleScriptEntry(int id) {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end()) return;
+    if (!it->second.paused) m_queue.erase({it->second.due, id});
+    m_entries.erase(it);
+}
 
 void Scheduler::setPaused(int id, bool paused) {
     auto it = m_entries.find(id);
     if (it == m_entries.end()) return;
-    if (it->second.paused && !paused) it->second.due = m_now + it->second.interval;
-    it->second.paused = paused;
+    Entry& e = it->second;
+    if (e.paused == paused) return;
+    if (paused) {
+        m_queue.erase({e.due, id});
+    } else {
+        e.due = m_now + e.interval;
+        m_queue.emplace(e.due, id);
+    }
+    e.paused = paused;
 }
 
-void Scheduler::advance(double seconds) {
-    const double target = m_now + std::max(0.0, seconds);
-    // A small tolerance, so that ten ticks of 0.1 s reach an entry due at 1.0 s.
-    constexpr double kEps = 1e-9;
-    for (;;) {
-        int nextId = 0;
-        double nextDue = 0;
-        for (const auto& [id, e] : m_entries) {
-            if (e.paused || e.due > target + kEps) continue;
-            if (!nextId || e.due < nextDue) {
-                nextId = id;
-                nextDue = e.due;
-            }
-        }
-        if (!nextId) break;
-        m_now = std::max(m_now, nextDue);
-        auto it = m_entries.find(nextId);
+bool Scheduler::advance(double seconds) {
+    if (std::isnan(seconds) || seconds > kMaxStep) {
+        std::ostringstream what;
+        what << "scheduler: a step of " << seconds << " s refused (at most " << kMaxStep << " s at a time)";
+        hostTrace(what.str());
+        return false;
+    }
+    const Ticks target = m_now + toTicks(seconds);
+    while (!m_queue.empty() && m_queue.begin()->first <= target) {
+        const auto [due, id] = *m_queue.begin();
+        m_queue.erase(m_queue.begin());
+        m_now = std::max(m_now, due);
+        auto it = m_entries.find(id);
         auto fn = it->second.fn;  // the entry may cancel itself while it runs
         if (it->second.once) {
             m_entries.erase(it);
         } else {
             it->second.due += it->second.interval;
+            m_queue.emplace(it->second.due, id);
         }
         Host* host = Host::current();
         if (host) {
@@ -51,6 +69,7 @@ void Scheduler::advance(double seconds) {
         }
     }
     m_now = target;
+    return true;
 }
 
 void Scheduler::advanceFrames(int frames) {

@@ -1,16 +1,25 @@
 // The scheduler of timer callbacks, on a clock that only moves when the host advances it: tests and
 // scenarios call advance(), so every run is repeatable. Also the host's one random generator.
+//
+// The clock counts whole microseconds; seconds given to it are rounded to the nearest
+// microsecond, so ten steps of 0.1 s are exactly one second and a step always moves the clock
+// the same way, however far it has run. One step goes at most kMaxStep seconds and costs time
+// in proportion to the timers that fall due in it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
+#include <utility>
 
 class Scheduler {
 public:
     // One frame of the stand-in's clock: entries with interval 0 fire once a frame.
     static constexpr double kFrame = 1.0 / 60.0;
+    // The longest step advance() takes: one day of the clock.
+    static constexpr double kMaxStep = 86400.0;
 
     // Schedules fn every `interval` seconds (once when `once`); returns the entry id (never 0).
     // A paused entry does not fire until resumed.
@@ -20,7 +29,7 @@ public:
     bool isScheduled(int id) const { return m_entries.count(id) != 0; }
     size_t entryCount() const { return m_entries.size(); }
 
-    double now() const { return m_now; }
+    double now() const { return static_cast<double>(m_now) / kTicksPerSecond; }
 
     // ---- the device's local wall clock, which runs with the scheduler clock
     struct LocalTime {
@@ -28,11 +37,13 @@ public:
         int hour = 0, minute = 0, second = 0;
     };
     // Sets the local time it is now, in seconds since 1970-01-01 00:00 of the local zone.
-    void setLocalTime(int64_t localSeconds) { m_localAtZero = localSeconds - static_cast<int64_t>(m_now); }
-    int64_t localSeconds() const { return m_localAtZero + static_cast<int64_t>(m_now); }
+    void setLocalTime(int64_t localSeconds) { m_localAtZero = localSeconds - m_now / kTicksPerSecond; }
+    int64_t localSeconds() const { return m_localAtZero + m_now / kTicksPerSecond; }
     LocalTime localTime() const;
-    // Moves the clock on by `seconds`, firing every entry that falls due, in time order.
-    void advance(double seconds);
+    // Moves the clock on by `seconds`, firing every entry that falls due, in time order (a
+    // negative step is none). A step above kMaxStep, or no number, is refused: the clock stays,
+    // nothing fires, the refusal is traced and the answer is false.
+    bool advance(double seconds);
     // Moves the clock on by whole frames, one at a time: a per-frame entry (interval 0) fires once
     // in each.
     void advanceFrames(int frames);
@@ -43,15 +54,24 @@ public:
     int64_t random(int64_t lo, int64_t hi);
 
 private:
+    using Ticks = int64_t;
+    // A tick is a sixty-millionth of a second: a frame and a microsecond are both whole numbers of
+    // ticks, so that frame steps add up exactly however they are taken.
+    static constexpr Ticks kTicksPerSecond = 60'000'000;
+    // Seconds to the clock's unit, from 0 up to a cap far beyond any timer (about 30 years), so
+    // that a due time never overflows.
+    static Ticks toTicks(double seconds);
+
     struct Entry {
         std::function<void()> fn;
-        double interval;
-        double due;
+        Ticks interval;
+        Ticks due;
         bool paused;
         bool once;
     };
     std::map<int, Entry> m_entries;
-    double m_now = 0;
+    std::set<std::pair<Ticks, int>> m_queue;  // (due, id) of the entries not paused
+    Ticks m_now = 0;
     int64_t m_localAtZero = 1798761600;  // 2027-01-01 00:00 when the clock starts
     int m_nextId = 1;
     std::mt19937 m_rng{20261231u};

@@ -176,6 +176,9 @@ TEST_F(FateGridBag, ADropOnASlotWearsWhateverTheSlot) {
         EXPECT_EQ(sentNumbers(), c.sent);
         EXPECT_EQ(takeMessages(), c.messages);
         ZUActivityIndicator::close();
+        // The host answers a wear by moving the grid onto the role: each case starts from the bag.
+        host.bag().removeItem(11);
+        grid(11, 1800100007, 400);
     }
 }
 

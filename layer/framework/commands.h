@@ -142,6 +142,7 @@
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
+    X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
     X(SYSTEMNOTICE_NOTICE_INFO, 2, _MSG_SYSTEM_NOTICE) /* request: u32 version; reply: a notice */  \
     X(SYSTEMNOTICE_EVEVTCALENDAR_INFO, 3, _MSG_SYSTEM_NOTICE) /* the event notice */             \
     X(SYSTEMNOTICE_HISTORY_INFO, 4, _MSG_SYSTEM_NOTICE) /* a part of the notice versions */      \
@@ -178,11 +179,11 @@
     X(UNLOCK_TYPE_TYPE111, 111)                                                                  \
     X(UNLOCK_TYPE_TYPE112, 112)                                                                  \
     X(UNLOCK_TYPE_TYPE113, 113) /* recharge rewards */                                           \
-    X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 17)                                                          \
+    X(UNLOCK_TYPE_MAGIC_LEVELUP, 17)                                                             \
     X(UNLOCK_TYPE_WOLRD_BOSS, 19) /* world activities */                                         \
     X(UNLOCK_TYPE_MAIL, 22)                                                                      \
     X(UNLOCK_TYPE_SKILL, 23) /* automatic training */                                            \
-    X(UNLOCK_TYPE_MAGIC_LEVELUP, 28)                                                             \
+    X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 28)                                                          \
     X(UNLOCK_TYPE_RECRUITPARTNER, 32)                                                            \
     X(UNLOCK_TYPE_KITS, 42) /* daily kit */                                                      \
     X(UNLOCK_TYPE_RECHARGE_GIFT, 51)                                                             \
@@ -260,6 +261,8 @@
     X(UNLOCK_TYPE_FLOWER, 258) /* sending flowers */                                             \
     X(UNLOCK_TYPE_IMMORTALITY, 259) /* immortality, a page of the role window */                 \
     X(UNLOCK_TYPE_EQUIP_REFINE, 260) /* the workshop's star page */                              \
+    X(UNLOCK_TYPE_PARTNER_CHANGE_JOB, 266) /* a partner's career change keeps attributes */     \
+    X(UNLOCK_TYPE_EXTRA27, 267) /* the guardian spirit's gold training */                        \
     /* the daily activities of the liveness page */                                             \
     X(UNLOCK_TYPE_ESCORT_TYPE, 270)                                                              \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_FATTY, 271)                                                     \

@@ -3,6 +3,8 @@
 #include "host/host.h"
 #include "layer/framework/loader.h"
 
+#include <algorithm>
+
 namespace {
 Layer* g_layer = nullptr;
 }
@@ -23,6 +25,14 @@ const std::string* NameRegistry::nameOf(int64_t value, uint32_t scope) const {
     if (s == m_byScope.end()) return nullptr;
     auto it = s->second.find(value);
     return it == s->second.end() ? nullptr : &it->second;
+}
+
+std::vector<int64_t> NameRegistry::valuesIn(uint32_t scope) const {
+    std::vector<int64_t> out;
+    if (auto s = m_byScope.find(scope); s != m_byScope.end())
+        for (const auto& [value, name] : s->second) out.push_back(value);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(g_layer) {

@@ -30,6 +30,8 @@ public:
     std::optional<int64_t> value(const std::string& name) const;
     // The first name defined for the value in the scope, or nothing.
     const std::string* nameOf(int64_t value, uint32_t scope) const;
+    // Every value named in the scope, smallest first.
+    std::vector<int64_t> valuesIn(uint32_t scope) const;
     size_t size() const { return m_values.size(); }
 
 private:

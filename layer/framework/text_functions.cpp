@@ -209,16 +209,20 @@ std::optional<size_t> parseSpec(std::string_view pattern, size_t at, Spec& spec)
         else if (c == '0') spec.zero = true;
         else break;
     }
+    // Widths and precisions have at most two digits; longer runs are read (and the placeholder
+    // refused) without building their value.
+    constexpr int kMaxDigits = 2;
     auto digits = [&](int& into) {
         int n = 0;
         into = 0;
-        for (; more() && isDigit(pattern[i]); ++i, ++n) into = into * 10 + (pattern[i] - '0');
+        for (; more() && isDigit(pattern[i]); ++i, ++n)
+            if (n < kMaxDigits) into = into * 10 + (pattern[i] - '0');
         return n;
     };
-    if (digits(spec.width) > 2) return std::nullopt;
+    if (digits(spec.width) > kMaxDigits) return std::nullopt;
     if (more() && pattern[i] == '.') {
         ++i;
-        if (digits(spec.precision) > 2) return std::nullopt;
+        if (digits(spec.precision) > kMaxDigits) return std::nullopt;
     }
     while (more() && (pattern[i] == 'l' || pattern[i] == 'h')) ++i;
     if (!more() || kConversions.find(pattern[i]) == std::string_view::npos) return std::nullopt;

@@ -314,6 +314,10 @@ TEST_F(TextFunctionsTest, FormatWithoutEnoughValuesKeepsTheRest) {
         {formatText("%123d %d", 7), "%123d 7"},  // widths above two digits are refused
         {formatText("%.100f %d", 1.0, 2), "%.100f 1"},
         {formatText("%99d|", 1), std::string(98, ' ') + "1|"},
+        // Any number of digits is read without overflow, and refused past two.
+        {formatText("%99999999999d", 7), "%99999999999d"},
+        {formatText("%.99999999999f|%d", 1.0, 2), "%.99999999999f|1"},
+        {formatText("%-0099999999999999999999s|", "x"), "%-0099999999999999999999s|"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }

@@ -76,6 +76,9 @@ void GuidePoint_Init(int type);
 // compared: whichever guide is current moves, so several calls with one index in a handler move it
 // at most once.
 bool GuidePoint_LuaAddCount(int type, int index);
+// The mount guide's step (21, mount advance; its runner): the mount screens run it themselves
+// when they move the guide on, and the mount window's close runs it once more.
+void GuidePoint_Horse();
 // Host counters of one type each; nothing while the type is not active.
 void GuidePoint_AddFlag();        // level-1 gift: next step, pointer off its gift cell
 void GuidePoint_SubFlag();        // level-1 gift: one step back (not below the first)

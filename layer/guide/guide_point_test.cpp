@@ -5,7 +5,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/tips.h"
 #include "layer/guide/guide_paths.h"
-#include "layer/pending.h"
+#include "layer/mount/mount.h"
 
 #include <string>
 #include <vector>
@@ -258,11 +258,17 @@ TEST_F(PointerGuideTest, TheGeneralSlayingGuideClosesTheNpcDialogOnItsFirstTwoRu
 
 TEST_F(PointerGuideTest, TheMountGuideRunsOnlyWhileTheMountModuleAsksForTheLoop) {
     control(gp::kMountButton);
-    pending::setAnswer("Mounts1.isNeedLoop()", false);
     code(gc::GUIDE_TYPE_HORSE_SYS);
-    frame();
+    frame();  // no mount module: nothing asks for the loop
     EXPECT_FALSE(pointerAt(std::string(gp::kMountButton)));
     EXPECT_TRUE(loopRunning());
+    loadModules({"Mounts1"});  // true from its loading
+    run([] { Mounts1::setNeedLoop(false); });
+    frame();
+    EXPECT_FALSE(pointerAt(std::string(gp::kMountButton)));
+    run([] { Mounts1::setNeedLoop(true); });
+    frame();
+    EXPECT_TRUE(pointerAt(std::string(gp::kMountButton)));
 }
 
 // Every reset takes the gift arrow down and cancels its timers, so no timer is left that nothing

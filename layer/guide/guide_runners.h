@@ -58,7 +58,6 @@ void GuidePoint_Inlay1();  // 18, gem inlay
 void GuidePoint_Inlay();   // 18, the older list; nothing in the layer calls it
 void GuidePoint_Mark();    // 19, rune-stone mark
 void GuidePoint_Escort();  // 20, looted escort
-void GuidePoint_Horse();   // 21, mount advance; the mount screens call it too
 void GuidePoint_Hunt();    // 24, treasure hunt
 
 // 1 while the treasure-hunt guide stands at its first steps (the hunt button then asks no

@@ -9,12 +9,14 @@
 #include "host/kit/main_interface.h"
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
+#include "host/net/routing.h"
 #include "layer/equipment/equipment.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide_point_fixture.h"
 #include "layer/mount/mount.h"
+#include "layer/partner/partner.h"
 #include "layer/pending.h"
 
 #include <gtest/gtest.h>
@@ -239,23 +241,90 @@ TEST_F(RunnerTest, TheGrowthGiftGuideScrollsTheBagToTheGiftsPage) {
 
 // ---- jumps between steps
 
-TEST_F(RunnerTest, ThePartnerGuideJumpsFromTheRecruitButtonToRecruitingToTheSide) {
-    for (auto path : {gp::kPartnerButton, gp::kPartnerWindowTab, gp::kPartnerRecruit, gp::kPartnerTrain, gp::kPartnerToSide})
-        control(path);
-    start(GUIDE_TYPE_BlowRecruit, GuidePoint_createBlowRecruit());
+// ---- the partner-recruit guide on the real partner window 7020 and training window 6001
+
+class PartnerGuideTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        RunnerTest::SetUp();
+        loadModules({"TipWindows", "ImageNumbers", "SkillNode1", "BlowRecruit6", "BlowRecruit"});
+        control(gp::kPartnerButton);
+        start(GUIDE_TYPE_BlowRecruit, GuidePoint_createBlowRecruit());
+    }
+    // The main screen's partner button, as its dispatcher row does it.
+    void pressPartnerButton() {
+        run([] {
+            BlowRecruit_showBlowRecruitWnd();
+            GuidePoint_AddBlowRecruit();
+        });
+    }
+    void recruitList() {
+        BodyBuilder b;
+        b.u16(1).u8(3).u8(0).u8(0).u16(1).u8(1);
+        b.u32(41).str("Zhao Yun").str("Shu").u8(30).u8(1).str("tip").str("").u32(402001);
+        b.u8(0).u8(0).u32(1).u32(1).u32(1).u32(1).str("Strike");
+        subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, b);
+    }
+    void training(uint32_t friendly, uint32_t most) {
+        subMessage(LuaData_EUDEMONSHOW_TRAIN_INFO, BodyBuilder().u32(friendly).u32(most).str("").str("").str(""));
+    }
+};
+
+TEST_F(PartnerGuideTest, ThePartnerGuideJumpsFromTheRecruitButtonToRecruitingToTheSide) {
     frame();
     EXPECT_TRUE(pointerAt(gp::kPartnerButton));
-    run([] { GuidePoint_AddBlowRecruit(); });
+    pressPartnerButton();
     frame();  // hand A on the tab, on by itself
     EXPECT_TRUE(pointerAt(gp::kPartnerWindowTab));
-    frame();  // hand B on the recruit button, over step 3 to step 4
+    page(std::string(gp::kPartnerWindowTab), 1);
+    recruitList();
+    frame();  // hand B on the recruit page's heading, over step 3 to step 4
     EXPECT_TRUE(pointerAt(gp::kPartnerRecruit));
     EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 4);
-    EXPECT_FALSE(advance(GUIDE_TYPE_BlowRecruit, 3));  // the training confirm finds no step 3
+    press("7020-1-2-2-1-0-1-2001");
+    training(0, 100);
+    press(std::string(gp::kPartnerTrain));  // the training finds no step 3
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 4);
     frame();
     EXPECT_TRUE(pointerAt(gp::kPartnerToSide));
     EXPECT_TRUE(pointerAt(gp::kPartnerRecruit));  // step 4 only takes step 3's (never built) pointer off
     EXPECT_FALSE(pointerAt(gp::kPartnerTrain));
+}
+
+TEST_F(PartnerGuideTest, ThePartnerGuideRunsToTheWindowsCloseButton) {
+    frame();
+    pressPartnerButton();
+    frame();
+    page(std::string(gp::kPartnerWindowTab), 1);
+    recruitList();
+    frame();
+    press("7020-1-2-2-1-0-1-2001");
+    training(100, 100);
+    frame();
+    ASSERT_TRUE(pointerAt(gp::kPartnerToSide));
+    press(std::string(gp::kPartnerToSide));  // the recruit: step 5, the training window goes
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 5);
+    EXPECT_EQ(getCurentSceneWindowController(6001), nullptr);
+    subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(41));
+    PartnerInfo won;
+    won.nID = 1000000041u;
+    won.strName = "Zhao Yun";
+    host.hero().addPartner(won);  // the host's partner list after the recruit
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kPartnerList));  // hand C on the title, waiting for page 0
+    page(std::string(gp::kPartnerWindowTab), 0);
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 6);
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kPartnerToFight));  // hand D on the list, raised
+    EXPECT_EQ(node(std::string(gp::kPartnerToFight))->getZOrder(), 1000);
+    press("7020-1-1-1-2-7-0-5000");  // to battle place 1
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 7);
+    EXPECT_EQ(takeSent().back(), "_MSG_USERINFO u16:USERINFO_FORMATION u32:1000000041 u8:1");
+    frame();
+    EXPECT_TRUE(pointerAt(gp::kPartnerClose));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), std::nullopt);
+    press(std::string(gp::kPartnerClose));
+    EXPECT_EQ(getCurentSceneWindowController(7020), nullptr);
 }
 
 TEST_F(RunnerTest, TheSkillGuideGoesFromTheCellToTheCloseButtonOnOnePress) {
@@ -471,12 +540,13 @@ TEST_F(BattleTest, TheSkillPopupsIconFliesToTheSkillsButtonAndTheGuidePointsAtIt
     run([] { GuidePoint_addSkill(); });
     EXPECT_FALSE(GuidePoint_send_stop_AI_for_skill());
     EXPECT_EQ(battle->getChildByTag(gp::kPlotFrameTag), nullptr);
-    EXPECT_TRUE(traced("pending: getskill.initControl(\"2000033\", 1, 2, 3, 4, 2000033)"));
     ASSERT_NE(battle->getChildByTag(gp::kSkillPopupTag), nullptr);
+    EXPECT_EQ(below("12008-2-3-7")->displayText(), L("str21152")) << "the wide popup of key 2000033";
+    EXPECT_EQ(below("12008-2-3-16-11")->displayText(), L("str21191")) << "its explanation";
     run([] { GuidePoint_addSkill(); });  // a second call does nothing
     EXPECT_EQ(battle->getChildrenByTag(gp::kSkillPopupTag).size(), 1u);
 
-    run([&] { ZUTypeCast::castNodeToButton(below("12008-14"))->click(); });
+    run([&] { ZUTypeCast::castNodeToButton(below("12008-2-3-14"))->click(); });
     auto icon = std::dynamic_pointer_cast<ActionNode>(battle->getChildByTag(gp::kSkillIconTag));
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->getMove());
@@ -708,35 +778,31 @@ TEST_F(WorkshopGuideTest, AskingTheCurrentEquipmentMovesTheInlayGuideFromStepFiv
     EXPECT_EQ(stepOf(GUIDE_TYPE_Inlay), 6);
 }
 
-TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointer) {
+// The mount guide on the real mount window: the runner leaves the pointer loop after its first
+// pointer, and the mount screens move it on from there.
+TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointerAndTheMountScreensMoveItOn) {
+    loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts4", "Wings"});
     control(gp::kMountButton);
-    control(gp::kMountAdvanceTab);
-    auto pages = ZUMultiPage::pageWithType();
-    node("11011")->addChild(pages, 0, 1);
-    pages->addPage(ZUNode::node());
-    auto page = ZUNode::node();
-    pages->addPage(page);
-    auto row = ZUNode::node();
-    page->addChild(row, 0, 1);
-    auto box = ZUNode::node();
-    row->addChild(box, 0, 3);
-    box->addChild(ZUButton::button(), 0, 17);
     code(gc::GUIDE_TYPE_HORSE_SYS);
     frame();
     EXPECT_TRUE(pointerAt(gp::kMountButton));
     EXPECT_FALSE(Mounts1::isNeedLoop());
     EXPECT_EQ(node(std::string(gp::kBottomBar))->getChildByTag(gp::kBottomBarRowTag)->getZOrder(), 10000);
-    // The mount screens advance it and run the runner themselves.
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 0));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_TRUE(pointerAt(gp::kMountAdvanceTab));
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 1));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_FALSE(pointerAt(gp::kMountAdvanceTab));
-    ASSERT_TRUE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
-    EXPECT_TRUE(advance(GUIDE_TYPE_Horse, 2));
-    run([] { GuidePoint_Horse(); });
-    EXPECT_FALSE(box->getChildByTag(17)->getChildByTag(gp::kPointerTag));
+    // The attribute reply opens the window: the pointer goes to the advance tab.
+    reply(_MSG_MATERIALMADE, BodyBuilder().u16(126).u32(0).u32(0).u32(100).u32(1).u16(0).u16(0));
+    ASSERT_EQ(stackTags(), std::vector<int>{11011});
+    EXPECT_FALSE(pointerAt(gp::kMountButton));
+    EXPECT_TRUE(pointerAt("11011-518"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), 1);
+    // The first selection of the advance page: the pointer goes to its advance button.
+    page("11011-1", 1);
+    EXPECT_FALSE(pointerAt("11011-518"));
+    EXPECT_TRUE(pointerAt("11011-1-1-1-3-17"));
+    EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), 2);
+    // The advance button ends the guide, before anything of its own (no advance record yet).
+    ZUActivityIndicator::close();
+    press("11011-1-1-1-3-17");
+    EXPECT_FALSE(pointerAt("11011-1-1-1-3-17"));
     EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), std::nullopt);
 }
 

@@ -139,7 +139,7 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, "sendOpenMsg_EquiptStrengthScreen()", false},
         {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, "", true},
         {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, "", true},
-        {UNLOCK_TYPE_BOOK, {}, "sendOpenMsg_SkillStudyScreen()", false},
+        {UNLOCK_TYPE_BOOK, {"_MSG_SKILLSTUDY u16:3 u32:" + std::to_string(Hero::getSingleton()->getID())}, "", true},
         {UNLOCK_TYPE_IMMORTALITY, {}, "onClickHero(1)", false},
         {UNLOCK_TYPE_TRAIN, {}, "onClickHero(2)", false},
         {UNLOCK_TYPE_HUNT, {}, "onClickTarot(15)", false},
@@ -186,7 +186,7 @@ TEST_F(LoseGuidanceTest, AFunctionNotYetOpenShowsItsOtherImageAndIgnoresTaps) {
     press(top);
     press(slotPath(1, 1) + "-" + std::to_string(UNLOCK_TYPE_BOOK));
     EXPECT_EQ(onStack(kLoseGuidanceWndTag), 1);
-    EXPECT_FALSE(called("sendOpenMsg_SkillStudyScreen()"));
+    EXPECT_EQ(takeSent(), Calls{}) << "no practice-skill query";
     EXPECT_EQ(placesByPage(), (std::vector<std::vector<int>>{{1}})) << "a function without its image is left out";
     EXPECT_EQ(tagsAt(kLoseGuidanceMainPath), (std::vector<int>{UNLOCK_TYPE_EQUIP_STRENGTHEN, 2}))
         << "the button and its badge";

@@ -25,8 +25,10 @@ protected:
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
                      "MailScreen"});
-        // So are the fate grids: their opener is real too.
-        loadModules({"Hunter"});
+        // So are the fate grids and the partner window: their openers are real too.
+        loadModules({"Hunter", "BlowRecruit6", "BlowRecruit"});
+        // Mounts are built: the mount button asks the skills and the attributes.
+        loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts3", "Mounts4", "Mounts5", "Wings"});
         forget();
     }
     virtual int clientVersion() const { return 400; }
@@ -49,7 +51,7 @@ protected:
         host.messagesShown().clear();
     }
     std::vector<std::string> calls() const { return pending::calls(); }
-    // How often the stand-ins were asked exactly this ("Mounts.reqWndMsg()").
+    // How often the stand-ins were asked exactly this ("Wings_showWnd()").
     size_t callCount(const std::string& call) const {
         size_t n = 0;
         for (const auto& c : calls()) n += c == call;

@@ -22,7 +22,12 @@ struct RowCase {
     Calls sent;      // requests the dispatcher sent itself
     bool walkStops;  // the automatic walk stops afterwards
     Calls messages = {};
+    int shows = -1;  // busy indicators put up; -1: one when anything was sent
 };
+
+// The mount window's two opening requests: the skills, then the attributes.
+const std::string kMountSkillQuery = "_MSG_MAGICINFO u16:SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE u32:0";
+const std::string kMountAttrQuery = "_MSG_MATERIALMADE u16:EQUIPMADE_HORSE_ATTR_INFO u32:0";
 
 std::string hit(int64_t type) { return "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(type); }
 
@@ -38,7 +43,7 @@ protected:
         click(c.tag);
         EXPECT_EQ(calls(), c.calls);
         EXPECT_EQ(takeSent(), c.sent);
-        EXPECT_EQ(host.indicator().shows - waits, c.sent.empty() ? 0 : 1) << "busy indicator";
+        EXPECT_EQ(host.indicator().shows - waits, c.shows >= 0 ? c.shows : c.sent.empty() ? 0 : 1) << "busy indicator";
         EXPECT_EQ(hero().walkStops() - stops, c.walkStops ? 1 : 0) << "walk";
         Calls shown;
         for (const auto& m : messages()) shown.push_back(m);
@@ -71,7 +76,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {"BlowRecruit_showBlowRecruitWnd()"}, {}, true},
+        {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
         {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {"AutomaticGrinding_sendAutomaticGrindingInfo()"}, {}, false},
         {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
@@ -99,7 +104,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
-        {UNLOCK_TYPE_MAGIC_LEVELUP, {"SkillNode1_showMainInterfaceSkill()"}, {}, true},
+        {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
         {UNLOCK_TYPE_COLLECTMONEY, {"salary_Click()"}, {}, false},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"sanlogin_qql()"}, {}, false},
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
@@ -111,7 +116,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_ACHIEVE_AWARD, {}, {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {"DayChargeFirst.sendGiftMSG()"}, {}, true},
-        {UNLOCK_TYPE_HORSE, {"Mounts.reqWndMsg()"}, {}, false},
+        {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
         {UNLOCK_TYPE_LEVGIFT, {"LevGiftWnd.reqWnd()"}, {}, false},
         {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {"ActivityAll_showNewSeverWnd()"}, {}, false},
         // tags that name no feature
@@ -131,6 +136,18 @@ TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {
     EXPECT_EQ(hero().getOpenBagType(), 0);
     ASSERT_NE(getMainInterface(), nullptr);
     EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+}
+
+TEST_F(Dispatcher, SkillButtonOpensTheRoleWindowOnItsSkillTab) {
+    hero().setOpenBagType(0);
+    click(UNLOCK_TYPE_MAGIC_LEVELUP);
+    EXPECT_EQ(hero().getOpenBagType(), 1);
+    ASSERT_NE(getMainInterface(), nullptr);
+    EXPECT_EQ(getMainInterface()->actions(), (std::vector<std::string>{"onClickHero(1001)"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{2011});
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("2011-10"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedPageIndex(), 1) << "selected once the window's push has ended";
 }
 
 TEST_F(Dispatcher, TheAchievementRequestLeavesBeforeTheGuideEndsAndTheIndicatorShows) {
@@ -274,6 +291,17 @@ TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
     EXPECT_EQ(stackTags(), std::vector<int>{6004}) << "open already: no second window";
 }
 
+TEST_F(Dispatcher, TheRecruitRowOpensThePartnerWindow) {
+    run([] { ZUActivityIndicator::show(); });
+    click(UNLOCK_TYPE_RECRUITPARTNER);
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
+    EXPECT_NE(node("7020-1-1-1-2-7"), nullptr);  // the own-partner page's list
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(takeSent(), Calls{});
+    click(UNLOCK_TYPE_RECRUITPARTNER);  // open already: no second window
+    EXPECT_EQ(stackTags(), std::vector<int>{7020});
+}
+
 TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {
     host.mapInfo().setMapKind(MAPTYPE_SYN_CAMPAIGN_WAR);
     const int stops = hero().walkStops();
@@ -340,9 +368,12 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     press("5918-5933-2-" + std::to_string(UNLOCK_TYPE_MAIL));
     EXPECT_EQ(stackTags(), std::vector<int>{8006});
     ZUActivityIndicator::close();  // the mailbox waits for its first page
+    takeSent();
     press("5918-5933-1-" + std::to_string(UNLOCK_TYPE_HORSE));
+    EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
+    ZUActivityIndicator::close();  // the mount window waits for its attributes
     press("5918-5933-2-1009");
-    EXPECT_EQ(calls(), (Calls{"Mounts.reqWndMsg()"}));
+    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(stackTags(), (std::vector<int>{8006, 1000})) << "the quest log";
 }
 
@@ -378,14 +409,14 @@ TEST_F(DispatcherAt364, EliteWeaponWaitsForVersion365Silently) {
 using DispatcherAt339 = HudActionsAt<339>;
 TEST_F(DispatcherAt339, MountsWaitForVersion340) {
     click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{});
     EXPECT_EQ(messages(), Calls{L("str30356")});
 }
 
 using DispatcherAt340 = HudActionsAt<340>;
 TEST_F(DispatcherAt340, MountsOpenFromVersion340) {
     click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(calls(), Calls{"Mounts.reqWndMsg()"});
+    EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
     EXPECT_EQ(messages(), Calls{});
 }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         host.settings().loadAni = 175 + clientVersion;
         MainScreenTest::SetUp();
-        loadModules({"GuidePoint", "NewFunctionOpenTip", "LevelUpAnimation"});
+        loadModules({"GuidePoint", "NewFunctionOpenTip", "LevelUpAnimation", "SkillView"});
         hero().setLevel(5);
     }
     void withAnimation() { host.resources().addVirtualFile("ani/lookface/1011"); }
@@ -217,8 +217,8 @@ TEST_F(LevelUpTest, TheNoticeButtonSendsThePictureToTheRewardButton) {
     EXPECT_DOUBLE_EQ(mover->getMove()->seconds, 1.2);
     tick(1.2);
     EXPECT_FALSE(node("8004"));
-    const auto calls = pending::calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SkillView_TipShow(3)"), 1);
+    host.scheduler().advanceFrames(16);
+    EXPECT_DOUBLE_EQ(reward->getScaleX(), 0.98) << "the reward button pulsed once and ended at 0.98";
 }
 
 TEST_F(LevelUpTest, WithoutARewardButtonTheFlightFrameDoesNotStay) {

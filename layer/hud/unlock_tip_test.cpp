@@ -23,7 +23,7 @@ class UnlockTipTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
-        loadModules({"HostAnswers", "GuidePoint", "NewFunctionOpenTip"});
+        loadModules({"HostAnswers", "GuidePoint", "NewFunctionOpenTip", "SkillView"});
         hero().setLevel(20);
     }
     // A function opened on the main screen: its record (with a name and a description) and icon.
@@ -276,7 +276,8 @@ TEST_F(UnlockTipTest, ARewardGroupFunctionFliesToTheRewardButton) {
     EXPECT_FALSE(node("8004-2"));
     tick(kFirstLeg + kSecondLeg);
     EXPECT_FALSE(node("8004"));
-    EXPECT_EQ(count("SkillView_TipShow(3)"), 1u);
+    host.scheduler().advanceFrames(16);
+    EXPECT_DOUBLE_EQ(reward->getScaleX(), 0.98) << "the reward button pulsed once and ended at 0.98";
     EXPECT_EQ(guide_point::currentType(), GUIDE_TYPE_Salary) << "the daily salary's guide starts";
     const guide_point::GuideRecord* salary = guide_point::record(GUIDE_TYPE_Salary);
     ASSERT_TRUE(salary);

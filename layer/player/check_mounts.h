@@ -16,6 +16,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/mount/mount.h"
 #include "layer/player/player_records.h"
 
 #include <memory>
@@ -38,13 +39,6 @@ inline constexpr int kMountSkillIconTag = 12;
 inline constexpr int kMountSkillNameTag = 2;
 inline constexpr int kMountSkillLevelTag = 3;
 inline constexpr int kMountPiecesShown = 6;
-
-// A step of twenty levels and the level within it.
-struct MountStep {
-    int step = 0;
-    int level = 0;
-    bool operator==(const MountStep&) const = default;
-};
 
 class CheckMounts : public Module {
 public:

@@ -124,7 +124,7 @@ void NewTaskForDay::showNewTaskForDayWndMsg(ZUDataTransStream* dt) {
     removeWindowCtrlByTag(kWorkshopWindowTag);
     if (getCurentSceneWindowController(kRoleWindowTag)) {
         removeWindowCtrlByTag(kRoleWindowTag);
-        SkillNode1_clearPageRefs();
+        SkillNode1_forgetNodes();
         SkillNode1_wndClose();
     }
     showNewTaskForDayWnd();

@@ -5,6 +5,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "host/kit/dialogs.h"
 #include "layer/quest/quest_fixture.h"
+#include "layer/skill/skill.h"
 
 #include <string>
 #include <vector>
@@ -57,11 +58,17 @@ TEST_F(DailyTest, TheOpenerAsksTheDailyQuestEveryTime) {
 }
 
 TEST_F(DailyTest, Reply45ClosesTheGoToWindowsFirstThenOpensOnThePage0Quest) {
-    for (int tag : {8001, 7022, 2011}) openWindow(tag);
+    loadModules({"SkillNode1", "SkillNode2"});
+    for (int tag : {8001, 7022}) openWindow(tag);
+    run([] { SkillNode1_showMainInterfaceSkill(); });  // the role window 2011 on its skill page
+    reply(1818, BodyBuilder().u16(0).u32(hero().getID()).u8(0));
+    ASSERT_TRUE(SkillNode1_m_pPage());
+    takeSent();
     questReply();
     EXPECT_EQ(stackTags(), std::vector<int>{4409});
-    EXPECT_EQ(traced("pending: SkillNode1"), (std::vector<std::string>{"pending: SkillNode1.clearPageRefs()",
-                                                                      "pending: SkillNode1.wndClose()"}));
+    EXPECT_FALSE(SkillNode1_m_pBaseNode()) << "the skill page forgets the nodes of the removed window";
+    EXPECT_FALSE(SkillNode1_m_pDragNode());
+    EXPECT_FALSE(SkillNode1_m_pPage());
     EXPECT_EQ(text("4409-1-0-100-2-3"), L("str9153") + "3/10");
     EXPECT_EQ(text(panel(4)), "Clear a stage");
     EXPECT_EQ(text(panel(6)), "900");
@@ -126,7 +133,7 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
     const Case cases[] = {
         {75, {}, {2023}},  // the instance window aimed at stage 77
         {76, {}, {7022}},  // the equipment workshop (loaded below)
-        {77, {"pending: SkillNode1_showMainInterfaceSkill()"}},
+        {77, {}, {2011}},  // the role window, opened on its skill page
         {78, {"pending: ArenaController_openWnd()"}},
         {79, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},  // the main-story window of the hero's group
         {80, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},

@@ -20,10 +20,6 @@ namespace itunesPayWindow {
 void showItunesWindow();
 }  // namespace itunesPayWindow
 
-// The recharge entry: the payment's recharge window (from client version 365 a PvP map shows
-// "str9366" instead).
-void showVIPrechargeableWnd();
-
 // Sets the seven-day gift mark.
 void chargeFirst_sendseven_true();
 // Asks the prayer-for-gold event; window 4459 opens on the reply.
@@ -44,7 +40,7 @@ std::string GiftActivity_GetDayByMoneyString();
 bool chargeFirst_sendseven();
 void chargeFirst_sendseven_false();
 
-// ---- the recharge entry (the shortage prompts and many screens)
+// ---- the recharge entry (the shortage prompts, the daily window, the VIP prompts and many screens)
 // From client version 365 on a PvP map shows "str9366" and nothing more; otherwise has the host's
 // payment object show its recharge window.
 void showVIPrechargeableWnd();
@@ -54,8 +50,3 @@ void showVIPrechargeableWnd();
 int64_t chargeFirst_getMyCutWillFlag();
 // Asks the cut-will token's state.
 void zhanJiangLing_sendZhanJiangLingMsg();
-
-// ---- called by the daily window and the VIP prompts
-// The recharge entry: on a PvP map from client version 365 "str9366", else the host's recharge
-// window.
-void showVIPrechargeableWnd();

@@ -1,5 +1,6 @@
 #include "layer/skill/skill_node1.h"
 
+#include "host/host.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
@@ -12,6 +13,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/look.h"
 #include "layer/lottery/lottery.h"
 #include "layer/recharge/recharge.h"
 #include "layer/skill/skill.h"
@@ -21,6 +23,23 @@ LAYER_MODULE(SkillNode1);
 namespace {
 
 bool sceneRuns() { return getRunningScene() != nullptr; }
+
+SkillNode1* module() { return layerModule<SkillNode1>(); }
+
+template <void (SkillNode1::*Fn)()>
+std::function<void()> entry() {
+    return [] {
+        if (auto* m = module()) (m->*Fn)();
+    };
+}
+
+template <void (SkillNode1::*Fn)(ZUDataTransStream*)>
+std::function<void()> subscriber() {
+    return [] {
+        LuaData* data = LuaData::getSingleton();
+        if (auto* m = module()) (m->*Fn)(data ? data->getDataTransStream() : nullptr);
+    };
+}
 
 void removePointPrompt() { RemoveChildByTag(getCurentScene(), kPointSlotTag); }
 
@@ -42,10 +61,20 @@ void askRecharge(const std::string& text, YesNoHandler answer) { luashowConfirma
 void SkillNode1::load() {
     LAYER_NAME_IN(USERINFO_MONEYLIMIT, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_RMBLIMIT, _MSG_USERINFO);
+    LAYER_NAME_IN(SCRIPT_MAGICTYPE_QUERY_MAGIC, _MSG_MAGICINFO);
+    LAYER_NAME_IN(SCRIPT_MAGICTYPE_LEVEL_UP_OK, _MSG_MAGICINFO);
+    m_skillNodeSizeWidth = SX(skill_page::kPageWidth);
     if (LuaData* data = LuaData::getSingleton()) {
         data->luaSetSelectorOnRecvData([] { GuidePoint_shopBuyTip(); }, LuaData_USERINFO_MONEYLIMIT);
         data->luaSetSelectorOnRecvData(BuyeMoney, LuaData_USERINFO_RMBLIMIT);
+        data->luaSetSelectorOnRecvData(subscriber<&SkillNode1::recvMagicData>(), LuaData_MSG_MAGICS_QUERY);
+        data->luaSetSelectorOnRecvData(subscriber<&SkillNode1::recvMagicUpdata>(), LuaData_MSG_MAGICS_UPDATA);
     }
+    Host* host = Host::current();
+    host->registerEntry("SkillNode1_showSkillNode", entry<&SkillNode1::showSkillNode>());
+    host->registerEntry("SkillNode1_hideSkillNode", entry<&SkillNode1::hideSkillNode>());
+    host->registerEntry("SkillNode1_loadSkillData", entry<&SkillNode1::loadSkillData>());
+    host->registerEntry("SkillNode1_releaseControl", entry<&SkillNode1::releaseControl>());
 }
 
 void SkillNode1::showBattleHonorPrompt() {

@@ -2,9 +2,25 @@
 #include "layer/treasurehunt/treasurehunt.h"
 
 #include "layer/framework/global000.h"
+#include "layer/framework/parted_list.h"
+#include "layer/partner/partner.h"
 #include "layer/pending.h"
 
+#include <vector>
+
 void TreasureHunt::sendHuntWndReq() { pending::called("TreasureHunt.sendHuntWndReq"); }
+
+void TreasureHunt::recvRoleInfo(ZUDataTransStream& s) {
+    pending::called("TreasureHunt.recvRoleInfo");
+    CLOSE_WAIT();
+    auto& featured = pending::store<std::vector<stPartnerInfo>>("TreasureHunt.featuredPartners");
+    featured.clear();
+    s.readByte();   // records per page
+    s.readByte();   // type
+    s.readByte();   // clan
+    s.readShort();  // pages
+    readRecords(s, s.readByte(), featured);
+}
 void TreasureHunt3::clearDate() { pending::called("TreasureHunt3.clearDate"); }
 void TreasureHunt1::recvHuntWndInfo(ZUDataTransStream&) {
     pending::called("TreasureHunt1.recvHuntWndInfo");

@@ -9,6 +9,10 @@
 namespace TreasureHunt {
 // Opens the treasure hunt: asks its information, whose reply opens window 11002.
 void sendHuntWndReq();
+// The featured partners, from a recruit list message of page 1000: the stream stands after the
+// page number (u8 per page, u8 type, u8 clan, u16 pages, u8 count, the partner records). Closes
+// the busy indicator and replaces the hunt's featured list with what it reads.
+void recvRoleInfo(ZUDataTransStream& s);
 }  // namespace TreasureHunt
 
 namespace TreasureHunt3 {

@@ -1,6 +1,8 @@
-// Wing management: what other subsystems call. Until the wing screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md); module Wings
-// (wings.cpp) holds for now only the stand-in of the one handler of _MSG_MATERIALMADE replies.
+// Wing management: what other subsystems call. The wing screens are not built yet: their entries
+// below are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md). Module Wings
+// (wings.h) holds the one handler of _MSG_MATERIALMADE replies, recWinsInfo, which the mount
+// screens and the workshop's making window rely on; it is registered by the module's load and
+// called by nothing else.
 #pragma once
 
 // Asks the feather price and opens the wing window 7034.

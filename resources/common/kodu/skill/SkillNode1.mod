@@ -1,1 +1,1 @@
--- SkillNode1: the shortage prompts (LuaData_USERINFO_MONEYLIMIT, LuaData_USERINFO_RMBLIMIT)
+-- SkillNode1: the skill page of the role window and the shortage prompts (LuaData_MSG_MAGICS_QUERY, LuaData_MSG_MAGICS_UPDATA, LuaData_USERINFO_MONEYLIMIT, LuaData_USERINFO_RMBLIMIT)

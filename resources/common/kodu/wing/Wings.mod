@@ -1,1 +1,1 @@
--- Wings: the handler of _MSG_MATERIALMADE replies (recWinsInfo)
+-- Wings: recWinsInfo, the one handler of _MSG_MATERIALMADE replies

@@ -1,0 +1,92 @@
+// Skills and formation: a reply must be read and shown well inside one frame (16 ms).
+//   SkillPage/FiveOwnersFilled  the role window's skill tab, its records forgotten, then the skill
+//                               lists of the hero and four fighting partners, six shown skills
+//                               each, from their bytes to the filled pages (the host fills the
+//                               page after every list, so the last list draws all five pages)
+//   Formation/NinePlacesBuilt   the formation window opened on a grid of nine roles (the hero and
+//                               eight partners with their speeds) and four resting partners,
+//                               then taken down again
+#include "bench/bench_layer.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "layer/skill/skill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kHero = 1001;
+
+class SkillPage : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "MainInterface", "SharedDialogs", "GuidePoint", "SkillNode1", "SkillNode2"});
+        Hero& hero = host->hero();
+        hero.setID(kHero);
+        hero.setLevel(30);
+        hero.heroInfo().dwMoney = 100000;
+        hero.heroInfo().dwBattleHonor = 1000;
+        for (uint32_t i = 1; i <= 4; ++i) {
+            PartnerInfo p;
+            p.nID = 500 + i;
+            p.strName = "Partner " + std::to_string(i);
+            p.usLevel = 25;
+            hero.addPartner(p);
+            host->mapLayerState().formationInfo().place(p.nID);
+        }
+        for (uint32_t owner : {kHero, 501u, 502u, 503u, 504u}) {
+            BodyBuilder b;
+            b.u16(0).u32(owner).u8(6);
+            for (uint32_t type = 101; type <= 106; ++type) b.u32(type).u8(10 + owner % 7);
+            lists.push_back(b.bytes());
+        }
+        host->call([] { SkillNode1_showMainInterfaceSkill(); });
+    }
+    std::vector<std::vector<uint8_t>> lists;
+};
+
+BENCHMARK_DEFINE_F(SkillPage, FiveOwnersFilled)(benchmark::State& state) {
+    for (auto _ : state) {
+        host->call([] { SkillNode1_wndClose(); });
+        for (const auto& body : lists) host->deliverReply(_MSG_MAGICINFO, body);
+    }
+    if (!SkillNode1_m_pPage() || SkillNode1_m_pPage()->getChildrenCount() != 5) state.SkipWithError("the five pages are not there");
+}
+BENCHMARK_REGISTER_F(SkillPage, FiveOwnersFilled)->Unit(benchmark::kMicrosecond);
+
+class Formation : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "MainInterface", "TipWindows", "BeginnerGuide", "Formation"});
+        Hero& hero = host->hero();
+        hero.setID(kHero);
+        hero.heroInfo().dwLookFace = 2001;
+        FormationInfo& lineUp = host->mapLayerState().formationInfo();
+        lineUp.place(kHero, 4, 50);
+        for (uint32_t i = 1; i <= 12; ++i) {
+            PartnerInfo p;
+            p.nID = 600 + i;
+            p.usLevel = static_cast<int>(10 + i);
+            p.ucAgrle = 123;
+            p.dwLookFace = 2002;
+            p.nFacePhoto = 20002;
+            hero.addPartner(p);
+            if (i <= 8) lineUp.place(p.nID, std::nullopt, static_cast<int32_t>(i % 3 ? i * 10 : 0));
+        }
+    }
+};
+
+BENCHMARK_DEFINE_F(Formation, NinePlacesBuilt)(benchmark::State& state) {
+    for (auto _ : state) {
+        host->call([] { showFormationWnd(); });
+        host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
+    }
+}
+BENCHMARK_REGISTER_F(Formation, NinePlacesBuilt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,411 @@
+#include "fuzz/screen_world.h"
+
+#include "host/game/battle_manager.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/kit/window_point.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "host/sys/resources.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/layer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace screens {
+
+// ---- the start
+
+namespace {
+
+struct MapChoice {
+    uint64_t kind;
+    uint32_t id;
+    bool pvp;
+};
+constexpr MapChoice kMaps[4] = {
+    {MAPTYPE_BATTLE_DISABLE, 1001, false},     // a town
+    {MAPTYPE_BATTLE_DISABLE, 1080455, false},  // the prison
+    {0, 2001, true},                           // a battle field, in a battle
+    {MAPTYPE_COPYMAP, 3001, false},            // an instance
+};
+constexpr int kBattleMap = 2;
+constexpr int kBattleViewTag = 2018;  // the battle view on the UI root, as the host hangs it
+constexpr int kLevels[4] = {1, 20, 30, 60};
+constexpr int kVip = 6;
+constexpr int kFirstIcon = 6000;  // the main-screen icon of unlock type t is kFirstIcon + t
+
+}  // namespace
+
+Start Start::fromByte(uint8_t b) {
+    Start s;
+    s.version = (b & 1) ? 300 : 400;
+    s.level = kLevels[(b >> 1) & 3];
+    s.clientType = (b >> 3) & 1;
+    s.map = (b >> 4) & 3;
+    s.vip = (b & 0x40) ? kVip : 0;
+    return s;
+}
+
+uint8_t Start::toByte() const {
+    uint8_t b = version <= 325 ? 1 : 0;
+    // The level of the table nearest to this one.
+    int nearest = 0;
+    for (int i = 1; i < 4; ++i)
+        if (std::abs(kLevels[i] - level) < std::abs(kLevels[nearest] - level)) nearest = i;
+    b |= static_cast<uint8_t>(nearest << 1);
+    b |= static_cast<uint8_t>((clientType & 1) << 3);
+    b |= static_cast<uint8_t>((map & 3) << 4);
+    if (vip) b |= 0x40;
+    return b;
+}
+
+void prepare(Host& host, const Start& start) {
+    host.settings().loadAni = start.version + 175;
+    host.settings().clientType = start.clientType;
+    Hero& hero = host.hero();
+    hero.setID(7);
+    hero.setName("Ann");
+    hero.setLevel(start.level);
+    hero.setVipLev(start.vip);
+    hero.setStamina(120);
+    const MapChoice& m = kMaps[start.map & 3];
+    host.mapInfo().setMapKind(m.kind);
+    host.mapInfo().setMapID(m.id);
+    host.mapInfo().setIsPvpMap(m.pvp);
+    MapLayer& map = host.mapLayerState();
+    if (start.map == kBattleMap) {
+        // The host's battle view, with the battle screen's own nodes (its screen 2020 holding
+        // 2013, and the attack control 2011), as it stands during a battle.
+        auto battle = NewBattleManager::node();
+        battle->setContentSize({480, 320});
+        auto screen = ZUNode::node();
+        screen->addChild(ZUNode::node(), 0, 2013);
+        battle->addChild(screen, 0, 2020);
+        battle->addChild(ZUNode::node(), 0, 2011);
+        host.runningScene()->getUINode()->addChild(battle, 0, kBattleViewTag);
+        map.setNewBattleManager(battle);
+        hero.setBatter(true);
+    }
+    auto open = [&](int64_t type) {
+        const auto t = static_cast<uint32_t>(type);
+        map.setUnlocked(t, true);
+        UnlockInfo r;
+        r.usType = t;
+        r.nPhoto = kFirstIcon + static_cast<int32_t>(t);
+        r.szName = "feature " + std::to_string(t);
+        map.setUnlockInfo(r);
+        const std::string icon = "MainInterfaceImg/" + std::to_string(r.nPhoto);
+        host.resources().addVirtualFile(icon + ".png");
+        host.resources().addVirtualFile(icon + "1.png");  // the alternative face
+    };
+    for (const auto& c : commands::kUnlockTypes) open(c.value);
+    for (const auto& c : commands::kEventTypes) open(c.value);
+}
+
+void buildMainScreen(Host& host) {
+    if (host.hasEntry("delUnlockBtn")) host.callEntry("delUnlockBtn");
+}
+
+// ---- the live tables
+
+namespace {
+
+// Depth first from the scene node, passing over hidden nodes and what they hold.
+void walkShown(const ZUNode* n, const std::function<void(const NodePtr&)>& visit) {
+    for (const auto& c : n->getChildren()) {
+        if (!c->getIsVisible()) continue;
+        visit(c);
+        walkShown(c.get(), visit);
+    }
+}
+
+void walkScreen(Host& host, const std::function<void(const NodePtr&)>& visit) {
+    if (ZUBaseScene* scene = host.runningScene()) walkShown(scene->getSceneNode(), visit);
+}
+
+}  // namespace
+
+std::vector<Touchable> touchables(Host& host) {
+    std::vector<Touchable> out;
+    walkScreen(host, [&](const NodePtr& n) {
+        if (auto b = ZUTypeCast::castNodeToButton(n)) {
+            if (b->getIsTouchEnabled()) out.push_back({n, TouchKind::Button});
+        } else if (auto box = ZUTypeCast::castNodeToCheckBox(n)) {
+            if (box->getIsTouchEnabled()) out.push_back({n, TouchKind::CheckBox});
+        } else if (auto w = ZUTypeCast::castNodeToWindow(n)) {
+            if (w->getIsTouchEnabled()) out.push_back({n, TouchKind::Window});
+        } else if (auto p = std::dynamic_pointer_cast<ZUWindowPoint>(n)) {
+            if (p->getIsTouchEnabled()) out.push_back({n, TouchKind::Catcher});
+        }
+    });
+    return out;
+}
+
+std::vector<NodePtr> choosers(Host& host) {
+    std::vector<NodePtr> out;
+    walkScreen(host, [&](const NodePtr& n) {
+        if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
+            if (lb->itemCount() > 0) out.push_back(n);
+        } else if (auto mp = ZUTypeCast::castNodeToMultiPage(n)) {
+            if (mp->pageCount() > 0) out.push_back(n);
+        } else if (auto rg = ZUTypeCast::castNodeToRadioGroup(n)) {
+            if (rg->itemCount() > 0) out.push_back(n);
+        } else if (auto sb = ZUTypeCast::castNodeToPageScrollBox(n)) {
+            if (sb->getPageCount() > 1) out.push_back(n);
+        }
+    });
+    return out;
+}
+
+std::vector<NodePtr> textInputs(Host& host) {
+    std::vector<NodePtr> out;
+    walkScreen(host, [&](const NodePtr& n) {
+        if (auto t = ZUTypeCast::castNodeToTextbox(n)) {
+            if (t->getInputEnabled()) out.push_back(n);
+        } else if (auto e = ZUTypeCast::castNodeToEdit(n)) {
+            if (e->getIsTouchEnabled()) out.push_back(n);
+        }
+    });
+    return out;
+}
+
+std::vector<ReplyTarget> replyTargets(Host& host, const Layer& layer) {
+    std::vector<ReplyTarget> out;
+    const auto types = host.messageCenter()->registeredTypes();
+    for (uint32_t t : types) out.push_back({static_cast<uint16_t>(t), {}});
+    for (const SubMessageRoute& r : host.subMessageRoutes()) {
+        BodyBuilder prefix;
+        if (r.width == 1) prefix.u8(r.subAction);
+        else prefix.u16(r.subAction);
+        out.push_back({static_cast<uint16_t>(r.type), prefix.bytes()});
+    }
+    for (uint32_t t : types) {
+        for (int64_t sub : layer.names().valuesIn(t)) {
+            const FirstField f = firstField(t, MsgDirection::Reply, static_cast<uint32_t>(sub));
+            if (f.subActionBytes == 0) continue;
+            BodyBuilder prefix;
+            for (int i = 0; i < f.leadBytes; ++i) prefix.u8(0);
+            if (f.subActionBytes == 1) prefix.u8(static_cast<uint32_t>(sub));
+            else prefix.u16(static_cast<uint32_t>(sub));
+            out.push_back({static_cast<uint16_t>(t), prefix.bytes()});
+        }
+    }
+    return out;
+}
+
+std::vector<int> windowsShown(Host& host) {
+    std::vector<int> out;
+    walkScreen(host, [&](const NodePtr& n) {
+        if (ZUTypeCast::castNodeToWindow(n)) out.push_back(n->getTag());
+    });
+    return out;
+}
+
+// ---- bytes
+
+uint32_t Input::u16() {
+    const uint32_t lo = u8();
+    return lo | static_cast<uint32_t>(u8()) << 8;
+}
+
+uint32_t Input::u32() {
+    const uint32_t lo = u16();
+    return lo | u16() << 16;
+}
+
+uint64_t Input::u64() {
+    const uint64_t lo = u32();
+    return lo | static_cast<uint64_t>(u32()) << 32;
+}
+
+std::vector<uint8_t> Input::bytes() {
+    const size_t want = u16();
+    const size_t n = std::min(want, static_cast<size_t>(m_end - m_p));
+    std::vector<uint8_t> out(m_p, m_p + n);
+    m_p += n;
+    return out;
+}
+
+size_t Input::index(size_t count) {
+    const uint32_t raw = count > 256 ? u16() : u8();
+    return raw % count;
+}
+
+void Output::u16(uint32_t v) {
+    u8(v & 0xFF);
+    u8(v >> 8 & 0xFF);
+}
+
+void Output::u32(uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+}
+
+void Output::u64(uint64_t v) {
+    u32(static_cast<uint32_t>(v));
+    u32(static_cast<uint32_t>(v >> 32));
+}
+
+void Output::bytes(const std::vector<uint8_t>& b) {
+    const size_t n = std::min<size_t>(b.size(), 0xFFFF);
+    u16(static_cast<uint32_t>(n));
+    m_bytes.insert(m_bytes.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Output::index(size_t i, size_t count) {
+    if (count > 256) u16(static_cast<uint32_t>(i));
+    else u8(static_cast<uint32_t>(i));
+}
+
+// ---- a run
+
+World::World(const Start& start) : m_host(std::make_unique<Host>()) {
+    if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
+    prepare(*m_host, start);
+    m_layer = std::make_unique<Layer>(*m_host);
+    m_layer->start();
+    buildMainScreen(*m_host);
+}
+
+// The layer goes first: it takes its handlers out of the host.
+World::~World() {
+    m_layer.reset();
+    m_host.reset();
+}
+
+namespace {
+
+std::string textOf(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+void touch(Host& host, const Touchable& t, Input& in) {
+    switch (t.kind) {
+        case TouchKind::Button: host.call([&] { ZUTypeCast::castNodeToButton(t.node)->click(); }); return;
+        case TouchKind::CheckBox: host.call([&] { ZUTypeCast::castNodeToCheckBox(t.node)->click(); }); return;
+        case TouchKind::Window: host.call([&] { ZUTypeCast::castNodeToWindow(t.node)->touch(); }); return;
+        case TouchKind::Catcher: {
+            auto p = std::dynamic_pointer_cast<ZUWindowPoint>(t.node);
+            const ZUSize size = p->getContentSize();
+            const ZUPoint at = p->getPosition(), anchor = p->getAnchorPoint();
+            const double x = at.x - anchor.x * size.width + size.width * in.u8() / 255.0;
+            const double y = at.y - anchor.y * size.height + size.height * in.u8() / 255.0;
+            host.call([&] { p->touch({x, y}); });
+            return;
+        }
+    }
+}
+
+void choose(Host& host, const NodePtr& n, uint32_t item) {
+    host.call([&] {
+        if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
+            lb->selectByTouch(static_cast<int>(item % static_cast<uint32_t>(lb->itemCount())));
+        } else if (auto mp = ZUTypeCast::castNodeToMultiPage(n)) {
+            mp->selectPageWithIndex(static_cast<int>(item % static_cast<uint32_t>(mp->pageCount())));
+        } else if (auto rg = ZUTypeCast::castNodeToRadioGroup(n)) {
+            rg->selectByTouch(static_cast<int>(item % static_cast<uint32_t>(rg->itemCount())));
+        } else if (auto sb = ZUTypeCast::castNodeToPageScrollBox(n)) {
+            sb->scroll(item % 2 ? 1 : -1);
+        }
+    });
+}
+
+void typeInto(Host& host, const NodePtr& n, const std::string& text) {
+    host.call([&] {
+        if (auto t = ZUTypeCast::castNodeToTextbox(n)) t->typeText(text);
+        else if (auto e = ZUTypeCast::castNodeToEdit(n)) e->typeText(text);
+    });
+}
+
+}  // namespace
+
+void World::act(Input& in) {
+    Host& host = *m_host;
+    const uint8_t op = in.u8();
+    const bool blocked = host.indicator().shown;  // the host takes no input under the indicator
+    switch (static_cast<Op>(op & 7)) {
+        case Op::Call: {
+            const auto names = host.entryNames();
+            if (names.empty()) return;
+            const std::string& name = names[in.index(names.size())];
+            LuaReCall& rc = host.reCall();
+            if (op & kOpWithRecall) {
+                rc.setuID(in.u32());
+                rc.setnID(static_cast<int64_t>(in.u64()));
+                rc.setText(textOf(in.bytes()));
+            } else {
+                rc.clear();
+            }
+            host.callEntry(name);
+            return;
+        }
+        case Op::Touch: {
+            const auto all = touchables(host);
+            if (all.empty()) return;
+            const Touchable t = all[in.index(all.size())];
+            if (!blocked) {
+                touch(host, t, in);
+            } else if (t.kind == TouchKind::Catcher) {
+                in.u16();  // the point it would have taken
+            }
+            return;
+        }
+        case Op::Choose: {
+            const auto all = choosers(host);
+            if (all.empty()) return;
+            const NodePtr n = all[in.index(all.size())];
+            const uint32_t item = in.u8();
+            if (!blocked) choose(host, n, item);
+            return;
+        }
+        case Op::Type: {
+            const auto all = textInputs(host);
+            if (all.empty()) return;
+            const NodePtr n = all[in.index(all.size())];
+            const std::string text = textOf(in.bytes());
+            if (!blocked) typeInto(host, n, text);
+            return;
+        }
+        case Op::Reply: {
+            const auto targets = replyTargets(host, *m_layer);
+            if (targets.empty()) return;
+            const ReplyTarget& t = targets[in.index(targets.size())];
+            std::vector<uint8_t> body = t.prefix;
+            const auto rest = in.bytes();
+            body.insert(body.end(), rest.begin(), rest.end());
+            host.deliverReply(t.type, std::move(body));
+            return;
+        }
+        case Op::SubMessage: {
+            const auto ids = host.luaData()->subscribedIds();
+            if (ids.empty()) return;
+            const uint32_t id = ids[in.index(ids.size())];
+            host.deliverSubMessage(id, in.bytes());
+            return;
+        }
+        case Op::Clock: {
+            const int64_t unit = kClockUnitMicros[(op >> kClockUnitShift) & 3];
+            const int64_t step = std::min<int64_t>(unit * (in.u8() + 1), m_clockLeft);
+            m_clockLeft -= step;
+            if (step > 0) host.scheduler().advance(static_cast<double>(step) / 1e6);
+            return;
+        }
+        case Op::Wire: {
+            const auto bytes = in.bytes();
+            host.receiveWire(bytes.data(), bytes.size());
+            if (op & kOpEndConnection) host.endConnection();
+            return;
+        }
+    }
+}
+
+void World::run(Input& in, int limit) {
+    for (int n = 0; n < limit && !in.empty(); ++n) act(in);
+}
+
+}  // namespace screens

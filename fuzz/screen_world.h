@@ -1,0 +1,152 @@
+// The world of the screen fuzzer: a host and layer that start where a player's session has its
+// main screen up, and the actions a player and the server take on it, read from bytes.
+//
+// Everything an action picks is picked from the live tables of the host as it stands when the
+// action runs: the functions registered by name, the touchable nodes on screen (by their index in
+// the tree), the list boxes and page tabs, the text inputs, the reply types with handlers (and the
+// sub-actions the layer names or the host splits), the sub-message ids with subscribers. So new
+// windows and handlers are reached with no change here.
+//
+// An input is one byte of start (Start::fromByte), then actions, each an op byte and its operands:
+//
+//   op bits 0-2   operands
+//   0 call        entry index; bit 3 set: LuaReCall filled from u32 uID, u64 nID, text
+//                 (bit 3 clear: LuaReCall cleared)
+//   1 touch       touchable index; a touch catcher then takes x and y, one byte each (its area in
+//                 255 steps)
+//   2 choose      list index (list boxes, page tabs, radio groups), item index (1 byte, wrapping)
+//   3 type        text input index, text
+//   4 reply       reply target index, body
+//   5 sub-message id index, body
+//   6 clock       count (1 byte): the clock moves count + 1 units; op bits 3-4 give the unit
+//                 (a frame, 1 ms, 100 ms, 1 s); a run's clock moves an hour at most in all, so
+//                 that no input runs the frame timers for minutes
+//   7 wire        bytes from the connection; bit 3 set: the connection then ends
+//
+// An index is one byte, or two (little-endian) while its table is longer than 256; it wraps
+// around the table. An empty table takes no index and the action does nothing. A text or body is
+// a 16-bit little-endian length and that many bytes (cut to what the input has left). Reads past
+// the end of the input give zeros. While the busy indicator is up, touches, choices and typing
+// do nothing, as the host refuses them.
+#pragma once
+
+#include "host/kit/node.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Host;
+class Layer;
+
+namespace screens {
+
+// How a run starts: the first byte of an input.
+struct Start {
+    int version = 400;   // bit 0: 400 (the module list koducfg_res1.ini) or 300 (koducfg_res2.ini)
+    int level = 30;      // bits 1-2: 1, 20, 30 or 60
+    int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese)
+    int map = 0;         // bits 4-5: a town, the prison, a battle field (the battle view up) or an instance
+    int vip = 0;         // bit 6: 0 or 6
+    static Start fromByte(uint8_t b);
+    uint8_t toByte() const;
+};
+
+// Sets the host before start-up: the build's version and edition, the hero, the map, and every
+// feature unlocked, each with a main-screen icon of its own.
+void prepare(Host& host, const Start& start);
+// After start-up: the main screen, built as the host builds it after a map load.
+void buildMainScreen(Host& host);
+
+enum class Op : uint8_t { Call, Touch, Choose, Type, Reply, SubMessage, Clock, Wire };
+inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
+inline constexpr uint8_t kOpEndConnection = 8;  // wire: the connection ends after the bytes
+inline constexpr int kClockUnitShift = 3;
+inline constexpr int64_t kClockUnitMicros[4] = {16667, 1000, 100000, 1000000};  // unit 0 is a frame
+inline constexpr int64_t kClockBudgetMicros = 3600 * int64_t{1000000};
+
+// ---- the live tables
+
+enum class TouchKind { Button, CheckBox, Window, Catcher };
+struct Touchable {
+    NodePtr node;
+    TouchKind kind;
+};
+// Every node a touch can reach now, in tree order (the scene, then depth first); hidden nodes and
+// what lies below them are out of reach.
+std::vector<Touchable> touchables(Host& host);
+// List boxes, page tabs and radio groups on screen with at least one item.
+std::vector<NodePtr> choosers(Host& host);
+// Edits and text boxes on screen that take input.
+std::vector<NodePtr> textInputs(Host& host);
+
+struct ReplyTarget {
+    uint16_t type;
+    std::vector<uint8_t> prefix;  // written before the fuzzed body: the sub-action, when there is one
+};
+// The message types with handlers (plain), then the replies the host splits into sub-messages,
+// then each sub-action the layer names for a type with handlers.
+std::vector<ReplyTarget> replyTargets(Host& host, const Layer& layer);
+
+// ---- bytes
+
+class Input {
+public:
+    Input(const uint8_t* data, size_t size) : m_p(data), m_end(data + size) {}
+    bool empty() const { return m_p == m_end; }
+    uint8_t u8() { return empty() ? 0 : *m_p++; }
+    uint32_t u16();
+    uint32_t u32();
+    uint64_t u64();
+    std::vector<uint8_t> bytes();
+    // An index into a table of `count` (count > 0), wrapping.
+    size_t index(size_t count);
+
+private:
+    const uint8_t* m_p;
+    const uint8_t* m_end;
+};
+
+class Output {
+public:
+    void u8(uint32_t v) { m_bytes.push_back(static_cast<uint8_t>(v)); }
+    void u16(uint32_t v);
+    void u32(uint32_t v);
+    void u64(uint64_t v);
+    // At most 65,535 bytes are written; the rest is cut.
+    void bytes(const std::vector<uint8_t>& b);
+    void index(size_t i, size_t count);
+    const std::vector<uint8_t>& data() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// ---- a run
+
+// The host and layer of one run, made fresh and started as `start` says.
+class World {
+public:
+    explicit World(const Start& start);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Host& host() { return *m_host; }
+    // Runs the next action of the input.
+    void act(Input& in);
+    // Runs actions until the input ends or `limit` have run.
+    void run(Input& in, int limit);
+
+private:
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<Layer> m_layer;
+    int64_t m_clockLeft = kClockBudgetMicros;
+};
+
+// Tags of every window (and window-kind node) on screen now: what the fuzzer has opened.
+std::vector<int> windowsShown(Host& host);
+
+}  // namespace screens

@@ -1,0 +1,43 @@
+// What the partner modules build and read the same way: pushing a window, the body of the
+// sub-message being delivered, handlers that reach a module of the running layer, and buttons.
+#pragma once
+
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "layer/framework/layer.h"
+
+#include <functional>
+#include <memory>
+
+// Wraps the window in a controller with the event handler (when given) and pushes it on the
+// running scene's stack. The controller; null, and nothing pushed, without a window or a stack.
+ControllerPtr pushWindow(const std::shared_ptr<ZUWindow>& window, std::function<void(int tag, int event)> onEvent = {});
+
+// The body of the sub-message being delivered; null outside a delivery.
+ZUDataTransStream* postedBody();
+
+// A reply handler (or any handler without arguments) calling a method of the running layer's
+// instance of M; nothing while M is not loaded.
+template <class M, void (M::*Fn)()>
+ReplyHandler onReply() {
+    return [] {
+        if (M* m = layerModule<M>()) (m->*Fn)();
+    };
+}
+// A controller event handler calling a method of M.
+template <class M, void (M::*Fn)(int, int)>
+std::function<void(int, int)> onEvent() {
+    return [](int tag, int event) {
+        if (M* m = layerModule<M>()) (m->*Fn)(tag, event);
+    };
+}
+
+// A button of a size in design units with the picture when it resolves.
+std::shared_ptr<ZUButton> pictureButton(const char* picture, double designWidth, double designHeight, int tag,
+                                        int type = ZUButton::EnumBtnTypeNormalImg);
+// A text box of a size at a point, in design units, reading rich text with the host's parser.
+std::shared_ptr<ZUTextBox> richTextBox(double designWidth, double designHeight, double x, double y);
+// A nine-slice button titled with a text key's text in font 15.
+std::shared_ptr<ZUButton> titledButton(const char* key, double designWidth, double designHeight, int tag);

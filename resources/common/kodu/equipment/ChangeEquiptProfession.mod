@@ -1,0 +1,1 @@
+-- ChangeEquiptProfession: the recast window 8001 (processCanChangeEquiptListData, processChangeEquiptSelectListData, closeWnd_ChangeEquiptWnd)

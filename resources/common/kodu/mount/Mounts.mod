@@ -1,0 +1,1 @@
+-- Mounts: the mount window 11011 and the mount rules

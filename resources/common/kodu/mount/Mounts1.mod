@@ -1,0 +1,1 @@
+-- Mounts1: the mount information page and the attribute reply

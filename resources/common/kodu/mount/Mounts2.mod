@@ -1,0 +1,1 @@
+-- Mounts2: the mount advance page

@@ -1,0 +1,1 @@
+-- Mounts3: the mount equipment page and the one-key sell window 11013

@@ -1,0 +1,1 @@
+-- Mounts4: the mount skill page and the mount skill list (LuaData_SCRIPT_MAGICTYPE_*_MAGIC_HOESE)

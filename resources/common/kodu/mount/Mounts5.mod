@@ -1,0 +1,1 @@
+-- Mounts5: the mount equipment wash and transfer window 11012 and its result popup 11014

@@ -1,0 +1,1 @@
+-- BlowRecruit: the partner window 7020 (own partners, recruiting) and the training window 6001

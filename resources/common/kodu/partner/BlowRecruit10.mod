@@ -1,0 +1,1 @@
+-- BlowRecruit10: the transformation-general skill window 7090

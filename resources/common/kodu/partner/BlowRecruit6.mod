@@ -1,0 +1,1 @@
+-- BlowRecruit6: the partner info popup 6002

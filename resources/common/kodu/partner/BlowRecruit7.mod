@@ -1,0 +1,1 @@
+-- BlowRecruit7: the transformation-general page of window 7020 and the general replies

@@ -1,0 +1,1 @@
+-- BlowRecruit9: the transformation-general foster window 7089

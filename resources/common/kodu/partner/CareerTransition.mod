@@ -1,0 +1,1 @@
+-- CareerTransition: the hero's profession change window 4425

@@ -1,0 +1,1 @@
+-- ExpCard: the experience-card window 3100

@@ -1,0 +1,1 @@
+-- PartnerTransfer: the career change windows 5901, 5902, 5903 and 5899

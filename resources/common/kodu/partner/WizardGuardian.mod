@@ -1,0 +1,1 @@
+-- WizardGuardian: the guardian spirit window 5904 and getWizardKing

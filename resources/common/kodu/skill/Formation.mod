@@ -1,0 +1,1 @@
+-- Formation: the formation window 5601 and the skill choice 7006 (LuaData_USERINFO_REPLACE_SKILL, LuaData_USERINFO_ALL_SKILL, LuaData_USERINFO_FIRST_SKILL)

@@ -1,0 +1,1 @@
+-- SkillNode2: the layout of one page of six skill cells

@@ -1,0 +1,1 @@
+-- SkillStudyScreen: the practice-skill study window 8009 (_MSG_SKILLSTUDY)

@@ -1,0 +1,1 @@
+-- SkillView: the main-button pulse and the new-skill popup 4426

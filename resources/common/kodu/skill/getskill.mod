@@ -1,0 +1,1 @@
+-- getskill: the skill-gained popup 12008
