@@ -1,6 +1,8 @@
 #include "app/scenario.h"
 
 #include "app/driver.h"
+#include "host/game/battle_manager.h"
+#include "host/game/battle_message.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -28,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kBattleViewTag = 9001;  // the battle view a `battle view=1` line puts on the scene
 
 // A line that cannot be read: the run ends with status 2.
 struct Malformed : std::runtime_error {
@@ -236,6 +240,12 @@ struct Scenario::Player {
     static const Key<BagItem> kBagKeys[];
     static const Key<UnlockInfo> kUnlockKeys[];
     static const Key<LuaReCall> kRecallKeys[];
+    // A battle line: the battle view and the scores of the battle that ran.
+    struct BattleLine {
+        std::optional<bool> view;
+        std::optional<int32_t> kill, time, life;
+    };
+    static const Key<BattleLine> kBattleKeys[];
     // A partner line: the partner's record and his place in the line-up.
     struct PartnerLine {
         PartnerInfo info;
@@ -276,6 +286,7 @@ struct Scenario::Player {
     void hero(Args a);
     void unlock(Args a);
     void map(Args a);
+    void battle(Args a);
     void bag(Args a);
     void partner(Args a);
     void recall(Args a);
@@ -351,6 +362,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"hero",             "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::hero},
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
+    {"battle",           "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::battle},
     {"bag",              "add KEY=VALUE... | remove ID | tmp ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
@@ -388,6 +400,7 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"money",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwMoney = p.u32(v); }},
     {"emoney",     [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwEMoney = p.u32(v); }},
     {"crystals",   [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwCurrency6 = p.u32(v); }},
+    {"maxlife",    [](Player& p, Hero& h, const Token& v) { h.heroInfo().nMaxLife = p.i32(v); }},
     {"firsthunt",  [](Player& p, Hero& h, const Token& v) { h.setFirstHuntFlag(p.flag(v)); }},
     {"firsteatfast", [](Player& p, Hero& h, const Token& v) { h.setFirstHuntEatfastFlag(p.flag(v)); }},
     {"merit",      [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwBattleHonor = p.u32(v); }},
@@ -403,6 +416,13 @@ const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = 
     {"kind", [](Player& p, GameCommonMsgRecive& m, const Token& v) { m.setMapKind(static_cast<uint64_t>(p.integer(v, 0, kI64Max))); }},
     {"id",   [](Player& p, GameCommonMsgRecive& m, const Token& v) { m.setMapID(p.u32(v)); }},
     {"pvp",  [](Player& p, GameCommonMsgRecive& m, const Token& v) { m.setIsPvpMap(p.flag(v)); }},
+};
+
+const Scenario::Player::Key<Scenario::Player::BattleLine> Scenario::Player::kBattleKeys[] = {
+    {"view", [](Player& p, BattleLine& b, const Token& v) { b.view = p.flag(v); }},
+    {"kill", [](Player& p, BattleLine& b, const Token& v) { b.kill = p.i32(v); }},
+    {"time", [](Player& p, BattleLine& b, const Token& v) { b.time = p.i32(v); }},
+    {"life", [](Player& p, BattleLine& b, const Token& v) { b.life = p.i32(v); }},
 };
 
 const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
@@ -592,6 +612,26 @@ void Scenario::Player::map(Args a) {
     GameCommonMsgRecive m = host.mapInfo();
     applyKeys("map", kMapKeys, a, m);
     host.mapInfo() = m;
+}
+
+void Scenario::Player::battle(Args a) {
+    BattleLine b;
+    applyKeys("battle", kBattleKeys, a, b);
+    NewBattleMessage* fight = NewBattleMessage::getSingleton();
+    if (fight && b.kill) fight->setScoreKill(*b.kill);
+    if (fight && b.time) fight->setScoreTime(*b.time);
+    if (fight && b.life) fight->addFighter(host.hero().getID()).setCurLife(*b.life);
+    if (!b.view) return;
+    MapLayer& map = host.mapLayerState();
+    ZUBaseScene* scene = ZUBaseScene::getRunningScene();
+    if (NodePtr old = map.getNewBattleManager()) old->removeFromParentAndCleanup(true);
+    map.setNewBattleManager(nullptr);
+    if (!*b.view || !scene) return;
+    // The battle view stands on the scene itself, tagged 9001, over the whole screen.
+    auto node = NewBattleManager::node();
+    node->setContentSize(scene->getUINode()->getContentSize());
+    scene->getSceneNode()->addChild(node, 5, kBattleViewTag);
+    map.setNewBattleManager(node);
 }
 
 void Scenario::Player::bag(Args a) {

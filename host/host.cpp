@@ -4,6 +4,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
+#include "host/kit/scene_hooks.h"
 #include "host/net/reply_entries.h"
 #include "host/net/routing.h"
 #include "host/net/transport.h"
@@ -80,19 +81,25 @@ void Host::defer(std::function<void()> fn) {
 }
 
 void Host::drainDeferred() {
-    // Work queued by deferred work runs in the same pass.
-    while (!m_deferred.empty()) {
-        auto fn = std::move(m_deferred.front());
-        m_deferred.pop_front();
-        ++m_depth;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            traceFailure(e.what());
-        } catch (...) {
-            traceFailure("unknown error");
+    // Work queued by deferred work runs in the same pass; then the nodes that came onto the scene
+    // or left it hear of it (host/kit/scene_hooks.h), which may queue more.
+    for (;;) {
+        while (!m_deferred.empty()) {
+            auto fn = std::move(m_deferred.front());
+            m_deferred.pop_front();
+            ++m_depth;
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                traceFailure(e.what());
+            } catch (...) {
+                traceFailure("unknown error");
+            }
+            --m_depth;
         }
-        --m_depth;
+        auto due = dueSceneHandlers(*this);
+        if (due.empty()) break;
+        for (auto& fn : due) m_deferred.push_back(std::move(fn));
     }
 }
 

@@ -18,6 +18,8 @@ void NewBattleManager::setGoStatus(bool hold) {
     record(hold ? "setGoStatus(true)" : "setGoStatus(false)");
 }
 
+void NewBattleManager::showBattleLost() { record("showBattleLost()"); }
+
 void NewBattleManager::record(std::string call) {
     hostTrace("battle " + call);
     m_calls.push_back(std::move(call));

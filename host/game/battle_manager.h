@@ -29,6 +29,8 @@ public:
     // true holds the battle (the fighters wait), false releases it.
     void setGoStatus(bool hold);
     bool IsGoStatus() const { return m_hold; }
+    // Shows the lost-battle screen.
+    void showBattleLost();
 
     const std::vector<std::string>& calls() const { return m_calls; }
 

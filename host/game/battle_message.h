@@ -2,8 +2,21 @@
 // value is a field with a getter, so tests and scenarios can read what the layer set.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+
+// A fighter of the running battle as the battle system keeps it (getFighterById); the stand-in
+// keeps only its current life.
+class BattleFighter {
+public:
+    int32_t getCurLife() const { return m_curLife; }
+    void setCurLife(int32_t v) { m_curLife = v; }
+
+private:
+    int32_t m_curLife = 0;
+};
 
 class NewBattleMessage {
 public:
@@ -22,8 +35,28 @@ public:
     // "battle sendLeaveCopyMapMessage()").
     void sendLeaveCopyMapMessage();
     int leaveCopyMapRequests() const { return m_leaveRequests; }
+    // The battle's kill and time scores (10000 is the full score of each).
+    int32_t getScoreKill() const { return m_scoreKill; }
+    void setScoreKill(int32_t v) { m_scoreKill = v; }
+    int32_t getScoreTime() const { return m_scoreTime; }
+    void setScoreTime(int32_t v) { m_scoreTime = v; }
+    // The stage the next battle is fought on, as the layer tells it before entering; nothing
+    // before the first.
+    void setCurMapID(uint32_t id) { m_curMapId = id; }
+    const std::optional<uint32_t>& getCurMapID() const { return m_curMapId; }
+    // The fighter with the id; null when the battle has none.
+    BattleFighter* getFighterById(uint32_t id) {
+        auto it = m_fighters.find(id);
+        return it == m_fighters.end() ? nullptr : &it->second;
+    }
+    // Puts a fighter into the battle (the stand-in's battle holds whom a test puts there).
+    BattleFighter& addFighter(uint32_t id) { return m_fighters[id]; }
+    void removeFighters() { m_fighters.clear(); }
 
 private:
+    int32_t m_scoreKill = 0, m_scoreTime = 0;
+    std::optional<uint32_t> m_curMapId;
+    std::map<uint32_t, BattleFighter> m_fighters;
     bool m_closeLight = false;
     bool m_callBossBegun = false;
     std::optional<std::string> m_lockSkill;

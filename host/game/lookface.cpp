@@ -45,3 +45,9 @@ std::pair<double, double> LookfaceParser::getEffectScaleValue(int effectId) cons
 void LookfaceParser::setEffectLook(int effectId, EffectLook look) {
     if (Host* host = Host::current()) host->facility<EffectLooks>().looks[effectId] = look;
 }
+
+std::shared_ptr<ZUAnimationNode> LookfaceParser::getAnimationWithFPS(int group, int index, double fps) {
+    auto node = getAnimationByIndex(group, index);
+    if (node) node->setFPS(fps);
+    return node;
+}

@@ -36,4 +36,8 @@ public:
     std::pair<double, double> getEffectScaleValue(int effectId) const;
     // ---- stand-in side: the current host's effect looks
     void setEffectLook(int effectId, EffectLook look);
+    // getAnimationByIndex playing at the frame rate.
+    std::shared_ptr<ZUAnimationNode> getAnimationWithFPS(int group, int index, double fps);
 };
+// The same parser under its other name.
+using ZULookfaceParser = LookfaceParser;

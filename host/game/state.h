@@ -145,6 +145,17 @@ public:
     void setSweepLeaveTime(int v) { m_sweepLeft = v; }
     uint32_t getSweepTeamplateID() const { return m_sweepTemplate; }
     void setSweepTeamplateID(uint32_t v) { m_sweepTemplate = v; }
+    // Seconds left of the soul-jade stage sweep.
+    int getSoulSweepLeaveTime() const { return m_soulSweepLeft; }
+    void setSoulSweepLeaveTime(int v) { m_soulSweepLeft = v; }
+    // The kind of instance being entered (1 story, 2 elite, 3 demon), as the layer tells it;
+    // nothing before the first.
+    void setNowMapType(int kind) { m_nowMapType = kind; }
+    std::optional<int> getNowMapType() const { return m_nowMapType; }
+    // The instance stage the host remembered for the hero (0: none), and its clearing.
+    uint32_t getIDCopy() const { return m_idCopy; }
+    void setIDCopy(uint32_t id) { m_idCopy = id; }
+    void clearIDCopy() { m_idCopy = 0; }
     // The on-screen keyboard the hero's text input uses (the settings window's keyboard option:
     // false for the first option, true for the second).
     bool getKeyboardType() const { return m_keyboardType; }
@@ -188,6 +199,9 @@ private:
     std::string m_title;
     int m_sweepLeft = 0;
     uint32_t m_sweepTemplate = 0;
+    int m_soulSweepLeft = 0;
+    std::optional<int> m_nowMapType;
+    uint32_t m_idCopy = 0;
     bool m_keyboardType = false;
     int m_openBagType = 0;
     uint32_t m_experience = 0;

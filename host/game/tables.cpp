@@ -156,10 +156,10 @@ constexpr Field<R11> kFormulaFields[] = {
 };
 
 using R12 = InstanceTemplateRecord;
-constexpr Field<R12> kStageFields[] = {
+constexpr Field<R12> kInstanceTemplateFields[] = {
     {"id", &R12::id},
-    {"nGroup", &R12::nGroup},
     {"type", &R12::type},
+    {"nGroup", &R12::nGroup},
     {"name", &R12::name},
 };
 
@@ -311,7 +311,7 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
     } else if (name == "formula_type") {
         ok = readTable<R11>(m_formulas, kFormulaFields, file, rows, read);
     } else if (name == "instance_template") {
-        ok = readTable<R12>(m_stages, kStageFields, file, rows, read);
+        ok = readTable<R12>(m_instanceTemplates, kInstanceTemplateFields, file, rows, read);
     } else if (name == "treasure_formula") {
         ok = readTable<R14>(m_treasureFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "treasure_effect") {

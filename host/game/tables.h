@@ -122,13 +122,14 @@ struct FormulaTypeRecord {
     uint32_t cost_money = 0;
 };
 
-// The stage table (file "instance_template"): one row per stage of an instance, keyed by the
-// stage id.
+// The stage template table (file "instance_template"): one row per instance stage, keyed by the
+// stage id. `type` is the instance kind (1 story, 2 elite, 3 demon), `nGroup` the stage's map
+// group.
 struct InstanceTemplateRecord {
     uint32_t id = 0;
-    uint32_t nGroup = 0;  // the map group the stage belongs to
-    int32_t type = 0;     // the instance type (3 elite)
-    std::string name;
+    uint32_t type = 0;
+    uint32_t nGroup = 0;
+    std::string name{};
 };
 
 // The mount attribute ranges (file "mount_attr_range"): the lower bounds of an attribute's colour
@@ -194,7 +195,7 @@ public:
     const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
     const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulas.find(key); }
-    const InstanceTemplateRecord* getInstanceTemplate(uint32_t key) const { return m_stages.find(key); }
+    const InstanceTemplateRecord* getInstanceTemplate(uint32_t stageId) const { return m_instanceTemplates.find(stageId); }
     const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
     const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
     // The three layered treasure boards: the treasure-making board, the secret treasure and the
@@ -215,7 +216,7 @@ public:
     PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
     PackTable<FormulaTypeRecord>& formulas() { return m_formulas; }
-    PackTable<InstanceTemplateRecord>& stages() { return m_stages; }
+    PackTable<InstanceTemplateRecord>& instanceTemplates() { return m_instanceTemplates; }
     PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
     PackTable<SuitRecord>& suits() { return m_suits; }
     PackTable<TreasureFormulaRecord>& treasureFormulas() { return m_treasureFormulas; }
@@ -243,7 +244,7 @@ private:
     PackTable<MagicTypeRecord> m_magicTypes;
     PackTable<MagicStudyRecord> m_magicStudies;
     PackTable<FormulaTypeRecord> m_formulas;
-    PackTable<InstanceTemplateRecord> m_stages;
+    PackTable<InstanceTemplateRecord> m_instanceTemplates;
     PackTable<MountsAttrRangeRecord> m_mountRanges;
     PackTable<SuitRecord> m_suits;
     PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;

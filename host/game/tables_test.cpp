@@ -131,10 +131,21 @@ TEST_F(Tables, TheMakingTablesTakeTheirRows) {
     const InstanceTemplateRecord* stage = tables().getInstanceTemplate(1010301);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->nGroup, 1010300u);
-    EXPECT_EQ(stage->type, 3);
+    EXPECT_EQ(stage->type, 3u);
     EXPECT_EQ(stage->name, "Cave");
     EXPECT_EQ(tables().getInstanceTemplate(1010302), nullptr);
     EXPECT_TRUE(leftOut().empty());
+}
+
+TEST_F(Tables, TheStageTemplatesTakeTheirRowsByTheStageId) {
+    ASSERT_TRUE(tables().loadTable("instance_template",
+                                   R"([{"id": 3000000001, "type": 2, "nGroup": 1030100, "name": "Elite Pass"}])"));
+    const InstanceTemplateRecord* stage = tables().getInstanceTemplate(3000000001u);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->type, 2u);
+    EXPECT_EQ(stage->nGroup, 1030100u);
+    EXPECT_EQ(stage->name, "Elite Pass");
+    EXPECT_EQ(tables().getInstanceTemplate(7), nullptr);
 }
 
 TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
@@ -201,6 +212,7 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().additions().size(), 0u);
     EXPECT_GT(tables().levelExps().size(), 0u);
     EXPECT_GT(tables().specialGoods().size(), 0u);
+    EXPECT_GT(tables().instanceTemplates().size(), 0u);
     EXPECT_GT(tables().magicTypes().size(), 0u);
     EXPECT_GT(tables().magicStudies().size(), 0u);
     EXPECT_GT(tables().formulas().size(), 0u);

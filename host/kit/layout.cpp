@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
@@ -33,6 +34,8 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
     if (kind == "checkbox") return ZUCheckBox::box();
     if (kind == "node") return ZUNode::node();
+    if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
+    if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
     return nullptr;
 }
 
@@ -105,7 +108,24 @@ NodePtr build(const json& j, int depth, const Origin& at) {
     if (!j.is_object() || depth > 64) return nullptr;
     if (!wellTyped(j, at)) return nullptr;
     const std::string kind = j.value("kind", std::string("node"));
-    NodePtr n = makeNode(kind);
+    NodePtr n;
+    if (kind == "table") {
+        // A grid of "rows" by "columns" cells; its cells are made with it and take no children.
+        auto count = [&](const char* key) {
+            auto it = j.find(key);
+            return it != j.end() && it->is_number_integer() ? std::clamp(it->get<int>(), 0, 64) : 0;
+        };
+        auto table = ZUTable::tableWithRowsAndColumns(count("rows"), count("columns"));
+        if (auto it = j.find("cell"); it != j.end() && holds(*it, Want::Numbers)) {
+            // Every column as wide and every row as high as the cell.
+            for (int c = 0; c < table->getColumns(); ++c) table->setNodeWidthForColumn(c, num(*it, 0));
+            for (int r = 0; r < table->getRows(); ++r) table->setNodeHeightForRow(r, num(*it, 1));
+            table->reflashData();
+        }
+        n = table;
+    } else {
+        n = makeNode(kind);
+    }
     if (!n) {
         hostTrace(std::string(at.file) + ": " + at.path + ": unknown kind \"" + kind + "\"; the node is left out");
         return nullptr;
@@ -135,6 +155,8 @@ NodePtr build(const json& j, int depth, const Origin& at) {
         e->setContentText(text);
     } else if (auto im = ZUTypeCast::castNodeToImage(n)) {
         im->setImage(image);
+    } else if (auto cb = ZUTypeCast::castNodeToCheckBox(n)) {
+        cb->setDescribe(text);
     }
     if (auto it = j.find("children"); it != j.end()) {
         size_t index = 0;
@@ -146,6 +168,12 @@ NodePtr build(const json& j, int depth, const Origin& at) {
                 mp->addPage(child);
             } else if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
                 lb->addItem(child);
+            } else if (auto rg = ZUTypeCast::castNodeToRadioGroup(n); rg && ZUTypeCast::castNodeToCheckBox(child)) {
+                rg->addItem(ZUTypeCast::castNodeToCheckBox(child));  // its items, tagged by index
+            } else if (auto tb = ZUTypeCast::castNodeToTableBox(n); tb && ZUTypeCast::castNodeToTable(child)) {
+                tb->addTable(ZUTypeCast::castNodeToTable(child));  // its pages, tagged by index
+            } else if (ZUTypeCast::castNodeToTable(n)) {
+                continue;
             } else {
                 n->addChild(child, z, -1);
             }

@@ -35,3 +35,5 @@ ChatProcessor* ChatProcessor::getSingleton() {
 void gTalkTo(const std::string& name) {
     if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->talkedTo().push_back(name);
 }
+
+void refresh_EquiptMakeScreen() { hostTrace("host refresh_EquiptMakeScreen()"); }

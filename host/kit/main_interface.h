@@ -57,13 +57,19 @@ public:
     const std::vector<HearInfo>& hearInfos() const { return m_hearInfos; }
     // The names gTalkTo opened a private chat with, oldest first.
     std::vector<std::string>& talkedTo() { return m_talkedTo; }
+    // A line of marked-up text in the chat area (the stand-in keeps each, oldest first).
+    void showChar(const std::string& text) { m_charLines.push_back(text); }
+    const std::vector<std::string>& charLines() const { return m_charLines; }
 
 private:
     bool m_textVisible = false;
     int m_restarts = 0;
     std::vector<HearInfo> m_hearInfos;
     std::vector<std::string> m_talkedTo;
+    std::vector<std::string> m_charLines;
 };
 
 // Opens the host's private chat with the player of that name.
 void gTalkTo(const std::string& name);
+// Redraws the host's equipment-making screen (traced "host refresh_EquiptMakeScreen()").
+void refresh_EquiptMakeScreen();

@@ -264,16 +264,20 @@ void ZUEdit::detachWithIME() {
 void ZUEdit::typeText(const std::string& t) {
     if (!m_touchEnabled) return;
     auto keep = shared_from_this();
-    std::string typed;
+    m_text.clear();
     if (m_onInsert) {
+        // One keystroke at a time: the handler sees the content typed so far (and may change it)
+        // before the character goes in.
         for (const std::string& c : utf8Chars(t)) {
             auto h = m_onInsert;
-            if (!h(getTag(), static_cast<int>(c.size()), c)) typed += c;
+            if (h(getTag(), static_cast<int>(c.size()), c)) continue;
+            if (m_max > 0 && utf8Chars(m_text).size() >= static_cast<size_t>(m_max)) continue;
+            m_text += c;
         }
     } else {
-        typed = t;
+        m_text = t;
     }
-    m_text = cutToChars(typed, m_max);
+    m_text = cutToChars(m_text, m_max);
     m_inputing = false;
     if (m_onEnd) {
         auto h = m_onEnd;

@@ -408,8 +408,10 @@ public:
     void luaSetSelectorOnInsertText(std::function<bool(int tag, int len, const std::string& text)> h) {
         m_onInsert = std::move(h);
     }
-    // The player types a text and ends input: the text (less the characters an insert handler
-    // dropped) is cut to the maximum (in characters), then the end-input handler runs.
+    // The player types a text and ends input: the text replaces the content, one character at a
+    // time; an insert handler sees the content so far at each keystroke (and may change it) and
+    // drops the characters it answers true for; what goes past the maximum (in characters) is
+    // dropped. Then the end-input handler runs.
     void typeText(const std::string& t);
     // A password is never shown.
     std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
@@ -438,6 +440,9 @@ public:
     // The rich-text parser that reads the markup of the text (null: plain text).
     void setParserDelegate(TextParser* parser) { m_parser = parser; }
     TextParser* getParserDelegate() const { return m_parser; }
+    // The point of the text shown at the box's origin (a scrolled box).
+    void setOffset(ZUPoint p) { m_offset = p; }
+    ZUPoint getOffset() const { return m_offset; }
 
     // ---- input (only while input is enabled)
     void luaSetSelectorOnBeginInput(ClickHandler h) { m_onBegin = std::move(h); }
@@ -464,6 +469,7 @@ public:
 
 private:
     std::string m_text;
+    ZUPoint m_offset{};
     bool m_input = false, m_scroll = false, m_inputing = false;
     int m_max = 0;
     TextParser* m_parser = nullptr;
@@ -600,6 +606,7 @@ public:
     int getGroup() const { return m_group; }
     int getIndex() const { return m_index; }
     void setFPS(double fps) { m_fps = fps; }
+    double getFPS() const { return m_fps; }
     // An animation that reports its end (a complete handler, or removal when complete) plays
     // once: the stand-in completes it when its length has passed on the scheduler clock
     // (host/kit/animation.h, where these three are defined). One that reports nothing loops.

@@ -8,16 +8,30 @@
 
 std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns) {
     auto t = makeNode<ZUTable>();
-    t->m_rows = std::max(rows, 0);
-    t->m_columns = std::max(columns, 0);
-    t->m_widths.assign(static_cast<size_t>(t->m_columns), 0.0);
-    t->m_heights.assign(static_cast<size_t>(t->m_rows), 0.0);
-    for (int i = 0; i < t->m_rows * t->m_columns; ++i) {
-        NodePtr cell = ZUNode::node();
-        t->addChild(cell, 0, i);
-        t->m_cells.push_back(cell);
-    }
+    t->resize(rows, columns);
     return t;
+}
+
+void ZUTable::resize(int rows, int columns) {
+    for (auto& cell : m_cells) removeChild(cell);
+    m_cells.clear();
+    m_rows = std::max(rows, 0);
+    m_columns = std::max(columns, 0);
+    m_widths.assign(static_cast<size_t>(m_columns), 0.0);
+    m_heights.assign(static_cast<size_t>(m_rows), 0.0);
+    for (int i = 0; i < m_rows * m_columns; ++i) {
+        NodePtr cell = ZUNode::node();
+        addChild(cell, 0, i);
+        m_cells.push_back(cell);
+    }
+}
+
+void setNodeWidthForColumn(const std::shared_ptr<ZUTable>& grid, double width, int column) {
+    if (grid) grid->setNodeWidthForColumn(column, width);
+}
+
+void setNodeHeightForRow(const std::shared_ptr<ZUTable>& grid, double height, int row) {
+    if (grid) grid->setNodeHeightForRow(row, height);
 }
 
 void ZUTable::setNodeWidthForColumn(int column, double width) {

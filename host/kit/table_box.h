@@ -18,6 +18,11 @@ public:
     ZUTable() : ZUNode(NodeKind::Table) {}
     int getRows() const { return m_rows; }
     int getColumns() const { return m_columns; }
+    int getNumberOfRows() const { return m_rows; }
+    int getNumberOfColumns() const { return m_columns; }
+    // Sizes the grid anew: its cells are made again (empty, sizes 0), tagged as above.
+    void setNumberOfRows(int rows) { resize(rows, m_columns); }
+    void setNumberOfColumns(int columns) { resize(m_rows, columns); }
     // Cell sizes, in points; the cells are laid out again by reflashData.
     void setNodeWidthForColumn(int column, double width);
     void setNodeHeightForRow(int row, double height);
@@ -29,10 +34,16 @@ public:
     NodePtr cellForRowAndColumn(int row, int column) const;
 
 private:
+    void resize(int rows, int columns);
     int m_rows = 0, m_columns = 0;
     std::vector<double> m_widths, m_heights;
     std::vector<NodePtr> m_cells;
 };
+
+// The host's grid sizing functions: the width of a column and the height of a row of a grid
+// (columns and rows from 0); nothing without a grid.
+void setNodeWidthForColumn(const std::shared_ptr<ZUTable>& grid, double width, int column);
+void setNodeHeightForRow(const std::shared_ptr<ZUTable>& grid, double height, int row);
 
 class ZUTableBox : public ZUNode {
 public:
@@ -43,6 +54,9 @@ public:
     void removeAllTables();
     int getPageCount() const { return static_cast<int>(m_tables.size()); }
     std::shared_ptr<ZUTable> getTable(int index) const;
+    // A page's size: the box's own.
+    ZUSize getPageSize() const { return getContentSize(); }
+    double getWidth() const { return getContentSize().width; }
     // The page shown (0 before any page is added).
     int getPageIndex() const { return m_index; }
     void setPageIndex(int index);

@@ -88,9 +88,10 @@ std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(const
 
 // ---- count-down
 
-std::shared_ptr<CountDownNode> CountDownNode::newCountDownNode(int kind, double) {
+std::shared_ptr<CountDownNode> CountDownNode::newCountDownNode(int kind, double fontSize) {
     auto n = std::make_shared<CountDownNode>();
     n->m_kind = kind;
+    n->m_fontSize = fontSize;
     return n;
 }
 

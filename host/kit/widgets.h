@@ -126,6 +126,7 @@ public:
     CountDownNode() : ZUNode(NodeKind::CountDown) {}
     ~CountDownNode() override;
     int getDisplayType() const { return m_kind; }
+    double getFontSize() const { return m_fontSize; }
     // Starts (or restarts) the count-down from `seconds`; 0 or less stops it.
     void setTime(int seconds);
     int getCurTime() const { return m_left; }
@@ -139,6 +140,7 @@ private:
     void tick();
     void stop();
     int m_kind = DisplayTimeType_Hour_Minute_Second;
+    double m_fontSize = 0;
     int m_left = 0;
     int m_timer = 0;
     bool m_seenOnStage = false;

@@ -55,6 +55,10 @@ inline constexpr uint32_t LuaData_MSG_MAGICS_SHOW_TITLE = 1003;       // a show 
 inline constexpr uint32_t LuaData_MSG_MAGICS_CURRENT_TITLE = 1004;    // u32 title id, u8 hidden
 inline constexpr uint32_t LuaData_MSG_MAGICS_OPEN_USERTALENT = 1005;  // the stunts: the talents window opens
 inline constexpr uint32_t LuaData_MSG_MAGICS_SEND_TALENTINFO = 1006;  // one stunt's talents
+// dungeons: no routing row; the instance handler re-posts reply 17 itself, and the host posts the
+// raid sweep's end on its own
+inline constexpr uint32_t LuaData_ACTION_COPY_MONSTOR_NAME = 1101;  // the monster names of a sweep (stMontorName)
+inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sweep has ended (no body read)
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
 

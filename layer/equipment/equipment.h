@@ -88,3 +88,4 @@ NodePtr Equipmentstrengthen1_getDragNode();
 // (the mark panel; the mark button "14").
 NodePtr EquipmentGemPlug_getDragNode();
 NodePtr EquipmentMark_getDragNode();
+

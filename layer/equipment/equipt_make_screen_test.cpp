@@ -57,7 +57,7 @@ protected:
         s.nGroup = group;
         s.type = type;
         s.name = name;
-        TableParser::getSingleton()->stages().set(s);
+        TableParser::getSingleton()->instanceTemplates().set(s);
     }
     void carry(uint32_t id, uint32_t type, uint32_t amount, bool piles, int position = 0) {
         BagItem b;

@@ -121,6 +121,7 @@
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
+    X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
@@ -275,7 +276,9 @@
     X(UNLOCK_TYPE_CLEARANCE, 274)                                                                \
     X(UNLOCK_TYPE_MORALE_TRAIN, 275)                                                             \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)                                                   \
-    X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */
+    X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */                       \
+    X(UNLOCK_TYPE_WIPEOUT_COPY, 278) /* instance sweeps */                                       \
+    X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 
@@ -314,7 +317,9 @@
     X(WONDERFULEVENT_TYPE_MOODS_ACTIVE, 10094)  /* in the activity popup */                      \
     X(WONDERFULEVENT_TYPE_EXPLAIN, 10098)                                                         \
     X(S_WONDERFULEVENT_TYPE_HUNTHALF, 81) /* fate-grid awakenings at half the price; chosen */    \
-    X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */
+    X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */ \
+    X(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP, 83) /* double experience in instances; chosen */       \
+    X(S_WONDERFULEVENT_TYPE_RMB_KNOCK, 84) /* paid vase knocking; chosen */
 
 #define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;
 #define COMMANDS_DEFINE_3(name, value, type) inline constexpr uint32_t name = value;

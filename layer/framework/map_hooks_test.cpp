@@ -4,6 +4,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "layer/boss/boss.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/login.h"
 #include "layer/pending.h"
@@ -71,8 +72,6 @@ TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackI
     clearActions();
     call("loadMapEnd");
     EXPECT_EQ(actions(), (std::vector<std::string>{
-                             "pending: GameCopyController_reShowCopyWnd()",
-                             "pending: GameCopyController_setReshowFlag(false)",
                              "pending: dreadLord_getIsOpenWndFlag()",
                          }));
 }
@@ -86,6 +85,21 @@ TEST_F(MapHooksTest, LoadMapEndRedrawsTheSecretTreasuresRobAttempts) {
     host.hero().setHufu(7);
     call("loadMapEnd");
     EXPECT_EQ(text("11007-525"), "str302017");
+}
+
+TEST_F(MapHooksTest, OnATownTheDungeonWindowComesBackOnceWhenItsFlagIsSet) {
+    load({"LoadingScreen", "luaMain", "GameCopyController"});
+    host.mapInfo().setMapKind(MAPTYPE_BATTLE_DISABLE);
+    takeSent();
+    GameCopyController_setReshowFlag(true);
+    call("loadMapEnd");
+    // The main-story window is asked back, and with it the token and seal counts (52, no body).
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].type, 1170);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0}));
+    takeSent();
+    call("loadMapEnd");
+    EXPECT_TRUE(sent().empty()) << "the flag was cleared on the town";
 }
 
 TEST_F(MapHooksTest, LoadMapEndMarksTheLoadingScreensLoadDone) {
@@ -143,7 +157,7 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
     clearActions();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(actions().size(), 3u) << "neither follow-up again";
+    EXPECT_EQ(actions().size(), 1u) << "neither follow-up again";
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {

@@ -76,6 +76,7 @@ public:
     size_t part(ZUDataTransStream& s, Read&&... read) {
         static_assert(sizeof...(Read) <= 1, "one reader at most");
         const uint32_t n = readUInt(s, m_policy.countBytes);
+        m_lastCount = n;
         uint32_t take = n;
         if (n > m_policy.cap) take = m_policy.overCap == OverCap::ReadCap ? m_policy.cap : 0;
         return readRecords(s, take, m_records, std::forward<Read>(read)...);
@@ -90,6 +91,8 @@ public:
         return end();
     }
 
+    // The count the last part announced (a part that holds fewer records was cut short).
+    uint32_t lastCount() const { return m_lastCount; }
     const std::vector<Record>& records() const { return m_records; }
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -99,4 +102,5 @@ public:
 private:
     PartedListPolicy m_policy;
     std::vector<Record> m_records;
+    uint32_t m_lastCount = 0;
 };

@@ -28,7 +28,7 @@ inline constexpr int kFriendPopupTag = 4303;
 inline constexpr int kMasterPopupTag = 11030;
 inline constexpr int kPopupPaneTag = 101;
 
-inline constexpr uint32_t MSG_TEAM_LEAVE = 1;           // _MSG_TEAM: leave the team; nothing follows
+// MSG_TEAM_LEAVE (_MSG_TEAM: leave the team) is in layer/framework/commands.h.
 inline constexpr uint32_t ACTION_DELETE_STUDENT = 6;    // _MSG_TEACHER_STUDENT: 32-bit apprentice id
 inline constexpr uint32_t ACTION_DELETE_TEACHER = 7;    // _MSG_TEACHER_STUDENT: 32-bit master id
 

@@ -139,7 +139,10 @@ TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
         EXPECT_EQ(calls(), Texts{});
         press(at(4303, 7));
         press(std::to_string(kConfirmSlotTag) + "-1");
-        EXPECT_EQ(takeSent(), Texts{"_MSG_TEAM u16:1"});
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0].type, 1023);
+        EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{1, 0})) << "leave the team, nothing further";
+        takeSent();
         EXPECT_EQ(calls(), Texts{"send_Dekaron(42)"});
         EXPECT_EQ(stackTags(), std::vector<int>{kFriendPopupTag});
         forget();
@@ -155,7 +158,7 @@ TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
     press(at(4303, 7));
     run([] { removeWindowCtrlByTag(kFriendPopupTag); });
     press(std::to_string(kConfirmSlotTag) + "-1");
-    EXPECT_EQ(takeSent(), Texts{"_MSG_TEAM u16:1"});
+    EXPECT_EQ(takeSent(), Texts{"_MSG_TEAM u16:MSG_TEAM_LEAVE"});
     EXPECT_EQ(calls(), Texts{});
 }
 

@@ -281,6 +281,11 @@ TEST_F(GuideStartTest, TheGuideMessagesOfTheDispatcher) {
 }
 
 TEST_F(GuideStartTest, TheOfficialSealEnvelopeOpensTheSealPanel) {
+    loadModules({"GameCopyController"});
+    host.mapInfo().setMapID(1010105);
+    // One main-story stage of group 1010100 cached.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1010100).u8(1).str("Chapter").u8(1)
+                             .u32(501).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
     const std::string envelope = std::to_string(gp::kEnvelopeTag);
     hero().setBatter(true);
     code(gc::GUIDE_TYPE_guanyin);
@@ -294,7 +299,8 @@ TEST_F(GuideStartTest, TheOfficialSealEnvelopeOpensTheSealPanel) {
     press(dialog + "-1");
     EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_INSTANCE u16:ACTION_OPEN_CHOP"});
     EXPECT_TRUE(indicatorShown());
-    EXPECT_TRUE(traced("showGameCopyWnd(1)"));
+    EXPECT_EQ(stackTags(), std::vector<int>{2023}) << "the main-story window of the hero's map group";
+    run([] { removeWindowCtrlByTag(2023); });
 
     // Out of battle it goes in at the usual order; with a dialog already up its press shows nothing.
     hero().setBatter(false);

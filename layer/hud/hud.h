@@ -326,6 +326,26 @@ void onClickTribeTip();
 // ---- the world map and the function-open tip, for the quest walks and the story dialog
 // Opens the world map aimed at the area (world_map.h).
 void WorldMapController_pathfinding(uint32_t areaId);
+
+// The world list's records (_MSG_MAPWORLD_INFO MSG_MAPWORLD_AREA_INFO): the areas of the world map.
+struct stMapInfo {
+    uint32_t idGroup = 0;  // area id, compared with map ids; its button's tag
+    uint32_t nPhoto = 0;   // "worldMap/<nPhoto>.png", selected "worldMap/<nPhoto + 1>.png"
+    std::string strName;
+    uint16_t usItemX = 0, usItemY = 0;  // the button's lower-left corner, where the figure stands
+    static stMapInfo initWithStream(ZUDataTransStream& s);
+    bool operator==(const stMapInfo&) const = default;
+};
+struct tMsg_SendWorldMap {
+    uint8_t ucAmount = 0;
+    std::vector<stMapInfo> stWorldMap;
+};
+// The world list (empty before the first reply); the instance window's chapter panel lists it.
+const tMsg_SendWorldMap& WorldMapController_getWorldMapData();
+// The instance group before and after `id` in the received order of the last area reply; 0 at
+// either end or for an id not in it (the instance window's previous and next buttons).
+uint32_t getCopyUpID(uint32_t id);
+uint32_t getCopyDownID(uint32_t id);
 // Opens the waiting function-open tip, when one waits (unlock_tip.h).
 void showNewFunOpenAnimation();
 

@@ -142,6 +142,12 @@ TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
 }
 
 TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
+    loadModules({"GameCopyController"});
+    // A battle name waits for its banner (42: the name, kind 1).
+    reply(_MSG_INSTANCE, BodyBuilder().u16(42).str("Wolf Den").u8(1));
+    auto battle = ZUNode::node();
+    battle->addChild(ZUNode::node(), 0, 2018);
+    MapLayer::getSingleton()->setNewBattleManager(battle);
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(8).u8(kWorldActivity).u8(1));
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_ICON_TIMES).u32(2).u32(7));
     run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
@@ -158,8 +164,9 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "SoulJade_setSoulJadeLevel(0)",
-                           "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "SoulJade_setSoulJadeLevel(0)", "ShadowFlare_freeEmoneyFlag()"}));
+    call("GameCopyController_showBattleCopyName");
+    EXPECT_EQ(battle->getChildByTag(2018)->getChildByTag(9006), nullptr) << "the battle name was forgotten";
 }
 
 }  // namespace

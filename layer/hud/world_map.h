@@ -19,6 +19,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/hud/hud.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,19 +44,7 @@ inline constexpr uint8_t kAreaReplyLater = 1;   // pushed by the server, shown a
 inline constexpr double kFigureSpeed = 120;     // points a second
 inline constexpr int kOpeningAnimationTag = 5000;
 
-struct stMapInfo {
-    uint32_t idGroup = 0;  // area id, compared with map ids; its button's tag
-    uint32_t nPhoto = 0;   // "worldMap/<nPhoto>.png", selected "worldMap/<nPhoto + 1>.png"
-    std::string strName;
-    uint16_t usItemX = 0, usItemY = 0;  // the button's lower-left corner, where the figure stands
-    static stMapInfo initWithStream(ZUDataTransStream& s);
-    bool operator==(const stMapInfo&) const = default;
-};
-
-struct tMsg_SendWorldMap {
-    uint8_t ucAmount = 0;
-    std::vector<stMapInfo> stWorldMap;
-};
+// stMapInfo and tMsg_SendWorldMap, the world list's records, are in layer/hud/hud.h.
 
 struct stWorldAreaInfo {
     uint32_t idGroup = 0;  // instance group: the button's tag and the instance-list request's id
@@ -77,12 +66,7 @@ void sendQueryWolrdMap();
 void WorldMapController_pathfinding(uint32_t areaId);
 // Host entry: the area id in LuaReCall's uID (set back to 0 first), then the path-finding entry.
 void WorldMapController_CutFigure();
-// The world list (empty before the first reply).
-const tMsg_SendWorldMap& WorldMapController_getWorldMapData();
-// The instance group before and after `id` in the received order of the last area reply; 0 at
-// either end or for an id not in it.
-uint32_t getCopyUpID(uint32_t id);
-uint32_t getCopyDownID(uint32_t id);
+// WorldMapController_getWorldMapData, getCopyUpID and getCopyDownID are in layer/hud/hud.h.
 // The name of the group of the last area reply; nothing when it has none (a host entry too: uID
 // in, the name in the text and nID 1, or "" and nID 0).
 std::optional<std::string> getCopyName(uint32_t id);

@@ -1,3 +1,4 @@
+#include "layer/dungeon/dungeon.h"
 #include "layer/hud/world_map.h"
 
 #include "host/game/lookface.h"
@@ -26,7 +27,7 @@ class WorldMapTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
-        loadModules({"HostAnswers", "NewMapOpenTip", "WorldMapController"});
+        loadModules({"HostAnswers", "NewMapOpenTip", "WorldMapController", "GameCopyController"});
         hero().setLookFace(kLookFace);
         host.resources().addVirtualFile("ani/lookface/" + std::to_string(kLookFace));
         host.mapInfo().setMapID(1002);
@@ -219,9 +220,19 @@ TEST_F(WorldMapTest, TheAnswerOpensTheAreaWindowWithItsGroups) {
     ASSERT_TRUE(group);
     EXPECT_EQ(group->getTitleImage(), RES("worldMap/720.png"));
     EXPECT_EQ(group->getPosition(), (ZUPoint{80, 40}));
+    // A single-stage popup shut the instance window's gate; the area's choice opens it again.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(14).u32(1000).u8(1).u8(1).u32(501).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1000).u8(1).str("Chapter").u8(1).u32(501).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
+    run([] { showGameCopyWnd(1); });
+    EXPECT_FALSE(node("2023")) << "the gate is shut";
+    takeSent();
     press("1001-12");
-    EXPECT_EQ(count("sendQueryCopyList(2, 12)"), 1u);
-    EXPECT_EQ(count("setIsFirstRemoveTrue()"), 1u);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].type, 1170);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{11, 0, 2, 12, 0, 0, 0})) << "the list of group 12, kind byte 2";
+    run([] { showGameCopyWnd(1); });
+    EXPECT_TRUE(node("2023")) << "the gate is open again";
+    run([] { removeWindowCtrlByTag(2023); });
 
     // The groups in the order received.
     EXPECT_EQ(getCopyUpID(12), 11u);

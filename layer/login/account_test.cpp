@@ -1,6 +1,7 @@
 #include "layer/login/account.h"
 
 #include "host/net/transport.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/settings_window_test.h"
@@ -17,6 +18,8 @@ protected:
         ASSERT_TRUE(login().addSavedLogin("bob", kSecret, "East", 1));
         open();
         page("2012-1", 1);
+        loadModules({"CopymapSweep"});
+        CopymapSweep_setIsSweeping(true);
         forgetHandOvers();
     }
     std::shared_ptr<ZUEdit> edit(const std::string& path) { return ZUTypeCast::castNodeToEdit(node(path)); }
@@ -53,12 +56,12 @@ TEST_F(AccountPageTest, SwitchAccountHandsOverInOrder) {
     type("2012-1-108-102-6", kSecret);
     press("2012-1-108-102-9");
     EXPECT_EQ(handOvers(), (std::vector<std::string>{
-                               "pending: CopymapSweep_setIsSweeping(false)",
                                "LoginLogic luasaveUserLoginInfo \"bob\" <secret>",
                                "LoginLogic startLoginScene",
                                "ZUDataTransThread stop",
                                "LoginLogic sendMsgToAccountServer OperationStartGame",
                            }));
+    EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
     // The pointer guides of the old account are forgotten and the gift arrow may show again.
     EXPECT_TRUE(isDelGuide1());
     EXPECT_EQ(guide_point::giftArrowCounter(), 0);
@@ -88,9 +91,11 @@ TEST_F(AccountPageTest, SwitchAccountRefusesEmptyBoxes) {
         edit("2012-1-108-102-6")->setContentText(c.password);
         host.messagesShown().clear();
         forgetHandOvers();
+        CopymapSweep_setIsSweeping(true);
         press("2012-1-108-102-9");
         EXPECT_EQ(host.messagesShown(), std::vector<std::string>{c.shown});
-        EXPECT_EQ(handOvers(), std::vector<std::string>{"pending: CopymapSweep_setIsSweeping(false)"});
+        EXPECT_TRUE(handOvers().empty());
+        EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the sweep is forgotten before the boxes are checked";
     }
     EXPECT_TRUE(login().calls().empty());
 }
@@ -101,11 +106,11 @@ TEST_F(AccountPageTest, SwitchServerHandsOverInOrder) {
     EXPECT_FALSE(FirstLoginVeiw_getIsClose());
     EXPECT_EQ(handOvers(), (std::vector<std::string>{
                                "LoginLogic luasaveUserLoginInfo \"bob\" <secret>",
-                               "pending: CopymapSweep_setIsSweeping(false)",
                                "LoginLogic startLoginScene",
                                "ZUDataTransThread stop",
                                "LoginLogic sendMsgToAccountServer OperationSwitchServer",
                            }));
+    EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
 }
 
 TEST_F(AccountPageTest, SwitchServerWithEmptyBoxesKeepsTheSavedLogin) {

@@ -1,5 +1,6 @@
 #include "layer/login/notices.h"
 
+#include "layer/dungeon/dungeon.h"
 #include "host/game/battle_message.h"
 #include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
@@ -225,11 +226,13 @@ TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     loadNotices();
     loadModules({"GuidePoint"});
     host.call([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
+    loadModules({"CopymapSweep"});
+    CopymapSweep_setIsSweeping(true);
     notice(1, "Forgotten");
     clearActions();
     call("Announcement_clearAnnouncementTabel");
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: CopymapSweep_setIsSweeping(false)",
-                                                   "pending: TreasureHunt3.clearDate()"}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: TreasureHunt3.clearDate()"}));
+    EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
     EXPECT_TRUE(isDelGuide1());  // every pointer guide is gone
     events({});
     EXPECT_EQ(text("7002-6"), "");

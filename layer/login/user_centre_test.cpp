@@ -1,5 +1,6 @@
 #include "layer/login/user_centre.h"
 
+#include "layer/dungeon/dungeon.h"
 #include "layer/login/settings_window_test.h"
 
 namespace {
@@ -46,11 +47,8 @@ TEST_F(UserCentreTest, SwitchingReturnsToTheLoginScreenWithTheChannelsFlags) {
         int entry;
         std::vector<std::string> handOvers;
     };
-    const std::vector<std::string> clearFlags = {"pending: CopymapSweep_setIsSweeping(false)"};
-    auto with = [&](std::vector<std::string> head) {
-        head.insert(head.end(), clearFlags.begin(), clearFlags.end());
-        return head;
-    };
+    // A return to the login screen also forgets the instance sweep (checked below).
+    auto with = [](std::vector<std::string> head) { return head; };
     const Case cases[] = {
         {"AND_UC", 1, with({"ZUPay zuClickUserCenter 1", "LoginLogic setIsSwitchAccount true false", "host returnLoginScreen"})},
         {"AND_LENOVO", 1, {"ZUPay zuClickUserCenter 1"}},
@@ -66,8 +64,9 @@ TEST_F(UserCentreTest, SwitchingReturnsToTheLoginScreenWithTheChannelsFlags) {
         h.settings().appName = c.app;
         Layer l(h);
         h.call([&] {
-            for (const char* m : {"global000", "Commands", "FirstLoginVeiw", "userCentre"}) l.runModule(m);
+            for (const char* m : {"global000", "Commands", "FirstLoginVeiw", "userCentre", "CopymapSweep"}) l.runModule(m);
             FirstLoginVeiw_setIsClose(true);
+            CopymapSweep_setIsSweeping(true);
         });
         ZUPay::getSingleton()->setUserCenterMenuMSG(1, "Account");
         ZUPay::getSingleton()->setUserCenterMenuMSG(2, "Server");
@@ -82,6 +81,9 @@ TEST_F(UserCentreTest, SwitchingReturnsToTheLoginScreenWithTheChannelsFlags) {
                 line.rfind("pending: ", 0) == 0)
                 got.push_back(line);
         EXPECT_EQ(got, c.handOvers);
+        bool sweeping = false;
+        h.call([&] { sweeping = CopymapSweep_getIsSweeping(); });
+        EXPECT_EQ(sweeping, c.handOvers.size() == 1) << "forgotten with the return to login";
         EXPECT_EQ(FirstLoginVeiw_getIsClose(), c.handOvers.size() == 1);  // cleared with the return to login
         EXPECT_TRUE(getCurentSceneNavigationController()->controllers().empty());
     }

@@ -2,9 +2,10 @@
 // bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
-#include <cstdint>
+#include "host/net/stream.h"
 
-class ZUDataTransStream;
+#include <cstdint>
+#include <optional>
 
 // Opens the vase-knocking window 9005.
 void knock_Click();
@@ -31,3 +32,18 @@ namespace MoneyTree {
 // Opens the golden-guard difficulty window 14020 unless it is open.
 void initControl2();
 }  // namespace MoneyTree
+
+// ---- the _MSG_COPYAWARD replies of the wheels and the vases, each given the stream past the
+// sub-action (the copy-award handler of the dungeons routes them here)
+// 3: reads the lucky wheel and opens window 5940 unless it is open.
+void LuckyWheel_showLuckyWheelWindow(ZUDataTransStream& stream);
+// 4: reads a spin's result and starts the spin.
+void LuckyWheel_startPlay(ZUDataTransStream& stream);
+namespace knock {
+// 8: reads the broken vases and shows what each held.
+void msgknock(ZUDataTransStream& stream);
+}  // namespace knock
+// Keeps the vase points and shows them in label 9005-85852 when it exists; nothing without points.
+void knock_resh_Point(std::optional<uint32_t> points);
+// Shows the free-knock count in label 9005-85851 when it exists.
+void knock_resh_btn();

@@ -26,3 +26,8 @@ void WingAndRevel_ResetWingsData() {
 void NewTurnTable_sendOpenWindowMsg() { pending::called("NewTurnTable_sendOpenWindowMsg"); }
 void cornucopia_ClickBtn() { pending::called("cornucopia_ClickBtn"); }
 void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }
+void LuckyWheel_showLuckyWheelWindow(ZUDataTransStream&) { pending::called("LuckyWheel_showLuckyWheelWindow"); }
+void LuckyWheel_startPlay(ZUDataTransStream&) { pending::called("LuckyWheel_startPlay"); }
+void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
+void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }
+void knock_resh_btn() { pending::called("knock_resh_btn"); }

@@ -2,6 +2,7 @@
 // selections and the get-stronger shortcuts; the daily-quest opener.
 #include "layer/quest/daily_window.h"
 
+#include "layer/dungeon/dungeon.h"
 #include "host/kit/dialogs.h"
 #include "layer/quest/quest_fixture.h"
 #include "layer/skill/skill.h"
@@ -119,20 +120,23 @@ TEST_F(DailyTest, TheQuestButtonsFollowTheState) {
 }
 
 TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
-    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2"});
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "GameCopyController"});
+    // The hero stands in group 1030100, whose main-story stage 77 is cached.
+    host.mapInfo().setMapID(1030105);
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(1).str("Chapter").u8(1)
+                             .u32(77).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
     struct Case {
         uint32_t kind;
         std::vector<std::string> calls;
         std::vector<int> opens = {};  // the windows the go leaves open
     };
     const Case cases[] = {
-        {75, {"pending: GameCopyController_AutoFindLoad()", "pending: GameCopyController_showGameCopyWnd(1030100, 1, 77)",
-              "pending: GameCopySendUnparalleledMsg()"}},
+        {75, {}, {2023}},  // the instance window aimed at stage 77
         {76, {}, {7022}},  // the equipment workshop (loaded below)
         {77, {}, {2011}},  // the role window, opened on its skill page
         {78, {"pending: ArenaController_openWnd()"}},
-        {79, {"pending: GameCopyConstroller_showWnd()"}},
-        {80, {"pending: GameCopyConstroller_showWnd()"}},
+        {79, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},  // the main-story window of the hero's group
+        {80, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},
         {81, {}},
     };
     for (const Case& c : cases) {
@@ -140,8 +144,15 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
         questReply({.kind = c.kind});
         host.traceLog().clear();
         CopyQuest_setNeedCopySweepInfo(std::nullopt);
+        takeSent();
         press(panel(11));
         EXPECT_EQ(traced("pending: "), c.calls);
+        if (c.opens == std::vector<int>{2023}) {
+            // The token and seal counts are asked with it (_MSG_INSTANCE 52, no body).
+            ASSERT_FALSE(sent().empty());
+            EXPECT_EQ(sent().back().type, 1170);
+            EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{52, 0}));
+        }
         EXPECT_EQ(stackTags(), c.opens);
         for (int tag : c.opens) removeWindowCtrlByTag(tag);
         EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), c.kind == 75 ? std::optional<int64_t>(4) : std::nullopt);

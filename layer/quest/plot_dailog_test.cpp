@@ -114,11 +114,13 @@ TEST_F(PlotTest, AMarkWithAnEmptyListEndsAtOnceWithItsEndEffect) {
         int64_t mark;
         std::vector<std::string> calls;
     };
+    loadModules({"BattleRewards", "BattleRewards1"});
     for (const Case& c : {Case{1, {"host beginBattle()"}},
-                          Case{2, {"host endBattle()", "pending: BattleRewards_showBattleRewardsWnd()"}},
+                          Case{2, {"host endBattle()"}},
                           Case{3, {"host beginBossBattle(false)", "host beginBossBattle(true)"}}}) {
         SCOPED_TRACE(c.mark);
         host.traceLog().clear();
+        takeSent();
         EXPECT_EQ(showWithMark(c.mark), 1);
         EXPECT_EQ(host.reCall().getnID(), 0);
         EXPECT_FALSE(story());
@@ -126,6 +128,13 @@ TEST_F(PlotTest, AMarkWithAnEmptyListEndsAtOnceWithItsEndEffect) {
         for (const std::string& line : host.traceLog())
             if (line.starts_with("host ") || line.starts_with("pending: ")) calls.push_back(line);
         EXPECT_EQ(calls, c.calls);
+        // The end of a stage's plot opens its settlement, which reports the stars (47, at least 1).
+        std::vector<std::vector<uint8_t>> reports;
+        for (const auto& r : sent())
+            if (r.type == 1170) reports.push_back(r.body);
+        using Bodies = std::vector<std::vector<uint8_t>>;
+        const Bodies expected = c.mark == 2 ? Bodies{{47, 0, 1, 0, 0, 0}} : Bodies{};
+        EXPECT_EQ(reports, expected);
     }
     EXPECT_EQ(showWithMark(7), std::nullopt);
     EXPECT_EQ(host.reCall().getnID(), 7) << "another value stays";

@@ -1,6 +1,7 @@
 // The quest log window 1000.
 #include "layer/quest/task.h"
 
+#include "layer/dungeon/dungeon.h"
 #include "layer/quest/quest_fixture.h"
 
 #include <string>
@@ -154,6 +155,7 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
         bool accepted;
         std::vector<std::string> walk;
         std::vector<std::string> pendingCalls;
+        std::vector<int> stack = {};
     };
     const Case cases[] = {
         {"step walk on this map", {.id = 1, .status = 2, .steps = {Step{.need = 2, .copy = 9}}}, true,
@@ -161,10 +163,14 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
         {"hand-in walk", {.id = 1, .status = 3, .steps = {Step{.cur = 2, .need = 2}, Step{.copy = 9, .npc = 44}}}, true,
          {"hero setAutoFindRoad(1010100, 10, 20, 0, 44, 0)", "hero doNextFindRoad()"}, {}},
         {"instance step", {.id = 1, .status = 2, .steps = {Step{.map = 1030100, .need = 2, .copy = 9, .copyType = 2}}}, true,
-         {}, {"pending: GameCopyController_showGameCopyWnd(1030100, 2, 9)"}},
+         {}, {}, {2023}},  // the elite window aimed at stage 9
         {"accept walk, another map", {.id = 1, .status = 1, .steps = {Step{.map = 1099900, .npc = 45}}}, false,
          {"hero setAutoFindRoad(1099900, 10, 20, 0, 45, 0)"}, {}},
     };
+    loadModules({"GameCopyController"});
+    // Elite stage 9 of group 1030100 is cached.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(2).str("Elite").u8(1)
+                             .u32(9).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         removeAllWindwoController();
@@ -177,7 +183,7 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
         press(rowPath(0, 10000 + step, c.accepted));
         EXPECT_EQ(walks(), c.walk);
         EXPECT_EQ(traced("pending: "), c.pendingCalls);
-        EXPECT_TRUE(stackTags().empty());
+        EXPECT_EQ(stackTags(), c.stack);
         EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), std::nullopt);
     }
 }

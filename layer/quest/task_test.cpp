@@ -1,6 +1,7 @@
 // The quest hub's replies and the main screen's quest buttons with their walks.
 #include "layer/quest/task.h"
 
+#include "layer/dungeon/dungeon.h"
 #include "layer/quest/quest_fixture.h"
 
 #include <string>
@@ -210,11 +211,18 @@ TEST_F(QuickButtonsTest, ATouchWalksOnThisMapGroupOrOpensTheWorldMapOrTheInstanc
         EXPECT_EQ(stackTags(), c.stack);
     }
     // The in-progress instance quest went to the instance window and asked the token counts.
+    loadModules({"GameCopyController"});
+    // Demon stage 88 of group 1030100 is cached.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(3).str("Demon").u8(1)
+                             .u32(88).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
     host.traceLog().clear();
+    takeSent();
     Task_onMainInterfaceBtnClick(1006);
-    EXPECT_EQ(traced("pending: "), (std::vector<std::string>{"pending: GameCopyController_showGameCopyWnd(1030100, 3, 88)",
-                                                            "pending: GameCopySendUnparalleledMsg()"}));
-    EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_INSTANCE u16:52"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{2023}) << "the demon window aimed at stage 88";
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].type, 1170);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0})) << "and the token counts asked";
+    takeSent();
     EXPECT_EQ(hub().m_TaskFindRoadIndex, 3);
 }
 

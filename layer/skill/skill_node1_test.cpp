@@ -203,11 +203,16 @@ TEST_F(Prompts, TheRechargePointerPromptAnswersThroughItsButtonsAndTheHosts) {
 }
 
 TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpens) {
+    loadModules({"GameCopyController"});
     openWindow(2011);
     run([] { SkillNode1::showBattleHonorPrompt(); });
+    takeSent();
     press("788889-1");
-    EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"GameCopyConstroller_showWnd()", "challengeView_sendData()"}));
+    EXPECT_TRUE(stackTags().empty()) << "nothing cached: no instance window";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"BattleTeam.setTempInstanceType(1)", "challengeView_sendData()"}));
+    ASSERT_EQ(sent().size(), 1u) << "the main-story window was tried, with the token counts";
+    EXPECT_EQ(sent()[0].type, 1170);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0}));
 
     // The instance window stands (under the role window): the hub is not asked.
     pending::calls();
@@ -217,7 +222,7 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
     run([] { SkillNode1::showBattleHonorPrompt(); });
     press("788889-1");
     EXPECT_EQ(stackTags(), std::vector<int>{2023});
-    EXPECT_EQ(calls(), std::vector<std::string>{"GameCopyConstroller_showWnd()"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"BattleTeam.setTempInstanceType(1)"});
 
     run([] { SkillNode1::showBattleHonorPrompt(); });
     press("788889-0");

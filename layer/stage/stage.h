@@ -2,8 +2,50 @@
 // stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include "host/kit/node.h"
+
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // Asks the pass-through stages of a layer (0 to 6) and kind (2 elite, else 1); the reply opens
 // window 6030.
 void Through_sendOpenWndInfo(int layer, std::optional<int> kind = std::nullopt);
+
+// ---- the token and seal panels of the instance window 2023 (child 12007)
+
+// The unparalleled-token record (_MSG_INSTANCE reply 48): tokens held, tokens the next award
+// needs, the next award's size.
+struct stwushuangAward {
+    int32_t NowNumber = 0;
+    int32_t NextNumer = 0;
+    int32_t NextAward = 0;
+    bool operator==(const stwushuangAward&) const = default;
+};
+// The official-seal record (_MSG_INSTANCE reply 50): the seal grade (0 none), its attribute
+// entries, seals held, seals the next grade needs, the daily salary.
+struct stguanyin_nameAward {
+    int32_t nAttrType = 0;
+    int32_t nAttrData = 0;
+    bool operator==(const stguanyin_nameAward&) const = default;
+};
+struct stguanyin_countAward {
+    int32_t idItem = 0;
+    uint32_t usAmount = 0;
+    std::vector<stguanyin_nameAward> guanyin_name;
+    int32_t NowPass = 0;
+    int32_t UpNeedNumber = 0;
+    int32_t ChopSalary = 0;
+    bool operator==(const stguanyin_countAward&) const = default;
+};
+
+namespace wushuang {
+// The token panel: a node tagged 12007 over the design space, filled from the record; its close
+// button (tag 333) calls the instance window's wushuang1_closed. The caller adds it to window 2023.
+NodePtr initControl(const stwushuangAward& record);
+}  // namespace wushuang
+
+namespace wushuang1 {
+// The seal panel, a node tagged 12007 of the same form, filled from the record.
+NodePtr initControl(const stguanyin_countAward& record);
+}  // namespace wushuang1

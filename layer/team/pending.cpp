@@ -5,6 +5,21 @@
 #include "layer/pending.h"
 
 void BattleTeam::openBattleTeamWnd() { pending::called("BattleTeam.openBattleTeamWnd"); }
+void BattleTeam::setcurGameCopyID(uint32_t stageId) { pending::called("BattleTeam.setcurGameCopyID", stageId); }
+void BattleTeam::setGameCopyName() { pending::called("BattleTeam.setGameCopyName"); }
+void BattleTeam::ReplacementLevel() { pending::called("BattleTeam.ReplacementLevel"); }
+void BattleTeam::setTempInstanceType(int instanceType) { pending::called("BattleTeam.setTempInstanceType", instanceType); }
+void BattleTeam::setInstanceType() { pending::called("BattleTeam.setInstanceType"); }
+void BattleTeam::setTeamInfo() { pending::called("BattleTeam.setTeamInfo"); }
+
+void BattleTeam3::setGameCopyIndex(std::optional<int> position) {
+    pending::called("BattleTeam3.setGameCopyIndex", position);
+    pending::store<std::optional<int>>("BattleTeam3.m_gameCopyIndex") = position;
+}
+std::optional<int> BattleTeam3::getGameCopyIndex() {
+    return pending::store<std::optional<int>>("BattleTeam3.m_gameCopyIndex");
+}
+void BattleTeam3::init() { pending::called("BattleTeam3.init"); }
 
 // No team: an empty list, which tests fill through the stand-in's store.
 const BattleTeam3::TeamPlayList& BattleTeam3::getteamPlayInfo() {

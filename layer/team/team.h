@@ -9,9 +9,25 @@
 #include <optional>
 #include <string>
 
+// _MSG_TEAM (1023, 16-bit sub-action): the instance-team window's request (nothing further; the
+// reply opens window 7023). MSG_TEAM_LEAVE 1 is in layer/framework/commands.h.
+inline constexpr uint32_t MSG_TEAM_OPEN_COPY_TEAM = 99;
+
 namespace BattleTeam {
 // Asks the instance team list (refused on the prison map); the reply opens the team window.
 void openBattleTeamWnd();
+// ---- the team's stage, as the instance window and its stage picker choose it
+// The stage id chosen for the team.
+void setcurGameCopyID(uint32_t stageId);
+// Refills the stage part of the team window's first page (nothing while window 7023 is closed).
+void setGameCopyName();
+// The team leader tells the server the chosen stage (_MSG_TEAM 103); nobody else sends anything.
+void ReplacementLevel();
+// Remembers an instance type for the next team; setInstanceType makes it the team's own.
+void setTempInstanceType(int instanceType);
+void setInstanceType();
+// Refills the list of open teams on the team window's first page.
+void setTeamInfo();
 }  // namespace BattleTeam
 
 // Asks to team up with a friend (the player's own id first), then invites the friend.
@@ -37,4 +53,10 @@ struct stTeamPlayInfo {
 // The battle team's members by position 1 to 4 (index 0 to 3); gaps are nothing.
 using TeamPlayList = std::array<std::optional<stTeamPlayInfo>, 4>;
 const TeamPlayList& getteamPlayInfo();
+// m_gameCopyIndex: the position of the team's stage among the instance window's stages (from 1);
+// nothing when none.
+void setGameCopyIndex(std::optional<int> position);
+std::optional<int> getGameCopyIndex();
+// Rebuilds the own-team panel.
+void init();
 }  // namespace BattleTeam3

@@ -22,3 +22,15 @@ void TreasureHunt::recvRoleInfo(ZUDataTransStream& s) {
     readRecords(s, s.readByte(), featured);
 }
 void TreasureHunt3::clearDate() { pending::called("TreasureHunt3.clearDate"); }
+void TreasureHunt1::recvHuntWndInfo(ZUDataTransStream&) {
+    pending::called("TreasureHunt1.recvHuntWndInfo");
+    CLOSE_WAIT();
+}
+void TreasureHunt1::recvHuntRltInfo(ZUDataTransStream&) {
+    pending::called("TreasureHunt1.recvHuntRltInfo");
+    CLOSE_WAIT();
+}
+void TreasureHunt1::recvMsg(ZUDataTransStream&, uint32_t subAction) {
+    pending::called("TreasureHunt1.recvMsg", subAction);
+    CLOSE_WAIT();
+}

@@ -4,6 +4,8 @@
 
 #include "host/net/stream.h"
 
+#include <cstdint>
+
 namespace TreasureHunt {
 // Opens the treasure hunt: asks its information, whose reply opens window 11002.
 void sendHuntWndReq();
@@ -17,3 +19,13 @@ namespace TreasureHunt3 {
 // An empty hook of the hunt bag.
 void clearDate();
 }  // namespace TreasureHunt3
+
+namespace TreasureHunt1 {
+// The _MSG_COPYAWARD replies of the hunt, each given the stream past the sub-action; each closes
+// the busy indicator. 17: the hunt's information (opens the hub unless window 11002 is open).
+void recvHuntWndInfo(ZUDataTransStream& stream);
+// 18: a hunt's result.
+void recvHuntRltInfo(ZUDataTransStream& stream);
+// 19 (a part of the hunt history) and 20 (scrolling tips), told apart by the sub-action.
+void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
+}  // namespace TreasureHunt1

@@ -1,0 +1,487 @@
+// The stage settlement 7025 and its chest window 7026, on the battle node.
+#include "layer/dungeon/battle_rewards.h"
+
+#include "host/game/battle_message.h"
+#include "host/game/lookface.h"
+#include "host/game/sound.h"
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/action_node.h"
+#include "host/kit/navigation.h"
+#include "host/sys/scheduler.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/dungeon/game_copy_controller.h"
+#include "layer/framework/look.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/window_parts.h"
+#include "layer/event/event.h"
+#include "layer/guide/guide.h"
+
+#include <algorithm>
+
+LAYER_MODULE(BattleRewards);
+LAYER_MODULE(BattleRewards1);
+
+namespace {
+
+constexpr int32_t kFullScore = 10000;
+constexpr const char* kLit = "2.0/fight/new01021.png";
+constexpr const char* kDim = "2.0/fight/new01020.png";
+constexpr const char* kRatings[] = {"img/img7096.png", "img/img7097.png", "img/img7098.png"};
+constexpr const char* kPortraits[] = {"2.0/begin/new00929.png", "2.0/begin/new00933.png", "2.0/begin/new00932.png",
+                                      "2.0/begin/new00930.png", "2.0/begin/new00931.png"};
+constexpr const char* kChestImage = "img/img7102.png";
+constexpr const char* kBurstSound = "win_score.mp3";
+constexpr int kRowTags[] = {7, 8, 9};
+constexpr int kBurstTag = 70251, kOverlayTag = 2000, kChestTag = 1000, kFallingTag = 1001, kTapTag = 999;
+constexpr int kDoubleExpVersionGate = 326;  // in this version a team member's time star is not shown
+constexpr double kWndW = 480, kWndH = 320;
+constexpr ZUColor kWhite{255, 255, 255, 255};
+constexpr ZUColor kRed{255, 0, 0, 255};
+
+BattleRewards* rewards() { return layerModule<BattleRewards>(); }
+BattleRewards1* chest() { return layerModule<BattleRewards1>(); }
+
+std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUPoint at, ZUPoint anchor = ANCHOR_CENTER) {
+    auto image = ZUImage::imageWithFile(path);
+    if (!image) return nullptr;
+    image->setAnchorPoint(anchor);
+    image->setPosition(at);
+    parent.addChild(image, 1, tag);
+    return image;
+}
+
+// The life flag: the hero's fighter at 90 percent of the hero's life or more.
+bool lifeStar() {
+    const Hero* h = Hero::getSingleton();
+    NewBattleMessage* battle = NewBattleMessage::getSingleton();
+    if (!h || !battle) return false;
+    const HeroInfo* info = h->getHeroInfo();
+    BattleFighter* fighter = battle->getFighterById(h->getID());
+    if (!info || !fighter || info->nMaxLife <= 0) return false;
+    return static_cast<int64_t>(fighter->getCurLife()) * 10 >= static_cast<int64_t>(info->nMaxLife) * 9;
+}
+
+Host* host() { return Host::current(); }
+
+}  // namespace
+
+// ---- records
+
+std::optional<stCopyTreasure> stCopyTreasure::read(ZUDataTransStream& s) {
+    stCopyTreasure r;
+    r.ucItemAmount = static_cast<uint8_t>(s.readByte());
+    const size_t items = readRecords(s, r.ucItemAmount, r.itemAward, [](ZUDataTransStream& in) {
+        stItemAward4 a;
+        a.idItemType = in.readInt();
+        a.usNum = static_cast<uint16_t>(in.readShort());
+        return a;
+    });
+    if (items != r.ucItemAmount) return std::nullopt;
+    for (int32_t* f : {&r.BonusExp, &r.BonusMoney, &r.BonusEmoney, &r.BonusGodExp, &r.BonusProffer, &r.nBonusReputation,
+                       &r.nBonusSynMoney, &r.nBonusSynContribute, &r.nBonusTired})
+        *f = s.readSignedInt();
+    r.ucAmount = static_cast<uint8_t>(s.readByte());
+    if (s.isShort()) return std::nullopt;
+    if (readRecords(s, r.ucAmount, r.stAwardCurr) != r.ucAmount || s.isShort()) return std::nullopt;
+    return r;
+}
+
+stScoreBonus stScoreBonus::initWithStream(ZUDataTransStream& s) {
+    stScoreBonus r;
+    for (int32_t* f : {&r.BonusExp, &r.BonusMoney, &r.BonusEmoney, &r.BonusGodExp, &r.BonusProffer, &r.nBonusReputation,
+                       &r.nBonusSynMoney, &r.nBonusSynContribute, &r.nBonusBattleHonor})
+        *f = s.readSignedInt();
+    return r;
+}
+
+// ---- the chest window 7026
+
+void BattleRewards1::setCurCopyTreasure(int mark) {
+    if (mark >= 1 && static_cast<size_t>(mark) <= m_allCopyTreasure.size())
+        copyTreasure = m_allCopyTreasure[static_cast<size_t>(mark) - 1];
+    else
+        copyTreasure.reset();
+}
+
+std::shared_ptr<ZUWindow> BattleRewards1::showBattleRewardsWnd() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kChestWndTag);
+    wnd->setContentSize({SX(300), SY(260)});
+    wnd->setPosition(SX(91), SY(30));
+    wnd->setFrameVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->setAutoCloseOnTouchSpace(false);
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = chest()) m->wndCloss();
+    });
+    addImage(*wnd, 1, "img/img7104.png", {SX(150), SY(130)});
+    auto sure = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    sure->setContentSize({SX(72), SY(30)});
+    sure->setAnchorPoint({0.5, 0});
+    sure->setPosition(SX(150), SY(10));
+    setTitleImageIfPresent(*sure, "img/new00024.png");
+    wnd->addChild(sure, 3, 2);
+    addLabel(*wnd, "", 15, 150, 150, kWhite, 3);
+    addLabel(*wnd, "", 15, 150, 120, kWhite, 4);
+    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+    tap->setContentSize(SCREEN_SIZE());
+    tap->setAnchorPoint(ANCHOR_CENTER);
+    tap->setPosition(SX(150), SY(130));
+    wnd->addChild(tap, 2, 888);
+    m_wnd = wnd;
+    ControlOperating(*wnd);
+    return wnd;
+}
+
+void BattleRewards1::ControlOperating(ZUWindow& wnd) {
+    auto leave = [](int) {
+        if (NewBattleMessage* battle = NewBattleMessage::getSingleton()) battle->sendLeaveCopyMapMessage();
+        GuidePoint_Award_Clear();
+    };
+    for (int tag : {2, 888})
+        if (auto b = ZUTypeCast::castNodeToButton(wnd.getChildByTag(tag))) b->luaSetSelectorOnClicked(leave);
+    if (!copyTreasure) return;
+    if (auto money = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(3))) {
+        money->setString(L("str6157") + "+" + std::to_string(copyTreasure->BonusMoney));
+        money->setPosition(money->getPosition().x - SX(17), money->getPosition().y);
+        addImage(wnd, 0, "img/2001001.png", {money->getPosition().x - SX(60), money->getPosition().y});
+    }
+    if (copyTreasure->itemAward.empty()) return;
+    const TableParser* table = TableParser::getSingleton();
+    const ItemInfoRecord* item = table ? table->getItemInfoByKey(copyTreasure->itemAward.front().idItemType) : nullptr;
+    if (!item) return;
+    if (auto line = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(4))) {
+        line->setString(item->name);
+        line->setPosition(line->getPosition().x - SX(17), line->getPosition().y);
+        const std::string icon = "item/" + std::to_string(item->icon) + ".jpg";
+        addImage(wnd, 0, icon.c_str(), {line->getPosition().x - SX(60), line->getPosition().y});
+    }
+}
+
+void BattleRewards1::wndCloss() {
+    m_wnd.reset();
+    m_allCopyTreasure.clear();
+    copyTreasure.reset();
+}
+
+// ---- the settlement 7025
+
+int BattleRewards_showBattleRewardsWnd() {
+    if (dungeon::isKindOfMap(MAPTYPE_COPYMAP) && dungeon::isKindOfMap(MAPTYPE_BOSS_MAP)) return 1;
+    if (auto* m = rewards()) {
+        m->sendBattleRewardsMsg();
+        m->showBattleRewardsWnd();
+    }
+    return 1;
+}
+
+void BattleRewards_FinishAllScore(ZUDataTransStream& s) {
+    if (auto* m = rewards()) m->FinishAllScore(s);
+}
+
+void BattleRewards::FinishAllScore(ZUDataTransStream& s) {
+    const uint32_t count = s.readByte();
+    if (s.isShort()) return;
+    std::vector<stScoreBonus> rows;
+    if (readRecords(s, count, rows) != count || s.isShort()) return;  // a cut table is dropped whole
+    m_struScore = std::move(rows);
+}
+
+int BattleRewards::reportStars() {
+    NewBattleMessage* battle = NewBattleMessage::getSingleton();
+    int stars = 0;
+    if (battle && battle->getScoreTime() == kFullScore) ++stars;
+    if (battle && battle->getScoreKill() == kFullScore) ++stars;
+    if (lifeStar()) ++stars;
+    return std::max(stars, 1);
+}
+
+void BattleRewards::sendBattleRewardsMsg() {
+    Request(_MSG_INSTANCE, ACTION_FINISH_NEW_SCORE).u32(static_cast<uint32_t>(reportStars())).send();
+}
+
+std::shared_ptr<ZUWindow> BattleRewards::initControl() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kSettlementTag);
+    wnd->setContentSize({SX(kWndW), SY(kWndH)});
+    wnd->setFrameVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = rewards()) m->wndCloss();
+    });
+    const ZUSize screen = SCREEN_SIZE();
+    if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(screen);
+    addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
+    addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
+    auto portrait = std::make_shared<ZUImage>();
+    portrait->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    portrait->setPosition(0, 0);
+    wnd->addChild(portrait, 1, 4);
+    addImage(*wnd, 5, "2.0/fight/new01018.png", {SX(300), SY(150)});
+    auto rating = std::make_shared<ZUImage>();
+    rating->setAnchorPoint(ANCHOR_CENTER);
+    rating->setPosition(SX(380), SY(230));
+    wnd->addChild(rating, 2, 6);
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::make_shared<ZUImage>();
+        row->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+        row->setPosition(SX(330), SY(170 - 30 * i));
+        wnd->addChild(row, 2, kRowTags[i]);
+    }
+    addLabel(*wnd, "", 15, 360, 60, kWhite, 12);
+    addImage(*wnd, 14, "2.0/fight/new01022.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
+    return wnd;
+}
+
+void BattleRewards::showBattleRewardsWnd() {
+    std::shared_ptr<ZUWindow> wnd = initControl();
+    if (!wnd) return;
+    if (MapLayer* map = MapLayer::getSingleton()) {
+        NodePtr battle = map->getNewBattleManager();
+        if (!battle) return;
+        m_wnd = wnd;
+        ControlOperating(*wnd);
+        wnd->setAnchorPoint(ANCHOR_CENTER);
+        wnd->setPosition(battle->getContentSize().width / 2, battle->getContentSize().height / 2);
+        battle->addChild(wnd, 10, kSettlementTag);
+        wnd->setCloseButtonVisibled(false);
+        wnd->setAutoCloseOnTouchSpace(false);
+        return;
+    }
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(ctrl);
+    m_wnd = wnd;
+    ControlOperating(*wnd);
+    wnd->setCloseButtonVisibled(false);
+}
+
+void BattleRewards::ControlOperating(ZUWindow& wnd) {
+    NewBattleMessage* battle = NewBattleMessage::getSingleton();
+    const int32_t kill = battle ? battle->getScoreKill() : 0;
+    int32_t time = battle ? battle->getScoreTime() : 0;
+    const bool life = lifeStar();
+    const Hero* h = Hero::getSingleton();
+    if (CLIENT_VERSION() == kDoubleExpVersionGate && h && h->isATeamMember() && !h->iSATeamLeader()) time = 3000;
+
+    const int profession = h ? h->getProfessionID() : 0;
+    auto portrait = ZUTypeCast::castNodeToImage(wnd.getChildByTag(4));
+    if (profession >= 1 && profession <= 5 && portrait) {
+        const std::string image = RES(kPortraits[profession - 1]);
+        portrait->setIsVisible(false);
+        portrait->setImage(image);
+        auto slide = ActionNode::newActionNode();
+        auto copy = std::make_shared<ZUImage>();
+        copy->setImage(image);
+        copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+        slide->addChild(copy, 0, 1);
+        slide->setPosition(SCREEN_SIZE().width, portrait->getPosition().y);
+        std::weak_ptr<ActionNode> weak = slide;
+        slide->luaSetSelectorOnMoveEnd([weak] {
+            if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
+            if (auto* m = rewards()) m->actionMoveEnd();
+        });
+        wnd.addChild(slide, 3);
+        slide->moveTo(portrait->getPosition(), 0.6);
+    }
+    const std::optional<int> copyType = GameCopyController_getBattleCopyType();
+    if ((copyType == 2 || copyType == 3) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
+        addImage(wnd, 0, "img/new00815.png", {SX(440), SY(60)});
+
+    int stars = 0;
+    const bool met[] = {kill >= kFullScore, time >= kFullScore, life};
+    for (int i = 0; i < 3; ++i) {
+        if (met[i]) ++stars;
+        if (auto row = ZUTypeCast::castNodeToImage(wnd.getChildByTag(kRowTags[i]))) {
+            row->setImage(RES(met[i] ? kLit : kDim));
+            row->setIsVisible(false);
+            row->setScale(0.7);
+        }
+    }
+    int64_t exp = 0, merit = 0;
+    const size_t rowIndex = stars == 3 ? 0 : stars == 2 ? 1 : 2;
+    if (m_struScore.size() > rowIndex) {
+        exp = m_struScore[rowIndex].BonusExp;
+        merit = m_struScore[rowIndex].nBonusBattleHonor;
+    }
+    if (auto text = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(12)))
+        text->setString(merit > 0 ? L("str0192") + "+" + std::to_string(exp) + "  " + L("str6156") + "+" + std::to_string(merit)
+                                  : L("str0192") + "+" + std::to_string(exp));
+    const int chestMark = stars == 3 ? 1 : stars == 2 ? 2 : 3;
+    if (auto* c = chest()) c->setCurCopyTreasure(chestMark);
+    if (auto rating = ZUTypeCast::castNodeToImage(wnd.getChildByTag(6))) {
+        rating->setImage(RES(kRatings[std::max(stars, 1) - 1]));
+        for (int mark = 1; mark <= 3; ++mark) {
+            auto star = std::make_shared<ZUImage>();
+            star->setImage(RES(mark <= stars ? kLit : kDim));
+            star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
+            rating->addChild(star, 1, mark);
+        }
+        rating->setScale(2);
+        rating->setIsVisible(false);
+    }
+    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+    tap->setContentSize(wnd.getContentSize());
+    tap->setTouchRectScale(std::max(SCREEN_SIZE().width, SCREEN_SIZE().height));
+    tap->luaSetSelectorOnClicked([](int) {
+        if (auto* m = rewards()) m->onClickBattleRewards();
+    });
+    wnd.addChild(tap, 20, kTapTag);
+}
+
+void BattleRewards::actionMoveEnd() {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
+    if (Host* h = host())
+        m_showId = h->scheduler().scheduleScriptFunc([] {
+            if (auto* m = rewards()) m->updateShow();
+        }, 0.01);
+    if (NodePtr rating = wnd->getChildByTag(6)) {
+        rating->setIsVisible(true);
+        rating->setScale(2);
+    }
+}
+
+void BattleRewards::updateShow() {
+    auto wnd = m_wnd.get();
+    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    if (!rating) return;
+    rating->setScale(rating->getScaleX() - 0.1);
+    if (rating->getScaleX() > 1 + 1e-9) return;
+    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_showId);
+    m_showId = 0;
+    addBurstAt(kRowTags[0]);
+}
+
+void BattleRewards::addBurstAt(int rowTag) {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    NodePtr row = wnd->getChildByTag(rowTag);
+    playEffectMusic(kBurstSound);
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    std::shared_ptr<ZUAnimationNode> burst = parser ? parser->getAnimationWithFPS(1035, 1035, 38) : nullptr;
+    if (!burst || !row) return;
+    burst->setAnchorPoint(ANCHOR_CENTER);
+    burst->setPosition(row->getPosition().x + SX(5), row->getPosition().y + SY(6));
+    burst->luaSetSelectorOnComplete([] {
+        if (auto* m = rewards()) m->actionEnd();
+    });
+    burst->setAutoremoveOnComplete(true);
+    wnd->addChild(burst, 30, kBurstTag);
+}
+
+void BattleRewards::actionEnd() {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    playEffectMusic(kBurstSound);
+    wnd->removeChildByTag(kBurstTag);
+    for (int i = 0; i < 3; ++i) {
+        NodePtr row = wnd->getChildByTag(kRowTags[i]);
+        if (!row || row->getIsVisible()) continue;
+        row->setIsVisible(true);
+        if (i < 2) addBurstAt(kRowTags[i + 1]);
+        return;
+    }
+}
+
+void BattleRewards::onClickBattleRewards() {
+    auto wnd = m_wnd.get();
+    if (!wnd || wnd->getChildByTag(kChestTag) || RES(kChestImage).empty()) return;
+    const ZUSize screen = SCREEN_SIZE();
+    auto overlay = ZUNode::node();
+    overlay->setContentSize(screen);
+    overlay->setAnchorPoint(ANCHOR_CENTER);
+    overlay->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
+    overlay->setBackgroundColor({0, 0, 0, 210});
+    wnd->addChild(overlay, 40, kOverlayTag);
+    auto box = ZUButton::button();
+    box->setBackgroundImage(RES(kChestImage));
+    if (auto probe = ZUImage::imageWithFile(kChestImage)) box->setContentSize(probe->getContentSize());
+    box->setAnchorPoint(ANCHOR_CENTER);
+    box->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
+    box->setIsVisible(false);
+    box->luaSetSelectorOnClicked([](int) {
+        if (auto* m = rewards()) m->onClickBox();
+    });
+    wnd->addChild(box, 41, kChestTag);
+    auto falling = ZUImage::imageWithFile(kChestImage);
+    falling->setAnchorPoint({0.5, 0});
+    m_posX = wnd->getContentSize().width / 2;
+    m_posY = screen.height;
+    m_pos = screen.height / 2 - falling->getContentSize().height / 2;
+    falling->setPosition(*m_posX, *m_posY);
+    wnd->addChild(falling, 42, kFallingTag);
+    if (Host* h = host())
+        m_timeID = h->scheduler().scheduleScriptFunc([] {
+            if (auto* m = rewards()) m->updateTime();
+        }, 0.001);
+}
+
+void BattleRewards::updateTime() {
+    auto wnd = m_wnd.get();
+    if (!wnd || !m_posY || !m_pos) return;
+    m_posY = *m_posY - SY(10);
+    if (*m_posY > *m_pos) {
+        if (NodePtr falling = wnd->getChildByTag(kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
+        return;
+    }
+    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_timeID);
+    m_timeID = 0;
+    m_posX.reset();
+    m_posY.reset();
+    wnd->removeChildByTag(kFallingTag);
+    moveEnd();
+}
+
+void BattleRewards::moveEnd() {
+    auto wnd = m_wnd.get();
+    NodePtr box = wnd ? wnd->getChildByTag(kChestTag) : nullptr;
+    if (!box) return;
+    box->setIsVisible(true);
+    if (box->getChildByTag(kChestTag)) return;
+    auto picture = ZUImage::imageWithFile("img/new00447.png");
+    if (!picture) return;
+    picture->setScale(0.9);
+    auto hint = ActionNode::newActionNode();
+    hint->addChild(picture, 0, 1);
+    addLabel(*hint, L("str0436"), 13, 0, 0, kRed, 2);
+    const ZUPoint from{-SX(40), box->getContentSize().height / 2};
+    hint->moveToRetuen(from, {from.x + SX(4), from.y}, 0.2);
+    box->addChild(hint, 1, kChestTag);
+}
+
+void BattleRewards::onClickBox() {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    if (NodePtr box = wnd->getChildByTag(kChestTag)) box->removeChildByTag(kChestTag);
+    if (auto* c = chest())
+        if (std::shared_ptr<ZUWindow> chestWnd = c->showBattleRewardsWnd()) wnd->addChild(chestWnd, 100, kChestWndTag);
+}
+
+void BattleRewards::cancelTimers() {
+    if (Host* h = host()) {
+        if (m_showId) h->scheduler().unscheduleScriptEntry(m_showId);
+        if (m_timeID) h->scheduler().unscheduleScriptEntry(m_timeID);
+    }
+    m_showId = m_timeID = 0;
+}
+
+void BattleRewards::wndCloss() {
+    cancelTimers();
+    m_wnd.reset();
+    m_posX.reset();
+    m_posY.reset();
+    m_pos.reset();
+    m_struScore.clear();
+    if (auto* c = chest()) c->wndCloss();
+}
+
+void BattleRewards_sendBattleRewardsMsg() {
+    if (auto* m = rewards()) m->sendBattleRewardsMsg();
+}

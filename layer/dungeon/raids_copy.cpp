@@ -1,0 +1,361 @@
+#include "layer/dungeon/raids_copy.h"
+
+#include "host/kit/main_interface.h"
+#include "host/game/state.h"
+#include "host/kit/layout.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "layer/dungeon/instance_records.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/text_functions.h"
+
+#include <algorithm>
+#include <charconv>
+
+LAYER_MODULE(RaidsCopyController);
+
+namespace {
+
+constexpr int kStaminaPerTurn = 5;
+constexpr int kDefaultTurns = 5;
+constexpr size_t kMaxLines = 30;
+constexpr uint32_t kMaxTurnByte = 255;
+
+RaidsCopyController* ctl() { return RaidsCopyController::getSingleton(); }
+
+template <class T>
+std::shared_ptr<T> child(const ZUNode& wnd, int tag, std::shared_ptr<T> (*cast)(const NodePtr&)) {
+    return cast(wnd.getChildByTag(tag));
+}
+
+std::optional<int> parseNumber(const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<stMontorName> stMontorName::read(ZUDataTransStream& s) {
+    stMontorName r;
+    r.ucType = static_cast<uint8_t>(s.readByte());
+    r.nId = s.readInt();
+    r.ucAmount = static_cast<uint8_t>(s.readByte());
+    if (s.isShort()) return std::nullopt;
+    const size_t n = readRecords(s, r.ucAmount, r.strName, [](ZUDataTransStream& in) {
+        std::string name;
+        in.readText(name, " ");
+        return name;
+    });
+    if (n != r.ucAmount) return std::nullopt;
+    return r;
+}
+
+std::optional<stRaidsAward> stRaidsAward::read(ZUDataTransStream& s) {
+    stRaidsAward a;
+    a.ucType = static_cast<uint8_t>(s.readByte());
+    a.ucTurns = static_cast<uint8_t>(s.readByte());
+    a.ucStrap = static_cast<uint8_t>(s.readByte());
+    a.dwEXP = s.readInt();
+    a.dwGodEXP = s.readInt();
+    a.dwMoney = s.readInt();
+    s.readText(a.szItem, " ");
+    s.readText(a.szNames, " ");
+    a.dwEMoney = s.readInt();
+    if (s.isShort()) return std::nullopt;
+    return a;
+}
+
+// ---- the processor
+
+RaidsCopyProcessor* RaidsCopyProcessor::getSingleton() {
+    static RaidsCopyProcessor processor;
+    return &processor;
+}
+
+void RaidsCopyProcessor::sendOpenRaid(int kind, uint32_t id) {
+    Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u8(static_cast<uint32_t>(kind)).u32(id).send();
+}
+
+void RaidsCopyProcessor::sendStartRaid(int turns, bool autoSell) {
+    // The turns travel as one byte: more than 255 are sent as 255.
+    const uint32_t t = std::min<uint32_t>(static_cast<uint32_t>(std::max(turns, 0)), kMaxTurnByte);
+    Request(_MSG_INSTANCE, ACTION_COPYWIPE_MONSTOR_AWARD)
+        .u8(static_cast<uint32_t>(m_copyType))
+        .u32(m_id)
+        .u8(t)
+        .u8(autoSell ? 1 : 0)
+        .send();
+}
+
+void RaidsCopyProcessor::sendStopRaid() {
+    Request(_MSG_INSTANCE, m_copyType == 2 ? ACTION_COPY_WIPE_END : ACTION_COPY_WIPEGROUP_END).send();
+}
+
+void RaidsCopyProcessor::onMsgMonstorName() {
+    LuaData* data = LuaData::getSingleton();
+    ZUDataTransStream* s = data ? data->getDataTransStream() : nullptr;
+    if (s) showRaidsCopyWindow(*s);
+}
+
+void RaidsCopyProcessor::onMsgStopRaids() {
+    if (!getCurentSceneWindowController(kRaidWndTag) && !getCurentSceneWindowController(kEliteRaidWndTag)) return;
+    if (auto* c = ctl()) c->stopRaids();
+}
+
+void showRaidsCopyWindow(ZUDataTransStream& s) {
+    std::optional<stMontorName> names = stMontorName::read(s);
+    auto* c = ctl();
+    if (!names || !c) return;
+    ControllerPtr wnd = c->initWithCopyType(*names);
+    if (!wnd) return;
+    if (getCurentSceneWindowController(kRaidWndTag) || getCurentSceneWindowController(kEliteRaidWndTag)) return;
+    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(wnd);
+}
+
+// ---- the controller
+
+RaidsCopyController* RaidsCopyController::getSingleton() { return layerModule<RaidsCopyController>(); }
+
+void RaidsCopyController::load() {
+    LAYER_NAME_IN(ACTION_COPYWIPE_MONSTOR_AWARD, _MSG_INSTANCE);
+    LAYER_NAME_IN(ACTION_COPY_WIPE_END, _MSG_INSTANCE);
+    LAYER_NAME_IN(ACTION_COPY_WIPEGROUP_END, _MSG_INSTANCE);
+    if (LuaData* data = LuaData::getSingleton()) {
+        data->luaSetSelectorOnRecvData([] { RaidsCopyProcessor::getSingleton()->onMsgMonstorName(); },
+                                       LuaData_ACTION_COPY_MONSTOR_NAME);
+        data->luaSetSelectorOnRecvData([] { RaidsCopyProcessor::getSingleton()->onMsgStopRaids(); }, LuaData_ACTION_COPY_WIPE_END);
+    }
+}
+
+int RaidsCopyController::mostTurns() {
+    const Hero* h = Hero::getSingleton();
+    const int stamina = h ? h->getTiredness() + h->getTirednessAdd() : 0;
+    return std::max(stamina, 0) / kStaminaPerTurn;
+}
+
+int RaidsCopyController::defaultTurns() {
+    const int most = mostTurns();
+    return most < kDefaultTurns ? most : kDefaultTurns;
+}
+
+ControllerPtr RaidsCopyController::initWithCopyType(const stMontorName& names) {
+    RaidsCopyProcessor* p = RaidsCopyProcessor::getSingleton();
+    p->setCopyType(names.ucType);
+    p->setIdTemplate(names.nId);
+    const bool elite = names.ucType == 2;
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(elite ? kEliteRaidWndTag : kRaidWndTag);
+    if (!wnd) return nullptr;
+    ControllerPtr c = ZUWindowController::controllerWithWindow(wnd);
+    if (!c) return nullptr;
+    m_wnd = wnd;
+    m_lines.clear();
+    if (const std::string title = RES("img/titile50.png"); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = ctl()) m->onWndClose();
+    });
+    for (int tag : {1, 2})
+        if (auto frame = child(*wnd, tag, ZUTypeCast::castNodeToDragNode)) frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    if (auto l = child(*wnd, 3, ZUTypeCast::castNodeToLabel)) l->setColor(getColorLightYellow());
+    if (auto l = child(*wnd, 4, ZUTypeCast::castNodeToLabel)) l->setColor(getColorGray());
+    if (auto list = child(*wnd, 7, ZUTypeCast::castNodeToListBox)) {
+        list->removeAllItems();
+        for (const std::string& name : names.strName) {
+            auto row = ZUTextBox::boxWithWidthHeight(list->getContentSize().width, SY(20));
+            row->setParserDelegate(TextParser::getSingleton());
+            row->setText(name);
+            list->addItem(row);
+        }
+    }
+    if (auto sell = child(*wnd, 8, ZUTypeCast::castNodeToCheckBox)) sell->setDescribe("auto sell");
+    if (elite) {
+        setTurn(defaultTurns());
+        if (auto group = child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup)) {
+            if (auto all = group->getItem(1)) all->setDescribe("use all tiredness");
+            group->luaSetSelectorOnItemSelected([](int, int index) {
+                if (auto* m = ctl()) m->onRadioGroupItemSelected(index);
+            });
+            group->luaSetSelectorOnItemUnselected([](int, int) {});
+        }
+        if (auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit)) {
+            edit->setContentText(std::to_string(m_turns));
+            edit->setFontColor(getColorWhite());
+            edit->setBottomColor(getColorTransparent());
+            edit->luaSetSelectorOnBeginInput([](int) {
+                if (auto* m = ctl()) m->onEditBeginInput();
+            });
+            edit->luaSetSelectorOnEndInput([](int) {
+                if (auto* m = ctl()) m->onEditEndInput();
+            });
+            edit->luaSetSelectorOnInsertText([](int, int, const std::string& text) {
+                auto* m = ctl();
+                return !m || m->onEditInsertText(text);
+            });
+        }
+        wnd->luaSetSelectorOnTouch([] {
+            if (auto* m = ctl()) m->onWindowTouched();
+        });
+    }
+    setButton(true);
+    if (auto text = child(*wnd, 5, ZUTypeCast::castNodeToTextbox)) {
+        text->setParserDelegate(TextParser::getSingleton());
+        text->setText("");
+    }
+    return c;
+}
+
+void RaidsCopyController::setButton(bool start) {
+    auto wnd = m_wnd.get();
+    auto button = wnd ? child(*wnd, 9, ZUTypeCast::castNodeToButton) : nullptr;
+    if (!button) return;
+    button->setTitle(start ? "start raids" : "stop raids");
+    if (start)
+        button->luaSetSelectorOnClicked([](int) {
+            if (auto* m = ctl()) m->onClickStartRaids();
+        });
+    else
+        button->luaSetSelectorOnClicked([](int) {
+            if (auto* m = ctl()) m->onClickStopRaids();
+        });
+}
+
+void RaidsCopyController::setTurn(int turns) {
+    m_turns = turns;
+    auto wnd = m_wnd.get();
+    auto group = wnd ? child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup) : nullptr;
+    if (auto item = group ? group->getItem(0) : nullptr)
+        item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + "point");
+}
+
+void RaidsCopyController::onClickStartRaids() {
+    auto wnd = m_wnd.get();
+    if (!wnd) return;
+    if (getCurentSceneWindowController(kEliteRaidWndTag)) {
+        auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit);
+        const std::optional<int> typed = edit ? parseNumber(edit->getContentText()) : std::nullopt;
+        if (!typed) return;  // nothing typed: no sweep of an unknown length
+        m_turns = *typed;
+    }
+    auto sell = child(*wnd, 8, ZUTypeCast::castNodeToCheckBox);
+    if (!sell) return;
+    m_isAutoSell = sell->isSelect();
+    RaidsCopyProcessor::getSingleton()->sendStartRaid(m_turns, m_isAutoSell);
+}
+
+void RaidsCopyController::onClickStopRaids() {
+    RaidsCopyProcessor::getSingleton()->sendStopRaid();
+    setButton(true);
+}
+
+void RaidsCopyController::stopRaids() { setButton(true); }
+
+std::string RaidsCopyController::makeText(const stRaidsAward& a) {
+    std::string line;
+    if (a.ucStrap == 1) line += formatTextKey("str5095", static_cast<int>(a.ucTurns));
+    if (a.ucStrap == 0) {
+        line += L("str0109");
+        auto wnd = m_wnd.get();
+        if (wnd && getCurentSceneWindowController(kEliteRaidWndTag) && m_turns > 0) {
+            const int left = m_turns - 1;
+            if (auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit)) edit->setContentText(std::to_string(left));
+            setTurn(left);
+        }
+    } else {
+        line += L("str0110") + std::to_string(a.ucStrap) + "_*0";
+    }
+    line += a.szNames + L("str0111") + std::to_string(a.dwEXP);
+    if (a.ucStrap == 0) line += L("str0112");
+    if (a.dwGodEXP != 0) line += L("str0113") + std::to_string(a.dwGodEXP);
+    if (a.dwMoney != 0) line += L("str0114") + std::to_string(a.dwMoney);
+    if (a.dwEMoney != 0) line += L("str0303") + std::to_string(a.dwEMoney);
+    line += L("str0115") + a.szItem + "_ _";
+    if (a.ucStrap == 0) line += formatTextKey("str5125", static_cast<int>(a.ucTurns)) + "_ _ ";
+    return line;
+}
+
+void RaidsCopyController::addAwardInfo(ZUDataTransStream& s) {
+    std::optional<stRaidsAward> award = stRaidsAward::read(s);
+    auto wnd = m_wnd.get();
+    if (!award || !wnd) return;
+    auto text = child(*wnd, 5, ZUTypeCast::castNodeToTextbox);
+    if (!text || !child(*wnd, 9, ZUTypeCast::castNodeToButton)) return;
+    setButton(false);
+    const std::string line = makeText(*award);
+    while (m_lines.size() > kMaxLines) m_lines.pop_front();
+    m_lines.push_back(line);
+    std::string all;
+    for (const std::string& l : m_lines) all += l;
+    text->setText(all);
+    text->setOffset({0, text->getContentSize().height});
+}
+
+void RaidsCopyController::onWndClose() {
+    RaidsCopyProcessor* p = RaidsCopyProcessor::getSingleton();
+    p->sendStopRaid();
+    if (p->getCopyType() == 3) Request(_MSG_INSTANCE, ACTION_COPYLAYER_LIST).u8(3).send();
+    refresh_EquiptMakeScreen();
+    m_turns = 0;
+    m_isAutoSell = false;
+    m_seleteIndex = 0;
+    m_wnd.reset();
+    m_lines.clear();
+}
+
+void RaidsCopyController::onEditBeginInput() {
+    auto wnd = m_wnd.get();
+    if (auto group = wnd ? child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup) : nullptr) group->setSelectIndex(0);
+}
+
+bool RaidsCopyController::onEditInsertText(const std::string& text) {
+    if (text == "\n") return false;
+    auto wnd = m_wnd.get();
+    auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr;
+    if (!edit) return true;
+    if (edit->getContentText() == "0") edit->setContentText("");
+    const std::optional<int> next = parseNumber(edit->getContentText() + text);
+    if (!next) return true;
+    const int most = mostTurns();
+    if (*next > most) {
+        edit->setContentText(std::to_string(most));
+        setTurn(most);
+        return true;
+    }
+    setTurn(*next);
+    return false;
+}
+
+void RaidsCopyController::onEditEndInput() {
+    auto wnd = m_wnd.get();
+    auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr;
+    if (!edit) return;
+    const std::optional<int> typed = parseNumber(edit->getContentText());
+    if (!typed) {
+        edit->setContentText("");
+    } else {
+        const int turns = std::min(*typed, mostTurns());
+        edit->setContentText(std::to_string(turns));
+        setTurn(turns);
+    }
+    edit->detachWithIME();
+}
+
+void RaidsCopyController::onWindowTouched() {
+    auto wnd = m_wnd.get();
+    if (auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr) edit->detachWithIME();
+}
+
+void RaidsCopyController::onRadioGroupItemSelected(int index) {
+    m_seleteIndex = index;
+    setTurn(index == 1 ? mostTurns() : defaultTurns());
+    auto wnd = m_wnd.get();
+    if (auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr) {
+        edit->setContentText(std::to_string(m_turns));
+        edit->detachWithIME();
+    }
+}

@@ -1,0 +1,1 @@
+-- BattleRewards: the stage settlement 7025

@@ -1,0 +1,1 @@
+-- BattleRewards1: the chest window 7026

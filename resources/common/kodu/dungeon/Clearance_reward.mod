@@ -1,0 +1,1 @@
+-- Clearance_reward: the copy-award replies and the clearance panel 3004

@@ -1,0 +1,1 @@
+-- CopymapSweep: the instance sweep's state

@@ -1,0 +1,1 @@
+-- GameCopyController: the instance lists, window 2023 and the instance replies

@@ -1,0 +1,1 @@
+-- RaidsCopyController: the raid sweep windows 5801 and 5802

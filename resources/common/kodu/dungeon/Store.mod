@@ -1,0 +1,1 @@
+-- Store: the instance treasure-chest store 4419
