@@ -24,13 +24,6 @@ struct FightCostRecord {
     uint32_t N1 = 0, N2 = 0, N3 = 0, N4 = 0;  // image ids of the skill's pictures
 };
 
-// A record of the formula table (getFormulaTypeByKey): what one making takes and gives.
-struct FormulaRecord {
-    uint32_t production1 = 0;    // the product's item type
-    uint32_t material_num1 = 0;  // pieces of the first material per making
-    uint32_t cost_money = 0;     // money per making
-};
-
 class TableParser : public PackTables {
 public:
     // Null without a host.
@@ -51,15 +44,11 @@ public:
     }
     void setFightCost(uint32_t key, FightCostRecord record) { m_fightCosts[key] = record; }
 
-    // Null when the key has no record.
-    const FormulaRecord* getFormulaTypeByKey(uint32_t key) const {
-        auto it = m_formulas.find(key);
-        return it == m_formulas.end() ? nullptr : &it->second;
-    }
-    void setFormula(uint32_t key, FormulaRecord record) { m_formulas[key] = record; }
+    // The formula table (getFormulaTypeByKey) comes from the pack; a test may set a row under a
+    // key of its own.
+    void setFormula(uint32_t key, const FormulaTypeRecord& record) { formulas().set(key, record); }
 
 private:
-    std::map<uint32_t, FormulaRecord> m_formulas;
     std::map<uint32_t, FightCostRecord> m_fightCosts;
     std::map<int32_t, HelpRecord> m_help;
 };

@@ -216,7 +216,7 @@ TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     EXPECT_GT(tables().magicTypes().size(), 0u);
     EXPECT_GT(tables().magicStudies().size(), 0u);
     EXPECT_GT(tables().formulas().size(), 0u);
-    EXPECT_GT(tables().stages().size(), 0u);
+    EXPECT_GT(tables().instanceTemplates().size(), 0u);
 }
 
 }  // namespace

@@ -51,12 +51,6 @@ int Equipmentstrengthen_getMaxStar();
 // Re-arms the workshop's once-only money prompt.
 void Equips_setmoney_true();
 
-// ---- the making window 8007
-// Opens the making window for a formula type (nothing while it is open). A layer above 0 takes the
-// treasure route (the board's slot with its icon; isTianbao for the heavenly board): its make and
-// one-key buttons send the board's make requests (layer/treasure/treasure.h).
-void open_EquiptMakeScreenEx(uint32_t formulaType, int layer, uint32_t iconId, bool isTianbao = false);
-
 // ---- called by the defeat guidance
 // Asks the strengthenable equipment of all roles: _MSG_MATERIALMADE
 // EQUIPMADE_EQUIPSTRENGTHEN_ALL_ROLE_ITEMS, u32 0, busy indicator; the host hands the replies to

@@ -223,7 +223,7 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
         {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, "GoodDeed_sendData(nil)"},  // no argument
         {209, 10, "str20069", "str20069", UNLOCK_TYPE_TYPE4, ""},
-        {210, 11, "str20070", "str20070", UNLOCK_TYPE_TREASURE, "treasure.showTreasureWnd()"},
+        {210, 11, "str20070", "str20070", UNLOCK_TYPE_TREASURE, ""},  // board 7021: the treasure tests
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

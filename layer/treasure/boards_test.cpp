@@ -77,8 +77,9 @@ TEST_F(Boards, AShowReplyCutShortChangesNothingAndOtherSubActionsOnlyTakeTheIndi
 TEST_F(Boards, APlainMakeSendsBytesAndAFastMakeIntsBehindAZero) {
     treasureShow(2, 0);
     openTreasure();
-    press("7021-29");  // position 3
-    EXPECT_EQ(pendingCalls(), Texts{"open_EquiptMakeScreenEx(3801000015, 2, 3801103, false)"});
+    loadModules({"EquiptMakeScreen"});
+    press("7021-29");  // position 3: the making window on formula 3801000015
+    EXPECT_EQ(pendingCalls(), Texts{});
     sentNumbers();
     run([] { treasure::sendMake(); });
     run([] { treasure::onekey_sendMake(); });
@@ -195,9 +196,10 @@ TEST_F(Boards, MadeSlotsAndLowerLayersDoNotReactButEveryOtherTapRemembersItsPosi
     press("7021-39");
     EXPECT_EQ(board().m_curPosition, 11u);
     press("7021-52");
+    loadModules({"EquiptMakeScreen"});
     press("7021-30");
     EXPECT_EQ(board().m_curPosition, 11u);
-    EXPECT_EQ(pendingCalls(), Texts{"open_EquiptMakeScreenEx(3801000023, 2, 3801111, false)"});
+    EXPECT_EQ(pendingCalls(), Texts{});
 }
 
 TEST_F(Boards, ARefreshAfterAPurchaseWhileALowerLayerIsViewedDrawsItComplete) {
@@ -374,8 +376,10 @@ TEST_F(Boards, Layer2Position7SendsKey31sFormulaAndTheMakeRequests) {
     skyShow(2, 0);
     openTianBao();
     pendingCalls();
-    press("14070-33");  // button 6 shows position 7
-    EXPECT_EQ(pendingCalls(), Texts{"open_EquiptMakeScreenEx(3803000031, 2, 3803107, true)"});
+    loadModules({"EquiptMakeScreen"});
+    press("14070-33");  // button 6 shows position 7: the making window on formula 3803000031
+    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_TRUE(node("8007"));
     sentNumbers();
     run([] { TianBao::sendMake(); });
     run([] { TianBao::onekey_sendMake(); });

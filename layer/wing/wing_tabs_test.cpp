@@ -17,7 +17,7 @@ protected:
         itemRecord(kFeather, "Plume", 3600050001u, 900);
         itemRecord(kFeather + 1, "Bright Plume", 3600050001u, 0);
         itemRecord(1999000010u, "Sprout Wing", 1999000012u);
-        FormulaRecord f;
+        FormulaTypeRecord f;
         f.production1 = 1999000010u;
         f.material_num1 = 3;
         f.cost_money = 100;
@@ -74,7 +74,7 @@ TEST_F(WingMaking, ChoosingAFeatherShowsItsFormulaWithTheCountAMakingTakes) {
     EXPECT_EQ(text(tab(2, "2-3-13")), "Plumex3");
     EXPECT_EQ(text(tab(2, "2-5-14")), "Sprout Wingx1");
     EXPECT_EQ(text(tab(2, "2-11-1")), L("money") + "100");
-    FormulaRecord f = *tables().getFormulaTypeByKey(900);
+    FormulaTypeRecord f = *tables().getFormulaTypeByKey(900);
     f.material_num1 = 5;
     tables().setFormula(900, f);
     choose(1);

@@ -38,7 +38,7 @@ constexpr int kCellIconTag = 1, kCellAmountTag = 2, kProductNoteTag = 1, kCostTa
 
 Wings2* module() { return layerModule<Wings2>(); }
 
-const FormulaRecord* formulaOf(std::optional<uint32_t> id) {
+const FormulaTypeRecord* formulaOf(std::optional<uint32_t> id) {
     const TableParser* t = TableParser::getSingleton();
     return t && id ? t->getFormulaTypeByKey(*id) : nullptr;
 }
@@ -220,7 +220,7 @@ void Wings2::onClickItem(int bagIndex) {
     m_curItemType = it->second;
     const ItemInfoRecord* feather = itemRecord(it->second);
     m_curIdFormula = feather ? feather->data1 : 0;
-    const FormulaRecord* formula = formulaOf(m_curIdFormula);
+    const FormulaTypeRecord* formula = formulaOf(m_curIdFormula);
     const ItemInfoRecord* product = formula ? itemRecord(formula->production1) : nullptr;
     auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"));
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
@@ -270,7 +270,7 @@ void Wings2::send(bool all) {
 
 void Wings2::onClickSynthetic() {
     if (!m_curIdFormula || *m_curIdFormula == 0 || !m_curItemType) return;
-    const FormulaRecord* formula = formulaOf(m_curIdFormula);
+    const FormulaTypeRecord* formula = formulaOf(m_curIdFormula);
     const Hero* hero = Hero::getSingleton();
     if (!formula || !hero) return;
     const bool ticked = boxTicked();
@@ -302,7 +302,7 @@ void Wings2::onClickMakeALL() {
 
 void Wings2::onClickMakeAllSure(int pressed) {
     if (pressed != 1 || !m_curIdFormula || *m_curIdFormula == 0 || !m_curItemType) return;
-    const FormulaRecord* formula = formulaOf(m_curIdFormula);
+    const FormulaTypeRecord* formula = formulaOf(m_curIdFormula);
     const Hero* hero = Hero::getSingleton();
     if (!formula || !hero) return;
     const bool ticked = boxTicked();
