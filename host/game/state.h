@@ -138,6 +138,9 @@ public:
     // Dungeon sweeps: seconds left and the swept instance's template.
     int getSweepLeaveTime() const { return m_sweepLeft; }
     void setSweepLeaveTime(int v) { m_sweepLeft = v; }
+    // The stage sweep's seconds left (0: no stage sweep runs).
+    int getSoulSweepLeaveTime() const { return m_soulSweepLeft; }
+    void setSoulSweepLeaveTime(int v) { m_soulSweepLeft = v; }
     uint32_t getSweepTeamplateID() const { return m_sweepTemplate; }
     void setSweepTeamplateID(uint32_t v) { m_sweepTemplate = v; }
     // The on-screen keyboard the hero's text input uses (the settings window's keyboard option:
@@ -178,6 +181,7 @@ private:
     NameColor m_nameColor;
     MapObject m_figure;
     int m_sweepLeft = 0;
+    int m_soulSweepLeft = 0;
     uint32_t m_sweepTemplate = 0;
     bool m_keyboardType = false;
     int m_openBagType = 0;

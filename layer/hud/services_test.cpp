@@ -7,6 +7,7 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
+#include "layer/souljade/souljade.h"
 #include "layer/team/team.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
 TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(8).u8(kWorldActivity).u8(1));
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_ICON_TIMES).u32(2).u32(7));
+    run([] { SoulJade_setSoulJadeLevel(45); });
     run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
     loadBeginnerGuide(GUIDE_TYPE_RANK);
     reply(_MSG_FRIEND, BodyBuilder().u16(MSG_FRIEND_GETINFO).u8(0));
@@ -158,8 +160,8 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "SoulJade_setSoulJadeLevel(0)",
-                           "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(SoulJade_playSoulJadeLevel(), 0) << "the soul-jade progress is forgotten";
 }
 
 }  // namespace
