@@ -22,6 +22,7 @@
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade1.h"
+#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/soul_jade5.h"
 #include "layer/souljade/soul_jade6.h"
 #include "layer/souljade/soul_jade7.h"
@@ -85,12 +86,7 @@ constexpr int64_t kGeneralSteps[] = {60, 50, 40, 30, 20};
 constexpr int64_t kOrangeSteps[] = {120, 110, 100, 90, 80, 70};
 
 std::shared_ptr<ZUImage> addImage(ZUNode& parent, const char* path, int tag, ZUPoint at, ZUSize size) {
-    auto image = NewImageNode(path);
-    if (!image) return nullptr;
-    image->setPosition(SX(at.x), SY(at.y));
-    image->setContentSize({SX(size.width), SY(size.height)});
-    parent.addChild(image, 0, tag);
-    return image;
+    return addImageAt(parent, path, tag, at, size);
 }
 
 std::shared_ptr<ZUButton> addButton(ZUNode& parent, int tag, ZUPoint at, ZUSize size, const char* titleImage) {
@@ -310,14 +306,11 @@ NodePtr SoulJade::windowNode(const std::string& path) const {
 }
 
 std::shared_ptr<ZUWindow> SoulJade::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulJadeWndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->setAnchorPoint({0.5, 0});
-    wnd->setPosition(getScreenWidth() / 2.0, 0);
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulJadeWndTag, [] {
         if (auto* m = module()) m->releaseControl();
     });
+    wnd->setAnchorPoint({0.5, 0});
+    wnd->setPosition(getScreenWidth() / 2.0, 0);
     if (auto bg = NewImageNode(kBackgroundImage)) {
         bg->setContentSize({SX(kBackgroundSize.width), SY(kBackgroundSize.height)});
         bg->setAnchorPoint(ANCHOR_CENTER);
@@ -405,12 +398,7 @@ void SoulJade::SoulJade_ShowWndSoulJade() {
     auto wnd = initControl();
     m_soulJade_wnd_flag = 0;
     if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = wnd;
+    if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
     if (auto b = m_shopBtn.get()) b->luaSetSelectorOnClicked(onModule<SoulJade, &SoulJade::onShopBtnClick>());
     if (auto b = m_throughBtn.get()) b->luaSetSelectorOnClicked(onModule<SoulJade, &SoulJade::onThroughBtnClick>());
     if (auto b = m_tidyBtn.get()) b->luaSetSelectorOnClicked(onModule<SoulJade, &SoulJade::sendClearJadeBag>());

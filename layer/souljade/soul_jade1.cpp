@@ -22,6 +22,7 @@
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade.h"
+#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/souljade.h"
 
 LAYER_MODULE(SoulJade1);
@@ -195,13 +196,9 @@ void SoulJade1::load() {
 }
 
 std::shared_ptr<ZUWindow> SoulJade1::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulJadeShopTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    if (const std::string t = RES("jade/new00753.png"); !t.empty()) wnd->setTitleWithImage(t);
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulJadeShopTag, [] {
         if (auto* m = module()) m->releaseControl();
-    });
+    }, "jade/new00753.png");
     auto tabs = ZUMultiPage::pageWithType(1);
     tabs->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < 2; ++i) {
@@ -234,12 +231,7 @@ void SoulJade1::releaseControl() {
 void SoulJade1::SoulJade1_showSoulJadeShopWnd() {
     if (getCurentSceneWindowController(kSoulJadeShopTag)) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = wnd;
+    if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
     m_pMultipage1 = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag));
     m_pImgIcon = wnd->getChildByTag(kIconTag);
     m_moneyLabel = wnd->getChildByTag(kMoneyTag);

@@ -16,6 +16,7 @@
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade1.h"
+#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/soul_jade6.h"
 #include "layer/souljade/souljade.h"
 
@@ -68,18 +69,11 @@ std::shared_ptr<ZUNode> SoulJade5::initControl() {
     panel->setAnchorPoint(ANCHOR_CENTER);
     panel->setPosition(SX(240), SY(160));
     root->addChild(panel, 0, 2);
-    if (auto top = NewImageNode("kernal/redtop.png")) {
-        top->setAnchorPoint({0.5, 1});
-        top->setPosition(SX(160), SY(230));
+    if (auto top = addRedTop(*panel, 36, {160, 230})) {
         top->addChild(newLabel(L("str3102"), 15), 0, 37);
         if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(37))) t->setColor(kOrange);
-        panel->addChild(top, 0, 36);
     }
-    auto close = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    if (const std::string p = RES("img/new00123.png"); !p.empty()) close->setBackgroundImage(p);
-    close->setContentSize({SX(24), SY(24)});
-    close->setPosition(SX(292), SY(202));
-    panel->addChild(close, 1, 38);
+    addCloseIcon(*panel, 38, {292, 202}, 1);
     auto frame = newPanel(3, 80, 80, ZUDragNode::EnumFrameTypeLine);
     frame->setPosition(SX(10), SY(110));
     panel->addChild(frame, 0, 3);

@@ -11,6 +11,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade.h"
+#include "layer/souljade/soul_jade_parts.h"
 
 LAYER_MODULE(SoulJade6);
 
@@ -51,10 +52,7 @@ NodePtr SoulJade6::panelNode(const std::string& path) const {
 }
 
 std::shared_ptr<ZUWindow> SoulJade6::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulJade6WndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulJade6WndTag, [] {
         if (auto* m = module()) m->releaseControl();
     });
     auto backdrop = newPanel(kBackdropTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
@@ -72,18 +70,9 @@ std::shared_ptr<ZUWindow> SoulJade6::initControl() {
         panel->addChild(holder, 1, kHolderTag);
         m_backImg = holder;
     }
-    if (auto top = NewImageNode("kernal/redtop.png")) {
-        top->setAnchorPoint({0.5, 1});
-        top->setPosition(SX(200), SY(280));
-        panel->addChild(top, 0, 4);
-    }
+    addRedTop(*panel, 4, {200, 280});
     addLabel(*panel, L("str3102"), 15, SX(200), SY(266), std::nullopt, 5);
-    auto close = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    if (const std::string p = RES("img/new00123.png"); !p.empty()) close->setBackgroundImage(p);
-    close->setContentSize({SX(24), SY(24)});
-    close->setTouchRectScale(4);
-    close->setPosition(SX(372), SY(252));
-    panel->addChild(close, 2, kCloseTag);
+    auto close = addCloseIcon(*panel, kCloseTag, {372, 252}, 4);
     m_closeBtn = close;
     for (int r = 1; r <= 4; ++r) {
         const double y = 190 - 32 * r;
@@ -131,12 +120,7 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     if (mode == 0) return;  // no caller hands a node in place of a record
     if (!shownWindowOf(m_ctrl)) {
         auto wnd = initControl();
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
-        m_wnd = wnd;
+        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
         wnd->setFrameVisibled(false);
         wnd->setBackButtonVisibled(false);
         wnd->setCloseButtonVisibled(false);

@@ -11,6 +11,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade.h"
+#include "layer/souljade/soul_jade_parts.h"
 
 LAYER_MODULE(SoulJade7);
 
@@ -39,10 +40,7 @@ NodePtr SoulJade7::dialogNode(const std::string& path) const {
 }
 
 std::shared_ptr<ZUWindow> SoulJade7::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulJade7WndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulJade7WndTag, [] {
         if (auto* m = module()) m->releaseControl();
     });
     auto back = newPanel(2, 480, 320, ZUDragNode::EnumFrameTypeNone);
@@ -51,22 +49,13 @@ std::shared_ptr<ZUWindow> SoulJade7::initControl() {
     dialog->setAnchorPoint(ANCHOR_CENTER);
     dialog->setPosition(SX(240), SY(160));
     back->addChild(dialog, 0, 3);
-    if (auto top = NewImageNode("kernal/redtop.png")) {
-        top->setAnchorPoint({0.5, 1});
-        top->setPosition(SX(220), SY(290));
-        dialog->addChild(top, 0, 4);
-    }
+    addRedTop(*dialog, 4, {220, 290});
     if (auto frame = NewImageNode("img/new00002.png")) {
         frame->setContentSize({SX(40), SY(40)});
         frame->setPosition(SX(10), SY(225));
         dialog->addChild(frame, 0, 5);
     }
-    auto close = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    if (const std::string p = RES("img/new00123.png"); !p.empty()) close->setBackgroundImage(p);
-    close->setContentSize({SX(24), SY(24)});
-    close->setTouchRectScale(4);
-    close->setPosition(SX(410), SY(262));
-    dialog->addChild(close, 2, 6);
+    auto close = addCloseIcon(*dialog, 6, {410, 262}, 4);
     addLabel(*dialog, "", 15, SX(220), SY(277), std::nullopt, 7);
     for (auto [tag, x] : {std::pair{8, 60.0}, std::pair{9, 185.0}, std::pair{10, 310.0}}) {
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -79,12 +68,7 @@ std::shared_ptr<ZUWindow> SoulJade7::initControl() {
 void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
     if (!shownWindowOf(m_ctrl)) {
         auto wnd = initControl();
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
-        m_wnd = wnd;
+        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
         wnd->setFrameVisibled(false);
         wnd->setBackButtonVisibled(false);
         wnd->setCloseButtonVisibled(false);

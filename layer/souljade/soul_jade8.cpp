@@ -11,6 +11,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/souljade/soul_jade.h"
+#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/soul_jade6.h"
 
 LAYER_MODULE(SoulJade8);
@@ -44,10 +45,7 @@ NodePtr SoulJade8::dialogNode(const std::string& path) const {
 }
 
 std::shared_ptr<ZUWindow> SoulJade8::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulJade8WndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulJade8WndTag, [] {
         if (auto* m = module()) m->releaseControl();
     });
     auto dialog = newPanel(2, 480, 320, ZUDragNode::EnumFrameTyperedwindowstip);
@@ -57,12 +55,9 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
         panel->setPosition(SX(kPanelAt[j - 1].x), SY(kPanelAt[j - 1].y));
         dialog->addChild(panel, 0, j + 2);
     }
-    if (auto top = NewImageNode("kernal/redtop.png")) {
-        top->setAnchorPoint({0.5, 1});
-        top->setPosition(SX(240), SY(320));
+    if (auto top = addRedTop(*dialog, 20, {240, 320})) {
         top->addChild(newLabel(L("str21245"), 14), 0, 21);
         if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(21))) t->setColor(kTitleOrange);
-        dialog->addChild(top, 1, 20);
     }
     addLabel(*dialog, L("str21244"), 11, SX(40), SY(8), kTitleOrange, 15);
     if (auto gold = NewImageNode("img/2001008.png")) {
@@ -84,24 +79,14 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
         b->setPosition(SX(x), SY(0));
         dialog->addChild(b, 2, tag);
     }
-    auto close = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    if (const std::string p = RES("img/new00123.png"); !p.empty()) close->setBackgroundImage(p);
-    close->setContentSize({SX(24), SY(24)});
-    close->setTouchRectScale(4);
-    close->setPosition(SX(452), SY(292));
-    dialog->addChild(close, 2, 14);
+    auto close = addCloseIcon(*dialog, 14, {452, 292}, 4);
     return wnd;
 }
 
 void SoulJade8::soul8_init(const tMsg_mass_info& record) {
     if (!shownWindowOf(m_ctrl)) {
         auto wnd = initControl();
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
-        m_wnd = wnd;
+        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
     }
     if (auto b = ZUTypeCast::castNodeToButton(dialogNode("12"))) b->luaSetSelectorOnClicked(onModule<SoulJade8, &SoulJade8::wash>());
     if (auto b = ZUTypeCast::castNodeToButton(dialogNode("13"))) b->luaSetSelectorOnClicked(onModule<SoulJade8, &SoulJade8::save>());

@@ -15,6 +15,7 @@
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
+#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/souljade.h"
 #include "layer/stage/stage.h"
 
@@ -145,13 +146,9 @@ void SoulSweep::recSweepinfo(ZUDataTransStream& s, uint32_t sub) {
 }
 
 std::shared_ptr<ZUWindow> SoulSweep::initControl() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kSoulSweepWndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    if (const std::string t = RES("img/new00233.png"); !t.empty()) wnd->setTitleWithImage(t);
-    wnd->luaSetSelectorOnClose([] {
+    auto wnd = newSoulJadeWindow(kSoulSweepWndTag, [] {
         if (auto* m = module()) m->releaseControl();
-    });
+    }, "img/new00233.png");
     auto p1 = framedPanel(1, {10, 170}, {220, 120});
     addLabel(*p1, "", 12, SX(110), SY(105), color_orange, 40);
     addLabel(*p1, L("str36519"), 12, SX(40), SY(80), color_orange, 4);
@@ -238,12 +235,7 @@ void SoulSweep::upDateAwardInfo() {
 void SoulSweep::showSweepWnd() {
     if (getCurentSceneWindowController(kSoulSweepWndTag)) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = wnd;
+    if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
     init();
     upDateAwardInfo();
     const Hero* hero = Hero::getSingleton();
