@@ -153,7 +153,8 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
     if (auto close = ZUTypeCast::castNodeToButton(panelNode("6"))) close->luaSetSelectorOnClicked([](int) { ::souljade6_close_wnd(); });
     if (auto l = ZUTypeCast::castNodeToLabel(panelNode("29"))) l->setString(L("str21051"));
     if (auto l = ZUTypeCast::castNodeToLabel(panelNode("30"))) l->setString(L("str21052"));
-    auto labelOf = [&](int tag) { return ZUTypeCast::castNodeToLabel(panelNode(std::to_string(tag < 24 ? tag - 13 : tag - 13) + "-" + std::to_string(tag))); };
+    // Labels 20-23 stand in boxes 7-10, labels 24-27 in boxes 11-14.
+    auto labelOf = [&](int tag) { return ZUTypeCast::castNodeToLabel(panelNode(std::to_string(tag - 13) + "-" + std::to_string(tag))); };
     for (int tag = 20; tag <= 27; ++tag)
         if (auto l = labelOf(tag)) {
             l->removeAllChildrenWithCleanup();
@@ -188,6 +189,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
                 holder->addChild(icon, 0, static_cast<int>(item->getID()));
             }
     const int64_t level = soulJadeLevelIndex(t);
+    m_infoNodes.clear();  // the text nodes of this fill's current rows
     m_flags = soulJade_send_mark();
     const LockFlags drawn = m_flags;
     auto place = [&](const stSoulAttrInfo& a, int labelTag, int boxTag) {

@@ -43,6 +43,7 @@ public:
     void choose_lock(int tag);
     bool guardFreeRow() const;
     NodePtr panelNode(const std::string& path) const;
+    // The current-attribute text nodes of the last fill.
     const std::vector<NodePtr>& soulJade_send_info() const { return m_infoNodes; }
 
     uint32_t m_send_idItem = 0;
