@@ -41,6 +41,7 @@ inline constexpr int kGemHoles = 3;
 struct ItemData {
     uint32_t dwData1 = 0;
     uint32_t dwData2 = 0;
+    uint32_t ucAttrAmount = 0;  // a soul jade's open attribute lines
 };
 
 // One extra attribute line of an item: the attribute type code and its value.

@@ -14,12 +14,25 @@ bool isMountEquip(uint32_t type) { return type >= kMountEquipFirst && type <= kM
 
 void refreshMountPage(Host& host) { host.callEntryIfRegistered("Mounts3_RefreshByC"); }
 
+// Soul jades name only the first position of their ring (71, or 77 for orange ones); the server
+// puts the jade into the first free one of the six.
+constexpr uint32_t kSoulJadeFirst = 1901000000u, kSoulJadeLast = 1910000015u;
+constexpr int kSoulJadeRing = 6;
+
+bool isSoulJade(uint32_t type) { return type >= kSoulJadeFirst && type <= kSoulJadeLast; }
+
+int freeRingPosition(const ItemProcessor& bag, int first, uint32_t owner) {
+    for (int p = first; p < first + kSoulJadeRing; ++p)
+        if (!bag.getItemByPositionOwner(p, owner)) return p;
+    return first;
+}
+
 }  // namespace
 
 void answerItemEquip(Host& host, ZUDataTransStream& request) {
     ZUActivityIndicator::close();
     const uint32_t id = request.readInt();
-    const int position = static_cast<int>(request.readByte());
+    int position = static_cast<int>(request.readByte());
     request.readShort();
     const uint32_t owner = request.readInt();
     ItemProcessor& bag = host.bag();
@@ -27,6 +40,8 @@ void answerItemEquip(Host& host, ZUDataTransStream& request) {
     if (request.isShort() || !item) return;
     BagItem moved = *item;
     const bool mount = isMountEquip(moved.idType);
+    const bool jade = isSoulJade(moved.idType);
+    if (jade) position = freeRingPosition(bag, position, owner);
     if (const BagItem* worn = bag.getItemByPositionOwner(position, owner)) {
         BagItem back = *worn;
         bag.removeItem(back.id);
@@ -39,6 +54,7 @@ void answerItemEquip(Host& host, ZUDataTransStream& request) {
     moved.ownerId = owner;
     bag.addItem(moved);
     if (mount) refreshMountPage(host);
+    if (jade) host.callEntryIfRegistered("SoulJade_refreshSoulJadeWnd");
 }
 
 void answerShopSell(Host& host, ZUDataTransStream& request) {

@@ -5,6 +5,8 @@
 //
 //   _MSG_ITEM 5 (put on)           u32 item, u8 position, u16 0, u32 owner: the item goes to the
 //                                  position of that owner; the piece there goes back to the bag
+//                                  (a soul jade takes the first free position of its ring of six
+//                                  from the one named, then SoulJade_refreshSoulJadeWnd is called)
 //   _MSG_SHOP 2 (sell one item)    u32 item, u32 count: the item leaves the bag
 //   _MSG_ITEM 201 (one-key sell)   u32 quality mask: every mount piece lying in the bag whose
 //                                  quality q has bit 1 << (q - 1) in the mask leaves the bag

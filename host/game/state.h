@@ -143,6 +143,9 @@ public:
     // Dungeon sweeps: seconds left and the swept instance's template.
     int getSweepLeaveTime() const { return m_sweepLeft; }
     void setSweepLeaveTime(int v) { m_sweepLeft = v; }
+    // The stage sweep's seconds left (0: no stage sweep runs).
+    int getSoulSweepLeaveTime() const { return m_soulSweepLeft; }
+    void setSoulSweepLeaveTime(int v) { m_soulSweepLeft = v; }
     uint32_t getSweepTeamplateID() const { return m_sweepTemplate; }
     void setSweepTeamplateID(uint32_t v) { m_sweepTemplate = v; }
     // Seconds left of the soul-jade stage sweep.
@@ -198,6 +201,7 @@ private:
     MapObject m_figure;
     std::string m_title;
     int m_sweepLeft = 0;
+    int m_soulSweepLeft = 0;
     uint32_t m_sweepTemplate = 0;
     int m_soulSweepLeft = 0;
     std::optional<int> m_nowMapType;

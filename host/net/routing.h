@@ -61,6 +61,8 @@ inline constexpr uint32_t LuaData_ACTION_COPY_MONSTOR_NAME = 1101;  // the monst
 inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sweep has ended (no body read)
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
+// soul jade: the server says a request costs more divine jade than the player holds (no body read)
+inline constexpr uint32_t LuaData_USERINFO_CURREMCY3LIMIT = 1801;
 
 // partners: the recruit list, training and career change (_MSG_EUDEMONINFO), the transformation
 // generals (_MSG_EUEDGENERAL, and their skill on _MSG_MAGICINFO), the profession window, the

@@ -8,6 +8,7 @@
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ std::shared_ptr<ZUWindow> newHunterWindow(int tag, std::function<void()> onClose
 }
 
 std::shared_ptr<ZUImage> addHunterImage(ZUNode& parent, const char* path, int tag, ZUPoint at, ZUSize size) {
-    auto image = NewImageNode(path);
-    if (!image) return nullptr;
-    image->setPosition(SX(at.x), SY(at.y));
-    image->setContentSize({SX(size.width), SY(size.height)});
-    parent.addChild(image, 0, tag);
-    return image;
+    return addImageAt(parent, path, tag, at, size);
 }
 
 std::shared_ptr<ZUButton> newHunterLockButton(const ZUNode& slot, int tag) {

@@ -17,6 +17,15 @@ std::shared_ptr<ZUDragNode> newListRow(double designWidth, double designHeight, 
     return newPanel(tag, designWidth, designHeight, ZUDragNode::EnumFrameTypeListNormal);
 }
 
+std::shared_ptr<ZUImage> addImageAt(ZUNode& parent, const std::string& path, int tag, ZUPoint at, ZUSize size) {
+    auto image = NewImageNode(path);
+    if (!image) return nullptr;
+    image->setPosition(SX(at.x), SY(at.y));
+    image->setContentSize({SX(size.width), SY(size.height)});
+    parent.addChild(image, 0, tag);
+    return image;
+}
+
 std::shared_ptr<ZUButton> newTouchArea(double designWidth, double designHeight, int tag, ClickHandler handler) {
     auto area = ZUButton::button();
     area->setTag(tag);

@@ -31,6 +31,8 @@ protected:
         loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts3", "Mounts4", "Mounts5", "Wings"});
         // And the treasure boards: the treasure button opens the treasure-making board.
         loadModules({"treasure", "Mystical", "MysticalRob", "TianBao"});
+        // Soul jade is built: its button opens window 4201.
+        loadModules({"SoulJade"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

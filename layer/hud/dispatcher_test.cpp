@@ -99,7 +99,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TRIBE, {"open_SocietyScreen()"}, {}, true},
         {UNLOCK_TYPE_TEAM, {"BattleTeam.openBattleTeamWnd()"}, {}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
-        {UNLOCK_TYPE_ITEM_SOUL, {"SoulJade_ShowWndSoulJade()"}, {}, false},
+        {UNLOCK_TYPE_ITEM_SOUL, {}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)
         {UNLOCK_TYPE_WING, {}, {"_MSG_MATERIALMADE u16:EQUIPMADE_FEATHER_PRICE"}, false},
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
@@ -364,6 +364,14 @@ TEST_F(Dispatcher, TheNewFunctionsRingGoesOutBeforeItsFeatureOpens) {
     host.senderState().onSent = nullptr;
     EXPECT_FALSE(ringOnWhenOpened);
     EXPECT_EQ(getFunctionTipType(), kNoFunctionTipType);
+}
+
+TEST_F(Dispatcher, TheSoulJadeButtonOpensItsWindow) {
+    click(UNLOCK_TYPE_ITEM_SOUL);
+    EXPECT_EQ(stackTags(), std::vector<int>{4201});
+    EXPECT_EQ(takeSent(), Calls{}) << "the window asks nothing of the server";
+    click(UNLOCK_TYPE_ITEM_SOUL);
+    EXPECT_EQ(stackTags(), std::vector<int>{4201}) << "a second press opens no second window";
 }
 
 TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {

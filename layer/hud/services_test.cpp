@@ -7,6 +7,7 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
+#include "layer/souljade/souljade.h"
 #include "layer/team/team.h"
 
 namespace {
@@ -150,6 +151,7 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     MapLayer::getSingleton()->setNewBattleManager(battle);
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(8).u8(kWorldActivity).u8(1));
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_ICON_TIMES).u32(2).u32(7));
+    run([] { SoulJade_setSoulJadeLevel(45); });
     run([] { setNewFunctionType(UNLOCK_TYPE_MAIL, true); });
     loadBeginnerGuide(GUIDE_TYPE_RANK);
     reply(_MSG_FRIEND, BodyBuilder().u16(MSG_FRIEND_GETINFO).u8(0));
@@ -164,9 +166,10 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "SoulJade_setSoulJadeLevel(0)", "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "ShadowFlare_freeEmoneyFlag()"}));
     call("GameCopyController_showBattleCopyName");
     EXPECT_EQ(battle->getChildByTag(2018)->getChildByTag(9006), nullptr) << "the battle name was forgotten";
+    EXPECT_EQ(SoulJade_playSoulJadeLevel(), 0) << "the soul-jade progress is forgotten";
 }
 
 }  // namespace

@@ -49,3 +49,5 @@ namespace wushuang1 {
 // The seal panel, a node tagged 12007 of the same form, filled from the record.
 NodePtr initControl(const stguanyin_countAward& record);
 }  // namespace wushuang1
+// The pass-through kind last asked for (1 normal, 2 elite); nothing before the first.
+std::optional<int> Through_getCurThroughType();

@@ -1,0 +1,140 @@
+#include "layer/souljade/souljade_fixture.h"
+
+#include "host/kit/main_interface.h"
+#include "layer/hud/hud.h"
+
+namespace {
+
+class SoulSweepTest : public SoulJadeTest {
+protected:
+    void SetUp() override {
+        SoulJadeTest::SetUp();
+        loadModules({"MainInterface"});
+        run([] { showUnlockMainBtn(); });
+        hero().setStamina(40);
+        hero().heroInfo().nTiredness = 40;
+        hero().heroInfo().dwBattleHonor = 50;
+    }
+    void info(uint32_t perTime = 60, uint32_t perStamina = 6, uint32_t perMerit = 2, uint32_t times = 0, uint32_t done = 0) {
+        reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(2).u8(3).u32(perTime).u32(perStamina).u32(perMerit).u32(times).u32(done).str("Gate").str("*3gold"));
+    }
+    static std::string c(const std::string& tail) { return "11025-3-" + tail; }
+    std::string count() { return ZUTypeCast::castNodeToEdit(node(c("9")))->getContentText(); }
+};
+
+TEST_F(SoulSweepTest, StageIndexesAndTheRememberedStage) {
+    run([] { SoulSweep_reqWndMsg(345); });
+    run([] { SoulSweep_reqWndMsg(1); });
+    EXPECT_EQ(sentNumbers(), (Texts{"1185 u16:21 u8:3 u8:4 u32:1", "1185 u16:21 u8:0 u8:0 u32:1"}));
+    info();
+    run([] { SoulSweep_reqWndMsg(1); });
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:21 u8:2 u8:3 u32:1"});
+}
+
+TEST_F(SoulSweepTest, TheWindowOpensWithOneRun) {
+    host.text().set("str36521", "%d/%d");
+    info();
+    EXPECT_EQ(stackTags(), std::vector<int>{11025});
+    EXPECT_EQ(text("11025-1-40"), "Gate");
+    EXPECT_EQ(count(), "1");
+    EXPECT_EQ(text(c("30")), "6/2");
+    EXPECT_EQ(text(c("20")), "00:01:00");
+}
+
+TEST_F(SoulSweepTest, RunButtonsStayWithinStaminaAndMerit) {
+    info();
+    press(c("14"));  // 15 runs
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(confirmation(), L("str6309"));
+    answer(0);
+    EXPECT_EQ(sentNumbers(), Texts{});
+    hero().heroInfo().dwBattleHonor = 10;
+    press(c("14"));
+    EXPECT_EQ(count(), "5");
+    EXPECT_EQ(takeMessages(), Texts{L("str36523")});
+    EXPECT_EQ(node("888889"), nullptr) << "no stamina offer then";
+    press(c("12"));
+    EXPECT_EQ(count(), "5");
+    EXPECT_EQ(node("888889"), nullptr) << "no dialog for 5 runs";
+}
+
+TEST_F(SoulSweepTest, TheMaximumButtonWithAFreeRunGivesNone) {
+    info(60, 0, 0);
+    press(c("15"));
+    EXPECT_EQ(count(), "0");
+    press(c("19"));
+    EXPECT_EQ(sentNumbers(), Texts{}) << "no runs, nothing started";
+}
+
+TEST_F(SoulSweepTest, TheTypedCountIsCutByStaminaOnly) {
+    hero().heroInfo().dwBattleHonor = 0;
+    info();
+    type(c("9"), "6");
+    EXPECT_EQ(count(), "6");
+    type(c("9"), "20");
+    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(confirmation(), L("str6309"));
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:43 u8:0"});
+    for (const char* typed : {"2a", "-3", ""}) {
+        type(c("9"), typed);
+        EXPECT_EQ(count(), "0") << typed;
+    }
+}
+
+TEST_F(SoulSweepTest, StartRunAwardAndStop) {
+    host.text().set("str8162", "#");
+    host.text().set("str8163", " ");
+    host.text().set("str21237", "e");
+    host.text().set("str21238", " j");
+    info();
+    press(c("13"));  // 10 runs: cut to 6 by stamina
+    answer(0);
+    press(c("19"));
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:22 u8:2 u8:3 u32:6 u32:1"});
+    reply(_MSG_THROUGH, BodyBuilder().u16(22));
+    EXPECT_EQ(hero().getSoulSweepLeaveTime(), 360);
+    EXPECT_FALSE(node(c("20"))->getIsVisible());
+    EXPECT_NE(node(c("18-999")), nullptr);
+    EXPECT_NE(node("5918-5940-1-999"), nullptr) << "the main-screen countdown";
+    reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(0));
+    auto list = ZUTypeCast::castNodeToListBox(node("11025-2-6"));
+    ASSERT_EQ(list->itemCount(), 1);
+    EXPECT_EQ(count(), "5");
+    press(c("19"));
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:24"});
+    reply(_MSG_THROUGH, BodyBuilder().u16(24));
+    EXPECT_EQ(hero().getSoulSweepLeaveTime(), 0);
+    EXPECT_TRUE(node(c("20"))->getIsVisible());
+    EXPECT_EQ(node("5918-5940-1"), nullptr);
+}
+
+TEST_F(SoulSweepTest, AnOfflineSweepShowsTheCountdownAndReopensTheRunningWindow) {
+    reply(_MSG_THROUGH, BodyBuilder().u16(25).u8(4).u8(1).u32(500));
+    EXPECT_EQ(hero().getSoulSweepLeaveTime(), 500);
+    ASSERT_NE(node("5918-5940-1"), nullptr);
+    EXPECT_EQ(text("5918-5940-1-2"), L("str36520"));
+    run([] { SoulSweep_reqWndMsg(1); });
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:21 u8:4 u8:1 u32:1"});
+    reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(4).u8(1).u32(60).u32(6).u32(2).u32(5).u32(2).str("G").str(""));
+    EXPECT_EQ(count(), "3");
+    EXPECT_NE(node(c("18-999")), nullptr) << "the running display";
+}
+
+TEST_F(SoulSweepTest, TimesPastADayKeepEveryHour) {
+    EXPECT_EQ(sweepTimeText(360000), "100:00:00");
+    EXPECT_EQ(sweepTimeText(3661), "01:01:01");
+    EXPECT_EQ(sweepTimeText(0), "00:00:00");
+}
+
+TEST_F(SoulSweepTest, CutRepliesChangeNothing) {
+    reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(2).u8(3).u32(60));
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    reply(_MSG_THROUGH, BodyBuilder().u16(25).u8(4));
+    EXPECT_EQ(hero().getSoulSweepLeaveTime(), 0);
+    info();
+    reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(3).u32(1));
+    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- SoulJade: the soul-jade window 4201 and the soul-jade protocol (_MSG_ITEM_SOUL)

@@ -1,0 +1,1 @@
+-- SoulJade1: the soul-jade shop 4202

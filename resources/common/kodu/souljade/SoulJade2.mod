@@ -1,0 +1,1 @@
+-- SoulJade2: the shop's exchange panel

@@ -1,0 +1,1 @@
+-- SoulJade3: a cell of the shop's grids

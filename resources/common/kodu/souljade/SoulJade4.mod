@@ -1,0 +1,1 @@
+-- SoulJade4: the shop's decompose panel

@@ -1,0 +1,1 @@
+-- SoulJade5: the wash popup 4203, the attribute grading and the divine-jade shortfall prompt

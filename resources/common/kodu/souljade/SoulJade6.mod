@@ -1,0 +1,1 @@
+-- SoulJade6: the wash-and-save window 12001

@@ -1,0 +1,1 @@
+-- SoulJade7: the multi-result wash window 12002

@@ -1,0 +1,1 @@
+-- SoulJade8: the batch wash window 12013

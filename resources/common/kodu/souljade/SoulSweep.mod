@@ -1,0 +1,1 @@
+-- SoulSweep: the stage sweep window 11025

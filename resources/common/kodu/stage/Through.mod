@@ -1,0 +1,1 @@
+-- Through: the pass-through stages' reply handler (_MSG_THROUGH)
