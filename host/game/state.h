@@ -148,9 +148,6 @@ public:
     void setSoulSweepLeaveTime(int v) { m_soulSweepLeft = v; }
     uint32_t getSweepTeamplateID() const { return m_sweepTemplate; }
     void setSweepTeamplateID(uint32_t v) { m_sweepTemplate = v; }
-    // Seconds left of the soul-jade stage sweep.
-    int getSoulSweepLeaveTime() const { return m_soulSweepLeft; }
-    void setSoulSweepLeaveTime(int v) { m_soulSweepLeft = v; }
     // The kind of instance being entered (1 story, 2 elite, 3 demon), as the layer tells it;
     // nothing before the first.
     void setNowMapType(int kind) { m_nowMapType = kind; }
@@ -203,7 +200,6 @@ private:
     int m_sweepLeft = 0;
     int m_soulSweepLeft = 0;
     uint32_t m_sweepTemplate = 0;
-    int m_soulSweepLeft = 0;
     std::optional<int> m_nowMapType;
     uint32_t m_idCopy = 0;
     bool m_keyboardType = false;
