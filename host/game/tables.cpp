@@ -95,6 +95,13 @@ constexpr Field<R6> kSpecialGoodsFields[] = {
     {"itemtype_id", &R6::itemtype_id},
 };
 
+using R11 = SmeltmaterialRecord;
+constexpr Field<R11> kSmeltmaterialFields[] = {
+    {"id", &R11::id},
+    {"itemtype_id", &R11::itemtype_id},
+    {"addenergy", &R11::addenergy},
+};
+
 using R7 = MagicTypeRecord;
 constexpr Field<R7> kMagicTypeFields[] = {
     {"id", &R7::id},
@@ -231,7 +238,7 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
 
 constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
                                        "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
-                                       "mount_attr_range", "suit"};
+                                       "mount_attr_range", "suit", "smeltmaterial"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -264,6 +271,8 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R9>(m_mountRanges, kMountRangeFields, file, rows, read);
     } else if (name == "suit") {
         ok = readTable<R10>(m_suits, kSuitFields, file, rows, read);
+    } else if (name == "smeltmaterial") {
+        ok = readTable<R11>(m_smeltMaterials, kSmeltmaterialFields, file, rows, read);
     } else {
         return false;
     }

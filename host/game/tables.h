@@ -129,6 +129,15 @@ struct SuitRecord {
     int32_t data2 = 0, data3 = 0, data4 = 0, data5 = 0, data6 = 0;
 };
 
+// The smelting-material table (file "smeltmaterial"): the bag items the elite weapon's smelting
+// takes, keyed by item type id; `itemtype_id` above 0 marks a material, `addenergy` the energy of
+// one piece.
+struct SmeltmaterialRecord {
+    uint32_t id = 0;
+    uint32_t itemtype_id = 0;
+    uint32_t addenergy = 0;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -158,6 +167,7 @@ public:
     const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
     const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
     const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
+    const SmeltmaterialRecord* getSmeltmaterialByKey(uint32_t key) const { return m_smeltMaterials.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -169,6 +179,7 @@ public:
     PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
     PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
     PackTable<SuitRecord>& suits() { return m_suits; }
+    PackTable<SmeltmaterialRecord>& smeltMaterials() { return m_smeltMaterials; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -189,4 +200,5 @@ private:
     PackTable<MagicStudyRecord> m_magicStudies;
     PackTable<MountsAttrRangeRecord> m_mountRanges;
     PackTable<SuitRecord> m_suits;
+    PackTable<SmeltmaterialRecord> m_smeltMaterials;
 };

@@ -29,6 +29,8 @@ protected:
         loadModules({"Hunter", "BlowRecruit6", "BlowRecruit"});
         // Mounts are built: the mount button asks the skills and the attributes.
         loadModules({"Mounts", "Mounts1", "Mounts2", "Mounts3", "Mounts4", "Mounts5", "Wings"});
+        // So is the elite weapon: its button asks the elite weapon's information.
+        loadModules({"WingsHuanhua", "ShadowFlare"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

@@ -7,6 +7,7 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
+#include "layer/wing/wing.h"
 #include "layer/team/team.h"
 
 namespace {
@@ -158,8 +159,29 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "SoulJade_setSoulJadeLevel(0)",
-                           "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "GameCopyController_clearData()", "SoulJade_setSoulJadeLevel(0)"}));
+}
+
+TEST_F(Services, FreeingAsksTheEliteWeaponsIngotQuestionAgain) {
+    loadModules({"SharedDialogs", "ImageNumbers", "ShadowFlare1", "ShadowFlare2"});
+    run([] { wings1_huanhua_setEliteWeaponClosed(false); });
+    hero().heroInfo().dwEMoney = 100;
+    BodyBuilder info;
+    info.u16(7).u32(15).u32(1).u32(1).u32(40).u32(100).u32(0).u32(100).u32(20).u32(1000).u8(0);
+    reply(_MSG_WINGSFANTASY, info);
+    page("4461-1", 1);
+    reply(_MSG_WINGSFANTASY, BodyBuilder().u16(11).u32(1).u32(5).u32(0).u32(0).u32(0));
+    takeSent();
+    press("4461-1-1-1-12");
+    ASSERT_NE(node("888889"), nullptr) << "the first ingot smelting asks";
+    press("888889-0");
+    press("4461-1-1-1-12");
+    EXPECT_EQ(takeSent(), Calls{"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_SMELTCOSTEMONEY"}) << "asked once a stay";
+    ZUActivityIndicator::close();
+    call("freeMainInterfaceData");
+    press("4461-1-1-1-12");
+    EXPECT_NE(node("888889"), nullptr) << "after leaving the game world it asks again";
+    EXPECT_TRUE(takeSent().empty());
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+-- WingsHuanhua: the wing-fantasy dispatcher of _MSG_WINGSFANTASY replies, with the elite weapon's closed-feature switch
