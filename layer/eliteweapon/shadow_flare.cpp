@@ -20,6 +20,7 @@
 #include "layer/framework/text_functions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 LAYER_MODULE(ShadowFlare);
@@ -148,7 +149,7 @@ void ShadowFlare::readReply(uint32_t usAction, ZUDataTransStream& dt) {
         case WINGFANTASYTYPE_MATERRIALSMELT: {
             const uint32_t energy = dt.readInt();
             if (dt.isShort()) return;
-            const int64_t gain = (static_cast<int64_t>(energy) - *m_dwEnergy) / 10;
+            const auto gain = static_cast<int64_t>(std::floor((static_cast<double>(energy) - *m_dwEnergy) / 10));
             showMessage(L("strtul00058") + "*3" + std::to_string(gain) + "%");
             m_dwEnergy = energy;
             setDataBag();

@@ -266,6 +266,11 @@ TEST_F(ShadowFlareShell, HelpWindowShowsOnceAndClosesOnAnOutsideTouch) {
                                   L("strtul00064") + L("strtul00066") + L("strtul00067"));
     EXPECT_EQ(box->getParserDelegate(), TextParser::getSingleton());
     EXPECT_FALSE(ZUTypeCast::castNodeToWindow(node("4461-10055"))->getCloseButtonVisibled());
+    touchOutside(10055);
+    EXPECT_EQ(node("4461-10055"), nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{4461}) << "the elite weapon window stays";
+    press("4461-444");
+    EXPECT_NE(node("4461-10055"), nullptr) << "it opens again";
 }
 
 TEST_F(ShadowFlareShell, CombatPower) {
