@@ -259,4 +259,30 @@ TEST_F(WeaponPage, UpgradeFloatsTheGain) {
     EXPECT_EQ(floating->getParent(), nullptr) << "it removes itself";
 }
 
+TEST_F(WeaponPage, TheHeroRidesInThePanelShiftedByProfession) {
+    for (int group : {4100, 30001, 1211, 1215})
+        host.resources().addVirtualFile("ani/lookface/" + std::to_string(group));
+    hero().setLookFace(4100);
+    struct Case {
+        int profession;
+        double dx, dy;
+    };
+    const Case cases[] = {{1, 0, 5}, {5, 15, -20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profession);
+        hero().setProfession(c.profession);
+        info({.level = 2});
+        NodePtr panel = node(p0("1-2"));
+        NodePtr figure = node(p0("1-2-808"));
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->getScaleX(), 1.2);
+        EXPECT_EQ(figure->getPosition().x, panel->getContentSize().width / 2 + c.dx);
+        EXPECT_EQ(figure->getPosition().y, panel->getContentSize().height / 2 + c.dy);
+        run([] { removeWindowCtrlByTag(4461); });
+    }
+    hero().setProfession(2);
+    info({.level = 2});
+    EXPECT_EQ(node(p0("1-2-808")), nullptr) << "without the profession's weapon there is no figure";
+}
+
 }  // namespace
