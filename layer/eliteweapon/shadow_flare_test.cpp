@@ -339,4 +339,37 @@ TEST_F(ShadowFlareShell, GlowLapsTheNodeEveryTwoSeconds) {
     EXPECT_EQ(none, nullptr);
 }
 
+TEST_F(ShadowFlareShell, EveryCutOfEveryReplyIsDroppedWhole) {
+    BodyBuilder record;
+    writeRecord(record, {.level = 30, .iron = 77, .attrs = {{4891, 3}, {4111, 4}}});
+    std::vector<std::vector<uint8_t>> bodies;
+    for (uint32_t sub : {7u, 9u}) {
+        BodyBuilder b;
+        b.u16(sub);
+        std::vector<uint8_t> bytes = b.bytes();
+        const std::vector<uint8_t> tail = record.bytes();
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        bodies.push_back(bytes);
+    }
+    bodies.push_back(BodyBuilder().u16(10).u32(2000).bytes());
+    bodies.push_back(BodyBuilder().u16(11).u32(9).u32(9).u32(9000).u32(90).u32(2).bytes());
+    for (uint32_t sub : {12u, 13u, 14u, 15u}) bodies.push_back(BodyBuilder().u16(sub).u32(999).bytes());
+    for (const auto& body : bodies) {
+        for (size_t cut = 2; cut < body.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(body[0]) + " cut at " + std::to_string(cut));
+            openSmelting({.crystals = 3, .times = 5, .energy = 1500}, {.level = 2, .iron = 40});
+            host.deliverReply(1828, std::vector<uint8_t>(body.begin(), body.begin() + static_cast<long>(cut)));
+            tick(2);
+            ASSERT_TRUE(elite().m_ShadowFlareData);
+            EXPECT_EQ(elite().m_ShadowFlareData->nEliteLev, 2u);
+            EXPECT_EQ(elite().m_ShadowFlareData->dwCoahuilite, 40u);
+            EXPECT_EQ(elite().m_dwEnergy, 1500u);
+            EXPECT_EQ(elite().m_nNearCrysta, 3u);
+            EXPECT_EQ(elite().m_dwnFlag, 0u);
+            EXPECT_TRUE(messages().empty());
+            run([] { removeWindowCtrlByTag(4461); });
+        }
+    }
+}
+
 }  // namespace

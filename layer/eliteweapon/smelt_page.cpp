@@ -314,7 +314,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
             caption->setString(L(enough ? "strtul00035" : "strtul00047"));
             caption->setColor(enough ? getColorWhite() : getColorRed());
         } else {
-            caption->setString(" ");
+            caption->setString("  ");  // a blank
         }
     }
     if (auto count = labelOn(root, kCountTag, 12, {0, 0.5}, {155, 85})) {
@@ -322,7 +322,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
             count->setString(std::to_string(*m_dwEnergy / kSmeltEnergy));
             count->setColor(getColorGreen());
         } else {
-            count->setString(" ");
+            count->setString("  ");  // a blank
         }
     }
 

@@ -34,8 +34,8 @@ TEST_F(SmeltPage, EnergyAgainstFiresOrbLabelsAndButton) {
         bool active;
     };
     const ZUColor red{255, 0, 0, 255}, white{255, 255, 255, 255};
-    const Case cases[] = {{0, 0, 0, "0%", "strtul00047", red, " ", false},
-                          {999, 4, 34, "99%", "strtul00047", red, " ", false},
+    const Case cases[] = {{0, 0, 0, "0%", "strtul00047", red, "  ", false},
+                          {999, 4, 34, "99%", "strtul00047", red, "  ", false},
                           {1000, 5, 35, "100%", "strtul00035", white, "1", true},
                           {2500, 5, 35, "250%", "strtul00035", white, "2", true}};
     for (const Case& c : cases) {
