@@ -39,9 +39,10 @@ TEST(SchedulerClock, StepsAreExactSoAFrameTimerFiresOncePerFrameFarFromTheStart)
     EXPECT_EQ(s.now(), 86400.0 * 1000);
     EXPECT_EQ(s.localSeconds(), 1798761600 + 86400 * 1000);
     int frames = 0;
-    s.scheduleScriptFunc([&] { ++frames; }, 0);
+    const int perFrame = s.scheduleScriptFunc([&] { ++frames; }, 0);
     for (int i = 0; i < 60; ++i) s.advance(Scheduler::kFrame);
     EXPECT_EQ(frames, 60);
+    s.unscheduleScriptEntry(perFrame);  // a day of frames would only slow the test
     // A timer far longer than any step waits; it is not lost to an overflow.
     int never = 0;
     s.scheduleScriptFunc([&] { ++never; }, 1e300);

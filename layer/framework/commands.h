@@ -178,11 +178,11 @@
     X(UNLOCK_TYPE_TYPE111, 111)                                                                  \
     X(UNLOCK_TYPE_TYPE112, 112)                                                                  \
     X(UNLOCK_TYPE_TYPE113, 113) /* recharge rewards */                                           \
-    X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 17)                                                          \
+    X(UNLOCK_TYPE_MAGIC_LEVELUP, 17)                                                             \
     X(UNLOCK_TYPE_WOLRD_BOSS, 19) /* world activities */                                         \
     X(UNLOCK_TYPE_MAIL, 22)                                                                      \
     X(UNLOCK_TYPE_SKILL, 23) /* automatic training */                                            \
-    X(UNLOCK_TYPE_MAGIC_LEVELUP, 28)                                                             \
+    X(UNLOCK_TYPE_EQUIP_STRENGTHEN, 28)                                                          \
     X(UNLOCK_TYPE_RECRUITPARTNER, 32)                                                            \
     X(UNLOCK_TYPE_KITS, 42) /* daily kit */                                                      \
     X(UNLOCK_TYPE_RECHARGE_GIFT, 51)                                                             \

@@ -60,8 +60,9 @@ TEST_F(Bars, LeftBarHangsBelowThePlayersButton) {
     open(UNLOCK_TYPE_MAGIC_LEVELUP, 5050);
     open(UNLOCK_TYPE_EQUIP_STRENGTHEN, 5051);
     build();
-    // The guides' paths "5918-5936-12-1-17" and "5918-5936-12-1-28".
-    EXPECT_EQ(tagsAt("5918-5936-12-1"), (std::vector<int>{17, 28}));
+    // The guides' paths "5918-5936-12-1-28" (strengthen, first in the bar) and "5918-5936-12-1-17"
+    // (skills).
+    EXPECT_EQ(tagsAt("5918-5936-12-1"), (std::vector<int>{28, 17}));
 }
 
 TEST_F(Bars, ButtonFinderAndPositions) {
