@@ -22,7 +22,8 @@
 // screen is cleared (windows, the UI root, requests sent, logs); every kInputsPerHost inputs
 // host and layer are made afresh, so module state cannot pile up. The hosts take turns at the
 // pack's client version and at kLateVersion, so the handlers that subscribe only from a version
-// on (the transformation generals from 1000) are reached too.
+// on (the transformation generals from 1000) are reached too; the late hosts also clear the
+// elite weapon's closed-feature switch of the wing-fantasy dispatcher.
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
@@ -183,6 +184,9 @@ private:
         if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
         m_layer = std::make_unique<Layer>(*m_host);
         m_layer->start();
+        // On the late hosts the wing-fantasy dispatcher lets the elite weapon's replies through,
+        // so both its closed road and the elite weapon's own handlers are reached.
+        if (!m_late) m_host->callEntry("wings1_huanhua_openEliteWeapon");
         m_host->traceLog().clear();
         m_inputs = 0;
     }

@@ -95,6 +95,13 @@ constexpr Field<R6> kSpecialGoodsFields[] = {
     {"itemtype_id", &R6::itemtype_id},
 };
 
+using R16 = SmeltmaterialRecord;
+constexpr Field<R16> kSmeltmaterialFields[] = {
+    {"id", &R16::id},
+    {"itemtype_id", &R16::itemtype_id},
+    {"addenergy", &R16::addenergy},
+};
+
 using R7 = MagicTypeRecord;
 constexpr Field<R7> kMagicTypeFields[] = {
     {"id", &R7::id},
@@ -275,7 +282,7 @@ constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",
                                        "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
                                        "mount_attr_range", "suit", "formula_type", "instance_template",
                                        "treasure_formula", "treasure_effect", "mystical_formula",
-                                       "mystical_effect", "tianbao_formula", "tianbao_effect"};
+                                       "mystical_effect", "tianbao_formula", "tianbao_effect", "smeltmaterial"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -324,6 +331,8 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R14>(m_tianBaoFormulas, kTreasureFormulaFields, file, rows, read);
     } else if (name == "tianbao_effect") {
         ok = readTable<R15>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
+    } else if (name == "smeltmaterial") {
+        ok = readTable<R16>(m_smeltMaterials, kSmeltmaterialFields, file, rows, read);
     } else {
         return false;
     }

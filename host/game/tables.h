@@ -167,6 +167,15 @@ struct TreasureEffectRecord {
     uint32_t price = 0;       // the bonus
 };
 
+// The smelting-material table (file "smeltmaterial"): the bag items the elite weapon's smelting
+// takes, keyed by item type id; `itemtype_id` above 0 marks a material, `addenergy` the energy of
+// one piece.
+struct SmeltmaterialRecord {
+    uint32_t id = 0;
+    uint32_t itemtype_id = 0;
+    uint32_t addenergy = 0;
+};
+
 template <class Record>
 class PackTable {
 public:
@@ -206,6 +215,7 @@ public:
     const TreasureEffectRecord* getMysticalEffectByKey(uint32_t key) const { return m_mysticalEffects.find(key); }
     const TreasureFormulaRecord* getTianBaoFormula(uint32_t key) const { return m_tianBaoFormulas.find(key); }
     const TreasureEffectRecord* getTianBaoEffect(uint32_t key) const { return m_tianBaoEffects.find(key); }
+    const SmeltmaterialRecord* getSmeltmaterialByKey(uint32_t key) const { return m_smeltMaterials.find(key); }
 
     PackTable<ItemInfoRecord>& items() { return m_items; }
     PackTable<EquipmentStarRecord>& stars() { return m_stars; }
@@ -225,6 +235,7 @@ public:
     PackTable<TreasureEffectRecord>& mysticalEffects() { return m_mysticalEffects; }
     PackTable<TreasureFormulaRecord>& tianBaoFormulas() { return m_tianBaoFormulas; }
     PackTable<TreasureEffectRecord>& tianBaoEffects() { return m_tianBaoEffects; }
+    PackTable<SmeltmaterialRecord>& smeltMaterials() { return m_smeltMaterials; }
 
     // Reads the table files the pack has (a missing file leaves its table as it was). A file that
     // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
@@ -249,4 +260,5 @@ private:
     PackTable<SuitRecord> m_suits;
     PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
     PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
+    PackTable<SmeltmaterialRecord> m_smeltMaterials;
 };

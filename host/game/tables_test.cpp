@@ -88,6 +88,15 @@ TEST_F(Tables, TheFateGridTablesTakeTheirRows) {
     EXPECT_EQ(tables().getSpecialGoods(1), nullptr);
 }
 
+TEST_F(Tables, TheSmeltingMaterialsAreKeyedByItemType) {
+    ASSERT_TRUE(tables().loadTable("smeltmaterial", R"([{"id": 3000007, "itemtype_id": 3000007, "addenergy": 30}])"));
+    const SmeltmaterialRecord* m = tables().getSmeltmaterialByKey(3000007);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->itemtype_id, 3000007u);
+    EXPECT_EQ(m->addenergy, 30u);
+    EXPECT_EQ(tables().getSmeltmaterialByKey(3000008), nullptr);
+}
+
 TEST_F(Tables, TheSkillTablesTakeTheirRecordsByTheSkillId) {
     ASSERT_TRUE(tables().loadTable("magic_type", R"([{"id": 101021, "position": 2, "type": 101005, "use_mp": 30,
         "cool_down": 4000, "costTime": 800, "level": 21, "name": "Thunder", "description": "*2Strikes", "faction_photo": 1021}])"));

@@ -33,7 +33,10 @@ void ActionNode::startMove(ZUPoint to, double seconds, bool endCall) {
     after(m_moveTimer, seconds, [to, endCall](ActionNode& n) {
         n.m_move.reset();
         n.setPosition(to);
+        // The handler may take the node away; it stays alive until the removal below.
+        auto keep = n.shared_from_this();
         if (auto h = n.m_onMoveEnd; h && endCall) h();
+        if (n.m_autoRemove && n.getParent()) n.removeFromParentAndCleanup(true);
     });
 }
 

@@ -34,6 +34,9 @@ public:
     };
     const std::optional<Swing>& getSwing() const { return m_swing; }
     void luaSetSelectorOnMoveEnd(std::function<void()> h) { m_onMoveEnd = std::move(h); }
+    // With auto-removal on, the node leaves its parent when a move ends (after the move-end handler).
+    void setAutoRemove(bool on) { m_autoRemove = on; }
+    bool getAutoRemove() const { return m_autoRemove; }
     void luaSetSelectorOnScaleEnd(std::function<void()> h) { m_onScaleEnd = std::move(h); }
     bool hasMoveEndHandler() const { return static_cast<bool>(m_onMoveEnd); }
     bool hasScaleEndHandler() const { return static_cast<bool>(m_onScaleEnd); }
@@ -51,6 +54,7 @@ private:
     void after(int& timer, double seconds, std::function<void(ActionNode&)> done);
     void startMove(ZUPoint to, double seconds, bool endCall);
     int m_moveTimer = 0, m_scaleTimer = 0;
+    bool m_autoRemove = false;
     std::optional<Swing> m_swing;
     std::optional<Move> m_move;
     std::function<void()> m_onMoveEnd, m_onScaleEnd;

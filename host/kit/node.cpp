@@ -35,6 +35,7 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::Text: return "text";
         case NodeKind::Form: return "form";
         case NodeKind::ProgressBar: return "progressbar";
+        case NodeKind::Particle: return "particle";
     }
     return "node";
 }

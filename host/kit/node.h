@@ -44,6 +44,7 @@ enum class NodeKind : uint8_t {
     Table, TableBox,  // host/kit/table_box.h
     Text,             // host/kit/zu_text.h
     Form, ProgressBar,  // host/kit/form.h, host/kit/progress_bar.h
+    Particle,           // host/kit/particle.h
 };
 const char* nodeKindName(NodeKind kind);
 

@@ -16,6 +16,13 @@ OutsideTouch touchOutsideWindow(int tag) {
     const auto& children = scene->getUINode()->getChildren();
     for (auto it = children.rbegin(); it != children.rend() && !window; ++it)
         if ((*it)->getTag() == tag) window = ZUTypeCast::castNodeToWindow(*it);
+    // A pop-up frame a window holds as its own child (a help frame) counts as well.
+    for (auto it = children.rbegin(); it != children.rend() && !window; ++it) {
+        if (!ZUTypeCast::castNodeToWindow(*it)) continue;
+        const auto& inner = (*it)->getChildren();
+        for (auto in = inner.rbegin(); in != inner.rend() && !window; ++in)
+            if ((*in)->getTag() == tag) window = ZUTypeCast::castNodeToWindow(*in);
+    }
     if (!window) return OutsideTouch::NoWindow;
     if (!closesOnOutsideTouch(*window)) return OutsideTouch::Stayed;
     ZUNavigationController* nav = scene->getNavigationController();

@@ -15,5 +15,6 @@ enum class OutsideTouch {
 
 // True when a touch outside the window closes it.
 bool closesOnOutsideTouch(const ZUWindow& window);
-// A touch outside the newest window with the tag on the running scene's UI root.
+// A touch outside the newest window with the tag on the running scene's UI root, or, when the root
+// holds none, the newest such window that a window of the root holds as its own child.
 OutsideTouch touchOutsideWindow(int tag);

@@ -33,6 +33,8 @@ protected:
         loadModules({"treasure", "Mystical", "MysticalRob", "TianBao"});
         // Soul jade is built: its button opens window 4201.
         loadModules({"SoulJade"});
+        // So is the elite weapon: its button asks the elite weapon's information.
+        loadModules({"wings1_huanhua", "ShadowFlare"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

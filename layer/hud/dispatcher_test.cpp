@@ -60,7 +60,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {hud::kRechargeRebateKey, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"}, {}, true},
         {MAINBTN_GUILD_WAR, {"armyGroupFight3_showArmyGroupFight3Wnd()"}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"},
          false},
-        {UNLOCK_TYPE_ELITEWEAPONS, {"ShadowFlare_sendOpenShadowFlareMsg()"}, {}, false},
+        {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop.SendCloseEffect()", "allshop.showWnd()"}, {}, false},
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
@@ -416,6 +416,7 @@ TEST_F(Dispatcher, SettingsButtonOpensTheAccountWindow) {
 using DispatcherAt364 = HudActionsAt<364>;
 TEST_F(DispatcherAt364, EliteWeaponWaitsForVersion365Silently) {
     click(UNLOCK_TYPE_ELITEWEAPONS);
+    EXPECT_EQ(takeSent(), Calls{});
     EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(messages(), Calls{});
 }

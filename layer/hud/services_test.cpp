@@ -8,6 +8,7 @@
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/dispatcher_fixture.h"
 #include "layer/souljade/souljade.h"
+#include "layer/wing/wing.h"
 #include "layer/team/team.h"
 
 namespace {
@@ -166,10 +167,32 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()", "ShadowFlare_freeEmoneyFlag()"}));
+    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()"}));
     call("GameCopyController_showBattleCopyName");
     EXPECT_EQ(battle->getChildByTag(2018)->getChildByTag(9006), nullptr) << "the battle name was forgotten";
     EXPECT_EQ(SoulJade_playSoulJadeLevel(), 0) << "the soul-jade progress is forgotten";
+}
+
+TEST_F(Services, FreeingAsksTheEliteWeaponsIngotQuestionAgain) {
+    loadModules({"SharedDialogs", "ImageNumbers", "ShadowFlare1", "ShadowFlare2"});
+    run([] { wings1_huanhua_setEliteWeaponClosed(false); });
+    hero().heroInfo().dwEMoney = 100;
+    BodyBuilder info;
+    info.u16(7).u32(15).u32(1).u32(1).u32(40).u32(100).u32(0).u32(100).u32(20).u32(1000).u8(0);
+    reply(_MSG_WINGSFANTASY, info);
+    page("4461-1", 1);
+    reply(_MSG_WINGSFANTASY, BodyBuilder().u16(11).u32(1).u32(5).u32(0).u32(0).u32(0));
+    takeSent();
+    press("4461-1-1-1-12");
+    ASSERT_NE(node("888889"), nullptr) << "the first ingot smelting asks";
+    press("888889-0");
+    press("4461-1-1-1-12");
+    EXPECT_EQ(takeSent(), Calls{"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_SMELTCOSTEMONEY"}) << "asked once a stay";
+    ZUActivityIndicator::close();
+    call("freeMainInterfaceData");
+    press("4461-1-1-1-12");
+    EXPECT_NE(node("888889"), nullptr) << "after leaving the game world it asks again";
+    EXPECT_TRUE(takeSent().empty());
 }
 
 }  // namespace

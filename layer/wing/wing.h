@@ -14,6 +14,14 @@ void wings_refreshWnd();
 // Lets the refine button of the wing window send its next request (the gold touch's reply).
 void wings_send_flage_true();
 
+// The wing-fantasy dispatcher, the one handler of _MSG_WINGSFANTASY replies: it closes the busy
+// indicator and reads the 16-bit sub-action; for the elite weapon's sub-actions 7 to 15 it holds a
+// closed-feature switch, set by default, which ends them at the notice "str6301"; with it clear they
+// go on to ShadowFlare_processChargeMsg.
+void wings1_huanhua_processChargeMsg();
+// Sets or clears the switch (the host may clear it by name: "wings1_huanhua_openEliteWeapon").
+void wings1_huanhua_setEliteWeaponClosed(bool closed);
+
 namespace Wings5 {
 // Rebuilds the wing window's gem page for the wing shown, when the window shows that page.
 void reShowGemInfo();

@@ -1,4 +1,7 @@
 #include "layer/wing/wing_fantasy.h"
+#include "layer/wing/wing.h"
+
+#include "host/host.h"
 
 #include "host/kit/dialogs.h"
 #include "host/net/message_center.h"
@@ -44,6 +47,9 @@ void WingFantasy::load() {
     LAYER_NAME_IN(WINGFANTASYTYPE_ELITEWEAPONSINFO, _MSG_WINGSFANTASY);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] { wings1_huanhua_processChargeMsg(); }, _MSG_WINGSFANTASY, 0, nullptr);
+    // Scenarios and the fuzzer open the closed feature by name.
+    if (Host* host = Host::current())
+        host->registerEntry("wings1_huanhua_openEliteWeapon", [] { wings1_huanhua_setEliteWeaponClosed(false); });
 }
 
 bool WingFantasy::readPart(ZUDataTransStream& s) {
@@ -96,4 +102,8 @@ void WingFantasy::processChargeMsg() {
 
 void wings1_huanhua_processChargeMsg() {
     if (WingFantasy* m = module()) m->processChargeMsg();
+}
+
+void wings1_huanhua_setEliteWeaponClosed(bool closed) {
+    if (WingFantasy* m = module()) m->m_eliteWeaponClosed = closed;
 }

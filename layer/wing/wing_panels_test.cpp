@@ -169,7 +169,8 @@ TEST_F(WingPanels, EliteWeaponRepliesEndInTheNoticeWhileTheSwitchIsSet) {
     messages().clear();
     reply(_MSG_WINGSFANTASY, BodyBuilder().u16(9).u32(1));
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(pending::calls(), Strings{"ShadowFlare_processChargeMsg(9)"});
+    // Handed to the elite weapon, which holds no record yet and so reads nothing more.
+    EXPECT_EQ(pending::calls(), Strings{});
 }
 
 TEST_F(WingPanels, TheGiftClaimsForAVipHeroAndOffersPaymentOtherwise) {

@@ -1,0 +1,264 @@
+// The material bag, window 4462: the bag's smelting materials on pages of 4 x 4 cells, up to 16 of
+// them chosen with one press each, a gauge of the energy held plus the energy chosen, and the
+// put-in that sends the chosen stacks into smelting.
+#include "layer/eliteweapon/layouts.h"
+#include "layer/eliteweapon/shadow_flare.h"
+
+#include "host/game/bag.h"
+#include "host/game/table_parser.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/kit/table_box.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/forms.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+ShadowFlare* module() { return layerModule<ShadowFlare>(); }
+
+constexpr int kCellsPerPage = 16, kGridSide = 4;
+constexpr double kCellSize = 48;
+constexpr int kButtonTagBase = 300;
+constexpr double kGaugeSize = 35;
+constexpr const char* kUnchosen = "img/new00002.png";
+constexpr const char* kChosen = "img/new00003.png";
+constexpr const char* kGaugeFill = "2.8/bagua/new28003.png";
+
+std::shared_ptr<ZUTableBox> grid() {
+    return ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlist("4462-2-5"));
+}
+
+// The cell of the material at place n (from 1): its page's table, then the cell.
+NodePtr cellOf(const std::shared_ptr<ZUTableBox>& box, size_t n) {
+    auto table = box->getTable(static_cast<int>((n - 1) / kCellsPerPage));
+    if (!table) return nullptr;
+    const int c = static_cast<int>((n - 1) % kCellsPerPage);
+    return table->cellForRowAndColumn(c / kGridSide, c % kGridSide);
+}
+
+std::shared_ptr<ZUButton> materialButton(const NodePtr& cell, int tag) {
+    return ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("1-" + std::to_string(tag), cell));
+}
+
+}  // namespace
+
+void ShadowFlare::openBag() {
+    if (getCurentSceneWindowController(kBagWindowTag)) return;
+    auto window = ShadowFlare3::initControl();
+    if (!window) return;
+    if (auto close = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("2-4", window))) {
+        close->setMusicPath("closeWindow.mp3");
+        close->luaSetSelectorOnClicked([](int) {
+            if (ControllerPtr c = getCurentSceneWindowController(kBagWindowTag)) removeWindowCtrl(c);
+        });
+    }
+    if (auto enter = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("2-6", window)))
+        enter->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onEnterBtnClick();
+        });
+    auto ctrl = ZUWindowController::controllerWithWindow(window);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!ctrl || !nav) return;
+    nav->pushWindowController(ctrl);
+    window->setBackButtonVisibled(false);
+    window->setCloseButtonVisibled(false);
+    window->setFrameVisibled(false);
+    setDataBag();
+}
+
+void ShadowFlare::drawGauge(int64_t total) {
+    auto fill = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlist("4462-2-8-9-13"));
+    auto count = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-12"));
+    auto percent = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-8-9-7"));
+    const std::string image = RES(kGaugeFill);
+    if (!fill || !count || !percent || image.empty()) return;
+    total = std::max<int64_t>(total, 0);
+    count->setString(std::to_string(total / kSmeltEnergy));
+    count->setColor(getColorGreen());
+    count->setPosition(AUTO_POS(158, 50));
+    fill->setImage(image);
+    if (total < kSmeltEnergy) {
+        const double f = static_cast<double>(total) / kSmeltEnergy;
+        fill->setRealRect({{0, SY(std::floor((1 - f) * kGaugeSize))}, {SX(kGaugeSize), SY(std::floor(f * kGaugeSize))}});
+    } else {
+        fill->setRealRect({{0, 0}, {SX(kGaugeSize), SY(kGaugeSize)}});
+    }
+    percent->setString(std::to_string(total / 10) + "%");
+}
+
+void ShadowFlare::setDataBag() {
+    m_addEnergy = 0;
+    if (!getCurentSceneWindowController(kBagWindowTag)) return;
+    drawGauge(m_dwEnergy.value_or(0));
+    m_ShadowFlareWndMsg.reset();
+    const ItemProcessor* bag = ItemProcessor::getSingleton();
+    const TableParser* tables = TableParser::getSingleton();
+    std::vector<ShadowFlareMaterial> list;
+    for (size_t i = 0; bag && tables && i < bag->ItemSize(); ++i) {
+        const BagItem* item = bag->getItemInfo(i);
+        if (!item || item->getIdType() == 0) continue;
+        const SmeltmaterialRecord* record = tables->getSmeltmaterialByKey(item->getIdType());
+        if (!record || record->itemtype_id == 0) continue;
+        list.push_back({item->getID(), item->getIconID(), record->addenergy, item->getAmount(), 0});
+    }
+    if (!list.empty()) m_ShadowFlareWndMsg = std::move(list);
+    createBagTable(std::max<size_t>(1, m_ShadowFlareWndMsg ? m_ShadowFlareWndMsg->size() : 0));
+    refreshDataToTable();
+}
+
+void ShadowFlare::setBagPageLabel() {
+    auto box = grid();
+    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-1"));
+    if (!box || !label) return;
+    label->setString(std::to_string(box->getPageIndex() + 1) + " / " + std::to_string(box->getPageCount()));
+}
+
+void ShadowFlare::createBagTable(size_t num) {
+    auto box = grid();
+    if (!box) return;
+    const size_t pages = (num + kCellsPerPage - 1) / kCellsPerPage;
+    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-1")))
+        label->setString("1 / " + std::to_string(pages));
+    box->removeAllTables();
+    box->setPageIndex(0);
+    box->luaSetSelectorOnScrollToPrevious([] {
+        if (auto* m = module()) m->setBagPageLabel();
+    });
+    box->luaSetSelectorOnScrollToNext([] {
+        if (auto* m = module()) m->setBagPageLabel();
+    });
+    for (size_t p = 0; p < pages; ++p) {
+        auto table = ZUTable::tableWithRowsAndColumns(kGridSide, kGridSide);
+        for (int i = 0; i < kGridSide; ++i) {
+            table->setNodeWidthForColumn(i, AUTO_W(kCellSize));
+            table->setNodeHeightForRow(i, AUTO_W(kCellSize));
+        }
+        box->addTable(table);
+        table->reflashData();
+        for (int c = 0; c < kCellsPerPage; ++c) {
+            NodePtr cell = table->cellForRowAndColumn(c / kGridSide, c % kGridSide);
+            NodePtr bagCell = ShadowFlare4::initControl();
+            if (!cell || !bagCell) continue;
+            bagCell->setAnchorPoint(ANCHOR_CENTER);
+            bagCell->setPosition(AUTO_W(kCellSize) / 2, AUTO_W(kCellSize) / 2);
+            cell->addChild(bagCell, 0, 1);
+        }
+    }
+}
+
+void ShadowFlare::refreshDataToTable() {
+    auto box = grid();
+    if (!box || !box->getTable(0)) return;
+    const size_t count = std::max<size_t>(1, m_ShadowFlareWndMsg ? m_ShadowFlareWndMsg->size() : 0);
+    for (size_t n = 1; n <= count; ++n) {
+        if (!box->getTable(static_cast<int>((n - 1) / kCellsPerPage))) return;
+        NodePtr cell = cellOf(box, n);
+        if (!cell || !m_ShadowFlareWndMsg || n > m_ShadowFlareWndMsg->size()) continue;
+        const ShadowFlareMaterial& entry = (*m_ShadowFlareWndMsg)[n - 1];
+        if (entry.ucFlag) continue;
+        auto button = materialButton(cell, 2);
+        if (!button) continue;
+        if (const std::string icon = RES("item/" + std::to_string(entry.icon) + ".jpg"); !icon.empty()) {
+            button->setTitleImage(icon);
+            button->setTag(kButtonTagBase + static_cast<int>(n));
+            button->luaSetSelectorOnClicked([](int tag) {
+                if (auto* m = module()) m->onItemBtnClick(tag);
+            });
+        }
+        if (auto amount = ZUTypeCast::castNodeToLabel(button->getChildByTag(3)))
+            amount->setString(std::to_string(entry.usAmount));
+    }
+}
+
+void ShadowFlare::onItemBtnClick(int tag) {
+    auto box = grid();
+    if (!box || !m_ShadowFlareWndMsg || tag <= kButtonTagBase) return;
+    const size_t n = static_cast<size_t>(tag - kButtonTagBase);
+    const size_t chosen = static_cast<size_t>(std::count_if(m_ShadowFlareWndMsg->begin(), m_ShadowFlareWndMsg->end(),
+                                                            [](const ShadowFlareMaterial& e) { return e.ucFlag; }));
+    if (chosen >= kMaxChosenMaterials) {
+        showMessage(L("strtul00049"));
+        return;
+    }
+    if (n > m_ShadowFlareWndMsg->size()) return;
+    ShadowFlareMaterial& entry = (*m_ShadowFlareWndMsg)[n - 1];
+    if (static_cast<int64_t>(m_dwEnergy.value_or(0)) + m_addEnergy + entry.energy() >= kEnergyLimit) {
+        showMessage(L("strtul00065"));
+        return;
+    }
+    NodePtr cell = cellOf(box, n);
+    auto button = cell ? materialButton(cell, tag) : nullptr;
+    if (!button) return;
+    if (const std::string image = RES(kChosen); !image.empty()) {
+        button->setBackgroundImage(image);
+        button->luaSetSelectorOnClicked([](int t) {
+            if (auto* m = module()) m->onItemBtnTwoClick(t);
+        });
+        entry.ucFlag = 1;
+    }
+    m_addEnergy += entry.energy();
+    drawGauge(static_cast<int64_t>(m_dwEnergy.value_or(0)) + m_addEnergy);
+}
+
+void ShadowFlare::onItemBtnTwoClick(int tag) {
+    auto box = grid();
+    if (!box || !m_ShadowFlareWndMsg || tag <= kButtonTagBase) return;
+    const size_t n = static_cast<size_t>(tag - kButtonTagBase);
+    if (n > m_ShadowFlareWndMsg->size()) return;
+    ShadowFlareMaterial& entry = (*m_ShadowFlareWndMsg)[n - 1];
+    NodePtr cell = cellOf(box, n);
+    auto button = cell ? materialButton(cell, tag) : nullptr;
+    if (!button) return;
+    if (const std::string image = RES(kUnchosen); !image.empty()) {
+        button->setBackgroundImage(image);
+        button->luaSetSelectorOnClicked([](int t) {
+            if (auto* m = module()) m->onItemBtnClick(t);
+        });
+        entry.ucFlag = 0;
+    }
+    m_addEnergy = std::max<int64_t>(0, m_addEnergy - entry.energy());
+    drawGauge(static_cast<int64_t>(m_dwEnergy.value_or(0)) + m_addEnergy);
+}
+
+std::vector<uint32_t> ShadowFlare::chosenIds() const {
+    std::vector<uint32_t> ids;
+    if (!m_ShadowFlareWndMsg) return ids;
+    for (const ShadowFlareMaterial& e : *m_ShadowFlareWndMsg)
+        if (e.ucFlag) ids.push_back(e.id);
+    return ids;
+}
+
+void ShadowFlare::onEnterBtnClick() {
+    if (!m_ShadowFlareWndMsg) return;
+    const std::vector<uint32_t> ids = chosenIds();
+    if (ids.empty()) {
+        showMessage(L("strtul00050"));
+        return;
+    }
+    if (!m_isFirstOpenWnd) {
+        // Spent only when the question shows, so no press puts materials in unasked.
+        m_isFirstOpenWnd = askYesNo(L("strtul00069"), [] {
+            if (auto* m = module()) m->onEnterBtnClickTwo(1);
+        });
+        return;
+    }
+    sendEnterSmeltMsg(ids);
+}
+
+void ShadowFlare::onEnterBtnClickTwo(int tag) {
+    if (tag != 1 || !m_ShadowFlareWndMsg) return;
+    const std::vector<uint32_t> ids = chosenIds();
+    if (ids.empty()) {
+        showMessage(L("strtul00050"));
+        return;
+    }
+    sendEnterSmeltMsg(ids);
+}

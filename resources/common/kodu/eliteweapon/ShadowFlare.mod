@@ -1,0 +1,1 @@
+-- ShadowFlare: the elite weapon, window 4461 and its pages, the material bag 4462, requests and replies 7 to 15

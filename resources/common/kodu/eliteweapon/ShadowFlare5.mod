@@ -1,0 +1,1 @@
+-- ShadowFlare5: a layout builder of the elite weapon's screens

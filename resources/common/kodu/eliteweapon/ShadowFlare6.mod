@@ -1,0 +1,1 @@
+-- ShadowFlare6: a layout builder of the elite weapon's screens
