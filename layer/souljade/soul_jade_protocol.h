@@ -70,6 +70,10 @@ struct stSoulAttrInfo {
     int32_t nAttrDataMax = 0;
 };
 
+// The notices keep records of the same names (tMsg_Info1, tMsg_Info2); these live in their own
+// namespace so that the two are distinct types.
+namespace souljade {
+
 // Replies 1 (ucNewAmount 0) and 3. The counts are what the server sent, raised to 1; the lists
 // hold what was read of them.
 struct tMsg_Info1 {
@@ -113,6 +117,15 @@ struct tMsg_mass_info {
 struct tMsg_Info2 {
     uint32_t dwData = 0;
 };
+
+}  // namespace souljade
+
+using souljade::tMsg_Info1;
+using souljade::tMsg_Info1_PLdata;
+using souljade::tMsg_Info1_piliang;
+using souljade::tMsg_PLdata_Info1;
+using souljade::tMsg_mass_info;
+using souljade::tMsg_Info2;
 
 // Readers; each gives false for a body cut short, and its caller then drops the reply whole.
 bool readInfo1(ZUDataTransStream& s, tMsg_Info1& out);     // reply 1
