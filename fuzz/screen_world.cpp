@@ -16,6 +16,7 @@
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
+#include "host/net/transport.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 #include "host/sys/text.h"
@@ -315,6 +316,23 @@ std::vector<ReplyTarget> replyTargets(Host& host, const Layer& layer) {
     return out;
 }
 
+std::vector<uint8_t> answerPrefix(uint16_t type, const std::vector<uint8_t>& body) {
+    const FirstField asked = firstField(type, MsgDirection::Request);
+    const size_t head = size_t{asked.leadBytes} + asked.subActionBytes;
+    if (body.size() < head) return {};
+    uint32_t sub = commands::kAnySubAction;
+    if (asked.subActionBytes == 1) sub = body[asked.leadBytes];
+    else if (asked.subActionBytes == 2) sub = body[asked.leadBytes] | uint32_t{body[asked.leadBytes + 1u]} << 8;
+    const FirstField answer = firstField(type, MsgDirection::Reply, sub);
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < answer.leadBytes; ++i)
+        out.push_back(answer.leadBytes == asked.leadBytes ? body[i] : uint8_t{0});
+    if (sub == commands::kAnySubAction || answer.subActionBytes == 0) return out;
+    out.push_back(static_cast<uint8_t>(sub));
+    if (answer.subActionBytes == 2) out.push_back(static_cast<uint8_t>(sub >> 8));
+    return out;
+}
+
 std::vector<int> windowsShown(Host& host) {
     std::vector<int> out;
     walkScreen(host, [&](const NodePtr& n) {
@@ -546,6 +564,16 @@ void World::act(Input& in) {
             return;
         }
         case Op::Reply: {
+            if (op & kOpAnswer) {
+                const auto& sent = host.senderState().sent();
+                if (sent.empty()) return;
+                const SentRequest asked = sent[sent.size() - 1 - in.index(sent.size())];
+                std::vector<uint8_t> body = answerPrefix(asked.type, asked.body);
+                const auto rest = in.bytes();
+                body.insert(body.end(), rest.begin(), rest.end());
+                host.deliverReply(asked.type, std::move(body));
+                return;
+            }
             const auto targets = replyTargets(host, *m_layer);
             if (targets.empty()) return;
             const ReplyTarget& t = targets[in.index(targets.size())];

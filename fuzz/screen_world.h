@@ -23,7 +23,9 @@
 //   2 choose      list index (list boxes, page tabs, radio groups, page scroll boxes, table
 //                 boxes), item index (1 byte, wrapping; a scroll box swipes on for an odd one)
 //   3 type        text input index, text
-//   4 reply       reply target index, body
+//   4 reply       reply target index, body; bit 3 set: an answer to a request the layer sent
+//                 instead: index among the requests sent (the newest first), body; the reply is
+//                 of the request's type and starts with its sub-action (answerPrefix)
 //   5 sub-message id index, body
 //   6 clock       count (1 byte): the clock moves count + 1 units; op bits 3-4 give the unit
 //                 (a frame, 1 ms, 100 ms, 1 s); a run's clock moves an hour at most in all, so
@@ -75,6 +77,7 @@ void buildMainScreen(Host& host);
 
 enum class Op : uint8_t { Call, Touch, Choose, Type, Reply, SubMessage, Clock, Wire };
 inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
+inline constexpr uint8_t kOpAnswer = 8;      // reply: answer a request sent
 enum class Gesture : uint8_t { Tap, Drag, Outside, Guided };
 inline constexpr int kGuidePointerTag = 1000;  // a guide's pointer hangs under its node with this tag
 inline constexpr int kGestureShift = 3;  // touch: bits 3-4
@@ -113,6 +116,11 @@ struct ReplyTarget {
 // The message types with handlers (plain), then the replies the host splits into sub-messages,
 // then each sub-action the layer names for a type with handlers.
 std::vector<ReplyTarget> replyTargets(Host& host, const Layer& layer);
+
+// The head of the server's answer to a request of `type` with `body`: the request's sub-action
+// (none for a type without one), after the reply's leading value, which is the request's own
+// when the two lead with as many bytes, else zeros. Empty when the body is too short to say.
+std::vector<uint8_t> answerPrefix(uint16_t type, const std::vector<uint8_t>& body);
 
 // ---- bytes
 

@@ -1,4 +1,6 @@
-// The screen fuzzer's world (fuzz/screen_world.h) and its seeds from the shipped scenarios.
+// The screen fuzzer's world (fuzz/screen_world.h) and its seeds from the shipped scenarios and
+// from the roads of fuzz/roads.
+#include "app/scenario.h"
 #include "fuzz/scenario_seeds.h"
 #include "fuzz/screen_world.h"
 
@@ -126,6 +128,34 @@ TEST(ScreenWorld, ActionsPickFromTheLiveTablesAndWrap) {
     EXPECT_TRUE(blocked.empty());
     EXPECT_EQ(host.senderState().sent().size(), 1u);
 
+    // op 4 with bit 3 (0x0C) answers a request sent, the newest first (index 0): a reply of its
+    // type (1500) headed by its sub-action (1001, page query), then the body: nine mails, one on
+    // this page, 500 from Bob. The inbox shows it.
+    {
+        BodyBuilder mails;
+        mails.u32(9).u8(1).u32(500).str("Bob").str("Greetings").u8(0).u32(0).u16(0).str("3 days").u8(1);
+        Output answer;
+        answer.u8(0x0C);
+        answer.u8(0);
+        answer.bytes(mails.bytes());
+        Input replyIn(answer.data().data(), answer.data().size());
+        world.act(replyIn);
+        EXPECT_TRUE(replyIn.empty());
+        auto id = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("8006-800601-0-2-1-100"));
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->getString(), "500");
+        EXPECT_EQ(host.senderState().sent().size(), 1u);  // the answer asked nothing more
+    }
+    // The head of an answer: the request's sub-action, 16 bits for most types (_MSG_MAILBOX 1500,
+    // 1001); 8 bits for _MSG_RANK (1151) both ways; for _MSG_LEVELUP (1816) the reply leads with a
+    // 32-bit id the request does not have (zeros); _MSG_ACTION (1803) requests lead with a time
+    // stamp and have no sub-action, so the answer has no head. A body too short gives none.
+    EXPECT_EQ(answerPrefix(1500, {0xE9, 0x03, 0x01, 0x00, 0x00, 0x00}), (std::vector<uint8_t>{0xE9, 0x03}));
+    EXPECT_EQ(answerPrefix(1151, {0x05, 0x01}), std::vector<uint8_t>{0x05});
+    EXPECT_EQ(answerPrefix(1816, {0x02, 0x01, 0x07}), (std::vector<uint8_t>{0, 0, 0, 0, 0x02, 0x01}));
+    EXPECT_EQ(answerPrefix(1803, {1, 2, 3, 4, 5}), std::vector<uint8_t>{});
+    EXPECT_EQ(answerPrefix(1500, {0xE9}), std::vector<uint8_t>{});
+
     // op 6 (clock), unit bits 3-4 = 3 (a second), count 2: the clock moves 3 s.
     const double before = host.scheduler().now();
     const uint8_t clock[] = {0x1E, 0x02};
@@ -234,6 +264,30 @@ TEST(ScenarioSeeds, EveryShippedScenarioSeedsBothModuleListsAndReplaysItsRoad) {
     const Seed stocked = seedFromScenario(readFile(dir / "equipment_workshop.scn"), 400, true);
     EXPECT_EQ(stocked.bytes[0] & 0x80, 0x80);
     EXPECT_TRUE(stocked.replays) << stocked.mismatch;
+}
+
+// fuzz/roads: one small scenario a road to a window the fuzzer does not find alone. Each passes its
+// own checks (the window opens) and seeds both module lists with a seed that replays.
+TEST(ScenarioSeeds, EveryRoadOpensItsWindowAndSeedsBothModuleLists) {
+    const std::filesystem::path dir = std::filesystem::path(LAYER_SOURCE_DIR) / "fuzz" / "roads";
+    int roads = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".scn") continue;
+        ++roads;
+        const std::string script = readFile(entry.path());
+        {
+            std::ostringstream out;
+            Scenario played(out, LAYER_DEFAULT_RESOURCES);
+            EXPECT_EQ(played.playText(script), 0) << entry.path() << "\n" << out.str();
+        }
+        for (bool stocked : {false, true})
+            for (int version : {400, 300}) {
+                const Seed seed = seedFromScenario(script, version, stocked);
+                EXPECT_GT(seed.actions, 1) << entry.path();
+                EXPECT_TRUE(seed.replays) << entry.path() << " " << version << "\n" << seed.mismatch;
+            }
+    }
+    EXPECT_GE(roads, 1);
 }
 
 // A guide seed: a stocked level-30 start (0x84 or 0x85), the guide-begin record (sub-message 401)
