@@ -387,6 +387,8 @@ public:
     bool getIsPasswordText() const { return m_password; }
     void setMaxCharCount(int n) { m_max = n; }
     void setMinCharCount(int n) { m_min = n; }
+    void setFontSize(double size) { m_fontSize = size; }
+    double getFontSize() const { return m_fontSize; }
     int getMaxCharCount() const { return m_max; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
@@ -421,6 +423,7 @@ private:
     std::string m_text, m_placeholder;
     bool m_password = false, m_touchEnabled = true, m_inputing = false;
     int m_max = 0, m_min = 0;
+    double m_fontSize = 0;
     ZUColor m_fontColor{0, 0, 0, 255}, m_bottomColor{0, 0, 0, 255};
     ClickHandler m_onEnd, m_onBegin;
     std::function<bool(int, int, const std::string&)> m_onInsert;
@@ -438,6 +441,8 @@ public:
     void setScrollVertical(bool on) { m_scroll = on; }
     void setMaxCharCount(int n) { m_max = n; }
     int getMaxCharCount() const { return m_max; }
+    void setFontSize(double size) { m_fontSize = size; }
+    double getFontSize() const { return m_fontSize; }
     // The rich-text parser that reads the markup of the text (null: plain text).
     void setParserDelegate(TextParser* parser) { m_parser = parser; }
     TextParser* getParserDelegate() const { return m_parser; }
@@ -473,6 +478,7 @@ private:
     ZUPoint m_offset{};
     bool m_input = false, m_scroll = false, m_inputing = false;
     int m_max = 0;
+    double m_fontSize = 0;
     TextParser* m_parser = nullptr;
     ClickHandler m_onBegin, m_onEnd;
     std::function<bool(int, int, const std::string&)> m_onInsert;

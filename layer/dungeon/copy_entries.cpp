@@ -29,7 +29,6 @@ constexpr int kBannerParentTag = 2018;
 constexpr int kBannerTag = 9006;
 constexpr int kBossBannerVersion = 335;  // below it the banner also starts the boss battle
 constexpr uint64_t kNoBossStartMaps = MAPTYPE_COPYMAP | MAPTYPE_NEWBIE_COPY | MAPTYPE_BOSS_MAP;
-constexpr int kSealLevel = 27;
 
 GameCopyController* ctl() { return copyController(); }
 
@@ -216,52 +215,6 @@ void GameCopyController::GameCopyController_reShowCopyWnd() {
     if (m_isNeedReshowCopyWnd && dungeon::isKindOfMap(MAPTYPE_BATTLE_DISABLE)) GameCopyConstroller_showWnd();
 }
 
-// ---- the token and seal panels
-
-bool GameCopyController::addTokenStrip(ZUWindow&) { return true; }
-
-void GameCopyController::fillTokenStrip(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
-
-void GameCopyController::wushuang_new(std::optional<int32_t>, std::optional<int32_t>) {}
-
-void GameCopyController::onClickWushuangBtn() { Request(_MSG_INSTANCE, ACTION_OPEN_UNPARA).send(); }
-
-void GameCopyController::onClickguanyinBtn() {
-    const Hero* h = Hero::getSingleton();
-    if (!h || h->getLevel() < kSealLevel) {
-        showMessage(L("str21161"));
-        return;
-    }
-    Request(_MSG_INSTANCE, ACTION_OPEN_CHOP).send();
-}
-
-namespace {
-void placePanel(GameCopyController& m, const NodePtr& panel) {
-    std::shared_ptr<ZUWindow> wnd = m.copyWindow();
-    if (!wnd) return;
-    wnd->setCloseButtonVisibled(false);
-    if (!panel) return;
-    wnd->removeChildByTag(kTokenPanelTag);
-    wnd->addChild(panel, 20, kTokenPanelTag);
-}
-}  // namespace
-
-void GameCopyController::onClickWushuangBtn_open(const stwushuangAward& record) {
-    if (copyWindow()) placePanel(*this, wushuang::initControl(record));
-}
-
-void GameCopyController::onClickguanyinBtn_open(const stguanyin_countAward& record) {
-    if (copyWindow()) placePanel(*this, wushuang1::initControl(record));
-}
-
-void GameCopyController::wushuang1_closed() {
-    if (std::shared_ptr<ZUWindow> wnd = copyWindow()) {
-        wnd->removeChildByTag(kTokenPanelTag);
-        wnd->setCloseButtonVisibled(true);
-    }
-    Request(_MSG_INSTANCE, ACTION_INTERFACE_SHUT_DOWN).send();
-}
-
 // ---- the global functions
 
 void GameCopyController_clearData() {
@@ -359,6 +312,3 @@ std::optional<int> GameCopyController_getBattleCopyType() {
     return kind;
 }
 
-void wushuang1_closed() {
-    if (auto* m = ctl()) m->wushuang1_closed();
-}

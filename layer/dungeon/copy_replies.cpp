@@ -17,6 +17,7 @@ LAYER_MODULE(GameCopyController);
 
 void GameCopyController::load() {
     nameInstanceActions();
+    registerTokenEntries();
     if (Host* host = Host::current()) {
         host->registerEntry("luarefreshPower", [] {
             if (auto* m = copyController()) m->luarefreshPower();

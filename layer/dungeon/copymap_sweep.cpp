@@ -1,33 +1,570 @@
 #include "layer/dungeon/copymap_sweep.h"
 
+#include "host/game/bag.h"
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/widgets.h"
 #include "layer/dungeon/dungeon.h"
-#include "layer/framework/layer.h"
-#include "layer/pending.h"
+#include "layer/equipment/equipment.h"
+#include "layer/event/event.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/window_parts.h"
+#include "layer/hud/hud.h"
+#include "layer/quest/quest.h"
+#include "layer/recharge/recharge.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <tuple>
 
 LAYER_MODULE(CopymapSweep);
 
-void CopymapSweep::load() {}
+namespace {
 
-// The sweep window itself is not built yet: its entries leave a trace (layer/PENDING.md).
-void CopymapSweep::OpenCopymaoSweep(uint32_t stageId, int runs, int kind, bool fromWindow) {
-    pending::called("CopymapSweep.OpenCopymaoSweep", stageId, runs, kind, fromWindow);
+CopymapSweep* sweep() { return layerModule<CopymapSweep>(); }
+
+constexpr double kMostRuns = 999999999;
+constexpr int kStoryRunSeconds = 180, kOtherRunSeconds = 900;
+constexpr int kFreeStoryLevel = 80, kFreeStoryVip = 1, kFreeOtherVip = 4;
+constexpr int kCutWillVersion = 328;
+constexpr double kCutWillFactor = 1.1;
+constexpr int kEditTag = 9, kCostTag = 11, kNoteTag = 16, kHolderTag = 18, kStartTag = 19, kTimeTag = 20;
+constexpr int kCountDownTag = 999;
+constexpr const char* kStartImage = "img/new00234.png";
+constexpr const char* kStopImage = "img/new00479.png";
+constexpr const char* kCurrencyKeys[] = {"str6156", "str8159", "str8160", "str8161", "str8162"};
+
+Hero* hero() { return Hero::getSingleton(); }
+
+int64_t usableStamina() {
+    const Hero* h = hero();
+    return h ? std::max<int64_t>(int64_t{h->getTiredness()} + h->getTirednessAdd(), 0) : 0;
 }
 
-void CopymapSweep::recCopyTimsShow(ZUDataTransStream& s) {
-    const uint32_t run = s.readShort();
-    if (s.isShort()) return;
-    pending::called("CopymapSweep.recCopyTimsShow", run);
+bool cutWillBonus() { return CLIENT_VERSION() > kCutWillVersion && chargeFirst_getMyCutWillFlag() > 0; }
+
+// No waiting time for a story sweep from level 80 or VIP 1, for the others from VIP 4.
+bool freeOfWaiting(std::optional<int> type) {
+    const Hero* h = hero();
+    if (!h) return false;
+    if (type == kStoryInstance) return h->getLevel() >= kFreeStoryLevel || h->getVipLevel() >= kFreeStoryVip;
+    return h->getVipLevel() >= kFreeOtherVip;
 }
 
-void CopymapSweep::recCopyPutout(ZUDataTransStream&) { pending::called("CopymapSweep.recCopyPutout"); }
+// A value as the run lines write it: up to 14 significant digits, no trailing zeros.
+std::string numberText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", v);
+    return buf;
+}
 
-void CopymapSweep::beginSweep() { pending::called("CopymapSweep_beginSweep"); }
+// The remaining elite entries, when the controller holds a count and the list on show is elite.
+bool noEliteEntryLeft() {
+    const std::optional<int> left = GameCopyController_getLeaveUseTimes();
+    return GameCopyController_getInstanceType() == kEliteInstance && left && *left <= 0;
+}
+
+}  // namespace
+
+std::string sweepClockText(int64_t t) {
+    if (t < 0) t = 0;
+    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(t / 3600) + ":" + two(t % 3600 / 60) + ":" + two(t % 60);
+}
+
+// ---- the records
+
+std::optional<stCopyOutInfo> stCopyOutInfo::initWithStream(ZUDataTransStream& s) {
+    stCopyOutInfo r;
+    r.ucItemAmount = static_cast<uint8_t>(s.readByte());
+    if (s.isShort()) return std::nullopt;
+    if (readRecords(s, r.ucItemAmount, r.ItemInfo, [](ZUDataTransStream& in) {
+            stCopyItemInfo item;
+            item.nId = in.readInt();
+            item.usAmount = static_cast<uint16_t>(in.readShort());
+            return item;
+        }) != r.ucItemAmount)
+        return std::nullopt;
+    for (uint32_t* field : {&r.BonusExp, &r.BonusMoney, &r.BonusEmoney, &r.BonusGodExp, &r.BonusProffer, &r.nBonusReputation,
+                            &r.nBonusSynMoney, &r.nBonusSynContribute, &r.nBonusTired})
+        *field = s.readInt();
+    r.ucOtherAmount = static_cast<uint8_t>(s.readByte());
+    if (s.isShort()) return std::nullopt;
+    if (readRecords(s, r.ucOtherAmount, r.CurrInfo, [](ZUDataTransStream& in) {
+            stCurrAward award;
+            award.ucType = static_cast<uint8_t>(in.readByte());
+            award.dwAwardValue = in.readInt();
+            return award;
+        }) != r.ucOtherAmount)
+        return std::nullopt;
+    return r;
+}
+
+std::optional<stCopyPutOut> stCopyPutOut::initWithStream(ZUDataTransStream& s) {
+    stCopyPutOut r;
+    r.idTemplate = s.readInt();
+    r.ucType = static_cast<uint8_t>(s.readByte());
+    r.nTimes = s.readInt();
+    r.nLeaveTime = s.readInt();
+    if (s.isShort()) return std::nullopt;
+    std::optional<stCopyOutInfo> out = stCopyOutInfo::initWithStream(s);
+    if (!out) return std::nullopt;
+    r.out = std::move(*out);
+    r.nStars = s.readInt();
+    if (s.isShort()) return std::nullopt;
+    return r;
+}
+
+// ---- load and the sweeping flag
+
+void CopymapSweep::load() {
+    initCutWillTable();
+    if (Host* host = Host::current())
+        host->registerEntry("CopymapSweep_saveCutWillTable", [] {
+            if (auto* m = sweep()) m->saveCutWillTable();
+        });
+}
 
 void CopymapSweep_setIsSweeping(bool sweeping) {
-    if (auto* m = layerModule<CopymapSweep>()) m->m_isSweeping = sweeping;
+    if (auto* m = sweep()) m->m_bSweeping = sweeping;
 }
 
 bool CopymapSweep_getIsSweeping() {
-    auto* m = layerModule<CopymapSweep>();
-    return m && m->m_isSweeping;
+    auto* m = sweep();
+    return m && m->m_bSweeping;
+}
+
+void CopymapSweep::initCutWillTable() { m_CutWillTable = {}; }
+
+void CopymapSweep::saveCutWillTable() {
+    if (CLIENT_VERSION() <= kCutWillVersion) return;
+    ItemProcessor* bag = ItemProcessor::getSingleton();
+    const CutWillInfo* info = bag ? bag->getCutWillInfo() : nullptr;
+    if (!info || info->nTimes == 0) return;
+    m_CutWillTable = {info->nAddExp, info->nAddMoney, int64_t{info->nTimes} + 1, info->getName()};
+}
+
+// ---- the window
+
+NodePtr CopymapSweep::wndNode(const std::string& path) const {
+    ControllerPtr c = getCurentSceneWindowController(kSweepWndTag);
+    std::shared_ptr<ZUWindow> wnd = c ? c->getWindow() : nullptr;
+    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
+}
+
+std::shared_ptr<ZUWindow> CopymapSweep::initControl() {
+    auto wnd = ZUWindow::window();
+    if (!wnd) return nullptr;
+    wnd->setTag(kSweepWndTag);
+    wnd->setContentSize({SX(480), SY(320)});
+    if (const std::string t = RES("img/new00233.png"); !t.empty()) wnd->setTitleWithImage(t);
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = sweep()) m->releaseControl();
+    });
+    auto place = [&](int tag, double x, double y, double w, double h) {
+        auto panel = newPanel(tag, w, h, ZUDragNode::EnumFrameTypeRound);
+        panel->setPosition(SX(x), SY(y));
+        wnd->addChild(panel, 0, tag);
+        return panel;
+    };
+    // The award panel (top left), the run log below it, the controls on the right.
+    auto award = place(1, 10, 180, 225, 110);
+    addLabel(*award, L("str8149"), 12, 40, 95, color_orange, 4);
+    addLabel(*award, L("str3326"), 12, 150, 95, color_orange, 40);
+    auto box = ZUTextBox::boxWithWidthHeight(SX(206), SY(63));
+    box->setFontSize(F(10));
+    box->setParserDelegate(TextParser::getSingleton());
+    box->setPosition(SX(10), SY(10));
+    award->addChild(box, 0, 5);
+    auto log = place(2, 10, 20, 225, 155);
+    auto list = ZUListBox::boxWithWidthHeight(SX(205), SY(135));
+    list->setPosition(SX(10), SY(10));
+    log->addChild(list, 0, 6);
+    auto controls = place(3, 245, 20, 225, 270);
+    addLabel(*controls, L("str8157"), 12, 112, 252, std::nullopt, 7);
+    addLabel(*controls, L("str8150"), 12, 45, 222, std::nullopt, 8);
+    addImageAt(*controls, "img/new00235.png", 10, {80, 210}, {60, 24});
+    auto edit = ZUEdit::edit();
+    edit->setContentSize({SX(60), SY(24)});
+    edit->setPosition(SX(80), SY(210));
+    edit->setMaxCharCount(3);
+    edit->setFontSize(F(15));
+    controls->addChild(edit, 1, kEditTag);
+    addLabel(*controls, "", 12, 112, 192, std::nullopt, kCostTag);
+    for (auto [tag, x, y] : {std::tuple{12, 15.0, 150.0}, std::tuple{13, 115.0, 150.0}, std::tuple{14, 15.0, 115.0},
+                             std::tuple{15, 115.0, 115.0}}) {
+        auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+        b->setContentSize({SX(95), SY(28)});
+        b->setPosition(SX(x), SY(y));
+        if (tag == 15) b->setTitle(L("str8154"));
+        controls->addChild(b, 1, tag);
+    }
+    addLabel(*controls, "", 11, 112, 98, color_orange, kNoteTag);
+    addLabel(*controls, L("str8156"), 12, 45, 72, std::nullopt, 17);
+    addImageAt(*controls, "img/new00001.png", kHolderTag, {85, 60}, {100, 24});
+    addLabel(*controls, "", 12, 135, 72, std::nullopt, kTimeTag);
+    auto start = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    start->setContentSize({SX(90), SY(30)});
+    start->setPosition(SX(67), SY(12));
+    setTitleImageIfPresent(*start, kStartImage);
+    controls->addChild(start, 1, kStartTag);
+    m_DragNode1 = award;
+    m_DragNode2 = log;
+    m_DragNode3 = controls;
+    return wnd;
+}
+
+void CopymapSweep::releaseControl() {
+    m_DragNode1.reset();
+    m_DragNode2.reset();
+    m_DragNode3.reset();
+    wndClose();
+}
+
+void CopymapSweep::CloseWnd() { Request(_MSG_INSTANCE, ACTION_COPY_WIPE_CLOSE_WINDOW).send(false); }
+
+void CopymapSweep::wndClose() {
+    CloseWnd();
+    if (m_bSweeping) return;
+    m_turns.reset();
+    m_idTemplate.reset();
+    m_strAward.reset();
+    m_Type.reset();
+    m_bStart = false;
+    m_stOutInfo = {};
+}
+
+void CopymapSweep::setStartImage(bool running) {
+    if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-19"))) setTitleImageIfPresent(*b, running ? kStopImage : kStartImage);
+}
+
+void CopymapSweep::restartCountDown(int64_t seconds) {
+    NodePtr holder = wndNode("3-18");
+    if (!holder) return;
+    holder->removeChildByTag(kCountDownTag);
+    auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
+    countDown->setPosition(SX(5), SY(3));
+    holder->addChild(countDown, 0, kCountDownTag);
+    countDown->setTime(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)));
+}
+
+// ---- opening
+
+void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> nTimes, int nType, bool bQuery,
+                                    std::optional<bool> isStart) {
+    if (getCurentSceneWindowController(kSweepWndTag)) return;
+    std::shared_ptr<ZUWindow> wnd = initControl();
+    ControllerPtr c = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!c || !nav) return;
+    nav->pushWindowController(c);
+    m_idTemplate = idTemplate;
+    m_Type = nType;
+    m_bStart = false;
+    EditValueShowLabel(nTimes);
+    if (auto note = ZUTypeCast::castNodeToLabel(wndNode("3-16"))) {
+        note->setIsVisible(!freeOfWaiting(nType));
+        note->setString(L(nType == kStoryInstance ? "str8155" : "str8168"));
+    }
+    for (auto [tag, runs] : {std::pair{12, "5"}, std::pair{13, "10"}, std::pair{14, "20"}})
+        if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-" + std::to_string(tag)))) {
+            b->setTitle(L("str8150") + runs + L("str8153"));
+            b->setTitleFontSize(F(15));
+        }
+    for (int tag = 12; tag <= 15; ++tag)
+        if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-" + std::to_string(tag))))
+            b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickTurnsCheck>());
+    if (auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9")))
+        edit->luaSetSelectorOnEndInput(onModuleTag<CopymapSweep, &CopymapSweep::onEditEndInput>());
+    if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-19"))) {
+        // At opening a count of 0 always offers stamina, whatever the stamina.
+        if (m_turns && *m_turns > 0) b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickStart>());
+        else b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::showTip>());
+    }
+    if (isStart == false) return;
+    if (bQuery) {
+        Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u32(idTemplate).send();
+        return;
+    }
+    m_bStart = true;
+    setStartImage(true);
+    setIsVisibled(wndNode("3-20"), false);
+    restartCountDown(GetSweepWaitTime());
+    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) list->removeAllItems();
+}
+
+void CopymapSweep::sendOpenWnd(const stChallengeCopy& stage) {
+    m_stInstance = stage;
+    Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u32(stage.idTemplate).send();
+}
+
+// ---- the run count and the time
+
+int64_t CopymapSweep::GetSweepWaitTime() const {
+    const Hero* h = hero();
+    if (h && h->getSweepLeaveTime() > 0) return h->getSweepLeaveTime();
+    if (freeOfWaiting(m_Type)) return 0;
+    const int64_t runs = static_cast<int64_t>(std::trunc(m_turns.value_or(0)));
+    return (m_Type == kStoryInstance ? kStoryRunSeconds : kOtherRunSeconds) * runs;
+}
+
+void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
+    if ((m_bStart && !bSys) || !turns) return;
+    NodePtr panel = wndNode("3");
+    auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9"));
+    if (!panel || !edit) return;
+    // The cost and kind of a run: from the stage template, else the list on show at 5 a run.
+    int kind = 0, cost = 5;
+    std::optional<int> eliteCap;
+    if (m_idTemplate) {
+        const TableParser* tables = TableParser::getSingleton();
+        const InstanceTemplateRecord* stage = tables ? tables->getInstanceTemplate(*m_idTemplate) : nullptr;
+        kind = stage ? static_cast<int>(stage->type) : 0;
+        if (kind == kEliteInstance) {
+            cost = 10;
+            if (!m_bSweeping) eliteCap = GameCopyController_getFrequencyNum();
+        } else if (kind == kDemonInstance) {
+            cost = 15;
+        }
+    } else {
+        kind = GameCopyController_getInstanceType().value_or(0);
+    }
+    const double most = static_cast<double>(usableStamina() / cost);
+    double runs = *turns;
+    bool short_ = false;
+    if (runs == kMostRuns) {
+        runs = most;
+    } else if (runs > most) {
+        runs = most;
+        short_ = true;
+    }
+    if (eliteCap && *eliteCap < runs) runs = *eliteCap;
+    m_turns = runs;
+    double shown = runs;
+    if (kind == kEliteInstance)
+        if (std::optional<int> left = GameCopyController_getLeaveUseTimes()) shown = std::min<double>(runs, *left);
+    auto showCount = [&](int64_t n) {
+        edit->setContentText(std::to_string(n));
+        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kCostTag)))
+            l->setString(L("str8151") + std::to_string(n * cost) + L("str8152"));
+    };
+    showCount(static_cast<int64_t>(std::trunc(shown)));
+    auto time = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag));
+    if (*turns == 0) {
+        if (NodePtr holder = panel->getChildByTag(kHolderTag)) holder->removeChildByTag(kCountDownTag);
+        if (bSys && time) time->setString("00:00:00");
+    }
+    if (!bSys) {
+        const int64_t wait = GetSweepWaitTime();
+        if (time) time->setString(sweepClockText(wait));
+        if (m_bSweeping) showCount((wait + kOtherRunSeconds - 1) / kOtherRunSeconds);
+    }
+    if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
+            if (auto* m = sweep()) m->onSureBuyTired(button);
+        });
+    if (auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) {
+        if (runs > 0) start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickStart>());
+        else if (usableStamina() >= cost) start->luaSetSelectorOnClicked([](int) {
+                if (auto* m = sweep()) m->showTipType1();
+            });
+        else start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::showTip>());
+    }
+}
+
+void CopymapSweep::onClickTurnsCheck(int tag) {
+    double runs = 0;
+    switch (tag) {
+        case 12: runs = 5; break;
+        case 13: runs = 10; break;
+        case 14: runs = 20; break;
+        case 15: runs = kMostRuns; break;
+        default: return;
+    }
+    EditValueShowLabel(runs);
+}
+
+void CopymapSweep::onEditEndInput(int) {
+    auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9"));
+    if (!edit) return;
+    const std::string text = edit->getContentText();
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
+        edit->setContentText("");
+        return;
+    }
+    EditValueShowLabel(v);
+    if (edit->getIsInputing()) edit->detachWithIME();
+}
+
+// ---- the stamina offers
+
+void CopymapSweep::showTip(int) {
+    luashowConfirmationWindowPoint(L("strke000071"), std::nullopt, "", WIN_YES_NO, [](int button) {
+        if (auto* m = sweep()) m->showTipCallBack(button);
+    });
+}
+
+void CopymapSweep::showTipType1() { showMessage(L("strke000072")); }
+
+void CopymapSweep::showTipCallBack(int button) { onSureBuyTired(button); }
+
+void CopymapSweep::onSureBuyTired(int button) {
+    if (button == 1) Request(_MSG_USERINFO, USERINFO_BUY_TIREDNESS).u8(0).send(false);
+}
+
+// ---- start, stop and the replies
+
+void CopymapSweep::onClickStart(int) {
+    if (m_bStart) {
+        m_bStart = false;
+        m_bSweeping = false;
+        Request(_MSG_INSTANCE, ACTION_COPY_WIPE_END).send(false);
+        setStartImage(false);
+        if (NodePtr holder = wndNode("3-18")) holder->removeChildByTag(kCountDownTag);
+        if (Hero* h = hero()) h->setSweepLeaveTime(0);
+        EditValueShowLabel(1);
+        MainInterface_endCopySweep();
+        return;
+    }
+    if (m_bSweeping) return;
+    const int64_t whole = static_cast<int64_t>(std::trunc(m_turns.value_or(0)));
+    if (whole <= 0 || noEliteEntryLeft()) {
+        showMessage(L("str8173"));
+        return;
+    }
+    int64_t runs = whole;
+    if (GameCopyController_getInstanceType() == kEliteInstance)
+        if (std::optional<int> left = GameCopyController_getLeaveUseTimes()) runs = std::min<int64_t>(runs, *left);
+    Request(_MSG_INSTANCE, ACTION_COPYWIPE_MONSTOR_AWARD)
+        .u8(0)
+        .u32(m_idTemplate.value_or(0))
+        .u32(static_cast<uint32_t>(runs))
+        .u32(0)
+        .send();
+}
+
+void CopymapSweep::beginSweep() {
+    if (!m_turns || !wndNode("3") || !wndNode("3-19")) return;
+    if (std::trunc(*m_turns) <= 0 || noEliteEntryLeft()) {
+        if (GameCopyController_getInstanceType() == kEliteInstance) showMessage(L("str8173"));
+        else showTip(0);
+        return;
+    }
+    m_bStart = true;
+    setStartImage(true);
+    setIsVisibled(wndNode("3-20"), false);
+    const int64_t wait = GetSweepWaitTime();
+    restartCountDown(wait);
+    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) list->removeAllItems();
+    if (Hero* h = hero()) {
+        h->setSweepTeamplateID(m_idTemplate.value_or(0));
+        h->setSweepLeaveTime(static_cast<int>(std::min<int64_t>(wait, INT32_MAX)));
+    }
+    MainInterface_AddCopySweepTime();
+    if (wait > 0) m_bSweeping = true;
+}
+
+void CopymapSweep::stopToIdle() {
+    m_bStart = false;
+    setStartImage(false);
+}
+
+void CopymapSweep::getAwardString(bool eliteNote) {
+    const stCopyOutInfo& o = m_stOutInfo;
+    const double factor = cutWillBonus() ? kCutWillFactor : 1;
+    std::string box, line;
+    int entries = 0;
+    auto add = [&](const std::string& label, const std::string& boxValue, const std::string& lineValue) {
+        box += label + "+" + boxValue + "  ";
+        line += label + "+" + lineValue + "  ";
+        if (++entries % 2 == 0) line += "_";
+    };
+    auto addPlain = [&](const char* key, uint32_t v) { add(L(key), std::to_string(v), std::to_string(v)); };
+    if (o.BonusExp > 0) add(L("str0192"), std::to_string(o.BonusExp), numberText(o.BonusExp * factor));
+    if (o.BonusMoney > 0) add(L("str6157"), std::to_string(o.BonusMoney), numberText(o.BonusMoney * factor));
+    if (o.BonusEmoney > 0) addPlain("str0183", o.BonusEmoney);
+    if (o.BonusProffer > 0) addPlain("str6011", o.BonusProffer);
+    if (o.nBonusReputation > 0) addPlain("str6010", o.nBonusReputation);
+    if (o.nBonusTired > 0) addPlain("str8158", o.nBonusTired);
+    // A currency of a kind this client does not know is left out; the rest still shows.
+    for (const stCurrAward& c : o.CurrInfo)
+        if (c.ucType >= 1 && c.ucType <= 5) addPlain(kCurrencyKeys[c.ucType - 1], c.dwAwardValue);
+    const TableParser* tables = TableParser::getSingleton();
+    for (const stCopyItemInfo& item : o.ItemInfo) {
+        if (item.nId == 0 || item.usAmount == 0) continue;
+        const ItemInfoRecord* info = tables ? tables->getItemInfoByKey(item.nId) : nullptr;
+        if (info) add(info->name, std::to_string(item.usAmount), std::to_string(item.usAmount));
+    }
+    if ((m_Type == kEliteInstance || m_Type == kDemonInstance) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
+        box += "*3(" + L("str6302") + ")";
+    if (factor != 1)
+        box += "_*3" + L("str3454") + "*0_" + L("str9248") + "*310%*0" + L("str9249") + "*310%";
+    if (eliteNote) box += "__" + L("str3327");
+    if (auto textBox = ZUTypeCast::castNodeToTextbox(wndNode("1-5"))) {
+        textBox->setParserDelegate(TextParser::getSingleton());
+        textBox->setText(box);
+    }
+    m_strAward = line;
+}
+
+void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
+    // The whole reply is read before anything changes; a cut one only lowers the busy indicator.
+    std::optional<stCopyPutOut> reply = stCopyPutOut::initWithStream(s);
+    if (!reply) {
+        CLOSE_WAIT();
+        return;
+    }
+    if (m_stInstance) {
+        const TableParser* tables = TableParser::getSingleton();
+        const InstanceTemplateRecord* stage = tables ? tables->getInstanceTemplate(m_stInstance->idTemplate) : nullptr;
+        OpenCopymaoSweep(m_stInstance->idTemplate, 1, stage ? static_cast<int>(stage->type) : kStoryInstance, true, false);
+        m_stInstance.reset();
+    }
+    m_stOutInfo = reply->out;
+    if (Hero* h = hero()) h->setSweepLeaveTime(static_cast<int>(std::min<uint32_t>(reply->nLeaveTime, INT32_MAX)));
+    if (!getCurentSceneWindowController(kSweepWndTag)) OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
+    CLOSE_WAIT();
+    std::optional<double> suggested;
+    if (std::optional<NeedMaterial> need = EquipMake_getNeedMaterialInfo(); need && need->itemType != 0 && need->count > 0)
+        for (const stCopyItemInfo& item : m_stOutInfo.ItemInfo)
+            if (item.nId == need->itemType && item.usAmount > 0) {
+                suggested = std::ceil(static_cast<double>(need->count) / item.usAmount);
+                break;
+            }
+    if (!suggested)
+        if (std::optional<int64_t> runs = CopyQuest_getNeedCopySweepInfo(); runs && *runs > 0) suggested = static_cast<double>(*runs);
+    if (suggested) EditValueShowLabel(suggested);
+    if (auto stars = ZUTypeCast::castNodeToLabel(wndNode("1-40"))) {
+        static constexpr const char* kStarKeys[] = {"str3328", "str3329", "str3330"};
+        if (reply->nStars >= 1 && reply->nStars <= 3) stars->setString(L("str3326") + L(kStarKeys[reply->nStars - 1]));
+    }
+    getAwardString(reply->ucType == kEliteInstance);
+}
+
+void CopymapSweep::recCopyTimsShow(ZUDataTransStream& s) {
+    if (!getCurentSceneWindowController(kSweepWndTag) || !m_strAward) return;
+    const uint32_t run = s.readShort();
+    if (s.isShort()) return;
+    if (chargeFirst_getMyCutWillFlag() > 0) getAwardString();
+    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) {
+        list->addItem(getItemTextNode(L("str8162") + std::to_string(run) + L("str8163") + *m_strAward, 0));
+        list->setOffset({0, list->getContentSize().height});
+    }
+    if (std::trunc(m_turns.value_or(0)) <= 0) return;
+    EditValueShowLabel(*m_turns - 1, true);
+    if (noEliteEntryLeft()) stopToIdle();
+    if (std::trunc(m_turns.value_or(0)) == 0) stopToIdle();
 }

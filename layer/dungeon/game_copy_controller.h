@@ -149,6 +149,8 @@ public:
     void onClickWushuangBtn_open(const stwushuangAward& record);
     void onClickguanyinBtn_open(const stguanyin_countAward& record);
     void wushuang1_closed();
+    // The host entry getguanyin_action.
+    void registerTokenEntries();
 
     // ---- the replies (copy_replies.cpp)
     void recGameCopyInfo();
