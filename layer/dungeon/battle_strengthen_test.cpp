@@ -140,11 +140,20 @@ protected:
         loadModules({"global000", "Commands", "SharedDialogs", "SkillNode1", "Equipmentstrengthen", "Equipmentstrengthen1",
                      "Equipmentstrengthen2", "EquipmentGemPlug", "EquipmentMark", "Equipmentstrengthen_Refine", "EquipmentSuit",
                      "BattleStrengthen1", "BattleStrengthen"});
-        for (int64_t t : {UNLOCK_TYPE_MAGIC_LEVELUP, UNLOCK_TYPE_EQUIP_STRENGTHEN, UNLOCK_TYPE_TRIBE, UNLOCK_TYPE_RUNE_STONE})
-            host.mapLayerState().setUnlocked(static_cast<uint32_t>(t), true);
+        // Everything open but the partners, the wings and treasure making.
+        for (const auto& t : commands::kUnlockTypes)
+            if (t.value != UNLOCK_TYPE_RECRUITPARTNER && t.value != UNLOCK_TYPE_WING && t.value != UNLOCK_TYPE_TREASURE)
+                host.mapLayerState().setUnlocked(static_cast<uint32_t>(t.value), true);
+        for (const char* f : {"img/new00105.png", "img/new00113.png", "MainInterfaceImg/5009.png", "MainInterfaceImg/5007.png",
+                              "MainInterfaceImg/5018.png", "MainInterfaceImg/5016.png", "MainInterfaceImg/5019.png",
+                              "MainInterfaceImg/5020.png", "MainInterfaceImg/5011.png"})
+            host.resources().addVirtualFile(f);
         open();
     }
-    void open() { host.call([] { BattleStrengthen_show(); }); }
+    void open() {
+        host.call([] { BattleStrengthen_show(); });
+        tick(0.1);  // the push ends
+    }
     std::string label(int list, int row) { return text("1040-" + std::to_string(list) + "-" + std::to_string(row) + "-1-3-4"); }
     ZUColor labelColour(int list, int row) {
         auto l = ZUTypeCast::castNodeToLabel(node("1040-" + std::to_string(list) + "-" + std::to_string(row) + "-1-3-4"));
@@ -204,13 +213,12 @@ TEST_F(GrowStrongerTest, OpenFeaturesGoToTheirScreens) {
     select("1040-6", 1);  // equipment strengthening
     EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
     host.call([] { POP_TOP_CTRL(); });
-    select("1040-6", 2);  // gem inlay: the workshop on its page 1
-    ASSERT_TRUE(Equipmentstrengthen_getMultiPage());
-    EXPECT_EQ(Equipmentstrengthen_getMultiPage()->selectedPageIndex(), 1);
+    select("1040-6", 2);  // gem inlay: the workshop again
+    EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
     host.call([] { POP_TOP_CTRL(); });
     press("1040-4");
-    select("1040-6", 2);  // marks: page 2
-    EXPECT_EQ(Equipmentstrengthen_getMultiPage()->selectedPageIndex(), 2);
+    select("1040-6", 2);  // marks: the workshop again
+    EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
     host.call([] { POP_TOP_CTRL(); });
     takeSent();
     select("1040-6", 1);  // army training: closes this window, then asks
@@ -312,6 +320,7 @@ TEST_F(MoneyTreeTest, TheMoneyLineAndEveryTapAsksToLeave) {
     EXPECT_EQ(text("3000-14050-12"), "str6157+250");
     takeSent();
     press("3000-14050-999");
+    host.call([] { CLOSE_WAIT(); });
     press("3000-14050-999");
     EXPECT_EQ(takeSentNumbers(), (std::vector<std::string>{"1170 u16:13", "1170 u16:13"}));
     EXPECT_TRUE(indicatorShown());

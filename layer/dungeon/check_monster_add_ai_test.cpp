@@ -17,6 +17,7 @@ namespace {
 class MonsterAiTest : public LayerTest {
 protected:
     void SetUp() override {
+        host.settings().loadAni = kClientVersionOffset + 340;
         loadModules({"global000", "Commands", "CheckMonsterAddAi"});
         host.mapLayerState().setNewBattleManager(NewBattleManager::node());
     }
@@ -31,7 +32,7 @@ protected:
     void setVersion(int version) {
         if (CLIENT_VERSION() == version) return;
         host.settings().loadAni = kClientVersionOffset + version;
-        loadModules({"global000"});
+        host.call([&] { layer->findModule("global000")->load(); });
     }
 };
 
