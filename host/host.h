@@ -63,6 +63,9 @@ public:
     const std::string& getszText() const { return m_text; }
     const std::string& getText() const { return m_text; }
     void setText(std::string t) { m_text = std::move(t); }
+    // A number with a fraction that the layer answers (a time of the battle hooks).
+    double getNumber() const { return m_number; }
+    void setNumber(double v) { m_number = v; }
     // The layer hands control back to the host's caller before it answers (the stand-in counts).
     void reCall() { ++m_reCalls; }
     int reCallCount() const { return m_reCalls; }
@@ -72,6 +75,7 @@ private:
     uint32_t m_uID = 0;
     int64_t m_nID = 0;
     std::string m_text;
+    double m_number = 0;
     int m_reCalls = 0;
 };
 

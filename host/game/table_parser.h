@@ -24,6 +24,13 @@ struct FightCostRecord {
     uint32_t N1 = 0, N2 = 0, N3 = 0, N4 = 0;  // image ids of the skill's pictures
 };
 
+// A monster's skill combo (getMonsterComboMagic): count skills, the first three named.
+struct MonsterComboMagicRecord {
+    uint32_t id = 0;  // 0: no such combo
+    int32_t count = 0;
+    uint32_t magic1 = 0, magic2 = 0, magic3 = 0;  // 0: none
+};
+
 class TableParser : public PackTables {
 public:
     // Null without a host.
@@ -44,11 +51,19 @@ public:
     }
     void setFightCost(uint32_t key, FightCostRecord record) { m_fightCosts[key] = record; }
 
+    // Null when the key has no combo.
+    const MonsterComboMagicRecord* getMonsterComboMagic(uint32_t key) const {
+        auto it = m_combos.find(key);
+        return it == m_combos.end() ? nullptr : &it->second;
+    }
+    void setMonsterComboMagic(uint32_t key, MonsterComboMagicRecord record) { m_combos[key] = record; }
+
     // The formula table (getFormulaTypeByKey) comes from the pack; a test may set a row under a
     // key of its own.
     void setFormula(uint32_t key, const FormulaTypeRecord& record) { formulas().set(key, record); }
 
 private:
     std::map<uint32_t, FightCostRecord> m_fightCosts;
+    std::map<uint32_t, MonsterComboMagicRecord> m_combos;
     std::map<int32_t, HelpRecord> m_help;
 };

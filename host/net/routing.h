@@ -59,6 +59,8 @@ inline constexpr uint32_t LuaData_MSG_MAGICS_SEND_TALENTINFO = 1006;  // one stu
 // raid sweep's end on its own
 inline constexpr uint32_t LuaData_ACTION_COPY_MONSTOR_NAME = 1101;  // the monster names of a sweep (stMontorName)
 inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sweep has ended (no body read)
+// the grow-stronger window: a locked feature's unlock condition (_MSG_USERINFO 109): one string
+inline constexpr uint32_t LuaData_USERINFO_SEND_UNLOCK_TIP = 1110;
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
 // soul jade: the server says a request costs more divine jade than the player holds (no body read)

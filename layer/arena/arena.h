@@ -15,3 +15,8 @@ void ArenaController_openWnd();
 // Buys tallies (_MSG_ARENA ARENASCRITP_ADD_PVP_TIMES with a byte 0) and shows the busy indicator,
 // testing nothing first; the arena's reply hands the new count to the tally displays.
 void challengeView_sendBuyByHufuMsg();
+
+// ---- the arena AIs' per-battle state, forgotten between battles (the monster triggers' clear)
+void ArenaUserAi_clearData();
+void DuelTempleAi_clearData();
+void ArenaUserEx_clearData();

@@ -16,3 +16,6 @@ void challengeView_sendBuyByHufuMsg() {
     pending::called("challengeView_sendBuyByHufuMsg");
     Request(_MSG_ARENA, kAddPvpTimes).u8(0).send();
 }
+void ArenaUserAi_clearData() { pending::called("ArenaUserAi_clearData"); }
+void DuelTempleAi_clearData() { pending::called("DuelTempleAi_clearData"); }
+void ArenaUserEx_clearData() { pending::called("ArenaUserEx_clearData"); }

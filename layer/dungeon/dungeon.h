@@ -6,8 +6,10 @@
 // settlement 7025) and BattleRewards1 (its chest window 7026), CopymapSweep (the instance sweep
 // window 8001), RaidsCopyController (the raid sweep, windows 5801 and 5802, with its processor),
 // Store (the instance treasure-chest store 4419) and Clearance_reward (the _MSG_COPYAWARD handler
-// processBattleWindowMsg and the clearance panel 3004). The strengthen hints after a defeat and
-// the fight-power effect (BattleStrengthen) are stand-ins still (pending.cpp, layer/PENDING.md).
+// processBattleWindowMsg and the clearance panel 3004), BattleStrengthen (the grow-stronger window
+// 1040 and the fight-power change effect) with BattleStrengthen1 (its cells), CheckMonsterAddAi
+// (the monsters' add-on behaviour and the damage formula, polled by the host), BattleRewards_MoneyTree
+// (the money-tree settlement 14050) and Dekaron (the challenge panel 4418, a layout nothing opens).
 //
 // Each function reaches its module through the running layer and does nothing (or gives nothing)
 // while that module is not loaded.
@@ -48,7 +50,7 @@ bool getFightEffectShowEnable();
 }  // namespace BattleStrengthen
 
 // ---- called by the main screen and the help library
-// Shows the strengthen hints after a defeat (the grow-stronger window 1040 unless it is open).
+// Opens the grow-stronger window 1040 unless it is open.
 void BattleStrengthen_show();
 // Reads the fight guide of a help-manual reply (the stream after its sub-action) and closes the
 // waiting indicator.
@@ -114,6 +116,9 @@ void wushuang1_closed();
 int BattleRewards_showBattleRewardsWnd();
 // The star report alone: _MSG_INSTANCE ACTION_FINISH_NEW_SCORE with the stars (32-bit, 1 to 3).
 void BattleRewards_sendBattleRewardsMsg();
+// The money tree's golden-guard award: opens the settlement 14050 on the battle node with the money
+// won and the seconds used (nothing without a map layer or either value); gives 1.
+int BattleRewards_MoneyTree_showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time);
 
 // ---- the copy-award counts the vase knocking and the treasure hunt read
 // The free vase-knock and free treasure-hunt counts last received, 0 before.

@@ -119,10 +119,14 @@ TEST_F(HelpLibraryTest, ADetailThatArrivesWhileClosedShowsAtTheNextOpening) {
 }
 
 TEST_F(HelpLibraryTest, TheFightGuideGoesToTheGrowStrongerWindow) {
-    help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(0));
-    EXPECT_TRUE(called("BattleStrengthen_process()"));
-    EXPECT_TRUE(called("BattleStrengthen_show()"));
+    loadModules({"BattleStrengthen1", "BattleStrengthen"});
+    host.call([] { SHOW_WAIT(); });
+    help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(1).u8(1).u32(7).str("Skills").u32(5009));
+    EXPECT_EQ(onStack(1040), 1) << "the grow-stronger window opens";
+    EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(onStack(kHelpLibraryTag), 0);
+    help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(0));
+    EXPECT_EQ(onStack(1040), 1) << "an open window is not opened twice";
 }
 
 TEST_F(HelpLibraryTest, CutShortOrUnknownRepliesNeverLeaveAHalfWindow) {

@@ -7,6 +7,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/routing.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/framework/global000.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
@@ -93,13 +94,18 @@ TEST_F(LevelUpTest, DuringABattleItWaitsThenTheFightPowerRiseComesFirst) {
     EXPECT_EQ(LuaReCall::getSingleton()->getnID(), 1);
 
     hero().setBatter(false);
-    bool layerUpAtRise = true;
-    host.onTrace = [&](const std::string& line) {
-        if (line == "pending: BattleStrengthen_runNumberAction(1, 2)") layerUpAtRise = node("5922") != nullptr;
-    };
+    loadModules({"BattleStrengthen"});
+    run([] { BattleStrengthen::setFightEffectShowEnable(true); });
+    getRunningScene()->setTag(2);
+    host.resources().addVirtualFile("2.2/wenzi/new01150.pn");
     run([] { showPlayerLevelUpAnimation(); });
-    host.onTrace = nullptr;
-    EXPECT_FALSE(layerUpAtRise) << "the rise shows before the animation";
+    ZUNode* ui = getRunningScene()->getUINode();
+    const std::vector<NodePtr>& shown = ui->getChildren();
+    auto at = [&](int tag) {
+        return std::find_if(shown.begin(), shown.end(), [tag](const NodePtr& n) { return n->getTag() == tag; }) - shown.begin();
+    };
+    ASSERT_TRUE(ui->getChildByTag(90002)) << "the rise caption of a change from 1 to 2";
+    EXPECT_LT(at(90002), at(5922)) << "the rise shows before the animation";
     EXPECT_TRUE(node("5922"));
     endAnimation();
     EXPECT_FALSE(getIsShowLevelUpAnimation());

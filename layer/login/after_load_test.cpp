@@ -3,6 +3,7 @@
 #include "layer/guide/guide.h"
 
 #include "host/game/battle_message.h"
+#include "layer/dungeon/dungeon.h"
 #include "layer/hud/hud.h"
 #include "layer/login/loading_screen.h"
 #include "layer/pending.h"
@@ -17,7 +18,7 @@ namespace {
 class AfterLoadTest : public StartupTest {
 protected:
     void loadFlow(int clientVersion = 400) {
-        load({"LoadingScreen", "OpenAnimation", "PlotDailog"}, clientVersion);
+        load({"BattleStrengthen", "LoadingScreen", "OpenAnimation", "PlotDailog"}, clientVersion);
         questOnThisMap();
     }
     // One map load with its loading screen, up to the tick before the screen goes.
@@ -32,14 +33,17 @@ protected:
         clearActions();
     }
     // The tick at which the screen goes: what the after-load flow asked for.
+    // Its first step switches the fight-power numbers back on.
     std::vector<std::string> teardown() {
+        EXPECT_FALSE(BattleStrengthen::getFightEffectShowEnable()) << "held off while the screen shows";
         tick(kLoadingTickSeconds);
         EXPECT_FALSE(node("8005")) << "the screen is gone";
+        EXPECT_TRUE(BattleStrengthen::getFightEffectShowEnable());
         return actions();
     }
 };
 
-const std::vector<std::string> kHead = {"pending: BattleStrengthen.setFightEffectShowEnable(true)"};
+const std::vector<std::string> kHead = {};  // the switch is checked in teardown()
 
 struct MapCase {
     const char* name;
@@ -122,7 +126,7 @@ TEST_F(AfterLoadTest, WithoutABattleManagerNoBattleActionRuns) {
 }
 
 TEST_F(AfterLoadTest, ALevelUpEffectWaitsWhileTheHeroIsInABattle) {
-    load({"LoadingScreen", "OpenAnimation", "LevelUpAnimation"});
+    load({"BattleStrengthen", "LoadingScreen", "OpenAnimation", "LevelUpAnimation"});
     host.resources().addVirtualFile("ani/lookface/1011");
     host.hero().setBatter(true);
     reply(_MSG_LEVELUP, BodyBuilder().u32(host.hero().getID()).u16(LEVELUP_HERO));

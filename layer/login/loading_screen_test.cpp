@@ -15,7 +15,7 @@ namespace {
 
 class LoadingScreenTest : public StartupTest {
 protected:
-    void loadScreen(int clientVersion = 400) { load({"LoadingScreen"}, clientVersion); }
+    void loadScreen(int clientVersion = 400) { load({"BattleStrengthen", "LoadingScreen"}, clientVersion); }
     // A stage-help reply of the short form.
     void stageHelp(uint32_t portrait, const std::string& name = "") {
         reply(_MSG_STAGEHELP, BodyBuilder().u8(1).u32(portrait).str(name));
@@ -34,7 +34,7 @@ protected:
         return image ? image->getRealRect().size.width : -1;
     }
     // The after-load flow ran (its first step switches the fight-power numbers back on).
-    bool afterLoadRan() { return count("pending: BattleStrengthen.setFightEffectShowEnable(true)") > 0; }
+    bool afterLoadRan() { return BattleStrengthen::getFightEffectShowEnable(); }
 };
 
 // ---- when the screen goes
@@ -276,7 +276,7 @@ TEST_F(LoadingScreenTest, BelowVersion365AHelpIdShowsTheClassicPage) {
 }
 
 TEST_F(LoadingScreenTest, MalformedRepliesAreHarmless) {
-    load({"LoadingScreen", "luaMain"});
+    load({"BattleStrengthen", "LoadingScreen", "luaMain"});
     LoadingScreen& m = *layerModule<LoadingScreen>();
     const struct {
         const char* what;
@@ -300,7 +300,7 @@ TEST_F(LoadingScreenTest, MalformedRepliesAreHarmless) {
 }
 
 TEST_F(LoadingScreenTest, AReplyCutShortLeavesTheLastWholeOne) {
-    load({"LoadingScreen", "luaMain"});
+    load({"BattleStrengthen", "LoadingScreen", "luaMain"});
     fullStageHelp("Rest", 5001, "Li", 0);
     reply(_MSG_STAGEHELP, BodyBuilder().u8(3).str("Broken").u32(5000));
     const LoadingScreen& m = *layerModule<LoadingScreen>();

@@ -1,0 +1,526 @@
+// The fight-power change effect and the grow-stronger window 1040.
+#include "layer/dungeon/battle_strengthen.h"
+
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/animation.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/layout.h"
+#include "host/kit/main_interface.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/kit/role_window.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "host/sys/scheduler.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/equipment/equipment.h"
+#include "layer/fategrid/fategrid.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/digits.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/window_parts.h"
+#include "layer/guild/guild.h"
+#include "layer/hud/hud.h"
+#include "layer/partner/partner.h"
+#include "layer/treasure/treasure.h"
+#include "layer/wing/wing.h"
+
+#include <cstdlib>
+
+LAYER_MODULE_NAMED(BattleStrengthenModule, "BattleStrengthen");
+LAYER_MODULE(BattleStrengthen1);
+
+namespace {
+
+// ---- the effect
+constexpr int kGameSceneTag = 2;
+constexpr int kEffectAnimation = 1062;
+constexpr double kEffectFps = 15;
+constexpr double kTickSeconds = 0.02;
+constexpr int kCountTicks = 20;    // the count reaches its target within this many ticks
+constexpr int kHoldTicks = 40;     // the final value stays this many ticks
+constexpr int kMaxOffset = 8;
+constexpr int kStaleEffectTag = 1000000;
+constexpr int kAnimZ = 1000000, kOverlayZ = 999999;
+constexpr const char* kRiseCaption = "2.2/wenzi/new01150.pn";
+constexpr const char* kFallCaption = "2.7/low/new01271.pn";
+constexpr const char* kEffectDigits = "img/new00535.pn";
+
+// ---- the window
+constexpr int kFeatures = 9, kPerPage = 6, kPerList = 3, kLastPage = 2;
+constexpr int kNoQueryUnlockType = 1000;
+constexpr const char* kExplanationKey = "str9141";
+
+struct Feature {
+    const char* icon;
+    const char* plate;
+    int64_t unlockType;
+};
+constexpr Feature kFeatureList[kFeatures] = {
+    {"MainInterfaceImg/5009.png", "new00101", UNLOCK_TYPE_MAGIC_LEVELUP},
+    {"MainInterfaceImg/5007.png", "new00113", UNLOCK_TYPE_EQUIP_STRENGTHEN},
+    {"MainInterfaceImg/5007.png", "new00095", UNLOCK_TYPE_EQUIP_STRENGTHEN},
+    {"MainInterfaceImg/5018.png", "new00110", UNLOCK_TYPE_RECRUITPARTNER},
+    {"MainInterfaceImg/5016.png", "new00107", UNLOCK_TYPE_WING},
+    {"MainInterfaceImg/5019.png", "new00109", UNLOCK_TYPE_TYPE4},
+    {"MainInterfaceImg/5020.png", "new00112", UNLOCK_TYPE_TREASURE},
+    {"MainInterfaceImg/5011.png", "new00104", UNLOCK_TYPE_TRIBE},
+    {"MainInterfaceImg/5007.png", "new00099", UNLOCK_TYPE_RUNE_STONE},
+};
+
+BattleStrengthenModule* module() { return BattleStrengthenModule::get(); }
+Scheduler* scheduler() {
+    Host* host = Host::current();
+    return host ? &host->scheduler() : nullptr;
+}
+ZUNode* uiRoot() {
+    ZUBaseScene* scene = getRunningScene();
+    return scene ? scene->getUINode() : nullptr;
+}
+double halfWinWidth() { return SCREEN_SIZE().width / 2; }
+double halfWinHeight() { return SCREEN_SIZE().height / 2; }
+
+NodePtr inWindow(const std::string& path) { return ZUFunction::getUiNodeByIdlist(std::to_string(kGrowStrongerTag) + "-" + path); }
+std::shared_ptr<ZUButton> buttonOf(int tag) { return ZUTypeCast::castNodeToButton(inWindow(std::to_string(tag))); }
+std::shared_ptr<ZUListBox> listOf(int tag) { return ZUTypeCast::castNodeToListBox(inWindow(std::to_string(tag))); }
+
+std::shared_ptr<ZUButton> tallButton(ZUNode& parent, int tag, double y) {
+    auto b = ZUButton::button();
+    b->setBackgroundImage(RES("img/new00096.png"));
+    b->setContentSize({SX(56), SY(96)});
+    b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    b->setPosition(SX(8), SY(y));
+    parent.addChild(b, 2, tag);
+    return b;
+}
+std::shared_ptr<ZUButton> smallButton(ZUNode& parent, int tag, const char* image, double x) {
+    auto b = ZUButton::button();
+    b->setBackgroundImage(RES(image));
+    b->setContentSize({SX(40), SY(30)});
+    b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    b->setPosition(SX(x), SY(8));
+    parent.addChild(b, 2, tag);
+    return b;
+}
+
+}  // namespace
+
+stFunctionInfo stFunctionInfo::initWithStream(ZUDataTransStream& s) {
+    stFunctionInfo r;
+    r.flag = static_cast<uint8_t>(s.readByte());
+    r.idName = s.readInt();
+    r.strDescribe = s.readText();
+    r.idphoto = s.readInt();
+    return r;
+}
+
+BattleStrengthenModule* BattleStrengthenModule::get() { return layerModule<BattleStrengthenModule>(); }
+
+void BattleStrengthenModule::load() {
+    if (Host* host = Host::current()) {
+        host->registerEntry("BattleStrengthen_saveCurPrestige", [] {
+            if (auto* m = module()) m->saveCurPrestige();
+        });
+        host->registerEntry("BattleStrengthen_getNumberAction", [] {
+            if (auto* m = module()) m->getNumberAction();
+        });
+        host->registerEntry("BattleStrengthen_AnimationEnd", [] {
+            if (auto* m = module()) m->AnimationEnd();
+        });
+        host->registerEntry("BattleStrengthen_sendFightGuide", [] {
+            if (auto* m = module()) m->sendFightGuide();
+        });
+        host->registerEntry("BattleStrengthen_show", [] {
+            if (auto* m = module()) m->show();
+        });
+    }
+    if (LuaData* data = LuaData::getSingleton())
+        data->luaSetSelectorOnRecvData([] {
+            if (auto* m = module()) m->onUnlockTip();
+        }, LuaData_USERINFO_SEND_UNLOCK_TIP);
+}
+
+// ---- the fight-power change effect
+
+void BattleStrengthenModule::runNumberAction(std::optional<int64_t> curNumber, std::optional<int64_t> lastNumber) {
+    if (!m_FightEffectShowEnable || !curNumber || !lastNumber) return;
+    m_curNumber = curNumber;
+    m_lastNumber = lastNumber;
+    m_curFightNum = 0;
+    m_endFightNum = std::llabs(*lastNumber - *curNumber);
+    m_FightStopNum = 0;
+    int offset = 0;
+    for (int64_t scale = 10; offset < kMaxOffset && m_endFightNum / scale != 0; scale *= 10) ++offset;
+
+    ZUBaseScene* scene = getRunningScene();
+    ZUNode* ui = uiRoot();
+    if (!scene || scene->getTag() != kGameSceneTag || !ui) return;
+    if (!ui->getChildByTag(kFightEffectAnimTag)) {
+        ui->removeChildByTag(kStaleEffectTag);
+        ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
+        if (auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr) {
+            anim->setFPS(kEffectFps);
+            anim->setAutoremoveOnComplete(true);
+            anim->setAnchorPoint({0.5, 0});
+            anim->setPosition(halfWinWidth() - SX(10) + SX(8 * offset), SY(-15));
+            ui->addChild(anim, kAnimZ, kFightEffectAnimTag);
+        }
+    }
+    ui->removeChildByTag(kFightEffectCaptionTag);
+    if (auto caption = ZUImage::imageWithFile(*lastNumber > *curNumber ? kRiseCaption : kFallCaption)) {
+        caption->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+        caption->setPosition(halfWinWidth() - SX(125), halfWinHeight() / 2 - SY(24));
+        ui->addChild(caption, kOverlayZ, kFightEffectCaptionTag);
+    }
+    stopTick();
+    if (Scheduler* s = scheduler())
+        m_fightNumTimer = s->scheduleScriptFunc([] {
+            if (auto* m = module()) m->FightNumInc();
+        }, kTickSeconds);
+}
+
+void BattleStrengthenModule::stopTick() {
+    if (m_fightNumTimer)
+        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(m_fightNumTimer);
+    m_fightNumTimer = 0;
+}
+
+void BattleStrengthenModule::FightNumInc() {
+    ZUBaseScene* scene = getRunningScene();
+    ZUNode* ui = uiRoot();
+    if (!scene || !ui) return;
+    if (scene->getTag() != kGameSceneTag || m_curFightNum >= m_endFightNum) {
+        if (m_FightStopNum < kHoldTicks) {
+            ++m_FightStopNum;
+            return;
+        }
+        m_curFightNum = m_endFightNum = 0;
+        m_FightStopNum = 0;
+        stopTick();
+        for (int tag : {kFightEffectAnimTag, kFightEffectDigitsTag, kFightEffectCaptionTag}) ui->removeChildByTag(tag);
+        return;
+    }
+    ui->removeChildByTag(kFightEffectDigitsTag);
+    const int64_t step = (m_endFightNum + kCountTicks - 1) / kCountTicks;
+    m_curFightNum = std::min(m_curFightNum + step, m_endFightNum);
+    NodePtr digits = getImageNumber(static_cast<double>(m_curFightNum), kEffectDigits, SX(18), SY(20), SX(15));
+    if (!digits) return;
+    digits->setPosition(halfWinWidth() + SX(25), halfWinHeight() / 2 - SY(20));
+    ui->addChild(digits, kOverlayZ, kFightEffectDigitsTag);
+}
+
+void BattleStrengthenModule::saveCurPrestige() {
+    const Hero* hero = Hero::getSingleton();
+    const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
+    if (info) m_curNumber = info->nPrestige;
+}
+
+void BattleStrengthenModule::getNumberAction() {
+    const Hero* hero = Hero::getSingleton();
+    const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
+    if (!info) return;
+    m_lastNumber = info->nPrestige;
+    if (m_lastNumber == m_curNumber) return;
+    runNumberAction(m_curNumber, m_lastNumber);
+}
+
+void BattleStrengthenModule::AnimationEnd() {
+    if (ZUNode* ui = uiRoot()) ui->removeChildByTag(kFightEffectAnimTag);
+}
+
+// ---- the grow-stronger window
+
+std::shared_ptr<ZUDragNode> BattleStrengthen1::initControl(int n) {
+    if (n < 1 || n > kFeatures) return nullptr;
+    auto cell = ZUDragNode::node();
+    cell->setContentSize({SX(172), SY(75)});
+    cell->setFrameVisibled(false);
+    cell->setDragEnabled(false);
+    auto bg = ZUImage::imageWithFile("img/new00105.png");
+    if (!bg) bg = std::make_shared<ZUImage>();
+    bg->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    bg->setContentSize({SX(172), SY(75)});
+    cell->addChild(bg, 0, 1);
+    if (auto icon = ZUImage::imageWithFile(kFeatureList[n - 1].icon)) {
+        icon->setAnchorPoint({0, 0.5});
+        icon->setPosition(SX(8), SY(37));
+        bg->addChild(icon, 1, 2);
+    }
+    auto plate = ZUImage::imageWithFile("img/new00113.png");
+    if (!plate) return cell;
+    plate->setAnchorPoint({0, 0.5});
+    plate->setPosition(SX(80), SY(48));
+    bg->addChild(plate, 1, 3);
+    auto state = addLabel(*plate, L("str3030"), 15, 40, -14, std::nullopt, 4);
+    state->setAnchorPoint(ANCHOR_CENTER);
+    return cell;
+}
+
+std::shared_ptr<ZUWindow> BattleStrengthenModule::initControl() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kGrowStrongerTag);
+    wnd->setContentSize({SX(480), SY(320)});
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = module()) m->releaseControl();
+    });
+    if (auto bg = ZUImage::imageWithFile("img/new00097.png")) {
+        bg->setAnchorPoint(ANCHOR_CENTER);
+        bg->setPosition(SX(240), SY(160));
+        wnd->addChild(bg, 0, 1);
+    }
+    tallButton(*wnd, 2, 214);
+    tallButton(*wnd, 3, 112);
+    tallButton(*wnd, 8, 10);
+    for (auto [tag, x] : {std::pair{6, 72.0}, {7, 252.0}}) {
+        auto list = ZUListBox::boxWithWidthHeight(SX(172), SY(225));
+        list->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+        list->setPosition(SX(x), SY(50));
+        wnd->addChild(list, 1, tag);
+    }
+    smallButton(*wnd, 4, "img/new00102.png", 432);
+    smallButton(*wnd, 5, "img/new00103.png", 72);
+    auto text = ZUTextBox::boxWithWidthHeight(SX(172), SY(225));
+    text->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    text->setPosition(SX(72), SY(50));
+    wnd->addChild(text, 1, 9);
+    m_pWnd = wnd;
+    return wnd;
+}
+
+void BattleStrengthenModule::releaseControl() { m_pWnd.reset(); }
+
+void BattleStrengthenModule::show() {
+    if (ZUFunction::getUiNodeByIdlist(std::to_string(kGrowStrongerTag))) return;
+    std::shared_ptr<ZUWindow> wnd = initControl();
+    if (!wnd) return;
+    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (ctrl && nav) {
+        nav->pushWindowController(ctrl);
+        ctrl->luaSetSelectorOnEvent([](int, int event) {
+            if (auto* m = module()) m->onEvent(event);
+        });
+        CLOSE_WAIT();
+    }
+    auto left = listOf(6), right = listOf(7);
+    if (left && right) {
+        left->setScrollVertical(false);
+        right->setScrollVertical(false);
+        left->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
+            if (auto* m = module()) m->onListSelected(false, itemTag);
+        });
+        right->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
+            if (auto* m = module()) m->onListSelected(true, itemTag);
+        });
+    }
+    auto next = buttonOf(4), previous = buttonOf(5);
+    if (next && previous) {
+        next->setIsVisible(true);
+        next->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onNextPageBtnClick();
+        });
+        previous->setIsVisible(false);
+        previous->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onPreviousPageBtnClick();
+        });
+    }
+    auto describe = buttonOf(2), back = buttonOf(3), close = buttonOf(8);
+    if (describe && back && close) {
+        setTitleImageIfPresent(*describe, "img/new00108.png");
+        setTitleImageIfPresent(*back, "img/new00098.png");
+        setTitleImageIfPresent(*close, "img/new00100.png");
+        describe->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onDescribeBtnClick();
+        });
+        back->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onReturnBtnClick();
+        });
+        close->luaSetSelectorOnClicked([](int) {
+            if (auto* m = module()) m->onCloseBtnClick();
+        });
+    }
+    if (auto text = ZUTypeCast::castNodeToTextbox(inWindow("9"))) {
+        text->setIsVisible(false);
+        text->setScrollVertical(false);
+        text->setParserDelegate(TextParser::getSingleton());
+        text->setText(L(kExplanationKey));
+    }
+    wnd->setFrameVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+}
+
+void BattleStrengthenModule::onEvent(int event) {
+    if (event == LuaControllerEventPushEnded) m_curPage = 1;
+    fillBattleStrengthenWndData();
+}
+
+void BattleStrengthenModule::fillBattleStrengthenWndData() {
+    auto left = listOf(6), right = listOf(7);
+    if (!left || !right) return;
+    left->removeAllItems();
+    right->removeAllItems();
+    const int first = (m_curPage - 1) * kPerPage + 1;
+    for (int n = first; n <= kFeatures; ++n) {
+        if (n % kPerPage == 1 && n != first) break;
+        std::shared_ptr<ZUDragNode> cell = BattleStrengthen1::initControl(n);
+        if (!cell) break;
+        auto icon = ZUFunction::getUiNodeByIdlistAndParent("1-2", cell);
+        auto plate = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlistAndParent("1-3", cell));
+        auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("1-3-4", cell));
+        if (!icon || !plate || !label) continue;
+        const Feature& f = kFeatureList[n - 1];
+        if (const std::string image = RES(std::string("img/") + f.plate + ".png"); !image.empty()) plate->setImage(image);
+        if (luaIsUnlock(f.unlockType)) {
+            label->setColor(color_green);
+        } else {
+            label->setString(L("str9168"));
+            label->setColor(color_red);
+        }
+        const int place = n % kPerPage;
+        (place >= 1 && place <= kPerList ? left : right)->addItem(cell);
+    }
+}
+
+void BattleStrengthenModule::onListSelected(bool right, int row) {
+    const int n = (m_curPage - 1) * kPerPage + (right ? kPerList : 0) + row + 1;
+    if (n < 1 || n > kFeatures) return;
+    const int64_t type = kFeatureList[n - 1].unlockType;
+    if (!luaIsUnlock(type)) {
+        clickSendFightGuide(static_cast<int>(type));
+        return;
+    }
+    goTo(n);
+}
+
+void BattleStrengthenModule::goTo(int feature) {
+    auto workshopPage = [](int page) {
+        Equipmentstrengthen_showEquipmentstrengthenWnd();
+        if (std::shared_ptr<ZUMultiPage> pages = Equipmentstrengthen_getMultiPage()) pages->selectPageWithIndex(page);
+    };
+    switch (feature) {
+        case 1: {
+            if (std::shared_ptr<MainInterface> main = getMainInterface()) main->onClickHero(6);
+            if (ControllerPtr role = getCurentSceneWindowController(RoleWindow::kTag))
+                role->luaSetSelectorOnEvent([](int, int event) {
+                    if (event != LuaControllerEventPushEnded) return;
+                    if (std::shared_ptr<ZUMultiPage> tabs = RoleWindow::tabs()) tabs->selectPageWithIndex(1);
+                });
+            break;
+        }
+        case 2: Equipmentstrengthen_showEquipmentstrengthenWnd(); break;
+        case 3: workshopPage(1); break;
+        case 4: BlowRecruit_showBlowRecruitWnd(); break;
+        case 5: Wings_showWnd(); break;
+        case 6: Hunter_showHunterWnd(); break;
+        case 7: treasure::showTreasureWnd(); break;
+        case 8: ArmyTraining_sendData(); break;
+        case 9: workshopPage(2); break;
+        default: break;
+    }
+}
+
+void BattleStrengthenModule::clickSendFightGuide(int unlockType) {
+    if (unlockType == kNoQueryUnlockType) {
+        showMessage(L("str6194"));
+        return;
+    }
+    Request(_MSG_USERINFO, USERINFO_SEND_UNLOCK_TIP).u16(static_cast<uint32_t>(unlockType)).send();
+}
+
+void BattleStrengthenModule::onUnlockTip() {
+    CLOSE_WAIT();
+    LuaData* data = LuaData::getSingleton();
+    ZUDataTransStream* s = data ? data->getDataTransStream() : nullptr;
+    if (!s) return;
+    const std::optional<std::string_view> text = s->readStringView();
+    showMessage(text && !text->empty() ? std::string(*text) : " ");
+}
+
+void BattleStrengthenModule::onNextPageBtnClick() {
+    auto next = buttonOf(4), previous = buttonOf(5);
+    if (!next || !previous) return;
+    previous->setIsVisible(true);
+    m_curPage = std::min(m_curPage + 1, kLastPage);
+    if (m_curPage * kPerPage > kFeatures) next->setIsVisible(false);
+    fillBattleStrengthenWndData();
+}
+
+void BattleStrengthenModule::onPreviousPageBtnClick() {
+    auto next = buttonOf(4), previous = buttonOf(5);
+    if (!next || !previous) return;
+    next->setIsVisible(true);
+    --m_curPage;
+    if (m_curPage < 1) {
+        m_curPage = 1;
+        return;
+    }
+    if (m_curPage == 1) previous->setIsVisible(false);
+    fillBattleStrengthenWndData();
+}
+
+void BattleStrengthenModule::onDescribeBtnClick() {
+    for (int tag : {6, 7})
+        if (auto list = listOf(tag)) list->setIsVisible(false);
+    if (NodePtr text = inWindow("9")) text->setIsVisible(true);
+    for (int tag : {4, 5})
+        if (auto b = buttonOf(tag)) {
+            b->setIsTouchEnabled(false);
+            b->setIsVisible(false);
+        }
+}
+
+void BattleStrengthenModule::onReturnBtnClick() {
+    for (int tag : {6, 7})
+        if (auto list = listOf(tag)) list->setIsVisible(true);
+    if (NodePtr text = inWindow("9")) text->setIsVisible(false);
+    for (int tag : {4, 5})
+        if (auto b = buttonOf(tag)) b->setIsTouchEnabled(true);
+    if (auto b = buttonOf(m_curPage == 1 ? 4 : 5)) b->setIsVisible(true);
+}
+
+void BattleStrengthenModule::onCloseBtnClick() {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    ControllerPtr ctrl = getCurentSceneWindowController(kGrowStrongerTag);
+    if (nav && ctrl) nav->removeWindowCtrl(ctrl);
+}
+
+void BattleStrengthenModule::process(ZUDataTransStream* stream) {
+    CLOSE_WAIT();
+    if (!stream) return;
+    const uint32_t count = stream->readInt();
+    if (stream->isShort()) return;
+    std::vector<stFunctionInfo> infos;
+    readRecords(*stream, count, infos);
+    m_functionInfos = std::move(infos);
+}
+
+void BattleStrengthenModule::sendFightGuide() { Request(_MSG_HELP_MANUAL, HELP_FIGHT_GUIDE).send(); }
+
+// ---- the face
+
+void BattleStrengthen::setFightEffectShowEnable(bool on) {
+    if (auto* m = module()) m->m_FightEffectShowEnable = on;
+}
+bool BattleStrengthen::getFightEffectShowEnable() {
+    auto* m = module();
+    return m && m->m_FightEffectShowEnable;
+}
+void BattleStrengthen_show() {
+    if (auto* m = module()) m->show();
+}
+void BattleStrengthen_process(ZUDataTransStream* stream) {
+    if (auto* m = module())
+        m->process(stream);
+    else
+        CLOSE_WAIT();
+}
+void BattleStrengthen_runNumberAction(int64_t previous, int64_t next) {
+    if (auto* m = module()) m->runNumberAction(previous, next);
+}

@@ -1,0 +1,259 @@
+// The money-tree settlement 14050 (module BattleRewards_MoneyTree), a child of the battle node:
+// it rates the golden-guard fight by its time, shows the money won, and a tap asks to leave the
+// instance (_MSG_INSTANCE ACTION_LEAVE_COPYMAP, busy indicator).
+//
+// Window 14050: 1 background, 2 banner, 3 picture, 4 portrait, 5 star-row picture, 6 rating
+// (marks 1 to 3 inside), star rows 7, 71, 72 (three stars), 8, 81 (two), 9 (one), 12 money,
+// 14 title, 999 tap area; 70251 the burst while it plays.
+#include "host/game/lookface.h"
+#include "host/game/sound.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/action_node.h"
+#include "host/sys/scheduler.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/dungeon/game_copy_controller.h"
+#include "layer/dungeon/instance_records.h"
+#include "layer/event/event.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/layer.h"
+#include "layer/framework/look.h"
+#include "layer/framework/module.h"
+#include "layer/framework/window_parts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMoneyTreeTag = 14050;
+constexpr int kBurstTag = 70251, kTapTag = 999;
+constexpr const char* kLit = "2.0/fight/new01021.png";
+constexpr const char* kDim = "2.0/fight/new01020.png";
+constexpr const char* kRatings[] = {"img/img7096.png", "img/img7097.png", "img/img7098.png"};
+constexpr const char* kPortraits[] = {"2.0/begin/new00929.png", "2.0/begin/new00933.png", "2.0/begin/new00932.png",
+                                      "2.0/begin/new00930.png", "2.0/begin/new00931.png"};
+constexpr const char* kBurstSound = "win_score.mp3";
+constexpr double kWndW = 480, kWndH = 320;
+constexpr ZUColor kWhite{255, 255, 255, 255};
+
+// A star row: its images' tags and the time it must beat.
+struct StarRow {
+    int tags[3];
+    int images;
+    uint32_t below;
+};
+constexpr StarRow kRows[] = {{{7, 71, 72}, 3, 60}, {{8, 81, 0}, 2, 120}, {{9, 0, 0}, 1, 180}};
+
+}  // namespace
+
+class BattleRewards_MoneyTree : public Module {
+public:
+    static BattleRewards_MoneyTree* get() { return layerModule<BattleRewards_MoneyTree>(); }
+    void load() override {}
+    void showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time);
+    void releaseControl();
+
+    int m_showId = 0;
+
+private:
+    static std::shared_ptr<ZUWindow> window();
+    std::shared_ptr<ZUWindow> initControl();
+    void ControlOperating(uint32_t time, uint32_t money);
+    void actionMoveEnd();
+    void updateShow();
+    void getAnimation();
+    void actionEnd();
+    static void onClickClose();
+};
+
+LAYER_MODULE(BattleRewards_MoneyTree);
+
+namespace {
+
+BattleRewards_MoneyTree* moneyTree() { return BattleRewards_MoneyTree::get(); }
+
+std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUPoint at, ZUPoint anchor = ANCHOR_CENTER) {
+    auto image = ZUImage::imageWithFile(path);
+    if (!image) return nullptr;
+    image->setAnchorPoint(anchor);
+    image->setPosition(at);
+    parent.addChild(image, 1, tag);
+    return image;
+}
+
+}  // namespace
+
+int BattleRewards_MoneyTree_showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time) {
+    if (auto* m = moneyTree()) m->showBattleRewardsWnd(money, time);
+    return 1;
+}
+
+std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::window() {
+    NodePtr battle = dungeon::battleNode();
+    return battle ? ZUTypeCast::castNodeToWindow(battle->getChildByTag(kMoneyTreeTag)) : nullptr;
+}
+
+std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kMoneyTreeTag);
+    wnd->setContentSize({SX(kWndW), SY(kWndH)});
+    wnd->setFrameVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->luaSetSelectorOnClose([] {
+        if (auto* m = moneyTree()) m->releaseControl();
+    });
+    if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(SCREEN_SIZE());
+    addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
+    addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
+    auto portrait = std::make_shared<ZUImage>();
+    portrait->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    wnd->addChild(portrait, 1, 4);
+    addImage(*wnd, 5, "2.5/guard/new01212.png", {SX(300), SY(150)});
+    auto rating = std::make_shared<ZUImage>();
+    rating->setAnchorPoint(ANCHOR_CENTER);
+    rating->setPosition(SX(380), SY(230));
+    wnd->addChild(rating, 2, 6);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < kRows[r].images; ++k) {
+            auto star = std::make_shared<ZUImage>();
+            star->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+            star->setPosition(SX(330 + 30 * k), SY(170 - 30 * r));
+            wnd->addChild(star, 2, kRows[r].tags[k]);
+        }
+    addLabel(*wnd, "", 15, 360, 60, kWhite, 12);
+    addImage(*wnd, 14, "2.0/fight/new01022.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
+    return wnd;
+}
+
+void BattleRewards_MoneyTree::showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time) {
+    std::shared_ptr<ZUWindow> wnd = initControl();
+    if (!wnd) return;
+    MapLayer* map = MapLayer::getSingleton();
+    NodePtr battle = map ? map->getNewBattleManager() : nullptr;
+    if (!battle || !money || !time) return;
+    wnd->setAnchorPoint(ANCHOR_CENTER);
+    wnd->setPosition(battle->getContentSize().width / 2, battle->getContentSize().height / 2);
+    wnd->setCloseButtonVisibled(false);
+    wnd->setAutoCloseOnTouchSpace(false);
+    battle->removeChildByTag(kMoneyTreeTag);
+    battle->addChild(wnd, 10, kMoneyTreeTag);
+    ControlOperating(*time, *money);
+}
+
+void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
+    std::shared_ptr<ZUWindow> wnd = window();
+    if (!wnd) return;
+    const Hero* h = Hero::getSingleton();
+    const int profession = h ? h->getProfessionID() : 0;
+    auto portrait = ZUTypeCast::castNodeToImage(wnd->getChildByTag(4));
+    if (profession >= 1 && profession <= 5 && portrait) {
+        const std::string image = RES(kPortraits[profession - 1]);
+        portrait->setIsVisible(false);
+        portrait->setImage(image);
+        auto slide = ActionNode::newActionNode();
+        auto copy = std::make_shared<ZUImage>();
+        copy->setImage(image);
+        copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+        slide->addChild(copy, 0, 1);
+        slide->setPosition(SCREEN_SIZE().width, portrait->getPosition().y);
+        std::weak_ptr<ActionNode> weak = slide;
+        slide->luaSetSelectorOnMoveEnd([weak] {
+            if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
+            if (auto* m = moneyTree()) m->actionMoveEnd();
+        });
+        wnd->addChild(slide, 3);
+        slide->moveTo(portrait->getPosition(), 0.6);
+    }
+    const std::optional<int> copyType = GameCopyController_getBattleCopyType();
+    if ((copyType == 2 || copyType == 3) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
+        addImage(*wnd, 0, "img/new00815.png", {SX(440), SY(60)});
+
+    int stars = 0;
+    for (const StarRow& row : kRows) {
+        std::vector<std::shared_ptr<ZUImage>> images;
+        for (int k = 0; k < row.images; ++k)
+            if (auto star = ZUTypeCast::castNodeToImage(wnd->getChildByTag(row.tags[k]))) images.push_back(star);
+        if (static_cast<int>(images.size()) != row.images) continue;
+        const bool met = time < row.below;
+        if (met) ++stars;
+        for (const auto& star : images) {
+            star->setImage(RES(met ? kLit : kDim));
+            star->setScale(0.7);
+            star->setIsVisible(true);
+        }
+    }
+    if (auto text = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(12)))
+        text->setString(money > 0 ? L("str6157") + "+" + std::to_string(money) : "");
+    if (auto rating = ZUTypeCast::castNodeToImage(wnd->getChildByTag(6))) {
+        rating->setImage(RES(kRatings[std::max(stars, 1) - 1]));
+        for (int mark = 1; mark <= 3; ++mark) {
+            auto star = std::make_shared<ZUImage>();
+            star->setImage(RES(mark <= stars ? kLit : kDim));
+            star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
+            rating->addChild(star, 1, mark);
+        }
+        rating->setScale(2);
+        rating->setIsVisible(true);
+    }
+    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+    tap->setContentSize(wnd->getContentSize());
+    tap->setTouchRectScale(std::max(SCREEN_SIZE().width, SCREEN_SIZE().height));
+    tap->luaSetSelectorOnClicked([](int) { onClickClose(); });
+    wnd->addChild(tap, 20, kTapTag);
+}
+
+void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEAVE_COPYMAP).send(); }
+
+void BattleRewards_MoneyTree::actionMoveEnd() {
+    std::shared_ptr<ZUWindow> wnd = window();
+    if (!wnd) return;
+    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
+    if (Host* h = Host::current())
+        m_showId = h->scheduler().scheduleScriptFunc([] {
+            if (auto* m = moneyTree()) m->updateShow();
+        }, 0.01);
+    if (NodePtr rating = wnd->getChildByTag(6)) rating->setIsVisible(true);
+}
+
+void BattleRewards_MoneyTree::updateShow() {
+    std::shared_ptr<ZUWindow> wnd = window();
+    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    if (!rating) return;
+    rating->setScale(rating->getScaleX() - 0.1);
+    if (rating->getScaleX() > 1 + 1e-9) return;
+    if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
+    m_showId = 0;
+    getAnimation();
+}
+
+void BattleRewards_MoneyTree::getAnimation() {
+    std::shared_ptr<ZUWindow> wnd = window();
+    NodePtr row = wnd ? wnd->getChildByTag(kRows[0].tags[0]) : nullptr;
+    if (!wnd) return;
+    playEffectMusic(kBurstSound);
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    std::shared_ptr<ZUAnimationNode> burst = parser ? parser->getAnimationWithFPS(1035, 1035, 38) : nullptr;
+    if (!burst || !row) return;
+    burst->setAnchorPoint(ANCHOR_CENTER);
+    burst->setPosition(row->getPosition().x + SX(5), row->getPosition().y + SY(6));
+    burst->luaSetSelectorOnComplete([] {
+        if (auto* m = moneyTree()) m->actionEnd();
+    });
+    burst->setAutoremoveOnComplete(true);
+    wnd->addChild(burst, 30, kBurstTag);
+}
+
+void BattleRewards_MoneyTree::actionEnd() {
+    std::shared_ptr<ZUWindow> wnd = window();
+    if (!wnd) return;
+    playEffectMusic(kBurstSound);
+    wnd->removeChildByTag(kBurstTag);
+}
+
+void BattleRewards_MoneyTree::releaseControl() {
+    if (m_showId)
+        if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
+    m_showId = 0;
+}
