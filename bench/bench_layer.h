@@ -4,6 +4,7 @@
 // for a level-45 hero with money).
 #pragma once
 
+#include "host/game/bag.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
@@ -17,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 class LayerBenchFixture : public benchmark::Fixture {
 public:
@@ -38,6 +40,20 @@ protected:
     std::unique_ptr<Host> host;
     std::unique_ptr<Layer> layer;
 };
+
+// A bag item of the hero's: lying in bag place `place` (position 0), or worn by hero 1 in a worn
+// position, named by its kind and id.
+inline BagItem heroBagItem(uint32_t id, uint32_t type, int place, int position, uint32_t iconId, const std::string& kind) {
+    BagItem item;
+    item.id = id;
+    item.idType = type;
+    item.place = place;
+    item.position = position;
+    item.ownerId = position ? 1 : 0;
+    item.iconId = iconId;
+    item.name = kind + " " + std::to_string(id);
+    return item;
+}
 
 // Fills the host and builds the screen; the main screen's module must be loaded.
 inline void buildFullMainScreen(Host& host) {

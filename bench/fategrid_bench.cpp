@@ -32,14 +32,7 @@ public:
     }
 
     void put(uint32_t id, uint32_t type, int place, int position = 0) {
-        BagItem item;
-        item.id = id;
-        item.idType = type;
-        item.place = place;
-        item.position = position;
-        item.ownerId = position ? 1 : 0;
-        item.iconId = 1801007;
-        item.name = "Soul " + std::to_string(id);
+        BagItem item = heroBagItem(id, type, place, position, 1801007, "Soul");
         item.data.dwData2 = 3;
         host->bag().addItem(item);
     }

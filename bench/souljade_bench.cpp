@@ -29,14 +29,7 @@ public:
         host->hero().setLevel(80);
     }
     void put(uint32_t id, uint32_t type, int place, int position = 0) {
-        BagItem item;
-        item.id = id;
-        item.idType = type;
-        item.place = place;
-        item.position = position;
-        item.ownerId = position ? 1 : 0;
-        item.iconId = 1901001;
-        item.name = "Jade " + std::to_string(id);
+        BagItem item = heroBagItem(id, type, place, position, 1901001, "Jade");
         item.data.ucAttrAmount = 3;
         host->bag().addItem(item);
     }

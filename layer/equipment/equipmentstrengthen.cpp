@@ -43,7 +43,6 @@ constexpr std::string_view kStrengthenButton = "5918-5936-12-1-28";
 constexpr int kGateLevelMarks = 41;    // page 2 from this hero level
 constexpr int kGateLevelStars = 92;    // page 3 from this hero level
 constexpr int kGateVersionStars = 360;  // and from this client version
-constexpr const char* kBonusLabels[] = {"1-3-19-100-111", "1-3-19-100-110"};
 
 Equipmentstrengthen* frame() { return Equipmentstrengthen::get(); }
 

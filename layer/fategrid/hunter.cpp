@@ -14,6 +14,7 @@
 #include "layer/fategrid/hunter2.h"
 #include "layer/fategrid/hunter6.h"
 #include "layer/fategrid/hunter_common.h"
+#include "layer/framework/bag_grid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
@@ -44,17 +45,10 @@ constexpr const char* kNamePlateImage = "img/new00001.png";
 constexpr const char* kSlotFrameImage = "img/new00254.png";
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kGodSlotImage = "2.3/wuhun/new01138.png";
-constexpr const char* kCellImage = "img/new00002.png";
-constexpr const char* kCellPressedImage = "img/new00003.png";
 
 // Where things stand, in design units (the window is 480 x 320).
 constexpr ZUPoint kBagPanelAt{250, 35};
 constexpr ZUSize kBagPanelSize{220, 250};
-constexpr ZUSize kBagBoxSize{200, 240};
-constexpr double kBagBoxRaise = 5;
-constexpr double kColumnWidth = 50, kRowHeight = 57;
-constexpr int kBagRows = 4, kBagColumns = 4;
-constexpr double kCellButtonEdge = 44;
 constexpr double kCellButtonRaise = 5;
 constexpr ZUSize kSlotFrameSize{44, 44};
 constexpr ZUSize kSlotSize{40, 40};
@@ -277,49 +271,15 @@ void Hunter::Hunter_showHunterWnd1() {
 void Hunter::creatHunterBag() {
     auto panel = windowNode("1");
     if (!panel) return;
-    panel->removeAllChildrenWithCleanup();
-    auto box = ZUTableBox::boxWithWidthHeight(SX(kBagBoxSize.width), SY(kBagBoxSize.height));
-    box->setScrollHorizontal(false);
-    box->setPosition((panel->getContentSize().width - box->getContentSize().width) / 2,
-                     (panel->getContentSize().height - box->getContentSize().height) / 2 + SY(kBagBoxRaise));
-    auto table = ZUTable::tableWithRowsAndColumns(kBagRows, kBagColumns);
-    box->addTable(table);
-    for (int c = 0; c < kBagColumns; ++c) table->setNodeWidthForColumn(c, SX(kColumnWidth));
-    for (int r = 0; r < kBagRows; ++r) table->setNodeHeightForRow(r, SY(kRowHeight));
-    table->reflashData();
-    panel->addChild(box, 0, kHunterBagBoxTag);
-    const std::string normal = RES(kCellImage), pressed = RES(kCellPressedImage);
-    for (int r = 0; r < kBagRows; ++r)
-        for (int c = 0; c < kBagColumns; ++c) {
-            NodePtr cell = table->cellForRowAndColumn(r, c);
-            if (!cell || normal.empty() || pressed.empty()) continue;  // newDragNode makes nothing then
-            auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-            button->setBackgroundImage(normal);
-            button->setSelectedImage(pressed);
-            button->setContentSize({SX(kCellButtonEdge), SY(kCellButtonEdge)});
-            button->setAnchorPoint(ANCHOR_CENTER);
-            button->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2 + SY(kCellButtonRaise));
-            cell->addChild(button, 0, kHunterCellButtonTag);
-            clearHunterBag();  // puts the empty drag node in
-        }
+    bag_grid::build(*panel, {kHunterBagBoxTag, kHunterCellButtonTag, kCellButtonRaise, true});
+    clearHunterBag();  // puts the empty drag nodes in
 }
 
 void Hunter::clearHunterBag() {
-    auto table = ZUTypeCast::castNodeToTable(windowNode("1-1-0"));
-    if (!table) return;
-    for (int k = 0; k < kHunterBagCells; ++k) {
-        NodePtr cell = table->getChildByTag(k);
-        NodePtr button = cell ? cell->getChildByTag(kHunterCellButtonTag) : nullptr;
-        if (!button) continue;
-        button->removeAllChildrenWithCleanup();
-        auto drag = ZUDragNode::node();
-        drag->setContentSize(button->getContentSize());
-        drag->setDragEnabled(true);
-        drag->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
+    if (auto table = ZUTypeCast::castNodeToTable(windowNode("1-1-0")))
+        bag_grid::clear(*table, kHunterCellButtonTag, kHunterEmptyDragTag, [](int tag, double x, double y) {
             if (auto* m = module()) m->setSelectorOnDragEnd(tag, x, y);
         });
-        button->addChild(drag, 0, kHunterEmptyDragTag);
-    }
 }
 
 void Hunter::refreshName() {

@@ -29,7 +29,6 @@ constexpr const char* kTitleImage = "img/new00334.png";
 constexpr const char* kAddImage = "img/new00342.png";
 constexpr const char* kNearbyImage = "img/new00344.png";
 constexpr std::array<const char*, 3> kPageImages{"img/new00335.png", "img/new00340.png", "img/new00337.png"};
-constexpr std::array<int, 3> kPageTags{kOldFriendsPageTag, kOldTempPageTag, kOldBlackPageTag};
 constexpr int kBlacklistPageIndex = 2;
 constexpr const char* kEmptyFriendsKey = "str5109";
 constexpr const char* kEmptyFriendsColour = "*6";  // colour 6 of the rich-text markup

@@ -136,7 +136,7 @@ TEST_F(PointerGuideTest, TheEventGuidesClearOnlyPastTheirFirstStep) {
                                std::pair{+[] { GuidePoint_Knock_clear(); }, GUIDE_TYPE_Knock},
                                std::pair{+[] { GuidePoint_Hunt_clear(); }, GUIDE_TYPE_Hunt}}) {
         SCOPED_TRACE(type);
-        run([&] { guide_point::startGuide(type, GuidePoint_createShip()); });
+        run([type = type] { guide_point::startGuide(type, GuidePoint_createShip()); });
         run(clear);
         EXPECT_EQ(stepOf(type), 0);
         guide_point::record(type)->num = 1;

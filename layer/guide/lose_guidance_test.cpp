@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint32_t kPhoto = 5000;        // its image, open
-constexpr uint32_t kClosedPhoto = 5100;  // the same function not yet open
 constexpr uint32_t kOtherType = 999;     // an unlock type without an effect of its own
 
 struct Function {

@@ -254,6 +254,6 @@ void showDisplayWnd(const Msg_tInfo18& record) {
 }
 
 void insertDisplay(const std::string& token) {
-    auto input = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kChatInputPath));
+    auto input = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kShowOffChatInputPath));
     if (input) input->setContentText(input->getContentText() + token);
 }

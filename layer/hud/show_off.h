@@ -26,7 +26,7 @@ inline constexpr int SHOW_KIND_ACHIEVEMENT = 4;       // the achievements of one
 
 inline constexpr int kShowOffWindowTag = 7007;
 inline constexpr int kShowOffRowNode = 101;              // the row of layout package 7007
-inline constexpr const char* kChatInputPath = "9000-21-7";
+inline constexpr const char* kShowOffChatInputPath = "9000-21-7";
 
 struct InfoShow {
     uint32_t idActor = 0;  // the partner's actor id (partner links only)

@@ -51,9 +51,9 @@ protected:
     void end(int kind, const std::vector<Entry>& entries) {
         subMessage(LuaData_USERINFO_SHOW_END, part(kind, entries));
     }
-    std::string chatText() const { return text(kChatInputPath); }
+    std::string chatText() const { return text(kShowOffChatInputPath); }
     void setChatText(const std::string& t) {
-        ZUTypeCast::castNodeToEdit(node(kChatInputPath))->setContentText(t);
+        ZUTypeCast::castNodeToEdit(node(kShowOffChatInputPath))->setContentText(t);
     }
     Tags rows() const {
         Tags out;

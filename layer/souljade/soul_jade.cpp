@@ -13,6 +13,7 @@
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
+#include "layer/framework/bag_grid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
@@ -49,8 +50,6 @@ constexpr int kSlots = 6;
 constexpr ZUPoint kBagPanelAt{250, 35};
 constexpr ZUSize kBagPanelSize{220, 250};
 constexpr ZUSize kBackgroundSize{460, 290};
-constexpr ZUSize kBagBoxSize{200, 240};
-constexpr double kColumnWidth = 50, kRowHeight = 57, kBagBoxRaise = 5, kCellButtonEdge = 44;
 constexpr double kBand = 55;  // design units of a drop band over the bag
 constexpr ZUSize kSlotFrameSize{44, 44};
 constexpr ZUSize kSlotSize{40, 40};
@@ -66,8 +65,6 @@ constexpr const char* kThroughTitle = "jade/new00740.png";
 constexpr const char* kTidyTitle = "img/new00008.png";
 constexpr const char* kSlotFrameImage = "img/new00254.png";
 constexpr const char* kSlotImage = "img/new00002.png";
-constexpr const char* kCellImage = "img/new00002.png";
-constexpr const char* kCellPressedImage = "img/new00003.png";
 constexpr const char* kLockImage = "img/new00259.png";
 constexpr const char* kWashTitle = "jade/new00742.png";
 constexpr const char* kUpImage = "img/new00048.png";
@@ -520,47 +517,13 @@ int SoulJade::getUnlockCount() const {
 void SoulJade::creatHunterBag() {
     auto panel = windowNode(std::to_string(kBagPanelTag));
     if (!panel) return;
-    panel->removeAllChildrenWithCleanup();
-    auto box = ZUTableBox::boxWithWidthHeight(SX(kBagBoxSize.width), SY(kBagBoxSize.height));
-    box->setScrollHorizontal(false);
-    box->setPosition((panel->getContentSize().width - box->getContentSize().width) / 2,
-                     (panel->getContentSize().height - box->getContentSize().height) / 2 + SY(kBagBoxRaise));
-    auto table = ZUTable::tableWithRowsAndColumns(4, 4);
-    box->addTable(table);
-    for (int c = 0; c < 4; ++c) table->setNodeWidthForColumn(c, SX(kColumnWidth));
-    for (int r = 0; r < 4; ++r) table->setNodeHeightForRow(r, SY(kRowHeight));
-    table->reflashData();
-    panel->addChild(box, 0, kBagBoxTag);
-    const std::string normal = RES(kCellImage), pressed = RES(kCellPressedImage);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            NodePtr cell = table->cellForRowAndColumn(r, c);
-            if (!cell) continue;
-            auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-            if (!normal.empty()) button->setBackgroundImage(normal);
-            if (!pressed.empty()) button->setSelectedImage(pressed);
-            button->setContentSize({SX(kCellButtonEdge), SY(kCellButtonEdge)});
-            button->setAnchorPoint(ANCHOR_CENTER);
-            button->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-            cell->addChild(button, 0, kCellButtonTag);
-        }
+    bag_grid::build(*panel, {kBagBoxTag, kCellButtonTag, 0, false});
     clearSoulJadeBag();
 }
 
 void SoulJade::clearSoulJadeBag() {
-    auto table = ZUTypeCast::castNodeToTable(windowNode("4-1-0"));
-    if (!table) return;
-    for (int k = 0; k < kSoulJadeBagCells; ++k) {
-        NodePtr cell = table->getChildByTag(k);
-        NodePtr button = cell ? cell->getChildByTag(kCellButtonTag) : nullptr;
-        if (!button) continue;
-        button->removeAllChildrenWithCleanup();
-        auto drag = ZUDragNode::node();
-        drag->setContentSize(button->getContentSize());
-        drag->setDragEnabled(true);
-        drag->luaSetSelectorOnDragEnd(jadeDragEnd());
-        button->addChild(drag, 0, kEmptyDragTag);
-    }
+    if (auto table = ZUTypeCast::castNodeToTable(windowNode("4-1-0")))
+        bag_grid::clear(*table, kCellButtonTag, kEmptyDragTag, jadeDragEnd());
 }
 
 void SoulJade::clearAllHunterEquip() {

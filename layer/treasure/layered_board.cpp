@@ -188,6 +188,43 @@ std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int b
     return windowButton(wnd, kSlotButtonBase + button);
 }
 
+bool showBoardWindow(const std::shared_ptr<ZUWindow>& wnd, std::weak_ptr<ZUWindowController>& ctrl,
+                     const std::function<void()>& fill) {
+    auto controller = ZUWindowController::controllerWithWindow(wnd);
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!controller || !nav) return false;
+    nav->pushWindowController(controller);
+    ctrl = controller;
+    fill();
+    wnd->setFrameVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    return true;
+}
+
+void drawLayerButtons(const std::shared_ptr<ZUWindow>& wnd, uint32_t layer, uint32_t top, uint32_t highest) {
+    setLayerButtonLook(windowButton(wnd, kUpTag), layer >= highest || layer >= top, false);
+    setLayerButtonLook(windowButton(wnd, kDownTag), layer <= 1, true);
+}
+
+void stepLayerDown(const std::shared_ptr<ZUWindow>& wnd, std::optional<uint32_t>& layer, uint32_t top,
+                   const LayerDraw& draw) {
+    if (!layer || *layer <= 1) return;
+    layer = *layer - 1;
+    if (*layer <= 1) setLayerButtonLook(windowButton(wnd, kDownTag), true, true);
+    if (*layer < top) setLayerButtonLook(windowButton(wnd, kUpTag), false, false);
+    draw(true);
+}
+
+bool stepLayerUp(const std::shared_ptr<ZUWindow>& wnd, std::optional<uint32_t>& layer, uint32_t top,
+                 uint32_t highest, const LayerDraw& draw) {
+    if (!layer || *layer >= highest || *layer >= top) return false;
+    layer = *layer + 1;
+    if (*layer > 1) setLayerButtonLook(windowButton(wnd, kDownTag), false, true);
+    if (*layer >= highest || *layer >= top) setLayerButtonLook(windowButton(wnd, kUpTag), true, false);
+    draw(*layer < top);
+    return true;
+}
+
 void setLayerButtonLook(const std::shared_ptr<ZUButton>& button, bool grey, bool hideWhenGrey) {
     if (!button) return;
     button->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
@@ -398,6 +435,13 @@ void drawMakingLife(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_
         }
     }
     drawLife(wnd, count, sum, board.lifeFontSize);
+}
+
+std::optional<int> makeablePosition(int tag, std::optional<uint32_t> layer, uint32_t flags, uint32_t top) {
+    if (!layer || tag <= kSlotButtonBase || tag > kSlotButtonBase + kSlots) return std::nullopt;
+    const int position = kMakingOrder[static_cast<size_t>(tag - kSlotButtonBase - 1)];
+    if (isPositionMade(flags, position) || *layer < top) return std::nullopt;
+    return position;
 }
 
 }  // namespace layered_board

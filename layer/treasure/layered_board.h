@@ -19,6 +19,7 @@
 #pragma once
 
 #include "host/game/tables.h"
+#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 
 #include <array>
@@ -95,6 +96,26 @@ std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int b
 // grey look and shown with the other.
 void setLayerButtonLook(const std::shared_ptr<ZUButton>& button, bool grey, bool hideWhenGrey);
 
+// Shows a built board window: pushed onto the scene's navigation (ctrl then holds its
+// controller), filled, then its frame and close button hidden. False, with nothing shown, when the
+// host gives no controller or navigation.
+bool showBoardWindow(const std::shared_ptr<ZUWindow>& wnd, std::weak_ptr<ZUWindowController>& ctrl,
+                     const std::function<void()>& fill);
+
+// Draws a board at its current layer: the layer's number, the line heads, the slots, the life and
+// the connectors, every slot made when complete.
+using LayerDraw = std::function<void(bool complete)>;
+// The looks of the layer buttons at a layer: down grey and hidden at layer 1, up grey at the top
+// layer `top` or at the board's `highest`.
+void drawLayerButtons(const std::shared_ptr<ZUWindow>& wnd, uint32_t layer, uint32_t top, uint32_t highest);
+// The down button: one layer lower, drawn complete; nothing at layer 1.
+void stepLayerDown(const std::shared_ptr<ZUWindow>& wnd, std::optional<uint32_t>& layer, uint32_t top,
+                   const LayerDraw& draw);
+// The up button: one layer higher while below both `top` and `highest`, drawn complete below the
+// top layer; false when it stays.
+bool stepLayerUp(const std::shared_ptr<ZUWindow>& wnd, std::optional<uint32_t>& layer, uint32_t top,
+                 uint32_t highest, const LayerDraw& draw);
+
 // The layer's number in node 55: glyphs of the digit strip, lowest digit rightmost, centred.
 void drawLayerNumber(const std::shared_ptr<ZUWindow>& wnd, int64_t number);
 // The line heads: lit or unlit, each with its line's bonus when the board has one ("*3" lit and
@@ -143,6 +164,9 @@ void drawMakingNames(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const 
 // and, while its materials fall short, its cover; then the slot names.
 void drawMakingSlots(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, const MakingBoard& board,
                      const ClickHandler& onClick);
+// The position (1-12) of a slot button tag (28-39) that the making window may make: the board is at
+// its top layer and the slot is not made; nothing else.
+std::optional<int> makeablePosition(int tag, std::optional<uint32_t> layer, uint32_t flags, uint32_t top);
 // The life of the made slots at a layer (every slot when complete): covers off, halos on, the
 // gauge and the sum.
 void drawMakingLife(const std::shared_ptr<ZUWindow>& wnd, int64_t layer, uint32_t flags, bool complete,

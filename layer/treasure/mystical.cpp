@@ -49,6 +49,16 @@ const TreasureEffectRecord* effectAt(int64_t layer, int line) {
     return tables && key > 0 ? tables->getMysticalEffectByKey(static_cast<uint32_t>(key)) : nullptr;
 }
 
+// The board at its current layer, in the order the layer buttons draw it.
+void drawLayer(MysticalBoard& board, bool full) {
+    if (!board.m_curLayer) return;
+    board.setPliesNum(*board.m_curLayer);
+    board.setBright(full);
+    board.setBtnImg(full);
+    board.setHp(full);
+    board.setLineImg(full);
+}
+
 int hufu() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getHufu() : 0;
@@ -310,25 +320,20 @@ void MysticalBoard::showTreasureWnd() {
     setOtherGuards(&IS_SHOW_WND);
     auto wnd = initControl();
     if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_curLayer.reset();
-    if (m_stMysticalMade) {
-        for (auto [tag, handler] : {std::pair{kBagTag, onModule<MysticalBoard, &MysticalBoard::onClickBag>()},
-                                    std::pair{kTreasureTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTreasureBtn>()},
-                                    std::pair{kTianBaoTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTianBaoBtn>()},
-                                    std::pair{kReportButtonTag, onModule<MysticalBoard, &MysticalBoard::onClickHistoryBtn>()}})
-            if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(handler);
-        setRobTime();
-        drawMadeLayer();
-        showHistoryStatus();
-    }
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    ZUActivityIndicator::close();
+    const bool shown = showBoardWindow(wnd, m_ctrl, [this, &wnd] {
+        m_curLayer.reset();
+        if (m_stMysticalMade) {
+            for (auto [tag, handler] : {std::pair{kBagTag, onModule<MysticalBoard, &MysticalBoard::onClickBag>()},
+                                        std::pair{kTreasureTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTreasureBtn>()},
+                                        std::pair{kTianBaoTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTianBaoBtn>()},
+                                        std::pair{kReportButtonTag, onModule<MysticalBoard, &MysticalBoard::onClickHistoryBtn>()}})
+                if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(handler);
+            setRobTime();
+            drawMadeLayer();
+            showHistoryStatus();
+        }
+    });
+    if (shown) ZUActivityIndicator::close();
 }
 
 void MysticalBoard::drawMadeLayer() {
@@ -338,13 +343,8 @@ void MysticalBoard::drawMadeLayer() {
     const uint32_t k = *m_curLayer;
     for (int tag : {kHelpTag, kDownTag, kUpTag})
         if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<MysticalBoard, &MysticalBoard::onClickTreasure>());
-    setLayerButtonLook(windowButton(wnd, kUpTag), k >= kMysticalTopLayer || k >= madeLayer(), false);
-    setLayerButtonLook(windowButton(wnd, kDownTag), k <= 1, true);
-    setPliesNum(k);
-    setBright(false);
-    setBtnImg(false);
-    setHp(false);
-    setLineImg(false);
+    drawLayerButtons(wnd, k, madeLayer(), kMysticalTopLayer);
+    drawLayer(*this, false);
 }
 
 void MysticalBoard::refreshRobTimes() {
@@ -455,34 +455,14 @@ void MysticalBoard::onClickTreasure(int tag) {
     const uint32_t top = madeLayer();
     switch (tag) {
         case kHelpTag: showHelpPanel(wnd, kHelpPanel.width, kHelpPanel.height, "str30166"); break;
-        case kDownTag:
-            if (*m_curLayer <= 1) return;
-            m_curLayer = *m_curLayer - 1;
-            if (*m_curLayer <= 1) setLayerButtonLook(windowButton(wnd, kDownTag), true, true);
-            if (*m_curLayer < top) setLayerButtonLook(windowButton(wnd, kUpTag), false, false);
-            setPliesNum(*m_curLayer);
-            setBright(true);
-            setBtnImg(true);
-            setHp(true);
-            setLineImg(true);
-            break;
-        case kUpTag: {
+        case kDownTag: stepLayerDown(wnd, m_curLayer, top, [this](bool full) { drawLayer(*this, full); }); break;
+        case kUpTag:
             if (*m_curLayer >= kMysticalTopLayer) {
                 showMessage(L("str30204"));
                 return;
             }
-            if (*m_curLayer >= top) return;
-            m_curLayer = *m_curLayer + 1;
-            setLayerButtonLook(windowButton(wnd, kDownTag), false, true);
-            if (*m_curLayer >= kMysticalTopLayer || *m_curLayer >= top) setLayerButtonLook(windowButton(wnd, kUpTag), true, false);
-            const bool full = *m_curLayer < top;
-            setBright(full);
-            setHp(full);
-            setLineImg(full);
-            setBtnImg(full);
-            setPliesNum(*m_curLayer);
+            stepLayerUp(wnd, m_curLayer, top, kMysticalTopLayer, [this](bool full) { drawLayer(*this, full); });
             break;
-        }
         default: break;
     }
 }

@@ -46,6 +46,15 @@ const MakingBoard kBoard{formulaAt, effectAt, &TianBaoBoard::isMake,
                          [](int64_t layer) { return kFirstLayerLife + kLifePerLayerAbove * (layer - 1); }, kGlowGroup,
                          kLifeFontSize};
 
+// The board at its current layer, in the order the layer buttons draw it.
+void drawLayer(TianBaoBoard& board, bool complete) {
+    board.setPliesNum();
+    board.setBright(complete);
+    board.setBtnImg();
+    board.setHp(complete);
+    board.setLineImg(complete);
+}
+
 void autoClosingNotice(const char* key) { luashowConfirmationWindow(L(key), WIN_AUTO_CLOSE); }
 
 }  // namespace
@@ -135,14 +144,7 @@ void TianBaoBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
     m_stTreasureMade = &tianbaoINFO();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    ControlOperating();
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
+    showBoardWindow(wnd, m_ctrl, [this] { ControlOperating(); });
 }
 
 void TianBaoBoard::ControlOperating() {
@@ -160,11 +162,7 @@ void TianBaoBoard::ControlOperating() {
     if (auto tab = windowButton(wnd, kMysticalTabTag))
         tab->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickMysticalBtn>());
     if (auto close = windowButton(wnd, kCloseTag)) close->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickClose>());
-    setPliesNum();
-    setBright(false);
-    setBtnImg();
-    setHp(false);
-    setLineImg(false);
+    drawLayer(*this, false);
     // Below level 80 the layer under the current one shows, complete.
     if (belowUpperLevel) onClickTreasure(kDownTag);
 }
@@ -220,15 +218,7 @@ void TianBaoBoard::onClickTreasure(int tag) {
         case kShopTag: treasure::openTreasureShop(); break;
         case kHelpTag: showHelpPanel(wnd, kHelpPanel.width, kHelpPanel.height, "strdov00065"); break;
         case kDownTag:
-            if (*m_curLayer <= 1) return;
-            m_curLayer = *m_curLayer - 1;
-            if (*m_curLayer <= 1) setLayerButtonLook(windowButton(wnd, kDownTag), true, true);
-            if (*m_curLayer < made.layer()) setLayerButtonLook(windowButton(wnd, kUpTag), false, false);
-            setPliesNum();
-            setBright(true);
-            setBtnImg();
-            setHp(true);
-            setLineImg(true);
+            stepLayerDown(wnd, m_curLayer, made.layer(), [this](bool complete) { drawLayer(*this, complete); });
             break;
         case kUpTag: {
             const Hero* hero = Hero::getSingleton();
@@ -236,16 +226,8 @@ void TianBaoBoard::onClickTreasure(int tag) {
                 autoClosingNotice("strke000064");
                 return;
             }
-            if (*m_curLayer >= kTopLayerOfUpButton || *m_curLayer >= made.layer()) return;
-            m_curLayer = *m_curLayer + 1;
-            if (*m_curLayer > 1) setLayerButtonLook(windowButton(wnd, kDownTag), false, true);
-            setLayerButtonLook(windowButton(wnd, kUpTag), true, false);
-            const bool complete = *m_curLayer < made.layer();
-            setBtnImg();
-            setBright(complete);
-            setHp(complete);
-            setLineImg(complete);
-            setPliesNum();
+            stepLayerUp(wnd, m_curLayer, made.layer(), kTopLayerOfUpButton,
+                        [this](bool complete) { drawLayer(*this, complete); });
             break;
         }
         default: break;
@@ -253,12 +235,11 @@ void TianBaoBoard::onClickTreasure(int tag) {
 }
 
 void TianBaoBoard::onClickMake(int tag) {
-    if (!m_curLayer || tag <= kSlotButtonBase || tag > kSlotButtonBase + kSlots) return;
-    const int position = kMakingOrder[static_cast<size_t>(tag - kSlotButtonBase - 1)];
-    if (isPositionMade(record().flags(), position) || *m_curLayer < record().layer()) return;
-    if (const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, position))
+    const auto position = makeablePosition(tag, m_curLayer, record().flags(), record().layer());
+    if (!position) return;
+    if (const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, *position))
         open_EquiptMakeScreenEx(formula->scrollId, static_cast<int>(*m_curLayer), formula->photoId, true);
-    m_curPosition = static_cast<uint32_t>(position);
+    m_curPosition = static_cast<uint32_t>(*position);
 }
 
 void TianBaoBoard::onClickTreasureBtn() {

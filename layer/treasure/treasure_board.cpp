@@ -45,6 +45,15 @@ const TreasureEffectRecord* effectAt(int64_t layer, int line) {
 const MakingBoard kBoard{formulaAt, effectAt, &TreasureBoard::isMake,
                          [](int64_t layer) -> int64_t { return kLifePerLayer * layer; }, kHaloGroup, kLifeFontSize};
 
+// The board at its current layer, in the order the layer buttons draw it.
+void drawLayer(TreasureBoard& board, bool complete) {
+    board.setPliesNum();
+    board.setBright(complete);
+    board.setBtnImg();
+    board.setHp(complete);
+    board.setLineImg(complete);
+}
+
 // Reads a show reply's layer and flags; nothing when the reply is cut short.
 std::optional<stTreasureMade> readMade(ZUDataTransStream& s) {
     stTreasureMade made;
@@ -166,16 +175,7 @@ void TreasureBoard::wndCloss() {
 void TreasureBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
-    auto wnd = initControl();
-    if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    ControlOperating();
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
+    if (auto wnd = initControl()) showBoardWindow(wnd, m_ctrl, [this] { ControlOperating(); });
 }
 
 void TreasureBoard::ControlOperating() {
@@ -197,13 +197,8 @@ void TreasureBoard::refreshFromState() {
     m_curLayer = top;
     for (int tag : {kShopTag, kHelpTag, kDownTag, kUpTag})
         if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<TreasureBoard, &TreasureBoard::onClickTreasure>());
-    setLayerButtonLook(windowButton(wnd, kUpTag), *m_curLayer >= kTreasureTopLayer || *m_curLayer >= top, false);
-    setLayerButtonLook(windowButton(wnd, kDownTag), *m_curLayer <= 1, true);
-    setPliesNum();
-    setBright(false);
-    setBtnImg();
-    setHp(false);
-    setLineImg(false);
+    drawLayerButtons(wnd, *m_curLayer, top, kTreasureTopLayer);
+    drawLayer(*this, false);
 }
 
 bool TreasureBoard::getBright(int bit) const { return isPositionMade(m_stTreasureMade.flags(), bit + 1); }
@@ -251,42 +246,20 @@ void TreasureBoard::onClickTreasure(int tag) {
     switch (tag) {
         case kShopTag: openTreasureShop(); break;
         case kHelpTag: showHelpPanel(wnd, kHelpPanel.width, kHelpPanel.height, "str6164"); break;
-        case kDownTag: {
-            if (*m_curLayer <= 1) return;
-            m_curLayer = *m_curLayer - 1;
-            if (*m_curLayer <= 1) setLayerButtonLook(windowButton(wnd, kDownTag), true, true);
-            if (*m_curLayer < top) setLayerButtonLook(windowButton(wnd, kUpTag), false, false);
-            setPliesNum();
-            setBright(true);
-            setBtnImg();
-            setHp(true);
-            setLineImg(true);
+        case kDownTag: stepLayerDown(wnd, m_curLayer, top, [this](bool complete) { drawLayer(*this, complete); }); break;
+        case kUpTag:
+            stepLayerUp(wnd, m_curLayer, top, kTreasureTopLayer, [this](bool complete) { drawLayer(*this, complete); });
             break;
-        }
-        case kUpTag: {
-            if (*m_curLayer >= kTreasureTopLayer || *m_curLayer >= top) return;
-            m_curLayer = *m_curLayer + 1;
-            if (*m_curLayer > 1) setLayerButtonLook(windowButton(wnd, kDownTag), false, true);
-            if (*m_curLayer >= kTreasureTopLayer || *m_curLayer >= top) setLayerButtonLook(windowButton(wnd, kUpTag), true, false);
-            const bool complete = *m_curLayer < top;
-            setBtnImg();
-            setBright(complete);
-            setHp(complete);
-            setLineImg(complete);
-            setPliesNum();
-            break;
-        }
         default: break;
     }
 }
 
 void TreasureBoard::onClickMake(int tag) {
-    if (!m_curLayer || tag <= kSlotButtonBase || tag > kSlotButtonBase + kSlots) return;
-    const int position = kMakingOrder[static_cast<size_t>(tag - kSlotButtonBase - 1)];
-    if (isPositionMade(m_stTreasureMade.flags(), position) || *m_curLayer < m_stTreasureMade.layer()) return;
-    if (const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, position))
+    const auto position = makeablePosition(tag, m_curLayer, m_stTreasureMade.flags(), m_stTreasureMade.layer());
+    if (!position) return;
+    if (const TreasureFormulaRecord* formula = formulaAt(*m_curLayer, *position))
         open_EquiptMakeScreenEx(formula->scrollId, static_cast<int>(*m_curLayer), formula->photoId, false);
-    m_curPosition = static_cast<uint32_t>(position);
+    m_curPosition = static_cast<uint32_t>(*position);
 }
 
 void TreasureBoard::onClickMysticalBtn() {
