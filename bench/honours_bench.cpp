@@ -2,6 +2,8 @@
 //   Achievements/GroupReply120AsTenPages   window 2033 opened, a group reply of 120 groups from its
 //                                          bytes to the grid of ten pages of twelve, and the window
 //                                          closed again
+//   Rankings/PowerRanking200InFourParts    the power ranking asked, 200 rows in four parts and
+//                                          the end, window 4403 built with its 200 rows, closed
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -40,5 +42,35 @@ BENCHMARK_DEFINE_F(Achievements, GroupReply120AsTenPages)(benchmark::State& stat
     }
 }
 BENCHMARK_REGISTER_F(Achievements, GroupReply120AsTenPages)->Unit(benchmark::kMicrosecond);
+
+class Rankings : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "RankInterface", "RankingList"});
+        for (uint32_t p = 0; p < 4; ++p) {
+            BodyBuilder b;
+            b.u8(1).u32(17).u8(1).u32(200).u32(50);
+            for (uint32_t k = 1 + 50 * p; k <= 50 * (p + 1); ++k)
+                b.u8(k).u32(1000 + k).u32(900000 - k).u16(80).str("Player " + std::to_string(k)).u32(3).u8(k % 3);
+            m_parts.push_back(b.bytes());
+        }
+        m_end = BodyBuilder().u8(5).bytes();
+    }
+
+protected:
+    std::vector<std::vector<uint8_t>> m_parts;
+    std::vector<uint8_t> m_end;
+};
+
+BENCHMARK_DEFINE_F(Rankings, PowerRanking200InFourParts)(benchmark::State& state) {
+    for (auto _ : state) {
+        host->call([] { RankInterface_sendPowData(1); });
+        for (const auto& part : m_parts) host->deliverReply(1151, part);
+        host->deliverReply(1151, m_end);
+        host->call([] { removeWindowCtrlByTag(4403); });
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(Rankings, PowerRanking200InFourParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,6 +64,9 @@ public:
 
     uint32_t getID() const { return m_id; }
     void setID(uint32_t v) { m_id = v; }
+    // The hero's guild (0: none).
+    uint32_t getIdTribe() const { return m_idTribe; }
+    void setIdTribe(uint32_t v) { m_idTribe = v; }
     const std::string& getName() const { return m_name; }
     void setName(const std::string& v) { m_name = v; }
     int getLeval() const { return m_level; }
@@ -210,6 +213,7 @@ private:
     int m_hufu = 0;
     std::vector<PartnerInfo> m_partners;
     uint32_t m_id = 1;
+    uint32_t m_idTribe = 0;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
     bool m_inBattle = false, m_moving = false, m_autoWalk = false;

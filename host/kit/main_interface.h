@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainInterface : public ZUNode {
@@ -60,6 +61,9 @@ public:
     // A line of marked-up text in the chat area (the stand-in keeps each, oldest first).
     void showChar(const std::string& text) { m_charLines.push_back(text); }
     const std::vector<std::string>& charLines() const { return m_charLines; }
+    // Shields a player's chat (or lifts the shield); the stand-in keeps each call, oldest first.
+    void setShield(const std::string& name, bool on) { m_shields.emplace_back(name, on); }
+    const std::vector<std::pair<std::string, bool>>& shieldCalls() const { return m_shields; }
 
 private:
     bool m_textVisible = false;
@@ -67,6 +71,7 @@ private:
     std::vector<HearInfo> m_hearInfos;
     std::vector<std::string> m_talkedTo;
     std::vector<std::string> m_charLines;
+    std::vector<std::pair<std::string, bool>> m_shields;
 };
 
 // Opens the host's private chat with the player of that name.

@@ -7,3 +7,7 @@ void WarlordsFighter_sendOpenPvpWarInfo() { pending::called("WarlordsFighter_sen
 void numberOne_setIsConnectTmpSever(bool connected) { pending::called("numberOne_setIsConnectTmpSever", connected); }
 
 void numberOne_enterCheatMap() { pending::called("numberOne_enterCheatMap"); }
+void numberOne_setRankData(ZUDataTransStream* dt, bool bShow) {
+    if (!dt) return;
+    pending::called("numberOne_setRankData", bShow);
+}

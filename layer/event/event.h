@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 // Opens an operating event by its key (10000-10099).
 void ActivityAll_ShowActivityDetailWndWithUnlockType(int64_t key);
@@ -42,3 +44,28 @@ bool ActivityAll_isUnlock(int64_t kind);
 // The row of the world-events window's list that the boss-general guide points at (0 when the
 // window kept none).
 int yanwu2_send_open();
+
+// ---- event rankings that arrive on _MSG_RANK (the stream stands after the sub-action)
+class ZUDataTransStream;
+// The wing ranking (12) for the event-detail window 9105, or for the event list 4302.
+void ActivityAll_recvRankWingData(ZUDataTransStream& dt);
+void NewActivityWnd_recvRankWingData(ZUDataTransStream& dt);
+// The recharge, spending and honour rankings (13, 14, 15; the list also takes the mount-level
+// ranking 18), with the sub-action as the action.
+void ActivityAll_recvRankRechargeData(ZUDataTransStream& dt, int action);
+void NewActivityWnd_recvRankRechargeData(ZUDataTransStream& dt, int action);
+// The army-group ranking (20).
+void ActivityAll_recvArmyGroupData(ZUDataTransStream& dt);
+void NewActivityWnd_recvArmyGroupData(ZUDataTransStream& dt);
+// One row of a mount ranking.
+struct MSG_oneHorseRankInfo {
+    uint8_t ucIndex = 0;
+    uint32_t idUser = 0;
+    uint32_t dwData = 0;
+    uint16_t ucLevel = 0;  // the mount's level
+    std::string szUser;
+    uint32_t idPhoto = 0;
+    uint8_t ucType = 0;
+};
+// The mount ranking for the event list's text box and the event-detail list.
+void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows);

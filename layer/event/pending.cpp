@@ -35,3 +35,17 @@ bool ActivityAll_isUnlock(int64_t kind) {
     return false;
 }
 int yanwu2_send_open() { return static_cast<int>(pending::answerInt(pending::called("yanwu2_send_open"), 0)); }
+
+void ActivityAll_recvRankWingData(ZUDataTransStream&) { pending::called("ActivityAll_recvRankWingData"); }
+void NewActivityWnd_recvRankWingData(ZUDataTransStream&) { pending::called("NewActivityWnd_recvRankWingData"); }
+void ActivityAll_recvRankRechargeData(ZUDataTransStream&, int action) {
+    pending::called("ActivityAll_recvRankRechargeData", action);
+}
+void NewActivityWnd_recvRankRechargeData(ZUDataTransStream&, int action) {
+    pending::called("NewActivityWnd_recvRankRechargeData", action);
+}
+void ActivityAll_recvArmyGroupData(ZUDataTransStream&) { pending::called("ActivityAll_recvArmyGroupData"); }
+void NewActivityWnd_recvArmyGroupData(ZUDataTransStream&) { pending::called("NewActivityWnd_recvArmyGroupData"); }
+void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows) {
+    pending::called("NewActivityWnd_recvHorseRankData", myRank, rows.size());
+}

@@ -119,6 +119,9 @@
     X(USERINFO_SHOW_END, 1012, _MSG_USERINFO) /* reply: the last part of a show-off list */      \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
+    X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \
+    X(MSG_VIEW_SOCIATY_INFO2, 57, _MSG_TRIBE) /* request: u32 guild id (another guild) */         \
+    X(MSG_SOCIATY_MEMBER_LIST2, 58, _MSG_TRIBE) /* request: u32 guild id (its members) */         \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \

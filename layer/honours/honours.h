@@ -1,13 +1,15 @@
 // Titles, achievements, talents and rankings: what other subsystems call. The achievements window
 // 2033 and its guide 9107 (achievement.h, achieve_guide.h), the titles window 7003
 // (player_title.h), the talents window 5906 (people_talent.h) and the offline training
-// (automatic_grinding.h) are built; the rankings are stand-ins (pending.cpp beside this header,
-// listed in layer/PENDING.md).
+// (automatic_grinding.h), the rankings 4402, 4403 and 4404 (rank_interface.h) and the weekly list
+// 7000 and 7001 (ranking_list.h) are built.
 #pragma once
 
 #include "host/kit/node.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 // ---- offline training
 // Asks the offline-training state (_MSG_TRAINING ACT_AUTO_EXERCISE, no busy indicator); the reply
@@ -35,5 +37,34 @@ void showAchieveWnd();
 void showPlayerTitleWnd();
 
 // ---- rankings
-// Opens the rankings.
+// Asks the rankings' front page (_MSG_RANK 4); the reply opens the rankings window 4402.
 void RankInt_sendData();
+// The card requests: each asks one ranking (_MSG_RANK 1, 6 or 9), ends the money-symbol guide step
+// and shows the busy indicator; the ranking's last part opens window 4403. The power request
+// without a mark first closes the top window.
+void RankInterface_sendPowData(std::optional<int> mark = std::nullopt);
+void RankInterface_sendConData();
+void RankInterface_sendClsData();
+void RankInterface_sendHonData();
+void RankInterface_sendMoneyData();
+void RankInterface_sendEudemonData();
+void RankInterface_sendGroupData();
+// The tower-rush points (kind 10) and floors (kind 11) rankings.
+void RankInterface_sendyiqi_Data();
+void RankInterface_sendyiqi1_Data();
+// Run after the rankings window is built.
+void rank_open_three();
+
+bool RankInterface_yiqdq();            // the rankings' tower-rush flag
+void RankInterface_yiqdq_false();      // clears it
+void Rank_yiqidqrank_nil();            // empties the rankings' tower-rush list
+namespace RankInterface {
+void dailWindow(uint32_t id, const std::string& name);   // player popup 4404
+void releaseWinControl();              // close callback of every tag-4404 popup
+}  // namespace RankInterface
+
+// ---- the weekly list
+// Opens the weekly list 7000 and asks its entries.
+void showRankingListWnd();
+// Asks the first page of the weekly flowers ranking; the reply opens window 7001.
+void SeeflowerRanking();

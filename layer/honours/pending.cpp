@@ -1,6 +1,4 @@
-// Stand-ins until the rankings are built (layer/PENDING.md).
+// Stand-ins of this subsystem's operations that are not built yet (layer/PENDING.md): none today.
 #include "layer/honours/honours.h"
 
 #include "layer/pending.h"
-
-void RankInt_sendData() { pending::called("RankInt_sendData"); }

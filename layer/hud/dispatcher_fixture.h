@@ -35,6 +35,8 @@ protected:
         loadModules({"SoulJade"});
         // So is the elite weapon: its button asks the elite weapon's information.
         loadModules({"wings1_huanhua", "ShadowFlare"});
+        // The rankings are built: the ranking button asks their front page.
+        loadModules({"RankInterface"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

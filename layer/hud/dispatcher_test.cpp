@@ -88,7 +88,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_EVERYDAYE_TASK, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
         {UNLOCK_TYPE_TYPE8, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
         {UNLOCK_TYPE_TYPE2, {"GoodDeed_sendData(nil)"}, {}, false},
-        {UNLOCK_TYPE_RANK, {"RankInt_sendData()"}, {}, true},
+        {UNLOCK_TYPE_RANK, {}, {"_MSG_RANK u8:ACT_OPEN_RANK"}, true},
         {UNLOCK_TYPE_AREAN, {"challengeView_sendData()"}, {}, true},
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_WOLRD_BOSS, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Asks the pass-through stages of a layer (0 to 6) and kind (2 elite, else 1); the reply opens
@@ -51,3 +52,18 @@ NodePtr initControl(const stguanyin_countAward& record);
 }  // namespace wushuang1
 // The pass-through kind last asked for (1 normal, 2 elite); nothing before the first.
 std::optional<int> Through_getCurThroughType();
+
+// One row of a tower-rush ranking, as both sources read it.
+struct MSG_yiqidqrankInfo {
+    uint8_t ucIndex = 0;
+    uint32_t idUser = 0;
+    uint32_t dwData = 0;
+    uint16_t ucLevel = 0;
+    std::string szUser;
+    uint32_t idPhoto = 0;
+    uint8_t ucType = 0;
+};
+void yiqi_setRankWndInfo(const std::vector<MSG_yiqidqrankInfo>& rows, int myRank);
+bool through_yiqidqrank();
+void through_yiqidqrank_false();
+void yiqidqrank_nil();

@@ -1,0 +1,1 @@
+-- RankInterface: the rankings window 4402, the single-ranking window 4403, the player popup 4404 and the _MSG_RANK handler

@@ -1,0 +1,1 @@
+-- RankingList: the weekly ranking list 7000 and its page windows 7001 (_MSG_RANK 1 and 4 when it asked)
