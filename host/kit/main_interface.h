@@ -7,6 +7,7 @@
 
 #include "host/kit/node.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +61,13 @@ public:
     // A line of marked-up text in the chat area (the stand-in keeps each, oldest first).
     void showChar(const std::string& text) { m_charLines.push_back(text); }
     const std::vector<std::string>& charLines() const { return m_charLines; }
+    // Shields (true) or unshields the chat of the player of that name; the stand-in keeps the last
+    // word for each name.
+    void setShield(const std::string& name, bool on) { m_shielded[name] = on; }
+    const std::map<std::string, bool>& shielded() const { return m_shielded; }
 
 private:
+    std::map<std::string, bool> m_shielded;
     bool m_textVisible = false;
     int m_restarts = 0;
     std::vector<HearInfo> m_hearInfos;

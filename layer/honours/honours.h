@@ -8,6 +8,7 @@
 #include "host/kit/node.h"
 
 #include <cstdint>
+#include <string>
 
 // ---- offline training
 // Asks the offline-training state (_MSG_TRAINING ACT_AUTO_EXERCISE, no busy indicator); the reply
@@ -37,3 +38,12 @@ void showPlayerTitleWnd();
 // ---- rankings
 // Opens the rankings.
 void RankInt_sendData();
+
+// ---- the tower-rush ranking of the rankings (the stage challenges' rank window reads both sources)
+bool RankInterface_yiqdq();            // the rankings' tower-rush flag
+void RankInterface_yiqdq_false();      // clears it
+void Rank_yiqidqrank_nil();            // empties the rankings' tower-rush list
+namespace RankInterface {
+void dailWindow(uint32_t id, const std::string& name);   // player popup 4404
+void releaseWinControl();              // close callback of every tag-4404 popup
+}  // namespace RankInterface
