@@ -88,6 +88,15 @@ void yiqi_setStageRankWndInfo(const std::vector<styiqirankdataInfo>& rows, uint3
 // Marks the tower-rush window's day (2) or week (1) claim button as used.
 void yiqidq_setAwardflag(int kind);
 
+// The sky-reaching tower's record (window 2035).
+struct BABLEINFO {
+    uint32_t ucElement = 0, ucLayer = 0, ucPacksack = 0;
+    uint32_t idTemplate = 0, MonsterFace = 0;
+    std::string szBableName, szMonsterName;
+};
+// The record of the tower window shown (empty while none is); null without the module.
+const BABLEINFO* TongTianTa_shownRecord();
+
 class Through : public Module {
 public:
     enum : uint32_t {

@@ -14,6 +14,8 @@
 #include "layer/hud/hud.h"
 #include "layer/souljade/souljade.h"
 #include "layer/stage/stage.h"
+#include "layer/stage/yiqidqrank.h"
+#include "host/kit/main_interface.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -29,7 +31,7 @@ protected:
     void SetUp() override {
         host.settings().loadAni = version() + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "Through", "Through1",
-                     "Through2", "yiqidqrank", "SoulJade", "SoulSweep"});
+                     "Through2", "yiqidqrank", "TongTianTa", "SoulJade", "SoulSweep"});
         host.hero().setID(1);
         host.hero().setLevel(50);
         host.hero().setLookFace(1001);
@@ -486,6 +488,74 @@ TEST_F(ThroughTest, AwardTextsAndClaims) {
     EXPECT_EQ(text("888889"), yiqidqAwardInfo(award, kDayAward, false));
     reply(_MSG_THROUGH, BodyBuilder().u16(29).u32(3).u32(100).u32(0).u32(0).u32(0).u32(0));
     EXPECT_TRUE(traced("pending: yiqidq_setAwardflag(1)")) << "marked even when the dialog cannot show";
+}
+
+// ---- the rank window
+
+TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
+    host.text().set("str21173", "Rank ");
+    reply(_MSG_THROUGH, BodyBuilder().u16(19).u8(4).u8(2).u32(7).str("Ann").u32(900).u32(31).u32(8).str("Bob").u32(800).u32(40));
+    ASSERT_EQ(stackTags(), std::vector<int>{12010});
+    EXPECT_EQ(text("12010-10002-10011"), "Rank 4");
+    EXPECT_EQ(text("12010-3335"), L("str21150"));
+    EXPECT_EQ(text("12010-10002-10010"), L("str9288"));
+    auto row = [this](int index, int column) {
+        auto list = ZUTypeCast::castNodeToListBox(node("12010-10002-10012"));
+        NodePtr item = list ? list->getItemAtIndex(index) : nullptr;
+        auto label = item ? ZUTypeCast::castNodeToLabel(item->getChildByTag(10023 + column)) : nullptr;
+        return label ? label->getString() : std::string("?");
+    };
+    EXPECT_EQ((Texts{row(1, 1), row(1, 2), row(1, 3), row(1, 4)}), (Texts{"2", "Bob", "40", "800"}));
+    // The rankings' source fills the same window in place, with the server's rank numbers.
+    MSG_yiqidqrankInfo r;
+    r.ucIndex = 9;
+    r.idUser = 5;
+    r.dwData = 12;
+    r.ucLevel = 60;
+    r.szUser = "Cy";
+    run([r] { yiqi_setRankWndInfo({r}, 0); });
+    EXPECT_EQ(stackTags(), std::vector<int>{12010});
+    EXPECT_EQ(text("12010-3335"), L("str21172"));
+    EXPECT_EQ(text("12010-10002-10010"), L("str21117"));
+    EXPECT_EQ(text("12010-10002-10011"), L("str21176"));
+    EXPECT_EQ((Texts{row(0, 1), row(0, 2), row(0, 3), row(0, 4)}), (Texts{"9", "Cy", "60", "12"}));
+    // A row opens the player popup; its invitation and shield act on the row's player.
+    select("12010-10002-10012", 0);
+    ASSERT_EQ(stackTags(), (std::vector<int>{12010, 4404}));
+    EXPECT_EQ(text("4404-10109"), "Cy");
+    press("4404-10102");
+    EXPECT_TRUE(traced("pending: BattleTeam5.onBtnInvite(5)"));
+    EXPECT_EQ(text("4404-10108"), L("str0324"));
+    press("4404-10108");
+    EXPECT_EQ(text("4404-10108"), L("str0104"));
+    EXPECT_EQ(ChatProcessor::getSingleton()->shielded().at("Cy"), true);
+    press("4404-10106");
+    EXPECT_TRUE(traced("pending: send_Dekaron(5)"));
+    touchOutside(4404);
+    EXPECT_TRUE(traced("pending: RankInterface.releaseWinControl()"));
+    // The buttons ask again and empty both lists.
+    press("12010-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:18"});
+    press("12010-3");
+    EXPECT_EQ(sentNumbers(), Texts{"1151 u8:1 u8:11"});
+    EXPECT_TRUE(traced("pending: Rank_yiqidqrank_nil()"));
+}
+
+// ---- the sky-reaching tower
+
+TEST_F(ThroughTest, TheTowerOpensOnAction24Only) {
+    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1));
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    reply(_MSG_INSTANCE, BodyBuilder().u8(24).u8(2).u8(3).u8(4).u32(500).u32(600).str("Fire"));
+    ASSERT_EQ(stackTags(), std::vector<int>{2035});
+    EXPECT_EQ(TongTianTa_shownRecord()->ucLayer, 3u);
+    EXPECT_EQ(TongTianTa_shownRecord()->szBableName, "Fire");
+    EXPECT_EQ(TongTianTa_shownRecord()->szMonsterName, "");
+    EXPECT_EQ(getCurentSceneNavigationController()->lastPushStyle(), NavigateStyleBottomToTop);
+    run([] { removeWindowCtrlByTag(2035); });
+    EXPECT_EQ(TongTianTa_shownRecord()->idTemplate, 0u);
+    reply(_MSG_INSTANCE, BodyBuilder().u8(24).u8(2).u8(3));
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "a cut record opens nothing";
 }
 
 }  // namespace
