@@ -1,6 +1,7 @@
 // Stage challenges: what other subsystems and the host call. The pass-through stages (window
-// 6030), their battle prompts and the tower-rush award marks are built; the tower-rush screens and
-// the seal and token panels are stand-ins (pending.cpp beside this header, layer/PENDING.md).
+// 6030), their battle prompts, the tower-rush award marks and rank window, the sky-reaching tower
+// and the seal and token panels are built; the tower-rush window is a stand-in (pending.cpp beside
+// this header, layer/PENDING.md).
 #pragma once
 
 #include "host/kit/node.h"
