@@ -20,6 +20,17 @@ void NewBattleManager::setGoStatus(bool hold) {
 
 void NewBattleManager::showBattleLost() { record("showBattleLost()"); }
 
+void NewBattleManager::setChangeMapDoorPos(ZUPoint at) {
+    m_door = at;
+    auto n = [](double v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        return t;
+    };
+    record("setChangeMapDoorPos(" + n(at.x) + ", " + n(at.y) + ")");
+}
+
 void NewBattleManager::record(std::string call) {
     hostTrace("battle " + call);
     m_calls.push_back(std::move(call));

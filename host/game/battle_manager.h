@@ -31,12 +31,16 @@ public:
     bool IsGoStatus() const { return m_hold; }
     // Shows the lost-battle screen.
     void showBattleLost();
+    // The door to the next stage stands at the map point; the hero walking onto it moves on.
+    void setChangeMapDoorPos(ZUPoint at);
+    const std::optional<ZUPoint>& getChangeMapDoorPos() const { return m_door; }
 
     const std::vector<std::string>& calls() const { return m_calls; }
 
 private:
     void record(std::string call);
     bool m_hold = false;
+    std::optional<ZUPoint> m_door;
     std::vector<std::string> m_calls;
 };
 

@@ -127,8 +127,16 @@ public:
         return it == m_skillKinds.end() ? BaseSkillType_Attack : it->second;
     }
     void setSkillKind(uint32_t skill, int kind) { m_skillKinds[skill] = kind; }
+    // Where the hero's figure fell last, in map cells (0, 0 before any fall).
+    int32_t getHeroDeathPosX() const { return m_deathX; }
+    int32_t getHeroDeathPosY() const { return m_deathY; }
+    void setHeroDeathPos(int32_t x, int32_t y) {
+        m_deathX = x;
+        m_deathY = y;
+    }
 
 private:
+    int32_t m_deathX = 0, m_deathY = 0;
     int32_t m_scoreKill = 0, m_scoreTime = 0;
     std::optional<uint32_t> m_curMapId;
     std::map<uint32_t, BattleFighter> m_fighters;

@@ -5,6 +5,7 @@
 
 #include "host/game/bag.h"
 #include "host/game/partners.h"
+#include "host/kit/node.h"
 
 #include <cstdint>
 #include <map>
@@ -270,8 +271,21 @@ public:
     void showOrHideHero(bool show) { m_heroShown = show; }
     std::optional<bool> npcsShown() const { return m_npcsShown; }
     std::optional<bool> heroShown() const { return m_heroShown; }
+    // A map element (a door, a mark) laid on the map at a map point; the stand-in keeps them in
+    // the order added.
+    void addElement(const std::shared_ptr<ZUNode>& element, ZUPoint at) { m_elements.push_back({element, at}); }
+    struct Element {
+        std::shared_ptr<ZUNode> node;
+        ZUPoint at;
+    };
+    const std::vector<Element>& elements() const { return m_elements; }
+    // The size of one map cell in map points.
+    ZUSize getCellSize() const { return m_cellSize; }
+    void setCellSize(ZUSize size) { m_cellSize = size; }
 
 private:
+    std::vector<Element> m_elements;
+    ZUSize m_cellSize{32, 16};
     std::map<uint32_t, bool> m_open;
     std::map<uint32_t, UnlockInfo> m_records;
     uint32_t m_delType = 0;

@@ -34,6 +34,8 @@ public:
     void setTwoBtnName(const std::string& yes, const std::string& no);
     void setIsRemoveWindow(bool on) { m_removeOnPress = on; }
     void setAutoCloseTime(double seconds);
+    // Changes the kind kept for the window (the buttons stay as built).
+    void setWindowType(int kind) { m_kind = kind; }
     std::string displayText() const override { return m_text; }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "host/kit/node.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,11 +62,17 @@ public:
     // A line of marked-up text in the chat area (the stand-in keeps each, oldest first).
     void showChar(const std::string& text) { m_charLines.push_back(text); }
     const std::vector<std::string>& charLines() const { return m_charLines; }
-    // Shields a player's chat (or lifts the shield); the stand-in keeps each call, oldest first.
-    void setShield(const std::string& name, bool on) { m_shields.emplace_back(name, on); }
+    // Shields (true) or unshields the chat of the player of that name; the stand-in keeps each
+    // call, oldest first, and the last word for each name.
+    void setShield(const std::string& name, bool on) {
+        m_shields.emplace_back(name, on);
+        m_shielded[name] = on;
+    }
     const std::vector<std::pair<std::string, bool>>& shieldCalls() const { return m_shields; }
+    const std::map<std::string, bool>& shielded() const { return m_shielded; }
 
 private:
+    std::map<std::string, bool> m_shielded;
     bool m_textVisible = false;
     int m_restarts = 0;
     std::vector<HearInfo> m_hearInfos;

@@ -281,6 +281,9 @@ public:
     void setFlipY(bool f) { m_flipY = f; }
     bool getFlipX() const { return m_flipX; }
     bool getFlipY() const { return m_flipY; }
+    // An image transform (0 none, 2 mirror, 3 turned by 180 degrees ...), drawn by the host.
+    void setTransform(int transform) { m_transform = transform; }
+    int getTransform() const { return m_transform; }
     // Shows only the part `rect` of the file (a cell of a strip, in points); the image takes the
     // rect's size.
     void setRealRect(ZURect rect) {
@@ -295,6 +298,7 @@ public:
 private:
     std::string m_file;
     bool m_flipX = false, m_flipY = false;
+    int m_transform = 0;
     bool m_hasRect = false;
     ZURect m_rect;
 };

@@ -28,6 +28,8 @@ inline constexpr std::string_view kMountButton = "5918-5933-1-97";
 inline constexpr std::string_view kTaskButton = "5918-5932-1007";
 inline constexpr std::string_view kRewardButton = "5918-5932-1010";
 inline constexpr std::string_view kSalaryButton = "5918-5932-1";
+// ---- the instance window's official-seal panel: its upgrade button
+inline constexpr std::string_view kSealUpgradeButton = "2023-12007-2-15";
 inline constexpr std::string_view kChallengeButton = "5918-5932-6";
 inline constexpr std::string_view kMoneyButton = "5918-5932-9";
 inline constexpr std::string_view kWorldActivityButton = "5918-5932-19";

@@ -55,6 +55,8 @@ void RankInterface_sendyiqi1_Data();
 // Run after the rankings window is built.
 void rank_open_three();
 
+
+// ---- the tower-rush ranking of the rankings (the stage challenges' rank window reads both sources)
 bool RankInterface_yiqdq();            // the rankings' tower-rush flag
 void RankInterface_yiqdq_false();      // clears it
 void Rank_yiqidqrank_nil();            // empties the rankings' tower-rush list

@@ -47,3 +47,6 @@ void msgknock(ZUDataTransStream& stream);
 void knock_resh_Point(std::optional<uint32_t> points);
 // Shows the free-knock count in label 9005-85851 when it exists.
 void knock_resh_btn();
+
+// Image transforms the wheels set up: none 0, mirror 2, turned by 180 degrees 3.
+inline constexpr int ZUTRANS_ROT180 = 3;

@@ -203,10 +203,12 @@ TEST_F(SoulJadeWindow, ButtonsTidyAskTheStagesAndExplainOnce) {
     press("4201-8");
     EXPECT_EQ(sentNumbers(), Texts{"1009 u16:194"});
     press("4201-7");
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:0 u8:0 u32:1"});
     run([] { SoulJade_onClickOrangeSoulJade(); });
     press("4201-8");
     EXPECT_EQ(sentNumbers(), Texts{"1009 u16:203"});
     press("4201-7");
+    EXPECT_EQ(sentNumbers(), Texts{"1185 u16:0 u8:0 u32:2"});
     EXPECT_EQ(Through_getCurThroughType(), 2);
     press("4201-9");
     press("4201-9");

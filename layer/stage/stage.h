@@ -1,5 +1,7 @@
-// Stage challenges: what other subsystems call. Until the stage screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Stage challenges: what other subsystems and the host call. The pass-through stages (window
+// 6030), their battle prompts, the tower-rush award marks and rank window, the sky-reaching tower
+// and the seal and token panels are built; the tower-rush window is a stand-in (pending.cpp beside
+// this header, layer/PENDING.md).
 #pragma once
 
 #include "host/kit/node.h"
@@ -9,9 +11,45 @@
 #include <string>
 #include <vector>
 
-// Asks the pass-through stages of a layer (0 to 6) and kind (2 elite, else 1); the reply opens
-// window 6030.
+// Asks the pass-through stages of a layer (0 to 6; anything else is 0) and kind (2 elite, else
+// normal); the reply opens window 6030.
 void Through_sendOpenWndInfo(int layer, std::optional<int> kind = std::nullopt);
+// The host's entry: asks window 6030 again at layer 0 in the kind last asked for.
+void Through_sendOpenWndInfoEx();
+// Writes the entries left into the open window 6030 (nothing without a count or a window).
+void Through_refreshLeaveEnterTimes(std::optional<int64_t> count);
+// The host's entry: asks for the door to the next stage.
+void Through_sendChangeMap();
+// Shows a marked-up text in the stage tip (slot 888889 of the UI root); nothing while the slot is
+// taken or without a text.
+void Through2_showThroughTip(const std::optional<std::string>& text);
+
+// Window 6030 asked for and not closed yet.
+bool g_Through_bisOpen();
+// An entry purchase of window 6030 awaits the challenge hub's next reply; the hub clears it after
+// every reply.
+bool g_Through_bBuyTimes();
+void g_Through_bBuyTimes_false();
+
+// One row of a tower-rush ranking, as both sources read it.
+struct MSG_yiqidqrankInfo {
+    uint8_t ucIndex = 0;
+    uint32_t idUser = 0;
+    uint32_t dwData = 0;
+    uint16_t ucLevel = 0;
+    std::string szUser;
+    uint32_t idPhoto = 0;
+    uint8_t ucType = 0;
+};
+void yiqi_setRankWndInfo(const std::vector<MSG_yiqidqrankInfo>& rows, int myRank);
+bool through_yiqidqrank();
+void through_yiqidqrank_false();
+void yiqidqrank_nil();
+
+// Asks for the tower-rush window (_MSG_THROUGH 10).
+void yiqidq_data();
+// 1 when the rankings window must open on its tower-rush page; never so today.
+int yiqi_return_open();
 
 // ---- the token and seal panels of the instance window 2023 (child 12007)
 
@@ -53,17 +91,3 @@ NodePtr initControl(const stguanyin_countAward& record);
 // The pass-through kind last asked for (1 normal, 2 elite); nothing before the first.
 std::optional<int> Through_getCurThroughType();
 
-// One row of a tower-rush ranking, as both sources read it.
-struct MSG_yiqidqrankInfo {
-    uint8_t ucIndex = 0;
-    uint32_t idUser = 0;
-    uint32_t dwData = 0;
-    uint16_t ucLevel = 0;
-    std::string szUser;
-    uint32_t idPhoto = 0;
-    uint8_t ucType = 0;
-};
-void yiqi_setRankWndInfo(const std::vector<MSG_yiqidqrankInfo>& rows, int myRank);
-bool through_yiqidqrank();
-void through_yiqidqrank_false();
-void yiqidqrank_nil();

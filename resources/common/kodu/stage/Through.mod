@@ -1,1 +1,1 @@
--- Through: the pass-through stages' reply handler (_MSG_THROUGH)
+-- Through: the pass-through stages: the _MSG_THROUGH handler, window 6030 and the battle prompts

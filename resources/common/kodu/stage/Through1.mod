@@ -1,0 +1,1 @@
+-- Through1: the content of a pass-through kind page

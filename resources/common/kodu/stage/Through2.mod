@@ -1,0 +1,1 @@
+-- Through2: the stage tip

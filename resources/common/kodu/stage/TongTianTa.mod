@@ -1,0 +1,1 @@
+-- TongTianTa: the sky-reaching tower window 2035

@@ -1,0 +1,1 @@
+-- wushuang: the unparalleled-token panel of the instance window

@@ -1,0 +1,1 @@
+-- wushuang1: the official-seal panel of the instance window

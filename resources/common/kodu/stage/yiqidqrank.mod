@@ -1,0 +1,1 @@
+-- yiqidqrank: the tower-rush rank window 12010
