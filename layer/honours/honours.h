@@ -8,6 +8,7 @@
 #include "host/kit/node.h"
 
 #include <cstdint>
+#include <string>
 
 // ---- offline training
 // Asks the offline-training state (_MSG_TRAINING ACT_AUTO_EXERCISE, no busy indicator); the reply
@@ -37,3 +38,9 @@ void showPlayerTitleWnd();
 // ---- rankings
 // Opens the rankings.
 void RankInt_sendData();
+
+// ---- the rankings' player popup
+namespace RankInterface {
+void dailWindow(uint32_t id, const std::string& name);   // player popup 4404
+void releaseWinControl();              // close callback of every tag-4404 popup
+}  // namespace RankInterface
