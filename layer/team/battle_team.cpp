@@ -337,8 +337,8 @@ void BattleTeamWnd::readTeamRecord(const battle_team::stInstTeam& t) {
     m_playerNum = t.ucNum;
     if (!m_teamId || t.idTeam != *m_teamId) return;
     BattleTeam3::setGameCopyIndex(positionOf(t.idInst));
-    m_curCopyName = t.szInstName;
-    m_curCopyId = t.idInst;
+    setCurTeamCopyName(t.szInstName);
+    setCurTeamCopyId(t.idInst);
     if (isMember() && m_multipage) showPage(1);
 }
 
@@ -519,8 +519,10 @@ void BattleTeamWnd::setGameCopyName() {
                 picture->addChild(b, 0, kBossTag);
             }
     }
-    setLabel(c, kStageNameTag, GameCopyController_getGameName(m_curGameCopyID));
+    setLabel(c, kStageNameTag, getGameName());
 }
+
+std::string BattleTeamWnd::getGameName() const { return GameCopyController_getGameName(m_curGameCopyID); }
 
 void BattleTeamWnd::ReplacementLevel() {
     if (!isLeader()) return;

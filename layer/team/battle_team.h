@@ -117,6 +117,13 @@ public:
     void ReplacementLevel();
     void showPage(int index);
     void readTeamRecord(const battle_team::stInstTeam& t);
+    std::string getGameName() const;
+    void setTeamId() { m_teamId.reset(); }
+    std::optional<uint32_t> BattleTeam_getTeamNum() const { return m_playerNum; }
+    std::optional<std::string> getCurTeamCopyName() const { return m_curCopyName; }
+    void setCurTeamCopyName(std::optional<std::string> name) { m_curCopyName = std::move(name); }
+    std::optional<uint32_t> getCurTeamCopyId() const { return m_curCopyId; }
+    void setCurTeamCopyId(std::optional<uint32_t> id) { m_curCopyId = id; }
     void clearOnDissolve();
 
     battle_team::TeamParts teamInfo;

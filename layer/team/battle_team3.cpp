@@ -52,7 +52,7 @@ Scheduler* scheduler() {
 
 void sendLeave() {
     Request(_MSG_TEAM, MSG_TEAM_LEAVE).send();
-    if (auto* w = wndModule()) w->m_teamId.reset();
+    if (auto* w = wndModule()) w->setTeamId();
 }
 
 NodePtr slotOf(const NodePtr& panel, int slot) { return panel ? panel->getChildByTag(kFirstSlotTag + slot - 1) : nullptr; }
@@ -217,7 +217,7 @@ void BattleTeamPanel::init() {
     if (!p) return;
     if (auto l = ZUTypeCast::castNodeToLabel(p->getChildByTag(kStageNameTag))) {
         auto* w = wndModule();
-        l->setString(w ? w->m_curCopyName.value_or("") : "");
+        l->setString(w ? w->getCurTeamCopyName().value_or("") : "");
         l->setColor(color_green);
     }
 }
@@ -294,7 +294,7 @@ void BattleTeamPanel::leavePlay(uint32_t id) {
     if (id == heroId()) {
         clearTeam();
         if (auto* w = wndModule()) {
-            w->m_teamId.reset();
+            w->setTeamId();
             if (shownWindowOf(w->m_ctrl)) w->showPage(0);
         }
     }
@@ -312,7 +312,7 @@ void BattleTeamPanel::improveCaptain(uint32_t id) {
     if (p)
         if (auto l = ZUTypeCast::castNodeToLabel(p->getChildByTag(kStageNameTag))) {
             auto* w = wndModule();
-            l->setString(w ? w->m_curCopyName.value_or("") : "");
+            l->setString(w ? w->getCurTeamCopyName().value_or("") : "");
             l->setColor(color_green);
         }
     for (int i = 0; i < 4; ++i)
@@ -342,7 +342,7 @@ void BattleTeamPanel::onFigure(int slot) {
 
 void BattleTeamPanel::inviteAll() {
     auto* w = wndModule();
-    if (w && w->m_playerNum == 3u) {
+    if (w && w->BattleTeam_getTeamNum() == 3u) {
         showMessage(L("str3365"));
         return;
     }

@@ -319,6 +319,25 @@ TEST_F(BattleTeamTest, TheInviteWindowListsMapPlayersButNotTheBlacklisted) {
     EXPECT_EQ(sentNumbers(), Texts{}) << "held: no second request";
 }
 
+TEST_F(BattleTeamTest, StageChoiceAndTheLeadersStageChange) {
+    open();
+    press("7023-1-0-1-6");
+    ASSERT_NE(node("7023-70231-1"), nullptr) << "the stage-choice frame with its list";
+    EXPECT_EQ(BattleTeam::getTempInstanceType(), 3) << "the demon stages";
+    run([] { BattleTeam::setcurGameCopyID(3001); });
+    run([] { BattleTeam::ReplacementLevel(); });
+    EXPECT_EQ(sentNumbers(), Texts{}) << "no leader: nothing";
+    host.hero().setTeamLeader(true);
+    run([] { BattleTeam::ReplacementLevel(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1023 u16:103 u32:3001"});
+    EXPECT_FALSE(indicatorShown());
+    run([] { layerModule<BattleTeamWnd>()->onClickedType(7); });  // enter without the team's stage: the stage choice again
+    EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_NE(node("7023-70231"), nullptr);
+    run([] { BattleTeam3_refreshChatNode(); });  // no chat node: only the timer runs
+    tick(46);
+}
+
 TEST_F(BattleTeamTest, CutRepliesChangeNothing) {
     open();
     for (const BodyBuilder& body : {BodyBuilder().u8(68), BodyBuilder().u16(71).u8(5).u32(30), BodyBuilder().u16(102).u32(4),
