@@ -31,7 +31,7 @@ constexpr int kPagesTag = 1, kCardTag = 1, kListAreaTag = 2, kListTag = 3, kHead
 constexpr int kStageImageTag = 5, kBossTag = 99, kChooseTag = 6, kEnterTag = 7, kCreateTag = 8, kStageNameTag = 9;
 constexpr int kRowLeaderTag = 3, kRowStageTag = 4, kRowMembersTag = 5, kRowMarkTag = 6;
 constexpr int kDemonStages = 3, kStoryStages = 1;
-constexpr const char* kDefaultStage = "instance/20101.pn";
+constexpr const char* kDefaultStage = "instance/20101.png";  // the card's own first picture
 
 Hero* hero() { return Hero::getSingleton(); }
 uint32_t heroId() { return hero() ? hero()->getID() : 0; }

@@ -237,9 +237,11 @@ TEST_F(BattleTeamTest, MembersHeldWhileTheWindowIsClosedShowWhenItOpens) {
     reply(_MSG_TEAM, BodyBuilder().u16(35).u32(500));
     EXPECT_NE(node("7023-1-1-3-5-1-7"), nullptr) << "the leader mark on the new leader's card";
     EXPECT_TRUE(node("7023-1-1-3-17")->getIsVisible());
+    host.resources().addVirtualFile("instance/20101.png");
     reply(_MSG_TEAM, BodyBuilder().u16(11));
     EXPECT_EQ(heldIds(), (std::vector<uint32_t>{0, 0, 0, 0}));
     EXPECT_EQ(text("7023-1-0-1-9"), L("str6182"));
+    EXPECT_EQ(ZUTypeCast::castNodeToImage(node("7023-1-0-1-5"))->getFile(), RES("instance/20101.png")) << "the default stage picture";
 }
 
 TEST_F(BattleTeamTest, RemoveButtonsAndTheFigure) {
