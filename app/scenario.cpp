@@ -254,6 +254,7 @@ struct Scenario::Player {
         int32_t speed = 0;
     };
     static const Key<PartnerLine> kPartnerKeys[];
+    static const Key<MapLayer::MapPlayer> kMapPlayerKeys[];
 
     using Action = Scenario::Action;
 
@@ -289,6 +290,7 @@ struct Scenario::Player {
     void battle(Args a);
     void bag(Args a);
     void partner(Args a);
+    void mapplayer(Args a);
     void recall(Args a);
     void call(Args a);
     void press(Args a);
@@ -365,6 +367,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"battle",           "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::battle},
     {"bag",              "add KEY=VALUE... | remove ID | tmp ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
+    {"mapplayer",        "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::mapplayer},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
     {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
     {"press",            "PATH",                      1, 1,    Kind::Action, &Player::press},
@@ -410,6 +413,8 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"look",       [](Player& p, Hero& h, const Token& v) { h.heroInfo().dwLookFace = p.u32(v); }},
     {"insight",    [](Player& p, Hero& h, const Token& v) { h.setExperience(p.u32(v)); }},
     {"hufu",       [](Player& p, Hero& h, const Token& v) { h.setHufu(p.i32(v)); }},
+    {"teamleader", [](Player& p, Hero& h, const Token& v) { h.setTeamLeader(p.flag(v)); }},
+    {"teammember", [](Player& p, Hero& h, const Token& v) { h.setTeamMember(p.flag(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {
@@ -439,6 +444,12 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"icon",     [](Player& p, BagItem& b, const Token& v) { b.iconId = p.u32(v); }},
     {"data1",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData1 = p.u32(v); }},
     {"data2",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData2 = p.u32(v); }},
+};
+
+const Scenario::Player::Key<MapLayer::MapPlayer> Scenario::Player::kMapPlayerKeys[] = {
+    {"id",    [](Player& p, MapLayer::MapPlayer& m, const Token& v) { m.id = p.u32(v); }},
+    {"name",  [](Player&, MapLayer::MapPlayer& m, const Token& v) { m.name = text(v); }},
+    {"level", [](Player& p, MapLayer::MapPlayer& m, const Token& v) { m.level = p.u32(v); }},
 };
 
 const Scenario::Player::Key<Scenario::Player::PartnerLine> Scenario::Player::kPartnerKeys[] = {
@@ -674,6 +685,21 @@ void Scenario::Player::partner(Args a) {
     if (!line.fighter) placed.remove(line.info.nID);
     lineUp = placed;
     host.hero().addPartner(line.info);
+}
+
+void Scenario::Player::mapplayer(Args a) {
+    enum class Op { Add, Clear };
+    const Op op = pick<Op>(a[0], {{"add", Op::Add}, {"clear", Op::Clear}});
+    const Args rest = a.subspan(1);
+    auto& players = host.mapLayerState().mapPlayers();
+    if (op == Op::Clear) {
+        if (!rest.empty()) throw Malformed("usage: mapplayer clear");
+        players.clear();
+        return;
+    }
+    MapLayer::MapPlayer player;
+    applyKeys("mapplayer add", kMapPlayerKeys, rest, player);
+    players.push_back(player);
 }
 
 void Scenario::Player::recall(Args a) {

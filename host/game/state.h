@@ -283,9 +283,23 @@ public:
     ZUSize getCellSize() const { return m_cellSize; }
     void setCellSize(ZUSize size) { m_cellSize = size; }
 
+    // The other players on the map, by index from 0 (tests and scenarios add them).
+    struct MapPlayer {
+        uint32_t id = 0;
+        std::string name;
+        uint32_t level = 0;
+    };
+    int getPlayerCount() const { return static_cast<int>(m_players.size()); }
+    uint32_t getPlayId(int i) const { return inRange(i) ? m_players[static_cast<size_t>(i)].id : 0; }
+    std::string getPlayName(int i) const { return inRange(i) ? m_players[static_cast<size_t>(i)].name : std::string(); }
+    uint32_t getPlayLevel(int i) const { return inRange(i) ? m_players[static_cast<size_t>(i)].level : 0; }
+    std::vector<MapPlayer>& mapPlayers() { return m_players; }
+
 private:
     std::vector<Element> m_elements;
     ZUSize m_cellSize{32, 16};
+    bool inRange(int i) const { return i >= 0 && static_cast<size_t>(i) < m_players.size(); }
+    std::vector<MapPlayer> m_players;
     std::map<uint32_t, bool> m_open;
     std::map<uint32_t, UnlockInfo> m_records;
     uint32_t m_delType = 0;

@@ -232,7 +232,7 @@ void GameCopyController::onClickAutoPlay(int tag) {
 }
 
 void GameCopyController::onClickTeam(int tag) {
-    Request(_MSG_TEAM, MSG_TEAM_OPEN_COPY_TEAM).send();
+    BattleTeam::sendOpenCopyTeam();
     if (const StageRef stage = stageAt(tag)) BattleTeam::setcurGameCopyID(stage->idTemplate);
     BattleTeam3::setGameCopyIndex(tag);
 }

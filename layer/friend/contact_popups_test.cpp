@@ -174,8 +174,9 @@ TEST_F(ContactPopups, FormingATeamIsRefusedOnThePrisonMap) {
     EXPECT_EQ(calls(), Texts{});
     host.mapInfo().setMapID(1080500);
     const int stops = host.hero().walkStops();
+    takeSentNumbers();
     press(at(4303, 8));
-    EXPECT_EQ(calls(), Texts{"BattleTeam_inviteFriendToTeam(7, 42)"});
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1023 u16:106 u32:7 u32:0", "1023 u16:2 u32:42"})) << "a team with the friend, then the invitation";
     EXPECT_EQ(host.hero().walkStops(), stops + 1);
     EXPECT_EQ(stackTags(), std::vector<int>{});
 }

@@ -478,7 +478,7 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
         if (auto invite = ZUTypeCast::castNodeToButton(row->getChildByTag(4))) {
             // The tag carries the 32-bit id; the invite reads it back as unsigned.
             invite->setTag(static_cast<int>(r.idUser));
-            invite->luaSetSelectorOnClicked([](int tag) { BattleTeam5::onBtnInvite(tag); });
+            invite->luaSetSelectorOnClicked([](int tag) { BattleTeam5::onBtnInvite(static_cast<uint32_t>(tag)); });
         }
         list->addItem(row);
     }

@@ -386,8 +386,9 @@ TEST_F(FriendsWindow, InviteRowsListTheOnlineFriendsInListOrder) {
     EXPECT_EQ(shown, (Texts{"A/50", "C/40"}));
     auto invite = ZUTypeCast::castNodeToButton(list->getItemAtIndex(1)->getChildByTag(13));
     ASSERT_TRUE(invite) << "tagged with the friend's id";
+    takeSentNumbers();
     run([&] { invite->click(); });
-    EXPECT_EQ(calls(), Texts{"BattleTeam5.onBtnInvite(13)"});
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:2 u32:13"}) << "the battle-team invitation of the friend";
     run([] { NewFriend_InviteList(nullptr); });
 }
 

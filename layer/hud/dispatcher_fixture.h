@@ -25,6 +25,8 @@ protected:
         // unless a test opens it).
         loadModules({"NewFriends1", "NewFriends2", "NewFriends3", "NewFriends4", "NewFriends5", "NewFriends",
                      "MailScreen"});
+        // The battle team is built: its button asks the list of open teams.
+        loadModules({"BattleTeam", "BattleTeam3"});
         // So are the fate grids and the partner window: their openers are real too.
         loadModules({"Hunter", "BlowRecruit6", "BlowRecruit"});
         // Mounts are built: the mount button asks the skills and the attributes.

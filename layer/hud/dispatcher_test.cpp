@@ -97,7 +97,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {"ChargeFirst.showWnd()"}, {}, false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
         {UNLOCK_TYPE_TRIBE, {"open_SocietyScreen()"}, {}, true},
-        {UNLOCK_TYPE_TEAM, {"BattleTeam.openBattleTeamWnd()"}, {}, true},
+        {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
         {UNLOCK_TYPE_ITEM_SOUL, {}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)
         {UNLOCK_TYPE_WING, {}, {"_MSG_MATERIALMADE u16:EQUIPMADE_FEATHER_PRICE"}, false},
@@ -190,7 +190,8 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
     host.mapInfo().setMapID(1080500);
     forget();
     click(UNLOCK_TYPE_TEAM);
-    EXPECT_EQ(calls(), Calls{"BattleTeam.openBattleTeamWnd()"});
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"});
     host.mapInfo().setMapID(1080400);
     map().setUnlocked(UNLOCK_TYPE_MAIL, true);
     forget();

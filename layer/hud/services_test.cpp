@@ -11,6 +11,8 @@
 #include "layer/wing/wing.h"
 #include "layer/team/team.h"
 
+#include <tuple>
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -60,16 +62,21 @@ TEST_F(Services, TaskButtonTakesItsIconAndCaption) {
 }
 
 TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
-    auto& team = pending::store<BattleTeam3::TeamPlayList>("BattleTeam3.getteamPlayInfo");
+    // The battle team's add-member reply (_MSG_TEAM 102): team id, count, then per member id,
+    // name, face, level, look (the strip's face), member type, guild and strength.
+    auto members = [this](std::vector<std::tuple<uint32_t, uint32_t, std::string>> rows) {
+        BodyBuilder b;
+        b.u16(102).u32(5).u8(static_cast<uint32_t>(rows.size()));
+        for (const auto& [id, look, name] : rows) b.u32(id).str(name).u32(1).u16(30).u32(look).u8(1).str("").u32(100);
+        reply(_MSG_TEAM, b);
+    };
     hero().setID(500);
-    team[0] = BattleTeam3::stTeamPlayInfo{500, 10001, "Me"};
-    run([] { MainInterface_teamPlay(); });
+    members({{500, 10001, "Me"}});
     ASSERT_NE(node("5918-5936-12-2"), nullptr);
     EXPECT_EQ(node("5918-5936-12-2")->getChildrenCount(), 0u);
 
-    team[2] = BattleTeam3::stTeamPlayInfo{501, 10002, "Ann"};
-    team[3] = BattleTeam3::stTeamPlayInfo{502, 99999, "NoFace"};  // no picture: left out with its name
-    run([] { MainInterface_teamPlay(); });
+    members({{503, 10003, "Gone"}, {501, 10002, "Ann"}, {502, 99999, "NoFace"}});  // no picture: left out with its name
+    reply(_MSG_TEAM, BodyBuilder().u16(1).u32(503));                                 // a gap at the second place
     auto faces = node("5918-5936-12-2");
     ASSERT_EQ(faces->getChildrenCount(), 2u);
     EXPECT_EQ(faces->getChildren()[0]->getScaleX(), 0.3);
@@ -77,8 +84,7 @@ TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
 
     // The host draws every face it has a picture of, ids below 10000 too.
     host.resources().addVirtualFile("faceicon/9001.jpg");
-    team[1] = BattleTeam3::stTeamPlayInfo{503, 9001, "Bo"};
-    run([] { MainInterface_teamPlay(); });
+    members({{504, 9001, "Bo"}});
     ASSERT_EQ(faces->getChildrenCount(), 4u);
     EXPECT_EQ(faces->getChildren()[0]->displayText(), RES("faceicon/9001.jpg"));
     EXPECT_EQ(faces->getChildren()[1]->displayText(), "Bo");

@@ -6,6 +6,7 @@
 #include "host/kit/dialogs.h"
 #include "layer/quest/quest_fixture.h"
 #include "layer/skill/skill.h"
+#include "layer/team/team.h"
 
 #include <string>
 #include <vector>
@@ -120,7 +121,7 @@ TEST_F(DailyTest, TheQuestButtonsFollowTheState) {
 }
 
 TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
-    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "GameCopyController"});
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "GameCopyController", "BattleTeam"});
     // The hero stands in group 1030100, whose main-story stage 77 is cached.
     host.mapInfo().setMapID(1030105);
     reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(1).str("Chapter").u8(1)
@@ -129,24 +130,27 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
         uint32_t kind;
         std::vector<std::string> calls;
         std::vector<int> opens = {};  // the windows the go leaves open
+        std::optional<int> teamType = 0;  // the instance type remembered for the battle team (0 untouched)
     };
     const Case cases[] = {
         {75, {}, {2023}},  // the instance window aimed at stage 77
         {76, {}, {7022}},  // the equipment workshop (loaded below)
         {77, {}, {2011}},  // the role window, opened on its skill page
         {78, {"pending: ArenaController_openWnd()"}},
-        {79, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},  // the main-story window of the hero's group
-        {80, {"pending: BattleTeam.setTempInstanceType(1)"}, {2023}},
+        {79, {}, {2023}, 1},  // the main-story window of the hero's group, the team's type 1
+        {80, {}, {2023}, 1},
         {81, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         questReply({.kind = c.kind});
         host.traceLog().clear();
+        run([] { BattleTeam::setTempInstanceType(0); });
         CopyQuest_setNeedCopySweepInfo(std::nullopt);
         takeSent();
         press(panel(11));
         EXPECT_EQ(traced("pending: "), c.calls);
+        EXPECT_EQ(BattleTeam::getTempInstanceType(), c.teamType);
         if (c.opens == std::vector<int>{2023}) {
             // The token and seal counts are asked with it (_MSG_INSTANCE 52, no body).
             ASSERT_FALSE(sent().empty());

@@ -11,6 +11,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/pending.h"
 #include "layer/skill/skill.h"
+#include "layer/team/team.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
@@ -203,26 +204,29 @@ TEST_F(Prompts, TheRechargePointerPromptAnswersThroughItsButtonsAndTheHosts) {
 }
 
 TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpens) {
-    loadModules({"GameCopyController"});
+    loadModules({"GameCopyController", "BattleTeam"});
     openWindow(2011);
     run([] { SkillNode1::showBattleHonorPrompt(); });
     takeSent();
     press("788889-1");
     EXPECT_TRUE(stackTags().empty()) << "nothing cached: no instance window";
-    EXPECT_EQ(calls(), (std::vector<std::string>{"BattleTeam.setTempInstanceType(1)", "challengeView_sendData()"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"challengeView_sendData()"}));
+    EXPECT_EQ(BattleTeam::getTempInstanceType(), 1) << "the battle team's next type: the main story";
     ASSERT_EQ(sent().size(), 1u) << "the main-story window was tried, with the token counts";
     EXPECT_EQ(sent()[0].type, 1170);
     EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0}));
 
     // The instance window stands (under the role window): the hub is not asked.
     pending::calls();
+    run([] { BattleTeam::setTempInstanceType(0); });
     openWindow(2023);
     openWindow(2011);
     host.traceLog().clear();
     run([] { SkillNode1::showBattleHonorPrompt(); });
     press("788889-1");
     EXPECT_EQ(stackTags(), std::vector<int>{2023});
-    EXPECT_EQ(calls(), std::vector<std::string>{"BattleTeam.setTempInstanceType(1)"});
+    EXPECT_EQ(calls(), std::vector<std::string>{});
+    EXPECT_EQ(BattleTeam::getTempInstanceType(), 1);
 
     run([] { SkillNode1::showBattleHonorPrompt(); });
     press("788889-0");

@@ -1,0 +1,50 @@
+// Team rooms: a list of open teams must arrive and be drawn well inside one frame (16 ms).
+//   SixtyTeamsInThreeParts   window 7023 asked for and opened on 60 open teams sent as two parts
+//                            of 20 and a last part of 20 (each pass closes the window again)
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "layer/framework/commands.h"
+#include "layer/team/team.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Teams : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "CopymapSweep", "GameCopyController", "BattleTeam",
+                    "BattleTeam3", "BattleTeam5", "BattleTeam6"});
+        host->hero().setID(1);
+    }
+    // A list part of twenty teams from `first` on.
+    static std::vector<uint8_t> part(uint32_t sub, uint32_t first) {
+        BodyBuilder b;
+        b.u16(sub).u8(20);
+        for (uint32_t id = first; id < first + 20; ++id)
+            b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(Teams, SixtyTeamsInThreeParts)(benchmark::State& state) {
+    const auto a = part(68, 1), b = part(68, 21), c = part(69, 41);
+    for (auto _ : state) {
+        host->call([] { BattleTeam::openBattleTeamWnd(); });
+        host->deliverReply(_MSG_TEAM, a);
+        host->deliverReply(_MSG_TEAM, b);
+        host->deliverReply(_MSG_TEAM, c);
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(Teams, SixtyTeamsInThreeParts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

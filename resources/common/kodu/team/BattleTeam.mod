@@ -1,0 +1,1 @@
+-- BattleTeam: the instance team window 7023 and the invitation dialog

@@ -1,0 +1,1 @@
+-- BattleTeam3: the battle team's held members and the own-team panel

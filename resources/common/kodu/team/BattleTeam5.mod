@@ -1,0 +1,1 @@
+-- BattleTeam5: the invite window 7028 and the invitation

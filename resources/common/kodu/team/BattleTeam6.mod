@@ -1,0 +1,1 @@
+-- BattleTeam6: the invite row
