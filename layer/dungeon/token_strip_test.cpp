@@ -88,7 +88,7 @@ TEST_F(TokenStripTest, PanelsArePlacedInTheWindowAndCloseWithFiftyThree) {
     reply(_MSG_INSTANCE, BodyBuilder().u16(48).u32(1).u32(5).u32(100));
     ASSERT_TRUE(node("2023-12007"));
     takeSent();
-    press("2023-12007-333");
+    press("2023-12007-2-333");
     EXPECT_FALSE(node("2023-12007"));
     EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1170 u16:53"});
     ZUActivityIndicator::close();

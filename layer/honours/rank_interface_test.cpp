@@ -288,7 +288,7 @@ TEST_F(RankingsTest, ThePopupRefusesTheHeroAndTogglesTheShield) {
     press("4404-10104");
     press("4404-10102");
     press("4404-10106");
-    EXPECT_EQ(takeSentNumbers(), (Calls{"1019 u16:10 u32:8 str:\"Eve\""}));
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1019 u16:10 u32:8 str:\"Eve\"", "1023 u16:2 u32:8"}));
     touchOutside(4404);
     EXPECT_FALSE(ranks().RoleName) << "closing forgets the player";
     host.call([] { RankInterface::dailWindow(8, "Eve"); });
@@ -305,6 +305,7 @@ TEST_F(RankingsTest, AnOpenPopupKeepsItsNameButActsOnTheNewPlayer) {
 }
 
 TEST_F(RankingsTest, TowerRushPartsReachTheRankWindowAsOneList) {
+    loadModules({"SharedDialogs", "TipWindows", "Through", "yiqidqrank"});
     auto tower = [this](uint32_t sub, uint32_t own, const std::vector<Row>& list) {
         BodyBuilder b;
         b.u8(sub).u8(own).u8(static_cast<uint32_t>(list.size()));
@@ -316,7 +317,11 @@ TEST_F(RankingsTest, TowerRushPartsReachTheRankWindowAsOneList) {
     EXPECT_FALSE(RankInterface_yiqdq());
     tower(17, 7, numbered(5, 1));
     EXPECT_TRUE(RankInterface_yiqdq());
-    EXPECT_EQ(rankCalls(), (Calls{"through_yiqidqrank_false()", "yiqi_setRankWndInfo(5, 7)"}));
+    // The stage challenges' rank window shows the five rows under own rank 7.
+    auto list = ZUTypeCast::castNodeToListBox(node("12010-10002-10012"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemCount(), 5);
+    EXPECT_EQ(text("12010-10002-10011"), "str211737");
     EXPECT_EQ(ranks().m_yiqidqrank[4].szUser, "P5");
     RankInterface_yiqdq_false();
     EXPECT_FALSE(RankInterface_yiqdq());

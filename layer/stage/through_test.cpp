@@ -11,6 +11,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/dialogs.h"
+#include "layer/honours/honours.h"
 #include "layer/hud/hud.h"
 #include "layer/souljade/souljade.h"
 #include "layer/stage/stage.h"
@@ -103,8 +104,12 @@ TEST_F(ThroughTest, WeekRankPartsAreCollectedInWireOrderWithTheLastOwnRank) {
         for (int i = 0; i < rows; ++i, ++id) b.u32(id).str("P" + std::to_string(id)).u32(500).u32(60);
         return b;
     };
+    loadModules({"RankInterface"});
     for (int i = 0; i < 3; ++i) reply(_MSG_THROUGH, part(18, 9, 10));
     EXPECT_EQ(node("12010"), nullptr) << "parts open nothing";
+    // The rankings' own tower-rush end sets its flag; the week ranking's end clears it.
+    reply(_MSG_RANK, BodyBuilder().u8(17).u8(0).u8(0));
+    ASSERT_TRUE(RankInterface_yiqdq());
     reply(_MSG_THROUGH, part(19, 7, 5));
     ASSERT_EQ(through().m_yiqidqrank.size(), 35u);
     for (uint32_t i = 0; i < 35; ++i) EXPECT_EQ(through().m_yiqidqrank[i].idUser, i + 1);
@@ -113,7 +118,7 @@ TEST_F(ThroughTest, WeekRankPartsAreCollectedInWireOrderWithTheLastOwnRank) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->itemCount(), 35);
     EXPECT_EQ(text("12010-10002-10011"), L("str21173") + "7");
-    EXPECT_TRUE(traced("pending: RankInterface_yiqdq_false()"));
+    EXPECT_FALSE(RankInterface_yiqdq());
     EXPECT_TRUE(through_yiqidqrank());
     run([] { through_yiqidqrank_false(); });  // the rankings' reply 17
     EXPECT_FALSE(through_yiqidqrank());
@@ -493,6 +498,7 @@ TEST_F(ThroughTest, AwardTextsAndClaims) {
 // ---- the rank window
 
 TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
+    loadModules({"RankInterface"});
     host.text().set("str21173", "Rank ");
     reply(_MSG_THROUGH, BodyBuilder().u16(19).u8(4).u8(2).u32(7).str("Ann").u32(900).u32(31).u32(8).str("Bob").u32(800).u32(40));
     ASSERT_EQ(stackTags(), std::vector<int>{12010});
@@ -523,8 +529,9 @@ TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
     select("12010-10002-10012", 0);
     ASSERT_EQ(stackTags(), (std::vector<int>{12010, 4404}));
     EXPECT_EQ(text("4404-10109"), "Cy");
+    takeSent();
     press("4404-10102");
-    EXPECT_TRUE(traced("pending: BattleTeam5.onBtnInvite(5)"));
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:2 u32:5"}) << "the team invitation of player 5";
     EXPECT_EQ(text("4404-10108"), L("str0324"));
     press("4404-10108");
     EXPECT_EQ(text("4404-10108"), L("str0104"));
@@ -532,13 +539,21 @@ TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
     press("4404-10106");
     EXPECT_TRUE(traced("pending: send_Dekaron(5)"));
     touchOutside(4404);
-    EXPECT_TRUE(traced("pending: RankInterface.releaseWinControl()"));
-    // The buttons ask again and empty both lists.
+    EXPECT_EQ(stackTags(), std::vector<int>{12010});
+    // The buttons ask again and empty both lists: a rankings part received before the second
+    // request is gone when that ranking's end arrives.
+    auto towerRank = [](uint32_t sub, const std::string& name) {
+        return BodyBuilder().u8(sub).u8(0).u8(1).u8(1).u32(6).u32(3).u16(10).str(name).u32(0).u8(0);
+    };
+    reply(_MSG_RANK, towerRank(16, "Old"));
+    takeSent();
     press("12010-2");
     EXPECT_EQ(sentNumbers(), Texts{"1185 u16:18"});
     press("12010-3");
     EXPECT_EQ(sentNumbers(), Texts{"1151 u8:1 u8:11"});
-    EXPECT_TRUE(traced("pending: Rank_yiqidqrank_nil()"));
+    reply(_MSG_RANK, towerRank(17, "New"));
+    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("12010-10002-10012"))->itemCount(), 1);
+    EXPECT_EQ(row(0, 2), "New");
 }
 
 // ---- the sky-reaching tower
