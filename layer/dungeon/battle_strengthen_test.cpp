@@ -213,12 +213,17 @@ TEST_F(GrowStrongerTest, OpenFeaturesGoToTheirScreens) {
     select("1040-6", 1);  // equipment strengthening
     EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
     host.call([] { POP_TOP_CTRL(); });
-    select("1040-6", 2);  // gem inlay: the workshop again
+    select("1040-6", 2);  // gem inlay: the workshop again, on its page 1
     EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
+    ASSERT_NE(Equipmentstrengthen_getMultiPage(), nullptr);
+    EXPECT_EQ(Equipmentstrengthen_getMultiPage()->selectedPageIndex(), 1);
     host.call([] { POP_TOP_CTRL(); });
     press("1040-4");
-    select("1040-6", 2);  // marks: the workshop again
+    host.hero().setLevel(100);  // the marks page opens from the workshop's level gate on
+    select("1040-6", 2);  // marks: the workshop again, on its page 2
     EXPECT_EQ(stackTags(), (std::vector<int>{1040, 7022}));
+    ASSERT_NE(Equipmentstrengthen_getMultiPage(), nullptr);
+    EXPECT_EQ(Equipmentstrengthen_getMultiPage()->selectedPageIndex(), 2);
     host.call([] { POP_TOP_CTRL(); });
     takeSent();
     select("1040-6", 1);  // army training: closes this window, then asks
@@ -357,3 +362,4 @@ TEST_F(LayerTest, TheChallengePanelShowsOneTwoThreeEverywhere) {
 }
 
 }  // namespace
+
