@@ -79,7 +79,7 @@ std::shared_ptr<ZUWindow> yiqidqrank::initControl() {
         b->setContentSize({SX(90), SY(28)});
         b->setAnchorPoint(ANCHOR_CENTER);
         b->setPosition(SX(x), SY(25));
-        b->luaSetSelectorOnClicked([handler](int) { handler(); });
+        b->luaSetSelectorOnClicked([send = handler](int) { send(); });
         wnd->addChild(b, 1, tag);
     }
     return wnd;
