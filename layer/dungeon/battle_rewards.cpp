@@ -12,6 +12,7 @@
 #include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/dungeon/game_copy_controller.h"
+#include "layer/dungeon/settlement_parts.h"
 #include "layer/framework/look.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -29,15 +30,9 @@ LAYER_MODULE(BattleRewards1);
 namespace {
 
 constexpr int32_t kFullScore = 10000;
-constexpr const char* kLit = "2.0/fight/new01021.png";
-constexpr const char* kDim = "2.0/fight/new01020.png";
-constexpr const char* kRatings[] = {"img/img7096.png", "img/img7097.png", "img/img7098.png"};
-constexpr const char* kPortraits[] = {"2.0/begin/new00929.png", "2.0/begin/new00933.png", "2.0/begin/new00932.png",
-                                      "2.0/begin/new00930.png", "2.0/begin/new00931.png"};
 constexpr const char* kChestImage = "img/img7102.png";
-constexpr const char* kBurstSound = "win_score.mp3";
 constexpr int kRowTags[] = {7, 8, 9};
-constexpr int kBurstTag = 70251, kOverlayTag = 2000, kChestTag = 1000, kFallingTag = 1001, kTapTag = 999;
+constexpr int kOverlayTag = 2000, kChestTag = 1000, kFallingTag = 1001, kTapTag = 999;
 constexpr int kDoubleExpVersionGate = 326;  // in this version a team member's time star is not shown
 constexpr double kWndW = 480, kWndH = 320;
 constexpr ZUColor kWhite{255, 255, 255, 255};
@@ -46,14 +41,13 @@ constexpr ZUColor kRed{255, 0, 0, 255};
 BattleRewards* rewards() { return layerModule<BattleRewards>(); }
 BattleRewards1* chest() { return layerModule<BattleRewards1>(); }
 
-std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUPoint at, ZUPoint anchor = ANCHOR_CENTER) {
-    auto image = ZUImage::imageWithFile(path);
-    if (!image) return nullptr;
-    image->setAnchorPoint(anchor);
-    image->setPosition(at);
-    parent.addChild(image, 1, tag);
-    return image;
-}
+using settlement::addImage;
+using settlement::kBurstSound;
+using settlement::kBurstTag;
+using settlement::kDim;
+using settlement::kLit;
+using settlement::kRatings;
+
 
 // The life flag: the hero's fighter at 90 percent of the hero's life or more.
 bool lifeStar() {
@@ -269,29 +263,10 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
     const Hero* h = Hero::getSingleton();
     if (CLIENT_VERSION() == kDoubleExpVersionGate && h && h->isATeamMember() && !h->iSATeamLeader()) time = 3000;
 
-    const int profession = h ? h->getProfessionID() : 0;
-    auto portrait = ZUTypeCast::castNodeToImage(wnd.getChildByTag(4));
-    if (profession >= 1 && profession <= 5 && portrait) {
-        const std::string image = RES(kPortraits[profession - 1]);
-        portrait->setIsVisible(false);
-        portrait->setImage(image);
-        auto slide = ActionNode::newActionNode();
-        auto copy = std::make_shared<ZUImage>();
-        copy->setImage(image);
-        copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
-        slide->addChild(copy, 0, 1);
-        slide->setPosition(SCREEN_SIZE().width, portrait->getPosition().y);
-        std::weak_ptr<ActionNode> weak = slide;
-        slide->luaSetSelectorOnMoveEnd([weak] {
-            if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
-            if (auto* m = rewards()) m->actionMoveEnd();
-        });
-        wnd.addChild(slide, 3);
-        slide->moveTo(portrait->getPosition(), 0.6);
-    }
-    const std::optional<int> copyType = GameCopyController_getBattleCopyType();
-    if ((copyType == 2 || copyType == 3) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
-        addImage(wnd, 0, "img/new00815.png", {SX(440), SY(60)});
+    settlement::slidePortraitIn(wnd, [] {
+        if (auto* m = rewards()) m->actionMoveEnd();
+    });
+    settlement::addDoubleExpBadge(wnd);
 
     int stars = 0;
     const bool met[] = {kill >= kFullScore, time >= kFullScore, life};
@@ -362,18 +337,9 @@ void BattleRewards::updateShow() {
 void BattleRewards::addBurstAt(int rowTag) {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    NodePtr row = wnd->getChildByTag(rowTag);
-    playEffectMusic(kBurstSound);
-    LookfaceParser* parser = LookfaceParser::getSingleton();
-    std::shared_ptr<ZUAnimationNode> burst = parser ? parser->getAnimationWithFPS(1035, 1035, 38) : nullptr;
-    if (!burst || !row) return;
-    burst->setAnchorPoint(ANCHOR_CENTER);
-    burst->setPosition(row->getPosition().x + SX(5), row->getPosition().y + SY(6));
-    burst->luaSetSelectorOnComplete([] {
+    settlement::addBurst(*wnd, wnd->getChildByTag(rowTag), [] {
         if (auto* m = rewards()) m->actionEnd();
     });
-    burst->setAutoremoveOnComplete(true);
-    wnd->addChild(burst, 30, kBurstTag);
 }
 
 void BattleRewards::actionEnd() {

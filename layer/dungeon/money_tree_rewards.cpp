@@ -13,6 +13,7 @@
 #include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/dungeon/game_copy_controller.h"
+#include "layer/dungeon/settlement_parts.h"
 #include "layer/dungeon/instance_records.h"
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
@@ -28,13 +29,7 @@
 namespace {
 
 constexpr int kMoneyTreeTag = 14050;
-constexpr int kBurstTag = 70251, kTapTag = 999;
-constexpr const char* kLit = "2.0/fight/new01021.png";
-constexpr const char* kDim = "2.0/fight/new01020.png";
-constexpr const char* kRatings[] = {"img/img7096.png", "img/img7097.png", "img/img7098.png"};
-constexpr const char* kPortraits[] = {"2.0/begin/new00929.png", "2.0/begin/new00933.png", "2.0/begin/new00932.png",
-                                      "2.0/begin/new00930.png", "2.0/begin/new00931.png"};
-constexpr const char* kBurstSound = "win_score.mp3";
+constexpr int kTapTag = 999;
 constexpr double kWndW = 480, kWndH = 320;
 constexpr ZUColor kWhite{255, 255, 255, 255};
 
@@ -74,14 +69,12 @@ namespace {
 
 BattleRewards_MoneyTree* moneyTree() { return BattleRewards_MoneyTree::get(); }
 
-std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUPoint at, ZUPoint anchor = ANCHOR_CENTER) {
-    auto image = ZUImage::imageWithFile(path);
-    if (!image) return nullptr;
-    image->setAnchorPoint(anchor);
-    image->setPosition(at);
-    parent.addChild(image, 1, tag);
-    return image;
-}
+using settlement::addImage;
+using settlement::kBurstSound;
+using settlement::kBurstTag;
+using settlement::kDim;
+using settlement::kLit;
+using settlement::kRatings;
 
 }  // namespace
 
@@ -145,30 +138,10 @@ void BattleRewards_MoneyTree::showBattleRewardsWnd(std::optional<uint32_t> money
 void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    const Hero* h = Hero::getSingleton();
-    const int profession = h ? h->getProfessionID() : 0;
-    auto portrait = ZUTypeCast::castNodeToImage(wnd->getChildByTag(4));
-    if (profession >= 1 && profession <= 5 && portrait) {
-        const std::string image = RES(kPortraits[profession - 1]);
-        portrait->setIsVisible(false);
-        portrait->setImage(image);
-        auto slide = ActionNode::newActionNode();
-        auto copy = std::make_shared<ZUImage>();
-        copy->setImage(image);
-        copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
-        slide->addChild(copy, 0, 1);
-        slide->setPosition(SCREEN_SIZE().width, portrait->getPosition().y);
-        std::weak_ptr<ActionNode> weak = slide;
-        slide->luaSetSelectorOnMoveEnd([weak] {
-            if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
-            if (auto* m = moneyTree()) m->actionMoveEnd();
-        });
-        wnd->addChild(slide, 3);
-        slide->moveTo(portrait->getPosition(), 0.6);
-    }
-    const std::optional<int> copyType = GameCopyController_getBattleCopyType();
-    if ((copyType == 2 || copyType == 3) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
-        addImage(*wnd, 0, "img/new00815.png", {SX(440), SY(60)});
+    settlement::slidePortraitIn(*wnd, [] {
+        if (auto* m = moneyTree()) m->actionMoveEnd();
+    });
+    settlement::addDoubleExpBadge(*wnd);
 
     int stars = 0;
     for (const StarRow& row : kRows) {
@@ -230,19 +203,10 @@ void BattleRewards_MoneyTree::updateShow() {
 
 void BattleRewards_MoneyTree::getAnimation() {
     std::shared_ptr<ZUWindow> wnd = window();
-    NodePtr row = wnd ? wnd->getChildByTag(kRows[0].tags[0]) : nullptr;
     if (!wnd) return;
-    playEffectMusic(kBurstSound);
-    LookfaceParser* parser = LookfaceParser::getSingleton();
-    std::shared_ptr<ZUAnimationNode> burst = parser ? parser->getAnimationWithFPS(1035, 1035, 38) : nullptr;
-    if (!burst || !row) return;
-    burst->setAnchorPoint(ANCHOR_CENTER);
-    burst->setPosition(row->getPosition().x + SX(5), row->getPosition().y + SY(6));
-    burst->luaSetSelectorOnComplete([] {
+    settlement::addBurst(*wnd, wnd->getChildByTag(kRows[0].tags[0]), [] {
         if (auto* m = moneyTree()) m->actionEnd();
     });
-    burst->setAutoremoveOnComplete(true);
-    wnd->addChild(burst, 30, kBurstTag);
 }
 
 void BattleRewards_MoneyTree::actionEnd() {

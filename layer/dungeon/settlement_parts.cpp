@@ -1,0 +1,73 @@
+#include "layer/dungeon/settlement_parts.h"
+
+#include "host/game/lookface.h"
+#include "host/game/sound.h"
+#include "host/game/state.h"
+#include "host/kit/action_node.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/event/event.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/look.h"
+
+namespace settlement {
+namespace {
+
+constexpr const char* kPortraits[] = {"2.0/begin/new00929.png", "2.0/begin/new00933.png", "2.0/begin/new00932.png",
+                                      "2.0/begin/new00930.png", "2.0/begin/new00931.png"};
+
+}  // namespace
+
+std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUPoint at, ZUPoint anchor) {
+    auto image = ZUImage::imageWithFile(path);
+    if (!image) return nullptr;
+    image->setAnchorPoint(anchor);
+    image->setPosition(at);
+    parent.addChild(image, 1, tag);
+    return image;
+}
+
+void slidePortraitIn(ZUWindow& wnd, std::function<void()> arrived) {
+    const Hero* h = Hero::getSingleton();
+    const int profession = h ? h->getProfessionID() : 0;
+    auto portrait = ZUTypeCast::castNodeToImage(wnd.getChildByTag(4));
+    if (profession < 1 || profession > 5 || !portrait) return;
+    const std::string image = RES(kPortraits[profession - 1]);
+    portrait->setIsVisible(false);
+    portrait->setImage(image);
+    auto slide = ActionNode::newActionNode();
+    auto copy = std::make_shared<ZUImage>();
+    copy->setImage(image);
+    copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    slide->addChild(copy, 0, 1);
+    slide->setPosition(SCREEN_SIZE().width, portrait->getPosition().y);
+    std::weak_ptr<ActionNode> weak = slide;
+    slide->luaSetSelectorOnMoveEnd([weak, arrived = std::move(arrived)] {
+        if (auto s = weak.lock()) s->removeFromParentAndCleanup(true);
+        if (arrived) arrived();
+    });
+    wnd.addChild(slide, 3);
+    slide->moveTo(portrait->getPosition(), 0.6);
+}
+
+void addDoubleExpBadge(ZUWindow& wnd) {
+    const std::optional<int> copyType = GameCopyController_getBattleCopyType();
+    if ((copyType == 2 || copyType == 3) && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP))
+        addImage(wnd, 0, "img/new00815.png", {SX(440), SY(60)});
+}
+
+void addBurst(ZUWindow& wnd, const NodePtr& row, std::function<void()> done) {
+    playEffectMusic(kBurstSound);
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    std::shared_ptr<ZUAnimationNode> burst = parser ? parser->getAnimationWithFPS(1035, 1035, 38) : nullptr;
+    if (!burst || !row) return;
+    burst->setAnchorPoint(ANCHOR_CENTER);
+    burst->setPosition(row->getPosition().x + SX(5), row->getPosition().y + SY(6));
+    burst->luaSetSelectorOnComplete([done = std::move(done)] {
+        if (done) done();
+    });
+    burst->setAutoremoveOnComplete(true);
+    wnd.addChild(burst, 30, kBurstTag);
+}
+
+}  // namespace settlement
