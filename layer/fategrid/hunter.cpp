@@ -443,8 +443,7 @@ void Hunter::sendTakeOffHunter(const BagItem* item, int) {
 
 void Hunter::recvHunterInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;

@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/net/message_center.h"
 #include "host/sys/scheduler.h"
+#include "layer/framework/global000.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"
@@ -61,8 +62,7 @@ void SpreeGuide::levelTenSpree_ClearData() {
 }
 
 void recvSpreeGuide() {
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* stream = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* stream = RECV();
     if (!stream) return;
     const uint32_t subAction = stream->readShort();
     if (stream->isShort()) return;

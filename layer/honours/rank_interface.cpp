@@ -790,8 +790,7 @@ void Rank_yiqidqrank_nil() {
 // ---- replies
 
 void RankInterfaceModule::recvData() {
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     ZUActivityIndicator::close();
     const uint32_t sub = readSubAction(*s);

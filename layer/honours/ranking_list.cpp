@@ -288,8 +288,7 @@ void RankingList::rankingListWndClose() {
 
 void RankingList::recvRankInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;

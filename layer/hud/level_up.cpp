@@ -86,8 +86,7 @@ void LevelUpAnimation::load() {
 }
 
 void LevelUpAnimation::receive() {
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t id = readLead(*s);
     const uint32_t action = readSubAction(*s);

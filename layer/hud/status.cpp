@@ -3,6 +3,7 @@
 #include "layer/hud/status.h"
 
 #include "host/net/message_center.h"
+#include "layer/framework/global000.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/parted_list.h"
 #include "layer/gift/gift.h"
@@ -54,8 +55,7 @@ stShowStatus stShowStatus::initWithStream(ZUDataTransStream* s) {
 
 void processShowStatusMsg() {
     MainScreen* m = MainScreen::get();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!m || !s) return;
     readLead(*s);  // the user id: the records are the hero's own
     const uint32_t count = s->readByte();

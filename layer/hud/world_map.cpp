@@ -294,8 +294,7 @@ void WorldMapController::sendAreaRequest(uint32_t areaId) {
 
 void WorldMapController::receive() {
     CLOSE_WAIT();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;

@@ -242,8 +242,7 @@ void SoulJade::load() {
 
 void SoulJade::recvSoulJadeInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;

@@ -146,8 +146,7 @@ void Through::load() {
 
 void Through::recvThroughInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* stream = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* stream = RECV();
     if (!stream) return;
     ZUDataTransStream& s = *stream;
     const uint32_t sub = readSubAction(s);

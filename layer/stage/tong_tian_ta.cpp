@@ -8,6 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
+#include "layer/framework/global000.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
@@ -29,8 +30,7 @@ public:
 
     void recTongTianTa() {
         ZUActivityIndicator::close();
-        ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-        ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+        ZUDataTransStream* s = RECV();
         if (!s || s->readByte() != ACTION_OPEN_BABEL || s->isShort()) return;
         BABLEINFO info;
         info.ucElement = s->readByte();

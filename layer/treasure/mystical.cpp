@@ -212,8 +212,7 @@ void MysticalBoard::load() {
 
 void MysticalBoard::recvInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;

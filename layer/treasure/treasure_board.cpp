@@ -120,8 +120,7 @@ void TreasureBoard::load() {
 
 void TreasureBoard::recvTreasureInfo() {
     ZUActivityIndicator::close();
-    ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
-    ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
+    ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;
