@@ -289,6 +289,7 @@ void BattleTeamWnd::recGameCopyTeamInfo() {
         case MSG_TEAM_CREATE:
             s->readInt();
             s->readInt();
+            if (s->isShort()) return;
             if (auto* p = panelModule()) p->clearTeam();
             if (shownWindowOf(m_ctrl)) showPage(1);
             break;

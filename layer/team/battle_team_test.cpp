@@ -191,6 +191,10 @@ TEST_F(BattleTeamTest, CreateWithoutAStageThenMembersArrive) {
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:0 u32:500 u32:0"});
     host.hero().setTeamLeader(true);
     host.hero().setTeamMember(true);
+    const int pageBefore = selectedPage();
+    reply(_MSG_TEAM, BodyBuilder().u16(0).u32(500));
+    EXPECT_EQ(selectedPage(), pageBefore) << "a creation cut short changes nothing";
+    EXPECT_NE(pageBefore, 1);
     reply(_MSG_TEAM, BodyBuilder().u16(0).u32(500).u32(0));
     EXPECT_EQ(selectedPage(), 1);
     members(77, {{500, 2}});
