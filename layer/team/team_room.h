@@ -1,0 +1,170 @@
+// The server's team rooms (module `Team`): one room window 2036 serving four kinds of room, and the
+// windows that hang off it (instance choice 2037 and 5926, formation 5912, change of partner 5911,
+// opponent list 5916, box game 5939). The server opens a room by a reply; no screen asks for one.
+//
+// The two reply handlers, recTeamMsg (_MSG_TEAM 1023, 16-bit sub-action) and recTeamMemberMsg
+// (_MSG_TEAMMEMBER 1026, 8-bit sub-action), are the module's only entries; every other operation is
+// reached from them or from the controls of the module's windows. The instance team window
+// (BattleTeam) has its own _MSG_TEAM handler: the list replies 68/69/71/72 are this module's only
+// while BattleTeam::readsTeamLists() is false.
+//
+// Room kinds (m_WndType): 0 multi-player instance, 1 three-against-three arena, 2 guild multi-player
+// instance, 3 box game.
+#pragma once
+
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
+#include "host/net/stream.h"
+#include "layer/framework/module.h"
+#include "layer/team/team.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
+// battle_team.h: 0, 1, 2, 11, 12, 35, 68, 69, 71, 72, 73, 76).
+inline constexpr uint32_t MSG_TEAM_INSTS = 67;
+inline constexpr uint32_t MSG_TEAM_OPEN_INST_TEAM = 74;
+inline constexpr uint32_t MSG_TEAM_CLOSE_INST_TEAM = 75;
+inline constexpr uint32_t MSG_TEAM_FAST_JOIN_TEAM = 77;
+inline constexpr uint32_t MSG_TEAM_INST_START = 78;
+inline constexpr uint32_t MSG_TEAM_MEMBER_FULL_INST_START = 79;
+inline constexpr uint32_t MSG_ITEM_INSTPOS_INFO = 80;
+inline constexpr uint32_t MSG_ITEM_INSTPOS_REPLACE = 81;
+inline constexpr uint32_t MSG_ITEM_INSTEUD_CHANGE = 82;
+inline constexpr uint32_t MSG_ITEM_INST_ADDUSER = 83;
+inline constexpr uint32_t MSG_ITEM_INST_INTEAM_CHANGE = 84;
+inline constexpr uint32_t MSG_ITEM_INST_EUDEMON_CHANGE = 85;
+inline constexpr uint32_t MSG_TEAM_OPEN_ARENA3V3 = 86;
+inline constexpr uint32_t MSG_TEAM_CLOSE_ARENA3V3 = 87;
+inline constexpr uint32_t MSG_ITEM_3V3_START_PAIR = 88;
+inline constexpr uint32_t MSG_ITEM_3v3_BATTLE = 89;
+inline constexpr uint32_t MSG_ITEM_3V3_INFO = 91;
+inline constexpr uint32_t MSG_TEAM_OPEN_TRIBE_INST_TEAM = 92;
+inline constexpr uint32_t MSG_TEAM_CLOSE_TRIBE_INST_TEAM = 93;
+inline constexpr uint32_t MSG_TEAM_CALL_HELP = 94;
+inline constexpr uint32_t MSG_TEAM_OPEN_PANDORA = 95;
+inline constexpr uint32_t MSG_TEAM_CLOSE_PANDORA = 96;
+inline constexpr uint32_t MSG_TEAM_PANDORA_CHANGE = 97;
+inline constexpr uint32_t MSG_TEAM_PANDORA_Bomb = 98;
+inline constexpr uint32_t MSG_TEAM_PANDORA_PREPARE = 99;  // the same number as MSG_TEAM_OPEN_COPY_TEAM
+
+// _MSG_TEAMMEMBER sub-actions (8 bits).
+inline constexpr uint32_t MSG_TEAMMEMBER_ADDMEMBER = 0;
+
+inline constexpr int kTeamRoomWndTag = 2036;
+
+namespace team_room {
+
+// Readers: each reads its fields in wire order and gives nothing for a record cut short; a list
+// keeps the records read whole before a cut.
+struct stInstInfo {
+    uint32_t idInst = 0;
+    std::string stfill;  // instance name
+    uint32_t usNeedLev = 0;
+    uint32_t nPhoto = 0;
+    std::string desStr;  // "str5001" when absent
+    uint32_t ucflag = 0;
+};
+struct stInstInfoList {
+    std::vector<stInstInfo> InstInfo;  // ucAmount is the size
+};
+struct stInstTeam {
+    uint32_t idTeam = 0;
+    std::string szLeaderName;
+    uint32_t ucNum = 0, ucMaxNum = 0;
+    uint32_t idInst = 0;
+    std::string szInstName, szAward;
+    uint32_t usLevel = 0;
+    uint32_t byType = 0;
+};
+struct stInstTeamList {
+    std::vector<stInstTeam> InstTeam;
+};
+struct stFormationInfo {
+    std::string szName;
+    uint32_t id = 0, nFacePhoto = 0, usLevel = 0, ucPos = 0;
+};
+struct stFormationInfoList {
+    std::vector<stFormationInfo> TeamMemberInfo;
+};
+struct stPandoraBox {
+    uint32_t roleId = 0;
+    std::vector<uint32_t> boxFlag;  // 16-bit count on the wire
+    uint32_t newTurnFlag = 0;
+};
+
+std::optional<stInstInfo> readInstInfo(ZUDataTransStream& s);
+std::optional<stInstInfoList> readInstInfoList(ZUDataTransStream& s);
+std::optional<stInstTeam> readInstTeam(ZUDataTransStream& s);
+std::optional<stInstTeamList> readInstTeamList(ZUDataTransStream& s);
+std::optional<stFormationInfo> readFormationInfo(ZUDataTransStream& s);
+std::optional<stFormationInfoList> readFormationInfoList(ZUDataTransStream& s);
+std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
+
+}  // namespace team_room
+
+class TeamRoom : public Module {
+public:
+    void load() override;
+
+    // ---- the reply handlers and their dispatch (team_room.cpp)
+    void recTeamMsg();
+    void recTeamMemberMsg();
+    // Acts on one _MSG_TEAM reply whose sub-action has been read.
+    void dispatchTeam(uint32_t sub, ZUDataTransStream& s);
+
+    // ---- the room window (room_window.cpp)
+    // Builds or refreshes the room of `kind`; `count` for the count line. Null when it can't be built.
+    std::shared_ptr<ZUWindow> createTeamWnd(int kind, std::optional<uint32_t> count);
+    void onTeamQuit();
+    void onMemberLeaveTeam(uint32_t playerId);
+    void changeTeamLeader(ZUDataTransStream& s);  // reads its own body
+
+    // ---- the instance lists and the team list (room_lists.cpp)
+    void createTmams(const team_room::stInstTeamList& list);
+    void createInits(const team_room::stInstInfoList& list);
+    void delTeam(uint32_t teamId);
+
+    // ---- creation and room actions (room_actions.cpp)
+
+    // ---- members, team row updates and the start of play (room_members.cpp)
+    void updateWnd(ZUDataTransStream& s);           // reply 72's body
+    void updateWndForMeTeam(ZUDataTransStream& s);  // reply 84's body
+    void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
+
+    // ---- the pairing clock and the opponent list (room_clock.cpp)
+    void countTime(ZUDataTransStream& s);  // reply 91's body
+
+    // ---- the formation and the change of partner (room_formation.cpp)
+    void showFormationWnd(const team_room::stFormationInfoList& list);
+    void showPartnerName(const std::string& name);  // reply 85: the room's partner line
+
+    // ---- the box game (room_box.cpp)
+    void refreshPandoraBox(const team_room::stPandoraBox& box);
+    void refreshPandoraBomb(ZUDataTransStream& s);  // reply 98's body
+    void readyOper(ZUDataTransStream& s);           // reply 99's body
+    void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
+
+    // ---- the module's state (values at load)
+    int m_WndType = 0;
+    std::vector<team_room::stInstTeam> m_teamInfo;
+    uint32_t m_ownTeam = 0;
+    bool m_peiDuiFlag = false;
+    int m_countTime = 0;
+    int m_entryId = 0;  // the host scheduler's entry, 0 none
+    uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
+    bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
+    std::optional<std::vector<uint32_t>> m_pandoraBoxFlags;
+    int m_pandorEndFlag = 0;
+    std::optional<std::string> m_pandorShowMsg;
+    bool m_pandorStartFlag = false;
+    std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag, m_pandorReadyFlag;
+    // The room window's close resets the state only once a team-list reply has bound its close hook.
+    bool m_closeHookBound = false;
+};
+
+// The running layer's Team module, or null while it is not loaded.
+TeamRoom* teamRoom();
