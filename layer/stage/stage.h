@@ -1,7 +1,6 @@
 // Stage challenges: what other subsystems and the host call. The pass-through stages (window
 // 6030), their battle prompts, the tower-rush award marks and rank window, the sky-reaching tower
-// and the seal and token panels are built; the tower-rush window is a stand-in (pending.cpp beside
-// this header, layer/PENDING.md).
+// and the seal and token panels, and the tower-rush window 12005 are built.
 #pragma once
 
 #include "host/kit/node.h"
@@ -46,10 +45,11 @@ bool through_yiqidqrank();
 void through_yiqidqrank_false();
 void yiqidqrank_nil();
 
-// Asks for the tower-rush window (_MSG_THROUGH 10).
+// Asks for the tower-rush window 12005 (_MSG_THROUGH 10); its reply opens it.
 void yiqidq_data();
-// 1 when the rankings window must open on its tower-rush page; never so today.
-int yiqi_return_open();
+// The rankings window's tower-rush page flag: 0 at start, 1 once the tower rush asked for the
+// rankings, nothing once the tower-rush window has closed.
+std::optional<int> yiqi_return_open();
 
 // ---- the token and seal panels of the instance window 2023 (child 12007)
 

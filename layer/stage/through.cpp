@@ -25,6 +25,7 @@
 #include "layer/hud/hud.h"
 #include "layer/lottery/lottery.h"
 #include "layer/souljade/souljade.h"
+#include "layer/stage/yiqidq.h"
 
 #include <array>
 
@@ -197,6 +198,9 @@ void Through::recvThroughInfo() {
             if (!s.isShort()) placeDoor(door);
             break;
         }
+        case ACT_THROUGH_OPENIKKITOUSEN:
+            if (auto record = readYiqidqEvent(s)) yiqidq_open(*record);
+            break;
         case ACT_THROUGH_OK: {
             const uint32_t floor = s.readInt();
             if (!s.isShort()) askNextFloor(floor);

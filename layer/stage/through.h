@@ -11,6 +11,7 @@
 //   8  reply u32 map, u16 x, u16 y (the door's cell); request nothing
 //   16 reply u32 floor; request u8 11 go on / 10 stop
 //   17 reply nothing; request nothing            20 reply nothing; request u8 10 leave / 11
+//   10 reply the tower-rush record (yiqidq.h)
 //   18, 19 reply u8 own rank, u8 n, n x {u32 id, str name, u32 points, u32 time}
 //   21-25 the stage sweep (soul jade)             26 reply u32 price; request u8 1/0, u32 x, u32 y
 //   27 request nothing (elite award)
@@ -85,8 +86,6 @@ std::string yiqidqAwardInfo(const stIkkitousenAward& award, int kind, bool notic
 
 // Fills the tower-rush rank window 12010 from the stage-challenge source's rows.
 void yiqi_setStageRankWndInfo(const std::vector<styiqirankdataInfo>& rows, uint32_t myRank);
-// Marks the tower-rush window's day (2) or week (1) claim button as used.
-void yiqidq_setAwardflag(int kind);
 
 // The sky-reaching tower's record (window 2035).
 struct BABLEINFO {

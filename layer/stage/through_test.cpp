@@ -17,6 +17,7 @@
 #include "layer/stage/stage.h"
 #include "layer/stage/yiqidqrank.h"
 #include "host/kit/main_interface.h"
+#include "layer/stage/stage_fixture.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -27,12 +28,12 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class ThroughTest : public LayerTest {
+class ThroughTest : public StageTest {
 protected:
     void SetUp() override {
         host.settings().loadAni = version() + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "Through", "Through1",
-                     "Through2", "yiqidqrank", "TongTianTa", "SoulJade", "SoulSweep"});
+                     "Through2", "yiqidq", "yiqidq1", "yiqidqrank", "TongTianTa", "SoulJade", "SoulSweep"});
         host.hero().setID(1);
         host.hero().setLevel(50);
         host.hero().setLookFace(1001);
@@ -40,20 +41,6 @@ protected:
     }
     virtual int version() const { return 345; }
     Through& through() { return *layerModule<Through>(); }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
-    Texts sentNumbers() {
-        Texts out = takeSentNumbers();
-        ZUActivityIndicator::close();
-        return out;
-    }
-    Texts takeMessages() {
-        Texts out = host.messagesShown();
-        host.messagesShown().clear();
-        return out;
-    }
     bool traced(const std::string& line) {
         const auto& t = host.traceLog();
         return std::find(t.begin(), t.end(), line) != t.end();
@@ -488,11 +475,20 @@ TEST_F(ThroughTest, AwardTextsAndClaims) {
     EXPECT_EQ(yiqidqAwardInfo(award, kDayAward, true),
               "Day rank 3_" + L("strke000067") + "*4100" + L("str30124") + "_" + L("strke000069"));
     EXPECT_EQ(yiqidqAwardInfo(stIkkitousenAward{}, kWeekAward, false), "_" + L("strke000068"));
+    // The tower-rush window with both awards claimable (day rank 3, week rank 8, flags 0).
+    BodyBuilder record;
+    record.u16(10);
+    for (uint32_t v : {2u, 30u, 0u, 0u, 1u, 1u, 1u, 3u}) record.u32(v);
+    for (int i = 0; i < 4 * 2 + 4 * 3; ++i) record.u32(0);
+    for (uint32_t v : {0u, 3u, 0u, 8u, 0u}) record.u32(v);
+    reply(_MSG_THROUGH, record);
+    ASSERT_EQ(text("12005-30"), L("str9300"));
     reply(_MSG_THROUGH, BodyBuilder().u16(28).u32(3).u32(100).u32(0).u32(0).u32(0).u32(0));
-    EXPECT_TRUE(traced("pending: yiqidq_setAwardflag(2)"));
+    EXPECT_EQ(text("12005-30"), L("str0541"));
+    EXPECT_EQ(text("12005-27"), L("str9300"));
     EXPECT_EQ(text("888889"), yiqidqAwardInfo(award, kDayAward, false));
     reply(_MSG_THROUGH, BodyBuilder().u16(29).u32(3).u32(100).u32(0).u32(0).u32(0).u32(0));
-    EXPECT_TRUE(traced("pending: yiqidq_setAwardflag(1)")) << "marked even when the dialog cannot show";
+    EXPECT_EQ(text("12005-27"), L("str0541")) << "marked even when the dialog cannot show";
 }
 
 // ---- the rank window

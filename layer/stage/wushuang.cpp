@@ -90,19 +90,26 @@ double progressFraction(int64_t have, int64_t need) {
     return std::clamp(static_cast<double>(have) / static_cast<double>(need), 0.0, 1.0);
 }
 
+std::shared_ptr<ZUImage> newFillBar(const std::string& back, const std::string& fill, std::optional<ZUSize> size,
+                                    double fraction) {
+    auto b = NewImageNode(back);
+    auto f = NewImageNode(fill);
+    if (!b || !f) return nullptr;
+    if (size) b->setContentSize({SX(size->width), SY(size->height)});
+    const ZUSize at = b->getContentSize();
+    // The fill never runs past the back, whatever the counts.
+    f->setRealRect({{0, 0}, {at.width * std::clamp(fraction, 0.0, 1.0), at.height}});
+    f->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    f->setPosition(0, 0);
+    b->addChild(f, 1, 1);
+    return b;
+}
+
 void addProgressBar(ZUNode& frame, int tag, double y, double fraction) {
-    auto back = NewImageNode("2.0/battle/new00957.pn");
-    auto fill = NewImageNode("2.0/battle/new00956.pn");
-    if (!back || !fill) return;
-    back->setContentSize({SX(200), SY(14)});
+    auto back = newFillBar("2.0/battle/new00957.pn", "2.0/battle/new00956.pn", ZUSize{200, 14}, fraction);
+    if (!back) return;
     back->setAnchorPoint(ANCHOR_CENTER);
     back->setPosition(SX(150), SY(y));
-    const ZUSize size = back->getContentSize();
-    // The fill never runs past the back, whatever the counts.
-    fill->setRealRect({{0, 0}, {size.width * std::clamp(fraction, 0.0, 1.0), size.height}});
-    fill->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
-    fill->setPosition(0, 0);
-    back->addChild(fill, 1, 1);
     frame.addChild(back, 1, tag);
 }
 

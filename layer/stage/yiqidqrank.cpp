@@ -17,6 +17,7 @@
 #include "layer/honours/honours.h"
 #include "layer/player/player.h"
 #include "layer/stage/through.h"
+#include "layer/stage/yiqidq.h"
 #include "layer/team/team.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ namespace {
 yiqidqrank* module() { return layerModule<yiqidqrank>(); }
 
 constexpr int kListAreaTag = 10002, kTitleTag = 10003, kListTag = 10012, kRowTag = 10021, kRowBackTag = 10023;
-constexpr int kHeadingTag = 10022, kHelpTag = 25, kNoteTag = 3335, kOwnRankTag = 10011, kHelpFrameTag = 1000;
+constexpr int kHeadingTag = 10022, kHelpTag = 25, kNoteTag = 3335, kOwnRankTag = 10011;
 constexpr int kPopupTag = 4404, kPopupNameTag = 10109, kShieldTag = 10108;
 constexpr const char* kRowImage = "img/new00224.png";
 constexpr const char* kRowSelectedImage = "img/new00225.png";
@@ -165,20 +166,7 @@ void yiqidqrank::onUnselect() {
 }
 
 void yiqidqrank::showHelp() {
-    auto wnd = shownWindowOf(m_ctrl);
-    if (!wnd) return;
-    auto frame = FrameWindow::frameWnd();
-    frame->setContentSize({SX(390), SY(140)});
-    frame->setAnchorPoint(ANCHOR_CENTER);
-    frame->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
-    frame->setCloseBtnVisible(false);
-    auto box = ZUTextBox::boxWithWidthHeight(SX(350), SY(120));
-    box->setAnchorPoint(ANCHOR_CENTER);
-    box->setPosition(SX(195), SY(70));
-    box->setParserDelegate(TextParser::getSingleton());
-    box->setText(L("str21175"));
-    frame->addChild(box, 0, 11);
-    wnd->addChild(frame, 10, kHelpFrameTag);
+    if (auto wnd = shownWindowOf(m_ctrl)) addRulesFrame(*wnd, "str21175");
 }
 
 void yiqidqrank::openPopup(uint32_t id, const std::string& name) {

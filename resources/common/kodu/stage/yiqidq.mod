@@ -1,0 +1,1 @@
+-- yiqidq: the tower-rush window 12005

@@ -1,0 +1,1 @@
+-- yiqidq1: the fighters' panel of the tower-rush window
