@@ -282,7 +282,8 @@ void yiqidq::refreshGift(const styiqidqEvent& r) {
     button->addChild(icon, 1, kGiftIconTag);
     auto count = newLabel(std::to_string(r.idGift_num) + " ", 9);
     count->setAnchorPoint({1, 0});
-    count->setPosition(size.width, 0);
+    const ZUSize iconSize = icon->getContentSize();
+    count->setPosition(size.width / 2 + iconSize.width / 2, size.height / 2 - iconSize.height / 2);
     button->addChild(count, 2, kGiftCountTag);
     m_itemtype_ward = r.idGift;
     button->luaSetSelectorOnClicked(onModule<yiqidq, &yiqidq::yiqidq_ward_exp>());
