@@ -10,7 +10,6 @@ constexpr uint32_t kAddPvpTimes = 75;  // ARENASCRITP_ADD_PVP_TIMES
 }  // namespace
 
 void challengeView_sendData() { pending::called("challengeView_sendData"); }
-void send_Dekaron(uint32_t playerId) { pending::called("send_Dekaron", playerId); }
 void ArenaController_openWnd() { pending::called("ArenaController_openWnd"); }
 void challengeView_sendBuyByHufuMsg() {
     pending::called("challengeView_sendBuyByHufuMsg");

@@ -28,6 +28,7 @@ protected:
     }
     void forget() {
         takeSent();
+        host.indicator().shown = false;
         host.traceLog().clear();
         messages().clear();
     }
@@ -125,8 +126,8 @@ TEST_F(ContactPopups, ViewAndTalkHandThePlayerOn) {
 TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
     openFriend(zhang());
     press(at(4303, 7));
-    EXPECT_EQ(calls(), Texts{"send_Dekaron(42)"}) << "no team: at once";
-    EXPECT_EQ(takeSent(), Texts{});
+    EXPECT_EQ(takeSent(), Texts{"_MSG_USERINFO u16:98 u32:42"}) << "no team: at once";
+    EXPECT_TRUE(host.indicator().shown);
     forget();
 
     for (bool leader : {true, false}) {
@@ -139,11 +140,12 @@ TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
         EXPECT_EQ(calls(), Texts{});
         press(at(4303, 7));
         press(std::to_string(kConfirmSlotTag) + "-1");
-        ASSERT_EQ(sent().size(), 1u);
+        ASSERT_EQ(sent().size(), 2u);
         EXPECT_EQ(sent()[0].type, 1023);
-        EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{1, 0})) << "leave the team, nothing further";
+        EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{1, 0})) << "leave the team first";
+        EXPECT_EQ(sent()[1].type, 1006);
+        EXPECT_EQ(sent()[1].body, (std::vector<uint8_t>{98, 0, 42, 0, 0, 0})) << "then the challenge";
         takeSent();
-        EXPECT_EQ(calls(), Texts{"send_Dekaron(42)"});
         EXPECT_EQ(stackTags(), std::vector<int>{kFriendPopupTag});
         forget();
     }

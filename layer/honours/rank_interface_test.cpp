@@ -288,7 +288,8 @@ TEST_F(RankingsTest, ThePopupRefusesTheHeroAndTogglesTheShield) {
     press("4404-10104");
     press("4404-10102");
     press("4404-10106");
-    EXPECT_EQ(takeSentNumbers(), (Calls{"1019 u16:10 u32:8 str:\"Eve\"", "1023 u16:2 u32:8"}));
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1019 u16:10 u32:8 str:\"Eve\"", "1023 u16:2 u32:8", "1006 u16:98 u32:8"}));
+    host.indicator().shown = false;  // the challenge's busy indicator
     touchOutside(4404);
     EXPECT_FALSE(ranks().RoleName) << "closing forgets the player";
     host.call([] { RankInterface::dailWindow(8, "Eve"); });

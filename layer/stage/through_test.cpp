@@ -533,7 +533,7 @@ TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
     EXPECT_EQ(text("4404-10108"), L("str0104"));
     EXPECT_EQ(ChatProcessor::getSingleton()->shielded().at("Cy"), true);
     press("4404-10106");
-    EXPECT_TRUE(traced("pending: send_Dekaron(5)"));
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:98 u32:5"}) << "the challenge of player 5";
     touchOutside(4404);
     EXPECT_EQ(stackTags(), std::vector<int>{12010});
     // The buttons ask again and empty both lists: a rankings part received before the second
