@@ -165,6 +165,8 @@ void fillInstanceTable(const stInstInfoList& list) {
     if (!table) return;
     const Hero* hero = Hero::getSingleton();
     const int level = hero ? hero->getLeval() : 0;
+    // A later list replaces the buttons of the one before; none stack in a cell.
+    for (const NodePtr& cell : table->getChildren()) cell->removeAllChildrenWithCleanup();
     for (size_t i = 0; i < list.InstInfo.size(); ++i) {
         const stInstInfo& r = list.InstInfo[i];
         NodePtr cell = table->getChildByTag(static_cast<int>(i));
@@ -242,7 +244,22 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
     }
 }
 
+void fillGuildPages(ZUPageScrollBox& box, const std::vector<stInstInfo>& records) {
+    box.removeAllChildrenWithCleanup();
+    box.setScrollContentSize({0, SY(kGuildPage.height)});
+    int pages = 0;
+    for (size_t k = 0; k < records.size(); ++k) {
+        const bool last = k + 1 == records.size() || getIntPart(records[k + 1].idInst / 10.0) != getIntPart(records[k].idInst / 10.0);
+        if (last) addGuildInstancePage(box, ++pages, records, k);
+    }
+}
+
 void showGuildInstances(const stInstInfoList& list) {
+    // A later list while the window stands refills its pages: never a second window 5926.
+    if (auto open = getCurentSceneWindow(kGuildInstanceWndTag)) {
+        if (auto box = ZUTypeCast::castNodeToPageScrollBox(open->getChildByTag(kPageBoxTag))) fillGuildPages(*box, list.InstInfo);
+        return;
+    }
     auto wnd = ZUFunction::getUiById(kGuildInstanceWndTag);
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (!wnd || !nav) return;
@@ -251,12 +268,7 @@ void showGuildInstances(const stInstInfoList& list) {
     if (!box) return;
     box->setPageSize({SX(kGuildPage.width), SY(kGuildPage.height)});
     if (auto hint = std::dynamic_pointer_cast<ZUPageHint>(wnd->getChildByTag(kPageHintTag))) hint->setBoundPageScrollBox(box);
-    const auto& records = list.InstInfo;
-    int pages = 0;
-    for (size_t k = 0; k < records.size(); ++k) {
-        const bool last = k + 1 == records.size() || getIntPart(records[k + 1].idInst / 10.0) != getIntPart(records[k].idInst / 10.0);
-        if (last) addGuildInstancePage(*box, ++pages, records, k);
-    }
+    fillGuildPages(*box, list.InstInfo);
     auto ctrl = ZUWindowController::controllerWithWindow(wnd);
     if (!ctrl) return;
     ctrl->luaSetSelectorOnEvent([](int tag, int event) {
