@@ -129,7 +129,12 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
     ZUNavigationController* nav = getCurentSceneNavigationController();
     auto wnd = ZUFunction::getUiById(kTeamRoomWndTag);
     if (!nav || !wnd) return nullptr;
-    auto find = [&wnd](std::string_view path) { return ZUFunction::getUiNodeByIdlistAndParent(path.substr(5), wnd); };
+    // The window's own paths, found below it before it stands on the stack.
+    auto find = [&wnd](std::string_view path) {
+        constexpr std::string_view kOwn = "2036-";
+        if (path.substr(0, kOwn.size()) == kOwn) path.remove_prefix(kOwn.size());
+        return ZUFunction::getUiNodeByIdlistAndParent(path, wnd);
+    };
 
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(room->titleImage); !title.empty()) wnd->setTitleWithImage(title);

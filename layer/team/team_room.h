@@ -203,7 +203,7 @@ public:
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
-    std::vector<team_room::stInstTeam> m_teamInfo;
+    std::vector<team_room::stInstTeam> m_teamInfo;  // since the room opened, each team once (mergeTeams)
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;
