@@ -216,14 +216,7 @@ void TeamRoom::changeTeamLeader(ZUDataTransStream& s) {
         return;
     }
     // Every client of the team shows the leader's controls; the new leader's id is not read.
-    setShown("2036-101-4", true);
-    setShown("2036-101-5", m_WndType == 0);
-    if (auto formation = bindButton("2036-101-6", onModuleTag<TeamRoom, &TeamRoom::onClickFormation>()))
-        setButtonTitle(*formation, L("str2043"));
-    if (auto start = bindButton("2036-101-7", onModuleTag<TeamRoom, &TeamRoom::startPlay>())) {
-        start->setIsVisible(true);
-        setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
-    }
+    showLeaderControls();
 }
 
 void TeamRoom::onTeamQuit() {
