@@ -12,8 +12,9 @@
 // left out, as if the file did not have it, and the host's trace names the file, the node's tag
 // path and the field.
 // Kinds: window, button, label, image, dragnode, edit, textbox, listbox (children are its
-// items), multipage (children are its pages), pagescrollbox, node, checkbox ("text" its caption),
-// radiogroup (its check-box children are its items, tagged 0, 1 ... by order), tablebox (its table
+// items), multipage (children are its pages), pagescrollbox, pagehint (a page box's dots), node,
+// checkbox ("text" its caption), radiogroup (its check-box children are its items, tagged 0, 1 ...
+// by order), tablebox (its table
 // children are its pages, tagged likewise) and table ("rows" and "columns": the grid's cells, made
 // with it; "cell": [w, h] the size of each).
 //

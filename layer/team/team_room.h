@@ -137,9 +137,25 @@ public:
 
     // ---- the pairing clock and the opponent list (room_clock.cpp)
     void countTime(ZUDataTransStream& s);  // reply 91's body
+    void onTimer();                        // the clock's tick, once a second
+    void showHitTeamList();                // the opponent list 5916 (button 2036-101-4 in kind 1)
+    void teamItemSelect(int listTag, int itemTag, int index);
+    // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
+    void cancelEntry();
 
     // ---- the formation and the change of partner (room_formation.cpp)
+    void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
     void showFormationWnd(const team_room::stFormationInfoList& list);
+    static std::shared_ptr<class DragButton> getNullDragBtn();
+    // The formation position (0 to 8) whose drop area holds the screen point, or -1.
+    static int inWhichPos(double x, double y);
+    void dragEnd(int dragTag, double x, double y);
+    static void sendChangeFormation(uint32_t fighterId, uint32_t pos);
+    void onBtnClickChangePar(int tag);  // button 2036-2-24
+    void createChangeParWnd();
+    // The row text of a partner's row flag (its three lowest decimal digits name rows 1 to 3).
+    static std::string getParPosText(int rowFlag);
+    void onClickPar(int partnerId);
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
 
     // ---- the box game (room_box.cpp)
