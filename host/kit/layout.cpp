@@ -32,11 +32,11 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "listbox") return std::make_shared<ZUListBox>();
     if (kind == "multipage") return std::make_shared<ZUMultiPage>();
     if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
-    if (kind == "pagehint") return ZUPageHint::hintWithType();
     if (kind == "checkbox") return ZUCheckBox::box();
     if (kind == "node") return ZUNode::node();
     if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
     if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
+    if (kind == "pagehint") return ZUPageHint::hintWithType();
     return nullptr;
 }
 
