@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 using namespace team_room;
@@ -57,25 +56,6 @@ void setLabel(const NodePtr& row, int tag, const std::string& text, std::optiona
 
 void hideChild(const NodePtr& row, int tag) {
     if (NodePtr n = row ? row->getChildByTag(tag) : nullptr) n->setIsVisible(false);
-}
-
-// The team id a row shows in its label 100; nothing for a blank row or a text that is no id.
-std::optional<uint32_t> rowTeamId(const NodePtr& row) {
-    if (!row || row->getTag() < 0) return std::nullopt;
-    auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(kIdLabelTag));
-    if (!label) return std::nullopt;
-    const std::string& text = label->getString();
-    uint32_t id = 0;
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (err != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return id;
-}
-
-// The position of the row that shows the team; nothing when none does.
-std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
-    for (int i = 0; i < list.itemCount(); ++i)
-        if (rowTeamId(list.getItemAtIndex(i)) == idTeam) return i;
-    return std::nullopt;
 }
 
 // The blank rows go, wherever they stand (a delete may have moved them up).
@@ -165,6 +145,8 @@ void fillInstanceTable(const stInstInfoList& list) {
     if (!table) return;
     const Hero* hero = Hero::getSingleton();
     const int level = hero ? hero->getLeval() : 0;
+    // A later list replaces the buttons of the one before; none stack in a cell.
+    for (const NodePtr& cell : table->getChildren()) cell->removeAllChildrenWithCleanup();
     for (size_t i = 0; i < list.InstInfo.size(); ++i) {
         const stInstInfo& r = list.InstInfo[i];
         NodePtr cell = table->getChildByTag(static_cast<int>(i));
@@ -242,7 +224,22 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
     }
 }
 
+void fillGuildPages(ZUPageScrollBox& box, const std::vector<stInstInfo>& records) {
+    box.removeAllChildrenWithCleanup();
+    box.setScrollContentSize({0, SY(kGuildPage.height)});
+    int pages = 0;
+    for (size_t k = 0; k < records.size(); ++k) {
+        const bool last = k + 1 == records.size() || getIntPart(records[k + 1].idInst / 10.0) != getIntPart(records[k].idInst / 10.0);
+        if (last) addGuildInstancePage(box, ++pages, records, k);
+    }
+}
+
 void showGuildInstances(const stInstInfoList& list) {
+    // A later list while the window stands refills its pages: never a second window 5926.
+    if (auto open = getCurentSceneWindow(kGuildInstanceWndTag)) {
+        if (auto box = ZUTypeCast::castNodeToPageScrollBox(open->getChildByTag(kPageBoxTag))) fillGuildPages(*box, list.InstInfo);
+        return;
+    }
     auto wnd = ZUFunction::getUiById(kGuildInstanceWndTag);
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (!wnd || !nav) return;
@@ -251,12 +248,7 @@ void showGuildInstances(const stInstInfoList& list) {
     if (!box) return;
     box->setPageSize({SX(kGuildPage.width), SY(kGuildPage.height)});
     if (auto hint = std::dynamic_pointer_cast<ZUPageHint>(wnd->getChildByTag(kPageHintTag))) hint->setBoundPageScrollBox(box);
-    const auto& records = list.InstInfo;
-    int pages = 0;
-    for (size_t k = 0; k < records.size(); ++k) {
-        const bool last = k + 1 == records.size() || getIntPart(records[k + 1].idInst / 10.0) != getIntPart(records[k].idInst / 10.0);
-        if (last) addGuildInstancePage(*box, ++pages, records, k);
-    }
+    fillGuildPages(*box, list.InstInfo);
     auto ctrl = ZUWindowController::controllerWithWindow(wnd);
     if (!ctrl) return;
     ctrl->luaSetSelectorOnEvent([](int tag, int event) {

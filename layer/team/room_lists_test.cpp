@@ -174,6 +174,10 @@ TEST_F(RoomListsTest, TheInstanceTableOfKindZero) {
     EXPECT_FALSE(node("2037-1-0-6")) << "six cells show six instances";
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[0])->getString(), "Cave");
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[1])->getString(), "10" + L("str0266"));
+    instances({{3008}});
+    EXPECT_EQ(node("2037-1-0-0")->getChildrenCount(), 2u) << "one frame and one button: the list replaces the last";
+    EXPECT_TRUE(button(0, 3008));
+    EXPECT_EQ(node("2037-1-0-1")->getChildrenCount(), 0u);
 }
 
 TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
@@ -198,10 +202,12 @@ TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
     auto first = ZUTypeCast::castNodeToButton(node("5926-2-1-100-30013"));
     EXPECT_EQ(first->getTitleImage(), resolved("img/img8010.png"));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("5926-2-1-100-30011"))->getTitleImage(), resolved("img/img8006.png"));
-    // A difficulty above 3, or one whose lower records are missing, reaches no record outside the list.
+    // A later list refills the window; a difficulty above 3, or one whose lower records are
+    // missing, reaches no record outside the list.
     instances({{30019}});
-    EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5926, 5926}));
-    EXPECT_EQ(buttonIds(1), std::vector<int>{}) << "the newest window's buttons keep their layout state";
+    EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5926})) << "never a second window 5926";
+    EXPECT_EQ(box->getChildrenCount(), 1u);
+    EXPECT_EQ(buttonIds(1), std::vector<int>{}) << "its buttons keep their layout state";
 }
 
 TEST_F(RoomListsTest, InstanceListsInKindsOneAndThreeChangeNothing) {
