@@ -96,6 +96,13 @@ struct stPandoraBox {
     uint32_t newTurnFlag = 0;
 };
 
+// One member of the add-member reply (_MSG_TEAMMEMBER 0), of a room and of the box game alike.
+struct stTeamMember {
+    std::string name;
+    uint32_t id = 0, facePhoto = 0, level = 0, memberType = 0;  // type 1 member, 2 leader
+    std::string partnerName;
+};
+
 std::optional<stInstInfo> readInstInfo(ZUDataTransStream& s);
 std::optional<stInstInfoList> readInstInfoList(ZUDataTransStream& s);
 std::optional<stInstTeam> readInstTeam(ZUDataTransStream& s);
@@ -103,6 +110,8 @@ std::optional<stInstTeamList> readInstTeamList(ZUDataTransStream& s);
 std::optional<stFormationInfo> readFormationInfo(ZUDataTransStream& s);
 std::optional<stFormationInfoList> readFormationInfoList(ZUDataTransStream& s);
 std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
+// The add-member body after the sub-action, whole: nothing when it is cut short.
+std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
 }  // namespace team_room
 
@@ -129,18 +138,36 @@ public:
     void delTeam(uint32_t teamId);
 
     // ---- creation and room actions (room_actions.cpp)
+    void onBtnClickCreateTeam();
+    // Window 2037, the instance choice of a multi-player instance room: the open one, or a new one
+    // pushed; null when it can't be built.
+    std::shared_ptr<ZUWindow> CreateCanJoinTeamWnd();
+    void ctrlEvent2037(int tag, int event);
+    // An instance button of window 2037 or 5926, tagged with the instance id.
+    void onBtnCreateTeams(int instanceId);
+    void onBtnClickFastGame();
+    void onBtnClikAutoInvite();
+    // A kick button: 13 the leader slot, 23 member slot 1, 33 member slot 2.
+    void onClickedMember(int tag);
+    // The room window's controller events (the guide hook).
+    void ctrlEvent2036(int tag, int event);
 
     // ---- members, team row updates and the start of play (room_members.cpp)
     void updateWnd(ZUDataTransStream& s);           // reply 72's body
     void updateWndForMeTeam(ZUDataTransStream& s);  // reply 84's body
     void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
+    // The start buttons "2036-101-7" and "5939-6": the pairing (kind 1) or the start of play.
+    void startPlay(int tag);
 
     // ---- the pairing clock and the opponent list (room_clock.cpp)
     void countTime(ZUDataTransStream& s);  // reply 91's body
+    void showHitTeamList();
 
     // ---- the formation and the change of partner (room_formation.cpp)
     void showFormationWnd(const team_room::stFormationInfoList& list);
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
+    void onBtnClickChangePar(int tag);
+    void onClickFormation(int tag);
 
     // ---- the box game (room_box.cpp)
     void refreshPandoraBox(const team_room::stPandoraBox& box);
