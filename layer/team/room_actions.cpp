@@ -25,14 +25,8 @@ constexpr int kChoiceWndTag = 2037, kGuildChoiceWndTag = 5926;
 constexpr uint32_t kArenaInstance = 500000000, kBoxGameInstance = 800000000;
 constexpr uint32_t kInstanceList = 1, kGuildInstanceList = 3;
 
-std::optional<uint32_t> heroId() {
-    const Hero* hero = Hero::getSingleton();
-    if (!hero) return std::nullopt;
-    return hero->getID();
-}
-
 void sendCreate(uint32_t instanceId) {
-    if (auto id = heroId()) Request(_MSG_TEAM, MSG_TEAM_CREATE).u32(*id).u32(instanceId).send(false);
+    Request(_MSG_TEAM, MSG_TEAM_CREATE).u32(team_room::heroId()).u32(instanceId).send(false);
 }
 
 }  // namespace

@@ -22,13 +22,16 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/window_parts.h"
 #include "layer/team/battle_team.h"
 
 #include <charconv>
 
+using namespace team_room;
+
 namespace {
 
-constexpr int kFaceTag = 1, kInviteTag = 4, kInstanceLabelTag = 5, kFormationTag = 6, kStartTag = 7;
+constexpr int kFaceTag = 1;
 constexpr int kRowCountTag = 3, kRowLeaderTag = 5, kRowTypeTag = 6, kRowFullTag = 7, kRowIdTag = 100;
 constexpr uint32_t kLeaderType = 2, kFullTeam = 3;
 
@@ -55,14 +58,6 @@ void show(const NodePtr& node, bool visible) {
 void setText(const NodePtr& node, const std::string& text) {
     if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setString(text);
 }
-
-void titleButton(const std::shared_ptr<ZUButton>& button, const std::string& text) {
-    if (!button) return;
-    button->setTitle(text);
-    button->setTitleFontSize(F(15));
-}
-
-std::string startTitle(int kind) { return L(kind == 1 ? "str5091" : "str5092"); }
 
 // Puts the member's face into the frame as its child 1, centred.
 void placeFace(const NodePtr& frame, uint32_t facePhoto) {
@@ -104,7 +99,7 @@ void showTeamChange(const NodePtr& row, const TeamChange& c) {
 }
 
 NodePtr teamRowOnScreen(uint32_t teamId) {
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("2036-2-21"));
+    auto list = ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21"));
     return list ? teamRowOf(list, teamId) : nullptr;
 }
 
@@ -155,46 +150,39 @@ std::optional<std::vector<team_room::stTeamMember>> team_room::readTeamMemberLis
 void TeamRoom::teamMember(ZUDataTransStream& s) {
     const auto members = team_room::readTeamMemberList(s);
     if (!members) return;
-    NodePtr panel = ZUFunction::getUiNodeByIdlist("2036-101");
+    NodePtr panel = nodeAt("2036-101");
     if (!panel) return;
     const Hero* hero = Hero::getSingleton();
     const bool leads = hero && hero->iSATeamLeader();
-    auto formation = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFormationTag));
-    auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag));
-    auto setFormationAndStart = [&] {
-        titleButton(formation, L("str2043"));
-        if (formation) formation->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = teamRoom()) m->onClickFormation(tag);
-        });
-        titleButton(start, startTitle(m_WndType));
-        if (start) start->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = teamRoom()) m->startPlay(tag);
-        });
-    };
     for (const team_room::stTeamMember& member : *members) {
         panel->setIsVisible(true);
-        show(ZUFunction::getUiNodeByIdlist("2036-100"), false);
-        if (hero && member.id == hero->getID()) {
-            show(ZUFunction::getUiNodeByIdlist("2036-2-22"), false);
+        setShown("2036-100", false);
+        if (member.id == heroId()) {
+            setShown("2036-2-22", false);
             showPartnerName(member.partnerName);
-            if (auto change = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist("2036-2-24"))) {
+            if (auto change = bindButton("2036-2-24", onModuleTag<TeamRoom, &TeamRoom::onBtnClickChangePar>()))
                 change->setIsVisible(true);
-                change->luaSetSelectorOnClicked([](int tag) {
-                    if (auto* m = teamRoom()) m->onBtnClickChangePar(tag);
-                });
-            }
-            show(panel->getChildByTag(kInviteTag), false);
-            setFormationAndStart();
-            show(start, false);
+            setShown("2036-101-4", false);
+            bindFormationAndStart();
+            setShown("2036-101-7", false);
         }
-        if (leads) {
-            show(panel->getChildByTag(kInviteTag), true);
-            show(panel->getChildByTag(kInstanceLabelTag), m_WndType == 0);
-            setFormationAndStart();
-            show(start, true);
-        }
+        if (leads) showLeaderControls();
         placeMember(*panel, member, leads, MemberId1, MemberId2);
     }
+}
+
+void TeamRoom::bindFormationAndStart() {
+    if (auto formation = bindButton("2036-101-6", onModuleTag<TeamRoom, &TeamRoom::onClickFormation>()))
+        setButtonTitle(*formation, L("str2043"));
+    if (auto start = bindButton("2036-101-7", onModuleTag<TeamRoom, &TeamRoom::startPlay>()))
+        setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
+}
+
+void TeamRoom::showLeaderControls() {
+    setShown("2036-101-4", true);
+    setShown("2036-101-5", m_WndType == 0);
+    bindFormationAndStart();
+    setShown("2036-101-7", true);
 }
 
 void TeamRoom::updateWnd(ZUDataTransStream& s) {
@@ -225,7 +213,5 @@ void TeamRoom::startPlay(int) {
         Request(_MSG_TEAM, MSG_ITEM_3V3_START_PAIR).u8(m_peiDuiFlag ? 0 : 1).send(false);
         return;
     }
-    const Hero* hero = Hero::getSingleton();
-    if (!hero) return;
-    Request(_MSG_TEAM, MSG_TEAM_INST_START).u32(hero->getID()).send(false);
+    Request(_MSG_TEAM, MSG_TEAM_INST_START).u32(heroId()).send(false);
 }

@@ -2,5 +2,3 @@
 #include "layer/team/team_room.h"
 
 void TeamRoom::showHitTeamList() {}
-void TeamRoom::onBtnClickChangePar(int) {}
-void TeamRoom::onClickFormation(int) {}

@@ -19,8 +19,10 @@
 #include "layer/team/team.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
@@ -113,6 +115,21 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
 // The add-member body after the sub-action, whole: nothing when it is cut short.
 std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
+// Adds a list part to the teams held: a team held already takes the part's record in its place,
+// so each team is held once (also when a part names it twice); the others are appended in order.
+void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part);
+
+// Controls of the module's windows by tag path ("2036-101-2-23"); each does nothing where the
+// control is missing.
+NodePtr nodeAt(std::string_view path);
+void setShown(std::string_view path, bool shown);
+// The button at the path with its click handler set; null when there is none.
+std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler);
+// A button title in the rooms' style: the default font at size 15, the normal button colour.
+void setButtonTitle(ZUButton& button, const std::string& title);
+// The hero's id (0 without a hero).
+uint32_t heroId();
+
 }  // namespace team_room
 
 class TeamRoom : public Module {
@@ -128,6 +145,8 @@ public:
     // ---- the room window (room_window.cpp)
     // Builds or refreshes the room of `kind`; `count` for the count line. Null when it can't be built.
     std::shared_ptr<ZUWindow> createTeamWnd(int kind, std::optional<uint32_t> count);
+    // The room's close: clears the room's state, sends the close request of the kind.
+    void onWndClose();
     void onTeamQuit();
     void onMemberLeaveTeam(uint32_t playerId);
     void changeTeamLeader(ZUDataTransStream& s);  // reads its own body
@@ -136,6 +155,9 @@ public:
     void createTmams(const team_room::stInstTeamList& list);
     void createInits(const team_room::stInstInfoList& list);
     void delTeam(uint32_t teamId);
+    void ctrlEvent5926(int tag, int event);
+    void joinInTeam(int listTag, int rowTag, int index);
+    void unSelset(int listTag, int rowTag, int index);
 
     // ---- creation and room actions (room_actions.cpp)
     void onBtnClickCreateTeam();
@@ -158,16 +180,33 @@ public:
     void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
     // The start buttons "2036-101-7" and "5939-6": the pairing (kind 1) or the start of play.
     void startPlay(int tag);
+    // The leader's controls of the room team panel: invite 4, the instance rooms' label 5 (kind 0),
+    // formation 6 and start 7 shown, bound and titled.
+    void showLeaderControls();
+    void bindFormationAndStart();
 
     // ---- the pairing clock and the opponent list (room_clock.cpp)
     void countTime(ZUDataTransStream& s);  // reply 91's body
-    void showHitTeamList();
+    void onTimer();                        // the clock's tick, once a second
+    void showHitTeamList();                // the opponent list 5916 (button 2036-101-4 in kind 1)
+    void teamItemSelect(int listTag, int itemTag, int index);
+    // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
+    void cancelEntry();
 
     // ---- the formation and the change of partner (room_formation.cpp)
+    void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
     void showFormationWnd(const team_room::stFormationInfoList& list);
+    static std::shared_ptr<class DragButton> getNullDragBtn();
+    // The formation position (0 to 8) whose drop area holds the screen point, or -1.
+    static int inWhichPos(double x, double y);
+    void dragEnd(int dragTag, double x, double y);
+    static void sendChangeFormation(uint32_t fighterId, uint32_t pos);
+    void onBtnClickChangePar(int tag);  // button 2036-2-24
+    void createChangeParWnd();
+    // The row text of a partner's row flag (its three lowest decimal digits name rows 1 to 3).
+    static std::string getParPosText(int rowFlag);
+    void onClickPar(int partnerId);
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
-    void onBtnClickChangePar(int tag);
-    void onClickFormation(int tag);
 
     // ---- the box game (room_box.cpp)
     void refreshPandoraBox(const team_room::stPandoraBox& box);
@@ -188,9 +227,8 @@ public:
     int m_pandorEndFlag = 0;
     std::optional<std::string> m_pandorShowMsg;
     bool m_pandorStartFlag = false;
-    std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag, m_pandorReadyFlag;
-    // The room window's close resets the state only once a team-list reply has bound its close hook.
-    bool m_closeHookBound = false;
+    std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag;
+    std::optional<std::map<uint32_t, int>> m_pandorReadyFlag;  // ready flag by player id
 };
 
 // The running layer's Team module, or null while it is not loaded.
