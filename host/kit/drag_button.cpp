@@ -5,8 +5,9 @@ std::shared_ptr<DragButton> DragButton::newDragButton() { return std::make_share
 void DragButton::hsetTitle(const std::string& textOrImage) {
     // A title that names a picture of the pack is drawn as the picture.
     const bool image = textOrImage.size() > 4 && (textOrImage.ends_with(".png") || textOrImage.ends_with(".jpg"));
-    if (image) setTitleImage(textOrImage);
-    else setTitle(textOrImage);
+    // One title at a time: a text replaces a picture and a picture a text.
+    setTitleImage(image ? textOrImage : std::string());
+    setTitle(image ? std::string() : textOrImage);
 }
 
 bool DragButton::dragTo(double x, double y) {

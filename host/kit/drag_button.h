@@ -16,7 +16,8 @@ class DragButton : public ZUButton {
 public:
     static std::shared_ptr<DragButton> newDragButton();
 
-    // The button's pictures and title (resolved resource paths; a title may be a text or an image).
+    // The button's pictures and title (resolved resource paths; a title may be a text or an image,
+    // and either replaces the other).
     void hsetBackgroundImage(const std::string& path) { setBackgroundImage(path); }
     void hsetSelectedImage(const std::string& path) { setSelectedImage(path); }
     void hsetTitle(const std::string& textOrImage);

@@ -90,6 +90,9 @@ TEST(DragNodes, ReportTheirDropOnlyWhenTheyCanBeDragged) {
     EXPECT_EQ(button->getTitleImage(), "img/new00002.png");
     button->hsetTitle("Go");
     EXPECT_EQ(button->getTitle(), "Go");
+    EXPECT_EQ(button->getTitleImage(), "") << "a text title takes the picture's place";
+    button->hsetTitle("img/new00002.png");
+    EXPECT_EQ(button->getTitle(), "");
 }
 
 }  // namespace

@@ -1,4 +1,131 @@
 // The three-against-three pairing clock and the opponent list 5916 (module `Team`).
+//
+// Pairing reply _MSG_TEAM 91: u8 type (not used), u32 seconds. 0: no random pairing runs; any other
+// value: one runs, and the clock of the room window (label 2036-5000) counts up once a second from
+// that value after showing 00:00; the start button 2036-101-7 takes the stop or the start title.
+// The clock stops at an hour (59:59).
+//
+// Opponent list 5916 (layout 5916; list box 3): one row a team of the room but the player's own;
+// choosing one sends _MSG_TEAM 89 (u32 team id) and closes the list. Rows are tagged by team id.
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/widgets.h"
+#include "host/sys/device.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/global000.h"
+#include "layer/framework/look.h"
+#include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
 #include "layer/team/team_room.h"
 
-void TeamRoom::countTime(ZUDataTransStream&) {}
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kClockLabelTag = 5000;
+constexpr const char* kStartButtonPath = "2036-101-7";
+constexpr double kTickSeconds = 1.0;
+constexpr int kHour = 3600;
+constexpr double kTitleFontSize = 15;
+
+constexpr int kOpponentWndTag = 5916;
+constexpr int kOpponentListTag = 3;
+constexpr const char* kOpponentTitleImage = "img/titile57.png";
+constexpr double kRowWidth = 195, kRowHeight = 30;
+
+constexpr const char* kClockTextKey = "str5094";
+constexpr const char* kStartTitleKey = "str5091";
+constexpr const char* kStopTitleKey = "str0237";
+constexpr const char* kLeaderKey = "str2039";
+constexpr const char* kLevelKey = "str0013";
+
+std::shared_ptr<ZULabel> clockLabel() {
+    auto wnd = getCurentSceneWindow(kTeamRoomWndTag);
+    return wnd ? ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kClockLabelTag)) : nullptr;
+}
+
+std::string clockText(int seconds) { return L(kClockTextKey) + " " + makeTime(seconds, Min_Sec); }
+
+void setStartTitle(ZUButton& button, const char* key) {
+    button.setTitle(L(key));
+    button.setTitleFontSize(F(kTitleFontSize));
+}
+
+void addRowText(ZUNode& row, const std::string& text, double x, double y) {
+    auto node = getItemTextNode(text, 0);
+    if (!node) return;
+    node->setPosition(SX(x), SY(y));
+    row.addChild(node);
+}
+
+}  // namespace
+
+void TeamRoom::cancelEntry() {
+    if (m_entryId == 0) return;
+    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryId);
+    m_entryId = 0;
+}
+
+void TeamRoom::countTime(ZUDataTransStream& s) {
+    auto label = clockLabel();
+    auto start = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(kStartButtonPath));
+    if (!label || !start) return;
+    s.readByte();  // the pairing type, not used
+    const uint32_t seconds = s.readInt();
+    if (s.isShort()) return;
+    // A count beyond an hour is an hour: the clock shows 59:59 and stops at its next tick.
+    m_countTime = static_cast<int>(std::min<uint32_t>(seconds, kHour));
+    if (seconds == 0) {
+        label->setIsVisible(false);
+        setStartTitle(*start, kStartTitleKey);
+        m_peiDuiFlag = false;
+        cancelEntry();
+        return;
+    }
+    label->setIsVisible(true);
+    label->setString(clockText(0));
+    setStartTitle(*start, kStopTitleKey);
+    m_peiDuiFlag = true;
+    if (m_entryId != 0) return;  // the running clock goes on from the new value
+    if (Host* host = Host::current())
+        m_entryId = host->scheduler().scheduleScriptFunc([] {
+            if (auto* m = teamRoom()) m->onTimer();
+        }, kTickSeconds);
+}
+
+void TeamRoom::onTimer() {
+    auto label = clockLabel();
+    if (!label) return;
+    label->setString(clockText(std::min(m_countTime, kHour - 1)));
+    ++m_countTime;
+    if (m_countTime >= kHour) cancelEntry();
+}
+
+void TeamRoom::showHitTeamList() {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav || nav->getWindowControllerByTag(kOpponentWndTag)) return;
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kOpponentWndTag);
+    if (!wnd) return;
+    if (const std::string title = RES(kOpponentTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(kOpponentListTag));
+    if (!list) return;
+    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
+        if (auto* m = teamRoom()) m->teamItemSelect(listTag, itemTag, index);
+    });
+    for (const team_room::stInstTeam& team : m_teamInfo) {
+        if (team.idTeam == m_ownTeam) continue;
+        auto row = newListRow(kRowWidth, kRowHeight);
+        addRowText(*row, "*9" + L(kLeaderKey) + " " + team.szLeaderName, 5, 10);
+        addRowText(*row, "*9" + L(kLevelKey) + " " + std::to_string(team.usLevel), 125, 10);
+        list->addItem(row);
+        row->setTag(static_cast<int>(team.idTeam));  // the team id, back to unsigned on the choice
+    }
+}
+
+void TeamRoom::teamItemSelect(int, int itemTag, int) {
+    Request(_MSG_TEAM, MSG_ITEM_3v3_BATTLE).u32(static_cast<uint32_t>(itemTag)).send(false);
+    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeWindowControllerByTag(kOpponentWndTag);
+}
