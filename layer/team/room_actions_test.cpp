@@ -95,19 +95,22 @@ TEST_F(RoomActionsTest, QuickJoinAndInviteByKind) {
     struct Case {
         int kind;
         Texts join, invite;
+        std::vector<int> stack;
     };
     const Case cases[] = {
-        {0, {"1023 u16:77 u32:0"}, {"1023 u16:83"}},
-        {1, {"1023 u16:77 u32:1"}, {}},  // the arena's invite opens the opponent list
-        {2, {"1023 u16:77"}, {"1023 u16:94"}},
-        {3, {"1023 u16:77 u32:3"}, {}},
+        {0, {"1023 u16:77 u32:0"}, {"1023 u16:83"}, {}},
+        {1, {"1023 u16:77 u32:1"}, {}, {5916}},  // the arena's invite opens the opponent list
+        {2, {"1023 u16:77"}, {"1023 u16:94"}, {}},
+        {3, {"1023 u16:77 u32:3"}, {}, {}},
     };
     for (const Case& c : cases) {
+        run([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
         inKind(c.kind);
         run([this] { room().onBtnClickFastGame(); });
         EXPECT_EQ(takeSentNumbers(), c.join) << "kind " << c.kind;
         run([this] { room().onBtnClikAutoInvite(); });
         EXPECT_EQ(takeSentNumbers(), c.invite) << "kind " << c.kind;
+        EXPECT_EQ(stackTags(), c.stack) << "kind " << c.kind;
         EXPECT_FALSE(indicatorShown());
     }
 }

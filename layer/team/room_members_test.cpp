@@ -67,9 +67,10 @@ TEST_F(RoomMembersTest, TheLeaderSeesHisTeamInTheSlots) {
     EXPECT_EQ(text("2036-101-2-22"), "Bo");
     EXPECT_EQ(text("2036-101-3-32"), "Cy");
     for (const char* path : {"2036-101-2-22", "2036-101-2-23", "2036-101-3-32", "2036-101-3-33", "2036-101-4", "2036-101-5", "2036-101-7",
-                             "2036-2-24"})
+                             "2036-2-23", "2036-2-24"})
         EXPECT_TRUE(shown(path)) << path;
     for (const char* path : {"2036-101-2-21", "2036-101-3-31", "2036-2-22"}) EXPECT_FALSE(shown(path)) << path;
+    EXPECT_EQ(text("2036-2-23"), L("str5096") + ": Guan");
     EXPECT_EQ(title("2036-101-6"), L("str2043"));
     EXPECT_EQ(title("2036-101-7"), L("str5092"));
     EXPECT_EQ(room().MemberId0, 0u) << "an instance room's leader frame keeps no id";
