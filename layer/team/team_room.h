@@ -19,6 +19,7 @@
 #include "layer/team/team.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ struct stPandoraBox {
     std::vector<uint32_t> boxFlag;  // 16-bit count on the wire
     uint32_t newTurnFlag = 0;
 };
+struct stTeamMember {
+    std::string name;
+    uint32_t id = 0, facePhoto = 0, level = 0, memberType = 0;
+    std::string partnerName;
+};
 
 std::optional<stInstInfo> readInstInfo(ZUDataTransStream& s);
 std::optional<stInstInfoList> readInstInfoList(ZUDataTransStream& s);
@@ -103,6 +109,7 @@ std::optional<stInstTeamList> readInstTeamList(ZUDataTransStream& s);
 std::optional<stFormationInfo> readFormationInfo(ZUDataTransStream& s);
 std::optional<stFormationInfoList> readFormationInfoList(ZUDataTransStream& s);
 std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
+std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
 }  // namespace team_room
 
@@ -131,6 +138,7 @@ public:
     // ---- creation and room actions (room_actions.cpp)
 
     // ---- members, team row updates and the start of play (room_members.cpp)
+    void startPlay(int tag);
     void updateWnd(ZUDataTransStream& s);           // reply 72's body
     void updateWndForMeTeam(ZUDataTransStream& s);  // reply 84's body
     void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
@@ -143,10 +151,18 @@ public:
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
 
     // ---- the box game (room_box.cpp)
-    void refreshPandoraBox(const team_room::stPandoraBox& box);
+    static constexpr int kPandoraWndTag = 5939;
+    // A box state: reply 97's (fromReply), or one held back and shown now.
+    void refreshPandoraBox(const team_room::stPandoraBox& box, bool fromReply = true);
     void refreshPandoraBomb(ZUDataTransStream& s);  // reply 98's body
     void readyOper(ZUDataTransStream& s);           // reply 99's body
     void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
+    void pandorTimeCount(double elapsed);            // the count-down's tick, every second
+    void onClickBox(int tag);                        // box buttons 2 to 5
+    void readyCallBack(int tag);                     // the member's ready button "5939-6"
+    void aniEnd1181(int tag);                        // the end of the bomb's rising animation
+    void onMessageWndBtnClick(int tag);              // the end message's button, 1 confirm
+    void onWndClose5939();
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
@@ -157,11 +173,12 @@ public:
     int m_entryId = 0;  // the host scheduler's entry, 0 none
     uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
     bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
-    std::optional<std::vector<uint32_t>> m_pandoraBoxFlags;
+    std::optional<team_room::stPandoraBox> m_pandoraBoxFlags;  // the box state held back
     int m_pandorEndFlag = 0;
     std::optional<std::string> m_pandorShowMsg;
     bool m_pandorStartFlag = false;
-    std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag, m_pandorReadyFlag;
+    std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag;
+    std::optional<std::map<uint32_t, int>> m_pandorReadyFlag;  // ready flag by player id
     // The room window's close resets the state only once a team-list reply has bound its close hook.
     bool m_closeHookBound = false;
 };
