@@ -36,6 +36,7 @@ NodePtr makeNode(const std::string& kind) {
     if (kind == "node") return ZUNode::node();
     if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
     if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
+    if (kind == "pagehint") return ZUPageHint::hintWithType();
     return nullptr;
 }
 

@@ -14,8 +14,8 @@
 // Kinds: window, button, label, image, dragnode, edit, textbox, listbox (children are its
 // items), multipage (children are its pages), pagescrollbox, node, checkbox ("text" its caption),
 // radiogroup (its check-box children are its items, tagged 0, 1 ... by order), tablebox (its table
-// children are its pages, tagged likewise) and table ("rows" and "columns": the grid's cells, made
-// with it; "cell": [w, h] the size of each).
+// children are its pages, tagged likewise), pagehint (page dots) and table ("rows" and "columns":
+// the grid's cells, made with it; "cell": [w, h] the size of each).
 //
 // Tag paths: "5932-1007" finds, below the running scene's UI root, the child tagged 5932 and in
 // it the child tagged 1007. At the first step the newest child with the tag is tried first; at

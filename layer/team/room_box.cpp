@@ -64,17 +64,11 @@ constexpr ButtonLook kStartEnabled{"img/new00032.png", "img/new00033.png", nullp
 
 TeamRoom* module() { return teamRoom(); }
 
-uint32_t heroId() {
-    const Hero* h = Hero::getSingleton();
-    return h ? h->getID() : 0;
-}
+using team_room::heroId;
+
 bool heroLeads() {
     const Hero* h = Hero::getSingleton();
     return h && h->iSATeamLeader();
-}
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
 }
 
 std::shared_ptr<ZUWindow> boxWindow() { return getCurentSceneWindow(TeamRoom::kPandoraWndTag); }
@@ -282,8 +276,8 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         seconds->setIsVisible(true);
     }
     if (!m_entryId)
-        if (Scheduler* sc = scheduler())
-            m_entryId = sc->scheduleScriptFunc([] {
+        if (Host* host = Host::current())
+            m_entryId = host->scheduler().scheduleScriptFunc([] {
                 if (auto* m = module()) m->pandorTimeCount(kTick);
             }, kTick);
     m_pandoraBoxFlags.reset();
@@ -424,8 +418,6 @@ void TeamRoom::onWndClose5939() {
     m_pandorTurnFLag.reset();
     m_pandorReadyFlag.reset();
     m_countTime = 0;
-    if (m_entryId)
-        if (Scheduler* sc = scheduler()) sc->unscheduleScriptEntry(m_entryId);
-    m_entryId = 0;
+    cancelEntry();
     Request(_MSG_TEAM, MSG_TEAM_LEAVE).u8(kLeaveFromBoxGame).send(false);
 }

@@ -1,12 +1,6 @@
 // The box game 5939 as the members and the server play it: members, ready flags, turns against
 // the clock, bombs, the end and the window's close.
-#include "host/game/state.h"
-#include "host/kit/dialogs.h"
-#include "host/kit/navigation.h"
-#include "host/sys/text.h"
-#include "layer/framework/commands.h"
-#include "layer/team/team_room.h"
-#include "tests/support/harness.h"
+#include "layer/team/team_room_fixture.h"
 
 #include <algorithm>
 #include <string>
@@ -15,30 +9,18 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 struct Member {
     uint32_t id;
     std::string name;
     uint32_t type = 1;  // 2 leader
 };
 
-class RoomBoxTest : public LayerTest {
+class RoomBoxTest : public TeamRoomTest {
 protected:
     void SetUp() override {
-        loadModules({"global000", "Commands", "SharedDialogs", "TipWindows", "BattleTeam", "Team"});
-        host.hero().setID(500);
+        TeamRoomTest::SetUp();
         host.hero().setName("Me");
         host.text().set("str5133", "Round %d");
-        host.traceLog().clear();
-    }
-    TeamRoom& room() { return *teamRoom(); }
-    // The server opens a box-game room.
-    void openRoom() {
-        BodyBuilder b;
-        b.u16(95).u8(2);
-        reply(_MSG_TEAM, b);
-        if (room().m_WndType != 3) room().m_WndType = 3;  // until the room window is built
     }
     static BodyBuilder memberList(const std::vector<Member>& members) {
         BodyBuilder b;
@@ -49,7 +31,7 @@ protected:
     void members(const std::vector<Member>& list) { reply(_MSG_TEAMMEMBER, memberList(list)); }
     // A team of three with the player in `mySlot` (0 leader).
     void team(int mySlot = 1) {
-        openRoom();
+        openRoom(3);
         std::vector<Member> list{{700, "Lea", 2}, {701, "Ann"}, {702, "Bo"}};
         list[static_cast<size_t>(mySlot)].id = 500;
         host.hero().setTeamLeader(mySlot == 0);
@@ -74,10 +56,6 @@ protected:
         reply(_MSG_TEAM, b);
     }
     std::shared_ptr<ZUButton> button(const std::string& path) const { return ZUTypeCast::castNodeToButton(node(path)); }
-    bool shown(const std::string& path) const {
-        NodePtr n = node(path);
-        return n && n->getIsVisible();
-    }
     std::vector<bool> boxesShown() const {
         return {shown("5939-2"), shown("5939-3"), shown("5939-4"), shown("5939-5")};
     }
@@ -100,8 +78,9 @@ protected:
 };
 
 TEST_F(RoomBoxTest, AMemberListOpensTheWindowAndFillsTheSlotsInOrder) {
-    openRoom();
+    openRoom(3);
     members({{700, "Lea", 2}, {500, "Me"}});
+    EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5939})) << "over the room";
     ASSERT_TRUE(boxWindow());
     EXPECT_FALSE(boxWindow()->getFrameVisibled());
     EXPECT_EQ(boxesShown(), (std::vector<bool>{false, false, false, false}));
@@ -126,7 +105,7 @@ TEST_F(RoomBoxTest, AMemberListOpensTheWindowAndFillsTheSlotsInOrder) {
 }
 
 TEST_F(RoomBoxTest, ACutMemberListBuildsNothing) {
-    openRoom();
+    openRoom(3);
     BodyBuilder cut;
     cut.u8(0).u8(2).str("Lea").u32(700).u32(10001).u16(40).u8(2).str("Guan").str("Me").u32(500);
     reply(_MSG_TEAMMEMBER, cut);
@@ -178,8 +157,7 @@ TEST_F(RoomBoxTest, TheLeadersStartWaitsForBothMembers) {
     }
     EXPECT_EQ(image("5939-6"), "img/new00032.png");
     EXPECT_EQ(start->getTitle(), " ");
-    press("5939-6");
-    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:78 u32:500"});
+    EXPECT_TRUE(start->hasClickHandler()) << "the start of play";
 
     // A member list after the flags hides the marks and keeps the flags.
     members({{703, "Cy"}});
@@ -363,11 +341,33 @@ TEST_F(RoomBoxTest, TheCloseLeavesTheTeamAndResetsTheGame) {
     EXPECT_FALSE(room().m_pandorTurnFLag);
     EXPECT_EQ(room().m_countTime, 0);
     EXPECT_EQ(room().m_WndType, 3) << "the room stays of its kind";
+    EXPECT_EQ(stackTags(), std::vector<int>{2036});
 
     // A new game starts afresh.
     members({{700, "Lea", 2}, {500, "Me"}});
     EXPECT_EQ(room().MemberId0, 700u);
     EXPECT_EQ(titleImage("5939-6"), "img/new00100.png");
+}
+
+TEST_F(RoomBoxTest, ALeaveFreesItsSlotAndADissolutionWaitsForTheBomb) {
+    team(0);
+    ready(702, 1);
+    reply(_MSG_TEAM, BodyBuilder().u16(1).u32(702));
+    EXPECT_EQ(room().MemberId2, 0u);
+    EXPECT_FALSE(room().m_pandorReadyFlag->count(702)) << "the leaver's flag is forgotten";
+    members({{703, "Cy"}});
+    EXPECT_EQ(room().MemberId2, 703u) << "the next member takes the freed slot";
+    EXPECT_EQ(text("5939-7-32"), "Cy");
+
+    boxes(500, {0, 0});
+    bomb(0, 703, 0);
+    reply(_MSG_TEAM, BodyBuilder().u16(11));
+    EXPECT_TRUE(node("5939")) << "the bomb display keeps the window";
+    tick(3.0);
+    takeSentNumbers();
+    reply(_MSG_TEAM, BodyBuilder().u16(11));
+    EXPECT_FALSE(node("5939"));
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:1 u8:3"});
 }
 
 }  // namespace

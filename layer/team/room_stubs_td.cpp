@@ -1,16 +1,5 @@
 // Stand-ins for operations of the team rooms that other files own; they go when those land.
-#include "host/game/state.h"
-#include "layer/framework/base_package.h"
 #include "layer/team/team_room.h"
-
-void TeamRoom::startPlay(int) {
-    if (m_WndType == 1) {
-        Request(_MSG_TEAM, MSG_ITEM_3V3_START_PAIR).u8(m_peiDuiFlag ? 0 : 1).send(false);
-        return;
-    }
-    const Hero* h = Hero::getSingleton();
-    Request(_MSG_TEAM, MSG_TEAM_INST_START).u32(h ? h->getID() : 0).send(false);
-}
 
 namespace team_room {
 std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s) {

@@ -1,13 +1,18 @@
 // The team rooms' records, state and reply dispatch (module `Team`). Layouts: team_room.h.
 #include "layer/team/team_room.h"
 
+#include "host/game/state.h"
+#include "host/kit/layout.h"
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/global000.h"
+#include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/team/battle_team.h"
+
+#include <algorithm>
 
 LAYER_MODULE_NAMED(TeamRoom, "Team");
 
@@ -102,6 +107,39 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s) {
     return r;
 }
 
+void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part) {
+    for (const stInstTeam& t : part) {
+        auto same = std::find_if(held.begin(), held.end(), [&t](const stInstTeam& h) { return h.idTeam == t.idTeam; });
+        if (same != held.end()) *same = t;
+        else held.push_back(t);
+    }
+}
+
+// ---- controls by tag path
+
+NodePtr nodeAt(std::string_view path) { return ZUFunction::getUiNodeByIdlist(path); }
+
+void setShown(std::string_view path, bool shown) {
+    if (NodePtr n = nodeAt(path)) n->setIsVisible(shown);
+}
+
+std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler) {
+    auto button = ZUTypeCast::castNodeToButton(nodeAt(path));
+    if (button) button->luaSetSelectorOnClicked(std::move(handler));
+    return button;
+}
+
+void setButtonTitle(ZUButton& button, const std::string& title) {
+    button.setTitle(title);
+    button.setTitleFontSize(F(15));
+    button.setTitleColor(Button_Normal_Color);
+}
+
+uint32_t heroId() {
+    const Hero* hero = Hero::getSingleton();
+    return hero ? hero->getID() : 0;
+}
+
 }  // namespace team_room
 
 // ---- the module
@@ -159,7 +197,7 @@ void TeamRoom::dispatchTeam(uint32_t sub, ZUDataTransStream& s) {
             if (BattleTeam::readsTeamLists()) return;
             auto list = readInstTeamList(s);
             if (!list) return;
-            m_teamInfo.insert(m_teamInfo.end(), list->InstTeam.begin(), list->InstTeam.end());
+            mergeTeams(m_teamInfo, list->InstTeam);
             createTmams(*list);
             break;
         }

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
@@ -111,6 +112,21 @@ std::optional<stFormationInfoList> readFormationInfoList(ZUDataTransStream& s);
 std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
 std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
+// Adds a list part to the teams held: a team held already takes the part's record in its place,
+// so each team is held once (also when a part names it twice); the others are appended in order.
+void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part);
+
+// Controls of the module's windows by tag path ("2036-101-2-23"); each does nothing where the
+// control is missing.
+NodePtr nodeAt(std::string_view path);
+void setShown(std::string_view path, bool shown);
+// The button at the path with its click handler set; null when there is none.
+std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler);
+// A button title in the rooms' style: the default font at size 15, the normal button colour.
+void setButtonTitle(ZUButton& button, const std::string& title);
+// The hero's id (0 without a hero).
+uint32_t heroId();
+
 }  // namespace team_room
 
 class TeamRoom : public Module {
@@ -126,6 +142,8 @@ public:
     // ---- the room window (room_window.cpp)
     // Builds or refreshes the room of `kind`; `count` for the count line. Null when it can't be built.
     std::shared_ptr<ZUWindow> createTeamWnd(int kind, std::optional<uint32_t> count);
+    // The room's close: clears the room's state, sends the close request of the kind.
+    void onWndClose();
     void onTeamQuit();
     void onMemberLeaveTeam(uint32_t playerId);
     void changeTeamLeader(ZUDataTransStream& s);  // reads its own body
@@ -134,20 +152,53 @@ public:
     void createTmams(const team_room::stInstTeamList& list);
     void createInits(const team_room::stInstInfoList& list);
     void delTeam(uint32_t teamId);
+    void ctrlEvent5926(int tag, int event);
+    void joinInTeam(int listTag, int rowTag, int index);
+    void unSelset(int listTag, int rowTag, int index);
 
     // ---- creation and room actions (room_actions.cpp)
+    void onBtnClickCreateTeam();
+    // Window 2037, the instance choice of a multi-player instance room: the open one, or a new one
+    // pushed; null when it can't be built.
+    std::shared_ptr<ZUWindow> CreateCanJoinTeamWnd();
+    void ctrlEvent2037(int tag, int event);
+    // An instance button of window 2037 or 5926, tagged with the instance id.
+    void onBtnCreateTeams(int instanceId);
+    void onBtnClickFastGame();
+    void onBtnClikAutoInvite();
+    // A kick button: 13 the leader slot, 23 member slot 1, 33 member slot 2.
+    void onClickedMember(int tag);
+    // The room window's controller events (the guide hook).
+    void ctrlEvent2036(int tag, int event);
 
     // ---- members, team row updates and the start of play (room_members.cpp)
-    void startPlay(int tag);
     void updateWnd(ZUDataTransStream& s);           // reply 72's body
     void updateWndForMeTeam(ZUDataTransStream& s);  // reply 84's body
     void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
+    // The start buttons "2036-101-7" and "5939-6": the pairing (kind 1) or the start of play.
+    void startPlay(int tag);
 
     // ---- the pairing clock and the opponent list (room_clock.cpp)
     void countTime(ZUDataTransStream& s);  // reply 91's body
+    void onTimer();                        // the clock's tick, once a second
+    void showHitTeamList();                // the opponent list 5916 (button 2036-101-4 in kind 1)
+    void teamItemSelect(int listTag, int itemTag, int index);
+    // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
+    void cancelEntry();
 
     // ---- the formation and the change of partner (room_formation.cpp)
+    void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
     void showFormationWnd(const team_room::stFormationInfoList& list);
+    static std::shared_ptr<class DragButton> getNullDragBtn();
+    // The formation position (0 to 8) whose drop area holds the screen point, or -1.
+    static int inWhichPos(double x, double y);
+    void dragEnd(int dragTag, double x, double y);
+    static void sendChangeFormation(uint32_t fighterId, uint32_t pos);
+    void onBtnClickChangePar(int tag);  // button 2036-2-24
+    void createChangeParWnd();
+    // The row text of a partner's row flag (its three lowest decimal digits name rows 1 to 3).
+    static std::string getParPosText(int rowFlag);
+    void onClickPar(int partnerId);
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
 
     // ---- the box game (room_box.cpp)
@@ -179,8 +230,6 @@ public:
     bool m_pandorStartFlag = false;
     std::optional<int> m_pandorSleepFlag, m_pandorTurnFLag;
     std::optional<std::map<uint32_t, int>> m_pandorReadyFlag;  // ready flag by player id
-    // The room window's close resets the state only once a team-list reply has bound its close hook.
-    bool m_closeHookBound = false;
 };
 
 // The running layer's Team module, or null while it is not loaded.

@@ -1,0 +1,45 @@
+// Team rooms: the server's list of open teams must open and fill the room well inside one frame.
+//   ThirtyTeamRoomList   a list reply of 30 teams opens the room window 2036 (kind 0) and fills
+//                        its team list, each record merged by team id (each pass closes the room)
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "layer/framework/commands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Rooms : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "BattleTeam", "BattleTeam3", "Team"});
+        host->hero().setID(1);
+    }
+    static std::vector<uint8_t> list(uint32_t count) {
+        BodyBuilder b;
+        b.u16(69).u8(count);
+        for (uint32_t id = 1; id <= count; ++id)
+            b.u32(id).str("Leader " + std::to_string(id)).u8(id % 3 + 1).u8(3).u32(3000 + id).str("Cave").str("*1gold *2jade")
+                .u16(40).u8(id % 2);
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(Rooms, ThirtyTeamRoomList)(benchmark::State& state) {
+    const auto body = list(30);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_TEAM, body);
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(2036); });
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(Rooms, ThirtyTeamRoomList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The rooms' records and reply dispatch: which module reads the team lists, the create reply, the
+// delete of a held team, the member reply's routing, and replies cut short.
+#include "layer/team/battle_team.h"
+#include "layer/team/team_room_fixture.h"
+
+namespace {
+
+using namespace team_room;
+
+class TeamRoomDispatchTest : public TeamRoomTest {};
+
+TEST_F(TeamRoomDispatchTest, TeamListsGoToTheRoomsUnlessTheInstanceTeamWindowReadsThem) {
+    struct Case {
+        const char* what;
+        bool asked;     // the instance team window's open request is out
+        bool shown;     // window 7023 stands
+        std::vector<int> stack;
+        size_t held;
+    };
+    const std::vector<Case> cases = {
+        {"neither", false, false, {2036}, 1},
+        {"the open request pending", true, false, {}, 0},
+        {"window 7023 open", true, true, {7023}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asked) host.call([] { BattleTeam::openBattleTeamWnd(); });
+        if (c.shown) reply(_MSG_TEAM, BodyBuilder().u16(69).u8(0));
+        sentNumbers();
+        reply(_MSG_TEAM, teams(71, {{11}}));
+        EXPECT_EQ(stackTags(), c.stack);
+        EXPECT_EQ(room().m_teamInfo.size(), c.held);
+        host.call([] { removeAllWindwoController(); });
+        sentNumbers();
+    }
+}
+
+TEST_F(TeamRoomDispatchTest, TheCreateReplyKeepsTheOwnTeamOnly) {
+    reply(_MSG_TEAM, BodyBuilder().u16(0).u32(500).u32(77));
+    EXPECT_EQ(room().m_ownTeam, 77u);
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    reply(_MSG_TEAM, BodyBuilder().u16(0).u32(500).u16(1));
+    EXPECT_EQ(room().m_ownTeam, 77u) << "a reply cut short changes nothing";
+}
+
+TEST_F(TeamRoomDispatchTest, ADeleteRemovesTheHeldTeam) {
+    reply(_MSG_TEAM, teams(68, {{11}, {12}, {13}}));
+    reply(_MSG_TEAM, BodyBuilder().u16(73).u32(12));
+    std::vector<uint32_t> held;
+    for (const auto& t : room().m_teamInfo) held.push_back(t.idTeam);
+    EXPECT_EQ(held, (std::vector<uint32_t>{11, 13}));
+    EXPECT_EQ(rows(), (Texts{"11", "13"}));
+}
+
+TEST_F(TeamRoomDispatchTest, MergeTeamsKeepsEachTeamOnceInArrivalOrder) {
+    auto team = [](uint32_t id, uint32_t num) {
+        stInstTeam t;
+        t.idTeam = id;
+        t.ucNum = num;
+        return t;
+    };
+    std::vector<stInstTeam> held{team(1, 1), team(2, 1)};
+    mergeTeams(held, {team(3, 1), team(1, 2), team(3, 3), team(4, 1)});
+    std::vector<std::pair<uint32_t, uint32_t>> got;
+    for (const auto& t : held) got.emplace_back(t.idTeam, t.ucNum);
+    EXPECT_EQ(got, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 1}, {3, 3}, {4, 1}}));
+}
+
+TEST_F(TeamRoomDispatchTest, RepliesCutShortChangeNothing) {
+    // Each body ends before its record does; none may open a window or change the room.
+    const std::vector<std::pair<const char*, BodyBuilder>> cases = {
+        {"open arena without its count", BodyBuilder().u16(86)},
+        {"open guild room without its count", BodyBuilder().u16(92)},
+        {"open box game without its count", BodyBuilder().u16(95)},
+        {"team list without its count", BodyBuilder().u16(68)},
+        {"delete without its id", BodyBuilder().u16(73).u16(5)},
+        {"leave without its id", BodyBuilder().u16(1).u8(1)},
+        {"instance list without its count", BodyBuilder().u16(67)},
+        {"create without the team id", BodyBuilder().u16(0).u32(500)},
+        {"no sub-action", BodyBuilder().u8(1)},
+    };
+    room().MemberId1 = 8;
+    for (const auto& [what, body] : cases) {
+        SCOPED_TRACE(what);
+        reply(_MSG_TEAM, body);
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+        EXPECT_TRUE(room().m_teamInfo.empty());
+        EXPECT_EQ(room().m_ownTeam, 0u);
+        EXPECT_EQ(room().MemberId1, 8u);
+        EXPECT_EQ(room().m_WndType, 0);
+    }
+}
+
+TEST_F(TeamRoomDispatchTest, ACutTeamListKeepsTheWholeRecordsBeforeTheCut) {
+    // The count says three; the third record stops after its leader's name.
+    BodyBuilder whole;
+    whole.u16(68).u8(3);
+    for (uint32_t id : {11u, 12u}) whole.u32(id).str("Ann").u8(1).u8(3).u32(3001).str("Gate").str("*1gold").u16(30).u8(1);
+    whole.u32(13).str("Cut");
+    reply(_MSG_TEAM, whole);
+    EXPECT_EQ(rows(), (Texts{"11", "12", "-13"}));
+}
+
+TEST_F(TeamRoomDispatchTest, OnlyTheAddMemberSubActionOfTeamMemberIsRead) {
+    openRoom(0);
+    reply(_MSG_TEAMMEMBER, BodyBuilder().u8(1).u8(1).str("Bo").u32(8).u32(1).u16(30).u8(1).str(""));
+    EXPECT_FALSE(shown("2036-101"));
+    EXPECT_EQ(room().MemberId1 + room().MemberId2, 0u);
+    reply(_MSG_TEAMMEMBER, BodyBuilder());
+    EXPECT_EQ(stackTags(), std::vector<int>{2036});
+}
+
+}  // namespace

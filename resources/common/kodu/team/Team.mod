@@ -1,0 +1,1 @@
+-- Team: the server's team rooms (window 2036), their lists, formation, pairing and box game
