@@ -209,10 +209,18 @@ public:
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
 
     // ---- the box game (room_box.cpp)
-    void refreshPandoraBox(const team_room::stPandoraBox& box);
+    static constexpr int kPandoraWndTag = 5939;
+    // A box state: reply 97's (fromReply), or one held back and shown now.
+    void refreshPandoraBox(const team_room::stPandoraBox& box, bool fromReply = true);
     void refreshPandoraBomb(ZUDataTransStream& s);  // reply 98's body
     void readyOper(ZUDataTransStream& s);           // reply 99's body
     void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
+    void pandorTimeCount(double elapsed);            // the count-down's tick, every second
+    void onClickBox(int tag);                        // box buttons 2 to 5
+    void readyCallBack(int tag);                     // the member's ready button "5939-6"
+    void aniEnd1181(int tag);                        // the end of the bomb's rising animation
+    void onMessageWndBtnClick(int tag);              // the end message's button, 1 confirm
+    void onWndClose5939();
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
@@ -223,7 +231,7 @@ public:
     int m_entryId = 0;  // the host scheduler's entry, 0 none
     uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
     bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
-    std::optional<std::vector<uint32_t>> m_pandoraBoxFlags;
+    std::optional<team_room::stPandoraBox> m_pandoraBoxFlags;  // the box state held back
     int m_pandorEndFlag = 0;
     std::optional<std::string> m_pandorShowMsg;
     bool m_pandorStartFlag = false;
