@@ -23,7 +23,7 @@ struct Member {
 class SocietyHubTest : public LayerTest {
 protected:
     void SetUp() override {
-        loadModules({"global000", "Commands", "SharedDialogs", "BattleTeam5", "BattleTeam6", "SocietyControllScreen"});
+        startLayer();  // the hub comes with the pack's module list
         host.hero().setID(500);
         host.call([] { BattleTeam5::showInviteFriendsWnd(); });
         page("7028-1-5", 2);
