@@ -25,14 +25,13 @@
 #include "layer/framework/window_parts.h"
 #include "layer/team/battle_team.h"
 
-#include <charconv>
 
 using namespace team_room;
 
 namespace {
 
 constexpr int kFaceTag = 1;
-constexpr int kRowCountTag = 3, kRowLeaderTag = 5, kRowTypeTag = 6, kRowFullTag = 7, kRowIdTag = 100;
+constexpr int kRowCountTag = 3, kRowLeaderTag = 5, kRowTypeTag = 6, kRowFullTag = 7;
 constexpr uint32_t kLeaderType = 2, kFullTeam = 3;
 
 struct TeamChange {
@@ -71,20 +70,6 @@ void placeFace(const NodePtr& frame, uint32_t facePhoto) {
     frame->addChild(face, 0, kFaceTag);
 }
 
-// The row of the team list whose hidden label 100 holds the team id.
-NodePtr teamRowOf(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
-    for (int i = 0; i < list->itemCount(); ++i) {
-        NodePtr row = list->getItemAtIndex(i);
-        auto label = ZUTypeCast::castNodeToLabel(row ? row->getChildByTag(kRowIdTag) : nullptr);
-        if (!label) continue;
-        const std::string& text = label->getString();
-        uint32_t id = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec == std::errc() && end == text.data() + text.size() && !text.empty() && id == teamId) return row;
-    }
-    return nullptr;
-}
-
 // Members count on label 3, the leader on label 5, the full mark of a team of three.
 void showTeamChange(const NodePtr& row, const TeamChange& c) {
     setText(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
@@ -100,7 +85,8 @@ void showTeamChange(const NodePtr& row, const TeamChange& c) {
 
 NodePtr teamRowOnScreen(uint32_t teamId) {
     auto list = ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21"));
-    return list ? teamRowOf(list, teamId) : nullptr;
+    const auto index = list ? rowIndexOf(*list, teamId) : std::nullopt;
+    return index ? list->getItemAtIndex(*index) : nullptr;
 }
 
 // The leader into the leader frame (no id kept), anyone else into a free member slot.

@@ -129,6 +129,11 @@ std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler
 void setButtonTitle(ZUButton& button, const std::string& title);
 // The hero's id (0 without a hero).
 uint32_t heroId();
+// The team id a team-list row shows in its label 100; nothing for a blank row (a tag below 0) or
+// a text that is no id.
+std::optional<uint32_t> rowTeamId(const NodePtr& row);
+// The position of the list's row that shows the team; nothing when none does.
+std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam);
 
 }  // namespace team_room
 
@@ -224,7 +229,7 @@ public:
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
-    std::vector<team_room::stInstTeam> m_teamInfo;
+    std::vector<team_room::stInstTeam> m_teamInfo;  // since the room opened, each team once (mergeTeams)
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;
