@@ -28,7 +28,6 @@ constexpr int kClockLabelTag = 5000;
 constexpr const char* kStartButtonPath = "2036-101-7";
 constexpr double kTickSeconds = 1.0;
 constexpr int kHour = 3600;
-constexpr double kTitleFontSize = 15;
 
 constexpr int kOpponentWndTag = 5916;
 constexpr int kOpponentListTag = 3;
@@ -48,11 +47,6 @@ std::shared_ptr<ZULabel> clockLabel() {
 
 std::string clockText(int seconds) { return L(kClockTextKey) + " " + makeTime(seconds, Min_Sec); }
 
-void setStartTitle(ZUButton& button, const char* key) {
-    button.setTitle(L(key));
-    button.setTitleFontSize(F(kTitleFontSize));
-}
-
 void addRowText(ZUNode& row, const std::string& text, double x, double y) {
     auto node = getItemTextNode(text, 0);
     if (!node) return;
@@ -70,7 +64,7 @@ void TeamRoom::cancelEntry() {
 
 void TeamRoom::countTime(ZUDataTransStream& s) {
     auto label = clockLabel();
-    auto start = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(kStartButtonPath));
+    auto start = ZUTypeCast::castNodeToButton(team_room::nodeAt(kStartButtonPath));
     if (!label || !start) return;
     s.readByte();  // the pairing type, not used
     const uint32_t seconds = s.readInt();
@@ -79,14 +73,14 @@ void TeamRoom::countTime(ZUDataTransStream& s) {
     m_countTime = static_cast<int>(std::min<uint32_t>(seconds, kHour));
     if (seconds == 0) {
         label->setIsVisible(false);
-        setStartTitle(*start, kStartTitleKey);
+        team_room::setButtonTitle(*start, L(kStartTitleKey));
         m_peiDuiFlag = false;
         cancelEntry();
         return;
     }
     label->setIsVisible(true);
     label->setString(clockText(0));
-    setStartTitle(*start, kStopTitleKey);
+    team_room::setButtonTitle(*start, L(kStopTitleKey));
     m_peiDuiFlag = true;
     if (m_entryId != 0) return;  // the running clock goes on from the new value
     if (Host* host = Host::current())
@@ -103,13 +97,19 @@ void TeamRoom::onTimer() {
     if (m_countTime >= kHour) cancelEntry();
 }
 
-void TeamRoom::showHitTeamList() {
+std::shared_ptr<ZUWindow> TeamRoom::pushLayoutWindow(int tag, const char* titleImage) {
     ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || nav->getWindowControllerByTag(kOpponentWndTag)) return;
-    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kOpponentWndTag);
-    if (!wnd) return;
-    if (const std::string title = RES(kOpponentTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    std::shared_ptr<ZUWindow> wnd = nav ? ZUFunction::getUiById(tag) : nullptr;
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(titleImage); !title.empty()) wnd->setTitleWithImage(title);
     nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    return wnd;
+}
+
+void TeamRoom::showHitTeamList() {
+    if (getCurentSceneWindowController(kOpponentWndTag)) return;  // an open list is not refreshed
+    std::shared_ptr<ZUWindow> wnd = pushLayoutWindow(kOpponentWndTag, kOpponentTitleImage);
+    if (!wnd) return;
     auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(kOpponentListTag));
     if (!list) return;
     list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {

@@ -1,7 +1,7 @@
 // The pairing clock of the three-against-three room and the opponent list 5916.
 #include "host/kit/widgets.h"
 #include "host/sys/scheduler.h"
-#include "layer/team/room_test_fixture.h"
+#include "layer/team/team_room_fixture.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class RoomClockTest : public RoomTest {
+class RoomClockTest : public TeamRoomTest {
 protected:
     void pairing(uint32_t seconds) { reply(_MSG_TEAM, BodyBuilder().u16(91).u8(1).u32(seconds)); }
     std::string clock() const { return text("2036-5000"); }
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
-    openArenaRoom();
+    openRoom(1);
     ASSERT_TRUE(node("2036-5000"));
     EXPECT_FALSE(clockShown());
 
@@ -81,7 +81,7 @@ TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
 }
 
 TEST_F(RoomClockTest, ZeroWithoutAClockOnlyResetsTheButton) {
-    openArenaRoom();
+    openRoom(1);
     pairing(0);
     EXPECT_FALSE(clockShown());
     EXPECT_EQ(startTitle(), L("str5091"));
@@ -97,7 +97,7 @@ TEST_F(RoomClockTest, TheClockStopsAtAnHour) {
     };
     for (const Case c : {Case{3599}, Case{3600}, Case{7205}, Case{0xFFFFFFFFu}}) {
         SCOPED_TRACE(c.seconds);
-        openArenaRoom();
+        openRoom(1);
         pairing(c.seconds);
         EXPECT_EQ(clock(), clockAt("00:00"));
         tick(1);
@@ -116,7 +116,7 @@ TEST_F(RoomClockTest, BadOrMisplacedPairingRepliesChangeNothing) {
     EXPECT_EQ(room().m_countTime, 0) << "no room: the reply is left unread";
     EXPECT_EQ(room().m_entryId, 0);
 
-    openArenaRoom();
+    openRoom(1);
     reply(_MSG_TEAM, BodyBuilder().u16(91).u8(1).u16(7));
     EXPECT_EQ(room().m_entryId, 0) << "a reply cut short";
     EXPECT_FALSE(clockShown());
@@ -124,10 +124,10 @@ TEST_F(RoomClockTest, BadOrMisplacedPairingRepliesChangeNothing) {
 }
 
 TEST_F(RoomClockTest, ATickWithoutTheRoomDoesNotCount) {
-    openArenaRoom();
+    openRoom(1);
     pairing(30);
     // The room goes without its close running (as when the close hook is not bound yet).
-    run([] {
+    host.call([] {
         if (auto wnd = getCurentSceneWindow(2036)) wnd->removeChildByTag(5000);
     });
     tick(2);
@@ -136,17 +136,17 @@ TEST_F(RoomClockTest, ATickWithoutTheRoomDoesNotCount) {
 }
 
 TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne) {
-    openArenaRoom();
+    openRoom(1);
     room().m_teamInfo = {team(7, "Own", 30), team(8, "Ann", 41, 3), team(9, "Bo", 12), team(8, "Ann", 41, 3),
                          team(0x80000001u, "Cy", 5)};
     room().m_ownTeam = 7;
-    run([this] { room().showHitTeamList(); });
+    host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5916}));
     EXPECT_EQ(rowTags(), (std::vector<int>{8, 9, 8, static_cast<int>(0x80000001u)})) << "full teams and repeats too";
     EXPECT_EQ(rowTexts(0), (Texts{"*9" + L("str2039") + " Ann", "*9" + L("str0013") + " 41"}));
 
     room().m_teamInfo.push_back(team(10, "Di", 1));
-    run([this] { room().showHitTeamList(); });
+    host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(rowTags().size(), 4u) << "an open list is not refreshed";
 
     select("5916-3", 3);
@@ -155,10 +155,10 @@ TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne
 }
 
 TEST_F(RoomClockTest, ALeaderWhoCreatedNoTeamSeesEveryTeam) {
-    openArenaRoom();
+    openRoom(1);
     room().m_teamInfo = {team(7, "Own", 30), team(8, "Ann", 41)};
     room().m_ownTeam = 0;
-    run([this] { room().showHitTeamList(); });
+    host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(rowTags(), (std::vector<int>{7, 8}));
     select("5916-3", 0);
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:89 u32:7"});

@@ -179,17 +179,8 @@ NodePtr newPartnerCard(const PartnerInfo& p) {
 void TeamRoom::onClickFormation(int) { Request(_MSG_TEAM, MSG_ITEM_INSTPOS_INFO).send(); }
 
 void TeamRoom::showFormationWnd(const team_room::stFormationInfoList& list) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    std::shared_ptr<ZUWindow> wnd;
-    if (ControllerPtr open = nav->getWindowControllerByTag(kFormationWndTag)) {
-        wnd = open->getWindow();
-    } else {
-        wnd = ZUFunction::getUiById(kFormationWndTag);
-        if (!wnd) return;
-        if (const std::string title = RES(kFormationTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-        nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    }
+    ControllerPtr open = getCurentSceneWindowController(kFormationWndTag);
+    std::shared_ptr<ZUWindow> wnd = open ? open->getWindow() : pushLayoutWindow(kFormationWndTag, kFormationTitleImage);
     if (!wnd) return;
     for (int pos = 0; pos < kPositions; ++pos)
         if (NodePtr cell = wnd->getChildByTag(cellTag(pos))) clearCell(*cell, pos);
@@ -245,12 +236,9 @@ void TeamRoom::sendChangeFormation(uint32_t fighterId, uint32_t pos) {
 void TeamRoom::onBtnClickChangePar(int) { createChangeParWnd(); }
 
 void TeamRoom::createChangeParWnd() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || nav->getWindowControllerByTag(kPartnerWndTag)) return;
-    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kPartnerWndTag);
+    if (getCurentSceneWindowController(kPartnerWndTag)) return;
+    std::shared_ptr<ZUWindow> wnd = pushLayoutWindow(kPartnerWndTag, kPartnerTitleImage);
     if (!wnd) return;
-    if (const std::string title = RES(kPartnerTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
     auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
     if (!box) return;
     const ZUSize pageSize{SX(kPageWidth), SY(kPageHeight)};
@@ -318,7 +306,7 @@ void TeamRoom::onClickPar(int partnerId) {
 }
 
 void TeamRoom::showPartnerName(const std::string& name) {
-    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(kPartnerLinePath));
+    auto label = ZUTypeCast::castNodeToLabel(team_room::nodeAt(kPartnerLinePath));
     if (!label) return;
     label->setColor(color_orange);
     label->setString(L(kPartnerLineKey) + ": " + name);

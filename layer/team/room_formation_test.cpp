@@ -5,7 +5,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
-#include "layer/team/room_test_fixture.h"
+#include "layer/team/team_room_fixture.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,10 +22,10 @@ struct Entry {
     uint32_t pos;
 };
 
-class RoomFormationTest : public RoomTest {
+class RoomFormationTest : public TeamRoomTest {
 protected:
     void SetUp() override {
-        RoomTest::SetUp();
+        TeamRoomTest::SetUp();
         for (const char* f : {"faceicon/10001.jpg", "faceicon/10002.jpg", "img/titile58.png", "img/titile37.png"})
             host.resources().addVirtualFile(f);
     }
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(RoomFormationTest, TheFormationButtonAsksAndTheReplyFillsTheCells) {
-    run([this] { room().onClickFormation(0); });
+    host.call([this] { room().onClickFormation(0); });
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:80"});
 
     formation({{"Ann", 501, 10001, 40, 0}, {"Bo", 502, 10002, 33, 8}, {"Far", 503, 10001, 9, 9}, {"Cy", 504, 10002, 50, 8}});
@@ -104,7 +104,7 @@ TEST_F(RoomFormationTest, AFormationReplyCutShortOpensNothing) {
     reply(_MSG_TEAM, BodyBuilder().u16(80).u8(2).str("Ann").u32(501).u32(10001).u16(40).u8(0).str("Bo").u32(502));
     EXPECT_EQ(stackTags(), std::vector<int>{5912}) << "the whole first entry is shown";
     EXPECT_EQ(cellState(0), "501 '' " + RES("faceicon/10001.jpg"));
-    closeWnd(5912);
+    host.call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(5912); });
     reply(_MSG_TEAM, BodyBuilder().u16(80));
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "no count: nothing";
 }
@@ -158,7 +158,7 @@ TEST_F(RoomFormationTest, RowTexts) {
 
 TEST_F(RoomFormationTest, FourPartnersMakeTwoPagesAndAPressChoosesOne) {
     addPartners(4);
-    run([this] { room().onBtnClickChangePar(24); });
+    host.call([this] { room().onBtnClickChangePar(24); });
     EXPECT_EQ(stackTags(), std::vector<int>{5911});
     EXPECT_EQ(getCurentSceneWindow(5911)->getTitleImage(), RES("img/titile37.png"));
     EXPECT_NE(RES("img/titile37.png"), "");
@@ -193,12 +193,12 @@ TEST_F(RoomFormationTest, FourPartnersMakeTwoPagesAndAPressChoosesOne) {
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:82 u32:904"}) << "the same choice asks again";
     EXPECT_EQ(stackTags(), std::vector<int>{5911}) << "the window stays";
 
-    run([this] { room().onBtnClickChangePar(24); });
+    host.call([this] { room().onBtnClickChangePar(24); });
     EXPECT_EQ(stackTags(), std::vector<int>{5911}) << "one window";
 }
 
 TEST_F(RoomFormationTest, AHeroWithoutPartnersGetsAnEmptyBoxAndTheHolder) {
-    run([this] { room().onBtnClickChangePar(24); });
+    host.call([this] { room().onBtnClickChangePar(24); });
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("5911-2"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getChildrenCount(), 1u);
@@ -206,7 +206,7 @@ TEST_F(RoomFormationTest, AHeroWithoutPartnersGetsAnEmptyBoxAndTheHolder) {
 }
 
 TEST_F(RoomFormationTest, ThePartnerNameReplyFillsTheRoomsPartnerLine) {
-    openArenaRoom();
+    openRoom(1);
     ASSERT_TRUE(node("2036-2-23"));
     reply(_MSG_TEAM, BodyBuilder().u16(85).str("Zed"));
     auto label = ZUTypeCast::castNodeToLabel(node("2036-2-23"));

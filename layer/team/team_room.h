@@ -197,6 +197,9 @@ public:
     void teamItemSelect(int listTag, int itemTag, int index);
     // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
     void cancelEntry();
+    // Builds window `tag` from its layout, titles it with the image when that resolves, and pushes
+    // it; null (nothing pushed) without a navigation stack or a layout.
+    static std::shared_ptr<ZUWindow> pushLayoutWindow(int tag, const char* titleImage);
 
     // ---- the formation and the change of partner (room_formation.cpp)
     void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
