@@ -41,7 +41,6 @@ constexpr int kTurnSeconds = 10, kRedFrom = 3, kNewRoundWait = 2;
 constexpr double kTick = 1.0, kRiseSeconds = 3.0;
 constexpr int kBannerAnimation = 1182, kRiseAnimation = 1181;
 constexpr uint32_t kLeaveFromBoxGame = 3;
-constexpr int kMemberTypeLeader = 2;
 
 // The controls of one member slot of panel 7.
 struct Slot {

@@ -286,14 +286,31 @@ TEST_F(RoomBoxTest, TheLastBombEndsTheGameWithItsMessage) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:1 u8:3"});
 }
 
-TEST_F(RoomBoxTest, ABombOnABoxTheWindowLacksStillEndsItsDisplay) {
-    team(1);
-    boxes(500, {0, 0});
-    bomb(9, 999, 0, "");
-    boxes(700, {1, 0});
-    tick(3.0);
-    EXPECT_FALSE(room().m_PandoraBombFlag);
-    EXPECT_TRUE(shown("5939-7-13")) << "the held state shows";
+TEST_F(RoomBoxTest, TheEndOfABombDisplayFollowsItsEndFlag) {
+    struct Case {
+        uint32_t box, endFlag;
+        bool heldShown;
+    };
+    const Case cases[] = {
+        {1, 0, true},
+        {9, 0, true},   // a box the window lacks: the display still ends
+        {1, 2, false},  // neither going on nor over: no state, no message, the clock stays stopped
+    };
+    for (const Case& c : cases) {
+        team(1);
+        boxes(702, {0, 0});
+        bomb(c.box, 702, c.endFlag, "");
+        boxes(700, {1, 0});
+        tick(3.0);
+        EXPECT_FALSE(room().m_PandoraBombFlag) << c.box << ":" << c.endFlag;
+        EXPECT_EQ(shown("5939-7-13"), c.heldShown) << c.box << ":" << c.endFlag;
+        EXPECT_EQ(shown("5939-8"), c.heldShown) << c.box << ":" << c.endFlag;
+        tick(10.0);
+        EXPECT_EQ(takeSentNumbers(), Texts{}) << c.box << ":" << c.endFlag;
+        EXPECT_TRUE(node("5939"));
+        closeBox();
+        takeSentNumbers();
+    }
 }
 
 TEST_F(RoomBoxTest, RepliesCutShortOrWithTheWindowClosedChangeNothing) {
