@@ -25,7 +25,6 @@
 #include "layer/framework/window_parts.h"
 #include "layer/team/battle_team.h"
 
-
 using namespace team_room;
 
 namespace {
