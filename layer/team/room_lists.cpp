@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 using namespace team_room;
@@ -57,25 +56,6 @@ void setLabel(const NodePtr& row, int tag, const std::string& text, std::optiona
 
 void hideChild(const NodePtr& row, int tag) {
     if (NodePtr n = row ? row->getChildByTag(tag) : nullptr) n->setIsVisible(false);
-}
-
-// The team id a row shows in its label 100; nothing for a blank row or a text that is no id.
-std::optional<uint32_t> rowTeamId(const NodePtr& row) {
-    if (!row || row->getTag() < 0) return std::nullopt;
-    auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(kIdLabelTag));
-    if (!label) return std::nullopt;
-    const std::string& text = label->getString();
-    uint32_t id = 0;
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (err != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return id;
-}
-
-// The position of the row that shows the team; nothing when none does.
-std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
-    for (int i = 0; i < list.itemCount(); ++i)
-        if (rowTeamId(list.getItemAtIndex(i)) == idTeam) return i;
-    return std::nullopt;
 }
 
 // The blank rows go, wherever they stand (a delete may have moved them up).

@@ -129,7 +129,12 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
     ZUNavigationController* nav = getCurentSceneNavigationController();
     auto wnd = ZUFunction::getUiById(kTeamRoomWndTag);
     if (!nav || !wnd) return nullptr;
-    auto find = [&wnd](std::string_view path) { return ZUFunction::getUiNodeByIdlistAndParent(path.substr(5), wnd); };
+    // The window's own paths, found below it before it stands on the stack.
+    auto find = [&wnd](std::string_view path) {
+        constexpr std::string_view kOwn = "2036-";
+        if (path.substr(0, kOwn.size()) == kOwn) path.remove_prefix(kOwn.size());
+        return ZUFunction::getUiNodeByIdlistAndParent(path, wnd);
+    };
 
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(room->titleImage); !title.empty()) wnd->setTitleWithImage(title);
@@ -211,14 +216,7 @@ void TeamRoom::changeTeamLeader(ZUDataTransStream& s) {
         return;
     }
     // Every client of the team shows the leader's controls; the new leader's id is not read.
-    setShown("2036-101-4", true);
-    setShown("2036-101-5", m_WndType == 0);
-    if (auto formation = bindButton("2036-101-6", onModuleTag<TeamRoom, &TeamRoom::onClickFormation>()))
-        setButtonTitle(*formation, L("str2043"));
-    if (auto start = bindButton("2036-101-7", onModuleTag<TeamRoom, &TeamRoom::startPlay>())) {
-        start->setIsVisible(true);
-        setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
-    }
+    showLeaderControls();
 }
 
 void TeamRoom::onTeamQuit() {

@@ -13,6 +13,7 @@
 #include "layer/team/battle_team.h"
 
 #include <algorithm>
+#include <charconv>
 
 LAYER_MODULE_NAMED(TeamRoom, "Team");
 
@@ -138,6 +139,29 @@ void setButtonTitle(ZUButton& button, const std::string& title) {
 uint32_t heroId() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getID() : 0;
+}
+
+// ---- team-list rows
+
+namespace {
+constexpr int kRowIdTag = 100;
+}  // namespace
+
+std::optional<uint32_t> rowTeamId(const NodePtr& row) {
+    if (!row || row->getTag() < 0) return std::nullopt;
+    auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowIdTag));
+    if (!label) return std::nullopt;
+    const std::string& text = label->getString();
+    uint32_t id = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (err != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return id;
+}
+
+std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
+    for (int i = 0; i < list.itemCount(); ++i)
+        if (rowTeamId(list.getItemAtIndex(i)) == idTeam) return i;
+    return std::nullopt;
 }
 
 }  // namespace team_room

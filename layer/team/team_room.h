@@ -126,6 +126,11 @@ std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler
 void setButtonTitle(ZUButton& button, const std::string& title);
 // The hero's id (0 without a hero).
 uint32_t heroId();
+// The team id a team-list row shows in its label 100; nothing for a blank row (a tag below 0) or
+// a text that is no id.
+std::optional<uint32_t> rowTeamId(const NodePtr& row);
+// The position of the list's row that shows the team; nothing when none does.
+std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam);
 
 }  // namespace team_room
 
@@ -177,6 +182,10 @@ public:
     void teamMember(ZUDataTransStream& s);          // _MSG_TEAMMEMBER 0's body after the sub-action
     // The start buttons "2036-101-7" and "5939-6": the pairing (kind 1) or the start of play.
     void startPlay(int tag);
+    // The leader's controls of the room team panel: invite 4, the instance rooms' label 5 (kind 0),
+    // formation 6 and start 7 shown, bound and titled.
+    void showLeaderControls();
+    void bindFormationAndStart();
 
     // ---- the pairing clock and the opponent list (room_clock.cpp)
     void countTime(ZUDataTransStream& s);  // reply 91's body
@@ -217,7 +226,7 @@ public:
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
-    std::vector<team_room::stInstTeam> m_teamInfo;
+    std::vector<team_room::stInstTeam> m_teamInfo;  // since the room opened, each team once (mergeTeams)
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;

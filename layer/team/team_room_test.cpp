@@ -91,6 +91,32 @@ TEST_F(TeamRoomDispatchTest, RepliesCutShortChangeNothing) {
     }
 }
 
+TEST_F(TeamRoomDispatchTest, EveryCutOfAReplyLeavesTheRoomWholeOrUnbuilt) {
+    const std::vector<BodyBuilder> replies = {
+        teams(69, {{11, "Ann"}, {12, "Bo", 3}}),
+        BodyBuilder().u16(86).u8(5),
+        BodyBuilder().u16(67).u8(2).u32(30011).str("Keep").u16(10).u32(4001).str("About").u8(0).u32(30012).str("Keep").u16(10).u32(4001).str("About").u8(1),
+        BodyBuilder().u16(73).u32(11),
+        BodyBuilder().u16(1).u32(500),
+        BodyBuilder().u16(35).u32(500),
+        BodyBuilder().u16(0).u32(500).u32(77),
+    };
+    for (const BodyBuilder& whole : replies) {
+        const std::vector<uint8_t> bytes = whole.bytes();
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(bytes[0]) + " cut at " + std::to_string(cut));
+            host.deliverReply(_MSG_TEAM, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+            if (getCurentSceneWindow(2036)) {
+                EXPECT_TRUE(node("2036-100-5")) << "the create panel";
+                EXPECT_TRUE(node("2036-101-7")) << "the team panel";
+                EXPECT_TRUE(node("2036-2-21"));
+            }
+            host.call([] { removeAllWindwoController(); });
+            sentNumbers();
+        }
+    }
+}
+
 TEST_F(TeamRoomDispatchTest, ACutTeamListKeepsTheWholeRecordsBeforeTheCut) {
     // The count says three; the third record stops after its leader's name.
     BodyBuilder whole;
