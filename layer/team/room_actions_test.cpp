@@ -138,6 +138,23 @@ TEST_F(RoomActionsTest, KickNamesTheSlotsMember) {
     }
 }
 
+TEST_F(RoomActionsTest, TheRoadFromTheCreateButtonToATeam) {
+    host.hero().setLevel(20);
+    host.resources().addVirtualFile("img/4001.png");
+    reply(_MSG_TEAM, BodyBuilder().u16(69).u8(0));  // a team list opens the instance room
+    ASSERT_EQ(stackTags(), std::vector<int>{2036});
+    takeSentNumbers();
+    press("2036-100-5");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:67 u8:1"});
+    EXPECT_EQ(stackTags(), (std::vector<int>{2036, 2037}));
+    reply(_MSG_TEAM, BodyBuilder().u16(67).u8(1).u32(3001).str("Cave").u16(10).u32(4001).str("About").u8(0));
+    press("2037-1-0-0-3001");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:0 u32:500 u32:3001"});
+    EXPECT_EQ(stackTags(), std::vector<int>{2036}) << "the choice closes, the room stays";
+    press("2036-2-22");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:77 u32:0"});
+}
+
 TEST_F(RoomActionsTest, GuideHooksOfTheRoomAndTheChoice) {
     host.reCall().setnID(GUIDE_TYPE_MORECOPY);
     call("initStep");
