@@ -1,5 +1,6 @@
 // The box game 5939 as the members and the server play it: members, ready flags, turns against
 // the clock, bombs, the end and the window's close.
+#include "layer/framework/dialogs.h"
 #include "layer/team/team_room_fixture.h"
 
 #include <algorithm>
@@ -284,6 +285,17 @@ TEST_F(RoomBoxTest, TheLastBombEndsTheGameWithItsMessage) {
     press("888889-1");
     EXPECT_FALSE(node("5939"));
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:1 u8:3"});
+
+    // Another prompt up: the end message is dropped, and the ready player can still leave.
+    team(1);
+    ready(500, 1);
+    boxes(500, {0, 0});
+    host.call([] { luashowConfirmationWindow("Other", WIN_YES); });
+    bomb(0, 500, 1, "The team lost");
+    tick(3.0);
+    EXPECT_EQ(text("888889"), "Other");
+    ASSERT_TRUE(boxWindow());
+    EXPECT_TRUE(boxWindow()->getCloseButtonVisibled());
 }
 
 TEST_F(RoomBoxTest, TheEndOfABombDisplayFollowsItsEndFlag) {
