@@ -122,6 +122,8 @@
     X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \
     X(MSG_VIEW_SOCIATY_INFO2, 57, _MSG_TRIBE) /* request: u32 guild id (another guild) */         \
     X(MSG_SOCIATY_MEMBER_LIST2, 58, _MSG_TRIBE) /* request: u32 guild id (its members) */         \
+    X(MSG_INVITE_SOCIATY_MEMBER_LIST, 80, _MSG_TRIBE) /* the guild members to invite: a part */  \
+    X(MSG_INVITE_SOCIATY_MEMBER_LIST_END, 86, _MSG_TRIBE) /* reply: their last part */           \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \

@@ -54,7 +54,6 @@ inline constexpr uint32_t MSG_TEAM_MEMBER_ADDMEMBER = 102;
 inline constexpr uint32_t MSG_TEAM_CHANGE_INST_ID = 103;
 inline constexpr uint32_t MSG_TEAM_ALLCLOTHING_INVITE = 105;
 inline constexpr uint32_t MSG_TEAM_WITH_FRIEND = 106;
-inline constexpr uint32_t MSG_INVITE_SOCIATY_MEMBER_LIST = 80;  // of _MSG_TRIBE
 
 namespace battle_team {
 

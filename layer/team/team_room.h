@@ -98,6 +98,13 @@ struct stPandoraBox {
     uint32_t newTurnFlag = 0;
 };
 
+// One member of the add-member reply (_MSG_TEAMMEMBER 0), of a room and of the box game alike.
+struct stTeamMember {
+    std::string name;
+    uint32_t id = 0, facePhoto = 0, level = 0, memberType = 0;  // type 1 member, 2 leader
+    std::string partnerName;
+};
+
 std::optional<stInstInfo> readInstInfo(ZUDataTransStream& s);
 std::optional<stInstInfoList> readInstInfoList(ZUDataTransStream& s);
 std::optional<stInstTeam> readInstTeam(ZUDataTransStream& s);
@@ -105,6 +112,8 @@ std::optional<stInstTeamList> readInstTeamList(ZUDataTransStream& s);
 std::optional<stFormationInfo> readFormationInfo(ZUDataTransStream& s);
 std::optional<stFormationInfoList> readFormationInfoList(ZUDataTransStream& s);
 std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
+// The add-member body after the sub-action, whole: nothing when it is cut short.
+std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
 // Adds a list part to the teams held: a team held already takes the part's record in its place,
 // so each team is held once (also when a part names it twice); the others are appended in order.
@@ -208,10 +217,18 @@ public:
     void showPartnerName(const std::string& name);  // reply 85: the room's partner line
 
     // ---- the box game (room_box.cpp)
-    void refreshPandoraBox(const team_room::stPandoraBox& box);
+    static constexpr int kPandoraWndTag = 5939;
+    // A box state: reply 97's (fromReply), or one held back and shown now.
+    void refreshPandoraBox(const team_room::stPandoraBox& box, bool fromReply = true);
     void refreshPandoraBomb(ZUDataTransStream& s);  // reply 98's body
     void readyOper(ZUDataTransStream& s);           // reply 99's body
     void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
+    void pandorTimeCount(double elapsed);            // the count-down's tick, every second
+    void onClickBox(int tag);                        // box buttons 2 to 5
+    void readyCallBack(int tag);                     // the member's ready button "5939-6"
+    void aniEnd1181(int tag);                        // the end of the bomb's rising animation
+    void onMessageWndBtnClick(int tag);              // the end message's button, 1 confirm
+    void onWndClose5939();
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
@@ -222,7 +239,7 @@ public:
     int m_entryId = 0;  // the host scheduler's entry, 0 none
     uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
     bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
-    std::optional<std::vector<uint32_t>> m_pandoraBoxFlags;
+    std::optional<team_room::stPandoraBox> m_pandoraBoxFlags;  // the box state held back
     int m_pandorEndFlag = 0;
     std::optional<std::string> m_pandorShowMsg;
     bool m_pandorStartFlag = false;

@@ -1,0 +1,1 @@
+-- SocietyControllScreen: the guild hub, the one handler of the guild replies
