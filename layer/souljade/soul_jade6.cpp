@@ -71,7 +71,7 @@ std::shared_ptr<ZUWindow> SoulJade6::initControl() {
         m_backImg = holder;
     }
     addRedTop(*panel, 4, {200, 280});
-    addLabel(*panel, L("str3102"), 15, SX(200), SY(266), std::nullopt, 5);
+    addLabel(*panel, L("str3102"), 15, 200, 266, std::nullopt, 5);
     auto close = addCloseIcon(*panel, kCloseTag, {372, 252}, 4);
     m_closeBtn = close;
     for (int r = 1; r <= 4; ++r) {
@@ -86,16 +86,16 @@ std::shared_ptr<ZUWindow> SoulJade6::initControl() {
             b->addChild(l, 0, label);
         }
     }
-    addLabel(*panel, L("str21055"), 11, SX(200), SY(45), std::nullopt, kHintTag);
+    addLabel(*panel, L("str21055"), 11, 200, 45, std::nullopt, kHintTag);
     for (auto [tag, x] : {std::pair{kBtnLeft, 40.0}, std::pair{kBtnMiddle, 165.0}, std::pair{kBtnRight, 290.0}}) actionButton(*panel, tag, x);
-    addLabel(*panel, L("str21051"), 12, SX(145), SY(200), std::nullopt, 29);
-    addLabel(*panel, L("str21052"), 12, SX(305), SY(200), std::nullopt, 30);
+    addLabel(*panel, L("str21051"), 12, 145, 200, std::nullopt, 29);
+    addLabel(*panel, L("str21052"), 12, 305, 200, std::nullopt, 30);
     if (auto icon = NewImageNode("jade/new00791.png")) {
         icon->setScale(0.7);
         icon->setPosition(SX(300), SY(225));
         panel->addChild(icon, 0, 1324);
     }
-    addLabel(*panel, L("1234"), 12, SX(330), SY(230), std::nullopt, kCountTag);
+    addLabel(*panel, L("1234"), 12, 330, 230, std::nullopt, kCountTag);
     return wnd;
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<ZUWindow> SoulJade7::initControl() {
         dialog->addChild(frame, 0, 5);
     }
     auto close = addCloseIcon(*dialog, 6, {410, 262}, 4);
-    addLabel(*dialog, "", 15, SX(220), SY(277), std::nullopt, 7);
+    addLabel(*dialog, "", 15, 220, 277, std::nullopt, 7);
     for (auto [tag, x] : {std::pair{8, 60.0}, std::pair{9, 185.0}, std::pair{10, 310.0}}) {
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         b->setPosition(SX(x), SY(8));
@@ -100,8 +100,8 @@ void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
             box->addChild(newTouchArea(24, 20, 50 * i, onModuleTag<SoulJade7, &SoulJade7::toggleLock>()), 2, 50 * i);
             dialog->addChild(box, 2, 20 * i);
         }
-        addLabel(*dialog, L("str21078"), 11, SX(220), SY(195), kHintYellow, 7777);
-        addLabel(*dialog, L("str21079"), 11, SX(220), SY(45), kHintYellow, 7776);
+        addLabel(*dialog, L("str21078"), 11, 220, 195, kHintYellow, 7777);
+        addLabel(*dialog, L("str21079"), 11, 220, 45, kHintYellow, 7776);
     }
     auto wnd = m_wnd.get();
     auto back = ZUTypeCast::castNodeToDragNode(wnd ? wnd->getChildByTag(2) : nullptr);

@@ -59,19 +59,19 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
         top->addChild(newLabel(L("str21245"), 14), 0, 21);
         if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(21))) t->setColor(kTitleOrange);
     }
-    addLabel(*dialog, L("str21244"), 11, SX(40), SY(8), kTitleOrange, 15);
+    addLabel(*dialog, L("str21244"), 11, 40, 8, kTitleOrange, 15);
     if (auto gold = NewImageNode("img/2001008.png")) {
         gold->setScale(0.7);
         gold->setPosition(SX(90), SY(2));
         dialog->addChild(gold, 0, 16);
     }
-    addLabel(*dialog, L("100000"), 11, SX(130), SY(8), std::nullopt, 9);
+    addLabel(*dialog, L("100000"), 11, 130, 8, std::nullopt, 9);
     if (auto jade = NewImageNode("jade/new00791.png")) {
         jade->setScale(0.7);
         jade->setPosition(SX(170), SY(2));
         dialog->addChild(jade, 0, 10);
     }
-    addLabel(*dialog, L("1000"), 11, SX(210), SY(8), std::nullopt, 11);
+    addLabel(*dialog, L("1000"), 11, 210, 8, std::nullopt, 11);
     for (auto [tag, key, x] : {std::tuple{12, "str21245", 300.0}, std::tuple{13, "str21246", 390.0}}) {
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         b->setTitle(L(key));

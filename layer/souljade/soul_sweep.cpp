@@ -150,8 +150,8 @@ std::shared_ptr<ZUWindow> SoulSweep::initControl() {
         if (auto* m = module()) m->releaseControl();
     }, "img/new00233.png");
     auto p1 = framedPanel(1, {10, 170}, {220, 120});
-    addLabel(*p1, "", 12, SX(110), SY(105), color_orange, 40);
-    addLabel(*p1, L("str36519"), 12, SX(40), SY(80), color_orange, 4);
+    addLabel(*p1, "", 12, 110, 105, color_orange, 40);
+    addLabel(*p1, L("str36519"), 12, 40, 80, color_orange, 4);
     auto award = ZUTextBox::boxWithWidthHeight(SX(200), SY(70));
     award->setPosition(SX(10), SY(5));
     p1->addChild(award, 0, 5);
@@ -162,8 +162,8 @@ std::shared_ptr<ZUWindow> SoulSweep::initControl() {
     p2->addChild(list, 0, kListTag);
     wnd->addChild(p2, 0, 2);
     auto p3 = framedPanel(3, {240, 10}, {230, 280});
-    addLabel(*p3, L("str8157"), 12, SX(115), SY(262), std::nullopt, 7);
-    addLabel(*p3, L("str8150"), 12, SX(40), SY(230), std::nullopt, 8);
+    addLabel(*p3, L("str8157"), 12, 115, 262, std::nullopt, 7);
+    addLabel(*p3, L("str8150"), 12, 40, 230, std::nullopt, 8);
     if (auto field = NewImageNode("img/new00235.png")) {
         field->setContentSize({SX(60), SY(24)});
         field->setPosition(SX(75), SY(218));
@@ -177,8 +177,8 @@ std::shared_ptr<ZUWindow> SoulSweep::initControl() {
     edit->setMaxCharCount(3);
     edit->setMinCharCount(0);
     p3->addChild(edit, 1, kEditTag);
-    addLabel(*p3, L("str30517"), 12, SX(160), SY(230), std::nullopt, 11);
-    addLabel(*p3, "", 12, SX(115), SY(195), std::nullopt, kCostTag);
+    addLabel(*p3, L("str30517"), 12, 160, 230, std::nullopt, 11);
+    addLabel(*p3, "", 12, 115, 195, std::nullopt, kCostTag);
     const std::tuple<int, double, double> runButtons[] = {{12, 20, 150}, {13, 120, 150}, {14, 20, 115}, {15, 120, 115}};
     for (auto [tag, x, y] : runButtons) {
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -186,13 +186,13 @@ std::shared_ptr<ZUWindow> SoulSweep::initControl() {
         b->setPosition(SX(x), SY(y));
         p3->addChild(b, 1, tag);
     }
-    addLabel(*p3, L("str8156"), 12, SX(40), SY(90), std::nullopt, 17);
+    addLabel(*p3, L("str8156"), 12, 40, 90, std::nullopt, 17);
     if (auto time = NewImageNode("img/new00001.png")) {
         time->setContentSize({SX(100), SY(24)});
         time->setPosition(SX(80), SY(78));
         p3->addChild(time, 0, kTimeImageTag);
     }
-    addLabel(*p3, "", 12, SX(130), SY(90), std::nullopt, kTimeLabelTag);
+    addLabel(*p3, "", 12, 130, 90, std::nullopt, kTimeLabelTag);
     auto note = getItemTextNode(L("str36522"), 0);
     note->setPosition(SX(15), SY(50));
     p3->addChild(note, 0, 16);

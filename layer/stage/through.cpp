@@ -441,8 +441,8 @@ NodePtr Through1::initControl() {
     auto panel = newPanel(kStagePanelTag, 200, 270, ZUDragNode::EnumFrameTypeRound);
     panel->setPosition(SX(265), 0);
     content->addChild(panel, 0, kStagePanelTag);
-    addLabel(*framedNode(12, {180, 24}, {100, 250}, *panel), "", F(14), SX(90), SY(12), std::nullopt, 21);
-    addLabel(*framedNode(13, {180, 22}, {100, 224}, *panel), "", F(12), SX(90), SY(11), std::nullopt, 22);
+    addLabel(*framedNode(12, {180, 24}, {100, 250}, *panel), "", 14, 90, 12, std::nullopt, 21);
+    addLabel(*framedNode(13, {180, 22}, {100, 224}, *panel), "", 12, 90, 11, std::nullopt, 22);
     auto awardFrame = framedNode(14, {180, 110}, {100, 155}, *panel);
     auto award = ZUTextBox::boxWithWidthHeight(SX(160), SY(100));
     award->setPosition(SX(10), SY(5));
@@ -460,8 +460,8 @@ NodePtr Through1::initControl() {
     add->setAnchorPoint(ANCHOR_CENTER);
     add->setPosition(SX(175), SY(55));
     panel->addChild(add, 1, 18);
-    addLabel(*panel, L("str9227"), F(12), SX(70), SY(55), std::nullopt, 23);
-    addLabel(*framedNode(19, {40, 22}, {135, 55}, *panel), "", F(12), SX(20), SY(11), std::nullopt, 24);
+    addLabel(*panel, L("str9227"), 12, 70, 55, std::nullopt, 23);
+    addLabel(*framedNode(19, {40, 22}, {135, 55}, *panel), "", 12, 20, 11, std::nullopt, 24);
     return content;
 }
 

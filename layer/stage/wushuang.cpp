@@ -29,7 +29,7 @@ constexpr uint32_t ACTION_UP_CHOP = 51;
 constexpr uint32_t kDailySalary = 1;
 constexpr int32_t kTopSealLevel = 9;
 
-void addText(ZUNode& frame, const std::string& text, int tag, double y) { addLabel(frame, text, F(12), SX(150), SY(y), std::nullopt, tag); }
+void addText(ZUNode& frame, const std::string& text, int tag, double y) { addLabel(frame, text, 12, 150, y, std::nullopt, tag); }
 
 std::shared_ptr<ZUImage> addPicture(ZUNode& parent, const std::string& path, int tag, ZUPoint centre, double scale = 1) {
     auto image = NewImageNode(path);
@@ -155,7 +155,7 @@ NodePtr wushuang1::initControl(const stguanyin_countAward& r) {
         const std::string line = at < r.guanyin_name.size()
                                      ? wushuang1_getgenre(r.guanyin_name[at].nAttrType) + std::to_string(r.guanyin_name[at].nAttrData)
                                      : std::string();
-        addLabel(*frame, line, F(12), SX(190), SY(225 - 16 * i), std::nullopt, 7 + i);
+        addLabel(*frame, line, 12, 190, 225 - 16 * i, std::nullopt, 7 + i);
     }
     addText(*frame, L("str21130") + std::to_string(r.NowPass), 18, 150);
     const bool top = r.idItem == kTopSealLevel;

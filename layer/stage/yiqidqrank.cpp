@@ -108,23 +108,23 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
         }
     }
     wnd->removeChildByTag(kNoteTag);
-    addLabel(*wnd, L(stageSource ? "str21150" : "str21172"), F(12), SX(120), SY(25), std::nullopt, kNoteTag);
+    addLabel(*wnd, L(stageSource ? "str21150" : "str21172"), 12, 120, 25, std::nullopt, kNoteTag);
 
     wnd->removeChildByTag(kListAreaTag);
     auto area = newPanel(kListAreaTag, 460, 240, ZUDragNode::EnumFrameTypeRound);
     area->setPosition(SX(10), SY(40));
     wnd->addChild(area, 0, kListAreaTag);
     if (myRank > 0)
-        addLabel(*area, L("str21173") + std::to_string(myRank), F(12), SX(380), SY(225), std::nullopt, kOwnRankTag);
+        addLabel(*area, L("str21173") + std::to_string(myRank), 12, 380, 225, std::nullopt, kOwnRankTag);
     else
-        addLabel(*area, L("str21176"), F(10), SX(380), SY(225), std::nullopt, kOwnRankTag);
+        addLabel(*area, L("str21176"), 10, 380, 225, std::nullopt, kOwnRankTag);
 
     wnd->removeChildByTag(kTitleTag);
     addImageAt(*wnd, stageSource ? "2.0/tower/new01057.png" : "2.0/tower/new01056.png", kTitleTag, {20, 285}, {120, 30});
 
     const char* headings[] = {"str0304", "str0305", "str21174", stageSource ? "str9288" : "str21117"};
     for (int i = 0; i < 4; ++i)
-        addLabel(*area, L(headings[i]), F(12), SX(60 + 110 * i), SY(205), std::nullopt, 10007 + i);
+        addLabel(*area, L(headings[i]), 12, 60 + 110 * i, 205, std::nullopt, 10007 + i);
     addImageAt(*area, "img/new00218.png", 0, {10, 195}, {440, 2});
 
     auto list = ZUListBox::boxWithWidthHeight(SX(450), SY(185));
@@ -140,7 +140,7 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
         row->setContentSize({SX(450), SY(26)});
         addImageAt(*row, kRowImage, kRowBackTag, {0, 0}, {450, 26});
         const std::string* texts[] = {&r.column1, &r.name, &r.column3, &r.column4};
-        for (int i = 0; i < 4; ++i) addLabel(*row, *texts[i], F(12), SX(55 + 110 * i), SY(13), std::nullopt, 10024 + i);
+        for (int i = 0; i < 4; ++i) addLabel(*row, *texts[i], 12, 55 + 110 * i, 13, std::nullopt, 10024 + i);
         row->setTag(kRowTag);
         list->addItem(row);
     }
@@ -177,7 +177,7 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
     popup->setTag(kPopupTag);
     popup->setContentSize({SX(220), SY(200)});
     popup->luaSetSelectorOnClose([] { RankInterface::releaseWinControl(); });
-    addLabel(*popup, name, F(14), SX(110), SY(180), std::nullopt, kPopupNameTag);
+    addLabel(*popup, name, 14, 110, 180, std::nullopt, kPopupNameTag);
     const char* titles[] = {"str0317", "str0318", "str0319", "str0320", "str0321", "str0322", "str0323"};
     for (int i = 0; i < 8; ++i) {
         const int tag = 10101 + i;

@@ -53,9 +53,9 @@ void setLabel(const NodePtr& parent, int tag, const std::string& text) {
 std::shared_ptr<ZUDragNode> newTeamRow() {
     auto row = newListRow(295, 30);
     row->setFrameType(ZUDragNode::EnumFrameTypeListGold);
-    addLabel(*row, "", 12, SX(50), SY(15), std::nullopt, kRowLeaderTag);
-    addLabel(*row, "", 12, SX(140), SY(15), std::nullopt, kRowStageTag);
-    addLabel(*row, "", 12, SX(240), SY(15), std::nullopt, kRowMembersTag);
+    addLabel(*row, "", 12, 50, 15, std::nullopt, kRowLeaderTag);
+    addLabel(*row, "", 12, 140, 15, std::nullopt, kRowStageTag);
+    addLabel(*row, "", 12, 240, 15, std::nullopt, kRowMembersTag);
     if (auto mark = NewImageNode("img/img5033.png")) {
         mark->setPosition(SX(10), SY(15));
         row->addChild(mark, 0, kRowMarkTag);
@@ -458,7 +458,7 @@ NodePtr BattleTeamWnd::card(bool build) {
         if (tag == kEnterTag) b->setIsVisible(false);
         c->addChild(b);
     }
-    addLabel(*c, "label_text", 12, SX(80), SY(100), std::nullopt, kStageNameTag);
+    addLabel(*c, "label_text", 12, 80, 100, std::nullopt, kStageNameTag);
     page->addChild(c, 0, kCardTag);
     return c;
 }

@@ -71,8 +71,8 @@ void putLeaderMark(const NodePtr& card) {
 NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
     auto card = ZUNode::node();
     card->setContentSize({SX(120), SY(205)});
-    addLabel(*card, m.strName, 15, SX(60), SY(190), color_orange, kNameTag);
-    addLabel(*card, "Lv." + std::to_string(m.level), 12, SX(60), SY(172), color_orange, kLevelTag);
+    addLabel(*card, m.strName, 15, 60, 190, color_orange, kNameTag);
+    addLabel(*card, "Lv." + std::to_string(m.level), 12, 60, 172, color_orange, kLevelTag);
     if (m.ucMemberType == 2) putLeaderMark(card);
     auto remove = ZUButton::button();
     if (const std::string image = RES("img/new00123.png"); !image.empty()) remove->setBackgroundImage(image);
@@ -82,8 +82,8 @@ NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
     remove->setTouchRectScale(3);
     remove->luaSetSelectorOnClicked(onModuleTag<BattleTeamPanel, &BattleTeamPanel::onRemove>());
     card->addChild(remove, 1, static_cast<int>(m.playId));
-    addLabel(*card, m.szTribeName.empty() ? L("str9241") : m.szTribeName, 12, SX(60), SY(155), color_orange, kGuildTag);
-    addLabel(*card, L("str3015") + L("colon") + std::to_string(m.dwStrength), 12, SX(60), SY(138), color_orange, kStrengthTag);
+    addLabel(*card, m.szTribeName.empty() ? L("str9241") : m.szTribeName, 12, 60, 155, color_orange, kGuildTag);
+    addLabel(*card, L("str3015") + L("colon") + std::to_string(m.dwStrength), 12, 60, 138, color_orange, kStrengthTag);
     if (auto base = NewImageNode("img/new00305.png")) {
         base->setPosition(SX(60), SY(30));
         card->addChild(base);
@@ -145,7 +145,7 @@ NodePtr BattleTeamPanel::initControl() {
         caption->setPosition(SX(40), SY(280));
         p->addChild(caption, 0, 1);
     }
-    addLabel(*p, "", 12, SX(120), SY(280), color_green, kStageNameTag);
+    addLabel(*p, "", 12, 120, 280, color_green, kStageNameTag);
     for (int i = 0; i < kSlots; ++i) {
         auto slot = newPanel(kFirstSlotTag + i, 120, 205, ZUDragNode::EnumFrameTypeLine);
         slot->setPosition(SX(20 + 130 * i), SY(60));

@@ -38,8 +38,8 @@ LAYER_MODULE_NAMED(BattleTeamInviteRow, "BattleTeam6");
 
 NodePtr newInviteRow(const std::string& name, const std::string& level, std::optional<uint32_t> id) {
     auto row = newListRow(218, 22);
-    addLabel(*row, name, 12, SX(50), SY(11), std::nullopt, 2);
-    addLabel(*row, level, 12, SX(120), SY(11), std::nullopt, 3);
+    addLabel(*row, name, 12, 50, 11, std::nullopt, 2);
+    addLabel(*row, level, 12, 120, 11, std::nullopt, 3);
     auto invite = ZUButton::button();
     invite->setContentSize({SX(42), SY(20)});
     if (const std::string image = RES("img/new00151.png"); !image.empty()) invite->setBackgroundImage(image);
@@ -118,7 +118,7 @@ void BattleTeamInvite::showInviteFriendsWnd() {
         if (frame && !frame->getChildByTag(kHeaderTag)) {
             auto header = newInviteRow(L("str6162"), L("str0013"), std::nullopt);
             if (NodePtr b = header->getChildByTag(4)) b->setIsVisible(false);
-            addLabel(*header, L("str0024"), 12, SX(196), SY(11));
+            addLabel(*header, L("str0024"), 12, 196, 11);
             header->setPosition(SX(17), SY(278));
             frame->addChild(header, 0, kHeaderTag);
         }

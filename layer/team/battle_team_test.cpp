@@ -357,4 +357,20 @@ TEST_F(BattleTeamTest, CutRepliesChangeNothing) {
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12, 40})) << "a count above the body keeps the whole records";
 }
 
+
+// Design positions and font sizes are scaled to the device once, by the label maker.
+TEST_F(BattleTeamTest, AnInviteRowScalesItsLabelsOnce) {
+    host.settings().uiScaleX = 2.0;
+    host.settings().uiScaleY = 1.5;
+    NodePtr row = BattleTeam6::initControl();
+    ASSERT_TRUE(row);
+    auto name = ZUTypeCast::castNodeToLabel(row->getChildByTag(2));
+    auto level = ZUTypeCast::castNodeToLabel(row->getChildByTag(3));
+    ASSERT_TRUE(name && level);
+    EXPECT_EQ(name->getPosition().x, 100);
+    EXPECT_EQ(name->getPosition().y, 16.5);
+    EXPECT_EQ(level->getPosition().x, 240);
+    EXPECT_EQ(name->getFontSize(), 18);
+}
+
 }  // namespace

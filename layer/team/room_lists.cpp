@@ -178,8 +178,8 @@ void fillInstanceTable(const stInstInfoList& list) {
                 button->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::onBtnCreateTeams>());
             }
         }
-        addLabel(*button, r.stfill, 12, 0, SY(45))->setAnchorPoint({0.5, 0.5});
-        addLabel(*button, std::to_string(r.usNeedLev) + L("str0266"), 12, 0, SY(30))->setAnchorPoint({0.5, 0.5});
+        addLabel(*button, r.stfill, 12, 0, 45)->setAnchorPoint({0.5, 0.5});
+        addLabel(*button, std::to_string(r.usNeedLev) + L("str0266"), 12, 0, 30)->setAnchorPoint({0.5, 0.5});
         cell->addChild(button, 1, static_cast<int>(r.idInst));
     }
 }
