@@ -24,6 +24,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,25 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     EXPECT_FALSE(s.stocked);
     EXPECT_TRUE(Start::fromByte(0xFE).stocked);
     EXPECT_EQ(Start::fromByte(0xFE).toByte(), 0xFE);
+}
+
+// Each start loads every module its list names (koducfg_res1.ini for version 400, koducfg_res2.ini
+// for 300), in the list's order: a module whose file the pack lacks would never load, and no input
+// could reach its windows.
+TEST(ScreenWorld, EachStartLoadsEveryModuleOfItsList) {
+    for (const auto& [byte, list] : {std::pair{uint8_t{0x04}, "koducfg_res1.ini"}, std::pair{uint8_t{0x05}, "koducfg_res2.ini"}}) {
+        std::ifstream in(std::filesystem::path(LAYER_DEFAULT_RESOURCES) / "common" / "kodu" / list);
+        ASSERT_TRUE(in) << list;
+        std::vector<std::string> named;
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (line.size() < 4) continue;
+            named.push_back(std::filesystem::path(line).stem().string());
+        }
+        World world(Start::fromByte(byte));
+        ASSERT_TRUE(Layer::current());
+        EXPECT_EQ(Layer::current()->loadedModules(), named) << list;
+    }
 }
 
 // Bit 7: the hero (7) has money, worn pieces, a partner's piece, fate souls and partners.

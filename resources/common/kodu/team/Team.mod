@@ -1,0 +1,1 @@
+-- Team: the team rooms' records, the module state and the reply dispatch
