@@ -24,6 +24,7 @@
 // pack's client version and at kLateVersion, so the handlers that subscribe only from a version
 // on (the transformation generals from 1000) are reached too; the late hosts also clear the
 // elite weapon's closed-feature switch of the wing-fantasy dispatcher.
+#include "fuzz/reply_input.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
@@ -42,13 +43,10 @@
 
 namespace {
 
+using namespace replies;
+
 constexpr int kInputsPerHost = 500;
 constexpr int kLateVersion = 1000;
-// Later deliveries of a long input are ignored: each may run the clock for seconds.
-constexpr int kMaxDeliveries = 64;
-constexpr double kTicks[8] = {Scheduler::kFrame, 0.1, 0.25, 0.5, 1.0, 2.0, 3.0, 5.0};
-
-enum Kind : uint8_t { KnownReply = 0, KnownSubMessage = 1, WireBytes = 2, AnyTarget = 3 };
 
 // The input, read front to back; reads past the end give 0 and empty bodies.
 class Input {
@@ -91,7 +89,7 @@ public:
         for (int n = 0; n < kMaxDeliveries && !in.empty(); ++n) {
             const uint32_t kind = in.u8();
             deliver(in, kind, connection);
-            m_host->scheduler().advance(kTicks[(kind >> 4) & 7]);
+            m_host->scheduler().advance(kTicks[(kind >> kTickShift) & 7]);
         }
         clearScreen();
     }
@@ -154,7 +152,7 @@ private:
             }
             case AnyTarget: {
                 const uint32_t target = in.u16();
-                if (kind & 4) {
+                if (kind & kAnySubMessage) {
                     host.deliverSubMessage(target, in.body());
                 } else {
                     host.deliverReply(static_cast<uint16_t>(target), in.body());

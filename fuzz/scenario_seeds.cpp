@@ -2,6 +2,7 @@
 
 #include "app/driver.h"
 #include "app/scenario.h"
+#include "fuzz/reply_input.h"
 #include "fuzz/screen_world.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -10,9 +11,11 @@
 #include "host/net/stream.h"
 #include "host/net/transport.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/layer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -243,6 +246,65 @@ Seed seedFromScenario(const std::string& script, int version, bool stocked) {
     else if (sentText(world.host()) != sent) seed.mismatch = "the requests differ:\n" + sentText(world.host()) + "\nnot\n" + sent;
     seed.replays = seed.mismatch.empty();
     return seed;
+}
+
+std::vector<uint8_t> replySeedFromScenario(const std::string& script) {
+    std::vector<uint8_t> seed;
+    int deliveries = 0;
+    std::optional<size_t> lastKind;  // where the kind byte of the latest delivery stands
+    auto deliver = [&](uint8_t kind, std::optional<uint32_t> target, const std::vector<uint8_t>& body) {
+        if (deliveries == replies::kMaxDeliveries) return;
+        ++deliveries;
+        lastKind = seed.size();
+        Output d;
+        d.u8(kind);
+        if (target) d.u16(*target);
+        d.bytes(body);
+        seed.insert(seed.end(), d.data().begin(), d.data().end());
+    };
+    std::ostringstream ignored;
+    Scenario played(ignored, LAYER_DEFAULT_RESOURCES);
+    played.setActionObserver([&](const Scenario::Action& a) {
+        using Kind = Scenario::Action::Kind;
+        switch (a.kind) {
+            case Kind::Reply: deliver(replies::AnyTarget, a.target, a.bytes); break;
+            case Kind::SubMessage: deliver(replies::AnyTarget | replies::kAnySubMessage, a.target, a.bytes); break;
+            case Kind::Wire: deliver(replies::WireBytes, std::nullopt, a.bytes); break;
+            case Kind::Tick: {
+                if (!lastKind) break;
+                int step = 0;
+                for (int i = 1; i < 8; ++i)
+                    if (replies::kTicks[i] <= a.seconds) step = i;
+                seed[*lastKind] = static_cast<uint8_t>((seed[*lastKind] & 0x0F) | step << replies::kTickShift);
+                break;
+            }
+            default: break;
+        }
+    });
+    played.playText(script, Scenario::Mode::Interactive);
+    played.setActionObserver({});
+    return seed;
+}
+
+std::map<uint16_t, std::vector<uint8_t>> replySweepSeeds() {
+    std::map<uint16_t, std::vector<uint8_t>> seeds;
+    std::map<uint16_t, int> deliveries;
+    World world(Start{});
+    Host& host = world.host();
+    const std::vector<ReplyTarget> targets = replyTargets(host, *Layer::current());
+    for (const ReplyTarget& t : targets) {
+        if (deliveries[t.type] == replies::kMaxDeliveries) continue;
+        ++deliveries[t.type];
+        std::vector<uint8_t> body = t.prefix;
+        body.resize(body.size() + kSweepBodyBytes, 0);
+        Output d;
+        d.u8(replies::AnyTarget);
+        d.u16(t.type);
+        d.bytes(body);
+        std::vector<uint8_t>& seed = seeds[t.type];
+        seed.insert(seed.end(), d.data().begin(), d.data().end());
+    }
+    return seeds;
 }
 
 Seed seedOfGuide(int code, int version) {

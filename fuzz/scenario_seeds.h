@@ -9,7 +9,9 @@
 // that cannot happen is left out too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,21 @@ struct Seed {
 // so that one scenario seeds both module lists; `stocked` starts it with the stocked hero
 // (Start::stocked), so that its roads meet windows with content.
 Seed seedFromScenario(const std::string& script, int version = 0, bool stocked = false);
+
+// A seed of the reply fuzzer (fuzz/reply_input.h) from a scenario, played whole on its own host
+// state: each reply and sub-message it gives, under its own type or id (AnyTarget), and its wire
+// bytes, in order; a tick moves the clock by the longest of the fuzzer's steps that it reaches,
+// after the delivery before it. So the windows the scenario's replies open meet the replies that
+// follow them. At most kMaxDeliveries; empty when the scenario gives the layer nothing.
+std::vector<uint8_t> replySeedFromScenario(const std::string& script);
+
+// Seeds of the reply fuzzer that sweep the handlers, from the live tables (replyTargets) of the
+// screen fuzzer's world on its default start (version 400): for each message type with handlers, one seed delivering under that type
+// (AnyTarget) the bare reply, then each sub-action the host splits or the layer names for it, each
+// with kSweepBodyBytes zero bytes after its head (so counts read 0 and texts are empty), a frame
+// apart. Keyed by the type; at most kMaxDeliveries a seed.
+inline constexpr size_t kSweepBodyBytes = 24;
+std::map<uint16_t, std::vector<uint8_t>> replySweepSeeds();
 
 // The guide codes of the server's guide-begin record (sub-message 401: u32 code, u32 id).
 inline constexpr int kFirstGuideCode = 2000;

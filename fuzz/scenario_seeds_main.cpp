@@ -1,14 +1,18 @@
-// scenario_seeds OUT SCENARIO...: writes the screen fuzzer's seeds of each scenario into the
-// folder OUT, one per module list and start (<name>-v400, <name>-v300, and <name>-v400-stocked,
-// <name>-v300-stocked with the stocked hero), and says how each replays; then one seed per
-// guide code and module list (guide-<code>-v400, guide-<code>-v300).
+// scenario_seeds [--replies DIR] OUT SCENARIO...: writes the screen fuzzer's seeds of each scenario
+// into the folder OUT, one per module list and start (<name>-v400, <name>-v300, and
+// <name>-v400-stocked, <name>-v300-stocked with the stocked hero), and says how each replays; then
+// one seed per guide code and module list (guide-<code>-v400, guide-<code>-v300). With --replies,
+// also the reply fuzzer's seed of each scenario that gives the layer replies (scenario-<name> in
+// DIR) and its seeds that sweep the handlers, one a message type (sweep-<type>).
 // Exit status 1 when a seed does not replay the way its scenario went.
 #include "fuzz/scenario_seeds.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -20,14 +24,21 @@ void write(const std::filesystem::path& file, const screens::Seed& seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: scenario_seeds OUT SCENARIO...\n";
+    int first = 1;
+    std::optional<std::filesystem::path> replyDir;
+    if (argc > 2 && std::string_view(argv[1]) == "--replies") {
+        replyDir = argv[2];
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::cerr << "usage: scenario_seeds [--replies DIR] OUT SCENARIO...\n";
         return 2;
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = argv[first];
     std::filesystem::create_directories(out);
+    if (replyDir) std::filesystem::create_directories(*replyDir);
     int status = 0;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         std::ifstream file(argv[i]);
         if (!file) {
             std::cerr << "cannot read " << argv[i] << '\n';
@@ -35,6 +46,12 @@ int main(int argc, char** argv) {
         }
         std::stringstream script;
         script << file.rdbuf();
+        if (replyDir) {
+            screens::Seed replies;
+            replies.bytes = screens::replySeedFromScenario(script.str());
+            if (!replies.bytes.empty())
+                write(*replyDir / ("scenario-" + std::filesystem::path(argv[i]).stem().string()), replies);
+        }
         for (bool stocked : {false, true}) {
             for (int version : {400, 300}) {
                 const screens::Seed seed = screens::seedFromScenario(script.str(), version, stocked);
@@ -49,6 +66,15 @@ int main(int argc, char** argv) {
                 }
             }
         }
+    }
+    if (replyDir) {
+        const auto sweeps = screens::replySweepSeeds();
+        for (const auto& [type, bytes] : sweeps) {
+            screens::Seed seed;
+            seed.bytes = bytes;
+            write(*replyDir / ("sweep-" + std::to_string(type)), seed);
+        }
+        std::cout << sweeps.size() << " sweep seeds\n";
     }
     int guides = 0;
     for (int code = screens::kFirstGuideCode; code <= screens::kLastGuideCode; ++code) {

@@ -140,6 +140,7 @@ void stock(Host& host) {
         const char* name;
     };
     constexpr uint32_t kPartner = 501;
+    constexpr uint32_t kSmeltMaterial = 3000000;
     const Good goods[] = {
         {101, 100010105, 1, self, 0, 1, 10, 0, 0, "Iron Sword"},
         {102, 200010106, 1, self, 0, 2, 3, 0, 0, "Steel Helmet"},
@@ -149,6 +150,16 @@ void stock(Host& host) {
         {501, 1800100007, 1, 0, 400, 0, 0, 1801007, 3, "Violet Soul"},
         {601, 1800100008, 1, 0, 500, 0, 0, 1801008, 1, "Gold Soul"},
         {900, 3901000031, 2, 0, 0, 0, 0, 0, 0, "goods"},
+        // Two more fate souls in the fate-grid bag (one to resolve, one for the batch swallow to
+        // take), two soul jades in their bag and a pile of smelting material for the elite weapon.
+        {503, 1800100008, 1, 0, 401, 0, 0, 1801008, 1, "Gold Soul"},
+        {504, 1800100005, 1, 0, 402, 0, 0, 1801005, 1, "Green Soul"},
+        {701, 1902000002, 1, 0, 550, 0, 0, 1901001, 0, "Blue Jade"},
+        {702, 1902000004, 1, 0, 551, 0, 0, 1901001, 0, "Deep Jade"},
+        {1001, kSmeltMaterial, 5, 0, 0, 0, 0, 2001001, 0, "Meteor Ore"},
+        // A worn wing and its refining dust.
+        {801, 1999000012, 1, self, 0, 100, 8, 0, 0, "Gale Wing"},
+        {802, 3900000001, 5, 0, 0, 0, 0, 0, 0, "Wing Dust"},
     };
     for (const Good& g : goods) {
         BagItem item;
@@ -164,6 +175,11 @@ void stock(Host& host) {
         item.name = g.name;
         host.bag().addItem(item);
     }
+    // The pack has no smelting-material table: the ore's row, 10 energy a piece.
+    SmeltmaterialRecord ore;
+    ore.id = ore.itemtype_id = kSmeltMaterial;
+    ore.addenergy = 10;
+    host.facility<TableParser>().smeltMaterials().set(ore);
     struct Partner {
         uint32_t id;
         const char* name;

@@ -7,6 +7,7 @@
 #include "host/game/bag.h"
 #include "host/game/partners.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/drag_button.h"
 #include "host/kit/layout.h"
@@ -23,6 +24,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +74,25 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     EXPECT_EQ(Start::fromByte(0xFE).toByte(), 0xFE);
 }
 
+// Each start loads every module its list names (koducfg_res1.ini for version 400, koducfg_res2.ini
+// for 300), in the list's order: a module whose file the pack lacks would never load, and no input
+// could reach its windows.
+TEST(ScreenWorld, EachStartLoadsEveryModuleOfItsList) {
+    for (const auto& [byte, list] : {std::pair{uint8_t{0x04}, "koducfg_res1.ini"}, std::pair{uint8_t{0x05}, "koducfg_res2.ini"}}) {
+        std::ifstream in(std::filesystem::path(LAYER_DEFAULT_RESOURCES) / "common" / "kodu" / list);
+        ASSERT_TRUE(in) << list;
+        std::vector<std::string> named;
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (line.size() < 4) continue;
+            named.push_back(std::filesystem::path(line).stem().string());
+        }
+        World world(Start::fromByte(byte));
+        ASSERT_TRUE(Layer::current());
+        EXPECT_EQ(Layer::current()->loadedModules(), named) << list;
+    }
+}
+
 // Bit 7: the hero (7) has money, worn pieces, a partner's piece, fate souls and partners.
 TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
     World bare(Start::fromByte(0x04));
@@ -84,7 +107,10 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
         int position, place;
     };
     for (const Piece& p : {Piece{101, 100010105, 7, 1, 0}, Piece{102, 200010106, 7, 2, 0}, Piece{301, 100010107, 501, 1, 0},
-                           Piece{501, 1800100007, 0, 0, 400}, Piece{601, 1800100008, 0, 0, 500}}) {
+                           Piece{501, 1800100007, 0, 0, 400}, Piece{601, 1800100008, 0, 0, 500},
+                           Piece{503, 1800100008, 0, 0, 401}, Piece{504, 1800100005, 0, 0, 402},
+                           Piece{701, 1902000002, 0, 0, 550}, Piece{702, 1902000004, 0, 0, 551},
+                           Piece{1001, 3000000, 0, 0, 0}, Piece{801, 1999000012, 7, 100, 0}}) {
         const BagItem* item = host.bag().getItem(p.id);
         ASSERT_TRUE(item) << p.id;
         EXPECT_EQ(item->getIdType(), p.type) << p.id;
@@ -92,6 +118,12 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
         EXPECT_EQ(item->getPostion(), p.position) << p.id;
         EXPECT_EQ(item->getPlace(), p.place) << p.id;
     }
+    EXPECT_EQ(host.bag().getItem(1001)->getAmount(), 5u);
+    const SmeltmaterialRecord* ore = host.facility<TableParser>().getSmeltmaterialByKey(3000000);
+    ASSERT_TRUE(ore);
+    EXPECT_EQ(ore->addenergy, 10u);
+    World later(Start::fromByte(0x04));
+    EXPECT_FALSE(later.host().facility<TableParser>().getSmeltmaterialByKey(3000000)) << "a later bare start has the pack's tables";
     ASSERT_EQ(host.hero().partnerSize(), 3);
     EXPECT_EQ(host.hero().getPartnerWithPos(0)->nID, 501u);
     const FormationInfo& lineUp = host.mapLayerState().formationInfo();
@@ -288,6 +320,53 @@ TEST(ScenarioSeeds, EveryRoadOpensItsWindowAndSeedsBothModuleLists) {
             }
     }
     EXPECT_GE(roads, 1);
+}
+
+// The reply fuzzer's seed of a scenario: each reply under its own type (kind 3), each sub-message
+// under its own id (kind 7), wire bytes (kind 2); a tick sets the clock step of the delivery before
+// it (bits 4-6: 1 s is step 4, 0.3 s step 2, a longer one than 5 s the 5-s step 7) and one before
+// any delivery is dropped. The host-state lines play too.
+TEST(ScenarioSeeds, AReplySeedDeliversTheScenariosRepliesWithItsClock) {
+    const std::string script = "version 400\n"
+                               "tick 2\n"
+                               "reply 1234 u16:5\n"
+                               "tick 1\n"
+                               "submsg 401 u32:2019 u32:0\n"
+                               "tick 0.3\n"
+                               "wire 0A0B\n"
+                               "tick 9\n"
+                               "reply 1624 u16:12\n";
+    const std::vector<uint8_t> expected = {
+        0x43, 0xD2, 0x04, 0x02, 0x00, 0x05, 0x00,                                                // reply 1234, then 1 s
+        0x27, 0x91, 0x01, 0x08, 0x00, 0xE3, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,            // sub-message 401, then 0.25 s
+        0x72, 0x02, 0x00, 0x0A, 0x0B,                                                            // wire bytes, then 5 s
+        0x03, 0x58, 0x06, 0x02, 0x00, 0x0C, 0x00};                                               // reply 1624
+    EXPECT_EQ(replySeedFromScenario(script), expected);
+    EXPECT_TRUE(replySeedFromScenario("version 400\ntick 1\n").empty());
+}
+
+// The sweep seed of the soul jade's replies (1624): kind 3 deliveries under 1624 only, first the
+// bare reply (24 zero bytes), then each named sub-action with 24 zero bytes after it, among them
+// the batch save (12).
+TEST(ScenarioSeeds, ASweepSeedDeliversEverySubActionOfItsType) {
+    const auto sweeps = replySweepSeeds();
+    ASSERT_TRUE(sweeps.count(1624));
+    const std::vector<uint8_t>& seed = sweeps.at(1624);
+    std::vector<std::vector<uint8_t>> bodies;
+    for (size_t at = 0; at + 5 <= seed.size();) {
+        EXPECT_EQ(seed[at], 3);
+        EXPECT_EQ(seed[at + 1] | seed[at + 2] << 8, 1624);
+        const size_t n = seed[at + 3] | seed[at + 4] << 8;
+        ASSERT_LE(at + 5 + n, seed.size());
+        bodies.emplace_back(seed.begin() + static_cast<std::ptrdiff_t>(at + 5), seed.begin() + static_cast<std::ptrdiff_t>(at + 5 + n));
+        at += 5 + n;
+    }
+    ASSERT_GE(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], std::vector<uint8_t>(24, 0));
+    std::vector<uint8_t> batchSave = {0x0C, 0x00};
+    batchSave.resize(26, 0);
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), batchSave), bodies.end());
+    EXPECT_LE(bodies.size(), 64u);
 }
 
 // A guide seed: a stocked level-30 start (0x84 or 0x85), the guide-begin record (sub-message 401)

@@ -19,7 +19,9 @@
 #include "layer/souljade/souljade.h"
 #include "layer/stage/stage.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <tuple>
 
 LAYER_MODULE(SoulSweep);
@@ -50,6 +52,14 @@ int64_t typedCount(const std::string& text) {
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+// The cost of n runs at `perRun` each. Both come from the server's 32-bit fields or from counts
+// worked out of them, so the product can pass the 64-bit range: it stops at the largest value.
+int64_t runsCost(int64_t n, int64_t perRun) {
+    if (n <= 0 || perRun <= 0) return 0;
+    if (n > std::numeric_limits<int64_t>::max() / perRun) return std::numeric_limits<int64_t>::max();
+    return n * perRun;
 }
 
 }  // namespace
@@ -250,14 +260,16 @@ void SoulSweep::showSweepWnd() {
 void SoulSweep::updateEditValue(int64_t n) {
     if (!mSweepInfo) return;
     const stSweepInfo& info = *mSweepInfo;
-    if (n * info.dwPerCostTiredness > staminaAvailable()) n = 0;
+    // Runs left below none (the server counts more done than allowed) are none.
+    n = std::max<int64_t>(n, 0);
+    if (runsCost(n, info.dwPerCostTiredness) > staminaAvailable()) n = 0;
     NodePtr panel = wndNode("3");
     if (!panel) return;
     if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kEditTag))) edit->setContentText(std::to_string(n));
     if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(11))) l->setString(L("str30517"));
     if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kCostTag)))
-        l->setString(formatTextKey("str36521", n * info.dwPerCostTiredness, n * info.dwPerCostGodExp));
-    m_times = n * info.dwPerCostTime;
+        l->setString(formatTextKey("str36521", runsCost(n, info.dwPerCostTiredness), runsCost(n, info.dwPerCostGodExp)));
+    m_times = runsCost(n, info.dwPerCostTime);
     m_count = n;
     if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeLabelTag))) {
         if (m_bStart) {
@@ -295,11 +307,11 @@ void SoulSweep::onClickTurnsCheck(int tag) {
         default: return;
     }
     bool staminaShort = false, meritShort = false;
-    if (n * info.dwPerCostTiredness > stamina) {
+    if (runsCost(n, info.dwPerCostTiredness) > stamina) {
         staminaShort = true;
         n = info.dwPerCostTiredness > 0 ? stamina / info.dwPerCostTiredness : 0;
     }
-    if (n * info.dwPerCostGodExp > merit) {
+    if (runsCost(n, info.dwPerCostGodExp) > merit) {
         meritShort = true;
         staminaShort = false;
         n = info.dwPerCostGodExp > 0 ? merit / info.dwPerCostGodExp : 0;
@@ -314,7 +326,7 @@ void SoulSweep::onEditEndInput(int) {
     if (!edit || !mSweepInfo) return;
     int64_t n = typedCount(edit->getContentText());
     const int64_t cost = mSweepInfo->dwPerCostTiredness;
-    if (n * cost > staminaAvailable()) {
+    if (runsCost(n, cost) > staminaAvailable()) {
         askToBuyStamina();
         n = cost > 0 ? staminaAvailable() / cost : 0;
     }

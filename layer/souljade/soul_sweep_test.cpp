@@ -121,6 +121,27 @@ TEST_F(SoulSweepTest, AnOfflineSweepShowsTheCountdownAndReopensTheRunningWindow)
     EXPECT_NE(node(c("18-999")), nullptr) << "the running display";
 }
 
+// The runs left come from the server's 32-bit counts: more runs done than allowed leave none, and
+// the costs and the time of a count near the top of the range stop at the largest value instead of
+// overflowing.
+TEST_F(SoulSweepTest, RunsLeftOutOfRangeShowNoneOrTheLargestCosts) {
+    host.text().set("str36521", "%d/%d");
+    struct Case {
+        uint32_t perTime, perStamina, perMerit, times, done;
+        const char *count, *cost, *time;
+    } cases[] = {
+        {60, 4000000000u, 2, 1, 4294967295u, "0", "0/0", "00:00:00"},
+        {4294967295u, 0, 4294967295u, 4294967295u, 0, "4294967295", "0/9223372036854775807", "2562047788015215:30:07"},
+    };
+    for (const Case& k : cases) {
+        info(k.perTime, k.perStamina, k.perMerit);
+        reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(k.times).u32(k.done).u32(40).u32(0).u8(0));
+        EXPECT_EQ(count(), k.count) << k.times << " " << k.done;
+        EXPECT_EQ(text(c("30")), k.cost) << k.times << " " << k.done;
+        EXPECT_EQ(text(c("20")), k.time) << k.times << " " << k.done;
+    }
+}
+
 TEST_F(SoulSweepTest, TimesPastADayKeepEveryHour) {
     EXPECT_EQ(sweepTimeText(360000), "100:00:00");
     EXPECT_EQ(sweepTimeText(3661), "01:01:01");

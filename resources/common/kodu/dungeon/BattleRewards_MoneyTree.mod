@@ -1,0 +1,1 @@
+-- BattleRewards_MoneyTree: the money-tree settlement 14050

@@ -1,0 +1,1 @@
+-- BattleStrengthen: the grow-stronger window 1040 and the fight-power change effect

@@ -1,0 +1,1 @@
+-- BattleStrengthen1: the cells of the grow-stronger window 1040

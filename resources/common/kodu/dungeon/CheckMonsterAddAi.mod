@@ -1,0 +1,1 @@
+-- CheckMonsterAddAi: the monsters' add-on behaviour and the damage formula, polled by the host

@@ -1,0 +1,1 @@
+-- Dekaron: the challenge panel 4418
