@@ -46,7 +46,6 @@ using settlement::kBurstSound;
 using settlement::kBurstTag;
 using settlement::kDim;
 using settlement::kLit;
-using settlement::kRatings;
 
 
 // The life flag: the hero's fighter at 90 percent of the hero's life or more.
@@ -289,24 +288,10 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
                                   : L("str0192") + "+" + std::to_string(exp));
     const int chestMark = stars == 3 ? 1 : stars == 2 ? 2 : 3;
     if (auto* c = chest()) c->setCurCopyTreasure(chestMark);
-    if (auto rating = ZUTypeCast::castNodeToImage(wnd.getChildByTag(6))) {
-        rating->setImage(RES(kRatings[std::max(stars, 1) - 1]));
-        for (int mark = 1; mark <= 3; ++mark) {
-            auto star = std::make_shared<ZUImage>();
-            star->setImage(RES(mark <= stars ? kLit : kDim));
-            star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
-            rating->addChild(star, 1, mark);
-        }
-        rating->setScale(2);
-        rating->setIsVisible(false);
-    }
-    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    tap->setContentSize(wnd.getContentSize());
-    tap->setTouchRectScale(std::max(SCREEN_SIZE().width, SCREEN_SIZE().height));
-    tap->luaSetSelectorOnClicked([](int) {
+    settlement::showRating(wnd, stars, false);
+    settlement::addScreenTap(wnd, kTapTag, [] {
         if (auto* m = rewards()) m->onClickBattleRewards();
     });
-    wnd.addChild(tap, 20, kTapTag);
 }
 
 void BattleRewards::actionMoveEnd() {

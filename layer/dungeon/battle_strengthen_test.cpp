@@ -28,10 +28,6 @@ protected:
         for (const char* f : {"2.2/wenzi/new01150.pn", "2.7/low/new01271.pn", "img/new00535.pn", "ani/1062.plist"}) host.resources().addVirtualFile(f);
         run([] { BattleStrengthen::setFightEffectShowEnable(true); });
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     BattleStrengthenModule& effect() { return *BattleStrengthenModule::get(); }
     NodePtr overlay(int tag) { return getRunningScene()->getUINode()->getChildByTag(tag); }
     std::string caption() {

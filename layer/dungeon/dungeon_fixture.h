@@ -32,10 +32,6 @@ protected:
         host.mapInfo().setMapID(1010105);
     }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     static BodyBuilder& stages(BodyBuilder& b, const std::vector<StageRow>& rows) {
         b.u8(static_cast<uint32_t>(rows.size()));

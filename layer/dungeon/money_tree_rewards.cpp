@@ -74,7 +74,6 @@ using settlement::kBurstSound;
 using settlement::kBurstTag;
 using settlement::kDim;
 using settlement::kLit;
-using settlement::kRatings;
 
 }  // namespace
 
@@ -159,22 +158,8 @@ void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     }
     if (auto text = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(12)))
         text->setString(money > 0 ? L("str6157") + "+" + std::to_string(money) : "");
-    if (auto rating = ZUTypeCast::castNodeToImage(wnd->getChildByTag(6))) {
-        rating->setImage(RES(kRatings[std::max(stars, 1) - 1]));
-        for (int mark = 1; mark <= 3; ++mark) {
-            auto star = std::make_shared<ZUImage>();
-            star->setImage(RES(mark <= stars ? kLit : kDim));
-            star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
-            rating->addChild(star, 1, mark);
-        }
-        rating->setScale(2);
-        rating->setIsVisible(true);
-    }
-    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-    tap->setContentSize(wnd->getContentSize());
-    tap->setTouchRectScale(std::max(SCREEN_SIZE().width, SCREEN_SIZE().height));
-    tap->luaSetSelectorOnClicked([](int) { onClickClose(); });
-    wnd->addChild(tap, 20, kTapTag);
+    settlement::showRating(*wnd, stars, true);
+    settlement::addScreenTap(*wnd, kTapTag, [] { onClickClose(); });
 }
 
 void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEAVE_COPYMAP).send(); }

@@ -10,6 +10,8 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/look.h"
 
+#include <algorithm>
+
 namespace settlement {
 namespace {
 
@@ -68,6 +70,28 @@ void addBurst(ZUWindow& wnd, const NodePtr& row, std::function<void()> done) {
     });
     burst->setAutoremoveOnComplete(true);
     wnd.addChild(burst, 30, kBurstTag);
+}
+
+void showRating(ZUWindow& wnd, int stars, bool visible) {
+    auto rating = ZUTypeCast::castNodeToImage(wnd.getChildByTag(6));
+    if (!rating) return;
+    rating->setImage(RES(kRatings[std::clamp(stars, 1, 3) - 1]));
+    for (int mark = 1; mark <= 3; ++mark) {
+        auto star = std::make_shared<ZUImage>();
+        star->setImage(RES(mark <= stars ? kLit : kDim));
+        star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
+        rating->addChild(star, 1, mark);
+    }
+    rating->setScale(2);
+    rating->setIsVisible(visible);
+}
+
+void addScreenTap(ZUWindow& wnd, int tapTag, std::function<void()> tapped) {
+    auto tap = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
+    tap->setContentSize(wnd.getContentSize());
+    tap->setTouchRectScale(std::max(SCREEN_SIZE().width, SCREEN_SIZE().height));
+    tap->luaSetSelectorOnClicked([tapped = std::move(tapped)](int) { tapped(); });
+    wnd.addChild(tap, 20, tapTag);
 }
 
 }  // namespace settlement

@@ -32,4 +32,10 @@ void addDoubleExpBadge(ZUWindow& wnd);
 // `done` runs when it completes.
 void addBurst(ZUWindow& wnd, const NodePtr& row, std::function<void()> done);
 
+// The rating image (child 6) for 1 to 3 stars, with its three stars lit or dim, at twice its size.
+void showRating(ZUWindow& wnd, int stars, bool visible);
+
+// A tap anywhere on the screen over the window (child kTapTag) runs `tapped`.
+void addScreenTap(ZUWindow& wnd, int tapTag, std::function<void()> tapped);
+
 }  // namespace settlement
