@@ -79,10 +79,6 @@ protected:
 
     Hero& hero() { return host.hero(); }
     ShadowFlare& elite() { return *layerModule<ShadowFlare>(); }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     static BodyBuilder& writeRecord(BodyBuilder& b, const Record& r) {
         b.u32(r.mask).u32(r.magic).u32(r.level).u32(r.needLevel).u32(r.iron).u32(r.exp).u32(r.maxExp).u32(r.costIron)

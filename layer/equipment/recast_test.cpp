@@ -46,10 +46,6 @@ protected:
         for (int i = 0; i < n; ++i) b.u32(100010105u + static_cast<uint32_t>(i)).u32(8).str("*4Blade").str("Mage").str("+9 spell").str("");
         reply(1521, b);
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     ChangeEquiptProfession& recast() { return *layer->module<ChangeEquiptProfession>(); }
     std::vector<std::pair<uint32_t, std::string>> pages() {
         std::vector<std::pair<uint32_t, std::string>> out;

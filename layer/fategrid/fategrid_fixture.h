@@ -51,10 +51,6 @@ protected:
     Hunter1& shop() { return *layerModule<Hunter1>(); }
     Hunter6& batch() { return *layerModule<Hunter6>(); }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     // A fate grid lying in the bag (or the temporary bag) at a place.
     BagItem& grid(uint32_t id, uint32_t type, int place, uint32_t level = 1, uint32_t exp = 0) {

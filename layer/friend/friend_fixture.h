@@ -87,10 +87,6 @@ protected:
         reply(_MSG_MAILBOX, b);
     }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     void openFriends() {
         run([] { NewFriends_showNewFriendsWnd(); });
     }

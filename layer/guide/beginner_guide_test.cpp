@@ -27,10 +27,6 @@ class BeginnerGuideTest : public LayerTest {
 protected:
     void SetUp() override { loadModules({"global000", "Commands", "BeginnerGuide"}); }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     // Loads a type as the host does, by name with the type in LuaReCall.
     void load(int64_t type) {
         host.reCall().setnID(type);

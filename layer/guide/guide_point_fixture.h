@@ -69,10 +69,6 @@ protected:
         reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_GUIDE_BEGIN).u32(static_cast<uint32_t>(guideCode)).u32(id));
     }
     void frame() { tick(Scheduler::kFrame); }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     bool pointerAt(std::string_view path) const { return node(std::string(path) + "-1000") != nullptr; }
     // The step of an active type; nothing when it is not active.

@@ -73,10 +73,6 @@ protected:
     Hero& hero() { return host.hero(); }
     TableParser& tables() { return *TableParser::getSingleton(); }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     static void writeAttrs(BodyBuilder& b, const std::vector<Attr>& attrs) {
         b.u16(static_cast<uint32_t>(attrs.size()));

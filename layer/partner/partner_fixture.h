@@ -47,10 +47,6 @@ protected:
     Hero& hero() { return host.hero(); }
     HeroInfo& heroInfo() { return host.hero().heroInfo(); }
     FormationInfo& lineUp() { return host.mapLayerState().formationInfo(); }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     // A partner of the hero; his face "faceicon/<face>.jpg", his figure the look face.
     PartnerInfo& addPartner(uint32_t id, const std::string& name, int level = 30, int32_t face = 402001,

@@ -49,10 +49,6 @@ protected:
     Hero& hero() { return host.hero(); }
     SoulJade& jade() { return *layerModule<SoulJade>(); }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     // A jade lying in the bag at a place (550-565 general, 575-590 orange).
     BagItem& bagJade(uint32_t id, uint32_t type, int place, uint32_t lines = 1) {
@@ -86,19 +82,6 @@ protected:
         run([] { SoulJade_ShowWndSoulJade(); });
     }
 
-    // The requests sent so far as plain numbers ("1624 u16:1 u32:9"), then forgotten.
-    Texts sentNumbers() {
-        Texts out;
-        for (const auto& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
-        host.senderState().clearSent();
-        ZUActivityIndicator::close();
-        return out;
-    }
-    Texts takeMessages() {
-        Texts out = host.messagesShown();
-        host.messagesShown().clear();
-        return out;
-    }
     std::string confirmation() const { return text("888889"); }
     void answer(int button) { press("888889-" + std::to_string(button)); }
 

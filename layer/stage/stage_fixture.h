@@ -12,18 +12,4 @@
 class StageTest : public LayerTest {
 protected:
     using Texts = std::vector<std::string>;
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
-    Texts sentNumbers() {
-        Texts out = takeSentNumbers();
-        ZUActivityIndicator::close();
-        return out;
-    }
-    Texts takeMessages() {
-        Texts out = host.messagesShown();
-        host.messagesShown().clear();
-        return out;
-    }
 };

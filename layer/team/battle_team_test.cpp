@@ -38,20 +38,6 @@ protected:
         host.resources().addVirtualFile("img/img5033.png");  // the leader and own-team mark
         host.traceLog().clear();
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
-    Texts sentNumbers() {
-        Texts out = takeSentNumbers();
-        ZUActivityIndicator::close();
-        return out;
-    }
-    Texts takeMessages() {
-        Texts out = host.messagesShown();
-        host.messagesShown().clear();
-        return out;
-    }
     static BodyBuilder teams(uint32_t sub, const std::vector<Row>& rows) {
         BodyBuilder b;
         b.u16(sub).u8(static_cast<uint32_t>(rows.size()));

@@ -21,10 +21,6 @@ protected:
         host.hero().setID(500);
         host.traceLog().clear();
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     TeamRoom& room() { return *teamRoom(); }
     void inKind(int kind) { room().m_WndType = kind; }
     void pushWindow(int tag) {

@@ -27,10 +27,6 @@ protected:
         TeamRoomTest::SetUp();
         host.resources().addVirtualFile("faceicon/10001.jpg");
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     void openWithTeams() {
         reply(_MSG_TEAM, teams(69, {{11}, {12, "Bo", 2}}));
         ASSERT_NE(node("2036"), nullptr);

@@ -42,11 +42,6 @@ protected:
 
     TeamRoom& room() { return *teamRoom(); }
 
-    Texts sentNumbers() {
-        Texts out = takeSentNumbers();
-        ZUActivityIndicator::close();
-        return out;
-    }
 
     // A team-list reply (68, 69 or 71) in the rooms' layout.
     static BodyBuilder teams(uint32_t sub, const std::vector<TeamRow>& rows) {

@@ -43,10 +43,6 @@ protected:
     TreasureBoard& board() { return *layerModule<TreasureBoard>(); }
     TianBaoBoard& tianBao() { return *layerModule<TianBaoBoard>(); }
 
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
 
     // The server's secret-treasure reply (message type 1820) and treasure reply (1703).
     void mibao(const BodyBuilder& body) { reply(1820, body); }
@@ -80,11 +76,6 @@ protected:
         Texts out;
         for (const auto& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
         host.senderState().clearSent();
-        return out;
-    }
-    Texts takeMessages() {
-        Texts out = host.messagesShown();
-        host.messagesShown().clear();
         return out;
     }
     std::string confirmation() const { return text("888889"); }

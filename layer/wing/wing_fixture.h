@@ -64,10 +64,6 @@ protected:
     TableParser& tables() { return *TableParser::getSingleton(); }
     Wings& wings() { return *layerModule<Wings>(); }
     Wings1& tabs() { return *layerModule<Wings1>(); }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     void itemRecord(uint32_t type, const std::string& name, uint32_t icon = 0, uint32_t data1 = 0) {
         ItemInfoRecord r;
         r.id = type;

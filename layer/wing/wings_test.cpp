@@ -26,10 +26,6 @@ protected:
         host.settings().loadAni = 175 + clientVersion();
         loadModules({"global000", "Commands", "SharedDialogs", "Wings"});
     }
-    template <class F>
-    void run(F&& f) {
-        host.call(std::forward<F>(f));
-    }
     void material(const BodyBuilder& body) { reply(_MSG_MATERIALMADE, body); }
     std::vector<std::string>& messages() { return host.messagesShown(); }
     void itemRecord(uint32_t type, const std::string& name) {

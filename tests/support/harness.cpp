@@ -1,6 +1,7 @@
 #include "tests/support/harness.h"
 
 #include "host/kit/hit_tests.h"
+#include "host/net/message_center.h"
 
 #include <filesystem>
 
@@ -38,6 +39,18 @@ std::vector<std::string> LayerTest::takeSentNumbers() {
     std::vector<std::string> out;
     for (const auto& r : sent()) out.push_back(driver::describeRequest(nullptr, r));
     host.senderState().clearSent();
+    return out;
+}
+
+std::vector<std::string> LayerTest::sentNumbers() {
+    std::vector<std::string> out = takeSentNumbers();
+    ZUActivityIndicator::close();
+    return out;
+}
+
+std::vector<std::string> LayerTest::takeMessages() {
+    std::vector<std::string> out = host.messagesShown();
+    host.messagesShown().clear();
     return out;
 }
 

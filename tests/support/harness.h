@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The resource pack the tests use unless a test sets up its own.
@@ -44,6 +45,10 @@ protected:
     // The same with every field as its number ("1521 u16:3 u32:3900010002 u8:0"), as the wire has it.
     std::vector<std::string> takeSentNumbers();
     std::string describe(const SentRequest& r) const;
+    // takeSentNumbers, closing the busy indicator the requests raised.
+    std::vector<std::string> sentNumbers();
+    // The messages shown so far, then forgotten.
+    std::vector<std::string> takeMessages();
 
     // ---- the player; each expects the touch to happen
     void press(const std::string& path);
@@ -65,6 +70,11 @@ protected:
     std::string tryTouchOutside(int tag);
 
     void tick(double seconds);
+    // Runs f as the host runs layer code (a throw out of it is contained and traced).
+    template <class F>
+    void run(F&& f) {
+        host.call(std::forward<F>(f));
+    }
     // Calls a function by name as the host does.
     void call(const std::string& name);
 
