@@ -16,6 +16,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
@@ -93,11 +94,7 @@ std::optional<MSG_Info4> readInfo4(ZUDataTransStream& s) {
     const uint32_t count = s.readByte();
     if (s.isShort()) return std::nullopt;
     MSG_Info4 part;
-    for (uint32_t i = 0; i < count; ++i) {
-        auto t = readInstTeam(s);
-        if (!t) break;
-        part.stInstTeam.push_back(std::move(*t));
-    }
+    readRecords(s, count, part.stInstTeam, [](ZUDataTransStream& in) { return readInstTeam(in).value_or(stInstTeam{}); });
     return part;
 }
 

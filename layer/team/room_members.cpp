@@ -23,6 +23,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/window_parts.h"
+#include "layer/framework/parted_list.h"
 #include "layer/team/battle_team.h"
 
 using namespace team_room;
@@ -118,17 +119,18 @@ std::optional<std::vector<team_room::stTeamMember>> team_room::readTeamMemberLis
     const uint32_t count = s.readByte();
     if (s.isShort()) return std::nullopt;
     std::vector<stTeamMember> out;
-    for (uint32_t i = 0; i < count; ++i) {
+    const size_t whole = readRecords(s, count, out, [](ZUDataTransStream& in) {
         stTeamMember m;
-        s.readText(m.name);
-        m.id = s.readInt();
-        m.facePhoto = s.readInt();
-        m.level = s.readShort();
-        m.memberType = s.readByte();
-        s.readText(m.partnerName);
-        if (s.isShort()) return std::nullopt;
-        out.push_back(std::move(m));
-    }
+        in.readText(m.name);
+        m.id = in.readInt();
+        m.facePhoto = in.readInt();
+        m.level = in.readShort();
+        m.memberType = in.readByte();
+        in.readText(m.partnerName);
+        return m;
+    });
+    // The slots are drawn from the whole list or not at all.
+    if (whole < count) return std::nullopt;
     return out;
 }
 

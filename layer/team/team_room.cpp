@@ -10,6 +10,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/parted_list.h"
 #include "layer/team/battle_team.h"
 
 #include <algorithm>
@@ -30,12 +31,8 @@ std::optional<std::vector<Record>> readList(ZUDataTransStream& s, Reader read) {
     const uint32_t count = s.readByte();
     if (s.isShort()) return std::nullopt;
     std::vector<Record> out;
-    out.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        auto r = read(s);
-        if (!r) break;
-        out.push_back(std::move(*r));
-    }
+    // A reader gives nothing only for a record cut short, which readRecords then drops.
+    readRecords(s, count, out, [&](ZUDataTransStream& in) { return read(in).value_or(Record{}); });
     return out;
 }
 }  // namespace
