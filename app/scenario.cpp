@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kBattleViewTag = 9001;  // the battle view a `battle view=1` line puts on the scene
-
 // A line that cannot be read: the run ends with status 2.
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -276,6 +274,13 @@ struct Scenario::Player {
     uint32_t u32(const Token& t) { return static_cast<uint32_t>(integer(t, 0, kU32Max)); }
     int i32(const Token& t) { return static_cast<int>(integer(t, kI32Min, kI32Max)); }
     bool flag(const Token& t) { return integer(t, 0, 1) != 0; }
+    // An item's extra attribute line, TYPE:VALUE (the attribute type code and its value).
+    ItemAttrLine attrLine(const Token& t) {
+        const std::string& w = word(t);
+        const size_t colon = w.find(':');
+        if (colon == std::string::npos) throw Malformed("expected TYPE:VALUE, got " + t.shown());
+        return {u32(Token{w.substr(0, colon), {}}), i32(Token{w.substr(colon + 1), {}})};
+    }
     BodyBuilder body(Args fields);
     template <class T, size_t N>
     void applyKeys(std::string_view what, const Key<T> (&keys)[N], Args args, T& target);
@@ -444,6 +449,7 @@ const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
     {"icon",     [](Player& p, BagItem& b, const Token& v) { b.iconId = p.u32(v); }},
     {"data1",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData1 = p.u32(v); }},
     {"data2",    [](Player& p, BagItem& b, const Token& v) { b.data.dwData2 = p.u32(v); }},
+    {"attr",     [](Player& p, BagItem& b, const Token& v) { b.attrs.push_back(p.attrLine(v)); }},
 };
 
 const Scenario::Player::Key<MapLayer::MapPlayer> Scenario::Player::kMapPlayerKeys[] = {
@@ -633,16 +639,8 @@ void Scenario::Player::battle(Args a) {
     if (fight && b.time) fight->setScoreTime(*b.time);
     if (fight && b.life) fight->addFighter(host.hero().getID()).setCurLife(*b.life);
     if (!b.view) return;
-    MapLayer& map = host.mapLayerState();
-    ZUBaseScene* scene = ZUBaseScene::getRunningScene();
-    if (NodePtr old = map.getNewBattleManager()) old->removeFromParentAndCleanup(true);
-    map.setNewBattleManager(nullptr);
-    if (!*b.view || !scene) return;
-    // The battle view stands on the scene itself, tagged 9001, over the whole screen.
-    auto node = NewBattleManager::node();
-    node->setContentSize(scene->getUINode()->getContentSize());
-    scene->getSceneNode()->addChild(node, 5, kBattleViewTag);
-    map.setNewBattleManager(node);
+    if (*b.view) showBattleView(host);
+    else hideBattleView(host);
 }
 
 void Scenario::Player::bag(Args a) {

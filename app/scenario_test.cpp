@@ -466,12 +466,25 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_FALSE(host.hero().getFirstHuntFlag());
     EXPECT_FALSE(host.hero().getFirstHuntEatfastFlag());
 
+    // A piece's extra attribute lines, in the order given; past the last, type 0 and value 0.
+    ASSERT_EQ(s.playText("bag add id=31 type=2510000004 attr=4211:40 attr=0x7DB:-3\n"), Scenario::kPassed) << output.str();
+    const BagItem* piece = host.bag().getItem(31);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_EQ(piece->getAttrAmount(), 2);
+    EXPECT_EQ(piece->getAttrTypeValue(0), 4211u);
+    EXPECT_EQ(piece->getAttrData(0), 40);
+    EXPECT_EQ(piece->getAttrTypeValue(1), 2011u);
+    EXPECT_EQ(piece->getAttrData(1), -3);
+    EXPECT_EQ(piece->getAttrTypeValue(2), 0u);
+    EXPECT_EQ(host.bag().getItem(11)->getAttrAmount(), 0) << "a line without attr keys has none";
+
     // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.
     ASSERT_EQ(s.playText("partner add id=501 name=Ann level=40 fighter=0\n"), Scenario::kPassed);
     EXPECT_FALSE(lineUp->holds(501));
     EXPECT_EQ(host.hero().partnerSize(), 3);
     for (const char* bad : {"partner add id=504 place=2\n", "partner add level=3\n", "partner add id=505 fighter=1 place=9\n",
-                            "partner clear 1\n", "bag add id=12 star=x\n", "hero money=-1\n"}) {
+                            "partner clear 1\n", "bag add id=12 star=x\n", "hero money=-1\n", "bag add id=12 attr=4211\n",
+                            "bag add id=12 attr=4211:x\n", "bag add id=12 attr=:4\n", "bag add id=12 attr=4211:4294967295\n"}) {
         EXPECT_EQ(s.playText(bad), Scenario::kMalformed) << bad;
     }
     EXPECT_EQ(host.hero().partnerSize(), 3);
@@ -479,6 +492,24 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
     EXPECT_EQ(host.hero().partnerSize(), 0);
     EXPECT_EQ(lineUp->nPlayer_num, 9);
+}
+
+// `battle view=1` puts up the host's battle view as the map layer's battle node: 9001 on the
+// scene, with the battle screen's nodes 2018, 2020-2013 and 2011; again, it replaces the one up;
+// `battle view=0` takes it down.
+TEST_F(ScenarioTest, TheBattleLinePutsUpTheHostsBattleViewAndTakesItDown) {
+    Scenario s(output, m_dir.string());
+    ASSERT_EQ(s.playText("battle view=1\nexpect-node 9001-2018\nexpect-node 9001-2020-2013\nexpect-node 9001-2011\n"
+                         "battle view=1\n"),
+              Scenario::kPassed)
+        << output.str();
+    Host& host = s.host();
+    const auto battle = host.mapLayerState().getNewBattleManager();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->getParent(), host.runningScene()->getSceneNode());
+    EXPECT_EQ(host.runningScene()->getSceneNode()->getChildrenByTag(9001).size(), 1u) << "the second replaced the first";
+    ASSERT_EQ(s.playText("battle view=0\nexpect-node 9001 absent\n"), Scenario::kPassed) << output.str();
+    EXPECT_FALSE(host.mapLayerState().getNewBattleManager());
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

@@ -46,7 +46,6 @@ constexpr MapChoice kMaps[4] = {
     {MAPTYPE_COPYMAP, 3001, false},            // an instance
 };
 constexpr int kBattleMap = 2;
-constexpr int kBattleViewTag = 2018;  // the battle view on the UI root, as the host hangs it
 constexpr int kLevels[4] = {1, 20, 30, 60};
 constexpr int kVip = 6;
 constexpr int kFirstIcon = 6000;  // the main-screen icon of unlock type t is kFirstIcon + t
@@ -93,16 +92,9 @@ void prepare(Host& host, const Start& start) {
     host.mapInfo().setIsPvpMap(m.pvp);
     MapLayer& map = host.mapLayerState();
     if (start.map == kBattleMap) {
-        // The host's battle view, with the battle screen's own nodes (its screen 2020 holding
-        // 2013, and the attack control 2011), as it stands during a battle.
-        auto battle = NewBattleManager::node();
-        battle->setContentSize({480, 320});
-        auto screen = ZUNode::node();
-        screen->addChild(ZUNode::node(), 0, 2013);
-        battle->addChild(screen, 0, 2020);
-        battle->addChild(ZUNode::node(), 0, 2011);
-        host.runningScene()->getUINode()->addChild(battle, 0, kBattleViewTag);
-        map.setNewBattleManager(battle);
+        // The host's battle view, as it stands during a battle (and as a scenario's
+        // `battle view=1` puts it up).
+        showBattleView(host);
         hero.setBatter(true);
     }
     auto open = [&](int64_t type) {
@@ -138,6 +130,7 @@ void stock(Host& host) {
         int place, position, level;
         uint32_t icon, data2;
         const char* name;
+        std::vector<ItemAttrLine> attrs = {};
     };
     constexpr uint32_t kPartner = 501;
     constexpr uint32_t kSmeltMaterial = 3000000;
@@ -160,6 +153,10 @@ void stock(Host& host) {
         // A worn wing and its refining dust.
         {801, 1999000012, 1, self, 0, 100, 8, 0, 0, "Gale Wing"},
         {802, 3900000001, 5, 0, 0, 0, 0, 0, 0, "Wing Dust"},
+        // A worn mount saddle and a better one in the bag, both with extra attribute lines (what
+        // the mount's wash window washes).
+        {1101, 2510000214, 1, self, 0, 111, 0, 0, 0, "Jade Saddle", {{4211, 40}}},
+        {1102, 2510000215, 1, 0, 0, 0, 0, 0, 0, "Gold Saddle", {{4211, 55}, {2011, 12}}},
     };
     for (const Good& g : goods) {
         BagItem item;
@@ -173,6 +170,7 @@ void stock(Host& host) {
         item.iconId = g.icon;
         item.data.dwData2 = g.data2;
         item.name = g.name;
+        item.attrs = g.attrs;
         host.bag().addItem(item);
     }
     // The pack has no smelting-material table: the ore's row, 10 energy a piece.

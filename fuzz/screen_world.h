@@ -67,12 +67,13 @@ struct Start {
 // Sets the host before start-up: the build's version and edition, the hero, the map, and every
 // feature unlocked, each with a main-screen icon of its own; a stocked start also stock()s.
 void prepare(Host& host, const Start& start);
-// What the shipped scenarios give the hero (7): money, merit and looks, a profession, worn pieces
-// (a sword and a helmet, a partner's sword), a gem, fate souls on and off the grid (two in the
-// fate-grid bag), two soul jades in their bag, a pile of goods, a pile of smelting material (with
-// its row of the smelting-material table, which the pack lacks), and three partners, two of them
-// in the line-up; so that the bag, workshop, partner, mount, fate-grid, soul-jade and elite-weapon
-// windows open with content.
+// What the shipped scenarios and roads give the hero (7): money, merit and looks, a profession,
+// worn pieces (a sword and a helmet, a partner's sword, a wing), a gem, fate souls on and off the
+// grid (two in the fate-grid bag), two soul jades in their bag, a pile of goods, a pile of smelting
+// material (with its row of the smelting-material table, which the pack lacks), a worn mount saddle
+// and a better one in the bag, both with extra attribute lines, and three partners, two of them in
+// the line-up; so that the bag, workshop, partner, mount, wash, fate-grid, soul-jade and
+// elite-weapon windows open with content.
 void stock(Host& host);
 // After start-up: the main screen, built as the host builds it after a map load.
 void buildMainScreen(Host& host);

@@ -54,11 +54,17 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
         EXPECT_FALSE(host.entryNames().empty());
         EXPECT_FALSE(replyTargets(host, *Layer::current()).empty());
     }
-    // On the battle field (map 2) the host's battle view stands on the UI root.
+    // On the battle field (map 2) the host's battle view stands on the scene, as a scenario's
+    // `battle view=1` puts it up: the battle node 9001 with the banner holder 2018, the
+    // direction pad 2020-2013 and the attack control 2011.
     {
         World battle(Start::fromByte(0x22));
-        ASSERT_TRUE(battle.host().mapLayerState().getNewBattleManager());
-        EXPECT_EQ(ZUFunction::getUiNodeByIdlist("2018"), battle.host().mapLayerState().getNewBattleManager());
+        const NodePtr node = battle.host().mapLayerState().getNewBattleManager();
+        ASSERT_TRUE(node);
+        EXPECT_EQ(ZUFunction::getUiNodeByIdlist("9001"), node);
+        EXPECT_EQ(node->getParent(), battle.host().runningScene()->getSceneNode());
+        for (const char* path : {"2018", "2020-2013", "2011"})
+            EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent(path, node)) << path;
         World town(Start::fromByte(0x02));
         EXPECT_FALSE(town.host().mapLayerState().getNewBattleManager());
     }
@@ -93,7 +99,8 @@ TEST(ScreenWorld, EachStartLoadsEveryModuleOfItsList) {
     }
 }
 
-// Bit 7: the hero (7) has money, worn pieces, a partner's piece, fate souls and partners.
+// Bit 7: the hero (7) has money, worn pieces, a partner's piece, fate souls, mount saddles with
+// attribute lines and partners.
 TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
     World bare(Start::fromByte(0x04));
     EXPECT_FALSE(bare.host().bag().getItem(101));
@@ -110,7 +117,8 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
                            Piece{501, 1800100007, 0, 0, 400}, Piece{601, 1800100008, 0, 0, 500},
                            Piece{503, 1800100008, 0, 0, 401}, Piece{504, 1800100005, 0, 0, 402},
                            Piece{701, 1902000002, 0, 0, 550}, Piece{702, 1902000004, 0, 0, 551},
-                           Piece{1001, 3000000, 0, 0, 0}, Piece{801, 1999000012, 7, 100, 0}}) {
+                           Piece{1001, 3000000, 0, 0, 0}, Piece{801, 1999000012, 7, 100, 0},
+                           Piece{1101, 2510000214, 7, 111, 0}, Piece{1102, 2510000215, 0, 0, 0}}) {
         const BagItem* item = host.bag().getItem(p.id);
         ASSERT_TRUE(item) << p.id;
         EXPECT_EQ(item->getIdType(), p.type) << p.id;
@@ -119,6 +127,15 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
         EXPECT_EQ(item->getPlace(), p.place) << p.id;
     }
     EXPECT_EQ(host.bag().getItem(1001)->getAmount(), 5u);
+    // The mount saddles' extra attribute lines (type code and value), as wash_result.scn has them.
+    const BagItem* worn = host.bag().getItem(1101);
+    const BagItem* better = host.bag().getItem(1102);
+    ASSERT_EQ(worn->getAttrAmount(), 1);
+    EXPECT_EQ(worn->getAttrTypeValue(0), 4211u);
+    EXPECT_EQ(worn->getAttrData(0), 40);
+    ASSERT_EQ(better->getAttrAmount(), 2);
+    EXPECT_EQ(better->getAttrTypeValue(1), 2011u);
+    EXPECT_EQ(better->getAttrData(1), 12);
     const SmeltmaterialRecord* ore = host.facility<TableParser>().getSmeltmaterialByKey(3000000);
     ASSERT_TRUE(ore);
     EXPECT_EQ(ore->addenergy, 10u);

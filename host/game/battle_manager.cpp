@@ -2,6 +2,8 @@
 
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/sys/device.h"
 
 std::shared_ptr<NewBattleManager> NewBattleManager::node() { return std::make_shared<NewBattleManager>(); }
 
@@ -34,6 +36,35 @@ void NewBattleManager::setChangeMapDoorPos(ZUPoint at) {
 void NewBattleManager::record(std::string call) {
     hostTrace("battle " + call);
     m_calls.push_back(std::move(call));
+}
+
+namespace {
+constexpr int kBattleViewZ = 5;
+constexpr int kBannerHolderTag = 2018, kScreenTag = 2020, kDirectionPadTag = 2013, kAttackTag = 2011;
+}  // namespace
+
+std::shared_ptr<NewBattleManager> showBattleView(Host& host) {
+    hideBattleView(host);
+    ZUBaseScene* scene = host.runningScene();
+    if (!scene) return nullptr;
+    auto battle = NewBattleManager::node();
+    battle->setContentSize(getWinSize());
+    auto banners = ZUNode::node();
+    banners->setContentSize(battle->getContentSize());
+    battle->addChild(banners, 0, kBannerHolderTag);
+    auto screen = ZUNode::node();
+    screen->addChild(ZUNode::node(), 0, kDirectionPadTag);
+    battle->addChild(screen, 0, kScreenTag);
+    battle->addChild(ZUNode::node(), 0, kAttackTag);
+    scene->getSceneNode()->addChild(battle, kBattleViewZ, kBattleViewTag);
+    host.mapLayerState().setNewBattleManager(battle);
+    return battle;
+}
+
+void hideBattleView(Host& host) {
+    MapLayer& map = host.mapLayerState();
+    if (NodePtr old = map.getNewBattleManager()) old->removeFromParentAndCleanup(true);
+    map.setNewBattleManager(nullptr);
 }
 
 std::shared_ptr<NewBattleManager> getNewBattleManager(MapLayer* map) {

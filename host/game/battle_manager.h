@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class Host;
 class MapLayer;
 
 class NewBattleManager : public ZUNode {
@@ -43,6 +44,17 @@ private:
     std::optional<ZUPoint> m_door;
     std::vector<std::string> m_calls;
 };
+
+// The battle view the host puts up for a battle: a battle manager as large as the engine's
+// window, on the running scene itself (above the UI root, so that hiding the UI leaves the battle
+// shown), tagged kBattleViewTag. It holds the battle screen's own nodes that the layer looks up
+// below the battle node: the holder 2018 of the battle's name banner, the screen 2020 with the
+// direction pad 2013, and the attack control 2011. It becomes the map layer's battle node; a
+// battle view up before is taken down. Null (and no battle node) without a running scene.
+inline constexpr int kBattleViewTag = 9001;
+std::shared_ptr<NewBattleManager> showBattleView(Host& host);
+// Takes the battle view down: the map layer has no battle node.
+void hideBattleView(Host& host);
 
 // The map layer's battle manager; null without a map layer, without a battle view, or when the
 // battle node is not a battle manager.

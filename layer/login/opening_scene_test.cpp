@@ -81,13 +81,13 @@ TEST_F(OpeningSceneTest, ThreeOpeningPagesThenTheGuidePictureWhoseConfirmRelease
     EXPECT_TRUE(touchStory());
     EXPECT_FALSE(story());
 
-    EXPECT_TRUE(node("2018-1002")) << "the tip panel";
-    EXPECT_FALSE(node("2018-1002")->getIsVisible());
-    EXPECT_TRUE(node("2018-26569"));
+    EXPECT_TRUE(node("9001-1002")) << "the tip panel";
+    EXPECT_FALSE(node("9001-1002")->getIsVisible());
+    EXPECT_TRUE(node("9001-26569"));
     EXPECT_TRUE(battle->IsGoStatus()) << "held until confirmed";
-    press("2018-10-11-12");
-    EXPECT_FALSE(node("2018-26569"));
-    EXPECT_FALSE(node("2018-10-11"));
+    press("9001-10-11-12");
+    EXPECT_FALSE(node("9001-26569"));
+    EXPECT_FALSE(node("9001-10-11"));
     EXPECT_FALSE(battle->IsGoStatus());
 }
 
@@ -99,8 +99,8 @@ TEST_F(OpeningSceneTest, TheOpeningSkipPutsUpTheGuidePictureOncePerBattle) {
         press("5811-2");
         EXPECT_FALSE(story());
     }
-    EXPECT_EQ(node("2018")->getChildrenByTag(kGuideTipTag).size(), 1u);
-    EXPECT_EQ(node("2018")->getChildrenByTag(kGuideLayerTag).size(), 1u);
+    EXPECT_EQ(node("9001")->getChildrenByTag(kGuideTipTag).size(), 1u);
+    EXPECT_EQ(node("9001")->getChildrenByTag(kGuideLayerTag).size(), 1u);
 }
 
 TEST_F(OpeningSceneTest, WithoutTheBattleScreenNoGuidePictureComes) {
@@ -171,7 +171,7 @@ TEST_F(OpeningSceneTest, AStoryWindowStillUpKeepsItsOwnTouchHandling) {
     EXPECT_EQ(pageText(), "str6186");
     EXPECT_TRUE(touchStory()) << "its touches were on and stay on";
     EXPECT_FALSE(story()) << "the opening handler, past its pages, removes the window";
-    EXPECT_TRUE(node("2018-1002"));
+    EXPECT_TRUE(node("9001-1002"));
 }
 
 TEST_F(OpeningSceneTest, LoadingScreenRemovesTheStoryWindow) {
@@ -191,9 +191,9 @@ TEST_F(OpeningSceneTest, NormalAttackHintPointsAtTheAttackButtonWithOnePointer) 
     host.call([] { OpenAnimation_showWnd(); });
     press("5811-2");
     for (int i = 0; i < 2; ++i) call("Guide_Ctrl");
-    EXPECT_EQ(text("2018-1002-999"), "str0446");
-    EXPECT_EQ(node("2018-2011")->getChildrenByTag(kAttackPointerTag).size(), 1u);
-    auto pointer = std::dynamic_pointer_cast<ActionNode>(node("2018-2011-70001"));
+    EXPECT_EQ(text("9001-1002-999"), "str0446");
+    EXPECT_EQ(node("9001-2011")->getChildrenByTag(kAttackPointerTag).size(), 1u);
+    auto pointer = std::dynamic_pointer_cast<ActionNode>(node("9001-2011-70001"));
     ASSERT_TRUE(pointer && pointer->getSwing());
     EXPECT_EQ(pointer->getSwing()->from, (ZUPoint{38, 17}));
     EXPECT_EQ(pointer->getSwing()->to, (ZUPoint{38, 24}));

@@ -23,24 +23,9 @@ protected:
         loadModules(all);
     }
 
-    // A battle manager as the map layer's battle node, on the UI root, with the battle screen's
-    // controls the opening scene looks for ("2020-2013" and "2011").
-    std::shared_ptr<NewBattleManager> addBattle() {
-        auto battle = NewBattleManager::node();
-        battle->setContentSize({480, 320});
-        auto screen = ZUNode::node();
-        screen->setTag(2020);
-        auto inner = ZUNode::node();
-        inner->setTag(2013);
-        screen->addChild(inner);
-        battle->addChild(screen);
-        auto attack = ZUNode::node();
-        attack->setTag(2011);
-        battle->addChild(attack);
-        host.runningScene()->getUINode()->addChild(battle, 0, 2018);
-        host.mapLayerState().setNewBattleManager(battle);
-        return battle;
-    }
+    // The host's battle view as the map layer's battle node ("9001" on the scene), with the battle
+    // screen's controls the opening scene looks for ("2020-2013" and "2011").
+    std::shared_ptr<NewBattleManager> addBattle() { return showBattleView(host); }
 
     // What the layer asked of others since the last clearActions, in order: stand-ins of other
     // subsystems ("pending: f(x)"), the battle ("battle f()"), host globals ("host f()"), the
