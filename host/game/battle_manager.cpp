@@ -3,7 +3,6 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
-#include "host/sys/device.h"
 
 std::shared_ptr<NewBattleManager> NewBattleManager::node() { return std::make_shared<NewBattleManager>(); }
 
@@ -48,7 +47,8 @@ std::shared_ptr<NewBattleManager> showBattleView(Host& host) {
     ZUBaseScene* scene = host.runningScene();
     if (!scene) return nullptr;
     auto battle = NewBattleManager::node();
-    battle->setContentSize(getWinSize());
+    const HostSettings& size = host.settings();
+    battle->setContentSize({static_cast<double>(size.winWidth), static_cast<double>(size.winHeight)});
     auto banners = ZUNode::node();
     banners->setContentSize(battle->getContentSize());
     battle->addChild(banners, 0, kBannerHolderTag);
