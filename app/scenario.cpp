@@ -4,6 +4,7 @@
 #include "host/game/battle_manager.h"
 #include "host/game/battle_message.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -240,6 +241,12 @@ struct Scenario::Player {
     static const Key<BagItem> kBagKeys[];
     static const Key<UnlockInfo> kUnlockKeys[];
     static const Key<LuaReCall> kRecallKeys[];
+    // A fight-cost line: a row of the host's fight-cost table (the pack has no such table).
+    struct FightCostLine {
+        std::optional<uint32_t> key;
+        FightCostRecord record;
+    };
+    static const Key<FightCostLine> kFightCostKeys[];
     // A battle line: the battle view and the scores of the battle that ran.
     struct BattleLine {
         std::optional<bool> view;
@@ -292,6 +299,7 @@ struct Scenario::Player {
     void partner(Args a);
     void mapplayer(Args a);
     void recall(Args a);
+    void fightcost(Args a);
     void call(Args a);
     void press(Args a);
     void select(Args a);
@@ -369,6 +377,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"mapplayer",        "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::mapplayer},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
+    {"fightcost",        "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::fightcost},
     {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
     {"press",            "PATH",                      1, 1,    Kind::Action, &Player::press},
     {"select",           "PATH INDEX",                2, 2,    Kind::Action, &Player::select},
@@ -478,6 +487,14 @@ const Scenario::Player::Key<LuaReCall> Scenario::Player::kRecallKeys[] = {
     {"uid",  [](Player& p, LuaReCall& r, const Token& v) { r.setuID(p.u32(v)); }},
     {"nid",  [](Player& p, LuaReCall& r, const Token& v) { r.setnID(p.integer(v, kI64Min, kI64Max)); }},
     {"text", [](Player&, LuaReCall& r, const Token& v) { r.setText(text(v)); }},
+};
+
+const Scenario::Player::Key<Scenario::Player::FightCostLine> Scenario::Player::kFightCostKeys[] = {
+    {"key", [](Player& p, FightCostLine& l, const Token& v) { l.key = p.u32(v); }},
+    {"n1",  [](Player& p, FightCostLine& l, const Token& v) { l.record.N1 = p.u32(v); }},
+    {"n2",  [](Player& p, FightCostLine& l, const Token& v) { l.record.N2 = p.u32(v); }},
+    {"n3",  [](Player& p, FightCostLine& l, const Token& v) { l.record.N3 = p.u32(v); }},
+    {"n4",  [](Player& p, FightCostLine& l, const Token& v) { l.record.N4 = p.u32(v); }},
 };
 
 const Scenario::Player::Field Scenario::Player::kFields[] = {
@@ -708,6 +725,13 @@ void Scenario::Player::recall(Args a) {
     host.reCall() = r;
 }
 
+void Scenario::Player::fightcost(Args a) {
+    FightCostLine line;
+    applyKeys("fightcost", kFightCostKeys, a, line);
+    if (!line.key) throw Malformed("fightcost needs a key");
+    host.facility<TableParser>().setFightCost(*line.key, line.record);
+}
+
 // ---- actions
 
 void Scenario::Player::call(Args a) {
@@ -749,6 +773,10 @@ void Scenario::Player::type(Args a) {
 void Scenario::Player::drag(Args a) {
     const std::string& path = word(a[0]);
     const double x = coordinate(a[1]), y = coordinate(a[2]);
+    Action told = touchAction(Action::Kind::Drag, path);
+    told.x = x;
+    told.y = y;
+    observe(std::move(told));
     touch("drag " + path, driver::drag(host, path, x, y));
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenario.h"
 
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/drag_button.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -479,6 +481,15 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     ASSERT_EQ(s.playText("partner clear\n"), Scenario::kPassed);
     EXPECT_EQ(host.hero().partnerSize(), 0);
     EXPECT_EQ(lineUp->nPlayer_num, 9);
+
+    // A row of the fight-cost table, which the pack lacks; a row needs its key.
+    ASSERT_EQ(s.playText("fightcost key=2000033 n1=11 n2=12 n3=13 n4=14\n"), Scenario::kPassed) << output.str();
+    const FightCostRecord* cost = host.facility<TableParser>().getFightCostByKey(2000033);
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(std::vector<uint32_t>({cost->N1, cost->N2, cost->N3, cost->N4}), (std::vector<uint32_t>{11, 12, 13, 14}));
+    for (const char* bad : {"fightcost n1=3\n", "fightcost key=2000034 n5=1\n", "fightcost key=x\n"})
+        EXPECT_EQ(s.playText(bad), Scenario::kMalformed) << bad;
+    EXPECT_EQ(host.facility<TableParser>().getFightCostByKey(2000034), nullptr);
 }
 
 TEST_F(ScenarioTest, InteractiveSessionGoesOnAfterFailuresAndReportsTheWorst) {

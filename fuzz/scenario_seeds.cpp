@@ -32,8 +32,8 @@ LineKind kindOf(std::string_view line) {
     const std::string_view word = rest.substr(0, rest.find_first_of(" \t\r"));
     static const std::set<std::string_view> hostState = {"version", "apptype", "clienttype", "hero",
                                                          "unlock",  "map",     "bag"};
-    static const std::set<std::string_view> actions = {"call", "press", "select", "page", "type",
-                                                       "reply", "submsg", "wire", "tick"};
+    static const std::set<std::string_view> actions = {"call",  "press",  "select", "page", "type",
+                                                       "reply", "submsg", "wire",   "tick", "drag"};
     if (hostState.count(word)) return LineKind::HostState;
     if (word == "recall") return LineKind::Recall;
     if (actions.count(word)) return LineKind::Action;
@@ -109,6 +109,7 @@ private:
                 out.bytes(a.bytes);
                 return true;
             case Kind::Tick: return tick(a.seconds);
+            case Kind::Drag: return drag(a.node, a.x, a.y);
         }
         return false;
     }
@@ -135,6 +136,23 @@ private:
         if (!i) return false;
         op(Op::Touch);
         out.index(*i, all.size());
+        return true;
+    }
+
+    // A drag to the nearest of the fuzzer's drop points (the UI root in 255 steps a side).
+    bool drag(const NodePtr& node, double x, double y) {
+        if (!node || m_host.indicator().shown) return false;
+        const auto all = draggables(m_host);
+        const auto i = indexOf<NodePtr>(all, [&](const NodePtr& n) { return n == node; });
+        if (!i) return false;
+        const ZUSize size = dropArea(m_host);
+        const auto step = [](double v, double side) {
+            return static_cast<uint8_t>(std::clamp(std::lround(v / side * 255.0), 0L, 255L));
+        };
+        op(Op::Touch, static_cast<uint8_t>(static_cast<int>(Gesture::Drag) << kGestureShift));
+        out.index(*i, all.size());
+        out.u8(step(x, size.width));
+        out.u8(step(y, size.height));
         return true;
     }
 

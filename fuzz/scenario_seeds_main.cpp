@@ -4,13 +4,15 @@
 // one seed per guide code and module list (guide-<code>-v400, guide-<code>-v300). With --replies,
 // also the reply fuzzer's seed of each scenario that gives the layer replies (scenario-<name> in
 // DIR) and its seeds that sweep the handlers, one a message type (sweep-<type>).
-// Exit status 1 when a seed does not replay the way its scenario went.
+// Exit status 1 when a seed does not replay the way its scenario went; 2 on bad usage, an unreadable
+// scenario, or two scenarios of one file name (their seeds would have one name).
 #include "fuzz/scenario_seeds.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -34,6 +36,14 @@ int main(int argc, char** argv) {
         std::cerr << "usage: scenario_seeds [--replies DIR] OUT SCENARIO...\n";
         return 2;
     }
+    // A seed is named by its scenario's file name alone, so two scenarios of one name (a road and
+    // a shipped scenario, say) would write the same seeds, the second over the first.
+    std::set<std::string> names;
+    for (int i = first + 1; i < argc; ++i)
+        if (!names.insert(std::filesystem::path(argv[i]).stem().string()).second) {
+            std::cerr << argv[i] << ": another scenario of this name came before; its seeds would be overwritten\n";
+            return 2;
+        }
     const std::filesystem::path out = argv[first];
     std::filesystem::create_directories(out);
     if (replyDir) std::filesystem::create_directories(*replyDir);

@@ -205,6 +205,11 @@ void stock(Host& host) {
         if (p.place) lineUp.place(p.id, p.place);
         hero.addPartner(info);
     }
+    // The pack has no fight-cost table either: the rows of the skills that the learn-skill guide
+    // (code 2000) can announce to this hero (profession 2) in slots 3 and 5, so that its popup
+    // opens, once in each of its two layouts.
+    for (const uint32_t key : {2000033u, 2000035u})
+        host.facility<TableParser>().setFightCost(key, FightCostRecord{101, 102, 103, 1});
 }
 
 void buildMainScreen(Host& host) {
@@ -253,6 +258,14 @@ std::vector<Touchable> guided(Host& host) {
         if (pointer && pointer->getIsVisible()) out.push_back(t);
     }
     return out;
+}
+
+ZUSize dropArea(Host& host) {
+    if (ZUBaseScene* scene = host.runningScene(); scene && scene->getUINode()) {
+        const ZUSize root = scene->getUINode()->getContentSize();
+        if (root.width > 0 && root.height > 0) return root;
+    }
+    return {960, 640};
 }
 
 std::vector<NodePtr> draggables(Host& host) {
@@ -474,11 +487,7 @@ void touch(Host& host, const Touchable& t, Input& in) {
 
 // The drop point of a drag: the screen (the UI root's size) in 255 steps a side.
 ZUPoint dropPoint(Host& host, Input& in) {
-    ZUSize size{960, 640};
-    if (ZUBaseScene* scene = host.runningScene(); scene && scene->getUINode()) {
-        const ZUSize root = scene->getUINode()->getContentSize();
-        if (root.width > 0 && root.height > 0) size = root;
-    }
+    const ZUSize size = dropArea(host);
     const double x = size.width * in.u8() / 255.0;
     return {x, size.height * in.u8() / 255.0};
 }

@@ -103,6 +103,9 @@ std::vector<Touchable> guided(Host& host);
 // What a drag can move now, in tree order: drag buttons and bag item buttons that take
 // touches, and drag nodes that can be dragged, each with a drag-end handler.
 std::vector<NodePtr> draggables(Host& host);
+// The screen that a drag's drop point spans in 255 steps a side: the UI root's size (960 x 640
+// while it has none).
+ZUSize dropArea(Host& host);
 // The windows on the running scene's UI root, by tag, oldest first.
 std::vector<int> rootWindows(Host& host);
 // List boxes, page tabs and radio groups on screen with at least one item, page scroll boxes

@@ -122,8 +122,16 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
     const SmeltmaterialRecord* ore = host.facility<TableParser>().getSmeltmaterialByKey(3000000);
     ASSERT_TRUE(ore);
     EXPECT_EQ(ore->addenergy, 10u);
+    // The fight-cost rows of the profession-2 hero's skills in slots 3 and 5 (keys 2000033, 2000035).
+    for (uint32_t key : {2000033u, 2000035u}) {
+        const FightCostRecord* cost = host.facility<TableParser>().getFightCostByKey(key);
+        ASSERT_TRUE(cost) << key;
+        EXPECT_EQ(std::vector<uint32_t>({cost->N1, cost->N2, cost->N3, cost->N4}), (std::vector<uint32_t>{101, 102, 103, 1}));
+    }
+    EXPECT_EQ(host.hero().getProfessionID(), 2);
     World later(Start::fromByte(0x04));
     EXPECT_FALSE(later.host().facility<TableParser>().getSmeltmaterialByKey(3000000)) << "a later bare start has the pack's tables";
+    EXPECT_FALSE(later.host().facility<TableParser>().getFightCostByKey(2000033));
     ASSERT_EQ(host.hero().partnerSize(), 3);
     EXPECT_EQ(host.hero().getPartnerWithPos(0)->nID, 501u);
     const FormationInfo& lineUp = host.mapLayerState().formationInfo();
@@ -296,6 +304,26 @@ TEST(ScenarioSeeds, EveryShippedScenarioSeedsBothModuleListsAndReplaysItsRoad) {
     const Seed stocked = seedFromScenario(readFile(dir / "equipment_workshop.scn"), 400, true);
     EXPECT_EQ(stocked.bytes[0] & 0x80, 0x80);
     EXPECT_TRUE(stocked.replays) << stocked.mismatch;
+}
+
+// A drag becomes the fuzzer's drag (op 1, gesture 1: 0x09) of the same draggable to the nearest of
+// its drop points: on the stocked start, Cy (502) dragged from the formation's resting list onto
+// the middle place is sent there by the seed too.
+TEST(ScenarioSeeds, ADragIsRecordedAsTheFuzzersDragToTheNearestDropPoint) {
+    const std::string script = "version 400\nhero level=30 id=7\nmap kind=MAPTYPE_BATTLE_DISABLE id=1001\n"
+                               "call showFormationWnd\ndrag 5601-4-1-1 273 175\n";
+    const Seed seed = seedFromScenario(script, 400, true);
+    EXPECT_EQ(seed.skipped, 0);
+    ASSERT_EQ(seed.actions, 2);
+    ASSERT_GE(seed.bytes.size(), 5u);
+    EXPECT_EQ(seed.bytes[seed.bytes.size() - 4], 0x09) << "op, then the draggable's index and the point's two steps";
+    EXPECT_TRUE(seed.replays) << seed.mismatch;
+    World world(Start::fromByte(seed.bytes[0]));
+    Input in(seed.bytes.data() + 1, seed.bytes.size() - 1);
+    world.run(in, seed.actions);
+    const auto& sent = world.host().senderState().sent();
+    const std::vector<uint8_t> toMiddle = {0x26, 0x00, 0xF6, 0x01, 0x00, 0x00, 0x05};  // u16:38 u32:502 u8:5
+    EXPECT_NE(std::find_if(sent.begin(), sent.end(), [&](const SentRequest& r) { return r.body == toMiddle; }), sent.end());
 }
 
 // fuzz/roads: one small scenario a road to a window the fuzzer does not find alone. Each passes its
