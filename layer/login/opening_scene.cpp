@@ -172,6 +172,7 @@ void OpenAnimation::load() {
     });
     host->registerEntry("Guide_Ctrl", [] { Guide_Ctrl(); });
     host->registerEntry("onMoveEnd", [] { onMoveEnd(); });
+    host->registerEntry("OpenAnimation1.showWnd", [] { OpenAnimation1::showWnd(); });
 }
 
 void OpenAnimation::recCreateRoleMsg() {

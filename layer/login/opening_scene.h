@@ -17,7 +17,7 @@
 //
 // Host entries registered at load: OpenAnimation_isFirstOpen, OpenAnimation_CreatWnd (answers 1
 // in LuaReCall's nID), OpenAnimation_OverAni, OpenAnimation_UnlockKey (its value is LuaReCall's
-// text; an empty text is no value), Guide_Ctrl, onMoveEnd.
+// text; an empty text is no value), Guide_Ctrl, onMoveEnd, and OpenAnimation1.showWnd (window 7030).
 #pragma once
 
 #include "host/kit/node.h"

@@ -226,4 +226,11 @@ TEST_F(OpeningSceneTest, OpenAnimation1PushesItsWindow) {
     EXPECT_TRUE(node("7030-1"));
 }
 
+TEST_F(OpeningSceneTest, TheHostOpensWindow7030ByName) {
+    loadScene();
+    call("OpenAnimation1.showWnd");
+    EXPECT_EQ(stackTags(), std::vector<int>{7030});
+    EXPECT_TRUE(node("7030-1"));
+}
+
 }  // namespace
