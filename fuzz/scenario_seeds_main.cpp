@@ -5,7 +5,8 @@
 // also the reply fuzzer's seed of each scenario that gives the layer replies (scenario-<name> in
 // DIR) and its seeds that sweep the handlers, one a message type (sweep-<type>).
 // Exit status 1 when a seed does not replay the way its scenario went; 2 on bad usage, an unreadable
-// scenario, or two scenarios of one file name (their seeds would have one name).
+// scenario, two scenarios of one file name (their seeds would have one name), or a folder that
+// cannot be made or a seed that cannot be written.
 #include "fuzz/scenario_seeds.h"
 
 #include <filesystem>
@@ -18,9 +19,13 @@
 
 namespace {
 
-void write(const std::filesystem::path& file, const screens::Seed& seed) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(seed.bytes.data()), static_cast<std::streamsize>(seed.bytes.size()));
+// False, with a word on standard error, when the file could not be written whole.
+bool write(const std::filesystem::path& file, const screens::Seed& seed) {
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(seed.bytes.data()), static_cast<std::streamsize>(seed.bytes.size()));
+    stream.close();
+    if (!stream) std::cerr << "cannot write " << file.string() << '\n';
+    return static_cast<bool>(stream);
 }
 
 }  // namespace
@@ -45,8 +50,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     const std::filesystem::path out = argv[first];
-    std::filesystem::create_directories(out);
-    if (replyDir) std::filesystem::create_directories(*replyDir);
+    for (const auto& dir : {std::optional(out), replyDir}) {
+        std::error_code error;
+        if (dir && !std::filesystem::create_directories(*dir, error) && error) {
+            std::cerr << "cannot make the folder " << dir->string() << ": " << error.message() << '\n';
+            return 2;
+        }
+    }
     int status = 0;
     for (int i = first + 1; i < argc; ++i) {
         std::ifstream file(argv[i]);
@@ -60,14 +70,14 @@ int main(int argc, char** argv) {
             screens::Seed replies;
             replies.bytes = screens::replySeedFromScenario(script.str());
             if (!replies.bytes.empty())
-                write(*replyDir / ("scenario-" + std::filesystem::path(argv[i]).stem().string()), replies);
+                if (!write(*replyDir / ("scenario-" + std::filesystem::path(argv[i]).stem().string()), replies)) return 2;
         }
         for (bool stocked : {false, true}) {
             for (int version : {400, 300}) {
                 const screens::Seed seed = screens::seedFromScenario(script.str(), version, stocked);
                 const std::string name = std::filesystem::path(argv[i]).stem().string() + "-v" + std::to_string(version) +
                                          (stocked ? "-stocked" : "");
-                write(out / name, seed);
+                if (!write(out / name, seed)) return 2;
                 std::cout << name << ": " << seed.actions << " actions, " << seed.skipped << " left out, "
                           << (seed.replays ? "replays" : "does not replay") << '\n';
                 if (!seed.replays) {
@@ -82,7 +92,7 @@ int main(int argc, char** argv) {
         for (const auto& [type, bytes] : sweeps) {
             screens::Seed seed;
             seed.bytes = bytes;
-            write(*replyDir / ("sweep-" + std::to_string(type)), seed);
+            if (!write(*replyDir / ("sweep-" + std::to_string(type)), seed)) return 2;
         }
         std::cout << sweeps.size() << " sweep seeds\n";
     }
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
                 status = 1;
                 continue;
             }
-            write(out / ("guide-" + std::to_string(code) + "-v" + std::to_string(version)), seed);
+            if (!write(out / ("guide-" + std::to_string(code) + "-v" + std::to_string(version)), seed)) return 2;
             ++guides;
         }
     }
