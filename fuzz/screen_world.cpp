@@ -85,6 +85,10 @@ void prepare(Host& host, const Start& start) {
     hero.setName("Ann");
     hero.setLevel(start.level);
     hero.setVipLev(start.vip);
+    // A VIP hero also leads a team, so that the team windows and the team branches of the
+    // stages, instances and dialogs are reached; the others stand alone.
+    hero.setTeamMember(start.vip != 0);
+    hero.setTeamLeader(start.vip != 0);
     hero.setStamina(120);
     const MapChoice& m = kMaps[start.map & 3];
     host.mapInfo().setMapKind(m.kind);

@@ -78,6 +78,15 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     EXPECT_FALSE(s.stocked);
     EXPECT_TRUE(Start::fromByte(0xFE).stocked);
     EXPECT_EQ(Start::fromByte(0xFE).toByte(), 0xFE);
+    // A VIP hero (bit 6) leads a team; the others stand alone.
+    {
+        World vip(Start::fromByte(0x42));
+        EXPECT_TRUE(vip.host().hero().isATeamMember());
+        EXPECT_TRUE(vip.host().hero().iSATeamLeader());
+        World alone(Start::fromByte(0x02));
+        EXPECT_FALSE(alone.host().hero().isATeamMember());
+        EXPECT_FALSE(alone.host().hero().iSATeamLeader());
+    }
 }
 
 // Each start loads every module its list names (koducfg_res1.ini for version 400, koducfg_res2.ini
