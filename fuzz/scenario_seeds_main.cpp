@@ -1,7 +1,7 @@
 // scenario_seeds [--replies DIR] OUT SCENARIO...: writes the screen fuzzer's seeds of each scenario
-// into the folder OUT, one per module list and start (<name>-v400, <name>-v300, and
-// <name>-v400-stocked, <name>-v300-stocked with the stocked hero), and says how each replays; then
-// one seed per guide code and module list (guide-<code>-v400, guide-<code>-v300). With --replies,
+// into the folder OUT, one per module list and start (<name>-v1000, <name>-v300, and
+// <name>-v1000-stocked, <name>-v300-stocked with the stocked hero), and says how each replays; then
+// one seed per guide code and module list (guide-<code>-v1000, guide-<code>-v300). With --replies,
 // also the reply fuzzer's seed of each scenario that gives the layer replies (scenario-<name> in
 // DIR) and its seeds that sweep the handlers, one a message type (sweep-<type>).
 // Exit status 1 when a seed does not replay the way its scenario went; 2 on bad usage, an unreadable
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
                 if (!write(*replyDir / ("scenario-" + std::filesystem::path(argv[i]).stem().string()), replies)) return 2;
         }
         for (bool stocked : {false, true}) {
-            for (int version : {400, 300}) {
+            for (int version : {1000, 300}) {
                 const screens::Seed seed = screens::seedFromScenario(script.str(), version, stocked);
                 const std::string name = std::filesystem::path(argv[i]).stem().string() + "-v" + std::to_string(version) +
                                          (stocked ? "-stocked" : "");
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     }
     int guides = 0;
     for (int code = screens::kFirstGuideCode; code <= screens::kLastGuideCode; ++code) {
-        for (int version : {400, 300}) {
+        for (int version : {1000, 300}) {
             const screens::Seed seed = screens::seedOfGuide(code, version);
             if (!seed.replays) {
                 std::cout << "guide " << code << ": no subscriber to the guide-begin record\n";

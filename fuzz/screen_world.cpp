@@ -54,7 +54,7 @@ constexpr int kFirstIcon = 6000;  // the main-screen icon of unlock type t is kF
 
 Start Start::fromByte(uint8_t b) {
     Start s;
-    s.version = (b & 1) ? 300 : 400;
+    s.version = (b & 1) ? 300 : 1000;
     s.level = kLevels[(b >> 1) & 3];
     s.clientType = (b >> 3) & 1;
     s.map = (b >> 4) & 3;

@@ -54,7 +54,7 @@ namespace screens {
 
 // How a run starts: the first byte of an input.
 struct Start {
-    int version = 400;   // bit 0: 400 (the module list koducfg_res1.ini) or 300 (koducfg_res2.ini)
+    int version = 1000;  // bit 0: 1000 (the module list koducfg_res1.ini) or 300 (koducfg_res2.ini)
     int level = 30;      // bits 1-2: 1, 20, 30 or 60
     int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese)
     int map = 0;         // bits 4-5: a town, the prison, a battle field (the battle view up) or an instance

@@ -44,7 +44,7 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     for (uint8_t start : {uint8_t{0x02}, uint8_t{0x03}}) {
         World world(Start::fromByte(start));
         Host& host = world.host();
-        EXPECT_EQ(host.settings().loadAni, (start & 1 ? 300 : 400) + 175);
+        EXPECT_EQ(host.settings().loadAni, (start & 1 ? 300 : 1000) + 175);
         EXPECT_EQ(host.hero().getLevel(), 20);
         for (uint32_t type : {1u, 22u, 23u, 51u}) EXPECT_TRUE(host.mapLayerState().isUnlock(type)) << type;
         // The main screen stands, with a button for mail (unlock type 22) on its lower bar.
@@ -69,7 +69,7 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
         EXPECT_FALSE(town.host().mapLayerState().getNewBattleManager());
     }
     const Start s = Start::fromByte(0x7E);
-    EXPECT_EQ(s.version, 400);
+    EXPECT_EQ(s.version, 1000);
     EXPECT_EQ(s.level, 60);
     EXPECT_EQ(s.clientType, 1);
     EXPECT_EQ(s.map, 3);
@@ -89,7 +89,7 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     }
 }
 
-// Each start loads every module its list names (koducfg_res1.ini for version 400, koducfg_res2.ini
+// Each start loads every module its list names (koducfg_res1.ini for version 1000, koducfg_res2.ini
 // for 300), in the list's order: a module whose file the pack lacks would never load, and no input
 // could reach its windows.
 TEST(ScreenWorld, EachStartLoadsEveryModuleOfItsList) {
