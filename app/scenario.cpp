@@ -296,6 +296,7 @@ struct Scenario::Player {
     void version(Args a) { host.settings().loadAni = static_cast<int>(integer(a[0], 0, kI32Max - 175)) + 175; }
     void apptype(Args a) { host.settings().appName = text(a[0]); }
     void clienttype(Args a) { host.settings().clientType = i32(a[0]); }
+    void platform(Args a) { host.settings().platformType = text(a[0]); }
     void hero(Args a);
     void unlock(Args a);
     void map(Args a);
@@ -374,6 +375,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"version",          "N",                         1, 1,    Kind::Setup,  &Player::version},
     {"apptype",          "NAME",                      1, 1,    Kind::Setup,  &Player::apptype},
     {"clienttype",       "N",                         1, 1,    Kind::Setup,  &Player::clienttype},
+    {"platform",         "TEXT",                      1, 1,    Kind::Setup,  &Player::platform},
     {"hero",             "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::hero},
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},

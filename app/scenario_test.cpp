@@ -383,13 +383,14 @@ TEST_F(ScenarioTest, HostStateBeforeTheFirstOtherCommandAppliesBeforeStartUp) {
 
     output.str("");
     Scenario s(output, m_dir.string());
-    EXPECT_EQ(s.playText("version 410\nhero level=33 vip=4 battle=1 name=\"Ann Lee\"\nmap kind=5|2 id=12 pvp=1\n"
+    EXPECT_EQ(s.playText("version 410\nplatform IMPORT_VORM\nhero level=33 vip=4 battle=1 name=\"Ann Lee\"\nmap kind=5|2 id=12 pvp=1\n"
                          "bag add id=9 type=70001 amount=4\nunlock 17\nunlock 18 off\n"
                          "unlock 19 photo=5006 flag=1 data=2 countdown=30\n"),
               Scenario::kPassed)
         << output.str();
     EXPECT_TRUE(s.started());
     EXPECT_EQ(s.host().settings().loadAni, 410 + 175);
+    EXPECT_EQ(s.host().settings().platformType, "IMPORT_VORM");
     EXPECT_EQ(s.host().hero().getLevel(), 33);
     EXPECT_EQ(s.host().hero().getVipLev(), 4);
     EXPECT_TRUE(s.host().hero().getBatter());

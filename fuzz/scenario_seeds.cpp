@@ -30,8 +30,8 @@ LineKind kindOf(std::string_view line) {
     if (start == std::string_view::npos) return LineKind::Other;
     const std::string_view rest = line.substr(start);
     const std::string_view word = rest.substr(0, rest.find_first_of(" \t\r"));
-    static const std::set<std::string_view> hostState = {"version", "apptype", "clienttype", "hero",
-                                                         "unlock",  "map",     "bag"};
+    static const std::set<std::string_view> hostState = {"version", "apptype", "clienttype", "platform",
+                                                         "hero",    "unlock",  "map",        "bag"};
     static const std::set<std::string_view> actions = {"call",  "press",  "select", "page", "type",
                                                        "reply", "submsg", "wire",   "tick", "drag"};
     if (hostState.count(word)) return LineKind::HostState;

@@ -48,6 +48,7 @@ constexpr MapChoice kMaps[4] = {
 constexpr int kBattleMap = 2;
 constexpr int kLevels[4] = {1, 20, 30, 60};
 constexpr int kVip = 6;
+constexpr const char* kOfficialPlatform = "IMPORT_VORM";
 constexpr int kFirstIcon = 6000;  // the main-screen icon of unlock type t is kFirstIcon + t
 
 }  // namespace
@@ -80,6 +81,9 @@ uint8_t Start::toByte() const {
 void prepare(Host& host, const Start& start) {
     host.settings().loadAni = start.version + 175;
     host.settings().clientType = start.clientType;
+    // The traditional-Chinese edition is also the official site's build, so that its account
+    // pages are reached.
+    if (start.clientType) host.settings().platformType = kOfficialPlatform;
     Hero& hero = host.hero();
     hero.setID(7);
     hero.setName("Ann");

@@ -56,7 +56,7 @@ namespace screens {
 struct Start {
     int version = 1000;  // bit 0: 1000 (the module list koducfg_res1.ini) or 300 (koducfg_res2.ini)
     int level = 30;      // bits 1-2: 1, 20, 30 or 60
-    int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese)
+    int clientType = 0;  // bit 3: 0 or 1 (traditional Chinese, the official site's build)
     int map = 0;         // bits 4-5: a town, the prison, a battle field (the battle view up) or an instance
     int vip = 0;         // bit 6: 0 or 6 (a VIP hero also leads a team)
     bool stocked = false;  // bit 7: the hero has goods, worn pieces, partners and money (stock())

@@ -78,6 +78,13 @@ TEST(ScreenWorld, StartsOnABuiltMainScreenWithEveryFeatureOpenOnEitherModuleList
     EXPECT_FALSE(s.stocked);
     EXPECT_TRUE(Start::fromByte(0xFE).stocked);
     EXPECT_EQ(Start::fromByte(0xFE).toByte(), 0xFE);
+    // The traditional-Chinese edition (bit 3) is the official site's build.
+    {
+        World official(Start::fromByte(0x0A));
+        EXPECT_EQ(official.host().settings().platformType, "IMPORT_VORM");
+        World other(Start::fromByte(0x02));
+        EXPECT_EQ(other.host().settings().platformType, "");
+    }
     // A VIP hero (bit 6) leads a team; the others stand alone.
     {
         World vip(Start::fromByte(0x42));
