@@ -25,6 +25,7 @@
 #include "layer/hud/hud.h"
 #include "layer/lottery/lottery.h"
 #include "layer/souljade/souljade.h"
+#include "layer/stage/stage_nodes.h"
 #include "layer/stage/yiqidq.h"
 
 #include <array>
@@ -55,21 +56,9 @@ constexpr std::array<const char*, 6> kEliteLayerImages = {"item/2200015.jpg", "i
 constexpr std::array<ZUPoint, 5> kStageCorners = {ZUPoint{51, 36}, ZUPoint{162, 83}, ZUPoint{74, 114},
                                                   ZUPoint{182, 153}, ZUPoint{86, 197}};
 
-NodePtr child(const NodePtr& parent, const std::string& path) {
-    return parent ? ZUFunction::getUiNodeByIdlistAndParent(path, parent) : nullptr;
-}
-
-void setLabel(const NodePtr& parent, const std::string& path, const std::string& text,
-              std::optional<ZUColor> colour = std::nullopt) {
-    if (auto l = ZUTypeCast::castNodeToLabel(child(parent, path))) {
-        l->setString(text);
-        if (colour) l->setColor(*colour);
-    }
-}
-
-void bindPress(const NodePtr& parent, const std::string& path, ClickHandler handler) {
-    if (auto b = ZUTypeCast::castNodeToButton(child(parent, path))) b->luaSetSelectorOnClicked(std::move(handler));
-}
+using stage_nodes::bindPress;
+using stage_nodes::child;
+using stage_nodes::setLabel;
 
 std::shared_ptr<ZUButton> imageButton(const std::string& image, ZUSize size, int tag, ZUNode& parent) {
     auto b = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);

@@ -18,6 +18,7 @@
 #include "layer/framework/window_parts.h"
 #include "layer/honours/honours.h"
 #include "layer/stage/stage.h"
+#include "layer/stage/stage_nodes.h"
 #include "layer/stage/through.h"
 #include "layer/stage/wushuang.h"
 #include "layer/stage/yiqidqrank.h"
@@ -41,21 +42,10 @@ constexpr const char* kCardImage = "instance/ins00013.pn";
 constexpr const char* kLockedCardImage = "instance/ins00248.pn";
 constexpr const char* kPassedStamp = "2.0/tower/new01053.pn";
 
-NodePtr child(const NodePtr& parent, const std::string& path) {
-    return parent ? ZUFunction::getUiNodeByIdlistAndParent(path, parent) : nullptr;
-}
-
-std::shared_ptr<ZUButton> buttonAt(const NodePtr& parent, const std::string& path) {
-    return ZUTypeCast::castNodeToButton(child(parent, path));
-}
-
-void setText(const NodePtr& parent, const std::string& path, const std::string& text) {
-    if (auto l = ZUTypeCast::castNodeToLabel(child(parent, path))) l->setString(text);
-}
-
-void bindPress(const NodePtr& parent, const std::string& path, ClickHandler handler) {
-    if (auto b = buttonAt(parent, path)) b->luaSetSelectorOnClicked(std::move(handler));
-}
+using stage_nodes::bindPress;
+using stage_nodes::buttonAt;
+using stage_nodes::child;
+using stage_nodes::setLabel;
 
 std::shared_ptr<ZUButton> addButton(ZUNode& parent, int type, int tag, ZUPoint centre, ZUSize size) {
     auto b = ZUButton::button(type);
@@ -225,13 +215,13 @@ void yiqidq::open(const styiqidqEvent& record) {
         bindPress(wnd, "27", onModule<yiqidq, &yiqidq::yiqidq_weekAward>());
         bindPress(wnd, "30", onModule<yiqidq, &yiqidq::yiqidq_dayAward>());
         if (NodePtr rules = wnd->getChildByTag(kRulesTag)) rules->setScale(1.3);
-        setText(wnd, "1", L("strke000062"));
-        setText(wnd, "28", L("strke000063"));
-        setText(wnd, "4", L("str21064"));
+        setLabel(wnd, "1", L("strke000062"));
+        setLabel(wnd, "28", L("strke000063"));
+        setLabel(wnd, "4", L("str21064"));
         const std::pair<const char*, const char*> texts[] = {{"2-13-14", "str21067"}, {"2-13-16", "str21068"},
                                                              {"2-13-17", "str21069"}, {"2-13-18", "str21070"},
                                                              {"2-13-20", "str21071"}, {"2-13-22", "str21072"}};
-        for (auto [path, key] : texts) setText(wnd, path, L(key));
+        for (auto [path, key] : texts) setLabel(wnd, path, L(key));
         addImageAt(*wnd, "2.0/tower/new01055.png", 0, {180, 285}, {120, 30});
     }
     refreshyiqidq(record);
@@ -240,19 +230,19 @@ void yiqidq::open(const styiqidqEvent& record) {
 void yiqidq::refreshyiqidq(const styiqidqEvent& r) {
     auto wnd = window();
     if (!wnd) return;
-    setText(wnd, "2-13-15", std::to_string(r.nGiftLev));
-    setText(wnd, "2-13-19", std::to_string(r.nNowPoints));
-    setText(wnd, "2-13-21", std::to_string(r.nDayPoints));
-    setText(wnd, "2-13-23", std::to_string(r.nWeekPoints));
-    setText(wnd, "5", std::to_string(r.nChallengeTimes));
+    setLabel(wnd, "2-13-15", std::to_string(r.nGiftLev));
+    setLabel(wnd, "2-13-19", std::to_string(r.nNowPoints));
+    setLabel(wnd, "2-13-21", std::to_string(r.nDayPoints));
+    setLabel(wnd, "2-13-23", std::to_string(r.nWeekPoints));
+    setLabel(wnd, "5", std::to_string(r.nChallengeTimes));
     m_times = r.nChallengeTimes;
 
     m_nDayRank = rankInRange(r.nDayRank, kDayTopRank);
     m_nWeekRank = rankInRange(r.nWeekRank, kWeekTopRank);
     m_nDayAwardFlag = r.nDayAwardFlag;
     m_nWeekAwardFlag = r.nWeekAwardFlag;
-    setText(wnd, "26", std::to_string(*m_nWeekRank));
-    setText(wnd, "29", std::to_string(*m_nDayRank));
+    setLabel(wnd, "26", std::to_string(*m_nWeekRank));
+    setLabel(wnd, "29", std::to_string(*m_nDayRank));
     setButtonType();
 
     refreshGift(r);
