@@ -1,5 +1,7 @@
 // The include rules of the tree, checked on the sources themselves:
 //   - host/ never includes layer/;
+//   - no file of layer/framework/ includes anything of layer/ outside layer/framework/: the
+//     framework is the floor, and reaches a feature only through a slot of neighbours.h;
 //   - outside layer/<folder>/, a header of that folder is included only through its face
 //     layer/<folder>/<folder>.h (the framework, the shared base, excepted);
 //   - a face, and every framework header, includes only host/ and layer/framework/ headers, so
@@ -66,6 +68,8 @@ std::vector<std::string> breaches(const std::string& file, const std::string& te
             continue;
         }
         if (startsWith(file, "host/") && startsWith(inc, "layer/")) breach("host/ includes layer/");
+        if (from == "framework" && startsWith(inc, "layer/") && !startsWith(inc, "layer/framework/"))
+            breach("the framework includes a header of layer/ outside layer/framework/");
         if ((face || frameworkHeader) && !startsWith(inc, "host/") && !startsWith(inc, "layer/framework/"))
             breach(face ? "a face includes more than host/ and layer/framework/"
                         : "a framework header includes more than host/ and layer/framework/");
@@ -93,9 +97,14 @@ TEST(IncludeRules, TheCheckSeesEveryKindOfBreach) {
         {"layer/guide/gift_arrow.cpp", "layer/hud/hud.h", false},
         {"layer/guide/gift_arrow.cpp", "layer/guide/guide_point.h", false},
         {"layer/guide/gift_arrow.cpp", "layer/framework/commands.h", false},
-        {"layer/framework/map_hooks.cpp", "layer/login/loading_screen.h", true},
-        {"layer/framework/map_hooks.cpp", "layer/login/login.h", false},
+        {"layer/world/map_hooks.cpp", "layer/login/loading_screen.h", true},
+        {"layer/world/map_hooks.cpp", "layer/login/login.h", false},
+        {"layer/world/world.h", "layer/login/login.h", true},
+        {"layer/framework/loader.cpp", "layer/login/login.h", true},
+        {"layer/framework/loader.cpp", "layer/pending.h", true},
+        {"layer/framework/loader.cpp", "layer/framework/layer.h", false},
         {"layer/framework/map_hooks.h", "layer/login/login.h", true},
+        {"host/kit/node.cpp", "layer/pending.h", true},
         {"layer/hud/hud.h", "layer/guide/guide.h", true},
         {"layer/hud/hud.h", "layer/hud/main_screen.h", true},
         {"layer/hud/hud.h", "layer/framework/module.h", false},

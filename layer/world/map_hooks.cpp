@@ -1,4 +1,4 @@
-#include "layer/framework/map_hooks.h"
+#include "layer/world/map_hooks.h"
 
 #include "host/game/state.h"
 #include "host/host.h"

@@ -1,4 +1,4 @@
-#include "layer/framework/map_hooks.h"
+#include "layer/world/map_hooks.h"
 
 #include "host/kit/main_interface.h"
 #include "host/net/routing.h"

@@ -2,8 +2,8 @@
 // of the game (a map starts and ends loading, the hero moves, a boss map is entered and left,
 // debugging is switched on), and the army-group campaign count-down badge 12001 of the main screen.
 //
-// Nothing in the layer calls these hooks, so unlike the rest of the framework they call the
-// features they tie together directly, through those features' public headers.
+// Nothing in the layer calls these hooks, so they stand above the features they tie together and
+// call them directly, through those features' faces (layer/world/world.h is this folder's face).
 //
 // loadMapEnd, in this order: marks the loading screen's load done; closes the drill-ground
 // windows; by the kind of the new map (the first that matches) closes the windows that do not
@@ -24,6 +24,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/world/world.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,12 +35,6 @@ inline constexpr int kSyngameImageTag = 1;
 inline constexpr int kSyngameTimeTag = 2;
 inline constexpr int kSyngameCaptionTag = 3;
 inline constexpr const char* kDebugFlagGlobal = "_DEBUG";
-
-// The campaign count-down record.
-struct SyngameTime {
-    int32_t nTime = 0;  // seconds left
-    std::string szName;
-};
 
 class luaMain : public Module {
 public:
@@ -58,17 +53,3 @@ public:
 private:
     void stopTimer();
 };
-
-// ---- entries the host calls by name
-void loadMapBegin();
-void loadMapEnd();
-void heroPosChange();
-void BossMap();
-void UnBossMap();
-void SetDebugFlag();
-
-// Shows or refreshes (show true) the badge with the count-down record, which the badge then
-// counts down, or hides it (the record is then dropped).
-void MainInterface_showSyngameTime(std::optional<SyngameTime> record, bool show);
-// The debug flag that SetDebugFlag switches on; false at load.
-bool luaMain_isDebug();
