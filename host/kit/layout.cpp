@@ -324,3 +324,22 @@ NodePtr TagPathPrefix::find(std::initializer_list<int64_t> steps) const {
     if (!withSteps(steps, path)) return nullptr;
     return findFromRoot(std::span<const int>(path.tags.data(), path.count));
 }
+
+std::string TagPath::text() const {
+    std::string out;
+    for (size_t i = 0; i < m_count; ++i) {
+        if (i) out += '-';
+        out += std::to_string(m_tags[i]);
+    }
+    return out;
+}
+
+NodePtr TagPath::findIn(const ZUNode* parent) const {
+    if (!parent || !valid()) return nullptr;
+    return ::find(parent, steps(), 0, false);
+}
+
+NodePtr TagPath::find() const {
+    if (!valid()) return nullptr;
+    return findFromRoot(steps());
+}

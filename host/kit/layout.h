@@ -30,6 +30,8 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,4 +69,73 @@ private:
 
     std::vector<int> m_tags;
     bool m_valid = false;
+};
+
+// A tag path whose steps are known when the program is built: "3-19" in code is parsed by the
+// compiler (a malformed constant does not compile), so a lookup parses and allocates nothing.
+// `then` adds steps worked out at run time (a row's index). A lookup finds what the text path
+// would below a parent (getUiNodeByIdlistAndParent) or from the UI root (getUiNodeByIdlist).
+class TagPath {
+public:
+    static constexpr size_t kMaxSteps = 12;
+
+    consteval TagPath(const char* text) {  // NOLINT: implicit by design, for constants
+        int value = 0;
+        bool inStep = false;
+        for (const char* c = text; *c; ++c) {
+            if (*c == '-') {
+                if (!inStep) throw "a tag path step is empty";
+                push(value);
+                value = 0;
+                inStep = false;
+            } else if (*c >= '0' && *c <= '9') {
+                if (value > (2147483647 - (*c - '0')) / 10) throw "a tag path step is past int";
+                value = value * 10 + (*c - '0');
+                inStep = true;
+            } else {
+                throw "a tag path holds only digits and dashes";
+            }
+        }
+        if (inStep) push(value);
+        if (m_count == 0) throw "a tag path is empty";
+    }
+    constexpr TagPath(std::initializer_list<int> steps) {
+        for (int step : steps) push(step);
+    }
+
+    // The path with more steps; a step below 0, or one past the room, makes a path that finds nothing.
+    constexpr TagPath then(std::initializer_list<int> steps) const {
+        TagPath out = *this;
+        for (int step : steps) out.push(step);
+        return out;
+    }
+    constexpr TagPath then(int step) const { return then({step}); }
+
+    constexpr std::span<const int> steps() const { return {m_tags.data(), m_count}; }
+    constexpr bool valid() const { return m_valid && m_count > 0; }
+    // "3-19", for traces.
+    std::string text() const;
+
+    NodePtr findIn(const ZUNode* parent) const;
+    NodePtr findIn(const NodePtr& parent) const { return findIn(parent.get()); }
+    NodePtr find() const;
+
+    constexpr bool operator==(const TagPath& o) const {
+        if (m_count != o.m_count || m_valid != o.m_valid) return false;
+        for (size_t i = 0; i < m_count; ++i)
+            if (m_tags[i] != o.m_tags[i]) return false;
+        return true;
+    }
+
+private:
+    constexpr void push(int step) {
+        if (step < 0 || m_count == kMaxSteps) {
+            m_valid = false;
+            return;
+        }
+        m_tags[m_count++] = step;
+    }
+    std::array<int, kMaxSteps> m_tags{};
+    size_t m_count = 0;
+    bool m_valid = true;
 };

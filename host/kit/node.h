@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -665,4 +666,10 @@ struct ZUTypeCast {
     // host/kit/table_box.h
     static std::shared_ptr<ZUTable> castNodeToTable(const NodePtr& n);
     static std::shared_ptr<ZUTableBox> castNodeToTableBox(const NodePtr& n);
+    // The cast to any node class (ZUNode itself gives the node as it is).
+    template <class T>
+    static std::shared_ptr<T> as(const NodePtr& n) {
+        if constexpr (std::is_same_v<T, ZUNode>) return n;
+        else return std::dynamic_pointer_cast<T>(n);
+    }
 };

@@ -17,6 +17,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/sweep_window.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
 #include "layer/quest/quest.h"
@@ -33,6 +34,8 @@ LAYER_MODULE(CopymapSweep);
 
 namespace {
 
+using namespace sweep_window;
+
 CopymapSweep* sweep() { return layerModule<CopymapSweep>(); }
 
 constexpr double kMostRuns = 999999999;
@@ -40,10 +43,9 @@ constexpr int kStoryRunSeconds = 180, kOtherRunSeconds = 900;
 constexpr int kFreeStoryLevel = 80, kFreeStoryVip = 1, kFreeOtherVip = 4;
 constexpr int kCutWillVersion = 328;
 constexpr double kCutWillFactor = 1.1;
-constexpr int kEditTag = 9, kCostTag = 11, kNoteTag = 16, kHolderTag = 18, kStartTag = 19, kTimeTag = 20;
-constexpr int kCountDownTag = 999;
-constexpr const char* kStartImage = "img/new00234.png";
-constexpr const char* kStopImage = "img/new00479.png";
+constexpr int kCostTag = 11, kNoteTag = 16;
+constexpr TagPath kNote{"3-16"};
+constexpr TagPath kStars{"1-40"};
 constexpr const char* kCurrencyKeys[] = {"str6156", "str8159", "str8160", "str8161", "str8162"};
 
 Hero* hero() { return Hero::getSingleton(); }
@@ -77,12 +79,6 @@ bool noEliteEntryLeft() {
 }
 
 }  // namespace
-
-std::string sweepClockText(int64_t t) {
-    if (t < 0) t = 0;
-    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(t / 3600) + ":" + two(t % 3600 / 60) + ":" + two(t % 60);
-}
 
 // ---- the records
 
@@ -158,68 +154,31 @@ void CopymapSweep::saveCutWillTable() {
 
 // ---- the window
 
-NodePtr CopymapSweep::wndNode(const std::string& path) const {
-    ControllerPtr c = getCurentSceneWindowController(kSweepWndTag);
-    std::shared_ptr<ZUWindow> wnd = c ? c->getWindow() : nullptr;
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> CopymapSweep::initControl() {
-    auto wnd = ZUWindow::window();
-    if (!wnd) return nullptr;
-    wnd->setTag(kSweepWndTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    if (const std::string t = RES("img/new00233.png"); !t.empty()) wnd->setTitleWithImage(t);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = sweep()) m->releaseControl();
-    });
-    auto place = [&](int tag, double x, double y, double w, double h) {
-        auto panel = newPanel(tag, w, h, ZUDragNode::EnumFrameTypeRound);
-        panel->setPosition(SX(x), SY(y));
-        wnd->addChild(panel, 0, tag);
-        return panel;
-    };
+    auto wnd = newSweepWindow(kSweepWndTag);
     // The award panel (top left), the run log below it, the controls on the right.
-    auto award = place(1, 10, 180, 225, 110);
+    auto award = addPanel(*wnd, kAwardPanelTag, {10, 180}, {225, 110});
     addLabel(*award, L("str8149"), 12, 40, 95, color_orange, 4);
     addLabel(*award, L("str3326"), 12, 150, 95, color_orange, 40);
     auto box = ZUTextBox::boxWithWidthHeight(SX(206), SY(63));
     box->setFontSize(F(10));
     box->setParserDelegate(TextParser::getSingleton());
     box->setPosition(SX(10), SY(10));
-    award->addChild(box, 0, 5);
-    auto log = place(2, 10, 20, 225, 155);
-    auto list = ZUListBox::boxWithWidthHeight(SX(205), SY(135));
-    list->setPosition(SX(10), SY(10));
-    log->addChild(list, 0, 6);
-    auto controls = place(3, 245, 20, 225, 270);
+    award->addChild(box, 0, kAwardTextTag);
+    auto log = addPanel(*wnd, kLogPanelTag, {10, 20}, {225, 155});
+    addRunList(*log, {10, 10}, {205, 135});
+    auto controls = addPanel(*wnd, kControlsPanelTag, {245, 20}, {225, 270});
     addLabel(*controls, L("str8157"), 12, 112, 252, std::nullopt, 7);
     addLabel(*controls, L("str8150"), 12, 45, 222, std::nullopt, 8);
-    addImageAt(*controls, "img/new00235.png", 10, {80, 210}, {60, 24});
-    auto edit = ZUEdit::edit();
-    edit->setContentSize({SX(60), SY(24)});
-    edit->setPosition(SX(80), SY(210));
-    edit->setMaxCharCount(3);
-    edit->setFontSize(F(15));
-    controls->addChild(edit, 1, kEditTag);
+    addRunField(*controls, {80, 210})->setFontSize(F(15));
     addLabel(*controls, "", 12, 112, 192, std::nullopt, kCostTag);
-    for (auto [tag, x, y] : {std::tuple{12, 15.0, 150.0}, std::tuple{13, 115.0, 150.0}, std::tuple{14, 15.0, 115.0},
-                             std::tuple{15, 115.0, 115.0}}) {
-        auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-        b->setContentSize({SX(95), SY(28)});
-        b->setPosition(SX(x), SY(y));
-        if (tag == 15) b->setTitle(L("str8154"));
-        controls->addChild(b, 1, tag);
-    }
+    addPickButtons(*controls, {{{15, 150}, {115, 150}, {15, 115}, {115, 115}}}, {95, 28});
+    if (auto most = ZUTypeCast::castNodeToButton(controls->getChildByTag(kMostRunsTag))) most->setTitle(L("str8154"));
     addLabel(*controls, "", 11, 112, 98, color_orange, kNoteTag);
     addLabel(*controls, L("str8156"), 12, 45, 72, std::nullopt, 17);
-    addImageAt(*controls, "img/new00001.png", kHolderTag, {85, 60}, {100, 24});
+    addTimeHolder(*controls, {85, 60});
     addLabel(*controls, "", 12, 135, 72, std::nullopt, kTimeTag);
-    auto start = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    start->setContentSize({SX(90), SY(30)});
-    start->setPosition(SX(67), SY(12));
-    setTitleImageIfPresent(*start, kStartImage);
-    controls->addChild(start, 1, kStartTag);
+    addStartButton(*controls, {67, 12});
     m_DragNode1 = award;
     m_DragNode2 = log;
     m_DragNode3 = controls;
@@ -246,63 +205,39 @@ void CopymapSweep::wndClose() {
     m_stOutInfo = {};
 }
 
-void CopymapSweep::setStartImage(bool running) {
-    if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-19"))) setTitleImageIfPresent(*b, running ? kStopImage : kStartImage);
-}
-
-void CopymapSweep::restartCountDown(int64_t seconds) {
-    NodePtr holder = wndNode("3-18");
-    if (!holder) return;
-    holder->removeChildByTag(kCountDownTag);
-    auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
-    countDown->setPosition(SX(5), SY(3));
-    holder->addChild(countDown, 0, kCountDownTag);
-    countDown->setTime(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)));
-}
-
 // ---- opening
 
 void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> nTimes, int nType, bool bQuery,
                                     std::optional<bool> isStart) {
-    if (getCurentSceneWindowController(kSweepWndTag)) return;
-    std::shared_ptr<ZUWindow> wnd = initControl();
-    ControllerPtr c = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!c || !nav) return;
-    nav->pushWindowController(c);
+    if (m_screen.blocked() || !m_screen.open<&CopymapSweep::releaseControl>(initControl())) return;
     m_idTemplate = idTemplate;
     m_Type = nType;
     m_bStart = false;
     EditValueShowLabel(nTimes);
-    if (auto note = ZUTypeCast::castNodeToLabel(wndNode("3-16"))) {
+    if (auto note = m_screen.at<ZULabel>(kNote)) {
         note->setIsVisible(!freeOfWaiting(nType));
         note->setString(L(nType == kStoryInstance ? "str8155" : "str8168"));
     }
     for (auto [tag, runs] : {std::pair{12, "5"}, std::pair{13, "10"}, std::pair{14, "20"}})
-        if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-" + std::to_string(tag)))) {
+        if (auto b = m_screen.at<ZUButton>(kControls.then(tag))) {
             b->setTitle(L("str8150") + runs + L("str8153"));
             b->setTitleFontSize(F(15));
         }
-    for (int tag = 12; tag <= 15; ++tag)
-        if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-" + std::to_string(tag))))
-            b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickTurnsCheck>());
-    if (auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9")))
-        edit->luaSetSelectorOnEndInput(onModuleTag<CopymapSweep, &CopymapSweep::onEditEndInput>());
-    if (auto b = ZUTypeCast::castNodeToButton(wndNode("3-19"))) {
-        // At opening a count of 0 always offers stamina, whatever the stamina.
-        if (m_turns && *m_turns > 0) b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickStart>());
-        else b->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::showTip>());
-    }
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&CopymapSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bindEndInput<&CopymapSweep::onEditEndInput>(kRunField);
+    // At opening a count of 0 always offers stamina, whatever the stamina.
+    if (m_turns && *m_turns > 0) m_screen.bindPress<&CopymapSweep::onClickStart>(kStart);
+    else m_screen.bindPress<&CopymapSweep::showTip>(kStart);
     if (isStart == false) return;
     if (bQuery) {
         Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u32(idTemplate).send();
         return;
     }
     m_bStart = true;
-    setStartImage(true);
-    setIsVisibled(wndNode("3-20"), false);
-    restartCountDown(GetSweepWaitTime());
-    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) list->removeAllItems();
+    showRunning(m_screen, true);
+    setIsVisibled(m_screen.at(kTime), false);
+    restartCountDown(m_screen, GetSweepWaitTime());
+    clearRunLog(m_screen);
 }
 
 void CopymapSweep::sendOpenWnd(const stChallengeCopy& stage) {
@@ -322,8 +257,8 @@ int64_t CopymapSweep::GetSweepWaitTime() const {
 
 void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
     if ((m_bStart && !bSys) || !turns) return;
-    NodePtr panel = wndNode("3");
-    auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9"));
+    NodePtr panel = m_screen.at(kControls);
+    auto edit = m_screen.at<ZUEdit>(kRunField);
     if (!panel || !edit) return;
     // The cost and kind of a run: from the stage template, else the list on show at 5 a run.
     int kind = 0, cost = 5;
@@ -363,12 +298,12 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
     showCount(static_cast<int64_t>(std::trunc(shown)));
     auto time = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag));
     if (*turns == 0) {
-        if (NodePtr holder = panel->getChildByTag(kHolderTag)) holder->removeChildByTag(kCountDownTag);
+        if (NodePtr holder = panel->getChildByTag(kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
         if (bSys && time) time->setString("00:00:00");
     }
     if (!bSys) {
         const int64_t wait = GetSweepWaitTime();
-        if (time) time->setString(sweepClockText(wait));
+        if (time) time->setString(sweepTimeText(wait));
         if (m_bSweeping) showCount((wait + kOtherRunSeconds - 1) / kOtherRunSeconds);
     }
     if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
@@ -396,7 +331,7 @@ void CopymapSweep::onClickTurnsCheck(int tag) {
 }
 
 void CopymapSweep::onEditEndInput(int) {
-    auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9"));
+    auto edit = m_screen.at<ZUEdit>(kRunField);
     if (!edit) return;
     const std::string text = edit->getContentText();
     double v = 0;
@@ -432,8 +367,8 @@ void CopymapSweep::onClickStart(int) {
         m_bStart = false;
         m_bSweeping = false;
         Request(_MSG_INSTANCE, ACTION_COPY_WIPE_END).send(false);
-        setStartImage(false);
-        if (NodePtr holder = wndNode("3-18")) holder->removeChildByTag(kCountDownTag);
+        showRunning(m_screen, false);
+        stopCountDown(m_screen);
         if (Hero* h = hero()) h->setSweepLeaveTime(0);
         EditValueShowLabel(1);
         MainInterface_endCopySweep();
@@ -457,18 +392,18 @@ void CopymapSweep::onClickStart(int) {
 }
 
 void CopymapSweep::beginSweep() {
-    if (!m_turns || !wndNode("3") || !wndNode("3-19")) return;
+    if (!m_turns || !m_screen.at(kControls) || !m_screen.at(kStart)) return;
     if (std::trunc(*m_turns) <= 0 || noEliteEntryLeft()) {
         if (GameCopyController_getInstanceType() == kEliteInstance) showMessage(L("str8173"));
         else showTip(0);
         return;
     }
     m_bStart = true;
-    setStartImage(true);
-    setIsVisibled(wndNode("3-20"), false);
+    showRunning(m_screen, true);
+    setIsVisibled(m_screen.at(kTime), false);
     const int64_t wait = GetSweepWaitTime();
-    restartCountDown(wait);
-    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) list->removeAllItems();
+    restartCountDown(m_screen, wait);
+    clearRunLog(m_screen);
     if (Hero* h = hero()) {
         h->setSweepTeamplateID(m_idTemplate.value_or(0));
         h->setSweepLeaveTime(static_cast<int>(std::min<int64_t>(wait, INT32_MAX)));
@@ -479,7 +414,7 @@ void CopymapSweep::beginSweep() {
 
 void CopymapSweep::stopToIdle() {
     m_bStart = false;
-    setStartImage(false);
+    showRunning(m_screen, false);
 }
 
 void CopymapSweep::getAwardString(bool eliteNote) {
@@ -513,7 +448,7 @@ void CopymapSweep::getAwardString(bool eliteNote) {
     if (factor != 1)
         box += "_*3" + L("str3454") + "*0_" + L("str9248") + "*310%*0" + L("str9249") + "*310%";
     if (eliteNote) box += "__" + L("str3327");
-    if (auto textBox = ZUTypeCast::castNodeToTextbox(wndNode("1-5"))) {
+    if (auto textBox = m_screen.at<ZUTextBox>(kAwardText)) {
         textBox->setParserDelegate(TextParser::getSingleton());
         textBox->setText(box);
     }
@@ -535,7 +470,7 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
     }
     m_stOutInfo = reply->out;
     if (Hero* h = hero()) h->setSweepLeaveTime(static_cast<int>(std::min<uint32_t>(reply->nLeaveTime, INT32_MAX)));
-    if (!getCurentSceneWindowController(kSweepWndTag)) OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
+    if (!m_screen.blocked()) OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
     CLOSE_WAIT();
     std::optional<double> suggested;
     if (std::optional<NeedMaterial> need = EquipMake_getNeedMaterialInfo(); need && need->itemType != 0 && need->count > 0)
@@ -547,7 +482,7 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
     if (!suggested)
         if (std::optional<int64_t> runs = CopyQuest_getNeedCopySweepInfo(); runs && *runs > 0) suggested = static_cast<double>(*runs);
     if (suggested) EditValueShowLabel(suggested);
-    if (auto stars = ZUTypeCast::castNodeToLabel(wndNode("1-40"))) {
+    if (auto stars = m_screen.at<ZULabel>(kStars)) {
         static constexpr const char* kStarKeys[] = {"str3328", "str3329", "str3330"};
         if (reply->nStars >= 1 && reply->nStars <= 3) stars->setString(L("str3326") + L(kStarKeys[reply->nStars - 1]));
     }
@@ -555,11 +490,11 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
 }
 
 void CopymapSweep::recCopyTimsShow(ZUDataTransStream& s) {
-    if (!getCurentSceneWindowController(kSweepWndTag) || !m_strAward) return;
+    if (!m_screen.isOpen() || !m_strAward) return;
     const uint32_t run = s.readShort();
     if (s.isShort()) return;
     if (chargeFirst_getMyCutWillFlag() > 0) getAwardString();
-    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) {
+    if (auto list = m_screen.at<ZUListBox>(kRunList)) {
         list->addItem(getItemTextNode(L("str8162") + std::to_string(run) + L("str8163") + *m_strAward, 0));
         list->setOffset({0, list->getContentSize().height});
     }

@@ -2,7 +2,7 @@
 // for a number of runs, with the stamina and time they take, the output of one run and the log of
 // the runs done; and the sweeping flag, kept while a timed sweep runs on the server.
 //
-// Window 8001 (built in code on the 480x320 design space), tag paths:
+// Window 8001 (the shared sweep window, layer/framework/sweep_window.h), tag paths:
 //   8001-1 award panel: 4 caption, 40 the stars, 5 the award text (rich text)
 //   8001-2 run log: 6 the list of finished runs
 //   8001-3 controls: 7, 8 captions, 10 the run field's background, 9 the run field, 11 the
@@ -16,6 +16,7 @@
 #include "host/net/stream.h"
 #include "layer/dungeon/instance_records.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -115,13 +116,8 @@ public:
     std::optional<stChallengeCopy> m_stInstance;
     CutWillTable m_CutWillTable;
     NodeRef<ZUDragNode> m_DragNode1, m_DragNode2, m_DragNode3;
+    Screen m_screen{kSweepWndTag};
 
 private:
-    NodePtr wndNode(const std::string& path) const;
-    void setStartImage(bool running);
-    void restartCountDown(int64_t seconds);
     void stopToIdle();
 };
-
-// "hh:mm:ss", each part with a leading 0 below 10; hours above 99 keep all their digits.
-std::string sweepClockText(int64_t seconds);

@@ -61,13 +61,6 @@ void centreOver(ZUNode& parent, int labelTag, int backTag) {
     label->setPosition(back->getPosition().x + back->getContentSize().width / 2, back->getPosition().y);
 }
 
-void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
-    auto label = ZUTypeCast::castNodeToLabel(parent.getChildByTag(tag));
-    if (!label) return;
-    label->setString(text);
-    if (colour) label->setColor(*colour);
-}
-
 // One line of the strip: icon, bar background and fill (shown whole), empty label, picture and an
 // invisible button over the line.
 void addStripLine(ZUWindow& wnd, double x, double y, const char* icon, int backTag, int fillTag, int labelTag,

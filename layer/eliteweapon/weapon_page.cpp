@@ -23,6 +23,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
 
 #include <array>
 #include <cmath>
@@ -57,13 +58,6 @@ void addRow(const std::shared_ptr<ZUListBox>& list, const NodePtr& row) {
 NodePtr at(const NodePtr& base, const char* path) { return ZUFunction::getUiNodeByIdlistAndParent(path, base); }
 std::shared_ptr<ZULabel> labelAt(const NodePtr& base, const char* path) {
     return ZUTypeCast::castNodeToLabel(at(base, path));
-}
-
-void setLabel(const NodePtr& n, const std::string& text, ZUColor colour) {
-    if (auto l = ZUTypeCast::castNodeToLabel(n)) {
-        l->setString(text);
-        l->setColor(colour);
-    }
 }
 
 uint32_t tierOf(uint32_t level) { return (std::max<uint32_t>(level, 1) + 19) / 20; }

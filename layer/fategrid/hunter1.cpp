@@ -109,10 +109,6 @@ NodePtr gridCell(ZUTableBox& box, int n) {
                  : nullptr;
 }
 
-void setLabel(const NodePtr& node, const std::string& text) {
-    if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setString(text);
-}
-
 // The item's picture centred on the cell's frame, with an invisible button of its size.
 void addCellIcon(const NodePtr& layout, uint32_t iconId, int buttonTag, ClickHandler handler) {
     NodePtr frame = layout ? layout->getChildByTag(kHunterCellFrameTag) : nullptr;

@@ -1,5 +1,6 @@
 #include "layer/framework/window_parts.h"
 
+#include "host/kit/layout.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/look.h"
@@ -105,4 +106,39 @@ std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designH
     panel->setDragEnabled(false);
     panel->setContentSize({SX(designWidth), SY(designHeight)});
     return panel;
+}
+
+void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColor> colour) {
+    auto label = ZUTypeCast::castNodeToLabel(node);
+    if (!label) return;
+    label->setString(text);
+    if (colour) label->setColor(*colour);
+}
+
+void setLabel(const NodePtr& parent, int tag, const std::string& text, std::optional<ZUColor> colour) {
+    if (parent) setLabel(parent->getChildByTag(tag), text, colour);
+}
+
+void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(parent.getChildByTag(tag), text, colour);
+}
+
+void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(childAt(parent, path), text, colour);
+}
+
+void setLabelAt(ZUNode& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(ZUFunction::getUiNodeByIdlistAndParent(path, &parent), text, colour);
+}
+
+NodePtr childAt(const NodePtr& parent, std::string_view path) {
+    return parent ? ZUFunction::getUiNodeByIdlistAndParent(path, parent) : nullptr;
+}
+
+std::shared_ptr<ZUButton> buttonAt(const NodePtr& parent, std::string_view path) {
+    return ZUTypeCast::castNodeToButton(childAt(parent, path));
+}
+
+void bindPressAt(const NodePtr& parent, std::string_view path, ClickHandler handler) {
+    if (auto b = buttonAt(parent, path)) b->luaSetSelectorOnClicked(std::move(handler));
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A press handler calling a method of a module on the running layer's instance; nothing while
 // the module is not loaded. The handler keeps no pointer to the instance.
@@ -29,6 +30,23 @@ ClickHandler onModuleTag() {
         if (T* m = layerModule<T>()) (m->*Fn)(tag);
     };
 }
+
+// ---- labels and paths below a node
+// Sets a label's text, and its colour when one is given; nothing when the node is not a label.
+void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+// The same for the child tagged `tag` of parent (the first-added of that tag).
+void setLabel(const NodePtr& parent, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+// The same for the node at a tag path below parent.
+void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text,
+                std::optional<ZUColor> colour = std::nullopt);
+void setLabelAt(ZUNode& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+// The node at a tag path below parent; null without a parent or when it is not there.
+NodePtr childAt(const NodePtr& parent, std::string_view path);
+// The button at a tag path below parent, or null.
+std::shared_ptr<ZUButton> buttonAt(const NodePtr& parent, std::string_view path);
+// Sets the press handler of the button at a tag path below parent, when it is there.
+void bindPressAt(const NodePtr& parent, std::string_view path, ClickHandler handler);
 
 // A framed container that cannot be dragged, of a size in design units, with the frame kind given.
 std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType);

@@ -11,6 +11,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
+#include "layer/framework/window_parts.h"
 #include "layer/honours/honours.h"
 #include "layer/honours/rank_interface.h"
 #include "layer/honours/rank_protocol.h"
@@ -35,10 +36,6 @@ constexpr std::array<KindTexts, 6> kKindTexts = {{{"str6001", "str6007"},
                                                   {"str6004", "str6010"},
                                                   {"str6005", "str6011"},
                                                   {"str6006", "str6012"}}};
-
-void setLabel(ZUNode& parent, std::string_view path, const std::string& text) {
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent(path, &parent))) label->setString(text);
-}
 
 void stretch(ZUNode& parent, std::string_view path, double factor) {
     if (NodePtr n = ZUFunction::getUiNodeByIdlistAndParent(path, &parent)) n->setScaleX(factor);
@@ -219,8 +216,8 @@ void RankingList::setrevRankData(MSG_Info4 page) {
 void RankingList::searchRankingList(ZUWindow& wnd, const MSG_Info4& page) {
     if (page.nRankType >= 1 && page.nRankType <= kKindTexts.size()) {
         const KindTexts& t = kKindTexts[page.nRankType - 1];
-        setLabel(wnd, "101-2", L(t.title));
-        setLabel(wnd, "101-8", L(t.header));
+        setLabelAt(wnd, "101-2", L(t.title));
+        setLabelAt(wnd, "101-8", L(t.header));
     }
     auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("101-1", &wnd));
     if (!list) return;
@@ -238,10 +235,10 @@ void RankingList::searchRankingList(ZUWindow& wnd, const MSG_Info4& page) {
         NodePtr row = ZUFunction::getUiByZipAndId(weekly::kPageWindowTag, weekly::kPackageNode);
         if (!row) continue;
         setFrame(row, ZUDragNode::EnumFrameTypeListNormal);
-        setLabel(*row, "3", std::to_string(r.ucIndex));
-        setLabel(*row, "4", r.szUserName);
-        setLabel(*row, "5", std::to_string(r.ucLevel));
-        setLabel(*row, "6", weeklyValueText(page.nRankType, r.dwData));
+        setLabelAt(*row, "3", std::to_string(r.ucIndex));
+        setLabelAt(*row, "4", r.szUserName);
+        setLabelAt(*row, "5", std::to_string(r.ucLevel));
+        setLabelAt(*row, "6", weeklyValueText(page.nRankType, r.dwData));
         if (auto trend = ZUTypeCast::castNodeToImage(row->getChildByTag(2))) {
             if (r.ucType == 1) trend->setImage(RES("img/top-up.png"));
             if (r.ucType == 2) trend->setImage(RES("img/top-down.png"));

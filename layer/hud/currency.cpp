@@ -89,7 +89,8 @@ void pressPrestige(int) {
     BattleStrengthen_show();
 }
 
-void setLabel(const NodePtr& parent, int tag, const std::string& text, double font, ZUPoint position) {
+// The label tagged `tag` of parent with the text, made at the point in the font when it is not there.
+void putLabel(const NodePtr& parent, int tag, const std::string& text, double font, ZUPoint position) {
     if (!parent) return;
     if (auto label = castNodeToLabel(parent->getChildByTag(tag))) {
         label->setString(text);
@@ -106,8 +107,8 @@ void buildMoney(const NodePtr& bar, const HeroInfo& info) {
     if (!panel) return;
     hud::childOrMake(panel, kMoneyIconTag, [] { return image("img/2001001.png", 0.4); });
     hud::childOrMake(panel, kEmoneyIconTag, [] { return image("img/2001008.png", 0.4); });
-    setLabel(panel, kMoneyLabelTag, MainInterface_amountText(info.dwMoney), 11, {SX(14), SY(8)});
-    setLabel(panel, kEmoneyLabelTag, MainInterface_amountText(info.dwEMoney), 11, {SX(64), SY(8)});
+    putLabel(panel, kMoneyLabelTag, MainInterface_amountText(info.dwMoney), 11, {SX(14), SY(8)});
+    putLabel(panel, kEmoneyLabelTag, MainInterface_amountText(info.dwEMoney), 11, {SX(64), SY(8)});
 }
 
 void buildStamina(const NodePtr& bar, const Hero& hero) {
@@ -119,7 +120,7 @@ void buildStamina(const NodePtr& bar, const Hero& hero) {
         label->setString(text);
         return;
     }
-    setLabel(panel, kStaminaLabelTag, text, 11, {SX(14), SY(8)});
+    putLabel(panel, kStaminaLabelTag, text, 11, {SX(14), SY(8)});
     if (NodePtr frame = image("img/new00590.png")) panel->addChild(frame, 0, kStaminaFrameTag);
     if (NodePtr icon = image("img/2001005.png", 0.4)) panel->addChild(icon, 0, kStaminaIconTag);
     panel->addChild(coverButton(panel, onClickVipBuyPower), 0, kStaminaButtonTag);

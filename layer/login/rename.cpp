@@ -13,6 +13,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/window_parts.h"
 #include "layer/login/screen_parts.h"
 
 #include <string>
@@ -58,13 +59,6 @@ std::optional<std::string> typedName() {
         return std::nullopt;
     }
     return name;
-}
-
-void setLabel(const char* path, const std::string& text, ZUColor colour) {
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(path))) {
-        label->setString(text);
-        label->setColor(colour);
-    }
 }
 
 std::shared_ptr<ZUWindow> initControl() {
@@ -151,8 +145,8 @@ void ChangeNameWnd::setWndAttr(int type) {
     const RenameTexts* texts = textsOf(type);
     if (!texts) return;
     m_type = type;
-    setLabel(kRenameHeadingPath, L(texts->heading), color_orange);
-    setLabel(kRenameHintPath, L(texts->hint), color_yellow);
+    setLabel(ZUFunction::getUiNodeByIdlist(kRenameHeadingPath), L(texts->heading), color_orange);
+    setLabel(ZUFunction::getUiNodeByIdlist(kRenameHintPath), L(texts->hint), color_yellow);
     if (auto box = nameBox()) {
         box->setPlaceHolder(L(texts->placeholder));
         box->setFontColor(color_white);

@@ -27,13 +27,6 @@ constexpr double kPageWidth = 210, kPageHeight = 120;
 constexpr int kFaceTag = 1, kBarHolderTag = 2, kExpTag = 22, kNameTag = 3, kLevelTag = 5, kAddTag = 9;
 constexpr int kBlackBarTag = 201, kBlueBarTag = 202;
 
-void setLabel(const NodePtr& row, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
-    if (auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(tag))) {
-        label->setString(text);
-        if (colour) label->setColor(*colour);
-    }
-}
-
 }  // namespace
 
 stExpCard stExpCard::initWithStream(ZUDataTransStream& s) {

@@ -12,10 +12,10 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/sweep_window.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
-#include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/souljade.h"
 #include "layer/stage/stage.h"
 
@@ -28,20 +28,15 @@ LAYER_MODULE(SoulSweep);
 
 namespace {
 
+using namespace sweep_window;
+
 SoulSweep* module() { return layerModule<SoulSweep>(); }
 
-constexpr int kEditTag = 9, kCostTag = 30, kTimeImageTag = 18, kTimeLabelTag = 20, kStartTag = 19, kCountDownTag = 999;
-constexpr int kListTag = 6, kMainButtonTag = 1, kMainLabelTag = 2;
-constexpr const char* kIdleImage = "img/new00234.png";
-constexpr const char* kRunningImage = "img/new00479.png";
+constexpr int kCostTag = 30;
+constexpr int kMainButtonTag = 1, kMainLabelTag = 2;
+constexpr TagPath kStageName{"1-40"};
 
 uint32_t throughKind() { return static_cast<uint32_t>(Through_getCurThroughType().value_or(1)); }
-
-std::shared_ptr<ZUDragNode> framedPanel(int tag, ZUPoint at, ZUSize size) {
-    auto panel = newPanel(tag, size.width, size.height, ZUDragNode::EnumFrameTypeRound);
-    panel->setPosition(SX(at.x), SY(at.y));
-    return panel;
-}
 
 // A typed count: its digits as a whole number, 0 for anything else.
 int64_t typedCount(const std::string& text) {
@@ -54,32 +49,13 @@ int64_t typedCount(const std::string& text) {
     return n;
 }
 
-// The cost of n runs at `perRun` each. Both come from the server's 32-bit fields or from counts
-// worked out of them, so the product can pass the 64-bit range: it stops at the largest value.
-int64_t runsCost(int64_t n, int64_t perRun) {
-    if (n <= 0 || perRun <= 0) return 0;
-    if (n > std::numeric_limits<int64_t>::max() / perRun) return std::numeric_limits<int64_t>::max();
-    return n * perRun;
-}
-
 }  // namespace
-
-std::string sweepTimeText(int64_t t) {
-    if (t < 0) t = 0;
-    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(t / 3600) + ":" + two(t % 3600 / 60) + ":" + two(t % 60);
-}
 
 void SoulSweep_reqWndMsg(int64_t index) {
     if (auto* m = module()) m->reqWndMsg(index);
 }
 void SoulSweep_recSweepinfo(ZUDataTransStream& stream, uint32_t subAction) {
     if (auto* m = module()) m->recSweepinfo(stream, subAction);
-}
-
-NodePtr SoulSweep::wndNode(const std::string& path) const {
-    auto wnd = m_wnd.get();
-    return wnd && shownWindowOf(m_ctrl) ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
 }
 
 int64_t SoulSweep::staminaAvailable() const {
@@ -156,96 +132,55 @@ void SoulSweep::recSweepinfo(ZUDataTransStream& s, uint32_t sub) {
 }
 
 std::shared_ptr<ZUWindow> SoulSweep::initControl() {
-    auto wnd = newSoulJadeWindow(kSoulSweepWndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    }, "img/new00233.png");
-    auto p1 = framedPanel(1, {10, 170}, {220, 120});
+    auto wnd = newSweepWindow(kSoulSweepWndTag);
+    auto p1 = addPanel(*wnd, kAwardPanelTag, {10, 170}, {220, 120});
     addLabel(*p1, "", 12, 110, 105, color_orange, 40);
     addLabel(*p1, L("str36519"), 12, 40, 80, color_orange, 4);
     auto award = ZUTextBox::boxWithWidthHeight(SX(200), SY(70));
     award->setPosition(SX(10), SY(5));
-    p1->addChild(award, 0, 5);
-    wnd->addChild(p1, 0, 1);
-    auto p2 = framedPanel(2, {10, 10}, {220, 155});
-    auto list = ZUListBox::boxWithWidthHeight(SX(210), SY(145));
-    list->setPosition(SX(5), SY(5));
-    p2->addChild(list, 0, kListTag);
-    wnd->addChild(p2, 0, 2);
-    auto p3 = framedPanel(3, {240, 10}, {230, 280});
+    p1->addChild(award, 0, kAwardTextTag);
+    auto p2 = addPanel(*wnd, kLogPanelTag, {10, 10}, {220, 155});
+    addRunList(*p2, {5, 5}, {210, 145});
+    auto p3 = addPanel(*wnd, kControlsPanelTag, {240, 10}, {230, 280});
     addLabel(*p3, L("str8157"), 12, 115, 262, std::nullopt, 7);
     addLabel(*p3, L("str8150"), 12, 40, 230, std::nullopt, 8);
-    if (auto field = NewImageNode("img/new00235.png")) {
-        field->setContentSize({SX(60), SY(24)});
-        field->setPosition(SX(75), SY(218));
-        p3->addChild(field, 0, 10);
-    }
-    auto edit = ZUEdit::edit();
-    edit->setContentSize({SX(60), SY(24)});
-    edit->setPosition(SX(75), SY(218));
+    auto edit = addRunField(*p3, {75, 218});
     edit->setPlaceHolder("");
     edit->setIsPasswordText(false);
-    edit->setMaxCharCount(3);
     edit->setMinCharCount(0);
-    p3->addChild(edit, 1, kEditTag);
     addLabel(*p3, L("str30517"), 12, 160, 230, std::nullopt, 11);
     addLabel(*p3, "", 12, 115, 195, std::nullopt, kCostTag);
-    const std::tuple<int, double, double> runButtons[] = {{12, 20, 150}, {13, 120, 150}, {14, 20, 115}, {15, 120, 115}};
-    for (auto [tag, x, y] : runButtons) {
-        auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-        b->setContentSize({SX(90), SY(28)});
-        b->setPosition(SX(x), SY(y));
-        p3->addChild(b, 1, tag);
-    }
+    addPickButtons(*p3, {{{20, 150}, {120, 150}, {20, 115}, {120, 115}}}, {90, 28});
     addLabel(*p3, L("str8156"), 12, 40, 90, std::nullopt, 17);
-    if (auto time = NewImageNode("img/new00001.png")) {
-        time->setContentSize({SX(100), SY(24)});
-        time->setPosition(SX(80), SY(78));
-        p3->addChild(time, 0, kTimeImageTag);
-    }
-    addLabel(*p3, "", 12, 130, 90, std::nullopt, kTimeLabelTag);
+    addTimeHolder(*p3, {80, 78});
+    addLabel(*p3, "", 12, 130, 90, std::nullopt, kTimeTag);
     auto note = getItemTextNode(L("str36522"), 0);
     note->setPosition(SX(15), SY(50));
     p3->addChild(note, 0, 16);
-    auto start = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    start->setContentSize({SX(90), SY(30)});
-    start->setPosition(SX(70), SY(10));
-    setTitleImageIfPresent(*start, kIdleImage);
-    p3->addChild(start, 1, kStartTag);
-    wnd->addChild(p3, 0, 3);
+    addStartButton(*p3, {70, 10});
     return wnd;
 }
 
 void SoulSweep::init() {
-    NodePtr panel = wndNode("3");
-    if (!panel) return;
     for (auto [tag, runs] : {std::pair{12, 5}, std::pair{13, 10}, std::pair{14, 15}})
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag))) b->setTitle(formatTextKey("str36518", runs));
-    if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(15))) b->setTitle(L("str8154"));
-    for (int tag = 12; tag <= 15; ++tag)
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag)))
-            b->luaSetSelectorOnClicked(onModuleTag<SoulSweep, &SoulSweep::onClickTurnsCheck>());
-    if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kEditTag)))
-        edit->luaSetSelectorOnEndInput(onModuleTag<SoulSweep, &SoulSweep::onEditEndInput>());
-    if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag)))
-        b->luaSetSelectorOnClicked(onModuleTag<SoulSweep, &SoulSweep::onClickStart>());
+        if (auto b = m_screen.at<ZUButton>(kControls.then(tag))) b->setTitle(formatTextKey("str36518", runs));
+    if (auto b = m_screen.at<ZUButton>(kControls.then(kMostRunsTag))) b->setTitle(L("str8154"));
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&SoulSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bindEndInput<&SoulSweep::onEditEndInput>(kRunField);
+    m_screen.bindPress<&SoulSweep::onClickStart>(kStart);
 }
 
 void SoulSweep::upDateAwardInfo() {
     if (!mSweepInfo) return;
-    if (auto l = ZUTypeCast::castNodeToLabel(wndNode("1-40"))) {
-        l->setString(mSweepInfo->szThroughName);
-        l->setColor(color_orange);
-    }
-    if (auto box = ZUTypeCast::castNodeToTextbox(wndNode("1-5"))) {
+    setLabel(m_screen.at<ZULabel>(kStageName), mSweepInfo->szThroughName, color_orange);
+    if (auto box = m_screen.at<ZUTextBox>(kAwardText)) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText(mSweepInfo->szAward);
     }
 }
 
 void SoulSweep::showSweepWnd() {
-    if (getCurentSceneWindowController(kSoulSweepWndTag)) return;
-    auto wnd = initControl();
-    if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
+    if (m_screen.blocked() || !m_screen.open<&SoulSweep::releaseControl>(initControl())) return;
     init();
     upDateAwardInfo();
     const Hero* hero = Hero::getSingleton();
@@ -263,15 +198,14 @@ void SoulSweep::updateEditValue(int64_t n) {
     // Runs left below none (the server counts more done than allowed) are none.
     n = std::max<int64_t>(n, 0);
     if (runsCost(n, info.dwPerCostTiredness) > staminaAvailable()) n = 0;
-    NodePtr panel = wndNode("3");
+    NodePtr panel = m_screen.at(kControls);
     if (!panel) return;
-    if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kEditTag))) edit->setContentText(std::to_string(n));
-    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(11))) l->setString(L("str30517"));
-    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kCostTag)))
-        l->setString(formatTextKey("str36521", runsCost(n, info.dwPerCostTiredness), runsCost(n, info.dwPerCostGodExp)));
+    if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kRunFieldTag))) edit->setContentText(std::to_string(n));
+    setLabel(panel, 11, L("str30517"));
+    setLabel(panel, kCostTag, formatTextKey("str36521", runsCost(n, info.dwPerCostTiredness), runsCost(n, info.dwPerCostGodExp)));
     m_times = runsCost(n, info.dwPerCostTime);
     m_count = n;
-    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeLabelTag))) {
+    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag))) {
         if (m_bStart) {
             l->setIsVisible(false);
         } else {
@@ -288,7 +222,7 @@ void SoulSweep::askToBuyStamina() {
 }
 
 void SoulSweep::onClickTurnsCheck(int tag) {
-    if (!mSweepInfo || !wndNode("3") || !wndNode("3-9")) return;
+    if (!mSweepInfo || !m_screen.at(kControls) || !m_screen.at(kRunField)) return;
     const stSweepInfo& info = *mSweepInfo;
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* record = hero ? hero->getHeroInfo() : nullptr;
@@ -322,7 +256,7 @@ void SoulSweep::onClickTurnsCheck(int tag) {
 }
 
 void SoulSweep::onEditEndInput(int) {
-    auto edit = ZUTypeCast::castNodeToEdit(wndNode("3-9"));
+    auto edit = m_screen.at<ZUEdit>(kRunField);
     if (!edit || !mSweepInfo) return;
     int64_t n = typedCount(edit->getContentText());
     const int64_t cost = mSweepInfo->dwPerCostTiredness;
@@ -339,7 +273,7 @@ void SoulSweep::onSureBuyTired(int button) {
 }
 
 void SoulSweep::onClickStart(int) {
-    if (!mSweepInfo || !wndNode("3")) return;
+    if (!mSweepInfo || !m_screen.at(kControls)) return;
     if (m_bStart) {
         Request(_MSG_THROUGH, ACT_THROUGH_STOP_WIPE).send(false);
     } else if (m_count > 0) {
@@ -353,37 +287,31 @@ void SoulSweep::onClickStart(int) {
 }
 
 void SoulSweep::beginSweep() {
-    NodePtr panel = wndNode("3");
+    NodePtr panel = m_screen.at(kControls);
     Hero* hero = Hero::getSingleton();
     if (!panel || !hero) return;
     m_bStart = true;
-    if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) setTitleImageIfPresent(*b, kRunningImage);
-    setIsVisibled(panel->getChildByTag(kTimeLabelTag), false);
+    showRunning(m_screen, true);
+    setIsVisibled(panel->getChildByTag(kTimeTag), false);
     if (hero->getSoulSweepLeaveTime() > 0) m_times = hero->getSoulSweepLeaveTime();
     else hero->setSoulSweepLeaveTime(static_cast<int>(m_times));
-    if (NodePtr image = panel->getChildByTag(kTimeImageTag)) {
-        image->removeChildByTag(kCountDownTag);
-        auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
-        countDown->setPosition(SX(5), SY(3));
-        image->addChild(countDown, 0, kCountDownTag);
-        countDown->setTime(hero->getSoulSweepLeaveTime());
-    }
-    if (auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"))) list->removeAllItems();
+    restartCountDown(m_screen, hero->getSoulSweepLeaveTime());
+    clearRunLog(m_screen);
 }
 
 void SoulSweep::stopSweep() {
     if (Hero* hero = Hero::getSingleton()) hero->setSoulSweepLeaveTime(0);
-    NodePtr panel = wndNode("3");
+    NodePtr panel = m_screen.at(kControls);
     if (!panel) return;
-    if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) setTitleImageIfPresent(*b, kIdleImage);
-    if (NodePtr image = panel->getChildByTag(kTimeImageTag)) image->removeChildByTag(kCountDownTag);
-    setIsVisibled(panel->getChildByTag(kTimeLabelTag), true);
+    showRunning(m_screen, false);
+    stopCountDown(m_screen);
+    setIsVisibled(panel->getChildByTag(kTimeTag), true);
     m_bStart = false;
     updateEditValue(1);
 }
 
 void SoulSweep::updatePrice() {
-    auto list = ZUTypeCast::castNodeToListBox(wndNode("2-6"));
+    auto list = m_screen.at<ZUListBox>(kRunList);
     if (!list || !mSweepUpdateInfo) return;
     const stSweepPriceInfo& p = *mSweepUpdateInfo;
     std::string line = L("str8162") + std::to_string(p.dwCurTimes) + L("str8163") + L("str21237") + std::to_string(p.dwAwardExp);
@@ -451,6 +379,4 @@ void SoulSweep::releaseControl() {
     m_bStart = false;
     m_count = 0;
     m_times = 0;
-    m_ctrl.reset();
-    m_wnd.reset();
 }

@@ -10,15 +10,18 @@
 //   25 reply u8 layer, u8 stage, u32 seconds left
 // and the stamina purchase _MSG_USERINFO 43: u8 0.
 //
-// Tag paths: 11025-1 (40 stage name, 4, 5 award text), 11025-2-6 the run list, 11025-3 the
-// controls (9 run count edit over image 10, 11, 30 cost line, 12-15 run buttons, 18 time image
-// with countdown 999, 20 estimated time, 16, 19 start and stop).
+// The window is the shared sweep window (layer/framework/sweep_window.h). Tag paths: 11025-1 (40
+// stage name, 4, 5 award text), 11025-2-6 the run list, 11025-3 the controls (9 run count edit
+// over image 10, 11, 30 cost line, 12-15 run buttons, 18 time image with countdown 999, 20
+// estimated time, 16, 19 start and stop).
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/sweep_window.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,9 +55,6 @@ struct stSweepPriceInfo {
     std::vector<stSweepPrice_thingsInfo> SweepPrice_things;
 };
 
-// Hours:minutes:seconds, each at least two digits.
-std::string sweepTimeText(int64_t seconds);
-
 class SoulSweep : public Module {
 public:
     void load() override {}
@@ -78,7 +78,6 @@ public:
     void releaseControl();
     void askToBuyStamina();
     int64_t staminaAvailable() const;
-    NodePtr wndNode(const std::string& path) const;
 
     std::optional<stSweepInfo> mSweepInfo;
     std::optional<stSweepPriceInfo> mSweepUpdateInfo;
@@ -86,6 +85,5 @@ public:
     int64_t m_count = 0;
     int64_t m_times = 0;
     uint32_t m_layer = 0, m_pos = 0;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    Screen m_screen{kSoulSweepWndTag};
 };

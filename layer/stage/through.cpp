@@ -25,7 +25,6 @@
 #include "layer/hud/hud.h"
 #include "layer/lottery/lottery.h"
 #include "layer/souljade/souljade.h"
-#include "layer/stage/stage_nodes.h"
 #include "layer/stage/yiqidq.h"
 
 #include <array>
@@ -56,9 +55,6 @@ constexpr std::array<const char*, 6> kEliteLayerImages = {"item/2200015.jpg", "i
 constexpr std::array<ZUPoint, 5> kStageCorners = {ZUPoint{51, 36}, ZUPoint{162, 83}, ZUPoint{74, 114},
                                                   ZUPoint{182, 153}, ZUPoint{86, 197}};
 
-using stage_nodes::bindPress;
-using stage_nodes::child;
-using stage_nodes::setLabel;
 
 std::shared_ptr<ZUButton> imageButton(const std::string& image, ZUSize size, int tag, ZUNode& parent) {
     auto b = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
@@ -474,7 +470,7 @@ NodePtr Through::ensureContent(int page) {
     content->setPosition(node->getContentSize().width / 2, SY(5));
     node->addChild(content, 0, kContentTag);
     // The layer icons along the bar.
-    NodePtr bar = child(content, "2-25");
+    NodePtr bar = childAt(content, "2-25");
     if (!bar) return content;
     const ZUSize size = bar->getContentSize();
     m_barWidth = size.width;
@@ -520,43 +516,43 @@ void Through::refreshWithInfo(const stThroughInfo& info) {
     const bool elite = m_dwThroughType == ELITE_THROUGH;
     NodePtr content = ensureContent(pageOfKind());
     if (!content) return;
-    bindPress(content, "2-3-66", [](int) {
+    bindPressAt(content, "2-3-66", [](int) {
         if (auto* m = module()) m->onLeftArrow();
     });
-    bindPress(content, "2-3-67", [](int) {
+    bindPressAt(content, "2-3-67", [](int) {
         if (auto* m = module()) m->onRightArrow();
     });
-    setLabel(content, "5-12-21", info.szName, getColorGreen());
-    setLabel(content, "5-13-22", L("str9233") + info.szBoss, getColorGreen());
-    if (auto box = ZUTypeCast::castNodeToTextbox(child(content, "5-14-20"))) {
+    setLabelAt(content, "5-12-21", info.szName, getColorGreen());
+    setLabelAt(content, "5-13-22", L("str9233") + info.szBoss, getColorGreen());
+    if (auto box = ZUTypeCast::castNodeToTextbox(childAt(content, "5-14-20"))) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText(elite ? L("str9350") + "_" + info.szAward
                            : L("str9228") + std::to_string(info.usCostTiredness) + "_" + L("str9229") +
                                  info.szNeedPrestige + "_" + L("str9207") + info.szAward);
     }
-    if (NodePtr tip = child(content, "5-14-27")) {
+    if (NodePtr tip = childAt(content, "5-14-27")) {
         tip->setIsVisible(elite);
-        bindPress(content, "5-14-27", [](int) { Through2_showThroughTip(L("str9352")); });
+        bindPressAt(content, "5-14-27", [](int) { Through2_showThroughTip(L("str9352")); });
     }
-    setLabel(content, "5-19-24", std::to_string(info.usLeaveEnterTimes));
-    bindPress(content, "5-18", onModule<Through, &Through::sendBuyEnterTimes>());
-    bindPress(content, "5-16", onModule<Through, &Through::onHunyuBagBtnClick>());
-    bindPress(content, "5-17", onModule<Through, &Through::onEnterBtnClick>());
-    if (auto b = ZUTypeCast::castNodeToButton(child(content, "5-300"))) {
+    setLabelAt(content, "5-19-24", std::to_string(info.usLeaveEnterTimes));
+    bindPressAt(content, "5-18", onModule<Through, &Through::sendBuyEnterTimes>());
+    bindPressAt(content, "5-16", onModule<Through, &Through::onHunyuBagBtnClick>());
+    bindPressAt(content, "5-17", onModule<Through, &Through::onEnterBtnClick>());
+    if (auto b = ZUTypeCast::castNodeToButton(childAt(content, "5-300"))) {
         b->setTitle(elite ? L("str6193") : L("str30516"));
         b->setTitleFontSize(F(12));
         b->luaSetSelectorOnClicked(elite ? onModule<Through, &Through::onGetAwardBtnClick>()
                                          : onModule<Through, &Through::onSweepBtnClick>());
     }
-    bindPress(content, "2-4", [elite](int) { Through2_showThroughTip(L(elite ? "str9349" : "str9214")); });
+    bindPressAt(content, "2-4", [elite](int) { Through2_showThroughTip(L(elite ? "str9349" : "str9214")); });
     fillBar(content);
     placeFigure(content, info.dwPreThroughIndex);
 }
 
 void Through::fillBar(const NodePtr& content) {
     if (!m_curLayer || !m_barWidth) return;
-    NodePtr bar = child(content, "2-25");
-    auto fill = ZUTypeCast::castNodeToImage(child(content, "2-25-26"));
+    NodePtr bar = childAt(content, "2-25");
+    auto fill = ZUTypeCast::castNodeToImage(childAt(content, "2-25-26"));
     if (!bar || !fill) return;
     const double width = *m_curLayer <= 1 ? 1 : *m_curLayer > 5 ? *m_barWidth - SX(3) : *m_barWidth * (*m_curLayer - 1) / 5;
     const double height = bar->getContentSize().height;
@@ -582,8 +578,8 @@ void Through::setFigureLook(const NodePtr& figure, int action, bool mirrored) {
 void Through::placeFigure(const NodePtr& content, uint32_t preIndex) {
     const uint32_t p = preIndex % 10;
     if (p < 1 || p > 5) return;
-    NodePtr panel = child(content, "2");
-    NodePtr button = child(content, "2-" + std::to_string(6 + p));
+    NodePtr panel = childAt(content, "2");
+    NodePtr button = childAt(content, "2-" + std::to_string(6 + p));
     if (!panel || !button) return;
     const ZUSize size = button->getContentSize();
     const ZUPoint at = button->getPosition();
@@ -623,7 +619,7 @@ void Through::applyLayerInfo() {
     NodePtr content = ensureContent(page);
     if (!content) return;
     const uint32_t layer = m_curLayer.value_or(0);
-    if (NodePtr bar = child(content, "2-25"))
+    if (NodePtr bar = childAt(content, "2-25"))
         for (int i = 1; i <= 6; ++i) {
             NodePtr icon = bar->getChildByTag(i);
             if (!icon) continue;
@@ -640,7 +636,7 @@ void Through::applyLayerInfo() {
     const uint32_t index = m_curIndex.value_or(0);
     const int64_t highestOpen = index == 0 ? 1 : stageNumberOf(index) + 1;
     for (int i = 1; i <= 5; ++i) {
-        auto button = ZUTypeCast::castNodeToButton(child(content, "2-" + std::to_string(6 + i)));
+        auto button = ZUTypeCast::castNodeToButton(childAt(content, "2-" + std::to_string(6 + i)));
         if (!button) continue;
         button->luaSetSelectorOnClicked(onModuleTag<Through, &Through::onStageButton>());
         const size_t at = static_cast<size_t>(i - 1);
@@ -693,7 +689,7 @@ void Through::onRightArrow() {
 
 void Through::refreshLeaveEnterTimes(std::optional<int64_t> count) {
     if (!count || !shownWindowOf(m_ctrl)) return;
-    setLabel(contentOf(pageOfKind()), "5-19-24", std::to_string(*count));
+    setLabelAt(contentOf(pageOfKind()), "5-19-24", std::to_string(*count));
 }
 
 void Through_refreshLeaveEnterTimes(std::optional<int64_t> count) {

@@ -18,7 +18,6 @@
 #include "layer/framework/window_parts.h"
 #include "layer/honours/honours.h"
 #include "layer/stage/stage.h"
-#include "layer/stage/stage_nodes.h"
 #include "layer/stage/through.h"
 #include "layer/stage/wushuang.h"
 #include "layer/stage/yiqidqrank.h"
@@ -42,10 +41,6 @@ constexpr const char* kCardImage = "instance/ins00013.pn";
 constexpr const char* kLockedCardImage = "instance/ins00248.pn";
 constexpr const char* kPassedStamp = "2.0/tower/new01053.pn";
 
-using stage_nodes::bindPress;
-using stage_nodes::buttonAt;
-using stage_nodes::child;
-using stage_nodes::setLabel;
 
 std::shared_ptr<ZUButton> addButton(ZUNode& parent, int type, int tag, ZUPoint centre, ZUSize size) {
     auto b = ZUButton::button(type);
@@ -207,21 +202,21 @@ void yiqidq::open(const styiqidqEvent& record) {
         ZUNavigationController* nav = getCurentSceneNavigationController();
         if (!ctrl || !nav) return;
         nav->pushWindowController(ctrl);
-        bindPress(wnd, "3", [](int) { yiqidq_cgrank(); });
-        bindPress(wnd, "6", onModule<yiqidq, &yiqidq::yiqidq_buytime>());
-        bindPress(wnd, "7", onModule<yiqidq, &yiqidq::yiqidq_onekey>());
-        bindPress(wnd, "8", onModule<yiqidq, &yiqidq::btn_show_now>());
-        bindPress(wnd, "25", onModule<yiqidq, &yiqidq::yiqidq_explain>());
-        bindPress(wnd, "27", onModule<yiqidq, &yiqidq::yiqidq_weekAward>());
-        bindPress(wnd, "30", onModule<yiqidq, &yiqidq::yiqidq_dayAward>());
+        bindPressAt(wnd, "3", [](int) { yiqidq_cgrank(); });
+        bindPressAt(wnd, "6", onModule<yiqidq, &yiqidq::yiqidq_buytime>());
+        bindPressAt(wnd, "7", onModule<yiqidq, &yiqidq::yiqidq_onekey>());
+        bindPressAt(wnd, "8", onModule<yiqidq, &yiqidq::btn_show_now>());
+        bindPressAt(wnd, "25", onModule<yiqidq, &yiqidq::yiqidq_explain>());
+        bindPressAt(wnd, "27", onModule<yiqidq, &yiqidq::yiqidq_weekAward>());
+        bindPressAt(wnd, "30", onModule<yiqidq, &yiqidq::yiqidq_dayAward>());
         if (NodePtr rules = wnd->getChildByTag(kRulesTag)) rules->setScale(1.3);
-        setLabel(wnd, "1", L("strke000062"));
-        setLabel(wnd, "28", L("strke000063"));
-        setLabel(wnd, "4", L("str21064"));
+        setLabelAt(wnd, "1", L("strke000062"));
+        setLabelAt(wnd, "28", L("strke000063"));
+        setLabelAt(wnd, "4", L("str21064"));
         const std::pair<const char*, const char*> texts[] = {{"2-13-14", "str21067"}, {"2-13-16", "str21068"},
                                                              {"2-13-17", "str21069"}, {"2-13-18", "str21070"},
                                                              {"2-13-20", "str21071"}, {"2-13-22", "str21072"}};
-        for (auto [path, key] : texts) setLabel(wnd, path, L(key));
+        for (auto [path, key] : texts) setLabelAt(wnd, path, L(key));
         addImageAt(*wnd, "2.0/tower/new01055.png", 0, {180, 285}, {120, 30});
     }
     refreshyiqidq(record);
@@ -230,19 +225,19 @@ void yiqidq::open(const styiqidqEvent& record) {
 void yiqidq::refreshyiqidq(const styiqidqEvent& r) {
     auto wnd = window();
     if (!wnd) return;
-    setLabel(wnd, "2-13-15", std::to_string(r.nGiftLev));
-    setLabel(wnd, "2-13-19", std::to_string(r.nNowPoints));
-    setLabel(wnd, "2-13-21", std::to_string(r.nDayPoints));
-    setLabel(wnd, "2-13-23", std::to_string(r.nWeekPoints));
-    setLabel(wnd, "5", std::to_string(r.nChallengeTimes));
+    setLabelAt(wnd, "2-13-15", std::to_string(r.nGiftLev));
+    setLabelAt(wnd, "2-13-19", std::to_string(r.nNowPoints));
+    setLabelAt(wnd, "2-13-21", std::to_string(r.nDayPoints));
+    setLabelAt(wnd, "2-13-23", std::to_string(r.nWeekPoints));
+    setLabelAt(wnd, "5", std::to_string(r.nChallengeTimes));
     m_times = r.nChallengeTimes;
 
     m_nDayRank = rankInRange(r.nDayRank, kDayTopRank);
     m_nWeekRank = rankInRange(r.nWeekRank, kWeekTopRank);
     m_nDayAwardFlag = r.nDayAwardFlag;
     m_nWeekAwardFlag = r.nWeekAwardFlag;
-    setLabel(wnd, "26", std::to_string(*m_nWeekRank));
-    setLabel(wnd, "29", std::to_string(*m_nDayRank));
+    setLabelAt(wnd, "26", std::to_string(*m_nWeekRank));
+    setLabelAt(wnd, "29", std::to_string(*m_nDayRank));
     setButtonType();
 
     refreshGift(r);
@@ -280,7 +275,7 @@ void yiqidq::refreshGift(const styiqidqEvent& r) {
 }
 
 void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
-    NodePtr stage = child(window(), "2");
+    NodePtr stage = childAt(window(), "2");
     for (int i = 0; i < 4; ++i) {
         const int tag = kFirstCardTag + i;
         auto card = ZUTypeCast::castNodeToButton(stage ? stage->getChildByTag(tag) : nullptr);

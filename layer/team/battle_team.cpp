@@ -45,11 +45,6 @@ std::optional<int> positionOf(std::optional<uint32_t> stage) {
     return std::nullopt;
 }
 
-void setLabel(const NodePtr& parent, int tag, const std::string& text) {
-    if (!parent) return;
-    if (auto l = ZUTypeCast::castNodeToLabel(parent->getChildByTag(tag))) l->setString(text);
-}
-
 // A team row (layout BattleTeam2): gold list frame, labels 3 to 5 and the own-team marker 6.
 std::shared_ptr<ZUDragNode> newTeamRow() {
     auto row = newListRow(295, 30);

@@ -47,13 +47,6 @@ std::string pictureOf(uint32_t photo) { return "img/" + std::to_string(photo) + 
 
 std::shared_ptr<ZUListBox> teamList() { return ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21")); }
 
-void setLabel(const NodePtr& row, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
-    auto label = row ? ZUTypeCast::castNodeToLabel(row->getChildByTag(tag)) : nullptr;
-    if (!label) return;
-    label->setString(text);
-    if (colour) label->setColor(*colour);
-}
-
 void hideChild(const NodePtr& row, int tag) {
     if (NodePtr n = row ? row->getChildByTag(tag) : nullptr) n->setIsVisible(false);
 }

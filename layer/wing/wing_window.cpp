@@ -23,6 +23,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
 #include "layer/lottery/lottery.h"
 
 #include <array>
@@ -65,12 +66,6 @@ std::shared_ptr<ZUMultiPage> pagesNode() { return wing_parts::pages(); }
 uint32_t heroMoney() {
     const Hero* h = Hero::getSingleton();
     return h ? h->getMoney() : 0;
-}
-void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
-    auto label = ZUTypeCast::castNodeToLabel(node);
-    if (!label) return;
-    label->setString(text);
-    if (colour) label->setColor(*colour);
 }
 std::shared_ptr<ZUCheckBox> tickBox(int tag, const std::string& text) {
     auto box = ZUCheckBox::box();
