@@ -86,6 +86,9 @@ public:
     explicit Screen(int tag, Guard guard = Guard::Tag) : m_tag(tag), m_guard(guard) {}
 
     int tag() const { return m_tag; }
+    // For a module whose one window takes one of several tags: the tag of the next open (the
+    // window standing keeps its own until it closes).
+    void setTag(int tag) { m_tag = tag; }
     // The window stands on the running scene's navigation stack.
     bool isOpen() const;
     // open() would refuse for the guard: a window with the tag stands (Guard::Own: this one).
