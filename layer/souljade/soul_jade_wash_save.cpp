@@ -1,4 +1,4 @@
-#include "layer/souljade/soul_jade6.h"
+#include "layer/souljade/soul_jade_wash_save.h"
 
 #include "host/game/bag.h"
 #include "host/kit/dialogs.h"
@@ -10,8 +10,8 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_parts.h"
+#include "layer/souljade/soul_jade_replies.h"
 
 LAYER_MODULE(SoulJade6);
 
@@ -22,6 +22,17 @@ SoulJade6* module() { return layerModule<SoulJade6>(); }
 constexpr int kBackdropTag = 18, kPanelTag = 1, kHolderTag = 3, kCloseTag = 6, kHintTag = 15;
 constexpr int kBtnLeft = 16, kBtnMiddle = 17, kBtnRight = 19, kCountTag = 1325;
 constexpr ZUColor kDim{0, 0, 0, 180};
+
+constexpr TagPath kBackdrop{"18"};
+constexpr TagPath kPanel{"18-1"};
+constexpr TagPath kHolder = kPanel.then(kHolderTag);
+constexpr TagPath kClose = kPanel.then(kCloseTag);
+constexpr TagPath kHint = kPanel.then(kHintTag);
+constexpr TagPath kCount = kPanel.then(kCountTag);
+constexpr TagPath kCurrentHeading{"18-1-29"};
+constexpr TagPath kNewHeading{"18-1-30"};
+// The label of box `box` (current 7-10 holding labels 20-23, new 11-14 holding 24-27).
+constexpr TagPath boxLabel(int box, int label) { return kPanel.then({box, label}); }
 
 std::shared_ptr<ZUButton> actionButton(ZUNode& panel, int tag, double x) {
     auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -38,7 +49,7 @@ void souljade6_open(const tMsg_Info1& record) {
 }
 
 void souljade6_close_wnd() {
-    if (auto ctrl = getCurentSceneWindowController(kSoulJade6WndTag)) removeWindowCtrl(ctrl);
+    if (auto* m = module()) m->m_screen.close();
 }
 
 LockFlags soul6_send_mark() {
@@ -46,15 +57,8 @@ LockFlags soul6_send_mark() {
     return m ? m->m_flags : LockFlags{1, 1, 1, 1};
 }
 
-NodePtr SoulJade6::panelNode(const std::string& path) const {
-    auto wnd = m_wnd.get();
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent("18-1" + (path.empty() ? "" : "-" + path), wnd) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> SoulJade6::initControl() {
-    auto wnd = newSoulJadeWindow(kSoulJade6WndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newSoulJadeWindow(kSoulJade6WndTag);
     auto backdrop = newPanel(kBackdropTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
     wnd->addChild(backdrop, 0, kBackdropTag);
     auto panel = newPanel(kPanelTag, 400, 280, ZUDragNode::EnumFrameTyperedwindowstip);
@@ -103,13 +107,10 @@ void SoulJade6::releaseControl() {
     m_backImg.reset();
     m_backNode.reset();
     m_closeBtn.reset();
-    m_ctrl.reset();
-    m_wnd.reset();
 }
 
 void SoulJade6::souljade6_openNode(const NodePtr& node) {
-    auto wnd = m_wnd.get();
-    NodePtr backdrop = wnd ? wnd->getChildByTag(kBackdropTag) : nullptr;
+    NodePtr backdrop = m_screen.at(kBackdrop);
     if (!backdrop || !node) return;
     setIsVisibled(backdrop->getChildByTag(kPanelTag), false);
     backdrop->addChild(node);
@@ -118,26 +119,23 @@ void SoulJade6::souljade6_openNode(const NodePtr& node) {
 void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     if (!record) return;
     if (mode == 0) return;  // no caller hands a node in place of a record
-    if (!shownWindowOf(m_ctrl)) {
+    if (!m_screen.isOpen()) {
         auto wnd = initControl();
-        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
-        wnd->setFrameVisibled(false);
+        if (!m_screen.open<&SoulJade6::releaseControl>(wnd, Screen::How::Frameless)) return;
         wnd->setBackButtonVisibled(false);
-        wnd->setCloseButtonVisibled(false);
-        if (NodePtr panel = panelNode("")) {
+        if (NodePtr panel = m_screen.at(kPanel)) {
             for (int r = 1; r <= 4; ++r) {
                 auto a = ZUButton::button(ZUButton::EnumBtnType9Atlas);
                 a->setTitle(L("str3093"));
                 a->setContentSize({SX(60), SY(22)});
                 a->setPosition(SX(115), SY(190 - 32 * r + 2));
                 a->setIsVisible(false);
-                a->luaSetSelectorOnClicked(onModuleTag<SoulJade6, &SoulJade6::SoulJade_sendSoulJade6Activate>());
+                a->luaSetSelectorOnClicked(onPress<&SoulJade6::SoulJade_sendSoulJade6Activate>());
                 panel->addChild(a, 3, 220 + r);
             }
         }
     }
-    auto wnd = m_wnd.get();
-    auto backdrop = ZUTypeCast::castNodeToDragNode(wnd ? wnd->getChildByTag(kBackdropTag) : nullptr);
+    auto backdrop = m_screen.at<ZUDragNode>(kBackdrop);
     if (!backdrop) return;
     backdrop->setFrameVisibled(false);
     backdrop->setBackgroundColor(kDim);
@@ -147,41 +145,41 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
 }
 
 void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
-    NodePtr panel = panelNode("");
+    NodePtr panel = m_screen.at(kPanel);
     if (!panel) return;
     panel->setBackgroundColor(kDim);
-    if (auto close = ZUTypeCast::castNodeToButton(panelNode("6"))) close->luaSetSelectorOnClicked([](int) { ::souljade6_close_wnd(); });
-    if (auto l = ZUTypeCast::castNodeToLabel(panelNode("29"))) l->setString(L("str21051"));
-    if (auto l = ZUTypeCast::castNodeToLabel(panelNode("30"))) l->setString(L("str21052"));
+    if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { ::souljade6_close_wnd(); });
+    setLabel(m_screen.at<ZULabel>(kCurrentHeading), L("str21051"));
+    setLabel(m_screen.at<ZULabel>(kNewHeading), L("str21052"));
     // Labels 20-23 stand in boxes 7-10, labels 24-27 in boxes 11-14.
-    auto labelOf = [&](int tag) { return ZUTypeCast::castNodeToLabel(panelNode(std::to_string(tag - 13) + "-" + std::to_string(tag))); };
     for (int tag = 20; tag <= 27; ++tag)
-        if (auto l = labelOf(tag)) {
+        if (auto l = m_screen.at<ZULabel>(boxLabel(tag - 13, tag))) {
             l->removeAllChildrenWithCleanup();
             l->setString(L("str3095"));
         }
-    if (auto l = ZUTypeCast::castNodeToLabel(panelNode("15"))) l->setString(L("str21055"));
-    if (record.hunyunum >= 0)
-        if (auto l = ZUTypeCast::castNodeToLabel(panelNode("1325"))) l->setString(std::to_string(record.hunyunum));
+    setLabel(m_screen.at<ZULabel>(kHint), L("str21055"));
+    if (record.hunyunum >= 0) setLabel(m_screen.at<ZULabel>(kCount), std::to_string(record.hunyunum));
+    // The activate buttons 221-224, made at the open.
+    auto activate = [&](int tag) { return panel->getChildByTag(tag); };
     const int count = record.ucAmount;
     switch (count) {
-        case 1: setIsVisibled(panelNode("222"), true); break;
+        case 1: setIsVisibled(activate(222), true); break;
         case 2:
-            setIsVisibled(panelNode("222"), false);
-            setIsVisibled(panelNode("223"), true);
+            setIsVisibled(activate(222), false);
+            setIsVisibled(activate(223), true);
             break;
-        case 3: setIsVisibled(panelNode("223"), false); break;
-        case 4: setIsVisibled(panelNode("224"), false); break;
+        case 3: setIsVisibled(activate(223), false); break;
+        case 4: setIsVisibled(activate(224), false); break;
         default: break;
     }
     const uint32_t t = record.idItemtype;
     if (count == 3 && ((t >= ADVANCED_SOULJADE && t <= UPPER_SOULJADE) || t > ORANGE_SOULJADE_BASE))
-        setIsVisibled(panelNode("224"), true);
+        setIsVisibled(activate(224), true);
 
     m_send_idItem = record.idItem;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     if (const BagItem* item = bag ? bag->getItem(record.idItem) : nullptr)
-        if (NodePtr holder = panelNode("3"))
+        if (NodePtr holder = m_screen.at(kHolder))
             if (auto icon = SoulJade_newSoulJadeImg(*item, 3, count)) {
                 holder->removeAllChildrenWithCleanup();
                 icon->setAnchorPoint(ANCHOR_CENTER);
@@ -198,7 +196,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
         auto node = getItemTextNode(text, 0);
         if (labelTag < 24) m_infoNodes.push_back(node);
         if (a.nAttrDataMax == 0) return;
-        auto label = ZUTypeCast::castNodeToLabel(panelNode(std::to_string(boxTag) + "-" + std::to_string(labelTag)));
+        auto label = ZUTypeCast::castNodeToLabel(boxLabel(boxTag, labelTag).findIn(panel));
         if (!label) return;
         label->setString(" ");
         label->removeAllChildrenWithCleanup();
@@ -233,14 +231,14 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
             // A list that ends before row r counts as a row not open.
             const bool closed = r > static_cast<int>(record.stnewSoul.size()) || record.stnewSoul[r - 1].nAttrDataMax == 0;
             if (!closed) continue;
-            for (int k = r; k <= 4; ++k) setIsVisibled(panelNode(std::to_string(20 * k)), false);
+            for (int k = r; k <= 4; ++k) setIsVisibled(panel->getChildByTag(20 * k), false);
             break;
         }
     }
     for (int r = count + 1; r <= 4; ++r) m_flags[r - 1] = 0;
 
     auto setButton = [&](int tag, const char* key, void (SoulJade6::*fn)()) {
-        auto b = ZUTypeCast::castNodeToButton(panelNode(std::to_string(tag)));
+        auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
         if (!b) return;
         b->setTitle(L(key));
         b->setTitleFontSize(F(13));
@@ -255,12 +253,12 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
         setButton(kBtnMiddle, "str3098", &SoulJade6::SoulJade6_sendWashemoney);
         setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
         for (int r = 1; r <= std::min(count, 4); ++r) {
-            if (auto l = ZUTypeCast::castNodeToLabel(panelNode(std::to_string(10 + r) + "-" + std::to_string(23 + r)))) {
+            if (auto l = ZUTypeCast::castNodeToLabel(boxLabel(10 + r, 23 + r).findIn(panel))) {
                 l->setString(" ");
                 l->removeAllChildrenWithCleanup();
             }
-            if (auto b = ZUTypeCast::castNodeToButton(panelNode(std::to_string(20 * r) + "-" + std::to_string(50 * r))))
-                b->luaSetSelectorOnClicked(onModuleTag<SoulJade6, &SoulJade6::choose_lock>());
+            if (auto b = ZUTypeCast::castNodeToButton(TagPath{20 * r, 50 * r}.findIn(panel)))
+                b->luaSetSelectorOnClicked(onPress<&SoulJade6::choose_lock>());
         }
     } else {
         setButton(kBtnLeft, "str21048", &SoulJade6::choose_seve);
@@ -272,8 +270,9 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
 void SoulJade6::choose_lock(int tag) {
     const int r = tag / 50;
     if (r < 1 || r > 4) return;
-    NodePtr image = panelNode(std::to_string(20 * r) + "-" + std::to_string(40 * r));
-    NodePtr label = panelNode(std::to_string(20 * r) + "-" + std::to_string(30 * r));
+    NodePtr panel = m_screen.at(kPanel);
+    NodePtr image = TagPath{20 * r, 40 * r}.findIn(panel);
+    NodePtr label = TagPath{20 * r, 30 * r}.findIn(panel);
     if (!image || !label) return;
     int& flag = m_flags[r - 1];
     flag = flag == 0 ? 1 : 0;

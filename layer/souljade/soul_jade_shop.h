@@ -3,7 +3,7 @@
 // 1601 sub-action 3: u8 1, u32 450, u32 item type, u32 1), break bag jades up (_MSG_ITEM_SOUL 4),
 // and the divine-jade balance (_MSG_ITEM_SOUL 5).
 //
-// Tag paths: 4202-1 divine-jade icon, 4202-2 tabs (0 exchange, 1 decompose), 4202-3 balance;
+// Tag paths below the window: 1 divine-jade icon, 2 tabs (0 exchange, 1 decompose), 3 balance;
 // below a tab's page node 1 the panel, 1-20-1 (exchange) or 1-1-1 (decompose) the grid box with
 // tables 0 and 1 of cells 0-11; in a cell's panel 1 icon frame, 2-5 price, 3 action button;
 // 23-25 the page label.
@@ -12,6 +12,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/souljade/soul_jade_protocol.h"
 
 #include <cstdint>
@@ -51,8 +52,5 @@ public:
     int64_t SoulJade1_jadeMoney = 0;
     std::optional<uint32_t> m_theSendSoulJadeId;
     uint32_t SoulJade1_dropJadeId = 0;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
-    NodeRef<ZUMultiPage> m_pMultipage1;
-    NodeRef<ZUNode> m_pImgIcon, m_moneyLabel;
+    Screen m_screen{kSoulJadeShopTag};
 };

@@ -3,6 +3,8 @@
 // continue, batch and activation. Filled by the attribute-info reply (choosing) and the wash
 // reply (pending).
 //
+// Opened without its frame, back and close buttons (the panel has its own close icon).
+//
 // Tag paths below the window: 18 backdrop, 18-1 the panel; in the panel 3 the jade's picture
 // holder, 6 close, 7-10 current boxes (labels 20-23), 11-14 new boxes (labels 24-27), 15 hint,
 // 16, 17, 19 the action buttons, 29 and 30 headings, 1325 divine-jade count, 221-224 activate
@@ -12,6 +14,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/souljade/soul_jade_protocol.h"
 
 #include <memory>
@@ -42,7 +45,6 @@ public:
     void SoulJade_sendSoulJade6Activate(int tag);
     void choose_lock(int tag);
     bool guardFreeRow() const;
-    NodePtr panelNode(const std::string& path) const;
     // The current-attribute text nodes of the last fill.
     const std::vector<NodePtr>& soulJade_send_info() const { return m_infoNodes; }
 
@@ -51,7 +53,7 @@ public:
     uint32_t m_flage_wash = 0;
     std::vector<NodePtr> m_infoNodes;
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    // Opened again by each reply while it stands (refilled), so it guards on its own window.
+    Screen m_screen{kSoulJade6WndTag, Screen::Guard::Own};
     NodeRef<ZUNode> m_backImg, m_backNode, m_closeBtn;
 };

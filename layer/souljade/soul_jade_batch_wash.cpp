@@ -1,4 +1,4 @@
-#include "layer/souljade/soul_jade8.h"
+#include "layer/souljade/soul_jade_batch_wash.h"
 
 #include "host/game/bag.h"
 #include "host/kit/dialogs.h"
@@ -10,9 +10,9 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_parts.h"
-#include "layer/souljade/soul_jade6.h"
+#include "layer/souljade/soul_jade_replies.h"
+#include "layer/souljade/soul_jade_wash_save.h"
 
 LAYER_MODULE(SoulJade8);
 
@@ -23,6 +23,15 @@ SoulJade8* module() { return layerModule<SoulJade8>(); }
 constexpr ZUColor kTitleOrange{221, 111, 0, 255};
 constexpr int kHighlight = 1;  // frame type of the chosen panel
 constexpr ZUPoint kPanelAt[kSoulJadeResults] = {{0, 150}, {160, 150}, {320, 150}, {0, 20}, {160, 20}, {320, 20}};
+
+constexpr TagPath kDialog{"2"};
+constexpr TagPath kCurrent{"2-3"};
+constexpr TagPath kGold{"2-9"};
+constexpr TagPath kJade{"2-11"};
+constexpr TagPath kWash{"2-12"};
+constexpr TagPath kSave{"2-13"};
+// The panel of entry j (1 the current attributes, 2-6 the results).
+constexpr TagPath panelOf(int j) { return kDialog.then(j + 2); }
 
 // The line count of a record's entries, within the four lines the window has.
 int linesOf(const tMsg_mass_info& r) { return std::min(r.ucAttrAmount, kSoulJadeAttrLines); }
@@ -39,15 +48,8 @@ void soul8_save_node() {
     if (auto* m = module()) m->soul8_save_node();
 }
 
-NodePtr SoulJade8::dialogNode(const std::string& path) const {
-    auto wnd = m_wnd.get();
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent("2" + (path.empty() ? "" : "-" + path), wnd) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> SoulJade8::initControl() {
-    auto wnd = newSoulJadeWindow(kSoulJade8WndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newSoulJadeWindow(kSoulJade8WndTag);
     auto dialog = newPanel(2, 480, 320, ZUDragNode::EnumFrameTyperedwindowstip);
     wnd->addChild(dialog, 0, 2);
     for (int j = 1; j <= kSoulJadeResults; ++j) {
@@ -84,14 +86,11 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
 }
 
 void SoulJade8::soul8_init(const tMsg_mass_info& record) {
-    if (!shownWindowOf(m_ctrl)) {
-        auto wnd = initControl();
-        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
-    }
-    if (auto b = ZUTypeCast::castNodeToButton(dialogNode("12"))) b->luaSetSelectorOnClicked(onModule<SoulJade8, &SoulJade8::wash>());
-    if (auto b = ZUTypeCast::castNodeToButton(dialogNode("13"))) b->luaSetSelectorOnClicked(onModule<SoulJade8, &SoulJade8::save>());
-    if (auto l = ZUTypeCast::castNodeToLabel(dialogNode("9"))) l->setString(std::to_string(record.dwEmoney));
-    if (auto l = ZUTypeCast::castNodeToLabel(dialogNode("11"))) l->setString(std::to_string(record.dwCurrency3));
+    if (!m_screen.isOpen() && !m_screen.open<&SoulJade8::releaseControl>(initControl())) return;
+    m_screen.bindPress<&SoulJade8::wash>(kWash);
+    m_screen.bindPress<&SoulJade8::save>(kSave);
+    setLabel(m_screen.at<ZULabel>(kGold), std::to_string(record.dwEmoney));
+    setLabel(m_screen.at<ZULabel>(kJade), std::to_string(record.dwCurrency3));
     soul8_setnodeinfo(record);
 }
 
@@ -102,7 +101,7 @@ void SoulJade8::soul8_chenge_mark() {
 }
 
 void SoulJade8::drawCurrent(const tMsg_PLdata_Info1& group, int lines, int64_t level) {
-    NodePtr panel = dialogNode("3");
+    NodePtr panel = m_screen.at(kCurrent);
     if (!panel) return;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     if (const BagItem* item = bag ? bag->getItem(m_send_idItem) : nullptr) {
@@ -137,7 +136,7 @@ void SoulJade8::drawCurrent(const tMsg_PLdata_Info1& group, int lines, int64_t l
             lock->setIsVisible(m_flags[i - 1] == 0);
             box->addChild(lock, 1, 33 + 10 * i);
         }
-        box->addChild(newTouchArea(20, 18, 31 + 10 * i, onModuleTag<SoulJade8, &SoulJade8::toggleLock>()), 2, 31 + 10 * i);
+        box->addChild(newTouchArea(20, 18, 31 + 10 * i, onPress<&SoulJade8::toggleLock>()), 2, 31 + 10 * i);
         panel->addChild(box, 2, 30 + 10 * i);
     }
 }
@@ -145,7 +144,7 @@ void SoulJade8::drawCurrent(const tMsg_PLdata_Info1& group, int lines, int64_t l
 void SoulJade8::soul8_setnodeinfo(const tMsg_mass_info& record) {
     m_nosave_mark = 0;
     for (int j = 1; j <= kSoulJadeResults; ++j)
-        if (auto panel = ZUTypeCast::castNodeToDragNode(dialogNode(std::to_string(j + 2)))) {
+        if (auto panel = m_screen.at<ZUDragNode>(panelOf(j))) {
             panel->removeAllChildrenWithCleanup();
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         }
@@ -161,9 +160,9 @@ void SoulJade8::soul8_setnodeinfo(const tMsg_mass_info& record) {
             drawCurrent(record.new_stSoul[0], lines, level);
             continue;
         }
-        NodePtr panel = dialogNode(std::to_string(j + 2));
+        NodePtr panel = m_screen.at(panelOf(j));
         if (!panel) continue;
-        auto chooser = newTouchArea(160, 128, 102 + j, onModuleTag<SoulJade8, &SoulJade8::choose>());
+        auto chooser = newTouchArea(160, 128, 102 + j, onPress<&SoulJade8::choose>());
         panel->addChild(chooser, 0, 102 + j);
         const tMsg_PLdata_Info1& group = record.new_stSoul[j - 1];
         const tMsg_PLdata_Info1& current = record.new_stSoul[0];
@@ -211,7 +210,7 @@ void SoulJade8::choose(int tag) {
     const int j = tag - 102;
     if (j < 2 || j > kSoulJadeResults) return;
     for (int k = 1; k <= kSoulJadeResults; ++k)
-        if (auto panel = ZUTypeCast::castNodeToDragNode(dialogNode(std::to_string(k + 2))))
+        if (auto panel = m_screen.at<ZUDragNode>(panelOf(k)))
             panel->setFrameType(k == j ? kHighlight : ZUDragNode::EnumFrameTypeRound);
     m_tip_mark = 1;
     m_soul8_time = j - 1;
@@ -226,9 +225,9 @@ void SoulJade8::toggleLock(int tag) {
     }
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
-    const std::string box = "3-" + std::to_string(30 + 10 * i) + "-";
-    setIsVisibled(dialogNode(box + std::to_string(32 + 10 * i)), flag == 0);
-    setIsVisibled(dialogNode(box + std::to_string(33 + 10 * i)), flag == 0);
+    NodePtr current = m_screen.at(kCurrent);
+    setIsVisibled(TagPath{30 + 10 * i, 32 + 10 * i}.findIn(current), flag == 0);
+    setIsVisibled(TagPath{30 + 10 * i, 33 + 10 * i}.findIn(current), flag == 0);
 }
 
 void SoulJade8::wash() {
@@ -251,11 +250,11 @@ void SoulJade8::soul8_save_node() {
     m_nosave_mark = 1;
     m_tip_mark = 0;
     for (int j = 1; j <= kSoulJadeResults; ++j)
-        if (auto panel = ZUTypeCast::castNodeToDragNode(dialogNode(std::to_string(j + 2)))) {
+        if (auto panel = m_screen.at<ZUDragNode>(panelOf(j))) {
             panel->removeAllChildrenWithCleanup();
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         }
-    auto current = ZUTypeCast::castNodeToDragNode(dialogNode("3"));
+    auto current = m_screen.at<ZUDragNode>(kCurrent);
     if (!current) return;
     current->setFrameType(kHighlight);
     if (!save_tmp) return;
@@ -266,7 +265,5 @@ void SoulJade8::soul8_save_node() {
 void SoulJade8::releaseControl() {
     m_tip_mark = 0;
     m_new_lock = 0;
-    m_ctrl.reset();
-    m_wnd.reset();
     SoulJade_sendSoulJadeOpen(m_send_idItem);
 }

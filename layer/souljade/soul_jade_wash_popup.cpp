@@ -1,4 +1,4 @@
-#include "layer/souljade/soul_jade5.h"
+#include "layer/souljade/soul_jade_wash_popup.h"
 
 #include "host/game/bag.h"
 #include "host/kit/dialogs.h"
@@ -14,10 +14,10 @@
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
-#include "layer/souljade/soul_jade.h"
-#include "layer/souljade/soul_jade1.h"
 #include "layer/souljade/soul_jade_parts.h"
-#include "layer/souljade/soul_jade6.h"
+#include "layer/souljade/soul_jade_replies.h"
+#include "layer/souljade/soul_jade_shop.h"
+#include "layer/souljade/soul_jade_wash_save.h"
 #include "layer/souljade/souljade.h"
 
 LAYER_MODULE(SoulJade5);
@@ -30,6 +30,18 @@ constexpr ZUColor kOrange{255, 128, 0, 255};
 constexpr ZUColor kGrey{192, 192, 192, 255};
 constexpr int kRowTags[4] = {8, 5, 6, 7};
 constexpr int kTextNodeTag = 1000;
+
+constexpr TagPath kPanel{"2"};
+constexpr TagPath kHolder{"2-4"};
+constexpr TagPath kCost{"2-17"};
+constexpr TagPath kFourthLabel{"2-7-23"};
+// Line `line`'s row (1-4) and what stands in it: its label, its activate button.
+constexpr TagPath row(int line) { return kPanel.then(kRowTags[line - 1]); }
+constexpr TagPath rowLabel(int line) { return row(line).then(19 + line); }
+constexpr TagPath rowActivate(int line) { return row(line).then(23 + line); }
+// Line `line`'s lock cell: its image, its button.
+constexpr TagPath lockImage(int line) { return TagPath{2, 8 + line, 27 + line}; }
+constexpr TagPath lockButton(int line) { return TagPath{2, 8 + line, 31 + line}; }
 
 int& flagOf(SoulJade5& m, int line) {
     switch (line) {
@@ -53,11 +65,6 @@ void SoulJade5::load() {
         data->luaSetSelectorOnRecvData([] {
             if (auto* m = module()) m->onShortfall();
         }, LuaData_USERINFO_CURREMCY3LIMIT);
-}
-
-NodePtr SoulJade5::popupNode(const std::string& path) const {
-    auto root = m_wnd_soul5.get();
-    return root ? ZUFunction::getUiNodeByIdlistAndParent(path, root) : nullptr;
 }
 
 std::shared_ptr<ZUNode> SoulJade5::initControl() {
@@ -161,11 +168,12 @@ std::shared_ptr<ZUNode> SoulJade5::SoulJade5_showSoulJadePopWnd(const tMsg_Info1
 }
 
 void SoulJade5::fill(const tMsg_Info1& record) {
-    for (int line = 1; line <= 4; ++line) setIsVisibled(popupNode("2-" + std::to_string(kRowTags[line - 1]) + "-" + std::to_string(23 + line)), false);
+    const auto root = m_wnd_soul5.get();
+    for (int line = 1; line <= 4; ++line) setIsVisibled(rowActivate(line).findIn(root), false);
     const int64_t level = soulJadeLevelIndex(record.idItemtype);
     openItemId = record.idItem;
     m_openItemTypeId = record.idItemtype;
-    if (auto box = ZUTypeCast::castNodeToTextbox(popupNode("2-17"))) {
+    if (auto box = ZUTypeCast::castNodeToTextbox(kCost.findIn(root))) {
         box->setParserDelegate(TextParser::getSingleton());
         if (!m_curLockSumNum) {
             const int64_t jade = (level + 1) * 2;
@@ -176,7 +184,7 @@ void SoulJade5::fill(const tMsg_Info1& record) {
     }
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* item = bag ? bag->getItemByTypeID(record.idItemtype) : nullptr;
-    NodePtr holder = popupNode("2-4");
+    NodePtr holder = kHolder.findIn(root);
     if (!item || !holder) return;
     if (auto icon = SoulJade_newSoulJadeImg(*item, 0)) {
         icon->setAnchorPoint(ANCHOR_CENTER);
@@ -184,14 +192,13 @@ void SoulJade5::fill(const tMsg_Info1& record) {
         holder->addChild(icon, 0, static_cast<int>(item->getID()));
     }
     auto offer = [&](int line) {
-        const std::string row = "2-" + std::to_string(kRowTags[line - 1]);
-        setIsVisibled(popupNode(row + "-" + std::to_string(23 + line)), true);
-        setIsVisibled(popupNode(row + "-" + std::to_string(19 + line)), false);
+        setIsVisibled(rowActivate(line).findIn(root), true);
+        setIsVisibled(rowLabel(line).findIn(root), false);
     };
     if (record.ucAmount == 1) offer(2);
     else if (record.ucAmount == 2) offer(3);
     if (record.idItemtype >= ADVANCED_SOULJADE && record.idItemtype <= UPPER_SOULJADE) {
-        if (auto l = ZUTypeCast::castNodeToLabel(popupNode("2-7-23"))) {
+        if (auto l = ZUTypeCast::castNodeToLabel(kFourthLabel.findIn(root))) {
             l->setString(L("str3095"));
             l->setColor(kOrange);
         }
@@ -203,8 +210,8 @@ void SoulJade5::fill(const tMsg_Info1& record) {
         const stSoulAttrInfo& a = record.stSoul[k - 1];
         const std::string text = SoulJade5_analysisSoulJade(a.nAttrType, a.nAttrData, level).first + "(" +
                                  std::to_string(a.nAttrDataMin) + "-" + std::to_string(a.nAttrDataMax) + ")";
-        setIsVisibled(popupNode("2-" + std::to_string(8 + k) + "-" + std::to_string(31 + k)), true);
-        auto label = ZUTypeCast::castNodeToLabel(popupNode("2-" + std::to_string(kRowTags[k - 1]) + "-" + std::to_string(19 + k)));
+        setIsVisibled(lockButton(k).findIn(root), true);
+        auto label = ZUTypeCast::castNodeToLabel(rowLabel(k).findIn(root));
         if (!label) continue;
         label->setIsVisible(true);
         label->setString(" ");
@@ -219,7 +226,7 @@ void SoulJade5::fill(const tMsg_Info1& record) {
 void SoulJade5::onLockBtnClick(int tag) {
     const int line = tag - 31;
     if (line < 1 || line > 4) return;
-    if (NodePtr lock = popupNode("2-" + std::to_string(8 + line) + "-" + std::to_string(27 + line))) {
+    if (NodePtr lock = lockImage(line).findIn(m_wnd_soul5.get())) {
         int& flag = flagOf(*this, line);
         flag = flag == 0 ? 1 : 0;
         lock->setIsVisible(flag == 0);
@@ -229,7 +236,7 @@ void SoulJade5::onLockBtnClick(int tag) {
 }
 
 void SoulJade5::applyCostRule(int s) {
-    auto box = ZUTypeCast::castNodeToTextbox(popupNode("2-17"));
+    auto box = ZUTypeCast::castNodeToTextbox(kCost.findIn(m_wnd_soul5.get()));
     if (!box) return;
     if (s == 4 - m_lineCount.value_or(0) || s <= 0 || s > 4) {
         box->setText(L("str3101"));

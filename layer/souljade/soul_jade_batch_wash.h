@@ -10,6 +10,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/souljade/soul_jade_protocol.h"
 
 #include <memory>
@@ -36,7 +37,6 @@ public:
     void toggleLock(int tag);
     void wash();
     void save();
-    NodePtr dialogNode(const std::string& path) const;
 
     uint32_t m_send_idItem = 0;
     LockFlags m_flags{1, 1, 1, 1};
@@ -45,6 +45,6 @@ public:
     int m_new_lock = 0;
     int m_nosave_mark = 0;
     std::optional<tMsg_mass_info> save_tmp;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    // Refilled by each batch reply while it stands, so it guards on its own window.
+    Screen m_screen{kSoulJade8WndTag, Screen::Guard::Own};
 };

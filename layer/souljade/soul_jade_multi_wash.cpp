@@ -1,4 +1,4 @@
-#include "layer/souljade/soul_jade7.h"
+#include "layer/souljade/soul_jade_multi_wash.h"
 
 #include "host/game/bag.h"
 #include "host/kit/dialogs.h"
@@ -10,8 +10,8 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_parts.h"
+#include "layer/souljade/soul_jade_replies.h"
 
 LAYER_MODULE(SoulJade7);
 
@@ -24,6 +24,12 @@ constexpr ZUColor kHintYellow{255, 255, 38, 255};
 constexpr ZUColor kDim{0, 0, 0, 180};
 constexpr int kResultsFrameTag = 3321;
 
+constexpr TagPath kBack{"2"};
+constexpr TagPath kDialog{"2-3"};
+constexpr TagPath kIconFrame{"2-3-5"};
+constexpr TagPath kClose{"2-3-6"};
+constexpr TagPath kTitle{"2-3-7"};
+
 }  // namespace
 
 void souljade7_open(const tMsg_Info1_piliang& record) {
@@ -31,18 +37,11 @@ void souljade7_open(const tMsg_Info1_piliang& record) {
 }
 
 void souljade7_close_wnd() {
-    if (auto ctrl = getCurentSceneWindowController(kSoulJade7WndTag)) removeWindowCtrl(ctrl);
-}
-
-NodePtr SoulJade7::dialogNode(const std::string& path) const {
-    auto wnd = m_wnd.get();
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent("2-3" + (path.empty() ? "" : "-" + path), wnd) : nullptr;
+    if (auto* m = module()) m->m_screen.close();
 }
 
 std::shared_ptr<ZUWindow> SoulJade7::initControl() {
-    auto wnd = newSoulJadeWindow(kSoulJade7WndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newSoulJadeWindow(kSoulJade7WndTag);
     auto back = newPanel(2, 480, 320, ZUDragNode::EnumFrameTypeNone);
     wnd->addChild(back, 0, 2);
     auto dialog = newPanel(3, 440, 290, ZUDragNode::EnumFrameTyperedwindowstip);
@@ -66,14 +65,12 @@ std::shared_ptr<ZUWindow> SoulJade7::initControl() {
 }
 
 void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
-    if (!shownWindowOf(m_ctrl)) {
+    if (!m_screen.isOpen()) {
         auto wnd = initControl();
-        if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
-        wnd->setFrameVisibled(false);
+        if (!m_screen.open<&SoulJade7::releaseControl>(wnd, Screen::How::Frameless)) return;
         wnd->setBackButtonVisibled(false);
-        wnd->setCloseButtonVisibled(false);
         m_flags = soulJade_send_mark();
-        NodePtr dialog = dialogNode("");
+        NodePtr dialog = m_screen.at(kDialog);
         if (!dialog) return;
         if (auto badge = NewImageNode("img/new00544.png")) {
             badge->setScaleX(1.6);
@@ -97,24 +94,23 @@ void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
                 lock->setIsVisible(m_flags[i - 1] == 0);
                 box->addChild(lock, 1, 40 * i);
             }
-            box->addChild(newTouchArea(24, 20, 50 * i, onModuleTag<SoulJade7, &SoulJade7::toggleLock>()), 2, 50 * i);
+            box->addChild(newTouchArea(24, 20, 50 * i, onPress<&SoulJade7::toggleLock>()), 2, 50 * i);
             dialog->addChild(box, 2, 20 * i);
         }
         addLabel(*dialog, L("str21078"), 11, 220, 195, kHintYellow, 7777);
         addLabel(*dialog, L("str21079"), 11, 220, 45, kHintYellow, 7776);
     }
-    auto wnd = m_wnd.get();
-    auto back = ZUTypeCast::castNodeToDragNode(wnd ? wnd->getChildByTag(2) : nullptr);
+    auto back = m_screen.at<ZUDragNode>(kBack);
     if (!back) return;
     back->setFrameVisibled(false);
     back->setBackgroundColor(kDim);
-    if (auto close = ZUTypeCast::castNodeToButton(dialogNode("6"))) close->luaSetSelectorOnClicked([](int) { ::souljade7_close_wnd(); });
-    if (auto title = ZUTypeCast::castNodeToLabel(dialogNode("7"))) title->setString(L("str3102"));
+    if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { ::souljade7_close_wnd(); });
+    setLabel(m_screen.at<ZULabel>(kTitle), L("str3102"));
     fill(record);
 }
 
 void SoulJade7::fill(const tMsg_Info1_piliang& record) {
-    NodePtr dialog = dialogNode("");
+    NodePtr dialog = m_screen.at(kDialog);
     if (!dialog) return;
     m_tip_mark = 0;
     const int64_t level = soulJadeLevelIndex(record.idItemtype);
@@ -146,7 +142,7 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
             auto check = ZUCheckBox::box();
             check->setContentSize({SX(20), SY(20)});
             check->setPosition(SX(4), SY(4));
-            check->luaSetSelectorOnButtonClicked(onModuleTag<SoulJade7, &SoulJade7::chooseRow>());
+            check->luaSetSelectorOnButtonClicked(onPress<&SoulJade7::chooseRow>());
             row->addChild(check, 1, 1000 * e);
             for (int j = 1; j <= lines; ++j) {
                 const stSoulAttrInfo& a = entry.stPLSoul[j - 1];
@@ -167,7 +163,7 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
     }
     m_send_idItem = record.idItem;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
-    NodePtr frame = dialogNode("5");
+    NodePtr frame = m_screen.at(kIconFrame);
     if (const BagItem* item = bag ? bag->getItem(record.idItem) : nullptr; item && frame)
         if (auto icon = SoulJade_newSoulJadeImg(*item, 3)) {
             frame->removeAllChildrenWithCleanup();
@@ -179,7 +175,7 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
     const std::tuple<int, const char*, void (SoulJade7::*)()> buttons[] = {
         {8, "str21048", &SoulJade7::save}, {9, "str21049", &SoulJade7::giveUp}, {10, "str21047", &SoulJade7::washAgain}};
     for (const auto& [tag, key, fn] : buttons)
-        if (auto b = ZUTypeCast::castNodeToButton(dialogNode(std::to_string(tag)))) {
+        if (auto b = ZUTypeCast::castNodeToButton(dialog->getChildByTag(tag))) {
             b->setTitle(L(key));
             b->setTitleFontSize(F(13));
             b->setContentSize({SX(70), SY(25)});
@@ -193,8 +189,9 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
 void SoulJade7::chooseRow(int tag) {
     const int e = tag / 1000;
     if (e < 2 || e > kSoulJadeResults) return;
-    for (int k = 2; k <= kSoulJadeResults; ++k) {
-        auto row = ZUTypeCast::castNodeToDragNode(dialogNode(std::to_string(220 + k)));
+    NodePtr dialog = m_screen.at(kDialog);
+    for (int k = 2; k <= kSoulJadeResults && dialog; ++k) {
+        auto row = ZUTypeCast::castNodeToDragNode(dialog->getChildByTag(220 + k));
         if (!row) continue;
         row->setFrameVisibled(k == e);
         if (auto check = ZUTypeCast::castNodeToCheckBox(row->getChildByTag(1000 * k))) check->setSelect(k == e);
@@ -208,8 +205,9 @@ void SoulJade7::toggleLock(int tag) {
     if (i < 1 || i > kSoulJadeAttrLines) return;
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
-    setIsVisibled(dialogNode(std::to_string(20 * i) + "-" + std::to_string(30 * i)), flag == 0);
-    setIsVisibled(dialogNode(std::to_string(20 * i) + "-" + std::to_string(40 * i)), flag == 0);
+    NodePtr dialog = m_screen.at(kDialog);
+    setIsVisibled(TagPath{20 * i, 30 * i}.findIn(dialog), flag == 0);
+    setIsVisibled(TagPath{20 * i, 40 * i}.findIn(dialog), flag == 0);
 }
 
 void SoulJade7::washAgain() {

@@ -1,4 +1,4 @@
-#include "layer/souljade/soul_jade1.h"
+#include "layer/souljade/soul_jade_shop.h"
 
 #include "host/game/bag.h"
 #include "host/game/bits.h"
@@ -21,8 +21,8 @@
 #include "layer/framework/paged_list.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
-#include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_parts.h"
+#include "layer/souljade/soul_jade_replies.h"
 #include "layer/souljade/souljade.h"
 
 LAYER_MODULE(SoulJade1);
@@ -34,6 +34,18 @@ SoulJade1* module() { return layerModule<SoulJade1>(); }
 constexpr int kTabsTag = 2, kIconTag = 1, kMoneyTag = 3, kPanelTag = 1;
 constexpr int kCellsPerTable = 12, kTables = 2, kGoodsRows = 48;
 constexpr uint32_t kPreciousBit = 64;
+
+constexpr TagPath kTabs{"2"};
+constexpr TagPath kBalance{"3"};
+// Below a tab's page node: the exchange grid box, the decompose grid frame and box, the page label.
+constexpr TagPath kExchangeBox{"1-20-1"};
+constexpr TagPath kDecomposeFrame{"1-1"};
+constexpr TagPath kDecomposeBox{"1-1-1"};
+constexpr TagPath kPageLabel{"1-23-25"};
+// Below a tab's panel, the page label; below a cell's panel, its divine-jade icon and its price.
+constexpr TagPath kPanelPageLabel{"23-25"};
+constexpr TagPath kCellJadeIcon{"2-4"};
+constexpr TagPath kCellPrice{"2-5"};
 
 struct GoodName {
     uint32_t type;
@@ -172,13 +184,14 @@ void SoulJade1_showSoulJadeShopWnd() {
 }
 void SoulJade1_refreshMoney(const tMsg_Info2* record) {
     auto* m = module();
-    auto label = m ? ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4202-3")) : nullptr;
+    auto label = m ? m->m_screen.at<ZULabel>(kBalance) : nullptr;
     if (!label || !record) return;
     m->SoulJade1_jadeMoney = record->dwData;
     label->setString(std::to_string(record->dwData));
 }
 void SoulJade1_selectPage(int index) {
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("4202-2"))) tabs->selectPageWithIndex(index);
+    auto* m = module();
+    if (auto tabs = m ? m->m_screen.at<ZUMultiPage>(kTabs) : nullptr) tabs->selectPageWithIndex(index);
 }
 void SoulJade1_addSellItemToShop() {
     if (auto* m = module()) m->SoulJade1_addSellItemToShop();
@@ -196,9 +209,7 @@ void SoulJade1::load() {
 }
 
 std::shared_ptr<ZUWindow> SoulJade1::initControl() {
-    auto wnd = newSoulJadeWindow(kSoulJadeShopTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    }, "jade/new00753.png");
+    auto wnd = newSoulJadeWindow(kSoulJadeShopTag, "jade/new00753.png");
     auto tabs = ZUMultiPage::pageWithType(1);
     tabs->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < 2; ++i) {
@@ -219,28 +230,19 @@ std::shared_ptr<ZUWindow> SoulJade1::initControl() {
     return wnd;
 }
 
-void SoulJade1::releaseControl() {
-    m_pMultipage1.reset();
-    m_pImgIcon.reset();
-    m_moneyLabel.reset();
-    m_ctrl.reset();
-    m_wnd.reset();
-    wndClose();
-}
+void SoulJade1::releaseControl() { wndClose(); }
 
 void SoulJade1::SoulJade1_showSoulJadeShopWnd() {
-    if (getCurentSceneWindowController(kSoulJadeShopTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = initControl();
-    if (!pushSoulJadeWindow(wnd, m_ctrl, m_wnd)) return;
-    m_pMultipage1 = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag));
-    m_pImgIcon = wnd->getChildByTag(kIconTag);
-    m_moneyLabel = wnd->getChildByTag(kMoneyTag);
+    if (!m_screen.open<&SoulJade1::releaseControl>(wnd)) return;
+    NodePtr icon = wnd->getChildByTag(kIconTag);  // none when its picture does not resolve
     addSoulJadeShopNode();
-    if (auto icon = m_pImgIcon.get()) icon->setScale(0.5);
+    if (icon) icon->setScale(0.5);
 }
 
 void SoulJade1::addSoulJadeShopNode() {
-    auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("4202-2"));
+    auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
     tabs->luaSetSelectorOnPageSelected([](int, int) {});
     auto hint = [](const NodePtr& panel, int tag) {
@@ -256,7 +258,7 @@ void SoulJade1::addSoulJadeShopNode() {
             });
     };
     auto label = [](const NodePtr& panel) {
-        if (auto l = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("23-25", panel))) l->setString("1/2");
+        if (auto l = ZUTypeCast::castNodeToLabel(kPanelPageLabel.findIn(panel))) l->setString("1/2");
     };
     if (NodePtr page = tabs->getPageWithIndex(0); page && !page->getChildByTag(kPanelTag)) {
         if (auto* layout = layerModule<SoulJade2>()) {
@@ -315,7 +317,7 @@ void SoulJade1::creatSoulJadeShopBag(const NodePtr& frame, int look) {
                 if (look == 1)
                     if (const std::string p = RES("img/new00240.png"); !p.empty()) action->setTitleImage(p);
             }
-            if (NodePtr icon = ZUFunction::getUiNodeByIdlistAndParent("2-4", panel)) icon->setScale(0.5);
+            if (NodePtr icon = kCellJadeIcon.findIn(panel)) icon->setScale(0.5);
             cell->addChild(panel, 0, 1);
         }
     }
@@ -333,9 +335,9 @@ NodePtr cellPanelOf(const std::shared_ptr<ZUTableBox>& box, int n) {
 }  // namespace
 
 void SoulJade1::addConversionItemToShop() {
-    auto tabs = m_pMultipage1.get();
+    auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(0) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(page ? ZUFunction::getUiNodeByIdlistAndParent("1-20-1", page) : nullptr);
+    auto box = ZUTypeCast::castNodeToTableBox(kExchangeBox.findIn(page));
     const TableParser* tables = TableParser::getSingleton();
     if (!box || !box->getTable(0) || !tables) return;
     int n = 0;
@@ -369,8 +371,7 @@ void SoulJade1::addConversionItemToShop() {
                 frame->addChild(image);
             }
         }
-        if (auto price = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("2-5", panel)))
-            price->setString(std::to_string(good->cost));
+        if (auto price = ZUTypeCast::castNodeToLabel(kCellPrice.findIn(panel))) price->setString(std::to_string(good->cost));
         if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3)))
             if (const std::string p = RES("img/new00244.png"); !p.empty()) {
                 action->setTag(static_cast<int>(good->itemtype_id));
@@ -384,10 +385,10 @@ void SoulJade1::addConversionItemToShop() {
 }
 
 void SoulJade1::SoulJade1_addSellItemToShop() {
-    auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("4202-2"));
+    auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
     NodePtr page = tabs->getPageWithIndex(1);
-    if (NodePtr frame = page ? ZUFunction::getUiNodeByIdlistAndParent("1-1", page) : nullptr) creatSoulJadeShopBag(frame, 1);
+    if (NodePtr frame = kDecomposeFrame.findIn(page)) creatSoulJadeShopBag(frame, 1);
     auto* layout = layerModule<SoulJade4>();
     NodePtr frame = layout ? layout->m_pDragNode.get() : nullptr;
     auto box = ZUTypeCast::castNodeToTableBox(frame ? frame->getChildByTag(1) : nullptr);
@@ -420,8 +421,7 @@ void SoulJade1::SoulJade1_addSellItemToShop() {
                 iconFrame->addChild(icon);
             }
         if (info)
-            if (auto price = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("2-5", panel)))
-                price->setString(std::to_string(info->data1));
+            if (auto price = ZUTypeCast::castNodeToLabel(kCellPrice.findIn(panel))) price->setString(std::to_string(info->data1));
         if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3)))
             if (const std::string p = RES("img/new00244.png"); !p.empty()) {
                 panel->removeChild(action);
@@ -477,11 +477,11 @@ void SoulJade1::onDropBtnClick(int tag) {
 }
 
 void SoulJade1::onClickPage(int pageIndex, bool next) {
-    auto tabs = m_pMultipage1.get();
+    auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(pageIndex) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(page ? ZUFunction::getUiNodeByIdlistAndParent(pageIndex == 0 ? "1-20-1" : "1-1-1", page) : nullptr);
+    auto box = ZUTypeCast::castNodeToTableBox((pageIndex == 0 ? kExchangeBox : kDecomposeBox).findIn(page));
     if (!box) return;
-    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("1-23-25", page));
+    auto label = ZUTypeCast::castNodeToLabel(kPageLabel.findIn(page));
     const int current = box->getPageIndex();
     if (next) {
         if (current > box->getPageCount() - 2) return;
@@ -497,7 +497,7 @@ void SoulJade1::onClickPage(int pageIndex, bool next) {
 }
 
 void SoulJade1::setPageLabel(const std::string& text) {
-    auto tabs = m_pMultipage1.get();
+    auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(std::max(0, tabs->selectedPageIndex())) : nullptr;
-    if (auto l = ZUTypeCast::castNodeToLabel(page ? ZUFunction::getUiNodeByIdlistAndParent("1-23-25", page) : nullptr)) l->setString(text);
+    if (auto l = ZUTypeCast::castNodeToLabel(kPageLabel.findIn(page))) l->setString(text);
 }
