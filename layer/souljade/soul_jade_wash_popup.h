@@ -3,7 +3,7 @@
 // prompt (sub-message LuaData_USERINFO_CURREMCY3LIMIT), and the reset the dispatcher runs before
 // it opens window 12001, which redraws window 4201.
 //
-// Tag paths below the popup's root (tag 18; the constants at the top of soul_jade_wash_popup.cpp):
+// Tag paths below the popup's root (tag 18):
 //   2-38 close; 2-4 the jade's icon holder; 2-8, 2-5, 2-6, 2-7 rows of lines 1-4 with labels
 //   20-23 and activate buttons 24-27; 2-9 ... 2-12 lock cells with images 28-31 and buttons 32-35;
 //   2-17 the cost box; 2-1 wash with divine jade, 2-19 wash with gold

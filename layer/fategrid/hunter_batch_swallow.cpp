@@ -1,4 +1,4 @@
-#include "layer/fategrid/hunter6.h"
+#include "layer/fategrid/hunter_batch_swallow.h"
 
 #include "host/game/state.h"
 #include "host/kit/dialogs.h"
@@ -31,6 +31,8 @@ constexpr double kColumnStep = 50, kRowStep = 55, kCellEdge = 44;
 constexpr ZUSize kWindowSize{250, 315};
 constexpr ZUSize kAreaSize{225, 210};
 
+constexpr TagPath kArea{"1-2"};
+
 const BagItem* held(std::optional<uint32_t> id) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     return bag && id ? bag->getItem(*id) : nullptr;
@@ -38,28 +40,22 @@ const BagItem* held(std::optional<uint32_t> id) {
 
 }  // namespace
 
-NodePtr Hunter6::cellArea() const { return ZUFunction::getUiNodeByIdlist(kHunterEatAreaPath); }
+NodePtr Hunter6::cellArea() const { return m_screen.at(kArea); }
 
 void Hunter6::initControl() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || nav->getWindowControllerByTag(kHunterEatWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(kHunterEatWndTag);
     wnd->setContentSize({SX(kWindowSize.width), SY(kWindowSize.height)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
 
     auto panel = ZUDragNode::node();
     panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
     panel->setDragEnabled(false);
     panel->setContentSize(wnd->getContentSize());
     wnd->addChild(panel, 0, kHunterEatPanelTag);
-    auto close = newCloseButton(kHunterEatCloseTag, onModule<Hunter6, &Hunter6::onClickEatWndClose>());
+    auto close = newCloseButton(kHunterEatCloseTag, onPress<&Hunter6::onClickEatWndClose>());
     close->setContentSize({SX(30), SY(30)});
     close->setAnchorPoint(ANCHOR_RIGHT_TOP);
     close->setPosition(panel->getContentSize().width, panel->getContentSize().height);
@@ -83,7 +79,7 @@ void Hunter6::initControl() {
             cell->setBackgroundImage(empty);
             cell->setTitleImage(empty);
         }
-        cell->luaSetSelectorOnClicked(onModuleTag<Hunter6, &Hunter6::onClickBagNode>());
+        cell->luaSetSelectorOnClicked(onPress<&Hunter6::onClickBagNode>());
         area->addChild(cell, 0, kHunterEatCellBase + k);
     }
     addLabel(*panel, L("str30163"), 12, 12, 20, color_orange);
@@ -94,10 +90,10 @@ void Hunter6::initControl() {
     eat->setTitle(L("str30161"));
     eat->setTitleColor(color_white);
     eat->setTitleFontSize(F(13));
-    eat->luaSetSelectorOnClicked(onModule<Hunter6, &Hunter6::onClickEatBtn>());
+    eat->luaSetSelectorOnClicked(onPress<&Hunter6::onClickEatBtn>());
     panel->addChild(eat, 1);
 
-    if (auto ctrl = ZUWindowController::controllerWithWindow(wnd)) nav->pushWindowController(ctrl);
+    m_screen.open<&Hunter6::releaseControl>(wnd, Screen::How::Frameless);
 }
 
 void Hunter6::releaseControl() {
@@ -206,6 +202,4 @@ void Hunter6::sendEatBtnMsg() {
     request.send();
 }
 
-void Hunter6::onClickEatWndClose() {
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeWindowControllerByTag(kHunterEatWndTag);
-}
+void Hunter6::onClickEatWndClose() { m_screen.close(); }

@@ -1,4 +1,4 @@
-#include "layer/fategrid/hunter1.h"
+#include "layer/fategrid/hunter_shop.h"
 
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
@@ -35,6 +35,14 @@ LAYER_MODULE(Hunter5);
 namespace {
 
 Hunter1* module() { return layerModule<Hunter1>(); }
+
+constexpr TagPath kPages{"1"};
+constexpr TagPath kBalance{"2"};
+// Below a page frame, the page label; below a page node, its panel and its page label.
+constexpr TagPath kFramePageLabel{"23-25"};
+constexpr TagPath kPageLabel{"1-23-25"};
+// Below a cell's layout, its price or yield.
+constexpr TagPath kCellPrice{"2-5"};
 
 constexpr const char* kExchangeTab = "img/new00238.png";
 constexpr const char* kResolveTab = "img/new00242.png";
@@ -158,7 +166,7 @@ void setCellName(const NodePtr& layout, const std::string& name, uint32_t type) 
 void setPageLabel(const NodePtr& frame, int64_t current, int64_t count) {
     PageNumbers pages{current, count};
     pages.clamp();
-    setLabel(frame ? ZUFunction::getUiNodeByIdlistAndParent("23-25", frame) : nullptr, pages.label());
+    setLabel(kFramePageLabel.findIn(frame), pages.label());
 }
 
 }  // namespace
@@ -240,12 +248,8 @@ NodePtr Hunter4::initControl(bool resolve) {
 
 void Hunter1::load() {}
 
-bool Hunter1::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
 std::shared_ptr<ZUWindow> Hunter1::initControl() {
-    auto wnd = newHunterWindow(kHunterShopWndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newHunterWindow(kHunterShopWndTag);
     auto pages = ZUMultiPage::pageWithType(1);  // the large tabs
     pages->setContentSize({SX(480), SY(280)});
     for (int i = 0; i < 2; ++i) {
@@ -261,41 +265,26 @@ std::shared_ptr<ZUWindow> Hunter1::initControl() {
     wnd->addChild(pages, 0, kHunterShopPagesTag);
     addLabel(*wnd, "", 12, 380, 296, std::nullopt, kHunterShopBalanceTag);
     addHunterImage(*wnd, kCrystalImage, kHunterShopIconTag, {350, 292}, {24, 24});
-    m_pages = pages;
-    m_balance = wnd->getChildByTag(kHunterShopBalanceTag);
-    m_icon = wnd->getChildByTag(kHunterShopIconTag);
     return wnd;
 }
 
 void Hunter1::Hunter1_showHunterShopWnd(bool isCanResolve) {
-    if (getCurentSceneWindowController(kHunterShopWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = initControl();
-    auto ctrl = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
-    if (auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kHunterShopPagesTag)))
+    if (!m_screen.open<&Hunter1::releaseControl>(wnd)) return;
+    if (auto pages = m_screen.at<ZUMultiPage>(kPages))
         pages->luaSetSelectorOnPageSelected([](int, int index) {
             if (auto* m = module()) m->onClickedMultipage(index);
         });
-    if (NodePtr icon = wnd->getChildByTag(kHunterShopIconTag)) icon->setScale(0.5);
+    if (NodePtr icon = wnd->getChildByTag(kHunterShopIconTag)) icon->setScale(0.5);  // none when its picture does not resolve
     if (isCanResolve) addCanResolveHunter();
     else addShopHunter();
     Hunter1_refreshMoney();
     if (isCanResolve)
-        if (auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kHunterShopPagesTag))) pages->selectPageWithIndex(1);
+        if (auto pages = m_screen.at<ZUMultiPage>(kPages)) pages->selectPageWithIndex(1);
 }
 
-void Hunter1::releaseControl() {
-    m_ctrl.reset();
-    m_wnd.reset();
-    m_pages.reset();
-    m_balance.reset();
-    m_icon.reset();
-    wndCloss();
-}
+void Hunter1::releaseControl() { wndCloss(); }
 
 void Hunter1::wndCloss() {
     m_tmpHunterId.reset();
@@ -305,22 +294,19 @@ void Hunter1::wndCloss() {
 }
 
 void Hunter1::Hunter1_refreshMoney() {
-    auto wnd = shownWindowOf(m_ctrl);
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
-    if (wnd && info) setLabel(wnd->getChildByTag(kHunterShopBalanceTag), std::to_string(info->dwCurrency6));
+    if (auto balance = m_screen.at<ZULabel>(kBalance); balance && info) balance->setString(std::to_string(info->dwCurrency6));
 }
 
 NodePtr Hunter1::pageFrame(int page) const {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd ? wnd->getChildByTag(kHunterShopPagesTag) : nullptr);
+    auto pages = m_screen.at<ZUMultiPage>(kPages);
     NodePtr node = pages ? pages->getPageWithIndex(page) : nullptr;
     return node ? node->getChildByTag(kHunterShopFrameTag) : nullptr;
 }
 
 void Hunter1::onClickedMultipage(int pageIndex) {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd ? wnd->getChildByTag(kHunterShopPagesTag) : nullptr);
+    auto pages = m_screen.at<ZUMultiPage>(kPages);
     NodePtr page = pages ? pages->getPageWithIndex(pageIndex) : nullptr;
     if (!page || page->getChildByTag(kHunterShopFrameTag)) return;
     if (pageIndex == 0) addShopHunter();
@@ -346,11 +332,9 @@ NodePtr buildPage(const NodePtr& page, ClickHandler up, ClickHandler down) {
 }  // namespace
 
 void Hunter1::addShopHunter() {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd ? wnd->getChildByTag(kHunterShopPagesTag) : nullptr);
-    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr,
-                                       onModule<Hunter1, &Hunter1::onClickUpPageOne>(),
-                                       onModule<Hunter1, &Hunter1::onClickDownPageTwo>());
+    auto pages = m_screen.at<ZUMultiPage>(kPages);
+    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr, onPress<&Hunter1::onClickUpPageOne>(),
+                                       onPress<&Hunter1::onClickDownPageTwo>());
     if (frame) addPageItemToShop(frame, 0);
 }
 
@@ -369,24 +353,22 @@ void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
     box->addTable(newGridTable());
     for (size_t n = 0; n < goods.size(); ++n) {
         const SpecialGoodsRecord& good = *goods[n];
-        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, onModuleTag<Hunter1, &Hunter1::onBuyBtnClick>());
+        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, onPress<&Hunter1::onBuyBtnClick>());
         if (!layout) continue;
-        setLabel(ZUFunction::getUiNodeByIdlistAndParent("2-5", layout), std::to_string(good.cost));
+        setLabel(kCellPrice.findIn(layout), std::to_string(good.cost));
         enableCellButton(layout, static_cast<int>(good.itemtype_id));
         const ItemInfoRecord* info = tables->getItemInfoByKey(good.itemtype_id);
         if (!info || info->id == 0) continue;
         setCellName(layout, info->name, good.itemtype_id);
-        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), onModuleTag<Hunter1, &Hunter1::onImageBtnClick>());
+        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), onPress<&Hunter1::onImageBtnClick>());
     }
     setPageLabel(frame, 1, box->getPageCount());
 }
 
 void Hunter1::addCanResolveHunter() {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd ? wnd->getChildByTag(kHunterShopPagesTag) : nullptr);
-    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr,
-                                       onModule<Hunter1, &Hunter1::onClickUpPage>(),
-                                       onModule<Hunter1, &Hunter1::onClickDownPage>());
+    auto pages = m_screen.at<ZUMultiPage>(kPages);
+    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr, onPress<&Hunter1::onClickUpPage>(),
+                                       onPress<&Hunter1::onClickDownPage>());
     if (!frame) return;
     setPageLabel(frame, 1, 1);
     Hunter1_refreshCanResolveHunterToShop();
@@ -400,9 +382,9 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
     auto box = newGridBox();
     panel->addChild(box, 0, kHunterShopBoxTag);
     if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag)))
-        b->luaSetSelectorOnClicked(onModule<Hunter1, &Hunter1::onClickUpPage>());
+        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickUpPage>());
     if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag)))
-        b->luaSetSelectorOnClicked(onModule<Hunter1, &Hunter1::onClickDownPage>());
+        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickDownPage>());
 
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const TableParser* tables = TableParser::getSingleton();
@@ -417,13 +399,13 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
         NodePtr cell = gridCell(*box, counter++);
         const ItemInfoRecord* info = tables ? tables->getItemInfoByKey(type) : nullptr;
         if (!info || info->id == 0) continue;  // the fate grid keeps its cell, which stays empty
-        NodePtr layout = addCellLayout(cell, true, onModuleTag<Hunter1, &Hunter1::onDropBtnClick>());
+        NodePtr layout = addCellLayout(cell, true, onPress<&Hunter1::onDropBtnClick>());
         if (!layout) continue;
-        setLabel(ZUFunction::getUiNodeByIdlistAndParent("2-5", layout), yield);
+        setLabel(kCellPrice.findIn(layout), yield);
         enableCellButton(layout, kResolveBase + i);
         m_splitTableItem[i] = item->getID();
         setCellName(layout, item->getName(), type);
-        addCellIcon(layout, info->icon, kTipBase + i, onModuleTag<Hunter1, &Hunter1::onImageBtnClickBagItem>());
+        addCellIcon(layout, info->icon, kTipBase + i, onPress<&Hunter1::onImageBtnClickBagItem>());
         m_tipTableItem[i] = item->getID();
     }
     if (counter == 0) {
@@ -502,7 +484,7 @@ void Hunter1::turnPage(int page, int step) {
     const int index = box->getPageIndex(), count = box->getPageCount();
     if (step < 0 ? index < 1 : index > count - 2) return;
     box->setOffset({(index + step) * box->getContentSize().width, 0});
-    setLabel(ZUFunction::getUiNodeByIdlistAndParent("23-25", frame), std::to_string(index + step + 1) + "/" + std::to_string(count));
+    setLabel(kFramePageLabel.findIn(frame), std::to_string(index + step + 1) + "/" + std::to_string(count));
 }
 
 void Hunter1::onClickUpPage() { turnPage(1, -1); }
@@ -513,14 +495,13 @@ void Hunter1::onClickDownPageTwo() { turnPage(0, 1); }
 void Hunter1::onScrollToPreviousPage() { onScrollToNextPage(); }
 
 void Hunter1::onScrollToNextPage() {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd ? wnd->getChildByTag(kHunterShopPagesTag) : nullptr);
+    auto pages = m_screen.at<ZUMultiPage>(kPages);
     if (!pages) return;
     NodePtr page = pages->getPageWithIndex(pages->selectedPageIndex());
     const int panelTag = pages->selectedPageIndex() == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag;
-    NodePtr panel = page ? ZUFunction::getUiNodeByIdlistAndParent("1-" + std::to_string(panelTag), page) : nullptr;
+    NodePtr panel = TagPath{kHunterShopFrameTag, panelTag}.findIn(page);
     auto box = ZUTypeCast::castNodeToTableBox(panel ? panel->getChildByTag(kHunterShopBoxTag) : nullptr);
     if (!box) return;
-    setLabel(ZUFunction::getUiNodeByIdlistAndParent("1-23-25", page),
+    setLabel(kPageLabel.findIn(page),
              std::to_string(box->getPageIndex() + 1) + "/" + std::to_string(box->getPageCount()));
 }

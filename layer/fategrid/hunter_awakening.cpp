@@ -1,4 +1,4 @@
-#include "layer/fategrid/hunter2.h"
+#include "layer/fategrid/hunter_awakening.h"
 
 #include "host/game/state.h"
 #include "host/host.h"
@@ -15,7 +15,7 @@
 #include "layer/event/event.h"
 #include "layer/fategrid/fategrid.h"
 #include "layer/fategrid/hunter.h"
-#include "layer/fategrid/hunter1.h"
+#include "layer/fategrid/hunter_shop.h"
 #include "layer/fategrid/hunter_common.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -25,6 +25,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
+#include "layer/framework/ring_bag_frame.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/lottery/lottery.h"
@@ -40,6 +41,15 @@ namespace {
 
 Hunter2* module() { return layerModule<Hunter2>(); }
 Hunter* hunter() { return layerModule<Hunter>(); }
+
+constexpr TagPath kShop{"9"};
+constexpr TagPath kBack{"20"};
+constexpr TagPath kFast{"10018"};
+constexpr TagPath kOneKey{"10016"};
+constexpr TagPath kEatFast{"10017"};
+constexpr TagPath kEmoney{"10021"};
+// Master k's button (1-5).
+constexpr TagPath master(int k) { return TagPath{kHunterGetFirstMaster + k - 1}; }
 
 constexpr const char* kTitleImage = "img/new00481.png";
 constexpr const char* kBackgroundImage = "img/new00248.jpg";
@@ -152,14 +162,8 @@ void Hunter2::load() {
 
 // ---- the window
 
-bool Hunter2::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
-std::shared_ptr<ZUWindow> Hunter2::window() const { return shownWindowOf(m_ctrl); }
-
 std::shared_ptr<ZUWindow> Hunter2::initControl(uint32_t) {
-    auto wnd = newHunterWindow(kHunterGetWndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newHunterWindow(kHunterGetWndTag);
     if (auto background = addHunterImage(*wnd, kBackgroundImage, kHunterGetBackgroundTag, {240, 160}, {480, 320}))
         background->setAnchorPoint(ANCHOR_CENTER);
 
@@ -213,23 +217,17 @@ std::shared_ptr<ZUWindow> Hunter2::initControl(uint32_t) {
 }
 
 void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
-    if (getCurentSceneWindowController(kHunterGetWndTag)) return;
+    if (m_screen.blocked()) return;
     const Hunter* h = hunter();
     auto wnd = initControl(h ? h->send_hunterflag() : 0);
-    if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
     if (NodePtr background = wnd->getChildByTag(kHunterGetBackgroundTag))
         if (auto title = NewImageNode(kTitleImage)) {
             title->setAnchorPoint(ANCHOR_LEFT_TOP);
             title->setPosition(SX(10), background->getContentSize().height - SY(4));
             background->addChild(title, 1, kWindowTitleTag);
         }
-    if (!ctrl || !nav) return;
+    if (!m_screen.open<&Hunter2::releaseControl>(wnd)) return;
     Hunter2_saveItem();
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
     Hunter2_refreshHunterGetWnd(mask);
     eventForButton();
     Hunter2_refreshHunterTmpBag();
@@ -240,25 +238,20 @@ void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
 }
 
 void Hunter2::eventForButton() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
-    auto wire = [&](int tag, ClickHandler handler) {
-        if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag))) b->luaSetSelectorOnClicked(std::move(handler));
-    };
-    wire(kHunterGetFastBtnTag, onModule<Hunter2, &Hunter2::onFastHuntBtnClick>());
-    wire(kHunterGetEatFastBtnTag, onModule<Hunter2, &Hunter2::onHuntEatFastBtnClick>());
-    wire(kHunterGetEmoneyBtnTag, onModule<Hunter2, &Hunter2::onReturnBtnClick>());
+    m_screen.bindPress<&Hunter2::onFastHuntBtnClick>(kFast);
+    m_screen.bindPress<&Hunter2::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bindPress<&Hunter2::onReturnBtnClick>(kEmoney);
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);
-    wire(kHunterGetShopBtnTag, onModule<Hunter2, &Hunter2::onHunterShopBtnClick>());
-    wire(kHunterGetBackBtnTag, onModule<Hunter2, &Hunter2::onHuntGetFastBtnClick>());
+    m_screen.bindPress<&Hunter2::onHunterShopBtnClick>(kShop);
+    m_screen.bindPress<&Hunter2::onHuntGetFastBtnClick>(kBack);
     const Hero* hero = Hero::getSingleton();
-    if (hero && hero->getHeroInfo()) wire(kHunterGetOneKeyBtnTag, onModule<Hunter2, &Hunter2::onHuntFastBtnClick>());
+    if (hero && hero->getHeroInfo()) m_screen.bindPress<&Hunter2::onHuntFastBtnClick>(kOneKey);
 }
 
 void Hunter2::releaseControl() {
-    m_ctrl.reset();
-    m_wnd.reset();
     if (auto* shop = layerModule<Hunter3>()) shop->releaseControl();
     if (auto* resolve = layerModule<Hunter5>()) resolve->releaseControl();
     m_curIdItem.reset();
@@ -277,20 +270,19 @@ void Hunter2::releaseControl() {
 }
 
 void Hunter2::Hunter2_refreshHunterGetWnd(std::optional<uint32_t> mask) {
-    auto wnd = window();
-    if (!wnd || !mask) return;
+    if (!m_screen.isOpen() || !mask) return;
     for (int k = 1; k <= kHunterGetMasters; ++k) {
-        auto master = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetFirstMaster + k - 1));
-        if (!master) continue;
-        if (const std::string p = RES(masterImage(k, false, true)); !p.empty()) master->setBackgroundImage(p);
-        master->luaSetSelectorOnClicked(onModuleTag<Hunter2, &Hunter2::onHuntNormalBtnClick>());
-        master->setIsTouchEnabled(false);
+        auto button = m_screen.at<ZUButton>(master(k));
+        if (!button) continue;
+        if (const std::string p = RES(masterImage(k, false, true)); !p.empty()) button->setBackgroundImage(p);
+        button->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntNormalBtnClick>());
+        button->setIsTouchEnabled(false);
     }
     for (int k = 1; k <= kHunterGetMasters; ++k) {
         if ((*mask & (uint32_t{1} << (k - 1))) == 0) continue;
-        if (auto master = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetFirstMaster + k - 1))) {
-            if (const std::string p = RES(masterImage(k, true, true)); !p.empty()) master->setBackgroundImage(p);
-            master->setIsTouchEnabled(true);
+        if (auto button = m_screen.at<ZUButton>(master(k))) {
+            if (const std::string p = RES(masterImage(k, true, true)); !p.empty()) button->setBackgroundImage(p);
+            button->setIsTouchEnabled(true);
         }
         break;
     }
@@ -299,14 +291,12 @@ void Hunter2::Hunter2_refreshHunterGetWnd(std::optional<uint32_t> mask) {
 void Hunter2::Hunter2_sendEffectAll(uint32_t mask) { m_effectAll.push_back(mask); }
 
 void Hunter2::Hunter2_refreshMoney() {
-    auto wnd = window();
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
-    if (!wnd || !info) return;
+    if (!m_screen.isOpen() || !info) return;
     const std::pair<int, uint32_t> values[] = {
         {kHunterGetMoneyTag, info->dwMoney}, {kHunterGetCrystalTag, info->dwCurrency6}, {kHunterGetEmoneyTag, info->dwEMoney}};
-    for (auto [tag, value] : values)
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setString(std::to_string(value));
+    for (auto [tag, value] : values) setLabel(m_screen.at<ZULabel>(TagPath{tag}), std::to_string(value));
 }
 
 int Hunter2::cellOf(const BagItem& item) { return item.getPlace() - TMP_HUNT_GRID_BEGINPLACE + kHunterGetFirstCell; }
@@ -332,7 +322,7 @@ void Hunter2::Hunter2_saveItem() {
 }
 
 void Hunter2::drawCell(int cell, const BagItem& item) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
     if (!node || node->getChildByTag(cell)) return;  // no such cell, or it is taken
     auto icon = newHunterIcon(item.getIconID(), true);
@@ -341,13 +331,11 @@ void Hunter2::drawCell(int cell, const BagItem& item) {
     drag->setContentSize(node->getContentSize());
     drag->setDragEnabled(true);
     drag->setFrameVisibled(false);
-    drag->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-        if (auto* m = module()) m->setSelectorOnDragEnd(tag, x, y);
-    });
+    drag->luaSetSelectorOnDragEnd(ring_bag_frame::onDragEnd<&Hunter2::setSelectorOnDragEnd>());
     icon->setAnchorPoint(ANCHOR_CENTER);
     icon->setPosition(drag->getContentSize().width / 2, drag->getContentSize().height / 2);
     addHunterNameLabel(*icon, icon->getContentSize(), item);
-    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, onModuleTag<Hunter2, &Hunter2::onImageBtnClick>());
+    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, onPress<&Hunter2::onImageBtnClick>());
     tip->setContentSize(icon->getContentSize());
     icon->addChild(tip, 1, cell + kHunterGetTipBase);
     drag->addChild(icon, 0, kHunterGetIconTag);
@@ -489,7 +477,7 @@ void Hunter2::onHunterShopBtnClick() {
 }
 
 void Hunter2::onHuntGetFastBtnClick() {
-    if (auto ctrl = getCurentSceneWindowController(kHunterGetWndTag)) removeWindowCtrl(ctrl);
+    m_screen.close();
     Hunter_refreshHunterWnd();
 }
 
@@ -530,7 +518,7 @@ void Hunter2::recvAddHunterItemToBag() {
 // ---- swallow by drag
 
 void Hunter2::setSelectorOnDragEnd(int tag, double x, double y) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     const ZUPoint p = wnd->convertToNodeSpace({x, y});
     std::optional<int> target;
@@ -561,14 +549,12 @@ void Hunter2::Hunter2_addHunter(uint32_t id) {
     }, kHunterArrivalSeconds);
     if (!m_oneKeyGetHunterFlg) return;
     m_oneKeyGetHunterFlg = false;
-    auto wnd = window();
-    if (!wnd) return;
-    auto oneKey = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetOneKeyBtnTag));
-    auto eatFast = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetEatFastBtnTag));
-    auto emoney = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetEmoneyBtnTag));
+    if (!m_screen.isOpen()) return;
+    auto oneKey = m_screen.at<ZUButton>(kOneKey);
+    auto eatFast = m_screen.at<ZUButton>(kEatFast);
+    auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (!oneKey || !eatFast || !emoney) return;
-    for (const auto& b : {oneKey, eatFast, emoney})
-        b->luaSetSelectorOnClicked(onModule<Hunter2, &Hunter2::Hunter2_oneKeyAwakenNow>());
+    for (const auto& b : {oneKey, eatFast, emoney}) b->luaSetSelectorOnClicked(onPress<&Hunter2::Hunter2_oneKeyAwakenNow>());
 }
 
 void Hunter2::Hunter2_countFrendTime() {
@@ -592,15 +578,15 @@ void Hunter2::Hunter2_countFrendTime() {
     if (!m_tableAllItem.empty() || !m_newEntryId) return;
     if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_newEntryId);
     m_newEntryId = 0;
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
-    auto oneKey = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetOneKeyBtnTag));
-    auto eatFast = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetEatFastBtnTag));
-    auto emoney = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetEmoneyBtnTag));
+    auto oneKey = m_screen.at<ZUButton>(kOneKey);
+    auto eatFast = m_screen.at<ZUButton>(kEatFast);
+    auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (oneKey && eatFast && emoney) {
-        oneKey->luaSetSelectorOnClicked(onModule<Hunter2, &Hunter2::onHuntFastBtnClick>());
-        eatFast->luaSetSelectorOnClicked(onModule<Hunter2, &Hunter2::onHuntEatFastBtnClick>());
-        emoney->luaSetSelectorOnClicked(onModule<Hunter2, &Hunter2::onReturnBtnClick>());
+        oneKey->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntFastBtnClick>());
+        eatFast->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntEatFastBtnClick>());
+        emoney->luaSetSelectorOnClicked(onPress<&Hunter2::onReturnBtnClick>());
     }
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);
@@ -609,12 +595,12 @@ void Hunter2::Hunter2_countFrendTime() {
 // ---- removals
 
 void Hunter2::Hunter2_deleteItemByTag(int cell) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr) node->removeAllChildrenWithCleanup();
 }
 
 void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
     if (!node) return;
     node->removeAllChildrenWithCleanup();
@@ -635,7 +621,7 @@ void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
 }
 
 void Hunter2::Hunter2_deleteItemByTag1(int cell) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
     if (!node) return;
     const ZURect box = boundingBox(*node);
@@ -652,7 +638,7 @@ void Hunter2::Hunter2_deleteItemByTag1(int cell) {
 
 void Hunter2::actionMoveEnd() {
     if (!m_actionMoveFlg) return;
-    if (auto wnd = window())
+    if (auto wnd = m_screen.window())
         for (int c = kHunterGetFirstCell; c <= kHunterGetLastCell; ++c) wnd->removeChildByTag(c + kHunterGetFlyBase);
     m_actionMoveFlg = false;
 }
@@ -681,13 +667,13 @@ void Hunter2::Hunter2_deleteItem(uint32_t id) {
 }
 
 void Hunter2::Hunter2_clearTmpHunterBag() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     for (int cell = kHunterGetFirstCell; cell <= kHunterGetLastCell; ++cell) Hunter2_deleteItemByTag(cell);
 }
 
 void Hunter2::Hunter2_setChangeItemId() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     if (m_tableItem.size() >= 2) {
         for (int cell : m_removeTable) wnd->removeChildByTag(cell + kHunterGetFlyBase);

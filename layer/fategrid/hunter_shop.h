@@ -8,7 +8,7 @@
 // 100); a fate grid's button asks "str3246" and a yes resolves it (_MSG_HUNTER ACTION_HUNT_SPLIT).
 // Both pages hold 2 x 6 cells a table, as many tables as their list needs.
 //
-// Tag paths from the UI root:
+// Tag paths from the UI root (below the window, the same without "6005-"):
 //   6005-1                    the page set: page 0 exchange, page 1 resolve; a page's frame is 1
 //   6005-1-P-1-20 / -10020    the page's panel (20 exchange, 10020 resolve): 1 its paged grid box,
 //                             tables 0, 1, 2; 1988 the empty-list label
@@ -22,6 +22,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -106,7 +107,6 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndCloss();
-    bool isOpen() const;
 
     void onClickedMultipage(int pageIndex);
     void addShopHunter();
@@ -130,9 +130,7 @@ public:
     std::map<int, uint32_t> m_splitTableItem;
     std::map<int, uint32_t> m_tipTableItem;
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
-    NodeRef<ZUNode> m_pages, m_balance, m_icon;
+    Screen m_screen{kHunterShopWndTag};
 
 private:
     NodePtr pageFrame(int page) const;

@@ -5,7 +5,9 @@
 // position), in the order the fate grids were chosen. Its reply (module Hunter reads it) redraws
 // the window.
 //
-// Tag paths from the UI root:
+// Opened without its frame and close button (the panel has its own close button).
+//
+// Tag paths from the UI root (below the window, the same without "11006-"):
 //   11006-1                   the panel; 10 its close button
 //   11006-1-2                 the cell area
 //   11006-1-2-(30+K)          cell K (1 to 16, four rows of four from the top left): the
@@ -15,6 +17,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -28,7 +31,6 @@ inline constexpr int kHunterEatCloseTag = 10;
 inline constexpr int kHunterEatAreaTag = 2;
 inline constexpr int kHunterEatCellBase = 30;  // + k: cell k
 inline constexpr int kHunterEatCells = 16;
-inline constexpr const char* kHunterEatAreaPath = "11006-1-2";
 
 class Hunter6 : public Module {
 public:
@@ -49,6 +51,8 @@ public:
     std::vector<uint32_t> m_EatBagInfo;
     std::map<int, bool> m_EatBagStatus;
     std::vector<uint32_t> m_EatBagChoice;
+
+    Screen m_screen{kHunterEatWndTag};
 
 private:
     NodePtr cellArea() const;

@@ -25,6 +25,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <deque>
@@ -75,8 +76,6 @@ class Hunter2 : public Module {
 public:
     void load() override;
 
-    bool isOpen() const;
-    std::shared_ptr<ZUWindow> window() const;
     void Hunter2_showHunterGetWnd(std::optional<uint32_t> mask);
     std::shared_ptr<ZUWindow> initControl(uint32_t firstAwakeningFlag);
     void releaseControl();
@@ -136,6 +135,5 @@ public:
     std::optional<uint32_t> m_curIdItem;
     bool m_isFirstTimeClick = true;
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    Screen m_screen{kHunterGetWndTag};
 };
