@@ -83,8 +83,7 @@ void showTeamChange(const NodePtr& row, const TeamChange& c) {
     setText(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
 }
 
-NodePtr teamRowOnScreen(uint32_t teamId) {
-    auto list = ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21"));
+NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
     const auto index = list ? rowIndexOf(*list, teamId) : std::nullopt;
     return index ? list->getItemAtIndex(*index) : nullptr;
 }
@@ -137,21 +136,20 @@ std::optional<std::vector<team_room::stTeamMember>> team_room::readTeamMemberLis
 void TeamRoom::teamMember(ZUDataTransStream& s) {
     const auto members = team_room::readTeamMemberList(s);
     if (!members) return;
-    NodePtr panel = nodeAt("2036-101");
+    NodePtr panel = m_room.at(kTeamPanel);
     if (!panel) return;
     const Hero* hero = Hero::getSingleton();
     const bool leads = hero && hero->iSATeamLeader();
     for (const team_room::stTeamMember& member : *members) {
         panel->setIsVisible(true);
-        setShown("2036-100", false);
+        setIsVisibled(m_room.at(kCreatePanel), false);
         if (member.id == heroId()) {
-            setShown("2036-2-22", false);
+            setIsVisibled(m_room.at(kQuickJoin), false);
             showPartnerName(member.partnerName);
-            if (auto change = bindButton("2036-2-24", onModuleTag<TeamRoom, &TeamRoom::onBtnClickChangePar>()))
-                change->setIsVisible(true);
-            setShown("2036-101-4", false);
+            if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), true);
+            setIsVisibled(m_room.at(kInvite), false);
             bindFormationAndStart();
-            setShown("2036-101-7", false);
+            setIsVisibled(m_room.at(kStartButton), false);
         }
         if (leads) showLeaderControls();
         placeMember(*panel, member, leads, MemberId1, MemberId2);
@@ -159,17 +157,21 @@ void TeamRoom::teamMember(ZUDataTransStream& s) {
 }
 
 void TeamRoom::bindFormationAndStart() {
-    if (auto formation = bindButton("2036-101-6", onModuleTag<TeamRoom, &TeamRoom::onClickFormation>()))
+    if (auto formation = m_room.at<ZUButton>(kFormationButton)) {
+        formation->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickFormation>());
         setButtonTitle(*formation, L("str2043"));
-    if (auto start = bindButton("2036-101-7", onModuleTag<TeamRoom, &TeamRoom::startPlay>()))
+    }
+    if (auto start = m_room.at<ZUButton>(kStartButton)) {
+        start->luaSetSelectorOnClicked(onPress<&TeamRoom::startPlay>());
         setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
+    }
 }
 
 void TeamRoom::showLeaderControls() {
-    setShown("2036-101-4", true);
-    setShown("2036-101-5", m_WndType == 0);
+    setIsVisibled(m_room.at(kInvite), true);
+    setIsVisibled(m_room.at(kInstanceLabel), m_WndType == 0);
     bindFormationAndStart();
-    setShown("2036-101-7", true);
+    setIsVisibled(m_room.at(kStartButton), true);
 }
 
 void TeamRoom::updateWnd(ZUDataTransStream& s) {
@@ -180,13 +182,13 @@ void TeamRoom::updateWnd(ZUDataTransStream& s) {
             team.ucNum = change->count;
             team.szLeaderName = change->leaderName;
         }
-    if (NodePtr row = teamRowOnScreen(change->idTeam)) showTeamChange(row, *change);
+    if (NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam)) showTeamChange(row, *change);
 }
 
 void TeamRoom::updateWndForMeTeam(ZUDataTransStream& s) {
     const auto change = readTeamChange(s, true);
     if (!change) return;
-    NodePtr row = teamRowOnScreen(change->idTeam);
+    NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam);
     if (!row) return;
     if (auto type = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowTypeTag))) {
         type->setString(L(change->type == 1 ? "str2044" : "str2045"));

@@ -133,7 +133,7 @@ void BattleTeamPanel::load() {
 
 NodePtr BattleTeamPanel::panel() const {
     auto* w = wndModule();
-    auto pages = w ? w->m_multipage.get() : nullptr;
+    auto pages = w ? w->pages() : nullptr;
     NodePtr page = pages ? pages->getPageWithIndex(1) : nullptr;
     return page ? page->getChildByTag(kPanelTag) : nullptr;
 }
@@ -257,7 +257,7 @@ void BattleTeamPanel::insertPlay(const Member& m, std::optional<int> entry) {
             if (e && e->playId == m.playId) return;
     if (m.playId == heroId()) TeamInit(heroLeads());
     auto* w = wndModule();
-    auto pages = w ? w->m_multipage.get() : nullptr;
+    auto pages = w ? w->pages() : nullptr;
     if (pages && !panel()) {
         if (NodePtr page = pages->getPageWithIndex(1)) {
             page->addChild(initControl(), 0, kPanelTag);
@@ -295,7 +295,7 @@ void BattleTeamPanel::leavePlay(uint32_t id) {
         clearTeam();
         if (auto* w = wndModule()) {
             w->setTeamId();
-            if (shownWindowOf(w->m_ctrl)) w->showPage(0);
+            if (w->m_screen.isOpen()) w->showPage(0);
         }
     }
     for (int i = 0; i < 4; ++i)
