@@ -345,7 +345,7 @@ void Through::onSweepBtnClick() {
 void Through::onHunyuBagBtnClick() {
     const bool elite = m_dwThroughType == ELITE_THROUGH;
     SoulJade_ShowWndSoulJade();
-    removeWindowCtrlByTag(kThroughWndTag);
+    m_screen.close();
     if (elite)
         SoulJade_onClickOrangeSoulJade();
     else
@@ -837,7 +837,7 @@ void Through::showMainBtn(int tag) {
     const int k = tag == WeekMainBtnTag ? 1 : 0;
     const ZUSize screen = SCREEN_SIZE();
     button->setPosition(screen.width / 2 - (button->getContentSize().width + SX(10)) * k - SX(2), screen.height / 2 - SY(5));
-    button->luaSetSelectorOnClicked(onModuleTag<Through, &Through::onClickMainBtn>());
+    button->luaSetSelectorOnClicked(onPress<&Through::onClickMainBtn>());
     main->addChild(button, 10, tag);
 }
 

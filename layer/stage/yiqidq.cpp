@@ -374,7 +374,7 @@ void yiqidq::onSureEnteryiqidq(int yes) {
 
 void yiqidq::startClimb() {
     Request(_MSG_THROUGH, ACT_THROUGH_ENTERIKKITOUSEN).send();
-    removeWindowCtrlByTag(kYiqidqWndTag);
+    m_screen.close();
 }
 
 void yiqidq::yiqidq_buytime() { Request(_MSG_THROUGH, ACT_THROUGH_IKK_BUY).u8(kBuyKind).send(); }

@@ -398,7 +398,7 @@ void BattleTeamWnd::fillWnd() {
         area->addChild(header, 0, kHeaderTag);
     }
     for (int tag : {kChooseTag, kEnterTag, kCreateTag})
-        if (auto b = ZUTypeCast::castNodeToButton(c->getChildByTag(tag))) b->luaSetSelectorOnClicked(onModuleTag<BattleTeamWnd, &BattleTeamWnd::onClickedType>());
+        if (auto b = ZUTypeCast::castNodeToButton(c->getChildByTag(tag))) b->luaSetSelectorOnClicked(onPress<&BattleTeamWnd::onClickedType>());
     setGameCopyName();
 }
 
@@ -437,7 +437,7 @@ NodePtr BattleTeamWnd::card(bool build) {
     const std::pair<int, const char*> buttons[] = {{kChooseTag, "img/new00141.png"}, {kEnterTag, "img/new00144.png"}, {kCreateTag, "img/new00138.png"}};
     double x = 10;
     for (auto [tag, image] : buttons) {
-        auto b = newImageTitledButton(image, onModuleTag<BattleTeamWnd, &BattleTeamWnd::onClickedType>(), tag);
+        auto b = newImageTitledButton(image, onPress<&BattleTeamWnd::onClickedType>(), tag);
         b->setPosition(SX(x), SY(10));
         x += 50;
         if (tag == kEnterTag) b->setIsVisible(false);

@@ -392,7 +392,7 @@ void TeamRoom::aniEnd1181(int) {
 
 void TeamRoom::onMessageWndBtnClick(int tag) {
     if (tag != 1 || m_PandoraBombFlag) return;
-    removeWindowCtrlByTag(kPandoraWndTag);
+    m_box.close();
 }
 
 void TeamRoom::onWndClose5939() {

@@ -109,5 +109,5 @@ void TeamRoom::showHitTeamList() {
 
 void TeamRoom::teamItemSelect(int, int itemTag, int) {
     Request(_MSG_TEAM, MSG_ITEM_3v3_BATTLE).u32(static_cast<uint32_t>(itemTag)).send(false);
-    removeWindowCtrlByTag(kOpponentWndTag);
+    m_opponents.close();
 }

@@ -50,14 +50,6 @@ std::optional<TeamChange> readTeamChange(ZUDataTransStream& s, bool withType) {
     return c;
 }
 
-void show(const NodePtr& node, bool visible) {
-    if (node) node->setIsVisible(visible);
-}
-
-void setText(const NodePtr& node, const std::string& text) {
-    if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setString(text);
-}
-
 // Puts the member's face into the frame as its child 1, centred.
 void placeFace(const NodePtr& frame, uint32_t facePhoto) {
     if (!frame) return;
@@ -72,15 +64,15 @@ void placeFace(const NodePtr& frame, uint32_t facePhoto) {
 
 // Members count on label 3, the leader on label 5, the full mark of a team of three.
 void showTeamChange(const NodePtr& row, const TeamChange& c) {
-    setText(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
+    setLabel(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
     NodePtr type = row->getChildByTag(kRowTypeTag), full = row->getChildByTag(kRowFullTag);
     if (type && full) {
-        show(type, c.count != kFullTeam);
-        show(full, c.count == kFullTeam);
+        setIsVisibled(type, c.count != kFullTeam);
+        setIsVisibled(full, c.count == kFullTeam);
         if (c.count == kFullTeam)
             if (auto mark = ZUTypeCast::castNodeToLabel(full)) mark->setColor(colorRed());
     }
-    setText(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
+    setLabel(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
 }
 
 NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
@@ -94,7 +86,7 @@ void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool lead
     if (member.memberType == kLeaderType) {
         NodePtr frame = panel.getChildByTag(1);
         placeFace(frame, member.facePhoto);
-        if (frame) setText(frame->getChildByTag(12), member.name);
+        if (frame) setLabel(frame->getChildByTag(12), member.name);
         return;
     }
     // A member already in a slot is drawn there again, never into the other slot as well.
@@ -106,10 +98,10 @@ void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool lead
     if (!frame) return;
     placeFace(frame, member.facePhoto);
     NodePtr label = frame->getChildByTag(frameTag * 10 + 2);
-    setText(label, member.name);
-    show(label, true);
-    show(frame->getChildByTag(frameTag * 10 + 1), false);
-    show(frame->getChildByTag(frameTag * 10 + 3), leads);
+    setLabel(label, member.name);
+    setIsVisibled(label, true);
+    setIsVisibled(frame->getChildByTag(frameTag * 10 + 1), false);
+    setIsVisibled(frame->getChildByTag(frameTag * 10 + 3), leads);
 }
 
 }  // namespace
