@@ -17,7 +17,7 @@
 //   panel (1 leader frame with kick 13, 2 and 3 member slots with waiting n1, name n2 and kick n3,
 //   4 invite, 5 the instance rooms' label, 6 formation, 7 start, 8-10 frames).
 // Below the box-game window 5939: 6 the ready or start button, 7 the slots (faces 11/21/31, names
-// 12/22/32, ready marks 14/24/34).
+// 12/22/32, turn marks 13/23/33, ready marks 14/24/34).
 #pragma once
 
 #include "host/kit/layout.h"
