@@ -74,9 +74,6 @@ std::shared_ptr<ZUWindow> BattleTeamInvite::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kInviteWndTag);
     wnd->setContentSize({SX(283), SY(312)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto frame = newPanel(kFrameTag, 253, 316, ZUDragNode::EnumFrameTypeLine);
     frame->setPosition(SX(15), SY(0));
     addImageAt(*frame, "img/new00077.png", 2, {60, 290}, {60, 20});
@@ -94,41 +91,39 @@ std::shared_ptr<ZUWindow> BattleTeamInvite::initControl() {
     }
     frame->addChild(pages, 0, kPagesTag);
     wnd->addChild(frame, 0, kFrameTag);
-    m_multipage = pages;
     return wnd;
 }
 
 void BattleTeamInvite::showInviteFriendsWnd() {
     auto wnd = initControl();
     wnd->setFrameVisibled(false);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    m_ctrl = ctrl;
-    ctrl->luaSetSelectorOnEvent([](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        auto* m = module();
-        auto pages = m ? m->m_multipage.get() : nullptr;
-        if (!pages) return;
-        pages->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* mm = module()) mm->fillPage(index);
-        });
-        m->fillPage(kMapPage);
-        NodePtr frame = ZUFunction::getUiNodeByIdlist("7028-1");
-        if (frame && !frame->getChildByTag(kHeaderTag)) {
-            auto header = newInviteRow(L("str6162"), L("str0013"), std::nullopt);
-            if (NodePtr b = header->getChildByTag(4)) b->setIsVisible(false);
-            addLabel(*header, L("str0024"), 12, 196, 11);
-            header->setPosition(SX(17), SY(278));
-            frame->addChild(header, 0, kHeaderTag);
-        }
+    // Every press opens the window, also over one standing: the newest is the one kept.
+    m_screen.forget();
+    if (!m_screen.open<&BattleTeamInvite::releaseControl>(wnd)) return;
+    m_screen.bindEvent<&BattleTeamInvite::onWndEvent>();
+}
+
+void BattleTeamInvite::onWndEvent(int, int event) {
+    if (event != LuaControllerEventPushEnded) return;
+    auto multipage = pages();
+    if (!multipage) return;
+    multipage->luaSetSelectorOnPageSelected([](int, int index) {
+        if (auto* m = module()) m->fillPage(index);
     });
-    nav->pushWindowController(ctrl);
+    fillPage(kMapPage);
+    NodePtr frame = m_screen.at(kInviteFrame);
+    if (frame && !frame->getChildByTag(kHeaderTag)) {
+        auto header = newInviteRow(L("str6162"), L("str0013"), std::nullopt);
+        if (NodePtr b = header->getChildByTag(4)) b->setIsVisible(false);
+        addLabel(*header, L("str0024"), 12, 196, 11);
+        header->setPosition(SX(17), SY(278));
+        frame->addChild(header, 0, kHeaderTag);
+    }
 }
 
 void BattleTeamInvite::fillPage(int index) {
-    auto pages = m_multipage.get();
-    NodePtr page = pages ? pages->getPageWithIndex(index) : nullptr;
+    auto multipage = pages();
+    NodePtr page = multipage ? multipage->getPageWithIndex(index) : nullptr;
     if (!page) return;
     auto list = ZUTypeCast::castNodeToListBox(page->getChildByTag(index));
     if (!list) {
@@ -164,8 +159,8 @@ void BattleTeamInvite::fillPage(int index) {
 }
 
 void BattleTeamInvite::setCorpsMembers() {
-    auto pages = m_multipage.get();
-    NodePtr page = pages ? pages->getPageWithIndex(kGuildPage) : nullptr;
+    auto multipage = pages();
+    NodePtr page = multipage ? multipage->getPageWithIndex(kGuildPage) : nullptr;
     auto list = page ? ZUTypeCast::castNodeToListBox(page->getChildByTag(kGuildPage)) : nullptr;
     if (!list) return;
     list->removeAllItems();
@@ -182,6 +177,7 @@ void BattleTeamInvite::prossInviteSociatyMember(const std::vector<CorpsMember>& 
 }
 
 void BattleTeamInvite::releaseControl() {
-    m_multipage.reset();
+    // The window's handles go, also when the team window closes under it.
+    m_screen.forget();
     wndClose();
 }

@@ -1,4 +1,6 @@
-// The stage tip: one marked-up text over everything, closed by a touch outside it.
+// The stage tip (module `Through2`): one marked-up text over everything, closed by a touch outside
+// it. It is no window of the navigation stack: it stands in the slot 888889 of the UI root.
+// Tag paths below the tip: 2 the frame, 2-3 the text box.
 #include "layer/stage/through.h"
 
 #include "host/kit/layout.h"
@@ -9,6 +11,10 @@
 #include "layer/framework/window_parts.h"
 
 LAYER_MODULE(Through2);
+
+namespace {
+constexpr TagPath kTipText{"2-3"};
+}  // namespace
 
 std::shared_ptr<ZUWindow> Through2::initControl() {
     auto wnd = ZUWindow::window();
@@ -37,7 +43,7 @@ void Through2_showThroughTip(const std::optional<std::string>& text) {
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
     wnd->setAutoCloseOnTouchSpace(true);
-    if (auto box = ZUTypeCast::castNodeToTextbox(ZUFunction::getUiNodeByIdlistAndParent("2-3", wnd))) {
+    if (auto box = ZUTypeCast::castNodeToTextbox(kTipText.findIn(wnd))) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText(*text);
     }

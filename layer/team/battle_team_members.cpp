@@ -80,7 +80,7 @@ NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
     remove->setAnchorPoint({1, 1});
     remove->setPosition(SX(120), SY(205));
     remove->setTouchRectScale(3);
-    remove->luaSetSelectorOnClicked(onModuleTag<BattleTeamPanel, &BattleTeamPanel::onRemove>());
+    remove->luaSetSelectorOnClicked(onPress<&BattleTeamPanel::onRemove>());
     card->addChild(remove, 1, static_cast<int>(m.playId));
     addLabel(*card, m.szTribeName.empty() ? L("str9241") : m.szTribeName, 12, 60, 155, color_orange, kGuildTag);
     addLabel(*card, L("str3015") + L("colon") + std::to_string(m.dwStrength), 12, 60, 138, color_orange, kStrengthTag);
@@ -94,7 +94,7 @@ NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
             figure->setPosition(SX(60), SY(30));
             card->addChild(figure);
             auto touch = newTouchArea(figure->getContentSize().width / SX(1), figure->getContentSize().height / SY(1), slot,
-                                      onModuleTag<BattleTeamPanel, &BattleTeamPanel::onFigure>());
+                                      onPress<&BattleTeamPanel::onFigure>());
             touch->setAnchorPoint({0.5, 0});
             touch->setPosition(SX(60), SY(30));
             card->addChild(touch);
@@ -133,7 +133,7 @@ void BattleTeamPanel::load() {
 
 NodePtr BattleTeamPanel::panel() const {
     auto* w = wndModule();
-    auto pages = w ? w->m_multipage.get() : nullptr;
+    auto pages = w ? w->pages() : nullptr;
     NodePtr page = pages ? pages->getPageWithIndex(1) : nullptr;
     return page ? page->getChildByTag(kPanelTag) : nullptr;
 }
@@ -199,7 +199,7 @@ NodePtr BattleTeamPanel::TeamInit(bool leader) {
             if (Hero* h = Hero::getSingleton()) h->stopAutoMove();
         }
     });
-    b[3]->luaSetSelectorOnClicked(onModule<BattleTeamPanel, &BattleTeamPanel::inviteAll>());
+    b[3]->luaSetSelectorOnClicked(onPress<&BattleTeamPanel::inviteAll>());
     b[4]->luaSetSelectorOnClicked([](int) { BattleTeam5::showInviteFriendsWnd(); });
     b[5]->luaSetSelectorOnClicked([](int) { Request(_MSG_TEAM, MSG_TEAM_QUIT).send(false); });
     return p;
@@ -257,7 +257,7 @@ void BattleTeamPanel::insertPlay(const Member& m, std::optional<int> entry) {
             if (e && e->playId == m.playId) return;
     if (m.playId == heroId()) TeamInit(heroLeads());
     auto* w = wndModule();
-    auto pages = w ? w->m_multipage.get() : nullptr;
+    auto pages = w ? w->pages() : nullptr;
     if (pages && !panel()) {
         if (NodePtr page = pages->getPageWithIndex(1)) {
             page->addChild(initControl(), 0, kPanelTag);
@@ -295,7 +295,7 @@ void BattleTeamPanel::leavePlay(uint32_t id) {
         clearTeam();
         if (auto* w = wndModule()) {
             w->setTeamId();
-            if (shownWindowOf(w->m_ctrl)) w->showPage(0);
+            if (w->m_screen.isOpen()) w->showPage(0);
         }
     }
     for (int i = 0; i < 4; ++i)
