@@ -247,8 +247,9 @@ void BattleRewards::showBattleRewardsWnd() {
         wnd->setAutoCloseOnTouchSpace(false);
         return;
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(ctrl);
+    // Pushed whatever stands, as a second settlement may be.
+    m_screen.forget();
+    m_screen.open(wnd);
     m_wnd = wnd;
     ControlOperating(*wnd);
     wnd->setCloseButtonVisibled(false);

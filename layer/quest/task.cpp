@@ -155,7 +155,7 @@ void Task::recvTaskData() {
             if (auto list = listBox(true)) {
                 if (m_taskNum == 0 && m_taskJudge) {
                     m_taskJudge = false;
-                    if (auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kQuestLogPagesPath)))
+                    if (auto pages = m_screen.at<ZUMultiPage>(kQuestLogPages))
                         pages->selectPageWithIndex(1);
                 }
                 list->removeAllItems();
