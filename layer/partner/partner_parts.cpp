@@ -7,15 +7,6 @@
 
 #include <string>
 
-ControllerPtr pushWindow(const std::shared_ptr<ZUWindow>& window, std::function<void(int, int)> onEvent) {
-    auto ctrl = window ? ZUWindowController::controllerWithWindow(window) : nullptr;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return nullptr;
-    if (onEvent) ctrl->luaSetSelectorOnEvent(std::move(onEvent));
-    nav->pushWindowController(ctrl);
-    return ctrl;
-}
-
 ZUDataTransStream* postedBody() {
     LuaData* data = LuaData::getSingleton();
     return data ? data->getDataTransStream() : nullptr;

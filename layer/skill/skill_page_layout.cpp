@@ -1,9 +1,9 @@
-#include "layer/skill/skill_node2.h"
+#include "layer/skill/skill_page_layout.h"
 
 #include "layer/framework/base_package.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/skill/skill_node1.h"
+#include "layer/skill/skill_page_module.h"
 
 LAYER_MODULE(SkillNode2);
 

@@ -1,5 +1,5 @@
 // The shortage prompts: what each shows, where its answers lead, and the once-only money prompt.
-#include "layer/skill/skill_node1.h"
+#include "layer/skill/skill_page_module.h"
 
 #include "host/game/pay.h"
 #include "host/game/state.h"

@@ -1,4 +1,4 @@
-#include "layer/skill/skill_node1.h"
+#include "layer/skill/skill_page_module.h"
 
 #include "host/host.h"
 #include "host/kit/dialogs.h"
@@ -14,6 +14,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/lottery/lottery.h"
 #include "layer/recharge/recharge.h"
 #include "layer/skill/skill.h"
@@ -25,13 +26,6 @@ namespace {
 bool sceneRuns() { return getRunningScene() != nullptr; }
 
 SkillNode1* module() { return layerModule<SkillNode1>(); }
-
-template <void (SkillNode1::*Fn)()>
-std::function<void()> entry() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
 
 template <void (SkillNode1::*Fn)(ZUDataTransStream*)>
 std::function<void()> subscriber() {
@@ -71,10 +65,10 @@ void SkillNode1::load() {
         data->luaSetSelectorOnRecvData(subscriber<&SkillNode1::recvMagicUpdata>(), LuaData_MSG_MAGICS_UPDATA);
     }
     Host* host = Host::current();
-    host->registerEntry("SkillNode1_showSkillNode", entry<&SkillNode1::showSkillNode>());
-    host->registerEntry("SkillNode1_hideSkillNode", entry<&SkillNode1::hideSkillNode>());
-    host->registerEntry("SkillNode1_loadSkillData", entry<&SkillNode1::loadSkillData>());
-    host->registerEntry("SkillNode1_releaseControl", entry<&SkillNode1::releaseControl>());
+    host->registerEntry("SkillNode1_showSkillNode", onCall<&SkillNode1::showSkillNode>());
+    host->registerEntry("SkillNode1_hideSkillNode", onCall<&SkillNode1::hideSkillNode>());
+    host->registerEntry("SkillNode1_loadSkillData", onCall<&SkillNode1::loadSkillData>());
+    host->registerEntry("SkillNode1_releaseControl", onCall<&SkillNode1::releaseControl>());
 }
 
 void SkillNode1::showBattleHonorPrompt() {
