@@ -162,13 +162,6 @@ std::shared_ptr<ActionNode> fly(const NodePtr& page, const NodePtr& content, ZUP
     return node;
 }
 
-template <void (ShadowFlare::*Fn)()>
-std::function<void()> onModule() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
-
 }  // namespace
 
 std::string ShadowFlare::fireCrystalHint() const {
@@ -444,7 +437,7 @@ void ShadowFlare::usedMoneyEndFun(int type) {
     // A step whose node cannot be made goes straight on, so the chain always reaches its end.
     NodePtr seal = newBaguaYin();
     if (!seal) return usedMoneybaguaActionMoveEnd();
-    fly(page, seal, {110, 160}, {110, 180}, 1.0, onModule<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
+    fly(page, seal, {110, 160}, {110, 180}, 1.0, onCall<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneybaguaActionMoveEnd() {
@@ -452,7 +445,7 @@ void ShadowFlare::usedMoneybaguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return usedMoneyEndActionMoveEnd();
-    fly(page, badge, {110, 160}, kIronCounter, 0.2, onModule<&ShadowFlare::usedMoneyEndActionMoveEnd>());
+    fly(page, badge, {110, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::usedMoneyEndActionMoveEnd>());
 }
 
 void ShadowFlare::showGain() {
@@ -476,7 +469,7 @@ void ShadowFlare::eMoneyactionMoveEnd() {
     if (!page) return;
     NodePtr seal = newBaguaYin();
     if (!seal) return baguaActionMoveEnd();
-    fly(page, seal, {360, 160}, {360, 180}, 0.8, onModule<&ShadowFlare::baguaActionMoveEnd>());
+    fly(page, seal, {360, 160}, {360, 180}, 0.8, onCall<&ShadowFlare::baguaActionMoveEnd>());
 }
 
 void ShadowFlare::baguaActionMoveEnd() {
@@ -484,7 +477,7 @@ void ShadowFlare::baguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return addCoahuiliteActionMoveEnd();
-    fly(page, badge, {360, 160}, kIronCounter, 0.2, onModule<&ShadowFlare::addCoahuiliteActionMoveEnd>());
+    fly(page, badge, {360, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::addCoahuiliteActionMoveEnd>());
 }
 
 void ShadowFlare::addCoahuiliteActionMoveEnd() {

@@ -119,11 +119,6 @@ std::shared_ptr<ZUButton> arrow(int tag, double rotation, double x, std::functio
     return button;
 }
 
-// Runs a handler of the module when it is loaded.
-void onModule(void (LoseGuidance::*handler)()) {
-    if (auto* m = module()) (m->*handler)();
-}
-
 }  // namespace
 
 LoseGuidance::FunctionInfo LoseGuidance::FunctionInfo::initWithStream(ZUDataTransStream& s) {
@@ -232,8 +227,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     row->setContentSize({SX(kRowW), SY(kRowH)});
     row->setPosition(SX((kPanelW - kRowW) / 2), SY(30));
     panel->addChild(row);
-    row->addChild(arrow(kLeftArrowTag, 90, 15, [] { onModule(&LoseGuidance::TableLeftMove); }));
-    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, [] { onModule(&LoseGuidance::TableRightMove); }));
+    row->addChild(arrow(kLeftArrowTag, 90, 15, onCall<&LoseGuidance::TableLeftMove>()));
+    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, onCall<&LoseGuidance::TableRightMove>()));
     gw::addImage(*panel, "img/new00087.pn", 6, kPanelW / 2, 24);
 
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
@@ -242,8 +237,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     box->setScrollHorizontal(false);  // the arrows page it
     box->setScrollVertical(false);
     box->setPosition(SX((kRowW - kBoxW) / 2), SY((kRowH - kBoxH) / 2));
-    box->luaSetSelectorOnScrollToPrevious([] { onModule(&LoseGuidance::upPageAction); });
-    box->luaSetSelectorOnScrollToNext([] { onModule(&LoseGuidance::nextPageAction); });
+    box->luaSetSelectorOnScrollToPrevious(onCall<&LoseGuidance::upPageAction>());
+    box->luaSetSelectorOnScrollToNext(onCall<&LoseGuidance::nextPageAction>());
     row->addChild(box);
 
     const std::vector<NodePtr> pages = gw::addPages(*box, m_PageTotal);
