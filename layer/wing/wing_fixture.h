@@ -15,8 +15,8 @@
 #include "layer/framework/global000.h"
 #include "layer/pending.h"
 #include "layer/wing/wing.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
 #include "layer/wing/wings.h"
-#include "layer/wing/wings1.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

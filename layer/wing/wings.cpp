@@ -1,9 +1,9 @@
 #include "layer/wing/wings.h"
 
 #include "layer/wing/wing.h"
-#include "layer/wing/wings1.h"
-#include "layer/wing/wings2.h"
-#include "layer/wing/wings3.h"
+#include "layer/wing/wing_making_tab.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
+#include "layer/wing/wing_role_panels.h"
 
 #include "host/game/bag.h"
 #include "host/host.h"

@@ -1,4 +1,4 @@
-#include "layer/wing/wings3.h"
+#include "layer/wing/wing_role_panels.h"
 
 #include "layer/wing/wing_parts.h"
 
@@ -17,6 +17,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 
 #include <sstream>
@@ -28,7 +29,6 @@ namespace {
 
 using namespace wing_parts;
 
-constexpr int kWingWindowTag = 7034;
 constexpr int kFormationPositions = 3;
 constexpr uint32_t WINGFANTASYTYPE_SENDINFO_BEGIN = 1;
 constexpr int kDirectionsFirst = 21, kDirectionsLast = 37;
@@ -120,8 +120,8 @@ NodePtr Wings3::initControl() {
 
 NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t wingId) {
     NodePtr panel = initControl();
-    if (auto label = ZUTypeCast::castNodeToLabel(at(panel, "2-9"))) label->setString(name);
-    if (auto button = ZUTypeCast::castNodeToButton(at(panel, "3-8"))) {
+    if (auto label = ZUTypeCast::castNodeToLabel(childAt(panel, "2-9"))) label->setString(name);
+    if (auto button = ZUTypeCast::castNodeToButton(childAt(panel, "3-8"))) {
         if (const std::string image = RES(iconPath(iconId)); iconId != 0 && !image.empty()) {
             button->setTitleImage(image);
             button->setTag(static_cast<int>(wingId));
@@ -130,27 +130,25 @@ NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t w
             });
         }
     }
-    if (auto directions = ZUTypeCast::castNodeToButton(at(panel, "3-13")))
-        directions->luaSetSelectorOnClicked([](int) {
-            if (Wings3* m = module()) m->showDirections();
-        });
+    if (auto directions = ZUTypeCast::castNodeToButton(childAt(panel, "3-13")))
+        directions->luaSetSelectorOnClicked(onPress<&Wings3::showDirections>());
     return panel;
 }
 
 void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
     NodePtr self = panel.shared_from_this();
-    if (auto slot = ZUTypeCast::castNodeToButton(at(self, "5-10")))
+    if (auto slot = ZUTypeCast::castNodeToButton(childAt(self, "5-10")))
         slot->luaSetSelectorOnClicked([](int) { onClickToHuanhuaScnene(); });
     if (fashionType == 0) return;
-    auto name = ZUTypeCast::castNodeToLabel(at(self, "5-14"));
-    auto bonus = ZUTypeCast::castNodeToLabel(at(self, "5-15"));
+    auto name = ZUTypeCast::castNodeToLabel(childAt(self, "5-14"));
+    auto bonus = ZUTypeCast::castNodeToLabel(childAt(self, "5-15"));
     const ItemInfoRecord* rec = itemRecord(fashionType);
     if (!rec) {
         if (name) name->setIsVisible(false);
         if (bonus) bonus->setIsVisible(false);
         return;
     }
-    if (auto slot = ZUTypeCast::castNodeToButton(at(self, "5-10")))
+    if (auto slot = ZUTypeCast::castNodeToButton(childAt(self, "5-10")))
         if (const std::string image = RES(iconPath(rec->icon)); !image.empty()) slot->setTitleImage(image);
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
@@ -165,7 +163,7 @@ void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
         bonus->setColor(getColorGreen());
         bonus->setIsVisible(true);
     }
-    if (auto hint = ZUTypeCast::castNodeToTextbox(at(self, "5-19"))) hint->setText("  ");
+    if (auto hint = ZUTypeCast::castNodeToTextbox(childAt(self, "5-19"))) hint->setText("  ");
 }
 
 void Wings3::init(const NodePtr& scrollBox) {
@@ -228,7 +226,7 @@ void Wings3::showItemTip(uint32_t itemId) {
 }
 
 void Wings3::showDirections() {
-    auto window = getCurentSceneWindow(kWingWindowTag);
+    auto window = wing_parts::window();
     if (!window) return;
     auto popup = FrameWindow::frameWnd();
     popup->setContentSize({SX(300), SY(170)});
@@ -247,7 +245,7 @@ void Wings3::showDirections() {
 void Wings3::onClickTakeOffWingsFashion(uint32_t itemId) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* item = bag ? bag->getItem(itemId) : nullptr;
-    auto window = getCurentSceneWindow(kWingWindowTag);
+    auto window = wing_parts::window();
     if (!item || !window) return;
     const ItemInfoRecord* rec = itemRecord(item->getIdType());
     const uint32_t data1 = rec ? rec->data1 : 0;
@@ -288,22 +286,22 @@ void Wings3::recvData() {
     if (s->isShort() || (sub != WING_FASHION_LOAD && sub != WING_FASHION_UNLOAD)) return;
     s->readInt();  // the keeper
     const uint32_t itemId = s->readInt();
-    if (s->isShort() || !getCurentSceneWindowController(kWingWindowTag)) return;
+    if (s->isShort() || !wing_parts::window()) return;
     refreshFashion(sub, itemId);
 }
 
 void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"));
+    auto pages = wing_parts::pages();
     if (!pages) return;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     for (int tab : {0, 1}) {
         NodePtr page = pages->getPageWithIndex(tab);
-        NodePtr box = at(page, "1-2-3");
+        NodePtr box = childAt(page, "1-2-3");
         NodePtr panel = box ? box->getChildByTag(kRolePanelTag + m_nowIndex - 1) : nullptr;
         if (!panel) continue;
-        auto name = ZUTypeCast::castNodeToLabel(at(panel, "5-14"));
-        auto bonus = ZUTypeCast::castNodeToLabel(at(panel, "5-15"));
-        NodePtr fashion = at(panel, "5");
+        auto name = ZUTypeCast::castNodeToLabel(childAt(panel, "5-14"));
+        auto bonus = ZUTypeCast::castNodeToLabel(childAt(panel, "5-15"));
+        NodePtr fashion = childAt(panel, "5");
         if (subAction == WING_FASHION_LOAD) {
             // The slot button keeps tag 10 until a put-on has shown a fashion wing in it.
             auto slot = ZUTypeCast::castNodeToButton(fashion ? fashion->getChildByTag(kEmptySlotTag) : nullptr);
@@ -346,7 +344,7 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
             }
     }
     if (subAction == WING_FASHION_UNLOAD)
-        if (auto window = getCurentSceneWindow(kWingWindowTag)) window->removeChildByTag(kFashionTipTag);
+        if (auto window = wing_parts::window()) window->removeChildByTag(kFashionTipTag);
 }
 
 void wingsFashionMsg_recvData() {

@@ -1,4 +1,4 @@
-#include "layer/wing/wings2.h"
+#include "layer/wing/wing_making_tab.h"
 
 #include "layer/wing/wing_parts.h"
 
@@ -16,6 +16,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/skill/skill.h"
@@ -36,8 +37,6 @@ constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kSelectedImage = "img/new00003.png";
 constexpr int kCellIconTag = 1, kCellAmountTag = 2, kProductNoteTag = 1, kCostTag = 1;
 
-Wings2* module() { return layerModule<Wings2>(); }
-
 const FormulaTypeRecord* formulaOf(std::optional<uint32_t> id) {
     const TableParser* t = TableParser::getSingleton();
     return t && id ? t->getFormulaTypeByKey(*id) : nullptr;
@@ -50,9 +49,9 @@ uint32_t featherCount(uint32_t type) {
     return total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total);
 }
 bool boxTicked() {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"));
+    auto pages = wing_parts::pages();
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(at(page, "1-2-20"));
+    auto box = ZUTypeCast::castNodeToCheckBox(childAt(page, "1-2-20"));
     return box && box->isSelect();
 }
 std::shared_ptr<ZUButton> slotButton() {
@@ -140,13 +139,13 @@ NodePtr Wings2::initControl() {
 }
 
 void Wings2::init(const NodePtr& root) {
-    if (auto once = ZUTypeCast::castNodeToButton(at(root, "2-7")))
-        once->luaSetSelectorOnClicked(onModule<Wings2, &Wings2::onClickSynthetic>());
-    if (auto all = ZUTypeCast::castNodeToButton(at(root, "2-21")))
-        all->luaSetSelectorOnClicked(onModule<Wings2, &Wings2::onClickMakeALL>());
-    if (NodePtr money = at(root, "2-11")) money->setScale(0.5);
-    NodePtr panel = at(root, "9");
-    auto grid = ZUTypeCast::castNodeToTableBox(at(root, "9-10"));
+    if (auto once = ZUTypeCast::castNodeToButton(childAt(root, "2-7")))
+        once->luaSetSelectorOnClicked(onPress<&Wings2::onClickSynthetic>());
+    if (auto all = ZUTypeCast::castNodeToButton(childAt(root, "2-21")))
+        all->luaSetSelectorOnClicked(onPress<&Wings2::onClickMakeALL>());
+    if (NodePtr money = childAt(root, "2-11")) money->setScale(0.5);
+    NodePtr panel = childAt(root, "9");
+    auto grid = ZUTypeCast::castNodeToTableBox(childAt(root, "9-10"));
     if (!panel || !grid || RES(kSlotImage).empty() || RES(kSelectedImage).empty()) return;
     grid->removeAllTables();
     panel->removeChildByTag(11);
@@ -171,7 +170,7 @@ void Wings2::init(const NodePtr& root) {
         auto button = slotButton();
         button->setTag(index);
         m_itemType[index] = item->getIdType();
-        button->luaSetSelectorOnClicked(onModuleTag<Wings2, &Wings2::onClickItem>());
+        button->luaSetSelectorOnClicked(onPress<&Wings2::onClickItem>());
         const ItemInfoRecord* rec = itemRecord(item->getIdType());
         if (auto icon = NewImageNode(iconPath(rec ? rec->icon : item->getIconID()))) {
             icon->setAnchorPoint(ANCHOR_CENTER);
@@ -222,16 +221,16 @@ void Wings2::onClickItem(int bagIndex) {
     m_curIdFormula = feather ? feather->data1 : 0;
     const FormulaTypeRecord* formula = formulaOf(m_curIdFormula);
     const ItemInfoRecord* product = formula ? itemRecord(formula->production1) : nullptr;
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"));
+    auto pages = wing_parts::pages();
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     if (!feather || !product || !page) return;
     // The count a making takes, from the formula (never a fixed three).
-    if (auto label = ZUTypeCast::castNodeToLabel(at(page, "1-2-3-13")))
+    if (auto label = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-3-13")))
         label->setString(feather->name + "x" + std::to_string(formula->material_num1));
-    showIcon(at(page, "1-2-3-4"), feather->icon);
-    NodePtr productBox = at(page, "1-2-5");
-    NodePtr productImage = at(page, "1-2-5-6");
-    auto productLabel = ZUTypeCast::castNodeToLabel(at(page, "1-2-5-14"));
+    showIcon(childAt(page, "1-2-3-4"), feather->icon);
+    NodePtr productBox = childAt(page, "1-2-5");
+    NodePtr productImage = childAt(page, "1-2-5-6");
+    auto productLabel = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5-14"));
     if (productBox) productBox->removeChildByTag(kProductNoteTag);
     if (*m_curIdFormula != 0) {
         if (productLabel) productLabel->setString(product->name + "x1");
@@ -249,7 +248,7 @@ void Wings2::onClickItem(int bagIndex) {
             productBox->addChild(note, 1, kProductNoteTag);
         }
     }
-    if (NodePtr money = at(page, "1-2-11")) {
+    if (NodePtr money = childAt(page, "1-2-11")) {
         money->removeAllChildrenWithCleanup();
         auto cost = newLabel(L("money") + std::to_string(formula->cost_money), 12);
         cost->setScale(2);
@@ -295,9 +294,8 @@ void Wings2::onClickMakeALL() {
     const ItemInfoRecord* feather = itemRecord(*m_curItemType);
     const ItemInfoRecord* next = itemRecord(*m_curItemType + 1);
     if (!feather || !next) return;
-    luashowConfirmationWindow(formatTextKey("str30169", feather->name, next->name), WIN_YES_NO, [](int pressed) {
-        if (Wings2* m = module()) m->onClickMakeAllSure(pressed);
-    });
+    luashowConfirmationWindow(formatTextKey("str30169", feather->name, next->name), WIN_YES_NO,
+                              onPress<&Wings2::onClickMakeAllSure>());
 }
 
 void Wings2::onClickMakeAllSure(int pressed) {

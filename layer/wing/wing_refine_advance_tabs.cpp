@@ -1,8 +1,8 @@
-#include "layer/wing/wings1.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
 
 #include "layer/wing/wing_parts.h"
+#include "layer/wing/wing_role_panels.h"
 #include "layer/wing/wings.h"
-#include "layer/wing/wings3.h"
 
 #include "host/game/bag.h"
 #include "host/host.h"
@@ -17,6 +17,7 @@
 #include "layer/framework/global000.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 
 #include <string>
@@ -61,7 +62,7 @@ void Wings1::load() {
 }
 
 NodePtr Wings1::initControl() {
-    NodePtr root = newRoleTabRoot(onModule<Wings1, &Wings1::onPageDown>(), onModule<Wings1, &Wings1::onPageUp>());
+    NodePtr root = newRoleTabRoot(onPress<&Wings1::onPageDown>(), onPress<&Wings1::onPageUp>());
 
     auto right = newPanel(9, 235, 270, 1);
     right->setPosition(SX(240), SY(10));
@@ -98,16 +99,16 @@ NodePtr Wings1::initControl() {
 }
 
 void Wings1::init(const NodePtr& root) {
-    if (auto action = ZUTypeCast::castNodeToButton(at(root, "9-19")))
-        action->luaSetSelectorOnClicked([](int) { if (auto* m = module()) m->onClickedBtn(); });
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(at(root, "2-3"))) {
+    if (auto action = ZUTypeCast::castNodeToButton(childAt(root, "9-19")))
+        action->luaSetSelectorOnClicked(onPress<&Wings1::onClickedBtn>());
+    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
         box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlidePageNext(); });
         box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlidePagePrevious(); });
     }
     for (const char* icon : {"9-5", "9-6"})
-        if (NodePtr n = at(root, icon)) n->setScale(0.5);
+        if (NodePtr n = childAt(root, icon)) n->setScale(0.5);
     for (const char* line : {"9-18", "9-4"})
-        if (NodePtr n = at(root, line)) n->setScaleX(2.7);
+        if (NodePtr n = childAt(root, line)) n->setScaleX(2.7);
 }
 
 void Wings1::releaseControl() { m_bCanStrengthen = 2; }

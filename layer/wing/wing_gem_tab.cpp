@@ -1,8 +1,8 @@
-#include "layer/wing/wings5.h"
+#include "layer/wing/wing_gem_tab.h"
 
 #include "layer/wing/wing.h"
 #include "layer/wing/wing_parts.h"
-#include "layer/wing/wings3.h"
+#include "layer/wing/wing_role_panels.h"
 
 #include "host/game/bag.h"
 #include "host/game/lookface.h"
@@ -16,6 +16,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/skill/skill.h"
 
@@ -92,7 +93,7 @@ void sendPlug(uint32_t owner, uint32_t wing, int socket, bool quick) {
 }  // namespace
 
 NodePtr WingGems::initControl() {
-    NodePtr root = newRoleTabRoot(onModule<WingGems, &WingGems::onPageDown>(), onModule<WingGems, &WingGems::onPageUp>());
+    NodePtr root = newRoleTabRoot(onPress<&WingGems::onPageDown>(), onPress<&WingGems::onPageUp>());
 
     auto right = newPanel(9, 235, 270, 1);
     right->setPosition(SX(240), SY(10));
@@ -131,13 +132,13 @@ NodePtr WingGems::initControl() {
 }
 
 void WingGems::init(const NodePtr& root) {
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(at(root, "2-3"))) {
+    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
         box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlide(); });
         box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlide(); });
     }
     for (int tag : nBtnIndex)
-        if (auto button = ZUTypeCast::castNodeToButton(at(root, "9-" + std::to_string(tag))))
-            button->luaSetSelectorOnClicked(onModuleTag<WingGems, &WingGems::onClickGemPlug>());
+        if (auto button = ZUTypeCast::castNodeToButton(TagPath{9, tag}.findIn(root)))
+            button->luaSetSelectorOnClicked(onPress<&WingGems::onClickGemPlug>());
 }
 
 uint32_t WingGems::getItemTypeAmount(uint32_t itemType) const {
@@ -154,7 +155,7 @@ uint32_t WingGems::getItemTypeAmount(uint32_t itemType) const {
 void WingGems::setGemInfoForWing(uint32_t wingId) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* wing = wingId != 0 && bag ? bag->getItem(wingId) : nullptr;
-    NodePtr panel = at(currentPage(), "1-9");
+    NodePtr panel = childAt(currentPage(), "1-9");
     const Hero* hero = Hero::getSingleton();
     if (!wing || !panel || !hero) return;
     const BagItem shown = *wing;
@@ -183,7 +184,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         if (g > 0) {
             showGem(*current, g, level);
             m_GemTypeID[2 * i] = g;
-            current->luaSetSelectorOnClicked(onModuleTag<WingGems, &WingGems::onClickGem>());
+            current->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
         } else {
             current->removeAllChildrenWithCleanup();
             m_GemTypeID[2 * i] = 0;
@@ -196,7 +197,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         }
         m_GemTypeID[2 * i + 1] = nextGem;
         showGem(*next, nextGem, level + 1);
-        next->luaSetSelectorOnClicked(onModuleTag<WingGems, &WingGems::onClickGem>());
+        next->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
         if (inBag) {
             if (LookfaceParser* parser = LookfaceParser::getSingleton())
                 if (auto effect = parser->getAnimationByIndex(kNextGemEffect, kNextGemEffect, 1)) {
@@ -237,7 +238,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
 
 void WingGems::resetGemInfo() {
     auto pages = pagesNode();
-    NodePtr panel = at(pages ? pages->getPageWithIndex(3) : nullptr, "1-9");
+    NodePtr panel = childAt(pages ? pages->getPageWithIndex(3) : nullptr, "1-9");
     if (panel) {
         for (int s = 0; s < kSockets; ++s) {
             const auto i = static_cast<size_t>(s);
