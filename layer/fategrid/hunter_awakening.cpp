@@ -331,7 +331,7 @@ void Hunter2::drawCell(int cell, const BagItem& item) {
     drag->setContentSize(node->getContentSize());
     drag->setDragEnabled(true);
     drag->setFrameVisibled(false);
-    drag->luaSetSelectorOnDragEnd(ring_bag_frame::onDragEnd<&Hunter2::setSelectorOnDragEnd>());
+    drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter2::setSelectorOnDragEnd>());
     icon->setAnchorPoint(ANCHOR_CENTER);
     icon->setPosition(drag->getContentSize().width / 2, drag->getContentSize().height / 2);
     addHunterNameLabel(*icon, icon->getContentSize(), item);

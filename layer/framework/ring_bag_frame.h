@@ -99,14 +99,4 @@ std::optional<int> nextRole(int role);
 // The item the host holds with the id; null without one.
 const BagItem* bagItem(std::optional<uint32_t> id);
 
-// A drag-end handler calling the member function on the running layer's instance of its module
-// (nothing while the module is not loaded).
-template <auto Fn>
-DragEndHandler onDragEnd() {
-    using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
-    return [](int tag, double x, double y) {
-        if (T* m = layerModule<T>()) (m->*Fn)(tag, x, y);
-    };
-}
-
 }  // namespace ring_bag_frame
