@@ -219,7 +219,7 @@ void Achievement::drawGroups() {
                  if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
                      button->setTag(static_cast<int>(group.nGroup));
                      button->setContentSize({SX(134), SY(42)});
-                     button->luaSetSelectorOnClicked(onModuleTag<Achievement, &Achievement::onGroupPress>());
+                     button->luaSetSelectorOnClicked(onPress<&Achievement::onGroupPress>());
                  }
                  addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
                  cell.addChild(node, 0, ac::kGroupCellNode);
