@@ -91,7 +91,7 @@ bool ContactPopup::open(const std::optional<PopupRecord>& data, const std::vecto
 }
 
 void ContactPopup::fill(const std::vector<Button>& buttons) {
-    auto pane = m_screen.at(kPopupPane);
+    auto pane = m_screen.at(kContactPopupPane);
     if (!pane || !m_userData) return;
     int column = 0;
     for (const Button& b : buttons) {

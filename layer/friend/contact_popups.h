@@ -29,7 +29,7 @@ inline constexpr int kPlayerPopupTag = 4302;  // also the event hub's timed-even
 inline constexpr int kFriendPopupTag = 4303;
 inline constexpr int kMasterPopupTag = 11030;
 inline constexpr int kPopupPaneTag = 101;
-inline constexpr TagPath kPopupPane{"101"};
+inline constexpr TagPath kContactPopupPane{"101"};
 
 // MSG_TEAM_LEAVE (_MSG_TEAM: leave the team) is in layer/framework/commands.h.
 inline constexpr uint32_t ACTION_DELETE_STUDENT = 6;    // _MSG_TEACHER_STUDENT: 32-bit apprentice id

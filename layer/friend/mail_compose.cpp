@@ -124,7 +124,7 @@ void MailScreen::resetWindowPosition() {
 }
 
 void MailScreen::onWindowTouched() {
-    Form form = formOf(m_screen.at(kComposePage));
+    Form form = formOf(m_screen.at(kMailComposePage));
     if (form.receiver) form.receiver->detachWithIME();
     if (form.title) form.title->detachWithIME();
     if (form.content) form.content->getTextControl()->detachWithIME();
@@ -134,7 +134,7 @@ void MailScreen::friendButtonAction() { NewFriends_MailOpenNewFriendsWnd(); }
 
 void MailScreen::sendMailButtonAction() {
     if (!isOpen()) return;
-    Form form = formOf(m_screen.at(kComposePage));
+    Form form = formOf(m_screen.at(kMailComposePage));
     const std::string receiver = form.receiver ? form.receiver->getContentText() : std::string();
     const std::string title = form.title ? form.title->getContentText() : std::string();
     const std::string content = form.content ? form.content->getText() : std::string();
@@ -152,7 +152,7 @@ void MailScreen::sendMailButtonAction() {
 
 void MailScreen::processSendSuccess() {
     if (!isOpen()) return;
-    Form form = formOf(m_screen.at(kComposePage));
+    Form form = formOf(m_screen.at(kMailComposePage));
     if (form.receiver) form.receiver->setContentText(guildMode() ? L(kGuildReceiverKey) : std::string());
     if (form.title) {
         form.title->setContentText(L(kNewTitleKey));

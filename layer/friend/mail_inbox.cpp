@@ -180,7 +180,7 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
 void MailScreen::refreshMailListPage() {
     if (!isOpen()) return;
     m_pages.clamp();  // the stored numbers, not only the label
-    NodePtr inbox = m_screen.at(kInboxPage);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     if (auto label = inbox ? ZUTypeCast::castNodeToLabel(inbox->getChildByTag(kPageLabelTag)) : nullptr)
         label->setString(m_pages.label());
 }
@@ -203,7 +203,7 @@ void MailScreen::nextPageButtonAction() {
 
 void MailScreen::checkDeleteAllAction(int tag) {
     if (!isOpen()) return;
-    NodePtr inbox = m_screen.at(kInboxPage);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     auto all = inbox ? ZUTypeCast::castNodeToCheckBox(inbox->getChildByTag(kSelectAllTag)) : nullptr;
     if (!all) return;
     bool on = all->isSelect();
@@ -217,7 +217,7 @@ void MailScreen::checkDeleteAllAction(int tag) {
 
 void MailScreen::mailListSelectAction(int row) {
     if (!isOpen()) return;
-    if (auto box = rowCheckBox(m_screen.at(kInboxPage), row)) box->setSelect(!box->isSelect());
+    if (auto box = rowCheckBox(m_screen.at(kMailInboxPage), row)) box->setSelect(!box->isSelect());
 }
 
 void MailScreen::mailListClickAction(int row) {
@@ -227,7 +227,7 @@ void MailScreen::mailListClickAction(int row) {
 
 void MailScreen::deleteAllMailShowConfirmationWindow() {
     if (!isOpen()) return;
-    NodePtr inbox = m_screen.at(kInboxPage);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     for (int i = 1; i <= kVisibleRows; ++i) {
         auto box = rowCheckBox(inbox, i);
         if (box && box->isSelect()) {
@@ -242,7 +242,7 @@ void MailScreen::deleteAllMailShowConfirmationWindow() {
 
 void MailScreen::deleteSelectButtonAction(int pressed) {
     if (pressed == 0 || !isOpen()) return;
-    NodePtr inbox = m_screen.at(kInboxPage);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     std::vector<uint32_t> ids;
     for (int i = 1; i <= kVisibleRows; ++i) {
         auto box = rowCheckBox(inbox, i);

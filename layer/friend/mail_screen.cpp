@@ -119,7 +119,7 @@ void MailScreen::open_MailScreen() {
     m_mailPageAmount = kMailPageSize;
     m_currentTabIndex = 0;
     sendQueryMailListMsg(1, kMailPageSize);
-    refreshMailListContent(m_screen.at(kInboxPage));
+    refreshMailListContent(m_screen.at(kMailInboxPage));
     refreshMailListPage();
     m_initPoint = ZUPoint{getScreenWidth() / 2.0, wnd->getPosition().y};
 }
@@ -132,7 +132,7 @@ void MailScreen::openSendMailWnd(const std::optional<std::string>& receiveName) 
     if (!isOpen()) open_MailScreen();
     m_openType = 0;
     if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kComposePageTag);
-    NodePtr compose = m_screen.at(kComposePage);
+    NodePtr compose = m_screen.at(kMailComposePage);
     if (!compose) return;
     if (receiveName)
         if (auto receiver = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)))
@@ -155,7 +155,7 @@ void MailScreen::openSendFamilyMailWnd() {
     open_MailScreen();
     if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kComposePageTag);
     // Afresh, so that the guild form shows also when the compose page was built before.
-    showSendMailContent(m_screen.at(kComposePage));
+    showSendMailContent(m_screen.at(kMailComposePage));
 }
 
 void MailScreen::multiTabAction(int) {
@@ -165,10 +165,10 @@ void MailScreen::multiTabAction(int) {
     if (m_currentTabIndex == index) return;
     m_currentTabIndex = index;
     if (index == kInboxPageTag) {
-        refreshMailListContent(m_screen.at(kInboxPage));
+        refreshMailListContent(m_screen.at(kMailInboxPage));
         refreshMailListPage();
     } else if (index == kComposePageTag) {
-        showSendMailContent(m_screen.at(kComposePage));
+        showSendMailContent(m_screen.at(kMailComposePage));
     }
 }
 
@@ -268,7 +268,7 @@ void MailScreen::processMailListMsg(ZUDataTransStream& s) {
     readRecordsFromLead(s, n, kIdBytes, entries);
     m_mailList = std::move(entries);  // kept also while the window is closed
     if (!isOpen()) return;
-    refreshMailListContent(m_screen.at(kInboxPage));
+    refreshMailListContent(m_screen.at(kMailInboxPage));
     m_totalAmount = total;
     if (m_mailPageAmount && *m_mailPageAmount > 0) m_pages.count = pageCountFor(total, *m_mailPageAmount);
     refreshMailListPage();
@@ -278,7 +278,7 @@ void MailScreen::processMailDetail(ZUDataTransStream& s) {
     if (!isOpen() || s.remaining() < kIdBytes) return;
     const stMailDetail detail = stMailDetail::initWithStream(s);
     if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kInboxPageTag);
-    showMailDetailContent(m_screen.at(kInboxPage), detail);
+    showMailDetailContent(m_screen.at(kMailInboxPage), detail);
     m_currentTabIndex = kDetailTabIndex;  // the next selection of the inbox draws the list
     m_mailDetail = detail;
     if (!m_mailList) return;
@@ -291,7 +291,7 @@ void MailScreen::processMailDetail(ZUDataTransStream& s) {
 
 void MailScreen::processGetItemSuccess() {
     if (!isOpen()) return;
-    if (NodePtr inbox = m_screen.at(kInboxPage)) inbox->removeChildByTag(kAttachmentTag);
+    if (NodePtr inbox = m_screen.at(kMailInboxPage)) inbox->removeChildByTag(kAttachmentTag);
     sendQueryMailListMsg(m_pages.current, m_mailPageAmount);
 }
 

@@ -74,8 +74,8 @@ inline constexpr const char* kInboxPath = "8006-800601-0";
 inline constexpr const char* kComposePath = "8006-800601-1";
 // The same below the window.
 inline constexpr TagPath kMailTabs{"800601"};
-inline constexpr TagPath kInboxPage{"800601-0"};
-inline constexpr TagPath kComposePage{"800601-1"};
+inline constexpr TagPath kMailInboxPage{"800601-0"};
+inline constexpr TagPath kMailComposePage{"800601-1"};
 
 // stMailEntry, one entry of the list reply, is in layer/friend/friend.h.
 

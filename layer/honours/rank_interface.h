@@ -19,7 +19,7 @@
 // module reads them only when it sent the last request of that sub-action (rank_protocol.h).
 //
 // Tag paths:
-//   4402-1                 the page box; 4402-1-<page 1|2>-<card>: a card (rank_card.h tags)
+//   4402-1                 the page box; 4402-1-<page 1|2>-<card>: a card (its tags below)
 //   4402-501, 4402-502     previous and next page; 4402-500-1 the page label ("1/2")
 //   4403-10002-10012       the rows (each tagged 10021): 10023 background, 10024-10027 columns,
 //                          10030 trend; 4403-10002-10007..10011 the headers

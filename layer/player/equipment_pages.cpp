@@ -162,7 +162,7 @@ void PlayerView::LeftView(ZUWindow& wnd) {
 }
 
 void PlayerView::addBoss() {
-    NodePtr box = m_screen.at(kPageBox);
+    NodePtr box = m_screen.at(kViewPageBox);
     if (!box) return;
     for (int j = 2; j <= figureCount(); ++j) buildPage(*box, m_figures[static_cast<size_t>(j - 1)], j);
 }

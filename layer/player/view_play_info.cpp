@@ -240,7 +240,7 @@ void PlayerView::ChangeView(int tag) {
     if (!wnd) return;
     const Tab* pressed = nullptr;
     for (const Tab& t : kTabs) {
-        if (!m_screen.at<ZUButton>(TagPath{t.tag})) return;
+        if (!ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))) return;
         if (t.tag == tag) pressed = &t;
     }
     const std::string chosen = RES(kTabChosenImage), other = RES(kTabOtherImage);
@@ -257,7 +257,8 @@ void PlayerView::ChangeView(int tag) {
     const int panelBase[] = {0, kSkillPanelBase, kSoulPanelBase};
     if (pressed->shows != kTabMore)
         if (NodePtr panel = wnd->getChildByTag(panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
-    for (const Tab& t : kTabs) m_screen.at<ZUButton>(TagPath{t.tag})->setBackgroundImage(t.tag == tag ? chosen : other);
+    for (const Tab& t : kTabs)
+        ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))->setBackgroundImage(t.tag == tag ? chosen : other);
     if (tag == kMoreTabTag) other_chick();
 }
 
@@ -273,7 +274,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
     hideFigurePanels(wnd, true);
     m_sendrelo = m_figures[static_cast<size_t>(i)].idObj;
     if (scrollBox)
-        if (auto box = m_screen.at<ZUPageScrollBox>(kPageBox)) box->setOffset({SX(kPageWidth * i), 0});
+        if (auto box = m_screen.at<ZUPageScrollBox>(kViewPageBox)) box->setOffset({SX(kPageWidth * i), 0});
     switch (BaseOrSkill.value_or(kTabBase)) {
         case kTabBase:
         case kTabSkills:
@@ -299,7 +300,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
 void PlayerView::ListBoxCheck(int itemTag) { showFigure(itemTag, true); }
 
 void PlayerView::PageBoxLeftCheck() {
-    auto box = m_screen.at<ZUPageScrollBox>(kPageBox);
+    auto box = m_screen.at<ZUPageScrollBox>(kViewPageBox);
     if (!box) return;
     showFigure(box->getPageIndex(), false);
 }

@@ -74,7 +74,7 @@ inline constexpr int kMaxFigures = 4;  // the player and three partners
 inline constexpr int kMasterFindingWndTag = 11032;
 inline constexpr int kFlowerWndTag = 5908;
 // Below the window.
-inline constexpr TagPath kPageBox{"10000"};
+inline constexpr TagPath kViewPageBox{"10000"};
 
 // Figure list rows.
 inline constexpr int kRowBackgroundTag = 1;
