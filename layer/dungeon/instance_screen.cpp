@@ -9,7 +9,7 @@
 #include "host/kit/widgets.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/screen.h"

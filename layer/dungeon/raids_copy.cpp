@@ -9,7 +9,7 @@
 #include "layer/dungeon/instance_records.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"

@@ -20,7 +20,7 @@
 #include "layer/fategrid/hunter_common.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/pending.h"
 #include "tests/support/harness.h"

@@ -3,7 +3,7 @@
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"

@@ -3,7 +3,7 @@
 #include "host/game/state.h"
 #include "host/kit/hit_tests.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 

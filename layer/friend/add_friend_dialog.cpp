@@ -3,7 +3,7 @@
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"

@@ -5,7 +5,7 @@
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"

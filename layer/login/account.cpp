@@ -8,7 +8,7 @@
 #include "host/kit/motion.h"
 #include "host/net/transport.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"

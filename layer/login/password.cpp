@@ -5,7 +5,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/login/account.h"

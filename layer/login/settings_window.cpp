@@ -14,7 +14,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/host_answers.h"

@@ -8,7 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/login/account.h"
 #include "layer/login/welcome.h"

@@ -11,7 +11,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner_parts.h"

@@ -10,7 +10,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/parted_list.h"

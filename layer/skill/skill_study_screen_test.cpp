@@ -4,7 +4,7 @@
 #include "host/game/state.h"
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guide/guide.h"
 #include "layer/skill/skill.h"

@@ -3,7 +3,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_batch_wash.h"
 #include "layer/souljade/soul_jade_multi_wash.h"

@@ -14,7 +14,7 @@
 #include "host/net/routing.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/souljade/soul_jade.h"
 #include "layer/souljade/soul_jade_shop.h"
 #include "layer/souljade/soul_jade_wash_popup.h"

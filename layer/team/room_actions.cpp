@@ -15,7 +15,7 @@
 #include "host/kit/layout.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/team/battle_team.h"
 

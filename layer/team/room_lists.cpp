@@ -19,7 +19,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"

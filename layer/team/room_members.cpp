@@ -20,7 +20,7 @@
 #include "host/kit/face_image.h"
 #include "host/kit/layout.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/window_parts.h"
 #include "layer/framework/parted_list.h"

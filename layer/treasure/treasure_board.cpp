@@ -7,7 +7,7 @@
 #include "layer/equipment/equipment.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/window_parts.h"

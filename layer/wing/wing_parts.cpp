@@ -3,7 +3,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/layout.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/wing/wings.h"

@@ -15,7 +15,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/parted_list.h"
 #include "layer/mount/mount.h"

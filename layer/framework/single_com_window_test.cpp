@@ -1,9 +1,9 @@
-#include "layer/framework/frame_7027.h"
+#include "layer/framework/single_com_window.h"
 
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "tests/support/harness.h"
 

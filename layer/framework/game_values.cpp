@@ -1,4 +1,4 @@
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include "host/host.h"
 #include "host/kit/animation.h"

@@ -1,8 +1,8 @@
-#include "layer/framework/frame_7027.h"
+#include "layer/framework/single_com_window.h"
 
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
 
