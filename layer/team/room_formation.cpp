@@ -131,7 +131,7 @@ std::string partnerText(const PartnerInfo& p) {
 }
 
 NodePtr newPartnerCard(const PartnerInfo& p) {
-    auto card = ZUTypeCast::castNodeToDragNode(ZUFunction::getUiByZipAndId(kPartnerWndTag, kCardNodeId));
+    auto card = ZUTypeCast::castNodeToDragNode(ZUFunction::getUiByZipAndId(kRoomPartnerWndTag, kCardNodeId));
     if (!card) return nullptr;
     const int id = static_cast<int>(p.nID);  // tags carry ids as int; the press turns it back
     card->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
@@ -230,7 +230,7 @@ void TeamRoom::onBtnClickChangePar(int) { createChangeParWnd(); }
 
 void TeamRoom::createChangeParWnd() {
     if (m_partner.blocked()) return;
-    std::shared_ptr<ZUWindow> wnd = team_room::layoutWindow(kPartnerWndTag, kPartnerTitleImage);
+    std::shared_ptr<ZUWindow> wnd = team_room::layoutWindow(kRoomPartnerWndTag, kPartnerTitleImage);
     if (!m_partner.open(wnd)) return;
     auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
     if (!box) return;

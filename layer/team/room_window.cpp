@@ -211,7 +211,7 @@ void TeamRoom::onTeamQuit() {
     setIsVisibled(m_room.at(kPartnerLine), false);
     if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), false);
     setIsVisibled(m_room.at(kQuickJoin), true);
-    removeWindowCtrlByTag(kPartnerWndTag);
+    removeWindowCtrlByTag(kRoomPartnerWndTag);
     removeWindowCtrlByTag(kFormationWndTag);
     for (const TagPath& frame : kFaceFrames) removeFace(m_room.at(frame));
 }

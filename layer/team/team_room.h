@@ -67,7 +67,7 @@ inline constexpr uint32_t MSG_TEAMMEMBER_ADDMEMBER = 0;
 
 inline constexpr int kTeamRoomWndTag = 2036;
 inline constexpr int kInstanceChoiceWndTag = 2037, kGuildInstanceChoiceWndTag = 5926;
-inline constexpr int kFormationWndTag = 5912, kPartnerWndTag = 5911, kOpponentWndTag = 5916;
+inline constexpr int kFormationWndTag = 5912, kRoomPartnerWndTag = 5911, kOpponentWndTag = 5916;
 
 namespace team_room {
 
@@ -263,7 +263,7 @@ public:
     Screen m_choice{kInstanceChoiceWndTag};
     Screen m_guildChoice{kGuildInstanceChoiceWndTag};
     Screen m_formation{kFormationWndTag};
-    Screen m_partner{kPartnerWndTag};
+    Screen m_partner{kRoomPartnerWndTag};
     Screen m_opponents{kOpponentWndTag};
     Screen m_box{kPandoraWndTag};
 
