@@ -112,6 +112,24 @@ TEST_F(ResourcePack, TheIndexHoldsWhatWasThereWhenThePackLoaded) {
     fs::remove_all(outside);
 }
 
+TEST_F(ResourcePack, LinksToFoldersAlreadyWalkedAreNotWalkedAgain) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    fs::create_directory_symlink(".", dir / "a");
+    fs::create_directory_symlink(".", dir / "b");
+    fs::create_directory_symlink("img", dir / "pictures");
+    fs::create_directory_symlink("img", dir / "images");
+    host.traceLog().clear();
+    ASSERT_TRUE(host.resources().setRoot(dir.string()));
+    auto count = [&](const std::string& line) { return std::count(host.traceLog().begin(), host.traceLog().end(), line); };
+    EXPECT_EQ(count("resources: the folder link a leads to a folder above it; not walked"), 1);
+    EXPECT_EQ(count("resources: the folder link b leads to a folder above it; not walked"), 1);
+    EXPECT_EQ(count("resources: 2 folders reached again through links, indexed once"), 1)
+        << "img is walked once, under its own name";
+    EXPECT_EQ(RES("img/a.png"), root + "/img/a.png");
+    EXPECT_EQ(RES("a/img/a.png"), "");
+    EXPECT_EQ(RES("pictures/a.png"), "");
+}
+
 TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
     EXPECT_EQ(_LTParser("str0468"), "Mail box");
     EXPECT_EQ(_LTParser("str9999"), "str9999");
