@@ -65,7 +65,7 @@ void Host::setSceneRunning(bool running) {
 bool Host::loadResourcePack(const std::string& dir) {
     if (!m_resources->setRoot(dir)) return false;
     if (auto strings = m_resources->readText("text/strings.json")) {
-        if (!m_text->loadJson(*strings)) hostTrace("text/strings.json is malformed");
+        m_text->loadJson(*strings);  // what is wrong with it is traced
     }
     facility<TableParser>().loadFrom(*m_resources);
     return true;

@@ -1,6 +1,7 @@
 #include "host/game/tables.h"
 
 #include "host/host.h"
+#include "host/sys/json_text.h"
 #include "host/sys/resources.h"
 
 #include <nlohmann/json.hpp>
@@ -297,13 +298,18 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
     const auto known = std::find_if(std::begin(kTableNames), std::end(kTableNames), [&](const char* n) { return name == n; });
     if (known == std::end(kTableNames)) return false;
     m_loaded[static_cast<size_t>(known - std::begin(kTableNames))] = true;
-    const json rows = json::parse(text, nullptr, false);
     const std::string file = fileOf(name);
+    std::string error;
+    const std::optional<json> parsed = parseJsonText(text, error);
+    if (!parsed) {
+        hostTrace(file + " does not parse: " + error);
+        if (rowsRead) *rowsRead = 0;
+        return false;
+    }
+    const json& rows = *parsed;
     size_t read = 0;
     bool ok = false;
-    if (rows.is_discarded()) {
-        ok = false;
-    } else if (name == "item") {
+    if (name == "item") {
         ok = readTable<R1>(m_items, kItemFields, file, rows, read);
     } else if (name == "equipment_star") {
         ok = readTable<R2>(m_stars, kStarFields, file, rows, read);

@@ -1,6 +1,7 @@
 #include "host/sys/resources.h"
 
 #include "host/host.h"
+#include "host/sys/json_text.h"
 #include "host/sys/text.h"
 
 #include <nlohmann/json.hpp>
@@ -278,10 +279,19 @@ const nlohmann::json* Resources::layoutJson(int id) {
     auto it = m_layouts->parsed.find(id);
     if (it == m_layouts->parsed.end()) {
         std::unique_ptr<nlohmann::json> j;
-        if (auto text = readText("layouts/" + std::to_string(id) + ".json")) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (!parsed.is_discarded() && parsed.is_object()) j = std::make_unique<nlohmann::json>(std::move(parsed));
-            else hostTrace("layout " + std::to_string(id) + " is malformed");
+        const std::string file = "layouts/" + std::to_string(id) + ".json";
+        if (auto text = readText(file)) {
+            std::string error;
+            auto parsed = parseJsonText(*text, error);
+            if (!parsed) hostTrace(file + " does not parse: " + error);
+            else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
+            else j = std::make_unique<nlohmann::json>(std::move(*parsed));
+        } else if (!m_root.empty()) {
+            // No file of the layout; a folder or a broken link standing in its place says so.
+            std::error_code ec;
+            const auto st = fs::symlink_status(m_root + "/" + file, ec);
+            if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
+                hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
         }
         it = m_layouts->parsed.emplace(id, std::move(j)).first;
     }

@@ -188,6 +188,41 @@ TEST_F(ResourcePack, AFieldOfTheWrongTypeLeavesItsNodeOutAndSaysWhere) {
     EXPECT_TRUE(traced("layouts/63.json: node 8: field \"text\" is a number, not a string"));
 }
 
+TEST_F(ResourcePack, ValuesOutOfRangeAndFilesOfTheWrongShapeAreTracedOnce) {
+    write("layouts/64.json", R"({"window": {"kind": "window", "children": [
+        {"kind": "label", "tag": 4294967306}, {"kind": "button", "tag": 2, "z": -3000000000}, {"kind": "button", "tag": 3}]}})");
+    write("layouts/65.json", R"({"window": [1, 2, 3]})");
+    write("layouts/66.json", R"({"window": {"kind": "window", "tag": 1)");
+    std::string deep = R"({"kind": "node", "tag": 1})";
+    for (int i = 0; i < 70; ++i) deep = R"({"kind": "node", "tag": 1, "children": [)" + deep + "]}";
+    write("layouts/67.json", R"({"window": {"kind": "window", "children": [)" + deep + "]}}");
+    fs::create_directory(dir / "layouts/68.json");
+    write("text/strings.json", R"({"str0468": "Mail box", "str0002": 7})");
+    host.traceLog().clear();
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    for (int i = 0; i < 2; ++i) {
+        auto w = ZUFunction::getUiById(64);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->getChildByTag(10), nullptr) << "4294967306 is no tag 10";
+        EXPECT_EQ(w->getChildByTag(2), nullptr);
+        EXPECT_NE(w->getChildByTag(3), nullptr) << "the rest builds";
+        EXPECT_EQ(ZUFunction::getUiById(65), nullptr);
+        EXPECT_EQ(ZUFunction::getUiById(66), nullptr);
+        EXPECT_NE(ZUFunction::getUiById(67), nullptr);
+        EXPECT_EQ(ZUFunction::getUiById(68), nullptr);
+    }
+    const std::vector<std::string> want = {
+        "text/strings.json: the text of str0002 is a number, not a string; the key is left out",
+        "layouts/64.json: node 64-4294967306: field \"tag\" is 4294967306, outside the range of an int; the node is left out",
+        "layouts/64.json: node 64-2: field \"z\" is -3000000000, outside the range of an int; the node is left out",
+        "layouts/65.json: the window is an array, not an object",
+        "layouts/66.json does not parse: syntax error while parsing object - unexpected end of input; expected '}' (at byte 39)",
+        "layouts/67.json: node 67-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1: nodes deeper than 64 are left out",
+        "layouts/68.json is not a regular file; no layout 68",
+    };
+    EXPECT_EQ(host.traceLog(), want);
+}
+
 TEST(ShippedLayouts, EveryNodeIsWellTyped) {
     Host host;
     ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));
