@@ -2,7 +2,7 @@
 // first page; the server's answer fills the page and takes the busy indicator down.
 #include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/hud.h"
 #include "tests/support/main_screen_fixture.h"
 

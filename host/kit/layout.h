@@ -110,6 +110,13 @@ public:
         return out;
     }
     constexpr TagPath then(int step) const { return then({step}); }
+    // The path with the steps of another path after its own.
+    constexpr TagPath then(const TagPath& more) const {
+        TagPath out = *this;
+        for (size_t i = 0; i < more.m_count; ++i) out.push(more.m_tags[i]);
+        if (!more.m_valid) out.m_valid = false;
+        return out;
+    }
 
     constexpr std::span<const int> steps() const { return {m_tags.data(), m_count}; }
     constexpr bool valid() const { return m_valid && m_count > 0; }

@@ -1,7 +1,7 @@
 // Stand-ins until the daily-activity screens are built (layer/PENDING.md).
 #include "layer/daily/daily.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
 void NewFairy_OpenNewFairyWnd() { pending::called("NewFairy_OpenNewFairyWnd"); }

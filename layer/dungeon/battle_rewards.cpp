@@ -16,7 +16,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/event/event.h"
@@ -247,8 +247,9 @@ void BattleRewards::showBattleRewardsWnd() {
         wnd->setAutoCloseOnTouchSpace(false);
         return;
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(ctrl);
+    // Pushed whatever stands, as a second settlement may be.
+    m_screen.forget();
+    m_screen.open(wnd);
     m_wnd = wnd;
     ControlOperating(*wnd);
     wnd->setCloseButtonVisibled(false);

@@ -6,12 +6,14 @@
 // 14 title, 999 tap area; after the first tap 2000 overlay, 1000 chest button (its hint 1000),
 // 1001 the falling chest; 70251 a burst while it plays; 7026 the chest window.
 // Window 7026: 1 chest panel, 2 confirm, 3 money line, 4 item line, 888 tap area.
+// Without a map layer the settlement is pushed on the navigation stack instead (over one standing).
 #pragma once
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/dungeon/instance_records.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -79,7 +81,8 @@ public:
     void wndCloss();
 
     std::vector<stScoreBonus> m_struScore;
-    NodeRef<ZUWindow> m_wnd;
+    NodeRef<ZUWindow> m_wnd;  // on the battle node or pushed
+    Screen m_screen{kSettlementTag, Screen::Guard::Own};  // the pushed settlement
     int m_showId = 0, m_timeID = 0;
     std::optional<double> m_posX, m_posY, m_pos;
 

@@ -19,7 +19,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -85,10 +85,6 @@ ZUNode* uiRoot() {
 }
 double halfWinWidth() { return SCREEN_SIZE().width / 2; }
 double halfWinHeight() { return SCREEN_SIZE().height / 2; }
-
-NodePtr inWindow(const std::string& path) { return ZUFunction::getUiNodeByIdlist(std::to_string(kGrowStrongerTag) + "-" + path); }
-std::shared_ptr<ZUButton> buttonOf(int tag) { return ZUTypeCast::castNodeToButton(inWindow(std::to_string(tag))); }
-std::shared_ptr<ZUListBox> listOf(int tag) { return ZUTypeCast::castNodeToListBox(inWindow(std::to_string(tag))); }
 
 std::shared_ptr<ZUButton> tallButton(ZUNode& parent, int tag, double y) {
     auto b = ZUButton::button();
@@ -266,9 +262,6 @@ std::shared_ptr<ZUWindow> BattleStrengthenModule::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kGrowStrongerTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     if (auto bg = ZUImage::imageWithFile("img/new00097.png")) {
         bg->setAnchorPoint(ANCHOR_CENTER);
         bg->setPosition(SX(240), SY(160));
@@ -289,26 +282,21 @@ std::shared_ptr<ZUWindow> BattleStrengthenModule::initControl() {
     text->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     text->setPosition(SX(72), SY(50));
     wnd->addChild(text, 1, 9);
-    m_pWnd = wnd;
     return wnd;
 }
 
-void BattleStrengthenModule::releaseControl() { m_pWnd.reset(); }
+// The window's close: the module keeps nothing of the window past it.
+void BattleStrengthenModule::releaseControl() {}
 
 void BattleStrengthenModule::show() {
-    if (ZUFunction::getUiNodeByIdlist(std::to_string(kGrowStrongerTag))) return;
+    if (m_screen.blocked()) return;
     std::shared_ptr<ZUWindow> wnd = initControl();
     if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (ctrl && nav) {
-        nav->pushWindowController(ctrl);
-        ctrl->luaSetSelectorOnEvent([](int, int event) {
-            if (auto* m = module()) m->onEvent(event);
-        });
+    if (m_screen.open<&BattleStrengthenModule::releaseControl>(wnd)) {
+        m_screen.bindEvent<&BattleStrengthenModule::onEvent>();
         CLOSE_WAIT();
     }
-    auto left = listOf(6), right = listOf(7);
+    auto left = m_screen.at<ZUListBox>(kGrowLeftList), right = m_screen.at<ZUListBox>(kGrowRightList);
     if (left && right) {
         left->setScrollVertical(false);
         right->setScrollVertical(false);
@@ -319,33 +307,24 @@ void BattleStrengthenModule::show() {
             if (auto* m = module()) m->onListSelected(true, itemTag);
         });
     }
-    auto next = buttonOf(4), previous = buttonOf(5);
+    auto next = m_screen.at<ZUButton>(kGrowNextPage), previous = m_screen.at<ZUButton>(kGrowPreviousPage);
     if (next && previous) {
         next->setIsVisible(true);
-        next->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onNextPageBtnClick();
-        });
+        next->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onNextPageBtnClick>());
         previous->setIsVisible(false);
-        previous->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onPreviousPageBtnClick();
-        });
+        previous->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onPreviousPageBtnClick>());
     }
-    auto describe = buttonOf(2), back = buttonOf(3), close = buttonOf(8);
+    auto describe = m_screen.at<ZUButton>(kGrowExplain), back = m_screen.at<ZUButton>(kGrowBack);
+    auto close = m_screen.at<ZUButton>(kGrowClose);
     if (describe && back && close) {
         setTitleImageIfPresent(*describe, "img/new00108.png");
         setTitleImageIfPresent(*back, "img/new00098.png");
         setTitleImageIfPresent(*close, "img/new00100.png");
-        describe->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onDescribeBtnClick();
-        });
-        back->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onReturnBtnClick();
-        });
-        close->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onCloseBtnClick();
-        });
+        describe->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onDescribeBtnClick>());
+        back->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onReturnBtnClick>());
+        close->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onCloseBtnClick>());
     }
-    if (auto text = ZUTypeCast::castNodeToTextbox(inWindow("9"))) {
+    if (auto text = m_screen.at<ZUTextBox>(kGrowText)) {
         text->setIsVisible(false);
         text->setScrollVertical(false);
         text->setParserDelegate(TextParser::getSingleton());
@@ -356,13 +335,13 @@ void BattleStrengthenModule::show() {
     wnd->setCloseButtonVisibled(false);
 }
 
-void BattleStrengthenModule::onEvent(int event) {
+void BattleStrengthenModule::onEvent(int, int event) {
     if (event == LuaControllerEventPushEnded) m_curPage = 1;
     fillBattleStrengthenWndData();
 }
 
 void BattleStrengthenModule::fillBattleStrengthenWndData() {
-    auto left = listOf(6), right = listOf(7);
+    auto left = m_screen.at<ZUListBox>(kGrowLeftList), right = m_screen.at<ZUListBox>(kGrowRightList);
     if (!left || !right) return;
     left->removeAllItems();
     right->removeAllItems();
@@ -371,9 +350,9 @@ void BattleStrengthenModule::fillBattleStrengthenWndData() {
         if (n % kPerPage == 1 && n != first) break;
         std::shared_ptr<ZUDragNode> cell = BattleStrengthen1::initControl(n);
         if (!cell) break;
-        auto icon = ZUFunction::getUiNodeByIdlistAndParent("1-2", cell);
-        auto plate = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlistAndParent("1-3", cell));
-        auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("1-3-4", cell));
+        NodePtr icon = kGrowCellIcon.findIn(cell);
+        auto plate = ZUTypeCast::castNodeToImage(kGrowCellPlate.findIn(cell));
+        auto label = ZUTypeCast::castNodeToLabel(kGrowCellState.findIn(cell));
         if (!icon || !plate || !label) continue;
         const Feature& f = kFeatureList[n - 1];
         if (const std::string image = RES(std::string("img/") + f.plate + ".png"); !image.empty()) plate->setImage(image);
@@ -444,7 +423,7 @@ void BattleStrengthenModule::onUnlockTip() {
 }
 
 void BattleStrengthenModule::onNextPageBtnClick() {
-    auto next = buttonOf(4), previous = buttonOf(5);
+    auto next = m_screen.at<ZUButton>(kGrowNextPage), previous = m_screen.at<ZUButton>(kGrowPreviousPage);
     if (!next || !previous) return;
     previous->setIsVisible(true);
     m_curPage = std::min(m_curPage + 1, kLastPage);
@@ -453,7 +432,7 @@ void BattleStrengthenModule::onNextPageBtnClick() {
 }
 
 void BattleStrengthenModule::onPreviousPageBtnClick() {
-    auto next = buttonOf(4), previous = buttonOf(5);
+    auto next = m_screen.at<ZUButton>(kGrowNextPage), previous = m_screen.at<ZUButton>(kGrowPreviousPage);
     if (!next || !previous) return;
     next->setIsVisible(true);
     --m_curPage;
@@ -466,30 +445,26 @@ void BattleStrengthenModule::onPreviousPageBtnClick() {
 }
 
 void BattleStrengthenModule::onDescribeBtnClick() {
-    for (int tag : {6, 7})
-        if (auto list = listOf(tag)) list->setIsVisible(false);
-    if (NodePtr text = inWindow("9")) text->setIsVisible(true);
-    for (int tag : {4, 5})
-        if (auto b = buttonOf(tag)) {
+    for (const TagPath& path : {kGrowLeftList, kGrowRightList})
+        if (auto list = m_screen.at<ZUListBox>(path)) list->setIsVisible(false);
+    if (NodePtr text = m_screen.at(kGrowText)) text->setIsVisible(true);
+    for (const TagPath& path : {kGrowNextPage, kGrowPreviousPage})
+        if (auto b = m_screen.at<ZUButton>(path)) {
             b->setIsTouchEnabled(false);
             b->setIsVisible(false);
         }
 }
 
 void BattleStrengthenModule::onReturnBtnClick() {
-    for (int tag : {6, 7})
-        if (auto list = listOf(tag)) list->setIsVisible(true);
-    if (NodePtr text = inWindow("9")) text->setIsVisible(false);
-    for (int tag : {4, 5})
-        if (auto b = buttonOf(tag)) b->setIsTouchEnabled(true);
-    if (auto b = buttonOf(m_curPage == 1 ? 4 : 5)) b->setIsVisible(true);
+    for (const TagPath& path : {kGrowLeftList, kGrowRightList})
+        if (auto list = m_screen.at<ZUListBox>(path)) list->setIsVisible(true);
+    if (NodePtr text = m_screen.at(kGrowText)) text->setIsVisible(false);
+    for (const TagPath& path : {kGrowNextPage, kGrowPreviousPage})
+        if (auto b = m_screen.at<ZUButton>(path)) b->setIsTouchEnabled(true);
+    if (auto b = m_screen.at<ZUButton>(m_curPage == 1 ? kGrowNextPage : kGrowPreviousPage)) b->setIsVisible(true);
 }
 
-void BattleStrengthenModule::onCloseBtnClick() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    ControllerPtr ctrl = getCurentSceneWindowController(kGrowStrongerTag);
-    if (nav && ctrl) nav->removeWindowCtrl(ctrl);
-}
+void BattleStrengthenModule::onCloseBtnClick() { m_screen.close(); }
 
 void BattleStrengthenModule::process(ZUDataTransStream* stream) {
     CLOSE_WAIT();

@@ -16,9 +16,11 @@
 // help library hands to BattleStrengthen_process.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,10 @@
 inline constexpr int kGrowStrongerTag = 1040;
 inline constexpr uint32_t USERINFO_SEND_UNLOCK_TIP = 109;
 inline constexpr int kFightEffectAnimTag = 90000, kFightEffectDigitsTag = 90001, kFightEffectCaptionTag = 90002;
+// Window 1040's paths, and a cell's.
+inline constexpr TagPath kGrowExplain{"2"}, kGrowBack{"3"}, kGrowNextPage{"4"}, kGrowPreviousPage{"5"};
+inline constexpr TagPath kGrowLeftList{"6"}, kGrowRightList{"7"}, kGrowClose{"8"}, kGrowText{"9"};
+inline constexpr TagPath kGrowCellIcon{"1-2"}, kGrowCellPlate{"1-3"}, kGrowCellState{"1-3-4"};
 
 // stFunctionInfo: one entry of the fight guide.
 struct stFunctionInfo {
@@ -67,10 +73,10 @@ public:
 
     int m_curPage = 1;
     std::vector<stFunctionInfo> m_functionInfos;
-    NodeRef<ZUWindow> m_pWnd;
+    Screen m_screen{kGrowStrongerTag};
 
 private:
-    void onEvent(int event);
+    void onEvent(int tag, int event);
     void fillBattleStrengthenWndData();
     void onListSelected(bool right, int row);
     void goTo(int feature);

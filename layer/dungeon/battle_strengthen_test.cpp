@@ -10,7 +10,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/equipment/equipment.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "tests/support/harness.h"
 

@@ -10,7 +10,7 @@
 #include "layer/arena/arena.h"
 #include "layer/dungeon/game_copy_controller.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/text_functions.h"
 

@@ -5,7 +5,7 @@
 #include "host/game/battle_message.h"
 #include "host/game/table_parser.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/parted_list.h"

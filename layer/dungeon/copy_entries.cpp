@@ -12,7 +12,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
@@ -29,6 +29,9 @@ constexpr int kBannerParentTag = 2018;
 constexpr int kBannerTag = 9006;
 constexpr int kBossBannerVersion = 335;  // below it the banner also starts the boss battle
 constexpr uint64_t kNoBossStartMaps = MAPTYPE_COPYMAP | MAPTYPE_NEWBIE_COPY | MAPTYPE_BOSS_MAP;
+// The team window 7023 (the team module's) and its stage picker's rows, by the row's tag.
+constexpr TagPath kTeamWnd{"7023"};
+constexpr TagPath kTeamStageRows{"7023-70231-1"};
 
 GameCopyController* ctl() { return copyController(); }
 
@@ -42,22 +45,20 @@ NodePtr dungeon::battleNode() {
 // ---- openers
 
 bool GameCopyController::pushCopyWindow(bool isElite) {
-    std::shared_ptr<ZUWindowController> c = createGameCopyControllerWnd(isElite);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!c || !nav) return false;
-    nav->pushWindowController(c);
-    c->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = ctl()) m->setWindowAttribute(tag, event);
-    });
-    m_ctrl = c;
+    std::shared_ptr<ZUWindow> wnd = createGameCopyControllerWnd(isElite);
+    if (!wnd || !getCurentSceneNavigationController()) return false;
+    // The window goes over one standing: the handle is then the new window's.
+    m_screen.forget();
+    if (!m_screen.open<&GameCopyController::GameCopyControllerWndClose>(wnd)) return false;
+    m_screen.bindEvent<&GameCopyController::setWindowAttribute>();
     return true;
 }
 
 void GameCopyController::setEliteCaption() {
-    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("2023-2601-2"));
+    auto label = ZUTypeCast::castNodeToLabel(kEliteCaptionPath.find());
     if (!label) return;
     label->setString(L(kEliteCaptionKey));
-    if (NodePtr node = ZUFunction::getUiNodeByIdlist("2023-2601")) label->setPosition(label->getPosition().x, node->getPosition().y - SY(2));
+    if (NodePtr node = kEliteStageNodePath.find()) label->setPosition(label->getPosition().x, node->getPosition().y - SY(2));
 }
 
 void GameCopyController::showGameCopyWnd(int kind, std::optional<int> mark) {
@@ -145,7 +146,7 @@ void GameCopyController::GameCopyController_selectList(const std::shared_ptr<ZUL
 }
 
 void GameCopyController::joinInTeam(int, int itemTag, int) {
-    auto row = ZUTypeCast::castNodeToDragNode(ZUFunction::getUiNodeByIdlist("7023-70231-1-" + std::to_string(itemTag)));
+    auto row = ZUTypeCast::castNodeToDragNode(kTeamStageRows.then(itemTag).find());
     if (row) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
         Hero* h = Hero::getSingleton();
@@ -169,7 +170,7 @@ void GameCopyController::joinInTeam(int, int itemTag, int) {
             BattleTeam::setTeamInfo();
         }
     }
-    if (NodePtr team = ZUFunction::getUiNodeByIdlist("7023")) team->removeChildByTag(kChapterPanelTag);
+    if (NodePtr team = kTeamWnd.find()) team->removeChildByTag(kChapterPanelTag);
 }
 
 // ---- battle

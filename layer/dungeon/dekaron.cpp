@@ -1,7 +1,7 @@
 // The challenge panel 4418.
 #include "layer/dungeon/dekaron.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/module.h"

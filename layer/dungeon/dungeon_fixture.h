@@ -7,7 +7,7 @@
 #include "host/kit/navigation.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

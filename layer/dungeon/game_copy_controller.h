@@ -23,6 +23,11 @@
 //   2023-70231 the chapter panel: 1 its list (rows 1, 2 ...), 5 its scroll button
 //   2023-2023001 to 2023-2023008 the token and seal strip    2023-12007 the open token or seal panel
 // The single-stage popup 5917 stands on the UI root: the stage cell of position 1.
+//
+// The module pushes window 2023 through its Screen (over one standing, as a quest's opener may,
+// the handle following the newest) and closes it there. The close reset also runs when the team
+// window 7023 closes over window 2023, and it drops the handle: the lookups below therefore find
+// the newest window 2023 by its tag, from the UI root, as long as one stands.
 #pragma once
 
 #include "host/kit/navigation.h"
@@ -32,6 +37,7 @@
 #include "layer/dungeon/instance_records.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -53,6 +59,14 @@ inline constexpr int kStagesPerPage = 8;
 inline constexpr double kEnterGuardSeconds = 3.0;
 inline constexpr double kBossBattleDelay = 5.5;
 inline constexpr uint32_t kCheatPrisonGroup = 1080400;
+// Paths of window 2023 from the UI root.
+inline constexpr TagPath kCopyStaminaPath{"2023-1-3"};
+inline constexpr TagPath kCopyEntriesPath{"2023-3"};
+inline constexpr TagPath kCopyBuyPath{"2023-4"};
+inline constexpr TagPath kCopyBuyCountPath{"2023-4-1"};
+inline constexpr TagPath kEliteStageNodePath{"2023-2601"};
+inline constexpr TagPath kEliteCaptionPath{"2023-2601-2"};
+inline constexpr TagPath kStoryStageNodePath{"2023-2602"};
 
 // The counters of replies 29 (elite) and 32 (demon); absent until their reply.
 struct stFrequency {
@@ -104,7 +118,8 @@ public:
     void sendBuyTiredness();
 
     // ---- the window (instance_screen.cpp)
-    std::shared_ptr<ZUWindowController> createGameCopyControllerWnd(bool isElite);
+    // Window 2023 built for the current list, not yet pushed; null when it cannot be built.
+    std::shared_ptr<ZUWindow> createGameCopyControllerWnd(bool isElite);
     void setWindowAttribute(int tag, int event);
     void setCopyList(const stGameCopyList& list);
     void GameCopy_setCopyListMore();
@@ -117,7 +132,8 @@ public:
     std::shared_ptr<FrameWindow> newStageCell(int position);
     void GameCopyControllerWndClose();
     void setIsFirstRemove(std::optional<bool> flag) { m_isFirstRemove = flag; }
-    // The open window 2023, the stage node and the paged box; null when not there.
+    // The newest window 2023 standing (by its tag), the stage node and the paged box; null when
+    // not there.
     std::shared_ptr<ZUWindow> copyWindow() const;
     NodePtr stageNode() const { return m_pNode.get(); }
     std::shared_ptr<ZUTableBox> tableBox() const { return m_pTableBox.get(); }
@@ -195,7 +211,7 @@ public:
     bool m_bIsAutoFindLoad = false;
     bool m_isNeedReshowCopyWnd = false;
 
-    std::weak_ptr<ZUWindowController> m_ctrl;  // the window's controller while it is pushed
+    Screen m_screen{kCopyWndTag, Screen::Guard::Own};  // window 2023 as last pushed (reset)
 
 private:
     void cancelGuardTimer();
@@ -205,7 +221,8 @@ private:
     void placeStage(int position);
     // The cells of the current page, when it has none yet.
     void buildPage(int page);
-    // The window that a list record opens, pushed; false when none could be pushed.
+    // The window that a list record opens, pushed (over one standing); false when none could be
+    // pushed.
     bool pushCopyWindow(bool isElite);
     void setEliteCaption();
 };

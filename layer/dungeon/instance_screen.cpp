@@ -9,9 +9,10 @@
 #include "host/kit/widgets.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -31,10 +32,8 @@ constexpr ZUColor kGreen{0, 255, 0, 255};
 constexpr ZUColor kOverlay{0, 0, 0, 120};
 constexpr const char* kStarBadges[] = {"img/img7096.png", "img/img7097.png", "img/img7098.png"};
 
-GameCopyController* ctl() { return copyController(); }
-
-std::shared_ptr<ZULabel> labelAt(std::string_view path) { return ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(path)); }
-std::shared_ptr<ZUButton> buttonAt(std::string_view path) { return ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(path)); }
+// The group-name label below the window.
+constexpr TagPath kGroupName{"4-7"};
 
 std::shared_ptr<ZUButton> nineSlice(const std::string& title, double w, double h, int tag, ClickHandler onClick) {
     auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -70,6 +69,8 @@ void addOverlay(ZUNode& onto) {
 
 }  // namespace
 
+// By the tag rather than the Screen's handle: the close reset drops the handle while the window
+// may still stand (the team window's close runs it), and the window's buttons still work then.
 std::shared_ptr<ZUWindow> GameCopyController::copyWindow() const {
     ControllerPtr c = getCurentSceneWindowController(kCopyWndTag);
     return c ? c->getWindow() : nullptr;
@@ -77,18 +78,15 @@ std::shared_ptr<ZUWindow> GameCopyController::copyWindow() const {
 
 // ---- the build
 
-std::shared_ptr<ZUWindowController> GameCopyController::createGameCopyControllerWnd(bool isElite) {
+std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool isElite) {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kCopyWndTag);
     if (!wnd) return nullptr;
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = ctl()) m->GameCopyControllerWndClose();
-    });
     if (auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(5))) {
-        up->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickUp>());
+        up->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUp>());
         m_pBtnUp = up;
     }
     if (auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(6))) {
-        down->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickDown>());
+        down->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDown>());
         m_pBtnDown = down;
     }
     m_bIsElite = isElite;
@@ -101,14 +99,10 @@ std::shared_ptr<ZUWindowController> GameCopyController::createGameCopyController
         node = ZUFunction::getUiByZipAndId(kCopyWndTag, kStageNodeTag);
         title = "instance/ins00014.png";
         CLOSE_WAIT();
-        auto chapter = nineSlice(L("str3364"), 90, 30, 0, [](int) {
-            if (auto* m = ctl()) m->createGameChapterWnd();
-        });
+        auto chapter = nineSlice(L("str3364"), 90, 30, 0, onPress<&GameCopyController::createGameChapterWnd>());
         chapter->setPosition(SX(20), SY(270));
         wnd->addChild(chapter, 2);
-        auto area = newTouchArea(110, 40, 999, [](int) {
-            if (auto* m = ctl()) m->createGameChapterWnd();
-        });
+        auto area = newTouchArea(110, 40, 999, onPress<&GameCopyController::createGameChapterWnd>());
         area->setPosition(SX(10), SY(265));
         wnd->addChild(area, 3, 999);
     } else if (kind == kEliteInstance) {
@@ -139,31 +133,27 @@ std::shared_ptr<ZUWindowController> GameCopyController::createGameCopyController
     if (!box) return nullptr;
     m_pNode = node;
     m_pTableBox = box;
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = ctl()) m->onSrcDownPage();
-    });
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = ctl()) m->onSrcUpPage();
-    });
+    box->luaSetSelectorOnScrollToNext(onCall<&GameCopyController::onSrcDownPage>());
+    box->luaSetSelectorOnScrollToPrevious(onCall<&GameCopyController::onSrcUpPage>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(10)))
-        b->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickReward>());
+        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickReward>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(11)))
-        b->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickAutoPaly>());
+        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickAutoPaly>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(12))) {
-        b->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickDevilRefresh>());
+        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
         if (MapLayer* map = MapLayer::getSingleton(); map && map->isUnlock(UNLOCK_TYPE_DEVIL_COPY_REFRESH)) m_bLock = false;
         b->setIsVisible(m_bLock != true);
     }
     for (int tag : {1, 4})
         if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
-    if (auto name = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("4-7", wnd))) m_pLabelName = name;
+    if (auto name = ZUTypeCast::castNodeToLabel(kGroupName.findIn(wnd))) m_pLabelName = name;
 
     if (!RES("instance/ins00007.png").empty()) {
         auto next = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         next->setBackgroundImage(RES("instance/ins00007.png"));
         next->setContentSize({SX(30), SY(40)});
         next->setPosition(SX(440), SY(130));
-        next->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickDownPage>());
+        next->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDownPage>());
         wnd->addChild(next, 2, 100);
     }
     if (CLIENT_VERSION() >= kTokenStripVersion && !addTokenStrip(*wnd)) return nullptr;
@@ -172,13 +162,13 @@ std::shared_ptr<ZUWindowController> GameCopyController::createGameCopyController
         prev->setBackgroundImage(RES("instance/ins00005.png"));
         prev->setContentSize({SX(30), SY(40)});
         prev->setPosition(SX(10), SY(130));
-        prev->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickUpPage>());
+        prev->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUpPage>());
         wnd->addChild(prev, 2, 200);
     }
     if (kind == kEliteInstance) {
         const uint16_t buys = m_frequency.usLeaveBuyTimes.value_or(0);
         auto buy = nineSlice(L("str21168") + "(" + (m_frequency.usLeaveBuyTimes ? std::to_string(buys) : std::string()) + ")", 90,
-                             30, 4, onModuleTag<GameCopyController, &GameCopyController::onClickBuy>());
+                             30, 4, onPress<&GameCopyController::onClickBuy>());
         buy->setPosition(SX(370), SY(280));
         buy->setIsGrey(m_frequency.usLeaveBuyTimes && buys == 0);
         addLabel(*buy, "(" + std::to_string(buys) + ")", 12, 45, -8, std::nullopt, 1);
@@ -190,7 +180,7 @@ std::shared_ptr<ZUWindowController> GameCopyController::createGameCopyController
         if (frame) wnd->addChild(frame, frame->getZOrder(), 4);
     }
     m_bIsAutoFindLoad = false;
-    return ZUWindowController::controllerWithWindow(wnd);
+    return wnd;
 }
 
 void GameCopyController::setWindowAttribute(int, int event) {
@@ -304,9 +294,7 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     enter->setBackgroundImage(RES("instance/ins00013.png"));
     enter->setContentSize({SX(kEnterW), SY(kEnterH)});
     enter->setPosition(0, SY(kSmallBtnH));
-    enter->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = ctl()) m->GameCopyController_onClickInGameCopy(tag);
-    });
+    enter->luaSetSelectorOnClicked(onPress<&GameCopyController::GameCopyController_onClickInGameCopy>());
     cell->addChild(enter, 1, position);
 
     auto image = ZUImage::imageWithFile("instance/ins00013.png");
@@ -319,14 +307,10 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
 
     const bool open = m_IsOpen.value_or(0) != 0;
     const bool pass = m_IsPass.value_or(0) != 0;
-    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, [](int tag) {
-        if (auto* m = ctl()) m->onClickAutoPlay(tag);
-    });
+    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickAutoPlay>());
     sweep->setIsVisible(open && pass && luaIsUnlock(UNLOCK_TYPE_WIPEOUT_COPY));
     cell->addChild(sweep, 1, position);
-    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, [](int tag) {
-        if (auto* m = ctl()) m->onClickTeam(tag);
-    });
+    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickTeam>());
     team->setIsVisible(open && luaIsUnlock(UNLOCK_TYPE_TEAM));
     cell->addChild(team, 1, position);
     layOutSmallButtons(*enter, sweep.get(), team.get());
@@ -396,7 +380,7 @@ void GameCopyController::setMapData(const StageRef& record, std::optional<int> m
             team->setTitle(L("str0168"));
             team->setTitleFontSize(F(15));
             team->setTag(static_cast<int>(record->idTemplate));
-            team->luaSetSelectorOnClicked(onModuleTag<GameCopyController, &GameCopyController::onClickDevilRefresh>());
+            team->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
         }
         addOverlay(image ? static_cast<ZUNode&>(*image) : static_cast<ZUNode&>(*enter));
     }
@@ -438,26 +422,27 @@ void GameCopyController::onSrcUpPage() {
 
 void GameCopyController::setFrequency(int tag) {
     if (tag == kDemonInstance) {
-        if (auto label = labelAt("2023-3"))
+        if (auto label = ZUTypeCast::castNodeToLabel(kCopyEntriesPath.find()))
             label->setString(L("str3026") + std::to_string(m_frequencyDevil.usLeaveBuyTimes.value_or(0)) + "/" +
                              std::to_string(m_frequencyDevil.usLeaveUseTimes.value_or(0)));
         return;
     }
     const std::string buys = m_frequency.usLeaveBuyTimes ? std::to_string(*m_frequency.usLeaveBuyTimes) : std::string();
-    if (auto buy = buttonAt("2023-4")) {
+    if (auto buy = ZUTypeCast::castNodeToButton(kCopyBuyPath.find())) {
         buy->setTitle(L("str21168") + "(" + buys + ")");
         buy->setTitleFontSize(F(15));
         if (m_frequency.usLeaveBuyTimes == 0) buy->setIsGrey(true);
     }
-    if (auto label = labelAt("2023-3"))
+    if (auto label = ZUTypeCast::castNodeToLabel(kCopyEntriesPath.find()))
         label->setString(m_frequency.usLeaveUseTimes ? std::to_string(*m_frequency.usLeaveUseTimes) : std::string());
-    if (auto label = labelAt("2023-4-1")) label->setString("(" + buys + ")");
+    if (auto label = ZUTypeCast::castNodeToLabel(kCopyBuyCountPath.find())) label->setString("(" + buys + ")");
 }
 
 void GameCopyController::luarefreshPower() {
     if (!copyWindow()) return;
     const Hero* h = Hero::getSingleton();
-    if (auto label = labelAt("2023-1-3")) label->setString(L("str0107") + std::to_string(h ? h->getTiredness() : 0));
+    if (auto label = ZUTypeCast::castNodeToLabel(kCopyStaminaPath.find()))
+        label->setString(L("str0107") + std::to_string(h ? h->getTiredness() : 0));
 }
 
 void GameCopyController::onMsgGameCopyLayer(ZUDataTransStream& s) {
@@ -484,7 +469,7 @@ void GameCopyController::createGameChapterWnd() {
         list->addItem(row);
     }
     list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-        if (auto* m = ctl()) m->selectToGameMap(tag, itemTag, index);
+        if (auto* m = copyController()) m->selectToGameMap(tag, itemTag, index);
     });
     panel->addChild(list, 1, 1);
     auto more = ZUButton::button();

@@ -9,7 +9,7 @@
 #include "layer/dungeon/instance_records.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
@@ -27,11 +27,6 @@ constexpr size_t kMaxLines = 30;
 constexpr uint32_t kMaxTurnByte = 255;
 
 RaidsCopyController* ctl() { return RaidsCopyController::getSingleton(); }
-
-template <class T>
-std::shared_ptr<T> child(const ZUNode& wnd, int tag, std::shared_ptr<T> (*cast)(const NodePtr&)) {
-    return cast(wnd.getChildByTag(tag));
-}
 
 std::optional<int> parseNumber(const std::string& text) {
     int v = 0;
@@ -105,18 +100,15 @@ void RaidsCopyProcessor::onMsgMonstorName() {
 }
 
 void RaidsCopyProcessor::onMsgStopRaids() {
-    if (!getCurentSceneWindowController(kRaidWndTag) && !getCurentSceneWindowController(kEliteRaidWndTag)) return;
-    if (auto* c = ctl()) c->stopRaids();
+    auto* c = ctl();
+    if (c && c->m_screen.isOpen()) c->stopRaids();
 }
 
 void showRaidsCopyWindow(ZUDataTransStream& s) {
     std::optional<stMontorName> names = stMontorName::read(s);
     auto* c = ctl();
     if (!names || !c) return;
-    ControllerPtr wnd = c->initWithCopyType(*names);
-    if (!wnd) return;
-    if (getCurentSceneWindowController(kRaidWndTag) || getCurentSceneWindowController(kEliteRaidWndTag)) return;
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(wnd);
+    if (std::shared_ptr<ZUWindow> wnd = c->initWithCopyType(*names)) c->showWindow(wnd);
 }
 
 // ---- the controller
@@ -145,26 +137,20 @@ int RaidsCopyController::defaultTurns() {
     return most < kDefaultTurns ? most : kDefaultTurns;
 }
 
-ControllerPtr RaidsCopyController::initWithCopyType(const stMontorName& names) {
+std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorName& names) {
     RaidsCopyProcessor* p = RaidsCopyProcessor::getSingleton();
     p->setCopyType(names.ucType);
     p->setIdTemplate(names.nId);
     const bool elite = names.ucType == 2;
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(elite ? kEliteRaidWndTag : kRaidWndTag);
     if (!wnd) return nullptr;
-    ControllerPtr c = ZUWindowController::controllerWithWindow(wnd);
-    if (!c) return nullptr;
-    m_wnd = wnd;
     m_lines.clear();
     if (const std::string title = RES("img/titile50.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = ctl()) m->onWndClose();
-    });
     for (int tag : {1, 2})
-        if (auto frame = child(*wnd, tag, ZUTypeCast::castNodeToDragNode)) frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
-    if (auto l = child(*wnd, 3, ZUTypeCast::castNodeToLabel)) l->setColor(getColorLightYellow());
-    if (auto l = child(*wnd, 4, ZUTypeCast::castNodeToLabel)) l->setColor(getColorGray());
-    if (auto list = child(*wnd, 7, ZUTypeCast::castNodeToListBox)) {
+        if (auto frame = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    if (auto l = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(3))) l->setColor(getColorLightYellow());
+    if (auto l = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(4))) l->setColor(getColorGray());
+    if (auto list = ZUTypeCast::castNodeToListBox(kRaidMonsterList.findIn(wnd))) {
         list->removeAllItems();
         for (const std::string& name : names.strName) {
             auto row = ZUTextBox::boxWithWidthHeight(list->getContentSize().width, SY(20));
@@ -173,76 +159,82 @@ ControllerPtr RaidsCopyController::initWithCopyType(const stMontorName& names) {
             list->addItem(row);
         }
     }
-    if (auto sell = child(*wnd, 8, ZUTypeCast::castNodeToCheckBox)) sell->setDescribe("auto sell");
+    if (auto sell = ZUTypeCast::castNodeToCheckBox(kRaidAutoSell.findIn(wnd))) sell->setDescribe("auto sell");
     if (elite) {
-        setTurn(defaultTurns());
-        if (auto group = child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup)) {
+        setTurn(wnd, defaultTurns());
+        if (auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd))) {
             if (auto all = group->getItem(1)) all->setDescribe("use all tiredness");
             group->luaSetSelectorOnItemSelected([](int, int index) {
                 if (auto* m = ctl()) m->onRadioGroupItemSelected(index);
             });
             group->luaSetSelectorOnItemUnselected([](int, int) {});
         }
-        if (auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit)) {
+        if (auto edit = ZUTypeCast::castNodeToEdit(kRaidTurns.findIn(wnd))) {
             edit->setContentText(std::to_string(m_turns));
             edit->setFontColor(getColorWhite());
             edit->setBottomColor(getColorTransparent());
-            edit->luaSetSelectorOnBeginInput([](int) {
-                if (auto* m = ctl()) m->onEditBeginInput();
-            });
-            edit->luaSetSelectorOnEndInput([](int) {
-                if (auto* m = ctl()) m->onEditEndInput();
-            });
+            edit->luaSetSelectorOnBeginInput(onPress<&RaidsCopyController::onEditBeginInput>());
+            edit->luaSetSelectorOnEndInput(onPress<&RaidsCopyController::onEditEndInput>());
             edit->luaSetSelectorOnInsertText([](int, int, const std::string& text) {
                 auto* m = ctl();
                 return !m || m->onEditInsertText(text);
             });
         }
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = ctl()) m->onWindowTouched();
-        });
+        wnd->luaSetSelectorOnTouch(onCall<&RaidsCopyController::onWindowTouched>());
     }
-    setButton(true);
-    if (auto text = child(*wnd, 5, ZUTypeCast::castNodeToTextbox)) {
+    setButton(wnd, true);
+    if (auto text = ZUTypeCast::castNodeToTextbox(kRaidAwardText.findIn(wnd))) {
         text->setParserDelegate(TextParser::getSingleton());
         text->setText("");
     }
-    return c;
+    return wnd;
 }
 
-void RaidsCopyController::setButton(bool start) {
-    auto wnd = m_wnd.get();
-    auto button = wnd ? child(*wnd, 9, ZUTypeCast::castNodeToButton) : nullptr;
+void RaidsCopyController::showWindow(const std::shared_ptr<ZUWindow>& wnd) {
+    // A raid window standing keeps the new one out, and the module lets go of the standing one:
+    // its window is the one built last, which is dropped here.
+    if (getCurentSceneWindowController(kRaidWndTag) || getCurentSceneWindowController(kEliteRaidWndTag)) {
+        m_screen.forget();
+        return;
+    }
+    m_screen.setTag(wnd->getTag());
+    m_screen.open<&RaidsCopyController::onWndClose>(wnd);
+}
+
+bool RaidsCopyController::eliteOpen() const {
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
+    return wnd && wnd->getTag() == kEliteRaidWndTag;
+}
+
+void RaidsCopyController::setButton(const std::shared_ptr<ZUWindow>& wnd, bool start) {
+    auto button = ZUTypeCast::castNodeToButton(kRaidStart.findIn(wnd));
     if (!button) return;
     button->setTitle(start ? "start raids" : "stop raids");
     if (start)
-        button->luaSetSelectorOnClicked([](int) {
-            if (auto* m = ctl()) m->onClickStartRaids();
-        });
+        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStartRaids>());
     else
-        button->luaSetSelectorOnClicked([](int) {
-            if (auto* m = ctl()) m->onClickStopRaids();
-        });
+        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStopRaids>());
 }
 
-void RaidsCopyController::setTurn(int turns) {
+void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns); }
+
+void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns) {
     m_turns = turns;
-    auto wnd = m_wnd.get();
-    auto group = wnd ? child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup) : nullptr;
+    auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd));
     if (auto item = group ? group->getItem(0) : nullptr)
         item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + "point");
 }
 
 void RaidsCopyController::onClickStartRaids() {
-    auto wnd = m_wnd.get();
+    auto wnd = m_screen.window();
     if (!wnd) return;
-    if (getCurentSceneWindowController(kEliteRaidWndTag)) {
-        auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit);
+    if (eliteOpen()) {
+        auto edit = m_screen.at<ZUEdit>(kRaidTurns);
         const std::optional<int> typed = edit ? parseNumber(edit->getContentText()) : std::nullopt;
         if (!typed) return;  // nothing typed: no sweep of an unknown length
         m_turns = *typed;
     }
-    auto sell = child(*wnd, 8, ZUTypeCast::castNodeToCheckBox);
+    auto sell = m_screen.at<ZUCheckBox>(kRaidAutoSell);
     if (!sell) return;
     m_isAutoSell = sell->isSelect();
     RaidsCopyProcessor::getSingleton()->sendStartRaid(m_turns, m_isAutoSell);
@@ -250,20 +242,19 @@ void RaidsCopyController::onClickStartRaids() {
 
 void RaidsCopyController::onClickStopRaids() {
     RaidsCopyProcessor::getSingleton()->sendStopRaid();
-    setButton(true);
+    setButton(m_screen.window(), true);
 }
 
-void RaidsCopyController::stopRaids() { setButton(true); }
+void RaidsCopyController::stopRaids() { setButton(m_screen.window(), true); }
 
 std::string RaidsCopyController::makeText(const stRaidsAward& a) {
     std::string line;
     if (a.ucStrap == 1) line += formatTextKey("str5095", static_cast<int>(a.ucTurns));
     if (a.ucStrap == 0) {
         line += L("str0109");
-        auto wnd = m_wnd.get();
-        if (wnd && getCurentSceneWindowController(kEliteRaidWndTag) && m_turns > 0) {
+        if (eliteOpen() && m_turns > 0) {
             const int left = m_turns - 1;
-            if (auto edit = child(*wnd, 11, ZUTypeCast::castNodeToEdit)) edit->setContentText(std::to_string(left));
+            if (auto edit = m_screen.at<ZUEdit>(kRaidTurns)) edit->setContentText(std::to_string(left));
             setTurn(left);
         }
     } else {
@@ -281,11 +272,10 @@ std::string RaidsCopyController::makeText(const stRaidsAward& a) {
 
 void RaidsCopyController::addAwardInfo(ZUDataTransStream& s) {
     std::optional<stRaidsAward> award = stRaidsAward::read(s);
-    auto wnd = m_wnd.get();
-    if (!award || !wnd) return;
-    auto text = child(*wnd, 5, ZUTypeCast::castNodeToTextbox);
-    if (!text || !child(*wnd, 9, ZUTypeCast::castNodeToButton)) return;
-    setButton(false);
+    if (!award || !m_screen.isOpen()) return;
+    auto text = m_screen.at<ZUTextBox>(kRaidAwardText);
+    if (!text || !m_screen.at<ZUButton>(kRaidStart)) return;
+    setButton(m_screen.window(), false);
     const std::string line = makeText(*award);
     while (m_lines.size() > kMaxLines) m_lines.pop_front();
     m_lines.push_back(line);
@@ -303,19 +293,17 @@ void RaidsCopyController::onWndClose() {
     m_turns = 0;
     m_isAutoSell = false;
     m_seleteIndex = 0;
-    m_wnd.reset();
+    m_screen.forget();
     m_lines.clear();
 }
 
 void RaidsCopyController::onEditBeginInput() {
-    auto wnd = m_wnd.get();
-    if (auto group = wnd ? child(*wnd, 10, ZUTypeCast::castNodeToRadioGroup) : nullptr) group->setSelectIndex(0);
+    if (auto group = m_screen.at<ZURadioGroup>(kRaidTurnChoice)) group->setSelectIndex(0);
 }
 
 bool RaidsCopyController::onEditInsertText(const std::string& text) {
     if (text == "\n") return false;
-    auto wnd = m_wnd.get();
-    auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr;
+    auto edit = m_screen.at<ZUEdit>(kRaidTurns);
     if (!edit) return true;
     if (edit->getContentText() == "0") edit->setContentText("");
     const std::optional<int> next = parseNumber(edit->getContentText() + text);
@@ -331,8 +319,7 @@ bool RaidsCopyController::onEditInsertText(const std::string& text) {
 }
 
 void RaidsCopyController::onEditEndInput() {
-    auto wnd = m_wnd.get();
-    auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr;
+    auto edit = m_screen.at<ZUEdit>(kRaidTurns);
     if (!edit) return;
     const std::optional<int> typed = parseNumber(edit->getContentText());
     if (!typed) {
@@ -346,15 +333,13 @@ void RaidsCopyController::onEditEndInput() {
 }
 
 void RaidsCopyController::onWindowTouched() {
-    auto wnd = m_wnd.get();
-    if (auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr) edit->detachWithIME();
+    if (auto edit = m_screen.at<ZUEdit>(kRaidTurns)) edit->detachWithIME();
 }
 
 void RaidsCopyController::onRadioGroupItemSelected(int index) {
     m_seleteIndex = index;
     setTurn(index == 1 ? mostTurns() : defaultTurns());
-    auto wnd = m_wnd.get();
-    if (auto edit = wnd ? child(*wnd, 11, ZUTypeCast::castNodeToEdit) : nullptr) {
+    if (auto edit = m_screen.at<ZUEdit>(kRaidTurns)) {
         edit->setContentText(std::to_string(m_turns));
         edit->detachWithIME();
     }

@@ -5,13 +5,17 @@
 //
 // Window 5801/5802: 1, 2 frames; 3, 4 labels; 5 the award text; 7 the monster names; 8 automatic
 // selling; 9 start/stop; 5802 only: 10 the turn choice (0 a number of turns, 1 all stamina), 11
-// the turns typed.
+// the turns typed. Requests: _MSG_INSTANCE ACTION_COPY_MONSTOR_NAME, ACTION_COPYWIPE_MONSTOR_AWARD,
+// ACTION_COPY_WIPE_END or ACTION_COPY_WIPEGROUP_END, and ACTION_COPYLAYER_LIST u8 3 at a demon
+// raid's close.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +25,12 @@
 
 inline constexpr int kRaidWndTag = 5801;
 inline constexpr int kEliteRaidWndTag = 5802;
+inline constexpr TagPath kRaidAwardText{"5"};
+inline constexpr TagPath kRaidMonsterList{"7"};
+inline constexpr TagPath kRaidAutoSell{"8"};
+inline constexpr TagPath kRaidStart{"9"};
+inline constexpr TagPath kRaidTurnChoice{"10"};
+inline constexpr TagPath kRaidTurns{"11"};
 
 // stMontorName: the monster-name reply (sub-action 17).
 struct stMontorName {
@@ -65,8 +75,10 @@ class RaidsCopyController : public Module {
 public:
     void load() override;
     static RaidsCopyController* getSingleton();
-    // The window built from a monster-name reply, wrapped; null without a window.
-    ControllerPtr initWithCopyType(const stMontorName& names);
+    // The window built from a monster-name reply, not yet pushed; null without a window.
+    std::shared_ptr<ZUWindow> initWithCopyType(const stMontorName& names);
+    // Pushes the window built last, unless a raid window (5801 or 5802) stands.
+    void showWindow(const std::shared_ptr<ZUWindow>& wnd);
     void addAwardInfo(ZUDataTransStream& s);
     void stopRaids();
     void setTurn(int turns);
@@ -88,11 +100,15 @@ public:
     int m_turns = 0;
     bool m_isAutoSell = false;
     int m_seleteIndex = 0;
-    NodeRef<ZUWindow> m_wnd;
+    Screen m_screen{kRaidWndTag};  // takes the tag of the window it opens
     std::deque<std::string> m_lines;  // the award text's lines, oldest first
 
 private:
-    void setButton(bool start);
+    // The start/stop button and the turn choice of the window given (the open one, or the one
+    // being built).
+    void setButton(const std::shared_ptr<ZUWindow>& wnd, bool start);
+    void setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns);
+    bool eliteOpen() const;
 };
 
 // Shows a raid window from a monster-name reply (the stream after the sub-action) unless one is

@@ -7,7 +7,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/event/event.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/kit/node.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include <functional>
 #include <memory>

@@ -16,7 +16,8 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -157,11 +158,8 @@ void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::option
     if (m_InstanceType)
         if (Hero* h = hero()) h->setNowMapType(*m_InstanceType);
     if (Host* host = Host::current())
-        m_TimeLastID = host->scheduler().scheduleScriptFunc(
-            [] {
-                if (auto* m = copyController()) m->onTimeLastClick();
-            },
-            kEnterGuardSeconds, false, true);
+        m_TimeLastID =
+            host->scheduler().scheduleScriptFunc(onCall<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, false, true);
     sendInGameCopy(copyId);
     if (getCurentSceneWindowController(kQuestLogTag)) removeWindowCtrlByTag(kQuestLogTag);
     if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);
@@ -228,7 +226,7 @@ void GameCopyController::onClickAutoPlay(int tag) {
     if (auto* sweep = layerModule<CopymapSweep>())
         sweep->OpenCopymaoSweep(stage->idTemplate, 1, m_GopyList.ucInstanceType.value_or(0), true);
     if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void GameCopyController::onClickTeam(int tag) {
@@ -283,7 +281,7 @@ void GameCopyController::selectToGameMap(int, int itemTag, int) {
     const uint32_t group = areas[static_cast<size_t>(itemTag) - 1].idGroup;
     if (group == dungeon::heroMapGroup()) return;
     SHOW_WAIT();
-    removeShownController(m_ctrl);
+    m_screen.close();
     if (Hero* h = hero()) h->setAutoFindRoad(group, kWalkX, kWalkY, kWalkMode, kWalkNpc, kWalkCopy);
     WorldMapController_pathfinding(group);
 }
@@ -326,5 +324,5 @@ void GameCopyController::GameCopyControllerWndClose() {
     m_bCanSendMsg.reset();
     cancelGuardTimer();
     m_isExistGuide = false;
-    m_ctrl.reset();
+    m_screen.forget();
 }

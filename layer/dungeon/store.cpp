@@ -11,7 +11,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
@@ -125,20 +125,18 @@ void Store::recvDataResId(ZUDataTransStream& s) {
     Resid = id;
     m_Money = money;
     idItem = item;
+    // Any window 4419 standing (the guild expedition's too) leaves the store shut.
     if (!getCurentSceneWindowController(kStoreTag)) {
         std::shared_ptr<ZUWindow> wnd = initControl();
-        ControllerPtr c = ZUWindowController::controllerWithWindow(wnd);
-        if (ZUNavigationController* nav = getCurentSceneNavigationController(); c && nav) {
-            nav->pushWindowController(c);
+        if (m_screen.open(wnd)) {
             std::weak_ptr<ZUWindow> weak = wnd;
-            c->luaSetSelectorOnEvent([weak](int, int event) {
+            m_screen.controller()->luaSetSelectorOnEvent([weak](int, int event) {
                 auto w = weak.lock();
                 if (!w || event != LuaControllerEventPushEnded) return;
                 w->setBackButtonVisibled(false);
                 w->setCloseButtonVisibled(false);
                 w->setFrameVisibled(false);
             });
-            m_ctrl = c;
         }
     }
     CLOSE_WAIT();
@@ -172,8 +170,7 @@ void Store::sendData(uint32_t subAction) {
                                        {}, 1);
         return;
     }
-    std::shared_ptr<ZUWindow> wnd = shownWindowOf(m_ctrl);
-    NodePtr panel = wnd ? wnd->getChildByTag(kPanelTag) : nullptr;
+    NodePtr panel = m_screen.at(kStorePanel);
     if (!panel) return;
     Request(_MSG_COPYAWARD, subAction).u32(Resid).u32(idItem).send(false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
@@ -207,8 +204,7 @@ void Store::recvData(ZUDataTransStream& s) {
         }
         time.push_back(chest);
     }
-    std::shared_ptr<ZUWindow> wnd = shownWindowOf(m_ctrl);
-    NodePtr cells = wnd ? ZUFunction::getUiNodeByIdlistAndParent("1-10005", wnd) : nullptr;
+    NodePtr cells = m_screen.at(kStoreCells);
     LookfaceParser* parser = LookfaceParser::getSingleton();
     bool revealHooked = false;
     for (int c = 1; cells && c <= kChests; ++c) {
@@ -233,7 +229,7 @@ void Store::recvData(ZUDataTransStream& s) {
 }
 
 void Store::reveal() {
-    std::shared_ptr<ZUWindow> wnd = shownWindowOf(m_ctrl);
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd) return;
     NodePtr panel = wnd->getChildByTag(kPanelTag);
     if (panel) {
@@ -265,7 +261,7 @@ void Store::reveal() {
 }
 
 void Store::finish() {
-    std::shared_ptr<ZUWindow> wnd = shownWindowOf(m_ctrl);
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd) return;
     for (size_t i = 0; i < won.size(); ++i) wnd->removeChildByTag(10 + static_cast<int>(i) + 1);
     ChatProcessor* chat = ChatProcessor::getSingleton();
@@ -280,7 +276,7 @@ void Store::finish() {
         }
         if (chat) chat->showChar(line);
     }
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void Store::closeWnd() {
@@ -289,7 +285,7 @@ void Store::closeWnd() {
         showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
     }
     reset();
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void Store_recvDataResId(ZUDataTransStream& s) {

@@ -9,8 +9,9 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/stage/stage.h"
 
@@ -82,13 +83,11 @@ void addStripLine(ZUWindow& wnd, double x, double y, const char* icon, int backT
 bool GameCopyController::addTokenStrip(ZUWindow& wnd) {
     if (!(m_InstanceType == kStoryInstance || m_bIsAutoFindLoad) || m_wushuang_mowang_mark == 1) return true;
     // A main-story or demon window on the scene already: this build gives no window.
-    if (ZUFunction::getUiNodeByIdlist("2023-2602")) return false;
-    addStripLine(wnd, 40, 14, kTokenIcon, kTokenBackTag, kTokenFillTag, kTokenLabelTag, kTokenPicture, 1, 120, [](int) {
-        if (auto* m = ctl()) m->onClickWushuangBtn();
-    });
-    addStripLine(wnd, 260, 14, kSealIcon, kSealBackTag, kSealFillTag, kSealLabelTag, kSealPicture, 0.4, 125, [](int) {
-        if (auto* m = ctl()) m->onClickguanyinBtn();
-    });
+    if (kStoryStageNodePath.find()) return false;
+    addStripLine(wnd, 40, 14, kTokenIcon, kTokenBackTag, kTokenFillTag, kTokenLabelTag, kTokenPicture, 1, 120,
+                 onPress<&GameCopyController::onClickWushuangBtn>());
+    addStripLine(wnd, 260, 14, kSealIcon, kSealBackTag, kSealFillTag, kSealLabelTag, kSealPicture, 0.4, 125,
+                 onPress<&GameCopyController::onClickguanyinBtn>());
     return true;
 }
 
@@ -116,7 +115,7 @@ void GameCopyController::fillTokenStrip(int32_t tokens, int32_t tokensNeeded, in
 
 void GameCopyController::wushuang_new(std::optional<int32_t> count, std::optional<int32_t> need) {
     if (CLIENT_VERSION() < kStripVersion) return;
-    NodePtr node = ZUFunction::getUiNodeByIdlist("2023-2601");
+    NodePtr node = kEliteStageNodePath.find();
     if (!node) return;
     for (const char* image : {kFill, "2.0/battle/new00957.pn", "2.0/battle/new00956.pn", kTokenPicture, kTokenIcon})
         if (RES(image).empty()) return;
@@ -141,9 +140,7 @@ void GameCopyController::wushuang_new(std::optional<int32_t> count, std::optiona
         label->setString(L("str21162"));
         label->setColor(kGreen);
     }
-    auto touch = newTouchArea(135, 26, kEliteTouchTag, [](int) {
-        if (auto* m = ctl()) m->onClickWushuangBtn();
-    });
+    auto touch = newTouchArea(135, 26, kEliteTouchTag, onPress<&GameCopyController::onClickWushuangBtn>());
     touch->setPosition(SX(x - 20), SY(y - 7));
     node->addChild(touch, 3, kEliteTouchTag);
 }

@@ -20,7 +20,7 @@
 #include "layer/eliteweapon/layouts.h"
 #include "layer/eliteweapon/shadow_flare.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/wing/wing.h"
 #include "tests/support/harness.h"
 

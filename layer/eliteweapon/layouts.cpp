@@ -2,7 +2,7 @@
 
 #include "host/kit/table_box.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 #include <string>

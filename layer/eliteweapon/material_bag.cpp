@@ -12,9 +12,10 @@
 #include "host/kit/table_box.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,16 @@ constexpr const char* kUnchosen = "img/new00002.png";
 constexpr const char* kChosen = "img/new00003.png";
 constexpr const char* kGaugeFill = "2.8/bagua/new28003.png";
 
-std::shared_ptr<ZUTableBox> grid() {
-    return ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlist("4462-2-5"));
-}
+// Below window 4462.
+constexpr TagPath kPageIndicator{"2-1"};
+constexpr TagPath kClose{"2-4"};
+constexpr TagPath kGrid{"2-5"};
+constexpr TagPath kPutIn{"2-6"};
+constexpr TagPath kGaugePercent{"2-8-9-7"};
+constexpr TagPath kGaugeFillImage{"2-8-9-13"};
+constexpr TagPath kEnergyCount{"2-12"};
+// Below a cell: its bag cell, then the material button.
+constexpr TagPath kCellRoot{"1"};
 
 // The cell of the material at place n (from 1): its page's table, then the cell.
 NodePtr cellOf(const std::shared_ptr<ZUTableBox>& box, size_t n) {
@@ -45,39 +53,30 @@ NodePtr cellOf(const std::shared_ptr<ZUTableBox>& box, size_t n) {
 }
 
 std::shared_ptr<ZUButton> materialButton(const NodePtr& cell, int tag) {
-    return ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("1-" + std::to_string(tag), cell));
+    return ZUTypeCast::castNodeToButton(kCellRoot.then(tag).findIn(cell));
 }
 
 }  // namespace
 
 void ShadowFlare::openBag() {
-    if (getCurentSceneWindowController(kBagWindowTag)) return;
+    if (m_bagScreen.blocked()) return;
     auto window = ShadowFlare3::initControl();
-    if (!window) return;
-    if (auto close = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("2-4", window))) {
-        close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked([](int) {
-            if (ControllerPtr c = getCurentSceneWindowController(kBagWindowTag)) removeWindowCtrl(c);
-        });
-    }
-    if (auto enter = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("2-6", window)))
-        enter->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onEnterBtnClick();
-        });
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (!m_bagScreen.open(window, Screen::How::Frameless)) return;
     window->setBackButtonVisibled(false);
-    window->setCloseButtonVisibled(false);
-    window->setFrameVisibled(false);
+    if (auto close = m_bagScreen.at<ZUButton>(kClose)) {
+        close->setMusicPath("closeWindow.mp3");
+        close->luaSetSelectorOnClicked(onPress<&ShadowFlare::closeBag>());
+    }
+    m_bagScreen.bindPress<&ShadowFlare::onEnterBtnClick>(kPutIn);
     setDataBag();
 }
 
+void ShadowFlare::closeBag() { m_bagScreen.close(); }
+
 void ShadowFlare::drawGauge(int64_t total) {
-    auto fill = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlist("4462-2-8-9-13"));
-    auto count = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-12"));
-    auto percent = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-8-9-7"));
+    auto fill = m_bagScreen.at<ZUImage>(kGaugeFillImage);
+    auto count = m_bagScreen.at<ZULabel>(kEnergyCount);
+    auto percent = m_bagScreen.at<ZULabel>(kGaugePercent);
     const std::string image = RES(kGaugeFill);
     if (!fill || !count || !percent || image.empty()) return;
     total = std::max<int64_t>(total, 0);
@@ -96,7 +95,7 @@ void ShadowFlare::drawGauge(int64_t total) {
 
 void ShadowFlare::setDataBag() {
     m_addEnergy = 0;
-    if (!getCurentSceneWindowController(kBagWindowTag)) return;
+    if (!m_bagScreen.isOpen()) return;
     drawGauge(m_dwEnergy.value_or(0));
     m_ShadowFlareWndMsg.reset();
     const ItemProcessor* bag = ItemProcessor::getSingleton();
@@ -115,17 +114,17 @@ void ShadowFlare::setDataBag() {
 }
 
 void ShadowFlare::setBagPageLabel() {
-    auto box = grid();
-    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-1"));
+    auto box = m_bagScreen.at<ZUTableBox>(kGrid);
+    auto label = m_bagScreen.at<ZULabel>(kPageIndicator);
     if (!box || !label) return;
     label->setString(std::to_string(box->getPageIndex() + 1) + " / " + std::to_string(box->getPageCount()));
 }
 
 void ShadowFlare::createBagTable(size_t num) {
-    auto box = grid();
+    auto box = m_bagScreen.at<ZUTableBox>(kGrid);
     if (!box) return;
     const size_t pages = (num + kCellsPerPage - 1) / kCellsPerPage;
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("4462-2-1")))
+    if (auto label = m_bagScreen.at<ZULabel>(kPageIndicator))
         label->setString("1 / " + std::to_string(pages));
     box->removeAllTables();
     box->setPageIndex(0);
@@ -155,7 +154,7 @@ void ShadowFlare::createBagTable(size_t num) {
 }
 
 void ShadowFlare::refreshDataToTable() {
-    auto box = grid();
+    auto box = m_bagScreen.at<ZUTableBox>(kGrid);
     if (!box || !box->getTable(0)) return;
     const size_t count = std::max<size_t>(1, m_ShadowFlareWndMsg ? m_ShadowFlareWndMsg->size() : 0);
     for (size_t n = 1; n <= count; ++n) {
@@ -169,9 +168,7 @@ void ShadowFlare::refreshDataToTable() {
         if (const std::string icon = RES("item/" + std::to_string(entry.icon) + ".jpg"); !icon.empty()) {
             button->setTitleImage(icon);
             button->setTag(kButtonTagBase + static_cast<int>(n));
-            button->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onItemBtnClick(tag);
-            });
+            button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnClick>());
         }
         if (auto amount = ZUTypeCast::castNodeToLabel(button->getChildByTag(3)))
             amount->setString(std::to_string(entry.usAmount));
@@ -179,7 +176,7 @@ void ShadowFlare::refreshDataToTable() {
 }
 
 void ShadowFlare::onItemBtnClick(int tag) {
-    auto box = grid();
+    auto box = m_bagScreen.at<ZUTableBox>(kGrid);
     if (!box || !m_ShadowFlareWndMsg || tag <= kButtonTagBase) return;
     const size_t n = static_cast<size_t>(tag - kButtonTagBase);
     const size_t chosen = static_cast<size_t>(std::count_if(m_ShadowFlareWndMsg->begin(), m_ShadowFlareWndMsg->end(),
@@ -199,9 +196,7 @@ void ShadowFlare::onItemBtnClick(int tag) {
     if (!button) return;
     if (const std::string image = RES(kChosen); !image.empty()) {
         button->setBackgroundImage(image);
-        button->luaSetSelectorOnClicked([](int t) {
-            if (auto* m = module()) m->onItemBtnTwoClick(t);
-        });
+        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnTwoClick>());
         entry.ucFlag = 1;
     }
     m_addEnergy += entry.energy();
@@ -209,7 +204,7 @@ void ShadowFlare::onItemBtnClick(int tag) {
 }
 
 void ShadowFlare::onItemBtnTwoClick(int tag) {
-    auto box = grid();
+    auto box = m_bagScreen.at<ZUTableBox>(kGrid);
     if (!box || !m_ShadowFlareWndMsg || tag <= kButtonTagBase) return;
     const size_t n = static_cast<size_t>(tag - kButtonTagBase);
     if (n > m_ShadowFlareWndMsg->size()) return;
@@ -219,9 +214,7 @@ void ShadowFlare::onItemBtnTwoClick(int tag) {
     if (!button) return;
     if (const std::string image = RES(kUnchosen); !image.empty()) {
         button->setBackgroundImage(image);
-        button->luaSetSelectorOnClicked([](int t) {
-            if (auto* m = module()) m->onItemBtnClick(t);
-        });
+        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnClick>());
         entry.ucFlag = 0;
     }
     m_addEnergy = std::max<int64_t>(0, m_addEnergy - entry.energy());

@@ -13,10 +13,11 @@
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ constexpr std::array<const char*, 5> kProfessionImages = {"img/new00627.png", "i
 void send(uint32_t subAction) { Request(_MSG_WINGSFANTASY, subAction).send(); }
 
 uint32_t floorSub(uint32_t v, uint32_t by) { return v > by ? v - by : 0; }
+
+// Below window 4461: its pages.
+constexpr TagPath kElitePages{"1"};
 
 }  // namespace
 
@@ -169,7 +173,7 @@ void ShadowFlare::readReply(uint32_t usAction, ZUDataTransStream& dt) {
             m_dwDownTime = downTime;
             m_dwnFlag = state;
             m_downDeadline = now + downTime;
-            auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kElitePagesPath));
+            auto pages = this->pages();
             if (!pages) return;
             m_openSmeltWndFlag = true;
             pages->selectPageWithIndex(1);
@@ -212,18 +216,17 @@ void ShadowFlare::readReply(uint32_t usAction, ZUDataTransStream& dt) {
 
 // ---- window 4461
 
-NodePtr ShadowFlare::pageNode(int index) {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kElitePagesPath));
+std::shared_ptr<ZUMultiPage> ShadowFlare::pages() const { return m_screen.at<ZUMultiPage>(kElitePages); }
+
+NodePtr ShadowFlare::pageNode(int index) const {
+    auto pages = this->pages();
     return pages ? pages->getPageWithIndex(index) : nullptr;
 }
 
 void ShadowFlare::showShadowFlareWnd() {
-    if (getCurentSceneWindowController(kEliteWindowTag)) return;
+    if (m_screen.blocked()) return;
     auto window = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (!m_screen.open<&ShadowFlare::releaseControl>(window, Screen::How::Push)) return;
     if (const std::string title = RES(kWindowTitle); !title.empty()) window->setTitleWithImage(title);
 
     auto help = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
@@ -234,12 +237,10 @@ void ShadowFlare::showShadowFlareWnd() {
     if (const std::string image = RES(kHelpImage); !image.empty()) help->setTitleImage(image);
     help->setTouchRectScale(2.0, 2.0);
     help->setScale(1.2);
-    help->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->shuoMingWnd();
-    });
+    help->luaSetSelectorOnClicked(onPress<&ShadowFlare::shuoMingWnd>());
     window->addChild(help);
 
-    auto pages = ZUTypeCast::castNodeToMultiPage(window->getChildByTag(1));
+    auto pages = this->pages();
     if (!pages) return;
     pages->luaSetSelectorOnPageSelected([](int tag, int index) {
         if (auto* m = module()) m->multiTabAction(tag, index);
@@ -257,9 +258,6 @@ std::shared_ptr<ZUWindow> ShadowFlare::initControl() {
     window->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     window->setPosition(0, 0);
     window->setContentSize(AUTO_SIZE(480, 320));
-    window->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto pages = ZUMultiPage::pageWithType(1);  // large tabs
     pages->setContentSize(AUTO_SIZE(480, 320));
     for (int i = 0; i < 2; ++i) {
@@ -295,7 +293,7 @@ void ShadowFlare::wndClose() {
 }
 
 void ShadowFlare::multiTabAction(int, int pageIndex) {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kElitePagesPath));
+    auto pages = this->pages();
     if (!pages) return;
     if (pageIndex == 1 && !m_openSmeltWndFlag) {
         pages->selectPageWithIndex(0);
@@ -304,7 +302,7 @@ void ShadowFlare::multiTabAction(int, int pageIndex) {
 }
 
 void ShadowFlare::shuoMingWnd() {
-    NodePtr window = ZUFunction::getUiNodeByIdlist("4461");
+    auto window = m_screen.window();
     if (!window || window->getChildByTag(kEliteHelpWindowTag)) return;
     auto frame = FrameWindow::frameWnd();
     frame->setTag(kEliteHelpWindowTag);

@@ -19,12 +19,16 @@
 // animation, 1-3-16-998 the experience label, 1532 the success effect, 1-3-15-321 the glow.
 // Page 1 (below "4461-1-1"): 701 to 710 furnace fires, 519 the finished caption, 1-520, 1-550 and
 // 1-551 its counters, 1-16-606 the countdown, 1-11-321 the glow, 401 to 405 flying fires.
-// Window 4462: 4462-2-5 the grid, its page k, cell c, 1-(300 + place) a material button.
+// Window 4462: 4462-2-5 the grid, its page k, cell c, 1-(300 + place) a material button; 2-4
+// close, 2-6 put-in, 2-1 the page indicator, 2-12 the energy count, 2-8-9-13 the gauge's fill and
+// 2-8-9-7 its percentage.
 #pragma once
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/eliteweapon/layouts.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +48,6 @@ inline constexpr uint32_t WINGFANTASYTYPE_SMELTEND = 15;
 inline constexpr uint32_t WINGFANTASYTYPE_NUM = 100;  // meteor iron of the activation
 
 inline constexpr int kEliteWindowTag = 4461;
-inline constexpr const char* kElitePagesPath = "4461-1";
 inline constexpr int kEliteHelpButtonTag = 444;
 inline constexpr int kEliteHelpWindowTag = 10055;
 inline constexpr int kGlowTag = 321;
@@ -145,6 +148,7 @@ public:
 
     // ---- the material bag (material_bag.cpp)
     void openBag();
+    void closeBag();
     void setDataBag();
     void onItemBtnClick(int tag);
     void onItemBtnTwoClick(int tag);
@@ -170,8 +174,12 @@ public:
     // of replies 11 and 12), so that a later redraw counts from the time left, not the stale value.
     std::optional<double> m_downDeadline;
 
-    // The page node of window 4461's page 0 or 1; null while the window is closed.
-    static NodePtr pageNode(int index);
+    // Window 4461's pages, and the page node of its page 0 or 1; null while the window is closed.
+    std::shared_ptr<ZUMultiPage> pages() const;
+    NodePtr pageNode(int index) const;
+
+    Screen m_screen{kEliteWindowTag};
+    Screen m_bagScreen{kBagWindowTag};
 
 private:
     void readReply(uint32_t usAction, ZUDataTransStream& dt);

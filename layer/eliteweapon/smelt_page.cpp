@@ -14,11 +14,13 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
 
 #include <array>
 #include <cmath>
@@ -61,13 +63,7 @@ constexpr std::array<VipBand, 6> kVipBands = {{{13, "strtul00044", 10, {13, 30, 
                                                {5, "strtul00046", 2, {7, 2, 4}},
                                                {INT32_MIN, "strtul00046", 0, {5, 8, 2}}}};
 
-NodePtr at(const NodePtr& base, const char* path) { return ZUFunction::getUiNodeByIdlistAndParent(path, base); }
-
 ZUPoint design(ZUPoint p) { return AUTO_POS(p.x, p.y); }
-
-void setText(const NodePtr& n, const std::string& text) {
-    if (auto l = ZUTypeCast::castNodeToLabel(n)) l->setString(text);
-}
 
 // Active: nine-slice with an orange title; grey: a white title and a press that does nothing.
 void setButtonLook(const NodePtr& n, bool active, const std::string& title, ClickHandler onPress = {}) {
@@ -166,13 +162,6 @@ std::shared_ptr<ActionNode> fly(const NodePtr& page, const NodePtr& content, ZUP
     return node;
 }
 
-template <void (ShadowFlare::*Fn)()>
-std::function<void()> onModule() {
-    return [] {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
-
 }  // namespace
 
 std::string ShadowFlare::fireCrystalHint() const {
@@ -189,27 +178,23 @@ void ShadowFlare::setDataToSmeltinfoWnd() {
     NodePtr page = pageNode(1);
     if (!page) return;
     for (int tag = kFirstSilverFire; tag < kFirstSilverFire + 10; ++tag) newBagua(page, tag);
-    setButtonLook(at(page, "1-12"), true, L("strtul00022"), [](int) {
-        if (auto* m = module()) m->onCilckEmoneyBtn();
-    });
-    if (NodePtr n = at(page, "1-21")) {
+    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
+    if (NodePtr n = childAt(page, "1-21")) {
         n->setScale(0.5);
         n->setIsVisible(false);
     }
-    if (NodePtr n = at(page, "1-23")) {
+    if (NodePtr n = childAt(page, "1-23")) {
         n->setScale(0.5);
         n->setPosition(design({60, 270}));
     }
-    if (NodePtr n = at(page, "1-25")) {
+    if (NodePtr n = childAt(page, "1-25")) {
         n->setScale(0.9);
         n->setPosition(design({190, 270}));
     }
-    if (NodePtr n = at(page, "1-18")) n->setScale(0.5);
-    setText(at(page, "1-19"), std::to_string(kIngotSmeltPrice));
-    if (auto orb = ZUTypeCast::castNodeToButton(at(page, "1-6-7"))) {
-        orb->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->openBag();
-        });
+    if (NodePtr n = childAt(page, "1-18")) n->setScale(0.5);
+    setLabelAt(page, "1-19", std::to_string(kIngotSmeltPrice));
+    if (auto orb = ZUTypeCast::castNodeToButton(childAt(page, "1-6-7"))) {
+        orb->luaSetSelectorOnClicked(onPress<&ShadowFlare::openBag>());
         orb->setTouchRectScale(2.0, 2.0);
     }
     refreshSmeltinfoWnd();
@@ -222,20 +207,20 @@ void ShadowFlare::refreshSmeltinfoWnd() {
     page->removeChildByTag(kFinishedTag);
     if (m_dwnFlag == 2u) addFinishedCaption(page);
 
-    if (NodePtr n = at(page, "1-22")) {
-        setText(n, std::to_string(hero ? hero->getMoney() : 0));
+    if (NodePtr n = childAt(page, "1-22")) {
+        setLabel(n, std::to_string(hero ? hero->getMoney() : 0));
         n->setIsVisible(false);
     }
-    if (NodePtr n = at(page, "1-24")) {
-        setText(n, std::to_string(hero ? hero->getEmoney() : 0));
+    if (NodePtr n = childAt(page, "1-24")) {
+        setLabel(n, std::to_string(hero ? hero->getEmoney() : 0));
         n->setPosition(design({75, 270}));
     }
-    if (NodePtr n = at(page, "1-26"); n && m_ShadowFlareData) {
-        setText(n, std::to_string(m_ShadowFlareData->dwCoahuilite));
+    if (NodePtr n = childAt(page, "1-26"); n && m_ShadowFlareData) {
+        setLabel(n, std::to_string(m_ShadowFlareData->dwCoahuilite));
         n->setPosition(design({205, 270}));
     }
     if (m_nNearCrysta)
-        if (auto hint = ZUTypeCast::castNodeToTextbox(at(page, "1-13"))) {
+        if (auto hint = ZUTypeCast::castNodeToTextbox(childAt(page, "1-13"))) {
             hint->setParserDelegate(TextParser::getSingleton());
             hint->setText(fireCrystalHint());
         }
@@ -243,7 +228,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
     const std::string orbFill = RES(kOrbFill);
     if (m_dwEnergy && !orbFill.empty()) {
         const uint32_t e = *m_dwEnergy;
-        if (auto fill = ZUTypeCast::castNodeToImage(at(page, "1-6-7-8"))) {
+        if (auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-6-7-8"))) {
             fill->setImage(orbFill);
             if (e < kSmeltEnergy) {
                 const double f = static_cast<double>(e) / kSmeltEnergy;
@@ -252,7 +237,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
                 fill->setRealRect({{0, 0}, {SX(kOrbSize), SY(kOrbSize)}});
             }
         }
-        setText(at(page, "1-6-9"), std::to_string(e / 10) + "%");
+        setLabelAt(page, "1-6-9", std::to_string(e / 10) + "%");
     }
     for (uint32_t i = 1; i <= 5; ++i)
         if (NodePtr fire = page->getChildByTag(kFirstSilverFire - 1 + static_cast<int>(i)))
@@ -260,10 +245,10 @@ void ShadowFlare::refreshSmeltinfoWnd() {
 
     // The bar and its countdown; the time left is counted from the deadline on the clock.
     bool collect = m_dwnFlag == 2u;
-    auto bar = at(page, "1-16");
+    auto bar = childAt(page, "1-16");
     if (bar && m_dwEnergy && m_dwnFlag && m_dwDownTime) {
         bar->removeChildByTag(kCountDownTag);
-        auto fill = ZUTypeCast::castNodeToImage(at(page, "1-16-17"));
+        auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-16-17"));
         const std::string barFill = RES(kBarFill);
         auto setFill = [&](double width) {
             if (fill && !barFill.empty()) {
@@ -300,7 +285,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
         }
     }
 
-    if (m_nSupCostEmoneyTimes) setText(at(page, "1-14"), L("strtul00043"));
+    if (m_nSupCostEmoneyTimes) setLabelAt(page, "1-14", L("strtul00043"));
     NodePtr root = page->getChildByTag(1);
     if (m_nSupCostEmoneyTimes)
         if (auto times = labelOn(root, kTimesTag, 10, {0, 0.5}, {395, 35})) {
@@ -331,8 +316,8 @@ void ShadowFlare::refreshSmeltinfoWnd() {
 }
 
 void ShadowFlare::drawSilverButton(const NodePtr& page) {
-    NodePtr silver = at(page, "1-11");
-    auto speedUp = ZUTypeCast::castNodeToButton(at(page, "1-27"));
+    NodePtr silver = childAt(page, "1-11");
+    auto speedUp = ZUTypeCast::castNodeToButton(childAt(page, "1-27"));
     if (!silver || !speedUp || !m_dwEnergy || !m_dwnFlag) return;
     speedUp->setScale(0.7);
     speedUp->setTitleImage("");
@@ -355,8 +340,8 @@ void ShadowFlare::drawSilverButton(const NodePtr& page) {
 
 // The look of a smelting whose countdown has run out: collect it with the silver button.
 void ShadowFlare::showCollectLook(const NodePtr& page) {
-    if (NodePtr speedUp = at(page, "1-27")) speedUp->setIsVisible(false);
-    if (NodePtr silver = at(page, "1-11")) {
+    if (NodePtr speedUp = childAt(page, "1-27")) speedUp->setIsVisible(false);
+    if (NodePtr silver = childAt(page, "1-11")) {
         silver->removeChildByTag(kGlowTag);
         addGlow(silver);
         setButtonLook(silver, true, L("strtul00048"), sendsSilverSmelt());
@@ -367,7 +352,7 @@ void ShadowFlare::showCollectLook(const NodePtr& page) {
 void ShadowFlare::timeEnd() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    if (NodePtr bar = at(page, "1-16")) bar->removeChildByTag(kCountDownTag);
+    if (NodePtr bar = childAt(page, "1-16")) bar->removeChildByTag(kCountDownTag);
     showCollectLook(page);
 }
 
@@ -377,13 +362,13 @@ void ShadowFlare::refreshEmoneyData() {
     const Hero* hero = Hero::getSingleton();
     if (m_ShadowFlareData) {
         const stShadowFlareData& r = *m_ShadowFlareData;
-        if (auto costs = ZUTypeCast::castNodeToListBox(at(page0, "1-3-18")))
+        if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page0, "1-3-18")))
             if (NodePtr row = costs->getChildByTag(0))
                 if (auto l = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) {
                     l->setString(std::to_string(r.dwCoahuilite) + "/" + std::to_string(r.dwCostCoahuilite));
                     l->setColor(r.dwCoahuilite >= r.dwCostCoahuilite ? getColorGreen() : getColorRed());
                 }
-        if (auto conditions = ZUTypeCast::castNodeToListBox(at(page0, "1-3-14")))
+        if (auto conditions = ZUTypeCast::castNodeToListBox(childAt(page0, "1-3-14")))
             if (NodePtr row = conditions->getChildByTag(3))
                 if (auto l = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) {
                     l->setString(getItemText(4));
@@ -395,10 +380,10 @@ void ShadowFlare::refreshEmoneyData() {
                     }
                 }
         const bool ready = r.nActivateFlag == 15 || (r.nActivateFlag == 7 && r.dwCoahuilite >= WINGFANTASYTYPE_NUM);
-        if (r.nEliteLev == 0 && ready) addGlow(at(page0, "1-3-15"));
-        setText(at(page1, "1-26"), std::to_string(r.dwCoahuilite));
+        if (r.nEliteLev == 0 && ready) addGlow(childAt(page0, "1-3-15"));
+        setLabelAt(page1, "1-26", std::to_string(r.dwCoahuilite));
     }
-    setText(at(page1, "1-24"), std::to_string(hero ? hero->getEmoney() : 0));
+    setLabelAt(page1, "1-24", std::to_string(hero ? hero->getEmoney() : 0));
     if (m_nSupCostEmoneyTimes)
         if (auto times = labelOn(page1->getChildByTag(1), kTimesTag, 10, {0, 0.5}, {395, 35})) {
             times->setString(std::to_string(*m_nSupCostEmoneyTimes));
@@ -442,17 +427,17 @@ void ShadowFlare::usedMoneyEndFun(int type) {
     NodePtr page = pageNode(1);
     if (!page) return;
     if (type == 2) {
-        if (NodePtr silver = at(page, "1-11")) {
+        if (NodePtr silver = childAt(page, "1-11")) {
             silver->removeChildByTag(kGlowTag);
             setButtonLook(silver, false, L("strtul00048"));
         }
     } else if (type == 1) {
-        if (NodePtr speedUp = at(page, "1-27")) speedUp->setIsVisible(false);
+        if (NodePtr speedUp = childAt(page, "1-27")) speedUp->setIsVisible(false);
     }
     // A step whose node cannot be made goes straight on, so the chain always reaches its end.
     NodePtr seal = newBaguaYin();
     if (!seal) return usedMoneybaguaActionMoveEnd();
-    fly(page, seal, {110, 160}, {110, 180}, 1.0, onModule<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
+    fly(page, seal, {110, 160}, {110, 180}, 1.0, onCall<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneybaguaActionMoveEnd() {
@@ -460,7 +445,7 @@ void ShadowFlare::usedMoneybaguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return usedMoneyEndActionMoveEnd();
-    fly(page, badge, {110, 160}, kIronCounter, 0.2, onModule<&ShadowFlare::usedMoneyEndActionMoveEnd>());
+    fly(page, badge, {110, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::usedMoneyEndActionMoveEnd>());
 }
 
 void ShadowFlare::showGain() {
@@ -475,7 +460,7 @@ void ShadowFlare::usedMoneyEndActionMoveEnd() {
 void ShadowFlare::eMoneyFun() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    setButtonLook(at(page, "1-12"), false, L("strtul00022"));
+    setButtonLook(childAt(page, "1-12"), false, L("strtul00022"));
     runFlyIn(page, kFirstIngotFire, kIngotFurnace, 0.2, &ShadowFlare::eMoneyactionMoveEnd);
 }
 
@@ -484,7 +469,7 @@ void ShadowFlare::eMoneyactionMoveEnd() {
     if (!page) return;
     NodePtr seal = newBaguaYin();
     if (!seal) return baguaActionMoveEnd();
-    fly(page, seal, {360, 160}, {360, 180}, 0.8, onModule<&ShadowFlare::baguaActionMoveEnd>());
+    fly(page, seal, {360, 160}, {360, 180}, 0.8, onCall<&ShadowFlare::baguaActionMoveEnd>());
 }
 
 void ShadowFlare::baguaActionMoveEnd() {
@@ -492,7 +477,7 @@ void ShadowFlare::baguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return addCoahuiliteActionMoveEnd();
-    fly(page, badge, {360, 160}, kIronCounter, 0.2, onModule<&ShadowFlare::addCoahuiliteActionMoveEnd>());
+    fly(page, badge, {360, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::addCoahuiliteActionMoveEnd>());
 }
 
 void ShadowFlare::addCoahuiliteActionMoveEnd() {
@@ -501,16 +486,13 @@ void ShadowFlare::addCoahuiliteActionMoveEnd() {
     showGain();
     for (int tag = kFirstIngotFire; tag < kFirstIngotFire + 5; ++tag)
         if (NodePtr fire = page->getChildByTag(tag)) fire->setIsVisible(true);
-    setButtonLook(at(page, "1-12"), true, L("strtul00022"), [](int) {
-        if (auto* m = module()) m->onCilckEmoneyBtn();
-    });
+    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
     refreshEmoneyData();
 }
 
 void ShadowFlare::onClickUpdateTwoBtn(int tag) {
     if (tag != 1) return;
-    if (auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kElitePagesPath)))
-        pages->selectPageWithIndex(1);
+    if (auto pages = this->pages()) pages->selectPageWithIndex(1);
 }
 
 void ShadowFlare::onCilckEmoneyBtn() {

@@ -17,11 +17,12 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/digits.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/hero_figure.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 
@@ -55,10 +56,6 @@ void addRow(const std::shared_ptr<ZUListBox>& list, const NodePtr& row) {
     list->addItem(row);
 }
 
-NodePtr at(const NodePtr& base, const char* path) { return ZUFunction::getUiNodeByIdlistAndParent(path, base); }
-std::shared_ptr<ZULabel> labelAt(const NodePtr& base, const char* path) {
-    return ZUTypeCast::castNodeToLabel(at(base, path));
-}
 
 uint32_t tierOf(uint32_t level) { return (std::max<uint32_t>(level, 1) + 19) / 20; }
 uint32_t levelInTier(uint32_t level) { return (level + 19) % 20 + 1; }
@@ -75,7 +72,7 @@ bool special(uint32_t type) { return type == kEliteDamage || type == kEliteResis
 
 // The attribute rows of a record: two attributes a row, none at all above five rows.
 void fillAttributes(const NodePtr& page, const stShadowFlareData& record, bool grey) {
-    auto list = ZUTypeCast::castNodeToListBox(at(page, "1-3-10"));
+    auto list = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-10"));
     if (!list) return;
     list->setScrollVertical(false);
     list->removeAllItems();
@@ -165,18 +162,18 @@ void ShadowFlare::setDataToWnd() {
     const uint32_t level = record.nEliteLev;
     const uint32_t shown = std::max<uint32_t>(level, 1);
 
-    if (NodePtr help = at(page, "1-2-4")) help->setIsVisible(false);
+    if (NodePtr help = childAt(page, "1-2-4")) help->setIsVisible(false);
 
     // Combat power, beside its caption.
     page->removeChildByTag(kNumberTag);
-    NodePtr caption = at(page, "1-2-22");
+    NodePtr caption = childAt(page, "1-2-22");
     NodePtr number = getImageNumber(std::floor(getZhanli()), "2.0/weapons/new00974.png", SX(11), SY(20));
     if (number) {
         number->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         number->setPosition(AUTO_POS(110, 40));
         page->addChild(number, 0, kNumberTag);
     }
-    auto levelLabel = labelAt(page, "1-2-5");
+    auto levelLabel = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5"));
     if (levelLabel && caption && number) {
         if (level > 0) {
             levelLabel->setString(formatTextKey("str30285", static_cast<int64_t>(tierOf(level)),
@@ -187,7 +184,7 @@ void ShadowFlare::setDataToWnd() {
         number->setIsVisible(level > 0);
     }
 
-    if (auto skill = ZUTypeCast::castNodeToTextbox(at(page, "1-3-12"))) {
+    if (auto skill = ZUTypeCast::castNodeToTextbox(childAt(page, "1-3-12"))) {
         skill->setScrollVertical(true);
         skill->setParserDelegate(TextParser::getSingleton());
         skill->setText(" *6" + L("strtul00038") + " *6" + L("strtul00039") + std::to_string(shown) + "_" +
@@ -195,13 +192,13 @@ void ShadowFlare::setDataToWnd() {
     }
 
     const int prof = profession();
-    if (auto picture = ZUTypeCast::castNodeToImage(at(page, "1-2-21")); picture && prof >= 1 && prof <= 5) {
+    if (auto picture = ZUTypeCast::castNodeToImage(childAt(page, "1-2-21")); picture && prof >= 1 && prof <= 5) {
         const std::string path = RES(std::string(kWeaponBases[static_cast<size_t>(prof - 1)]) +
                                      std::to_string(tierOf(shown)) + ".png");
         if (!path.empty()) picture->setImage(path);
     }
 
-    NodePtr panel = at(page, "1-2");
+    NodePtr panel = childAt(page, "1-2");
     if (panel) {
         panel->removeChildByTag(kFigureTag);
         if (auto figure = GlobalFunction_createHero(1.2)) {
@@ -222,7 +219,7 @@ void ShadowFlare::setDataToWnd() {
         }
     }
 
-    if (auto icon = ZUTypeCast::castNodeToImage(at(page, "1-3-11-19"))) {
+    if (auto icon = ZUTypeCast::castNodeToImage(childAt(page, "1-3-11-19"))) {
         if (const std::string path = RES("2.8/bagua/new00282.png"); !path.empty()) {
             icon->setImage(path);
             icon->removeChildByTag(kSkillAnimationTag);
@@ -236,10 +233,10 @@ void ShadowFlare::setDataToWnd() {
     }
 
     if (level > 0)
-        if (auto heading = labelAt(page, "1-3-13")) heading->setString(L("strtul00018"));
+        if (auto heading = ZUTypeCast::castNodeToLabel(childAt(page, "1-3-13"))) heading->setString(L("strtul00018"));
 
-    auto bar = ZUTypeCast::castNodeToImage(at(page, "1-3-16"));
-    auto fill = ZUTypeCast::castNodeToImage(at(page, "1-3-16-17"));
+    auto bar = ZUTypeCast::castNodeToImage(childAt(page, "1-3-16"));
+    auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-3-16-17"));
     const std::string barImage = RES("2.0/battle/new00957.png"), fillImage = RES("2.0/battle/new00956.png");
     if (bar && fill && !barImage.empty() && !fillImage.empty()) {
         bar->setImage(barImage);
@@ -262,7 +259,7 @@ void ShadowFlare::setDataToWnd() {
 
     fillAttributes(page, record, level == 0);
 
-    if (auto conditions = ZUTypeCast::castNodeToListBox(at(page, "1-3-14"))) {
+    if (auto conditions = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-14"))) {
         conditions->setScrollVertical(false);
         conditions->setIsVisible(level == 0);
         if (level == 0) {
@@ -280,7 +277,7 @@ void ShadowFlare::setDataToWnd() {
         }
     }
 
-    if (auto costs = ZUTypeCast::castNodeToListBox(at(page, "1-3-18"))) {
+    if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-18"))) {
         costs->setScrollVertical(false);
         costs->removeAllItems();
         const Hero* hero = Hero::getSingleton();
@@ -307,11 +304,9 @@ void ShadowFlare::setDataToWnd() {
         costs->setIsVisible(level > 0);
     }
 
-    if (auto button = ZUTypeCast::castNodeToButton(at(page, "1-3-15"))) {
+    if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
         button->removeChildByTag(kGlowTag);
-        button->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onClickUpdateBtn();
-        });
+        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
         if (level > 0)
             setOrangeTitle(button, L("strtul00018"));
         else if (record.nActivateFlag == kAllConditions)
@@ -343,7 +338,7 @@ void ShadowFlare::onClickUpdateBtn() {
 void ShadowFlare::jihuoFun() {
     NodePtr page = pageNode(0);
     if (!page) return;
-    if (NodePtr panel = at(page, "1-2")) {
+    if (NodePtr panel = childAt(page, "1-2")) {
         removeVeils(panel);
         const double half = panel->getContentSize().width / 2;
         addHalves(panel, half);
@@ -370,7 +365,7 @@ void ShadowFlare::setWidthToNode() {
         return;
     }
     NodePtr page = pageNode(0);
-    NodePtr panel = page ? at(page, "1-2") : nullptr;
+    NodePtr panel = page ? childAt(page, "1-2") : nullptr;
     if (!panel) return;
     removeVeils(panel);
     if (*m_startValue - SX(3) <= 0) {
@@ -388,25 +383,23 @@ void ShadowFlare::setWidthToNode() {
 void ShadowFlare::refreshShadowFlareWnd() {
     NodePtr page = pageNode(0);
     if (!page || !m_ShadowFlareData) return;
-    if (auto level = labelAt(page, "1-2-5")) {
+    if (auto level = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5"))) {
         level->setString(formatTextKey("str30285", int64_t{1}, int64_t{1}));
         level->setColor(getColorOrange());
     }
-    if (NodePtr caption = at(page, "1-2-22")) caption->setIsVisible(true);
+    if (NodePtr caption = childAt(page, "1-2-22")) caption->setIsVisible(true);
     if (NodePtr number = page->getChildByTag(kNumberTag)) number->setIsVisible(true);
-    if (auto heading = labelAt(page, "1-3-13")) heading->setString(L("strtul00018"));
-    if (NodePtr conditions = at(page, "1-3-14")) conditions->setIsVisible(false);
-    if (auto costs = ZUTypeCast::castNodeToListBox(at(page, "1-3-18"))) {
+    if (auto heading = ZUTypeCast::castNodeToLabel(childAt(page, "1-3-13"))) heading->setString(L("strtul00018"));
+    if (NodePtr conditions = childAt(page, "1-3-14")) conditions->setIsVisible(false);
+    if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-18"))) {
         costs->setIsVisible(true);
         showIronCost(costs->getChildByTag(0), *m_ShadowFlareData);
     }
-    if (NodePtr bar = at(page, "1-3-16")) bar->setIsVisible(true);
-    if (auto button = ZUTypeCast::castNodeToButton(at(page, "1-3-15"))) {
+    if (NodePtr bar = childAt(page, "1-3-16")) bar->setIsVisible(true);
+    if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
         button->removeChildByTag(kGlowTag);
         setOrangeTitle(button, L("strtul00018"));
-        button->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onClickUpdateBtn();
-        });
+        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
     }
     fillAttributes(page, *m_ShadowFlareData, false);
 }
@@ -434,7 +427,7 @@ void ShadowFlare::successEffectEnd() {
 
 void ShadowFlare::UpLevelShow() {
     NodePtr page = pageNode(0);
-    NodePtr panel = page ? at(page, "1-3") : nullptr;
+    NodePtr panel = page ? childAt(page, "1-3") : nullptr;
     if (!panel) return;
     auto node = ActionNode::newActionNode();
     auto label = newLabel("+ " + std::to_string(m_addCoahuiliteNum.value_or(0)), 12);

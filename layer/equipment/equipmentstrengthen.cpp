@@ -12,7 +12,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -52,17 +52,17 @@ std::shared_ptr<ZUPageScrollBox> boxBelow(const NodePtr& node, std::string_view 
     return ZUTypeCast::castNodeToPageScrollBox(getNewNode(node, path));
 }
 
-void setArrowsVisible(bool visible) {
-    NodePtr left = ZUFunction::getUiNodeByIdlist("7022-10002");
-    NodePtr right = ZUFunction::getUiNodeByIdlist("7022-10003");
+void setArrowsVisible(const Screen& wnd, bool visible) {
+    NodePtr left = wnd.at(ws::kLeftArrow);
+    NodePtr right = wnd.at(ws::kRightArrow);
     if (!left || !right) return;
     left->setIsVisible(visible);
     right->setIsVisible(visible);
 }
 
-void setSuitVisible(bool visible) {
-    for (const char* path : {"7022-120", "7022-120-121"})
-        if (NodePtr n = ZUFunction::getUiNodeByIdlist(path)) n->setIsVisible(visible);
+void setSuitVisible(const Screen& wnd, bool visible) {
+    for (const TagPath& path : {ws::kSuitBox, ws::kSuitButton})
+        if (NodePtr n = wnd.at(path)) n->setIsVisible(visible);
 }
 
 std::shared_ptr<ZUButton> arrow(ZUNode& wnd, int tag, const char* image, double x) {
@@ -125,10 +125,8 @@ void Equipmentstrengthen::load() {
 
 // ---- openers
 
-bool Equipmentstrengthen::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
 void Equipmentstrengthen::showEquipmentstrengthenWnd(std::optional<uint32_t> role) {
-    if (getCurentSceneWindowController(ws::kWindowTag)) return;  // the open window keeps everything
+    if (m_screen.blocked()) return;  // the open window keeps everything
     CLOSE_WAIT();
     if (!m_nLeftPage) m_nLeftPage = 1;
     const Hero* hero = Hero::getSingleton();
@@ -136,20 +134,14 @@ void Equipmentstrengthen::showEquipmentstrengthenWnd(std::optional<uint32_t> rol
     std::shared_ptr<ZUWindow> wnd = initControl();
     if (!wnd) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) {
+    if (!m_screen.open<&Equipmentstrengthen::releaseControl>(wnd)) {
         CLOSE_WAIT();
         return;
     }
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
     ControlOperating();
     m_nLeftPage.reset();
-    if (auto left = ZUTypeCast::castNodeToButton(wnd->getChildByTag(ws::kLeftArrowTag)))
-        left->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickUpPage>());
-    if (auto right = ZUTypeCast::castNodeToButton(wnd->getChildByTag(ws::kRightArrowTag)))
-        right->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickDownPage>());
+    m_screen.bindPress<&Equipmentstrengthen::onClickUpPage>(ws::kLeftArrow);
+    m_screen.bindPress<&Equipmentstrengthen::onClickDownPage>(ws::kRightArrow);
     showMoney(hero ? hero->getMoney() : 0);
 }
 
@@ -196,9 +188,6 @@ std::shared_ptr<ZUWindow> Equipmentstrengthen::initControl() {
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     wnd->setPosition(0, 0);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = frame()) m->releaseControl();
-    });
 
     auto tabs = ZUMultiPage::pageWithType(1);  // the large tabs
     tabs->setContentSize({SX(480), SY(320)});
@@ -223,7 +212,7 @@ std::shared_ptr<ZUWindow> Equipmentstrengthen::initControl() {
     suitButton->setTitle(L("strke000033"));
     suitButton->setTitleFontSize(F(11));
     suitButton->setIsVisible(false);
-    suitButton->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickEquiptSuitFunSelected>());
+    suitButton->luaSetSelectorOnClicked(onPress<&Equipmentstrengthen::onClickEquiptSuitFunSelected>());
     suit->addChild(suitButton, 0, ws::kSuitButtonTag);
 
     auto dim = ZUDragNode::node();
@@ -267,10 +256,7 @@ std::optional<uint32_t> Equipmentstrengthen::roleOfListPage(int k) const {
     return m_partnerId[static_cast<size_t>(k)];
 }
 
-void Equipmentstrengthen::showMoney(int64_t money) const {
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("7022-110-112")))
-        label->setString(std::to_string(money));
-}
+void Equipmentstrengthen::showMoney(int64_t money) const { setLabel(m_screen.at<ZULabel>(ws::kMoneyLabel), std::to_string(money)); }
 
 void Equipmentstrengthen::ControlOperating() {
     auto tabs = pages();
@@ -298,7 +284,7 @@ void Equipmentstrengthen::ControlOperating() {
 }
 
 bool Equipmentstrengthen::refuse(const std::string& text, const std::optional<std::string>& pointText) {
-    setArrowsVisible(false);
+    setArrowsVisible(m_screen, false);
     // Back on the page shown before: this handler runs again, inside this run. Once: when that
     // page is refused now too (its unlock taken back meanwhile), going back again would never end.
     if (m_ControlOperating && !m_refusing)
@@ -332,9 +318,9 @@ void Equipmentstrengthen::onPageFunctionSelected(int, int index) {
             return;
         }
     }
-    setArrowsVisible(true);
+    setArrowsVisible(m_screen, true);
     if (nCurPageIndex == index) return;
-    setSuitVisible(false);
+    setSuitVisible(m_screen, false);
     m_ControlOperating = index;
     chooseDefault();  // before the page is built or filled: on a page not built yet it stops early
     nCurPageIndex = index;
@@ -347,7 +333,7 @@ void Equipmentstrengthen::onPageFunctionSelected(int, int index) {
         setEquipLeftInfo(box);
         return;
     }
-    if (index == ws::kStarPage) setSuitVisible(true);
+    if (index == ws::kStarPage) setSuitVisible(m_screen, true);
     if (!node->getChildByTag(ws::kRootTag)) {
         buildPage(index, node);
     } else {
@@ -393,7 +379,7 @@ void Equipmentstrengthen::onClickEquip(uint32_t itemId) {
     auto box0 = boxBelow(page0, ws::kBoxBelowPage);
     if (!box0) return;
     // The strengthen guide's cell: the first panel's slot 1 button carries this id.
-    if (getNewNode(box0, "0-4-" + std::to_string(static_cast<int>(itemId))))
+    if (ws::kFirstSlotBelowBox.then(static_cast<int>(itemId)).findIn(box0))
         if (!GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 0)) GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 1);
     auto box = selectedBox();
     if (!box) return;
@@ -431,7 +417,6 @@ void Equipmentstrengthen::wndCloss() {
         if (ZUFunction::getUiNodeByIdlist(kStrengthenButtonPointer)) button->removeChildByTag(1000);
     for (int index : {ws::kStrengthenPage, ws::kMarkPage, ws::kGemPage, ws::kStarPage})
         if (ws::WorkshopPage* p = page(index)) p->releaseControl();
-    m_ctrl.reset();
     m_idRole.reset();
     m_Value = 1;
     m_showEquipmentstrengthenWnd2.reset();

@@ -27,6 +27,7 @@
 #include "layer/equipment/equipment.h"
 #include "layer/equipment/workshop.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,6 @@ public:
     void showPlayEquipWndEx(uint32_t role);
     // The host's page entries: the opening for the hero, then the page.
     void showWndOnPage(int page);
-    bool isOpen() const;
 
     // ---- the frame
     std::shared_ptr<ZUWindow> initControl();
@@ -115,7 +115,7 @@ public:
 
     // ---- state (the frame's table: what each holds and who resets it)
     NodeRef<ZUMultiPage> m_multipage;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{workshop::kWindowTag};
     std::optional<uint32_t> m_idRole;
     int m_Value = 1;
     std::optional<int> m_showEquipmentstrengthenWnd2;

@@ -15,7 +15,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -174,8 +174,6 @@ void EquiptMakeScreen::load() {
 
 // ---- opening
 
-bool EquiptMakeScreen::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
 std::shared_ptr<ZUWindow> EquiptMakeScreen::buildWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(em::kWindowTag);
@@ -191,17 +189,11 @@ std::shared_ptr<ZUWindow> EquiptMakeScreen::buildWindow() {
     });
     wnd->addChild(newFrame(em::kLeftFrameTag, kLeftW, 15), 0, em::kLeftFrameTag);
     wnd->addChild(newFrame(em::kRightFrameTag, kRightW, 15 + kLeftW + 9), 0, em::kRightFrameTag);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return nullptr;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
-    return m_wnd.get();
+    return m_screen.open(wnd) ? wnd : nullptr;
 }
 
 void EquiptMakeScreen::addButton(int tag, const char* titleImage, bool grey, ClickHandler handler) {
-    auto wnd = m_wnd.get();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     wnd->removeChildByTag(tag);
     auto button = ZUButton::button(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
@@ -228,7 +220,7 @@ void EquiptMakeScreen::open_EquiptMakeScreen() {
         showMessage(L("str21046"));
         return;
     }
-    if (getCurentSceneWindowController(em::kWindowTag)) return;
+    if (m_screen.blocked()) return;
     if (!buildWindow()) return;
     if (lastTwoDigits(formula) < 10)
         addButton(em::kOneKeyButtonTag, kOneKeyTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeVipButtonAction>());
@@ -237,7 +229,7 @@ void EquiptMakeScreen::open_EquiptMakeScreen() {
 }
 
 void EquiptMakeScreen::open_EquiptMakeScreenEx(uint32_t idFormulaType, int ucLayer, uint32_t icon, bool isTianbao) {
-    if (getCurentSceneWindowController(em::kWindowTag)) return;
+    if (m_screen.blocked()) return;
     if (!buildWindow()) return;
     addButton(em::kMakeButtonTag, kMakeTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeButtonAction>());
     addButton(em::kTreasureOneKeyButtonTag, kOneKeyTitleImage, false,
@@ -246,7 +238,7 @@ void EquiptMakeScreen::open_EquiptMakeScreenEx(uint32_t idFormulaType, int ucLay
 }
 
 void EquiptMakeScreen::refreshProcessEquipt() {
-    if (!isOpen() || !m_idFormulaType) return;
+    if (!m_screen.isOpen() || !m_idFormulaType) return;
     processEquiptInfo(m_idFormulaType, m_ucLayer, m_nIcon, m_isTianbao);
 }
 
@@ -258,7 +250,7 @@ void EquiptMakeScreen::sendQueryMaterialMsg(std::optional<uint32_t> idPath) {
 // ---- drawing
 
 void EquiptMakeScreen::processEquiptInfo(std::optional<uint32_t> idFormulaType, int ucLayer, uint32_t icon, bool isTianbao) {
-    if (!idFormulaType || !isOpen()) return;
+    if (!idFormulaType || !m_screen.isOpen()) return;
     const TableParser* tables = TableParser::getSingleton();
     const FormulaTypeRecord* formula = tables ? tables->getFormulaTypeByKey(*idFormulaType) : nullptr;
     if (!formula) return;
@@ -300,10 +292,9 @@ void EquiptMakeScreen::processEquiptInfo(std::optional<uint32_t> idFormulaType, 
 }
 
 void EquiptMakeScreen::showLeftContent() {
-    auto wnd = m_wnd.get();
-    if (!wnd) return;
-    auto frame = wnd->getChildByTag(em::kLeftFrameTag);
-    if (!frame) return;
+    auto wnd = m_screen.window();
+    auto frame = m_screen.at(em::kLeftFrame);
+    if (!wnd || !frame) return;
     frame->removeAllChildrenWithCleanup();
     wnd->removeChildByTag(em::kOneKeyButtonTag);
     wnd->removeChildByTag(em::kMakeButtonTag);
@@ -341,9 +332,7 @@ void EquiptMakeScreen::showLeftContent() {
 }
 
 void EquiptMakeScreen::showRightContent() {
-    auto wnd = m_wnd.get();
-    if (!wnd) return;
-    auto frame = wnd->getChildByTag(em::kRightFrameTag);
+    auto frame = m_screen.at(em::kRightFrame);
     if (!frame) return;
     frame->removeAllChildrenWithCleanup();
     auto title = newLabel(L("str8032"), 15);
@@ -414,7 +403,7 @@ void EquiptMakeScreen::makeButtonAction() {
         TianBao::sendMake();
     else
         treasure::sendMake();
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void EquiptMakeScreen::makeVipButtonAction() {
@@ -430,7 +419,7 @@ void EquiptMakeScreen::makeonekeyButtonAction() {
         TianBao::onekey_sendMake();
     else
         treasure::onekey_sendMake();
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void EquiptMakeScreen::menuItemButtonAction(int tag) {
@@ -463,8 +452,6 @@ void EquiptMakeScreen::menuItemButtonAction(int tag) {
 }
 
 void EquiptMakeScreen::removeAllData() {
-    m_wnd.reset();
-    m_ctrl.reset();
     m_idFormulaType.reset();
     m_ucLayer = 0;
     m_nIcon = 0;

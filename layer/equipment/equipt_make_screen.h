@@ -27,9 +27,10 @@
 //   8007-800755        the one-key button of the treasure road
 #pragma once
 
-#include "host/kit/navigation.h"
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -71,6 +72,8 @@ inline constexpr int kReelDigitTag = 2;  // on a cell's icon button
 inline constexpr int kMaterialNameTag = 11;
 inline constexpr int kMaterialCountTag = 12;
 inline constexpr int kMaxMaterials = 6;
+inline constexpr TagPath kLeftFrame{"800701"};
+inline constexpr TagPath kRightFrame{"800702"};
 }  // namespace equipmake
 
 class EquiptMakeScreen : public Module {
@@ -83,7 +86,6 @@ public:
     void open_EquiptMakeScreenEx(uint32_t idFormulaType, int ucLayer, uint32_t icon, bool isTianbao);
     void refreshProcessEquipt();
     void sendQueryMaterialMsg(std::optional<uint32_t> idPath);
-    bool isOpen() const;
 
     // ---- drawing
     void processEquiptInfo(std::optional<uint32_t> idFormulaType, int ucLayer, uint32_t icon, bool isTianbao);
@@ -112,8 +114,7 @@ public:
         uint32_t idPath = 0;
         uint32_t totalNum = 0;  // owned
     };
-    NodeRef<ZUWindow> m_wnd;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{equipmake::kWindowTag};
     std::optional<uint32_t> m_idFormulaType;
     int m_ucLayer = 0;
     uint32_t m_nIcon = 0;

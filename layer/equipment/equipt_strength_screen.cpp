@@ -11,7 +11,7 @@
 #include "layer/equipment/workshop.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -158,7 +158,7 @@ void EquiptStrengthScreen::processEquiptListData(ZUDataTransStream* stream) {
 // ---- the window
 
 void EquiptStrengthScreen::open() {
-    if (getCurentSceneWindowController(ss::kWindowTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -185,13 +185,8 @@ void EquiptStrengthScreen::open() {
     tabs->selectPageWithIndex(0);
     wnd->addChild(tabs, 0, ss::kTabsTag);
 
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    ctrl->luaSetSelectorOnEvent([](int, int event) {
-        if (auto* m = module()) m->onControllerEvent(event);
-    });
-    nav->pushWindowController(ctrl);
+    if (!m_screen.open(wnd)) return;
+    m_screen.bindEvent<&EquiptStrengthScreen::onControllerEvent>();
 
     auto area = ZUNode::node();
     area->setContentSize({SX(460), SY(262)});
@@ -212,13 +207,12 @@ void EquiptStrengthScreen::open() {
     bar->addChild(money, 0, ss::kMoneyLabelTag);
     first->addChild(bar, 0, ss::kMoneyBarTag);
 
-    m_wnd = first;
     drawRolePages();
     drawDetail(false);
     showMoney();
 }
 
-void EquiptStrengthScreen::onControllerEvent(int event) {
+void EquiptStrengthScreen::onControllerEvent(int, int event) {
     if (event == LuaControllerEventPushEnded) {
         if (isGuideCanStart(GUIDE_TYPE_STRENGTHEN)) {
             setRestartGuideFlag(GUIDE_TYPE_STRENGTHEN, false);
@@ -242,11 +236,8 @@ void EquiptStrengthScreen::onControllerEvent(int event) {
 }
 
 void EquiptStrengthScreen::showMoney() {
-    auto wnd = m_wnd.get();
-    if (!wnd) return;
     const Hero* hero = Hero::getSingleton();
-    if (auto label = ZUTypeCast::castNodeToLabel(getNewNode(wnd, "800802-1")))
-        label->setString(std::to_string(hero ? hero->getMoney() : 0));
+    setLabel(m_screen.at<ZULabel>(ss::kMoneyLabel), std::to_string(hero ? hero->getMoney() : 0));
 }
 
 void EquiptStrengthScreen::fillCell(ZUNode& cell, const Item& item, int level, bool touchable) {
@@ -281,8 +272,7 @@ void EquiptStrengthScreen::fillCell(ZUNode& cell, const Item& item, int level, b
 }
 
 void EquiptStrengthScreen::drawRolePages() {
-    auto wnd = m_wnd.get();
-    NodePtr left = getNewNode(wnd, "800801-1");
+    NodePtr left = m_screen.at(ss::kLeft);
     if (!left) return;
     left->removeAllChildrenWithCleanup();
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kPageW), SY(kPageH));
@@ -323,15 +313,12 @@ void EquiptStrengthScreen::drawRolePages() {
 }
 
 NodePtr EquiptStrengthScreen::iconOf(uint32_t roleId, uint32_t itemId) const {
-    auto wnd = m_wnd.get();
-    if (!wnd) return nullptr;
-    return getNewNode(wnd, "800801-1-1-" + std::to_string(static_cast<int>(roleId)) + "-" +
-                               std::to_string(static_cast<int>(itemId)) + "-1");
+    NodePtr pages = m_screen.at(ss::kRolePages);
+    return pages ? TagPath{static_cast<int>(roleId), static_cast<int>(itemId), ss::kIconTag}.findIn(pages) : nullptr;
 }
 
 void EquiptStrengthScreen::drawDetail(bool withEffect) {
-    auto wnd = m_wnd.get();
-    NodePtr detail = getNewNode(wnd, "800801-2");
+    NodePtr detail = m_screen.at(ss::kDetail);
     if (!detail) return;
     detail->removeAllChildrenWithCleanup();
     const std::optional<Item>& item = m_currentEquiptDetail;
@@ -389,7 +376,7 @@ void EquiptStrengthScreen::drawDetail(bool withEffect) {
 }
 
 void EquiptStrengthScreen::refreshEquiptList() {
-    if (!m_wnd.get()) return;
+    if (!m_screen.isOpen()) return;
     if (m_roleList && !m_roleList->empty()) {
         const Role& first = m_roleList->front();
         if (auto it = first.equitpList.find(1); it != first.equitpList.end()) m_currentSelectItemId = it->second.idItem;
@@ -399,7 +386,7 @@ void EquiptStrengthScreen::refreshEquiptList() {
 }
 
 void EquiptStrengthScreen::refreshEquiptDetail() {
-    if (!m_wnd.get()) return;
+    if (!m_screen.isOpen()) return;
     if (m_roleList)
         for (const Role& role : *m_roleList)
             for (int place = 1; place <= ss::kCells; ++place) {
@@ -418,7 +405,7 @@ void EquiptStrengthScreen::refreshEquiptDetail() {
 }
 
 void EquiptStrengthScreen::onClickCell(uint32_t itemId) {
-    if (!m_wnd.get()) return;
+    if (!m_screen.isOpen()) return;
     m_currentSelectItemId = itemId;
     refreshEquiptDetail();
 }
@@ -433,7 +420,7 @@ void EquiptStrengthScreen::onClickStrength(int tag) {
 // ---- a strengthening's result
 
 void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
-    if (!stream || !m_wnd.get()) return;
+    if (!stream || !m_screen.isOpen()) return;
     stream->readInt();   // the role, not used
     stream->readByte();  // the count, not used
     if (stream->isShort() || stream->remaining() < kItemLeadBytes) return;
@@ -455,7 +442,7 @@ void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
                         if (auto mark = markAnimation()) {
                             mark->luaSetSelectorOnComplete([] {
                                 auto* m = module();
-                                if (NodePtr icon = m ? getNewNode(m->m_wnd.get(), "800801-2-1-1") : nullptr)
+                                if (NodePtr icon = m ? m->m_screen.at(ss::kNextIcon) : nullptr)
                                     icon->removeChildByTag(ss::kMarkTag);
                             });
                             workshop::centreIn(*newIcon, mark, 2, ss::kMarkTag);
@@ -468,7 +455,6 @@ void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
 }
 
 void EquiptStrengthScreen::removeAllData() {
-    m_wnd.reset();
     m_roleList.reset();
     m_currentSelectItemId.reset();
     m_currentEquiptDetail.reset();

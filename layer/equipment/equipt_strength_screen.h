@@ -13,7 +13,7 @@
 //   open_EquiptStrengthScreen, refreshEquiptList_EquiptStrengthScreen, refreshEquiptDetail_...
 //   processEquiptSuccess_EquiptStrengthScreen    u32 role id, u8 count (both unused), one item
 //
-// Tag paths from the first tab page (m_wnd, "8008-1-0" from the UI root):
+// Tag paths below the window: 1 the tabs, 1-0 the first tab page, and below that page
 //   800802-1                     the money label
 //   800801-1-1                   the role pages (a page box); page <role id>, cell <item id>: 1 its
 //                                icon button (the selection mark its child 1), 2 the name, 3 the level
@@ -23,10 +23,11 @@
 //                                button, tagged with the shown item's id (0 when none)
 #pragma once
 
-#include "host/kit/navigation.h"
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -62,6 +63,11 @@ inline constexpr int kSeparator2Tag = 9;
 inline constexpr int kConditionTag = 10;
 inline constexpr int kItemImageTag = 2;  // the item's picture on an icon button
 inline constexpr int kCells = 6;  // places 1 to 6 of a page
+inline constexpr TagPath kMoneyLabel{"1-0-800802-1"};
+inline constexpr TagPath kLeft{"1-0-800801-1"};
+inline constexpr TagPath kRolePages{"1-0-800801-1-1"};
+inline constexpr TagPath kDetail{"1-0-800801-2"};
+inline constexpr TagPath kNextIcon{"1-0-800801-2-1-1"};
 }  // namespace strengthscreen
 
 class EquiptStrengthScreen : public Module {
@@ -99,7 +105,7 @@ public:
     void onClickCell(uint32_t itemId);
     void removeAllData();
 
-    NodeRef<ZUNode> m_wnd;  // the first tab page
+    Screen m_screen{strengthscreen::kWindowTag};
     std::optional<std::vector<Role>> m_roleList;
     std::optional<uint32_t> m_currentSelectItemId;
     std::optional<Item> m_currentEquiptDetail;
@@ -111,5 +117,5 @@ private:
     void drawDetail(bool withEffect);
     void showMoney();
     NodePtr iconOf(uint32_t roleId, uint32_t itemId) const;
-    void onControllerEvent(int event);
+    void onControllerEvent(int tag, int event);
 };

@@ -14,7 +14,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"

@@ -7,7 +7,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -83,13 +83,6 @@ void ChangeEquiptProfession::load() {
                        }));
 }
 
-std::shared_ptr<ZUWindow> ChangeEquiptProfession::window() const { return shownWindowOf(m_ctrl); }
-
-NodePtr ChangeEquiptProfession::panel(int tag) const {
-    auto wnd = window();
-    return wnd ? wnd->getChildByTag(tag) : nullptr;
-}
-
 // ---- lookups
 
 const stRecastPage* ChangeEquiptProfession::getRoleById(uint32_t roleId) const {
@@ -158,7 +151,7 @@ void ChangeEquiptProfession::processCanChangeEquiptListData(ZUDataTransStream* s
         for (stRecastRecord& r : records) r.roleId = owner;
     }
     for (stRecastRecord& r : records) m_itemList->push_back(std::move(r));
-    if (!window()) open_changeEquiptProfession();
+    if (!m_screen.isOpen()) open_changeEquiptProfession();
     if (m_curPos >= 1 && m_curPos <= static_cast<int>(m_pages->size())) m_curPageId = (*m_pages)[static_cast<size_t>(m_curPos - 1)].id;
     showRoleList();
     showRefreshEquiptList();
@@ -178,21 +171,13 @@ void ChangeEquiptProfession::processChangeEquiptSelectListData(ZUDataTransStream
 // ---- the window
 
 void ChangeEquiptProfession::open_changeEquiptProfession() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(rc::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     // Its own clearing, whatever body the shared onClickClose holds.
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onClickClose();
-    });
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = wnd;
+    if (!m_screen.open<&ChangeEquiptProfession::onClickClose>(wnd)) return;
 
     const ZUSize size = wnd->getContentSize();
     m_leftSize = {size.width * kLeftShare, size.height * kHeightShare};
@@ -219,7 +204,7 @@ void ChangeEquiptProfession::open_changeEquiptProfession() {
     confirm->setTitleColor(getColorYellow());
     confirm->setAnchorPoint({0.5, 0});
     confirm->setPosition(m_rightSize.width / 2, SY(6));
-    confirm->luaSetSelectorOnClicked(onModuleTag<ChangeEquiptProfession, &ChangeEquiptProfession::confirmAction>());
+    confirm->luaSetSelectorOnClicked(onPress<&ChangeEquiptProfession::confirmAction>());
     right->addChild(confirm, 0, rc::kConfirmTag);
 
     m_curPos = 1;
@@ -272,7 +257,7 @@ NodePtr ChangeEquiptProfession::createMenuItem(const stRecastRecord* record, int
 }
 
 void ChangeEquiptProfession::showRoleList() {
-    NodePtr left = panel(rc::kLeftPanelTag);
+    NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int tag : {rc::kTurnLeftTag, rc::kPageNameTag, rc::kTurnRightTag}) left->removeChildByTag(tag);
     const double y = m_leftSize.height - SY(22);
@@ -304,7 +289,7 @@ void ChangeEquiptProfession::showRoleList() {
 }
 
 void ChangeEquiptProfession::showRefreshEquiptList() {
-    NodePtr left = panel(rc::kLeftPanelTag);
+    NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int i = 1; i <= rc::kCellsInRow; ++i) left->removeChildByTag(rc::kItemCellBase + i);
     if (!m_itemList || !m_curPageId) return;
@@ -318,7 +303,7 @@ void ChangeEquiptProfession::showRefreshEquiptList() {
 }
 
 void ChangeEquiptProfession::refreshEquiptTemplateList() {
-    NodePtr left = panel(rc::kLeftPanelTag);
+    NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int i = 1; i <= rc::kCellsInRow; ++i) left->removeChildByTag(rc::kTemplateCellBase + i);
     if (!m_templateList) return;
@@ -332,7 +317,7 @@ void ChangeEquiptProfession::refreshEquiptTemplateList() {
 }
 
 void ChangeEquiptProfession::highlight(int base, int touched) {
-    NodePtr left = panel(rc::kLeftPanelTag);
+    NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int i = 1; i <= rc::kCellsInRow; ++i)
         if (NodePtr cell = left->getChildByTag(base + i))
@@ -359,7 +344,7 @@ void showHalf(ZUNode& right, double x, int headingTag, const char* heading, int 
 }  // namespace
 
 void ChangeEquiptProfession::showSelectEquiptDetail() {
-    NodePtr right = panel(rc::kRightPanelTag);
+    NodePtr right = m_screen.at(rc::kRightPanel);
     if (!right) return;
     const stRecastRecord* item = m_selectedItem ? &*m_selectedItem : nullptr;
     showHalf(*right, m_rightSize.width / 4, rc::kItemHeadingTag, "str8007", rc::kItemShownTag,
@@ -368,7 +353,7 @@ void ChangeEquiptProfession::showSelectEquiptDetail() {
 }
 
 void ChangeEquiptProfession::showSelectTemplateEquiptDetail() {
-    NodePtr right = panel(rc::kRightPanelTag);
+    NodePtr right = m_screen.at(rc::kRightPanel);
     if (!right) return;
     const stRecastRecord* t = m_selectedTemplate ? &*m_selectedTemplate : nullptr;
     showHalf(*right, m_rightSize.width * 3 / 4, rc::kTemplateHeadingTag, "str8008", rc::kTemplateShownTag,
@@ -443,7 +428,7 @@ void ChangeEquiptProfession::sendChangeEquptMsg(uint32_t itemId, uint32_t templa
 
 // ---- closing
 
-void ChangeEquiptProfession::closeWnd_ChangeEquiptWnd() { removeShownController(m_ctrl); }
+void ChangeEquiptProfession::closeWnd_ChangeEquiptWnd() { m_screen.close(); }
 
 void ChangeEquiptProfession::onClickClose() {
     m_itemList.reset();
@@ -454,8 +439,8 @@ void ChangeEquiptProfession::onClickClose() {
     m_pages.reset();
     m_curPos = 1;
     m_curPageId.reset();
-    m_ctrl.reset();
-    m_wnd.reset();
+    // The shared close body may run while the window stands: the next list reply then opens another.
+    m_screen.forget();
     m_leftSize = {};
     m_rightSize = {};
 }

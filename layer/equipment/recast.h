@@ -27,14 +27,15 @@
 //                         8001002 the arrow, 8001003 the confirm "str8005"
 //   a cell                1 its highlight, the icon button of the cell's tag, 2 the name, 3 the
 //                         strengthen level, 4 the profession (template cells and the right panel)
-// The window keeps its own controller: tag 8001 is also the sweep window's. Its close runs its own
-// clearing; the module also puts that clearing in the shared onClickClose slot at load.
+// The window guards on its own opening: tag 8001 is also the sweep window's. Its close runs its
+// own clearing; the module also puts that clearing in the shared onClickClose slot at load.
 #pragma once
 
-#include "host/kit/navigation.h"
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,6 +73,8 @@ inline constexpr int kCellsInRow = 4;
 inline constexpr int kBagItemsPerPage = 4;
 inline constexpr uint32_t kBagOwner = 0;
 inline constexpr uint32_t kFirstRolePageId = 100;  // page ids below are bag pages
+inline constexpr TagPath kLeftPanel{"800101"};
+inline constexpr TagPath kRightPanel{"800102"};
 }  // namespace recast
 
 // An item or template record of the lists.
@@ -128,14 +131,11 @@ public:
     std::optional<std::vector<stRecastPage>> m_pages;
     int m_curPos = 1;
     std::optional<uint32_t> m_curPageId;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    Screen m_screen{recast::kWindowTag, Screen::Guard::Own};
     ZUSize m_leftSize, m_rightSize;
 
 private:
     void open_changeEquiptProfession();
-    std::shared_ptr<ZUWindow> window() const;
-    NodePtr panel(int tag) const;
     void addPage(uint32_t id, std::string name);
     void showRoleList();
     void showRefreshEquiptList();

@@ -3,7 +3,7 @@
 
 #include "host/game/state.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "tests/support/harness.h"
 

@@ -1,7 +1,7 @@
 #include "layer/equipment/refine_page.h"
 
 #include "layer/equipment/equipmentstrengthen.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/item_images.h"

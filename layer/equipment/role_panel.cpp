@@ -6,7 +6,7 @@
 #include "layer/equipment/equipmentstrengthen.h"
 #include "layer/equipment/workshop.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 

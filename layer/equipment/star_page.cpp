@@ -12,7 +12,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -248,7 +248,7 @@ void Equipmentstrengthen::onClickRefine(int) {
 void Equipmentstrengthen::showSociety(int pressed) {
     if (pressed != 1) return;
     SocietyMainLayer_activityButtonAction();
-    removeShownController(m_ctrl);
+    m_screen.close();
 }
 
 void Equipmentstrengthen::EquipRefineEproces_RED() {
@@ -287,7 +287,7 @@ SuitStar Equipmentstrengthen::getSuitStar(std::optional<uint32_t> roleId) const 
 }
 
 void Equipmentstrengthen::setSuitTitle(int k) {
-    auto button = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist("7022-120-121"));
+    auto button = m_screen.at<ZUButton>(ws::kSuitButton);
     if (!button) return;
     const int star = getSuitStar(roleOfListPage(k)).star;
     button->setTitle(star > 0 && star < 6 ? formatTextKey("strke000034", star) : L("strke000033"));
@@ -302,7 +302,7 @@ void Equipmentstrengthen::onPageUp() {
 void Equipmentstrengthen::onPageDown() { onPageUp(); }
 
 void Equipmentstrengthen::onClickEquiptSuitFunSelected(int tag) {
-    if (NodePtr dim = ZUFunction::getUiNodeByIdlist("7022-1311")) dim->setIsVisible(true);
+    if (NodePtr dim = m_screen.at(ws::kDim)) dim->setIsVisible(true);
     const auto index = selectedPage();
     auto box = index ? ZUTypeCast::castNodeToPageScrollBox(getNewNode(pageNode(*index), ws::kBoxBelowPage)) : nullptr;
     if (box) showEquipmentSuitWindow(roleOfListPage(box->getPageIndex()), tag);

@@ -9,7 +9,7 @@
 #include "layer/equipment/workshop.h"
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -21,8 +21,13 @@ namespace ws = workshop;
 
 namespace {
 
-constexpr int kWindowTag = 9204;
 constexpr int kDimmingTag = 889;
+// Paths below window 9204.
+constexpr TagPath kRoleName{"1-5-13"};
+constexpr TagPath kStarList{"1-5-8"};
+constexpr TagPath kSuitTitle{"1-6-12"};
+constexpr TagPath kAttributeList{"1-6-9-16"};
+constexpr TagPath kSlotList{"1-6-10-17"};
 constexpr double kRowW = 150, kRowH = 36, kHalfRowW = 200, kHalfRowH = 22;
 constexpr const char* kSlotKeys[] = {"strke000037", "strke000038", "strke000039", "strke000040", "strke000041", "strke000042"};
 constexpr const char* kRowIcon = "2.5/interface/new01202.png";
@@ -30,10 +35,6 @@ constexpr ZUColor kMet{255, 252, 0, 255};
 constexpr ZUColor kUnmet{134, 134, 134, 255};
 
 EquipmentSuit* suit() { return EquipmentSuit::get(); }
-
-std::shared_ptr<ZUListBox> listAt(std::string_view path) {
-    return ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist(path));
-}
 
 // How many attributes the suit of a star shows.
 int attributesShown(int star) { return star <= 2 ? 2 : star <= 4 ? 3 : 4; }
@@ -50,10 +51,7 @@ std::shared_ptr<ZUDragNode> halfRow(double fontSize) {
 }
 
 void setHalf(ZUNode& row, int half, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
-    if (auto label = ZUTypeCast::castNodeToLabel(row.getChildByTag(2 + half))) {
-        label->setString(text);
-        if (colour) label->setColor(*colour);
-    }
+    setLabel(row, 2 + half, text, colour);
     if (NodePtr icon = row.getChildByTag(4 + half)) icon->setIsVisible(true);
 }
 
@@ -62,25 +60,20 @@ void setHalf(ZUNode& row, int half, const std::string& text, std::optional<ZUCol
 EquipmentSuit* EquipmentSuit::get() { return layerModule<EquipmentSuit>(); }
 
 void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
-    if (getCurentSceneWindowController(kWindowTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = ZUWindow::window();
-    wnd->setTag(kWindowTag);
+    wnd->setTag(kEquipmentSuitWndTag);
     wnd->setContentSize({SX(380), SY(260)});
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = suit()) m->releaseControl();
-    });
     auto frame = ws::frame(*wnd, 1, 380, 260, 0, 0, ZUDragNode::EnumFrameTypeTip2);
     auto close = ZUButton::button();
     close->setBackgroundImage(RES("img/new00123.png"));
     close->setContentSize({SX(30), SY(30)});
     close->setPosition(SX(345), SY(225));
     close->setTouchRectScale(4);
-    close->luaSetSelectorOnClicked([](int) {
-        if (auto* m = suit()) m->onClose();
-    });
+    close->luaSetSelectorOnClicked(onPress<&EquipmentSuit::onClose>());
     frame->addChild(close, 2, 2);
     if (auto bar = ws::image(*frame, 3, "kernal/redtop.png", 190, 245)) ws::image(*bar, 4, "2.6/taozhuang/new01266.pn", 0, 0);
 
@@ -112,11 +105,7 @@ void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
     auto slotList = ZUListBox::boxWithWidthHeight(SX(kHalfRowW), SY(66));
     slots->addChild(slotList, 0, 17);
 
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (!m_screen.open<&EquipmentSuit::releaseControl>(wnd)) return;
 
     m_partnerIds.clear();
     m_partnerNames.clear();
@@ -146,15 +135,13 @@ std::optional<uint32_t> EquipmentSuit::roleId() const {
 }
 
 void EquipmentSuit::showName() {
-    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("9204-1-5-13"));
+    auto label = m_screen.at<ZULabel>(kRoleName);
     if (!label) return;
     const Hero* hero = Hero::getSingleton();
     label->setString(m_index == 0 ? (hero ? hero->getName() : std::string()) : m_partnerNames[static_cast<size_t>(m_index - 1)]);
 }
 
-void EquipmentSuit::onClose() {
-    if (getCurentSceneWindowController(kWindowTag)) removeShownController(m_ctrl);
-}
+void EquipmentSuit::onClose() { m_screen.close(); }
 
 void EquipmentSuit::releaseControl() {
     if (NodePtr dim = ZUFunction::getUiNodeByIdlist("7022-1311")) dim->setIsVisible(false);
@@ -162,7 +149,6 @@ void EquipmentSuit::releaseControl() {
     m_partnerIds.clear();
     m_partnerNames.clear();
     m_worn.clear();
-    m_ctrl.reset();
 }
 
 void EquipmentSuit::turn(int step) {
@@ -174,7 +160,7 @@ void EquipmentSuit::turn(int step) {
 }
 
 void EquipmentSuit::AddListItem(std::optional<int> tag) {
-    auto list = listAt("9204-1-5-8");
+    auto list = m_screen.at<ZUListBox>(kStarList);
     if (!list) return;
     list->removeAllItems();
     list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
@@ -212,9 +198,9 @@ void EquipmentSuit::onListSelect(int, int itemTag, int) {
     const int star = itemTag + 1;
     const TableParser* tables = TableParser::getSingleton();
     const EquipAdditionRecord* record = tables ? tables->getEquipAdditionByKey(6000000u + static_cast<uint32_t>(star)) : nullptr;
-    auto stars = listAt("9204-1-5-8");
+    auto stars = m_screen.at<ZUListBox>(kStarList);
     if (stars && stars->getSelectedItem()) {
-        if (auto attributes = listAt("9204-1-6-9-16")) {
+        if (auto attributes = m_screen.at<ZUListBox>(kAttributeList)) {
             attributes->removeAllItems();
             const std::optional<uint32_t> types[] = {record ? record->addition_type_1 : std::nullopt, record ? record->addition_type_2 : std::nullopt,
                                                      record ? record->addition_type_3 : std::nullopt, record ? record->addition_type_4 : std::nullopt};
@@ -233,7 +219,7 @@ void EquipmentSuit::onListSelect(int, int itemTag, int) {
                 attributes->addItem(row);
             }
         }
-        if (auto slots = listAt("9204-1-6-10-17")) {
+        if (auto slots = m_screen.at<ZUListBox>(kSlotList)) {
             slots->removeAllItems();
             const ItemProcessor* bag = ItemProcessor::getSingleton();
             const auto role = roleId();
@@ -255,7 +241,7 @@ void EquipmentSuit::onListSelect(int, int itemTag, int) {
             }
         }
     }
-    if (auto title = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("9204-1-6-12")))
+    if (auto title = m_screen.at<ZULabel>(kSuitTitle))
         title->setString(formatTextKey("strke000028", star));
 }
 

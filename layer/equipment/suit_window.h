@@ -10,14 +10,16 @@
 //                       (rows of two halves: labels 2 and 3, icons 4 and 5)
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+inline constexpr int kEquipmentSuitWndTag = 9204;
 
 class EquipmentSuit : public Module {
 public:
@@ -38,7 +40,7 @@ public:
     std::vector<uint32_t> m_partnerIds;
     std::vector<std::string> m_partnerNames;
     std::vector<uint32_t> m_worn;  // ids of the worn equipment, whoever wears it
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kEquipmentSuitWndTag};
 
 private:
     std::optional<uint32_t> roleId() const;

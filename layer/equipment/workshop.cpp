@@ -6,7 +6,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "host/game/bag.h"
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 
 #include <cstdint>
@@ -38,6 +39,16 @@ inline constexpr int kSuitButtonTag = 121;
 inline constexpr int kDimTag = 1311;
 inline constexpr int kPageCount = 4;
 inline constexpr int kStrengthenPage = 0, kGemPage = 1, kMarkPage = 2, kStarPage = 3;
+
+// Paths below window 7022.
+inline constexpr TagPath kLeftArrow{"10002"};
+inline constexpr TagPath kRightArrow{"10003"};
+inline constexpr TagPath kMoneyLabel{"110-112"};
+inline constexpr TagPath kSuitBox{"120"};
+inline constexpr TagPath kSuitButton{"120-121"};
+inline constexpr TagPath kDim{"1311"};
+// Below a role list box: the first panel's slot 1 frame (then the item id of its button).
+inline constexpr TagPath kFirstSlotBelowBox{"0-4"};
 
 // A page's content.
 inline constexpr int kRootTag = 1;

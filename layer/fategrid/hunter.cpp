@@ -10,48 +10,53 @@
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
 #include "layer/fategrid/fategrid.h"
-#include "layer/fategrid/hunter1.h"
-#include "layer/fategrid/hunter2.h"
-#include "layer/fategrid/hunter6.h"
+#include "layer/fategrid/hunter_shop.h"
+#include "layer/fategrid/hunter_awakening.h"
+#include "layer/fategrid/hunter_batch_swallow.h"
 #include "layer/fategrid/hunter_common.h"
 #include "layer/framework/bag_grid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/ring_bag_frame.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
 
-#include <cmath>
 #include <tuple>
 
 LAYER_MODULE(Hunter);
 
 namespace {
 
+using namespace ring_bag_frame;
+
 Hunter* module() { return layerModule<Hunter>(); }
+
+constexpr TagPath kEatFast{"3"};
+constexpr TagPath kGet{"4"};
+constexpr TagPath kSplit{"5"};
+constexpr TagPath kUpPlayer{"200"};
+constexpr TagPath kDownPlayer{"201"};
+// God slot k's image (1-4).
+constexpr TagPath godSlot(int k) { return TagPath{kHunterGodFrameBase + k, kHunterGodSlotBase + k}; }
 
 constexpr const char* kWornBackdropImage = "2.3/wuhun/new01137.png";
 constexpr const char* kBackdropImage = "img/new00246.jpg";
 constexpr const char* kEatFastTitle = "img/new00256.png";
 constexpr const char* kGetTitle = "img/new00250.png";
 constexpr const char* kSplitTitle = "img/new00241.png";
-constexpr const char* kUpPlayerImage = "img/new00048.png";
-constexpr const char* kDownPlayerImage = "img/new00047.png";
 constexpr const char* kNamePlateImage = "img/new00001.png";
-constexpr const char* kSlotFrameImage = "img/new00254.png";
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kGodSlotImage = "2.3/wuhun/new01138.png";
 
 // Where things stand, in design units (the window is 480 x 320).
 constexpr ZUPoint kBagPanelAt{250, 35};
 constexpr ZUSize kBagPanelSize{220, 250};
-constexpr double kCellButtonRaise = 5;
-constexpr ZUSize kSlotFrameSize{44, 44};
-constexpr ZUSize kSlotSize{40, 40};
+constexpr double kNextRoleX = 190;
 constexpr ZUSize kBottomButtonSize{90, 28};
 constexpr double kNameFontSize = 12;
 
@@ -96,12 +101,6 @@ constexpr int kWearLevel = 21;
 constexpr int kGodPosition = 61;
 constexpr int kWornPosition = 51;
 
-const PartnerInfo* partnerOf(int role) {
-    const Hero* hero = Hero::getSingleton();
-    if (!hero || role < 1 || role > hero->partnerSize()) return nullptr;
-    return hero->getPartnerWithPos(role - 1);
-}
-
 }  // namespace
 
 // ---- the face
@@ -140,59 +139,30 @@ void Hunter::load() {
 
 // ---- the window
 
-bool Hunter::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
-NodePtr Hunter::windowNode(const std::string& path) const {
-    auto wnd = m_wnd.get();
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> Hunter::initControl() {
-    auto wnd = newHunterWindow(kHunterWndTag, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newHunterWindow(kHunterWndTag);
 
-    m_wornBackdrop = addHunterImage(*wnd, kWornBackdropImage, kHunterWornBackdropTag, {15, 35}, {220, 250});
-    m_backdrop = addHunterImage(*wnd, kBackdropImage, kHunterBackdropTag, kBagPanelAt, kBagPanelSize);
-    auto panel = ZUDragNode::node();
-    panel->setFrameType(ZUDragNode::EnumFrameTypeLine);
-    panel->setDragEnabled(false);
-    panel->setPosition(SX(kBagPanelAt.x), SY(kBagPanelAt.y));
-    panel->setContentSize({SX(kBagPanelSize.width), SY(kBagPanelSize.height)});
-    wnd->addChild(panel, 1, kHunterBagPanelTag);
-    m_bagPanel = panel;
+    addBoard(*wnd, kWornBackdropImage, kHunterWornBackdropTag);
+    addHunterImage(*wnd, kBackdropImage, kHunterBackdropTag, kBagPanelAt, kBagPanelSize);
+    addBagPanel(*wnd, kHunterBagPanelTag);
 
     // The worn slots around the god square; every worn slot starts locked.
     for (const SlotPlace& place : kWornPlaces) {
         const WornSlotTags& tags = kWornSlots[place.slot - kHunterFirstSlot];
-        auto frame = addHunterImage(*wnd, kSlotFrameImage, tags.frame, place.at, kSlotFrameSize);
-        if (!frame) continue;
-        auto image = addHunterImage(*frame, kSlotImage, tags.image, {2, 2}, kSlotSize);
-        if (!image) continue;
-        image->addChild(newHunterLockButton(*image, place.slot), 0, place.slot);
-        m_slotImages[place.slot - kHunterFirstSlot] = image;
+        const Slot slot = addSlot(*wnd, tags.frame, place.at, kSlotImage, tags.image);
+        if (slot.image) slot.image->addChild(newHunterLockButton(*slot.image, place.slot), 0, place.slot);
     }
-    for (int k = 1; k <= kHunterGodSlots; ++k) {
-        auto frame = addHunterImage(*wnd, kSlotFrameImage, kHunterGodFrameBase + k, kGodPlaces[k - 1], kSlotFrameSize);
-        if (frame) addHunterImage(*frame, kGodSlotImage, kHunterGodSlotBase + k, {2, 2}, kSlotSize);
-    }
+    for (int k = 1; k <= kHunterGodSlots; ++k)
+        addSlot(*wnd, kHunterGodFrameBase + k, kGodPlaces[k - 1], kGodSlotImage, kHunterGodSlotBase + k);
 
     // Role arrows and the name plate above the ring.
-    for (auto [tag, image, x] : {std::tuple{kHunterUpPlayerTag, kUpPlayerImage, 40.0},
-                                 std::tuple{kHunterDownPlayerTag, kDownPlayerImage, 190.0}}) {
-        auto arrow = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
-        arrow->setContentSize({SX(24), SY(24)});
-        arrow->setPosition(SX(x), SY(285));
-        if (const std::string path = RES(image); !path.empty()) arrow->setBackgroundImage(path);
-        wnd->addChild(arrow, 1, tag);
-    }
+    addRoleArrows(*wnd, kHunterUpPlayerTag, kHunterDownPlayerTag, kNextRoleX);
     if (auto plate = addHunterImage(*wnd, kNamePlateImage, kHunterNamePlateTag, {70, 283}, {110, 28})) {
         auto name = newLabel("", kNameFontSize);
         name->setColor(color_white);
         name->setAnchorPoint(ANCHOR_CENTER);
         name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
         plate->addChild(name, 0, kHunterNameTag);
-        m_nameLabel = name;
     }
 
     // Buttons 3 to 5 along the bottom edge, from the left.
@@ -206,60 +176,28 @@ std::shared_ptr<ZUWindow> Hunter::initControl() {
         setTitleImageIfPresent(*button, title);
         wnd->addChild(button, 1, tag);
     }
-    m_eatFastBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterEatFastBtnTag));
-    m_getBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterGetBtnTag));
-    m_splitBtn = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterSplitBtnTag));
     return wnd;
 }
 
-void Hunter::releaseControl() {
-    m_ctrl.reset();
-    m_wnd.reset();
-    m_bagPanel.reset();
-    m_backdrop.reset();
-    m_wornBackdrop.reset();
-    m_nameLabel.reset();
-    m_eatFastBtn.reset();
-    m_getBtn.reset();
-    m_splitBtn.reset();
-    for (auto& image : m_slotImages) image.reset();
-}
-
 void Hunter::Hunter_showHunterWnd() {
-    if (getCurentSceneWindowController(kHunterWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = initControl();
-    if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
+    if (!m_screen.open(wnd)) return;
     m_curPlayIndex = 0;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
     wnd->setFrameVisibled(false);
     creatHunterBag();
-
-    if (auto shown = getCurentSceneWindow(kHunterWndTag)) {
-        const std::pair<int, void (Hunter::*)()> buttons[] = {{kHunterEatFastBtnTag, &Hunter::onHuntEatFastBtnClick},
-                                                              {kHunterGetBtnTag, &Hunter::onHuntGetBtnClick},
-                                                              {kHunterSplitBtnTag, &Hunter::onHuntSplitBtnClick}};
-        for (const auto& button : buttons) {
-            auto method = button.second;
-            if (auto b = ZUTypeCast::castNodeToButton(shown->getChildByTag(button.first)))
-                b->luaSetSelectorOnClicked([method](int) {
-                    if (auto* m = module()) (m->*method)();
-                });
-        }
-    }
+    m_screen.bindPress<&Hunter::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bindPress<&Hunter::onHuntGetBtnClick>(kGet);
+    m_screen.bindPress<&Hunter::onHuntSplitBtnClick>(kSplit);
     unlockHunterByLevel();
     Hunter_clearGodHunterEquip();
     refreshHunterWnd();
     refreshName();
-    auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterUpPlayerTag));
-    auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kHunterDownPlayerTag));
+    auto up = m_screen.at<ZUButton>(kUpPlayer);
+    auto down = m_screen.at<ZUButton>(kDownPlayer);
     if (up && down) {
-        up->luaSetSelectorOnClicked(onModule<Hunter, &Hunter::onUpPlayerBtnClick>());
-        down->luaSetSelectorOnClicked(onModule<Hunter, &Hunter::onDownPlayerBtnClick>());
+        up->luaSetSelectorOnClicked(onPress<&Hunter::onUpPlayerBtnClick>());
+        down->luaSetSelectorOnClicked(onPress<&Hunter::onDownPlayerBtnClick>());
     }
 }
 
@@ -268,40 +206,21 @@ void Hunter::Hunter_showHunterWnd1() {
     onHuntGetBtnClick();
 }
 
-void Hunter::creatHunterBag() {
-    auto panel = windowNode("1");
-    if (!panel) return;
-    bag_grid::build(*panel, {kHunterBagBoxTag, kHunterCellButtonTag, kCellButtonRaise, true});
-    clearHunterBag();  // puts the empty drag nodes in
-}
+void Hunter::creatHunterBag() { buildBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
 
-void Hunter::clearHunterBag() {
-    if (auto table = ZUTypeCast::castNodeToTable(windowNode("1-1-0")))
-        bag_grid::clear(*table, kHunterCellButtonTag, kHunterEmptyDragTag, [](int tag, double x, double y) {
-            if (auto* m = module()) m->setSelectorOnDragEnd(tag, x, y);
-        });
-}
+void Hunter::clearHunterBag() { clearBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
 
 void Hunter::refreshName() {
-    auto label = ZUTypeCast::castNodeToLabel(windowNode("202-204"));
-    const Hero* hero = Hero::getSingleton();
-    if (!label || !hero) return;
-    if (m_curPlayIndex == 0) {
-        if (const HeroInfo* info = hero->getHeroInfo()) label->setString(info->strName);
-    } else if (const PartnerInfo* partner = partnerOf(m_curPlayIndex)) {
-        label->setString(partner->strName);
-    }
+    if (auto label = m_screen.at<ZULabel>(kHunterName))
+        if (auto name = roleName(m_curPlayIndex)) label->setString(*name);
 }
 
 void Hunter::onUpPlayerBtnClick() {
-    if (m_curPlayIndex <= 0) return;
-    switchRole(m_curPlayIndex - 1);
+    if (auto role = previousRole(m_curPlayIndex)) switchRole(*role);
 }
 
 void Hunter::onDownPlayerBtnClick() {
-    const Hero* hero = Hero::getSingleton();
-    if (!hero || m_curPlayIndex + 1 > hero->partnerSize()) return;
-    switchRole(m_curPlayIndex + 1);
+    if (auto role = nextRole(m_curPlayIndex)) switchRole(*role);
 }
 
 void Hunter::switchRole(int role) {
@@ -321,13 +240,13 @@ void Hunter::Hunter_clearGodHunterEquip() {
     const int level = partner ? partner->usLevel : hero->getLeval();
     const int vip = hero->getVipLevel();
     for (int k = 1; k <= kHunterGodSlots; ++k) {
-        auto slot = windowNode(std::to_string(kHunterGodFrameBase + k) + "-" + std::to_string(kHunterGodSlotBase + k));
+        auto slot = m_screen.at(godSlot(k));
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup();
         const GodLock& lock = kGodLocks[k - 1];
         if (vip >= lock.vip || level >= lock.level) continue;
         auto button = newHunterLockButton(*slot, kHunterGodLockBase + k);
-        button->luaSetSelectorOnClicked(onModuleTag<Hunter, &Hunter::Hunter_onClickGodHunterEquip>());
+        button->luaSetSelectorOnClicked(onPress<&Hunter::Hunter_onClickGodHunterEquip>());
         slot->addChild(button, 0, kHunterGodLockBase + k);
     }
 }
@@ -402,11 +321,7 @@ void Hunter::Hunter_sendGodHuntMsg(uint32_t idItem, int openType) {
     m_godHunterTipOpenType = openType;
 }
 
-uint32_t Hunter::roleOwnerId() const {
-    const Hero* hero = Hero::getSingleton();
-    if (const PartnerInfo* partner = partnerOf(m_curPlayIndex)) return partner->nID;
-    return hero ? hero->getID() : 0;
-}
+uint32_t Hunter::roleOwnerId() const { return ownerOf(m_curPlayIndex); }
 
 void Hunter::sendWearHunter(const BagItem* item, int) {
     const Hero* hero = Hero::getSingleton();

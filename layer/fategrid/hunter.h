@@ -11,24 +11,28 @@
 // refresh, 11 god tip; any other sub-action is ignored). The bag, the worn slots, their tips and
 // the drags are in hunter_bag.cpp.
 //
-// Tag paths from the UI root:
-//   6004-1                    bag panel (drag node, not draggable); 1 its table box, table 0
-//   6004-1-1-0-K-1-1          cell K (0-15, row by row from the top left): button 1, drag node 1;
+// The window is built on the shared ring-and-bag window (layer/framework/ring_bag_frame.h).
+// Tag paths below the window (6004-):
+//   1                         bag panel (drag node, not draggable); 1 its table box, table 0
+//   1-1-0-K-1-1               cell K (0-15, row by row from the top left): button 1, drag node 1;
 //                             a filled drag node takes tag 6000 + I (I the fate grid's 1-based rank
 //                             in the host's item list) and holds icon 1 with button 2000 + I
-//   6004-6                    the bag's backdrop: its size is the bag's drop area
-//   6004-3, 6004-4, 6004-5    one-key swallow, awakening, resolve
-//   6004-200, 6004-201        previous and next role; 6004-202-204 the role's name
-//   6004-F-S                  worn slot 28-37 (frame F, slot image S: see kWornSlots); a closed
+//   6                         the bag's backdrop: its size is the bag's drop area; 196 the board
+//   3, 4, 5                   one-key swallow, awakening, resolve
+//   200, 201                  previous and next role; 202-204 the role's name
+//   F-S                       worn slot 28-37 (frame F, slot image S: see kWornSlots); a closed
 //                             slot holds lock button 28-37, a worn fate grid drag node 6000 + I
 //                             holding button 4000 + I
-//   6004-180K-190K            god slot K (1-4); lock button 1990 + K while locked
+//   180K-190K                 god slot K (1-4); lock button 1990 + K while locked
 #pragma once
 
 #include "host/game/bag.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/ring_bag_frame.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -62,9 +66,12 @@ inline constexpr int kHunterGodLockBase = 1990;   // + k: its lock button
 inline constexpr int kHunterGodSlots = 4;
 inline constexpr int kHunterBagCells = 16;
 
-inline constexpr const char* kHunterBagPanelPath = "6004-1";
-inline constexpr const char* kHunterBackdropPath = "6004-6";
-inline constexpr const char* kHunterNamePath = "6004-202-204";
+inline constexpr TagPath kHunterName{"202-204"};
+
+// The bag on the shared ring-and-bag window: cell buttons raised 5 design units above their
+// cells' centres, and made only while both cell pictures resolve.
+inline constexpr ring_bag_frame::Bag kHunterBag{
+    kHunterBagPanelTag, kHunterBackdropTag, {kHunterBagBoxTag, kHunterCellButtonTag, 5, true}, kHunterEmptyDragTag};
 
 // The frame and slot image of each worn slot, 28 to 37.
 struct WornSlotTags {
@@ -92,8 +99,6 @@ public:
     void Hunter_onClickGodHunterEquip(int tag);
     void onHuntEatFastBtnOk(int tag);
     std::shared_ptr<ZUWindow> initControl();
-    void releaseControl();
-    bool isOpen() const;
 
     // ---- senders; each shows the busy indicator, and sends nothing without a stream
     void Hunter_sendHuntNormal(uint32_t ucFlag, uint32_t ucPosition);
@@ -142,9 +147,7 @@ public:
     void onDragToEatHunter(ZUPoint inPanel, const BagItem& item);
     void sendEatHunter(const BagItem* item, const BagItem* target);
 
-    // A node of the open window by a path below it; null while it is closed.
-    NodePtr windowNode(const std::string& path) const;
-    // The current role's owner id and level; nothing for the level when the role names nobody.
+    // The current role's owner id.
     uint32_t roleOwnerId() const;
 
     // ---- state; kept from load to exit, closing resets none of it
@@ -159,10 +162,5 @@ public:
     std::map<int, uint32_t> m_tipItemTable;
     std::map<int, uint32_t> m_tipItemTable2;
 
-    // The window and its controls, while it exists.
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
-    NodeRef<ZUNode> m_bagPanel, m_backdrop, m_wornBackdrop, m_nameLabel;
-    NodeRef<ZUButton> m_eatFastBtn, m_getBtn, m_splitBtn;
-    NodeRef<ZUNode> m_slotImages[kHunterLastSlot - kHunterFirstSlot + 1];
+    Screen m_screen{kHunterWndTag};
 };

@@ -11,14 +11,15 @@
 #include "host/kit/layout.h"
 #include "host/kit/table_box.h"
 #include "host/sys/resources.h"
-#include "layer/fategrid/hunter6.h"
+#include "layer/fategrid/hunter_batch_swallow.h"
 #include "layer/fategrid/hunter_common.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
+#include "layer/framework/ring_bag_frame.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
@@ -27,14 +28,13 @@
 
 namespace {
 
+using namespace ring_bag_frame;
+
 Hunter* module() { return layerModule<Hunter>(); }
 
 constexpr int kUnlockedNone = 27;  // getUnlockCount with no worn slot open
 constexpr int kNewSlotsVersion = 328;
-constexpr double kBand = 55;  // design units of a drop band over the bag
-constexpr int kBagBands = 5;
-constexpr int kRowOfBand[kBagBands] = {3, 2, 1, 0, 0};  // rows count from the top, bands from the bottom
-constexpr int kColumnOfBand[kBagBands] = {0, 1, 2, 3, 3};
+constexpr int kBagBands = 5;  // drop bands over the bag, from its lower-left corner: a fifth counts as the fourth
 constexpr int kWornTipVersion = 331;
 constexpr uint32_t kPercentEffect = 4971;
 constexpr double kTipIconScale = 0.7;
@@ -75,16 +75,7 @@ const BagItem* heldItem(const std::map<int, uint32_t>& table, int index) {
     return it != table.end() && bag ? bag->getItem(it->second) : nullptr;
 }
 
-const BagItem* currentItem(const std::optional<uint32_t>& id) {
-    const ItemProcessor* bag = ItemProcessor::getSingleton();
-    return id && bag ? bag->getItem(*id) : nullptr;
-}
-
-DragEndHandler onDragEnd() {
-    return [](int tag, double x, double y) {
-        if (auto* m = module()) m->setSelectorOnDragEnd(tag, x, y);
-    };
-}
+const BagItem* currentItem(const std::optional<uint32_t>& id) { return bagItem(id); }
 
 }  // namespace
 
@@ -105,10 +96,9 @@ int Hunter::getUnlockCount() const {
 
 NodePtr Hunter::getHunterImageNode(int slot) const {
     for (const WornSlotTags& tags : kWornSlots)
-        if (tags.slot == slot) return windowNode(std::to_string(tags.frame) + "-" + std::to_string(tags.image));
+        if (tags.slot == slot) return m_screen.at(TagPath{tags.frame, tags.image});
     const int k = slot - kHunterGodSlotBase;
-    if (k >= 1 && k <= kHunterGodSlots)
-        return windowNode(std::to_string(kHunterGodFrameBase + k) + "-" + std::to_string(slot));
+    if (k >= 1 && k <= kHunterGodSlots) return m_screen.at(TagPath{kHunterGodFrameBase + k, slot});
     return nullptr;
 }
 
@@ -136,7 +126,7 @@ void Hunter::unlockHunterByLevel() {
     for (int slot = getUnlockCount() + 1; slot <= kHunterLastSlot; ++slot) {
         NodePtr frame = getHunterImageNode(slot);
         if (auto lock = ZUTypeCast::castNodeToButton(frame ? frame->getChildByTag(slot) : nullptr))
-            lock->luaSetSelectorOnClicked(onModuleTag<Hunter, &Hunter::onLockBtnClick>());
+            lock->luaSetSelectorOnClicked(onPress<&Hunter::onLockBtnClick>());
     }
 }
 
@@ -153,9 +143,8 @@ void Hunter::onLockBtnClick(int tag) {
 // ---- drawing
 
 void Hunter::refreshHunterWnd() {
-    auto table = ZUTypeCast::castNodeToTable(windowNode("1-1-0"));
+    auto table = bagTable(m_screen, kHunterBag);
     const ItemProcessor* bag = ItemProcessor::getSingleton();
-    const Hero* hero = Hero::getSingleton();
     if (!table || !bag) return;
     const size_t size = bag->ItemSize();
     for (size_t n = 0; n < size; ++n) {
@@ -165,30 +154,20 @@ void Hunter::refreshHunterWnd() {
         const int position = item->getPostion();
         const int place = item->getPlace();
         if (position == 0 && place >= HUNT_GRID_BEGINPLACE && place <= HUNT_GRID_ENDPLACE) {
-            NodePtr cell = table->getChildByTag(place - HUNT_GRID_BEGINPLACE);
-            NodePtr button = cell ? cell->getChildByTag(kHunterCellButtonTag) : nullptr;
-            NodePtr drag = button ? button->getChildByTag(kHunterEmptyDragTag) : nullptr;
+            NodePtr drag = emptyCellDrag(*table, place - HUNT_GRID_BEGINPLACE, kHunterBag);
             if (!drag) continue;  // no such cell, or it shows a fate grid already
             auto icon = newHunterIcon(item->getIconID());
             if (!icon) continue;
-            icon->setAnchorPoint(ANCHOR_CENTER);
-            icon->setPosition(drag->getContentSize().width / 2, drag->getContentSize().height / 2);
-            drag->addChild(icon, 0, kHunterIconTag);
+            addCentred(*drag, icon, 0, kHunterIconTag);
             m_tipItemTable2[i] = item->getID();
             drag->setTag(kHunterDragBase + i);
             const ZUSize iconSize = icon->getContentSize();
             addHunterLevelLabel(*icon, iconSize, item->getData().dwData2);
             addHunterNameLabel(*icon, iconSize, *item);
-            auto tip = newTouchArea(0, 0, kHunterBagTipBase + i, onModuleTag<Hunter, &Hunter::onImageBtnClick>());
-            tip->setContentSize(iconSize);
-            icon->addChild(tip, 1, kHunterBagTipBase + i);
+            addTouchOver(*icon, kHunterBagTipBase + i, 1, onPress<&Hunter::onImageBtnClick>());
             m_tipItemTable[i] = item->getID();
         } else if (position >= ITEMPOS_HUNT_BEGIN && position <= ITEMPOS_HUNT_END) {
-            const PartnerInfo* partner =
-                hero && m_curPlayIndex >= 1 && m_curPlayIndex <= hero->partnerSize() ? hero->getPartnerWithPos(m_curPlayIndex - 1) : nullptr;
-            const bool mine = (m_curPlayIndex == 0 && hero && item->getOwnerID() == hero->getID()) ||
-                              (partner && item->getOwnerID() == partner->nID);
-            if (!mine) continue;
+            if (!wornBy(m_curPlayIndex, *item)) continue;
             const int slot = position > 60 ? kHunterGodSlotBase + (position - 60) : kHunterFirstSlot + (position - ITEMPOS_HUNT_BEGIN);
             NodePtr frame = getHunterImageNode(slot);
             const std::string iconPath = hunterIconPath(item->getIconID());
@@ -196,11 +175,11 @@ void Hunter::refreshHunterWnd() {
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setBackgroundImage(iconPath);
             button->setContentSize({SX(ITEMICON_SIZE), SY(ITEMICON_SIZE)});
-            button->luaSetSelectorOnClicked(onModuleTag<Hunter, &Hunter::onImageBtnClick2>());
+            button->luaSetSelectorOnClicked(onPress<&Hunter::onImageBtnClick2>());
             m_tipItemTable2[i] = item->getID();
             auto drag = ZUDragNode::node();
             drag->setDragEnabled(true);
-            drag->luaSetSelectorOnDragEnd(onDragEnd());
+            drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter::setSelectorOnDragEnd>());
             drag->setContentSize(button->getContentSize());
             drag->setAnchorPoint(ANCHOR_CENTER);
             drag->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -295,15 +274,12 @@ void Hunter::onDropBtnClick(int) {
 void Hunter::setSelectorOnDragEnd(int tag, double x, double y) {
     const BagItem* item = heldItem(m_tipItemTable2, tag - kHunterDragBase);
     if (!item) return;
-    NodePtr panel = windowNode("1");
-    NodePtr backdrop = windowNode(std::to_string(kHunterBackdropTag));
-    if (!panel || !backdrop) return;
-    const ZUPoint inPanel = panel->convertToNodeSpace({x, y});
-    const bool onBag = ZURectContainsPoint({{0, 0}, backdrop->getContentSize()}, inPanel);
+    const std::optional<Drop> drop = dropAt(m_screen, kHunterBag, x, y);
+    if (!drop) return;
     if (item->getPostion() == 0) {
-        if (onBag) onDragToEatHunter(inPanel, *item);
+        if (drop->onBag) onDragToEatHunter(drop->inPanel, *item);
         else wearHunter(*item, x, y);
-    } else if (onBag) {
+    } else if (drop->onBag) {
         sendTakeOffHunter(item, 0);
     }
 }
@@ -328,14 +304,11 @@ void Hunter::wearHunter(const BagItem& item, double x, double y) {
 }
 
 void Hunter::onDragToEatHunter(ZUPoint inPanel, const BagItem& item) {
-    if (!ZUTypeCast::castNodeToTable(windowNode("1-1-0"))) return;
-    const double bandX = SX(kBand), bandY = SY(kBand);
-    if (!(bandX > 0) || !(bandY > 0) || inPanel.x < 0 || inPanel.y < 0) return;
-    const double bx = std::floor(inPanel.x / bandX), by = std::floor(inPanel.y / bandY);
-    if (bx >= kBagBands || by >= kBagBands) return;  // off the grid
-    const int row = kRowOfBand[static_cast<int>(by)], column = kColumnOfBand[static_cast<int>(bx)];
+    if (!bagTable(m_screen, kHunterBag)) return;
+    const std::optional<int> cell = cellUnder(inPanel, kBagBands);
+    if (!cell) return;  // off the grid
     const ItemProcessor* bag = ItemProcessor::getSingleton();
-    const BagItem* target = bag ? bag->getItemByPlace(row * 4 + column + HUNT_GRID_BEGINPLACE) : nullptr;
+    const BagItem* target = bag ? bag->getItemByPlace(*cell + HUNT_GRID_BEGINPLACE) : nullptr;
     if (target && target->getID() != item.getID()) sendEatHunter(&item, target);
 }
 

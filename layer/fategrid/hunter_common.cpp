@@ -3,7 +3,7 @@
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
@@ -92,14 +92,13 @@ std::optional<std::string> hunterTipIcon(uint32_t iconId) {
     return path;
 }
 
-std::shared_ptr<ZUWindow> newHunterWindow(int tag, std::function<void()> onClose) {
+std::shared_ptr<ZUWindow> newHunterWindow(int tag) {
     auto wnd = ZUWindow::window();
     wnd->setTag(tag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint({0.5, 0});
     wnd->setPosition(getScreenWidth() / 2.0, 0);
     if (const std::string title = RES(kWindowTitle); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnClose(std::move(onClose));
     return wnd;
 }
 

@@ -25,7 +25,6 @@
 #include "host/kit/node.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,9 +99,8 @@ std::optional<std::string> hunterTipIcon(uint32_t iconId);
 
 // ---- window parts (design units)
 
-// A fate-grid window of 480 x 320 standing on the bottom edge, with the title image and the close
-// handler.
-std::shared_ptr<ZUWindow> newHunterWindow(int tag, std::function<void()> onClose);
+// A fate-grid window of 480 x 320 standing on the bottom edge, with the title image.
+std::shared_ptr<ZUWindow> newHunterWindow(int tag);
 // An image added to parent at a point with a size; null (nothing added) when it does not resolve.
 std::shared_ptr<ZUImage> addHunterImage(ZUNode& parent, const char* path, int tag, ZUPoint at, ZUSize size);
 // A slot's lock button: a plain image button of 28 x 28 centred in the slot, with an empty title

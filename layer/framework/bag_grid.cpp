@@ -3,7 +3,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/table_box.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "host/game/state.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"

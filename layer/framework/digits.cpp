@@ -2,7 +2,7 @@
 
 #include "host/host.h"
 #include "host/sys/scheduler.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 #include <array>

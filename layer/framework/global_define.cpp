@@ -1,7 +1,7 @@
 #include "layer/framework/global_define.h"
 
 #include "host/sys/device.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Shared constants (module `GlobalDefine`): named colours, button sizes, the largest integer, bag
 // places and item-id ranges, and two text functions. Loading the module also sets the second
-// definition of WIN_SIZE, the device screen size (see global000.h for which definition stands).
+// definition of WIN_SIZE, the device screen size (see game_values.h for which definition stands).
 #pragma once
 
 #include "host/kit/node.h"

@@ -2,7 +2,7 @@
 
 #include "host/game/lookface.h"
 #include "host/game/state.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include <climits>
 #include <cstdint>

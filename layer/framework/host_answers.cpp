@@ -7,7 +7,7 @@
 #include "host/kit/widgets.h"
 #include "host/sys/device.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"

@@ -6,7 +6,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 
 LAYER_MODULE(NewShowMsgWindow);

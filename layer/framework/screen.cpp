@@ -19,6 +19,7 @@ bool onStack(const ControllerPtr& ctrl) {
 bool Screen::isOpen() const { return onStack(m_ctrl.lock()); }
 
 bool Screen::blocked() const {
+    if (m_guard == Guard::None) return false;
     if (m_guard == Guard::Own) return isOpen();
     return getCurentSceneWindowController(m_tag) != nullptr;
 }

@@ -11,7 +11,8 @@
 //     if (auto edit = m_screen.at<ZUEdit>("3-9")) ...
 //
 // The guard: open() pushes nothing while a window with the tag stands (any module's), or, for a
-// window whose tag other windows share (Guard::Own), while this Screen's own window stands.
+// window whose tag other windows share (Guard::Own), while this Screen's own window stands; a
+// window that may stand several times over (Guard::None) is always pushed.
 // The close hook is a member function of the module, called on the running layer's instance when
 // the window closes (after the call that closed it, as the host defers close handlers); by then
 // the Screen is no longer open. A lookup below a shown window that finds nothing of the wanted
@@ -58,6 +59,15 @@ ClickHandler onPress() {
     };
 }
 
+// A drag-end handler calling the member function (tag, screen x, screen y) likewise.
+template <auto Fn>
+DragEndHandler onDragEnd() {
+    using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
+    return [](int tag, double x, double y) {
+        if (T* m = layerModule<T>()) (m->*Fn)(tag, x, y);
+    };
+}
+
 // The same for a hook without arguments (a close hook, a timer).
 template <auto Fn>
 std::function<void()> onCall() {
@@ -79,8 +89,9 @@ public:
     };
     // What keeps a second window from opening.
     enum class Guard {
-        Tag,  // any window with the tag standing
-        Own,  // this Screen's own window standing (for tags that several windows share)
+        Tag,   // any window with the tag standing
+        Own,   // this Screen's own window standing (for tags that several windows share)
+        None,  // nothing: each open pushes a window over any that stands, and the Screen follows the newest
     };
 
     explicit Screen(int tag, Guard guard = Guard::Tag) : m_tag(tag), m_guard(guard) {}
@@ -118,6 +129,13 @@ public:
         auto hit = ZUTypeCast::as<T>(path.findIn(wnd.get()));
         if (!hit) traceMiss(path, kindName<T>());
         return hit;
+    }
+    // The same without the trace: for a node that may rightly be missing (one built only on a tab's
+    // first showing, a picture left out when it does not resolve).
+    template <class T = ZUNode>
+    std::shared_ptr<T> find(const TagPath& path) const {
+        auto wnd = window();
+        return wnd ? ZUTypeCast::as<T>(path.findIn(wnd.get())) : nullptr;
     }
     // The window itself (the path of no steps) when open.
     std::shared_ptr<ZUWindow> at() const { return window(); }

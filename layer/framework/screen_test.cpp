@@ -31,6 +31,7 @@ public:
 
     Screen screen{9100};
     Screen shared{9100, Screen::Guard::Own};
+    Screen stacked{9100, Screen::Guard::None};
     int closes = 0, plainPresses = 0;
     std::vector<int> pressed, ended;
 };
@@ -74,6 +75,14 @@ TEST_F(ScreenTest, TheGuardIsTheTagOrTheScreensOwnWindow) {
     run([&] { EXPECT_TRUE(probe().shared.open(ScreenProbe::build())); });
     EXPECT_EQ(stackTags(), (std::vector<int>{9100, 9100}));
     run([&] { EXPECT_FALSE(probe().shared.open(ScreenProbe::build())); });
+
+    // A window that may stand several times over is always pushed, and its Screen follows the newest.
+    run([&] {
+        EXPECT_TRUE(probe().stacked.open(ScreenProbe::build()));
+        EXPECT_TRUE(probe().stacked.open(ScreenProbe::build()));
+    });
+    EXPECT_EQ(stackTags(), (std::vector<int>{9100, 9100, 9100, 9100}));
+    EXPECT_EQ(probe().stacked.window(), getCurentSceneWindow(9100));
 
     // The screen finds its own window, not the newest with the tag.
     run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(ScreenProbe::build())); });
@@ -129,6 +138,10 @@ TEST_F(ScreenTest, AMissWhileShownIsTracedOncePerPathAndNothingWhileClosed) {
     EXPECT_EQ(traced("screen 9100: no ZULabel at 1-2"), 1u);
     EXPECT_EQ(traced("screen 9100: no ZUButton at 1-9"), 1u);
 
+    const size_t shown = host.traceLog().size();
+    EXPECT_FALSE(probe().screen.find<ZULabel>("1-8"));
+    EXPECT_EQ(host.traceLog().size(), shown) << "find() looks without a trace";
+
     run([&] { probe().screen.close(); });
     const size_t before = host.traceLog().size();
     EXPECT_FALSE(probe().screen.at<ZUButton>("1-2"));
@@ -146,6 +159,7 @@ TEST_F(ScreenTest, TagPathsFindWhatTheTextPathsFind) {
     for (const Case& c : cases)
         EXPECT_EQ(c.path.findIn(wnd), ZUFunction::getUiNodeByIdlistAndParent(c.text, wnd)) << c.text;
     EXPECT_EQ(TagPath("12-345-6").text(), "12-345-6");
+    EXPECT_EQ(TagPath("1").then(TagPath("3")).findIn(wnd), ZUFunction::getUiNodeByIdlistAndParent("1-3", wnd));
     EXPECT_EQ(TagPath{1}.then(-1).findIn(wnd), nullptr) << "a step below 0 finds nothing";
     EXPECT_EQ(TagPath({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).then(1).findIn(wnd), nullptr);
 }

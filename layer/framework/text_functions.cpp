@@ -1,6 +1,6 @@
 #include "layer/framework/text_functions.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include <algorithm>
 #include <cctype>

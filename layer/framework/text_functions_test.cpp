@@ -2,7 +2,7 @@
 
 #include "host/host.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include <gtest/gtest.h>
 

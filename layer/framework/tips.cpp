@@ -1,6 +1,6 @@
 #include "layer/framework/tips.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 LAYER_MODULE(TipWindows);

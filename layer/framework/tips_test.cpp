@@ -2,7 +2,7 @@
 
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "tests/support/harness.h"
 

@@ -3,12 +3,11 @@
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/contacts.h"
-#include "layer/friend/new_friends.h"
 
 #include <utility>
 
@@ -17,21 +16,19 @@ constexpr const char* kConfirmImage = "img/new00024.png";
 constexpr const char* kPlaceholderKey = "str5110";
 constexpr const char* kEmptyNameKey = "str2001";
 constexpr double kConfirmWidth = 61, kConfirmHeight = 30;
-
-NodePtr child(const NodePtr& wnd, int tag) { return wnd ? wnd->getChildByTag(tag) : nullptr; }
 }  // namespace
 
-void openAddDialog(uint32_t subAction, AddDialogLook look) {
-    if (getCurentSceneWindowController(kAddDialogTag)) return;
+void openAddDialog(Screen& dialog, uint32_t subAction, AddDialogLook look) {
+    if (dialog.blocked()) return;
     auto wnd = ZUFunction::getUiById(kAddDialogTag);
     if (!wnd) return;
-    auto confirm = ZUTypeCast::castNodeToButton(child(wnd, kAddDialogConfirmTag));
-    auto edit = ZUTypeCast::castNodeToEdit(child(wnd, kAddDialogEditTag));
+    auto confirm = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kAddDialogConfirmTag));
+    auto edit = ZUTypeCast::castNodeToEdit(wnd->getChildByTag(kAddDialogEditTag));
     if (look.restyled) {
         wnd->setFrameVisibled(false);
         for (auto [tag, frame] : {std::pair{kAddDialogLineFrameTag, ZUDragNode::EnumFrameTypeLine},
                                   std::pair{kAddDialogRoundFrameTag, ZUDragNode::EnumFrameTypeRound}}) {
-            if (auto panel = ZUTypeCast::castNodeToDragNode(child(wnd, tag))) {
+            if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
                 panel->setFrameType(frame);
                 panel->setFrameVisibled(true);
             }
@@ -46,7 +43,7 @@ void openAddDialog(uint32_t subAction, AddDialogLook look) {
         }
     }
     if (look.labelKey)
-        if (auto label = ZUTypeCast::castNodeToLabel(child(wnd, kAddDialogLabelTag))) {
+        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kAddDialogLabelTag))) {
             label->setString(L(look.labelKey));
             label->setColor(color_white);
         }
@@ -59,7 +56,7 @@ void openAddDialog(uint32_t subAction, AddDialogLook look) {
         edit->setMaxCharCount(kAddDialogMaxChars);
         edit->setMinCharCount(0);
     }
-    PUSH_CTRL(ZUWindowController::controllerWithWindow(wnd));
+    dialog.open(wnd);
 }
 
 void confirmAddDialog(uint32_t subAction) {

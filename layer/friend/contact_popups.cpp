@@ -8,7 +8,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -48,9 +48,9 @@ void sendTeamLeave() { Request(_MSG_TEAM, MSG_TEAM_LEAVE).send(false); }
 
 // ---- the shared pop-up
 
-bool ContactPopup::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
+bool ContactPopup::isOpen() const { return m_screen.isOpen(); }
 
-void ContactPopup::onCloseBtnClick() { removeShownController(m_ctrl); }
+void ContactPopup::onCloseBtnClick() { m_screen.close(); }
 
 std::shared_ptr<ZUWindow> ContactPopup::initControl() {
     auto wnd = ZUWindow::window();
@@ -80,27 +80,18 @@ std::shared_ptr<ZUWindow> ContactPopup::initControl() {
 bool ContactPopup::open(const std::optional<PopupRecord>& data, const std::vector<Button>& buttons) {
     if (!data) return false;
     // An open pop-up (or another window of the tag) keeps what it shows.
-    if (getCurentSceneWindowController(m_layout.windowTag)) return false;
+    if (m_screen.blocked()) return false;
     m_userData = data;
-    auto ctrl = pushPopupWindow(initControl());
-    if (!ctrl) {
+    if (!m_screen.open(initControl(), Screen::How::Popup)) {
         m_userData.reset();
         return false;
     }
-    m_ctrl = ctrl;
     fill(buttons);
     return true;
 }
 
-std::shared_ptr<ZUButton> ContactPopup::paneButton(int tag) const {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pane = wnd ? wnd->getChildByTag(kPopupPaneTag) : nullptr;
-    return pane ? ZUTypeCast::castNodeToButton(pane->getChildByTag(tag)) : nullptr;
-}
-
 void ContactPopup::fill(const std::vector<Button>& buttons) {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto pane = wnd ? wnd->getChildByTag(kPopupPaneTag) : nullptr;
+    auto pane = m_screen.at(kContactPopupPane);
     if (!pane || !m_userData) return;
     int column = 0;
     for (const Button& b : buttons) {
@@ -189,11 +180,11 @@ NewFriends4::NewFriends4()
 void NewFriends4::showNewFriends4Wnd(const std::optional<PopupRecord>& data, int type) {
     const bool blacklisted = type == TMPE_BLACK_FRIEND_TYPE;
     open(data, {
-                   {2, "str3258", onModule<NewFriends4, &NewFriends4::onLookUserBtnClick>()},
-                   {3, "str3259", onModule<NewFriends4, &NewFriends4::onTalkUserBtnClick>()},
-                   {4, "str3260", onModule<NewFriends4, &NewFriends4::onAddFriendBtnClick>()},
-                   blacklisted ? Button{5, "str3262", onModule<NewFriends4, &NewFriends4::onBtnDeleteBlackFrend>()}
-                               : Button{5, "str3261", onModule<NewFriends4, &NewFriends4::onAddBlackFriendBtnClick>()},
+                   {2, "str3258", onPress<&NewFriends4::onLookUserBtnClick>()},
+                   {3, "str3259", onPress<&NewFriends4::onTalkUserBtnClick>()},
+                   {4, "str3260", onPress<&NewFriends4::onAddFriendBtnClick>()},
+                   blacklisted ? Button{5, "str3262", onPress<&NewFriends4::onBtnDeleteBlackFrend>()}
+                               : Button{5, "str3261", onPress<&NewFriends4::onAddBlackFriendBtnClick>()},
                });
 }
 
@@ -210,12 +201,12 @@ NewFriends5::NewFriends5()
 
 void NewFriends5::showNewFriends5Wnd(const std::optional<PopupRecord>& data) {
     open(data, {
-                   {4, "str3258", onModule<NewFriends5, &NewFriends5::onLookUserBtnClick>()},
-                   {5, "str3259", onModule<NewFriends5, &NewFriends5::onTalkUserBtnClick>()},
-                   {6, "str3267", onModule<NewFriends5, &NewFriends5::onBtnMail1>()},
-                   {7, "str3268", onModule<NewFriends5, &NewFriends5::onBtnChallenge>()},
-                   {8, "str3269", onModule<NewFriends5, &NewFriends5::onBtnFormTeam>()},
-                   {9, "str3261", onModule<NewFriends5, &NewFriends5::onAddBlackFriendBtnClick>()},
+                   {4, "str3258", onPress<&NewFriends5::onLookUserBtnClick>()},
+                   {5, "str3259", onPress<&NewFriends5::onTalkUserBtnClick>()},
+                   {6, "str3267", onPress<&NewFriends5::onBtnMail1>()},
+                   {7, "str3268", onPress<&NewFriends5::onBtnChallenge>()},
+                   {8, "str3269", onPress<&NewFriends5::onBtnFormTeam>()},
+                   {9, "str3261", onPress<&NewFriends5::onAddBlackFriendBtnClick>()},
                });
 }
 
@@ -231,13 +222,13 @@ void NewFriends6::load() {
 
 void NewFriends6::showNewFriends6Wnd(const std::optional<PopupRecord>& data, bool isTeacher) {
     open(data, {
-                   {4, "str3258", onModule<NewFriends6, &NewFriends6::onLookUserBtnClick>()},
-                   {5, "str3259", onModule<NewFriends6, &NewFriends6::onTalkUserBtnClick>()},
-                   {6, "str3267", onModule<NewFriends6, &NewFriends6::onBtnMail1>()},
-                   {7, "str3268", onModule<NewFriends6, &NewFriends6::onBtnChallenge>()},
-                   {8, "str3269", onModule<NewFriends6, &NewFriends6::onBtnFormTeam>()},
-                   isTeacher ? Button{9, "strwira00005", onModule<NewFriends6, &NewFriends6::onClickDropTeacher>()}
-                             : Button{9, "strwira00008", onModule<NewFriends6, &NewFriends6::onClickDropStudent>()},
+                   {4, "str3258", onPress<&NewFriends6::onLookUserBtnClick>()},
+                   {5, "str3259", onPress<&NewFriends6::onTalkUserBtnClick>()},
+                   {6, "str3267", onPress<&NewFriends6::onBtnMail1>()},
+                   {7, "str3268", onPress<&NewFriends6::onBtnChallenge>()},
+                   {8, "str3269", onPress<&NewFriends6::onBtnFormTeam>()},
+                   isTeacher ? Button{9, "strwira00005", onPress<&NewFriends6::onClickDropTeacher>()}
+                             : Button{9, "strwira00008", onPress<&NewFriends6::onClickDropStudent>()},
                });
 }
 

@@ -5,8 +5,9 @@
 //   NewFriends5, window 4303: a friend (view, talk, mail, challenge, form a team, blacklist)
 //   NewFriends6, window 11030: the player's master or an apprentice (as 4303, with leave the master
 //                or dismiss the apprentice in place of blacklist)
-// While a pop-up's tag is open a further open request is ignored; a pop-up closes on a touch
-// outside it, and an action that hands the player on to another screen closes it.
+// While a pop-up's tag is open (its own pop-up or another window of the tag) a further open request
+// is ignored; a pop-up reads and closes only its own window. A pop-up closes on a touch outside it,
+// and an action that hands the player on to another screen closes it.
 //
 // Tag paths: "<window>-101" the pane holding the portrait, the labels (name, profession, level,
 // guild, arena rank) and the action buttons; the close button is the window's own child.
@@ -15,6 +16,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/friend/contacts.h"
 
 #include <cstdint>
@@ -27,6 +29,7 @@ inline constexpr int kPlayerPopupTag = 4302;  // also the event hub's timed-even
 inline constexpr int kFriendPopupTag = 4303;
 inline constexpr int kMasterPopupTag = 11030;
 inline constexpr int kPopupPaneTag = 101;
+inline constexpr TagPath kContactPopupPane{"101"};
 
 // MSG_TEAM_LEAVE (_MSG_TEAM: leave the team) is in layer/framework/commands.h.
 inline constexpr uint32_t ACTION_DELETE_STUDENT = 6;    // _MSG_TEACHER_STUDENT: 32-bit apprentice id
@@ -56,11 +59,10 @@ public:
 
 protected:
     ContactPopup(Layout layout, std::function<ContactPopup*()> running)
-        : m_layout(layout), m_running(std::move(running)) {}
+        : m_layout(layout), m_running(std::move(running)), m_screen(layout.windowTag) {}
     // Opens for the record with these buttons on the pane; false when nothing was opened (no
     // record, the tag open already, no window or navigation stack).
     bool open(const std::optional<PopupRecord>& data, const std::vector<Button>& buttons);
-    std::shared_ptr<ZUButton> paneButton(int tag) const;
 
     // ---- actions on the record; each does nothing without the fields it needs
     void lookUser();              // the player view; stays open
@@ -74,7 +76,7 @@ protected:
     Layout m_layout;
     std::function<ContactPopup*()> m_running;  // this module in the running layer
     std::optional<PopupRecord> m_userData;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen;
 
 private:
     std::shared_ptr<ZUWindow> initControl();

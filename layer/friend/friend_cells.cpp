@@ -1,7 +1,7 @@
 // The friends window's pane, action cells and player cells, and their fill operations.
 #include "host/kit/table_box.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"

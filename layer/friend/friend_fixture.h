@@ -10,7 +10,7 @@
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/global_define.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/friend/contacts.h"
 #include "layer/friend/friend.h"
 #include "layer/friend/mail_screen.h"

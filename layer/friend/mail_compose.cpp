@@ -4,7 +4,7 @@
 #include "host/kit/motion.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/forms.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
@@ -63,7 +63,7 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
     }
     compose->addChild(receiver);
     if (!guildMode() && m_isReply != true) {
-        auto pick = newImageTitledButton("img/new00416.png", onModule<MailScreen, &MailScreen::friendButtonAction>());
+        auto pick = newImageTitledButton("img/new00416.png", onPress<&MailScreen::friendButtonAction>());
         pick->setPosition(SX(300), SY(228));
         compose->addChild(pick);
     }
@@ -78,7 +78,7 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
         if (auto* m = module()) m->raiseWindow(kTitleRise);
         return refusedText(text);  // an edit drops a text its handler answers true for
     });
-    title->luaSetSelectorOnEndInput(onModule<MailScreen, &MailScreen::resetWindowPosition>());
+    title->luaSetSelectorOnEndInput(onPress<&MailScreen::resetWindowPosition>());
     compose->addChild(title);
     addLabel(*compose, L("str8022"), 12, 20, 160);
     addLabel(*compose, L("str3323"), 8, 80, 160, getColorGreen());
@@ -87,24 +87,24 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
     content->setPosition(SX(80), SY(60));
     content->setInputEnabled(true);
     content->setMaxCharCount(kContentMaxChars);
-    content->luaSetSelectorOnBeginInput(onModule<MailScreen, &MailScreen::contentEditTouchAction>());
+    content->luaSetSelectorOnBeginInput(onPress<&MailScreen::contentEditTouchAction>());
     content->luaSetSelectorOnInsertChar([](int, int, const std::string& text) {
         auto* m = module();
         return m && m->contentEditInsertAction(text);
     });
-    content->luaSetSelectorOnEndInput(onModule<MailScreen, &MailScreen::resetWindowPosition>());
+    content->luaSetSelectorOnEndInput(onPress<&MailScreen::resetWindowPosition>());
     compose->addChild(content);
-    auto send = newImageTitledButton("img/new00411.png", onModule<MailScreen, &MailScreen::sendMailButtonAction>());
+    auto send = newImageTitledButton("img/new00411.png", onPress<&MailScreen::sendMailButtonAction>());
     send->setPosition(SX(280), SY(15));
     compose->addChild(send);
-    auto back = newImageTitledButton("img/new00080.png", onModule<MailScreen, &MailScreen::returnButtonAction>());
+    auto back = newImageTitledButton("img/new00080.png", onPress<&MailScreen::returnButtonAction>());
     back->setPosition(SX(370), SY(15));
     compose->addChild(back);
 }
 
 void MailScreen::raiseWindow(double designHeight) {
     m_moveUpHeight = SY(designHeight);
-    auto wnd = m_wnd.get();
+    auto wnd = m_screen.window();
     if (!m_initPoint || !wnd) return;
     runMoveTo(wnd, {m_initPoint->x, m_initPoint->y + *m_moveUpHeight}, kMoveSeconds);
 }
@@ -117,14 +117,14 @@ bool MailScreen::contentEditInsertAction(const std::string& text) {
 }
 
 void MailScreen::resetWindowPosition() {
-    auto wnd = m_wnd.get();
+    auto wnd = m_screen.window();
     if (!m_moveUpHeight || !m_initPoint || !wnd) return;
     runMoveTo(wnd, *m_initPoint, kMoveSeconds);
     m_moveUpHeight.reset();
 }
 
 void MailScreen::onWindowTouched() {
-    Form form = formOf(page(kComposePageTag));
+    Form form = formOf(m_screen.at(kMailComposePage));
     if (form.receiver) form.receiver->detachWithIME();
     if (form.title) form.title->detachWithIME();
     if (form.content) form.content->getTextControl()->detachWithIME();
@@ -134,7 +134,7 @@ void MailScreen::friendButtonAction() { NewFriends_MailOpenNewFriendsWnd(); }
 
 void MailScreen::sendMailButtonAction() {
     if (!isOpen()) return;
-    Form form = formOf(page(kComposePageTag));
+    Form form = formOf(m_screen.at(kMailComposePage));
     const std::string receiver = form.receiver ? form.receiver->getContentText() : std::string();
     const std::string title = form.title ? form.title->getContentText() : std::string();
     const std::string content = form.content ? form.content->getText() : std::string();
@@ -152,7 +152,7 @@ void MailScreen::sendMailButtonAction() {
 
 void MailScreen::processSendSuccess() {
     if (!isOpen()) return;
-    Form form = formOf(page(kComposePageTag));
+    Form form = formOf(m_screen.at(kMailComposePage));
     if (form.receiver) form.receiver->setContentText(guildMode() ? L(kGuildReceiverKey) : std::string());
     if (form.title) {
         form.title->setContentText(L(kNewTitleKey));
@@ -160,7 +160,7 @@ void MailScreen::processSendSuccess() {
     }
     if (form.content) form.content->setText("");
     if (m_isReply == false) {  // an answer was sent: back to the inbox
-        if (auto t = tabs()) t->selectPageWithIndex(kInboxPageTag);
+        if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kInboxPageTag);
         m_isReply.reset();
     }
 }

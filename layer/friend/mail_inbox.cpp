@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -34,9 +34,12 @@ constexpr int kHighlightTag = 1;
 
 MailScreen* module() { return layerModule<MailScreen>(); }
 
+// Below the inbox page: the list frame; row I of it is kRows.then({I, tag}).
+constexpr TagPath kRows{"2"};
 
-std::string rowPath(int row, int tag) {
-    return std::to_string(kMailListTag) + "-" + std::to_string(row) + "-" + std::to_string(tag);
+// The check box of row I below the inbox, when the row is there.
+std::shared_ptr<ZUCheckBox> rowCheckBox(const NodePtr& inbox, int row) {
+    return ZUTypeCast::castNodeToCheckBox(kRows.then({row, kRowCheckTag}).findIn(inbox));
 }
 
 // A button showing an image as its background (the page turns).
@@ -73,10 +76,10 @@ ListRow createListMenuItem(double width, double height, int row, const stMailEnt
     auto check = ZUCheckBox::box();
     check->setPosition(SX(8), SY(height / 2));
     out.row->addChild(check, 0, kRowCheckTag);
-    out.openArea = newTouchArea(width * 0.9, height, row, onModuleTag<MailScreen, &MailScreen::mailListClickAction>());
+    out.openArea = newTouchArea(width * 0.9, height, row, onPress<&MailScreen::mailListClickAction>());
     out.openArea->setPosition(SX(width * 0.1), 0);
     out.row->addChild(out.openArea);
-    out.selectArea = newTouchArea(width * 0.1, height, row, onModuleTag<MailScreen, &MailScreen::mailListSelectAction>());
+    out.selectArea = newTouchArea(width * 0.1, height, row, onPress<&MailScreen::mailListSelectAction>());
     out.row->addChild(out.selectArea);
     const bool read = e.ucQuery == 1;
     addPicture(*out.row, read ? kReadPicture : kUnreadPicture, 50, height / 2);
@@ -134,9 +137,9 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
     // Header.
     auto all = ZUCheckBox::box();
     all->setPosition(SX(12), SY(250));
-    all->luaSetSelectorOnButtonClicked(onModuleTag<MailScreen, &MailScreen::checkDeleteAllAction>());
+    all->luaSetSelectorOnButtonClicked(onPress<&MailScreen::checkDeleteAllAction>());
     inbox->addChild(all, 0, kSelectAllTag);
-    auto allArea = newTouchArea(60, 24, kSelectAllAreaTag, onModuleTag<MailScreen, &MailScreen::checkDeleteAllAction>());
+    auto allArea = newTouchArea(60, 24, kSelectAllAreaTag, onPress<&MailScreen::checkDeleteAllAction>());
     allArea->setPosition(SX(0), SY(240));
     inbox->addChild(allArea);
     addPicture(*inbox, kUnreadPicture, 50, 250);
@@ -159,17 +162,17 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
         }
     }
     // Bottom bar.
-    auto remove = newImageTitledButton("img/new00414.png", onModule<MailScreen, &MailScreen::deleteAllMailShowConfirmationWindow>());
+    auto remove = newImageTitledButton("img/new00414.png", onPress<&MailScreen::deleteAllMailShowConfirmationWindow>());
     remove->setPosition(SX(20), SY(15));
     inbox->addChild(remove);
-    auto previous = newImageButton("img/new00048.png", onModule<MailScreen, &MailScreen::upPageButtonAction>());
+    auto previous = newImageButton("img/new00048.png", onPress<&MailScreen::upPageButtonAction>());
     previous->setPosition(SX(150), SY(15));
     inbox->addChild(previous);
     addLabel(*inbox, "", 12, 200, 25, std::nullopt, kPageLabelTag);
-    auto next = newImageButton("img/new00047.png", onModule<MailScreen, &MailScreen::nextPageButtonAction>());
+    auto next = newImageButton("img/new00047.png", onPress<&MailScreen::nextPageButtonAction>());
     next->setPosition(SX(250), SY(15));
     inbox->addChild(next);
-    auto takeAll = newImageTitledButton("img/new00283.png", onModule<MailScreen, &MailScreen::getAllMail>());
+    auto takeAll = newImageTitledButton("img/new00283.png", onPress<&MailScreen::getAllMail>());
     takeAll->setPosition(SX(360), SY(15));
     inbox->addChild(takeAll);
 }
@@ -177,7 +180,7 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
 void MailScreen::refreshMailListPage() {
     if (!isOpen()) return;
     m_pages.clamp();  // the stored numbers, not only the label
-    NodePtr inbox = page(kInboxPageTag);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     if (auto label = inbox ? ZUTypeCast::castNodeToLabel(inbox->getChildByTag(kPageLabelTag)) : nullptr)
         label->setString(m_pages.label());
 }
@@ -200,7 +203,7 @@ void MailScreen::nextPageButtonAction() {
 
 void MailScreen::checkDeleteAllAction(int tag) {
     if (!isOpen()) return;
-    NodePtr inbox = page(kInboxPageTag);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     auto all = inbox ? ZUTypeCast::castNodeToCheckBox(inbox->getChildByTag(kSelectAllTag)) : nullptr;
     if (!all) return;
     bool on = all->isSelect();
@@ -209,15 +212,12 @@ void MailScreen::checkDeleteAllAction(int tag) {
         all->setSelect(on);
     }
     for (int i = 1; i <= kVisibleRows; ++i)
-        if (auto box = ZUTypeCast::castNodeToCheckBox(ZUFunction::getUiNodeByIdlistAndParent(rowPath(i, kRowCheckTag), inbox)))
-            box->setSelect(on);
+        if (auto box = rowCheckBox(inbox, i)) box->setSelect(on);
 }
 
 void MailScreen::mailListSelectAction(int row) {
     if (!isOpen()) return;
-    auto box = ZUTypeCast::castNodeToCheckBox(
-        ZUFunction::getUiNodeByIdlistAndParent(rowPath(row, kRowCheckTag), page(kInboxPageTag)));
-    if (box) box->setSelect(!box->isSelect());
+    if (auto box = rowCheckBox(m_screen.at(kMailInboxPage), row)) box->setSelect(!box->isSelect());
 }
 
 void MailScreen::mailListClickAction(int row) {
@@ -227,9 +227,9 @@ void MailScreen::mailListClickAction(int row) {
 
 void MailScreen::deleteAllMailShowConfirmationWindow() {
     if (!isOpen()) return;
-    NodePtr inbox = page(kInboxPageTag);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     for (int i = 1; i <= kVisibleRows; ++i) {
-        auto box = ZUTypeCast::castNodeToCheckBox(ZUFunction::getUiNodeByIdlistAndParent(rowPath(i, kRowCheckTag), inbox));
+        auto box = rowCheckBox(inbox, i);
         if (box && box->isSelect()) {
             luashowConfirmationWindow(L("strny022"), WIN_YES_NO, [](int pressed) {
                 if (auto* m = module()) m->deleteSelectButtonAction(pressed);
@@ -242,12 +242,12 @@ void MailScreen::deleteAllMailShowConfirmationWindow() {
 
 void MailScreen::deleteSelectButtonAction(int pressed) {
     if (pressed == 0 || !isOpen()) return;
-    NodePtr inbox = page(kInboxPageTag);
+    NodePtr inbox = m_screen.at(kMailInboxPage);
     std::vector<uint32_t> ids;
     for (int i = 1; i <= kVisibleRows; ++i) {
-        auto box = ZUTypeCast::castNodeToCheckBox(ZUFunction::getUiNodeByIdlistAndParent(rowPath(i, kRowCheckTag), inbox));
+        auto box = rowCheckBox(inbox, i);
         if (!box || !box->isSelect()) continue;
-        auto id = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent(rowPath(i, kRowIdTag), inbox));
+        auto id = ZUTypeCast::castNodeToLabel(kRows.then({i, kRowIdTag}).findIn(inbox));
         if (auto value = id ? parseId(id->getString()) : std::nullopt) ids.push_back(*value);
     }
     sendDeleteMailByIdMsg(ids);  // nothing for no id
@@ -259,11 +259,11 @@ void MailScreen::showMailDetailContent(const NodePtr& inbox, const stMailDetail&
     addLabel(*inbox, L("str8018"), 12, 20, 250);
     addLabel(*inbox, detail.szSender.value_or(""), 12, 80, 250);
     if (detail.idSender != 0) {
-        auto reply = newImageTitledButton("img/new00412.png", onModule<MailScreen, &MailScreen::replyButtonAction>());
+        auto reply = newImageTitledButton("img/new00412.png", onPress<&MailScreen::replyButtonAction>());
         reply->setPosition(SX(280), SY(240));
         inbox->addChild(reply);
     }
-    auto back = newImageTitledButton("img/new00080.png", onModule<MailScreen, &MailScreen::returnButtonAction>());
+    auto back = newImageTitledButton("img/new00080.png", onPress<&MailScreen::returnButtonAction>());
     back->setPosition(SX(370), SY(240));
     inbox->addChild(back);
     addLabel(*inbox, L("str8019"), 12, 20, 220);
@@ -281,12 +281,12 @@ void MailScreen::showMailDetailContent(const NodePtr& inbox, const stMailDetail&
     addLabel(*inbox, L("str8031"), 12, 20, 80);
     addLabel(*inbox, amount ? std::to_string(detail.idObj) + L(kGoldCrystalKey) : detail.szObjName.value_or(""), 12, 80,
              80);
-    auto get = newImageTitledButton("img/new00418.png", onModule<MailScreen, &MailScreen::getItemButtonAction>(), kGetItemButtonTag);
+    auto get = newImageTitledButton("img/new00418.png", onPress<&MailScreen::getItemButtonAction>(), kGetItemButtonTag);
     get->setPosition(SX(370), SY(20));
     inbox->addChild(get);
     AttachmentCell icon = cretateMenuItem(amount ? kGoldCrystalIcon : detail.dwIcon, detail.usNum);
-    icon.iconButton->luaSetSelectorOnClicked(amount ? onModule<MailScreen, &MailScreen::itemButtonOtherAction>()
-                                                    : onModule<MailScreen, &MailScreen::itemButtonAction>());
+    icon.iconButton->luaSetSelectorOnClicked(amount ? onPress<&MailScreen::itemButtonOtherAction>()
+                                                    : onPress<&MailScreen::itemButtonAction>());
     icon.cell->setPosition(SX(80), SY(20));
     inbox->addChild(icon.cell, 0, kAttachmentTag);
 }
@@ -313,5 +313,5 @@ void MailScreen::replyButtonAction() {
 void MailScreen::returnButtonAction() {
     if (!isOpen()) return;
     // Also when the inbox is the selected page: its callback then draws the list again.
-    if (auto t = tabs()) t->selectPageWithIndex(kInboxPageTag);
+    if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kInboxPageTag);
 }

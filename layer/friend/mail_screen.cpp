@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
@@ -72,43 +72,25 @@ void MailScreen::load() {
 
 // ---- the window
 
-bool MailScreen::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-
-std::shared_ptr<ZUMultiPage> MailScreen::tabs() const {
-    auto wnd = shownWindowOf(m_ctrl);
-    return wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kMailTabsTag)) : nullptr;
-}
-
-NodePtr MailScreen::page(int tag) const {
-    auto t = tabs();
-    return t ? t->getPageWithTag(tag) : nullptr;
-}
+bool MailScreen::isOpen() const { return m_screen.isOpen(); }
 
 void MailScreen::open_MailScreen() {
     if (!luaIsUnlock(UNLOCK_TYPE_MAIL)) {
         showMessage(L(kLockedKey));
         return;
     }
-    if (getCurentSceneWindowController(kMailWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(kMailWndTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint({0.5, 0});
     wnd->setPosition(getScreenWidth() / 2.0, 0);
     wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->coloseWnd_MailScreen();
-    });
     wnd->luaSetSelectorOnTouch([] {
         if (auto* m = module()) m->onWindowTouched();
     });
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || !ctrl) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
+    if (!m_screen.open<&MailScreen::coloseWnd_MailScreen>(wnd)) return;
 
     auto t = ZUMultiPage::pageWithType(1);  // the large tab style
     t->setContentSize({SX(480), SY(320)});
@@ -137,7 +119,7 @@ void MailScreen::open_MailScreen() {
     m_mailPageAmount = kMailPageSize;
     m_currentTabIndex = 0;
     sendQueryMailListMsg(1, kMailPageSize);
-    refreshMailListContent(page(kInboxPageTag));
+    refreshMailListContent(m_screen.at(kMailInboxPage));
     refreshMailListPage();
     m_initPoint = ZUPoint{getScreenWidth() / 2.0, wnd->getPosition().y};
 }
@@ -149,8 +131,8 @@ void MailScreen::openSendMailWnd(const std::optional<std::string>& receiveName) 
     }
     if (!isOpen()) open_MailScreen();
     m_openType = 0;
-    if (auto t = tabs()) t->selectPageWithIndex(kComposePageTag);
-    NodePtr compose = page(kComposePageTag);
+    if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kComposePageTag);
+    NodePtr compose = m_screen.at(kMailComposePage);
     if (!compose) return;
     if (receiveName)
         if (auto receiver = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)))
@@ -171,28 +153,26 @@ void MailScreen::openSendFamilyMailWnd() {
     }
     m_openType = kGuildMailType;
     open_MailScreen();
-    if (auto t = tabs()) t->selectPageWithIndex(kComposePageTag);
+    if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kComposePageTag);
     // Afresh, so that the guild form shows also when the compose page was built before.
-    showSendMailContent(page(kComposePageTag));
+    showSendMailContent(m_screen.at(kMailComposePage));
 }
 
 void MailScreen::multiTabAction(int) {
-    auto t = tabs();
+    auto t = m_screen.at<ZUMultiPage>(kMailTabs);
     if (!t) return;
     const int index = t->selectedPageIndex();
     if (m_currentTabIndex == index) return;
     m_currentTabIndex = index;
     if (index == kInboxPageTag) {
-        refreshMailListContent(page(kInboxPageTag));
+        refreshMailListContent(m_screen.at(kMailInboxPage));
         refreshMailListPage();
     } else if (index == kComposePageTag) {
-        showSendMailContent(page(kComposePageTag));
+        showSendMailContent(m_screen.at(kMailComposePage));
     }
 }
 
 void MailScreen::coloseWnd_MailScreen() {
-    m_wnd.reset();
-    m_ctrl.reset();
     m_pages.reset();
     m_mailPageAmount.reset();
     m_mailList.reset();
@@ -288,7 +268,7 @@ void MailScreen::processMailListMsg(ZUDataTransStream& s) {
     readRecordsFromLead(s, n, kIdBytes, entries);
     m_mailList = std::move(entries);  // kept also while the window is closed
     if (!isOpen()) return;
-    refreshMailListContent(page(kInboxPageTag));
+    refreshMailListContent(m_screen.at(kMailInboxPage));
     m_totalAmount = total;
     if (m_mailPageAmount && *m_mailPageAmount > 0) m_pages.count = pageCountFor(total, *m_mailPageAmount);
     refreshMailListPage();
@@ -297,8 +277,8 @@ void MailScreen::processMailListMsg(ZUDataTransStream& s) {
 void MailScreen::processMailDetail(ZUDataTransStream& s) {
     if (!isOpen() || s.remaining() < kIdBytes) return;
     const stMailDetail detail = stMailDetail::initWithStream(s);
-    if (auto t = tabs()) t->selectPageWithIndex(kInboxPageTag);
-    showMailDetailContent(page(kInboxPageTag), detail);
+    if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kInboxPageTag);
+    showMailDetailContent(m_screen.at(kMailInboxPage), detail);
     m_currentTabIndex = kDetailTabIndex;  // the next selection of the inbox draws the list
     m_mailDetail = detail;
     if (!m_mailList) return;
@@ -311,7 +291,7 @@ void MailScreen::processMailDetail(ZUDataTransStream& s) {
 
 void MailScreen::processGetItemSuccess() {
     if (!isOpen()) return;
-    if (NodePtr inbox = page(kInboxPageTag)) inbox->removeChildByTag(kAttachmentTag);
+    if (NodePtr inbox = m_screen.at(kMailInboxPage)) inbox->removeChildByTag(kAttachmentTag);
     sendQueryMailListMsg(m_pages.current, m_mailPageAmount);
 }
 

@@ -24,6 +24,7 @@
 //                            attachment icon)
 //   8006-800601-0-2-I        row I (1 to 4): 100 its mail id, 200 its check box, I its open area
 //   8006-800601-1            the compose page: 1 receiver, 2 title, 3 text
+// Any window of the tag standing keeps a second from opening.
 #pragma once
 
 #include "host/kit/navigation.h"
@@ -31,6 +32,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/paged_list.h"
+#include "layer/framework/screen.h"
 #include "layer/friend/friend.h"
 
 #include <cstdint>
@@ -70,6 +72,10 @@ inline constexpr int kContentMaxChars = 80;
 inline constexpr const char* kMailTabsPath = "8006-800601";
 inline constexpr const char* kInboxPath = "8006-800601-0";
 inline constexpr const char* kComposePath = "8006-800601-1";
+// The same below the window.
+inline constexpr TagPath kMailTabs{"800601"};
+inline constexpr TagPath kMailInboxPage{"800601-0"};
+inline constexpr TagPath kMailComposePage{"800601-1"};
 
 // stMailEntry, one entry of the list reply, is in layer/friend/friend.h.
 
@@ -130,8 +136,6 @@ public:
     // ---- the window
     void multiTabAction(int pageIndex);
     void coloseWnd_MailScreen();
-    std::shared_ptr<ZUMultiPage> tabs() const;
-    NodePtr page(int tag) const;
 
     // ---- the inbox and the detail view (mail_inbox.cpp)
     void refreshMailListContent(const NodePtr& page);
@@ -161,8 +165,7 @@ public:
     void onWindowTouched();
 
     // ---- state; every value unset while the window is closed
-    NodeRef<ZUWindow> m_wnd;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kMailWndTag};
     PageNumbers m_pages;  // m_mailListcurrentPage and m_mailListMaxPage
     std::optional<int64_t> m_mailPageAmount;
     std::optional<std::vector<stMailEntry>> m_mailList;

@@ -9,7 +9,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -212,29 +212,12 @@ void NewFriends::redrawIfShown(int friendType) {
 
 // ---- the window
 
-std::shared_ptr<ZUWindow> NewFriends::window() const { return shownWindowOf(m_ctrl); }
-
-bool NewFriends::isOpen() const { return window() != nullptr; }
-
-std::shared_ptr<ZUNode> NewFriends::pane() const {
-    auto wnd = window();
-    auto tabs = wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kFriendsTabTag)) : nullptr;
-    auto page = tabs ? tabs->getPageWithIndex(kContactsTab) : nullptr;
-    return page ? page->getChildByTag(kFriendsPaneTag) : nullptr;
-}
-
-std::shared_ptr<ZUTableBox> NewFriends::grid() const {
-    auto p = pane();
-    return p ? ZUTypeCast::castNodeToTableBox(p->getChildByTag(kPaneGridTag)) : nullptr;
-}
+bool NewFriends::isOpen() const { return m_screen.isOpen(); }
 
 std::shared_ptr<ZUWindow> NewFriends::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kFriendsWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto tabs = ZUMultiPage::pageWithType(1);  // the large tab style
     tabs->setContentSize({SX(480), SY(290)});
     for (int i = 0; i < 3; ++i) {
@@ -255,15 +238,11 @@ std::shared_ptr<ZUWindow> NewFriends::initControl() {
 }
 
 void NewFriends::showNewFriendsWnd() {
-    if (getCurentSceneWindowController(kFriendsWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || !ctrl) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (!m_screen.open<&NewFriends::releaseControl>(wnd)) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kFriendsTabTag));
+    auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
     tabs->luaSetSelectorOnPageSelected([](int, int index) {
         if (auto* m = module()) m->multiTabAction(index);
     });
@@ -301,8 +280,7 @@ void NewFriends::wndClose() {
 }
 
 void NewFriends::multiTabAction(int) {
-    auto wnd = window();
-    auto tabs = wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kFriendsTabTag)) : nullptr;
+    auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
     if (!tabs) return;
     switch (tabs->selectedPageIndex()) {
         case kMasterTab:
@@ -312,7 +290,7 @@ void NewFriends::multiTabAction(int) {
             break;
         case kMailTab:
             open_MailScreen();
-            removeShownController(m_ctrl);  // also when the mailbox refused
+            m_screen.close();  // also when the mailbox refused
             break;
         default:
             break;
@@ -347,9 +325,9 @@ void NewFriends::setDataToNewFriendsFindFriendsWnd() {
 }
 
 void NewFriends::setDataToNewFriendWnd(int friendType, size_t positions) {
-    if (!pane()) return;
+    if (!m_screen.at(kFriendsPane)) return;
     showPaneFor(friendType);
-    auto g = grid();
+    auto g = m_screen.at<ZUTableBox>(kFriendsGrid);
     if (!g) return;
     g->removeAllTables();
     const int64_t pages = pageCountFor(static_cast<int64_t>(positions), kCellsPerGridPage);
@@ -375,7 +353,7 @@ void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_
 }
 
 void NewFriends::updateFriendDataToWnd(size_t k) {
-    auto g = grid();
+    auto g = m_screen.at<ZUTableBox>(kFriendsGrid);
     if (!g) return;
     const size_t last = sizeOf(m_myFriendDataList) + 3;
     for (size_t p = k + 2; p <= last; ++p) fillGridPosition(*g, TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
@@ -390,7 +368,7 @@ std::string NewFriends::friendCountText() const {
 }
 
 void NewFriends::showPaneFor(int friendType) {
-    auto p = pane();
+    auto p = m_screen.at(kFriendsPane);
     if (!p) return;
     if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) {
         const bool shown = friendType == TMPE_FRIEND_TYPE && m_myFriendDataList;
@@ -423,7 +401,7 @@ void NewFriends::showPaneFor(int friendType) {
 }
 
 void NewFriends::refreshFrindCount() {
-    auto p = pane();
+    auto p = m_screen.at(kFriendsPane);
     if (!m_myFriendDataList || !p) return;
     if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) count->setString(friendCountText());
 }
@@ -434,9 +412,11 @@ void NewFriends::onFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_AROUND_USER).
 
 void NewFriends::onOneKeyFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_ONEKEY_ADD_AROUND_USER).send(); }
 
-void NewFriends::createAddFriWnd() { openAddDialog(MSG_FRIEND_APPLY, {true, nullptr}); }
+void NewFriends::createAddFriWnd() { openAddDialog(m_addDialog, MSG_FRIEND_APPLY, {true, nullptr}); }
 
-void NewFriends::createAddBlackFriWnd() { openAddDialog(MSG_FRIEND_ADD_BLACKNAME, {true, kBlacklistDialogKey}); }
+void NewFriends::createAddBlackFriWnd() {
+    openAddDialog(m_addDialog, MSG_FRIEND_ADD_BLACKNAME, {true, kBlacklistDialogKey});
+}
 
 void NewFriends::onLookContact(int friendType, int k) {
     if (k < 1) return;
@@ -456,7 +436,7 @@ void NewFriends::onLookContact(int friendType, int k) {
     if (m_MailOpenFriendFlg && getCurentSceneWindowController(kMailWndTag)) {
         openSendMailWnd(record->szName);
         // Closed through the navigation stack, controller and all, so that it can open again.
-        removeShownController(m_ctrl);
+        m_screen.close();
         return;
     }
     if (friendType == TMPE_FRIEND_TYPE)

@@ -15,13 +15,17 @@
 //   4301-1-0-1                the list pane: 2 the grid, 3 the online count, 5 the bottom button
 //   4301-1-0-1-2-P-C-1-1      the cell at grid page P, slot C (its holder, then its content)
 //   4301-2, 4301-2-3          the unread-mail badge and its count
-//   5927-5                    the name edit of the add dialogs (4 their confirm button)
+//   5927-5                    the name edit of the add dialogs (4 their confirm button,
+//                             add_friend_dialog.h)
+// Any window of the tag standing keeps a second from opening.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/kit/table_box.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/friend/add_friend_dialog.h"
 #include "layer/friend/contact_list.h"
 #include "layer/friend/contacts.h"
 
@@ -40,16 +44,11 @@ inline constexpr int kPaneCountTag = 3;
 inline constexpr int kPaneBottomButtonTag = 5;
 inline constexpr int kCellHolderTag = 1;  // in every grid cell; the cell's content is its child 1
 inline constexpr int kCellsPerGridPage = 10;  // 2 rows of 5
-inline constexpr int kAddDialogTag = 5927;  // also the older friend window's add dialog
-inline constexpr int kAddDialogLineFrameTag = 1;
-inline constexpr int kAddDialogLabelTag = 2;
-inline constexpr int kAddDialogRoundFrameTag = 3;
-inline constexpr int kAddDialogConfirmTag = 4;
-inline constexpr int kAddDialogEditTag = 5;
-inline constexpr int kAddDialogMaxChars = 1024;
 inline constexpr const char* kFriendsPanePath = "4301-1-0-1";
-inline constexpr const char* kAddDialogEditPath = "5927-5";
-inline constexpr const char* kAddDialogConfirmPath = "5927-4";
+// The same below the window.
+inline constexpr TagPath kFriendsTabs{"1"};
+inline constexpr TagPath kFriendsPane{"1-0-1"};
+inline constexpr TagPath kFriendsGrid{"1-0-1-2"};
 
 // The chat window's friend picker (over the host's chat window 9000).
 inline constexpr int kChatWndTag = 9000;
@@ -126,14 +125,11 @@ public:
     std::optional<FriendList> m_nowOpenFriendDataList;     // the friends list in drawing order
     std::optional<FriendList> m_nowOpenTmpFriendDataList;  // the temporary list in drawing order
     bool m_MailOpenFriendFlg = false;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    std::weak_ptr<ZUWindowController> m_addDialog;
+    Screen m_screen{kFriendsWndTag};
+    Screen m_addDialog{kAddDialogTag};
 
 private:
     std::shared_ptr<ZUWindow> initControl();
-    std::shared_ptr<ZUWindow> window() const;
-    std::shared_ptr<ZUNode> pane() const;
-    std::shared_ptr<ZUTableBox> grid() const;
     void setDataToNewFriendWnd(int friendType, size_t positions);
     void showPaneFor(int friendType);
     // Puts the cell for grid position p into its holder, replacing what the holder held.

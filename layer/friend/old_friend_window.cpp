@@ -8,7 +8,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -32,11 +32,12 @@ constexpr std::array<const char*, 3> kPageImages{"img/new00335.png", "img/new003
 constexpr int kBlacklistPageIndex = 2;
 constexpr const char* kEmptyFriendsKey = "str5109";
 constexpr const char* kEmptyFriendsColour = "*6";  // colour 6 of the rich-text markup
-constexpr const char* kAddButtonPath = "2028-2";
-constexpr const char* kNearbyButtonPath = "2028-10";
+// Below the window.
+constexpr TagPath kAddButton{"2"};
+constexpr TagPath kNearbyButton{"10"};
 // The page box choose mode sends back to the friends page; whether anything answers there is
 // layout 2028's affair (elsewhere the page box is "2028-1").
-constexpr const char* kChoosePageBoxPath = "2028-2028-1";
+constexpr TagPath kChoosePageBox{"2028-1"};
 constexpr int kInfoNodeTag = 28;
 constexpr int kInfoTextTag = 1;
 constexpr int kFaceButtonTag = 21;
@@ -44,27 +45,23 @@ constexpr int kFacePictureTag = 500;
 
 Friend* module() { return layerModule<Friend>(); }
 
-// The detail panes' buttons, bound on every opening and page switch.
+// The detail panes' buttons (below the window), bound on every opening and page switch.
 struct PaneButton {
-    const char* path;
+    TagPath path;
     const char* titleImage;
-    void (Friend::*press)();
+    ClickHandler (*press)();
 };
 constexpr PaneButton kPaneButtons[] = {
-    {"2028-1-101-2-24", "img/new00333.png", &Friend::onBtnSendFlower1},
-    {"2028-1-101-2-25", "img/new00343.png", &Friend::onBtnMail1},
-    {"2028-1-101-2-26", "img/new00336.png", &Friend::onBtnBalck1},
-    {"2028-1-101-2-27", "img/new00341.png", &Friend::onBtnDeleteFrend1},
-    {"2028-1-102-2-24", "img/new00506.png", &Friend::onBtnAddFriend1},
-    {"2028-1-102-2-25", "img/new00343.png", &Friend::onBtnMail1},
-    {"2028-1-102-2-26", "img/new00336.png", &Friend::onBtnBalck1},
-    {"2028-1-102-2-27", "img/new00341.png", &Friend::onBtnDeleteTempFrend1},
-    {"2028-1-103-2-27", "img/new00341.png", &Friend::onBtnDeleteBlackFrend1},
+    {"1-101-2-24", "img/new00333.png", onPress<&Friend::onBtnSendFlower1>},
+    {"1-101-2-25", "img/new00343.png", onPress<&Friend::onBtnMail1>},
+    {"1-101-2-26", "img/new00336.png", onPress<&Friend::onBtnBalck1>},
+    {"1-101-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteFrend1>},
+    {"1-102-2-24", "img/new00506.png", onPress<&Friend::onBtnAddFriend1>},
+    {"1-102-2-25", "img/new00343.png", onPress<&Friend::onBtnMail1>},
+    {"1-102-2-26", "img/new00336.png", onPress<&Friend::onBtnBalck1>},
+    {"1-102-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteTempFrend1>},
+    {"1-103-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteBlackFrend1>},
 };
-
-std::string pagePath(int pageTag, int tag) {
-    return std::to_string(kOldPageBoxTag) + "-" + std::to_string(pageTag) + "-" + std::to_string(tag);
-}
 
 NodePtr placeholderRow() {
     auto row = newListRow(150, 40, kOldRowTag);
@@ -108,29 +105,22 @@ void Friend::load() {
 // ---- the window
 
 void Friend::createFriendWnd() {
-    if (getCurentSceneWindowController(kOldFriendWndTag)) return;
-    auto ctrl = createWnd();
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (m_screen.blocked()) return;
+    if (!m_screen.open<&Friend::frendWndClose>(createWnd())) return;
     onBtnFace(0);
 }
 
-std::shared_ptr<ZUWindowController> Friend::createWnd() {
+std::shared_ptr<ZUWindow> Friend::createWnd() {
     auto wnd = ZUFunction::getUiById(kOldFriendWndTag);
     if (!wnd) return nullptr;
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->frendWndClose();
-    });
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     if (auto add = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldAddButtonTag))) {
         setTitleImageIfPresent(*add, kAddImage);
-        add->luaSetSelectorOnClicked(onModule<Friend, &Friend::createAddFriWnd>());
+        add->luaSetSelectorOnClicked(onPress<&Friend::createAddFriWnd>());
     }
     if (auto nearby = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldNearbyButtonTag))) {
         setTitleImageIfPresent(*nearby, kNearbyImage);
-        nearby->luaSetSelectorOnClicked(onModule<Friend, &Friend::sendAroundData>());
+        nearby->luaSetSelectorOnClicked(onPress<&Friend::sendAroundData>());
     }
     if (auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOldPageBoxTag))) {
         pages->luaSetSelectorOnPageSelected([](int, int index) {
@@ -142,12 +132,12 @@ std::shared_ptr<ZUWindowController> Friend::createWnd() {
             for (size_t i = 0; i < titles.size(); ++i) pages->setTitleAtPage(static_cast<int>(i), titles[i]);
     }
     auto list = [&wnd](int pageTag) {
-        return ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(pagePath(pageTag, kOldListTag), wnd));
+        return ZUTypeCast::castNodeToListBox(TagPath{kOldPageBoxTag, pageTag, kOldListTag}.findIn(wnd));
     };
     creatFriend(list(kOldFriendsPageTag));
     creatTempFriend(list(kOldTempPageTag));
     creatBlackFriend(list(kOldBlackPageTag));
-    return ctrl;
+    return wnd;
 }
 
 // Nothing fills the older lists, so their rows are placeholders only.
@@ -182,16 +172,16 @@ void Friend::pageSelect(int pageIndex) {
     curIndex = pageIndex;
     onBtnFace(0);
     const bool addable = pageIndex != kBlacklistPageIndex;
-    for (const char* path : {kAddButtonPath, kNearbyButtonPath})
-        if (NodePtr button = ZUFunction::getUiNodeByIdlist(path)) button->setIsVisible(addable);
+    for (const TagPath& path : {kAddButton, kNearbyButton})
+        if (NodePtr button = m_screen.at(path)) button->setIsVisible(addable);
     if (usedType == USED_TYPE_CHOOSE && pageIndex != 0)
-        if (auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kChoosePageBoxPath)))
+        if (auto pages = ZUTypeCast::castNodeToMultiPage(kChoosePageBox.findIn(m_screen.window())))
             pages->selectPageWithIndex(0);
 }
 
 void Friend::sendAroundData() { Request(_MSG_FRIEND, MSG_AROUND_USER).send(); }
 
-void Friend::createAddFriWnd() { openAddDialog(MSG_FRIEND_APPLY, {}); }
+void Friend::createAddFriWnd() { openAddDialog(m_addDialog, MSG_FRIEND_APPLY, {}); }
 
 void Friend::frendWndClose() {
     usedType = USED_TYPE_NORMAL;
@@ -203,13 +193,11 @@ void Friend::frendWndClose() {
 
 void Friend::onBtnFace(int) {
     for (const PaneButton& b : kPaneButtons) {
-        auto button = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(b.path));
+        auto button = m_screen.at<ZUButton>(b.path);
         if (!button) continue;
         button->setButtonType(ZUButton::EnumBtnType9Atlas);
         setTitleImageIfPresent(*button, b.titleImage);
-        button->luaSetSelectorOnClicked([press = b.press](int) {
-            if (auto* m = module()) (m->*press)();
-        });
+        button->luaSetSelectorOnClicked(b.press());
     }
     id = 0;
     name.clear();

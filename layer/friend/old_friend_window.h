@@ -13,9 +13,12 @@
 //   2028-1-<page>-2-<tag>       a page's detail pane: 21 face button, 28 info node, 24 to 27 buttons
 //   2028-1-<page>-3             a page's list
 //   2028-2, 2028-10             the add button and the nearby button
+// Any window of the tag standing keeps a second from opening.
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/friend/add_friend_dialog.h"
 #include "layer/friend/contacts.h"
 
 #include <cstdint>
@@ -23,7 +26,7 @@
 #include <string>
 
 class ZUListBox;
-class ZUWindowController;
+class ZUWindow;
 
 inline constexpr int kOldFriendWndTag = 2028;
 inline constexpr int kOldPageBoxTag = 1;
@@ -45,7 +48,7 @@ public:
 
     // ---- the window
     void createFriendWnd();
-    std::shared_ptr<ZUWindowController> createWnd();
+    std::shared_ptr<ZUWindow> createWnd();
     void creatFriend(const std::shared_ptr<ZUListBox>& list);
     void creatTempFriend(const std::shared_ptr<ZUListBox>& list);
     void creatBlackFriend(const std::shared_ptr<ZUListBox>& list);
@@ -76,6 +79,8 @@ public:
     int curIndex = 0;
     uint32_t id = 0;  // the selected entry; 0 none
     std::string name;
+    Screen m_screen{kOldFriendWndTag};
+    Screen m_addDialog{kAddDialogTag};
 
 private:
     void fillList(const std::shared_ptr<ZUListBox>& list);

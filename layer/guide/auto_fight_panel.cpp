@@ -4,7 +4,7 @@
 #include "host/game/battle_manager.h"
 #include "host/kit/widgets.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/guide/guide.h"

@@ -6,7 +6,7 @@
 #include "host/kit/action_node.h"
 #include "host/sys/resources.h"
 #include "host/kit/layout.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"

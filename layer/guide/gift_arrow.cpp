@@ -5,7 +5,7 @@
 #include "host/kit/action_node.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"

@@ -3,7 +3,7 @@
 #include "host/game/state.h"
 #include "host/kit/action_node.h"
 #include "host/kit/layout.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide_paths.h"
 

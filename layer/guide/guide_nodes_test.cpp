@@ -1,7 +1,7 @@
 #include "layer/guide/guide_point_fixture.h"
 
 #include "host/kit/action_node.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide_paths.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "host/net/routing.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guide/gift_arrow.h"

@@ -2,7 +2,7 @@
 
 #include "host/kit/dialogs.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/tips.h"
 #include "layer/guide/guide_paths.h"
 #include "layer/mount/mount.h"

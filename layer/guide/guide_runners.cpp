@@ -12,7 +12,7 @@
 #include "layer/escort/escort.h"
 #include "layer/event/event.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/guide/battle_guides.h"

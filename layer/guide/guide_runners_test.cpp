@@ -12,7 +12,7 @@
 #include "host/net/routing.h"
 #include "layer/equipment/equipment.h"
 #include "layer/guide/battle_guides.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide_point_fixture.h"
 #include "layer/mount/mount.h"

@@ -8,10 +8,11 @@
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_windows.h"
 
@@ -46,6 +47,11 @@ const Topic* topicOf(std::optional<int> id) {
 constexpr int kDimTag = 2, kPanelTag = 3, kPictureTag = 4, kTextBackTag = 5, kTitleTag = 10038, kTypewriterTag = 5000;
 constexpr double kPanelW = 360, kPanelH = 130;
 
+// Below the window: the dimming, the button (while the text types) and the typewriter.
+constexpr TagPath kDim{"2"};
+constexpr TagPath kTypingButton{"2-3-6"};
+constexpr TagPath kTypewriter{"2-3-5-5000"};
+
 Scheduler* scheduler() {
     Host* host = Host::current();
     return host ? &host->scheduler() : nullptr;
@@ -60,13 +66,9 @@ void GuideTip::Window(int id) {
     if (!m) return;
     m->m_alpha = kGuideTipAlpha;
     m->m_Flag = id;
-    if (getCurentSceneWindowController(kGuideTipWndTag)) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    auto wnd = m->initControl();
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    // Building points the guide at the button: nothing is built where it cannot be shown.
+    if (m->m_screen.blocked() || !getCurentSceneNavigationController()) return;
+    m->m_screen.open<&GuideTip::releaseControl>(m->initControl(), Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> GuideTip::initControl() {
@@ -74,9 +76,6 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kGuideTipWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
 
     const ZUSize screen = SCREEN_SIZE();
     auto dim = ZUNode::node();
@@ -120,9 +119,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     if (auto image = getRealUIResourcePath("img/new00637.pn")) button->setTitleImage(image->getData());
     button->setAnchorPoint({1, 0});
     button->setPosition(SX(kPanelW - 10), SY(8));
-    button->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->OnCheckBtn(tag);
-    });
+    button->luaSetSelectorOnClicked(onPress<&GuideTip::OnCheckBtn>());
     panel->addChild(button);
     GuidePoint_createRightGuideNode(button);
     return wnd;
@@ -141,9 +138,8 @@ void GuideTip::wndCloss() {
 
 void GuideTip::OnCheckBtn(int tag) {
     if (tag == kGuideTipTypingTag) {
-        auto button = ZUFunction::getUiNodeByIdlist(kGuideTipButtonPath);
-        auto typewriter =
-            std::dynamic_pointer_cast<VerbatimDisplay>(ZUFunction::getUiNodeByIdlist(kGuideTipTypewriterPath));
+        auto button = m_screen.at(kTypingButton);
+        auto typewriter = m_screen.at<VerbatimDisplay>(kTypewriter);
         if (!button || !typewriter) return;
         button->setTag(kGuideTipDoneTag);
         typewriter->stopVerbatim();
@@ -156,21 +152,22 @@ void GuideTip::OnCheckBtn(int tag) {
         if (auto* m = module()) m->setBackColor();
     }, kGuideTipFadeSeconds);
     // Only the dimming is left.
-    if (auto dim = ZUFunction::getUiNodeByIdlist(kGuideTipDimPath)) dim->removeAllChildrenWithCleanup(true);
+    if (auto dim = m_screen.at(kDim)) dim->removeAllChildrenWithCleanup(true);
 }
 
 void GuideTip::setBtnTag() {
-    if (auto button = ZUFunction::getUiNodeByIdlist(kGuideTipButtonPath)) button->setTag(kGuideTipDoneTag);
+    // A button already cut short (or a panel gone with the fade) is not there any more.
+    if (auto button = kTypingButton.findIn(m_screen.window())) button->setTag(kGuideTipDoneTag);
 }
 
 void GuideTip::setBackColor() {
     m_alpha = std::max(0, m_alpha.value_or(0) - kGuideTipFadeStep);
-    auto dim = ZUFunction::getUiNodeByIdlist(kGuideTipDimPath);
+    auto dim = m_screen.at(kDim);
     if (dim) dim->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(*m_alpha)});
     if (dim && *m_alpha > 0) return;
     if (m_timeID)
         if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_timeID);
     m_timeID.reset();
     // Its own window, whatever stands on top of it.
-    removeWindowCtrlByTag(kGuideTipWndTag);
+    m_screen.close();
 }

@@ -11,9 +11,9 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <memory>
-
 #include <optional>
 
 inline constexpr int kGuideTipWndTag = 4430;
@@ -46,4 +46,5 @@ public:
     std::optional<int> m_Flag;     // the topic
     std::optional<int> m_alpha;    // the dimming's alpha
     std::optional<int> m_timeID;   // the fade timer while it runs
+    Screen m_screen{kGuideTipWndTag};
 };

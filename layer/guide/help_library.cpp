@@ -9,11 +9,12 @@
 #include "host/sys/resources.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_windows.h"
 
@@ -35,12 +36,9 @@ constexpr double kTopicShare = 0.39, kDetailShare = 0.56, kHeightShare = 0.8;
 constexpr double kRowH = 30;
 constexpr const char* kDetailButtonText = "str8013";
 
-std::shared_ptr<ZUWindow> openWindow() { return getCurentSceneWindow(kHelpLibraryTag); }
-
-NodePtr panelOf(int tag) {
-    auto wnd = openWindow();
-    return wnd ? wnd->getChildByTag(tag) : nullptr;
-}
+// Below the window: the topic panel and the detail panel.
+constexpr TagPath kTopicPanel{"800201"};
+constexpr TagPath kDetailPanel{"800202"};
 
 HelpSystem::Title readTitle(ZUDataTransStream& s) {
     HelpSystem::Title t;
@@ -74,9 +72,7 @@ std::shared_ptr<ZUButton> topicButton(const HelpSystem::Title& title, int place,
     button->setTitle(title.titleName);
     button->setTitleColor(Button_Normal_Color);
     button->setContentSize({SX(width), SY(kRowH - 4)});
-    button->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->titleButtonAction(tag);
-    });
+    button->luaSetSelectorOnClicked(onPress<&HelpSystem::titleButtonAction>());
     return button;
 }
 
@@ -140,16 +136,13 @@ void processMSG_HELP_MANUAL() {
 }
 
 void HelpSystem::open_HelpSystem() {
-    if (openWindow()) return;  // the open window stays as it is
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
+    if (m_screen.blocked()) return;  // the open window stays as it is
     auto wnd = ZUWindow::window();
     wnd->setTag(kHelpLibraryTag);
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto title = getRealUIResourcePath("img/titile18.png")) wnd->setTitleWithImage(title->getData());
-    wnd->luaSetSelectorOnClose([] { onClickClose_HelpSystem(); });
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    if (!m_screen.openWith(wnd, Screen::How::Push, [] { onClickClose_HelpSystem(); })) return;
 
     m_geometry = Geometry{kWndW * kTopicShare, kWndW * kDetailShare, kWndH * kHeightShare};
     constexpr int kFrame = ZUDragNode::EnumFrameTypeRound;
@@ -177,7 +170,7 @@ bool HelpSystem::isAdd(uint32_t titleId) const {
 }
 
 void HelpSystem::showTitleList() {
-    NodePtr panel = panelOf(kHelpTopicPanelTag);
+    NodePtr panel = m_screen.at(kTopicPanel);
     if (!panel || !m_geometry) return;
     panel->removeAllChildrenWithCleanup(true);
     const double listW = m_geometry->topicW * 0.9, listH = m_geometry->height * 0.9;
@@ -200,7 +193,7 @@ void HelpSystem::showTitleList() {
 }
 
 void HelpSystem::showDetailContent() {
-    NodePtr panel = panelOf(kHelpDetailPanelTag);
+    NodePtr panel = m_screen.at(kDetailPanel);
     if (!panel || !m_geometry) return;
     panel->removeAllChildrenWithCleanup(true);
     if (!m_currentTitleDetail) return;
@@ -219,9 +212,7 @@ void HelpSystem::showDetailContent() {
         more->setTitleColor(Button_Normal_Color);
         more->setAnchorPoint({1, 0.5});
         more->setPosition(SX(w - 6), SY(h - 18));
-        more->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->showAllDetailAction();
-        });
+        more->luaSetSelectorOnClicked(onPress<&HelpSystem::showAllDetailAction>());
         panel->addChild(more);
     }
     gw::addImage(*panel, "img/img0015.png", kHelpDividerTag, w / 2, h - 34);

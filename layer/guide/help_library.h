@@ -12,6 +12,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,4 +69,5 @@ public:
     std::optional<std::vector<Title>> m_titleList;  // arrival order, one per id
     std::optional<TitleDetail> m_currentTitleDetail;
     std::optional<Geometry> m_geometry;
+    Screen m_screen{kHelpLibraryTag};
 };

@@ -2,7 +2,7 @@
 
 #include "host/kit/widgets.h"
 #include "host/net/transport.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide_windows_test.h"
 
 #include <string>

@@ -11,10 +11,11 @@
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
@@ -215,9 +216,7 @@ void NewLevelGife_showVipShopGuidePoint() {
     buy->setTouchRectScale(1);  // its touch area is the whole screen
     buy->setAnchorPoint(ANCHOR_CENTER);
     buy->setPosition(mall->getContentSize().width / 2, mall->getContentSize().height / 2);
-    buy->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->sendBuyTenGife();
-    });
+    buy->luaSetSelectorOnClicked(onPress<&NewLevelGife::sendBuyTenGife>());
     mall->addChild(buy, Max_Int, kMallPurchaseButtonTag);  // above the mall's pages
 }
 

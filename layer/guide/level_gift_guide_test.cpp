@@ -4,7 +4,7 @@
 #include "host/game/state.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/widgets.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_point.h"

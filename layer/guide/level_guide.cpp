@@ -5,7 +5,7 @@
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
@@ -33,7 +33,7 @@ constexpr int kCardButtonZ = 10;     // the button covers the card's contents
 using stGuideByLev = LevelFunGuide::stGuideByLev;
 using stLevelUpGuide = LevelFunGuide::stLevelUpGuide;
 
-bool loaded() { return layerModule<LevelFunGuide>() != nullptr; }
+LevelFunGuide* module() { return layerModule<LevelFunGuide>(); }
 
 // Where a card stands: its page (from 1) and its place on the page from the left (from 0), or
 // centred when it is the last card and alone on its page.
@@ -140,28 +140,29 @@ std::optional<LevelFunGuide::stLevelUpGuide> LevelFunGuide::stLevelUpGuide::init
 }
 
 void LevelFunGuide_ProcessorLevelUpGuideMsg(ZUDataTransStream& stream) {
-    if (!loaded()) return;
+    LevelFunGuide* m = module();
+    if (!m) return;
     // The whole list is read before anything is shown, so a cut-short reply builds no half window.
     const std::optional<stLevelUpGuide> data = stLevelUpGuide::initWithStream(stream);
     if (!data) return;
-    if (auto open = getCurentSceneWindow(kLevelGuideWndTag)) {
+    if (auto open = m->m_screen.window()) {
         createWindowWithData(*open, *data);
         return;
     }
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
+    if (!getCurentSceneNavigationController()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(kLevelGuideWndTag);
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(SCREEN_CENTER());
     createWindowWithData(*wnd, *data);
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    m->m_screen.open(wnd, Screen::How::Push);
 }
 
 void LevelFunGuide_ProcessorLevelUpOpenWndMsg(ZUDataTransStream& stream) {
-    if (!loaded()) return;
-    removeWindowCtrlByTag(kLevelGuideWndTag);
+    LevelFunGuide* m = module();
+    if (!m) return;
+    m->m_screen.close();
     const uint32_t index = stream.readShort();
     stream.readInt();  // nData1 and nData2 carry nothing the client reads
     stream.readInt();

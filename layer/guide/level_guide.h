@@ -5,7 +5,7 @@
 // A list that arrives while window 5945 is open fills that window again.
 //
 // The guide dispatcher of _MSG_USER_GUID hands both replies here, the stream positioned after the
-// 16-bit sub-action. The module keeps nothing between messages.
+// 16-bit sub-action. The module keeps nothing between messages but the handle on its window.
 //
 // Window 5945: panel 2 holds the paged box 3 ("5945-2-3") and its page dots 4; the box holds page
 // nodes 1, 2 ... and each page its cards 1 to 3 from the left; a card's button carries the
@@ -13,6 +13,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,4 +58,6 @@ public:
         // The list, its whole entries up to the cap; nothing when the count itself is missing.
         static std::optional<stLevelUpGuide> initWithStream(ZUDataTransStream& s);
     };
+
+    Screen m_screen{kLevelGuideWndTag};
 };

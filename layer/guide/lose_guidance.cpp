@@ -9,10 +9,11 @@
 #include "host/sys/resources.h"
 #include "layer/equipment/equipment.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide_windows.h"
 #include "layer/guide/spree_guide.h"
 #include "layer/hud/hud.h"
@@ -41,6 +42,8 @@ constexpr int kMainHolderTag = 20;
 constexpr int kDescribeBoxTag = 21;
 constexpr int kLeftArrowTag = 1, kRightArrowTag = 2;
 constexpr int kBadgeTag = 2, kDiscTag = 3;
+// Below the window: the paged box of the further functions.
+constexpr TagPath kPageBox{"2401-2401-11"};
 
 // Design sizes.
 constexpr double kPanelW = 380, kPanelH = 270;
@@ -95,9 +98,7 @@ std::shared_ptr<ZUButton> functionButton(const FunctionInfo& f) {
     button->setContentSize({SX(kButtonSize), SY(kButtonSize)});
     button->setAnchorPoint(ANCHOR_CENTER);
     if (f.ucType == kFunctionOpen)
-        button->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->onClickObject(tag);
-        });
+        button->luaSetSelectorOnClicked(onPress<&LoseGuidance::onClickObject>());
     return button;
 }
 
@@ -116,15 +117,6 @@ std::shared_ptr<ZUButton> arrow(int tag, double rotation, double x, std::functio
     button->setRotation(rotation);
     button->luaSetSelectorOnClicked([onPress = std::move(onPress)](int) { onPress(); });
     return button;
-}
-
-std::shared_ptr<ZUPageScrollBox> pageBox() {
-    return ZUTypeCast::castNodeToPageScrollBox(ZUFunction::getUiNodeByIdlist(kLoseGuidanceBoxPath));
-}
-
-// Runs a handler of the module when it is loaded.
-void onModule(void (LoseGuidance::*handler)()) {
-    if (auto* m = module()) (m->*handler)();
 }
 
 }  // namespace
@@ -177,24 +169,19 @@ void LoseGuidance_recvLoseStrengthenGuide(ZUDataTransStream& stream) {
 bool LoseGuidance_IsVisible() {
     auto* m = module();
     if (!m || !m->m_stFunctionInfo || !m->m_stFunctionInfo1) return false;
-    if (auto open = getCurentSceneWindow(kLoseGuidanceWndTag)) {
+    if (auto open = m->m_screen.window()) {
         m->setwndChild(*open);
         return true;
     }
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return false;
+    if (!getCurentSceneNavigationController()) return false;
     auto wnd = ZUWindow::window();
     wnd->setTag(kLoseGuidanceWndTag);
     wnd->setContentSize({SX(kPanelW), SY(kPanelH)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(SCREEN_CENTER());
     wnd->setFrameVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* mod = module()) mod->OnClose();
-    });
     m->setwndChild(*wnd);
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    return true;
+    return m->m_screen.open<&LoseGuidance::OnClose>(wnd, Screen::How::Push);
 }
 
 void LoseGuidance::InitLoseGuidance(const stLoseGuidance& advice) {
@@ -240,8 +227,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     row->setContentSize({SX(kRowW), SY(kRowH)});
     row->setPosition(SX((kPanelW - kRowW) / 2), SY(30));
     panel->addChild(row);
-    row->addChild(arrow(kLeftArrowTag, 90, 15, [] { onModule(&LoseGuidance::TableLeftMove); }));
-    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, [] { onModule(&LoseGuidance::TableRightMove); }));
+    row->addChild(arrow(kLeftArrowTag, 90, 15, onCall<&LoseGuidance::TableLeftMove>()));
+    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, onCall<&LoseGuidance::TableRightMove>()));
     gw::addImage(*panel, "img/new00087.pn", 6, kPanelW / 2, 24);
 
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
@@ -250,8 +237,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     box->setScrollHorizontal(false);  // the arrows page it
     box->setScrollVertical(false);
     box->setPosition(SX((kRowW - kBoxW) / 2), SY((kRowH - kBoxH) / 2));
-    box->luaSetSelectorOnScrollToPrevious([] { onModule(&LoseGuidance::upPageAction); });
-    box->luaSetSelectorOnScrollToNext([] { onModule(&LoseGuidance::nextPageAction); });
+    box->luaSetSelectorOnScrollToPrevious(onCall<&LoseGuidance::upPageAction>());
+    box->luaSetSelectorOnScrollToNext(onCall<&LoseGuidance::nextPageAction>());
     row->addChild(box);
 
     const std::vector<NodePtr> pages = gw::addPages(*box, m_PageTotal);
@@ -280,7 +267,7 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
 void LoseGuidance::onClickObject(int tag) {
     // Through the navigation stack, so that the close handler forgets the advice and removes the
     // battle.
-    removeWindowCtrlByTag(kLoseGuidanceWndTag);
+    m_screen.close();
     const auto lockType = static_cast<uint32_t>(tag);
     for (const TapEffect& e : kTapEffects)
         if (e.lockType == lockType) e.run(lockType);
@@ -292,7 +279,7 @@ void LoseGuidance::showPage(ZUPageScrollBox& box) {
 }
 
 void LoseGuidance::TableLeftMove() {
-    auto box = pageBox();
+    auto box = m_screen.at<ZUPageScrollBox>(kPageBox);
     if (!box) return;
     if (m_Page - 1 >= 1) {
         --m_Page;
@@ -303,7 +290,7 @@ void LoseGuidance::TableLeftMove() {
 }
 
 void LoseGuidance::TableRightMove() {
-    auto box = pageBox();
+    auto box = m_screen.at<ZUPageScrollBox>(kPageBox);
     if (!box) return;
     if (m_Page + 1 <= m_PageTotal) {
         ++m_Page;
@@ -314,11 +301,11 @@ void LoseGuidance::TableRightMove() {
 }
 
 void LoseGuidance::upPageAction() {
-    if (auto box = pageBox()) showPage(*box);
+    if (auto box = m_screen.at<ZUPageScrollBox>(kPageBox)) showPage(*box);
 }
 
 void LoseGuidance::nextPageAction() {
-    if (auto box = pageBox()) showPage(*box);
+    if (auto box = m_screen.at<ZUPageScrollBox>(kPageBox)) showPage(*box);
 }
 
 void LoseGuidance::OnClose() {

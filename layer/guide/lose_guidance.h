@@ -19,6 +19,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,6 +86,7 @@ public:
     int m_PageTotal = 0;
     std::vector<NodeRef<ZUNode>> m_PageNode;
     int m_Page = 1;
+    Screen m_screen{kLoseGuidanceWndTag};
 
 private:
     void showPage(ZUPageScrollBox& box);

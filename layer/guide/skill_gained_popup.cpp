@@ -4,7 +4,7 @@
 // button.
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/guide/guide.h"

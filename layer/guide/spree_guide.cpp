@@ -3,7 +3,7 @@
 #include "host/host.h"
 #include "host/net/message_center.h"
 #include "host/sys/scheduler.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"

@@ -3,7 +3,7 @@
 
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "host/kit/layout.h"
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/team/team.h"
 #include "tests/support/harness.h"
 

@@ -10,7 +10,7 @@
 #include "layer/fategrid/fategrid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -79,8 +79,6 @@ bool inPrison() {
     return map && map->getMapID() / 100 * 100 == MAP_CHEAT_PROSON;
 }
 
-NodePtr panel(int tag) { return ZUFunction::getUiNodeByIdlist(std::to_string(ag::kWindowTag) + "-" + std::to_string(tag)); }
-
 std::shared_ptr<ZULabel> labelIn(ZUNode& parent, int tag, double x, double y, std::optional<ZUColor> colour) {
     if (auto label = ZUTypeCast::castNodeToLabel(parent.getChildByTag(tag))) return label;
     return addLabel(parent, "", 15, x, y, colour, tag);
@@ -121,7 +119,7 @@ bool AchieveGuide::ReadAchieveData(ZUDataTransStream& s) {
 }
 
 void AchieveGuide::OpenAchieveWnd() {
-    if (!getCurentSceneWindowController(ag::kWindowTag)) CreateMainWnd();
+    if (!m_screen.blocked()) CreateMainWnd();
     UpdateWindow();
 }
 
@@ -130,9 +128,6 @@ void AchieveGuide::CreateMainWnd() {
     wnd->setTag(ag::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onWndClose();
-    });
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     auto upper = newPanel(ag::kUpperTag, 450, 90, ZUDragNode::EnumFrameTypeLine);
     upper->setPosition(SX(15), SY(190));
@@ -150,13 +145,13 @@ void AchieveGuide::CreateMainWnd() {
     auto lower = newPanel(ag::kLowerTag, 450, 150, ZUDragNode::EnumFrameTypeLine);
     lower->setPosition(SX(15), SY(30));
     wnd->addChild(lower, 0, ag::kLowerTag);
-    PUSH_CTRL(ZUWindowController::controllerWithWindow(wnd));
+    m_screen.open<&AchieveGuide::onWndClose>(wnd);
 }
 
 void AchieveGuide::UpdateWindow() {
     const Entry e = SelectCase();
     if (!e.idType) return;
-    if (NodePtr upper = panel(ag::kUpperTag)) {
+    if (NodePtr upper = m_screen.at(ag::kUpper)) {
         labelIn(*upper, ag::kNameTag, 70, 66, color_green)->setString(e.szName);
         upper->removeChildByTag(ag::kTipTag);
         auto tip = getItemTextNode(e.szTip, 0, F(15));
@@ -168,11 +163,11 @@ void AchieveGuide::UpdateWindow() {
             setTitleImageIfPresent(*button, kGoToImage);
             button->setContentSize({SX(80), SY(30)});
             button->setPosition(SX(450 - 85), SY(30));
-            button->luaSetSelectorOnClicked(onModule<AchieveGuide, &AchieveGuide::onAutoFind>());
+            button->luaSetSelectorOnClicked(onPress<&AchieveGuide::onAutoFind>());
             upper->addChild(button, 1, ag::kGoToTag);
         }
     }
-    if (NodePtr lower = panel(ag::kLowerTag)) {
+    if (NodePtr lower = m_screen.at(ag::kLower)) {
         lower->removeChildByTag(ag::kStepTag);
         const int done = std::max(*e.idType - 1, 0);
         auto step = getItemTextNode(L("str20062") + "*3" + std::to_string(done) + "/" + std::to_string(ACHIEVE_TYPE_MAX), 0, F(15));
@@ -184,7 +179,7 @@ void AchieveGuide::UpdateWindow() {
 
 void AchieveGuide::onAutoFind() {
     const Entry e = SelectCase();
-    if (ControllerPtr ctrl = getCurentSceneWindowController(ag::kWindowTag)) REMOVE_CTRL(ctrl);
+    m_screen.close();
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
     if (e.idFunc)
         e.idFunc();

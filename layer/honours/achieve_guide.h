@@ -10,11 +10,13 @@
 // Tag paths from the UI root:
 //   9107-1      the upper panel: 1 the name, 2 the requirement, 3 the reward, 10 the go-to button
 //   9107-2      the lower panel: 1 the step among the eleven
+// A record that comes while a window of the tag stands refreshes the guide's own.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,8 @@ inline constexpr int kTipTag = 2;
 inline constexpr int kRewardTag = 3;
 inline constexpr int kGoToTag = 10;
 inline constexpr int kStepTag = 1;
+inline constexpr TagPath kUpper{"1"};
+inline constexpr TagPath kLower{"2"};
 }  // namespace achieveguide
 
 // Hands a guide record to the guide: the stream past the sub-action. Closes the busy indicator
@@ -76,4 +80,5 @@ public:
     uint32_t m_nCurAchieveType = 0;
     uint32_t m_nCurAchieveIndex = 0;
     uint32_t m_nMaxAchieveIndex = 0;
+    Screen m_screen{achieveguide::kWindowTag};
 };

@@ -7,7 +7,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -127,7 +127,7 @@ void Achievement::load() {
         }, _MSG_ACHIEVE);
 }
 
-bool Achievement::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
+bool Achievement::isOpen() const { return m_screen.isOpen(); }
 
 // ---- opening
 
@@ -136,8 +136,8 @@ void Achievement::createAchieveWnd() {
     GroupListValue.clear();
     SecondGroupListValue.clear();
     m_firstPart.reset();
-    if (auto wnd = shownWindowOf(m_ctrl)) {
-        if (NodePtr container = wnd->getChildByTag(ac::kContainerTag)) {
+    if (m_screen.isOpen()) {
+        if (NodePtr container = m_screen.at(ac::kContainer)) {
             container->removeChildByTag(ac::kBoxTag);
             container->removeChildByTag(ac::kHintTag);
         }
@@ -148,15 +148,8 @@ void Achievement::createAchieveWnd() {
     if (!wnd) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onWndClose();
-    });
     showFrame(wnd->getChildByTag(ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (!m_screen.open<&Achievement::onWndClose>(wnd)) return;
     Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
 }
 
@@ -164,7 +157,6 @@ void Achievement::onWndClose() {
     GroupListValue.clear();
     SecondGroupListValue.clear();
     m_firstPart.reset();
-    m_ctrl.reset();
 }
 
 // ---- replies
@@ -213,7 +205,7 @@ void Achievement::recAchieveMsg() {
 // ---- the group grid
 
 void Achievement::drawGroups() {
-    NodePtr container = ZUFunction::getUiNodeByIdlist("2033-1");
+    NodePtr container = m_screen.at(ac::kContainer);
     if (!container) return;
     drawGrid(*container, GroupListValue.size(), ac::kGroupsPerPage, ac::kGroupRows, ac::kGroupColumns, 135, 55,
              [this](size_t k, ZUNode& cell) {
@@ -227,7 +219,7 @@ void Achievement::drawGroups() {
                  if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
                      button->setTag(static_cast<int>(group.nGroup));
                      button->setContentSize({SX(134), SY(42)});
-                     button->luaSetSelectorOnClicked(onModuleTag<Achievement, &Achievement::onGroupPress>());
+                     button->luaSetSelectorOnClicked(onPress<&Achievement::onGroupPress>());
                  }
                  addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
                  cell.addChild(node, 0, ac::kGroupCellNode);
@@ -249,11 +241,10 @@ void Achievement::openGroupWindow() {
     if (!wnd) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    NodePtr container = wnd->getChildByTag(ac::kContainerTag);
+    // A window of its own, also over a group window standing.
+    m_groupScreen.forget();
+    if (!m_groupScreen.open(wnd)) return;
+    NodePtr container = m_groupScreen.at(ac::kContainer);
     if (!container) return;
     showFrame(container, ZUDragNode::EnumFrameTypeNone, true);
 

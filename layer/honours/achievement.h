@@ -15,6 +15,9 @@
 //   ACHIEVEMENT_ACTION_CHAT_SHOW  7  reply: str text, shown in the tip window
 //   ACHIEVEMENT_ACTION_GUID_INFO  9  reply: the guide record (achieve_guide.h)
 //
+// The achievements window is found by its own handle: a reopening takes it again. Each last part
+// of a group's list opens a group window of its own, over any group window standing.
+//
 // Tag paths from the UI root:
 //   2033-1                     the group container; 2033-1-1 its box of pages (page p a 4 x 3
 //                              table, cell k of a page row * 3 + column), 2033-1-2 the page dots;
@@ -30,6 +33,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,6 +57,8 @@ inline constexpr int kHintTag = 2;
 inline constexpr int kProgressTag = 4;
 inline constexpr int kGroupsPerPage = 12, kGroupColumns = 3, kGroupRows = 4;
 inline constexpr int kAchievesPerPage = 6, kAchieveColumns = 2, kAchieveRows = 3;
+// Below window 2033 and below the group window 7005.
+inline constexpr TagPath kContainer{"1"};
 }  // namespace achieve
 
 struct stGroupListMag {
@@ -103,5 +109,6 @@ public:
     std::vector<stGroupListMag> GroupListValue;        // every group received, in arrival order
     std::optional<stAchieveListHead> m_firstPart;       // the head of the first part since the press
     PartedList<stAchieveListMag> SecondGroupListValue;  // the achievements of the parts since the press
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{achieve::kWindowTag, Screen::Guard::Own};
+    Screen m_groupScreen{achieve::kGroupWindowTag, Screen::Guard::Own};
 };

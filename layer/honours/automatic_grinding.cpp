@@ -7,10 +7,11 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 
 LAYER_MODULE(AutomaticGrinding);
@@ -90,7 +91,7 @@ void AutomaticGrinding::showAutomaticGrindingWnd(const AutomaticGrindingInfo& in
         collect->setContentSize({SX(60), SY(24)});
         collect->setTitle(L("str6127"));
         collect->setPosition(SX(125), SY(4));
-        collect->luaSetSelectorOnClicked(onModule<AutomaticGrinding, &AutomaticGrinding::onCollect>());
+        collect->luaSetSelectorOnClicked(onPress<&AutomaticGrinding::onCollect>());
         frame->addChild(collect, 1, tr::kCollectTag);
     }
     labelOf(*frame, tr::kExperienceTag, "", 10, 30)->setString(L("str6128") + " " + std::to_string(info.dwAddExp));

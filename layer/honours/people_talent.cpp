@@ -8,7 +8,7 @@
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
@@ -40,10 +40,6 @@ PeopleTalenSystem* module() { return PeopleTalenSystem::get(); }
 std::shared_ptr<ZUAnimationNode> animation(int group, int index) {
     LookfaceParser* looks = LookfaceParser::getSingleton();
     return looks ? looks->getAnimationByIndex(group, index) : nullptr;
-}
-
-std::shared_ptr<ZUButton> talentButton(ZUWindow& wnd, int k) {
-    return ZUTypeCast::castNodeToButton(wnd.getChildByTag(tl::kFirstTalentTag - 1 + k));
 }
 
 }  // namespace
@@ -85,9 +81,8 @@ void PeopleTalenSystem::init() {
     }, LuaData_MSG_MAGICS_SEND_TALENTINFO);
 }
 
-std::shared_ptr<ZUWindow> PeopleTalenSystem::window() const {
-    ControllerPtr ctrl = getCurentSceneWindowController(tl::kWindowTag);
-    return ctrl ? ctrl->getWindow() : nullptr;
+std::shared_ptr<ZUButton> PeopleTalenSystem::talentButton(int k) const {
+    return m_screen.at<ZUButton>(TagPath{tl::kFirstTalentTag - 1 + k});
 }
 
 int PeopleTalenSystem::buttonCount() const {
@@ -150,31 +145,20 @@ bool PeopleTalenSystem::readTalentInfoData(ZUDataTransStream& s) {
 // ---- the window
 
 void PeopleTalenSystem::showTalentWindow() {
-    std::shared_ptr<ZUWindow> wnd = window();
-    if (!wnd) {
-        wnd = ZUFunction::getUiById(tl::kWindowTag);
-        if (!wnd) return;
-        wnd->luaSetSelectorOnClose([] {
-            if (auto* m = module()) m->onCloseWnd();
-        });
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        ctrl->luaSetSelectorOnEvent([](int, int event) {
-            if (auto* m = module()) m->ctrlEvent(event);
-        });
-        nav->pushWindowController(ctrl);
+    if (!m_screen.blocked()) {
+        auto wnd = ZUFunction::getUiById(tl::kWindowTag);
+        if (!wnd || !m_screen.open<&PeopleTalenSystem::onCloseWnd>(wnd)) return;
+        m_screen.bindEvent<&PeopleTalenSystem::ctrlEvent>();
         wnd->setFrameVisibled(false);
         wnd->setBackButtonVisibled(false);
     }
-    if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tl::kSoulPanelTag))) {
+    if (auto panel = m_screen.at<ZUDragNode>(tl::kSoulPanel)) {
         panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
         panel->setFrameVisibled(true);
         panel->setIsVisible(true);
-        if (auto soul = ZUTypeCast::castNodeToButton(panel->getChildByTag(tl::kSoulButtonTag)))
-            soul->luaSetSelectorOnClicked(onModuleTag<PeopleTalenSystem, &PeopleTalenSystem::onClickTalentBtn>());
+        m_screen.bindPress<&PeopleTalenSystem::onClickTalentBtn>(tl::kSoulButton);
     }
-    NodePtr column = wnd->getChildByTag(tl::kColumnTag);
+    NodePtr column = m_screen.at(tl::kColumn);
     if (!column) return;
     const std::string normal = RES(kStuntNormalImage), selected = RES(kStuntSelectedImage);
     const double top = column->getContentSize().height;
@@ -189,7 +173,7 @@ void PeopleTalenSystem::showTalentWindow() {
             if (!selected.empty()) button->setSelectedImage(selected);
             button->setTitle(stunt.name);
             button->setTitleFontSize(F(15));
-            button->luaSetSelectorOnClicked(onModuleTag<PeopleTalenSystem, &PeopleTalenSystem::onClickStuntBtn>());
+            button->luaSetSelectorOnClicked(onPress<&PeopleTalenSystem::onClickStuntBtn>());
             column->addChild(button, 0, stunt.type);
         }
         button->setPosition(0, top - SY(kStuntButtonH) * static_cast<double>(i + 1));
@@ -203,11 +187,11 @@ void PeopleTalenSystem::cancelTimer() {
     m_entryID.reset();
 }
 
-void PeopleTalenSystem::light(ZUWindow& wnd, int k) {
+void PeopleTalenSystem::light(int k) {
     if (!UnfinishedTalent || k < 1 || k > buttonCount()) return;
     if (UnfinishedTalent->talents[static_cast<size_t>(k) - 1].isLearn != tl::kLearnt) return;
     const std::optional<int> type = selectedStuntType();
-    auto button = talentButton(wnd, k);
+    auto button = talentButton(k);
     if (!button || !type) return;  // without a selected stunt a learnt talent stays unlit
     if (const std::string image = RES("img/img" + std::to_string(kLearntImageBase + *type) + ".png"); !image.empty())
         button->setTitleImage(image);
@@ -220,9 +204,9 @@ void PeopleTalenSystem::light(ZUWindow& wnd, int k) {
 }
 
 void PeopleTalenSystem::refreshTalentInfo() {
-    std::shared_ptr<ZUWindow> wnd = window();
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd || !UnfinishedTalent) return;
-    if (NodePtr emblem = wnd->getChildByTag(tl::kEmblemTag)) emblem->setIsVisible(false);
+    if (NodePtr emblem = m_screen.at(tl::kEmblem)) emblem->setIsVisible(false);
     wnd->removeChildByTag(tl::kAnimationTag);
     const auto& talents = UnfinishedTalent->talents;
     if (!talents.empty() && talents.back().isLearn == tl::kLearnt)
@@ -238,9 +222,9 @@ void PeopleTalenSystem::refreshTalentInfo() {
     cancelTimer();
     const std::string notLearnt = RES(kNotLearntImage);
     for (int k = 1; k <= buttonCount(); ++k) {
-        auto button = talentButton(*wnd, k);
+        auto button = talentButton(k);
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onModuleTag<PeopleTalenSystem, &PeopleTalenSystem::onClickTalentBtn>());
+        button->luaSetSelectorOnClicked(onPress<&PeopleTalenSystem::onClickTalentBtn>());
         if (!notLearnt.empty()) button->setTitleImage(notLearnt);
         button->removeChildByTag(tl::kGlowTag);
     }
@@ -254,19 +238,16 @@ void PeopleTalenSystem::refreshTalentInfo() {
                 },
                 tl::kRevealSeconds);
     } else {
-        for (int k = 1; k <= buttonCount(); ++k) light(*wnd, k);
+        for (int k = 1; k <= buttonCount(); ++k) light(k);
     }
-    if (NodePtr panel = wnd->getChildByTag(tl::kSoulPanelTag))
-        if (auto soul = ZUTypeCast::castNodeToLabel(panel->getChildByTag(tl::kSoulLabelTag)))
-            soul->setString(L("str5025") + " " + std::to_string(UnfinishedTalent->soul));
+    setLabel(m_screen.at<ZULabel>(tl::kSoulPoints), L("str5025") + " " + std::to_string(UnfinishedTalent->soul));
 }
 
 void PeopleTalenSystem::onTimmer() {
-    std::shared_ptr<ZUWindow> wnd = window();
-    if (!wnd) return;
+    if (!m_screen.isOpen()) return;
     ++nCount;
     if (nCount <= buttonCount()) {
-        light(*wnd, nCount);
+        light(nCount);
         return;
     }
     cancelTimer();
@@ -274,9 +255,9 @@ void PeopleTalenSystem::onTimmer() {
 }
 
 void PeopleTalenSystem::stuntUpAnimationEnd() {
-    std::shared_ptr<ZUWindow> wnd = window();
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd) return;
-    if (NodePtr emblem = wnd->getChildByTag(tl::kEmblemTag)) emblem->setIsVisible(true);
+    if (NodePtr emblem = m_screen.at(tl::kEmblem)) emblem->setIsVisible(true);
     wnd->removeChildByTag(tl::kAnimationTag);
     if (auto glow = animation(kStuntGlowGroup, kStuntGlowIndex)) {
         glow->setAnchorPoint(ANCHOR_CENTER);
@@ -289,8 +270,7 @@ void PeopleTalenSystem::stuntUpAnimationEnd() {
 
 void PeopleTalenSystem::onClickStuntBtn(int tag) {
     if (nowPosSkill == tag) return;
-    std::shared_ptr<ZUWindow> wnd = window();
-    NodePtr column = wnd ? wnd->getChildByTag(tl::kColumnTag) : nullptr;
+    NodePtr column = m_screen.at(tl::kColumn);
     const std::string normal = RES(kStuntNormalImage), selected = RES(kStuntSelectedImage);
     if (!column || normal.empty() || selected.empty()) return;
     if (nowPosSkill)
@@ -336,7 +316,7 @@ std::optional<int64_t> PeopleTalenSystem::runningGuide() const {
     return std::nullopt;
 }
 
-void PeopleTalenSystem::ctrlEvent(int event) {
+void PeopleTalenSystem::ctrlEvent(int, int event) {
     const auto guide = runningGuide();
     if (!guide) return;
     if (event == LuaControllerEventPushEnded) {

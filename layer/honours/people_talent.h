@@ -17,7 +17,8 @@
 //
 // Tags under the window: 3 the soul panel (31 its button, 32 the points), 4 the stunt emblem, 5 the
 // stunt column (buttons tagged with the stunt type), 11 to 30 the talent buttons (talent k is
-// 10 + k; the layout has twenty), 6001 the opening or glow animation.
+// 10 + k; the layout has twenty), 6001 the opening or glow animation. Any window of the tag keeps
+// a second from opening; the records refresh the module's own.
 #pragma once
 
 #include "host/kit/navigation.h"
@@ -25,6 +26,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +48,11 @@ inline constexpr int kGlowTag = 1001;  // on a lit talent button
 inline constexpr int kLearnable = 1;
 inline constexpr int kLearnt = 2;
 inline constexpr double kRevealSeconds = 0.2;
+inline constexpr TagPath kSoulPanel{"3"};
+inline constexpr TagPath kSoulButton{"3-31"};
+inline constexpr TagPath kSoulPoints{"3-32"};
+inline constexpr TagPath kEmblem{"4"};
+inline constexpr TagPath kColumn{"5"};
 }  // namespace talent
 
 struct TalentStunt {
@@ -84,7 +91,7 @@ public:
     void onClickTalentBtn(int tag);
     void sendLookStuntInfo(int type);
     void sendLearnTalent(int type);
-    void ctrlEvent(int event);
+    void ctrlEvent(int tag, int event);
     void onCloseWnd();
 
     // The talents of the last talent-info record.
@@ -102,13 +109,14 @@ public:
     std::optional<int> m_entryID;
     int nCount = 0;
     bool bAniPlayer = true;
+    Screen m_screen{talent::kWindowTag};
 
 private:
-    std::shared_ptr<ZUWindow> window() const;
+    std::shared_ptr<ZUButton> talentButton(int k) const;
     // The talents that have buttons: the first twenty of the record.
     int buttonCount() const;
     // Lights talent k (from 1) when it is learnt: the selected stunt's image and the glow.
-    void light(ZUWindow& wnd, int k);
+    void light(int k);
     void cancelTimer();
     // The type of the stunt at place nowPosSkill; nothing when it names no place.
     std::optional<int> selectedStuntType() const;

@@ -8,7 +8,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -112,18 +112,13 @@ void PlayerTitle::sendQuery(int kind) { Request(_MSG_MAGICINFO, MSG_MAGICS_QUERY
 
 void PlayerTitle::showPlayerTitleWnd() {
     // An open window is taken again: back on the first kind, its list empty and asked again.
-    if (auto wnd = shownWindowOf(m_ctrl)) {
-        if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag))) {
-            tabs->selectPageWithIndex(0);  // its handler empties the list and asks for kind 1
-            return;
-        }
+    if (auto tabs = m_screen.at<ZUMultiPage>(tt::kTabs)) {
+        tabs->selectPageWithIndex(0);  // its handler empties the list and asks for kind 1
+        return;
     }
     auto wnd = ZUFunction::getUiById(tt::kWindowTag);
     if (!wnd) return;
     if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onWndClose();
-    });
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag))) {
         tabs->luaSetSelectorOnPageSelected([](int, int page) {
@@ -138,22 +133,17 @@ void PlayerTitle::showPlayerTitleWnd() {
             if (!page) continue;
             for (int tag : {tt::kWearTag, tt::kShowTag})
                 if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
-                    button->luaSetSelectorOnClicked(onModuleTag<PlayerTitle, &PlayerTitle::onButton>());
+                    button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onButton>());
         }
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (!m_screen.open<&PlayerTitle::onWndClose>(wnd)) return;
     titlemsg.clear();
     mark.reset();
     sendQuery(1);
 }
 
 NodePtr PlayerTitle::currentPage() const {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto tabs = wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag)) : nullptr;
+    auto tabs = m_screen.at<ZUMultiPage>(tt::kTabs);
     if (!tabs) return nullptr;
     return tabs->getPageWithIndex(std::max(tabs->selectedPageIndex(), 0));
 }
@@ -202,7 +192,6 @@ void PlayerTitle::onWndClose() {
     titlemsg.clear();
     mark.reset();
     btnIsVisible.reset();
-    m_ctrl.reset();
 }
 
 // ---- the title list
@@ -265,7 +254,7 @@ void PlayerTitle::drawTitles(ZUNode& page) {
             }
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setContentSize(size);
-            button->luaSetSelectorOnClicked(onModuleTag<PlayerTitle, &PlayerTitle::onSelectTitle>());
+            button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onSelectTitle>());
             cell->addChild(button, 3, tag);
             auto text = ParsedNode::getParsedNode(getNewLinStr(t.szDesignation, kDescriptionWidth), 0, F(11));
             text->setAnchorPoint({0.5, 1});

@@ -21,6 +21,7 @@
 //   7003-1-<page>-3-<i>-<j>    list page i (from 1) of the page box, cell j (from 1, node 104): 1 its
 //                              icon frame, 2 its name, 0 its text, j its button (over 1 and 2 for
 //                              j 1 and 2: find it by kind)
+// The window is found by its own handle: an opening while it stands takes it again.
 #pragma once
 
 #include "host/kit/navigation.h"
@@ -28,6 +29,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,6 +53,7 @@ inline constexpr int kEmptyTag = 4;
 inline constexpr int kCellNode = 104;
 inline constexpr int kPerPage = 3;
 inline constexpr int kFigureSlot = 3;  // the title's slot over the hero's figure
+inline constexpr TagPath kTabs{"1"};
 }  // namespace title
 
 struct stTieleInfo {
@@ -88,7 +91,7 @@ public:
     std::vector<stTieleInfo> titlemsg;
     std::optional<int> mark;           // list index (from 1) of the selected title
     std::optional<int> btnIsVisible;   // 0 shown, 1 hidden
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{title::kWindowTag, Screen::Guard::Own};
 
 private:
     NodePtr currentPage() const;

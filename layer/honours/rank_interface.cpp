@@ -14,7 +14,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
@@ -125,23 +125,13 @@ constexpr const char* kRowImage = "img/new00224.png";
 constexpr const char* kSelectedRowImage = "img/new00225.png";
 constexpr double kRowW = 420, kRowH = 24;
 
-// An empty full-screen window pushed with its content built when the push has ended.
-void pushRankWindow(int tag, void (RankInterfaceModule::*build)(), void (RankInterfaceModule::*close)()) {
+// An empty full-screen window; its content is built when its push has ended.
+std::shared_ptr<ZUWindow> newRankWindow(int tag) {
     auto wnd = ZUWindow::window();
     wnd->setTag(tag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->luaSetSelectorOnClose([close] {
-        if (auto* m = module()) (m->*close)();
-    });
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    ctrl->luaSetSelectorOnEvent([build](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        if (auto* m = module()) (m->*build)();
-    });
+    return wnd;
 }
 
 void setTitleImage(ZUWindow& wnd) {
@@ -382,8 +372,14 @@ void RankInterface_sendyiqi1_Data() { sendTowerRush(PLAYER_IKKITOUSEN_LEV, 301);
 // ---- window 4402
 
 void RankInterfaceModule::Window() {
-    if (getCurentSceneWindowController(rank::kFrontTag)) return;
-    pushRankWindow(rank::kFrontTag, &RankInterfaceModule::setRankInterWindow, &RankInterfaceModule::wndCloss);
+    if (!m_frontScreen.open<&RankInterfaceModule::wndCloss>(newRankWindow(rank::kFrontTag))) return;
+    m_frontScreen.bindEvent<&RankInterfaceModule::onRankWindowEvent>();
+}
+
+void RankInterfaceModule::onRankWindowEvent(int tag, int event) {
+    if (event != LuaControllerEventPushEnded) return;
+    if (tag == rank::kFrontTag) setRankInterWindow();
+    if (tag == rank::kListTag) setinitstWindow();
 }
 
 void RankInterfaceModule::screenData() {
@@ -425,7 +421,7 @@ void RankInterfaceModule::onCard(int slot) {
 }
 
 void RankInterfaceModule::setRankInterWindow() {
-    auto wnd = getCurentSceneWindow(rank::kFrontTag);
+    auto wnd = m_frontScreen.window();
     if (!wnd) return;
     setTitleImage(*wnd);
     screenData();
@@ -463,9 +459,7 @@ void RankInterfaceModule::setRankInterWindow() {
     }
     for (auto [tag, image, x] : {std::tuple{rank::kPrevTag, "img/new00048.png", 170.0},
                                  std::tuple{rank::kNextTag, "img/new00047.png", 280.0}}) {
-        auto button = newImageTitledButton(image, [](int t) {
-            if (auto* m = module()) m->onPageButton(t);
-        }, tag);
+        auto button = newImageTitledButton(image, onPress<&RankInterfaceModule::onPageButton>(), tag);
         button->setContentSize({SX(30), SY(26)});
         button->setPosition(SX(x), SY(10));
         wnd->addChild(button, 1, tag);
@@ -474,8 +468,7 @@ void RankInterfaceModule::setRankInterWindow() {
 }
 
 void RankInterfaceModule::onPageButton(int tag) {
-    auto wnd = getCurentSceneWindow(rank::kFrontTag);
-    auto box = wnd ? std::dynamic_pointer_cast<ZUPageScrollBox>(wnd->getChildByTag(rank::kPageBoxTag)) : nullptr;
+    auto box = m_frontScreen.at<ZUPageScrollBox>(rank::kPageBox);
     if (!box) return;
     const int index = box->getPageIndex();
     if (tag == rank::kPrevTag && index > 0) box->setPageIndex(index - 1);
@@ -484,11 +477,9 @@ void RankInterfaceModule::onPageButton(int tag) {
 }
 
 void RankInterfaceModule::showPageLabel() {
-    auto wnd = getCurentSceneWindow(rank::kFrontTag);
-    if (!wnd) return;
-    auto box = std::dynamic_pointer_cast<ZUPageScrollBox>(wnd->getChildByTag(rank::kPageBoxTag));
-    NodePtr plate = wnd->getChildByTag(rank::kPageLabelImageTag);
-    auto label = plate ? std::dynamic_pointer_cast<ZULabel>(plate->getChildByTag(rank::kPageLabelTag)) : nullptr;
+    if (!m_frontScreen.isOpen()) return;
+    auto box = m_frontScreen.at<ZUPageScrollBox>(rank::kPageBox);
+    auto label = m_frontScreen.at<ZULabel>(rank::kPageLabel);
     if (box && label) label->setString(std::to_string(box->getPageIndex() + 1) + "/2");
 }
 
@@ -514,8 +505,8 @@ void RankInterfaceModule::wndCloss() {
 // ---- window 4403
 
 void RankInterfaceModule::stWindow() {
-    if (getCurentSceneWindowController(rank::kListTag)) return;
-    pushRankWindow(rank::kListTag, &RankInterfaceModule::setinitstWindow, &RankInterfaceModule::wndstCloss);
+    if (!m_listScreen.open<&RankInterfaceModule::wndstCloss>(newRankWindow(rank::kListTag))) return;
+    m_listScreen.bindEvent<&RankInterfaceModule::onRankWindowEvent>();
 }
 
 size_t RankInterfaceModule::rowCount() const {
@@ -570,7 +561,7 @@ void RankInterfaceModule::addRows(ZUListBox& list) {
 }
 
 void RankInterfaceModule::setinitstWindow() {
-    auto wnd = getCurentSceneWindow(rank::kListTag);
+    auto wnd = m_listScreen.window();
     if (!wnd) return;
     setTitleImage(*wnd);
     auto frame = newPanel(rank::kFrameTag, 440, 240, ZUDragNode::EnumFrameTypeRound);
@@ -698,7 +689,7 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         showMessage(L("str0518"));
         return;
     }
-    if (getCurentSceneWindowController(rank::kPopupTag)) return;
+    if (m_popupScreen.blocked()) return;
     // initWinControl
     auto wnd = FrameWindow::frameWnd();
     wnd->setTag(rank::kPopupTag);
@@ -716,14 +707,11 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         button->setTitleFontSize(F(11));
         button->setContentSize({SX(86), SY(26)});
         button->setPosition(SX(10 + 95.0 * static_cast<double>(i % 2)), SY(110 - 32.0 * static_cast<double>(i / 2)));
-        button->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->OnSelectButton(tag);
-        });
+        button->luaSetSelectorOnClicked(onPress<&RankInterfaceModule::OnSelectButton>());
         wnd->addChild(button, 1, b.tag);
     }
     labelAt(*wnd, name, 100, 155, rank::kNameTag);
-    wnd->luaSetSelectorOnClose([] { RankInterface::releaseWinControl(); });
-    pushPopupWindow(wnd);
+    m_popupScreen.open<&RankInterfaceModule::wndDailCloss>(wnd, Screen::How::Popup);
 }
 
 void RankInterfaceModule::OnSelectButton(int tag) {
@@ -746,7 +734,7 @@ void RankInterfaceModule::OnSelectButton(int tag) {
 void RankInterfaceModule::onShield() {
     if (!RoleName) return;
     const std::string name = *RoleName;
-    if (auto button = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist("4404-10108"))) {
+    if (auto button = m_popupScreen.at<ZUButton>(rank::kShieldButton)) {
         auto it = std::find(m_bShield.begin(), m_bShield.end(), name);
         if (it == m_bShield.end()) {
             button->setTitle(L("str0104"));

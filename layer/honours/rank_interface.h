@@ -19,18 +19,21 @@
 // module reads them only when it sent the last request of that sub-action (rank_protocol.h).
 //
 // Tag paths:
-//   4402-1                 the page box; 4402-1-<page 1|2>-<card>: a card (rank_card.h tags)
+//   4402-1                 the page box; 4402-1-<page 1|2>-<card>: a card (its tags below)
 //   4402-501, 4402-502     previous and next page; 4402-500-1 the page label ("1/2")
 //   4403-10002-10012       the rows (each tagged 10021): 10023 background, 10024-10027 columns,
 //                          10030 trend; 4403-10002-10007..10011 the headers
 //   4403-10090 / 10091     the own-rank line (ranked / not ranked); 4403-10003 the kind's title
 //   4404-10101..10108      the popup's buttons; 4404-10109 the name
+// 4403 is also the contest's rank window and 4404 the tower-rush ranking's popup: any window of
+// the tag keeps the rankings' own from opening, and the rankings read and close only their own.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/event/event.h"
 #include "layer/stage/stage.h"
 
@@ -104,6 +107,10 @@ inline constexpr int kPopupFrameTag = 2;
 inline constexpr int kViewTag = 10101;
 inline constexpr int kShieldTag = 10108;
 inline constexpr int kNameTag = 10109;
+// Below window 4402 and below the popup.
+inline constexpr TagPath kPageBox{"1"};
+inline constexpr TagPath kPageLabel{"500-1"};
+inline constexpr TagPath kShieldButton{"10108"};
 }  // namespace rank
 
 // One row of a player ranking.
@@ -195,6 +202,8 @@ public:
     void stop(int index);
     void wndCloss();
     void wndstCloss();
+    // The controller events of windows 4402 and 4403: their content is built when the push ends.
+    void onRankWindowEvent(int tag, int event);
 
     // ---- the popup and the army-group menu
     void dailWindow(uint32_t id, const std::string& name);
@@ -237,4 +246,7 @@ private:
     uint32_t rowTrend(size_t k) const;
     std::shared_ptr<ZUListBox> rowList() const;
     std::weak_ptr<ZUListBox> m_list;
+    Screen m_frontScreen{rank::kFrontTag};
+    Screen m_listScreen{rank::kListTag};
+    Screen m_popupScreen{rank::kPopupTag};
 };

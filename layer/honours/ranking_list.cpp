@@ -7,7 +7,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
@@ -37,8 +37,14 @@ constexpr std::array<KindTexts, 6> kKindTexts = {{{"str6001", "str6007"},
                                                   {"str6005", "str6011"},
                                                   {"str6006", "str6012"}}};
 
-void stretch(ZUNode& parent, std::string_view path, double factor) {
-    if (NodePtr n = ZUFunction::getUiNodeByIdlistAndParent(path, &parent)) n->setScaleX(factor);
+constexpr TagPath kEntryBar{"6"};
+constexpr TagPath kFramed{"101"};
+constexpr TagPath kTitleBar{"101-3"};
+constexpr TagPath kHeaderBar{"101-9"};
+constexpr TagPath kFooterBar{"101-10"};
+
+void stretch(ZUNode& parent, const TagPath& path, double factor) {
+    if (NodePtr n = path.findIn(&parent)) n->setScaleX(factor);
 }
 
 void setFrame(const NodePtr& node, int frameType) {
@@ -135,36 +141,29 @@ void RankingList::showRankingListWnd() {
     auto wnd = ZUFunction::getUiById(weekly::kListWindowTag);
     if (!wnd) return;
     if (const std::string image = RES("img/titile35.png"); !image.empty()) wnd->setTitleWithImage(image);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->rankingListWndClose();
-    });
     wnd->setBackgroundColor(colorWindowRedBG());
     setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    m_listScreen.forget();  // a window of its own, also over a list window standing
+    if (!m_listScreen.open<&RankingList::rankingListWndClose>(wnd)) return;
     noteRankAsker(ACT_OPEN_RANK, RankAsker::Weekly);
     Request(_MSG_RANK, ACT_OPEN_RANK).send();
 }
 
 void RankingList::creatRankingList(const MSG_Info5& info) {
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7000-101-1"));
+    auto list = m_listScreen.at<ZUListBox>(weekly::kList);
     if (!list) return;
     int i = 0;
     for (const RankData& entry : info.stRankInfo) {
         ++i;
         NodePtr item = ZUFunction::getUiByZipAndId(weekly::kListWindowTag, weekly::kPackageNode);
         if (!item) continue;
-        stretch(*item, "6", 5);
+        stretch(*item, kEntryBar, 5);
         if (auto picture = ZUTypeCast::castNodeToImage(item->getChildByTag(2))) {
             if (const std::string path = RES("img/img700" + std::to_string(i) + ".png"); !path.empty()) picture->setImage(path);
         }
         if (auto button = ZUTypeCast::castNodeToButton(item->getChildByTag(5))) {
             button->setTag(list->itemCount());
-            button->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onBtnRankType(tag);
-            });
+            button->luaSetSelectorOnClicked(onPress<&RankingList::onBtnRankType>());
         }
         const double x = SX(70), h = item->getContentSize().height;
         if (auto name = getItemTextNode(entry.szRankName, 0, F(12))) {
@@ -192,34 +191,29 @@ std::shared_ptr<ZUWindow> RankingList::creatsearchWnd() {
     auto wnd = ZUFunction::getUiById(weekly::kPageWindowTag);
     if (!wnd) return nullptr;
     wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->rankingListWndClose();
-    });
     wnd->setFrameVisibled(false);
     setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
-    stretch(*wnd, "101-3", 2.0);
-    stretch(*wnd, "101-9", 2.1);
-    stretch(*wnd, "101-10", 2.1);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return nullptr;
-    nav->pushWindowController(ctrl, NavigateStyleBottomToTop);
+    stretch(*wnd, kTitleBar, 2.0);
+    stretch(*wnd, kHeaderBar, 2.1);
+    stretch(*wnd, kFooterBar, 2.1);
+    m_pageScreen.forget();  // each page a window of its own, over the one before
+    if (!m_pageScreen.open<&RankingList::rankingListWndClose>(wnd, Screen::How::BottomToTop)) return nullptr;
     return wnd;
 }
 
 void RankingList::setrevRankData(MSG_Info4 page) {
     revRankData.assign(1, std::move(page));
     ZUActivityIndicator::close();
-    if (auto wnd = creatsearchWnd()) searchRankingList(*wnd, revRankData.front());
+    if (creatsearchWnd()) searchRankingList(revRankData.front());
 }
 
-void RankingList::searchRankingList(ZUWindow& wnd, const MSG_Info4& page) {
+void RankingList::searchRankingList(const MSG_Info4& page) {
     if (page.nRankType >= 1 && page.nRankType <= kKindTexts.size()) {
         const KindTexts& t = kKindTexts[page.nRankType - 1];
-        setLabelAt(wnd, "101-2", L(t.title));
-        setLabelAt(wnd, "101-8", L(t.header));
+        setLabel(m_pageScreen.at<ZULabel>(weekly::kTitle), L(t.title));
+        setLabel(m_pageScreen.at<ZULabel>(weekly::kValueHeader), L(t.header));
     }
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("101-1", &wnd));
+    auto list = m_pageScreen.at<ZUListBox>(weekly::kList);
     if (!list) return;
     std::weak_ptr<ZUListBox> weakList = list;
     list->luaSetSelectorOnItemSelected([weakList](int, int, int index) {
@@ -235,10 +229,10 @@ void RankingList::searchRankingList(ZUWindow& wnd, const MSG_Info4& page) {
         NodePtr row = ZUFunction::getUiByZipAndId(weekly::kPageWindowTag, weekly::kPackageNode);
         if (!row) continue;
         setFrame(row, ZUDragNode::EnumFrameTypeListNormal);
-        setLabelAt(*row, "3", std::to_string(r.ucIndex));
-        setLabelAt(*row, "4", r.szUserName);
-        setLabelAt(*row, "5", std::to_string(r.ucLevel));
-        setLabelAt(*row, "6", weeklyValueText(page.nRankType, r.dwData));
+        setLabel(row, 3, std::to_string(r.ucIndex));
+        setLabel(row, 4, r.szUserName);
+        setLabel(row, 5, std::to_string(r.ucLevel));
+        setLabel(row, 6, weeklyValueText(page.nRankType, r.dwData));
         if (auto trend = ZUTypeCast::castNodeToImage(row->getChildByTag(2))) {
             if (r.ucType == 1) trend->setImage(RES("img/top-up.png"));
             if (r.ucType == 2) trend->setImage(RES("img/top-down.png"));
@@ -246,10 +240,10 @@ void RankingList::searchRankingList(ZUWindow& wnd, const MSG_Info4& page) {
         list->addItem(row);
         row->setTag(static_cast<int>(r.idUser));
     }
-    if (auto award = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("101-11", &wnd))) {
+    if (auto award = m_pageScreen.at<ZULabel>(weekly::kAward)) {
         award->setString(L(weeklyAwardKey(page.AwardType)));
         award->setAnchorPoint({0.5, 0});
-        if (NodePtr framed = wnd.getChildByTag(weekly::kFramedTag))
+        if (NodePtr framed = m_pageScreen.at(kFramed))
             award->setPosition(framed->getContentSize().width / 2, SY(6));
     }
 }

@@ -11,6 +11,9 @@
 //      u16 award type, u8 1 when no further page follows
 //   4  request: nothing; reply (MSG_Info5): u8 n, n x (u8 kind, str name, str text)
 //
+// Neither window keeps a second from opening: each opening of the list, and each page reply,
+// stacks a window of its own.
+//
 // Tag paths: 7000-101-1 the entries (each node 102 of package 7000: 6 and 2 images, 5 the button);
 // 7001-101-1 the rows (node 102 of package 7001: labels 3 rank, 4 name, 5 level, 6 value, image
 // 2 trend; tagged with the player's id), 7001-101-2 the title, 7001-101-8 the value header,
@@ -21,6 +24,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +43,11 @@ inline constexpr int kListWindowTag = 7000;
 inline constexpr int kPageWindowTag = 7001;
 inline constexpr int kFramedTag = 101;
 inline constexpr int kPackageNode = 102;
+// Below either window.
+inline constexpr TagPath kList{"101-1"};
+inline constexpr TagPath kTitle{"101-2"};
+inline constexpr TagPath kValueHeader{"101-8"};
+inline constexpr TagPath kAward{"101-11"};
 }  // namespace weekly
 
 namespace weeklyrank {
@@ -99,8 +108,10 @@ public:
 
     std::vector<MSG_Info4> revRankData;  // the page shown last (one at most)
     int nPage = 0;
+    Screen m_listScreen{weekly::kListWindowTag, Screen::Guard::Own};  // the newest list window
+    Screen m_pageScreen{weekly::kPageWindowTag, Screen::Guard::Own};  // the newest page window
 
 private:
     std::shared_ptr<ZUWindow> creatsearchWnd();
-    void searchRankingList(ZUWindow& wnd, const MSG_Info4& page);
+    void searchRankingList(const MSG_Info4& page);
 };

@@ -6,7 +6,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/hud/activity_routing.h"

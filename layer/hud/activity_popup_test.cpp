@@ -3,7 +3,7 @@
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
 #include "layer/event/event.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/hud/dispatcher_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"

@@ -5,7 +5,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/gift/gift.h"
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/hud.h"

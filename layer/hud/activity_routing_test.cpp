@@ -1,6 +1,6 @@
 #include "layer/hud/activity_routing.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/dispatcher_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "host/kit/main_interface.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/tips.h"
 #include "layer/guide/guide.h"

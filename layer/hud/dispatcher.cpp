@@ -10,7 +10,7 @@
 #include "layer/fategrid/fategrid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/friend/friend.h"
 #include "layer/gift/gift.h"
 #include "layer/guide/guide.h"

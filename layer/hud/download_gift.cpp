@@ -4,7 +4,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/hud.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/reward_popup.h"

@@ -2,7 +2,7 @@
 
 #include "host/kit/zu_text.h"
 #include "host/net/routing.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/hud/main_screen_fixture.h"
 

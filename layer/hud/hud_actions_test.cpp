@@ -3,7 +3,7 @@
 #include "host/kit/dialogs.h"
 #include "host/kit/item_tip.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/dispatcher_fixture.h"

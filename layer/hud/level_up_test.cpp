@@ -8,7 +8,7 @@
 #include "host/kit/widgets.h"
 #include "host/net/routing.h"
 #include "layer/dungeon/dungeon.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
 #include "layer/hud/unlock_tip.h"

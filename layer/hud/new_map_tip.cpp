@@ -8,7 +8,7 @@
 #include "host/net/routing.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/look.h"

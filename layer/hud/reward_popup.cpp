@@ -3,7 +3,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/gift/gift.h"
 #include "layer/guide/guide.h"

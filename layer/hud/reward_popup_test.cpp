@@ -1,7 +1,7 @@
 #include "layer/hud/reward_popup.h"
 
 #include "host/kit/widgets.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/dispatcher_fixture.h"
 #include "layer/hud/download_gift.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/kit/dialogs.h"
 #include "host/kit/widgets.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"

@@ -9,10 +9,11 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/hud/link_tokens.h"
 
 #include <memory>
@@ -24,10 +25,10 @@ LAYER_MODULE(DisplayInterface);
 namespace {
 
 // Paths inside window 7007.
-constexpr const char* kDividerPath = "4";
-constexpr const char* kListFramePath = "4-1";
-constexpr const char* kHeadingPath = "4-2";
-constexpr const char* kListPath = "4-1-3";
+constexpr TagPath kDivider{"4"};
+constexpr TagPath kListFrame{"4-1"};
+constexpr TagPath kHeading{"4-2"};
+constexpr TagPath kList{"4-1-3"};
 constexpr int kRowImage = 1;
 constexpr int kRowLabel = 2;
 
@@ -84,23 +85,24 @@ void setRowPicture(const NodePtr& row, int kind, uint32_t photo) {
     if (auto path = getImageData(folder + std::to_string(photo) + ".png")) image->setImage(*path);
 }
 
-// One open picker: its window's list, its controller and the kind it lists.
+// One open picker: its window and the kind it lists. Pickers stack (a category picker stays under
+// the achievement picker it opened, and an opening looks for no picker standing), so each has its
+// own Screen, kept by its list's handlers.
 struct Picker {
-    NodeRef<ZUListBox> list;
-    std::weak_ptr<ZUWindowController> controller;
+    Screen screen{kShowOffWindowTag, Screen::Guard::Own};
     int kind = 0;
 };
 
 // The row at an index of the picker's list. Rows are found by index rather than by a tag path, as
 // an id above the largest int makes a negative tag.
 NodePtr rowAt(const Picker& picker, int index) {
-    auto list = picker.list.get();
+    auto list = picker.screen.at<ZUListBox>(kList);
     return list ? list->getItemAtIndex(index) : nullptr;
 }
 
 // A pick in a picker. Each picker acts by the kind it lists, so a category picker left open
 // under an achievement picker still opens categories.
-void joinInTeam(const Picker& picker, int tag, int index) {
+void joinInTeam(Picker& picker, int tag, int index) {
     const uint32_t id = static_cast<uint32_t>(tag);
     if (NodePtr row = rowAt(picker, index)) {
         showFrame(row, ZUDragNode::EnumFrameTypeListSelect);
@@ -115,16 +117,17 @@ void joinInTeam(const Picker& picker, int tag, int index) {
         }
         if (DisplayInterface* m = DisplayInterface::get()) m->m_displayMsg.nowID = id;
     }
-    if (auto ctrl = picker.controller.lock()) removeWindowCtrl(ctrl);
+    picker.screen.close();
 }
 
 void unSelset(const Picker& picker, int index) { showFrame(rowAt(picker, index), ZUDragNode::EnumFrameTypeListNormal); }
 
 void setDisplayData(const Picker& picker, const std::vector<Msg_tInfo18>& kept) {
-    auto list = picker.list.get();
+    auto list = picker.screen.at<ZUListBox>(kList);
     if (!list) return;
     list->removeAllItems();
-    list->luaSetSelectorOnItemSelected([picker](int, int tag, int index) { joinInTeam(picker, tag, index); });
+    list->luaSetSelectorOnItemSelected(
+        [picker = picker](int, int tag, int index) mutable { joinInTeam(picker, tag, index); });
     list->luaSetSelectorOnItemUnselected([picker](int, int, int index) { unSelset(picker, index); });
     for (const Msg_tInfo18& part : kept) {
         for (const InfoShow& entry : part.stInfoShow) {
@@ -232,25 +235,26 @@ void showDisplayWnd(const Msg_tInfo18& record) {
     wnd->luaSetSelectorOnClose([] {});  // the kept lists outlive the window
     wnd->setFrameVisibled(false);
     wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(ZUFunction::getUiNodeByIdlistAndParent(kDividerPath, wnd), ZUDragNode::EnumFrameTypeLine);
-    showFrame(ZUFunction::getUiNodeByIdlistAndParent(kListFramePath, wnd), ZUDragNode::EnumFrameTypeListNormal);
+    showFrame(kDivider.findIn(wnd), ZUDragNode::EnumFrameTypeLine);
+    showFrame(kListFrame.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
 
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    PUSH_CTRL(ctrl);
-    NodeRef<ZUWindow> weakWnd = wnd;
-    ctrl->luaSetSelectorOnEvent([weakWnd](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        if (auto w = weakWnd.get()) {
-            w->setAutoCloseOnTouchSpace(true);
-            w->setCloseButtonVisibled(false);
-        }
-    });
+    Picker picker{.kind = kind};
+    if (!picker.screen.open(wnd)) return;
+    if (ControllerPtr ctrl = picker.screen.controller()) {
+        NodeRef<ZUWindow> weakWnd = wnd;
+        ctrl->luaSetSelectorOnEvent([weakWnd](int, int event) {
+            if (event != LuaControllerEventPushEnded) return;
+            if (auto w = weakWnd.get()) {
+                w->setAutoCloseOnTouchSpace(true);
+                w->setCloseButtonVisibled(false);
+            }
+        });
+    }
 
-    auto heading = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent(kHeadingPath, wnd));
+    auto heading = picker.screen.at<ZULabel>(kHeading);
     if (!heading) return;
     heading->setString(L(headingKey(kind)));
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kListPath, wnd));
-    setDisplayData(Picker{list, ctrl, kind}, m->keptList(kind));
+    setDisplayData(picker, m->keptList(kind));
 }
 
 void insertDisplay(const std::string& token) {

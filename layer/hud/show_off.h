@@ -8,6 +8,9 @@
 // window. Achievements take two steps: a category, then an achievement of that category, in a
 // second picker over the first. For the links that chat lines carry, the host asks the link
 // answers of link_tokens.h, built from the lists kept here.
+//
+// Tag paths of a picker: "7007-4" the divider, "7007-4-2" the heading, "7007-4-1" the list's
+// frame and "7007-4-1-3" the list, its rows (package node 101) holding image 1 and label 2.
 #pragma once
 
 #include "host/net/stream.h"

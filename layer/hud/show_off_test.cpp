@@ -6,7 +6,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/routing.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/link_tokens.h"
 #include "tests/support/harness.h"
 

@@ -3,7 +3,7 @@
 #include "layer/hud/status.h"
 
 #include "host/net/message_center.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/parted_list.h"
 #include "layer/gift/gift.h"

@@ -5,7 +5,7 @@
 #include "host/sys/resources.h"
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"

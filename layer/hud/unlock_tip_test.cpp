@@ -5,7 +5,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/routing.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"

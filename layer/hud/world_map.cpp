@@ -12,7 +12,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
@@ -32,9 +32,9 @@ namespace {
 LayerCache<WorldMapController*> g_module;
 
 constexpr int kPictureTag = 1;
-constexpr const char* kPreviousAreaPath = "2";
-constexpr const char* kNextAreaPath = "3";
-constexpr const char* kCloseButtonPath = "4";
+constexpr TagPath kPreviousArea{"2"};
+constexpr TagPath kNextArea{"3"};
+constexpr TagPath kCloseButton{"4"};
 constexpr int kTouchCatcherTag = 9999;
 constexpr int kFigureZ = 100;
 constexpr int kButtonZ = 1;
@@ -143,7 +143,7 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
     const bool areaWindow = !touchable;
     wnd->luaSetSelectorOnClose(onMap([areaWindow](WorldMapController& m) { m.wndClose(areaWindow); }));
     if (auto image = castNodeToImage(wnd->getChildByTag(kPictureTag))) image->setImage(RES(picture));
-    if (auto close = castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent(kCloseButtonPath, wnd))) {
+    if (auto close = castNodeToButton(kCloseButton.findIn(wnd))) {
         close->setTitleImage(RES(kCloseImage));
         close->setTouchRectScale(2.0);
         close->luaSetSelectorOnClicked([](int) {
@@ -183,8 +183,7 @@ void WorldMapController::setFigureAction(int action) {
 void WorldMapController::open() {
     ZUActivityIndicator::showEX(kOpeningSeconds);
     auto wnd = buildWindow(kWorldMapTag, kWorldPicture, true);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!wnd || !nav) return;
+    if (!wnd || !getCurentSceneNavigationController()) return;
     const ZUSize size = wnd->getContentSize();
     ZUPoint at{size.width / 3, size.height / 2};
     const uint32_t mapId = currentMapId();
@@ -194,16 +193,14 @@ void WorldMapController::open() {
         break;
     }
     addFigure(wnd, at, dirAction_Stand);
-    m_worldWindow = wnd;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    nav->pushWindowController(ctrl);
-    ctrl->luaSetSelectorOnEvent(onMap([](WorldMapController& m, int, int event) { m.worldEvent(event); }));
-    wnd->setCloseButtonVisibled(false);
-    m_worldCtrl = ctrl;
+    // No guard: a world map already standing stays, and the Screen takes the new one.
+    m_world.forget();
+    if (!m_world.open(wnd, Screen::How::Frameless)) return;
+    m_world.bindEvent<&WorldMapController::worldEvent>();
 }
 
-void WorldMapController::worldEvent(int event) {
-    auto wnd = m_worldWindow.get();
+void WorldMapController::worldEvent(int, int event) {
+    auto wnd = m_world.window();
     if (!wnd) return;
     auto catcher = std::dynamic_pointer_cast<ZUWindowPoint>(wnd->getChildByTag(kTouchCatcherTag));
     if (event != LuaControllerEventPushEnded) {
@@ -233,7 +230,7 @@ void WorldMapController::worldEvent(int event) {
 // ---- the figure
 
 ZUPoint WorldMapController::clampToMap(ZUPoint p) const {
-    auto wnd = m_worldWindow.get();
+    auto wnd = m_world.window();
     if (!wnd) return p;
     const ZUSize size = wnd->getContentSize(), screen = SCREEN_SIZE();
     const double mx = (screen.width - size.width) / 2, my = (screen.height - size.height) / 2;
@@ -263,12 +260,8 @@ void WorldMapController::touchMap(ZUPoint p) {
 }
 
 void WorldMapController::touchAreaButton(int tag) {
-    auto ctrl = m_worldCtrl.lock();
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    auto wnd = m_worldWindow.get();
-    if (!ctrl || !nav || !wnd) return;
-    const auto& stack = nav->controllers();
-    if (std::find(stack.begin(), stack.end(), ctrl) == stack.end()) return;
+    auto wnd = m_world.window();
+    if (!wnd) return;
     m_touchedTag = tag;
     ZUPoint centre{0, 0};
     if (NodePtr button = wnd->getChildByTag(tag)) {
@@ -280,7 +273,7 @@ void WorldMapController::touchAreaButton(int tag) {
         WorldMapController* m = WorldMapController::get();
         if (!m) return;
         m->sendAreaRequest(area);
-        if (auto world = m->m_worldCtrl.lock()) removeWindowCtrl(world);
+        m->m_world.close();
     });
 }
 
@@ -337,33 +330,31 @@ void WorldMapController::readAreaDetails(ZUDataTransStream& s) {
 
 // ---- the area window
 
-std::shared_ptr<ZUWindowController> WorldMapController::openAreaWindow() {
-    if (!m_areaId) return nullptr;
+bool WorldMapController::openAreaWindow() {
+    if (!m_areaId) return false;
     const int tag = *m_areaId ? static_cast<int>(*m_areaId) : kWorldMapTag;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || nav->getWindowControllerByTag(tag)) return nullptr;
+    if (!getCurentSceneNavigationController()) return false;
+    m_area.setTag(tag);
+    if (m_area.blocked()) return false;
     auto wnd = buildWindow(tag, worldMapImage(m_areaPhoto.value_or(0) + 2), false);
-    if (!wnd) return nullptr;
-    for (const char* path : {kPreviousAreaPath, kNextAreaPath}) {
-        auto button = castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent(path, wnd));
+    if (!wnd) return false;
+    for (const auto& [path, step] : {std::pair{kPreviousArea, -1}, std::pair{kNextArea, 1}}) {
+        auto button = castNodeToButton(path.findIn(wnd));
         if (!button) continue;
         if (!*m_areaId) {
             button->setIsVisible(false);
             continue;
         }
-        const int step = path == kPreviousAreaPath ? -1 : 1;
-        button->luaSetSelectorOnClicked(onMap([step, tag](WorldMapController& m, int) {
+        button->luaSetSelectorOnClicked(onMap([step = step, tag](WorldMapController& m, int) {
             if (auto area = neighbourInOrder(m.m_WorldMapInfo, static_cast<uint32_t>(tag), step)) m.sendAreaRequest(*area);
         }));
     }
     if (!*m_areaId) addFigure(wnd, AUTO_POS(kAreaZeroFigureAt.x, kAreaZeroFigureAt.y), dirAction_Move);
     m_groupButtons.clear();
     m_opening.clear();
-    m_areaWindow = wnd;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    nav->pushWindowController(ctrl);
-    ctrl->luaSetSelectorOnEvent(onMap([](WorldMapController& m, int t, int event) { m.areaEvent(t, event); }));
-    return ctrl;
+    if (!m_area.open(wnd)) return false;
+    m_area.bindEvent<&WorldMapController::areaEvent>();
+    return true;
 }
 
 void WorldMapController::areaEvent(int tag, int event) {
@@ -377,11 +368,10 @@ void WorldMapController::areaEvent(int tag, int event) {
         return;
     }
     if (event != LuaControllerEventPushEnded) return;
-    auto wnd = m_areaWindow.get();
+    auto wnd = m_area.window();
     if (!wnd) return;
     wnd->setCloseButtonVisibled(false);
-    if (tag != kWorldMapTag)
-        if (auto world = m_worldCtrl.lock()) removeWindowCtrl(world);
+    if (tag != kWorldMapTag) m_world.close();
     // The windows of the areas before and after this one in the world order, when pushed.
     for (int step : {-1, 1})
         if (auto area = neighbourInOrder(m_WorldMapInfo, static_cast<uint32_t>(tag), step))
@@ -395,7 +385,7 @@ void WorldMapController::drawAreaRecords() {
 }
 
 void WorldMapController::showAreaMap(const stWorldAreaInfo& record) {
-    auto wnd = m_areaWindow.get();
+    auto wnd = m_area.window();
     if (!wnd) return;
     const uint32_t group = record.idGroup;
     if (record.ucFirstOpenFlag == 1) {
@@ -443,8 +433,8 @@ void WorldMapController::openingEnded(uint32_t group) {
 
 void WorldMapController::reshow(bool onlyWithController) {
     if (m_areaType != kAreaReplyLater) return;
-    auto ctrl = openAreaWindow();
-    if (onlyWithController && !ctrl) return;
+    const bool opened = openAreaWindow();
+    if (onlyWithController && !opened) return;
     drawAreaRecords();
 }
 
@@ -460,7 +450,7 @@ void WorldMapController::wndClose(bool areaWindow) {
     if (m_areaType == kAreaReplyLater) {
         m_WorldMapInfo.clear();
         m_AreaMapInfo.clear();
-        m_areaWindow.reset();
+        m_area.forget();
     }
     m_areaId.reset();
     m_areaPhoto.reset();

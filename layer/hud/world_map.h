@@ -14,11 +14,18 @@
 // Touching the world map walks the figure there (120 points a second); touching an area button
 // walks it to the area, asks the area's details and closes the world map. A group opened for the
 // first time plays its opening animation before its button shows, each such group its own.
+//
+// Tag paths of either window: 1 the picture, 4 the close button, 9999 the touch catcher; the world
+// map's area buttons are tagged with the area id, the area window's group buttons with the group
+// id, and the area window's 2 and 3 step to the area before and after it. The world map opens
+// without looking for one standing (the module follows the newest); an area window opens only
+// while no window with its tag stands.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/hud/hud.h"
 
 #include <cstdint>
@@ -101,8 +108,8 @@ public:
     bool m_mirror = true;  // the figure's facing
     NodeRef<ActionNode> m_figure;
     NodeRef<ZURoleNode> m_figureRole;
-    NodeRef<ZUWindow> m_worldWindow, m_areaWindow;
-    std::weak_ptr<ZUWindowController> m_worldCtrl;
+    Screen m_world{kWorldMapTag, Screen::Guard::Own};
+    Screen m_area{kWorldMapTag};  // tagged with its area id at each opening (area 0: kWorldMapTag)
     std::map<uint32_t, NodeRef<ZUButton>> m_groupButtons;  // drawn on the area window
     std::set<uint32_t> m_opening;  // groups whose opening animation runs
 
@@ -112,10 +119,11 @@ private:
     void setFigureAction(int action);
     void walk(ZUPoint to, std::function<void()> arrived);
     ZUPoint clampToMap(ZUPoint p) const;
-    void worldEvent(int event);
+    void worldEvent(int tag, int event);
     void areaEvent(int tag, int event);
     void sendAreaRequest(uint32_t areaId);
-    std::shared_ptr<ZUWindowController> openAreaWindow();
+    // False when no window opened.
+    bool openAreaWindow();
     void drawAreaRecords();
     void showAreaMap(const stWorldAreaInfo& record);
     void openingEnded(uint32_t group);

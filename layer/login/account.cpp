@@ -8,7 +8,7 @@
 #include "host/kit/motion.h"
 #include "host/net/transport.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/guide/guide.h"
@@ -40,8 +40,6 @@ void setButtonTitleImage(ZUButton& button, const std::string& image) {
     if (auto path = getRealUIResourcePath(image)) button.setTitleImage(path->getData());
 }
 
-std::shared_ptr<ZUEdit> boxAt(const char* path) { return ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(path)); }
-
 // True while the host has a login record of a quick account: then every account-page button but
 // switch server opens the quick registration instead.
 bool quickAccountWithLogin(const LoginLogic& login) {
@@ -50,12 +48,8 @@ bool quickAccountWithLogin(const LoginLogic& login) {
 
 // The window and the lift of a password box on the settings window.
 void wireAccountLift(const std::shared_ptr<ZUEdit>& box) {
-    box->luaSetSelectorOnBeginInput([](int tag) {
-        if (auto* m = layerModule<AccountController>()) m->liftForBox(tag);
-    });
-    box->luaSetSelectorOnEndInput([](int) {
-        if (auto* m = layerModule<AccountController>()) m->dropToRest();
-    });
+    box->luaSetSelectorOnBeginInput(onPress<&AccountController::liftForBox>());
+    box->luaSetSelectorOnEndInput(onPress<&AccountController::dropToRest>());
 }
 
 void showText(const char* key) { showMessage(L(key)); }
@@ -181,8 +175,11 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
 }
 
 void onAccountPageButton(int tag) {
-    auto accountBox = boxAt("2012-1-108-102-5");
-    auto passwordBox = boxAt("2012-1-108-102-6");
+    auto* m = layerModule<AccountController>();
+    if (!m) return;
+    const Screen& screen = m->m_screen;
+    auto accountBox = screen.at<ZUEdit>(kAccountPanelPath.then(kAccountBoxTag));
+    auto passwordBox = screen.at<ZUEdit>(kAccountPanelPath.then(kPasswordBoxTag));
     LoginLogic* login = LoginLogic::getSingleton();
     if (!accountBox || !passwordBox || !login) return;
     if (quickAccountWithLogin(*login) && tag != kSwitchServerButtonTag) return login->showFastRegitsterWin();
@@ -199,11 +196,13 @@ void onRegisterPageButton(int tag) {
     LoginLogic* login = LoginLogic::getSingleton();
     if (!login) return;
     if (tag == kRegBackButtonTag) return login->startLoginScene();
-    if (tag != kRegConfirmButtonTag) return;
-    auto account = boxAt("2012-1-100-103-7");
-    auto password = boxAt("2012-1-100-103-8");
-    auto repeated = boxAt("2012-1-100-103-9");
-    auto super = boxAt("2012-1-100-103-10");
+    auto* m = layerModule<AccountController>();
+    if (tag != kRegConfirmButtonTag || !m) return;
+    const Screen& screen = m->m_screen;
+    auto account = screen.at<ZUEdit>(kRegisterPanelPath.then(kRegAccountBoxTag));
+    auto password = screen.at<ZUEdit>(kRegisterPanelPath.then(kRegPasswordBoxTag));
+    auto repeated = screen.at<ZUEdit>(kRegisterPanelPath.then(kRegRepeatBoxTag));
+    auto super = screen.at<ZUEdit>(kRegisterPanelPath.then(kRegSuperBoxTag));
     if (!account || !password || !repeated || !super) return;
     if (account->getContentText().empty()) return showText("str0005");
     if (password->getContentText().empty() || repeated->getContentText().empty()) return showText("str0006");

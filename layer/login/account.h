@@ -12,6 +12,7 @@
 // frames 11 to 14.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 
 #include <memory>
@@ -37,10 +38,15 @@ inline constexpr int kRegBackButtonTag = 22;
 inline constexpr int kAccountStateQuick = 0;      // a quick account not registered yet
 inline constexpr int kAccountStateNoRegister = 2; // may not register
 
-// The boxes that give up the keyboard on a touch of the settings window.
-inline constexpr const char* kAccountWndBoxPaths[] = {
-    "2012-1-108-102-5", "2012-1-108-102-6", "2012-1-100-103-7",
-    "2012-1-100-103-8", "2012-1-100-103-9", "2012-1-100-103-10",
+// The pages' panels below the settings window.
+inline constexpr TagPath kAccountPanelPath{"1-108-102"};
+inline constexpr TagPath kRegisterPanelPath{"1-100-103"};
+
+// The boxes (below the settings window) that give up the keyboard on a touch of the window.
+inline constexpr TagPath kAccountWndBoxPaths[] = {
+    kAccountPanelPath.then(kAccountBoxTag),    kAccountPanelPath.then(kPasswordBoxTag),
+    kRegisterPanelPath.then(kRegAccountBoxTag), kRegisterPanelPath.then(kRegPasswordBoxTag),
+    kRegisterPanelPath.then(kRegRepeatBoxTag),  kRegisterPanelPath.then(kRegSuperBoxTag),
 };
 
 // Builds the account page into outer tab 1 when it is not there; gives the panel (null when the

@@ -8,7 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 #include "layer/login/loading_screen.h"

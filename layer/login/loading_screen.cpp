@@ -13,7 +13,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -56,6 +56,7 @@ constexpr ZUPoint kTallPortraitPlace{64, 36};
 constexpr ZUPoint kPortraitPlace{64, 30};
 
 // The help card's look.
+constexpr TagPath kPlotTextFrame{kPlotFrameTag, kPlotTextFrameTag};  // below the centre panel
 constexpr int kHelpShowTextOnly = 2;  // show_type of a card without a picture
 constexpr int kHelpCardSubtitleNumber = 60;
 
@@ -245,7 +246,7 @@ void LoadingScreen::buildClassicPage(ZUNode& panel) {
 void LoadingScreen::refreshHelpInfoDetail(ZUNode& panel, const NodePtr& portrait) {
     if (!m_helpDetailStr) return;
     const bool plot = isPlotPortrait(m_Photoid.value_or(0));
-    NodePtr holder = plot ? ZUFunction::getUiNodeByIdlistAndParent("10047-10049", &panel) : nullptr;
+    NodePtr holder = plot ? kPlotTextFrame.findIn(&panel) : nullptr;
     ZUNode& parent = holder ? *holder : panel;
     if (parent.getChildByTag(kLoadingHelpTextTag)) return;
 

@@ -13,7 +13,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
@@ -32,10 +32,10 @@ namespace {
 
 constexpr int kActivityButtonTag = 3;
 constexpr int kCloseButtonTag = 10;
-constexpr int kNoticeTextTag = 6;
-constexpr int kEventListTag = 9;
 constexpr int kEventRowTag = 1;
-constexpr const char* kHistoryListPath = "1-3";
+constexpr TagPath kNoticeText{"6"};
+constexpr TagPath kEventList{"9"};
+constexpr TagPath kHistoryList{"1-3"};
 constexpr int kActivityGroupCode = 0;  // MainInterface_clickMainInterfaceFun: the top bar's activity group
 constexpr uint8_t kLightEffectsOff = 1;
 
@@ -144,7 +144,7 @@ void Announcement::recvAnnouncement() {
             break;
         case SYSTEMNOTICE_EVEVTCALENDAR_INFO:
             data2.push_back(tMsg_Info2::initWithStream(*s));
-            if (m_wnd) creatAnnouncement();
+            if (m_screen.isOpen()) creatAnnouncement();
             creatAnnouncementWnd();
             break;
         case SYSTEMNOTICE_HISTORY_INFO:
@@ -166,17 +166,19 @@ void Announcement::creatAnnouncementWnd() {
         if (GameCommonMsgRecive* map = GameCommonMsgRecive::getSingleton(); map && map->getIsPvpMap()) return;
     FirstLoginVeiw_isFirstLogon();  // its window, when it opens, lies beneath the notices
     if (data1.empty() && data2.empty()) return;
-    if (getWindowScreen(kNoticesWndTag)) return;
+    if (getWindowScreen(kNoticesWndTag)) return;  // any notices window standing (the Screen knows the newest)
     auto wnd = createWnd();
     if (!wnd) return;
-    pushWnd(wnd);
+    if (!m_screen.open<&Announcement::ranAnnouncementWndClose>(wnd)) return;
     creatAnnouncement();
 }
 
 void Announcement::showAnnouncementWnd() {
     auto wnd = createWnd();
-    if (!wnd || !getCurentSceneNavigationController()) return;
-    pushWnd(wnd);
+    if (!wnd) return;
+    // No guard: a window already standing stays, and the Screen takes the new one.
+    m_screen.forget();
+    if (!m_screen.open<&Announcement::ranAnnouncementWndClose>(wnd)) return;
     data1.clear();
     data2.clear();
     Request(_MSG_SYSTEM_NOTICE, SYSTEMNOTICE_NOTICE_INFO).u32(0).send(true);
@@ -202,9 +204,6 @@ std::shared_ptr<ZUWindow> Announcement::createWnd() {
             sevenDayStep();
         });
     }
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->ranAnnouncementWndClose();
-    });
     wnd->setBackgroundColor(colorWindowRedBG());
     for (int panel : {1, 2}) {
         const NodePtr node = wnd->getChildByTag(panel);
@@ -215,22 +214,14 @@ std::shared_ptr<ZUWindow> Announcement::createWnd() {
     return wnd;
 }
 
-void Announcement::pushWnd(const std::shared_ptr<ZUWindow>& wnd) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    m_wnd = wnd;
-}
-
 void Announcement::creatAnnouncement() {
-    auto wnd = m_wnd.get();
-    if (!wnd) return;
-    if (auto box = ZUTypeCast::castNodeToTextbox(wnd->getChildByTag(kNoticeTextTag))) {
+    if (!m_screen.isOpen()) return;
+    if (auto box = m_screen.at<ZUTextBox>(kNoticeText)) {
         box->setText("");
         for (const tMsg_Info1& notice : data1) box->addText(notice.szInfo);
     }
     if (data2.empty()) return;
-    auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(kEventListTag));
+    auto list = m_screen.at<ZUListBox>(kEventList);
     if (!list) return;
     list->removeAllItems();
     for (const tMsg_Info2_info& entry : data2.front().stInfo) list->addItem(eventRow(entry));
@@ -250,28 +241,22 @@ void Announcement::creatVersionMenu() {
     CLOSE_WAIT();
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kNoticesWndTag, kNoticeHistoryWndTag));
     if (!wnd) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    if (m_historyCtrl) nav->removeWindowCtrl(m_historyCtrl);  // the earlier delivery's window
+    m_history.close();  // the earlier delivery's window
     wnd->setTag(kNoticeHistoryWndTag);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
     wnd->setBackgroundColor(colorWindowRedBG());
     wnd->setFrameVisibled(false);
-    std::weak_ptr<ZUWindow> weak = wnd;
-    ctrl->luaSetSelectorOnEvent([weak](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        if (auto w = weak.lock()) w->setAutoCloseOnTouchSpace(true);
-    });
-    wnd->luaSetSelectorOnClose([closing = wnd.get()] {
-        auto* m = module();
-        if (m && m->m_historyCtrl && m->m_historyCtrl->getWindow().get() == closing) m->m_historyCtrl.reset();
-    });
-    nav->pushWindowController(ctrl);
-    m_historyCtrl = ctrl;
+    if (!m_history.open(wnd)) return;
+    if (ControllerPtr ctrl = m_history.controller()) {
+        std::weak_ptr<ZUWindow> weak = wnd;
+        ctrl->luaSetSelectorOnEvent([weak](int, int event) {
+            if (event != LuaControllerEventPushEnded) return;
+            if (auto w = weak.lock()) w->setAutoCloseOnTouchSpace(true);
+        });
+    }
 
     NodePtr panel = wnd->getChildByTag(1);
     if (auto frame = ZUTypeCast::castNodeToDragNode(panel)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kHistoryListPath, wnd));
+    auto list = m_history.at<ZUListBox>(kHistoryList);
     m_historyRows.clear();
     if (!list) return;
     for (const tMsg_Info3& record : data3) {
@@ -291,16 +276,13 @@ void Announcement::creatVersionMenu() {
 }
 
 void Announcement::pickVersion(int index) {
-    auto ctrl = m_historyCtrl;
-    auto wnd = ctrl ? ctrl->getWindow() : nullptr;
-    if (!wnd || index < 0 || static_cast<size_t>(index) >= m_historyRows.size()) return;
-    if (auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent(kHistoryListPath, wnd)))
+    if (!m_history.isOpen() || index < 0 || static_cast<size_t>(index) >= m_historyRows.size()) return;
+    if (auto list = m_history.at<ZUListBox>(kHistoryList))
         for (int i = 0; i < list->itemCount(); ++i)
             if (auto row = ZUTypeCast::castNodeToDragNode(list->getItemAtIndex(i)))
                 row->setFrameType(i == index ? ZUDragNode::EnumFrameTypeListSelect : ZUDragNode::EnumFrameTypeListNormal);
     Request(_MSG_SYSTEM_NOTICE, SYSTEMNOTICE_NOTICE_INFO).u32(m_historyRows[static_cast<size_t>(index)]).send(true);
-    removeWindowCtrl(ctrl);
-    m_historyCtrl.reset();
+    m_history.close();
     data1.clear();
     data2.clear();
 }

@@ -18,11 +18,17 @@
 //   reply 2    tMsg_Info1: u32 dwVersion, string szInfo
 //   reply 3    tMsg_Info2: u8 n, then n x (u32 nUnlock, u32 idPhoto, string szName, string szDescribe)
 //   reply 4, 5 tMsg_Info3: u8 n, then n x u32 version (4 a part, 5 the last part)
+//
+// Tag paths: "7002-6" the notice text, "7002-9" the event list (each row's button tagged with its
+// unlock type), buttons "7002-3" events and "7002-10" close; "7004-1-3" the history list. The
+// automatic opening waits while a notices window stands; the opening on demand does not look for
+// one (it stands a new one, and the module follows the newest).
 #pragma once
 
 #include "host/kit/node.h"
 #include "host/kit/navigation.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <string>
@@ -82,14 +88,13 @@ public:
 
 private:
     std::shared_ptr<ZUWindow> createWnd();
-    void pushWnd(const std::shared_ptr<ZUWindow>& wnd);
     void creatAnnouncement();
     void creatVersionMenu();
     void pickVersion(int index);
     void ranAnnouncementWndClose();
 
-    NodeRef<ZUWindow> m_wnd;
-    ControllerPtr m_historyCtrl;
+    Screen m_screen{kNoticesWndTag, Screen::Guard::Own};
+    Screen m_history{kNoticeHistoryWndTag, Screen::Guard::Own};  // replaced by each delivery's
     std::vector<uint32_t> m_historyRows;  // the versions of the history window's rows, in order
 };
 

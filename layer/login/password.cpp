@@ -5,7 +5,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/login/account.h"
@@ -14,32 +14,29 @@ LAYER_MODULE(U9501);
 
 namespace {
 
-constexpr const char* kInputPanelPath = "9501-1-12";
-constexpr const char* kCurrentBoxPath = "9501-1-12-127";
-constexpr const char* kNewBoxPath = "9501-1-12-128";
+// Paths below the window.
+constexpr TagPath kBackground{"1"};
+constexpr TagPath kInputPanel{"1-12"};
+constexpr TagPath kCurrentBox{"1-12-127"};
+constexpr TagPath kNewBox{"1-12-128"};
+constexpr TagPath kBoxFrames[] = {"1-12-5", "1-12-6"};
+constexpr TagPath kLabels[] = {"1-2", "1-3", "1-4"};
+constexpr TagPath kConfirm{"1-12-130"};
 
-std::shared_ptr<ZUEdit> edit(const char* path) { return ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(path)); }
-
-void setFrame(const char* path, int frameType) {
-    if (auto frame = ZUTypeCast::castNodeToDragNode(ZUFunction::getUiNodeByIdlist(path))) {
-        frame->setFrameType(frameType);
-        frame->setFrameVisibled(true);
-        frame->setIsVisible(true);
-    }
+void setFrame(const std::shared_ptr<ZUDragNode>& frame, int frameType) {
+    if (!frame) return;
+    frame->setFrameType(frameType);
+    frame->setFrameVisibled(true);
+    frame->setIsVisible(true);
 }
 
-void setUpPasswordBox(const char* path, const char* placeholder) {
-    auto box = edit(path);
+void setUpPasswordBox(const std::shared_ptr<ZUEdit>& box, const char* placeholder) {
     if (!box) return;
     box->setIsPasswordText(true);
     box->setPlaceHolder(L(placeholder));
     styleInputBox(*box);
-    box->luaSetSelectorOnBeginInput([](int tag) {
-        if (auto* m = layerModule<U9501>()) m->onBeginInput(tag);
-    });
-    box->luaSetSelectorOnEndInput([](int) {
-        if (auto* m = layerModule<U9501>()) m->onEndInput();
-    });
+    box->luaSetSelectorOnBeginInput(onPress<&U9501::onBeginInput>());
+    box->luaSetSelectorOnEndInput(onPress<&U9501::onEndInput>());
 }
 
 }  // namespace
@@ -53,48 +50,42 @@ void closeU9501() {}
 void U9501::open() {
     auto wnd = ZUFunction::getUiById(kPasswordWndTag);
     if (!wnd) return;
-    windowU9501 = wnd;
     wnd->setFrameVisibled(false);
     wnd->luaSetSelectorOnClose(closeU9501);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    PUSH_CTRL(ctrl);
-    wnd->luaSetSelectorOnTouch([] {
-        if (auto* m = layerModule<U9501>()) m->onTouched();
-    });
-    if (ctrl) {
-        ctrl->luaSetSelectorOnEvent([](int, int event) {
-            auto* m = layerModule<U9501>();
-            auto w = m ? m->windowU9501.get() : nullptr;
-            if (event != LuaControllerEventPushEnded || !w) return;
-            m->pointX = w->getPosition().x;
-            m->pointY = w->getPosition().y;
-        });
-    }
+    // No guard: a window already standing stays, and the Screen takes the new one.
+    m_screen.forget();
+    if (!m_screen.open(wnd)) return;
+    wnd->luaSetSelectorOnTouch(onCall<&U9501::onTouched>());
+    m_screen.bindEvent<&U9501::onWindowEvent>();
 
-    setFrame("9501-1", ZUDragNode::EnumFrameTypeRound);
-    setFrame(kInputPanelPath, ZUDragNode::EnumFrameTypeTip3);
-    setFrame("9501-1-12-5", ZUDragNode::EnumFrameTypeListGold);
-    setFrame("9501-1-12-6", ZUDragNode::EnumFrameTypeListGold);
-    for (const char* path : {"9501-1-2", "9501-1-3", "9501-1-4"})
-        if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(path))) label->setColor(color_orange);
-    setUpPasswordBox(kCurrentBoxPath, "strny9");
-    setUpPasswordBox(kNewBoxPath, "strny10");
-    if (auto confirm = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist("9501-1-12-130"))) {
+    setFrame(m_screen.at<ZUDragNode>(kBackground), ZUDragNode::EnumFrameTypeRound);
+    setFrame(m_screen.at<ZUDragNode>(kInputPanel), ZUDragNode::EnumFrameTypeTip3);
+    for (const TagPath& path : kBoxFrames) setFrame(m_screen.at<ZUDragNode>(path), ZUDragNode::EnumFrameTypeListGold);
+    for (const TagPath& path : kLabels)
+        if (auto label = m_screen.at<ZULabel>(path)) label->setColor(color_orange);
+    setUpPasswordBox(m_screen.at<ZUEdit>(kCurrentBox), "strny9");
+    setUpPasswordBox(m_screen.at<ZUEdit>(kNewBox), "strny10");
+    if (auto confirm = m_screen.at<ZUButton>(kConfirm)) {
         confirm->setButtonType(ZUButton::EnumBtnType9Atlas);
         confirm->setContentSize(AUTO_SIZE(95, 30));
         if (auto image = getRealUIResourcePath("img/new00661.png")) confirm->setTitleImage(image->getData());
-        confirm->luaSetSelectorOnClicked([](int) {
-            if (auto* m = layerModule<U9501>()) m->onConfirm();
-        });
+        confirm->luaSetSelectorOnClicked(onPress<&U9501::onConfirm>());
     }
 }
 
+void U9501::onWindowEvent(int, int event) {
+    auto w = m_screen.window();
+    if (event != LuaControllerEventPushEnded || !w) return;
+    pointX = w->getPosition().x;
+    pointY = w->getPosition().y;
+}
+
 void U9501::onConfirm() {
-    auto wnd = windowU9501.get();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     moveWindowToRest(wnd, {pointX, pointY});
-    auto current = edit(kCurrentBoxPath);
-    auto changed = edit(kNewBoxPath);
+    auto current = m_screen.at<ZUEdit>(kCurrentBox);
+    auto changed = m_screen.at<ZUEdit>(kNewBox);
     if (!current || current->getContentText().empty()) return showMessage(L("strny9"));
     if (!changed || changed->getContentText().empty()) return showMessage(L("strny12"));
     if (auto* login = LoginLogic::getSingleton()) login->chargePassword(current->getContentText(), changed->getContentText());
@@ -102,13 +93,13 @@ void U9501::onConfirm() {
 }
 
 void U9501::onTouched() {
-    for (const char* path : {kCurrentBoxPath, kNewBoxPath})
-        if (auto box = edit(path); box && box->getIsInputing()) box->detachWithIME();
+    for (const TagPath& path : {kCurrentBox, kNewBox})
+        if (auto box = m_screen.at<ZUEdit>(path); box && box->getIsInputing()) box->detachWithIME();
 }
 
 void U9501::onBeginInput(int boxTag) {
-    auto panel = ZUFunction::getUiNodeByIdlist(kInputPanelPath);
-    liftWindowForBox(windowU9501.get(), panel ? panel->getChildByTag(boxTag) : nullptr, {pointX, pointY});
+    auto panel = m_screen.at(kInputPanel);
+    liftWindowForBox(m_screen.window(), panel ? panel->getChildByTag(boxTag) : nullptr, {pointX, pointY});
 }
 
-void U9501::onEndInput() { moveWindowToRest(windowU9501.get(), {pointX, pointY}); }
+void U9501::onEndInput() { moveWindowToRest(m_screen.window(), {pointX, pointY}); }

@@ -5,11 +5,13 @@
 //
 // Tag paths: "9501-1" background panel, "9501-1-12" input panel with the frames 5 and 6, the
 // current password box 127, the new password box 128 and the confirm button 130; labels
-// "9501-1-2", "9501-1-3", "9501-1-4".
+// "9501-1-2", "9501-1-3", "9501-1-4". The opener does not look for a standing window: each call
+// stands a new one, and the module follows the newest.
 #pragma once
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 inline constexpr int kPasswordWndTag = 9501;
 inline constexpr int kCurrentPasswordBoxTag = 127;
@@ -30,8 +32,10 @@ public:
     void onTouched();
     void onBeginInput(int boxTag);
     void onEndInput();
+    // Keeps the rest position once the push has ended.
+    void onWindowEvent(int tag, int event);
 
     // ---- module state: the last window opened and its rest position
-    NodeRef<ZUWindow> windowU9501;
+    Screen m_screen{kPasswordWndTag, Screen::Guard::Own};
     double pointX = 0, pointY = 0;
 };

@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/layer.h"
@@ -23,9 +23,13 @@ constexpr const char* kTooLittleGold = "str3089";
 constexpr const char* kBoxPlaceholder = "请输入。。。";
 constexpr int kBoxMaxChars = 30;
 
+constexpr TagPath kFine{"2-3"};
+constexpr TagPath kText{"2-4"};
+constexpr TagPath kPay{"2-6"};
+
 plugin* module() { return layerModule<plugin>(); }
 
-std::shared_ptr<ZUWindow> initControl(plugin& m) {
+std::shared_ptr<ZUWindow> initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kPenaltyWndTag);
     wnd->setContentSize({SX(300), SY(150)});
@@ -56,21 +60,6 @@ std::shared_ptr<ZUWindow> initControl(plugin& m) {
     pay->setAnchorPoint({0.5, 0});
     pay->setPosition(SX(150), SY(10));
     panel->addChild(pay);
-    m.m_label1 = fine;
-    m.m_label2 = text;
-    m.m_edit = box;
-    m.m_btn = pay;
-    wnd->luaSetSelectorOnClose([] {
-        auto* mod = module();
-        if (!mod) return;
-        // releaseControl, then wndClose
-        mod->m_label1.reset();
-        mod->m_label2.reset();
-        mod->m_edit.reset();
-        mod->m_btn.reset();
-        mod->punishEmoney.reset();
-        mod->content.reset();
-    });
     return wnd;
 }
 
@@ -86,19 +75,17 @@ void plugin::recvData(ZUDataTransStream& dt) {
 }
 
 void plugin::showWnd() {
-    if (getWindowScreen(kPenaltyWndTag)) return;  // the labels keep what they show
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    auto wnd = initControl(*this);
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
-    wnd->setAutoCloseOnTouchSpace(true);
-    if (auto fine = m_label1.get(); fine && punishEmoney) fine->setString(formatTextKey(kFineText, *punishEmoney));
-    if (auto text = m_label2.get(); text && content) text->setString(*content);
-    if (auto pay = m_btn.get())
-        pay->luaSetSelectorOnClicked([](int) { ::onSendEmoneyMsg(); });
+    // The labels of a dialog standing keep what they show.
+    if (!m_screen.open<&plugin::releaseControl>(initControl(), Screen::How::Popup)) return;
+    if (auto fine = m_screen.at<ZULabel>(kFine); fine && punishEmoney)
+        fine->setString(formatTextKey(kFineText, *punishEmoney));
+    if (auto text = m_screen.at<ZULabel>(kText); text && content) text->setString(*content);
+    m_screen.bindPress<&plugin::onSendEmoneyMsg>(kPay);
+}
+
+void plugin::releaseControl() {
+    punishEmoney.reset();
+    content.reset();
 }
 
 void plugin::onSendEmoneyMsg() {

@@ -5,10 +5,13 @@
 // payment is the server's.
 //
 // Reply body after the sub-action: u32 fine in gold, string text (absent: a single space).
+//
+// Tag paths: "4111-2" the panel with label 3 the fine, label 4 the text, box 5 and pay button 6.
 #pragma once
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,12 +27,12 @@ public:
     void recvData(ZUDataTransStream& dt);
     void showWnd();
     void onSendEmoneyMsg();
+    // The dialog's close (releaseControl, then wndClose).
+    void releaseControl();
 
     std::optional<uint32_t> punishEmoney;  // the last notice's fine; none after the dialog closes
     std::optional<std::string> content;
-    NodeRef<ZULabel> m_label1, m_label2;
-    NodeRef<ZUEdit> m_edit;
-    NodeRef<ZUButton> m_btn;
+    Screen m_screen{kPenaltyWndTag};
 };
 
 // The gift dispatcher's hand-over: the stream stands just after the sub-action.

@@ -7,7 +7,7 @@
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/settings_window.h"
@@ -35,7 +35,7 @@ void setUserInfoUnableCheck() {
     const uint8_t flag = static_cast<uint8_t>(body->readByte());
     if (body->isShort()) return;
     m->m_otherUserLookUnableCheck_flag = flag;
-    auto panel = ZUFunction::getUiNodeByIdlist("2012-1-107-106");
+    auto panel = m->m_screen.at(kSoundPanelPath);
     if (auto box = ZUTypeCast::castNodeToCheckBox(panel ? panel->getChildByTag(kPrivacyBoxTag) : nullptr))
         box->setSelect(flag == 0);
 }

@@ -8,7 +8,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -38,6 +38,13 @@ constexpr const char* kEmptyNameText = "str9246";
 constexpr const char* kBoxPlaceholder = "请输入。。。";
 constexpr int kNameMaxChars = 1000;
 
+// Paths below the window (kRenameBoxPath ... from the UI root).
+constexpr TagPath kNameBox{"5-2-7-3"};
+constexpr TagPath kHeading{"5-2-8"};
+constexpr TagPath kHint{"5-2-6"};
+constexpr TagPath kConfirm{"5-4"};
+constexpr TagPath kClose{"5-2-9"};
+
 ChangeNameWnd* module() { return layerModule<ChangeNameWnd>(); }
 
 const RenameTexts* textsOf(std::optional<int> type) {
@@ -47,11 +54,9 @@ const RenameTexts* textsOf(std::optional<int> type) {
     return nullptr;
 }
 
-std::shared_ptr<ZUEdit> nameBox() { return ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kRenameBoxPath)); }
-
 // The typed name; nothing without a box, and nothing (after telling the player) when it is empty.
-std::optional<std::string> typedName() {
-    auto box = nameBox();
+std::optional<std::string> typedName(const Screen& screen) {
+    auto box = screen.at<ZUEdit>(kNameBox);
     if (!box) return std::nullopt;
     std::string name = box->getContentText();
     if (name.empty()) {
@@ -125,7 +130,7 @@ void ChangeNameWnd::recvUpdataNameMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     removeWindowCtrlByTag(kNpcDialogWndTag);
-    if (!getWindowScreen(kRenameWndTag)) showWindow();
+    if (!m_screen.blocked()) showWindow();
     const uint32_t type = readSubAction(*s);
     if (textsOf(static_cast<int>(type))) setWndAttr(static_cast<int>(type));
 }
@@ -133,35 +138,26 @@ void ChangeNameWnd::recvUpdataNameMsg() {
 void ChangeNameWnd::showWindow() {
     auto wnd = initControl();
     wnd->setTag(kRenameWndTag);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    nav->pushWindowController(ctrl);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    m_screen.open(wnd, Screen::How::Frameless);
 }
 
 void ChangeNameWnd::setWndAttr(int type) {
     const RenameTexts* texts = textsOf(type);
     if (!texts) return;
     m_type = type;
-    setLabel(ZUFunction::getUiNodeByIdlist(kRenameHeadingPath), L(texts->heading), color_orange);
-    setLabel(ZUFunction::getUiNodeByIdlist(kRenameHintPath), L(texts->hint), color_yellow);
-    if (auto box = nameBox()) {
+    setLabel(m_screen.at<ZULabel>(kHeading), L(texts->heading), color_orange);
+    setLabel(m_screen.at<ZULabel>(kHint), L(texts->hint), color_yellow);
+    if (auto box = m_screen.at<ZUEdit>(kNameBox)) {
         box->setPlaceHolder(L(texts->placeholder));
         box->setFontColor(color_white);
         box->setBottomColor(color_transparent);
     }
-    if (auto confirm = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(kRenameConfirmPath)))
-        confirm->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onSureChangeNameBtnClick();
-        });
-    if (auto close = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(kRenameClosePath)))
-        close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
+    m_screen.bindPress<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
+    if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
 }
 
 void ChangeNameWnd::onSureChangeNameBtnClick() {
-    const std::optional<std::string> name = typedName();
+    const std::optional<std::string> name = typedName(m_screen);
     if (!name) return;
     const RenameTexts* texts = textsOf(m_type);
     if (!texts) return;
@@ -173,7 +169,7 @@ void ChangeNameWnd::onSureChangeNameBtnClick() {
 
 void ChangeNameWnd::sendNewName(int type, int pressed) {
     if (pressed == 0) return;  // the window stays with the typed name
-    const std::optional<std::string> name = typedName();
+    const std::optional<std::string> name = typedName(m_screen);
     if (!name) return;
     Request(_MSG_DUPNAME, static_cast<uint32_t>(type)).str(*name).send(false);
     POP_TOP_CTRL();

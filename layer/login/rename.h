@@ -9,11 +9,13 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <optional>
 
 inline constexpr int kRenameWndTag = 6060;
 inline constexpr int kNpcDialogWndTag = 5501;  // closed when the rename window comes
+// From the UI root.
 inline constexpr const char* kRenameBoxPath = "6060-5-2-7-3";
 inline constexpr const char* kRenameHeadingPath = "6060-5-2-8";
 inline constexpr const char* kRenameHintPath = "6060-5-2-6";
@@ -31,4 +33,5 @@ public:
     void sendNewName(int type, int pressed);
 
     std::optional<int> m_type;  // the kind of the open window; kept after it closes
+    Screen m_screen{kRenameWndTag};
 };

@@ -14,7 +14,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/host_answers.h"
@@ -34,6 +34,17 @@ LAYER_MODULE(AccountController);
 namespace {
 
 constexpr const char* kWindowTitleImage = "img/new00651.png";
+
+// Paths below the window.
+constexpr TagPath kOuterTabs{"1"};
+constexpr TagPath kInnerTabs{"1-107"};
+constexpr TagPath kMuteBoxPath = kSoundPanelPath.then(kMuteBoxTag);
+constexpr TagPath kMusicBoxPath = kSoundPanelPath.then(kMusicBoxTag);
+constexpr TagPath kGameSoundBoxPath = kSoundPanelPath.then(kGameSoundBoxTag);
+constexpr TagPath kKeyboard1BoxPath = kSoundPanelPath.then(kKeyboard1BoxTag);
+constexpr TagPath kKeyboard2BoxPath = kSoundPanelPath.then(kKeyboard2BoxTag);
+constexpr TagPath kLightBoxPath = kSoundPanelPath.then(kLightBoxTag);
+constexpr TagPath kPrivacyBoxPath = kSoundPanelPath.then(kPrivacyBoxTag);
 
 // Outer tab titles.
 constexpr const char* kFunctionsImage = "img/new00650.png";
@@ -98,14 +109,6 @@ void setFrame(const NodePtr& node, int frameType) {
     }
 }
 
-std::shared_ptr<ZUMultiPage> outerTabs() {
-    return ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("2012-1"));
-}
-
-std::shared_ptr<ZUMultiPage> innerTabs() {
-    return ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("2012-1-107"));
-}
-
 std::shared_ptr<ZUCheckBox> makeBox(ZUNode& panel, const BoxRow& row, bool ticked, ClickHandler handler) {
     auto box = ZUCheckBox::box();
     box->setDescribe(L(row.text));
@@ -142,22 +145,15 @@ void AccountController::load() {
     appName = getAppName();
     if (CLIENT_VERSION() >= kPrivacyVersion)
         if (LuaData* data = LuaData::getSingleton()) data->luaSetSelectorOnRecvData(setUserInfoUnableCheck, LuaData_USERINFO_UNABLE_CHECK);
-    if (Host* host = Host::current()) host->registerEntry("OnClossAccountWnd", [] {
-        if (auto* m = controller()) m->OnClossAccountWnd();
-    });
+    if (Host* host = Host::current())
+        host->registerEntry("OnClossAccountWnd", onCall<&AccountController::OnClossAccountWnd>());
 }
 
 void AccountController::showAccountWnd() {
     auto wnd = ZUFunction::getUiById(kAccountWndTag);
     if (!wnd) return;
     if (auto image = getRealUIResourcePath(kWindowTitleImage)) wnd->setTitleWithImage(image->getData());
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = controller()) m->AccountWndClose();
-    });
-    wnd->luaSetSelectorOnTouch([] {
-        if (auto* m = controller()) m->onWindowTouched();
-    });
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
+    wnd->luaSetSelectorOnTouch(onCall<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOuterTabsTag))) {
         tabs->luaSetSelectorOnPageSelected([](int, int index) {
@@ -165,11 +161,10 @@ void AccountController::showAccountWnd() {
         });
         titleOuterTabs(*tabs);
     }
-    if (!ctrl) return;
-    PUSH_CTRL(ctrl);
-    ctrl->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = controller()) m->setWindowAttribute(tag, event);
-    });
+    // No guard: a window already standing stays, and the Screen takes the new one.
+    m_screen.forget();
+    if (!m_screen.open<&AccountController::AccountWndClose>(wnd)) return;
+    m_screen.bindEvent<&AccountController::setWindowAttribute>();
 }
 
 void AccountController::titleOuterTabs(ZUMultiPage& tabs) {
@@ -204,13 +199,13 @@ void AccountController::titleOuterTabs(ZUMultiPage& tabs) {
 void AccountController::setWindowAttribute(int, int event) {
     if (event != LuaControllerEventPushEnded) return;
     loadShowPlayer();
-    if (auto inner = innerTabs()) {
+    if (auto inner = m_screen.at<ZUMultiPage>(kInnerTabs)) {
         inner->luaSetSelectorOnPageSelected([](int, int index) {
             if (auto* m = controller()) m->onPageFunctionSelected(index);
         });
         buildSoundPanel(*inner);
     }
-    auto wnd = getCurentSceneWindow(kAccountWndTag);
+    auto wnd = m_screen.window();
     m_initPointX = wnd ? wnd->getPosition().x : 0;
     m_initPointY = wnd ? wnd->getPosition().y : 0;
 }
@@ -227,16 +222,17 @@ void AccountController::AccountWndClose() {
 }
 
 void AccountController::onWindowTouched() {
-    for (const char* path : kAccountWndBoxPaths)
-        if (auto box = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(path)); box && box->getIsInputing())
-            box->detachWithIME();
+    // The account pages are built on their first choice: a box not there yet is no miss.
+    auto wnd = m_screen.window();
+    for (const TagPath& path : kAccountWndBoxPaths)
+        if (auto box = ZUTypeCast::castNodeToEdit(path.findIn(wnd)); box && box->getIsInputing()) box->detachWithIME();
 }
 
 void AccountController::onPageSelected(int index) {
     onWindowTouched();
     LoginLogic* login = LoginLogic::getSingleton();
     const int state = login ? login->returnAccountStateFlag() : -1;
-    auto tabs = outerTabs();
+    auto tabs = m_screen.at<ZUMultiPage>(kOuterTabs);
     if (index == 0) {
         m_selectPage = 0;
     } else if (index == 1) {
@@ -274,7 +270,7 @@ void AccountController::onPageSelected(int index) {
 }
 
 void AccountController::onPageFunctionSelected(int index) {
-    auto inner = innerTabs();
+    auto inner = m_screen.at<ZUMultiPage>(kInnerTabs);
     switch (index) {
         case 1:
             POP_TOP_CTRL();
@@ -297,8 +293,8 @@ void AccountController::onPageFunctionSelected(int index) {
 }
 
 void AccountController::liftForBox(int boxTag) {
-    auto wnd = getCurentSceneWindow(kAccountWndTag);
-    auto tabs = outerTabs();
+    auto wnd = m_screen.window();
+    auto tabs = m_screen.at<ZUMultiPage>(kOuterTabs);
     if (!wnd || !tabs) return;
     const int tab = tabs->selectedPageIndex();
     auto page = tabs->getPageWithIndex(tab == 1 ? 1 : 2);
@@ -307,14 +303,9 @@ void AccountController::liftForBox(int boxTag) {
     liftWindowForBox(wnd, panel->getChildByTag(boxTag), {m_initPointX, m_initPointY});
 }
 
-void AccountController::dropToRest() { moveWindowToRest(getCurentSceneWindow(kAccountWndTag), {m_initPointX, m_initPointY}); }
+void AccountController::dropToRest() { moveWindowToRest(m_screen.window(), {m_initPointX, m_initPointY}); }
 
 // ---- sound panel
-
-std::shared_ptr<ZUCheckBox> AccountController::soundBox(int tag) const {
-    auto panel = ZUFunction::getUiNodeByIdlist("2012-1-107-106");
-    return ZUTypeCast::castNodeToCheckBox(panel ? panel->getChildByTag(tag) : nullptr);
-}
 
 void AccountController::buildSoundPanel(ZUMultiPage& inner) {
     NodePtr panel = inner.getChildByTag(kSoundPanelTag);
@@ -325,18 +316,13 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
     const SoundSettings sound = loadSoundInitSet();
     const bool startTicked[] = {sound.mute == 1, sound.backgroundMusic == 1, sound.gameSound == 1, sound.keyboard == 1,
                                 sound.keyboard != 1};
-    for (size_t i = 0; i < std::size(kSoundBoxes); ++i) {
-        makeBox(*panel, kSoundBoxes[i], startTicked[i], [](int tag) {
-            if (auto* m = controller()) m->onCheckBox(tag);
-        });
-    }
+    for (size_t i = 0; i < std::size(kSoundBoxes); ++i)
+        makeBox(*panel, kSoundBoxes[i], startTicked[i], onPress<&AccountController::onCheckBox>());
     m_closeLight = AcountController_loadLightEffectInitSet() == 1;
-    makeBox(*panel, kLightBox, !*m_closeLight, [](int) {
-        if (auto* m = controller()) m->onLightBox();
-    });
+    makeBox(*panel, kLightBox, !*m_closeLight, onPress<&AccountController::onLightBox>());
     makeBox(*panel, kPrivacyBox, m_otherUserLookUnableCheck_flag == 0, [](int) {
         if (auto* m = controller())
-            if (auto box = m->soundBox(kPrivacyBoxTag)) runPrivacyBox(*box);
+            if (auto box = m->m_screen.at<ZUCheckBox>(kPrivacyBoxPath)) runPrivacyBox(*box);
     });
 
     for (const auto& row : kLabelButtons) {
@@ -346,23 +332,21 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
         const int boxTag = row.box;
         button->luaSetSelectorOnClicked([boxTag](int) {
             auto* m = controller();
-            auto box = m ? m->soundBox(boxTag) : nullptr;
+            auto box = m ? m->m_screen.at<ZUCheckBox>(kSoundPanelPath.then(boxTag)) : nullptr;
             if (!box) return;
             box->setSelect(!box->isSelect());
             m->onCheckBox(boxTag);
         });
     }
-    if (auto defaults = ZUTypeCast::castNodeToButton(panel->getChildByTag(kSoundDefaultsButtonTag))) {
-        defaults->luaSetSelectorOnClicked([](int) {
-            if (auto* m = controller()) m->onSoundDefaults();
-        });
-    }
+    if (auto defaults = ZUTypeCast::castNodeToButton(panel->getChildByTag(kSoundDefaultsButtonTag)))
+        defaults->luaSetSelectorOnClicked(onPress<&AccountController::onSoundDefaults>());
 }
 
 void AccountController::onCheckBox(int tag) {
-    auto mute = soundBox(kMuteBoxTag), music = soundBox(kMusicBoxTag), sound = soundBox(kGameSoundBoxTag);
+    auto mute = m_screen.at<ZUCheckBox>(kMuteBoxPath), music = m_screen.at<ZUCheckBox>(kMusicBoxPath),
+         sound = m_screen.at<ZUCheckBox>(kGameSoundBoxPath);
     if (!mute || !music || !sound) return;
-    auto keyboard1 = soundBox(kKeyboard1BoxTag), keyboard2 = soundBox(kKeyboard2BoxTag);
+    auto keyboard1 = m_screen.at<ZUCheckBox>(kKeyboard1BoxPath), keyboard2 = m_screen.at<ZUCheckBox>(kKeyboard2BoxPath);
     switch (tag) {
         case kMuteBoxTag:
             music->setSelect(!mute->isSelect());
@@ -395,25 +379,25 @@ void AccountController::onCheckBox(int tag) {
 }
 
 void AccountController::onSoundDefaults() {
-    if (auto music = soundBox(kMusicBoxTag)) {
+    if (auto music = m_screen.at<ZUCheckBox>(kMusicBoxPath)) {
         if (!music->isSelect()) setBackGroundMusicEnable(true);
         music->setSelect(true);
     }
-    if (auto sound = soundBox(kGameSoundBoxTag)) {
+    if (auto sound = m_screen.at<ZUCheckBox>(kGameSoundBoxPath)) {
         if (!sound->isSelect()) setEffectMusicEnable(true);
         sound->setSelect(true);
     }
-    if (auto mute = soundBox(kMuteBoxTag)) mute->setSelect(false);
-    if (auto keyboard2 = soundBox(kKeyboard2BoxTag)) keyboard2->setSelect(false);
-    if (auto keyboard1 = soundBox(kKeyboard1BoxTag)) keyboard1->setSelect(true);
+    if (auto mute = m_screen.at<ZUCheckBox>(kMuteBoxPath)) mute->setSelect(false);
+    if (auto keyboard2 = m_screen.at<ZUCheckBox>(kKeyboard2BoxPath)) keyboard2->setSelect(false);
+    if (auto keyboard1 = m_screen.at<ZUCheckBox>(kKeyboard1BoxPath)) keyboard1->setSelect(true);
     if (Hero* hero = Hero::getSingleton()) hero->setKeyboardType(false);
-    if (auto privacy = soundBox(kPrivacyBoxTag)) runPrivacyBox(*privacy);
+    if (auto privacy = m_screen.at<ZUCheckBox>(kPrivacyBoxPath)) runPrivacyBox(*privacy);
     const SoundSettings defaults;
     saveSoundIsOpenSet(defaults.mute, defaults.backgroundMusic, defaults.gameSound, defaults.keyboard);
 }
 
 void AccountController::onLightBox() {
-    if (auto box = soundBox(kLightBoxTag)) m_closeLight = !box->isSelect();
+    if (auto box = m_screen.at<ZUCheckBox>(kLightBoxPath)) m_closeLight = !box->isSelect();
 }
 
 // ---- display and account information panels

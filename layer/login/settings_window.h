@@ -10,6 +10,8 @@
 //   "2012-1-107-106" sound panel (inner tab 0)   inner tab 2 holds display panel 105, tab 3 the
 //   account information panel 101 (both built from layout package 2012 on first choice)
 //   "2012-1-108"    outer tab 1 (account page 102)   "2012-1-100"  outer tab 2 (registration 103)
+// The opener does not look for a standing window: each call stands a new one, and the module
+// follows the newest.
 //
 // Module load: reads the app name; from client version 350 subscribes the privacy reply
 // (privacy.h); registers the host entry point OnClossAccountWnd.
@@ -18,13 +20,13 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/login/login.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class ZUCheckBox;
 class ZUMultiPage;
 
 inline constexpr int kAccountWndTag = 2012;
@@ -36,6 +38,7 @@ inline constexpr int kRegisterTabTag = 100;  // outer tab 2
 inline constexpr int kDisplayPanelTag = 105;
 inline constexpr int kAccountInfoPanelTag = 101;
 inline constexpr int kDisplayRadioTag = 109;
+inline constexpr TagPath kSoundPanelPath{"1-107-106"};  // below the window
 
 // Check boxes of the sound panel.
 inline constexpr int kMuteBoxTag = 110;
@@ -96,6 +99,7 @@ public:
     std::optional<bool> m_closeLight;
     std::optional<uint8_t> m_otherUserLookUnableCheck_flag;  // privacy.h
     std::optional<bool> m_showOrHide;                        // privacy.h
+    Screen m_screen{kAccountWndTag, Screen::Guard::Own};
 
 private:
     void AccountWndClose();
@@ -104,7 +108,6 @@ private:
     void buildSoundPanel(ZUMultiPage& inner);
     void buildDisplayPanel(ZUMultiPage& inner);
     void buildAccountInfoPanel(ZUMultiPage& inner);
-    std::shared_ptr<ZUCheckBox> soundBox(int tag) const;
 };
 
 // The server line of the account pages: the server name, "str0001", the first saved login's line

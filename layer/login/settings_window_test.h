@@ -7,7 +7,7 @@
 #include "host/game/pay.h"
 #include "host/kit/widgets.h"
 #include "host/sys/files.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/login/settings_window.h"
 #include "layer/login/welcome.h"
 #include "tests/support/harness.h"

@@ -8,7 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/login/account.h"
 #include "layer/login/welcome.h"
@@ -24,11 +24,6 @@ constexpr double kMenuFontSize = 12;
 constexpr const char* kFixedMenu[] = {"strny016", "strny017", "strny018", "strny019", "strny020"};
 
 bool has(const std::string& text, const char* marker) { return text.find(marker) != std::string::npos; }
-
-// The buttons stand on the window beside the panel (the panel's image is tagged 1 too).
-std::shared_ptr<ZUButton> menuButton(const std::shared_ptr<ZUWindow>& wnd, int tag) {
-    return ZUTypeCast::castNodeToButton(wnd ? wnd->getChildByTag(tag) : nullptr);
-}
 
 void showEntry(ZUButton& button, const std::string& title, int id, void (UserCentre::*onPress)(int)) {
     button.setTag(id);
@@ -76,35 +71,32 @@ std::shared_ptr<ZUWindow> UserCentre::initControl() {
 void UserCentre::open() {
     auto wnd = initControl();
     if (!wnd) return;
-    userCentreWnd = wnd;
     if (auto image = getRealUIResourcePath(kTitleImage)) wnd->setTitleWithImage(image->getData());
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = layerModule<UserCentre>()) m->releaseControl();
-    });
     wnd->setBackgroundColor(colorWindowRedBG());
     appName = getAppName();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (!ctrl) return;
-    ctrl->luaSetSelectorOnEvent([](int, int event) {
-        auto* m = layerModule<UserCentre>();
-        if (!m || event != LuaControllerEventPushEnded) return;
-        if (CLIENT_VERSION() < kUserCentreNewMenuVersion) m->initUserCentre6021();
-        else m->initUserCentre6021_NEW();
-    });
-    PUSH_CTRL(ctrl);
+    // No guard: a window already standing stays, and the Screen takes the new one.
+    m_screen.forget();
+    if (!m_screen.open<&UserCentre::releaseControl>(wnd)) return;
+    m_screen.bindEvent<&UserCentre::onWindowEvent>();
+}
+
+void UserCentre::onWindowEvent(int, int event) {
+    if (event != LuaControllerEventPushEnded) return;
+    if (CLIENT_VERSION() < kUserCentreNewMenuVersion) initUserCentre6021();
+    else initUserCentre6021_NEW();
 }
 
 void UserCentre::releaseControl() {
     appName.clear();
-    userCentreWnd.reset();
+    m_screen.forget();
 }
 
 void UserCentre::initUserCentre6021_NEW() {
-    auto wnd = userCentreWnd.get();
     ZUPay* pay = ZUPay::getSingleton();
-    if (!wnd || !pay) return;
+    if (!m_screen.isOpen() || !pay) return;
     for (int slot = 1; slot <= kButtonCount; ++slot) {
-        auto button = menuButton(wnd, slot);
+        // The buttons stand on the window beside the panel (the panel's image is tagged 1 too).
+        auto button = m_screen.at<ZUButton>(TagPath{slot});
         if (!button) continue;
         int id = slot;
         std::string title = pay->getUserCenterMenuMSG(slot);
@@ -136,10 +128,9 @@ void UserCentre::OnClickUserCentre6021_NEW(int tag) {
 }
 
 void UserCentre::initUserCentre6021() {
-    auto wnd = userCentreWnd.get();
-    if (!wnd || !has(appName, "_360")) return;
+    if (!m_screen.isOpen() || !has(appName, "_360")) return;
     for (int tag = 1; tag <= kButtonCount; ++tag) {
-        auto button = menuButton(wnd, tag);
+        auto button = m_screen.at<ZUButton>(TagPath{tag});
         if (!button) continue;
         if (tag > static_cast<int>(std::size(kFixedMenu))) {
             button->setIsVisible(false);

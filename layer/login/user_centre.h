@@ -5,10 +5,15 @@
 //
 // Entry ids: 1 switch account, 2 switch server, 3 to 6 channel services, 200 and 201 the channel's
 // alternatives of entries 1 and 2 when those have no title.
+//
+// Tag paths: "6021-40" the panel (its title image 1), the menu buttons "6021-1" to "6021-6" on
+// the window beside it.
+
 #pragma once
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <string>
 
@@ -35,8 +40,10 @@ public:
     void initUserCentre6021();
     void OnClickUserCentre6021_NEW(int tag);
     void OnClickUserCentre6021(int tag);
+    // Fills the menu once the push has ended.
+    void onWindowEvent(int tag, int event);
 
     // ---- module state, from the opening to the close
     std::string appName;
-    NodeRef<ZUWindow> userCentreWnd;
+    Screen m_screen{kUserCentreWndTag, Screen::Guard::Own};
 };

@@ -6,7 +6,7 @@
 #include "host/sys/files.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -66,9 +66,6 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kWelcomeWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->m_bLogin = true;  // wndCloss
-    });
 
     auto panel = newPanel(10001, 342, 144, ZUDragNode::EnumFrameTypeNone);
     setFrameFromFiles(*panel, "kernal/Tip2.pn", "kernal/Tip2.ini");
@@ -96,9 +93,7 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
     start->setTitleImage(RES("img/new00589.png"));
     start->setAnchorPoint({0.5, 0});
     start->setPosition(SX(232), SY(-8));
-    start->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->ClsWindow();
-    });
+    start->luaSetSelectorOnClicked(onPress<&FirstLoginVeiw::ClsWindow>());
     panel->addChild(start);
     addStartPointer(*start);
     return wnd;
@@ -109,15 +104,14 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
 void FirstLoginVeiw::load() {}
 
 void FirstLoginVeiw::window() {
-    if (getWindowScreen(kWelcomeWndTag)) return;
+    if (m_screen.blocked()) return;
     auto wnd = buildWelcomeWindow();
     GuidePoint_DeltopGuide();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(ctrl);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    m_screen.open<&FirstLoginVeiw::onWindowClosed>(wnd, Screen::How::Frameless);
     GuidePoint_DeltopGuide();
 }
+
+void FirstLoginVeiw::onWindowClosed() { m_bLogin = true; }
 
 void FirstLoginVeiw::ClsWindow() {
     POP_TOP_CTRL();

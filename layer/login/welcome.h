@@ -8,6 +8,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/login/login.h"
 
 #include <cstdint>
@@ -22,9 +23,12 @@ public:
     void load() override;
     void window();
     void ClsWindow();
+    // The window's close (wndCloss): the login flag holds again.
+    void onWindowClosed();
 
     bool m_bColseFirstVeiw = false;
     bool m_bLogin = true;
+    Screen m_screen{kWelcomeWndTag};
 };
 
 // Its globals (FirstLoginVeiw_isFirstLogon ... FirstLoginVeiw_getIsLogin) are declared in

@@ -11,12 +11,13 @@
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -50,13 +51,6 @@ constexpr const char* kProgressFill = "2.0/battle/new00956.png";
 constexpr ZUPoint kStepLabelFallback{140, 212};
 
 MountAdvancePage* module() { return layerModule<MountAdvancePage>(); }
-
-template <void (MountAdvancePage::*Fn)()>
-ClickHandler onPage() {
-    return [](int) {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
 
 void nilFun(int) {}
 
@@ -190,9 +184,9 @@ void MountAdvancePage::init() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!right || !panel) return;
     if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag)))
-        advance->luaSetSelectorOnClicked(onPage<&MountAdvancePage::onClickedlevUpBtn>());
+        advance->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickedlevUpBtn>());
     if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
-        help->luaSetSelectorOnClicked(onPage<&MountAdvancePage::onClickHelpBtn>());
+        help->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickHelpBtn>());
     showHorse();
 }
 
@@ -322,7 +316,7 @@ void MountAdvancePage::updateSkillInfo() {
             setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);
         } else {
             setTitleImageIfPresent(*slot, "img/new00259.png");
-            slot->luaSetSelectorOnClicked(onPage<&MountAdvancePage::onClickBanBtn>());
+            slot->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickBanBtn>());
         }
     }
     const MountSkillPage* skills = layerModule<MountSkillPage>();

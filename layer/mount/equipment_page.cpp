@@ -12,8 +12,8 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/frame_7027.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/single_com_window.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -41,6 +41,7 @@ constexpr int kEffectTag = 8899, kNameTag = 1;
 constexpr double PAGE_WIDTH = 208, PAGE_HEIGHT = 215;
 constexpr double kBagStep = 51;
 constexpr int kSalePanelTag = 80, kSaleSureTag = 5, kSaleCancelTag = 6;
+constexpr TagPath kSalePanel{"80"};  // below window 11013
 constexpr uint32_t kPreciousBit = 64;
 constexpr ZUPoint kStepLabelFallback{140, 235};
 constexpr std::array<int, 5> EFFECT_LEV = {1012, 1013, 1014, 1015, 1030};  // qualities 2 to 6
@@ -48,15 +49,6 @@ constexpr std::array<ZUColor, 5> COLOR_LEV = {color_green, color_skyBlue, color_
 constexpr std::array<int, kWornSlots> EQUIP_POS = {111, 112, 113, 114, 115, 116};
 
 MountEquipmentPage* module() { return layerModule<MountEquipmentPage>(); }
-
-template <void (MountEquipmentPage::*Fn)()>
-ClickHandler onPage() {
-    return [](int) {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
-
-std::shared_ptr<ZUWindow> mountWindow() { return getCurentSceneWindow(kMountWindowTag); }
 
 const ItemInfoRecord* typeRecord(uint32_t type) {
     const TableParser* tables = TableParser::getSingleton();
@@ -173,10 +165,10 @@ void MountEquipmentPage::init() {
     if (!content) return;
     NodePtr right = content->getChildByTag(mount_panel::kRightTag);
     if (auto saleAll = ZUTypeCast::castNodeToButton(right ? right->getChildByTag(kSaleAllTag) : nullptr))
-        saleAll->luaSetSelectorOnClicked(onPage<&MountEquipmentPage::onClickSaleAll>());
+        saleAll->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickSaleAll>());
     NodePtr panel = mount_panel::panelOf(node);
     if (auto help = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(mount_panel::kHelpTag) : nullptr))
-        help->luaSetSelectorOnClicked(onPage<&MountEquipmentPage::onClickHelpBtn>());
+        help->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickHelpBtn>());
     setSkillBagInfo();
     setEquipInfo();
     showFightNum();
@@ -234,9 +226,7 @@ NodePtr MountEquipmentPage::createBagFrame(double width, double height, int page
             } else {
                 setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);  // the piece has gone
             }
-            slot->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickBagItem(tag);
-            });
+            slot->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickBagItem>());
         }
         frame->addChild(slot, 0, n);
     }
@@ -251,9 +241,7 @@ void MountEquipmentPage::setEquipInfo() {
         auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i - 1));
         if (!worn || !button) continue;
         button->removeAllChildrenWithCleanup();
-        button->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->onClickEquipItem(tag);
-        });
+        button->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickEquipItem>());
         const ItemInfoRecord* record = typeRecord(worn->getIdType());
         if (!record) continue;
         setTitleImageIfPresent(*button, "item/" + std::to_string(record->icon) + ".jpg");
@@ -360,11 +348,11 @@ NodePtr MountEquipmentPage::getSuitNode(uint32_t type) {
 }
 
 void MountEquipmentPage::removeTipPopup() {
-    if (auto window = mountWindow()) window->removeChildByTag(kMountTipPopupTag);
+    if (auto window = shownMountWindow()) window->removeChildByTag(kMountTipPopupTag);
 }
 
 void MountEquipmentPage::showTipPopup(const std::vector<NodePtr>& tips) {
-    auto window = mountWindow();
+    auto window = shownMountWindow();
     if (!window || tips.empty()) return;
     for (const NodePtr& t : tips)
         if (!t) return;
@@ -388,7 +376,7 @@ void MountEquipmentPage::showTipPopup(const std::vector<NodePtr>& tips) {
 }
 
 void MountEquipmentPage::onClickBagItem(int tag) {
-    if (tag < 1 || tag > static_cast<int>(m_BagInfo.size()) || !mountWindow()) return;
+    if (tag < 1 || tag > static_cast<int>(m_BagInfo.size()) || !shownMountWindow()) return;
     removeTipPopup();
     m_CurBagItemId = m_BagInfo[static_cast<size_t>(tag - 1)];
     const BagItem* piece = bagItem(m_CurBagItemId);
@@ -398,8 +386,8 @@ void MountEquipmentPage::onClickBagItem(int tag) {
     const int bagLines = piece->getAttrAmount();
     const BagItem* worn = wornMountPiece(kMountEquipPositionBase + mountEquipSlot(bagType));
     const std::vector<std::string> bagTitles = {L("str30298"), L("str30299")};
-    const std::vector<ClickHandler> bagHandlers = {onPage<&MountEquipmentPage::onClickEquip>(),
-                                                   onPage<&MountEquipmentPage::onClickSale>()};
+    const std::vector<ClickHandler> bagHandlers = {onPress<&MountEquipmentPage::onClickEquip>(),
+                                                   onPress<&MountEquipmentPage::onClickSale>()};
     if (!worn) {
         showTipPopup({getItemTip(m_CurBagItemId, kBagTipTag, bagTitles, bagHandlers, false)});
         return;
@@ -411,7 +399,7 @@ void MountEquipmentPage::onClickBagItem(int tag) {
         wornTip = getItemTip(m_CurEquipId, kWornTipTag, {}, {}, true);
     } else {
         wornTip = getItemTip(m_CurEquipId, kWornTipTag, {L("str30314"), L("str30313")},
-                             {onPage<&MountEquipmentPage::onClickRecharge>(), onPage<&MountEquipmentPage::onClickWash>()},
+                             {onPress<&MountEquipmentPage::onClickRecharge>(), onPress<&MountEquipmentPage::onClickWash>()},
                              false);
         if (wornTip && bagLines > 5 && bagType % 1000 == 806) setWashButtonAsh(wornTip.get(), 2, bagName);
     }
@@ -422,7 +410,7 @@ void MountEquipmentPage::onClickBagItem(int tag) {
 
 void MountEquipmentPage::onClickEquipItem(int tag) {
     const int slot = tag - 6;
-    if (slot < 1 || slot > kWornSlots || !mountWindow()) return;
+    if (slot < 1 || slot > kWornSlots || !shownMountWindow()) return;
     removeTipPopup();
     const BagItem* worn = wornMountPiece(kMountEquipPositionBase + slot);
     if (!worn) return;
@@ -432,7 +420,7 @@ void MountEquipmentPage::onClickEquipItem(int tag) {
 // ---- the tips' buttons
 
 void MountEquipmentPage::onClickEquip() {
-    if (!mountWindow()) return;
+    if (!shownMountWindow()) return;
     removeTipPopup();
     const BagItem* piece = bagItem(m_CurBagItemId);
     const Hero* hero = Hero::getSingleton();
@@ -463,13 +451,13 @@ void MountEquipmentPage::onClickSale() {
 
 void MountEquipmentPage::onClickSale2() {
     RemoveChildByTag(getCurentScene(), kPointSlotTag);
-    if (!mountWindow()) return;
+    if (!shownMountWindow()) return;
     Request(_MSG_SHOP, MSG_SHOP_SELL).u32(m_CurBagItemId).u32(1).send();
     removeTipPopup();
 }
 
 void MountEquipmentPage::askView(uint32_t subAction) {
-    if (!mountWindow()) return;
+    if (!shownMountWindow()) return;
     removeTipPopup();
     if (m_CurEquipId && m_CurBagItemId) Request(_MSG_MATERIALMADE, subAction).u32(m_CurEquipId).send();
 }
@@ -499,7 +487,6 @@ void MountEquipmentPage::onClickSaleAll() {
     window->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
     Layer* layer = Layer::current();
     std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
-    if (onClose) window->luaSetSelectorOnClose(onClose);
     auto panel = newPanel(kSalePanelTag, 305, 155, ZUDragNode::EnumFrameTypeLine);
     window->addChild(panel, 0, kSalePanelTag);
     addLabel(*panel, L("str30306"), 14, 110, 135);
@@ -512,18 +499,19 @@ void MountEquipmentPage::onClickSaleAll() {
         box->setPosition(SX(20 + ((i - 1) % 3) * 95), SY(i <= 3 ? 95 : 60));
         panel->addChild(box, 0, i);
     }
-    auto sure = textButton(L("str30307"), onPage<&MountEquipmentPage::onClickSaleSure>(), kSaleSureTag);
+    auto sure = textButton(L("str30307"), onPress<&MountEquipmentPage::onClickSaleSure>(), kSaleSureTag);
     sure->setPosition(SX(50), SY(12));
     panel->addChild(sure, 0, kSaleSureTag);
-    auto cancel = textButton(L("str30308"), onPage<&MountEquipmentPage::onClickSaleCancel>(), kSaleCancelTag);
+    auto cancel = textButton(L("str30308"), onPress<&MountEquipmentPage::onClickSaleCancel>(), kSaleCancelTag);
     cancel->setPosition(SX(185), SY(12));
     panel->addChild(cancel, 0, kSaleCancelTag);
-    m_saleCtrl = mount_panel::pushFramelessWindow(window);
+    // A press while one stands pushes another, as ever: the one standing is left to its own close.
+    m_sale.forget();
+    m_sale.openWith(window, Screen::How::Frameless, std::move(onClose));
 }
 
 void MountEquipmentPage::onClickSaleSure() {
-    auto window = shownWindowOf(m_saleCtrl);
-    NodePtr panel = window ? window->getChildByTag(kSalePanelTag) : nullptr;
+    NodePtr panel = m_sale.at(kSalePanel);
     if (!panel) return;
     uint32_t mask = 0;
     for (int i = 1; i <= 4; ++i)
@@ -531,10 +519,10 @@ void MountEquipmentPage::onClickSaleSure() {
             mask = getOrBit(mask, getLeftMoveBit(i));
     if (mask == 0) return;
     Request(_MSG_ITEM, ITEMACT_SELL_HORSE_EQUIP).u32(mask).send();
-    removeShownController(m_saleCtrl);
+    m_sale.close();
 }
 
-void MountEquipmentPage::onClickSaleCancel() { removeShownController(m_saleCtrl); }
+void MountEquipmentPage::onClickSaleCancel() { m_sale.close(); }
 
 // ---- the mount panel
 

@@ -21,13 +21,13 @@
 // On window 11011: 200000 the tip pop-up, holding the worn piece's tip 115567 and the bag piece's
 // 115566 (their buttons 1 and 2).
 // Window 11013: 80 its panel, 80-1 to 80-4 the green, blue, purple and yellow boxes, 80-5 sell,
-// 80-6 cancel.
+// 80-6 cancel. It stands without its frame and close button.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -107,7 +107,8 @@ private:
     void removeTipPopup();
     void showTipPopup(const std::vector<NodePtr>& tips);
     void askView(uint32_t subAction);
-    std::weak_ptr<ZUWindowController> m_saleCtrl;
+    // The one-key sell window; every press of the button pushes a new one.
+    Screen m_sale{kSaleWindowTag, Screen::Guard::Own};
 };
 
 // Redraws the bag, then the worn slots, then the advance page's cost lines; harmless while the

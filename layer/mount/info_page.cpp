@@ -4,7 +4,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"

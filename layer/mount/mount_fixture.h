@@ -15,7 +15,7 @@
 #include "host/net/stream.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/mount/mount.h"
 #include "layer/mount/mount_window.h"
 #include "tests/support/harness.h"

@@ -1,11 +1,10 @@
 #include "layer/mount/mount_panel.h"
 
-#include "host/kit/navigation.h"
 #include "host/kit/role.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -110,7 +109,7 @@ void drawRider(ZUNode& panel) {
 }
 
 void showHelp(double width, double height, const char* textKey) {
-    auto window = getCurentSceneWindow(kMountWindowTag);
+    auto window = shownMountWindow();
     if (!window) return;
     auto popup = FrameWindow::frameWnd();
     popup->setContentSize({SX(width), SY(height)});
@@ -121,16 +120,6 @@ void showHelp(double width, double height, const char* textKey) {
     text->setPosition(SX(width / 2), SY(height / 2));
     popup->addChild(text);
     window->addChild(popup);
-}
-
-ControllerPtr pushFramelessWindow(const std::shared_ptr<ZUWindow>& window) {
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return nullptr;
-    nav->pushWindowController(ctrl);
-    window->setFrameVisibled(false);
-    window->setCloseButtonVisibled(false);
-    return ctrl;
 }
 
 }  // namespace mount_panel

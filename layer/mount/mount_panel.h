@@ -7,7 +7,6 @@
 // button, and as the page draws them 30 the power digits, 31 the step label, 350 the rider.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 
 #include <cstdint>
@@ -55,9 +54,5 @@ void drawRider(ZUNode& panel);
 // A frameless pop-up of the size (design units) centred on window 11011, holding the marked-up
 // text of the key; a new one on every call.
 void showHelp(double width, double height, const char* textKey);
-
-// Pushes a window of the mount screens (11012, 11013, 11014) on the navigation stack and hides
-// the host window's own frame and close button; null (nothing pushed) without a stack.
-ControllerPtr pushFramelessWindow(const std::shared_ptr<ZUWindow>& window);
 
 }  // namespace mount_panel

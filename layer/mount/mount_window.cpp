@@ -11,7 +11,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -82,12 +82,8 @@ void MountWindow::reqWndMsg() {
 }
 
 void MountWindow::showWnd() {
-    if (getCurentSceneWindow(kMountWindowTag)) return;
-    auto window = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (m_screen.blocked()) return;
+    if (!m_screen.open<&MountWindow::releaseControl>(initControl())) return;
     init();
 }
 
@@ -98,9 +94,6 @@ std::shared_ptr<ZUWindow> MountWindow::initControl() {
     window->setAnchorPoint({0.5, 0});
     window->setPosition(getScreenWidth() / 2.0, 0);
     if (const std::string title = RES(kTitleImage); !title.empty()) window->setTitleWithImage(title);
-    window->luaSetSelectorOnClose([] {
-        if (auto* m = layerModule<MountWindow>()) m->releaseControl();
-    });
 
     auto pages = ZUMultiPage::pageWithType(1);  // the large tab style
     pages->setContentSize({SX(480), SY(320)});
@@ -122,7 +115,7 @@ std::shared_ptr<ZUWindow> MountWindow::initControl() {
 }
 
 void MountWindow::init() {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kMountPagesPath));
+    auto pages = m_screen.at<ZUMultiPage>(kMountPages);
     if (!pages) return;
     pages->selectPageWithIndex(0);  // before the handler: page 0 shows first
     pages->luaSetSelectorOnPageSelected([](int tag, int index) {
@@ -167,7 +160,7 @@ Page* buildPage(const NodePtr& page) {
 }  // namespace
 
 void MountWindow::onClickedMultiPage(int, int index) {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kMountPagesPath));
+    auto pages = m_screen.at<ZUMultiPage>(kMountPages);
     if (!pages) return;
     if (index == kMountSkillPage && !isOpenSkill()) {
         pages->selectPageWithIndex(m_selectIndex);
@@ -197,7 +190,7 @@ void MountWindow::onClickedMultiPage(int, int index) {
 }
 
 NodePtr MountWindow::getPageNodeByIndex(int index) const {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kMountPagesPath));
+    auto pages = m_screen.at<ZUMultiPage>(kMountPages);
     return pages ? pages->getPageWithIndex(index) : nullptr;
 }
 
@@ -253,7 +246,7 @@ std::shared_ptr<ZURoleNode> MountWindow::createRole() const {
 }
 
 void MountWindow::showTip(uint32_t idtype) {
-    auto window = getCurentSceneWindow(kMountWindowTag);
+    auto window = m_screen.window();
     if (!window) return;
     auto tip = TipWindow::newWindow();
     tip->setContentSize({SX(240), SY(128)});
@@ -347,6 +340,11 @@ NodePtr newSkillEffect(int64_t level, const ZUNode& button) {
 std::string stepLevelText(const MountStep& s) { return formatTextKey("str30284", s.step, s.level); }
 
 // ---- the globals
+
+std::shared_ptr<ZUWindow> shownMountWindow() {
+    const MountWindow* m = layerModule<MountWindow>();
+    return m ? m->m_screen.window() : nullptr;
+}
 
 void Mounts::reqWndMsg() {
     if (auto* m = layerModule<MountWindow>()) m->reqWndMsg();

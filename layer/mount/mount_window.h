@@ -12,6 +12,8 @@
 //   11011-1      the page box: 0 information (Mounts1), 1 advance (Mounts2), 2 equipment
 //                (Mounts3), 3 skills (Mounts4); child 1 of a page node is its content, built once
 //   11011-518    the point over the advance tab the mount guide points at (70 x 25 at (243, 298))
+// The pages reach their nodes through getPageNodeByIndex, and the window itself through
+// shownMountWindow.
 //
 // Rules: a total mount level, a mount-equipment level (floor(id / 10) mod 1000) and a mount-skill
 // level (id mod 1000) show as a step and a level within it, 20 levels to a step; an equipment
@@ -20,8 +22,10 @@
 // or 1012.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/mount/mount.h"
 
 #include <cstdint>
@@ -34,7 +38,7 @@ class ZURoleNode;
 inline constexpr int kMountWindowTag = 11011;
 inline constexpr int kMountPagesTag = 1;
 inline constexpr int kMountGuidePointTag = 518;
-inline constexpr const char* kMountPagesPath = "11011-1";
+inline constexpr TagPath kMountPages{"1"};  // below the window
 inline constexpr int kMountPageContentTag = 1;  // child of a page node: the page's content
 inline constexpr int kMountSkillPage = 3;
 inline constexpr int kMountSkillPageLevel = 21;  // total mount level that opens the skill page
@@ -60,7 +64,7 @@ public:
     void init();
     void releaseControl();
     void onClickedMultiPage(int tag, int index);
-    // The page node of a page index (through "11011-1"); null while the window is closed.
+    // The page node of a page index (through the page box 11011-1); null while the window is closed.
     NodePtr getPageNodeByIndex(int index) const;
     bool isOpenSkill() const;
 
@@ -74,7 +78,12 @@ public:
     void showTip(uint32_t idtype);
 
     int m_selectIndex = 0;
+    Screen m_screen{kMountWindowTag};
 };
+
+// The mount window while it stands on the navigation stack; null otherwise (and while the module
+// is not loaded).
+std::shared_ptr<ZUWindow> shownMountWindow();
 
 // ---- the rules
 MountStep getMountLevById(std::optional<int64_t> levAll);

@@ -11,14 +11,13 @@
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/mount/equipment_page.h"
-#include "layer/mount/mount_panel.h"
 #include "layer/mount/mount_window.h"
 
 #include <algorithm>
@@ -47,32 +46,18 @@ constexpr const char* kPanelFrameImage = "2.0/horse/new01045.png";
 
 MountWashWindow* module() { return layerModule<MountWashWindow>(); }
 
-template <void (MountWashWindow::*Fn)()>
-ClickHandler onWindow() {
-    return [](int) {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
-
 void nilFun(int) {}
 
-// The tags of a panel's parts: left (worn piece) or right (bag piece).
+// The tags of a panel's parts: left (worn piece) or right (bag piece), and its path below the window.
 struct PanelTags {
     int panel, icon, name, main, firstSeparator, firstLine;
+    TagPath path;
 };
-constexpr PanelTags kLeft{kLeftTag, 8, 9, 10, 11, 23};
-constexpr PanelTags kRight{kRightTag, 29, 30, 31, 32, 44};
+constexpr PanelTags kLeft{kLeftTag, 8, 9, 10, 11, 23, kWashLeftPanel};
+constexpr PanelTags kRight{kRightTag, 29, 30, 31, 32, 44, kWashRightPanel};
 constexpr int kFirstDotTag = 17, kFirstRowButtonTag = 51;
 
 double rowY(int r) { return kFirstRowY - kRowStep * (r - 1); }
-
-std::shared_ptr<ZUWindow> washWindow() { return getCurentSceneWindow(kWashWindowTag); }
-
-NodePtr panelNode(const PanelTags& tags) {
-    auto window = washWindow();
-    NodePtr frame = window ? window->getChildByTag(kFrameTag) : nullptr;
-    return frame ? frame->getChildByTag(tags.panel) : nullptr;
-}
 
 NodePtr newImage(const char* path, double x, double y, int tag) {
     auto img = ZUImage::imageWithFile(path);
@@ -100,10 +85,6 @@ std::string lineText(const BagItem& item, int i) {
 
 ZUColor lineColour(const BagItem& item, int i) {
     return getAttrColor(item.getIdType(), item.getAttrTypeValue(i), item.getAttrData(i));
-}
-
-std::shared_ptr<ZULabel> labelAt(const NodePtr& parent, int tag) {
-    return parent ? ZUTypeCast::castNodeToLabel(parent->getChildByTag(tag)) : nullptr;
 }
 
 void setDot(const NodePtr& panel, int r, const char* image) {
@@ -149,12 +130,9 @@ void MountWashWindow::initControl() {
     window->setContentSize({SX(450), SY(310)});
     window->setAnchorPoint(ANCHOR_CENTER);
     window->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    window->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto frame = newPanel(kFrameTag, 450, 310, ZUDragNode::EnumFrameTypeLine);
     window->addChild(frame, 0, kFrameTag);
-    auto close = newCloseButton(kCloseTag, onWindow<&MountWashWindow::onClickWndClose>());
+    auto close = newCloseButton(kCloseTag, onPress<&MountWashWindow::onClickWndClose>());
     close->setPosition(SX(415), SY(275));
     frame->addChild(close, 0, kCloseTag);
     for (const PanelTags& t : {kLeft, kRight}) {
@@ -184,19 +162,17 @@ void MountWashWindow::initControl() {
     frame->addChild(action, 0, kActionTag);
     addLabel(*frame, "", 11, 30, 45, color_green, kLeftHintTag);
     addLabel(*frame, "", 11, 280, 45, color_green, kRightHintTag);
-    mount_panel::pushFramelessWindow(window);
+    m_screen.open<&MountWashWindow::releaseControl>(window, Screen::How::Frameless);
 }
 
 void MountWashWindow::init(bool isWash, uint32_t money) {
-    auto window = washWindow();
-    NodePtr frame = window ? window->getChildByTag(kFrameTag) : nullptr;
-    NodePtr left = panelNode(kLeft);
-    if (!frame || !left) return;
+    auto window = m_screen.window();
+    NodePtr frame = m_screen.at(kWashFrame);
+    NodePtr left = m_screen.at(kLeft.path);
+    if (!window || !frame || !left) return;
     m_isWash = isWash;
     for (int r = 1; r <= kRows; ++r) {
-        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, [](int tag) {
-            if (auto* m = module()) m->onClickLeftCheck(tag);
-        });
+        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, onPress<&MountWashWindow::onClickLeftCheck>());
         row->setAnchorPoint(ANCHOR_CENTER);
         row->setPosition(SX(kRowX), SY(rowY(r)));
         left->addChild(row, 1, kFirstRowButtonTag + r - 1);
@@ -204,8 +180,8 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
     if (auto action = ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag))) {
         action->setTitle(L(isWash ? "str30313" : "str30331"));
         action->setTitleFontSize(F(13));
-        action->luaSetSelectorOnClicked(isWash ? onWindow<&MountWashWindow::onClickWashBtn>()
-                                               : onWindow<&MountWashWindow::onClickRechargeBtn>());
+        action->luaSetSelectorOnClicked(isWash ? onPress<&MountWashWindow::onClickWashBtn>()
+                                               : onPress<&MountWashWindow::onClickRechargeBtn>());
     }
     if (NodePtr mode = newImage(isWash ? "2.0/horse/new01068.png" : "2.0/horse/new01069.png", 225, 170, 0))
         window->addChild(mode);
@@ -217,10 +193,7 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
         }
     }
     for (auto [tag, key] : {std::pair{kLeftHintTag, "str30319"}, std::pair{kRightHintTag, "str30320"}})
-        if (auto hint = labelAt(frame, tag)) {
-            hint->setString(isWash ? L(key) : std::string());
-            hint->setColor(color_green);
-        }
+        setLabel(frame, tag, isWash ? L(key) : std::string(), color_green);
     m_WashMoney = money;
     auto costRow = ZUNode::node();
     addCostRow(*costRow, isWash ? "2.0/img/new01087.png" : "img/2001008.png", money, 205, 45);
@@ -232,7 +205,7 @@ void MountWashWindow::setLeftInfo(uint32_t id) { fillPanel(true, id); }
 
 void MountWashWindow::fillPanel(bool left, uint32_t id) {
     const PanelTags& t = left ? kLeft : kRight;
-    NodePtr panel = panelNode(t);
+    NodePtr panel = m_screen.at(t.path);
     const BagItem* item = bagItem(id);
     if (!panel || !item) return;
     (left ? m_Equip : m_Bag) = id;
@@ -244,23 +217,18 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
     const ItemInfoRecord* record = tables ? tables->getItemInfoByKey(item->getIdType()) : nullptr;
     if (auto icon = ZUTypeCast::castNodeToButton(panel->getChildByTag(t.icon)); icon && record)
         if (setTitleImageIfPresent(*icon, "item/" + std::to_string(record->icon) + ".jpg")) icon->setTitle("");
-    if (auto name = labelAt(panel, t.name)) {
-        name->setString(item->getName());
-        name->setColor(qualityColor(mountEquipQuality(item->getIdType())).value_or(color_white));
-    }
-    if (auto main = labelAt(panel, t.main); main && record) {
+    setLabel(panel, t.name, item->getName(), qualityColor(mountEquipQuality(item->getIdType())).value_or(color_white));
+    if (record) {
         const ItemProcessor* bag = ItemProcessor::getSingleton();
-        main->setString(bag->getItemAttrName(record->effect_type_1).value_or(std::string()) + "+" +
-                        std::to_string(record->effect_param_1));
-        main->setColor(color_orange);
+        setLabel(panel, t.main,
+                 bag->getItemAttrName(record->effect_type_1).value_or(std::string()) + "+" + std::to_string(record->effect_param_1),
+                 color_orange);
     }
     const int n = item->getAttrAmount();
     (left ? m_EquipAttrCount : m_BagAttrCount) = n;
     for (int r = 1; r <= kRows; ++r)
-        if (auto label = labelAt(panel, t.firstLine + r - 1)) {
-            label->setString(r <= n ? lineText(*item, r - 1) : std::string());
-            if (r <= n) label->setColor(lineColour(*item, r - 1));
-        }
+        setLabel(panel, t.firstLine + r - 1, r <= n ? lineText(*item, r - 1) : std::string(),
+                 r <= n ? std::optional<ZUColor>(lineColour(*item, r - 1)) : std::nullopt);
     if (!left) return;
     for (int r = 1; r <= kRows; ++r) {
         if (NodePtr dot = panel->getChildByTag(kFirstDotTag + r - 1)) dot->setIsVisible(m_isWash && r <= n + 1);
@@ -269,12 +237,12 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
     }
     if (m_isWash && n < kRows) {
         onClickLeftCheck(kFirstRowButtonTag + n);
-        if (auto label = labelAt(panel, t.firstLine + n)) label->setString(L("str30351"));
+        setLabel(panel, t.firstLine + n, L("str30351"));
     }
 }
 
 void MountWashWindow::onClickLeftCheck(int tag) {
-    NodePtr panel = panelNode(kLeft);
+    NodePtr panel = m_screen.at(kLeft.path);
     if (!m_isWash || !panel) return;
     const int r = tag - (kFirstRowButtonTag - 1);
     if (r < 1 || r > kRows || r > m_EquipAttrCount + 1) return;
@@ -312,7 +280,7 @@ void MountWashWindow::saleWndreleaseControl() {
     m_RltIndex = 0;
 }
 
-void MountWashWindow::onClickWndClose() { removeWindowCtrlByTag(kWashWindowTag); }
+void MountWashWindow::onClickWndClose() { m_screen.close(); }
 
 // ---- requests
 
@@ -341,8 +309,7 @@ void MountWashWindow::onClickRechargeBtn() {
 }
 
 void MountWashWindow::setBtnNil() {
-    auto window = washWindow();
-    NodePtr frame = window ? window->getChildByTag(kFrameTag) : nullptr;
+    NodePtr frame = m_screen.at(kWashFrame);
     if (auto action = frame ? ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag)) : nullptr) {
         action->setButtonType(3);
         action->luaSetSelectorOnClicked(nilFun);
@@ -376,7 +343,7 @@ void MountWashWindow::scrollEffect() {
         cancelTimer();
         return;
     }
-    NodePtr right = panelNode(kRight);
+    NodePtr right = m_screen.at(kRight.path);
     if (!right) return;
     right->removeChildByTag(kHighlightTag);
     if (NodePtr highlight = newImage(kGlowImage, kRowX, rowY(m_curIndex), kHighlightTag)) right->addChild(highlight);
@@ -398,8 +365,7 @@ void MountWashWindow::showComplete() {
     popup->setAnchorPoint(ANCHOR_CENTER);
     popup->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
     Layer* layer = Layer::current();
-    if (auto onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{})
-        popup->luaSetSelectorOnClose(onClose);
+    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
     auto frame = newPanel(kResultFrameTag, 305, 155, ZUDragNode::EnumFrameTypeLine);
     popup->addChild(frame, 0, kResultFrameTag);
     addLabel(*frame, L("str30309"), 14, 120, 135);
@@ -420,11 +386,13 @@ void MountWashWindow::showComplete() {
         button->setTitle(L(key));
         button->setContentSize({SX(80), SY(28)});
         button->setPosition(SX(x), SY(12));
-        button->luaSetSelectorOnClicked(tag == kRecoverTag ? onWindow<&MountWashWindow::onClickRecover>()
-                                                           : onWindow<&MountWashWindow::onClickWashSure>());
+        button->luaSetSelectorOnClicked(tag == kRecoverTag ? onPress<&MountWashWindow::onClickRecover>()
+                                                           : onPress<&MountWashWindow::onClickWashSure>());
         frame->addChild(button, 0, tag);
     }
-    mount_panel::pushFramelessWindow(popup);
+    // Each result has its own popup: one standing is left to its own close.
+    m_result.forget();
+    m_result.openWith(popup, Screen::How::Frameless, std::move(onClose));
 }
 
 // Both windows go by their tags, whatever lies on top of them.
@@ -443,7 +411,7 @@ void MountWashWindow::onClickRecover() {
 }
 
 void MountWashWindow::chgEffect() {
-    auto window = washWindow();
+    auto window = m_screen.window();
     if (!window) return;
     window->removeChildByTag(kUpperArrowTag);
     window->removeChildByTag(kLowerArrowTag);
@@ -468,7 +436,7 @@ void MountWashWindow::chgEffect() {
 }
 
 void MountWashWindow::chgEffectEnd() {
-    auto window = washWindow();
+    auto window = m_screen.window();
     if (!window) return;
     window->removeChildByTag(kUpperArrowTag);
     window->removeChildByTag(kLowerArrowTag);

@@ -22,11 +22,15 @@
 // and 11012-2-7 the explanations; on the window 3500 and 3600 the transfer arrows. Row r is centred
 // at (80, 138 - 23.5 (r - 1)) of its 160 x 215 panel.
 // Popup 11014: 80 its frame (1 recover "str30310", 2 keep "str30307").
+// Both stand without their frame and close button. A new wash window takes the place of one
+// standing; every wash result pushes a new popup.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +38,9 @@
 
 inline constexpr int kWashWindowTag = 11012;
 inline constexpr int kWashResultTag = 11014;
+inline constexpr TagPath kWashFrame{"2"};
+inline constexpr TagPath kWashLeftPanel{"2-3"};
+inline constexpr TagPath kWashRightPanel{"2-4"};
 
 class MountWashWindow : public Module {
 public:
@@ -83,6 +90,8 @@ public:
     int m_Timer = 0;
     int m_curIndex = 1;
     int m_scrollCount = 0;
+    Screen m_screen{kWashWindowTag};
+    Screen m_result{kWashResultTag, Screen::Guard::Own};
 
 private:
     void cancelTimer();

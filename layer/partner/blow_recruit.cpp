@@ -9,7 +9,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -122,21 +122,10 @@ void BlowRecruit::load() {
 
 // ---- the window
 
-std::shared_ptr<ZUWindow> BlowRecruit::window() const { return shownWindowOf(m_ctrl); }
-
-NodePtr BlowRecruit::pageContent(int pageIndex) const {
-    auto p = pages();
-    NodePtr page = p ? p->getPageWithIndex(pageIndex) : nullptr;
-    return page ? page->getChildByTag(pageIndex == 1 ? kRecruitContentTag : kContentTag) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> BlowRecruit::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kPartnerWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto multipage = ZUMultiPage::pageWithType(1);  // the large tabs
     multipage->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < 3; ++i) {
@@ -150,17 +139,16 @@ std::shared_ptr<ZUWindow> BlowRecruit::initControl() {
     // The host's window close button, as a control the guide can point at.
     wnd->setCloseButtonVisibled(false);
     auto close = newCloseButton(kCloseTag, [](int) {
-        if (auto* m = module()) removeShownController(m->m_ctrl);
+        if (auto* m = module()) m->m_screen.close();
     });
     close->setAnchorPoint({1, 1});
     close->setPosition(SX(480), SY(320));
     wnd->addChild(close, 1, kCloseTag);
-    m_pMultipage = multipage;
     return wnd;
 }
 
 void BlowRecruit::showBlowRecruitWnd() {
-    if (getCurentSceneWindowController(kPartnerWndTag)) {
+    if (m_screen.blocked()) {
         CLOSE_WAIT();
         return;
     }
@@ -169,9 +157,8 @@ void BlowRecruit::showBlowRecruitWnd() {
         title->setPosition(SX(20), SY(290));
         wnd->addChild(title, 2, kTitleTag);
     }
-    if (auto ctrl = pushWindow(wnd)) {
-        m_ctrl = ctrl;
-        if (auto multipage = pages()) {
+    if (m_screen.open<&BlowRecruit::releaseControl>(wnd)) {
+        if (auto multipage = m_screen.at<ZUMultiPage>(kPages)) {
             multipage->selectPageWithIndex(0);  // the window opens on page 0, before its handler
             multipage->luaSetSelectorOnPageSelected([](int tag, int index) {
                 if (auto* m = module()) m->onClickedMultipage(tag, index);
@@ -187,12 +174,11 @@ void BlowRecruit::showBlowRecruitWnd() {
 
 void BlowRecruit::showBlowRecruitWnd1() {
     showBlowRecruitWnd();
-    if (auto multipage = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7020-1")))
-        multipage->selectPageWithIndex(1);
+    if (auto multipage = m_screen.at<ZUMultiPage>(kPages)) multipage->selectPageWithIndex(1);
 }
 
 void BlowRecruit::onClickedMultipage(int, int pageIndex) {
-    if (NodePtr own = pageContent(0)) own->setIsVisible(pageIndex != 1);
+    if (NodePtr own = m_screen.at(kOwnPage)) own->setIsVisible(pageIndex != 1);
     switch (pageIndex) {
         case 0: pageZeroSelected(); return;
         case 1:
@@ -204,7 +190,7 @@ void BlowRecruit::onClickedMultipage(int, int pageIndex) {
             if (CLIENT_VERSION() < kGeneralsVersion) {
                 if (!m_openMultipageTag) m_openMultipageTag = 0;
                 showMessage(L(kNoGeneralsKey));
-                if (auto multipage = pages()) multipage->selectPageWithIndex(*m_openMultipageTag);
+                if (auto multipage = m_screen.at<ZUMultiPage>(kPages)) multipage->selectPageWithIndex(*m_openMultipageTag);
                 return;
             }
             BlowRecruit7_sendGreatSoldierMsg();
@@ -214,21 +200,19 @@ void BlowRecruit::onClickedMultipage(int, int pageIndex) {
 }
 
 void BlowRecruit::breakToFirst() {
-    if (NodePtr own = pageContent(0)) own->setIsVisible(true);
+    if (NodePtr own = m_screen.at(kOwnPage)) own->setIsVisible(true);
     pageZeroSelected();
 }
 
 void BlowRecruit::pageZeroSelected() {
     m_openMultipageTag = 0;
     GuidePoint_LuaAddCount(GUIDE_TYPE_BlowRecruit, 5);
-    auto multipage = pages();
+    auto multipage = m_screen.at<ZUMultiPage>(kPages);
     if (multipage && multipage->isPageFirstTimeSelected(0)) refreshPartnerInfo();
 }
 
 void BlowRecruit::releaseControl() {
-    if (window()) return;  // a window opened since stands: the one that closed was an older one
-    m_pMultipage.reset();
-    m_ctrl.reset();
+    if (m_screen.isOpen()) return;  // a window opened since stands: the one that closed was an older one
     GuidePoint_EndGuide(GUIDE_TYPE_BlowRecruit);
     BlowRecruit7_releaseControl();
     wndCloss();
@@ -289,7 +273,7 @@ void BlowRecruit::buildOwnPartnerPage(const NodePtr& page) {
 }
 
 void BlowRecruit::setPlaceGates() {
-    NodePtr content = pageContent(0);
+    NodePtr content = m_screen.at(kOwnPage);
     if (!content) return;
     const int level = heroLevel();
     for (int k = 0; k < 3; ++k) {
@@ -311,8 +295,8 @@ void BlowRecruit::setPlaceGates() {
 }
 
 void BlowRecruit::refreshPartnerInfo() {
-    NodePtr content = pageContent(0);
-    if (!window() || !content) return;
+    NodePtr content = m_screen.at(kOwnPage);
+    if (!content) return;
     const FormationInfo* lineUp = formation();
     const int level = heroLevel();
     std::array<NodePtr, 3> places;
@@ -321,7 +305,7 @@ void BlowRecruit::refreshPartnerInfo() {
         if (places[static_cast<size_t>(k)] && level >= kPlaceOpensAt[k])
             places[static_cast<size_t>(k)]->removeAllChildrenWithCleanup();
     }
-    auto list = partnerList();
+    auto list = m_screen.at<ZUListBox>(kPartnerList);
     if (list) list->removeAllItems();
 
     const Hero* hero = Hero::getSingleton();
@@ -431,7 +415,7 @@ void BlowRecruit::onViewBtn(int tag) {
 }
 
 void BlowRecruit::onListItemSelected(int, int itemTag, int index) {
-    if (auto list = partnerList())
+    if (auto list = m_screen.at<ZUListBox>(kPartnerList))
         if (auto row = ZUTypeCast::castNodeToDragNode(list->getItemAtIndex(index)))
             row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
     if (itemTag < 0) return;
@@ -441,7 +425,7 @@ void BlowRecruit::onListItemSelected(int, int itemTag, int index) {
 }
 
 void BlowRecruit::onListItemUnselected(int, int, int index) {
-    if (auto list = partnerList())
+    if (auto list = m_screen.at<ZUListBox>(kPartnerList))
         if (auto row = ZUTypeCast::castNodeToDragNode(list->getItemAtIndex(index)))
             row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
 }
@@ -450,15 +434,9 @@ void BlowRecruit::onListUp() { scrollPartnerList(1); }
 
 void BlowRecruit::onListDown() { scrollPartnerList(-1); }
 
-std::shared_ptr<ZUListBox> BlowRecruit::partnerList() const {
-    NodePtr content = pageContent(0);
-    NodePtr panel = content ? content->getChildByTag(kListPanelTag) : nullptr;
-    return ZUTypeCast::castNodeToListBox(panel ? panel->getChildByTag(kListTag) : nullptr);
-}
-
 // Moves the list's offset by its height, with no bound: up adds it, down takes it away.
 void BlowRecruit::scrollPartnerList(int direction) {
-    if (auto list = partnerList()) {
+    if (auto list = m_screen.at<ZUListBox>(kPartnerList)) {
         ZUPoint at = list->getOffset();
         at.y += direction * list->getContentSize().height;
         list->setOffset(at);

@@ -32,12 +32,14 @@
 //   6001-1                the training panel: 2-3 text, 4 bar, 5 filled part (6 count), 7 upper
 //                         row (9 label, 11 and 12 kinds 2 and 4), 8 lower row (10 label, 13 and 16
 //                         kinds 1 and 3), 14 recruit, 15 return
+// The training window is guarded on its own window: a recruit button does nothing while it stands.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
 
 #include <cstdint>
@@ -103,6 +105,21 @@ public:
     static constexpr int kTrainRecruitTag = 14;
     static constexpr int kTrainReturnTag = 15;
 
+    // ---- tag paths below window 7020
+    static constexpr TagPath kPages{"1"};
+    static constexpr TagPath kOwnPage{"1-1-1"};      // the own-partner page's content
+    static constexpr TagPath kPartnerList{"1-1-1-2-7"};
+    static constexpr TagPath kRecruitPage{"1-2-2"};  // the recruit page's content
+    static constexpr TagPath kCardBox{"1-2-2-1"};
+    // ---- and below window 6001
+    static constexpr TagPath kTrainPanel{"1"};
+    static constexpr TagPath kTrainText{"1-2-3"};
+    static constexpr TagPath kTrainBar{"1-4"};
+    static constexpr TagPath kTrainFill{"1-5"};
+    static constexpr TagPath kTrainCount{"1-5-6"};
+    static constexpr TagPath kTrainRecruit{"1-14"};
+    static constexpr TagPath kTrainReturn{"1-15"};
+
     void load() override;
 
     // ---- the window (blow_recruit.cpp)
@@ -113,11 +130,6 @@ public:
     void wndCloss();
     void onClickedMultipage(int tag, int pageIndex);
     void breakToFirst();
-    std::shared_ptr<ZUWindow> window() const;
-    std::shared_ptr<ZUWindow> trainWindow() const;
-    std::shared_ptr<ZUMultiPage> pages() const { return m_pMultipage.get(); }
-    // Page index's content node (child 1 of pages 0 and 2, child 2 of page 1); null when missing.
-    NodePtr pageContent(int pageIndex) const;
 
     // ---- own-partner page (blow_recruit.cpp)
     void refreshPartnerInfo();
@@ -154,16 +166,17 @@ public:
     void onRecruitBtnClick2();
     void onTrainReturn();
 
+    // ---- the windows
+    Screen m_screen{kPartnerWndTag};
+    Screen m_trainScreen{kTrainWndTag, Screen::Guard::Own};
+
     // ---- state; all reset when the window closes
-    NodeRef<ZUMultiPage> m_pMultipage;
-    std::weak_ptr<ZUWindowController> m_ctrl;
     std::optional<int> m_openMultipageTag;
     bool m_isFirst = false;
     std::vector<stPartnerInfo> m_stHotelPartnerList;
     std::optional<stEudemonTrainInfo> m_stEudemonTrainInfo;
     std::optional<int> m_curPartnerIndex;  // from 1, into m_stHotelPartnerList
     std::optional<int> m_typeTrain;
-    std::weak_ptr<ZUWindowController> m_trainCtrl;
 
 private:
     void buildOwnPartnerPage(const NodePtr& page);
@@ -174,7 +187,6 @@ private:
     NodePtr makeCard(const stPartnerInfo& record, int index);
     void sendFormation(uint32_t partnerId, int place);
     void pageZeroSelected();
-    std::shared_ptr<ZUListBox> partnerList() const;
     void scrollPartnerList(int direction);
     void buildTrainWindow();
 };

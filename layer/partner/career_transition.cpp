@@ -7,7 +7,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner_parts.h"
@@ -108,20 +108,12 @@ void CareerTransition::load() {
                                        LuaData_USERINFO_SHOW_CHG_PRO_WND);
 }
 
-NodePtr CareerTransition::control(int tag) const {
-    auto wnd = shownWindowOf(m_ctrl);
-    return wnd ? wnd->getChildByTag(tag) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> CareerTransition::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kCareerTransitionWndTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint({0, 0});
     wnd->setPosition(0, 0);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     if (auto bg = imageAt(kBackground, {240, 160}, kBackgroundTag)) {
         bg->setAnchorPoint({0.5, 0.5});
         const ZUSize size = bg->getContentSize();
@@ -152,19 +144,11 @@ std::shared_ptr<ZUWindow> CareerTransition::initControl() {
 }
 
 void CareerTransition::showCareerTransitionWnd() {
-    if (getCurentSceneWindowController(kCareerTransitionWndTag)) return;
-    auto wnd = initControl();
-    auto ctrl = pushWindow(wnd);
-    if (!ctrl) return;
-    m_ctrl = ctrl;
-    if (auto b = ZUTypeCast::castNodeToButton(control(kConfirmTag)))
-        b->luaSetSelectorOnClicked(onModule<CareerTransition, &CareerTransition::onEnsureClick>());
-    if (auto b = ZUTypeCast::castNodeToButton(control(kExplainTag)))
-        b->luaSetSelectorOnClicked(onModule<CareerTransition, &CareerTransition::onExplainClick>());
-    if (auto heading = ZUTypeCast::castNodeToLabel(control(kHeadingTag))) {
-        heading->setString(L("str3528"));
-        heading->setColor(getColorYellow());
-    }
+    if (m_screen.blocked()) return;
+    if (!m_screen.open<&CareerTransition::releaseControl>(initControl())) return;
+    m_screen.bindPress<&CareerTransition::onEnsureClick>(kConfirm);
+    m_screen.bindPress<&CareerTransition::onExplainClick>(kExplain);
+    setLabel(m_screen.at<ZULabel>(kHeading), L("str3528"), getColorYellow());
     setDataToWnd();
 }
 
@@ -179,7 +163,7 @@ void CareerTransition::setDataToWnd() {
             for (int other = 1; other <= 5; ++other)
                 if (other != index) m_pHeroId.push_back(other);
         }
-    if (auto presentColumn = ZUTypeCast::castNodeToButton(control(kPresentTag))) {
+    if (auto presentColumn = m_screen.at<ZUButton>(kPresent)) {
         showSlice(*presentColumn, present);
         const ZUSize size = presentColumn->getContentSize();
         auto dim = ZUNode::node();
@@ -196,17 +180,15 @@ void CareerTransition::setDataToWnd() {
     }
     if (m_pHeroId.size() != 4) return;  // a profession outside 1 to 5: nothing to choose
     m_professionTag = m_pHeroId[0];
-    for (int k = 0; k < 4; ++k)
-        if (auto b = ZUTypeCast::castNodeToButton(control(kFirstColumnTag + k)))
-            b->luaSetSelectorOnClicked(onModuleTag<CareerTransition, &CareerTransition::onHeroImageClick>());
+    for (int k = 0; k < 4; ++k) m_screen.bindPress<&CareerTransition::onHeroImageClick>(TagPath{kFirstColumnTag + k});
     showColumns(kFirstColumnTag);
-    setImage(control(kTitleTag), profession(*m_professionTag).title);
-    setImage(control(kBigPortraitTag), profession(*m_professionTag).big);
+    setImage(m_screen.at(kTitle), profession(*m_professionTag).title);
+    setImage(m_screen.at(kBigPortrait), profession(*m_professionTag).big);
 }
 
 void CareerTransition::showColumns(int selectedTag) {
     for (int k = 0; k < 4 && k < int(m_pHeroId.size()); ++k)
-        if (auto b = ZUTypeCast::castNodeToButton(control(kFirstColumnTag + k))) {
+        if (auto b = m_screen.at<ZUButton>(TagPath{kFirstColumnTag + k})) {
             if (kFirstColumnTag + k == selectedTag)
                 showSelected(*b, m_pHeroId[size_t(k)]);
             else
@@ -216,12 +198,12 @@ void CareerTransition::showColumns(int selectedTag) {
 
 void CareerTransition::onHeroImageClick(int tag) {
     const int k = tag - kFirstColumnTag;
-    auto wnd = shownWindowOf(m_ctrl);
+    auto wnd = m_screen.window();
     if (!wnd || k < 0 || k >= int(m_pHeroId.size())) return;
     m_professionTag = m_pHeroId[size_t(k)];
     const Profession& chosen = profession(*m_professionTag);
-    setImage(control(kTitleTag), chosen.title);
-    NodePtr big = control(kBigPortraitTag);
+    setImage(m_screen.at(kTitle), chosen.title);
+    NodePtr big = m_screen.at(kBigPortrait);
     setImage(big, chosen.big);
     if (big) big->setIsVisible(false);
     wnd->removeChildByTag(kSlideTag);
@@ -233,7 +215,7 @@ void CareerTransition::onHeroImageClick(int tag) {
         std::weak_ptr<ZUNode> self = slide;
         slide->luaSetSelectorOnMoveEnd([self] {
             auto* m = module();
-            auto wnd = m ? shownWindowOf(m->m_ctrl) : nullptr;
+            auto wnd = m ? m->m_screen.window() : nullptr;
             if (wnd && self.lock() == wnd->getChildByTag(kSlideTag)) m->actionMoveEnd();
         });
         wnd->addChild(slide, 1, kSlideTag);
@@ -243,12 +225,12 @@ void CareerTransition::onHeroImageClick(int tag) {
 }
 
 void CareerTransition::actionMoveEnd() {
-    if (NodePtr big = control(kBigPortraitTag)) big->setIsVisible(true);
-    if (auto wnd = shownWindowOf(m_ctrl)) wnd->removeChildByTag(kSlideTag);
+    if (NodePtr big = m_screen.at(kBigPortrait)) big->setIsVisible(true);
+    if (auto wnd = m_screen.window()) wnd->removeChildByTag(kSlideTag);
 }
 
 void CareerTransition::onExplainClick() {
-    auto wnd = shownWindowOf(m_ctrl);
+    auto wnd = m_screen.window();
     if (!wnd) return;
     auto tip = FrameWindow::frameWnd();
     tip->setContentSize({SX(300), SY(160)});

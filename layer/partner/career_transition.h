@@ -15,7 +15,7 @@
 
 #include "host/kit/navigation.h"
 #include "layer/framework/module.h"
-#include "layer/framework/window_parts.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +38,12 @@ public:
     static constexpr int kHeadingTag = 12;
     static constexpr int kSlideTag = 3000;
     static constexpr int kExplainWndTag = 1000;
+    static constexpr TagPath kPresent{"2"};
+    static constexpr TagPath kTitle{"7"};
+    static constexpr TagPath kBigPortrait{"8"};
+    static constexpr TagPath kConfirm{"9"};
+    static constexpr TagPath kExplain{"11"};
+    static constexpr TagPath kHeading{"12"};
 
     void load() override;
 
@@ -50,15 +56,14 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     // The close callback; nothing while a newer window of the module stands.
     void releaseControl() {
-        if (!shownWindowOf(m_ctrl)) wndClose();
+        if (!m_screen.isOpen()) wndClose();
     }
     void wndClose();
 
     std::vector<int> m_pHeroId;          // display indices of the four other professions
     std::optional<int> m_professionTag;  // the selected display index
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kCareerTransitionWndTag};
 
 private:
-    NodePtr control(int tag) const;
     void showColumns(int selectedTag);
 };

@@ -8,7 +8,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
@@ -19,8 +19,6 @@
 LAYER_MODULE(ExpCard);
 
 namespace {
-
-ExpCard* module() { return layerModule<ExpCard>(); }
 
 constexpr ZUColor kWindowRed{58, 3, 21, 255};  // color_window_red_bg
 constexpr double kPageWidth = 210, kPageHeight = 120;
@@ -55,19 +53,14 @@ void ExpCard::recvExpCard() {
 void ExpCard::showExpCardCrtl3100(const stExpCard& card) {
     tmpIdItem = card.idItem;
     tmpDwAddExp = card.dwAddExp;
-    if (getCurentSceneWindow(kExpCardWndTag)) return;
-    auto wnd = createExpCardWnd();
-    if (!wnd) return;
-    pushWindow(wnd);
+    if (m_screen.blocked()) return;
+    m_screen.open<&ExpCard::onExpCardWndClose>(createExpCardWnd());
 }
 
 std::shared_ptr<ZUWindow> ExpCard::createExpCardWnd() {
     auto wnd = ZUFunction::getUiById(kExpCardWndTag);
     if (!wnd) return nullptr;
     wnd->setBackgroundColor(kWindowRed);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onExpCardWndClose();
-    });
     auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kPanelTag));
     if (panel) {
         panel->setDragEnabled(false);
@@ -134,7 +127,7 @@ NodePtr ExpCard::getMateNode(int position, const PartnerInfo& partner) {
 }
 
 void ExpCard::use(uint32_t batch) {
-    auto box = ZUTypeCast::castNodeToPageScrollBox(ZUFunction::getUiNodeByIdlist("3100-102"));
+    auto box = m_screen.at<ZUPageScrollBox>(kBox);
     if (box) {
         const Hero* hero = Hero::getSingleton();
         const PartnerInfo* partner = hero ? hero->getPartnerWithPos(box->getPageIndex()) : nullptr;
@@ -161,11 +154,11 @@ void ExpCard::usedExpCard(uint32_t partnerId, uint32_t itemId, uint32_t batch) {
 void ExpCard::onClickCancel() {
     tmpIdItem.reset();
     tmpDwAddExp.reset();
-    REMOVE_CTRL_BY_TAG(kExpCardWndTag);
+    m_screen.close();
 }
 
 void ExpCard::onExpCardWndClose() {
-    if (getCurentSceneWindow(kExpCardWndTag)) return;  // a newer window stands: its card stays
+    if (m_screen.blocked()) return;  // a newer window stands: its card stays
     tmpIdItem.reset();
     tmpDwAddExp.reset();
 }

@@ -17,6 +17,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     static constexpr int kBatchTag = 32;
     static constexpr double kBarMax = 480;
     static constexpr double kBarFull = 140;
+    static constexpr TagPath kBox{"102"};
 
     void load() override;
 
@@ -62,6 +64,7 @@ public:
 
     std::optional<uint32_t> tmpIdItem;
     std::optional<uint32_t> tmpDwAddExp;
+    Screen m_screen{kExpCardWndTag};
 
 private:
     void use(uint32_t batch);

@@ -10,7 +10,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner_parts.h"
@@ -46,6 +46,19 @@ constexpr int kPedestalTag = 1;
 constexpr int kFigureTag = 2;
 constexpr int kFigureNameTag = 1;
 
+constexpr TagPath kContainer{"1"};
+constexpr TagPath kStage{"1-2-3"};
+constexpr TagPath kState{"1-2-17"};
+constexpr TagPath kCurrent{"1-5"};
+constexpr TagPath kNext{"1-7"};
+constexpr TagPath kFoster{"1-8"};
+constexpr TagPath kDecoration{"1-9"};
+constexpr TagPath kSkillCaption{"1-10"};
+constexpr TagPath kSlotCaption{"1-11"};
+constexpr TagPath kSkill{"1-12"};
+constexpr TagPath kSkillName{"1-15"};
+constexpr TagPath kSkillLevel{"1-16"};
+
 constexpr ZUColor kHeadingColour{60, 255, 0, 255};
 constexpr ZUColor kNoticeColour{255, 0, 0, 255};
 constexpr const char* kStageImage = "2.0/weapons/new00971.pn";
@@ -58,19 +71,10 @@ std::shared_ptr<ZUButton> slot(int tag) { return pictureButton(kSlotImage, 46, 4
 
 }  // namespace
 
-NodePtr BlowRecruit9::part(int tag) const {
-    auto wnd = shownWindowOf(m_ctrl);
-    NodePtr container = wnd ? wnd->getChildByTag(kContainerTag) : nullptr;
-    return container ? container->getChildByTag(tag) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kFosterWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto c = newPanel(kContainerTag, 460, 300, ZUDragNode::EnumFrameTypeLine);
     c->setPosition(SX(10), SY(10));
     wnd->addChild(c, 0, kContainerTag);
@@ -131,18 +135,15 @@ std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
 }
 
 void BlowRecruit9::showBlowRecruit9Wnd(const GeneralRecord& record) {
-    if (getCurentSceneWindowController(kFosterWndTag) || !record) return;
+    if (m_screen.blocked() || !record) return;
     m_GreatSoldierData = record;
-    auto wnd = initControl();
-    auto ctrl = pushWindow(wnd);
-    if (!ctrl) return;
-    m_ctrl = ctrl;
+    if (!m_screen.open<&BlowRecruit9::releaseControl>(initControl())) return;
     setDataToWnd();
-    if (NodePtr decoration = part(kDecorationTag)) decoration->setScale(0.8);
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kSkillCaptionTag))) box->setText(L("str3335"));
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kSlotCaptionTag))) box->setText(L("str3336"));
+    if (NodePtr decoration = m_screen.at(kDecoration)) decoration->setScale(0.8);
+    if (auto box = m_screen.at<ZUTextBox>(kSkillCaption)) box->setText(L("str3335"));
+    if (auto box = m_screen.at<ZUTextBox>(kSlotCaption)) box->setText(L("str3336"));
     for (int k = 0; k < 2; ++k)
-        if (auto b = ZUTypeCast::castNodeToButton(part(kSlotTags[k]))) {
+        if (auto b = m_screen.at<ZUButton>(kContainer.then(kSlotTags[k]))) {
             b->setTitle(L("str6267"));
             b->setTitleFontSize(getFontSize(11));
             b->setTouchForce(k == 1);
@@ -152,8 +153,7 @@ void BlowRecruit9::showBlowRecruit9Wnd(const GeneralRecord& record) {
 void BlowRecruit9::setDataToWnd() {
     const GeneralRecord r = m_GreatSoldierData;
     if (!r) return;
-    NodePtr panel = part(kFigurePanelTag);
-    if (NodePtr stage = panel ? panel->getChildByTag(kStageTag) : nullptr) {
+    if (NodePtr stage = m_screen.at(kStage)) {
         const double half = stage->getContentSize().width / 2;
         if (auto pedestal = ZUImage::imageWithFile(kPedestalImage)) {
             pedestal->setAnchorPoint({0.5, 0});
@@ -170,8 +170,8 @@ void BlowRecruit9::setDataToWnd() {
             stage->addChild(figure, 1, kFigureTag);
         }
     }
-    auto state = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(kStateTag) : nullptr);
-    auto foster = ZUTypeCast::castNodeToButton(part(kFosterTag));
+    auto state = m_screen.at<ZUButton>(kState);
+    auto foster = m_screen.at<ZUButton>(kFoster);
     if (state && foster) {
         if (r->ucFlag == 0) {
             state->setButtonType(ZUButton::EnumBtnTypeAsh);
@@ -180,58 +180,51 @@ void BlowRecruit9::setDataToWnd() {
             state->setTitle(L("str3340"));
             state->setTitleFontSize(getFontSize(15));
         }
-        state->luaSetSelectorOnClicked(onModule<BlowRecruit9, &BlowRecruit9::onStateBtn>());
-        foster->luaSetSelectorOnClicked(onModule<BlowRecruit9, &BlowRecruit9::onFosterBtn>());
+        state->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onStateBtn>());
+        foster->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onFosterBtn>());
     }
 
     const TableParser* tables = TableParser::getSingleton();
     const MagicTypeRecord* skillRecord = tables ? tables->getMagicTypeByKey(r->idMagic) : nullptr;
     if (!skillRecord) return;
     const SkillLevelMsg band = GlobalFunction_getSkillLevelMsg(static_cast<int>(skillRecord->level));
-    if (auto skill = ZUTypeCast::castNodeToButton(part(kSkillTag))) {
+    if (auto skill = m_screen.at<ZUButton>(kSkill)) {
         if (const std::string icon = RES(skillIconPath(*skillRecord)); !icon.empty()) {
             skill->setBackgroundImage(icon);
             addRing(*skill, band);
         }
-        skill->luaSetSelectorOnClicked(onModule<BlowRecruit9, &BlowRecruit9::onSkillBtn>());
+        skill->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onSkillBtn>());
     }
-    if (auto name = ZUTypeCast::castNodeToLabel(part(kSkillNameTag))) {
-        name->setString(skillRecord->name);
-        name->setColor(band.color);
-    }
-    if (auto level = ZUTypeCast::castNodeToLabel(part(kSkillLevelTag))) {
-        level->setString(skillBandText(band));
-        level->setColor(band.color);
-    }
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kCurrentTag)))
+    setLabel(m_screen.at<ZULabel>(kSkillName), skillRecord->name, band.color);
+    setLabel(m_screen.at<ZULabel>(kSkillLevel), skillBandText(band), band.color);
+    if (auto box = m_screen.at<ZUTextBox>(kCurrent))
         box->setText(getAttrData(r->stForeverAttr, r->stChangeAttr, AttrMode::Current));
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kNextTag)))
+    if (auto box = m_screen.at<ZUTextBox>(kNext))
         box->setText(getAttrData(r->stForeverAttr, r->stChangeAttr, AttrMode::Increment));
     fillCosts(r->stTrain);
 }
 
 void BlowRecruit9::fillCosts(const std::array<stCondition, 2>& costs) {
     for (int k = 0; k < 2; ++k)
-        if (NodePtr row = part(kCostRowTags[k])) {
+        if (NodePtr row = m_screen.at(kContainer.then(kCostRowTags[k]))) {
             row->removeAllChildrenWithCleanup();
             fillConditionRow(*row, costs[size_t(k)], true);
         }
 }
 
 void BlowRecruit9::refreshGreatSoldierWnd(int state) {
-    NodePtr panel = part(kFigurePanelTag);
-    auto button = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(kStateTag) : nullptr);
+    auto button = m_screen.at<ZUButton>(kState);
     if (!button || !m_GreatSoldierData) return;
     m_GreatSoldierData->ucFlag = static_cast<uint8_t>(state);
     button->setTitle(L(state == 2 ? "str3340" : "str3341"));
     button->setTitleFontSize(getFontSize(15));
-    button->luaSetSelectorOnClicked(onModule<BlowRecruit9, &BlowRecruit9::onStateBtn>());
+    button->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onStateBtn>());
 }
 
 void BlowRecruit9::refreshGreatSoldierFosterWnd(const stGeneralChangeAttr& train) {
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kCurrentTag)))
+    if (auto box = m_screen.at<ZUTextBox>(kCurrent))
         box->setText(getAttrData(train.stCurAttr, train.stNextAttr, AttrMode::Current));
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kNextTag)))
+    if (auto box = m_screen.at<ZUTextBox>(kNext))
         box->setText(getAttrData(train.stCurAttr, train.stNextAttr, AttrMode::Increment));
     fillCosts(train.stTrain);
 }

@@ -11,7 +11,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner_parts.h"
@@ -44,6 +44,15 @@ constexpr int kMoneyShort = 100;
 constexpr int kHonourShort = 10;
 constexpr int kLevelShort = 1;
 
+constexpr TagPath kContainer{"1"};
+constexpr TagPath kIconFrame{"1-2"};
+constexpr TagPath kName{"1-4"};
+constexpr TagPath kLevel{"1-5"};
+constexpr TagPath kThisLevel{"1-6"};
+constexpr TagPath kNextLevel{"1-9"};
+constexpr TagPath kCosts{"1-11"};
+constexpr TagPath kUpgrade{"1-12"};
+
 // A cost of 0 or more is shown (the table may hold it signed or not).
 template <class T>
 bool notNegative(T v) {
@@ -68,21 +77,12 @@ void BlowRecruit10::load() {
                                        LuaData_SCRIPT_GENERAL_LEVEL_UP);
 }
 
-NodePtr BlowRecruit10::part(int tag) const {
-    auto wnd = shownWindowOf(m_ctrl);
-    NodePtr container = wnd ? wnd->getChildByTag(kContainerTag) : nullptr;
-    return container ? container->getChildByTag(tag) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> BlowRecruit10::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kGeneralSkillWndTag);
     wnd->setContentSize({SX(200), SY(270)});
     wnd->setAnchorPoint({0.5, 0.5});
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto c = newPanel(kContainerTag, 200, 270, ZUDragNode::EnumFrameTypeLine);
     wnd->addChild(c, 0, kContainerTag);
     if (auto frame = ZUImage::imageWithFile(kFrameImage)) {
@@ -112,17 +112,10 @@ std::shared_ptr<ZUWindow> BlowRecruit10::initControl() {
 void BlowRecruit10::showBlowRecruit10Wnd(const GeneralRecord& record) {
     if (!record) return;
     m_dataListOfGreatSoldier = record;
-    if (getCurentSceneWindowController(kGeneralSkillWndTag)) return;
-    auto wnd = initControl();
-    auto ctrl = pushWindow(wnd);
-    if (!ctrl) return;
-    m_ctrl = ctrl;
-    wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
-    wnd->setAutoCloseOnTouchSpace(true);
+    if (m_screen.blocked()) return;
+    if (!m_screen.open<&BlowRecruit10::releaseControl>(initControl(), Screen::How::Popup)) return;
     for (int tag : kDecorationTags)
-        if (NodePtr d = part(tag)) d->setScale(0.6);
+        if (NodePtr d = m_screen.at(kContainer.then(tag))) d->setScale(0.6);
     setDataToSkillWnd();
 }
 
@@ -137,7 +130,7 @@ void BlowRecruit10::setDataToSkillWnd() {
     const MagicTypeRecord* skill = r ? skillRecord(r->idMagic) : nullptr;
     if (!skill) return;
     const SkillLevelMsg band = GlobalFunction_getSkillLevelMsg(static_cast<int>(skill->level));
-    if (NodePtr frame = part(kIconFrameTag)) {
+    if (NodePtr frame = m_screen.at(kIconFrame)) {
         if (auto icon = ZUImage::imageWithFile(skillIconPath(*skill))) {
             frame->removeChildByTag(kIconTag);
             frame->removeChildByTag(kRingTag);
@@ -148,17 +141,11 @@ void BlowRecruit10::setDataToSkillWnd() {
             addRing(*frame, band);
         }
     }
-    if (auto name = ZUTypeCast::castNodeToLabel(part(kNameTag))) {
-        name->setString(skill->name);
-        name->setColor(band.color);
-    }
-    if (auto level = ZUTypeCast::castNodeToLabel(part(kLevelTag))) {
-        level->setString(skillBandText(band));
-        level->setColor(band.color);
-    }
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kThisLevelTag))) box->setText(skill->description);
+    setLabel(m_screen.at<ZULabel>(kName), skill->name, band.color);
+    setLabel(m_screen.at<ZULabel>(kLevel), skillBandText(band), band.color);
+    if (auto box = m_screen.at<ZUTextBox>(kThisLevel)) box->setText(skill->description);
     if (const MagicTypeRecord* next = skillRecord(r->idMagic + 1))
-        if (auto box = ZUTypeCast::castNodeToTextbox(part(kNextLevelTag))) box->setText(next->description);
+        if (auto box = m_screen.at<ZUTextBox>(kNextLevel)) box->setText(next->description);
 
     std::string costs;
     const TableParser* tables = TableParser::getSingleton();
@@ -193,9 +180,8 @@ void BlowRecruit10::setDataToSkillWnd() {
         // No study record: nothing to pay, and nothing the upgrade button may ask for.
         m_updataSkillFlg.reset();
     }
-    if (auto box = ZUTypeCast::castNodeToTextbox(part(kCostTag))) box->setText(costs);
-    if (auto upgrade = ZUTypeCast::castNodeToButton(part(kUpgradeTag)))
-        upgrade->luaSetSelectorOnClicked(onModule<BlowRecruit10, &BlowRecruit10::onClickUpdateSkillBtn>());
+    if (auto box = m_screen.at<ZUTextBox>(kCosts)) box->setText(costs);
+    m_screen.bindPress<&BlowRecruit10::onClickUpdateSkillBtn>(kUpgrade);
 }
 
 void BlowRecruit10::onClickUpdateSkillBtn() {

@@ -1,7 +1,7 @@
 #include "layer/partner/general_texts.h"
 
 #include "layer/framework/attributes.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 void addRing(ZUNode& parent, const SkillLevelMsg& band) {
     if (!band.animation) return;

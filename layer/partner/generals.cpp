@@ -8,7 +8,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"

@@ -36,7 +36,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
-#include "layer/framework/window_parts.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -149,7 +149,7 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     // The close callback; nothing while a newer window of the module stands.
     void releaseControl() {
-        if (!shownWindowOf(m_ctrl)) wndClose();
+        if (!m_screen.isOpen()) wndClose();
     }
     void wndClose() { m_GreatSoldierData.reset(); }
     void onFosterBtn();
@@ -157,11 +157,10 @@ public:
     void onSkillBtn();
 
     GeneralRecord m_GreatSoldierData;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kFosterWndTag};
 
 private:
     void setDataToWnd();
-    NodePtr part(int tag) const;  // a child of the window's container 1
     // True (and the notice "str3344" with the name shown) when the general is not recruited.
     bool refusedUnrecruited() const;
     void fillCosts(const std::array<stCondition, 2>& costs);
@@ -177,7 +176,7 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     // The close callback; nothing while a newer window of the module stands.
     void releaseControl() {
-        if (!shownWindowOf(m_ctrl)) wndClose();
+        if (!m_screen.isOpen()) wndClose();
     }
     void wndClose();
     void onClickUpdateSkillBtn();
@@ -187,11 +186,10 @@ public:
     // while no study record was found: the upgrade button then does nothing.
     std::optional<int> m_updataSkillFlg;
     std::optional<int> m_updataSkillNeedLevel;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kGeneralSkillWndTag};
 
 private:
     void setDataToSkillWnd();
-    NodePtr part(int tag) const;
 };
 
 // ---- calls of the partner window and between the three modules

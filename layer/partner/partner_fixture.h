@@ -9,7 +9,7 @@
 #include "host/net/routing.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/partner/blow_recruit.h"
 #include "layer/partner/partner.h"
 #include "layer/pending.h"

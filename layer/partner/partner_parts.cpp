@@ -2,19 +2,10 @@
 
 #include "host/kit/widgets.h"
 #include "host/sys/device.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
 #include <string>
-
-ControllerPtr pushWindow(const std::shared_ptr<ZUWindow>& window, std::function<void(int, int)> onEvent) {
-    auto ctrl = window ? ZUWindowController::controllerWithWindow(window) : nullptr;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return nullptr;
-    if (onEvent) ctrl->luaSetSelectorOnEvent(std::move(onEvent));
-    nav->pushWindowController(ctrl);
-    return ctrl;
-}
 
 ZUDataTransStream* postedBody() {
     LuaData* data = LuaData::getSingleton();

@@ -1,8 +1,7 @@
-// What the partner modules build and read the same way: pushing a window, the body of the
-// sub-message being delivered, handlers that reach a module of the running layer, and buttons.
+// What the partner modules build and read the same way: the body of the sub-message being
+// delivered, reply handlers that reach a module of the running layer, and buttons.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
@@ -10,10 +9,6 @@
 
 #include <functional>
 #include <memory>
-
-// Wraps the window in a controller with the event handler (when given) and pushes it on the
-// running scene's stack. The controller; null, and nothing pushed, without a window or a stack.
-ControllerPtr pushWindow(const std::shared_ptr<ZUWindow>& window, std::function<void(int tag, int event)> onEvent = {});
 
 // The body of the sub-message being delivered; null outside a delivery.
 ZUDataTransStream* postedBody();
@@ -24,13 +19,6 @@ template <class M, void (M::*Fn)()>
 ReplyHandler onReply() {
     return [] {
         if (M* m = layerModule<M>()) (m->*Fn)();
-    };
-}
-// A controller event handler calling a method of M.
-template <class M, void (M::*Fn)(int, int)>
-std::function<void(int, int)> onEvent() {
-    return [](int tag, int event) {
-        if (M* m = layerModule<M>()) (m->*Fn)(tag, event);
     };
 }
 

@@ -2,8 +2,9 @@
 
 #include "host/kit/widgets.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner.h"
 
@@ -42,9 +43,7 @@ std::shared_ptr<ZUWindow> BlowRecruit6::initControl() {
     wnd->setAnchorPoint({0, 0});
     wnd->setContentSize({SX(160), SY(220 - e)});
     wnd->setPosition(SX(130), SY(49));
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(onCall<&BlowRecruit6::releaseControl>());
     auto panel = newPanel(kPanelTag, 150, 210 - e, ZUDragNode::EnumFrameTypeLine);
     panel->setPosition(SX(2), SY(2));
     wnd->addChild(panel, 0, kPanelTag);

@@ -10,7 +10,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
@@ -24,8 +24,6 @@
 LAYER_MODULE(PartnerTransfer);
 
 namespace {
-
-PartnerTransfer* module() { return layerModule<PartnerTransfer>(); }
 
 constexpr const char* kTitleImage = "img/titile34.png";
 constexpr const char* kStandImage = "img/img2548.png";
@@ -156,15 +154,13 @@ void PartnerTransfer::dressListWindow(ZUWindow& wnd) {
 }
 
 void PartnerTransfer::showEndemonList() {
-    std::shared_ptr<ZUWindow> wnd = getCurentSceneWindow(kMemberListWndTag);
-    if (!getCurentSceneWindowController(kMemberListWndTag)) {
+    std::shared_ptr<ZUWindow> wnd = m_listScreen.window();
+    if (!m_listScreen.blocked()) {
         wnd = ZUFunction::getUiById(kMemberListWndTag);
         if (!wnd) return;
-        wnd->luaSetSelectorOnClose([] {
-            if (auto* m = module()) m->onClickClose();
-        });
         dressListWindow(*wnd);
-        if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent1>())) return;
+        if (!m_listScreen.open<&PartnerTransfer::onClickClose>(wnd)) return;
+        m_listScreen.bindEvent<&PartnerTransfer::ctrlEvent1>();
     } else if (wnd) {
         dressListWindow(*wnd);
     }
@@ -249,7 +245,7 @@ NodePtr PartnerTransfer::makeEndemonNode(uint32_t id, const std::string& name, i
 }
 
 void PartnerTransfer::onClickClose() {
-    if (getCurentSceneWindowController(kMemberListWndTag)) return;  // a newer member list stands
+    if (m_listScreen.blocked()) return;  // a newer member list stands
     canChangeEudemonId.clear();
     changeJobList.reset();
     changeJobInfo.reset();
@@ -273,7 +269,7 @@ void PartnerTransfer::recvchangeJobListData() {
 }
 
 void PartnerTransfer::showChangeJobList() {
-    if (getCurentSceneWindowController(kCareerOptionWndTag) || !changeJobList) return;
+    if (m_optionScreen.blocked() || !changeJobList) return;
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kMemberListWndTag, kCareerOptionWndTag));
     if (!wnd) return;
     wnd->setTag(kCareerOptionWndTag);
@@ -284,7 +280,7 @@ void PartnerTransfer::showChangeJobList() {
         card->setPosition(SX(12 + kOptionStep * static_cast<double>(k)), SY(20));
         wnd->addChild(card, 1, static_cast<int>(k) + 1);
     }
-    pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent>());
+    if (m_optionScreen.open(wnd)) m_optionScreen.bindEvent<&PartnerTransfer::ctrlEvent>();
 }
 
 NodePtr PartnerTransfer::makeChangeJobListNode(const stChangeJobOption& r, const stChangeJobOption* present, int mark) {

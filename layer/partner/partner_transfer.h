@@ -27,12 +27,14 @@
 //   5903-1    the detail cards 1 and 2 (1 face frame, 2 name, 3 level, 4 stats, 1006 the form),
 //             10 the picture between them; 5903-2 confirm, 5903-3 the keep option
 //   5899      2 the panel (21 name, 22 level, 23 face, 24 to 27 stat lines), 2001 the look
+// A result window opens whenever the change reply comes, also over one that stands.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -105,6 +107,8 @@ public:
     static constexpr int kFormTag = 1006;
     static constexpr int kResultPanelTag = 2;
     static constexpr int kLookTag = 2001;
+    static constexpr TagPath kForm{"1-2-1006"};  // of 5903: the target career's form
+    static constexpr TagPath kKeep{"3"};         // of 5903
 
     void load() override;
 
@@ -139,6 +143,12 @@ public:
 
     // True when the member whose careers are shown is the hero.
     bool memberIsHero() const;
+
+    // ---- the windows
+    Screen m_listScreen{kMemberListWndTag};
+    Screen m_optionScreen{kCareerOptionWndTag};
+    Screen m_confirmScreen{kCareerConfirmWndTag};
+    Screen m_resultScreen{kCareerResultWndTag, Screen::Guard::Own};
 
     // ---- state for the whole run; the member list's close clears all but needReputation
     std::vector<uint32_t> canChangeEudemonId;

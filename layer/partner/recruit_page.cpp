@@ -10,7 +10,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/parted_list.h"
@@ -110,8 +110,8 @@ void BlowRecruit::recvRecruitListEnd() {
     ZUDataTransStream* s = postedBody();
     if (!s) return;
     reveRecruitListData(*s);
-    if (!window()) showBlowRecruitWnd();
-    auto multipage = pages();
+    if (!m_screen.isOpen()) showBlowRecruitWnd();
+    auto multipage = m_screen.at<ZUMultiPage>(kPages);
     NodePtr page1 = multipage ? multipage->getPageWithIndex(1) : nullptr;
     if (page1 && !page1->getChildByTag(kRecruitContentTag)) buildRecruitPage(page1);
     refreshHotePartnerList();
@@ -140,8 +140,7 @@ void BlowRecruit::recvRefreshRecruitInfo() {
                            [&](const stPartnerInfo& r) { return r.idPartnerType == record.idPartnerType; });
     if (it != m_stHotelPartnerList.end()) *it = record;
     if (!m_curPartnerIndex || *m_curPartnerIndex < 0 || *m_curPartnerIndex > int(m_stHotelPartnerList.size())) return;
-    NodePtr content = pageContent(1);
-    auto box = ZUTypeCast::castNodeToPageScrollBox(content ? content->getChildByTag(kCardBoxTag) : nullptr);
+    auto box = m_screen.at<ZUPageScrollBox>(kCardBox);
     NodePtr page = box ? box->getPage(box->getPageIndex()) : nullptr;
     NodePtr card = page ? page->getChildByTag(*m_curPartnerIndex) : nullptr;
     if (auto text = ZUTypeCast::castNodeToTextbox(card ? card->getChildByTag(kTextTag) : nullptr))
@@ -223,7 +222,7 @@ NodePtr BlowRecruit::makeCard(const stPartnerInfo& record, int index) {
 }
 
 void BlowRecruit::refreshHotePartnerList() {
-    NodePtr content = pageContent(1);
+    NodePtr content = m_screen.at(kRecruitPage);
     if (!content) return;
     if (NodePtr heading = content->getChildByTag(kReputationTag)) {
         heading->removeAllChildrenWithCleanup();
@@ -259,15 +258,13 @@ void BlowRecruit::refreshHotePartnerList() {
 // ---- controls
 
 void BlowRecruit::onPreviousPage() {
-    NodePtr content = pageContent(1);
-    auto box = ZUTypeCast::castNodeToPageScrollBox(content ? content->getChildByTag(kCardBoxTag) : nullptr);
+    auto box = m_screen.at<ZUPageScrollBox>(kCardBox);
     if (!box || box->getPageIndex() == 0) return;
     box->setOffset({(box->getPageIndex() - 1) * box->getContentSize().width, 0});
 }
 
 void BlowRecruit::onNextPage() {
-    NodePtr content = pageContent(1);
-    auto box = ZUTypeCast::castNodeToPageScrollBox(content ? content->getChildByTag(kCardBoxTag) : nullptr);
+    auto box = m_screen.at<ZUPageScrollBox>(kCardBox);
     if (!box || box->getPageIndex() > box->getPageCount() - 2) return;
     box->setOffset({(box->getPageIndex() + 1) * box->getContentSize().width, 0});
 }
@@ -286,7 +283,7 @@ void BlowRecruit::onRecruitBtnClick(int tag) {
         luashowConfirmationWindowPoint(L(kClosedKey), L(kClosedPointKey), "", WIN_AUTO_CLOSE);
         return;
     }
-    if (trainWindow()) return;
+    if (m_trainScreen.isOpen()) return;
     m_curPartnerIndex = i;
     Request(_MSG_EUDEMONINFO, EUDEMONSHOW_TRAIN_INFO).u32(record.idPartnerType).send();
 }

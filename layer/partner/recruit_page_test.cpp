@@ -3,7 +3,6 @@
 #include "layer/partner/partner_fixture.h"
 
 #include "layer/framework/dialogs.h"
-#include "layer/framework/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +158,7 @@ TEST_F(RecruitPage, AChangedRecordReplacesItsRecordAndOnlyTheCurrentCardsTextOnT
     openWithList(rows(4));
     press("7020-1-2-2-1-0-2-2002");  // the current partner is card 2
     subMessage(LuaData_EUDEMONSHOW_TRAIN_INFO, BodyBuilder().u32(1).u32(10).str("").str("").str(""));
-    run([] { removeShownController(layerModule<BlowRecruit>()->m_trainCtrl); });
+    run([] { layerModule<BlowRecruit>()->m_trainScreen.close(); });
     RecruitRow changed{2, "R2"};
     changed.tip = "*3Friendlier";
     changed.tip2 = "";

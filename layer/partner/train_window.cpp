@@ -9,7 +9,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -19,8 +19,6 @@
 #include <string>
 
 namespace {
-
-BlowRecruit* module() { return layerModule<BlowRecruit>(); }
 
 constexpr ZUColor kPanelBackground{53, 48, 44, 255};
 constexpr const char* kHeadingImage = "img/new00077.png";
@@ -69,16 +67,11 @@ std::shared_ptr<ZUButton> trainButton(const char* picture, int tag) {
 
 }  // namespace
 
-std::shared_ptr<ZUWindow> BlowRecruit::trainWindow() const { return shownWindowOf(m_trainCtrl); }
-
 void BlowRecruit::buildTrainWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kTrainWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    // Closing forgets only the layout's nodes; the training state stays until window 7020 closes.
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module(); m && !m->trainWindow()) m->m_trainCtrl.reset();
-    });
+    // No close hook: the training state stays until window 7020 closes.
     auto panel = newPanel(kTrainPanelTag, 240, 300, ZUDragNode::EnumFrameTypeTip3);
     panel->setAnchorPoint({0.5, 0});
     panel->setPosition(SX(240), SY(12));
@@ -133,12 +126,8 @@ void BlowRecruit::buildTrainWindow() {
     back->setPosition(SX(130), SY(-20));
     panel->addChild(back, 0, kTrainReturnTag);
 
-    auto ctrl = pushWindow(wnd);
-    if (!ctrl) return;
-    m_trainCtrl = ctrl;
+    if (!m_trainScreen.open(wnd, Screen::How::Frameless)) return;
     wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
 }
 
 void BlowRecruit::recvTrainInfo() {
@@ -153,10 +142,9 @@ void BlowRecruit::recvTrainInfo() {
     s->readText(info.szDescribe1);
     s->readText(info.szDescribe2);
     m_stEudemonTrainInfo = std::move(info);
-    if (trainWindow()) return;
+    if (m_trainScreen.blocked()) return;
     buildTrainWindow();
-    auto wnd = trainWindow();
-    NodePtr panel = wnd ? wnd->getChildByTag(kTrainPanelTag) : nullptr;
+    NodePtr panel = m_trainScreen.at(kTrainPanel);
     if (!panel) return;
     for (auto [row, label, key] : {std::tuple{kUpperRowTag, kUpperLabelTag, kUpperRowKey},
                                   std::tuple{kLowerRowTag, kLowerLabelTag, kLowerRowKey}}) {
@@ -166,14 +154,12 @@ void BlowRecruit::recvTrainInfo() {
             l->setColor(getColorOrange());
         }
     }
-    NodePtr frame = panel->getChildByTag(kTextFrameTag);
-    if (auto text = ZUTypeCast::castNodeToTextbox(frame ? frame->getChildByTag(kTextTag) : nullptr)) {
+    if (auto text = m_trainScreen.at<ZUTextBox>(kTrainText)) {
         text->setParserDelegate(TextParser::getSingleton());
         text->setScrollVertical(false);
         text->setText(m_stEudemonTrainInfo->szDescribe);
     }
-    if (auto back = ZUTypeCast::castNodeToButton(panel->getChildByTag(kTrainReturnTag)))
-        back->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onTrainReturn>());
+    m_trainScreen.bindPress<&BlowRecruit::onTrainReturn>(kTrainReturn);
     refreshTrainEXP();
 }
 
@@ -191,29 +177,26 @@ void BlowRecruit::recvTrainEudEmontype() {
 }
 
 void BlowRecruit::refreshTrainEXP() {
-    auto wnd = trainWindow();
-    NodePtr panel = wnd ? wnd->getChildByTag(kTrainPanelTag) : nullptr;
-    auto bar = ZUTypeCast::castNodeToImage(panel ? panel->getChildByTag(kBarTag) : nullptr);
-    auto fill = ZUTypeCast::castNodeToImage(panel ? panel->getChildByTag(kBarFillTag) : nullptr);
-    auto count = ZUTypeCast::castNodeToLabel(fill ? fill->getChildByTag(kCountTag) : nullptr);
+    auto bar = m_trainScreen.at<ZUImage>(kTrainBar);
+    auto fill = m_trainScreen.at<ZUImage>(kTrainFill);
+    auto count = m_trainScreen.at<ZULabel>(kTrainCount);
     if (!bar || !count) return;
     stEudemonTrainInfo* info = m_stEudemonTrainInfo ? &*m_stEudemonTrainInfo : nullptr;
 
     const bool mayTrain = info && info->nFrinedly < info->nMaxFrinedly;
     for (const TrainButton& b : kTrainButtons) {
-        NodePtr row = panel->getChildByTag(b.row);
-        auto button = ZUTypeCast::castNodeToButton(row ? row->getChildByTag(b.tag) : nullptr);
+        auto button = m_trainScreen.at<ZUButton>(kTrainPanel.then({b.row, b.tag}));
         if (!button) continue;
         if (mayTrain)
-            button->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onRecruitAndTrainBtnChild>());
+            button->luaSetSelectorOnClicked(onPress<&BlowRecruit::onRecruitAndTrainBtnChild>());
         else
             button->luaSetSelectorOnClicked([](int) { showMessage(L(kFullKey)); });
     }
-    auto recruit = ZUTypeCast::castNodeToButton(panel->getChildByTag(kTrainRecruitTag));
+    auto recruit = m_trainScreen.at<ZUButton>(kTrainRecruit);
     if (!recruit || !info || info->nFrinedly < 0 || info->nMaxFrinedly < 0) return;
     if (info->nFrinedly >= info->nMaxFrinedly) {
         if (const std::string p = RES(kRecruitImage); !p.empty()) recruit->setBackgroundImage(p);
-        recruit->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onRecruitBtnClick2>());
+        recruit->luaSetSelectorOnClicked(onPress<&BlowRecruit::onRecruitBtnClick2>());
         recruit->setButtonType(ZUButton::EnumBtnType9Atlas);
         info->nFrinedly = info->nMaxFrinedly;
     } else {
@@ -254,8 +237,8 @@ void BlowRecruit::sendSureTrain(int kind) {
 
 void BlowRecruit::onRecruitBtnClick2() {
     if (m_curPartnerIndex) sendRecruitPartner();
-    if (auto multipage = pages()) multipage->canclePageSelectedFlag(0);
-    removeShownController(m_trainCtrl);
+    if (auto multipage = m_screen.at<ZUMultiPage>(kPages)) multipage->canclePageSelectedFlag(0);
+    m_trainScreen.close();
 }
 
-void BlowRecruit::onTrainReturn() { removeShownController(m_trainCtrl); }
+void BlowRecruit::onTrainReturn() { m_trainScreen.close(); }

@@ -11,7 +11,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
@@ -24,8 +24,6 @@
 #include <string>
 
 namespace {
-
-PartnerTransfer* module() { return layerModule<PartnerTransfer>(); }
 
 constexpr const char* kTitleImage = "img/titile34.png";
 constexpr const char* kFaceFrameImage = "img/new00002.png";
@@ -63,18 +61,6 @@ void writeAttackRows(ZUForm& form, const stChangeJobDetail& r) {
     }
 }
 
-// Takes the window of the tag off the stack when it stands there.
-void removeController(int tag) {
-    if (auto* nav = getCurentSceneNavigationController())
-        if (nav->getWindowControllerByTag(tag)) nav->removeWindowControllerByTag(tag);
-}
-
-std::shared_ptr<ZUForm> formOf(const NodePtr& wnd) {
-    NodePtr panel = wnd ? wnd->getChildByTag(PartnerTransfer::kPanel1Tag) : nullptr;
-    NodePtr card = panel ? panel->getChildByTag(2) : nullptr;
-    return std::dynamic_pointer_cast<ZUForm>(card ? card->getChildByTag(PartnerTransfer::kFormTag) : nullptr);
-}
-
 }  // namespace
 
 const stChangeJobDetail* PartnerTransfer::detail(size_t index) const {
@@ -102,7 +88,7 @@ void PartnerTransfer::recvchangeJobInfoData() {
 }
 
 void PartnerTransfer::showChangeJobInfo() {
-    if (getCurentSceneWindowController(kCareerConfirmWndTag)) {
+    if (m_confirmScreen.blocked()) {
         if (const stChangeJobDetail* target = detail(1)) refreshChangeJobInfo(*target);
         return;
     }
@@ -140,8 +126,9 @@ void PartnerTransfer::showChangeJobInfo() {
         if (keep) keep->setIsVisible(false);
         if (confirm) confirm->setPosition(SX(240), SY(33));
     }
-    if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent3>())) return;
-    removeController(kCareerOptionWndTag);
+    if (!m_confirmScreen.open(wnd)) return;
+    m_confirmScreen.bindEvent<&PartnerTransfer::ctrlEvent3>();
+    m_optionScreen.close();
 }
 
 NodePtr PartnerTransfer::makeChangeJobInfoNode(const stChangeJobDetail& r, const stChangeJobDetail* previous) {
@@ -190,22 +177,20 @@ NodePtr PartnerTransfer::makeChangeJobInfoNode(const stChangeJobDetail& r, const
 }
 
 void PartnerTransfer::refreshChangeJobInfo(const stChangeJobDetail& record) {
-    if (auto form = formOf(getCurentSceneWindow(kCareerConfirmWndTag))) writeAttackRows(*form, record);
+    if (auto form = m_confirmScreen.at<ZUForm>(kForm)) writeAttackRows(*form, record);
 }
 
 void PartnerTransfer::onClickCheckBoxBtn() {
-    auto wnd = getCurentSceneWindow(kCareerConfirmWndTag);
     const stChangeJobDetail* target = detail(1);
-    if (!wnd || !target) return;
-    auto keep = ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(kKeepTag));
+    if (!m_confirmScreen.isOpen() || !target) return;
+    auto keep = m_confirmScreen.at<ZUCheckBox>(kKeep);
     sendChangeJobMsg(changeJobInfo->id, keep && keep->isSelect(), target->IdType);
 }
 
 void PartnerTransfer::onClickChangeJob2() {
-    auto wnd = getCurentSceneWindow(kCareerConfirmWndTag);
     const stChangeJobDetail* target = detail(1);
-    if (!wnd || !target) return;  // nothing is sent, so the busy indicator stays down
-    auto keep = ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(kKeepTag));
+    if (!m_confirmScreen.isOpen() || !target) return;  // nothing is sent, so the busy indicator stays down
+    auto keep = m_confirmScreen.at<ZUCheckBox>(kKeep);
     const uint32_t keepFlag = keep && keep->isSelect() ? 1 : 0;
     Request(_MSG_EUDEMONINFO, EUDEMONSHOW_CHANGEJOB).u8(0).u32(changeJobInfo->id).u32(keepFlag).u32(target->IdType).send();
 }
@@ -215,7 +200,7 @@ void PartnerTransfer::onClickChangeJob2() {
 void PartnerTransfer::recvEndemonShowChangeJob() {
     CLOSE_WAIT();
     showChangJobAnimation();
-    removeController(kCareerConfirmWndTag);
+    m_confirmScreen.close();
 }
 
 std::shared_ptr<ZUAnimationNode> PartnerTransfer::addResultLook(ZUWindow& wnd, uint32_t lookFace) {
@@ -236,10 +221,9 @@ void PartnerTransfer::showChangJobAnimation() {
     auto wnd = ZUFunction::getUiById(kCareerResultWndTag);
     if (!wnd) return;
     wnd->setFrameVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onCloseAniWnd();
-    });
-    if (!pushWindow(wnd, onEvent<PartnerTransfer, &PartnerTransfer::ctrlEvent2>())) return;
+    m_resultScreen.forget();  // no guard: the newest result window is the one followed
+    if (!m_resultScreen.open<&PartnerTransfer::onCloseAniWnd>(wnd)) return;
+    m_resultScreen.bindEvent<&PartnerTransfer::ctrlEvent2>();
 
     const stChangeJobDetail* present = detail(0);
     const stChangeJobDetail* target = detail(1);
@@ -288,13 +272,11 @@ void PartnerTransfer::showChangJobAnimation() {
     effect->setPosition(look->getContentSize().width / 2, effect->getContentSize().height / 2 + SY(40));
     look->addChild(effect, 1);
     effect->setAutoremoveOnComplete(true);
-    effect->luaSetSelectorOnComplete([] {
-        if (auto* m = module()) m->AnimationEnd();
-    });
+    effect->luaSetSelectorOnComplete(onCall<&PartnerTransfer::AnimationEnd>());
 }
 
 void PartnerTransfer::AnimationEnd() {
-    auto wnd = getCurentSceneWindow(kCareerResultWndTag);
+    auto wnd = m_resultScreen.window();
     if (!wnd) return;
     if (NodePtr panel = wnd->getChildByTag(kResultPanelTag)) {
         wnd->reorderChild(panel, 1);
@@ -311,7 +293,7 @@ void PartnerTransfer::AnimationEnd() {
 }
 
 void PartnerTransfer::onCloseAniWnd() {
-    removeController(kCareerResultWndTag);
+    removeWindowCtrlByTag(kCareerResultWndTag);  // a result window still standing goes too
     Request(_MSG_EUDEMONINFO, EUDEMONSHOW_EUDEMONINFO_LIST).send(false);
 }
 

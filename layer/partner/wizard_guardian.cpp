@@ -11,7 +11,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
@@ -111,8 +111,6 @@ void WizardGuardian::load() {
             if (LuaReCall* rc = LuaReCall::getSingleton()) rc->setnID(GuardianKinds(rc->getnID()));
         });
 }
-
-std::shared_ptr<ZUWindow> WizardGuardian::window() const { return shownWindowOf(m_ctrl); }
 
 // ---- replies
 
@@ -230,16 +228,13 @@ void WizardGuardian::placeColumn(ZUWindow& wnd) {
 
 void WizardGuardian::showElfWnd() {
     if (!elfGuardInfo) return;
-    if (getCurentSceneWindowController(kGuardianWndTag)) {
+    if (m_screen.blocked()) {
         refreshElfInfo();
         return;
     }
     auto wnd = ZUFunction::getUiById(kGuardianWndTag);
     if (!wnd) return;
     const stElfGuardInfo& g = *elfGuardInfo;
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->onCloseWnd();
-    });
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     setDescription(*wnd);
@@ -289,11 +284,11 @@ void WizardGuardian::showElfWnd() {
                                  std::tuple{kMoneyCostTag, 229.0, 30.0}})
             if (NodePtr n = wnd->getChildByTag(tag)) n->setPosition(SX(x), SY(y));
     }
-    if (auto ctrl = pushWindow(wnd, onEvent<WizardGuardian, &WizardGuardian::ctrlEvent>())) m_ctrl = ctrl;
+    if (m_screen.open<&WizardGuardian::onCloseWnd>(wnd)) m_screen.bindEvent<&WizardGuardian::ctrlEvent>();
 }
 
 void WizardGuardian::refreshElfInfo() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !elfGuardInfo) return;
     setDescription(*wnd);
     setTexts(*wnd);
@@ -306,7 +301,7 @@ void WizardGuardian::refreshElfInfo() {
 // ---- the float and the bursts
 
 void WizardGuardian::showMoveExp(uint32_t gain, int critical) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     int tag = kFirstFloatTag;
     for (int t = kFirstFloatTag; t <= kLastFloatTag; ++t)
@@ -316,9 +311,7 @@ void WizardGuardian::showMoveExp(uint32_t gain, int critical) {
         }
     if (critical == 1 || critical == 2) {
         wnd->removeChildByTag(kBurstTag);
-        auto onEnd = [] {
-            if (auto* m = module()) m->baojiEnd();
-        };
+        auto onEnd = onCall<&WizardGuardian::baojiEnd>();
         if (auto first = animation(kFirstBursts[critical - 1])) {
             first->setAnchorPoint({0.5, 0.5});
             first->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
@@ -349,14 +342,14 @@ void WizardGuardian::showMoveExp(uint32_t gain, int critical) {
 }
 
 void WizardGuardian::baojiEnd() {
-    if (auto wnd = window()) {
+    if (auto wnd = m_screen.window()) {
         wnd->removeChildByTag(kBurstTag);
         wnd->removeChildByTag(kSecondBurstTag);
     }
 }
 
 void WizardGuardian::moveEndback(int tag) {
-    if (auto wnd = window()) wnd->removeChildByTag(tag);
+    if (auto wnd = m_screen.window()) wnd->removeChildByTag(tag);
 }
 
 // ---- controls
@@ -396,7 +389,6 @@ void WizardGuardian::ctrlEvent(int, int event) {
 }
 
 void WizardGuardian::onCloseWnd() {
-    if (window()) return;  // a newer window stands
+    if (m_screen.isOpen()) return;  // a newer window stands
     elfGuardInfo.reset();
-    m_ctrl.reset();
 }

@@ -22,6 +22,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -90,10 +91,9 @@ public:
     const std::optional<stElfGuardInfo>& getElfGuardInfo() const { return elfGuardInfo; }
 
     std::optional<stElfGuardInfo> elfGuardInfo;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kGuardianWndTag};
 
 private:
-    std::shared_ptr<ZUWindow> window() const;
     void setTexts(ZUWindow& wnd);
     void setDescription(ZUWindow& wnd);
     // Lays the attribute row out again from (35, 110); new buttons stand at `z`.

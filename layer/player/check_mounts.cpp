@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -79,19 +79,14 @@ void CheckMounts::checkmounts_init(const stPlayerstPlayerHorseInfo& record) {
         CLOSE_WAIT();
         return;
     }
-    if (auto open = shownWindowOf(m_ctrl)) {
+    if (auto open = m_screen.window()) {
         // One window: a second look fills it afresh.
         open->removeAllChildrenWithCleanup();
         fill(*open, record);
         CLOSE_WAIT();
         return;
     }
-    auto wnd = initControl(record);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    m_screen.open(initControl(record));
 }
 
 std::shared_ptr<ZUWindow> CheckMounts::initControl(const stPlayerstPlayerHorseInfo& record) {
@@ -166,7 +161,7 @@ void CheckMounts::fill(ZUWindow& wnd, const stPlayerstPlayerHorseInfo& record) {
         cell->setTitleImage(icon);
         cell->setContentSize({SX(kCellSize), SY(kCellSize)});
         cell->setPosition(SX(kPieceX[at % 2]), SY(kPieceY[at / 2]));
-        cell->luaSetSelectorOnClicked(onModuleTag<CheckMounts, &CheckMounts::check_ClickEquipItem>());
+        cell->luaSetSelectorOnClicked(onPress<&CheckMounts::check_ClickEquipItem>());
         addLabel(*cell, item->name, 10, 0, -12, std::nullopt, kMountPieceNameTag);
         left->addChild(cell, 0, static_cast<int>(piece.idItem));
     }

@@ -11,11 +11,13 @@
 //                    (1), and one cell per piece, tagged with the piece's item id (its name 1)
 //   12012-3-10016    the skill list: rows tagged by the skill's place from 1, the last skill on
 //                    top; in each the frame 1 with the icon 12, the name 2, step and level 3
+// The window is found by its own handle.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/mount/mount.h"
 #include "layer/player/player_records.h"
 
@@ -53,7 +55,7 @@ public:
     // nothing gives 0 and 0.
     static MountStep getMountLevByIdforcheck(std::optional<int> totalLevel);
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kMountWndTag, Screen::Guard::Own};
 
 private:
     // Fills the window with what the record shows.

@@ -6,7 +6,7 @@
 #include "host/kit/role.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/player/view_parts.h"
@@ -135,7 +135,7 @@ void placeEquipment(const ZUNode& cells, const stEquip_Info& e) {
         frame->setPosition(size.width / 2, mark == kQualityLow ? size.height / 4 - SY(2) : size.height / 2);
         cell->addChild(frame);
     }
-    cell->luaSetSelectorOnClicked(onModuleTag<PlayerView, &PlayerView::ViewResName>());
+    cell->luaSetSelectorOnClicked(onPress<&PlayerView::ViewResName>());
 }
 
 std::string professionText(const stViewOtherAll& f, bool playersPage) {
@@ -147,28 +147,22 @@ std::string professionText(const stViewOtherAll& f, bool playersPage) {
 
 }  // namespace
 
-void PlayerView::LeftView() {
-    auto wnd = Wnd.get();
-    if (!wnd || m_figures.empty()) return;
+void PlayerView::LeftView(ZUWindow& wnd) {
+    if (m_figures.empty()) return;
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kPageWidth), SY(kPageHeight));
     box->setPosition(SX(kBoxX), SY(kBoxY));
     box->setScrollContentSize({SX(kPageWidth * figureCount()), SY(kPageHeight)});
     box->setPageSize({SX(kPageWidth), SY(kPageHeight)});
     box->setScrollHorizontal(true);
     box->setScrollVertical(false);
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = layerModule<PlayerView>()) m->PageBoxLeftCheck();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = layerModule<PlayerView>()) m->PageBoxLeftCheck();
-    });
-    wnd->addChild(box, 0, kPageBoxTag);
+    box->luaSetSelectorOnScrollToPrevious(onCall<&PlayerView::PageBoxLeftCheck>());
+    box->luaSetSelectorOnScrollToNext(onCall<&PlayerView::PageBoxLeftCheck>());
+    wnd.addChild(box, 0, kPageBoxTag);
     buildPage(*box, m_figures.front(), 1);
 }
 
 void PlayerView::addBoss() {
-    auto wnd = window();
-    NodePtr box = wnd ? wnd->getChildByTag(kPageBoxTag) : nullptr;
+    NodePtr box = m_screen.at(kViewPageBox);
     if (!box) return;
     for (int j = 2; j <= figureCount(); ++j) buildPage(*box, m_figures[static_cast<size_t>(j - 1)], j);
 }

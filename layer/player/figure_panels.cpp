@@ -6,7 +6,7 @@
 #include "host/kit/widgets.h"
 #include "host/sys/resources.h"
 #include "layer/framework/attributes.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -269,20 +269,14 @@ std::shared_ptr<ZUDragNode> soulPanel(const stViewOtherAll& f, int k) {
 
 }  // namespace
 
-void PlayerView::RightView() {
-    auto wnd = Wnd.get();
-    if (!wnd) return;
-    for (int k = 0; k < figureCount(); ++k) wnd->addChild(attributePanel(m_figures[static_cast<size_t>(k)], k));
+void PlayerView::RightView(ZUWindow& wnd) {
+    for (int k = 0; k < figureCount(); ++k) wnd.addChild(attributePanel(m_figures[static_cast<size_t>(k)], k));
 }
 
-void PlayerView::SkillView() {
-    auto wnd = Wnd.get();
-    if (!wnd) return;
-    for (int k = 0; k < figureCount(); ++k) wnd->addChild(skillPanel(m_figures[static_cast<size_t>(k)], k));
+void PlayerView::SkillView(ZUWindow& wnd) {
+    for (int k = 0; k < figureCount(); ++k) wnd.addChild(skillPanel(m_figures[static_cast<size_t>(k)], k));
 }
 
-void PlayerView::Soul() {
-    auto wnd = Wnd.get();
-    if (!wnd) return;
-    for (int k = 0; k < figureCount(); ++k) wnd->addChild(soulPanel(m_figures[static_cast<size_t>(k)], k));
+void PlayerView::Soul(ZUWindow& wnd) {
+    for (int k = 0; k < figureCount(); ++k) wnd.addChild(soulPanel(m_figures[static_cast<size_t>(k)], k));
 }

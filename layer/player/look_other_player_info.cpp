@@ -9,7 +9,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -33,13 +33,13 @@ constexpr const char* kLevelSuffixKey = "str0266";
 struct PopupButton {
     int tag;
     const char* key;
-    void (LookOtherPlayerInfo::*press)();
+    ClickHandler (*press)();
 };
 constexpr PopupButton kPopupButtons[] = {
-    {kSimpleLookTag, "str0022", &LookOtherPlayerInfo::onClickLookInfo},
-    {kSimpleFriendTag, "str0061", &LookOtherPlayerInfo::onClickAddFriend},
-    {kSimpleFlowerTag, "str0128", &LookOtherPlayerInfo::onClickSendFlower},
-    {kSimpleTalkTag, "str0053", &LookOtherPlayerInfo::onClickTalkTo},
+    {kSimpleLookTag, "str0022", onPress<&LookOtherPlayerInfo::onClickLookInfo>},
+    {kSimpleFriendTag, "str0061", onPress<&LookOtherPlayerInfo::onClickAddFriend>},
+    {kSimpleFlowerTag, "str0128", onPress<&LookOtherPlayerInfo::onClickSendFlower>},
+    {kSimpleTalkTag, "str0053", onPress<&LookOtherPlayerInfo::onClickTalkTo>},
 };
 
 // The partner information frame, design units.
@@ -130,20 +130,14 @@ void LookOtherPlayerInfo::luaLookPlayerInfo(uint32_t playerId, std::string_view 
 // ---- the popup
 
 std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return nullptr;
-    if (ControllerPtr open = nav->getWindowControllerByTag(kSimpleInfoTag)) return open->getWindow();
+    if (m_screen.blocked()) return m_screen.window();
     auto wnd = ZUFunction::getUiById(kSimpleInfoTag);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (!ctrl) return nullptr;
+    if (!wnd) return nullptr;
     const ZUSize size = wnd->getContentSize();
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() - SY(kTopGap) - size.height / 2);
     wnd->setBackgroundColor(color_window_red_transparent_bg);
-    nav->addWindowController(ctrl);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->closePlayerSimpleInfoWnd();
-    });
+    if (!m_screen.open<&LookOtherPlayerInfo::closePlayerSimpleInfoWnd>(wnd, Screen::How::Add)) return nullptr;
     wnd->setFrameVisibled(false);
     wnd->setAutoCloseOnTouchSpace(true);
     if (auto line = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kSimpleLineFrameTag)))
@@ -154,9 +148,7 @@ std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
         button->setTitle(L(b.key));
         button->setTitleFontSize(F(kButtonFontSize));
         button->setTitleColor(color_yellow);
-        button->luaSetSelectorOnClicked([press = b.press](int) {
-            if (auto* m = module()) (m->*press)();
-        });
+        button->luaSetSelectorOnClicked(b.press());
     }
     return wnd;
 }

@@ -11,7 +11,8 @@
 //   5907-3     look                5907-4     add as friend
 //   5907-5     send flowers        5907-6     talk
 //   5907-100   the line frame
-// A second OTHERPLAYDATA_CLICK while it is open refills it with the new player.
+// A second OTHERPLAYDATA_CLICK while it is open refills it with the new player; while another
+// window of the tag stands nothing is shown.
 //
 // The partner information frame (OTHERPLAYDATA_UPDATA_EUD): one new frame on the UI root per reply,
 // untagged, at the top z-order, with no close button (an outside touch closes it): the face, the
@@ -21,6 +22,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/player/player_records.h"
 
 #include <cstdint>
@@ -60,6 +62,7 @@ public:
     void closePlayerSimpleInfoWnd();
 
     std::optional<stPlayerSimpleInfo> m_simplePlayerInfo;
+    Screen m_screen{kSimpleInfoTag};
 
 private:
     // The popup's window, built when none is open; null when it cannot be.

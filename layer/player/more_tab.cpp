@@ -11,7 +11,7 @@
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -201,7 +201,7 @@ std::shared_ptr<ZUDragNode> PlayerView::newMorePanel() {
     return panel;
 }
 
-bool PlayerView::moreViewWanted() { return window() && BaseOrSkill == kTabMore; }
+bool PlayerView::moreViewWanted() const { return m_screen.isOpen() && BaseOrSkill == kTabMore; }
 
 void PlayerView::other_chick() {
     auto panel = newMorePanel();
@@ -209,19 +209,17 @@ void PlayerView::other_chick() {
     struct Entry {
         int tag;
         const char* key;
-        void (PlayerView::*action)();
+        ClickHandler (*press)();
         double x, y;
     };
     const Entry entries[] = {
-        {kMenuSoulTag, "str21220", &PlayerView::add_click_soul, kMenuLeftX, kMenuUpperY},
-        {kMenuWingsTag, "str21222", &PlayerView::add_wing_soul, kMenuRightX, kMenuUpperY},
-        {kMenuLegionTag, "str21221", &PlayerView::add_click_junt, kMenuLeftX, kMenuLowerY},
-        {static_cast<int>(m_figures.front().idObj), "str21223", &PlayerView::add_click_mount, kMenuRightX, kMenuLowerY},
+        {kMenuSoulTag, "str21220", onPress<&PlayerView::add_click_soul>, kMenuLeftX, kMenuUpperY},
+        {kMenuWingsTag, "str21222", onPress<&PlayerView::add_wing_soul>, kMenuRightX, kMenuUpperY},
+        {kMenuLegionTag, "str21221", onPress<&PlayerView::add_click_junt>, kMenuLeftX, kMenuLowerY},
+        {static_cast<int>(m_figures.front().idObj), "str21223", onPress<&PlayerView::add_click_mount>, kMenuRightX, kMenuLowerY},
     };
     for (const Entry& e : entries) {
-        auto b = textButton(e.key, [action = e.action](int) {
-            if (auto* m = layerModule<PlayerView>()) (m->*action)();
-        });
+        auto b = textButton(e.key, e.press());
         b->setPosition(SX(e.x), SY(e.y));
         panel->addChild(b, 0, e.tag);
     }
@@ -309,7 +307,7 @@ void PlayerView::wings_show(const stPlayerstEquipWingInfoInfo& record) {
         wingFrame->addChild(picture, 0, kWingPictureTag);
     }
     const ItemInfoRecord* wing = itemOf(record.idItemType);
-    if (auto cell = itemCell(record.idItem, wing, onModuleTag<PlayerView, &PlayerView::show_wings_tip>())) {
+    if (auto cell = itemCell(record.idItem, wing, onPress<&PlayerView::show_wings_tip>())) {
         cell->setAnchorPoint(ANCHOR_CENTER);
         cell->setPosition(SX((kPageWidth - 12) / 2), SY(64));
         wingFrame->addChild(cell);
@@ -325,7 +323,7 @@ void PlayerView::wings_show(const stPlayerstEquipWingInfoInfo& record) {
     fashionFrame->setPosition(SX(6), SY(36));
     addLabel(*fashionFrame, L(kFashionCaptionKey), 11, 4, 100, std::nullopt, kFashionCaptionTag);
     const ItemInfoRecord* fashion = itemOf(record.idWingFashion);
-    if (auto cell = itemCell(record.idWingFashion, fashion, onModuleTag<PlayerView, &PlayerView::showshizhuang>())) {
+    if (auto cell = itemCell(record.idWingFashion, fashion, onPress<&PlayerView::showshizhuang>())) {
         cell->setAnchorPoint(ANCHOR_CENTER);
         cell->setPosition(SX(46), SY(50));
         fashionFrame->addChild(cell);

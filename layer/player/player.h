@@ -25,7 +25,8 @@ void luaLookPlayerInfo(uint32_t playerId, std::string_view playerName);
 
 namespace ViewPlayInfo {
 // Builds the player view window 4421 from the collected look (its tag is also the guild activity
-// window's); null when it cannot be built. The opener pushes it.
+// window's); null when it cannot be built. The opener pushes it; the view's tabs and buttons answer
+// only on the view the module opens itself (at the end of a look).
 std::shared_ptr<ZUWindow> initControl();
 // The player view's take-as-master button (8800): the notices of its rules, or the confirmation.
 void onClickTeacherBtn();

@@ -8,7 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 #include "layer/player/check_mounts.h"
 #include "layer/player/look_other_player_info.h"

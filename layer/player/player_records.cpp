@@ -1,7 +1,7 @@
 #include "layer/player/player_records.h"
 
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/parted_list.h"

@@ -1,7 +1,7 @@
 #include "layer/player/player_records.h"
 
 #include "host/host.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

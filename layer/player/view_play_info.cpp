@@ -6,7 +6,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -67,10 +67,6 @@ constexpr double kRowLabelSize = 12;
 
 PlayerView* module() { return layerModule<PlayerView>(); }
 
-std::shared_ptr<ZUButton> tabButton(const ZUWindow& wnd, int tag) {
-    return ZUTypeCast::castNodeToButton(wnd.getChildByTag(tag));
-}
-
 void setRowMark(const ZUWindow& wnd, int k, const std::string& image) {
     auto list = ZUTypeCast::castNodeToListBox(wnd.getChildByTag(kFigureListTag));
     NodePtr row = list ? list->getChildByTag(k) : nullptr;
@@ -125,21 +121,13 @@ void PlayerView::recvData(ZUDataTransStream& dt, bool isLast) {
 
 void PlayerView::Window() {
     // Any window of the tag keeps the view from opening; an open view keeps its figure and tab.
-    if (getCurentSceneWindowController(kPlayerViewTag)) return;
+    if (m_screen.blocked()) return;
     flag = 0;
     BaseOrSkill = kTabBase;
-    auto wnd = initControl();
-    if (!wnd) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || !ctrl) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    m_screen.open(initControl());
 }
 
 void PlayerView::wndCloss() {
-    Wnd.reset();
-    m_ctrl.reset();
     flag.reset();
     BaseOrSkill.reset();
     m_Value = 0;
@@ -151,20 +139,6 @@ void PlayerView::wndCloss() {
 void PlayerView::releaseControl() {
     wndCloss();
     m_relo_id.clear();
-}
-
-std::shared_ptr<ZUWindow> PlayerView::window() {
-    if (auto wnd = shownWindowOf(m_ctrl)) return wnd;
-    // A window built here but pushed by another opener: take its controller from the stack.
-    auto built = Wnd.get();
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!built || !nav) return nullptr;
-    for (const ControllerPtr& c : nav->controllers())
-        if (c->getWindow() == built) {
-            m_ctrl = c;
-            return built;
-        }
-    return nullptr;
 }
 
 std::shared_ptr<ZUWindow> PlayerView::initControl() {
@@ -185,7 +159,6 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
         if (auto* m = module()) m->releaseControl();
     });
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    Wnd = wnd;
 
     for (size_t i = 0; i < std::size(kTabs); ++i) {
         auto tab = ZUButton::button();
@@ -193,12 +166,12 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
         tab->setTitleImage(titles[i]);
         tab->setContentSize({SX(kTabWidth), SY(kTabHeight)});
         tab->setPosition(SX(kTabX + kTabStep * static_cast<double>(i)), SY(kTabY));
-        tab->luaSetSelectorOnClicked(onModuleTag<PlayerView, &PlayerView::ChangeView>());
+        tab->luaSetSelectorOnClicked(onPress<&PlayerView::ChangeView>());
         wnd->addChild(tab, 0, kTabs[i].tag);
     }
     auto friendButton = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     friendButton->setTitleImage(friendTitle);
-    friendButton->luaSetSelectorOnClicked(onModule<PlayerView, &PlayerView::Addfriend>());
+    friendButton->luaSetSelectorOnClicked(onPress<&PlayerView::Addfriend>());
     struct Action {
         std::shared_ptr<ZUButton> button;
         int tag;
@@ -223,17 +196,15 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
     m_lookedAt = ViewOtherAll.idUser;
     m_sendrelo = m_figures.front().idObj;
 
-    BoxView();
-    LeftView();
-    RightView();
-    SkillView();
-    Soul();
+    BoxView(*wnd);
+    LeftView(*wnd);
+    RightView(*wnd);
+    SkillView(*wnd);
+    Soul(*wnd);
     return wnd;
 }
 
-void PlayerView::BoxView() {
-    auto wnd = Wnd.get();
-    if (!wnd) return;
+void PlayerView::BoxView(ZUWindow& wnd) {
     const double height = kRowHeight * kMaxFigures;
     auto list = ZUListBox::boxWithWidthHeight(SX(kListWidth), SY(height));
     list->setPosition(SX(kListX), SY(kListY));
@@ -253,7 +224,7 @@ void PlayerView::BoxView() {
         addLabel(*row, "LV." + std::to_string(f.usLev), kRowLabelSize, 4, 3, colour, kRowLevelTag);
         list->addItem(row);
     }
-    wnd->addChild(list, 0, kFigureListTag);
+    wnd.addChild(list, 0, kFigureListTag);
 }
 
 void PlayerView::hideFigurePanels(const std::shared_ptr<ZUWindow>& wnd, bool rows) {
@@ -269,7 +240,7 @@ void PlayerView::ChangeView(int tag) {
     if (!wnd) return;
     const Tab* pressed = nullptr;
     for (const Tab& t : kTabs) {
-        if (!tabButton(*wnd, t.tag)) return;
+        if (!ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))) return;
         if (t.tag == tag) pressed = &t;
     }
     const std::string chosen = RES(kTabChosenImage), other = RES(kTabOtherImage);
@@ -286,7 +257,8 @@ void PlayerView::ChangeView(int tag) {
     const int panelBase[] = {0, kSkillPanelBase, kSoulPanelBase};
     if (pressed->shows != kTabMore)
         if (NodePtr panel = wnd->getChildByTag(panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
-    for (const Tab& t : kTabs) tabButton(*wnd, t.tag)->setBackgroundImage(t.tag == tag ? chosen : other);
+    for (const Tab& t : kTabs)
+        ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))->setBackgroundImage(t.tag == tag ? chosen : other);
     if (tag == kMoreTabTag) other_chick();
 }
 
@@ -302,8 +274,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
     hideFigurePanels(wnd, true);
     m_sendrelo = m_figures[static_cast<size_t>(i)].idObj;
     if (scrollBox)
-        if (auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag)))
-            box->setOffset({SX(kPageWidth * i), 0});
+        if (auto box = m_screen.at<ZUPageScrollBox>(kViewPageBox)) box->setOffset({SX(kPageWidth * i), 0});
     switch (BaseOrSkill.value_or(kTabBase)) {
         case kTabBase:
         case kTabSkills:
@@ -329,8 +300,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
 void PlayerView::ListBoxCheck(int itemTag) { showFigure(itemTag, true); }
 
 void PlayerView::PageBoxLeftCheck() {
-    auto wnd = window();
-    auto box = wnd ? ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag)) : nullptr;
+    auto box = m_screen.at<ZUPageScrollBox>(kViewPageBox);
     if (!box) return;
     showFigure(box->getPageIndex(), false);
 }
@@ -366,7 +336,7 @@ void PlayerView::onClickTeacherBtn() {
 void PlayerView::onclickSureTeacherBtn(int tag) {
     const std::optional<uint32_t> master = m_lookedAt;
     if (ControllerPtr finding = getCurentSceneWindowController(kMasterFindingWndTag)) removeWindowCtrl(finding);
-    removeShownController(m_ctrl);
+    m_screen.close();
     if (tag != 1 || !master) return;
     Request(_MSG_TEACHER_STUDENT, ACTION_REQUEST_GET_TEACHER).u32(*master).send();
 }

@@ -10,8 +10,8 @@
 // _HORSE_INFO (u32 looked-at player, u32 selected figure); the master button sends
 // _MSG_TEACHER_STUDENT ACTION_REQUEST_GET_TEACHER (u32 looked-at player).
 //
-// Tag 4421 is the guild activity window's too: the view keeps its own controller and never reads,
-// fills or closes a 4421 it did not build. The open window keeps the figures it was built with
+// Tag 4421 is the guild activity window's too: any window of the tag keeps the view from opening,
+// and the view never reads, fills or closes a 4421 it did not open. The open window keeps the figures it was built with
 // (at most four: the player and three partners), whatever later parts add to the collection.
 //
 // Tag paths from the UI root (figure k from 0 to 3):
@@ -44,6 +44,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/player/player_records.h"
 
 #include <cstdint>
@@ -72,6 +73,8 @@ inline constexpr int kMorePanelTag = 1999;
 inline constexpr int kMaxFigures = 4;  // the player and three partners
 inline constexpr int kMasterFindingWndTag = 11032;
 inline constexpr int kFlowerWndTag = 5908;
+// Below the window.
+inline constexpr TagPath kViewPageBox{"10000"};
 
 // Figure list rows.
 inline constexpr int kRowBackgroundTag = 1;
@@ -172,9 +175,9 @@ public:
     void releaseControl();
 
     // ---- the window (view_play_info.cpp)
-    // The view while it stands on the stack; null otherwise (or when 4421 is another window).
-    std::shared_ptr<ZUWindow> window();
-    void BoxView();
+    // The view the module opened while it stands on the stack; null otherwise.
+    std::shared_ptr<ZUWindow> window() const { return m_screen.window(); }
+    void BoxView(ZUWindow& wnd);
     void ChangeView(int tag);
     void ListBoxCheck(int itemTag);
     void PageBoxLeftCheck();
@@ -185,13 +188,13 @@ public:
     void onClickStudentBtn();
 
     // ---- equipment pages (equipment_pages.cpp)
-    void LeftView();
+    void LeftView(ZUWindow& wnd);
     void addBoss();
 
     // ---- panels (figure_panels.cpp)
-    void RightView();
-    void SkillView();
-    void Soul();
+    void RightView(ZUWindow& wnd);
+    void SkillView(ZUWindow& wnd);
+    void Soul(ZUWindow& wnd);
 
     // ---- the more tab (more_tab.cpp)
     void other_chick();
@@ -209,8 +212,7 @@ public:
     // ---- state
     ViewOtherCollection ViewOtherAll;
     std::vector<uint32_t> m_relo_id;  // the collection's figure ids, in order
-    NodeRef<ZUWindow> Wnd;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kPlayerViewTag};
     std::optional<int> flag;         // the figure shown, from 0
     std::optional<int> BaseOrSkill;  // ViewTab
     std::optional<uint32_t> m_sendrelo;  // the figure shown: second field of the more requests
@@ -231,7 +233,7 @@ private:
     // A fresh more panel in place of the one there; null without the window.
     std::shared_ptr<ZUDragNode> newMorePanel();
     // The more view of a reply may be drawn: the window is open on the more tab.
-    bool moreViewWanted();
+    bool moreViewWanted() const;
     // A list view of the more tab (soul jade, legion skills): the cells, then the back button.
     void showListView(const std::function<void(ZUListBox&)>& fillCells);
     void buildPage(ZUNode& box, const stViewOtherAll& figure, int j);

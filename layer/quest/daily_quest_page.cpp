@@ -16,10 +16,11 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/quest/quest.h"
 #include "layer/recharge/recharge.h"
@@ -53,12 +54,8 @@ enum DonePanelTag { kBefore = 1, kCount = 5, kAfter = 6, kNotice = 3, kRefresh =
 
 NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
 
-template <void (NewTaskForDay::*Fn)()>
-ClickHandler on() {
-    return [](int) {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
+// Paths from the frame 100.
+constexpr TagPath kProgress{"2-3"}, kFirstRewardIcon{"2-5-7"}, kSecondRewardIcon{"2-6-8"};
 
 std::shared_ptr<ZUDragNode> area(double w, double h, int frame) {
     auto n = ZUDragNode::node();
@@ -190,15 +187,13 @@ namespace {
 
 // The progress label, the reward icons' touches and an empty quest area; the area, or null.
 NodePtr prepareFrame(const NodePtr& frame, const std::string& progress) {
-    if (auto progressLabel = castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("2-3", frame))) {
+    if (auto progressLabel = castNodeToLabel(kProgress.findIn(frame))) {
         progressLabel->setString(L("str9153") + progress);
         progressLabel->setColor(color_green);
     }
-    for (const char* path : {"2-5-7", "2-6-8"})
-        if (auto icon = castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent(path, frame)))
-            icon->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onRewardIcon(tag);
-            });
+    for (const TagPath& path : {kFirstRewardIcon, kSecondRewardIcon})
+        if (auto icon = castNodeToButton(path.findIn(frame)))
+            icon->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRewardIcon>());
     NodePtr questArea = child(frame, kQuestAreaTag);
     if (questArea) questArea->removeAllChildrenWithCleanup(true);
     return questArea;
@@ -240,9 +235,9 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
         description->removeAllChildrenWithCleanup(true);
         description->addChild(getItemTextNode(q.szQuestDescribe, 0, F(kFont)));
     }
-    if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGiveUp>());
-    if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGo>());
-    if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onOneKeyFinish>());
+    if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGiveUp>());
+    if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGo>());
+    if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onOneKeyFinish>());
     // Not accepted and done: button 12 alone, accepting or claiming.
     auto only12 = [&](const char* titleKey, ClickHandler onClick) {
         for (int tag : {kGiveUp, kGo, kOneKey}) setVisible(panel, tag, false);
@@ -252,9 +247,9 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
         }
     };
     switch (q.ucQuestStatus.value_or(0)) {
-        case QUEST_STATUS_NONE: only12("str0278", on<&NewTaskForDay::onAccept>()); break;
+        case QUEST_STATUS_NONE: only12("str0278", onPress<&NewTaskForDay::onAccept>()); break;
         case QUEST_STATUS_DOING: setVisible(panel, kAcceptOrClaim, false); break;
-        case QUEST_STATUS_AWARD: only12("str6193", on<&NewTaskForDay::onClaim>()); break;
+        case QUEST_STATUS_AWARD: only12("str6193", onPress<&NewTaskForDay::onClaim>()); break;
         default: break;  // all four stay as built; button 12 has no action
     }
 }
@@ -276,7 +271,7 @@ void NewTaskForDay::refresEverydayNullTaskWnd() {
     if (auto refresh = castNodeToButton(child(panel, kRefresh))) {
         const bool grey = (heroIngots() < kPaidRefreshIngots || m_isCanRefresh.value_or(0) == 0) && !freeLeft;
         refresh->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
-        refresh->luaSetSelectorOnClicked(on<&NewTaskForDay::onRefresh>());
+        refresh->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRefresh>());
     }
 }
 

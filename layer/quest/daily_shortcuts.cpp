@@ -8,7 +8,7 @@
 #include "layer/equipment/equipment.h"
 #include "layer/fategrid/fategrid.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/friend/friend.h"
@@ -69,8 +69,6 @@ constexpr std::array<Shortcut, 15> kShortcuts{{
     {5011, "str3158", Gate::Type, UNLOCK_TYPE_TRIBE, Waiting::None, [] { open_SocietyScreen(); }},
 }};
 
-NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
-
 bool gateOpen(const Shortcut& s, int clientType) {
     switch (s.gate) {
         case Gate::None: return true;
@@ -107,9 +105,7 @@ NodePtr NewTaskForDay_pageListContent(int id, const std::string& caption) {
     cell->addChild(text);
     auto button = ZUButton::button();
     button->setContentSize(size);
-    button->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->onClickFun(tag);
-    });
+    button->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onClickFun>());
     cell->addChild(button, 0, id);
     return cell;
 }

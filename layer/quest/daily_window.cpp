@@ -5,7 +5,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -65,27 +65,21 @@ void NewTaskForDay::load() {
 
 // ---- the window
 
-std::shared_ptr<ZUWindow> NewTaskForDay::window() const { return shownWindowOf(m_ctrl); }
+std::shared_ptr<ZUWindow> NewTaskForDay::window() const { return m_screen.window(); }
 
-std::shared_ptr<ZUMultiPage> NewTaskForDay::pages() const {
-    auto wnd = window();
-    return wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kDailyPagesTag)) : nullptr;
-}
+std::shared_ptr<ZUMultiPage> NewTaskForDay::pages() const { return m_screen.at<ZUMultiPage>(kDailyPages); }
 
 NodePtr NewTaskForDay::page(int index) const {
     auto p = pages();
     return p ? p->getPageWithIndex(index) : nullptr;
 }
 
-void NewTaskForDay::closeWindow() { removeShownController(m_ctrl); }
+void NewTaskForDay::closeWindow() { m_screen.close(); }
 
 std::shared_ptr<ZUWindow> NewTaskForDay::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kDailyWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto multi = ZUMultiPage::pageWithType(kLargeTabs);
     multi->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < static_cast<int>(kTabImages.size()); ++i) {
@@ -99,13 +93,9 @@ std::shared_ptr<ZUWindow> NewTaskForDay::initControl() {
 }
 
 void NewTaskForDay::showNewTaskForDayWnd() {
-    if (getCurentSceneWindowController(kDailyWindowTag)) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
+    if (m_screen.blocked() || !getCurentSceneNavigationController()) return;
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
+    if (!m_screen.open<&NewTaskForDay::releaseControl>(wnd)) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     if (auto multi = pages()) {
         multi->selectPageWithIndex(kDailyQuestPage);  // the first page shows, before the handler is set
@@ -145,13 +135,13 @@ void NewTaskForDay::recvNewTaskForDayFinish(ZUDataTransStream* dt) {
     m_isCanRefresh = left;
     m_szRefreshMsg = std::move(refusal);
     if (freeRefreshes) m_nRefreshTimes = freeRefreshes;
-    if (!getCurentSceneWindowController(kDailyWindowTag)) showNewTaskForDayWnd();
+    if (!m_screen.blocked()) showNewTaskForDayWnd();
     refresEverydayNullTaskWnd();
 }
 
 void NewTaskForDay::multiTabAction(int, int) {
     auto multi = pages();
-    if (!getCurentSceneWindowController(kDailyWindowTag) || !multi) return;
+    if (!m_screen.isOpen() || !multi) return;
     switch (multi->selectedPageIndex()) {
         case kLivenessPage:
             if (!NewTaskForDay5_getNewTaskForDay5Flg()) Request(_MSG_ACTIVE, ACTION_ACTIVE_SHOW).send();
@@ -181,7 +171,7 @@ void NewTaskForDay::wndClose() {
     m_nTotalActive.reset();
     m_taskForDayBtnFlag = 0;
     uni_mark = 1;
-    m_ctrl.reset();
+    m_screen.forget();
     NewTaskForDay2::releaseControl();
     NewTaskForDay1::releaseControl();
     NewTaskForDay5_releaseControl();

@@ -18,10 +18,12 @@
 //   shortcut's id.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +32,9 @@
 
 inline constexpr int kDailyWindowTag = 4409;
 inline constexpr int kDailyPagesTag = 1;
-inline constexpr const char* kDailyPagesPath = "4409-1";
+// The page control below the window, and from the UI root (for the pages' own modules).
+inline constexpr TagPath kDailyPages{"1"};
+inline constexpr TagPath kDailyPagesPath{"4409-1"};
 inline constexpr int kDailyQuestPage = 0;
 inline constexpr int kLivenessPage = 1;
 inline constexpr int kNobilityPage = 2;
@@ -157,7 +161,7 @@ public:
     std::optional<size_t> m_nowItemTag;             // kept
     int m_taskForDayBtnFlag = 0;                    // 0
     int uni_mark = 1;                               // 1
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kDailyWindowTag};
     int m_clientType = 0;  // the edition (CLIENT_TYPE), taken at load
 };
 

@@ -12,11 +12,12 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guild/guild.h"
@@ -151,17 +152,17 @@ constexpr int kRootTag = 1;
 constexpr int kActivityPanelTag = 2, kChestPanelTag = 3;
 constexpr int kArrowUpTag = 4, kArrowDownTag = 5, kActivityListTag = 6;
 constexpr int kCaptionTag = 7, kDigitsTag = 8, kChestListTag = 10;
+// Paths from page 1, from the content root and from an activity cell.
+constexpr TagPath kPageActivityList{"1-2-6"}, kPageChestList{"1-3-10"};
+constexpr TagPath kArrowUp{"2-4"}, kArrowDown{"2-5"}, kActivityList{"2-6"}, kChestList{"3-10"};
+constexpr TagPath kCellName{"10000-3"}, kCellCounts{"10000-4"};
 
 NewTaskForDay5* module() { return layerModule<NewTaskForDay5>(); }
 
-// Page 1 of the open daily window, or null.
+// Page 1 of the open daily window (the newest window 4409), or null.
 NodePtr livenessPage() {
-    auto multi = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kDailyPagesPath));
+    auto multi = ZUTypeCast::castNodeToMultiPage(kDailyPagesPath.find());
     return multi ? multi->getPageWithIndex(kLivenessPage) : nullptr;
-}
-
-NodePtr at(const NodePtr& from, std::string_view path) {
-    return from ? ZUFunction::getUiNodeByIdlistAndParent(path, from) : nullptr;
 }
 
 std::shared_ptr<ZUButton> imageButton(const char* image, double w, double h) {
@@ -332,7 +333,7 @@ void NewTaskForDay5::recvDayKitData() {
     const uint32_t chest = s->readInt();
     if (s->isShort()) return;
     const std::optional<int> threshold = livenessChestThreshold(static_cast<int>(std::min<uint32_t>(chest, kChests + 1)));
-    auto list = ZUTypeCast::castNodeToListBox(at(livenessPage(), "1-3-10"));
+    auto list = ZUTypeCast::castNodeToListBox(kPageChestList.findIn(livenessPage()));
     if (!threshold || !list) return;
     NodePtr row = list->getItemAtIndex(static_cast<int>(chest) - 1);
     auto claim = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kClaimTagBase + static_cast<int>(chest))) : nullptr;
@@ -347,11 +348,11 @@ void NewTaskForDay5::drawPage() {
     page->removeAllChildrenWithCleanup(true);
     NodePtr root = NewTaskForDay5Parts::initControl();
     page->addChild(root, 0, kRootTag);
-    if (auto up = castNodeToButton(at(root, "2-4")))
+    if (auto up = castNodeToButton(kArrowUp.findIn(root)))
         up->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(1);
         });
-    if (auto down = castNodeToButton(at(root, "2-5")))
+    if (auto down = castNodeToButton(kArrowDown.findIn(root)))
         down->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(-1);
         });
@@ -363,7 +364,7 @@ void NewTaskForDay5::drawPage() {
             chestPanel->addChild(digits, 0, kDigitsTag);
         }
     }
-    if (auto list = castNodeToListBox(at(root, "2-6"))) {
+    if (auto list = castNodeToListBox(kActivityList.findIn(root))) {
         list->removeAllItems();
         NodePtr holder;
         const auto& activities = *m_NewTaskForDay5_dayKitList;
@@ -371,8 +372,8 @@ void NewTaskForDay5::drawPage() {
             const stLivenessActivity& a = activities[i - 1];
             NodePtr cell = NewTaskForDay6::initControl();
             cell->setTag(static_cast<int>(i));
-            auto name = castNodeToLabel(at(cell, "10000-3"));
-            auto counts = castNodeToLabel(at(cell, "10000-4"));
+            auto name = castNodeToLabel(kCellName.findIn(cell));
+            auto counts = castNodeToLabel(kCellCounts.findIn(cell));
             if (name && counts) {
                 name->setString(a.szActiveName);
                 counts->setString(formatTextKey("str3482", static_cast<int64_t>(a.nActiveNum),
@@ -400,9 +401,7 @@ void NewTaskForDay5::drawPage() {
                 if (auto button = castNodeToButton(cell->getChildByTag(2)); button && !path.empty()) {
                     button->setTitleImage(path);
                     button->setTag(static_cast<int>(i));
-                    button->luaSetSelectorOnClicked([](int tag) {
-                        if (auto* m = module()) m->onShortcut(tag);
-                    });
+                    button->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onShortcut>());
                 }
             }
             if (i % 2 == 1) {
@@ -417,7 +416,7 @@ void NewTaskForDay5::drawPage() {
             holder->addChild(cell, 0, static_cast<int>(i));
         }
     }
-    auto chestList = castNodeToListBox(at(root, "3-10"));
+    auto chestList = castNodeToListBox(kChestList.findIn(root));
     if (!chestList) return;
     chestList->removeAllItems();
     for (int n = 1; n <= kChests; ++n) {
@@ -434,9 +433,7 @@ void NewTaskForDay5::drawPage() {
             slotButton->setTitleImage(RES(rewardImage(slot.kind)));
             amount->setString(std::string(slot.amount) + (slot.kind == Reward::Money ? L("str0285") : ""));
             slotButton->setTag(10 * n + k + 1);
-            slotButton->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onTip(tag);
-            });
+            slotButton->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onTip>());
         }
         auto claim = castNodeToButton(row->getChildByTag(6));
         auto caption = castNodeToLabel(row->getChildByTag(100));
@@ -445,9 +442,7 @@ void NewTaskForDay5::drawPage() {
             const bool claimed = m_dwAwardFlag && (*m_dwAwardFlag & (uint32_t{1} << (n - 1))) != 0;
             if (!claimed && m_dwTodayActive && *m_dwTodayActive >= static_cast<uint32_t>(chest.threshold)) {
                 claim->setTag(kClaimTagBase + n);
-                claim->luaSetSelectorOnClicked([](int tag) {
-                    if (auto* m = module()) m->onGetRewardsClick(tag);
-                });
+                claim->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onGetRewardsClick>());
             } else if (!claimed) {
                 claim->setIsVisible(false);
                 caption->setString(L("str3484"));
@@ -478,7 +473,7 @@ void NewTaskForDay5::onTip(int tag) {
 
 void NewTaskForDay5::onScroll(int step) {
     Value = std::clamp(Value.value_or(0) + step, 0, kMostScrollSteps);
-    if (auto list = castNodeToListBox(at(livenessPage(), "1-2-6"))) list->setOffset({0, SY(kScrollStep * *Value)});
+    if (auto list = castNodeToListBox(kPageActivityList.findIn(livenessPage()))) list->setOffset({0, SY(kScrollStep * *Value)});
 }
 
 void NewTaskForDay5::onShortcut(int index) {
@@ -502,7 +497,7 @@ void NewTaskForDay5::onShortcut(int index) {
         if (s.idActive != a.idActive) continue;
         if (s.open) {
             s.open();
-        } else if (auto multi = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kDailyPagesPath))) {
+        } else if (auto multi = ZUTypeCast::castNodeToMultiPage(kDailyPagesPath.find())) {
             multi->selectPageWithIndex(kDailyQuestPage);
             m_NewTaskForDay5_dayKitList.reset();
         }

@@ -9,7 +9,7 @@
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
@@ -67,9 +67,10 @@ void setStars(const NodePtr& image, int32_t stars) {
     if (const std::string path = RES(kStarImages[static_cast<size_t>(stars - 1)]); !path.empty()) i->setImage(path);
 }
 
-NodePtr at(const NodePtr& from, std::string_view path) {
-    return from ? ZUFunction::getUiNodeByIdlistAndParent(path, from) : nullptr;
-}
+// Paths from page 2, and from its frame.
+constexpr TagPath kTierName{"1-3-10"}, kTierStars{"1-3-11"}, kTierAttributeList{"1-3-13"};
+constexpr TagPath kTierLiveness{"1-4-17"}, kPromote{"1-4-18"};
+constexpr TagPath kFrameTotal{"9"}, kFrameTiers{"2-7"};
 
 }  // namespace
 
@@ -198,7 +199,7 @@ void NewTaskForDay::processChargeMsg() {
             const uint32_t current = s->readInt();
             if (s->isShort()) return;
             m_idCurBility = current;
-            if (NodePtr promote = at(page(kNobilityPage), "1-4-18")) promote->setIsVisible(false);
+            if (NodePtr promote = kPromote.findIn(page(kNobilityPage))) promote->setIsVisible(false);
             break;
         }
         default:
@@ -213,8 +214,8 @@ void NewTaskForDay::refresNobilityWnd() {
     nobility->addChild(frame, 0, 1);
     const int64_t total = m_nTotalActive.value_or(0);
     const uint32_t current = m_idCurBility.value_or(0);
-    if (auto totalLabel = castNodeToLabel(at(frame, "9"))) totalLabel->setString(L("str3478") + std::to_string(total));
-    auto list = castNodeToListBox(at(frame, "2-7"));
+    if (auto totalLabel = castNodeToLabel(kFrameTotal.findIn(frame))) totalLabel->setString(L("str3478") + std::to_string(total));
+    auto list = castNodeToListBox(kFrameTiers.findIn(frame));
     if (list) {
         list->removeAllItems();
         list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
@@ -257,10 +258,10 @@ void NewTaskForDay::refresNobilityWnd() {
 void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
     NodePtr nobility = page(kNobilityPage);
     if (!nobility) return;
-    if (auto name = castNodeToLabel(at(nobility, "1-3-10"))) name->setString(tier.szNoBilityName);
-    setStars(at(nobility, "1-3-11"), tier.nStar);
-    if (auto need = castNodeToLabel(at(nobility, "1-4-17"))) need->setString(std::to_string(tier.nNeedActive));
-    if (auto promote = castNodeToButton(at(nobility, "1-4-18"))) {
+    if (auto name = castNodeToLabel(kTierName.findIn(nobility))) name->setString(tier.szNoBilityName);
+    setStars(kTierStars.findIn(nobility), tier.nStar);
+    if (auto need = castNodeToLabel(kTierLiveness.findIn(nobility))) need->setString(std::to_string(tier.nNeedActive));
+    if (auto promote = castNodeToButton(kPromote.findIn(nobility))) {
         promote->setIsVisible(true);
         const int64_t total = m_nTotalActive.value_or(0);
         if (total < tier.nNeedActive) {
@@ -268,14 +269,12 @@ void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
             promote->luaSetSelectorOnClicked([](int) {});
         } else if (m_idCurBility.value_or(0) < tier.idBility) {
             promote->setButtonType(ZUButton::EnumBtnType9Atlas);
-            promote->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onPromoteClick(tag);
-            });
+            promote->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onPromoteClick>());
         } else {
             promote->setIsVisible(false);
         }
     }
-    auto attrs = castNodeToListBox(at(nobility, "1-3-13"));
+    auto attrs = castNodeToListBox(kTierAttributeList.findIn(nobility));
     if (!attrs) return;
     attrs->removeAllItems();
     NodePtr row;

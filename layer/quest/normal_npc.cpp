@@ -5,7 +5,7 @@
 // (window 5501) and handles the choice.
 #include "host/game/quest_manager.h"
 #include "host/host.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/module.h"
 
 #include <span>

@@ -12,7 +12,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/first_battle_panel.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
@@ -36,7 +36,7 @@ constexpr const char* kSpeakerBackground = "img/new00527.png";
 constexpr const char* kSkipImage = "img/new00528.png";
 constexpr const char* kFirstBattlePicture = "img/new00631.jp";
 constexpr const char* kFirstBattleButtonImage = "img/new00637.png";
-constexpr const char* kDirectionPad = "2020-2013";
+constexpr TagPath kDirectionPad{"2020-2013"};  // below the battle node
 constexpr double kTextHeight = 150;
 constexpr double kWideCap = 320, kPictureCap = 180;  // times the vertical UI scale
 constexpr ZUColor kNarrationShade{0, 0, 0, 180};
@@ -481,7 +481,7 @@ bool PlotDailog::isFirstBatter() const {
 
 void PlotDailog::showFirstBatterWnd() {
     NodePtr battle = battleNode();
-    if (!battle || !ZUFunction::getUiNodeByIdlistAndParent(kDirectionPad, battle)) return;
+    if (!battle || !kDirectionPad.findIn(battle)) return;
     if (battle->getChildByTag(kFirstBattleTipTag)) {
         // Built and used on this battle node already: nothing holds the battle any more.
         if (!battle->getChildByTag(kFirstBattleCoverTag)) beginBattle();

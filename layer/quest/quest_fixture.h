@@ -8,7 +8,7 @@
 
 #include "host/game/quest_manager.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/quest/quest.h"
 #include "tests/support/main_screen_fixture.h"

@@ -9,7 +9,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -170,25 +170,18 @@ int currentStepOf(const stQuestListInfo& quest) {
     return 0;
 }
 
-bool Task::isLogOpen() const { return shownWindowOf(m_logCtrl) != nullptr; }
+bool Task::isLogOpen() const { return m_screen.isOpen(); }
 
 std::shared_ptr<ZUListBox> Task::listBox(bool accepted) const {
-    auto wnd = shownWindowOf(m_logCtrl);
-    if (!wnd) return nullptr;
-    return ZUTypeCast::castNodeToListBox(
-        ZUFunction::getUiNodeByIdlistAndParent(accepted ? "1-101" : "1-103", wnd));
+    return m_screen.at<ZUListBox>(accepted ? kAcceptedList : kAcceptableList);
 }
 
 void Task::createTaskWnd() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || nav->isWindControllerExistence(kQuestLogTag)) return;
+    if (!getCurentSceneNavigationController() || m_screen.blocked()) return;
     auto wnd = ZUFunction::getUiById(kQuestLogTag);
     if (!wnd) return;
     wnd->setTag(kQuestLogTag);
     wnd->setBackgroundColor(color_window_red_bg);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->wndClose();
-    });
     const std::string title = RES(kTitleImage), acceptedTab = RES(kAcceptedTabImage), acceptableTab = RES(kAcceptableTabImage);
     if (title.empty() || acceptedTab.empty() || acceptableTab.empty()) return;
     wnd->setTitleWithImage(title);
@@ -210,13 +203,12 @@ void Task::createTaskWnd() {
         list->setAnchorPoint({0.5, 0});
         list->setPosition(size.width / 2, SY(10));
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ctrl->luaSetSelectorOnEvent([](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        if (auto* m = module()) m->sendQueryList(ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL);
-    });
-    nav->pushWindowController(ctrl);
-    m_logCtrl = ctrl;
+    if (!m_screen.open<&Task::wndClose>(wnd)) return;
+    m_screen.bindEvent<&Task::onLogEvent>();
+}
+
+void Task::onLogEvent(int, int event) {
+    if (event == LuaControllerEventPushEnded) sendQueryList(ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL);
 }
 
 void Task::sendQueryList(uint32_t subAction) {
@@ -249,7 +241,7 @@ void Task::refreshNextCanAcceptList(int64_t page) {
 }
 
 void Task::drawPage(QuestRowKind kind, int64_t page) {
-    auto wnd = shownWindowOf(m_logCtrl);
+    auto wnd = m_screen.window();
     auto list = listBox(kind == QuestRowKind::Accepted);
     if (!wnd || !list || page < 1) return;
     const std::vector<stQuestListInfo>& quests = listOf(*this, kind);
@@ -299,7 +291,7 @@ void Task::onRowWalk(QuestRowKind kind, uint32_t questId, int tag) {
     closeLog();
 }
 
-void Task::closeLog() { removeShownController(m_logCtrl); }
+void Task::closeLog() { m_screen.close(); }
 
 void Task::wndClose() {
     m_TaskAlreadyAcceptPage.clear();
@@ -309,5 +301,5 @@ void Task::wndClose() {
     m_taskNum = 0;
     m_taskJudge = true;
     m_nCopySweepTimes.reset();
-    m_logCtrl.reset();
+    m_screen.forget();
 }

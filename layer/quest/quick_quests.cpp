@@ -14,7 +14,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "layer/dungeon/dungeon.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/hud/hud.h"
 

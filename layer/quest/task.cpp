@@ -10,7 +10,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/hud/hud.h"
@@ -155,7 +155,7 @@ void Task::recvTaskData() {
             if (auto list = listBox(true)) {
                 if (m_taskNum == 0 && m_taskJudge) {
                     m_taskJudge = false;
-                    if (auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist(kQuestLogPagesPath)))
+                    if (auto pages = m_screen.at<ZUMultiPage>(kQuestLogPages))
                         pages->selectPageWithIndex(1);
                 }
                 list->removeAllItems();

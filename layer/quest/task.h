@@ -26,11 +26,13 @@
 //   an empty list: label 9999 on the list box
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/quest/quest.h"
 
 #include <cstdint>
@@ -42,9 +44,10 @@ inline constexpr int kQuestLogTag = 1000;
 inline constexpr int kQuestLogPagesTag = 1;
 inline constexpr int kAcceptedListTag = 101;
 inline constexpr int kAcceptableListTag = 103;
-inline constexpr const char* kQuestLogPagesPath = "1000-1";
-inline constexpr const char* kAcceptedListPath = "1000-1-101";
-inline constexpr const char* kAcceptableListPath = "1000-1-103";
+// Paths below the quest log.
+inline constexpr TagPath kQuestLogPages{"1"};
+inline constexpr TagPath kAcceptedList{"1-101"};
+inline constexpr TagPath kAcceptableList{"1-103"};
 // Row parts.
 inline constexpr int kRowPanelTag = 1;
 inline constexpr int kRowTitleTag = 1;
@@ -131,6 +134,8 @@ public:
     void onRowWalk(QuestRowKind kind, uint32_t questId, int tag);
     void closeLog();
     void wndClose();
+    // The log's controller events: the end of its push asks the accepted list.
+    void onLogEvent(int tag, int event);
     void sendQueryList(uint32_t subAction);
 
     // ---- state (see the header comment)
@@ -147,7 +152,7 @@ public:
     std::optional<uint32_t> m_nTempQuest;
     // What page 1 of the log shows (the acceptable or the next-level quests).
     QuestRowKind m_canAcceptKind = QuestRowKind::Acceptable;
-    std::weak_ptr<ZUWindowController> m_logCtrl;
+    Screen m_screen{kQuestLogTag};
 };
 
 // The current step of a quest: the last step that is unfinished or has no count, from 1; 0 when

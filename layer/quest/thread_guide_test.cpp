@@ -3,7 +3,7 @@
 #include "layer/quest/thread_guide.h"
 
 #include "host/kit/widgets.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/hud/hud.h"
 #include "layer/quest/quest.h"
 #include "tests/support/main_screen_fixture.h"

@@ -4,7 +4,7 @@
 #include "host/game/pay.h"
 #include "host/game/state.h"
 #include "host/kit/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
 void DayChargeFirst::sendGiftMSG() { pending::called("DayChargeFirst.sendGiftMSG"); }

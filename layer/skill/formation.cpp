@@ -11,7 +11,7 @@
 #include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/tips.h"
@@ -128,17 +128,9 @@ void Formation::load() {
     }
 }
 
-std::shared_ptr<ZUWindow> Formation::window() const { return shownWindowOf(m_ctrl); }
-
-std::shared_ptr<ZUListBox> Formation::restList() const {
-    auto wnd = window();
-    return wnd ? ZUTypeCast::castNodeToListBox(wnd->getChildByTag(fm::kRestListTag)) : nullptr;
-}
-
 NodePtr Formation::placeNode(int place) const {
-    auto wnd = window();
-    if (!wnd || place < 1 || place > fm::kPlaces) return nullptr;
-    return wnd->getChildByTag(fm::placeTag(fm::rowOf(place), (place - 1) % 3 + 1));
+    if (place < 1 || place > fm::kPlaces) return nullptr;
+    return m_screen.at(TagPath{fm::placeTag(fm::rowOf(place), (place - 1) % 3 + 1)});
 }
 
 std::shared_ptr<DragButton> Formation::placeButton(int place) const {
@@ -186,17 +178,11 @@ bool Formation::classifyInfo() {
 
 void Formation::showFormationWnd() {
     if (!classifyInfo()) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    if (ControllerPtr open = getCurentSceneWindowController(fm::kWindowTag)) {
-        m_ctrl = open;
-    } else {
+    if (!getCurentSceneNavigationController()) return;
+    if (!m_screen.blocked()) {
         std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kLayout);
         if (!wnd) return;
         if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-        wnd->luaSetSelectorOnClose([] {
-            if (auto* m = module()) m->formationWndClose();
-        });
         if (auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(fm::kRestListTag))) list->setScrollVertical(false);
         struct Wire {
             int tag;
@@ -208,24 +194,22 @@ void Formation::showFormationWnd() {
                 b->setTouchRectScale(kListButtonTouch);
                 b->luaSetSelectorOnClicked(w.handler);
             }
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ctrl->luaSetSelectorOnEvent(guideOnEvent);
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
+        if (!m_screen.open<&Formation::formationWndClose>(wnd)) return;
+        m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
         if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kPanelTag))) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
             panel->setFrameVisibled(true);
         }
         for (int tag : {fm::kRearTipTag, fm::kMiddleTipTag, fm::kFrontTipTag})
-            luaSetSelectorOnClicked(wnd->getChildByTag(tag), onModuleTag<Formation, &Formation::showArmyTip>());
-        luaSetSelectorOnClicked(wnd->getChildByTag(fm::kSkillListTag), onModule<Formation, &Formation::sendLookSkillList>());
+            m_screen.bindPress<&Formation::showArmyTip>(TagPath{tag});
+        m_screen.bindPress<&Formation::sendLookSkillList>(fm::kSkillList);
     }
     showRestPar();
     showBattlePar();
 }
 
 void Formation::showRestPar() {
-    auto list = restList();
+    auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list) return;
     list->removeAllItems();
     const std::string back = RES(kCellImage), selected = RES(kCellSelectedImage);
@@ -239,7 +223,7 @@ void Formation::showRestPar() {
         button->setContentSize({size.width, cellHeight});
         if (!back.empty()) button->hsetBackgroundImage(back);
         if (!selected.empty()) button->hsetSelectedImage(selected);
-        button->luaSetSelectorOnDragBegin(onModuleTag<Formation, &Formation::dragBeginLeft>());
+        button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginLeft>());
         button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
             if (auto* m = module()) m->dragEndLeft(tag, x, y);
         });
@@ -268,15 +252,15 @@ NodePtr Formation::newFigure(const FormationRole& role, std::optional<int> turn)
 }
 
 void Formation::showBattlePar() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     const FormationInfo* info = lineUp();
     if (!wnd || !info) return;
     for (int row = 1; row <= fm::kRows; ++row) {
-        NodePtr marker = wnd->getChildByTag(fm::markerTag(row));
+        NodePtr marker = m_screen.at(TagPath{fm::markerTag(row)});
         if (!marker) continue;
         setImage(marker, kRowImages[row - 1]);
         for (int column = 1; column <= 3; ++column) {
-            NodePtr place = wnd->getChildByTag(fm::placeTag(row, column));
+            NodePtr place = m_screen.at(TagPath{fm::placeTag(row, column)});
             if (!place) continue;
             wnd->reorderChild(place, 100 - 10 * row + column);
             const int number = fm::placeNumber(row, column);
@@ -284,7 +268,7 @@ void Formation::showBattlePar() {
             if (!button) {
                 button = DragButton::newDragButton();
                 button->setContentSize(place->getContentSize());
-                button->luaSetSelectorOnDragBegin(onModuleTag<Formation, &Formation::dragBeginRight>());
+                button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginRight>());
                 button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
                     if (auto* m = module()) m->dragEndRight(tag, x, y);
                 });
@@ -306,10 +290,8 @@ void Formation::showBattlePar() {
 }
 
 void Formation::showCanPushPos(int rowDigits) {
-    auto wnd = window();
-    if (!wnd) return;
     for (int row = 1; row <= fm::kRows; ++row)
-        if (NodePtr marker = wnd->getChildByTag(fm::markerTag(row)))
+        if (NodePtr marker = m_screen.at(TagPath{fm::markerTag(row)}))
             setImage(marker, fm::isCanPush(rowDigits, row) ? kRowImages[row - 1] : kBarredRowImage);
 }
 
@@ -330,7 +312,7 @@ bool isOpen(const FormationInfo::Place& p) { return p.idRole >= FormationInfo::k
 }  // namespace
 
 void Formation::dragBeginLeft(int tag) {
-    auto list = restList();
+    auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
     NodePtr cell = list->getChildByTag(tag);
     auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr;
@@ -343,7 +325,7 @@ void Formation::dragBeginLeft(int tag) {
 }
 
 void Formation::dragEndLeft(int tag, double x, double y) {
-    auto list = restList();
+    auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
     NodePtr cell = list->getChildByTag(tag);
     if (auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr) {
@@ -380,7 +362,7 @@ void Formation::dragBeginRight(int tag) {
 void Formation::dragEndRight(int tag, double x, double y) {
     const int from = placeOfTag(tag);
     const FormationRole* role = fighterOn(from);
-    if (role && window()) {
+    if (role && m_screen.isOpen()) {
         const uint32_t id = role->id;
         const int rows = role->rows;
         const std::optional<int> place = placeAt(x, y, isOpen);
@@ -399,11 +381,11 @@ void Formation::sendChangeFormation(uint32_t role, uint32_t place) {
 }
 
 void Formation::listToStart() {
-    if (auto list = restList()) list->setOffset({0, 0});
+    if (auto list = m_screen.at<ZUListBox>(fm::kRestList)) list->setOffset({0, 0});
 }
 
 void Formation::listOn() {
-    if (auto list = restList()) list->setOffset({0, list->getContentSize().height});
+    if (auto list = m_screen.at<ZUListBox>(fm::kRestList)) list->setOffset({0, list->getContentSize().height});
 }
 
 void Formation::showArmyTip(int tag) {
@@ -428,7 +410,6 @@ void Formation::formationWndClose() {
     m_restPar.clear();
     m_hitTurn = {};
     magicInfos.reset();
-    m_ctrl.reset();
 }
 
 // ---- the face

@@ -27,13 +27,15 @@
 //   button's child 1 (with the turn badge 2 and the shadow 3); a dragged place's highlight 10001
 // Tag paths of window 7006 (layout 7006): 7006-100 panel, 7006-100-1 confirm, 7006-100-3 the page
 // box: page k is node k, the cell of list position t node t on page ceil(t / 3) (first cell
-// "7006-100-3-1-1"), holding the picture frame 1, the name 2 and the touch button t.
+// "7006-100-3-1-1"), holding the picture frame 1, the name 2 and the touch button t. Window 7006
+// is guarded on its own window: a list that comes while it stands fills it again.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +73,8 @@ inline constexpr int kShadowTag = 3;
 inline constexpr int kHeroRows = 2;  // the main character stands in the middle row only
 constexpr int markerTag(int row) { return 100 + 10 * row; }
 constexpr int placeTag(int row, int column) { return 100 + 10 * row + column; }
+inline constexpr TagPath kRestList{"4"};
+inline constexpr TagPath kSkillList{"24"};
 constexpr int placeNumber(int row, int column) { return (row - 1) * 3 + column; }
 constexpr int rowOf(int place) { return (place - 1) / 3 + 1; }
 // Whether the row digits (the three lowest decimal digits) name the row.
@@ -89,6 +93,9 @@ inline constexpr int kCellPictureTag = 1;
 inline constexpr int kCellNameTag = 2;
 inline constexpr int kPerPage = 3;
 inline constexpr double kPageWidth = 290, kPageHeight = 145;  // design units
+inline constexpr TagPath kChoicePanel{"100"};
+inline constexpr TagPath kChoiceConfirm{"100-1"};
+inline constexpr TagPath kChoicePages{"100-3"};
 }  // namespace formation
 
 // A role of the formation: the main character or a partner.
@@ -158,12 +165,11 @@ public:
     std::optional<std::vector<stChooseSkill>> magicInfos;
     std::optional<uint32_t> CurrentSkillsID;  // kept for the run
     std::optional<int> mark;                  // the marked list position of window 7006
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    std::weak_ptr<ZUWindowController> m_choiceCtrl;
+    Screen m_screen{formation::kWindowTag};
+    Screen m_choiceScreen{formation::kChoiceTag, Screen::Guard::Own};
 
 private:
-    std::shared_ptr<ZUWindow> window() const;
-    std::shared_ptr<ZUListBox> restList() const;
+    // The place node of a place number (1 to 9) on the open window, or null.
     NodePtr placeNode(int place) const;
     std::shared_ptr<DragButton> placeButton(int place) const;
     // The fighting role standing on a place, or null.
@@ -173,6 +179,5 @@ private:
     // The place (1 to 9) under a screen point, tried in place order, whose record passes `take`.
     template <class Take>
     std::optional<int> placeAt(double x, double y, Take take) const;
-    void fillChoiceWindow(const std::shared_ptr<ZUWindow>& wnd);
-    NodePtr choiceCell(int t) const;
+    void fillChoiceWindow();
 };

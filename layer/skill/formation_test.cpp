@@ -7,7 +7,7 @@
 #include "host/kit/widgets.h"
 #include "host/net/routing.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/skill/skill.h"
 #include "tests/support/main_screen_fixture.h"

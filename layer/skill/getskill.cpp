@@ -3,7 +3,7 @@
 #include "host/game/lookface.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"

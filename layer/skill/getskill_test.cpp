@@ -4,7 +4,7 @@
 #include "host/kit/layout.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/skill/skill.h"
 #include "tests/support/harness.h"
 

@@ -4,7 +4,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
@@ -43,6 +43,9 @@ void setCellFrame(const NodePtr& cell, int frameType) {
     if (auto frame = ZUTypeCast::castNodeToDragNode(cell)) frame->setFrameType(frameType);
 }
 
+// The cell of list position t: node t on page ceil(t / 3) of the page box.
+TagPath cellPath(int t) { return fm::kChoicePages.then({static_cast<int>(pageCountFor(t, fm::kPerPage)), t}); }
+
 }  // namespace
 
 stChooseSkill stChooseSkill::initWithStream(ZUDataTransStream& s) {
@@ -75,31 +78,26 @@ void Formation::recvReplaceSkill(ZUDataTransStream* s) {
 
 void Formation::showChooseSkillWnd() {
     // A list that arrives while the window is open fills that window again.
-    if (std::shared_ptr<ZUWindow> open = shownWindowOf(m_choiceCtrl)) {
-        fillChoiceWindow(open);
+    if (m_choiceScreen.blocked()) {
+        fillChoiceWindow();
         return;
     }
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kChoiceTag);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!wnd || !nav) return;
+    if (!wnd || !getCurentSceneNavigationController()) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ctrl->luaSetSelectorOnEvent(guideOnEvent);
     if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kChoicePanelTag))) {
         panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         panel->setFrameVisibled(true);
     }
-    nav->pushWindowController(ctrl);
-    m_choiceCtrl = ctrl;
-    if (NodePtr panel = wnd->getChildByTag(fm::kChoicePanelTag))
-        luaSetSelectorOnClicked(panel->getChildByTag(fm::kChoiceConfirmTag), onModule<Formation, &Formation::sendChangeSkill>());
-    fillChoiceWindow(wnd);
+    if (!m_choiceScreen.open(wnd)) return;
+    m_choiceScreen.controller()->luaSetSelectorOnEvent(guideOnEvent);
+    m_choiceScreen.bindPress<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
+    fillChoiceWindow();
 }
 
-void Formation::fillChoiceWindow(const std::shared_ptr<ZUWindow>& wnd) {
-    NodePtr panel = wnd->getChildByTag(fm::kChoicePanelTag);
-    auto box = panel ? ZUTypeCast::castNodeToPageScrollBox(panel->getChildByTag(fm::kChoicePagesTag)) : nullptr;
+void Formation::fillChoiceWindow() {
+    auto box = m_choiceScreen.at<ZUPageScrollBox>(fm::kChoicePages);
     mark.reset();
     if (!box) return;
     box->removeAllChildrenWithCleanup();
@@ -132,7 +130,7 @@ void Formation::fillChoiceWindow(const std::shared_ptr<ZUWindow>& wnd) {
             name->setString("- " + skill.szName + " -");
             name->setColor(colorYellow());
         }
-        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, onModuleTag<Formation, &Formation::onTitleId>()), 2, t);
+        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, onPress<&Formation::onTitleId>()), 2, t);
         auto text = getItemTextNode(getNewLinStr(skill.szDescribe, kDescriptionCharsPerLine), 0, kDescriptionFont);
         text->setAnchorPoint({0.5, 1});
         text->setPosition(size.width / 2, SY(kDescriptionTop));
@@ -147,19 +145,11 @@ void Formation::fillChoiceWindow(const std::shared_ptr<ZUWindow>& wnd) {
         }
 }
 
-NodePtr Formation::choiceCell(int t) const {
-    std::shared_ptr<ZUWindow> wnd = shownWindowOf(m_choiceCtrl);
-    NodePtr panel = wnd ? wnd->getChildByTag(fm::kChoicePanelTag) : nullptr;
-    NodePtr box = panel ? panel->getChildByTag(fm::kChoicePagesTag) : nullptr;
-    NodePtr page = box ? box->getChildByTag(static_cast<int>(pageCountFor(t, fm::kPerPage))) : nullptr;
-    return page ? page->getChildByTag(t) : nullptr;
-}
-
 void Formation::onTitleId(int t) {
     if (mark == t) return;
-    NodePtr cell = choiceCell(t);
+    NodePtr cell = m_choiceScreen.at(cellPath(t));
     if (!cell) return;
-    if (mark) setCellFrame(choiceCell(*mark), ZUDragNode::EnumFrameTypeListNormal);
+    if (mark) setCellFrame(m_choiceScreen.at(cellPath(*mark)), ZUDragNode::EnumFrameTypeListNormal);
     setCellFrame(cell, ZUDragNode::EnumFrameTypeListSelect);
     mark = t;
     setRestartGuideFlag(GUIDE_TYPE_FORMAT_3, false);
@@ -170,5 +160,5 @@ void Formation::sendChangeSkill() {
     if (!magicInfos || magicInfos->empty()) return;
     const size_t chosen = mark && *mark >= 1 && *mark <= static_cast<int>(magicInfos->size()) ? static_cast<size_t>(*mark - 1) : 0;
     Request(_MSG_USERINFO, USERINFO_REPLACE_SKILL).u32((*magicInfos)[chosen].idMagic).send(false);
-    removeShownController(m_choiceCtrl);
+    m_choiceScreen.close();
 }

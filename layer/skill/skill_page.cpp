@@ -1,4 +1,5 @@
-// The skill page of module SkillNode1 (skill_node1.h has its requests, replies and tag paths).
+// The skill page of module SkillNode1 (skill_page_module.h has its requests, replies and tag
+// paths).
 #include "host/game/lookface.h"
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
@@ -8,17 +9,18 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/digits.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 #include "layer/skill/skill.h"
-#include "layer/skill/skill_node1.h"
-#include "layer/skill/skill_node2.h"
+#include "layer/skill/skill_page_module.h"
+#include "layer/skill/skill_page_layout.h"
 
 #include <algorithm>
 #include <string>
@@ -40,13 +42,6 @@ constexpr const char* kShortMark = "*2";
 constexpr double kEffectFps = 10;
 
 SkillNode1* module() { return layerModule<SkillNode1>(); }
-
-template <void (SkillNode1::*Fn)()>
-ClickHandler onPage() {
-    return [](int) {
-        if (auto* m = module()) (m->*Fn)();
-    };
-}
 
 std::shared_ptr<ZUWindow> roleWindow() {
     ControllerPtr ctrl = getCurentSceneWindowController(sp::kRoleWindowTag);
@@ -225,14 +220,12 @@ void SkillNode1::showSkillNode() {
     NodePtr left = base->getChildByTag(sp::kLeftPanelTag);
     m_pPage = left ? ZUTypeCast::castNodeToPageScrollBox(left->getChildByTag(sp::kPageBoxTag)) : nullptr;
     if (left) {
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), onPage<&SkillNode1::previousPage>());
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), onPage<&SkillNode1::nextPage>());
+        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), onPress<&SkillNode1::previousPage>());
+        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), onPress<&SkillNode1::nextPage>());
     }
     auto box = m_pPage.get();
     if (!box) return;
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->scrolledToNext();
-    });
+    box->luaSetSelectorOnScrollToNext(onCall<&SkillNode1::scrolledToNext>());
     m_skillNodeSizeWidth = SX(sp::kPageWidth);
     Hero* hero = Hero::getSingleton();
     int maxPage = 1;
@@ -324,9 +317,7 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         if (auto button = cellButton(*cell)) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
-            button->luaSetSelectorOnClicked([](int t) {
-                if (auto* m = module()) m->selectSkill(t);
-            });
+            button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
             if (!first) first = tag;
         }
     }
@@ -457,7 +448,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
     if (highest) {
         button->luaSetSelectorOnClicked([](int) {});  // the highest level: the button does nothing
     } else {
-        button->luaSetSelectorOnClicked(onPage<&SkillNode1::levelUp>());
+        button->luaSetSelectorOnClicked(onPress<&SkillNode1::levelUp>());
     }
 }
 

@@ -1,12 +1,12 @@
 // The skill page of the role window: fetching, filling, the stage and colour of a level, the right
 // panel's costs and the level-up, the update reply, and replies cut short.
-#include "layer/skill/skill_node1.h"
+#include "layer/skill/skill_page_module.h"
 
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/skill/skill.h"
 #include "tests/support/main_screen_fixture.h"

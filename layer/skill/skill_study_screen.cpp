@@ -8,7 +8,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/list_reply.h"
@@ -109,14 +109,6 @@ void SkillStudyScreen::load() {
         }, _MSG_SKILLSTUDY);
 }
 
-std::shared_ptr<ZUWindow> SkillStudyScreen::window() const { return shownWindowOf(m_ctrl); }
-
-std::shared_ptr<ZUPageScrollBox> SkillStudyScreen::box() const {
-    auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(ss::kPanelTag) : nullptr;
-    return panel ? ZUTypeCast::castNodeToPageScrollBox(panel->getChildByTag(ss::kBoxTag)) : nullptr;
-}
-
 void SkillStudyScreen::receiveMagicinfoMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
@@ -157,29 +149,21 @@ std::optional<std::vector<stPracticeMagic>> SkillStudyScreen::readPart(ZUDataTra
 }
 
 void SkillStudyScreen::appendPart(std::vector<stPracticeMagic> entries) {
-    if (!window()) open_SkilStudyScreen();
+    if (!m_screen.isOpen()) open_SkilStudyScreen();
     if (!m_skillList) m_skillList.emplace();
     for (auto& e : entries) m_skillList->push_back(std::move(e));
 }
 
 void SkillStudyScreen::open_SkilStudyScreen() {
-    if (getCurentSceneWindowController(ss::kWindowTag)) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
+    if (m_screen.blocked() || !getCurentSceneNavigationController()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setCloseButtonVisibled(true);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->closeWnd();
-    });
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ctrl->luaSetSelectorOnEvent(guideOnEvent);
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    m_wnd = ctrl->getWindow();
+    if (!m_screen.open<&SkillStudyScreen::closeWnd>(wnd)) return;
+    m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
 
     auto panel = newPanel(ss::kPanelTag, kPanelWidth, kPanelHeight, ZUDragNode::EnumFrameTypeRound);
     panel->setPosition(SX(20), SY(20));
@@ -197,17 +181,12 @@ void SkillStudyScreen::open_SkilStudyScreen() {
 }
 
 void SkillStudyScreen::closeWnd() {
-    m_wnd.reset();
-    m_ctrl.reset();
     m_skillList.reset();
     neighbours::call(neighbours::onClickClose);
 }
 
 void SkillStudyScreen::showInsight() {
-    auto wnd = window();
-    NodePtr bar = wnd ? wnd->getChildByTag(ss::kInsightBarTag) : nullptr;
-    if (auto label = bar ? ZUTypeCast::castNodeToLabel(bar->getChildByTag(ss::kInsightLabelTag)) : nullptr)
-        label->setString(insightText());
+    if (auto label = m_screen.at<ZULabel>(ss::kInsightLabel)) label->setString(insightText());
 }
 
 NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
@@ -252,17 +231,14 @@ NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
 }
 
 void SkillStudyScreen::buildPages() {
-    auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(ss::kPanelTag) : nullptr;
+    NodePtr panel = m_screen.at(ss::kPanel);
     if (!panel) return;
     panel->removeChildByTag(ss::kBoxTag);
     panel->removeChildByTag(ss::kHintTag);
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kPanelWidth - 10), SY(kPanelHeight - 26));
     box->setPosition(SX(5), SY(20));
     box->setScrollVertical(false);
-    auto rebuild = [] {
-        if (auto* m = module()) m->refreshPage();
-    };
+    auto rebuild = onCall<&SkillStudyScreen::refreshPage>();
     box->luaSetSelectorOnScrollToPrevious(rebuild);
     box->luaSetSelectorOnScrollToNext(rebuild);
     panel->addChild(box, 0, ss::kBoxTag);
@@ -292,7 +268,7 @@ void SkillStudyScreen::buildPages() {
 }
 
 void SkillStudyScreen::refreshPage() {
-    auto b = box();
+    auto b = m_screen.at<ZUPageScrollBox>(ss::kBox);
     if (!b || !m_skillList || m_skillList->empty()) return;
     const int p = b->getPageIndex() + 1;
     NodePtr page = b->getChildByTag(p);
@@ -328,7 +304,7 @@ void SkillStudyScreen::applyResult(const stStudyResult& r) {
 }
 
 void SkillStudyScreen::showDescription(int index) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_skillList || index < 1 || index > static_cast<int>(m_skillList->size())) return;
     const stPracticeMagic& e = (*m_skillList)[static_cast<size_t>(index - 1)];
     if (!e.szDescribe) return;

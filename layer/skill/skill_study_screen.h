@@ -30,6 +30,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,9 @@ inline constexpr int kHintTag = 2;
 inline constexpr int kPerPage = 12;
 inline constexpr int kPerRow = 3;
 inline constexpr uint16_t kCanStudy = 1;
+inline constexpr TagPath kPanel{"800901"};
+inline constexpr TagPath kBox{"800901-1"};
+inline constexpr TagPath kInsightLabel{"800902-1"};
 }  // namespace skill_study
 
 // One practice skill as the server lists it.
@@ -102,8 +106,7 @@ public:
     void studySkill(int index);
 
     // ---- state, from the window's opening to its close
-    NodeRef<ZUWindow> m_wnd;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{skill_study::kWindowTag};
     std::optional<std::vector<stPracticeMagic>> m_skillList;
 
 private:
@@ -114,8 +117,6 @@ private:
     void refreshPage();
     void applyResult(const stStudyResult& r);
     void showInsight();
-    std::shared_ptr<ZUWindow> window() const;
-    std::shared_ptr<ZUPageScrollBox> box() const;
     // The cell of entry `index` (from 1); rebuilt cells get their own touch areas.
     NodePtr newCell(int index, bool rebuilt) const;
 };

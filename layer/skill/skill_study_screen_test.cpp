@@ -4,7 +4,7 @@
 #include "host/game/state.h"
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guide/guide.h"
 #include "layer/skill/skill.h"
@@ -208,7 +208,7 @@ TEST_F(SkillStudy, ClosingForgetsTheListAndClosesThroughTheSharedCloseBody) {
     reply(1161, part(4, {entry(6001)}));
     host.call([] { getCurentSceneNavigationController()->popWindowController(); });
     EXPECT_FALSE(study().m_skillList);
-    EXPECT_FALSE(study().m_wnd);
+    EXPECT_FALSE(study().m_screen.isOpen());
     EXPECT_EQ(sharedCloses, 1);
     reply(1161, part(4, {entry(6002)}));
     EXPECT_EQ(study().m_skillList->size(), 1u) << "the next opening starts from an empty list";

@@ -8,7 +8,7 @@
 #include "host/kit/layout.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -79,9 +79,7 @@ void SkillView::TipShow(int kind) {
     if (!s) return;
     stopPulse();  // one timer: a new pulse replaces the running one
     m_kind = kind;
-    m_entryId1 = s->scheduleScriptFunc([] {
-        if (auto* m = module()) m->pulseFrame();
-    }, 0);
+    m_entryId1 = s->scheduleScriptFunc(onCall<&SkillView::pulseFrame>(), 0);
 }
 
 void SkillView::pulseFrame() {
@@ -120,26 +118,18 @@ void SkillView::Window() {
     if (!nav) return;
     Hero::getSingleton()->stopAutoMove();
     nav->removeAllWindowControllers();
-    if (ControllerPtr ctrl = nav->getWindowControllerByTag(sv::kPopupTag)) {
-        m_ctrl = ctrl;
-        m_wnd = ctrl->getWindow();
-        return;
-    }
+    if (m_screen.blocked()) return;
     initControl();
 }
 
 void SkillView::initControl() {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
+    if (!getCurentSceneNavigationController()) return;
     auto wnd = ZUWindow::window();
     wnd->setTag(sv::kPopupTag);
     const ZUSize size{SX(kPopupWidth), SY(kPopupHeight)};
     wnd->setContentSize(size);
     wnd->setAnchorPoint({0.5, 0.5});
     wnd->setPosition(WIN_SIZE().width / 2, WIN_SIZE().height / 2);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
 
     // The backdrop covers the whole screen around the popup.
     auto backdrop = ZUNode::node();
@@ -194,30 +184,22 @@ void SkillView::initControl() {
     panel->addChild(ok, 0, sv::kOkTag);
     if (isDelGuide1() && GuidePoint_isOpenTime()) GuidePoint_createRightGuideNode(ok);
 
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
     GuidePoint_DeltopGuide();
-    nav->pushWindowController(ctrl);
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
-    m_ctrl = ctrl;
-    m_wnd = wnd;
+    if (!m_screen.open<&SkillView::releaseControl>(wnd, Screen::How::Frameless)) return;
     m_flying = false;
 }
 
 void SkillView::OnCheckButton() {
-    auto wnd = m_wnd.get();
+    auto wnd = m_screen.window();
     if (!wnd || m_flying) return;  // the flight runs: a further tap does nothing
     Scheduler* s = scheduler();
     if (!s) return;
     stopFade();
     m_Value = sv::kBackdropAlpha;
-    m_entryId = s->scheduleScriptFunc([] {
-        if (auto* m = module()) m->fadeStep();
-    }, kFadeSeconds);
+    m_entryId = s->scheduleScriptFunc(onCall<&SkillView::fadeStep>(), kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
-    NodePtr panel = wnd->getChildByTag(sv::kPanelTag);
-    NodePtr box = panel ? panel->getChildByTag(sv::kBoxTag) : nullptr;
-    NodePtr shownIcon = box ? box->getChildByTag(sv::kIconTag) : nullptr;
+    NodePtr panel = m_screen.at(sv::kPanel);
+    NodePtr shownIcon = sv::kShownIcon.findIn(wnd);  // none when the skill has no icon
     NodePtr skillButton = ZUFunction::getUiNodeByIdlist(kSkillButton);
     std::shared_ptr<MainInterface> main = getMainInterface();
     // Nothing to fly, or nowhere to fly to: the popup closes at once, without a pulse.
@@ -246,9 +228,7 @@ void SkillView::OnCheckButton() {
     flyingIcon->setContentSize({SX(50), SY(27)});
     flyingIcon->setTitleImage(*icon);
     flight->addChild(flyingIcon, 0, sv::kIconTag);
-    flight->luaSetSelectorOnMoveEnd([] {
-        if (auto* m = module()) m->CloseImage();
-    });
+    flight->luaSetSelectorOnMoveEnd(onCall<&SkillView::CloseImage>());
     wnd->addChild(flight, 2, sv::kFlightTag);
     const ZUPoint to{at.x - wnd->getPosition().x + size.width / 2, at.y - wnd->getPosition().y + size.height / 2 + SY(kFlightRise)};
     flight->moveAndSpawnTo(to, kFlightSeconds);
@@ -256,12 +236,12 @@ void SkillView::OnCheckButton() {
 
 void SkillView::fadeStep() {
     m_Value = std::max(0, m_Value - kFadeStep);
-    NodePtr backdrop = ZUFunction::getUiNodeByIdlist("4426-10000");
+    NodePtr backdrop = m_screen.at(sv::kBackdrop);
     if (backdrop) backdrop->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(m_Value)});
 }
 
 void SkillView::CloseImage() {
-    if (auto wnd = m_wnd.get()) wnd->removeChildByTag(sv::kFlightTag);
+    if (auto wnd = m_screen.window()) wnd->removeChildByTag(sv::kFlightTag);
     POP_TOP_CTRL();
     TipShow(kSkillKind);
     GuidePoint_topGuide();
@@ -286,8 +266,6 @@ void SkillView::wndCloss() {
     item.reset();
     m_Value = 0;
     m_flying = false;
-    m_wnd.reset();
-    m_ctrl.reset();
 }
 
 // ---- the face

@@ -16,12 +16,14 @@
 //   4426-10001       the panel: 10002 title backing, 10003 title, 10004 box (10005 the icon, 10006
 //                    "str0437" and the name), 10008 the OK button
 //   4426-1000        the flying icon (an action node holding icon 10005)
+// The popup is pushed without its frame and close button.
 #pragma once
 
 #include "host/game/tables.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +45,9 @@ inline constexpr uint8_t kBackdropAlpha = 220;
 inline constexpr double kPulseStep = 0.02;
 inline constexpr double kPulseTurn = 0.2;  // the scale grows up to this step, then falls
 inline constexpr double kPulseEnd = 0.3;   // the pulse ends once the step is past this
+inline constexpr TagPath kBackdrop{"10000"};
+inline constexpr TagPath kPanel{"10001"};
+inline constexpr TagPath kShownIcon{"10001-10004-10005"};
 }  // namespace skill_view
 
 class SkillView : public Module {
@@ -71,8 +76,7 @@ public:
     std::optional<MagicTypeRecord> item;
     std::optional<int> m_entryId;  // the fade's timer
     int m_Value = 0;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUWindow> m_wnd;
+    Screen m_screen{skill_view::kPopupTag};
     bool m_flying = false;
 
 private:

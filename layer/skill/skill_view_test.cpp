@@ -5,7 +5,7 @@
 #include "host/kit/action_node.h"
 #include "host/kit/widgets.h"
 #include "host/sys/scheduler.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/skill/skill.h"
 #include "tests/support/main_screen_fixture.h"
 

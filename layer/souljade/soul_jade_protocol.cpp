@@ -1,7 +1,7 @@
 #include "layer/souljade/soul_jade_protocol.h"
 
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 
 #include <algorithm>
 

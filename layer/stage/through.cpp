@@ -16,7 +16,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -33,6 +33,15 @@ LAYER_MODULE(Through);
 LAYER_MODULE(Through1);
 
 namespace {
+
+// Tag paths of window 6030 (through.h): the kind pages below the window, then the paths below a
+// kind page's content (6030-2-page-3).
+constexpr TagPath kPages{"2"};
+constexpr TagPath kMapPanel{"2"}, kLeftArrow{"2-3-66"}, kRightArrow{"2-3-67"}, kExplain{"2-4"};
+constexpr TagPath kBar{"2-25"}, kBarFill{"2-25-26"};
+constexpr TagPath kStageName{"5-12-21"}, kBoss{"5-13-22"}, kAwardText{"5-14-20"}, kEliteTip{"5-14-27"};
+constexpr TagPath kSoulJadeBag{"5-16"}, kEnter{"5-17"}, kBuyEntries{"5-18"}, kEntriesLeft{"5-19-24"};
+constexpr TagPath kSweepOrAward{"5-300"};
 
 Through* module() { return layerModule<Through>(); }
 
@@ -114,6 +123,16 @@ std::optional<stIkkitousenAward> readAward(ZUDataTransStream& s) {
 
 // Stage number of the kind of a highest-passed value (layer x 10 + position).
 int64_t stageNumberOf(uint32_t index) { return 5 * (int64_t{index} / 10 - 1) + index % 10; }
+
+// The path below the window of the node at `below` in the content of kind page `page`.
+TagPath inContent(int page, const TagPath& below) {
+    TagPath path = kPages.then({page, kContentTag});
+    for (int step : below.steps()) path = path.then(step);
+    return path;
+}
+
+// A stage button (positions 1 to 5) on the map panel, below the content.
+TagPath stageButton(uint32_t position) { return kMapPanel.then(static_cast<int>(kFirstStageTag - 1 + position)); }
 
 }  // namespace
 
@@ -326,7 +345,7 @@ void Through::onSweepBtnClick() {
 void Through::onHunyuBagBtnClick() {
     const bool elite = m_dwThroughType == ELITE_THROUGH;
     SoulJade_ShowWndSoulJade();
-    removeWindowCtrlByTag(kThroughWndTag);
+    m_screen.close();
     if (elite)
         SoulJade_onClickOrangeSoulJade();
     else
@@ -352,9 +371,6 @@ std::shared_ptr<ZUWindow> Through::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kThroughWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->wndClose();
-    });
     auto pages = ZUMultiPage::pageWithType(1);
     pages->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < static_cast<int>(kTabImages.size()); ++i) {
@@ -450,10 +466,7 @@ NodePtr Through1::initControl() {
     return content;
 }
 
-std::shared_ptr<ZUMultiPage> Through::pages() const {
-    auto wnd = shownWindowOf(m_ctrl);
-    return wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kPagesTag)) : nullptr;
-}
+std::shared_ptr<ZUMultiPage> Through::pages() const { return m_screen.at<ZUMultiPage>(kPages); }
 
 NodePtr Through::contentOf(int page) const {
     auto p = pages();
@@ -470,7 +483,7 @@ NodePtr Through::ensureContent(int page) {
     content->setPosition(node->getContentSize().width / 2, SY(5));
     node->addChild(content, 0, kContentTag);
     // The layer icons along the bar.
-    NodePtr bar = childAt(content, "2-25");
+    NodePtr bar = kBar.findIn(content);
     if (!bar) return content;
     const ZUSize size = bar->getContentSize();
     m_barWidth = size.width;
@@ -492,67 +505,57 @@ NodePtr Through::ensureContent(int page) {
 
 void Through::showThroughInfo(const stThroughInfo& info) {
     if (!g_Through_bisOpen) return;
-    if (shownWindowOf(m_ctrl)) {
+    if (m_screen.blocked()) {
         refreshWithInfo(info);
         return;
     }
     auto wnd = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (ctrl && nav) {
-        if (auto p = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kPagesTag)))
-            p->luaSetSelectorOnPageSelected([](int, int index) {
-                if (auto* m = module()) m->onPageSelected(index);
-            });
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
-        refreshWithInfo(info);
-    }
+    if (auto p = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kPagesTag)))
+        p->luaSetSelectorOnPageSelected([](int, int index) {
+            if (auto* m = module()) m->onPageSelected(index);
+        });
+    if (m_screen.open<&Through::wndClose>(wnd)) refreshWithInfo(info);
     if (const std::string t = RES("guoguan/new00756.png"); !t.empty()) wnd->setTitleWithImage(t);
 }
 
 void Through::refreshWithInfo(const stThroughInfo& info) {
     m_curThroughIndex = info.dwThroughIndex;
     const bool elite = m_dwThroughType == ELITE_THROUGH;
-    NodePtr content = ensureContent(pageOfKind());
-    if (!content) return;
-    bindPressAt(content, "2-3-66", [](int) {
-        if (auto* m = module()) m->onLeftArrow();
-    });
-    bindPressAt(content, "2-3-67", [](int) {
-        if (auto* m = module()) m->onRightArrow();
-    });
-    setLabelAt(content, "5-12-21", info.szName, getColorGreen());
-    setLabelAt(content, "5-13-22", L("str9233") + info.szBoss, getColorGreen());
-    if (auto box = ZUTypeCast::castNodeToTextbox(childAt(content, "5-14-20"))) {
+    const int page = pageOfKind();
+    if (!ensureContent(page)) return;
+    m_screen.bindPress<&Through::onLeftArrow>(inContent(page, kLeftArrow));
+    m_screen.bindPress<&Through::onRightArrow>(inContent(page, kRightArrow));
+    setLabel(m_screen.at<ZULabel>(inContent(page, kStageName)), info.szName, getColorGreen());
+    setLabel(m_screen.at<ZULabel>(inContent(page, kBoss)), L("str9233") + info.szBoss, getColorGreen());
+    if (auto box = m_screen.at<ZUTextBox>(inContent(page, kAwardText))) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText(elite ? L("str9350") + "_" + info.szAward
                            : L("str9228") + std::to_string(info.usCostTiredness) + "_" + L("str9229") +
                                  info.szNeedPrestige + "_" + L("str9207") + info.szAward);
     }
-    if (NodePtr tip = childAt(content, "5-14-27")) {
+    if (auto tip = m_screen.at<ZUButton>(inContent(page, kEliteTip))) {
         tip->setIsVisible(elite);
-        bindPressAt(content, "5-14-27", [](int) { Through2_showThroughTip(L("str9352")); });
+        tip->luaSetSelectorOnClicked([](int) { Through2_showThroughTip(L("str9352")); });
     }
-    setLabelAt(content, "5-19-24", std::to_string(info.usLeaveEnterTimes));
-    bindPressAt(content, "5-18", onModule<Through, &Through::sendBuyEnterTimes>());
-    bindPressAt(content, "5-16", onModule<Through, &Through::onHunyuBagBtnClick>());
-    bindPressAt(content, "5-17", onModule<Through, &Through::onEnterBtnClick>());
-    if (auto b = ZUTypeCast::castNodeToButton(childAt(content, "5-300"))) {
+    setLabel(m_screen.at<ZULabel>(inContent(page, kEntriesLeft)), std::to_string(info.usLeaveEnterTimes));
+    m_screen.bindPress<&Through::sendBuyEnterTimes>(inContent(page, kBuyEntries));
+    m_screen.bindPress<&Through::onHunyuBagBtnClick>(inContent(page, kSoulJadeBag));
+    m_screen.bindPress<&Through::onEnterBtnClick>(inContent(page, kEnter));
+    if (auto b = m_screen.at<ZUButton>(inContent(page, kSweepOrAward))) {
         b->setTitle(elite ? L("str6193") : L("str30516"));
         b->setTitleFontSize(F(12));
-        b->luaSetSelectorOnClicked(elite ? onModule<Through, &Through::onGetAwardBtnClick>()
-                                         : onModule<Through, &Through::onSweepBtnClick>());
+        b->luaSetSelectorOnClicked(elite ? onPress<&Through::onGetAwardBtnClick>() : onPress<&Through::onSweepBtnClick>());
     }
-    bindPressAt(content, "2-4", [elite](int) { Through2_showThroughTip(L(elite ? "str9349" : "str9214")); });
-    fillBar(content);
-    placeFigure(content, info.dwPreThroughIndex);
+    if (auto explain = m_screen.at<ZUButton>(inContent(page, kExplain)))
+        explain->luaSetSelectorOnClicked([elite](int) { Through2_showThroughTip(L(elite ? "str9349" : "str9214")); });
+    fillBar(page);
+    placeFigure(page, info.dwPreThroughIndex);
 }
 
-void Through::fillBar(const NodePtr& content) {
+void Through::fillBar(int page) {
     if (!m_curLayer || !m_barWidth) return;
-    NodePtr bar = childAt(content, "2-25");
-    auto fill = ZUTypeCast::castNodeToImage(childAt(content, "2-25-26"));
+    NodePtr bar = m_screen.at(inContent(page, kBar));
+    auto fill = m_screen.at<ZUImage>(inContent(page, kBarFill));
     if (!bar || !fill) return;
     const double width = *m_curLayer <= 1 ? 1 : *m_curLayer > 5 ? *m_barWidth - SX(3) : *m_barWidth * (*m_curLayer - 1) / 5;
     const double height = bar->getContentSize().height;
@@ -575,11 +578,11 @@ void Through::setFigureLook(const NodePtr& figure, int action, bool mirrored) {
     figure->addChild(look, 0, 1);
 }
 
-void Through::placeFigure(const NodePtr& content, uint32_t preIndex) {
+void Through::placeFigure(int page, uint32_t preIndex) {
     const uint32_t p = preIndex % 10;
     if (p < 1 || p > 5) return;
-    NodePtr panel = childAt(content, "2");
-    NodePtr button = childAt(content, "2-" + std::to_string(6 + p));
+    NodePtr panel = m_screen.at(inContent(page, kMapPanel));
+    NodePtr button = m_screen.at(inContent(page, stageButton(p)));
     if (!panel || !button) return;
     const ZUSize size = button->getContentSize();
     const ZUPoint at = button->getPosition();
@@ -616,10 +619,9 @@ void Through::applyLayerInfo() {
         m_curPageIndex = 1;
         p->selectPageWithIndex(1);
     }
-    NodePtr content = ensureContent(page);
-    if (!content) return;
+    if (!ensureContent(page)) return;
     const uint32_t layer = m_curLayer.value_or(0);
-    if (NodePtr bar = childAt(content, "2-25"))
+    if (NodePtr bar = m_screen.at(inContent(page, kBar)))
         for (int i = 1; i <= 6; ++i) {
             NodePtr icon = bar->getChildByTag(i);
             if (!icon) continue;
@@ -632,13 +634,13 @@ void Through::applyLayerInfo() {
             }
             if (static_cast<uint32_t>(i) <= layer) cover->setIsVisible(false);
         }
-    fillBar(content);
+    fillBar(page);
     const uint32_t index = m_curIndex.value_or(0);
     const int64_t highestOpen = index == 0 ? 1 : stageNumberOf(index) + 1;
     for (int i = 1; i <= 5; ++i) {
-        auto button = ZUTypeCast::castNodeToButton(childAt(content, "2-" + std::to_string(6 + i)));
+        auto button = m_screen.at<ZUButton>(inContent(page, stageButton(static_cast<uint32_t>(i))));
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onModuleTag<Through, &Through::onStageButton>());
+        button->luaSetSelectorOnClicked(onPress<&Through::onStageButton>());
         const size_t at = static_cast<size_t>(i - 1);
         if (at < m_stLayerInfo.size() && m_stLayerInfo[at].dwPhoto != 0)
             if (const std::string pic = RES("guoguan/" + std::to_string(m_stLayerInfo[at].dwPhoto) + ".pn"); !pic.empty())
@@ -688,8 +690,8 @@ void Through::onRightArrow() {
 }
 
 void Through::refreshLeaveEnterTimes(std::optional<int64_t> count) {
-    if (!count || !shownWindowOf(m_ctrl)) return;
-    setLabelAt(contentOf(pageOfKind()), "5-19-24", std::to_string(*count));
+    if (!count || !m_screen.isOpen()) return;
+    setLabel(kEntriesLeft.findIn(contentOf(pageOfKind())), std::to_string(*count));
 }
 
 void Through_refreshLeaveEnterTimes(std::optional<int64_t> count) {
@@ -835,7 +837,7 @@ void Through::showMainBtn(int tag) {
     const int k = tag == WeekMainBtnTag ? 1 : 0;
     const ZUSize screen = SCREEN_SIZE();
     button->setPosition(screen.width / 2 - (button->getContentSize().width + SX(10)) * k - SX(2), screen.height / 2 - SY(5));
-    button->luaSetSelectorOnClicked(onModuleTag<Through, &Through::onClickMainBtn>());
+    button->luaSetSelectorOnClicked(onPress<&Through::onClickMainBtn>());
     main->addChild(button, 10, tag);
 }
 

@@ -30,6 +30,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/stage/stage.h"
 
 #include <cstdint>
@@ -146,8 +147,8 @@ public:
     std::shared_ptr<ZUMultiPage> pages() const;
     NodePtr contentOf(int page) const;
     NodePtr ensureContent(int page);
-    void fillBar(const NodePtr& content);
-    void placeFigure(const NodePtr& content, uint32_t preIndex);
+    void fillBar(int page);
+    void placeFigure(int page, uint32_t preIndex);
     void setFigureLook(const NodePtr& figure, int action, bool mirrored);
 
     // ---- the battle prompts
@@ -186,7 +187,7 @@ public:
     uint32_t m_my_rank = 0;
     bool yiqi_jif_mark = false;
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kThroughWndTag, Screen::Guard::Own};
     std::deque<BattleQuestion> m_waiting;
     int m_waitTimer = 0;
 };

@@ -9,7 +9,7 @@
 #include "host/net/message_center.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/dialogs.h"
 #include "layer/honours/honours.h"
 #include "layer/hud/hud.h"

@@ -2,16 +2,18 @@
 // 2035) with an _MSG_INSTANCE message of the 8-bit action 24 and the tower record
 //   u8 element, u8 layer, u8 rune-bag room, u32 instance, u32 monster picture,
 //   str element name, str monster name.
-// The handler stands beside the instance screen's own; it reads the first byte only.
+// The handler stands beside the instance screen's own; it reads the first byte only. The window
+// rises from the bottom; its tag is shared with other windows.
 #include "host/kit/colors.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/stage/through.h"
 
 namespace {
@@ -48,19 +50,17 @@ public:
         auto wnd = ZUFunction::getUiById(kBabelLayout);
         if (!wnd) return;
         if (const std::string t = RES("img/titile--.png"); !t.empty()) wnd->setTitleWithImage(t);
-        wnd->luaSetSelectorOnClose([] {
-            if (auto* m = layerModule<TongTianTa>()) m->m_BABLEINFO = BABLEINFO{};
-        });
         wnd->setBackgroundColor(colorWindowRedBG());
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
+        // Every record opens the window, also over one standing: the newest is the one kept.
+        m_screen.forget();
+        if (!m_screen.open<&TongTianTa::onClose>(wnd, Screen::How::BottomToTop)) return;
         m_BABLEINFO = info;
-        ctrl->luaSetSelectorOnEvent([](int, int) {});
-        nav->pushWindowController(ctrl, NavigateStyleBottomToTop);
     }
 
+    void onClose() { m_BABLEINFO = BABLEINFO{}; }
+
     BABLEINFO m_BABLEINFO;
+    Screen m_screen{kBabelLayout, Screen::Guard::Own};
 };
 LAYER_MODULE(TongTianTa);
 

@@ -4,7 +4,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/sys/text.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/stage/stage.h"
 #include "tests/support/harness.h"
 

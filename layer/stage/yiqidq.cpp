@@ -13,7 +13,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/honours/honours.h"
@@ -26,6 +26,12 @@ LAYER_MODULE(yiqidq);
 LAYER_MODULE(yiqidq1);
 
 namespace {
+
+// Tag paths below window 12005 (yiqidq.h).
+constexpr TagPath kWeekHeading{"1"}, kRanking{"3"}, kAttemptsCaption{"4"}, kAttempts{"5"};
+constexpr TagPath kBuy{"6"}, kOneKey{"7"}, kStart{"8"}, kRules{"25"};
+constexpr TagPath kWeekRank{"26"}, kWeekClaim{"27"}, kDayHeading{"28"}, kDayRank{"29"}, kDayClaim{"30"};
+constexpr TagPath kStage{"2"}, kInfo{"2-13"}, kGift{"2-13-24"};
 
 yiqidq* module() { return layerModule<yiqidq>(); }
 
@@ -148,15 +154,10 @@ std::optional<int> yiqi_return_open() {
 
 // ---------------------------------------------------------------- window 12005
 
-std::shared_ptr<ZUWindow> yiqidq::window() const { return getCurentSceneWindow(kYiqidqWndTag); }
-
 std::shared_ptr<ZUWindow> yiqidq::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kYiqidqWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     // The ranks and their claims along the top.
     addLabel(*wnd, "", 12, 40, 298, std::nullopt, 1);
     addLabel(*wnd, "", 12, 95, 298, std::nullopt, kWeekRankTag);
@@ -196,54 +197,49 @@ std::shared_ptr<ZUWindow> yiqidq::initControl() {
 void yiqidq::releaseControl() { m_open_thr.reset(); }
 
 void yiqidq::open(const styiqidqEvent& record) {
-    if (!window()) {
+    if (!m_screen.blocked()) {
         auto wnd = initControl();
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        nav->pushWindowController(ctrl);
-        bindPressAt(wnd, "3", [](int) { yiqidq_cgrank(); });
-        bindPressAt(wnd, "6", onModule<yiqidq, &yiqidq::yiqidq_buytime>());
-        bindPressAt(wnd, "7", onModule<yiqidq, &yiqidq::yiqidq_onekey>());
-        bindPressAt(wnd, "8", onModule<yiqidq, &yiqidq::btn_show_now>());
-        bindPressAt(wnd, "25", onModule<yiqidq, &yiqidq::yiqidq_explain>());
-        bindPressAt(wnd, "27", onModule<yiqidq, &yiqidq::yiqidq_weekAward>());
-        bindPressAt(wnd, "30", onModule<yiqidq, &yiqidq::yiqidq_dayAward>());
-        if (NodePtr rules = wnd->getChildByTag(kRulesTag)) rules->setScale(1.3);
-        setLabelAt(wnd, "1", L("strke000062"));
-        setLabelAt(wnd, "28", L("strke000063"));
-        setLabelAt(wnd, "4", L("str21064"));
-        const std::pair<const char*, const char*> texts[] = {{"2-13-14", "str21067"}, {"2-13-16", "str21068"},
-                                                             {"2-13-17", "str21069"}, {"2-13-18", "str21070"},
-                                                             {"2-13-20", "str21071"}, {"2-13-22", "str21072"}};
-        for (auto [path, key] : texts) setLabelAt(wnd, path, L(key));
+        if (!m_screen.open<&yiqidq::releaseControl>(wnd)) return;
+        if (auto rank = m_screen.at<ZUButton>(kRanking)) rank->luaSetSelectorOnClicked([](int) { yiqidq_cgrank(); });
+        m_screen.bindPress<&yiqidq::yiqidq_buytime>(kBuy);
+        m_screen.bindPress<&yiqidq::yiqidq_onekey>(kOneKey);
+        m_screen.bindPress<&yiqidq::btn_show_now>(kStart);
+        m_screen.bindPress<&yiqidq::yiqidq_explain>(kRules);
+        m_screen.bindPress<&yiqidq::yiqidq_weekAward>(kWeekClaim);
+        m_screen.bindPress<&yiqidq::yiqidq_dayAward>(kDayClaim);
+        if (NodePtr rules = m_screen.at(kRules)) rules->setScale(1.3);
+        setLabel(m_screen.at<ZULabel>(kWeekHeading), L("strke000062"));
+        setLabel(m_screen.at<ZULabel>(kDayHeading), L("strke000063"));
+        setLabel(m_screen.at<ZULabel>(kAttemptsCaption), L("str21064"));
+        const std::pair<int, const char*> texts[] = {{14, "str21067"}, {16, "str21068"}, {17, "str21069"},
+                                                     {18, "str21070"}, {20, "str21071"}, {22, "str21072"}};
+        for (auto [tag, key] : texts) setLabel(m_screen.at<ZULabel>(kInfo.then(tag)), L(key));
         addImageAt(*wnd, "2.0/tower/new01055.png", 0, {180, 285}, {120, 30});
     }
     refreshyiqidq(record);
 }
 
 void yiqidq::refreshyiqidq(const styiqidqEvent& r) {
-    auto wnd = window();
-    if (!wnd) return;
-    setLabelAt(wnd, "2-13-15", std::to_string(r.nGiftLev));
-    setLabelAt(wnd, "2-13-19", std::to_string(r.nNowPoints));
-    setLabelAt(wnd, "2-13-21", std::to_string(r.nDayPoints));
-    setLabelAt(wnd, "2-13-23", std::to_string(r.nWeekPoints));
-    setLabelAt(wnd, "5", std::to_string(r.nChallengeTimes));
+    if (!m_screen.isOpen()) return;
+    setLabel(m_screen.at<ZULabel>(kInfo.then(15)), std::to_string(r.nGiftLev));
+    setLabel(m_screen.at<ZULabel>(kInfo.then(19)), std::to_string(r.nNowPoints));
+    setLabel(m_screen.at<ZULabel>(kInfo.then(21)), std::to_string(r.nDayPoints));
+    setLabel(m_screen.at<ZULabel>(kInfo.then(23)), std::to_string(r.nWeekPoints));
+    setLabel(m_screen.at<ZULabel>(kAttempts), std::to_string(r.nChallengeTimes));
     m_times = r.nChallengeTimes;
 
     m_nDayRank = rankInRange(r.nDayRank, kDayTopRank);
     m_nWeekRank = rankInRange(r.nWeekRank, kWeekTopRank);
     m_nDayAwardFlag = r.nDayAwardFlag;
     m_nWeekAwardFlag = r.nWeekAwardFlag;
-    setLabelAt(wnd, "26", std::to_string(*m_nWeekRank));
-    setLabelAt(wnd, "29", std::to_string(*m_nDayRank));
+    setLabel(m_screen.at<ZULabel>(kWeekRank), std::to_string(*m_nWeekRank));
+    setLabel(m_screen.at<ZULabel>(kDayRank), std::to_string(*m_nDayRank));
     setButtonType();
 
     refreshGift(r);
     refreshFloorCards(r);
 
-    if (NodePtr stage = wnd->getChildByTag(kStageTag)) {
+    if (NodePtr stage = m_screen.at(kStage)) {
         stage->removeChildByTag(kFightersTag);
         NodePtr fighters = yiqidq1::initControl(r);
         fighters->setPosition(SX(237), SY(10));
@@ -252,7 +248,7 @@ void yiqidq::refreshyiqidq(const styiqidqEvent& r) {
 }
 
 void yiqidq::refreshGift(const styiqidqEvent& r) {
-    auto button = buttonAt(window(), "2-13-24");
+    auto button = m_screen.at<ZUButton>(kGift);
     if (!button) return;
     button->removeChildByTag(kGiftIconTag);
     button->removeChildByTag(kGiftCountTag);
@@ -271,11 +267,11 @@ void yiqidq::refreshGift(const styiqidqEvent& r) {
     count->setPosition(size.width / 2 + iconSize.width / 2, size.height / 2 - iconSize.height / 2);
     button->addChild(count, 2, kGiftCountTag);
     m_itemtype_ward = r.idGift;
-    button->luaSetSelectorOnClicked(onModule<yiqidq, &yiqidq::yiqidq_ward_exp>());
+    button->luaSetSelectorOnClicked(onPress<&yiqidq::yiqidq_ward_exp>());
 }
 
 void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
-    NodePtr stage = childAt(window(), "2");
+    NodePtr stage = m_screen.at(kStage);
     for (int i = 0; i < 4; ++i) {
         const int tag = kFirstCardTag + i;
         auto card = ZUTypeCast::castNodeToButton(stage ? stage->getChildByTag(tag) : nullptr);
@@ -300,7 +296,7 @@ void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
             }
         }
         switch (state) {
-            case CardState::Current: card->luaSetSelectorOnClicked(onModule<yiqidq, &yiqidq::btn_show_now>()); break;
+            case CardState::Current: card->luaSetSelectorOnClicked(onPress<&yiqidq::btn_show_now>()); break;
             case CardState::Passed: {
                 auto cover = newPanel(kCardCoverTag, 108, 72, ZUDragNode::EnumFrameTypeRound);
                 cover->setBackgroundColor({0, 0, 0, 180});
@@ -323,16 +319,15 @@ void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
 }
 
 void yiqidq::setButtonType() {
-    auto wnd = window();
-    if (!wnd) return;
+    if (!m_screen.isOpen()) return;
     const struct {
-        const char* path;
+        TagPath path;
         std::optional<int32_t> rank, flag;
         ClickHandler handler;
-    } claims[] = {{"27", m_nWeekRank, m_nWeekAwardFlag, onModule<yiqidq, &yiqidq::yiqidq_weekAward>()},
-                  {"30", m_nDayRank, m_nDayAwardFlag, onModule<yiqidq, &yiqidq::yiqidq_dayAward>()}};
+    } claims[] = {{kWeekClaim, m_nWeekRank, m_nWeekAwardFlag, onPress<&yiqidq::yiqidq_weekAward>()},
+                  {kDayClaim, m_nDayRank, m_nDayAwardFlag, onPress<&yiqidq::yiqidq_dayAward>()}};
     for (const auto& c : claims) {
-        auto b = buttonAt(wnd, c.path);
+        auto b = m_screen.at<ZUButton>(c.path);
         if (!b) continue;
         const bool ranked = c.rank.value_or(0) > 0;
         const bool claimed = ranked && c.flag.value_or(0) != 0;
@@ -379,7 +374,7 @@ void yiqidq::onSureEnteryiqidq(int yes) {
 
 void yiqidq::startClimb() {
     Request(_MSG_THROUGH, ACT_THROUGH_ENTERIKKITOUSEN).send();
-    if (ControllerPtr ctrl = getCurentSceneWindowController(kYiqidqWndTag)) removeWindowCtrl(ctrl);
+    m_screen.close();
 }
 
 void yiqidq::yiqidq_buytime() { Request(_MSG_THROUGH, ACT_THROUGH_IKK_BUY).u8(kBuyKind).send(); }
@@ -407,7 +402,7 @@ void yiqidq::yiqidq_weekAward() {
 void yiqidq::yiqidq_ward_exp() { showTip(static_cast<uint32_t>(m_itemtype_ward)); }
 
 void yiqidq::yiqidq_explain() {
-    if (auto wnd = window()) addRulesFrame(*wnd, "str21075", 11);
+    if (auto wnd = m_screen.window()) addRulesFrame(*wnd, "str21075", 11);
 }
 
 void yiqidq::ranking() {

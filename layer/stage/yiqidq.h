@@ -18,6 +18,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -91,8 +92,7 @@ public:
     void yiqidq_explain();
     void ranking();
 
-    std::shared_ptr<ZUWindow> window() const;
-
+    Screen m_screen{kYiqidqWndTag};
     int32_t m_times = 0;
     int32_t m_itemtype_ward = 0;
     std::optional<int32_t> m_nDayRank, m_nWeekRank;

@@ -7,7 +7,7 @@
 #include "host/sys/text.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/stage/stage.h"
 #include "layer/stage/stage_fixture.h"
 #include "tests/support/harness.h"

@@ -10,7 +10,7 @@
 #include "layer/arena/arena.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/friend.h"
@@ -30,7 +30,9 @@ yiqidqrank* module() { return layerModule<yiqidqrank>(); }
 
 constexpr int kListAreaTag = 10002, kTitleTag = 10003, kListTag = 10012, kRowTag = 10021, kRowBackTag = 10023;
 constexpr int kHeadingTag = 10022, kHelpTag = 25, kNoteTag = 3335, kOwnRankTag = 10011;
-constexpr int kPopupTag = 4404, kPopupNameTag = 10109, kShieldTag = 10108;
+constexpr int kPopupNameTag = 10109, kShieldTag = 10108;
+constexpr TagPath kList{"10002-10012"};  // below window 12010
+constexpr TagPath kShield{"10108"};      // below the popup 4404
 constexpr const char* kRowImage = "img/new00224.png";
 constexpr const char* kRowSelectedImage = "img/new00225.png";
 constexpr uint32_t PLAYER_IKKITOUSEN_LEV = 11;
@@ -71,9 +73,6 @@ std::shared_ptr<ZUWindow> yiqidqrank::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kYiqidqRankWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->wndClose();
-    });
     for (auto [tag, key, handler, x] : {std::tuple{2, "str21171", &yiqidq_cgrank, 300.0}, std::tuple{3, "str21170", &yiqidq_jfrank, 400.0}}) {
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         b->setTitle(L(key));
@@ -88,14 +87,10 @@ std::shared_ptr<ZUWindow> yiqidqrank::initControl() {
 
 void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSource) {
     m_yiqidqranking = std::move(rows);
-    auto wnd = shownWindowOf(m_ctrl);
+    auto wnd = m_screen.window();
     if (!wnd) {
         wnd = initControl();
-        auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        nav->pushWindowController(ctrl);
-        m_ctrl = ctrl;
+        if (!m_screen.open<&yiqidqrank::wndClose>(wnd)) return;
         addImageAt(*wnd, "img/new00232.png", kHeadingTag, {180, 285}, {120, 30});
         auto help = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
         if (const std::string p = RES("img/new00875.png"); !p.empty()) {
@@ -103,7 +98,7 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
             help->setContentSize({SX(24), SY(24)});
             help->setScale(1.3);
             help->setPosition(SX(440), SY(280));
-            help->luaSetSelectorOnClicked(onModule<yiqidqrank, &yiqidqrank::showHelp>());
+            help->luaSetSelectorOnClicked(onPress<&yiqidqrank::showHelp>());
             wnd->addChild(help, 2, kHelpTag);
         }
     }
@@ -148,8 +143,7 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
 }
 
 void yiqidqrank::onSelect(int index) {
-    auto wnd = shownWindowOf(m_ctrl);
-    auto list = wnd ? ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("10002-10012", wnd)) : nullptr;
+    auto list = m_screen.at<ZUListBox>(kList);
     NodePtr item = list && index >= 0 && index < list->itemCount() ? list->getItemAtIndex(index) : nullptr;
     if (!item) return;
     if (auto back = ZUTypeCast::castNodeToImage(item->getChildByTag(kRowBackTag))) {
@@ -166,15 +160,16 @@ void yiqidqrank::onUnselect() {
 }
 
 void yiqidqrank::showHelp() {
-    if (auto wnd = shownWindowOf(m_ctrl)) addRulesFrame(*wnd, "str21175");
+    if (auto wnd = m_screen.window()) addRulesFrame(*wnd, "str21175");
 }
 
 void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
-    if (getCurentSceneWindowController(kPopupTag)) return;
+    // No pop-up over any other of the tag (the rankings' own pop-up shares it).
+    if (getCurentSceneWindowController(kYiqidqRankPopupTag)) return;
     m_idRole = id;
     m_RoleName = name;
     auto popup = ZUWindow::window();
-    popup->setTag(kPopupTag);
+    popup->setTag(kYiqidqRankPopupTag);
     popup->setContentSize({SX(220), SY(200)});
     popup->luaSetSelectorOnClose([] { RankInterface::releaseWinControl(); });
     addLabel(*popup, name, 14, 110, 180, std::nullopt, kPopupNameTag);
@@ -187,13 +182,10 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
         b->setContentSize({SX(90), SY(28)});
         b->setAnchorPoint(ANCHOR_CENTER);
         b->setPosition(SX(i % 2 == 0 ? 60 : 160), SY(145 - 36 * (i / 2)));
-        b->luaSetSelectorOnClicked(onModuleTag<yiqidqrank, &yiqidqrank::onPopupButton>());
+        b->luaSetSelectorOnClicked(onPress<&yiqidqrank::onPopupButton>());
         popup->addChild(b, 1, tag);
     }
-    auto ctrl = ZUWindowController::controllerWithWindow(popup);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (!m_popup.open(popup)) return;
     popup->setAutoCloseOnTouchSpace(true);
     popup->setCloseButtonVisibled(true);
     popup->setFrameVisibled(false);
@@ -220,8 +212,7 @@ void yiqidqrank::onPopupButton(int tag) {
                 m_bShield.erase(std::find(m_bShield.begin(), m_bShield.end(), m_RoleName));
             else
                 m_bShield.push_back(m_RoleName);
-            if (auto popup = getCurentSceneWindow(kPopupTag))
-                if (auto b = ZUTypeCast::castNodeToButton(popup->getChildByTag(kShieldTag))) b->setTitle(L(was ? "str0324" : "str0104"));
+            if (auto b = m_popup.at<ZUButton>(kShield)) b->setTitle(L(was ? "str0324" : "str0104"));
             if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->setShield(m_RoleName, true);
             break;
         }

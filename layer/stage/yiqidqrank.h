@@ -10,6 +10,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <vector>
 
 inline constexpr int kYiqidqRankWndTag = 12010;
+inline constexpr int kYiqidqRankPopupTag = 4404;
 
 // A row as the window shows it: the player's id and the four column texts.
 struct yiqidqRankRow {
@@ -49,5 +51,7 @@ public:
     std::optional<uint32_t> m_idRole;
     std::string m_RoleName;
     std::vector<std::string> m_bShield;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    // Both tags are shared with other windows.
+    Screen m_screen{kYiqidqRankWndTag, Screen::Guard::Own};
+    Screen m_popup{kYiqidqRankPopupTag, Screen::Guard::Own};
 };

@@ -13,7 +13,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/parted_list.h"
@@ -193,7 +193,7 @@ void BattleTeam::sendOpenCopyTeam() {
 }
 bool BattleTeam::readsTeamLists() {
     auto* m = module();
-    return m && (m->m_openPending || shownWindowOf(m->m_ctrl));
+    return m && (m->m_openPending || m->m_screen.isOpen());
 }
 
 void BattleTeam_inviteFriendToTeam(uint32_t ownId, uint32_t friendId) {
@@ -273,7 +273,7 @@ void BattleTeamWnd::recGameCopyTeamInfo() {
         }
         case MSG_TEAM_INST_TEAM_DEL: {
             const uint32_t id = s->readInt();
-            if (s->isShort() || !shownWindowOf(m_ctrl)) return;
+            if (s->isShort() || !m_screen.isOpen()) return;
             removeTeam(teamInfo, id);
             setTeamInfo();
             break;
@@ -283,7 +283,7 @@ void BattleTeamWnd::recGameCopyTeamInfo() {
             s->readInt();
             if (s->isShort()) return;
             if (auto* p = panelModule()) p->clearTeam();
-            if (shownWindowOf(m_ctrl)) showPage(1);
+            if (m_screen.isOpen()) showPage(1);
             break;
         case MSG_TEAM_MEMBER_ADDMEMBER: {
             auto info = readInfo1(*s);
@@ -331,12 +331,12 @@ void BattleTeamWnd::readTeamRecord(const battle_team::stInstTeam& t) {
     BattleTeam3::setGameCopyIndex(positionOf(t.idInst));
     setCurTeamCopyName(t.szInstName);
     setCurTeamCopyId(t.idInst);
-    if (isMember() && m_multipage) showPage(1);
+    if (isMember() && m_screen.isOpen()) showPage(1);
 }
 
 void BattleTeamWnd::clearOnDissolve() {
     if (auto* p = panelModule()) p->clearTeam();
-    if (shownWindowOf(m_ctrl)) showPage(0);
+    if (m_screen.isOpen()) showPage(0);
     m_curGameCopyID.reset();
     BattleTeam3::setGameCopyIndex(std::nullopt);
     m_tmpInstanceType.reset();
@@ -346,8 +346,10 @@ void BattleTeamWnd::clearOnDissolve() {
     setGameCopyName();
 }
 
+std::shared_ptr<ZUMultiPage> BattleTeamWnd::pages() const { return m_screen.at<ZUMultiPage>(kBattleTeamPages); }
+
 void BattleTeamWnd::showPage(int index) {
-    if (auto pages = m_multipage.get()) pages->selectPageWithIndex(index);
+    if (auto p = pages()) p->selectPageWithIndex(index);
 }
 
 std::shared_ptr<ZUWindow> BattleTeamWnd::initControl() {
@@ -356,9 +358,6 @@ std::shared_ptr<ZUWindow> BattleTeamWnd::initControl() {
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES("img/new00152.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
     auto pages = ZUMultiPage::pageWithType(1);  // the large tabs
     pages->setContentSize({SX(480), SY(320)});
     for (int i = 0; i < 2; ++i) {
@@ -372,24 +371,18 @@ std::shared_ptr<ZUWindow> BattleTeamWnd::initControl() {
         pages->setTitleAtPage(1, t1);
     }
     wnd->addChild(pages, 0, kPagesTag);
-    m_multipage = pages;
     return wnd;
 }
 
 void BattleTeamWnd::showWnd() {
-    if (getCurentSceneWindowController(kBattleTeamWndTag)) return;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav) return;
-    auto ctrl = ZUWindowController::controllerWithWindow(initControl());
-    if (!ctrl) return;
-    m_ctrl = ctrl;
-    ctrl->luaSetSelectorOnEvent([](int, int event) {
-        if (event != LuaControllerEventPushEnded) return;
-        if (auto* m = module()) m->fillWnd();
-    });
-    nav->pushWindowController(ctrl);
+    if (m_screen.blocked() || !m_screen.open<&BattleTeamWnd::releaseControl>(initControl())) return;
+    m_screen.bindEvent<&BattleTeamWnd::onWndEvent>();
     if (auto* p = panelModule()) p->initTeam();
     if (isLeader() || isMember()) showPage(1);
+}
+
+void BattleTeamWnd::onWndEvent(int, int event) {
+    if (event == LuaControllerEventPushEnded) fillWnd();
 }
 
 void BattleTeamWnd::fillWnd() {
@@ -405,20 +398,20 @@ void BattleTeamWnd::fillWnd() {
         area->addChild(header, 0, kHeaderTag);
     }
     for (int tag : {kChooseTag, kEnterTag, kCreateTag})
-        if (auto b = ZUTypeCast::castNodeToButton(c->getChildByTag(tag))) b->luaSetSelectorOnClicked(onModuleTag<BattleTeamWnd, &BattleTeamWnd::onClickedType>());
+        if (auto b = ZUTypeCast::castNodeToButton(c->getChildByTag(tag))) b->luaSetSelectorOnClicked(onPress<&BattleTeamWnd::onClickedType>());
     setGameCopyName();
 }
 
 // The card of page index 0 (layout BattleTeam1), built when the page has no team list yet.
 NodePtr BattleTeamWnd::card(bool build) {
-    auto pages = m_multipage.get();
-    if (!pages) return nullptr;
-    pages->luaSetSelectorOnPageSelected([](int, int index) {
+    auto multipage = pages();
+    if (!multipage) return nullptr;
+    multipage->luaSetSelectorOnPageSelected([](int, int index) {
         if (auto* m = module()) m->onPageSelected(index);
     });
-    NodePtr page = pages->getPageWithIndex(0);
+    NodePtr page = multipage->getPageWithIndex(0);
     if (!page) return nullptr;
-    if (NodePtr c = page->getChildByTag(kCardTag); c && ZUFunction::getUiNodeByIdlistAndParent("1-2-3", page)) return c;
+    if (NodePtr c = page->getChildByTag(kCardTag); c && kBattleTeamList.findIn(m_screen.window())) return c;
     if (!build) return nullptr;
     auto c = newPanel(kCardTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
     c->setFrameVisibled(false);
@@ -428,7 +421,7 @@ NodePtr BattleTeamWnd::card(bool build) {
     list->setPosition(SX(4), SY(4));
     area->addChild(list, 0, kListTag);
     auto scroll = newImageTitledButton("img/new00092.png", [](int) {
-        if (auto* m = module()) scrollDown(ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("1-2-3", m->m_multipage.get() ? m->m_multipage.get()->getPageWithIndex(0) : nullptr)));
+        if (auto* m = module()) scrollDown(m->m_screen.at<ZUListBox>(kBattleTeamList));
     }, kScrollTag);
     scroll->setPosition(SX(150), SY(0));
     area->addChild(scroll);
@@ -444,7 +437,7 @@ NodePtr BattleTeamWnd::card(bool build) {
     const std::pair<int, const char*> buttons[] = {{kChooseTag, "img/new00141.png"}, {kEnterTag, "img/new00144.png"}, {kCreateTag, "img/new00138.png"}};
     double x = 10;
     for (auto [tag, image] : buttons) {
-        auto b = newImageTitledButton(image, onModuleTag<BattleTeamWnd, &BattleTeamWnd::onClickedType>(), tag);
+        auto b = newImageTitledButton(image, onPress<&BattleTeamWnd::onClickedType>(), tag);
         b->setPosition(SX(x), SY(10));
         x += 50;
         if (tag == kEnterTag) b->setIsVisible(false);
@@ -457,8 +450,7 @@ NodePtr BattleTeamWnd::card(bool build) {
 
 void BattleTeamWnd::setTeamInfo() {
     NodePtr c = card();
-    auto pages = m_multipage.get();
-    auto list = pages ? ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("1-2-3", pages->getPageWithIndex(0))) : nullptr;
+    auto list = c ? m_screen.at<ZUListBox>(kBattleTeamList) : nullptr;
     if (!c || !list) return;
     list->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
         if (auto* m = module()) m->onRowPicked(itemTag);
@@ -524,7 +516,7 @@ void BattleTeamWnd::ReplacementLevel() {
 void BattleTeamWnd::onClickedType(int tag) {
     switch (tag) {
         case kChooseTag: {
-            auto wnd = shownWindowOf(m_ctrl);
+            auto wnd = m_screen.window();
             if (!wnd) return;
             wnd->removeChildByTag(kStageChoiceTag);
             auto frame = newPanel(kStageChoiceTag, 270, 250, ZUDragNode::EnumFrameTypeRound);
@@ -538,7 +530,7 @@ void BattleTeamWnd::onClickedType(int tag) {
             list->setPosition(SX(10), SY(60));
             frame->addChild(list, 0, 1);
             auto scroll = newImageTitledButton("img/new00092.png", [](int) {
-                scrollDown(ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7023-70231-1")));
+                if (auto* m = module()) scrollDown(m->m_screen.at<ZUListBox>(kStageChoiceList));
             }, 5);
             scroll->setPosition(SX(110), SY(20));
             frame->addChild(scroll);
@@ -586,7 +578,6 @@ void BattleTeamWnd::onPageSelected(int index) {
 }
 
 void BattleTeamWnd::releaseControl() {
-    m_multipage.reset();
     if (auto* invite = layerModule<BattleTeamInvite>()) invite->releaseControl();
     teamInfo.clear();
     BattleTeam3::setGameCopyIndex(std::nullopt);

@@ -20,10 +20,12 @@
 // page index), the header row 1 of "7028-1".
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/team/team.h"
 
 #include <array>
@@ -35,6 +37,14 @@
 inline constexpr int kBattleTeamWndTag = 7023;
 inline constexpr int kStageChoiceTag = 70231;
 inline constexpr int kInviteWndTag = 7028;
+
+// Below window 7023.
+inline constexpr TagPath kBattleTeamPages{"1"};
+inline constexpr TagPath kBattleTeamList{"1-0-1-2-3"};
+inline constexpr TagPath kStageChoiceList{"70231-1"};
+// Below window 7028.
+inline constexpr TagPath kInviteFrame{"1"};
+inline constexpr TagPath kInvitePages{"1-5"};
 
 inline constexpr uint32_t MSG_TEAM_CREATE = 0;
 inline constexpr uint32_t MSG_TEAM_INVITE = 2;
@@ -103,6 +113,7 @@ public:
     void openBattleTeamWnd();
     void recGameCopyTeamInfo();
     void showWnd();
+    void onWndEvent(int tag, int event);
     void fillWnd();
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
@@ -115,6 +126,8 @@ public:
     void onInviteAnswer(int button);
     void ReplacementLevel();
     void showPage(int index);
+    // The window's page control while the window stands, else null.
+    std::shared_ptr<ZUMultiPage> pages() const;
     void readTeamRecord(const battle_team::stInstTeam& t);
     std::string getGameName() const;
     void setTeamId() { m_teamId.reset(); }
@@ -135,8 +148,7 @@ public:
     std::optional<uint32_t> m_inviteId;
     // The open request is out and its list has not ended yet: the list replies are this window's.
     bool m_openPending = false;
-    std::weak_ptr<ZUWindowController> m_ctrl;
-    NodeRef<ZUMultiPage> m_multipage;
+    Screen m_screen{kBattleTeamWndTag};
 };
 
 // The held members of the player's battle team and the own-team panel.
@@ -182,7 +194,9 @@ public:
     using CorpsMember = BattleTeam5::CorpsMember;
 
     void showInviteFriendsWnd();
+    void onWndEvent(int tag, int event);
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUMultiPage> pages() const { return m_screen.at<ZUMultiPage>(kInvitePages); }
     void fillPage(int index);
     void setCorpsMembers();
     void prossInviteSociatyMember(const std::vector<CorpsMember>& part, bool end);
@@ -190,8 +204,8 @@ public:
     void wndClose() { m_corpsMembers.reset(); }
 
     std::optional<std::vector<CorpsMember>> m_corpsMembers;
-    NodeRef<ZUMultiPage> m_multipage;
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    // The tag is shared with other windows.
+    Screen m_screen{kInviteWndTag, Screen::Guard::Own};
 };
 
 // One invite row: frame 1 (218x22), labels 2 and 3, button 4.

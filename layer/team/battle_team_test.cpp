@@ -5,7 +5,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 #include "layer/team/battle_team.h"
 #include "layer/team/team.h"

@@ -15,13 +15,12 @@
 #include "host/kit/layout.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/team/battle_team.h"
 
 namespace {
 
-constexpr int kChoiceWndTag = 2037, kGuildChoiceWndTag = 5926;
 constexpr uint32_t kArenaInstance = 500000000, kBoxGameInstance = 800000000;
 constexpr uint32_t kInstanceList = 1, kGuildInstanceList = 3;
 
@@ -45,18 +44,14 @@ void TeamRoom::onBtnClickCreateTeam() {
 }
 
 std::shared_ptr<ZUWindow> TeamRoom::CreateCanJoinTeamWnd() {
-    if (auto open = ZUTypeCast::castNodeToWindow(ZUFunction::getUiNodeByIdlist("2037"))) return open;
-    auto wnd = ZUFunction::getUiById(kChoiceWndTag);
+    if (m_choice.blocked()) return m_choice.window();
+    auto wnd = ZUFunction::getUiById(kInstanceChoiceWndTag);
     if (!wnd) return nullptr;
-    wnd->setTag(kChoiceWndTag);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (!ctrl) return nullptr;
-    ctrl->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = teamRoom()) m->ctrlEvent2037(tag, event);
-    });
+    wnd->setTag(kInstanceChoiceWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES("img/titile41.png"); !title.empty()) wnd->setTitleWithImage(title);
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->pushWindowController(ctrl);
+    if (!m_choice.open(wnd)) return nullptr;
+    m_choice.bindEvent<&TeamRoom::ctrlEvent2037>();
     return wnd;
 }
 
@@ -73,8 +68,7 @@ void TeamRoom::onBtnCreateTeams(int instanceId) {
     showGuideStep(GUIDE_TYPE_MORECOPY, -1);
     sendCreate(static_cast<uint32_t>(instanceId));
     // The button's own choice window closes, whatever lies on top of the stack.
-    if (ZUNavigationController* nav = getCurentSceneNavigationController())
-        nav->removeWindowControllerByTag(m_WndType == 2 ? kGuildChoiceWndTag : kChoiceWndTag);
+    removeWindowCtrlByTag(m_WndType == 2 ? kGuildInstanceChoiceWndTag : kInstanceChoiceWndTag);
 }
 
 void TeamRoom::onBtnClickFastGame() {

@@ -2,7 +2,7 @@
 #include "host/game/state.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
 #include "layer/team/team_room.h"
 #include "tests/support/harness.h"

@@ -23,7 +23,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr int kBoxes = 4, kFirstBoxTag = 2, kActionBtnTag = 6, kSlotsTag = 7, kSecondsTag = 8, kRoundTag = 9;
+constexpr int kBoxes = 4, kFirstBoxTag = 2;
+constexpr TagPath kSeconds{"8"}, kRound{"9"};
 constexpr int kBannerTag = 5000, kFaceTag = 1, kShadeTag = 9;
 constexpr int kTurnSeconds = 10, kRedFrom = 3, kNewRoundWait = 2;
 constexpr double kTick = 1.0, kRiseSeconds = 3.0;
@@ -70,15 +71,11 @@ bool heroLeads() {
     return h && h->iSATeamLeader();
 }
 
-std::shared_ptr<ZUWindow> boxWindow() { return getCurentSceneWindow(TeamRoom::kPandoraWndTag); }
+using team_room::kBoxAction;
+using team_room::kBoxSlots;
 
-NodePtr child(const NodePtr& parent, int tag) { return parent ? parent->getChildByTag(tag) : nullptr; }
-std::shared_ptr<ZUButton> button(const NodePtr& parent, int tag) { return ZUTypeCast::castNodeToButton(child(parent, tag)); }
-std::shared_ptr<ZULabel> label(const NodePtr& parent, int tag) { return ZUTypeCast::castNodeToLabel(child(parent, tag)); }
-
-void setShown(const NodePtr& parent, int tag, bool shown) {
-    if (NodePtr n = child(parent, tag)) n->setIsVisible(shown);
-}
+// Box button i (0 to 3) below the window.
+TagPath boxButton(int i) { return TagPath{kFirstBoxTag + i}; }
 
 // Box i (1 to 4), closed or opened: "img/new000" and 2i+9 (closed) or 2i+8 (opened).
 std::string boxImage(int box, bool opened) { return "img/new000" + std::to_string(2 * box + (opened ? 8 : 9)) + ".png"; }
@@ -126,50 +123,44 @@ void sendBox(int index) { Request(_MSG_TEAM, MSG_TEAM_PANDORA_CHANGE).u8(static_
 void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
     auto members = team_room::readTeamMemberList(s);
     if (!members) return;
-    auto wnd = boxWindow();
-    if (!wnd) {
-        wnd = ZUFunction::getUiById(kPandoraWndTag);
-        auto ctrl = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
-        ZUNavigationController* nav = getCurentSceneNavigationController();
-        if (!ctrl || !nav) return;
-        wnd->luaSetSelectorOnClose([] {
-            if (auto* m = module()) m->onWndClose5939();
-        });
+    if (!m_box.blocked()) {
+        auto wnd = ZUFunction::getUiById(kPandoraWndTag);
+        if (!wnd) return;
         wnd->setFrameVisibled(false);
         for (int i = 0; i < kBoxes; ++i)
-            if (auto b = button(wnd, kFirstBoxTag + i)) {
+            if (auto b = ZUTypeCast::castNodeToButton(boxButton(i).findIn(wnd))) {
                 b->setIsVisible(false);
-                b->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::onClickBox>());
+                b->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickBox>());
             }
-        setShown(wnd, kSecondsTag, false);
-        setShown(wnd, kRoundTag, false);
-        nav->pushWindowController(ctrl);
+        setIsVisibled(kSeconds.findIn(wnd), false);
+        setIsVisibled(kRound.findIn(wnd), false);
+        if (!m_box.open<&TeamRoom::onWndClose5939>(wnd)) return;
         m_pandorTurnFLag = 1;
     }
-    NodePtr slots = child(wnd, kSlotsTag);
+    NodePtr slots = m_box.at(kBoxSlots);
     if (!slots) return;
     for (const Slot& slot : kSlots) {
-        setShown(slots, slot.turn, false);
-        setShown(slots, slot.ready, false);
+        setIsVisibled(slots->getChildByTag(slot.turn), false);
+        setIsVisibled(slots->getChildByTag(slot.ready), false);
     }
     const uint32_t me = heroId();
     for (const team_room::stTeamMember& member : *members) {
         const bool mine = member.id == me;
-        auto action = button(wnd, kActionBtnTag);
+        auto action = m_box.at<ZUButton>(kBoxAction);
         if (mine && action) {
             action->setIsTouchEnabled(true);
             const std::optional<int> flag = readyFlagOf(*this, me);
             // With a ready map that lacks the player the button keeps its look and handler.
             const bool looks = !RES(kReadyBackground).empty() && !RES(kReadyPressed).empty() && !RES(kNotReadyTitle).empty();
             if ((!m_pandorReadyFlag || flag) && looks) {
-                action->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::readyCallBack>());
+                action->luaSetSelectorOnClicked(onPress<&TeamRoom::readyCallBack>());
                 setLook(*action, kReadyBackground, kReadyPressed, flag == 1 ? kReadyTitle : kNotReadyTitle);
             }
         }
         if (heroLeads() && action) {
             action->setIsTouchEnabled(false);
             if (setLook(*action, kStartDisabled.background, kStartDisabled.pressed, kStartDisabled.title))
-                action->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::startPlay>());
+                action->luaSetSelectorOnClicked(onPress<&TeamRoom::startPlay>());
         }
         // A member already shown is drawn again in its own slot, never twice.
         std::array<uint32_t*, 3> ids{&MemberId0, &MemberId1, &MemberId2};
@@ -178,7 +169,7 @@ void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
         if (at == ids.end()) continue;
         **at = member.id;
         const Slot& slot = kSlots[static_cast<size_t>(at - ids.begin())];
-        if (NodePtr frame = child(slots, slot.face)) {
+        if (NodePtr frame = slots->getChildByTag(slot.face)) {
             frame->removeChildByTag(kFaceTag);
             if (auto face = getFaceImg(member.facePhoto)) {
                 face->setAnchorPoint({0.5, 0.5});
@@ -186,7 +177,7 @@ void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
                 frame->addChild(face, 0, kFaceTag);
             }
         }
-        if (auto name = label(slots, slot.name)) {
+        if (auto name = ZUTypeCast::castNodeToLabel(slots->getChildByTag(slot.name))) {
             name->setString(member.name);
             name->setColor(mine ? getColorYellow() : getColorWhite());
         }
@@ -202,14 +193,15 @@ void TeamRoom::readyOper(ZUDataTransStream& s) {
     const uint32_t id = s.readInt();
     const uint32_t flag = s.readByte();
     if (s.isShort()) return;
-    auto wnd = boxWindow();
+    auto wnd = m_box.window();
     if (!wnd) return;
     if (!m_pandorReadyFlag) m_pandorReadyFlag.emplace();
     (*m_pandorReadyFlag)[id] = static_cast<int>(flag);
-    NodePtr slots = child(wnd, kSlotsTag);
-    if (id != 0 && id == MemberId1) setShown(slots, kSlots[1].ready, flag == 1);
-    if (id != 0 && id == MemberId2) setShown(slots, kSlots[2].ready, flag == 1);
-    auto action = button(wnd, kActionBtnTag);
+    if (NodePtr slots = m_box.at(kBoxSlots)) {
+        if (id != 0 && id == MemberId1) setIsVisibled(slots->getChildByTag(kSlots[1].ready), flag == 1);
+        if (id != 0 && id == MemberId2) setIsVisibled(slots->getChildByTag(kSlots[2].ready), flag == 1);
+    }
+    auto action = m_box.at<ZUButton>(kBoxAction);
     if (id == heroId()) {
         // A ready member cannot leave until the flag is taken back.
         wnd->setCloseButtonVisibled(flag != 1);
@@ -226,8 +218,7 @@ void TeamRoom::readyOper(ZUDataTransStream& s) {
 
 void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromReply) {
     m_pandorStartFlag = true;
-    auto wnd = boxWindow();
-    if (!wnd) return;
+    if (!m_box.isOpen()) return;
     if (m_PandoraBombFlag) {
         m_pandoraBoxFlags = box;
         return;
@@ -244,22 +235,23 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         return;
     }
     if (box.newTurnFlag == 1) m_pandorTurnFLag = m_pandorTurnFLag.value_or(1) + 1;
-    if (auto round = label(wnd, kRoundTag)) {
+    if (auto round = m_box.at<ZULabel>(kRound)) {
         round->setString(formatTextKey("str5133", m_pandorTurnFLag.value_or(1)));
         round->setIsVisible(true);
     }
     const uint32_t me = heroId();
     if (box.roleId == me) m_pandoraOpenFlag = true;
-    if (NodePtr slots = child(wnd, kSlotsTag)) {
-        for (const Slot& slot : kSlots) setShown(slots, slot.turn, false);
-        if (const int at = slotOfTurnOrder(*this, box.roleId); at >= 0) setShown(slots, kSlots[static_cast<size_t>(at)].turn, true);
+    if (NodePtr slots = m_box.at(kBoxSlots)) {
+        for (const Slot& slot : kSlots) setIsVisibled(slots->getChildByTag(slot.turn), false);
+        if (const int at = slotOfTurnOrder(*this, box.roleId); at >= 0)
+            setIsVisibled(slots->getChildByTag(kSlots[static_cast<size_t>(at)].turn), true);
     }
-    setShown(wnd, kActionBtnTag, false);
-    for (int i = 0; i < kBoxes; ++i) setShown(wnd, kFirstBoxTag + i, false);
+    setIsVisibled(m_box.at(kBoxAction), false);
+    for (int i = 0; i < kBoxes; ++i) setIsVisibled(m_box.at(boxButton(i)), false);
     // The window has four boxes: flags past the fourth have no button.
     const int shown = static_cast<int>(std::min<size_t>(box.boxFlag.size(), kBoxes));
     for (int i = 1; i <= shown; ++i) {
-        auto b = button(wnd, kFirstBoxTag + i - 1);
+        auto b = m_box.at<ZUButton>(boxButton(i - 1));
         if (!b) continue;
         b->setIsVisible(true);
         const bool opened = box.boxFlag[static_cast<size_t>(i - 1)] != 0;
@@ -269,7 +261,7 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         }
     }
     m_countTime = kTurnSeconds;
-    if (auto seconds = label(wnd, kSecondsTag)) {
+    if (auto seconds = m_box.at<ZULabel>(kSeconds)) {
         seconds->setString(std::to_string(m_countTime));
         seconds->setColor(getColorLightYellow());
         seconds->setIsVisible(true);
@@ -292,15 +284,14 @@ void TeamRoom::pandorTimeCount(double) {
             return;  // the turn just shown has its full ten seconds
         }
     }
-    auto wnd = boxWindow();
-    auto seconds = label(wnd, kSecondsTag);
+    auto seconds = m_box.at<ZULabel>(kSeconds);
     if (!seconds || m_countTime <= 0) return;
     --m_countTime;
     seconds->setColor(m_countTime <= kRedFrom ? getColorRed() : getColorLightYellow());
     seconds->setString(std::to_string(m_countTime));
     if (m_countTime > 0) return;
     for (int i = 0; i < kBoxes; ++i) {
-        auto b = button(wnd, kFirstBoxTag + i);
+        auto b = m_box.at<ZUButton>(boxButton(i));
         if (!b || !b->getIsVisible() || !b->getIsTouchEnabled()) continue;
         if (m_pandoraOpenFlag) {
             sendBox(i);
@@ -326,12 +317,12 @@ void TeamRoom::refreshPandoraBomb(ZUDataTransStream& s) {
     if (s.isShort()) return;
     std::optional<std::string> message;
     s.readText(message);
-    auto wnd = boxWindow();
+    auto wnd = m_box.window();
     if (!wnd) return;
     m_pandorTurnFLag = 1;
     m_countTime = 0;
     m_pandorSleepFlag.reset();  // a state waiting for its round is shown when the display ends
-    setShown(wnd, kSecondsTag, false);
+    setIsVisibled(m_box.at(kSeconds), false);
     m_PandoraBombFlag = true;
     m_pandorEndFlag = static_cast<int>(endFlag);
     m_pandorShowMsg = message;
@@ -347,7 +338,7 @@ void TeamRoom::refreshPandoraBomb(ZUDataTransStream& s) {
 
     // The rise over the box; its end ends the display, also where the window lacks that box.
     auto rise = ActionNode::newActionNode();
-    auto b = index < kBoxes ? button(wnd, kFirstBoxTag + static_cast<int>(index)) : nullptr;
+    auto b = index < kBoxes ? m_box.at<ZUButton>(boxButton(static_cast<int>(index))) : nullptr;
     auto animation = parser ? parser->getAnimationByIndex(kRiseAnimation, kRiseAnimation) : nullptr;
     if (b && animation) {
         rise->setContentSize(animation->getContentSize());
@@ -372,7 +363,7 @@ void TeamRoom::refreshPandoraBomb(ZUDataTransStream& s) {
     rise->moveTo({centre.x, centre.y + SY(65)}, kRiseSeconds, true);
 
     const int at = slotOfTurnOrder(*this, playerId);
-    NodePtr frame = at >= 0 ? child(child(wnd, kSlotsTag), kSlots[static_cast<size_t>(at)].face) : nullptr;
+    NodePtr frame = at >= 0 ? m_box.at(kBoxSlots.then(kSlots[static_cast<size_t>(at)].face)) : nullptr;
     if (frame && !frame->getChildByTag(kShadeTag)) {
         auto shade = ZUNode::node();
         shade->setContentSize(frame->getContentSize());
@@ -382,7 +373,7 @@ void TeamRoom::refreshPandoraBomb(ZUDataTransStream& s) {
 }
 
 void TeamRoom::aniEnd1181(int) {
-    auto wnd = boxWindow();
+    auto wnd = m_box.window();
     if (wnd) wnd->removeChildByTag(kBannerTag);
     m_PandoraBombFlag = false;
     if (m_pandorEndFlag == 0) {
@@ -401,7 +392,7 @@ void TeamRoom::aniEnd1181(int) {
 
 void TeamRoom::onMessageWndBtnClick(int tag) {
     if (tag != 1 || m_PandoraBombFlag) return;
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeWindowControllerByTag(kPandoraWndTag);
+    m_box.close();
 }
 
 void TeamRoom::onWndClose5939() {

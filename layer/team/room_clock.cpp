@@ -13,7 +13,7 @@
 #include "host/sys/device.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
@@ -24,13 +24,10 @@
 
 namespace {
 
-constexpr int kClockLabelTag = 5000;
-constexpr const char* kStartButtonPath = "2036-101-7";
 constexpr double kTickSeconds = 1.0;
 constexpr int kHour = 3600;
 
-constexpr int kOpponentWndTag = 5916;
-constexpr int kOpponentListTag = 3;
+constexpr TagPath kOpponentList{"3"};
 constexpr const char* kOpponentTitleImage = "img/titile57.png";
 constexpr double kRowWidth = 195, kRowHeight = 30;
 
@@ -39,11 +36,6 @@ constexpr const char* kStartTitleKey = "str5091";
 constexpr const char* kStopTitleKey = "str0237";
 constexpr const char* kLeaderKey = "str2039";
 constexpr const char* kLevelKey = "str0013";
-
-std::shared_ptr<ZULabel> clockLabel() {
-    auto wnd = getCurentSceneWindow(kTeamRoomWndTag);
-    return wnd ? ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kClockLabelTag)) : nullptr;
-}
 
 std::string clockText(int seconds) { return L(kClockTextKey) + " " + makeTime(seconds, Min_Sec); }
 
@@ -63,8 +55,8 @@ void TeamRoom::cancelEntry() {
 }
 
 void TeamRoom::countTime(ZUDataTransStream& s) {
-    auto label = clockLabel();
-    auto start = ZUTypeCast::castNodeToButton(team_room::nodeAt(kStartButtonPath));
+    auto label = m_room.at<ZULabel>(team_room::kClock);
+    auto start = m_room.at<ZUButton>(team_room::kStartButton);
     if (!label || !start) return;
     s.readByte();  // the pairing type, not used
     const uint32_t seconds = s.readInt();
@@ -90,27 +82,17 @@ void TeamRoom::countTime(ZUDataTransStream& s) {
 }
 
 void TeamRoom::onTimer() {
-    auto label = clockLabel();
+    auto label = m_room.at<ZULabel>(team_room::kClock);
     if (!label) return;
     label->setString(clockText(std::min(m_countTime, kHour - 1)));
     ++m_countTime;
     if (m_countTime >= kHour) cancelEntry();
 }
 
-std::shared_ptr<ZUWindow> TeamRoom::pushLayoutWindow(int tag, const char* titleImage) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    std::shared_ptr<ZUWindow> wnd = nav ? ZUFunction::getUiById(tag) : nullptr;
-    if (!wnd) return nullptr;
-    if (const std::string title = RES(titleImage); !title.empty()) wnd->setTitleWithImage(title);
-    nav->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    return wnd;
-}
-
 void TeamRoom::showHitTeamList() {
-    if (getCurentSceneWindowController(kOpponentWndTag)) return;  // an open list is not refreshed
-    std::shared_ptr<ZUWindow> wnd = pushLayoutWindow(kOpponentWndTag, kOpponentTitleImage);
-    if (!wnd) return;
-    auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(kOpponentListTag));
+    if (m_opponents.blocked()) return;  // an open list is not refreshed
+    if (!m_opponents.open(team_room::layoutWindow(kOpponentWndTag, kOpponentTitleImage))) return;
+    auto list = m_opponents.at<ZUListBox>(kOpponentList);
     if (!list) return;
     list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
         if (auto* m = teamRoom()) m->teamItemSelect(listTag, itemTag, index);
@@ -127,5 +109,5 @@ void TeamRoom::showHitTeamList() {
 
 void TeamRoom::teamItemSelect(int, int itemTag, int) {
     Request(_MSG_TEAM, MSG_ITEM_3v3_BATTLE).u32(static_cast<uint32_t>(itemTag)).send(false);
-    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeWindowControllerByTag(kOpponentWndTag);
+    m_opponents.close();
 }

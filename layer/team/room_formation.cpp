@@ -20,7 +20,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kFormationWndTag = 5912;
 constexpr const char* kFormationTitleImage = "img/titile58.png";
 constexpr int kFirstCellTag = 111;
 constexpr int kPositions = 9;
@@ -47,9 +46,9 @@ constexpr const char* kLevelKey = "str0003";
 constexpr const char* kCellImage = "img/new00002.png";
 constexpr const char* kCellSelectedImage = "img/new00003.png";
 
-constexpr int kPartnerWndTag = 5911;
 constexpr const char* kPartnerTitleImage = "img/titile37.png";
 constexpr int kPageBoxTag = 2, kPageHintTag = 3;
+constexpr TagPath kPartnerPages{"2"};
 constexpr int kCardNodeId = 101;
 constexpr int kCardButtonTag = 1, kCardImageTag = 2;
 constexpr int kCardBlankLabels[] = {3, 4, 5};
@@ -60,7 +59,6 @@ constexpr double kCardTextX = 2, kCardTextY = 55;
 constexpr int kCardsPerPage = 3;
 constexpr const char* kCardImage = "img/new00002.png";
 
-constexpr const char* kPartnerLinePath = "2036-2-23";
 constexpr const char* kPartnerLineKey = "str5096";
 
 int cellTag(int pos) { return kFirstCellTag + pos; }
@@ -115,11 +113,6 @@ void clearCell(ZUNode& cell, int pos) {
     if (NodePtr image = cell.getChildByTag(cellTag(pos) + kHiddenImageOffset)) image->setIsVisible(false);
 }
 
-std::shared_ptr<ZUPageScrollBox> partnerBox() {
-    auto wnd = getCurentSceneWindow(kPartnerWndTag);
-    return wnd ? ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag)) : nullptr;
-}
-
 // The first card of the partner on the box's pages, or null.
 std::shared_ptr<ZUDragNode> findCard(const ZUPageScrollBox& box, int partnerId) {
     for (int page = 1; page <= box.getPageCount(); ++page)
@@ -145,9 +138,7 @@ NodePtr newPartnerCard(const PartnerInfo& p) {
     card->setFrameVisibled(true);
     if (auto button = ZUTypeCast::castNodeToButton(card->getChildByTag(kCardButtonTag))) {
         button->setTag(id);
-        button->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = teamRoom()) m->onClickPar(tag);
-        });
+        button->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickPar>());
         button->setContentSize({SX(kCardWidth), SY(kCardHeight)});
     }
     if (auto image = ZUTypeCast::castNodeToImage(card->getChildByTag(kCardImageTag))) {
@@ -179,8 +170,9 @@ NodePtr newPartnerCard(const PartnerInfo& p) {
 void TeamRoom::onClickFormation(int) { Request(_MSG_TEAM, MSG_ITEM_INSTPOS_INFO).send(); }
 
 void TeamRoom::showFormationWnd(const team_room::stFormationInfoList& list) {
-    ControllerPtr open = getCurentSceneWindowController(kFormationWndTag);
-    std::shared_ptr<ZUWindow> wnd = open ? open->getWindow() : pushLayoutWindow(kFormationWndTag, kFormationTitleImage);
+    // The open window is redrawn; none stands: one is pushed.
+    if (!m_formation.blocked()) m_formation.open(team_room::layoutWindow(kFormationWndTag, kFormationTitleImage));
+    std::shared_ptr<ZUWindow> wnd = m_formation.window();
     if (!wnd) return;
     for (int pos = 0; pos < kPositions; ++pos)
         if (NodePtr cell = wnd->getChildByTag(cellTag(pos))) clearCell(*cell, pos);
@@ -210,7 +202,8 @@ std::shared_ptr<DragButton> TeamRoom::getNullDragBtn() {
 }
 
 int TeamRoom::inWhichPos(double x, double y) {
-    auto wnd = getCurentSceneWindow(kFormationWndTag);
+    const TeamRoom* m = teamRoom();
+    auto wnd = m ? m->m_formation.window() : nullptr;
     if (!wnd) return -1;
     for (int pos = 0; pos < kPositions; ++pos) {
         NodePtr cell = wnd->getChildByTag(cellTag(pos));
@@ -236,9 +229,9 @@ void TeamRoom::sendChangeFormation(uint32_t fighterId, uint32_t pos) {
 void TeamRoom::onBtnClickChangePar(int) { createChangeParWnd(); }
 
 void TeamRoom::createChangeParWnd() {
-    if (getCurentSceneWindowController(kPartnerWndTag)) return;
-    std::shared_ptr<ZUWindow> wnd = pushLayoutWindow(kPartnerWndTag, kPartnerTitleImage);
-    if (!wnd) return;
+    if (m_partner.blocked()) return;
+    std::shared_ptr<ZUWindow> wnd = team_room::layoutWindow(kPartnerWndTag, kPartnerTitleImage);
+    if (!m_partner.open(wnd)) return;
     auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
     if (!box) return;
     const ZUSize pageSize{SX(kPageWidth), SY(kPageHeight)};
@@ -292,7 +285,7 @@ std::string TeamRoom::getParPosText(int rowFlag) {
 }
 
 void TeamRoom::onClickPar(int partnerId) {
-    auto box = partnerBox();
+    auto box = m_partner.at<ZUPageScrollBox>(kPartnerPages);
     if (!box) return;
     if (auto holder = ZUTypeCast::castNodeToLabel(box->getChildByTag(kHolderTag))) {
         const std::string before = holder->getString();
@@ -306,7 +299,7 @@ void TeamRoom::onClickPar(int partnerId) {
 }
 
 void TeamRoom::showPartnerName(const std::string& name) {
-    auto label = ZUTypeCast::castNodeToLabel(team_room::nodeAt(kPartnerLinePath));
+    auto label = m_room.at<ZULabel>(team_room::kPartnerLine);
     if (!label) return;
     label->setColor(color_orange);
     label->setString(L(kPartnerLineKey) + ": " + name);

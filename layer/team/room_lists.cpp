@@ -19,7 +19,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -35,7 +35,8 @@ using namespace team_room;
 
 namespace {
 
-constexpr int kInstanceWndTag = 2037, kGuildInstanceWndTag = 5926;
+constexpr TagPath kInstanceTable{"1-0"};
+constexpr TagPath kGuildPageBox{"2"};
 constexpr int kBlankRows = 3, kIdLabelTag = 100, kTypeLabelTag = 6, kFullLabelTag = 7, kAwardLabelTag = 4;
 constexpr int kPageBoxTag = 2, kPageHintTag = 3, kPageNodeTag = 100;
 constexpr ZUSize kGuildPage{325, 170};
@@ -44,8 +45,6 @@ constexpr const char* kMarkImage = "img/img2097.png";
 constexpr const char* kFallbackPicture = "img/3100028.png";
 
 std::string pictureOf(uint32_t photo) { return "img/" + std::to_string(photo) + ".png"; }
-
-std::shared_ptr<ZUListBox> teamList() { return ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21")); }
 
 void hideChild(const NodePtr& row, int tag) {
     if (NodePtr n = row ? row->getChildByTag(tag) : nullptr) n->setIsVisible(false);
@@ -124,25 +123,16 @@ NodePtr makeTeamRow(int kind, const stInstTeam& t) {
     return row;
 }
 
-void setRowFrame(int rowTag, int frameType) {
-    auto list = teamList();
-    auto row = list ? ZUTypeCast::castNodeToDragNode(list->getChildByTag(rowTag)) : nullptr;
-    if (row) row->setFrameType(frameType);
-}
-
 // ---- the instance choices
 
-void fillInstanceTable(const stInstInfoList& list) {
-    auto wnd = getCurentSceneWindow(kInstanceWndTag);
-    auto table = wnd ? ZUTypeCast::castNodeToTable(ZUFunction::getUiNodeByIdlistAndParent("1-0", wnd)) : nullptr;
-    if (!table) return;
+void fillInstanceTable(ZUTable& table, const stInstInfoList& list) {
     const Hero* hero = Hero::getSingleton();
     const int level = hero ? hero->getLeval() : 0;
     // A later list replaces the buttons of the one before; none stack in a cell.
-    for (const NodePtr& cell : table->getChildren()) cell->removeAllChildrenWithCleanup();
+    for (const NodePtr& cell : table.getChildren()) cell->removeAllChildrenWithCleanup();
     for (size_t i = 0; i < list.InstInfo.size(); ++i) {
         const stInstInfo& r = list.InstInfo[i];
-        NodePtr cell = table->getChildByTag(static_cast<int>(i));
+        NodePtr cell = table.getChildByTag(static_cast<int>(i));
         if (!cell) break;  // more instances than cells: the rest are not shown
         std::string picture = RES(pictureOf(r.nPhoto));
         if (picture.empty()) picture = RES(kFallbackPicture);
@@ -168,7 +158,7 @@ void fillInstanceTable(const stInstInfoList& list) {
                     button->addChild(mark);
                 }
             } else {
-                button->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::onBtnCreateTeams>());
+                button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnCreateTeams>());
             }
         }
         addLabel(*button, r.stfill, 12, 0, 45)->setAnchorPoint({0.5, 0.5});
@@ -186,7 +176,7 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
     page->setPosition(pageSize.width * (pageNumber - 1), 0);
     box.addChild(page, 0, pageNumber);
     box.setScrollContentSize({pageSize.width * pageNumber, pageSize.height});
-    NodePtr node = ZUFunction::getUiByZipAndId(kGuildInstanceWndTag, kPageNodeTag);
+    NodePtr node = ZUFunction::getUiByZipAndId(kGuildInstanceChoiceWndTag, kPageNodeTag);
     if (!node) return;
     node->setAnchorPoint({0.5, 0.5});
     node->setPosition(pageSize.width / 2, pageSize.height / 2);
@@ -213,7 +203,7 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
         if (!button || image.empty()) continue;
         button->setTitleImage(image);
         button->setTag(static_cast<int>(records[last - back].idInst));
-        button->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::onBtnCreateTeams>());
+        button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnCreateTeams>());
     }
 }
 
@@ -227,34 +217,34 @@ void fillGuildPages(ZUPageScrollBox& box, const std::vector<stInstInfo>& records
     }
 }
 
-void showGuildInstances(const stInstInfoList& list) {
+}  // namespace
+
+void TeamRoom::createInits(const stInstInfoList& list) {
+    if (m_WndType == 0) {
+        // The table of whichever window 2037 stands.
+        auto wnd = getCurentSceneWindow(kInstanceChoiceWndTag);
+        if (auto table = ZUTypeCast::castNodeToTable(kInstanceTable.findIn(wnd))) fillInstanceTable(*table, list);
+    } else if (m_WndType == 2) {
+        showGuildInstances(list);
+    }
+}
+
+void TeamRoom::showGuildInstances(const stInstInfoList& list) {
     // A later list while the window stands refills its pages: never a second window 5926.
-    if (auto open = getCurentSceneWindow(kGuildInstanceWndTag)) {
-        if (auto box = ZUTypeCast::castNodeToPageScrollBox(open->getChildByTag(kPageBoxTag))) fillGuildPages(*box, list.InstInfo);
+    if (m_guildChoice.blocked()) {
+        if (auto box = m_guildChoice.at<ZUPageScrollBox>(kGuildPageBox)) fillGuildPages(*box, list.InstInfo);
         return;
     }
-    auto wnd = ZUFunction::getUiById(kGuildInstanceWndTag);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!wnd || !nav) return;
+    auto wnd = ZUFunction::getUiById(kGuildInstanceChoiceWndTag);
+    if (!wnd) return;
     if (const std::string title = RES("img/titile41.png"); !title.empty()) wnd->setTitleWithImage(title);
     auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
     if (!box) return;
     box->setPageSize({SX(kGuildPage.width), SY(kGuildPage.height)});
     if (auto hint = std::dynamic_pointer_cast<ZUPageHint>(wnd->getChildByTag(kPageHintTag))) hint->setBoundPageScrollBox(box);
     fillGuildPages(*box, list.InstInfo);
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (!ctrl) return;
-    ctrl->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = teamRoom()) m->ctrlEvent5926(tag, event);
-    });
-    nav->pushWindowController(ctrl);
-}
-
-}  // namespace
-
-void TeamRoom::createInits(const stInstInfoList& list) {
-    if (m_WndType == 0) fillInstanceTable(list);
-    else if (m_WndType == 2) showGuildInstances(list);
+    if (!m_guildChoice.open(wnd)) return;
+    m_guildChoice.bindEvent<&TeamRoom::ctrlEvent5926>();
 }
 
 void TeamRoom::ctrlEvent5926(int, int event) {
@@ -267,17 +257,14 @@ void TeamRoom::ctrlEvent5926(int, int event) {
 }
 
 void TeamRoom::createTmams(const stInstTeamList& teams) {
-    auto wnd = createTeamWnd(0, std::nullopt);
-    if (!wnd) return;
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = teamRoom()) m->onWndClose();
-    });
-    if (auto invite = bindButton("2036-101-4", onModule<TeamRoom, &TeamRoom::onBtnClikAutoInvite>())) {
+    if (!createTeamWnd(0, std::nullopt)) return;
+    if (auto invite = m_room.at<ZUButton>(kInvite)) {
+        invite->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClikAutoInvite>());
         static constexpr std::array<const char*, 3> kInviteTitles{"str5090", "str5089", "str5103"};
         if (m_WndType >= 0 && m_WndType < 3) setButtonTitle(*invite, L(kInviteTitles[static_cast<size_t>(m_WndType)]));
     }
-    if (m_WndType == 1 || m_WndType == 2) setShown("2036-101-5", false);
-    auto list = teamList();
+    if (m_WndType == 1 || m_WndType == 2) setIsVisibled(m_room.at(kInstanceLabel), false);
+    auto list = m_room.at<ZUListBox>(kTeamList);
     if (!list) return;
     removeBlankRows(*list);
     list->luaSetSelectorOnItemSelected([](int listTag, int rowTag, int index) {
@@ -301,7 +288,7 @@ void TeamRoom::createTmams(const stInstTeamList& teams) {
 }
 
 void TeamRoom::joinInTeam(int, int rowTag, int) {
-    auto list = teamList();
+    auto list = m_room.at<ZUListBox>(kTeamList);
     NodePtr row = list ? list->getChildByTag(rowTag) : nullptr;
     if (!row) return;
     if (auto frame = ZUTypeCast::castNodeToDragNode(row)) frame->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
@@ -309,10 +296,14 @@ void TeamRoom::joinInTeam(int, int rowTag, int) {
     if (auto id = rowTeamId(row)) Request(_MSG_TEAM, MSG_TEAM_JOIN_TEAM).u32(*id).send();
 }
 
-void TeamRoom::unSelset(int, int rowTag, int) { setRowFrame(rowTag, ZUDragNode::EnumFrameTypeListNormal); }
+void TeamRoom::unSelset(int, int rowTag, int) {
+    auto list = m_room.at<ZUListBox>(kTeamList);
+    if (auto row = list ? ZUTypeCast::castNodeToDragNode(list->getChildByTag(rowTag)) : nullptr)
+        row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
+}
 
 void TeamRoom::delTeam(uint32_t teamId) {
-    auto list = teamList();
+    auto list = m_room.at<ZUListBox>(kTeamList);
     if (!list) return;
     removeBlankRows(*list);
     if (auto at = rowIndexOf(*list, teamId)) {

@@ -20,7 +20,7 @@
 #include "host/kit/face_image.h"
 #include "host/kit/layout.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/window_parts.h"
 #include "layer/framework/parted_list.h"
@@ -50,14 +50,6 @@ std::optional<TeamChange> readTeamChange(ZUDataTransStream& s, bool withType) {
     return c;
 }
 
-void show(const NodePtr& node, bool visible) {
-    if (node) node->setIsVisible(visible);
-}
-
-void setText(const NodePtr& node, const std::string& text) {
-    if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setString(text);
-}
-
 // Puts the member's face into the frame as its child 1, centred.
 void placeFace(const NodePtr& frame, uint32_t facePhoto) {
     if (!frame) return;
@@ -72,19 +64,18 @@ void placeFace(const NodePtr& frame, uint32_t facePhoto) {
 
 // Members count on label 3, the leader on label 5, the full mark of a team of three.
 void showTeamChange(const NodePtr& row, const TeamChange& c) {
-    setText(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
+    setLabel(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
     NodePtr type = row->getChildByTag(kRowTypeTag), full = row->getChildByTag(kRowFullTag);
     if (type && full) {
-        show(type, c.count != kFullTeam);
-        show(full, c.count == kFullTeam);
+        setIsVisibled(type, c.count != kFullTeam);
+        setIsVisibled(full, c.count == kFullTeam);
         if (c.count == kFullTeam)
             if (auto mark = ZUTypeCast::castNodeToLabel(full)) mark->setColor(colorRed());
     }
-    setText(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
+    setLabel(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
 }
 
-NodePtr teamRowOnScreen(uint32_t teamId) {
-    auto list = ZUTypeCast::castNodeToListBox(nodeAt("2036-2-21"));
+NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
     const auto index = list ? rowIndexOf(*list, teamId) : std::nullopt;
     return index ? list->getItemAtIndex(*index) : nullptr;
 }
@@ -95,7 +86,7 @@ void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool lead
     if (member.memberType == kLeaderType) {
         NodePtr frame = panel.getChildByTag(1);
         placeFace(frame, member.facePhoto);
-        if (frame) setText(frame->getChildByTag(12), member.name);
+        if (frame) setLabel(frame->getChildByTag(12), member.name);
         return;
     }
     // A member already in a slot is drawn there again, never into the other slot as well.
@@ -107,10 +98,10 @@ void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool lead
     if (!frame) return;
     placeFace(frame, member.facePhoto);
     NodePtr label = frame->getChildByTag(frameTag * 10 + 2);
-    setText(label, member.name);
-    show(label, true);
-    show(frame->getChildByTag(frameTag * 10 + 1), false);
-    show(frame->getChildByTag(frameTag * 10 + 3), leads);
+    setLabel(label, member.name);
+    setIsVisibled(label, true);
+    setIsVisibled(frame->getChildByTag(frameTag * 10 + 1), false);
+    setIsVisibled(frame->getChildByTag(frameTag * 10 + 3), leads);
 }
 
 }  // namespace
@@ -137,21 +128,20 @@ std::optional<std::vector<team_room::stTeamMember>> team_room::readTeamMemberLis
 void TeamRoom::teamMember(ZUDataTransStream& s) {
     const auto members = team_room::readTeamMemberList(s);
     if (!members) return;
-    NodePtr panel = nodeAt("2036-101");
+    NodePtr panel = m_room.at(kTeamPanel);
     if (!panel) return;
     const Hero* hero = Hero::getSingleton();
     const bool leads = hero && hero->iSATeamLeader();
     for (const team_room::stTeamMember& member : *members) {
         panel->setIsVisible(true);
-        setShown("2036-100", false);
+        setIsVisibled(m_room.at(kCreatePanel), false);
         if (member.id == heroId()) {
-            setShown("2036-2-22", false);
+            setIsVisibled(m_room.at(kQuickJoin), false);
             showPartnerName(member.partnerName);
-            if (auto change = bindButton("2036-2-24", onModuleTag<TeamRoom, &TeamRoom::onBtnClickChangePar>()))
-                change->setIsVisible(true);
-            setShown("2036-101-4", false);
+            if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), true);
+            setIsVisibled(m_room.at(kInvite), false);
             bindFormationAndStart();
-            setShown("2036-101-7", false);
+            setIsVisibled(m_room.at(kStartButton), false);
         }
         if (leads) showLeaderControls();
         placeMember(*panel, member, leads, MemberId1, MemberId2);
@@ -159,17 +149,21 @@ void TeamRoom::teamMember(ZUDataTransStream& s) {
 }
 
 void TeamRoom::bindFormationAndStart() {
-    if (auto formation = bindButton("2036-101-6", onModuleTag<TeamRoom, &TeamRoom::onClickFormation>()))
+    if (auto formation = m_room.at<ZUButton>(kFormationButton)) {
+        formation->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickFormation>());
         setButtonTitle(*formation, L("str2043"));
-    if (auto start = bindButton("2036-101-7", onModuleTag<TeamRoom, &TeamRoom::startPlay>()))
+    }
+    if (auto start = m_room.at<ZUButton>(kStartButton)) {
+        start->luaSetSelectorOnClicked(onPress<&TeamRoom::startPlay>());
         setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
+    }
 }
 
 void TeamRoom::showLeaderControls() {
-    setShown("2036-101-4", true);
-    setShown("2036-101-5", m_WndType == 0);
+    setIsVisibled(m_room.at(kInvite), true);
+    setIsVisibled(m_room.at(kInstanceLabel), m_WndType == 0);
     bindFormationAndStart();
-    setShown("2036-101-7", true);
+    setIsVisibled(m_room.at(kStartButton), true);
 }
 
 void TeamRoom::updateWnd(ZUDataTransStream& s) {
@@ -180,13 +174,13 @@ void TeamRoom::updateWnd(ZUDataTransStream& s) {
             team.ucNum = change->count;
             team.szLeaderName = change->leaderName;
         }
-    if (NodePtr row = teamRowOnScreen(change->idTeam)) showTeamChange(row, *change);
+    if (NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam)) showTeamChange(row, *change);
 }
 
 void TeamRoom::updateWndForMeTeam(ZUDataTransStream& s) {
     const auto change = readTeamChange(s, true);
     if (!change) return;
-    NodePtr row = teamRowOnScreen(change->idTeam);
+    NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam);
     if (!row) return;
     if (auto type = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowTypeTag))) {
         type->setString(L(change->type == 1 ? "str2044" : "str2045"));

@@ -4,7 +4,7 @@
 #include "host/kit/colors.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/team/team_room.h"
 #include "layer/team/team_room_fixture.h"
 #include "tests/support/harness.h"

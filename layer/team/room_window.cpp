@@ -11,6 +11,7 @@
 //   100 create panel: 3 description, 5 create button, 6 label, 10002 count line;
 //   101 room team panel: 1 leader frame, 2 and 3 member slots (face 1, waiting label n1, name n2,
 //   kick button n3), 4 random invite, 5 label of instance rooms, 6 formation, 7 start, 8-10 frames.
+// Its tag paths are in team_room.h.
 #include "layer/team/team_room.h"
 
 #include "host/kit/colors.h"
@@ -19,14 +20,13 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 using namespace team_room;
@@ -54,28 +54,24 @@ const RoomKind* kindOf(int kind) {
     return kind >= 0 && kind < static_cast<int>(kKinds.size()) ? &kKinds[static_cast<size_t>(kind)] : nullptr;
 }
 
-// A member slot's controls: in the room (kinds 0 to 2) and in the box-game window (kind 3).
+// A member slot's controls: below the room window (kinds 0 to 2), and in the box-game window
+// (kind 3) from the UI root, as the room's replies reach whichever window 5939 stands.
 struct Slot {
     uint32_t TeamRoom::*member;
-    const char* kick;
-    const char* name;
-    const char* waiting;
-    const char* frame;
-    const char* boxFace;
-    const char* boxReady;
-    const char* boxName;
+    TagPath kick, name, waiting, frame;
+    TagPath boxFace, boxReady, boxName;
 };
 // Compared in this order: the last slot first.
 constexpr std::array<Slot, 3> kSlots{{
-    {&TeamRoom::MemberId2, "2036-101-3-33", "2036-101-3-32", "2036-101-3-31", "2036-101-3", "5939-7-31", "5939-7-34",
-     "5939-7-32"},
-    {&TeamRoom::MemberId1, "2036-101-2-23", "2036-101-2-22", "2036-101-2-21", "2036-101-2", "5939-7-21", "5939-7-24",
-     "5939-7-22"},
-    {&TeamRoom::MemberId0, "2036-101-1-13", "2036-101-1-12", "2036-101-1-11", "2036-101-1", "5939-7-11", "5939-7-14",
-     "5939-7-12"},
+    {&TeamRoom::MemberId2, "101-3-33", "101-3-32", "101-3-31", "101-3", "5939-7-31", "5939-7-34", "5939-7-32"},
+    {&TeamRoom::MemberId1, "101-2-23", "101-2-22", "101-2-21", "101-2", "5939-7-21", "5939-7-24", "5939-7-22"},
+    {&TeamRoom::MemberId0, "101-1-13", "101-1-12", "101-1-11", "101-1", "5939-7-11", "5939-7-14", "5939-7-12"},
 }};
-constexpr std::array<const char*, 2> kMemberKicks{"2036-101-2-23", "2036-101-3-33"};
-constexpr std::array<const char*, 2> kMemberNames{"2036-101-2-22", "2036-101-3-32"};
+constexpr std::array<TagPath, 2> kMemberKicks{"101-2-23", "101-3-33"};
+constexpr std::array<TagPath, 2> kMemberNames{"101-2-22", "101-3-32"};
+constexpr std::array<TagPath, 3> kListFrames{"101-8", "101-9", "101-10"};
+constexpr std::array<TagPath, 3> kFaceFrames{"101-2", "101-3", "101-1"};
+constexpr TagPath kBoxActionFromRoot{"5939-6"};
 
 void showFrame(const NodePtr& node, int frameType) {
     if (auto frame = ZUTypeCast::castNodeToDragNode(node)) {
@@ -84,22 +80,19 @@ void showFrame(const NodePtr& node, int frameType) {
     }
 }
 
-void removeFace(std::string_view framePath) {
-    if (NodePtr frame = nodeAt(framePath)) frame->removeChildByTag(1);
+void removeFace(const NodePtr& frame) {
+    if (frame) frame->removeChildByTag(1);
 }
 
-ClickHandler kickHandler() { return onModuleTag<TeamRoom, &TeamRoom::onClickedMember>(); }
-
-// The member kick buttons bound and hidden, the member name labels hidden, below `parent` or from
-// the UI root when the paths are full ones.
-void resetMemberControls(const std::function<NodePtr(std::string_view)>& find) {
-    for (const char* path : kMemberKicks)
-        if (auto kick = ZUTypeCast::castNodeToButton(find(path))) {
-            kick->luaSetSelectorOnClicked(kickHandler());
+// The member kick buttons bound and hidden, the member name labels hidden, below the room window.
+void resetMemberControls(const NodePtr& wnd) {
+    for (const TagPath& path : kMemberKicks)
+        if (auto kick = ZUTypeCast::castNodeToButton(path.findIn(wnd))) {
+            kick->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickedMember>());
             kick->setIsVisible(false);
         }
-    for (const char* path : kMemberNames)
-        if (NodePtr name = find(path)) name->setIsVisible(false);
+    for (const TagPath& path : kMemberNames)
+        if (NodePtr name = path.findIn(wnd)) name->setIsVisible(false);
 }
 
 // The count line of the create panel: the kind's count text with the count, 50 design units below
@@ -120,29 +113,19 @@ void setCountLine(ZUNode& panel, const RoomKind& kind, uint32_t count) {
 std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32_t> count) {
     const RoomKind* room = kindOf(kind);
     if (!room) return nullptr;
-    if (auto open = getCurentSceneWindow(kTeamRoomWndTag)) {
+    if (m_room.blocked()) {
         // A later open reply renews only the count line, whatever kind the open room has.
-        if (count)
+        auto open = m_room.window();
+        if (open && count)
             if (NodePtr panel = open->getChildByTag(kCreatePanelTag)) setCountLine(*panel, *room, *count);
         return open;
     }
-    ZUNavigationController* nav = getCurentSceneNavigationController();
     auto wnd = ZUFunction::getUiById(kTeamRoomWndTag);
-    if (!nav || !wnd) return nullptr;
-    // The window's own paths, found below it before it stands on the stack.
-    auto find = [&wnd](std::string_view path) {
-        constexpr std::string_view kOwn = "2036-";
-        if (path.substr(0, kOwn.size()) == kOwn) path.remove_prefix(kOwn.size());
-        return ZUFunction::getUiNodeByIdlistAndParent(path, wnd);
-    };
-
+    if (!wnd) return nullptr;
+    // The window's own paths are found below it before it stands on the stack.
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(room->titleImage); !title.empty()) wnd->setTitleWithImage(title);
-    // Bound at the build, so that a room closed before any team list still sends its close.
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = teamRoom()) m->onWndClose();
-    });
-    if (auto clock = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(5000))) {
+    if (auto clock = ZUTypeCast::castNodeToLabel(kClock.findIn(wnd))) {
         clock->setColor(color_green);
         clock->setIsVisible(false);
     }
@@ -156,7 +139,7 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
             text->setScrollVertical(false);
         }
         if (auto button = ZUTypeCast::castNodeToButton(create->getChildByTag(kCreateButtonTag))) {
-            button->luaSetSelectorOnClicked(onModule<TeamRoom, &TeamRoom::onBtnClickCreateTeam>());
+            button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickCreateTeam>());
             setButtonTitle(*button, L(room->createTitle));
             button->setAnchorPoint({0.5, 0.5});
             button->setPosition(create->getContentSize().width / 2, SY(25));
@@ -167,33 +150,29 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
         wnd->addChild(team, 0, kTeamPanelTag);
         if (kind == 1)
             if (NodePtr label = team->getChildByTag(kInstanceLabelTag)) label->setIsVisible(false);
-        resetMemberControls(find);
+        resetMemberControls(wnd);
     }
 
-    showFrame(find("2036-2"), ZUDragNode::EnumFrameTypeRound);
-    showFrame(find("2036-2-25"), ZUDragNode::EnumFrameTypeListNormal);
-    showFrame(find("2036-5001"), ZUDragNode::EnumFrameTypeRound);
-    for (const char* path : {"2036-101-8", "2036-101-9", "2036-101-10"})
-        showFrame(find(path), ZUDragNode::EnumFrameTypeListNormal);
-    for (const char* path : {"2036-1", "2036-100-6"})
-        if (NodePtr label = find(path)) label->setColor(color_lightYellow);
+    showFrame(kTeamFrame.findIn(wnd), ZUDragNode::EnumFrameTypeRound);
+    showFrame(kTeamListFrame.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
+    showFrame(kClockFrame.findIn(wnd), ZUDragNode::EnumFrameTypeRound);
+    for (const TagPath& path : kListFrames) showFrame(path.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
+    for (const TagPath& path : {kRoomLabel, kCreateLabel})
+        if (NodePtr label = path.findIn(wnd)) label->setColor(color_lightYellow);
 
-    if (NodePtr partner = find("2036-2-23")) partner->setIsVisible(false);
-    if (auto fast = ZUTypeCast::castNodeToButton(find("2036-2-22")))
-        fast->luaSetSelectorOnClicked(onModule<TeamRoom, &TeamRoom::onBtnClickFastGame>());
-    if (auto change = ZUTypeCast::castNodeToButton(find("2036-2-24"))) {
-        change->luaSetSelectorOnClicked(onModuleTag<TeamRoom, &TeamRoom::onBtnClickChangePar>());
+    if (NodePtr partner = kPartnerLine.findIn(wnd)) partner->setIsVisible(false);
+    if (auto fast = ZUTypeCast::castNodeToButton(kQuickJoin.findIn(wnd)))
+        fast->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickFastGame>());
+    if (auto change = ZUTypeCast::castNodeToButton(kChangePartner.findIn(wnd))) {
+        change->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickChangePar>());
         change->setIsVisible(false);
     }
 
-    // Pushed whole: no reply ever finds the room half built.
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    if (!ctrl) return nullptr;
-    ctrl->luaSetSelectorOnEvent([](int tag, int event) {
-        if (auto* m = teamRoom()) m->ctrlEvent2036(tag, event);
-    });
+    // Pushed whole: no reply ever finds the room half built. The close is bound at the push, so
+    // that a room closed before any team list still sends its close.
+    if (!m_room.open<&TeamRoom::onWndClose>(wnd)) return nullptr;
+    m_room.bindEvent<&TeamRoom::ctrlEvent2036>();
     m_WndType = kind;
-    nav->pushWindowController(ctrl);
     return wnd;
 }
 
@@ -212,7 +191,7 @@ void TeamRoom::changeTeamLeader(ZUDataTransStream& s) {
     if (m_WndType == 3) {
         const uint32_t id = s.readInt();
         if (s.isShort()) return;
-        if (id == heroId() && m_pandorStartFlag) setShown("5939-6", true);
+        if (id == heroId() && m_pandorStartFlag) setIsVisibled(kBoxActionFromRoot.find(), true);
         return;
     }
     // Every client of the team shows the leader's controls; the new leader's id is not read.
@@ -221,24 +200,20 @@ void TeamRoom::changeTeamLeader(ZUDataTransStream& s) {
 
 void TeamRoom::onTeamQuit() {
     MemberId0 = MemberId1 = MemberId2 = 0;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
     if (m_WndType == 3) {
         // A running bomb display keeps the box window until it ends.
-        if (nav && !m_PandoraBombFlag) nav->removeWindowControllerByTag(5939);
+        if (!m_PandoraBombFlag) removeWindowCtrlByTag(kPandoraWndTag);
         return;
     }
-    setShown("2036-100", true);
-    setShown("2036-101", false);
-    resetMemberControls(nodeAt);
-    setShown("2036-2-23", false);
-    if (auto change = bindButton("2036-2-24", onModuleTag<TeamRoom, &TeamRoom::onBtnClickChangePar>()))
-        change->setIsVisible(false);
-    setShown("2036-2-22", true);
-    if (nav) {
-        nav->removeWindowControllerByTag(5911);
-        nav->removeWindowControllerByTag(5912);
-    }
-    for (const char* frame : {"2036-101-2", "2036-101-3", "2036-101-1"}) removeFace(frame);
+    setIsVisibled(m_room.at(kCreatePanel), true);
+    setIsVisibled(m_room.at(kTeamPanel), false);
+    resetMemberControls(m_room.window());
+    setIsVisibled(m_room.at(kPartnerLine), false);
+    if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), false);
+    setIsVisibled(m_room.at(kQuickJoin), true);
+    removeWindowCtrlByTag(kPartnerWndTag);
+    removeWindowCtrlByTag(kFormationWndTag);
+    for (const TagPath& frame : kFaceFrames) removeFace(m_room.at(frame));
 }
 
 void TeamRoom::onMemberLeaveTeam(uint32_t playerId) {
@@ -248,14 +223,17 @@ void TeamRoom::onMemberLeaveTeam(uint32_t playerId) {
         if (playerId == 0 || member != playerId) continue;  // 0 marks a free slot, never a member
         member = 0;
         if (m_WndType == 3) {
-            removeFace(slot.boxFace);
-            setShown(slot.boxReady, false);
-            if (auto name = ZUTypeCast::castNodeToLabel(nodeAt(slot.boxName))) name->setString(" ");
+            removeFace(slot.boxFace.find());
+            setIsVisibled(slot.boxReady.find(), false);
+            if (auto name = ZUTypeCast::castNodeToLabel(slot.boxName.find())) name->setString(" ");
         } else {
-            if (auto kick = bindButton(slot.kick, kickHandler())) kick->setIsVisible(false);
-            setShown(slot.name, false);
-            setShown(slot.waiting, true);
-            removeFace(slot.frame);
+            if (auto kick = m_room.at<ZUButton>(slot.kick)) {
+                kick->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickedMember>());
+                kick->setIsVisible(false);
+            }
+            setIsVisibled(m_room.at(slot.name), false);
+            setIsVisibled(m_room.at(slot.waiting), true);
+            removeFace(m_room.at(slot.frame));
         }
         break;
     }

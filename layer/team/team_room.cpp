@@ -7,7 +7,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/parted_list.h"
@@ -113,18 +113,13 @@ void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& pa
     }
 }
 
-// ---- controls by tag path
+// ---- windows and controls
 
-NodePtr nodeAt(std::string_view path) { return ZUFunction::getUiNodeByIdlist(path); }
-
-void setShown(std::string_view path, bool shown) {
-    if (NodePtr n = nodeAt(path)) n->setIsVisible(shown);
-}
-
-std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler) {
-    auto button = ZUTypeCast::castNodeToButton(nodeAt(path));
-    if (button) button->luaSetSelectorOnClicked(std::move(handler));
-    return button;
+std::shared_ptr<ZUWindow> layoutWindow(int tag, const char* titleImage) {
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(tag);
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(titleImage); !title.empty()) wnd->setTitleWithImage(title);
+    return wnd;
 }
 
 void setButtonTitle(ZUButton& button, const std::string& title) {

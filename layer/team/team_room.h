@@ -10,19 +10,28 @@
 //
 // Room kinds (m_WndType): 0 multi-player instance, 1 three-against-three arena, 2 guild multi-player
 // instance, 3 box game.
+//
+// Tag paths below the room window 2036 (its layout, with the package nodes 100 and 101 added):
+//   1 label; 2 round frame (21 team list, 22 quick join, 23 partner line, 24 change of partner,
+//   25 list frame); 5000 pairing clock; 5001 round frame; 100 create panel (6 label); 101 room team
+//   panel (1 leader frame with kick 13, 2 and 3 member slots with waiting n1, name n2 and kick n3,
+//   4 invite, 5 the instance rooms' label, 6 formation, 7 start, 8-10 frames).
+// Below the box-game window 5939: 6 the ready or start button, 7 the slots (faces 11/21/31, names
+// 12/22/32, turn marks 13/23/33, ready marks 14/24/34).
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/team/team.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
@@ -57,8 +66,31 @@ inline constexpr uint32_t MSG_TEAM_PANDORA_PREPARE = 99;  // the same number as 
 inline constexpr uint32_t MSG_TEAMMEMBER_ADDMEMBER = 0;
 
 inline constexpr int kTeamRoomWndTag = 2036;
+inline constexpr int kInstanceChoiceWndTag = 2037, kGuildInstanceChoiceWndTag = 5926;
+inline constexpr int kFormationWndTag = 5912, kPartnerWndTag = 5911, kOpponentWndTag = 5916;
 
 namespace team_room {
+
+// Below the room window 2036.
+inline constexpr TagPath kRoomLabel{"1"};
+inline constexpr TagPath kTeamFrame{"2"};
+inline constexpr TagPath kTeamList{"2-21"};
+inline constexpr TagPath kQuickJoin{"2-22"};
+inline constexpr TagPath kPartnerLine{"2-23"};
+inline constexpr TagPath kChangePartner{"2-24"};
+inline constexpr TagPath kTeamListFrame{"2-25"};
+inline constexpr TagPath kClock{"5000"};
+inline constexpr TagPath kClockFrame{"5001"};
+inline constexpr TagPath kCreatePanel{"100"};
+inline constexpr TagPath kCreateLabel{"100-6"};
+inline constexpr TagPath kTeamPanel{"101"};
+inline constexpr TagPath kInvite{"101-4"};
+inline constexpr TagPath kInstanceLabel{"101-5"};
+inline constexpr TagPath kFormationButton{"101-6"};
+inline constexpr TagPath kStartButton{"101-7"};
+// Below the box-game window 5939.
+inline constexpr TagPath kBoxAction{"6"};
+inline constexpr TagPath kBoxSlots{"7"};
 
 // Readers: each reads its fields in wire order and gives nothing for a record cut short; a list
 // keeps the records read whole before a cut.
@@ -119,12 +151,9 @@ std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s
 // so each team is held once (also when a part names it twice); the others are appended in order.
 void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part);
 
-// Controls of the module's windows by tag path ("2036-101-2-23"); each does nothing where the
-// control is missing.
-NodePtr nodeAt(std::string_view path);
-void setShown(std::string_view path, bool shown);
-// The button at the path with its click handler set; null when there is none.
-std::shared_ptr<ZUButton> bindButton(std::string_view path, ClickHandler handler);
+// Window `tag` built from its layout and titled with the image when that resolves; null without
+// the layout.
+std::shared_ptr<ZUWindow> layoutWindow(int tag, const char* titleImage);
 // A button title in the rooms' style: the default font at size 15, the normal button colour.
 void setButtonTitle(ZUButton& button, const std::string& title);
 // The hero's id (0 without a hero).
@@ -159,6 +188,8 @@ public:
     // ---- the instance lists and the team list (room_lists.cpp)
     void createTmams(const team_room::stInstTeamList& list);
     void createInits(const team_room::stInstInfoList& list);
+    // Window 5926, the instance choice of a guild instance room: opened, or its pages refilled.
+    void showGuildInstances(const team_room::stInstInfoList& list);
     void delTeam(uint32_t teamId);
     void ctrlEvent5926(int tag, int event);
     void joinInTeam(int listTag, int rowTag, int index);
@@ -197,9 +228,6 @@ public:
     void teamItemSelect(int listTag, int itemTag, int index);
     // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
     void cancelEntry();
-    // Builds window `tag` from its layout, titles it with the image when that resolves, and pushes
-    // it; null (nothing pushed) without a navigation stack or a layout.
-    static std::shared_ptr<ZUWindow> pushLayoutWindow(int tag, const char* titleImage);
 
     // ---- the formation and the change of partner (room_formation.cpp)
     void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
@@ -229,6 +257,15 @@ public:
     void aniEnd1181(int tag);                        // the end of the bomb's rising animation
     void onMessageWndBtnClick(int tag);              // the end message's button, 1 confirm
     void onWndClose5939();
+
+    // ---- the module's windows
+    Screen m_room{kTeamRoomWndTag};
+    Screen m_choice{kInstanceChoiceWndTag};
+    Screen m_guildChoice{kGuildInstanceChoiceWndTag};
+    Screen m_formation{kFormationWndTag};
+    Screen m_partner{kPartnerWndTag};
+    Screen m_opponents{kOpponentWndTag};
+    Screen m_box{kPandoraWndTag};
 
     // ---- the module's state (values at load)
     int m_WndType = 0;

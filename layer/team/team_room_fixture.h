@@ -8,7 +8,7 @@
 #include "host/net/message_center.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/team/team_room.h"
 #include "tests/support/harness.h"
 

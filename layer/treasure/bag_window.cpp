@@ -2,7 +2,7 @@
 
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -22,13 +22,13 @@ constexpr double kSellFontSize = 12;
 
 }  // namespace
 
-std::shared_ptr<ZUWindow> takeOrMake(const std::weak_ptr<ZUWindowController>& shown, int tag, bool& fresh) {
+std::shared_ptr<ZUWindow> takeOrMake(const Screen& bag, bool& fresh) {
     fresh = false;
-    if (auto wnd = shownWindowOf(shown)) return wnd;
+    if (auto wnd = bag.window()) return wnd;
     auto wnd = ZUWindow::window();
     if (!wnd) return nullptr;
     fresh = true;
-    wnd->setTag(tag);
+    wnd->setTag(bag.tag());
     wnd->setContentSize({SX(kWindow.width), SY(kWindow.height)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(WIN_CENTER().x, WIN_CENTER().y);
@@ -117,16 +117,6 @@ void fill(ZUWindow& wnd, const std::string& title, double titleFontSize, int64_t
     sell->setPosition(frame->getContentSize().width / 2, SY(16));
     sell->luaSetSelectorOnClicked(std::move(onSell));
     frame->addChild(sell, 1, kSellTag);
-}
-
-ControllerPtr push(const std::shared_ptr<ZUWindow>& wnd) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    auto ctrl = wnd ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
-    if (!ctrl || !nav) return nullptr;
-    nav->pushWindowController(ctrl);
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    return ctrl;
 }
 
 }  // namespace bag_window

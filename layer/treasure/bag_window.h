@@ -4,11 +4,12 @@
 // page P, from 0, is the box's page node P and holds cells 16P + 1 to 16P + 16, each a node tagged
 // by its number holding a button of the same tag), the page dots 1000 and the sell button 20.
 // A filled cell's button shows the item's picture and holds its count label 1 and its name label 2
-// (under the button).
+// (under the button). A module holds its bag in a Screen (guarded on its own window) and opens a
+// fresh one without its frame and its own close button (Screen::How::Frameless).
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,9 @@ struct CellContent {
     std::optional<ZUColor> nameColour;
 };
 
-// The bag's window: the one its controller handle still shows, refilled in place, or a new window
-// with the tag (`fresh` set: the caller pushes it once it is filled). Null when the host gives none.
-std::shared_ptr<ZUWindow> takeOrMake(const std::weak_ptr<ZUWindowController>& shown, int tag, bool& fresh);
+// The bag's window: the one its Screen still shows, refilled in place, or a new window with the
+// Screen's tag (`fresh` set: the caller opens it once it is filled). Null when the host gives none.
+std::shared_ptr<ZUWindow> takeOrMake(const Screen& bag, bool& fresh);
 using PageMaker = std::function<NodePtr(double width, double height, int page)>;  // page from 1
 using CellMaker = std::function<NodePtr(int cell)>;                               // cell from 1
 // Empties the window and fills it: frame, close button, title, `pages` pages made by makePage, the
@@ -49,8 +50,5 @@ void fill(ZUWindow& wnd, const std::string& title, double titleFontSize, int64_t
 NodePtr newPage(double width, double height, int page, const CellMaker& makeCell);
 // One cell node: an empty button, or a filled one whose press calls onCell with the cell number.
 NodePtr newCell(int cell, const std::optional<CellContent>& content, const ClickHandler& onCell);
-// Pushes a fresh bag window in a new controller, with its frame and own close button hidden; the
-// controller, or null without a navigation stack.
-ControllerPtr push(const std::shared_ptr<ZUWindow>& wnd);
 
 }  // namespace bag_window

@@ -7,7 +7,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
@@ -89,6 +89,14 @@ ZUPoint headCentre(int line) {
 
 int connectorTag(int line, int j) { return 100 + 10 * line + j; }
 
+std::shared_ptr<ZUButton> windowButton(const std::shared_ptr<ZUWindow>& wnd, int tag) {
+    return wnd ? ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag)) : nullptr;
+}
+
+std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int button) {
+    return windowButton(wnd, kSlotButtonBase + button);
+}
+
 }  // namespace
 
 bool isPositionMade(uint32_t flags, int position) {
@@ -120,13 +128,12 @@ LinesLit litLines(const SlotOrder& order, uint32_t flags, bool complete) {
     return lit;
 }
 
-std::shared_ptr<ZUWindow> newBoardWindow(const BoardLook& look, std::function<void()> onClose) {
+std::shared_ptr<ZUWindow> newBoardWindow(const BoardLook& look) {
     auto wnd = ZUWindow::window();
     if (!wnd) return nullptr;
     wnd->setTag(look.tag);
     wnd->setContentSize({SX(480), SY(320)});
     if (const std::string title = RES(look.title); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnClose(std::move(onClose));
 
     if (auto background = NewImageNode(kBackgroundImage)) {
         background->setContentSize({wnd->getContentSize().width, SY(280)});
@@ -174,31 +181,6 @@ std::shared_ptr<ZUWindow> newBoardWindow(const BoardLook& look, std::function<vo
     number->setContentSize({SX(50), SY(kSmallButton.height)});
     wnd->addChild(number, 1, kLayerNumberTag);
     return wnd;
-}
-
-NodePtr windowNode(const std::shared_ptr<ZUWindow>& wnd, const std::string& path) {
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
-}
-
-std::shared_ptr<ZUButton> windowButton(const std::shared_ptr<ZUWindow>& wnd, int tag) {
-    return wnd ? ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag)) : nullptr;
-}
-
-std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int button) {
-    return windowButton(wnd, kSlotButtonBase + button);
-}
-
-bool showBoardWindow(const std::shared_ptr<ZUWindow>& wnd, std::weak_ptr<ZUWindowController>& ctrl,
-                     const std::function<void()>& fill) {
-    auto controller = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!controller || !nav) return false;
-    nav->pushWindowController(controller);
-    ctrl = controller;
-    fill();
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    return true;
 }
 
 void drawLayerButtons(const std::shared_ptr<ZUWindow>& wnd, uint32_t layer, uint32_t top, uint32_t highest) {

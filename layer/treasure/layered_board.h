@@ -16,10 +16,12 @@
 //   111-113 ... 141-143   column connectors (100 + 10 x line + 1 to 3), 150-153 ... 170-173 row
 //                     connectors (100 + 10 x line + 0 to 3)
 //   200, 201, 202     the life gauge, its caption and its value
+// A module holds its board in a Screen (layer/framework/screen.h) and hands its window to the
+// drawing below.
 #pragma once
 
 #include "host/game/tables.h"
-#include "host/kit/navigation.h"
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 
 #include <array>
@@ -53,6 +55,18 @@ inline constexpr int kGaugeTag = 200;
 inline constexpr int kLifeCaptionTag = 201;
 inline constexpr int kLifeValueTag = 202;
 inline constexpr int kCoverTag = 100;  // on a slot button
+// The controls as tag paths below the window.
+inline constexpr TagPath kShopButton{kShopTag};
+inline constexpr TagPath kHelpButton{kHelpTag};
+inline constexpr TagPath kDownButton{kDownTag};
+inline constexpr TagPath kUpButton{kUpTag};
+inline constexpr TagPath kCloseButton{kCloseTag};
+inline constexpr TagPath kBagButton{kBagTag};
+inline constexpr TagPath kTreasureTab{kTreasureTabTag};
+inline constexpr TagPath kMysticalTab{kMysticalTabTag};
+inline constexpr TagPath kTianBaoTab{kTianBaoTabTag};
+// Slot button 1-12.
+constexpr TagPath slotPath(int button) { return TagPath{kSlotButtonBase + button}; }
 
 // The position (1-12) each slot button shows, button 1 first.
 using SlotOrder = std::array<int, kSlots>;
@@ -84,23 +98,13 @@ struct BoardLook {
     bool shop;            // button 50
 };
 // A board window of 480 x 320 design units with its fixed controls (every slot name blank); null
-// when the host gives no window.
-std::shared_ptr<ZUWindow> newBoardWindow(const BoardLook& look, std::function<void()> onClose);
-
-// A node of the window by a path below it, or one of its buttons and labels; null when missing.
-NodePtr windowNode(const std::shared_ptr<ZUWindow>& wnd, const std::string& path);
-std::shared_ptr<ZUButton> windowButton(const std::shared_ptr<ZUWindow>& wnd, int tag);
-std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int button);
+// when the host gives no window. It is opened without its frame and its own close button
+// (Screen::How::Frameless): button 54 closes it.
+std::shared_ptr<ZUWindow> newBoardWindow(const BoardLook& look);
 
 // The look of the down and up buttons: grey, or nine-slice; the down button is hidden with the
 // grey look and shown with the other.
 void setLayerButtonLook(const std::shared_ptr<ZUButton>& button, bool grey, bool hideWhenGrey);
-
-// Shows a built board window: pushed onto the scene's navigation (ctrl then holds its
-// controller), filled, then its frame and close button hidden. False, with nothing shown, when the
-// host gives no controller or navigation.
-bool showBoardWindow(const std::shared_ptr<ZUWindow>& wnd, std::weak_ptr<ZUWindowController>& ctrl,
-                     const std::function<void()>& fill);
 
 // Draws a board at its current layer: the layer's number, the line heads, the slots, the life and
 // the connectors, every slot made when complete.

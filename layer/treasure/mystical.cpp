@@ -7,7 +7,7 @@
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/text_functions.h"
@@ -36,6 +36,8 @@ constexpr int kCountZ = 50;
 constexpr double kLifeFontSize = 12;
 constexpr double kRobTimesFontSize = 13;
 constexpr ZUSize kHelpPanel{370, 170};
+constexpr TagPath kRobTimes{kRobTimesTag};
+constexpr TagPath kReportButton{kReportButtonTag};
 
 const TreasureFormulaRecord* formulaAt(int64_t layer, int position) {
     const TableParser* tables = TableParser::getSingleton();
@@ -224,7 +226,7 @@ void MysticalBoard::recvInfo() {
             if (s->isShort()) return;
             if (made.ucLayer > kMysticalTopLayer) made = {kMysticalTopLayer, kAllSlotsMade};  // the board ends complete
             m_stMysticalMade = made;
-            if (isOpen()) drawMadeLayer();
+            if (m_screen.isOpen()) drawMadeLayer();
             break;
         }
         case ACTION_REFRESH_EQUAL:
@@ -270,7 +272,7 @@ void MysticalBoard::recvInfo() {
             auto update = stHistoryInfo::initWithStream(s);
             if (!update) return;
             rotateHistory(m_history, *update);
-            if (auto wnd = window(); wnd && wnd->getChildByTag(kReportPopupTag)) showHistory();
+            if (auto wnd = m_screen.window(); wnd && wnd->getChildByTag(kReportPopupTag)) showHistory();
             break;
         }
         case ACTION_MIBAO_FLUSH_TIME: {
@@ -285,13 +287,8 @@ void MysticalBoard::recvInfo() {
 
 // ---- the window
 
-bool MysticalBoard::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-std::shared_ptr<ZUWindow> MysticalBoard::window() const { return shownWindowOf(m_ctrl); }
-
 std::shared_ptr<ZUWindow> MysticalBoard::initControl() {
-    auto wnd = newBoardWindow(kLook, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    auto wnd = newBoardWindow(kLook);
     if (!wnd) return nullptr;
     auto times = newLabel("", kRobTimesFontSize);
     times->setPosition(SX(330), SY(296));
@@ -302,7 +299,6 @@ std::shared_ptr<ZUWindow> MysticalBoard::initControl() {
     reports->setPosition(SX(340), SY(14));
     reports->setContentSize({SX(40), SY(32)});
     wnd->addChild(reports, 1, kReportButtonTag);
-    if (auto close = windowButton(wnd, kCloseTag)) close->luaSetSelectorOnClicked(onModule<MysticalBoard, &MysticalBoard::onClickClose>());
     return wnd;
 }
 
@@ -319,29 +315,29 @@ void MysticalBoard::showTreasureWnd() {
     setOtherGuards(&IS_SHOW_WND);
     auto wnd = initControl();
     if (!wnd) return;
-    const bool shown = showBoardWindow(wnd, m_ctrl, [this, &wnd] {
-        m_curLayer.reset();
-        if (m_stMysticalMade) {
-            for (auto [tag, handler] : {std::pair{kBagTag, onModule<MysticalBoard, &MysticalBoard::onClickBag>()},
-                                        std::pair{kTreasureTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTreasureBtn>()},
-                                        std::pair{kTianBaoTabTag, onModule<MysticalBoard, &MysticalBoard::onClickTianBaoBtn>()},
-                                        std::pair{kReportButtonTag, onModule<MysticalBoard, &MysticalBoard::onClickHistoryBtn>()}})
-                if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(handler);
-            setRobTime();
-            drawMadeLayer();
-            showHistoryStatus();
-        }
-    });
-    if (shown) ZUActivityIndicator::close();
+    m_screen.forget();  // a board standing keeps its place: the new one goes over it
+    if (!m_screen.open<&MysticalBoard::releaseControl>(wnd, Screen::How::Frameless)) return;
+    m_screen.bindPress<&MysticalBoard::onClickClose>(kCloseButton);
+    m_curLayer.reset();
+    if (m_stMysticalMade) {
+        m_screen.bindPress<&MysticalBoard::onClickBag>(kBagButton);
+        m_screen.bindPress<&MysticalBoard::onClickTreasureBtn>(kTreasureTab);
+        m_screen.bindPress<&MysticalBoard::onClickTianBaoBtn>(kTianBaoTab);
+        m_screen.bindPress<&MysticalBoard::onClickHistoryBtn>(kReportButton);
+        setRobTime();
+        drawMadeLayer();
+        showHistoryStatus();
+    }
+    ZUActivityIndicator::close();
 }
 
 void MysticalBoard::drawMadeLayer() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_stMysticalMade) return;
     m_curLayer = madeLayer();
     const uint32_t k = *m_curLayer;
-    for (int tag : {kHelpTag, kDownTag, kUpTag})
-        if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<MysticalBoard, &MysticalBoard::onClickTreasure>());
+    for (const TagPath& button : {kHelpButton, kDownButton, kUpButton})
+        m_screen.bindPress<&MysticalBoard::onClickTreasure>(button);
     drawLayerButtons(wnd, k, madeLayer(), kMysticalTopLayer);
     drawLayer(*this, false);
 }
@@ -352,7 +348,7 @@ void MysticalBoard::refreshRobTimes() {
 }
 
 void MysticalBoard::treasure_refreshWndAfterBuy() {
-    if (!isOpen()) return;
+    if (!m_screen.isOpen()) return;
     setBright(fullMode());
     setBtnImg(fullMode());
     setHp(fullMode());
@@ -379,22 +375,22 @@ bool MysticalBoard::isBright(int line) const {
 
 int64_t MysticalBoard::getItemSize(uint32_t idMaterialType) const { return bagCountOf(idMaterialType); }
 
-void MysticalBoard::setPliesNum(int64_t num) { drawLayerNumber(window(), num); }
+void MysticalBoard::setPliesNum(int64_t num) { drawLayerNumber(m_screen.window(), num); }
 
 void MysticalBoard::setBright(bool mark) {
     if (!m_curLayer) return;
     const int64_t layer = *m_curLayer;
-    drawLineHeads(window(), litLines(kScreenOrder, madeFlags(), mark), [layer](int line) { return effectAt(layer, line); });
+    drawLineHeads(m_screen.window(), litLines(kScreenOrder, madeFlags(), mark),
+                  [layer](int line) { return effectAt(layer, line); });
 }
 
 void MysticalBoard::setBtnImg(bool mark) {
-    auto wnd = window();
-    if (!wnd || !m_curLayer) return;
+    if (!m_screen.isOpen() || !m_curLayer) return;
     const uint32_t k = *m_curLayer;
     for (int n = 1; n <= kSlots; ++n) {
-        auto button = slotButton(wnd, n);
+        auto button = m_screen.at<ZUButton>(slotPath(n));
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onModuleTag<MysticalBoard, &MysticalBoard::onClickImg>());
+        button->luaSetSelectorOnClicked(onPress<&MysticalBoard::onClickImg>());
         button->removeAllChildrenWithCleanup();
         const TreasureFormulaRecord* formula = formulaAt(k, n);
         if (!formula) continue;
@@ -421,13 +417,13 @@ void MysticalBoard::setBtnImg(bool mark) {
 }
 
 void MysticalBoard::setBtnName() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_curLayer) return;
     for (int n = 1; n <= kSlots; ++n) writeSlotName(wnd, n, formulaAt(*m_curLayer, n), static_cast<int>(*m_curLayer));
 }
 
 void MysticalBoard::setHp(bool mark) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_curLayer) return;
     int count = 0;
     for (int n = 1; n <= kSlots; ++n)
@@ -437,19 +433,15 @@ void MysticalBoard::setHp(bool mark) {
 
 void MysticalBoard::setLineImg(bool mark) {
     if (!m_curLayer) return;
-    drawConnectors(window(), litLines(kScreenOrder, madeFlags(), mark));
+    drawConnectors(m_screen.window(), litLines(kScreenOrder, madeFlags(), mark));
 }
 
 void MysticalBoard::setRobTime() {
-    auto wnd = window();
-    auto label = wnd ? ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kRobTimesTag)) : nullptr;
-    if (!label) return;
-    label->setString(L("str30201") + std::to_string(hufu()));
-    label->setColor(getColorYellow());
+    setLabel(m_screen.at<ZULabel>(kRobTimes), L("str30201") + std::to_string(hufu()), getColorYellow());
 }
 
 void MysticalBoard::onClickTreasure(int tag) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_curLayer) return;
     const uint32_t top = madeLayer();
     switch (tag) {

@@ -21,10 +21,10 @@
 // count and 170 its animation. The fragment bag: layer/treasure/bag_window.h under 11008.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/treasure/layered_board.h"
 
 #include <cstdint>
@@ -150,8 +150,6 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndCloss();
-    bool isOpen() const;
-    std::shared_ptr<ZUWindow> window() const;
     // Binds the layer buttons and draws the made layer (opening and the SHOW reply).
     void drawMadeLayer();
     void refreshRobTimes();
@@ -183,13 +181,15 @@ public:
     void onClickBagBtn(int tag);
     void onClickClearBag();
     void onClickMysticalBagClose();
-    bool isBagOpen() const;
     void onClickHistoryBtn();
     void showHistory();
     void showHistoryStatus();
     void sendCloseHistoryMsg();
 
-    std::weak_ptr<ZUWindowController> m_ctrl, m_bagCtrl;
+    // The board stacks as often as it is opened (the opener looks for no board standing); the bag
+    // is refilled while it stands.
+    Screen m_screen{kMysticalWndTag, Screen::Guard::Own};
+    Screen m_bagScreen{kMysticalBagTag, Screen::Guard::Own};
 
 private:
     // The made layer's flags; 0 before the first SHOW.

@@ -7,7 +7,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 #include "layer/treasure/bag_window.h"
@@ -23,14 +23,14 @@ constexpr ZUSize kList{400, 72};
 constexpr ZUSize kRow{395, 18};
 constexpr int kRowsShown = 4;  // beyond these the list scrolls to its last row
 constexpr double kRowFontSize = 10;
+// Below the report popup: its panel, then the list.
+constexpr TagPath kReportList{kReportPanelTag, kReportListTag};
 
 }  // namespace
 
-bool MysticalBoard::isBagOpen() const { return shownWindowOf(m_bagCtrl) != nullptr; }
-
 void MysticalBoard::onClickBag() {
     bool fresh = false;
-    auto wnd = bag_window::takeOrMake(m_bagCtrl, kMysticalBagTag, fresh);
+    auto wnd = bag_window::takeOrMake(m_bagScreen, fresh);
     if (!wnd) return;
     m_MysticalBagInfo.clear();
     if (m_chipInfo)
@@ -41,9 +41,8 @@ void MysticalBoard::onClickBag() {
         }
     bag_window::fill(*wnd, L("str30168"), kTitleFontSize, bagPagesFor(m_MysticalBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
-                     onModule<MysticalBoard, &MysticalBoard::onClickMysticalBagClose>(),
-                     onModule<MysticalBoard, &MysticalBoard::onClickClearBag>());
-    if (fresh) m_bagCtrl = bag_window::push(wnd);
+                     onPress<&MysticalBoard::onClickMysticalBagClose>(), onPress<&MysticalBoard::onClickClearBag>());
+    if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
 NodePtr MysticalBoard::createBagFrame(double width, double height, int page) {
@@ -58,7 +57,7 @@ NodePtr MysticalBoard::createBagNode(int index) {
     const ItemInfoRecord* item = tables->getItemInfoByKey(entry.id);
     if (!item) return bag_window::newCell(index, std::nullopt, {});
     bag_window::CellContent content{"item/" + std::to_string(item->icon) + ".jpg", entry.num, item->name, getColorGreen()};
-    return bag_window::newCell(index, content, onModuleTag<MysticalBoard, &MysticalBoard::onClickBagBtn>());
+    return bag_window::newCell(index, content, onPress<&MysticalBoard::onClickBagBtn>());
 }
 
 void MysticalBoard::onClickBagBtn(int tag) {
@@ -70,7 +69,7 @@ void MysticalBoard::onClickClearBag() { Request(_MSG_MIBAO, ACTION_MIBAO_CHIP_SE
 
 void MysticalBoard::onClickMysticalBagClose() {
     m_MysticalBagInfo.clear();
-    removeShownController(m_bagCtrl);
+    m_bagScreen.close();
 }
 
 void MysticalBoard::onClickHistoryBtn() {
@@ -80,7 +79,7 @@ void MysticalBoard::onClickHistoryBtn() {
 }
 
 void MysticalBoard::showHistory() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!m_history || !wnd) return;
     auto popup = std::dynamic_pointer_cast<TipWindow>(wnd->getChildByTag(kReportPopupTag));
     if (!popup) {
@@ -95,12 +94,10 @@ void MysticalBoard::showHistory() {
         list->setPosition(SX(5), SY(5));
         panel->addChild(list, 0, kReportListTag);
         popup->addChild(panel, 0, kReportPanelTag);
-        popup->luaSetSelectorOnClose([] {
-            if (auto* m = layerModule<MysticalBoard>()) m->sendCloseHistoryMsg();
-        });
+        popup->luaSetSelectorOnClose(onCall<&MysticalBoard::sendCloseHistoryMsg>());
         wnd->addChild(popup, 20, kReportPopupTag);
     }
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlistAndParent("100-100", popup));
+    auto list = ZUTypeCast::castNodeToListBox(kReportList.findIn(popup));
     if (!list) return;
     list->removeAllItems();
     for (const stHistoryRecord& record : m_history->info) {
@@ -117,7 +114,7 @@ void MysticalBoard::showHistory() {
 }
 
 void MysticalBoard::showHistoryStatus() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     if (!m_isNewHistory) {
         wnd->removeChildByTag(kNewReportMarkTag);

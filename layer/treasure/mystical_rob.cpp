@@ -8,7 +8,7 @@
 #include "layer/arena/arena.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 
@@ -19,13 +19,23 @@ LAYER_MODULE(MysticalRob);
 
 namespace {
 
-MysticalRob* module() { return layerModule<MysticalRob>(); }
-
 constexpr const char* kTitleImage = "1.7/mibao/new00904.png";
 constexpr const char* kEmptyPhoto = "img/new00363.png";
 constexpr const char* kPictureBack = "img/new00002.png";
 constexpr double kFontSize = 12;
 constexpr double kTimesFontSize = 13;
+
+// Below the window.
+constexpr TagPath kPicture{"2-8"};
+constexpr TagPath kCompose{"2-9"};
+constexpr TagPath kTreasureName{"2-32"};
+constexpr TagPath kFragments{"2-34"};
+constexpr TagPath kLife{"2-35"};
+constexpr TagPath kRefresh{"10"};
+constexpr TagPath kBuyAttempts{"11"};
+constexpr TagPath kAttempts{"31"};
+// Opponent slot i (1-5): its panel i + 2.
+constexpr TagPath slotPanel(int i) { return TagPath{i + 2}; }
 
 struct Photo {
     uint32_t type;
@@ -73,23 +83,12 @@ const char* robPhotoOf(uint32_t clanType) {
 
 void MysticalRob::load() {}
 
-bool MysticalRob::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-std::shared_ptr<ZUWindow> MysticalRob::window() const { return shownWindowOf(m_ctrl); }
-
-NodePtr MysticalRob::node(const std::string& path) const {
-    auto wnd = window();
-    return wnd ? ZUFunction::getUiNodeByIdlistAndParent(path, wnd) : nullptr;
-}
-
 std::shared_ptr<ZUWindow> MysticalRob::initControl() {
     auto wnd = ZUWindow::window();
     if (!wnd) return nullptr;
     wnd->setTag(kRobWndTag);
     wnd->setContentSize({SX(480), SY(320)});
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
 
     auto treasure = newPanel(kRobTreasurePanelTag, 460, 90, ZUDragNode::EnumFrameTypeListNormal);
     treasure->setPosition(SX(10), SY(200));
@@ -124,18 +123,10 @@ void MysticalRob::showMysticalWnd(uint32_t mysticalId, uint32_t curLayer, uint32
     m_MysticalId = mysticalId;
     m_MysticalLayer = curLayer;
     m_Position = position;
-    auto ctrl = ZUWindowController::controllerWithWindow(wnd);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
-    m_ctrl = ctrl;
-    const std::pair<std::string, ClickHandler> buttons[] = {
-        {"2-9", onModule<MysticalRob, &MysticalRob::onClickComposeBtn>()},
-        {"10", onModule<MysticalRob, &MysticalRob::onClickRefreshPlayer>()},
-        {"11", onModule<MysticalRob, &MysticalRob::onClickAddTimes>()},
-    };
-    for (const auto& button : buttons)
-        if (auto b = ZUTypeCast::castNodeToButton(node(button.first))) b->luaSetSelectorOnClicked(button.second);
+    if (!m_screen.open<&MysticalRob::releaseControl>(wnd, Screen::How::Push)) return;
+    m_screen.bindPress<&MysticalRob::onClickComposeBtn>(kCompose);
+    m_screen.bindPress<&MysticalRob::onClickRefreshPlayer>(kRefresh);
+    m_screen.bindPress<&MysticalRob::onClickAddTimes>(kBuyAttempts);
     updateMysticalTimes();
     updateMysticalInfo();
 }
@@ -146,10 +137,9 @@ void MysticalRob::releaseControl() {
     m_MysticalLayer.reset();
     m_Position.reset();
     m_isTimeOut = true;
-    m_ctrl.reset();
 }
 
-void MysticalRob::close() { removeShownController(m_ctrl); }
+void MysticalRob::close() { m_screen.close(); }
 
 void MysticalRob::recvData(ZUDataTransStream* dt) {
     auto info = stRobInfo::initWithStream(dt);
@@ -165,24 +155,19 @@ const stRobEntry* MysticalRob::entryOf(int tag) const {
 }
 
 void MysticalRob::updatePeopleInfo() {
-    if (!isOpen()) return;
+    if (!m_screen.isOpen()) return;
     for (int i = 1; i <= kRobSlots; ++i) {
-        const std::string slot = std::to_string(i + 2);
+        const TagPath slot = slotPanel(i);
         const stRobEntry* entry = entryOf(10 * i);
         const ZUColor colour = entry && entry->status == 0 ? getColorYellow() : getColorRed();
         if (entry) {
-            if (auto name = ZUTypeCast::castNodeToLabel(node(slot + "-1"))) {
-                name->setString(entry->szName);
-                name->setColor(colour);
-            }
-            if (auto power = ZUTypeCast::castNodeToLabel(node(slot + "-2"))) {
-                power->setString(L("str30156") + std::to_string(entry->unFightCapcity));
-                power->setColor(colour);
-            }
+            setLabel(m_screen.at<ZULabel>(slot.then(kRobOpponentNameTag)), entry->szName, colour);
+            setLabel(m_screen.at<ZULabel>(slot.then(kRobOpponentPowerTag)),
+                     L("str30156") + std::to_string(entry->unFightCapcity), colour);
         }
-        if (auto photo = ZUTypeCast::castNodeToButton(node(slot + "-" + std::to_string(10 * i + 3)))) {
+        if (auto photo = m_screen.at<ZUButton>(slot.then(10 * i + 3))) {
             if (entry) {
-                photo->luaSetSelectorOnClicked(onModuleTag<MysticalRob, &MysticalRob::sendReqPlayerInfo>());
+                photo->luaSetSelectorOnClicked(onPress<&MysticalRob::sendReqPlayerInfo>());
                 if (const char* image = robPhotoOf(entry->unClanType))
                     if (const std::string path = RES(image); !path.empty()) photo->setBackgroundImage(path);
             } else {
@@ -190,9 +175,9 @@ void MysticalRob::updatePeopleInfo() {
                 if (const std::string path = RES(kEmptyPhoto); !path.empty()) photo->setBackgroundImage(path);
             }
         }
-        if (auto rob = ZUTypeCast::castNodeToButton(node(slot + "-" + std::to_string(10 * i + 4)))) {
+        if (auto rob = m_screen.at<ZUButton>(slot.then(10 * i + 4))) {
             if (entry) {
-                rob->luaSetSelectorOnClicked(onModuleTag<MysticalRob, &MysticalRob::onClickRobBtn>());
+                rob->luaSetSelectorOnClicked(onPress<&MysticalRob::onClickRobBtn>());
                 rob->setTitle(L(entry->status == 0 ? "str30154" : "str30222"));
             } else {
                 rob->luaSetSelectorOnClicked(&MysticalRob::nilFun);
@@ -202,7 +187,7 @@ void MysticalRob::updatePeopleInfo() {
 }
 
 void MysticalRob::updateRobTimer(int64_t time) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     wnd->removeChildByTag(kRobCountdownTag);
     if (time <= 0) time = 0;
@@ -210,9 +195,7 @@ void MysticalRob::updateRobTimer(int64_t time) {
     auto countdown = CountDownNode::newCountDownNode(DisplayTimeType_Minute_Second);
     countdown->setPosition(SX(230), SY(22));
     countdown->setColor(getColorYellow());
-    countdown->luasetSelectorOnClose([] {
-        if (auto* m = module()) m->onTimeOut();
-    });
+    countdown->luasetSelectorOnClose(onCall<&MysticalRob::onTimeOut>());
     wnd->addChild(countdown, 1, kRobCountdownTag);
     countdown->setTime(static_cast<int>(std::min<int64_t>(time, std::numeric_limits<int32_t>::max())));
 }
@@ -220,29 +203,26 @@ void MysticalRob::updateRobTimer(int64_t time) {
 void MysticalRob::onTimeOut() { m_isTimeOut = true; }
 
 void MysticalRob::updateMysticalInfo() {
-    if (!m_MysticalId || !m_MysticalLayer || !m_Position || !isOpen()) return;
-    auto picture = ZUTypeCast::castNodeToButton(node("2-8"));
+    if (!m_MysticalId || !m_MysticalLayer || !m_Position || !m_screen.isOpen()) return;
+    auto picture = m_screen.at<ZUButton>(kPicture);
     if (!picture) return;
     const TableParser* tables = TableParser::getSingleton();
     const int64_t key = (static_cast<int64_t>(*m_MysticalLayer) - 1) * 12 + *m_Position;
     if (const TreasureFormulaRecord* formula = tables && key > 0 ? tables->getMysticalFormulaByKey(static_cast<uint32_t>(key)) : nullptr)
         layered_board::setSlotPicture(*picture, formula->photoId);
-    if (auto name = ZUTypeCast::castNodeToLabel(node("2-32")))
+    if (auto name = m_screen.at<ZULabel>(kTreasureName))
         if (const FormulaTypeRecord* type = tables ? tables->getFormulaTypeByKey(*m_MysticalId) : nullptr) name->setString(type->name);
-    if (auto fragments = ZUTypeCast::castNodeToLabel(node("2-34")))
+    if (auto fragments = m_screen.at<ZULabel>(kFragments))
         if (auto* board = layerModule<MysticalBoard>()) {
             const auto [held, needed] = board->getMakeNum(m_MysticalId, m_MysticalLayer, m_Position);
             fragments->setString(std::to_string(held) + "/" + std::to_string(needed));
         }
-    if (auto life = ZUTypeCast::castNodeToLabel(node("2-35")); life && *m_MysticalLayer >= 1 && *m_MysticalLayer <= LAYER_LIFE.size())
+    if (auto life = m_screen.at<ZULabel>(kLife); life && *m_MysticalLayer >= 1 && *m_MysticalLayer <= LAYER_LIFE.size())
         life->setString(L("str30167") + std::to_string(LAYER_LIFE[*m_MysticalLayer - 1]));
 }
 
 void MysticalRob::updateMysticalTimes() {
-    auto label = ZUTypeCast::castNodeToLabel(node(std::to_string(kRobTimesLabelTag)));
-    if (!label) return;
-    label->setString(L("str30202") + std::to_string(hufu()));
-    label->setColor(getColorYellow());
+    setLabel(m_screen.at<ZULabel>(kAttempts), L("str30202") + std::to_string(hufu()), getColorYellow());
 }
 
 void MysticalRob::onClickComposeBtn() {

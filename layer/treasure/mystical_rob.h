@@ -10,16 +10,16 @@
 // window the opponents (recvData) and the cooldown (updateRobTimer), and closes it on a MAKE reply.
 //
 // Tag paths below 11005 (the treasure-hunt bag has the same tag: the window is reached through its
-// own handle): 2 the treasure's panel (2-8 its picture, 2-9 compose, 2-32 name, 2-34 fragments
+// own Screen, and the opener opens nothing while any window of the tag stands): 2 the treasure's panel (2-8 its picture, 2-9 compose, 2-32 name, 2-34 fragments
 // held/needed, 2-35 the layer's life); 3 to 7 the opponents' panels, slot i in panel i + 2 with
 // (i+2)-(10i+3) the photo, (i+2)-(10i+4) rob, (i+2)-1 name, (i+2)-2 fighting capacity; 10 refresh,
 // 11 buy attempts, 31 the attempts, 50 the cooldown's caption, 550 its countdown, 36 a fixed text.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/treasure/mystical.h"
 
 #include <array>
@@ -62,8 +62,6 @@ public:
     void showMysticalWnd(uint32_t mysticalId, uint32_t curLayer, uint32_t position);
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
-    bool isOpen() const;
-    std::shared_ptr<ZUWindow> window() const;
     // Takes the window off the stack, wherever it stands.
     void close();
 
@@ -80,9 +78,8 @@ public:
     static void nilFun(int) {}
     void onTimeOut();
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    Screen m_screen{kRobWndTag, Screen::Guard::Own};
 
 private:
     const stRobEntry* entryOf(int tag) const;
-    NodePtr node(const std::string& path) const;
 };

@@ -8,7 +8,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/window_parts.h"
 #include "layer/treasure/mystical.h"
@@ -110,14 +110,7 @@ void TianBaoBoard::TianBao_treasureIsMake() {
 
 // ---- the board
 
-bool TianBaoBoard::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-std::shared_ptr<ZUWindow> TianBaoBoard::window() const { return shownWindowOf(m_ctrl); }
-
-std::shared_ptr<ZUWindow> TianBaoBoard::initControl() {
-    return newBoardWindow(kLook, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
-}
+std::shared_ptr<ZUWindow> TianBaoBoard::initControl() { return newBoardWindow(kLook); }
 
 void TianBaoBoard::releaseControl() { wndCloss(); }
 
@@ -144,31 +137,29 @@ void TianBaoBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
     m_stTreasureMade = &tianbaoINFO();
-    showBoardWindow(wnd, m_ctrl, [this] { ControlOperating(); });
+    m_screen.forget();  // a board standing keeps its place: the new one goes over it
+    if (m_screen.open<&TianBaoBoard::releaseControl>(wnd, Screen::How::Frameless)) ControlOperating();
 }
 
 void TianBaoBoard::ControlOperating() {
-    auto wnd = window();
-    if (!wnd) return;
+    if (!m_screen.isOpen()) return;
     m_curLayer = record().layer();
     const Hero* hero = Hero::getSingleton();
     const bool belowUpperLevel = hero && hero->getLeval() < kTianBaoUpperLevel && *m_curLayer > 1;
-    for (int tag : {kShopTag, kHelpTag, kDownTag, kUpTag})
-        if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<TianBaoBoard, &TianBaoBoard::onClickTreasure>());
-    setLayerButtonLook(windowButton(wnd, kUpTag), !belowUpperLevel, false);
-    setLayerButtonLook(windowButton(wnd, kDownTag), *m_curLayer <= 1, true);
-    if (auto tab = windowButton(wnd, kTreasureTabTag))
-        tab->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickTreasureBtn>());
-    if (auto tab = windowButton(wnd, kMysticalTabTag))
-        tab->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickMysticalBtn>());
-    if (auto close = windowButton(wnd, kCloseTag)) close->luaSetSelectorOnClicked(onModule<TianBaoBoard, &TianBaoBoard::onClickClose>());
+    for (const TagPath& button : {kShopButton, kHelpButton, kDownButton, kUpButton})
+        m_screen.bindPress<&TianBaoBoard::onClickTreasure>(button);
+    setLayerButtonLook(m_screen.at<ZUButton>(kUpButton), !belowUpperLevel, false);
+    setLayerButtonLook(m_screen.at<ZUButton>(kDownButton), *m_curLayer <= 1, true);
+    m_screen.bindPress<&TianBaoBoard::onClickTreasureBtn>(kTreasureTab);
+    m_screen.bindPress<&TianBaoBoard::onClickMysticalBtn>(kMysticalTab);
+    m_screen.bindPress<&TianBaoBoard::onClickClose>(kCloseButton);
     drawLayer(*this, false);
     // Below level 80 the layer under the current one shows, complete.
     if (belowUpperLevel) onClickTreasure(kDownTag);
 }
 
 void TianBaoBoard::refreshWndAfterBuy() {
-    if (!isOpen()) return;
+    if (!m_screen.isOpen()) return;
     m_stTreasureMade = &tianbaoINFO();
     ControlOperating();
 }
@@ -187,31 +178,31 @@ bool TianBaoBoard::isMake(uint32_t formulaType) {
 }
 
 void TianBaoBoard::setPliesNum() {
-    if (m_curLayer) drawLayerNumber(window(), *m_curLayer);
+    if (m_curLayer) drawLayerNumber(m_screen.window(), *m_curLayer);
 }
 
 void TianBaoBoard::setBright(bool complete) {
-    if (m_curLayer) drawMakingHeads(window(), *m_curLayer, record().flags(), complete, kBoard);
+    if (m_curLayer) drawMakingHeads(m_screen.window(), *m_curLayer, record().flags(), complete, kBoard);
 }
 
 void TianBaoBoard::setBtnImg() {
-    if (m_curLayer) drawMakingSlots(window(), *m_curLayer, kBoard, onModuleTag<TianBaoBoard, &TianBaoBoard::onClickMake>());
+    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, onPress<&TianBaoBoard::onClickMake>());
 }
 
 void TianBaoBoard::setBtnName() {
-    if (m_curLayer) drawMakingNames(window(), *m_curLayer, kBoard);
+    if (m_curLayer) drawMakingNames(m_screen.window(), *m_curLayer, kBoard);
 }
 
 void TianBaoBoard::setHp(bool complete) {
-    if (m_curLayer) drawMakingLife(window(), *m_curLayer, record().flags(), complete, kBoard);
+    if (m_curLayer) drawMakingLife(m_screen.window(), *m_curLayer, record().flags(), complete, kBoard);
 }
 
 void TianBaoBoard::setLineImg(bool complete) {
-    drawConnectors(window(), litLines(kMakingOrder, record().flags(), complete));
+    drawConnectors(m_screen.window(), litLines(kMakingOrder, record().flags(), complete));
 }
 
 void TianBaoBoard::onClickTreasure(int tag) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_curLayer) return;
     const stTreasureMade& made = record();
     switch (tag) {

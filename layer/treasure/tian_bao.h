@@ -11,9 +11,9 @@
 // Gates: client version 355, hero level 70; the layers above 1 want level 80.
 #pragma once
 
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/treasure/treasure_board.h"
 
 #include <cstdint>
@@ -44,8 +44,6 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndCloss();
-    bool isOpen() const;
-    std::shared_ptr<ZUWindow> window() const;
     void ControlOperating();
     void refreshWndAfterBuy();
     void TianBao_treasureIsMake();
@@ -67,7 +65,8 @@ public:
     bool isBright(int line) const;
     static bool isMake(uint32_t formulaType);
 
-    std::weak_ptr<ZUWindowController> m_ctrl;
+    // The board stacks as often as it is opened (the opener looks for no board standing).
+    Screen m_screen{kTianBaoWndTag, Screen::Guard::Own};
 
 private:
     const stTreasureMade& record() const { return m_stTreasureMade ? *m_stTreasureMade : tianbaoINFO(); }

@@ -4,7 +4,7 @@
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/window_parts.h"
 #include "layer/treasure/bag_window.h"
 #include "layer/treasure/treasure_board.h"
@@ -19,11 +19,9 @@ bool isTreasureScroll(uint32_t type) { return type >= kTreasureScrollFirst && ty
 
 }  // namespace
 
-bool TreasureBoard::isBagOpen() const { return shownWindowOf(m_bagCtrl) != nullptr; }
-
 void TreasureBoard::onClickTreasureBag() {
     bool fresh = false;
-    auto wnd = bag_window::takeOrMake(m_bagCtrl, kTreasureBagTag, fresh);
+    auto wnd = bag_window::takeOrMake(m_bagScreen, fresh);
     if (!wnd) return;
     mTreasureBagInfo.clear();
     mTreasureTagToId.clear();
@@ -37,9 +35,8 @@ void TreasureBoard::onClickTreasureBag() {
         }
     bag_window::fill(*wnd, L("str30108"), kTitleFontSize, bagPagesFor(mTreasureBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
-                     onModule<TreasureBoard, &TreasureBoard::onClickTreasurBagClose>(),
-                     onModule<TreasureBoard, &TreasureBoard::onClickClearBag>());
-    if (fresh) m_bagCtrl = bag_window::push(wnd);
+                     onPress<&TreasureBoard::onClickTreasurBagClose>(), onPress<&TreasureBoard::onClickClearBag>());
+    if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
 NodePtr TreasureBoard::createBagFrame(double width, double height, int page) {
@@ -53,7 +50,7 @@ NodePtr TreasureBoard::createBagNode(int cell) {
     const int64_t held = layered_board::bagCountOf(item.getIdType());
     bag_window::CellContent content{"item/" + std::to_string(item.getIconID()) + ".jpg",
                                     held > 0 ? std::optional<int64_t>(held) : std::nullopt, item.getName(), {}};
-    return bag_window::newCell(cell, content, onModuleTag<TreasureBoard, &TreasureBoard::onClickBagBtn>());
+    return bag_window::newCell(cell, content, onPress<&TreasureBoard::onClickBagBtn>());
 }
 
 void TreasureBoard::onClickBagBtn(int tag) {
@@ -64,7 +61,7 @@ void TreasureBoard::onClickBagBtn(int tag) {
 void TreasureBoard::onClickTreasurBagClose() {
     mTreasureBagInfo.clear();
     mTreasureTagToId.clear();
-    removeShownController(m_bagCtrl);
+    m_bagScreen.close();
 }
 
 void TreasureBoard::onClickClearBag() {

@@ -7,7 +7,7 @@
 #include "layer/equipment/equipment.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/window_parts.h"
@@ -128,7 +128,7 @@ void TreasureBoard::recvTreasureInfo() {
         auto made = readMade(*s);
         if (!made) return;
         m_stTreasureMade = *made;
-        if (isOpen()) refreshFromState();
+        if (m_screen.isOpen()) refreshFromState();
     } else if (sub == ACTION_TREASURE_SHOW_SKY) {
         auto made = readMade(*s);
         if (!made) return;
@@ -153,14 +153,7 @@ void TreasureBoard::treasure_treasureIsMake() {
 
 // ---- the board
 
-bool TreasureBoard::isOpen() const { return shownWindowOf(m_ctrl) != nullptr; }
-std::shared_ptr<ZUWindow> TreasureBoard::window() const { return shownWindowOf(m_ctrl); }
-
-std::shared_ptr<ZUWindow> TreasureBoard::initControl() {
-    return newBoardWindow(kLook, [] {
-        if (auto* m = module()) m->releaseControl();
-    });
-}
+std::shared_ptr<ZUWindow> TreasureBoard::initControl() { return newBoardWindow(kLook); }
 
 void TreasureBoard::releaseControl() { wndCloss(); }
 
@@ -174,28 +167,28 @@ void TreasureBoard::wndCloss() {
 void TreasureBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
-    if (auto wnd = initControl()) showBoardWindow(wnd, m_ctrl, [this] { ControlOperating(); });
+    auto wnd = initControl();
+    if (!wnd) return;
+    m_screen.forget();  // a board standing keeps its place: the new one goes over it
+    if (m_screen.open<&TreasureBoard::releaseControl>(wnd, Screen::How::Frameless)) ControlOperating();
 }
 
 void TreasureBoard::ControlOperating() {
-    auto wnd = window();
-    if (!wnd) return;
+    if (!m_screen.isOpen()) return;
     refreshFromState();
-    if (auto bag = windowButton(wnd, kBagTag)) bag->luaSetSelectorOnClicked(onModule<TreasureBoard, &TreasureBoard::onClickTreasureBag>());
-    if (auto tab = windowButton(wnd, kMysticalTabTag))
-        tab->luaSetSelectorOnClicked(onModule<TreasureBoard, &TreasureBoard::onClickMysticalBtn>());
-    if (auto tab = windowButton(wnd, kTianBaoTabTag))
-        tab->luaSetSelectorOnClicked(onModule<TreasureBoard, &TreasureBoard::onClickTianBaoBtn>());
-    if (auto close = windowButton(wnd, kCloseTag)) close->luaSetSelectorOnClicked(onModule<TreasureBoard, &TreasureBoard::onClickClose>());
+    m_screen.bindPress<&TreasureBoard::onClickTreasureBag>(kBagButton);
+    m_screen.bindPress<&TreasureBoard::onClickMysticalBtn>(kMysticalTab);
+    m_screen.bindPress<&TreasureBoard::onClickTianBaoBtn>(kTianBaoTab);
+    m_screen.bindPress<&TreasureBoard::onClickClose>(kCloseButton);
 }
 
 void TreasureBoard::refreshFromState() {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd) return;
     const uint32_t top = m_stTreasureMade.layer();
     m_curLayer = top;
-    for (int tag : {kShopTag, kHelpTag, kDownTag, kUpTag})
-        if (auto b = windowButton(wnd, tag)) b->luaSetSelectorOnClicked(onModuleTag<TreasureBoard, &TreasureBoard::onClickTreasure>());
+    for (const TagPath& button : {kShopButton, kHelpButton, kDownButton, kUpButton})
+        m_screen.bindPress<&TreasureBoard::onClickTreasure>(button);
     drawLayerButtons(wnd, *m_curLayer, top, kTreasureTopLayer);
     drawLayer(*this, false);
 }
@@ -215,31 +208,31 @@ bool TreasureBoard::isMake(uint32_t formulaType) {
 }
 
 void TreasureBoard::setPliesNum() {
-    if (m_curLayer) drawLayerNumber(window(), *m_curLayer);
+    if (m_curLayer) drawLayerNumber(m_screen.window(), *m_curLayer);
 }
 
 void TreasureBoard::setBright(bool complete) {
-    if (m_curLayer) drawMakingHeads(window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
+    if (m_curLayer) drawMakingHeads(m_screen.window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
 }
 
 void TreasureBoard::setBtnImg() {
-    if (m_curLayer) drawMakingSlots(window(), *m_curLayer, kBoard, onModuleTag<TreasureBoard, &TreasureBoard::onClickMake>());
+    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, onPress<&TreasureBoard::onClickMake>());
 }
 
 void TreasureBoard::setBtnName() {
-    if (m_curLayer) drawMakingNames(window(), *m_curLayer, kBoard);
+    if (m_curLayer) drawMakingNames(m_screen.window(), *m_curLayer, kBoard);
 }
 
 void TreasureBoard::setHp(bool complete) {
-    if (m_curLayer) drawMakingLife(window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
+    if (m_curLayer) drawMakingLife(m_screen.window(), *m_curLayer, m_stTreasureMade.flags(), complete, kBoard);
 }
 
 void TreasureBoard::setLineImg(bool complete) {
-    drawConnectors(window(), litLines(kMakingOrder, m_stTreasureMade.flags(), complete));
+    drawConnectors(m_screen.window(), litLines(kMakingOrder, m_stTreasureMade.flags(), complete));
 }
 
 void TreasureBoard::onClickTreasure(int tag) {
-    auto wnd = window();
+    auto wnd = m_screen.window();
     if (!wnd || !m_curLayer) return;
     const uint32_t top = m_stTreasureMade.layer();
     switch (tag) {
@@ -276,7 +269,7 @@ void TreasureBoard::onClickTianBaoBtn() {
 void TreasureBoard::onClickClose() { closeMakingBoard(); }
 
 void TreasureBoard::refreshWndAfterBuy() {
-    if (!isOpen() || !m_curLayer) return;
+    if (!m_screen.isOpen() || !m_curLayer) return;
     // A lower layer is complete: it is drawn so, as the layer buttons draw it.
     const bool complete = *m_curLayer < m_stTreasureMade.layer();
     setBright(complete);

@@ -20,9 +20,9 @@
 #pragma once
 
 #include "host/game/bag.h"
-#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/treasure/layered_board.h"
 
 #include <cstdint>
@@ -96,8 +96,6 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndCloss();
-    bool isOpen() const;
-    std::shared_ptr<ZUWindow> window() const;
     void ControlOperating();
     void refreshFromState();  // the buttons and a whole redraw at the top layer
     void onClickTreasure(int tag);
@@ -124,7 +122,9 @@ public:
     void onClickTreasurBagClose();
     void onClickClearBag();
     void openTreasureShop();
-    bool isBagOpen() const;
 
-    std::weak_ptr<ZUWindowController> m_ctrl, m_bagCtrl;
+    // The board stacks as often as it is opened (the opener looks for no board standing); the bag
+    // is refilled while it stands.
+    Screen m_screen{kTreasureWndTag, Screen::Guard::Own};
+    Screen m_bagScreen{kTreasureBagTag, Screen::Guard::Own};
 };

@@ -9,7 +9,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/treasure/mystical.h"
 #include "layer/treasure/mystical_rob.h"

@@ -1,6 +1,6 @@
 #include "layer/treasure/treasure_tabs.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/treasure/mystical.h"
 #include "layer/treasure/tian_bao.h"

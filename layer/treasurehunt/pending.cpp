@@ -1,7 +1,7 @@
 // Stand-ins until the treasure-hunt screens are built (layer/PENDING.md).
 #include "layer/treasurehunt/treasurehunt.h"
 
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/parted_list.h"
 #include "layer/partner/partner.h"
 #include "layer/pending.h"

@@ -15,10 +15,11 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 
 #include <string>
@@ -68,7 +69,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     const std::string closeNormal = RES("kernal/close-normal.pn"), closeSelected = RES("kernal/close-selected.pn");
     const bool closable = !closeNormal.empty() && !closeSelected.empty();
     if (closable) {
-        auto close = newCloseButton(kCloseTag, onModule<GiveWingWindow, &GiveWingWindow::onCloseWnd>());
+        auto close = newCloseButton(kCloseTag, onPress<&GiveWingWindow::onCloseWnd>());
         close->setScale(0.7);
         close->setTouchRectScale(4);
         close->setAnchorPoint({1, 1});
@@ -130,7 +131,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
             if (const std::string icon = RES("item/" + std::to_string(gift->icon) + ".jp"); !icon.empty())
                 button->setTitleImage(icon);
         button->setPosition(SX(45), SY(100));
-        button->luaSetSelectorOnClicked(onModule<GiveWingWindow, &GiveWingWindow::onWingClick>());
+        button->luaSetSelectorOnClicked(onPress<&GiveWingWindow::onWingClick>());
         right->addChild(button, 0, 3);
     }
     const bool vip = hero && hero->getVipLevel() > 0;
@@ -141,9 +142,9 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     claim->setTitleFontSize(F(12));
     claim->setPosition(SX(35), SY(10));
     if (vip)
-        claim->luaSetSelectorOnClicked(onModule<GiveWingWindow, &GiveWingWindow::GetWing>());
+        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWing>());
     else
-        claim->luaSetSelectorOnClicked(onModule<GiveWingWindow, &GiveWingWindow::GetWingfalse>());
+        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWingfalse>());
     right->addChild(claim, 0, kClaimTag);
     window->addChild(right, 0, 2);
     return window;
@@ -158,7 +159,7 @@ void GiveWingWindow::onWingClick() { showTip(HoursGiveWing); }
 void GiveWingWindow::GetWing() {
     GiveWing::SendLoadData();
     if (NodePtr up = upWindow())
-        if (auto claim = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent("2-101", up))) {
+        if (auto claim = buttonAt(up, "2-101")) {
             claim->setIsTouchEnabled(false);
             claim->setButtonType(kGreyLook);
         }

@@ -12,11 +12,11 @@
 #include "host/net/stream.h"
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 #include "layer/wing/wing.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
 #include "layer/wing/wings.h"
-#include "layer/wing/wings1.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "host/kit/item_tip.h"
 #include "layer/lottery/lottery.h"
 #include "layer/wing/wing_fantasy.h"
-#include "layer/wing/wings3.h"
+#include "layer/wing/wing_role_panels.h"
 
 #include <unistd.h>
 

@@ -3,15 +3,18 @@
 #include "host/game/table_parser.h"
 #include "host/kit/layout.h"
 #include "layer/framework/base_package.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
+#include "layer/wing/wings.h"
 
 namespace wing_parts {
 
 namespace {
 constexpr int kIconTag = 1;
 constexpr int kContentTag = 1;
+// Below the wing window: its multipage.
+constexpr TagPath kPages{"1"};
 
 std::shared_ptr<ZUButton> pagingButton(const char* image, double x, ClickHandler handler) {
     auto button = ZUButton::button();
@@ -22,10 +25,6 @@ std::shared_ptr<ZUButton> pagingButton(const char* image, double x, ClickHandler
     return button;
 }
 }  // namespace
-
-NodePtr at(const NodePtr& root, std::string_view path) {
-    return root ? ZUFunction::getUiNodeByIdlistAndParent(path, root) : nullptr;
-}
 
 const ItemInfoRecord* itemRecord(uint32_t type) {
     const TableParser* t = TableParser::getSingleton();
@@ -43,8 +42,14 @@ void showIcon(ZUNode& slot, uint32_t icon) {
     slot.addChild(image, 0, kIconTag);
 }
 
+std::shared_ptr<ZUWindow> window() {
+    const Wings* wings = layerModule<Wings>();
+    return wings ? wings->m_screen.window() : nullptr;
+}
+
 std::shared_ptr<ZUMultiPage> pages() {
-    return ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"));
+    const Wings* wings = layerModule<Wings>();
+    return wings ? wings->m_screen.at<ZUMultiPage>(kPages) : nullptr;
 }
 
 NodePtr tabRoot(int tab) {
@@ -56,7 +61,7 @@ NodePtr tabRoot(int tab) {
 std::shared_ptr<ZUPageScrollBox> shownScrollBox() {
     auto multipage = pages();
     if (!multipage) return nullptr;
-    return ZUTypeCast::castNodeToPageScrollBox(at(multipage->getPageWithIndex(multipage->selectedPageIndex()), "1-2-3"));
+    return ZUTypeCast::castNodeToPageScrollBox(childAt(multipage->getPageWithIndex(multipage->selectedPageIndex()), "1-2-3"));
 }
 
 NodePtr newRoleTabRoot(ClickHandler next, ClickHandler previous) {

@@ -1,5 +1,5 @@
-// Pieces the wing window's tab modules share: lookups below a node and in the item table, item
-// icons, the tab content root and the left half of the tabs that page through the role panels.
+// Pieces the wing window's tab modules share: the window of module Wings, lookups in the item
+// table, item icons, the tab content root and the left half of the tabs that page through the role panels.
 #pragma once
 
 #include "host/kit/node.h"
@@ -7,21 +7,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 struct ItemInfoRecord;
 
 namespace wing_parts {
 
-// The node at a tag path below root; null without root or node.
-NodePtr at(const NodePtr& root, std::string_view path);
 // The item table's record of a type; null when it has none.
 const ItemInfoRecord* itemRecord(uint32_t type);
 std::string iconPath(uint32_t icon);  // "item/<icon>.jpg"
 // Puts an icon centred in a slot, in place of what it held; the slot stays empty when the image
 // is missing.
 void showIcon(ZUNode& slot, uint32_t icon);
-// The wing window's multipage "7034-1"; null while the window is closed.
+// The wing window 7034 of module Wings, and its multipage 7034-1; null while it is closed (or the
+// module is not loaded).
+std::shared_ptr<ZUWindow> window();
 std::shared_ptr<ZUMultiPage> pages();
 // The content root (child 1) of a tab's page.
 NodePtr tabRoot(int tab);

@@ -3,8 +3,8 @@
 
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
-#include "layer/wing/wings2.h"
-#include "layer/wing/wings5.h"
+#include "layer/wing/wing_gem_tab.h"
+#include "layer/wing/wing_making_tab.h"
 
 namespace {
 

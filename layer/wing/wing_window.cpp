@@ -1,12 +1,12 @@
 // The wing window 7034 of module Wings: its tabs, the right panel of the refine and advance tabs,
 // the talisman slot, the material purchase and the close.
 #include "layer/wing/wing.h"
+#include "layer/wing/wing_gem_tab.h"
+#include "layer/wing/wing_making_tab.h"
 #include "layer/wing/wing_parts.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
+#include "layer/wing/wing_role_panels.h"
 #include "layer/wing/wings.h"
-#include "layer/wing/wings1.h"
-#include "layer/wing/wings2.h"
-#include "layer/wing/wings3.h"
-#include "layer/wing/wings5.h"
 
 #include "host/game/bag.h"
 #include "host/game/state.h"
@@ -18,10 +18,11 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/lottery/lottery.h"
@@ -33,7 +34,6 @@ namespace {
 
 using namespace wing_parts;
 
-constexpr int kWingWindowTag = 7034;
 constexpr int kPagesTag = 1;
 constexpr int kContentTag = 1;
 constexpr int kAdvanceHintTag = 3366;
@@ -109,7 +109,7 @@ void writeLine(const NodePtr& icon, const std::string& text, bool short_) {
 // The money and material lines and the readiness they mark; the help button when missing.
 void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t materialType, uint32_t need, bool showHeld,
                 const char* helpKey) {
-    if (NodePtr money = at(root, "9-5")) {
+    if (NodePtr money = childAt(root, "9-5")) {
         const bool short_ = cost > 0 && static_cast<uint32_t>(cost) > heroMoney();
         writeLine(money, L("money") + std::to_string(cost), short_);
         if (short_) {
@@ -119,7 +119,7 @@ void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t material
             w1.setSsEnough(std::nullopt);
         }
     }
-    if (NodePtr material = at(root, "9-6")) {
+    if (NodePtr material = childAt(root, "9-6")) {
         material->removeChildByTag(kLineTag);
         if (const ItemInfoRecord* rec = itemRecord(materialType)) {
             const uint32_t held = bagAmountOf(materialType);
@@ -129,7 +129,7 @@ void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t material
             w1.setSsEnough(short_ ? std::optional<int>(kMaterialShort) : std::nullopt);
         }
     }
-    NodePtr panel = at(root, "9");
+    NodePtr panel = childAt(root, "9");
     if (!panel || panel->getChildByTag(kHelpTag)) return;
     auto help = ZUButton::button();
     help->setContentSize({SX(30), SY(30)});
@@ -167,13 +167,9 @@ NodePtr Wings::tabRoot(int tab) { return wing_parts::tabRoot(tab); }
 
 void Wings::showWnd() {
     // A second opener call while the window is up would push a second window over the first.
-    if (getCurentSceneWindow(kWingWindowTag)) return;
+    if (m_screen.blocked()) return;
     reqWingCost();
-    auto window = initControl();
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!ctrl || !nav) return;
-    nav->pushWindowController(ctrl);
+    if (!m_screen.open<&Wings::releaseControl>(initControl(), Screen::How::Push)) return;
     auto pages = pagesNode();
     Wings1* w1 = tabs();
     if (!pages || !w1) return;
@@ -186,7 +182,7 @@ void Wings::showWnd() {
     if (!root || !page) return;
     w1->init(root);
     m_curIndex = 0;
-    if (Wings3* w3 = panels()) w3->init(at(root, "2-3"));
+    if (Wings3* w3 = panels()) w3->init(childAt(root, "2-3"));
     page->addChild(root, 0, kContentTag);
     setRightData(1);
 }
@@ -198,9 +194,6 @@ std::shared_ptr<ZUWindow> Wings::initControl() {
     window->setAnchorPoint({0.5, 0});
     window->setPosition(getScreenWidth() / 2.0, 0);
     if (const std::string title = RES("wings/new00765.png"); !title.empty()) window->setTitleWithImage(title);
-    window->luaSetSelectorOnClose([] {
-        if (Wings* m = module()) m->releaseControl();
-    });
     auto pages = ZUMultiPage::pageWithType(1);
     pages->setContentSize({SX(480), SY(320)});
     for (size_t i = 0; i < kTabImages.size(); ++i) {
@@ -216,7 +209,7 @@ std::shared_ptr<ZUWindow> Wings::initControl() {
 void Wings::reqWingCost() { Request(_MSG_MATERIALMADE, EQUIPMADE_FEATHER_PRICE).send(); }
 
 void Wings::refreshWnd() {
-    if (!getCurentSceneWindow(kWingWindowTag) || !m_curIndex) return;
+    if (!m_screen.isOpen() || !m_curIndex) return;
     onTabSelected(*m_curIndex);
 }
 
@@ -234,7 +227,7 @@ void Wings::onTabSelected(int index) {
     }
     if (NodePtr content = page->getChildByTag(kContentTag)) {
         if (index == 0 || index == 1) {
-            auto box = ZUTypeCast::castNodeToPageScrollBox(at(content, "2-3"));
+            auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(content, "2-3"));
             setRightData(box ? box->getPageIndex() + 1 : 1);
         } else if (index == 2) {
             if (Wings2* w2 = layerModule<Wings2>()) w2->upDataInfo(content);
@@ -247,14 +240,14 @@ void Wings::onTabSelected(int index) {
             NodePtr root = w1 ? w1->initControl() : nullptr;
             if (!root) return;
             w1->init(root);
-            if (auto material = ZUTypeCast::castNodeToImage(at(root, "9-6")))
+            if (auto material = ZUTypeCast::castNodeToImage(childAt(root, "9-6")))
                 if (const std::string image = RES("img/new00793.png"); !image.empty()) material->setImage(image);
-            if (auto button = ZUTypeCast::castNodeToButton(at(root, "9-19"))) {
+            if (auto button = ZUTypeCast::castNodeToButton(childAt(root, "9-19"))) {
                 button->setTitle(L("str6262"));
                 button->setTitleFontSize(F(15));
             }
-            if (NodePtr attr = at(root, "9-17")) writeColumns(*attr, "str30070", "str30071", "", "");
-            if (Wings3* w3 = panels()) w3->init(at(root, "2-3"));
+            if (NodePtr attr = childAt(root, "9-17")) writeColumns(*attr, "str30070", "str30071", "", "");
+            if (Wings3* w3 = panels()) w3->init(childAt(root, "2-3"));
             page->addChild(root, 0, kContentTag);
             setRightData(1);
             return;
@@ -273,7 +266,7 @@ void Wings::onTabSelected(int index) {
             if (!root) return;
             w5->init(root);
             Wings3* w3 = panels();
-            if (w3) w3->init(at(root, "2-3"));
+            if (w3) w3->init(childAt(root, "2-3"));
             page->addChild(root, 0, kContentTag);
             const uint32_t id = w3 ? w3->getItemId(1).value_or(0) : 0;
             w5->setGemInfoForWing(id);
@@ -299,7 +292,7 @@ void Wings::setRightData(int page) {
     if (!id) return;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* wing = bag ? bag->getItem(*id) : nullptr;
-    NodePtr attr = at(root, "9-17");
+    NodePtr attr = childAt(root, "9-17");
     if (!wing || !attr) {
         emptyRightData();
         return;
@@ -308,8 +301,8 @@ void Wings::setRightData(int page) {
     reqInfo(tab, item, *attr);
     const int level = item.getusUpLev();
     const uint32_t type = item.getIdType();
-    NodePtr panel = at(root, "9");
-    NodePtr second = at(root, "9-14");
+    NodePtr panel = childAt(root, "9");
+    NodePtr second = childAt(root, "9-14");
     if (!panel || !second) return;
 
     // The second slot: covered, hidden or shown.
@@ -345,22 +338,22 @@ void Wings::setRightData(int page) {
     }
     if (tab == 0) {
         panel->removeChildByTag(7);
-        setFrameVisibled(at(root, "9-11"), false);
+        setFrameVisibled(childAt(root, "9-11"), false);
         setFrameVisibled(second, false);
     }
     if (std::optional<uint32_t> talisman = talismanTypeOf(type)) m_wings_hufu_idtoimage = talisman;
 
     const std::string levelText = "+" + std::to_string(level);
     if (const ItemInfoRecord* rec = itemRecord(type)) {
-        setLabel(at(root, "9-11-13"), rec->name + levelText, color_orange);
-        if (NodePtr image = at(root, "9-11-12")) showIcon(*image, rec->icon);
+        setLabel(childAt(root, "9-11-13"), rec->name + levelText, color_orange);
+        if (NodePtr image = childAt(root, "9-11-12")) showIcon(*image, rec->icon);
     }
     const uint32_t secondType = tab == 1 ? type + 1 : type;
     const ItemInfoRecord* next = itemRecord(secondType);
-    NodePtr label = at(root, "9-14-16");
+    NodePtr label = childAt(root, "9-14-16");
     if (!next || !label) return;
     w1->setSsEnough(std::nullopt);
-    NodePtr slotImage = at(root, "9-14-15");
+    NodePtr slotImage = childAt(root, "9-14-15");
     if (tab == 1) {
         if (covered) {
             setLabel(label, "");
@@ -384,9 +377,7 @@ void Wings::setRightData(int page) {
             if (Wings* m = module()) m->chooseOnclicked(b && b->isSelect());
         });
     else
-        box->luaSetSelectorOnButtonClicked([](int) {
-            if (Wings* m = module()) m->chooseOnclickedTrue();
-        });
+        box->luaSetSelectorOnButtonClicked(onPress<&Wings::chooseOnclickedTrue>());
     if (m_shuaxin_mark == 1) {
         const BagItem* placed = m_wings_hufu_idtoimage && bag ? bag->getItemByTypeID(*m_wings_hufu_idtoimage) : nullptr;
         if (placed) {
@@ -412,17 +403,11 @@ void Wings::setTalismanButton(ZUNode& slotImage, bool placed, int level) {
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(slotImage.getContentSize().width / 2, slotImage.getContentSize().height / 2);
     if (placed)
-        button->luaSetSelectorOnClicked([](int) {
-            if (Wings* m = module()) m->wingsDelHufu();
-        });
+        button->luaSetSelectorOnClicked(onPress<&Wings::wingsDelHufu>());
     else if (level > kTalismanLevel)
-        button->luaSetSelectorOnClicked([](int) {
-            if (Wings* m = module()) m->wingsHufuAdd();
-        });
+        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAdd>());
     else
-        button->luaSetSelectorOnClicked([](int) {
-            if (Wings* m = module()) m->wingsHufuAddFalse();
-        });
+        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAddFalse>());
     slotImage.addChild(button, 5, kTalismanButtonTag);
 }
 
@@ -444,16 +429,16 @@ void Wings::emptyRightData() {
     if (!m_curIndex) return;
     NodePtr root = tabRoot(*m_curIndex);
     if (!root) return;
-    if (NodePtr attr = at(root, "9-17")) attr->removeAllChildrenWithCleanup();
-    if (NodePtr money = at(root, "9-5")) money->removeChildByTag(kLineTag);
-    if (NodePtr material = at(root, "9-6")) material->removeChildByTag(kLineTag);
-    setLabel(at(root, "9-11-13"), "");
-    setLabel(at(root, "9-14-16"), "");
-    if (NodePtr image = at(root, "9-11-12")) image->removeAllChildrenWithCleanup();
-    if (NodePtr image = at(root, "9-14-15")) image->removeAllChildrenWithCleanup();
-    if (NodePtr panel = at(root, "9")) panel->removeChildByTag(kRateTag);
+    if (NodePtr attr = childAt(root, "9-17")) attr->removeAllChildrenWithCleanup();
+    if (NodePtr money = childAt(root, "9-5")) money->removeChildByTag(kLineTag);
+    if (NodePtr material = childAt(root, "9-6")) material->removeChildByTag(kLineTag);
+    setLabel(childAt(root, "9-11-13"), "");
+    setLabel(childAt(root, "9-14-16"), "");
+    if (NodePtr image = childAt(root, "9-11-12")) image->removeAllChildrenWithCleanup();
+    if (NodePtr image = childAt(root, "9-14-15")) image->removeAllChildrenWithCleanup();
+    if (NodePtr panel = childAt(root, "9")) panel->removeChildByTag(kRateTag);
     if (*m_curIndex == 1)
-        if (NodePtr second = at(root, "9-14")) second->removeChildByTag(kCoverTag);
+        if (NodePtr second = childAt(root, "9-14")) second->removeChildByTag(kCoverTag);
 }
 
 NodePtr Wings::getBFBNode(int64_t value) const {
@@ -487,9 +472,9 @@ void Wings::showInfo(const stWringInfo& info, int tab) {
     w1->moneycol(std::nullopt);
     if (!m_curIndex || *m_curIndex != tab) return;
     NodePtr root = tabRoot(tab);
-    NodePtr panel = at(root, "9");
+    NodePtr panel = childAt(root, "9");
     if (!panel) return;
-    if (NodePtr attr = at(root, "9-17")) {
+    if (NodePtr attr = childAt(root, "9-17")) {
         std::string left, right;
         for (const stWingAttr& a : info.now)
             if (auto n = attrName(a.nAttrType)) left += "*0" + *n + " +" + std::to_string(a.nAttrData) + "_";
@@ -513,7 +498,7 @@ void Wings::showInfo(const stWringInfo& info, int tab) {
     // The success rate, or the top-level note.
     panel->removeChildByTag(kRateTag);
     const bool top = info.nCurLev >= kTopRefineLevel && tab == 0;
-    if (NodePtr first = at(root, "9-11")) {
+    if (NodePtr first = childAt(root, "9-11")) {
         panel->removeChildByTag(kTopNoteTag);
         if (top) {
             first->setPosition((panel->getContentSize().width - first->getContentSize().width) / 2, first->getPosition().y);
@@ -543,8 +528,8 @@ void Wings::showInfo(const stWingTransformInfo& info, int tab) {
     w1->moneycol(std::nullopt);
     if (!m_curIndex || *m_curIndex != tab) return;
     NodePtr root = tabRoot(tab);
-    if (!at(root, "9")) return;
-    if (NodePtr attr = at(root, "9-17")) {
+    if (!childAt(root, "9")) return;
+    if (NodePtr attr = childAt(root, "9-17")) {
         std::string left, right;
         for (const stWingTransformInfo::Entry& e : info.entries) {
             if (e.nAttrTypeCur != 0)
@@ -566,7 +551,7 @@ void Wings::wingsHufuAdd() {
     if (!talisman) return;
     const uint32_t id = talisman->getID();
     const uint32_t icon = talisman->getIconID();
-    NodePtr slot = at(tabRoot(*m_curIndex), "9-14-15");
+    NodePtr slot = childAt(tabRoot(*m_curIndex), "9-14-15");
     m_shuaxin_mark = 1;
     m_wings_hufu_id = id;
     if (!slot) return;
@@ -581,7 +566,7 @@ void Wings::wingsDelHufu() {
     m_wings_hufu_id = 0;
     m_shuaxin_mark = 0;
     if (!m_curIndex) return;
-    NodePtr slot = at(tabRoot(*m_curIndex), "9-14-15");
+    NodePtr slot = childAt(tabRoot(*m_curIndex), "9-14-15");
     if (!slot) return;
     slot->removeAllChildrenWithCleanup();
     setTalismanButton(*slot, false, kTopRefineLevel);
@@ -590,7 +575,7 @@ void Wings::wingsDelHufu() {
 void Wings::chooseOnclicked(bool) {
     showMessage(L("str21032"));
     if (!m_curIndex) return;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(at(tabRoot(*m_curIndex), "9-14-16-2020"))) box->setSelect(false);
+    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020"))) box->setSelect(false);
 }
 
 void Wings::chooseOnclickedTrue() {
@@ -604,7 +589,7 @@ void Wings::onMaterialBox(bool ticked) {
 
 void Wings::getMaterial() {
     NodePtr root = m_curIndex ? tabRoot(*m_curIndex) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(at(root, "9-2021"));
+    auto box = ZUTypeCast::castNodeToCheckBox(childAt(root, "9-2021"));
     if (box && box->isSelect()) {
         choose(1);
         return;
@@ -628,7 +613,7 @@ void Wings::choose(int answer) {
 
 int Wings::returnCailiao() {
     if (!m_curIndex) return m_wing_cailiao_flage;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(at(tabRoot(*m_curIndex), "9-14-16-2020")))
+    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020")))
         m_wing_cailiao_flage = box->isSelect() ? 1 : 0;
     return m_wing_cailiao_flage;
 }
@@ -642,7 +627,7 @@ void Wings::huafeiTrue() {
 void Wings::kong(int answer) {
     if (answer != 1) return;
     cornucopia_ClickBtn();
-    if (ControllerPtr ctrl = getCurentSceneWindowController(kWingWindowTag)) removeWindowCtrl(ctrl);
+    m_screen.close();
 }
 
 void Wings::releaseControl() { wndClose(); }

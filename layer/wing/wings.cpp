@@ -1,9 +1,9 @@
 #include "layer/wing/wings.h"
 
 #include "layer/wing/wing.h"
-#include "layer/wing/wings1.h"
-#include "layer/wing/wings2.h"
-#include "layer/wing/wings3.h"
+#include "layer/wing/wing_making_tab.h"
+#include "layer/wing/wing_refine_advance_tabs.h"
+#include "layer/wing/wing_role_panels.h"
 
 #include "host/game/bag.h"
 #include "host/host.h"
@@ -15,7 +15,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/framework/global000.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/parted_list.h"
 #include "layer/mount/mount.h"

@@ -22,6 +22,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,7 @@ inline constexpr uint32_t EQUIPMADE_EMONEY_LIMIT = 107;          // the refine w
 inline constexpr uint32_t EQUIPMADE_WINGSTRENGTHEN_FAIL = 123;
 inline constexpr uint32_t EQUIPMADE_SDK_INFO = 125;              // reply: u32 item type, u8 refines made
 
+inline constexpr int kWingWindowTag = 7034;
 inline constexpr int kMakingWindowTag = 8007;
 inline constexpr int ADB_INTENSIFY = 13;             // analytics event of a completed refine
 inline constexpr uint32_t kHighestWingType = 1999000015u;
@@ -85,7 +87,7 @@ struct stWingTransformInfo {
 // of the Wings1 content), 2 making (Wings2), 3 gems (Wings5).
 //
 // Tag paths: 7034 the window (title "wings/new00765.png"), 7034-1 the multipage; below a tab 0 or
-// 1 content root the right panel 9 (layout in wings1.h) gets, from this module:
+// 1 content root the right panel 9 (layout in wing_refine_advance_tabs.h) gets, from this module:
 //   9-14-15-6656  the talisman button ("str21029" add / "str21037" remove), tab 0
 //   9-14-16-2020  the talisman auto-buy box "str30073", tab 0
 //   9-2021        the material auto-buy box "str30073", tab 0, with the first refine information
@@ -153,6 +155,7 @@ public:
     int m_wing_cailiao_flage = 0;             // the talisman auto-buy box as last read
     bool m_wings_isFlag = false;              // the talisman auto-buy toggle
     std::optional<uint32_t> m_wings_hufu_idtoimage;  // the talisman type of the wing shown
+    Screen m_screen{kWingWindowTag};
 
 private:
     void route(ZUDataTransStream& s, uint32_t subAction);
