@@ -53,6 +53,17 @@ std::string cut(std::string_view s) {
     return std::string(s.substr(0, end)) + "...";
 }
 
+// A side of a failed check as its line shows it: its words are cut already where they are made;
+// what is still longer (a request of many long fields) is cut after 1,000 bytes, so that no
+// check echoes a huge text whole.
+std::string bounded(std::string_view s) {
+    constexpr size_t kShown = 1000;
+    if (s.size() <= kShown) return std::string(s);
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return std::string(s.substr(0, end)) + "...";
+}
+
 // One word of a line: bare text, optionally ending in a quoted text (`str:"a b"`, `name="x"`).
 struct Token {
     std::string bare;
@@ -332,7 +343,7 @@ struct Scenario::Player {
     void help(Args);
 
     static void touch(const std::string& what, const driver::TouchResult& result) {
-        if (!result.empty()) throw CheckFailed{what, result};
+        if (!result.empty()) throw CheckFailed{bounded(what), bounded(result)};
     }
     std::string describe(const SentRequest& r) const { return driver::describeRequest(layer.get(), r); }
 
@@ -554,7 +565,7 @@ int Scenario::Player::playLine(std::string_view line, int lineNo) {
         out << at << e.what() << '\n';
         return kMalformed;
     } catch (const CheckFailed& f) {
-        out << at << "expected " << f.expected << " / actual " << f.actual << '\n';
+        out << at << "expected " << bounded(f.expected) << " / actual " << bounded(f.actual) << '\n';
         return kFailed;
     }
 }
@@ -736,7 +747,7 @@ void Scenario::Player::fightcost(Args a) {
 
 void Scenario::Player::call(Args a) {
     const std::string& name = word(a[0]);
-    if (!host.hasEntry(name)) throw CheckFailed{"call " + name, "no function " + name};
+    if (!host.hasEntry(name)) throw CheckFailed{"call " + cut(name), "no function " + cut(name)};
     Action told = action(Action::Kind::Call);
     told.name = name;
     observe(std::move(told));
@@ -842,12 +853,12 @@ void Scenario::Player::expectNode(Args a) {
     enum class State { Visible, Hidden, Absent };
     const std::string& path = word(a[0]);
     const NodePtr n = ZUFunction::getUiNodeByIdlist(path);
-    std::string expected = "node " + path + (a.size() == 1 ? " present" : "");
+    std::string expected = "node " + cut(path) + (a.size() == 1 ? " present" : "");
     bool holds = true;
     bool wantAbsent = false;
     for (const Token& c : a.subspan(1)) {
         const std::string& cond = word(c);
-        expected += ' ' + cond;
+        expected += ' ' + cut(cond);
         if (cond.starts_with("kind=")) {
             holds = holds && n && nodeKindName(n->kind()) == cond.substr(5);
             continue;
@@ -857,16 +868,16 @@ void Scenario::Player::expectNode(Args a) {
         else holds = holds && n && n->isShownOnScreen() == (state == State::Visible);
     }
     holds = holds && (wantAbsent ? !n : n != nullptr);
-    if (!holds) throw CheckFailed{expected, "node " + path + " " + describeNode(n.get())};
+    if (!holds) throw CheckFailed{expected, "node " + cut(path) + " " + describeNode(n.get())};
 }
 
 void Scenario::Player::expectText(Args a) {
     const std::string& path = word(a[0]);
     const std::string want = text(a[1]);
     const NodePtr n = ZUFunction::getUiNodeByIdlist(path);
-    const std::string expected = "text " + path + " " + driver::quote(want);
-    if (!n) throw CheckFailed{expected, "no node at " + path};
-    if (n->displayText() != want) throw CheckFailed{expected, "text " + path + " " + driver::quote(n->displayText())};
+    const std::string expected = "text " + cut(path) + " " + driver::quote(cut(want));
+    if (!n) throw CheckFailed{expected, "no node at " + cut(path)};
+    if (n->displayText() != want) throw CheckFailed{expected, "text " + cut(path) + " " + driver::quote(cut(n->displayText()))};
 }
 
 void Scenario::Player::expectMessage(Args a) {
@@ -878,14 +889,14 @@ void Scenario::Player::expectMessage(Args a) {
         return;
     }
     std::string actual;
-    for (size_t i = messagesChecked; i < shown.size(); ++i) actual += (actual.empty() ? "message " : ", ") + driver::quote(shown[i]);
-    throw CheckFailed{"message " + driver::quote(want), actual.empty() ? "no message shown" : actual};
+    for (size_t i = messagesChecked; i < shown.size(); ++i) actual += (actual.empty() ? "message " : ", ") + driver::quote(cut(shown[i]));
+    throw CheckFailed{"message " + driver::quote(cut(want)), actual.empty() ? "no message shown" : actual};
 }
 
 void Scenario::Player::expectTrace(Args a) {
     const std::string want = text(a[0]);
     auto it = std::find(traceUnchecked.begin(), traceUnchecked.end(), want);
-    if (it == traceUnchecked.end()) throw CheckFailed{"trace " + driver::quote(want), "no such trace line since the last match"};
+    if (it == traceUnchecked.end()) throw CheckFailed{"trace " + driver::quote(cut(want)), "no such trace line since the last match"};
     traceUnchecked.erase(traceUnchecked.begin(), it + 1);
 }
 

@@ -255,6 +255,19 @@ TEST_F(ScenarioTest, AMalformedLineEchoesALongWordCut) {
     EXPECT_LT(output.str().size(), 2000u);
 }
 
+TEST_F(ScenarioTest, AFailedCheckEchoesALongWordCut) {
+    const std::string huge(1'000'000, 'x');
+    const LineReport cases[] = {
+        {"expect-text 1-2 \"" + huge + "\"", "expected text 1-2 \"" + std::string(40, 'x') + "...\" / actual no node at 1-2"},
+        {"expect-message \"" + huge + "\"", "expected message \"" + std::string(40, 'x') + "...\" / actual no message shown"},
+        {"expect-trace \"" + huge + "\"", "expected trace \"" + std::string(40, 'x') + "...\" / actual no such trace"},
+        {"call " + huge, "expected call " + std::string(40, 'x') + "... / actual no function " + std::string(40, 'x') + "..."},
+        {"expect-sent 1000 str:\"" + huge + "\"", "expected sent: 1000 str:\""},
+    };
+    expectReports("version 400\n", cases, Scenario::kFailed);
+    EXPECT_LT(output.str().size(), 5000u);
+}
+
 TEST_F(ScenarioTest, AByteOrderMarkAtTheStartIsSkipped) {
     EXPECT_EQ(play("\xEF\xBB\xBFversion 400\nexpect-stack\n"), Scenario::kPassed) << output.str();
     EXPECT_EQ(play("\xEF\xBB\xBF# a comment first\nexpect-stack\n"), Scenario::kPassed) << output.str();

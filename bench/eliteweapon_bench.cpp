@@ -12,6 +12,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
+#include "layer/wing/wing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +23,10 @@ namespace {
 class EliteWeapon : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
-        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ImageNumbers", "WingsHuanhua",
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ImageNumbers", "wings1_huanhua",
                     "ShadowFlare", "ShadowFlare1", "ShadowFlare2", "ShadowFlare3", "ShadowFlare4", "ShadowFlare5",
                     "ShadowFlare6"});
+        host->call([] { wings1_huanhua_setEliteWeaponClosed(false); });  // the pack's switch keeps it closed
         host->callEntry("wings1_huanhua_openEliteWeapon");
         host->hero().setProfession(2);
         host->hero().heroInfo().dwEMoney = 1000;

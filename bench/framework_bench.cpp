@@ -7,10 +7,13 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/parted_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,5 +62,38 @@ void BM_FirstFieldLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFieldLookup);
+
+// A long list gathered in parts: 10,000 records in parts of `state.range(0)` (1 or 250) each, the
+// record a u32 id and a string, read through PartedList. The time a record stays flat whatever
+// the part size: the gathered list grows geometrically.
+struct Row {
+    uint32_t id = 0;
+    std::string name;
+    static Row initWithStream(ZUDataTransStream& s) { return {s.readInt(), s.readText()}; }
+};
+
+void BM_PartedListGather(benchmark::State& state) {
+    const size_t perPart = static_cast<size_t>(state.range(0));
+    const size_t parts = 10000 / perPart;
+    // One body stands for every part (as a reply's buffer is reused), so the figure is the cost of
+    // gathering, not of fetching 10,000 bodies from memory.
+    ZUDataTransStream w;
+    w.writeByte(static_cast<uint32_t>(perPart));
+    for (size_t r = 0; r < perPart; ++r) {
+        w.writeInt(static_cast<uint32_t>(r));
+        w.writeString("Player name");
+    }
+    const auto body = std::make_shared<const std::vector<uint8_t>>(w.bytes());
+    for (auto _ : state) {
+        PartedList<Row> list;
+        for (size_t p = 0; p < parts; ++p) {
+            ZUDataTransStream s(0, body);
+            list.part(s);
+        }
+        benchmark::DoNotOptimize(list.end().size());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 10000);
+}
+BENCHMARK(BM_PartedListGather)->Arg(1)->Arg(250)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

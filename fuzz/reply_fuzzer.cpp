@@ -18,12 +18,12 @@
 // known sub-messages are the LuaData ids with subscribers. The lists are read from the running
 // host, so handlers added later are reached without a change here.
 //
-// Raw bytes go through the host's frame decoder, one connection per input. Between inputs the
-// screen is cleared (windows, the UI root, requests sent, logs); every kInputsPerHost inputs
-// host and layer are made afresh, so module state cannot pile up. The hosts take turns at the
-// pack's client version and at kLateVersion, so the handlers that subscribe only from a version
-// on (the transformation generals from 1000) are reached too; the late hosts also clear the
-// elite weapon's closed-feature switch of the wing-fantasy dispatcher.
+// Raw bytes go through the host's frame decoder, one connection per input. Each input gets a host
+// and layer of its own, made afresh and dropped after it, so no state passes from one input to the
+// next and libFuzzer's leak check runs after every input. An input of odd length runs at the
+// pack's client version, one of even length at kLateVersion, so the handlers that subscribe only
+// from a version on (the transformation generals from 1000) are reached too; the late hosts also
+// clear the elite weapon's closed-feature switch of the wing-fantasy dispatcher.
 #include "fuzz/reply_input.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -45,7 +45,6 @@ namespace {
 
 using namespace replies;
 
-constexpr int kInputsPerHost = 500;
 constexpr int kLateVersion = 1000;
 
 // The input, read front to back; reads past the end give 0 and empty bodies.
@@ -78,12 +77,14 @@ uint32_t pickIndex(Input& in, size_t count) {
 
 class Session {
 public:
-    Session() { rebuild(); }
-    ~Session() { teardown(); }
+    explicit Session(bool late) : m_late(late) { build(); }
+    // The layer goes first: it takes its handlers out of the host.
+    ~Session() {
+        m_layer.reset();
+        m_host.reset();
+    }
 
     void run(const uint8_t* data, size_t size) {
-        if (m_inputs == kInputsPerHost) rebuild();
-        ++m_inputs;
         wire::FrameDecoder connection;
         Input in(data, size);
         for (int n = 0; n < kMaxDeliveries && !in.empty(); ++n) {
@@ -91,7 +92,6 @@ public:
             deliver(in, kind, connection);
             m_host->scheduler().advance(kTicks[(kind >> kTickShift) & 7]);
         }
-        clearScreen();
     }
 
 private:
@@ -162,49 +162,27 @@ private:
         }
     }
 
-    // Takes down what the layer put on screen and forgets what it sent and logged.
-    void clearScreen() {
-        Host& host = *m_host;
-        host.call([] {
-            removeAllWindwoController();
-            if (auto* scene = getRunningScene()) scene->getUINode()->removeAllChildrenWithCleanup();
-        });
-        host.senderState().clearSent();
-        host.traceLog().clear();
-        host.messagesShown().clear();
-    }
-
-    void rebuild() {
-        teardown();
+    void build() {
         m_host = std::make_unique<Host>();
         if (m_late) m_host->settings().loadAni = kLateVersion + 175;
-        m_late = !m_late;
         if (!m_host->loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();  // the build's own pack
         m_layer = std::make_unique<Layer>(*m_host);
         m_layer->start();
         // On the late hosts the wing-fantasy dispatcher lets the elite weapon's replies through,
         // so both its closed road and the elite weapon's own handlers are reached.
-        if (!m_late) m_host->callEntry("wings1_huanhua_openEliteWeapon");
+        if (m_late) m_host->callEntry("wings1_huanhua_openEliteWeapon");
         m_host->traceLog().clear();
-        m_inputs = 0;
     }
 
-    // The layer goes first: it takes its handlers out of the host.
-    void teardown() {
-        m_layer.reset();
-        m_host.reset();
-    }
-
+    bool m_late;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Layer> m_layer;
-    int m_inputs = 0;
-    bool m_late = false;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Session session;
+    Session session(size % 2 == 0);
     session.run(data, size);
     return 0;
 }

@@ -445,6 +445,7 @@ void loadPack(Host& host) {
     static std::optional<TextTable> texts;
     if (!tables) {
         if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();
+        host.facility<TableParser>().loadAll();  // the copies read nothing of the first host's pack
         tables = host.facility<TableParser>();
         texts = host.text();
         return;

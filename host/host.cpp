@@ -29,6 +29,10 @@ LuaReCall* LuaReCall::getSingleton() {
     return host ? &host->reCall() : nullptr;
 }
 
+namespace {
+uint64_t g_hostSerials = 0;
+}  // namespace
+
 Host::Host()
     : m_previous(g_current),
       m_sender(std::make_unique<ZUDataTransThread>()),
@@ -41,7 +45,8 @@ Host::Host()
       m_mapInfo(std::make_unique<GameCommonMsgRecive>()),
       m_bag(std::make_unique<ItemProcessor>()),
       m_chat(std::make_unique<ChatProcessor>()),
-      m_wireIn(std::make_unique<WireIn>()) {
+      m_wireIn(std::make_unique<WireIn>()),
+      m_serial(++g_hostSerials) {
     g_current = this;
     for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
     for (const auto& r : defaultReplyEntryRoutes()) m_entryRoutes.push_back(r);
@@ -52,6 +57,9 @@ Host::~Host() {
     m_deferred.clear();
     m_scene.reset();
     m_deferred.clear();
+    // A facility that asks for another while the facilities go finds none kept from before.
+    m_serial = ++g_hostSerials;
+    m_facilities.clear();
     g_current = m_previous;
 }
 
@@ -65,7 +73,7 @@ void Host::setSceneRunning(bool running) {
 bool Host::loadResourcePack(const std::string& dir) {
     if (!m_resources->setRoot(dir)) return false;
     if (auto strings = m_resources->readText("text/strings.json")) {
-        if (!m_text->loadJson(*strings)) hostTrace("text/strings.json is malformed");
+        m_text->loadJson(*strings);  // what is wrong with it is traced
     }
     facility<TableParser>().loadFrom(*m_resources);
     return true;

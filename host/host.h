@@ -116,9 +116,18 @@ public:
     // type per host, made on first use and dropped with the host.
     template <class T>
     T& facility() {
+        // The last answer for this type is kept, for the host that gave it: hosts are made one
+        // after another on the one thread, each with its own serial number.
+        struct Last {
+            uint64_t host = 0;
+            T* facility = nullptr;
+        };
+        static Last last;
+        if (last.host == m_serial) return *last.facility;
         auto& slot = m_facilities[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        last = {m_serial, static_cast<T*>(slot.get())};
+        return *last.facility;
     }
 
     // ---- control entering the layer
@@ -216,6 +225,7 @@ private:
     std::vector<std::string> m_trace;
     std::unique_ptr<struct WireIn> m_wireIn;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_facilities;
+    uint64_t m_serial;  // this host's number, never given to another (0: none)
 };
 
 // Writes a line to the current host's trace (nothing without a host).

@@ -4,6 +4,9 @@
 #include "host/sys/files.h"
 #include "host/sys/resources.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 std::string savedLoginPath() {
@@ -115,8 +118,13 @@ void LoginLogic::setIsSwitchAccount(bool first, bool second) {
     hostTrace("LoginLogic " + c.description);
 }
 
-std::vector<SavedLoginRecord> LoginLogic::savedLogins() const {
+std::vector<SavedLoginRecord> LoginLogic::savedLogins() const { return readSavedLogins(nullptr); }
+
+// Reads the saved logins: the whole records in file order. `whole`, when given, tells whether the
+// file was read to its end as the count said (a torn or damaged file is not).
+std::vector<SavedLoginRecord> LoginLogic::readSavedLogins(bool* whole) const {
     std::vector<SavedLoginRecord> out;
+    if (whole) *whole = true;
     auto in = ZUInputStream::streamWithFile(savedLoginPath());
     if (!in) return out;
     const int32_t count = in->readInt();
@@ -133,6 +141,7 @@ std::vector<SavedLoginRecord> LoginLogic::savedLogins() const {
         if (in->isShort()) break;
         out.push_back(std::move(r));
     }
+    if (whole) *whole = !in->isShort() && count >= 0 && out.size() == static_cast<size_t>(count) && in->remaining() == 0;
     return out;
 }
 
@@ -145,7 +154,18 @@ bool LoginLogic::storeLogin(std::string_view account, std::string_view password,
                             int32_t line) {
     const std::string path = savedLoginPath();
     if (path.empty()) return false;
-    std::vector<SavedLoginRecord> logins = savedLogins();
+    bool whole = true;
+    std::vector<SavedLoginRecord> logins = readSavedLogins(&whole);
+    if (!whole) {
+        // What could be read is kept; the file itself is kept aside before it is written anew, so
+        // that the accounts it may still hold are not lost.
+        const std::string bad = path + ".bad";
+        std::error_code ec;
+        std::filesystem::rename(path, bad, ec);
+        hostTrace(std::string("saved logins: ") + kSavedLoginFile + " could not be read whole (" + std::to_string(logins.size()) +
+                  " account" + (logins.size() == 1 ? "" : "s") + " read); " +
+                  (ec ? "it could not be kept aside: " + ec.message() : "kept as " + std::string(kSavedLoginFile) + ".bad"));
+    }
     SavedLoginRecord fresh{std::string(account), {}, std::string(serverName), line};
     for (auto it = logins.begin(); it != logins.end(); ++it) {
         if (it->strAccName != account) continue;
@@ -164,7 +184,9 @@ bool LoginLogic::storeLogin(std::string_view account, std::string_view password,
         out->writeString(r.strServerName);
         out->writeInt(r.nLine);
     }
-    return out->saveToFile(path);
+    if (out->saveToFile(path)) return true;
+    hostTrace(std::string("saved logins: ") + kSavedLoginFile + " could not be written; the login is not saved");
+    return false;
 }
 
 void enterUserCenter() {

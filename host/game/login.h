@@ -91,6 +91,9 @@ public:
     std::vector<std::string> callNames() const;
     void clearCalls() { m_calls.clear(); }
     // The saved logins in the file, newest first (what the file holds; none when it is missing).
+    // A file that cannot be read whole gives the records before the damage; the next save keeps
+    // the file aside as Account_login_info.bad (an older one replaced) and traces it, then writes
+    // those records with the new one. A save that fails is traced.
     std::vector<SavedLoginRecord> savedLogins() const;
     // Saves a login as luasaveUserLoginInfo does, without recording a call (a login made before
     // the layer ran).
@@ -105,6 +108,7 @@ private:
     void arg(Call& c, std::string_view text);
     void secret(Call& c, std::string_view text);
     bool storeLogin(std::string_view account, std::string_view password, std::string_view serverName, int32_t line);
+    std::vector<SavedLoginRecord> readSavedLogins(bool* whole) const;
 
     std::optional<std::string> m_serverName;
     int m_oneLine = 0;

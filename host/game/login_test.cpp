@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <iterator>
 
 namespace {
@@ -55,6 +58,55 @@ TEST(LoginLogic, NewestLoginFirstAndTheStoredFieldHandedBackStays) {
     // Bob's digest typed in as ann's password is just a password for ann.
     login.luasaveUserLoginInfo("ann", saved[1].strPwd);
     EXPECT_NE(login.savedLogins()[0].strPwd, saved[1].strPwd);
+}
+
+TEST(LoginLogic, ATornOrDamagedFileIsKeptAsideAndTheReadableAccountsStay) {
+    struct Case {
+        const char* what;
+        size_t cut;           // bytes cut from the end
+        bool firstNameLength;  // the first name's length set to 65535
+        std::vector<std::string> readable;
+    };
+    const Case cases[] = {
+        {"the last 2 bytes cut", 2, false, {"cid", "bob"}},
+        {"the first name's length 65535", 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        LoginLogic& login = *LoginLogic::getSingleton();
+        for (const char* name : {"ann", "bob", "cid"}) ASSERT_TRUE(login.addSavedLogin(name, "pw", "East", 0));
+        const std::string path = ZUPath::getSingleton()->getDocumentPath() + LoginLogic::kSavedLoginFile;
+        std::string bytes = fileText();
+        bytes.resize(bytes.size() - c.cut);
+        if (c.firstNameLength) bytes[4] = bytes[5] = '\xff';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+        std::vector<std::string> names;
+        for (const auto& r : login.savedLogins()) names.push_back(r.strAccName);
+        EXPECT_EQ(names, c.readable);
+        host.traceLog().clear();
+        ASSERT_TRUE(login.addSavedLogin("dan", "pw", "East", 0));
+        EXPECT_EQ(host.traceLog().front(), "saved logins: Account_login_info could not be read whole (" +
+                                               std::to_string(c.readable.size()) + " account" +
+                                               (c.readable.size() == 1 ? "" : "s") + " read); kept as Account_login_info.bad");
+        std::ifstream bad(path + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), std::istreambuf_iterator<char>()), bytes);
+        names.clear();
+        for (const auto& r : login.savedLogins()) names.push_back(r.strAccName);
+        std::vector<std::string> kept{"dan"};
+        kept.insert(kept.end(), c.readable.begin(), c.readable.end());
+        EXPECT_EQ(names, kept);
+    }
+}
+
+TEST(LoginLogic, AFailedSaveIsTraced) {
+    Host host;
+    LoginLogic& login = *LoginLogic::getSingleton();
+    const std::string path = ZUPath::getSingleton()->getDocumentPath() + LoginLogic::kSavedLoginFile;
+    std::filesystem::create_directory(path);  // the file's place is taken by a folder
+    EXPECT_FALSE(login.addSavedLogin("ann", "pw", "East", 0));
+    EXPECT_EQ(host.traceLog().back(), "saved logins: Account_login_info could not be written; the login is not saved");
 }
 
 TEST(LoginLogic, HostCallsAreRecordedInOrder) {

@@ -1,9 +1,13 @@
 #include "host/game/tables.h"
 
 #include "host/host.h"
+#include "host/sys/json_text.h"
 #include "host/sys/resources.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
 
 #include <limits>
 #include <span>
@@ -278,6 +282,7 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
     return true;
 }
 
+// In the order of the tables' indices in tables.h.
 constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",            "equip_addition",
                                        "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
                                        "mount_attr_range", "suit", "formula_type", "instance_template",
@@ -289,13 +294,22 @@ std::string fileOf(const std::string& name) { return "tables/" + name + ".json";
 }  // namespace
 
 bool PackTables::loadTable(const std::string& name, const std::string& text, size_t* rowsRead) {
-    const json rows = json::parse(text, nullptr, false);
+    // A table read by hand is not read again from the pack.
+    const auto known = std::find_if(std::begin(kTableNames), std::end(kTableNames), [&](const char* n) { return name == n; });
+    if (known == std::end(kTableNames)) return false;
+    m_loaded[static_cast<size_t>(known - std::begin(kTableNames))] = true;
     const std::string file = fileOf(name);
+    std::string error;
+    const std::optional<json> parsed = parseJsonText(text, error);
+    if (!parsed) {
+        hostTrace(file + " does not parse: " + error);
+        if (rowsRead) *rowsRead = 0;
+        return false;
+    }
+    const json& rows = *parsed;
     size_t read = 0;
     bool ok = false;
-    if (rows.is_discarded()) {
-        ok = false;
-    } else if (name == "item") {
+    if (name == "item") {
         ok = readTable<R1>(m_items, kItemFields, file, rows, read);
     } else if (name == "equipment_star") {
         ok = readTable<R2>(m_stars, kStarFields, file, rows, read);
@@ -341,13 +355,29 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
     return ok;
 }
 
-size_t PackTables::loadFrom(const Resources& pack) {
+static_assert(std::size(kTableNames) == PackTables::kTableCount);
+
+void PackTables::loadFrom(const Resources& pack) {
+    m_pack = &pack;
+    m_loaded.fill(false);
+}
+
+void PackTables::loadLazily(size_t which) const {
+    m_loaded[which] = true;
+    if (!m_pack) return;
+    const char* name = kTableNames[which];
+    if (const auto text = m_pack->readText(fileOf(name))) const_cast<PackTables*>(this)->loadTable(name, *text);
+}
+
+size_t PackTables::loadAll() {
     size_t total = 0;
-    for (const char* name : kTableNames) {
-        const auto text = pack.readText(fileOf(name));
+    for (size_t i = 0; i < kTableCount; ++i) {
+        m_loaded[i] = true;
+        if (!m_pack) continue;
+        const auto text = m_pack->readText(fileOf(kTableNames[i]));
         if (!text) continue;
         size_t read = 0;
-        loadTable(name, *text, &read);
+        loadTable(kTableNames[i], *text, &read);
         total += read;
     }
     return total;

@@ -12,6 +12,7 @@
 
 #include "host/game/bag.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -195,70 +196,84 @@ private:
 
 class PackTables {
 public:
-    const ItemInfoRecord* getItemInfoByKey(uint32_t key) const { return m_items.find(key); }
-    const EquipmentStarRecord* getEquipmentStarByKey(uint32_t key) const { return m_stars.find(key); }
-    const TallyRecord* getTallyByKey(uint32_t key) const { return m_tallies.find(key); }
-    const EquipAdditionRecord* getEquipAdditionByKey(uint32_t key) const { return m_additions.find(key); }
-    const LevelExpRecord* getEudLevExp(uint32_t key) const { return m_levelExps.find(key); }
-    const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return m_specialGoods.find(row); }
-    const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return m_magicTypes.find(key); }
-    const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return m_magicStudies.find(key); }
-    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return m_formulas.find(key); }
-    const InstanceTemplateRecord* getInstanceTemplate(uint32_t stageId) const { return m_instanceTemplates.find(stageId); }
-    const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return m_mountRanges.find(key); }
-    const SuitRecord* getSuitKey(uint32_t key) const { return m_suits.find(key); }
+    const ItemInfoRecord* getItemInfoByKey(uint32_t key) const { return loaded(0, m_items).find(key); }
+    const EquipmentStarRecord* getEquipmentStarByKey(uint32_t key) const { return loaded(1, m_stars).find(key); }
+    const TallyRecord* getTallyByKey(uint32_t key) const { return loaded(2, m_tallies).find(key); }
+    const EquipAdditionRecord* getEquipAdditionByKey(uint32_t key) const { return loaded(3, m_additions).find(key); }
+    const LevelExpRecord* getEudLevExp(uint32_t key) const { return loaded(4, m_levelExps).find(key); }
+    const SpecialGoodsRecord* getSpecialGoods(uint32_t row) const { return loaded(5, m_specialGoods).find(row); }
+    const MagicTypeRecord* getMagicTypeByKey(uint32_t key) const { return loaded(6, m_magicTypes).find(key); }
+    const MagicStudyRecord* getMagicStudyByKey(uint32_t key) const { return loaded(7, m_magicStudies).find(key); }
+    const FormulaTypeRecord* getFormulaTypeByKey(uint32_t key) const { return loaded(10, m_formulas).find(key); }
+    const InstanceTemplateRecord* getInstanceTemplate(uint32_t stageId) const { return loaded(11, m_instanceTemplates).find(stageId); }
+    const MountsAttrRangeRecord* getMountsAttrRangeByKey(uint32_t key) const { return loaded(8, m_mountRanges).find(key); }
+    const SuitRecord* getSuitKey(uint32_t key) const { return loaded(9, m_suits).find(key); }
     // The three layered treasure boards: the treasure-making board, the secret treasure and the
     // heavenly board.
-    const TreasureFormulaRecord* getTreasureFormula(uint32_t key) const { return m_treasureFormulas.find(key); }
-    const TreasureEffectRecord* getTreasureEffect(uint32_t key) const { return m_treasureEffects.find(key); }
-    const TreasureFormulaRecord* getMysticalFormulaByKey(uint32_t key) const { return m_mysticalFormulas.find(key); }
-    const TreasureEffectRecord* getMysticalEffectByKey(uint32_t key) const { return m_mysticalEffects.find(key); }
-    const TreasureFormulaRecord* getTianBaoFormula(uint32_t key) const { return m_tianBaoFormulas.find(key); }
-    const TreasureEffectRecord* getTianBaoEffect(uint32_t key) const { return m_tianBaoEffects.find(key); }
-    const SmeltmaterialRecord* getSmeltmaterialByKey(uint32_t key) const { return m_smeltMaterials.find(key); }
+    const TreasureFormulaRecord* getTreasureFormula(uint32_t key) const { return loaded(12, m_treasureFormulas).find(key); }
+    const TreasureEffectRecord* getTreasureEffect(uint32_t key) const { return loaded(13, m_treasureEffects).find(key); }
+    const TreasureFormulaRecord* getMysticalFormulaByKey(uint32_t key) const { return loaded(14, m_mysticalFormulas).find(key); }
+    const TreasureEffectRecord* getMysticalEffectByKey(uint32_t key) const { return loaded(15, m_mysticalEffects).find(key); }
+    const TreasureFormulaRecord* getTianBaoFormula(uint32_t key) const { return loaded(16, m_tianBaoFormulas).find(key); }
+    const TreasureEffectRecord* getTianBaoEffect(uint32_t key) const { return loaded(17, m_tianBaoEffects).find(key); }
+    const SmeltmaterialRecord* getSmeltmaterialByKey(uint32_t key) const { return loaded(18, m_smeltMaterials).find(key); }
 
-    PackTable<ItemInfoRecord>& items() { return m_items; }
-    PackTable<EquipmentStarRecord>& stars() { return m_stars; }
-    PackTable<TallyRecord>& tallies() { return m_tallies; }
-    PackTable<EquipAdditionRecord>& additions() { return m_additions; }
-    PackTable<LevelExpRecord>& levelExps() { return m_levelExps; }
-    PackTable<SpecialGoodsRecord>& specialGoods() { return m_specialGoods; }
-    PackTable<MagicTypeRecord>& magicTypes() { return m_magicTypes; }
-    PackTable<MagicStudyRecord>& magicStudies() { return m_magicStudies; }
-    PackTable<FormulaTypeRecord>& formulas() { return m_formulas; }
-    PackTable<InstanceTemplateRecord>& instanceTemplates() { return m_instanceTemplates; }
-    PackTable<MountsAttrRangeRecord>& mountRanges() { return m_mountRanges; }
-    PackTable<SuitRecord>& suits() { return m_suits; }
-    PackTable<TreasureFormulaRecord>& treasureFormulas() { return m_treasureFormulas; }
-    PackTable<TreasureEffectRecord>& treasureEffects() { return m_treasureEffects; }
-    PackTable<TreasureFormulaRecord>& mysticalFormulas() { return m_mysticalFormulas; }
-    PackTable<TreasureEffectRecord>& mysticalEffects() { return m_mysticalEffects; }
-    PackTable<TreasureFormulaRecord>& tianBaoFormulas() { return m_tianBaoFormulas; }
-    PackTable<TreasureEffectRecord>& tianBaoEffects() { return m_tianBaoEffects; }
-    PackTable<SmeltmaterialRecord>& smeltMaterials() { return m_smeltMaterials; }
+    PackTable<ItemInfoRecord>& items() { return loaded(0, m_items); }
+    PackTable<EquipmentStarRecord>& stars() { return loaded(1, m_stars); }
+    PackTable<TallyRecord>& tallies() { return loaded(2, m_tallies); }
+    PackTable<EquipAdditionRecord>& additions() { return loaded(3, m_additions); }
+    PackTable<LevelExpRecord>& levelExps() { return loaded(4, m_levelExps); }
+    PackTable<SpecialGoodsRecord>& specialGoods() { return loaded(5, m_specialGoods); }
+    PackTable<MagicTypeRecord>& magicTypes() { return loaded(6, m_magicTypes); }
+    PackTable<MagicStudyRecord>& magicStudies() { return loaded(7, m_magicStudies); }
+    PackTable<FormulaTypeRecord>& formulas() { return loaded(10, m_formulas); }
+    PackTable<InstanceTemplateRecord>& instanceTemplates() { return loaded(11, m_instanceTemplates); }
+    PackTable<MountsAttrRangeRecord>& mountRanges() { return loaded(8, m_mountRanges); }
+    PackTable<SuitRecord>& suits() { return loaded(9, m_suits); }
+    PackTable<TreasureFormulaRecord>& treasureFormulas() { return loaded(12, m_treasureFormulas); }
+    PackTable<TreasureEffectRecord>& treasureEffects() { return loaded(13, m_treasureEffects); }
+    PackTable<TreasureFormulaRecord>& mysticalFormulas() { return loaded(14, m_mysticalFormulas); }
+    PackTable<TreasureEffectRecord>& mysticalEffects() { return loaded(15, m_mysticalEffects); }
+    PackTable<TreasureFormulaRecord>& tianBaoFormulas() { return loaded(16, m_tianBaoFormulas); }
+    PackTable<TreasureEffectRecord>& tianBaoEffects() { return loaded(17, m_tianBaoEffects); }
+    PackTable<SmeltmaterialRecord>& smeltMaterials() { return loaded(18, m_smeltMaterials); }
 
-    // Reads the table files the pack has (a missing file leaves its table as it was). A file that
-    // is not a list of rows, and a row that cannot be read, is left out and traced. Gives the
-    // number of rows read.
-    size_t loadFrom(const Resources& pack);
+    // Takes the pack's table files as the source of the tables: each is read when its table is first
+    // asked for (a missing file leaves its table as it was). A file that is not a list of rows, and
+    // a row that cannot be read, is left out and traced then. The pack must outlive the tables.
+    void loadFrom(const Resources& pack);
+    // Reads every table of the pack now; gives the number of rows read.
+    size_t loadAll();
     // Reads one table from its JSON text, by its file name; false for an unknown name or a text
     // that is not a list of rows (bad rows are left out and traced).
     bool loadTable(const std::string& name, const std::string& json, size_t* rowsRead = nullptr);
 
+    static constexpr size_t kTableCount = 19;
+
 private:
-    PackTable<ItemInfoRecord> m_items;
-    PackTable<EquipmentStarRecord> m_stars;
-    PackTable<TallyRecord> m_tallies;
-    PackTable<EquipAdditionRecord> m_additions;
-    PackTable<LevelExpRecord> m_levelExps;
-    PackTable<SpecialGoodsRecord> m_specialGoods;
-    PackTable<MagicTypeRecord> m_magicTypes;
-    PackTable<MagicStudyRecord> m_magicStudies;
-    PackTable<FormulaTypeRecord> m_formulas;
-    PackTable<InstanceTemplateRecord> m_instanceTemplates;
-    PackTable<MountsAttrRangeRecord> m_mountRanges;
-    PackTable<SuitRecord> m_suits;
-    PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
-    PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
-    PackTable<SmeltmaterialRecord> m_smeltMaterials;
+    // The table, read from the pack first when it has not been.
+    template <class T>
+    T& loaded(size_t which, T& table) const {
+        if (!m_loaded[which]) loadLazily(which);
+        return table;
+    }
+    void loadLazily(size_t which) const;
+
+    const Resources* m_pack = nullptr;
+    mutable std::array<bool, kTableCount> m_loaded{};
+    mutable PackTable<ItemInfoRecord> m_items;
+    mutable PackTable<EquipmentStarRecord> m_stars;
+    mutable PackTable<TallyRecord> m_tallies;
+    mutable PackTable<EquipAdditionRecord> m_additions;
+    mutable PackTable<LevelExpRecord> m_levelExps;
+    mutable PackTable<SpecialGoodsRecord> m_specialGoods;
+    mutable PackTable<MagicTypeRecord> m_magicTypes;
+    mutable PackTable<MagicStudyRecord> m_magicStudies;
+    mutable PackTable<FormulaTypeRecord> m_formulas;
+    mutable PackTable<InstanceTemplateRecord> m_instanceTemplates;
+    mutable PackTable<MountsAttrRangeRecord> m_mountRanges;
+    mutable PackTable<SuitRecord> m_suits;
+    mutable PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
+    mutable PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
+    mutable PackTable<SmeltmaterialRecord> m_smeltMaterials;
 };

@@ -183,13 +183,26 @@ TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     }
 }
 
-TEST_F(Tables, AFileThatIsNoListIsLeftOutWhole) {
+TEST_F(Tables, AFileThatIsNoListIsLeftOutWholeAndSaysWhy) {
     ASSERT_TRUE(tables().loadTable("tally", R"([{"id": 1, "nAddNum": 9}])"));
-    for (const char* text : {R"({"id": 1})", "[{\"id\": 1", ""}) {
-        SCOPED_TRACE(text);
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"id": 1})", "tables/tally.json is not a list of rows"},
+        {"[{\"id\": 1", "tables/tally.json does not parse: syntax error while parsing object - unexpected end of input; "
+                         "expected '}' (at byte 10)"},
+        {"[{\"id\": 1}x]", "tables/tally.json does not parse: syntax error while parsing array - invalid literal; "
+                            "last read: '1}x'; expected ']' (at byte 11)"},
+        {"", "tables/tally.json does not parse: syntax error while parsing value - unexpected end of input; expected "
+             "'[', '{', or a literal (at byte 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         host.traceLog().clear();
-        EXPECT_FALSE(tables().loadTable("tally", text));
-        EXPECT_EQ(leftOut(), std::vector<std::string>{"tables/tally.json is not a list of rows"});
+        EXPECT_FALSE(tables().loadTable("tally", c.text));
+        EXPECT_EQ(host.traceLog(), std::vector<std::string>{c.why});
         EXPECT_EQ(tables().getTallyByKey(1)->nAddNum, 9u);
     }
     EXPECT_FALSE(tables().loadTable("no_such_table", "[]"));

@@ -15,30 +15,71 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
+#include <optional>
+#include <memory>
 
 using nlohmann::json;
 
 namespace {
 
-NodePtr makeNode(const std::string& kind) {
-    if (kind == "window") return ZUWindow::window();
-    if (kind == "button") return ZUButton::button();
-    if (kind == "label") return std::make_shared<ZULabel>();
-    if (kind == "image") return std::make_shared<ZUImage>();
-    if (kind == "dragnode") return ZUDragNode::node();
-    if (kind == "edit") return ZUEdit::edit();
-    if (kind == "textbox") return std::make_shared<ZUTextBox>();
-    if (kind == "listbox") return std::make_shared<ZUListBox>();
-    if (kind == "multipage") return std::make_shared<ZUMultiPage>();
-    if (kind == "pagescrollbox") return std::make_shared<ZUPageScrollBox>();
-    if (kind == "checkbox") return ZUCheckBox::box();
-    if (kind == "node") return ZUNode::node();
-    if (kind == "radiogroup") return ZURadioGroup::newZURadioGroup();
-    if (kind == "tablebox") return ZUTableBox::boxWithWidthHeight(0, 0);
-    if (kind == "pagehint") return ZUPageHint::hintWithType();
-    return nullptr;
+// ---- layouts compiled once
+//
+// A layout file is read and checked once per host, on its first use, into a compact template:
+// its nodes in one flat array, each with its kind, fields and the indices of its children. A
+// window or a package node is then built from the template with no JSON access and no text made
+// unless a field is wrong (which was traced, once, when the template was made).
+
+enum class LayoutKind : uint8_t {
+    Window, Button, Label, Image, DragNode, Edit, TextBox, ListBox, MultiPage, PageScrollBox, CheckBox, Node,
+    RadioGroup, TableBox, PageHint, Table,
+};
+
+struct KindName {
+    const char* name;
+    LayoutKind kind;
+};
+constexpr KindName kKindNames[] = {
+    {"window", LayoutKind::Window},       {"button", LayoutKind::Button},         {"label", LayoutKind::Label},
+    {"image", LayoutKind::Image},         {"dragnode", LayoutKind::DragNode},     {"edit", LayoutKind::Edit},
+    {"textbox", LayoutKind::TextBox},     {"listbox", LayoutKind::ListBox},       {"multipage", LayoutKind::MultiPage},
+    {"pagescrollbox", LayoutKind::PageScrollBox}, {"checkbox", LayoutKind::CheckBox}, {"node", LayoutKind::Node},
+    {"radiogroup", LayoutKind::RadioGroup}, {"tablebox", LayoutKind::TableBox},   {"pagehint", LayoutKind::PageHint},
+    {"table", LayoutKind::Table},
+};
+
+std::optional<LayoutKind> kindNamed(const std::string& name) {
+    for (const KindName& k : kKindNames)
+        if (name == k.name) return k.kind;
+    return std::nullopt;
 }
+
+struct TemplateNode {
+    LayoutKind kind = LayoutKind::Node;
+    bool hasTag = false, hasPos = false, hasSize = false, hasAnchor = false, hasVisible = false, hasText = false;
+    bool hasImage = false, hasCell = false, visible = true;
+    int tag = 0;
+    int z = 0;  // its z-order among its parent's children
+    ZUPoint pos, anchor;
+    ZUSize size;
+    std::string text;  // a key of the text table
+    std::string image;
+    int rows = 0, columns = 0;  // a table's grid
+    double cellWidth = 0, cellHeight = 0;
+    std::vector<uint32_t> children;
+};
+
+constexpr uint32_t kNoNode = UINT32_MAX;
+constexpr int kMaxDepth = 64;
+
+struct CompiledLayout {
+    std::vector<TemplateNode> nodes;
+    uint32_t window = kNoNode;  // the window of a window file
+    bool isWindowFile = false;
+    // A package's nodes by their tags, in file order (kNoNode: the node was left out).
+    std::vector<std::pair<int64_t, uint32_t>> package;
+};
 
 double num(const json& j, size_t i) { return j.size() > i ? j[i].get<double>() : 0.0; }
 
@@ -100,84 +141,155 @@ bool wellTyped(const json& j, const Origin& at) {
     return true;
 }
 
+// An integer field within int: false (and traced) when it lies outside.
+bool fitsInt(const json& v, const char* field, const Origin& at) {
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                             : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    if (!fits)
+        hostTrace(std::string(at.file) + ": " + at.path + ": field \"" + field + "\" is " + v.dump() +
+                  ", outside the range of an int; the node is left out");
+    return fits;
+}
+
 std::string stepOf(const json& j, size_t index) {
     auto it = j.find("tag");
     return it != j.end() && it->is_number_integer() ? std::to_string(it->get<int64_t>()) : "#" + std::to_string(index);
 }
 
-NodePtr build(const json& j, int depth, const Origin& at) {
-    if (!j.is_object() || depth > 64) return nullptr;
-    if (!wellTyped(j, at)) return nullptr;
-    const std::string kind = j.value("kind", std::string("node"));
-    NodePtr n;
-    if (kind == "table") {
+// Compiles a node and its children into the layout's array; kNoNode when it is left out.
+uint32_t compile(CompiledLayout& out, const json& j, int depth, const Origin& at) {
+    if (!j.is_object()) return kNoNode;
+    if (depth > kMaxDepth) {
+        hostTrace(std::string(at.file) + ": " + at.path + ": nodes deeper than " + std::to_string(kMaxDepth) +
+                  " are left out");
+        return kNoNode;
+    }
+    if (!wellTyped(j, at)) return kNoNode;
+    TemplateNode t;
+    const std::string kindText = j.value("kind", std::string("node"));
+    const std::optional<LayoutKind> kind = kindNamed(kindText);
+    if (!kind) {
+        hostTrace(std::string(at.file) + ": " + at.path + ": unknown kind \"" + kindText + "\"; the node is left out");
+        return kNoNode;
+    }
+    t.kind = *kind;
+    if (auto it = j.find("tag"); it != j.end()) {
+        if (!fitsInt(*it, "tag", at)) return kNoNode;
+        t.hasTag = true;
+        t.tag = it->get<int>();
+    }
+    if (auto it = j.find("z"); it != j.end()) {
+        if (!fitsInt(*it, "z", at)) return kNoNode;
+        t.z = it->get<int>();
+    }
+    if (auto it = j.find("pos"); it != j.end()) t.hasPos = true, t.pos = {num(*it, 0), num(*it, 1)};
+    if (auto it = j.find("size"); it != j.end()) t.hasSize = true, t.size = {num(*it, 0), num(*it, 1)};
+    if (auto it = j.find("anchor"); it != j.end()) t.hasAnchor = true, t.anchor = {num(*it, 0), num(*it, 1)};
+    if (auto it = j.find("visible"); it != j.end()) t.hasVisible = true, t.visible = it->get<bool>();
+    if (auto it = j.find("text"); it != j.end()) t.hasText = true, t.text = it->get<std::string>();
+    if (auto it = j.find("image"); it != j.end()) t.hasImage = true, t.image = it->get<std::string>();
+    if (t.kind == LayoutKind::Table) {
         // A grid of "rows" by "columns" cells; its cells are made with it and take no children.
         auto count = [&](const char* key) {
             auto it = j.find(key);
-            return it != j.end() && it->is_number_integer() ? std::clamp(it->get<int>(), 0, 64) : 0;
+            return it != j.end() && it->is_number_integer() ? static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 0, 64)) : 0;
         };
-        auto table = ZUTable::tableWithRowsAndColumns(count("rows"), count("columns"));
+        t.rows = count("rows");
+        t.columns = count("columns");
         if (auto it = j.find("cell"); it != j.end() && holds(*it, Want::Numbers)) {
-            // Every column as wide and every row as high as the cell.
-            for (int c = 0; c < table->getColumns(); ++c) table->setNodeWidthForColumn(c, num(*it, 0));
-            for (int r = 0; r < table->getRows(); ++r) table->setNodeHeightForRow(r, num(*it, 1));
-            table->reflashData();
+            t.hasCell = true;
+            t.cellWidth = num(*it, 0);
+            t.cellHeight = num(*it, 1);
         }
-        n = table;
-    } else {
-        n = makeNode(kind);
     }
-    if (!n) {
-        hostTrace(std::string(at.file) + ": " + at.path + ": unknown kind \"" + kind + "\"; the node is left out");
-        return nullptr;
-    }
-    if (auto it = j.find("tag"); it != j.end()) n->setTag(it->get<int>());
-    if (auto it = j.find("pos"); it != j.end()) n->setPosition(num(*it, 0), num(*it, 1));
-    if (auto it = j.find("size"); it != j.end()) n->setContentSize({num(*it, 0), num(*it, 1)});
-    if (auto it = j.find("anchor"); it != j.end()) n->setAnchorPoint({num(*it, 0), num(*it, 1)});
-    if (auto it = j.find("visible"); it != j.end()) n->setIsVisible(it->get<bool>());
-    std::string text;
-    if (auto it = j.find("text"); it != j.end()) {
-        Host* host = Host::current();
-        text = host ? host->text().get(it->get<std::string>()) : it->get<std::string>();
-    }
-    std::string image;
-    if (auto it = j.find("image"); it != j.end()) image = it->get<std::string>();
-    if (auto b = ZUTypeCast::castNodeToButton(n)) {
-        b->setTitle(text);
-        b->setBackgroundImage(image);
-    } else if (auto l = ZUTypeCast::castNodeToLabel(n)) {
-        l->setString(text);
-    } else if (auto w = ZUTypeCast::castNodeToWindow(n)) {
-        w->setTitle(text);
-    } else if (auto t = ZUTypeCast::castNodeToTextbox(n)) {
-        t->setText(text);
-    } else if (auto e = ZUTypeCast::castNodeToEdit(n)) {
-        e->setContentText(text);
-    } else if (auto im = ZUTypeCast::castNodeToImage(n)) {
-        im->setImage(image);
-    } else if (auto cb = ZUTypeCast::castNodeToCheckBox(n)) {
-        cb->setDescribe(text);
-    }
+    const uint32_t index = static_cast<uint32_t>(out.nodes.size());
+    out.nodes.push_back(std::move(t));
     if (auto it = j.find("children"); it != j.end()) {
-        size_t index = 0;
+        std::vector<uint32_t> children;
+        size_t i = 0;
         for (const auto& c : *it) {
-            NodePtr child = build(c, depth + 1, {at.file, at.path + "-" + stepOf(c, index++)});
-            if (!child) continue;
-            const int z = static_cast<int>(std::clamp<int64_t>(c.value("z", int64_t{0}), INT32_MIN, INT32_MAX));
-            if (auto mp = ZUTypeCast::castNodeToMultiPage(n)) {
-                mp->addPage(child);
-            } else if (auto lb = ZUTypeCast::castNodeToListBox(n)) {
-                lb->addItem(child);
-            } else if (auto rg = ZUTypeCast::castNodeToRadioGroup(n); rg && ZUTypeCast::castNodeToCheckBox(child)) {
-                rg->addItem(ZUTypeCast::castNodeToCheckBox(child));  // its items, tagged by index
-            } else if (auto tb = ZUTypeCast::castNodeToTableBox(n); tb && ZUTypeCast::castNodeToTable(child)) {
-                tb->addTable(ZUTypeCast::castNodeToTable(child));  // its pages, tagged by index
-            } else if (ZUTypeCast::castNodeToTable(n)) {
-                continue;
-            } else {
-                n->addChild(child, z, -1);
+            const uint32_t child = compile(out, c, depth + 1, {at.file, at.path + "-" + stepOf(c, i++)});
+            // A table's cells are its own: what a layout lists under it is left out.
+            if (child != kNoNode && out.nodes[index].kind != LayoutKind::Table) children.push_back(child);
+        }
+        out.nodes[index].children = std::move(children);
+    }
+    return index;
+}
+
+NodePtr makeNode(const TemplateNode& t) {
+    switch (t.kind) {
+        case LayoutKind::Window: return ZUWindow::window();
+        case LayoutKind::Button: return ZUButton::button();
+        case LayoutKind::Label: return std::make_shared<ZULabel>();
+        case LayoutKind::Image: return std::make_shared<ZUImage>();
+        case LayoutKind::DragNode: return ZUDragNode::node();
+        case LayoutKind::Edit: return ZUEdit::edit();
+        case LayoutKind::TextBox: return std::make_shared<ZUTextBox>();
+        case LayoutKind::ListBox: return std::make_shared<ZUListBox>();
+        case LayoutKind::MultiPage: return std::make_shared<ZUMultiPage>();
+        case LayoutKind::PageScrollBox: return std::make_shared<ZUPageScrollBox>();
+        case LayoutKind::CheckBox: return ZUCheckBox::box();
+        case LayoutKind::Node: return ZUNode::node();
+        case LayoutKind::RadioGroup: return ZURadioGroup::newZURadioGroup();
+        case LayoutKind::TableBox: return ZUTableBox::boxWithWidthHeight(0, 0);
+        case LayoutKind::PageHint: return ZUPageHint::hintWithType();
+        case LayoutKind::Table: {
+            auto table = ZUTable::tableWithRowsAndColumns(t.rows, t.columns);
+            if (t.hasCell) {
+                // Every column as wide and every row as high as the cell.
+                for (int c = 0; c < table->getColumns(); ++c) table->setNodeWidthForColumn(c, t.cellWidth);
+                for (int r = 0; r < table->getRows(); ++r) table->setNodeHeightForRow(r, t.cellHeight);
+                table->reflashData();
             }
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+// Builds the node of the template and its children.
+NodePtr instantiate(const CompiledLayout& layout, uint32_t index, const TextTable* texts) {
+    const TemplateNode& t = layout.nodes[index];
+    NodePtr n = makeNode(t);
+    if (t.hasTag) n->setTag(t.tag);
+    if (t.hasPos) n->setPosition(t.pos);
+    if (t.hasSize) n->setContentSize(t.size);
+    if (t.hasAnchor) n->setAnchorPoint(t.anchor);
+    if (t.hasVisible) n->setIsVisible(t.visible);
+    std::string text;
+    if (t.hasText) text = texts ? texts->get(t.text) : t.text;
+    switch (t.kind) {
+        case LayoutKind::Button: {
+            auto* b = static_cast<ZUButton*>(n.get());
+            b->setTitle(text);
+            b->setBackgroundImage(t.image);
+            break;
+        }
+        case LayoutKind::Label: static_cast<ZULabel*>(n.get())->setString(text); break;
+        case LayoutKind::Window: static_cast<ZUWindow*>(n.get())->setTitle(text); break;
+        case LayoutKind::TextBox: static_cast<ZUTextBox*>(n.get())->setText(text); break;
+        case LayoutKind::Edit: static_cast<ZUEdit*>(n.get())->setContentText(text); break;
+        case LayoutKind::Image: static_cast<ZUImage*>(n.get())->setImage(t.image); break;
+        case LayoutKind::CheckBox: static_cast<ZUCheckBox*>(n.get())->setDescribe(text); break;
+        default: break;
+    }
+    for (uint32_t c : t.children) {
+        NodePtr child = instantiate(layout, c, texts);
+        const LayoutKind childKind = layout.nodes[c].kind;
+        switch (t.kind) {
+            case LayoutKind::MultiPage: static_cast<ZUMultiPage*>(n.get())->addPage(child); break;
+            case LayoutKind::ListBox: static_cast<ZUListBox*>(n.get())->addItem(child); break;
+            case LayoutKind::RadioGroup:
+                // Its check-box children are its items, tagged by index; others are plain children.
+                if (childKind == LayoutKind::CheckBox) static_cast<ZURadioGroup*>(n.get())->addItem(std::static_pointer_cast<ZUCheckBox>(child));
+                else n->addChild(child, layout.nodes[c].z, -1);
+                break;
+            case LayoutKind::TableBox:
+                if (childKind == LayoutKind::Table) static_cast<ZUTableBox*>(n.get())->addTable(std::static_pointer_cast<ZUTable>(child));
+                else n->addChild(child, layout.nodes[c].z, -1);
+                break;
+            default: n->addChild(child, layout.nodes[c].z, -1); break;
         }
     }
     return n;
@@ -185,36 +297,126 @@ NodePtr build(const json& j, int depth, const Origin& at) {
 
 std::string layoutFileName(int id) { return "layouts/" + std::to_string(id) + ".json"; }
 
-// Parsed layout files, per host (they are read once).
-const json* layoutFile(int id) {
-    Host* host = Host::current();
-    if (!host) return nullptr;
-    return host->resources().layoutJson(id);
+// The compiled layouts of a host, by id (null: no such file, or not a layout).
+struct CompiledLayouts {
+    std::unordered_map<int, std::unique_ptr<CompiledLayout>> byId;
+};
+
+std::unique_ptr<CompiledLayout> compileFile(int id, const json& j) {
+    auto out = std::make_unique<CompiledLayout>();
+    const std::string file = layoutFileName(id);
+    if (auto it = j.find("window"); it != j.end()) {
+        out->isWindowFile = true;
+        if (!it->is_object()) hostTrace(file + ": the window is " + typeName(*it) + ", not an object");
+        else out->window = compile(*out, *it, 0, {file, "node " + std::to_string(id)});
+    }
+    auto it = j.find("package");
+    if (it == j.end()) return out;
+    if (!it->is_array()) {
+        hostTrace(file + ": the package is " + typeName(*it) + ", not an array");
+        return out;
+    }
+    size_t index = 0;
+    for (const auto& node : *it) {
+        const size_t at = index++;
+        if (!node.is_object()) continue;
+        auto tag = node.find("tag");
+        if (tag == node.end()) continue;
+        if (!tag->is_number_integer()) {
+            hostTrace(file + ": package node " + std::to_string(at) + ": field \"tag\" is " + typeName(*tag) +
+                      ", not an integer; the node is left out");
+            continue;
+        }
+        const int64_t value = tag->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(tag->get<uint64_t>(), INT64_MAX))
+                                                        : tag->get<int64_t>();
+        out->package.emplace_back(value, compile(*out, node, 0, {file, "node " + std::to_string(value)}));
+    }
+    return out;
 }
 
-// Tags of a path; false when a step is not a number.
-bool parsePath(std::string_view path, std::vector<int>& tags) {
-    tags.clear();
-    while (!path.empty()) {
-        const size_t dash = path.find('-');
-        std::string_view step = path.substr(0, dash);
-        // A trailing dash ends the path.
-        if (step.empty()) {
-            if (dash == std::string_view::npos || dash + 1 == path.size()) break;
-            return false;
-        }
-        int v = 0;
-        auto [p, ec] = std::from_chars(step.data(), step.data() + step.size(), v);
-        if (ec != std::errc() || p != step.data() + step.size()) return false;
-        tags.push_back(v);
-        if (dash == std::string_view::npos) break;
-        path.remove_prefix(dash + 1);
+// The layout `id` of the current host, compiled on its first use.
+const CompiledLayout* compiledLayout(int id) {
+    Host* host = Host::current();
+    if (!host) return nullptr;
+    auto& cache = host->facility<CompiledLayouts>().byId;
+    auto it = cache.find(id);
+    if (it == cache.end()) {
+        const json* j = host->resources().layoutJson(id);
+        it = cache.emplace(id, j ? compileFile(id, *j) : nullptr).first;
     }
-    return !tags.empty();
+    return it->second.get();
+}
+
+const TextTable* texts() {
+    Host* host = Host::current();
+    return host ? &host->text() : nullptr;
+}
+
+// The tags of a text path, parsed into a buffer on the stack (paths of more steps than it holds
+// spill into a vector); false when a step is not a number.
+class ParsedPath {
+public:
+    bool parse(std::string_view path) {
+        m_count = 0;
+        m_more.clear();
+        while (!path.empty()) {
+            const size_t dash = path.find('-');
+            std::string_view step = path.substr(0, dash);
+            // A trailing dash ends the path.
+            if (step.empty()) {
+                if (dash == std::string_view::npos || dash + 1 == path.size()) break;
+                return false;
+            }
+            int v = 0;
+            auto [p, ec] = std::from_chars(step.data(), step.data() + step.size(), v);
+            if (ec != std::errc() || p != step.data() + step.size()) return false;
+            push(v);
+            if (dash == std::string_view::npos) break;
+            path.remove_prefix(dash + 1);
+        }
+        return size() != 0;
+    }
+    std::span<const int> tags() const {
+        return m_more.empty() ? std::span<const int>(m_tags.data(), m_count) : std::span<const int>(m_more);
+    }
+
+private:
+    size_t size() const { return m_more.empty() ? m_count : m_more.size(); }
+    void push(int v) {
+        if (m_more.empty() && m_count < m_tags.size()) {
+            m_tags[m_count++] = v;
+            return;
+        }
+        if (m_more.empty()) m_more.assign(m_tags.begin(), m_tags.begin() + m_count);
+        m_more.push_back(v);
+    }
+    std::array<int, 16> m_tags{};
+    size_t m_count = 0;
+    std::vector<int> m_more;
+};
+
+bool parsePath(std::string_view path, std::vector<int>& tags) {
+    ParsedPath p;
+    if (!p.parse(path)) return false;
+    tags.assign(p.tags().begin(), p.tags().end());
+    return true;
 }
 
 NodePtr find(const ZUNode* from, std::span<const int> tags, size_t i, bool newestFirst) {
     if (i == tags.size()) return nullptr;
+    if (const std::vector<ZUNode*>* hits = from->indexedChildrenWithTag(tags[i])) {
+        auto tryHit = [&](ZUNode* c) -> NodePtr {
+            return i + 1 == tags.size() ? c->shared_from_this() : find(c, tags, i + 1, false);
+        };
+        if (newestFirst) {
+            for (auto it = hits->rbegin(); it != hits->rend(); ++it)
+                if (auto hit = tryHit(*it)) return hit;
+            return nullptr;
+        }
+        for (ZUNode* c : *hits)
+            if (auto hit = tryHit(c)) return hit;
+        return nullptr;
+    }
     const auto& children = from->getChildren();
     auto tryChild = [&](const NodePtr& c) -> NodePtr {
         if (c->getTag() != tags[i]) return nullptr;
@@ -243,54 +445,39 @@ NodePtr findFromRoot(std::span<const int> tags) {
 NodePtr buildNodeFromJson(std::string_view text) {
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return nullptr;
-    return build(j, 0, {"layout text", "node " + stepOf(j, 0)});
+    CompiledLayout layout;
+    const uint32_t root = compile(layout, j, 0, {"layout text", "node " + stepOf(j, 0)});
+    return root == kNoNode ? nullptr : instantiate(layout, root, texts());
 }
 
 std::shared_ptr<ZUWindow> ZUFunction::getUiById(int id) {
-    const json* j = layoutFile(id);
-    if (!j || !j->contains("window")) return nullptr;
-    const std::string file = layoutFileName(id);
-    auto n = build(j->at("window"), 0, {file, "node " + std::to_string(id)});
-    auto w = ZUTypeCast::castNodeToWindow(n);
-    if (!w) return nullptr;
+    const CompiledLayout* layout = compiledLayout(id);
+    if (!layout || layout->window == kNoNode || layout->nodes[layout->window].kind != LayoutKind::Window) return nullptr;
+    auto w = std::static_pointer_cast<ZUWindow>(instantiate(*layout, layout->window, texts()));
     w->setTag(id);
     return w;
 }
 
 NodePtr ZUFunction::getUiByZipAndId(int packageId, int nodeId) {
-    const json* j = layoutFile(packageId);
-    if (!j) return nullptr;
-    auto it = j->find("package");
-    if (it == j->end() || !it->is_array()) return nullptr;
-    const std::string file = layoutFileName(packageId);
-    size_t index = 0;
-    for (const auto& node : *it) {
-        const size_t at = index++;
-        if (!node.is_object()) continue;
-        auto tag = node.find("tag");
-        if (tag == node.end()) continue;
-        if (!tag->is_number_integer()) {
-            hostTrace(file + ": package node " + std::to_string(at) + ": field \"tag\" is " + typeName(*tag) +
-                      ", not an integer; the node is left out");
-            continue;
-        }
-        if (tag->get<int64_t>() == nodeId) return build(node, 0, {file, "node " + std::to_string(nodeId)});
-    }
+    const CompiledLayout* layout = compiledLayout(packageId);
+    if (!layout) return nullptr;
+    for (const auto& [tag, root] : layout->package)
+        if (tag == nodeId) return root == kNoNode ? nullptr : instantiate(*layout, root, texts());
     return nullptr;
 }
 
 NodePtr ZUFunction::getUiNodeByIdlist(std::string_view path) {
     if (!getRunningScene()) return nullptr;
-    std::vector<int> tags;
-    if (!parsePath(path, tags)) return nullptr;
-    return findFromRoot(tags);
+    ParsedPath tags;
+    if (!tags.parse(path)) return nullptr;
+    return findFromRoot(tags.tags());
 }
 
 NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, ZUNode* parent) {
     if (!parent) return nullptr;
-    std::vector<int> tags;
-    if (!parsePath(path, tags)) return nullptr;
-    return find(parent, tags, 0, false);
+    ParsedPath tags;
+    if (!tags.parse(path)) return nullptr;
+    return find(parent, tags.tags(), 0, false);
 }
 
 NodePtr ZUFunction::getUiNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {

@@ -55,10 +55,31 @@ void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     if (tag != -1) child->m_tag = tag;
     // A node that has children mostly has a few: room for them at once, not one by one.
     if (m_children.empty()) m_children.reserve(4);
+    if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
     m_children.push_back(std::move(keep));
 }
 
+namespace {
+// Below this many children a scan is as quick as the index.
+constexpr size_t kIndexedChildren = 24;
+}  // namespace
+
+const std::vector<ZUNode*>* ZUNode::indexedChildrenWithTag(int tag) const {
+    if (m_children.size() < kIndexedChildren) return nullptr;
+    if (!m_byTag) {
+        m_byTag = std::make_unique<std::unordered_map<int, std::vector<ZUNode*>>>();
+        for (const auto& c : m_children) (*m_byTag)[c->m_tag].push_back(c.get());
+    }
+    static const std::vector<ZUNode*> none;
+    auto it = m_byTag->find(tag);
+    return it == m_byTag->end() ? &none : &it->second;
+}
+
 NodePtr ZUNode::getChildByTag(int tag) const {
+    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
+        if (hits->empty()) return nullptr;
+        return (m_newestWins ? hits->back() : hits->front())->shared_from_this();
+    }
     if (m_newestWins) {
         for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
             if ((*it)->m_tag == tag) return *it;
@@ -82,6 +103,7 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
     if (it == m_children.end()) return;
     NodePtr keep = *it;
     m_children.erase(it);
+    m_byTag.reset();
     keep->m_parent = nullptr;
     keep->onDetached();
 }
@@ -91,6 +113,7 @@ void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag
 void ZUNode::removeAllChildrenWithCleanup(bool) {
     auto children = std::move(m_children);
     m_children.clear();
+    m_byTag.reset();
     for (auto& c : children) {
         c->m_parent = nullptr;
         c->onDetached();
@@ -507,26 +530,35 @@ std::shared_ptr<ZUAnimationNode> ZUAnimationNode::nodeWithAnimation(const std::s
 }
 
 // ---- casts
+//
+// By the kind each node class gives its base: every class of a kind is that kind's class or one
+// derived from it (the buttons of the bag and the drag buttons are buttons; frame, message and
+// tip windows are windows), so the kind tells the class without a dynamic_cast.
 
 namespace {
 template <class T>
-std::shared_ptr<T> castTo(const NodePtr& n) {
-    return std::dynamic_pointer_cast<T>(n);
+std::shared_ptr<T> castIf(const NodePtr& n, bool ok) {
+    return ok ? std::static_pointer_cast<T>(n) : nullptr;
 }
+bool isKind(const NodePtr& n, NodeKind kind) { return n && n->kind() == kind; }
 }  // namespace
 
-std::shared_ptr<ZUButton> ZUTypeCast::castNodeToButton(const NodePtr& n) { return castTo<ZUButton>(n); }
-std::shared_ptr<ZULabel> ZUTypeCast::castNodeToLabel(const NodePtr& n) { return castTo<ZULabel>(n); }
-std::shared_ptr<ZUImage> ZUTypeCast::castNodeToImage(const NodePtr& n) { return castTo<ZUImage>(n); }
-std::shared_ptr<ZUWindow> ZUTypeCast::castNodeToWindow(const NodePtr& n) { return castTo<ZUWindow>(n); }
-std::shared_ptr<ZUDragNode> ZUTypeCast::castNodeToDragNode(const NodePtr& n) { return castTo<ZUDragNode>(n); }
-std::shared_ptr<ZUEdit> ZUTypeCast::castNodeToEdit(const NodePtr& n) { return castTo<ZUEdit>(n); }
-std::shared_ptr<ZUTextBox> ZUTypeCast::castNodeToTextbox(const NodePtr& n) { return castTo<ZUTextBox>(n); }
-std::shared_ptr<ZUListBox> ZUTypeCast::castNodeToListBox(const NodePtr& n) { return castTo<ZUListBox>(n); }
-std::shared_ptr<ZUMultiPage> ZUTypeCast::castNodeToMultiPage(const NodePtr& n) { return castTo<ZUMultiPage>(n); }
+std::shared_ptr<ZUButton> ZUTypeCast::castNodeToButton(const NodePtr& n) { return castIf<ZUButton>(n, isKind(n, NodeKind::Button)); }
+std::shared_ptr<ZULabel> ZUTypeCast::castNodeToLabel(const NodePtr& n) { return castIf<ZULabel>(n, isKind(n, NodeKind::Label)); }
+std::shared_ptr<ZUImage> ZUTypeCast::castNodeToImage(const NodePtr& n) { return castIf<ZUImage>(n, isKind(n, NodeKind::Image)); }
+std::shared_ptr<ZUWindow> ZUTypeCast::castNodeToWindow(const NodePtr& n) {
+    const bool window = n && (n->kind() == NodeKind::Window || n->kind() == NodeKind::FrameWindow ||
+                              n->kind() == NodeKind::MessageWindow || n->kind() == NodeKind::TipWindow);
+    return castIf<ZUWindow>(n, window);
+}
+std::shared_ptr<ZUDragNode> ZUTypeCast::castNodeToDragNode(const NodePtr& n) { return castIf<ZUDragNode>(n, isKind(n, NodeKind::DragNode)); }
+std::shared_ptr<ZUEdit> ZUTypeCast::castNodeToEdit(const NodePtr& n) { return castIf<ZUEdit>(n, isKind(n, NodeKind::Edit)); }
+std::shared_ptr<ZUTextBox> ZUTypeCast::castNodeToTextbox(const NodePtr& n) { return castIf<ZUTextBox>(n, isKind(n, NodeKind::TextBox)); }
+std::shared_ptr<ZUListBox> ZUTypeCast::castNodeToListBox(const NodePtr& n) { return castIf<ZUListBox>(n, isKind(n, NodeKind::ListBox)); }
+std::shared_ptr<ZUMultiPage> ZUTypeCast::castNodeToMultiPage(const NodePtr& n) { return castIf<ZUMultiPage>(n, isKind(n, NodeKind::MultiPage)); }
 std::shared_ptr<ZUPageScrollBox> ZUTypeCast::castNodeToPageScrollBox(const NodePtr& n) {
-    return castTo<ZUPageScrollBox>(n);
+    return castIf<ZUPageScrollBox>(n, isKind(n, NodeKind::PageScrollBox));
 }
 std::shared_ptr<ZUAnimationNode> ZUTypeCast::castNodeToAnimationNode(const NodePtr& n) {
-    return castTo<ZUAnimationNode>(n);
+    return castIf<ZUAnimationNode>(n, isKind(n, NodeKind::AnimationNode));
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,7 +83,10 @@ public:
     NodeKind kind() const { return m_kind; }
 
     int getTag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag) {
+        if (tag != m_tag && m_parent) m_parent->m_byTag.reset();  // its parent's index is stale
+        m_tag = tag;
+    }
     ZUPoint getPosition() const { return m_pos; }
     void setPosition(ZUPoint p) { m_pos = p; }
     void setPosition(double x, double y) { m_pos = {x, y}; }
@@ -118,6 +122,9 @@ public:
     NodePtr getChildByTag(int tag) const;
     // Every child with the tag, first-added first.
     std::vector<NodePtr> getChildrenByTag(int tag) const;
+    // The children with the tag, first-added first, from an index kept while the node has many
+    // children; null when it has few (the caller then scans getChildren()).
+    const std::vector<ZUNode*>* indexedChildrenWithTag(int tag) const;
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChild(const NodePtr& child, bool cleanup = true);
     void removeAllChildrenWithCleanup(bool cleanup = true);
@@ -166,6 +173,9 @@ private:
     bool m_newestWins = false;
     ZUNode* m_parent = nullptr;
     std::vector<NodePtr> m_children;
+    // Children by tag, made on the first lookup once there are many children and dropped when
+    // one goes or changes its tag.
+    mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
 };
 
 // Click callbacks get the tag of the control.
@@ -666,10 +676,24 @@ struct ZUTypeCast {
     // host/kit/table_box.h
     static std::shared_ptr<ZUTable> castNodeToTable(const NodePtr& n);
     static std::shared_ptr<ZUTableBox> castNodeToTableBox(const NodePtr& n);
-    // The cast to any node class (ZUNode itself gives the node as it is).
+    // The cast to any node class (ZUNode itself gives the node as it is): by the node's kind for
+    // the classes above, else by its dynamic type.
     template <class T>
     static std::shared_ptr<T> as(const NodePtr& n) {
         if constexpr (std::is_same_v<T, ZUNode>) return n;
+        else if constexpr (std::is_same_v<T, ZUButton>) return castNodeToButton(n);
+        else if constexpr (std::is_same_v<T, ZULabel>) return castNodeToLabel(n);
+        else if constexpr (std::is_same_v<T, ZUImage>) return castNodeToImage(n);
+        else if constexpr (std::is_same_v<T, ZUWindow>) return castNodeToWindow(n);
+        else if constexpr (std::is_same_v<T, ZUDragNode>) return castNodeToDragNode(n);
+        else if constexpr (std::is_same_v<T, ZUEdit>) return castNodeToEdit(n);
+        else if constexpr (std::is_same_v<T, ZUTextBox>) return castNodeToTextbox(n);
+        else if constexpr (std::is_same_v<T, ZUListBox>) return castNodeToListBox(n);
+        else if constexpr (std::is_same_v<T, ZUMultiPage>) return castNodeToMultiPage(n);
+        else if constexpr (std::is_same_v<T, ZUPageScrollBox>) return castNodeToPageScrollBox(n);
+        else if constexpr (std::is_same_v<T, ZURadioGroup>) return castNodeToRadioGroup(n);
+        else if constexpr (std::is_same_v<T, ZUCheckBox>) return castNodeToCheckBox(n);
+        else if constexpr (std::is_same_v<T, CountDownNode>) return castNodeToCountDownNode(n);
         else return std::dynamic_pointer_cast<T>(n);
     }
 };

@@ -207,11 +207,11 @@ TextParser* TextParser::getSingleton() {
 // ---- casts of these kinds
 
 std::shared_ptr<ZURadioGroup> ZUTypeCast::castNodeToRadioGroup(const NodePtr& n) {
-    return std::dynamic_pointer_cast<ZURadioGroup>(n);
+    return n && n->kind() == NodeKind::RadioGroup ? std::static_pointer_cast<ZURadioGroup>(n) : nullptr;
 }
 std::shared_ptr<ZUCheckBox> ZUTypeCast::castNodeToCheckBox(const NodePtr& n) {
-    return std::dynamic_pointer_cast<ZUCheckBox>(n);
+    return n && n->kind() == NodeKind::CheckBox ? std::static_pointer_cast<ZUCheckBox>(n) : nullptr;
 }
 std::shared_ptr<CountDownNode> ZUTypeCast::castNodeToCountDownNode(const NodePtr& n) {
-    return std::dynamic_pointer_cast<CountDownNode>(n);
+    return n && n->kind() == NodeKind::CountDown ? std::static_pointer_cast<CountDownNode>(n) : nullptr;
 }

@@ -44,6 +44,16 @@ void ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::v
     for (const auto& h : handlers) {
         ZUDataTransStream stream(type, body);
         runContained(h, m_current, &stream, "reply type", type);
+        // A handler that read past the end found the reply short: it dropped what it could not
+        // read whole (or took a missing string as absent). The trace says so, once a handler.
+        if (stream.isShort()) {
+            std::string line = "reply type " + std::to_string(type);
+            if (m_leadReader) {
+                ZUDataTransStream lead(type, body);
+                if (const std::optional<uint32_t> sub = m_leadReader(type, lead)) line += " sub-action " + std::to_string(*sub);
+            }
+            hostTrace(line + ": short (" + std::to_string(body ? body->size() : 0) + " bytes)");
+        }
     }
 }
 
@@ -86,6 +96,7 @@ void LuaData::deliver(uint32_t id, const ZUDataTransStream& body) {
     for (const auto& h : subs) {
         ZUDataTransStream copy = body;  // same bytes and position for every subscriber
         runContained(h, m_current, &copy, "sub-message", id);
+        if (copy.isShort()) hostTrace("sub-message " + std::to_string(id) + ": short (" + std::to_string(body.remaining()) + " bytes)");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,9 +29,15 @@ public:
     void dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body);
     size_t handlerCount(uint32_t type) const;
     std::vector<uint32_t> registeredTypes() const;
+    // How a reply's sub-action is read, for the trace of a reply that a handler found short (the
+    // layer knows each type's width); unset, the trace names none.
+    using LeadReader = std::function<std::optional<uint32_t>(uint16_t type, ZUDataTransStream& body)>;
+    void setLeadReader(LeadReader reader) { m_leadReader = std::move(reader); }
+    const LeadReader& leadReader() const { return m_leadReader; }
 
 private:
     std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_handlers;
+    LeadReader m_leadReader;
     ZUDataTransStream* m_current = nullptr;
 };
 

@@ -1,11 +1,19 @@
 #include "host/sys/resources.h"
 
 #include "host/host.h"
+#include "host/sys/json_text.h"
 #include "host/sys/text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <unordered_set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,8 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Folders nested deeper than this are not indexed: a folder linked into one of its own
-// sub-folders would otherwise be walked without end.
+// Folders nested deeper than this are not indexed.
 constexpr int kMaxFolderDepth = 32;
 
 bool endsWith(std::string_view s, std::string_view end) {
@@ -92,25 +99,97 @@ bool Resources::setRoot(const std::string& dir) {
     return true;
 }
 
+// The pack is walked folder by folder: first its own folders, then the folders that links lead
+// to, each once however many links lead to it (a folder is known by its device and inode), so no
+// arrangement of links makes the walk endless or repeat itself, and a folder keeps its own name
+// before the names of links to it. A link to a folder above it (a loop) and a link out of the
+// pack each leave a trace line; the folders reached again are counted in one.
 void Resources::indexFolder() {
-    const auto options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+    struct FolderId {
+        dev_t dev;
+        ino_t ino;
+        bool operator==(const FolderId&) const = default;
+    };
+    struct FolderIdHash {
+        size_t operator()(const FolderId& f) const noexcept {
+            return std::hash<uint64_t>{}(static_cast<uint64_t>(f.dev) * 1000003u ^ static_cast<uint64_t>(f.ino));
+        }
+    };
+    struct Link {
+        std::string full, rel;
+        int depth;
+        std::vector<FolderId> above;  // the folders from the root down to the link's own
+    };
+    std::unordered_set<FolderId, FolderIdHash> walked;
+    std::deque<Link> links;
+    size_t reachedAgain = 0;
     std::error_code ec;
-    countFileSystemCall();
-    fs::recursive_directory_iterator it(m_root, options, ec);
-    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
-        std::error_code kind;
-        if (it->is_directory(kind)) {
+    const std::string realRoot = fs::weakly_canonical(m_root, ec).string();
+
+    // Indexes the files of a folder and walks its own sub-folders; links wait their turn.
+    std::function<void(const std::string&, const std::string&, int, std::vector<FolderId>&)> walk =
+        [&](const std::string& full, const std::string& rel, int depth, std::vector<FolderId>& above) {
             countFileSystemCall();
-            if (it.depth() >= kMaxFolderDepth) it.disable_recursion_pending();
+            DIR* dir = opendir(full.c_str());
+            if (!dir) return;
+            std::vector<std::string> names;
+            while (const dirent* e = readdir(dir)) {
+                const std::string_view name = e->d_name;
+                if (name != "." && name != "..") names.emplace_back(name);
+            }
+            closedir(dir);
+            for (const std::string& name : names) {
+                const std::string path = full + "/" + name;
+                const std::string relPath = rel.empty() ? name : rel + "/" + name;
+                struct stat st {};
+                if (stat(path.c_str(), &st) != 0) continue;
+                if (S_ISREG(st.st_mode)) {
+                    // Only names that a lookup can normalise to: none with a backslash.
+                    if (isNormal(relPath)) index(relPath, true);
+                    continue;
+                }
+                if (!S_ISDIR(st.st_mode) || depth + 1 > kMaxFolderDepth) continue;
+                struct stat lst {};
+                if (lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+                    links.push_back({path, relPath, depth + 1, above});
+                    continue;
+                }
+                const FolderId id{st.st_dev, st.st_ino};
+                if (!walked.insert(id).second) continue;
+                above.push_back(id);
+                walk(path, relPath, depth + 1, above);
+                above.pop_back();
+            }
+        };
+    struct stat rootStat {};
+    if (stat(m_root.c_str(), &rootStat) != 0) return;
+    const FolderId rootId{rootStat.st_dev, rootStat.st_ino};
+    walked.insert(rootId);
+    std::vector<FolderId> above{rootId};
+    walk(m_root, "", 0, above);
+    while (!links.empty()) {
+        Link link = std::move(links.front());
+        links.pop_front();
+        struct stat st {};
+        if (stat(link.full.c_str(), &st) != 0) continue;
+        const FolderId id{st.st_dev, st.st_ino};
+        if (std::find(link.above.begin(), link.above.end(), id) != link.above.end()) {
+            hostTrace("resources: the folder link " + link.rel + " leads to a folder above it; not walked");
             continue;
         }
-        if (!it->is_regular_file(kind)) continue;
-        const std::string& full = it->path().native();
-        if (full.size() <= m_root.size() + 1) continue;
-        // Only names that a lookup can normalise to: none with a backslash.
-        const std::string_view rel = std::string_view(full).substr(m_root.size() + 1);
-        if (isNormal(rel)) index(std::string(rel), true);
+        if (!walked.insert(id).second) {
+            ++reachedAgain;
+            continue;
+        }
+        const std::string target = fs::weakly_canonical(link.full, ec).string();
+        if (ec || !(target == realRoot || target.rfind(realRoot + "/", 0) == 0))
+            hostTrace("resources: the folder link " + link.rel + " leads out of the pack" + (ec ? "" : ", to " + target));
+        link.above.push_back(id);
+        walk(link.full, link.rel, link.depth, link.above);
     }
+    if (reachedAgain > 0)
+        hostTrace("resources: " + std::to_string(reachedAgain) + " folder" + (reachedAgain == 1 ? "" : "s") +
+                  " reached again through links, indexed once");
 }
 
 void Resources::addVirtualFile(const std::string& path) {
@@ -200,10 +279,19 @@ const nlohmann::json* Resources::layoutJson(int id) {
     auto it = m_layouts->parsed.find(id);
     if (it == m_layouts->parsed.end()) {
         std::unique_ptr<nlohmann::json> j;
-        if (auto text = readText("layouts/" + std::to_string(id) + ".json")) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (!parsed.is_discarded() && parsed.is_object()) j = std::make_unique<nlohmann::json>(std::move(parsed));
-            else hostTrace("layout " + std::to_string(id) + " is malformed");
+        const std::string file = "layouts/" + std::to_string(id) + ".json";
+        if (auto text = readText(file)) {
+            std::string error;
+            auto parsed = parseJsonText(*text, error);
+            if (!parsed) hostTrace(file + " does not parse: " + error);
+            else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
+            else j = std::make_unique<nlohmann::json>(std::move(*parsed));
+        } else if (!m_root.empty()) {
+            // No file of the layout; a folder or a broken link standing in its place says so.
+            std::error_code ec;
+            const auto st = fs::symlink_status(m_root + "/" + file, ec);
+            if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
+                hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
         }
         it = m_layouts->parsed.emplace(id, std::move(j)).first;
     }

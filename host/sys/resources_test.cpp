@@ -112,6 +112,24 @@ TEST_F(ResourcePack, TheIndexHoldsWhatWasThereWhenThePackLoaded) {
     fs::remove_all(outside);
 }
 
+TEST_F(ResourcePack, LinksToFoldersAlreadyWalkedAreNotWalkedAgain) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    fs::create_directory_symlink(".", dir / "a");
+    fs::create_directory_symlink(".", dir / "b");
+    fs::create_directory_symlink("img", dir / "pictures");
+    fs::create_directory_symlink("img", dir / "images");
+    host.traceLog().clear();
+    ASSERT_TRUE(host.resources().setRoot(dir.string()));
+    auto count = [&](const std::string& line) { return std::count(host.traceLog().begin(), host.traceLog().end(), line); };
+    EXPECT_EQ(count("resources: the folder link a leads to a folder above it; not walked"), 1);
+    EXPECT_EQ(count("resources: the folder link b leads to a folder above it; not walked"), 1);
+    EXPECT_EQ(count("resources: 2 folders reached again through links, indexed once"), 1)
+        << "img is walked once, under its own name";
+    EXPECT_EQ(RES("img/a.png"), root + "/img/a.png");
+    EXPECT_EQ(RES("a/img/a.png"), "");
+    EXPECT_EQ(RES("pictures/a.png"), "");
+}
+
 TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
     EXPECT_EQ(_LTParser("str0468"), "Mail box");
     EXPECT_EQ(_LTParser("str9999"), "str9999");
@@ -168,6 +186,41 @@ TEST_F(ResourcePack, AFieldOfTheWrongTypeLeavesItsNodeOutAndSaysWhere) {
     EXPECT_TRUE(traced("layouts/63.json: package node 0: field \"tag\" is a string, not an integer"));
     EXPECT_EQ(ZUFunction::getUiByZipAndId(63, 8), nullptr);
     EXPECT_TRUE(traced("layouts/63.json: node 8: field \"text\" is a number, not a string"));
+}
+
+TEST_F(ResourcePack, ValuesOutOfRangeAndFilesOfTheWrongShapeAreTracedOnce) {
+    write("layouts/64.json", R"({"window": {"kind": "window", "children": [
+        {"kind": "label", "tag": 4294967306}, {"kind": "button", "tag": 2, "z": -3000000000}, {"kind": "button", "tag": 3}]}})");
+    write("layouts/65.json", R"({"window": [1, 2, 3]})");
+    write("layouts/66.json", R"({"window": {"kind": "window", "tag": 1)");
+    std::string deep = R"({"kind": "node", "tag": 1})";
+    for (int i = 0; i < 70; ++i) deep = R"({"kind": "node", "tag": 1, "children": [)" + deep + "]}";
+    write("layouts/67.json", R"({"window": {"kind": "window", "children": [)" + deep + "]}}");
+    fs::create_directory(dir / "layouts/68.json");
+    write("text/strings.json", R"({"str0468": "Mail box", "str0002": 7})");
+    host.traceLog().clear();
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    for (int i = 0; i < 2; ++i) {
+        auto w = ZUFunction::getUiById(64);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->getChildByTag(10), nullptr) << "4294967306 is no tag 10";
+        EXPECT_EQ(w->getChildByTag(2), nullptr);
+        EXPECT_NE(w->getChildByTag(3), nullptr) << "the rest builds";
+        EXPECT_EQ(ZUFunction::getUiById(65), nullptr);
+        EXPECT_EQ(ZUFunction::getUiById(66), nullptr);
+        EXPECT_NE(ZUFunction::getUiById(67), nullptr);
+        EXPECT_EQ(ZUFunction::getUiById(68), nullptr);
+    }
+    const std::vector<std::string> want = {
+        "text/strings.json: the text of str0002 is a number, not a string; the key is left out",
+        "layouts/64.json: node 64-4294967306: field \"tag\" is 4294967306, outside the range of an int; the node is left out",
+        "layouts/64.json: node 64-2: field \"z\" is -3000000000, outside the range of an int; the node is left out",
+        "layouts/65.json: the window is an array, not an object",
+        "layouts/66.json does not parse: syntax error while parsing object - unexpected end of input; expected '}' (at byte 39)",
+        "layouts/67.json: node 67-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1: nodes deeper than 64 are left out",
+        "layouts/68.json is not a regular file; no layout 68",
+    };
+    EXPECT_EQ(host.traceLog(), want);
 }
 
 TEST(ShippedLayouts, EveryNodeIsWellTyped) {

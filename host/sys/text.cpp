@@ -2,14 +2,27 @@
 
 #include "host/host.h"
 
+#include "host/sys/json_text.h"
+
 #include <nlohmann/json.hpp>
 
 bool TextTable::loadJson(std::string_view text) {
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
+    std::string error;
+    const auto j = parseJsonText(text, error);
+    if (!j) {
+        hostTrace("text/strings.json does not parse: " + error);
+        return false;
+    }
+    if (!j->is_object()) {
+        hostTrace("text/strings.json is " + std::string(j->type_name()) + ", not an object of texts");
+        return false;
+    }
     m_texts.clear();
-    for (auto it = j.begin(); it != j.end(); ++it)
+    for (auto it = j->begin(); it != j->end(); ++it) {
         if (it.value().is_string()) m_texts[it.key()] = it.value().get<std::string>();
+        else hostTrace("text/strings.json: the text of " + it.key() + " is a " + std::string(it.value().type_name()) +
+                       ", not a string; the key is left out");
+    }
     return true;
 }
 

@@ -125,7 +125,9 @@ TEST_F(Protocol, RepliesAreReadWholeAndTheOthersIgnored) {
         EXPECT_EQ(hunter().m_dwEffect, 0x0Au);
         EXPECT_EQ(hunter().m_hunterflag, 1u);
         EXPECT_EQ(tip(), nullptr);
-        EXPECT_TRUE(host.traceLog().empty()) << host.traceLog().front();
+        // A cut reply leaves its one "short" line; nothing is thrown.
+        for (const std::string& line : host.traceLog()) EXPECT_NE(line.find(": short ("), std::string::npos) << line;
+        host.traceLog().clear();
     }
 }
 

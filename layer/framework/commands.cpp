@@ -1,6 +1,10 @@
 #include "layer/framework/commands.h"
 
+#include "host/net/message_center.h"
+#include "layer/framework/fields.h"
 #include "layer/framework/layer.h"
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +20,14 @@ public:
         plain(commands::kUnlockTypes);
         plain(commands::kMapKinds);
         plain(commands::kEventTypes);
+        // The trace of a short reply names its sub-action, read in the width of its type.
+        if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
+            centre->setLeadReader([](uint16_t type, ZUDataTransStream& body) -> std::optional<uint32_t> {
+                const uint8_t width = subActionWidth(type, MsgDirection::Reply);
+                if (width == 0) return std::nullopt;
+                const uint32_t sub = readUInt(body, width);
+                return body.isShort() ? std::nullopt : std::optional<uint32_t>(sub);
+            });
     }
 };
 

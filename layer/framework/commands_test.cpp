@@ -1,6 +1,8 @@
 #include "layer/framework/commands.h"
 
+#include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/fields.h"
 #include "tests/support/harness.h"
 
 #include <fstream>
@@ -83,6 +85,32 @@ TEST_F(MessageTable, RepliesAreReadInTheWidthOfTheirType) {
         EXPECT_EQ(readLead(s), c.wantLead) << c.what;
         EXPECT_EQ(readSubAction(s, c.forSubAction), c.wantSub) << c.what;
         EXPECT_EQ(s.position(), c.wantPosition) << c.what;
+    }
+}
+
+TEST_F(MessageTable, AReplyAHandlerFindsShortIsTracedWithItsSubActionInTheWidthOfItsType) {
+    loadModules({"Commands"});
+    for (uint16_t type : {uint16_t{1151}, uint16_t{1000}})
+        ZUMessageCenter::getSingleton()->luaRegistCommand([type] {
+            ZUDataTransStream* s = ZUMessageCenter::getSingleton()->getDataTransStream();
+            readUInt(*s, type == 1151 ? 1 : 2);
+            s->readInt();
+        }, type);
+    struct Case {
+        uint16_t type;
+        Bytes body;
+        const char* line;  // nothing: the handler read the whole reply
+    };
+    const Case cases[] = {
+        {1151, {7, 1, 2}, "reply type 1151 sub-action 7: short (3 bytes)"},          // _MSG_RANK, 8-bit
+        {1000, {7, 1, 2}, "reply type 1000 sub-action 263: short (3 bytes)"},        // 16-bit
+        {1000, {7}, "reply type 1000: short (1 bytes)"},                            // its sub-action cut
+        {1151, {7, 1, 2, 3, 4}, nullptr},
+    };
+    for (const Case& c : cases) {
+        host.traceLog().clear();
+        host.deliverReply(c.type, c.body);
+        EXPECT_EQ(host.traceLog(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.type;
     }
 }
 

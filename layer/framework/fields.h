@@ -4,8 +4,11 @@
 
 #include "host/net/stream.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 inline uint32_t readUInt(ZUDataTransStream& s, uint8_t bytes) {
     switch (bytes) {
@@ -31,3 +34,12 @@ struct RecordReadInPlace {
     ZUDataTransStream& s;
     operator std::invoke_result_t<Read&, ZUDataTransStream&>() const { return read(s); }
 };
+
+// Room for `more` records after those a list holds, growing it at least twofold when it must
+// grow: a list gathered a few records a reply at a time then costs linear time in all, not
+// quadratic.
+template <class Record>
+void reserveMore(std::vector<Record>& out, size_t more) {
+    const size_t want = out.size() + more;
+    if (want > out.capacity()) out.reserve(std::max(want, out.capacity() * 2));
+}

@@ -35,7 +35,12 @@ std::vector<int64_t> NameRegistry::valuesIn(uint32_t scope) const {
     return out;
 }
 
-Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(g_layer) {
+namespace {
+uint64_t g_layerStates = 0;
+}  // namespace
+
+Layer::Layer(Host& host, const ModuleRegistry& registry)
+    : m_host(host), m_registry(registry), m_previous(g_layer), m_state(++g_layerStates) {
     g_layer = this;
 }
 
@@ -45,6 +50,7 @@ Layer::~Layer() {
     // Modules go while this layer is still the current one, so that they can forget what they
     // kept of it (LayerCache).
     m_byType.clear();
+    m_state = ++g_layerStates;
     m_modules.clear();
     g_layer = m_previous;
 }
@@ -74,6 +80,7 @@ bool Layer::runModule(const std::string& name) {
     // Kept before load() runs: what it registers before a failure stays in use.
     m_modules.emplace(name, std::move(m));
     m_byType[std::type_index(typeid(*raw))] = raw;
+    m_state = ++g_layerStates;
     m_order.push_back(name);
     raw->load();
     return true;

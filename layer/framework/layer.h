@@ -59,8 +59,17 @@ public:
     Module* findModule(const std::string& name) const;
     template <class T>
     T* module() const {
+        // The last answer for this type is kept with the state of the layer that gave it (its
+        // serial number changes whenever a module comes or the modules go).
+        struct Last {
+            uint64_t state = 0;
+            T* module = nullptr;
+        };
+        static Last last;
+        if (last.state == m_state) return last.module;
         auto it = m_byType.find(std::type_index(typeid(T)));
-        return it == m_byType.end() ? nullptr : static_cast<T*>(it->second);
+        last = {m_state, it == m_byType.end() ? nullptr : static_cast<T*>(it->second)};
+        return last.module;
     }
     const std::vector<std::string>& loadedModules() const { return m_order; }
 
@@ -93,6 +102,7 @@ private:
     Layer* m_previous = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Module>> m_modules;
     std::unordered_map<std::type_index, Module*> m_byType;
+    uint64_t m_state;  // a number no other state of any layer has had
     std::vector<std::string> m_order;
     std::unordered_map<std::string, GlobalValue> m_values;
     std::unordered_map<std::string, std::any> m_functions;

@@ -17,7 +17,7 @@
 // long as `leadBytes` bytes are left for the next record's id. Gives how many were appended.
 template <class Record, class Read>
 size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out, Read&& read) {
-    out.reserve(out.size() + std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
+    reserveMore(out, std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
     size_t added = 0;
     for (; added < n && !s.isShort() && s.remaining() >= leadBytes; ++added)
         out.emplace_back(RecordReadInPlace<Read>{read, s});

@@ -61,6 +61,7 @@ protected:
     }
     std::vector<std::string> run(int version = 400) {
         Host host;
+        trace.clear();
         host.settings().loadAni = version + 175;
         host.loadResourcePack(dir.string());
         Layer layer(host, registry);
@@ -72,6 +73,8 @@ protected:
         }
         handlers = ZUMessageCenter::getSingleton()->handlerCount(1234);
         if (handlers) host.deliverReply(1234, {});
+        for (const std::string& line : host.traceLog())
+            if (line.rfind("loader: ", 0) == 0) trace.push_back(line);
         return log;
     }
 
@@ -80,6 +83,7 @@ protected:
     std::vector<std::string> log;
     std::map<std::string, int64_t> globals;
     size_t handlers = 0;
+    std::vector<std::string> trace;  // the loader's lines of the host's trace
 };
 
 TEST_F(Loader, CrLfAndLfListsLoadTheSameModules) {
@@ -127,6 +131,31 @@ TEST_F(Loader, LaterDefinitionOfASharedGlobalWins) {
 TEST_F(Loader, ModuleListedTwiceRunsOnce) {
     writeList("koducfg_res1.ini", "modA\nmodA\n");
     EXPECT_EQ(run(), (std::vector<std::string>{"modA"}));
+}
+
+TEST_F(Loader, EveryLineThatLoadsNothingSaysWhyAndTheRestStillLoad) {
+    writeList("koducfg_res1.ini", std::string("modA\nmodd\nmodB\nnosuch\nfails\nab\n\nmo\0dC\nsub/modC.mod", 50));
+    EXPECT_EQ(run(), (std::vector<std::string>{"modA", "modB", "modC", "handler"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{
+                         "loader: common/kodu/koducfg_res1.ini line 2 \"common/kodu/modd\" is not in the pack; skipped",
+                         "loader: common/kodu/koducfg_res1.ini line 4 \"common/kodu/nosuch\" is not in the pack; skipped",
+                         "loader: common/kodu/koducfg_res1.ini line 5 (fails): third step fails",
+                         "loader: common/kodu/koducfg_res1.ini line 6 \"ab\" is shorter than 4 bytes; skipped",
+                         "loader: common/kodu/koducfg_res1.ini line 8 \"common/kodu/mo\\x00dC\" is not in the pack; skipped",
+                     }));
+}
+
+TEST_F(Loader, AFileThatIsNoModuleAndAMissingOrEmptyListAreTraced) {
+    std::ofstream(dir / "common/kodu/stray.mod") << "-- no module of that name\n";
+    writeList("koducfg_res1.ini", "stray.mod\n");
+    EXPECT_TRUE(run().empty());
+    EXPECT_EQ(trace, (std::vector<std::string>{"loader: common/kodu/koducfg_res1.ini line 1 (stray): no such module"}));
+    writeList("koducfg_res1.ini", "\n\r\n");
+    run();
+    EXPECT_EQ(trace, (std::vector<std::string>{"loader: the module list common/kodu/koducfg_res1.ini names no module"}));
+    fs::remove(dir / "common/kodu/koducfg_res1.ini");
+    run();
+    EXPECT_EQ(trace, (std::vector<std::string>{"loader: no module list common/kodu/koducfg_res1.ini in the pack; no module is loaded"}));
 }
 
 TEST(ModulePath, NameIsTheBaseNameWithoutExtension) {

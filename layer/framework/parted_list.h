@@ -23,7 +23,7 @@
 template <class Record, class Read>
 size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Read&& read) {
     // Every record takes at least one byte, so the body bounds what is worth reserving.
-    out.reserve(out.size() + std::min(n, s.remaining()));
+    reserveMore(out, std::min(n, s.remaining()));
     size_t added = 0;
     for (; added < n && s.remaining() > 0; ++added) {
         out.emplace_back(RecordReadInPlace<Read>{read, s});

@@ -290,7 +290,10 @@ TEST_F(FriendsWindow, FindAndOneKeyAskTheServerAndEveryReplyTakesTheIndicatorDow
         reply(_MSG_FRIEND, r);
         EXPECT_FALSE(indicatorShown());
     }
-    EXPECT_EQ(host.traceLog(), Texts{}) << "nothing thrown";
+    // Each cut reply is traced as short; nothing else is, and nothing was thrown.
+    EXPECT_EQ(host.traceLog(), (Texts{"reply type 1019 sub-action 13: short (2 bytes)", "reply type 1019 sub-action 21: short (4 bytes)",
+                                      "reply type 1019: short (0 bytes)", "reply type 1019: short (1 bytes)"}))
+        << "nothing thrown";
 }
 
 TEST_F(FriendsWindow, NamedRequestsCarryTheNamesBytes) {

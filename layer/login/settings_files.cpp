@@ -1,9 +1,14 @@
 #include "layer/login/settings_files.h"
 
+#include "host/host.h"
 #include "host/sys/resources.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
+constexpr int32_t kDisplayCounts[] = {0, 4, 5, 10, 20, 999};
 constexpr size_t kDisplayCountBytes = 4;
 constexpr size_t kSoundBytes = 4;
 
@@ -33,13 +38,21 @@ std::shared_ptr<ZUInputStream> openSettingsFile(std::string_view name) {
 
 bool saveSettingsFile(std::string_view name, const ZUOutputStream& content) {
     auto path = documentFilePath(name);
-    return path && content.saveToFile(*path);
+    if (!path) return false;
+    if (content.saveToFile(*path)) return true;
+    hostTrace("settings: " + std::string(name) + " could not be written; the old file stands");
+    return false;
 }
 
 std::optional<int32_t> readDisplayCount() {
     if (!documentFilePath(kOtherSettingFile)) return std::nullopt;
     auto in = wholeSettings(kOtherSettingFile, kDisplayCountBytes);
-    return in ? in->readInt() : kDefaultDisplayCount;
+    if (!in) return kDefaultDisplayCount;
+    const int32_t count = in->readInt();
+    // A count the window does not offer (a damaged file) is the default.
+    return std::find(std::begin(kDisplayCounts), std::end(kDisplayCounts), count) != std::end(kDisplayCounts)
+               ? count
+               : kDefaultDisplayCount;
 }
 
 bool saveDisplayCount(int32_t count) {
@@ -50,7 +63,8 @@ bool saveDisplayCount(int32_t count) {
 
 uint8_t AcountController_loadLightEffectInitSet() {
     auto in = wholeSettings(kLightEffectFile, 1);
-    return in ? in->readByte() : kDefaultLightFlag;
+    const uint8_t flag = in ? in->readByte() : kDefaultLightFlag;
+    return flag <= 1 ? flag : kDefaultLightFlag;
 }
 
 bool saveLightFlag(uint8_t flag) {
@@ -63,10 +77,10 @@ SoundSettings loadSoundInitSet() {
     auto in = wholeSettings(kSoundSettingFile, kSoundBytes);
     if (!in) return {};
     SoundSettings s;
-    s.mute = in->readByte();
-    s.backgroundMusic = in->readByte();
-    s.gameSound = in->readByte();
-    s.keyboard = in->readByte();
+    // Each choice is 0 or 1; another byte (a damaged file) leaves that choice at its default.
+    for (uint8_t SoundSettings::*choice : {&SoundSettings::mute, &SoundSettings::backgroundMusic, &SoundSettings::gameSound,
+                                           &SoundSettings::keyboard})
+        if (const uint8_t v = in->readByte(); v <= 1) s.*choice = v;
     return s;
 }
 

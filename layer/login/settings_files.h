@@ -12,8 +12,9 @@
 //   "Account_login_info" written by the host: i32 N, then N records (string account, string password
 //                        as the host stores it, string server name, i32 line)
 //
-// A missing file, an empty one, or one shorter than its values gives the defaults; a missing
-// documents folder gives the defaults too, and nothing is written then.
+// A missing file, an empty one, or one shorter than its values gives the defaults; so does a value
+// outside its set (a damaged file). A missing documents folder gives the defaults too, and nothing
+// is written then; a write that fails is traced and leaves the old file.
 #pragma once
 
 #include "host/game/login.h"

@@ -32,6 +32,21 @@ TEST_F(SettingsFilesTest, MissingEmptyOrShortFilesGiveTheDefaults) {
     EXPECT_FALSE(getUserLoginInfoIndex(0));
 }
 
+TEST_F(SettingsFilesTest, AValueOutsideItsSetGivesItsDefault) {
+    writeFile(kOtherSettingFile, Bytes{0xff, 0xff, 0xff, 0xff});  // -1
+    writeFile(kLightEffectFile, Bytes{0xff});
+    writeFile(kSoundSettingFile, Bytes{0xff, 0, 2, 0});
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 0, 1, 0})) << "each bad byte alone goes back to its default";
+    for (int32_t count : {0, 4, 5, 10, 20, 999}) {
+        ASSERT_TRUE(saveDisplayCount(count));
+        EXPECT_EQ(readDisplayCount(), count);
+    }
+    writeFile(kOtherSettingFile, Bytes{7, 0, 0, 0});
+    EXPECT_EQ(readDisplayCount(), 20) << "7 is not offered";
+}
+
 TEST_F(SettingsFilesTest, WritesExactlyTheValuesAndReadsThemBack) {
     ASSERT_TRUE(saveDisplayCount(999));
     EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{0xE7, 0x03, 0, 0}));
@@ -56,6 +71,7 @@ TEST_F(SettingsFilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
     // A folder where the temporary file would go: the write cannot happen.
     std::filesystem::create_directory(docs() + kOtherSettingFile + ".tmp");
     EXPECT_FALSE(saveDisplayCount(4));
+    EXPECT_EQ(host.traceLog().back(), "settings: otherSetting could not be written; the old file stands");
     EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{10, 0, 0, 0}));
     EXPECT_EQ(readDisplayCount(), 10);
 }

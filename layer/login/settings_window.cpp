@@ -213,8 +213,8 @@ void AccountController::setWindowAttribute(int, int event) {
 void AccountController::OnClossAccountWnd() { REMOVE_CTRL_BY_TAG(kAccountWndTag); }
 
 void AccountController::AccountWndClose() {
-    saveShowPlaerCount();
-    saveLightEffectSet();
+    const bool countSaved = saveShowPlaerCount();
+    if (!saveLightEffectSet() || !countSaved) tellNotSaved();
     m_nLastSetCount.reset();
     m_selectPage.reset();
     m_initPointX = m_initPointY = 0;
@@ -375,7 +375,7 @@ void AccountController::onCheckBox(int tag) {
     }
     const uint8_t keyboard = keyboard1 && keyboard1->isSelect() ? 1 : 0;
     if (Hero* hero = Hero::getSingleton()) hero->setKeyboardType(keyboard != 1);
-    saveSoundIsOpenSet(mute->isSelect(), music->isSelect(), sound->isSelect(), keyboard);
+    if (!saveSoundIsOpenSet(mute->isSelect(), music->isSelect(), sound->isSelect(), keyboard)) tellNotSaved();
 }
 
 void AccountController::onSoundDefaults() {
@@ -393,7 +393,7 @@ void AccountController::onSoundDefaults() {
     if (Hero* hero = Hero::getSingleton()) hero->setKeyboardType(false);
     if (auto privacy = m_screen.at<ZUCheckBox>(kPrivacyBoxPath)) runPrivacyBox(*privacy);
     const SoundSettings defaults;
-    saveSoundIsOpenSet(defaults.mute, defaults.backgroundMusic, defaults.gameSound, defaults.keyboard);
+    if (!saveSoundIsOpenSet(defaults.mute, defaults.backgroundMusic, defaults.gameSound, defaults.keyboard)) tellNotSaved();
 }
 
 void AccountController::onLightBox() {
@@ -487,15 +487,22 @@ void AccountController::loadShowPlayer() {
     if (auto count = readDisplayCount()) m_nLastSetCount = *count;
 }
 
-void AccountController::saveShowPlaerCount() {
+bool AccountController::saveShowPlaerCount() {
     // Not loaded yet (the window closed before its push ended): the saved choice stays as it is.
-    if (m_nLastSetCount) saveDisplayCount(*m_nLastSetCount);
+    return !m_nLastSetCount || saveDisplayCount(*m_nLastSetCount);
 }
 
-void AccountController::saveLightEffectSet() {
+// A choice the documents folder did not take: the player is told (a missing folder saves nothing
+// and says nothing, as the host gives none on purpose).
+void AccountController::tellNotSaved() {
+    if (documentFilePath(kOtherSettingFile)) showMessage(L(kNotSavedText));
+}
+
+bool AccountController::saveLightEffectSet() {
     // No light box built yet: the saved choice stays as it is, and nothing reaches the battle scene.
-    if (!m_closeLight) return;
-    saveLightFlag(*m_closeLight ? 1 : 0);
+    if (!m_closeLight) return true;
+    const bool saved = saveLightFlag(*m_closeLight ? 1 : 0);
     if (CLIENT_VERSION() >= kBattleLightVersion)
         if (auto* battle = NewBattleMessage::getSingleton()) battle->setCloseLightEffect(*m_closeLight);
+    return saved;
 }

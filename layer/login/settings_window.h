@@ -30,6 +30,8 @@
 class ZUMultiPage;
 
 inline constexpr int kAccountWndTag = 2012;
+// The notice of a choice the documents folder did not take.
+inline constexpr const char* kNotSavedText = "str99001";
 inline constexpr int kOuterTabsTag = 1;
 inline constexpr int kInnerTabsTag = 107;
 inline constexpr int kSoundPanelTag = 106;
@@ -87,8 +89,10 @@ public:
 
     // ---- the settings files: loaded when the window is up, written when it closes
     void loadShowPlayer();
-    void saveShowPlaerCount();
-    void saveLightEffectSet();
+    // Each false when the choice could not be written.
+    bool saveShowPlaerCount();
+    bool saveLightEffectSet();
+    void tellNotSaved();
 
     // ---- module state
     int haveUserControllerFlag = kAccountTabOfficial;

@@ -6,6 +6,7 @@
 #include "layer/login/settings_files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -84,6 +85,19 @@ TEST_F(SettingsWindowTest, TheLightChoiceAndDisplayCountAreWrittenAtClose) {
     closeWindow();
     EXPECT_EQ(fileBytes(kLightEffectFile), (Bytes{1}));
     EXPECT_TRUE(NewBattleMessage::getSingleton()->getCloseLightEffect());
+}
+
+TEST_F(SettingsWindowTest, AChoiceTheFolderDoesNotTakeIsToldOnce) {
+    open();
+    // Folders where the temporary files would go: no write can happen.
+    for (const char* name : {kOtherSettingFile, kLightEffectFile, kSoundSettingFile})
+        std::filesystem::create_directory(docs() + name + ".tmp");
+    takeMessages();
+    tap(110);  // mute: saved at once
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The setting could not be saved"});
+    tap(80113);
+    closeWindow();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The setting could not be saved"}) << "one notice for the close";
 }
 
 TEST_F(SettingsWindowTest, ClosingBeforeTheFilesWereReadKeepsTheSavedChoices) {
