@@ -332,6 +332,16 @@ TEST_F(DungeonTest, TheDemonChapterButtonsStartFromTheGroupOnShow) {
     EXPECT_EQ(takeRaw(), (Raw{{1170, cat({11, 0, 3}, le32(1010100))}}));
 }
 
+TEST_F(DungeonTest, ALayerListWhoseLastNameIsAbsentStillLeadsTheChapterButtons) {
+    // The layer list (10): groups 1010100, 1020100, 1030100 of kind 3; the body ends before "C".
+    reply(_MSG_INSTANCE, BodyBuilder().u16(10).u32(1020100).u8(3).u8(3).u32(1010100).str("A").u32(1020100).str("B").u32(1030100));
+    listPart(1020100, 3, {{1, "D"}});
+    openKind(3);
+    takeSent();
+    press("2023-6");
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({11, 0, 3}, le32(1030100))}}));
+}
+
 TEST_F(DungeonTest, TheBattleNameShowsOnceOnTheBattleNode) {
     auto battle = ZUNode::node();
     battle->addChild(ZUNode::node(), 0, 2018);

@@ -93,7 +93,7 @@ std::optional<stGameCopyList> stGameCopyList::readSingle(ZUDataTransStream& s) {
 stGameCopyLayer stGameCopyLayer::initWithStream(ZUDataTransStream& s) {
     stGameCopyLayer l;
     l.nGroup = s.readInt();
-    s.readText(l.strLayerName);
+    readAbsentText(s, l.strLayerName);  // the body may end before the last layer's name: empty
     return l;
 }
 

@@ -11,7 +11,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
-#include "layer/framework/parted_list.h"
+#include "layer/framework/fields.h"
 #include "layer/framework/text_functions.h"
 
 #include <algorithm>
@@ -43,12 +43,10 @@ std::optional<stMontorName> stMontorName::read(ZUDataTransStream& s) {
     r.nId = s.readInt();
     r.ucAmount = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return std::nullopt;
-    const size_t n = readRecords(s, r.ucAmount, r.strName, [](ZUDataTransStream& in) {
-        std::string name;
-        in.readText(name, " ");
-        return name;
-    });
-    if (n != r.ucAmount) return std::nullopt;
+    // Names the body ends before are absent and read as a blank; a name cut inside drops the reply.
+    r.strName.resize(r.ucAmount);
+    for (std::string& name : r.strName) readAbsentText(s, name, " ");
+    if (s.isShort()) return std::nullopt;
     return r;
 }
 

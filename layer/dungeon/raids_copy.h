@@ -38,7 +38,8 @@ struct stMontorName {
     uint32_t nId = 0;
     uint8_t ucAmount = 0;
     std::vector<std::string> strName;
-    // Nothing when the body is cut before the last name.
+    // Names missing at the end of the body read as " "; nothing when the body is cut inside a
+    // field.
     static std::optional<stMontorName> read(ZUDataTransStream& s);
 };
 

@@ -82,6 +82,16 @@ TEST_F(RaidTest, StartSendsTheTurnsAsAByteAndNothingWithoutTurns) {
     EXPECT_TRUE(takeRaw().empty()) << "an empty box starts nothing";
 }
 
+TEST_F(RaidTest, ANameTheBodyEndsBeforeIsABlank) {
+    // Reply 17: B kind 3, I 901, B 2 names, and the body ends after the first.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(17).u8(3).u32(901).u8(2).str("Orc"));
+    ASSERT_EQ(stackTags(), std::vector<int>{5801});
+    auto list = ZUTypeCast::castNodeToListBox(node("5801-7"));
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->getItemAtIndex(0)->displayText(), "Orc");
+    EXPECT_EQ(list->getItemAtIndex(1)->displayText(), " ");
+}
+
 TEST_F(RaidTest, ADemonRaidStartsWithNoTurnsAndItsCloseAsksTheLayers) {
     names(3, 1030100, {"Imp", "Ogre"});
     ASSERT_EQ(stackTags(), std::vector<int>{5801});

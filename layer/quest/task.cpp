@@ -73,7 +73,7 @@ stCurQuestQuickList readQuickEntry(ZUDataTransStream& s) {
     e.idNpc = s.readInt();
     s.readText(e.szQuestName);
     e.idPhoto = s.readInt();
-    s.readText(e.szMessage);
+    readAbsentText(s, e.szMessage);  // the body may end before the last entry's notice: empty
     return e;
 }
 
