@@ -196,6 +196,21 @@ TEST_F(DungeonTest, TheQuestReplyOpensTheWindowOnItsStageAndAsksTheTokenCounts) 
     EXPECT_FALSE(indicatorShown()) << "the token request shows no indicator";
 }
 
+TEST_F(DungeonTest, OverTheQuestLogTheWindowClosesAndTheGateStaysShutUntilReopened) {
+    listPart(1010100, 1, {{1, "One"}});
+    auto questLog = ZUWindow::window();
+    questLog->setTag(1000);
+    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(questLog)); });
+    ASSERT_EQ(stackTags(), std::vector<int>{1000});
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the quest log and the new window 2023 both close";
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the gate is shut";
+    run([] { setIsFirstRemoveTrue(); });
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{2023});
+}
+
 TEST_F(DungeonTest, OnThePrisonMapTheQuestOpenerRefuses) {
     host.text().set("str20047", "Not from the prison");
     host.mapInfo().setMapID(1080411);
