@@ -159,7 +159,8 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
     }
     if (auto sell = ZUTypeCast::castNodeToCheckBox(kRaidAutoSell.findIn(wnd))) sell->setDescribe("auto sell");
     if (elite) {
-        setTurn(wnd, defaultTurns());
+        // At the opening the stamina reads in the unit of "str0108"; later turns say "point".
+        setTurn(wnd, defaultTurns(), L("str0108"));
         if (auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd))) {
             if (auto all = group->getItem(1)) all->setDescribe("use all tiredness");
             group->luaSetSelectorOnItemSelected([](int, int index) {
@@ -214,13 +215,13 @@ void RaidsCopyController::setButton(const std::shared_ptr<ZUWindow>& wnd, bool s
         button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStopRaids>());
 }
 
-void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns); }
+void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns, "point"); }
 
-void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns) {
+void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns, const std::string& unit) {
     m_turns = turns;
     auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd));
     if (auto item = group ? group->getItem(0) : nullptr)
-        item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + "point");
+        item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + unit);
 }
 
 void RaidsCopyController::onClickStartRaids() {

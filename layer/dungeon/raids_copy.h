@@ -108,7 +108,8 @@ private:
     // The start/stop button and the turn choice of the window given (the open one, or the one
     // being built).
     void setButton(const std::shared_ptr<ZUWindow>& wnd, bool start);
-    void setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns);
+    // Item 0 of the turn choice names the stamina the turns cost, followed by `unit`.
+    void setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns, const std::string& unit);
     bool eliteOpen() const;
 };
 

@@ -4,6 +4,7 @@
 
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
+#include "host/sys/text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ TEST_F(RaidTest, TheTurnsFollowTheStamina) {
         std::string item;
         int all;
     };
-    for (const Case& c : {Case{23, "4", "need how many tiredness20point", 4}, Case{100, "5", "need how many tiredness25point", 20}}) {
+    // The opening names the stamina in the text of "str0108"; every later turn choice says "point".
+    host.text().set("str0108", " stamina");
+    for (const Case& c : {Case{23, "4", "need how many tiredness20 stamina", 4}, Case{100, "5", "need how many tiredness25 stamina", 20}}) {
         SCOPED_TRACE(c.stamina);
         run([] { removeAllWindwoController(); });
         host.hero().setStamina(c.stamina);
@@ -54,6 +57,7 @@ TEST_F(RaidTest, TheTurnsFollowTheStamina) {
         EXPECT_EQ(item0(), c.item);
         run([] { ZUTypeCast::castNodeToRadioGroup(ZUFunction::getUiNodeByIdlist("5802-10"))->setSelectIndex(1); });
         EXPECT_EQ(edit()->getContentText(), std::to_string(c.all));
+        EXPECT_EQ(item0(), "need how many tiredness" + std::to_string(c.all * 5) + "point");
     }
 }
 
