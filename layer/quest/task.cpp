@@ -177,6 +177,7 @@ void Task::recvTaskData() {
             break;
         case ACTQUEST_QUICK_QUEST_BYLABEL_END:
             readQuickPart(*s);
+            autoFindRoad();
             showMainInterfaceTaskList();
             break;
         case ACTQUEST_SEND_EVERYDAY_QUEST_INFO: NewTaskForDay_showNewTaskForDayWndMsg(s); break;
