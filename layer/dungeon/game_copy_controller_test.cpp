@@ -2,6 +2,7 @@
 // under the guard, and the reply handler.
 #include "layer/dungeon/dungeon_fixture.h"
 
+#include "host/game/lookface.h"
 #include "host/kit/dialogs.h"
 #include "host/net/message_center.h"
 #include "host/kit/table_box.h"
@@ -259,6 +260,24 @@ TEST_F(DungeonTest, ACurrentStageAtTenOpensPageTwoAndTheGettersStillFindIt) {
     EXPECT_EQ(GameCopyController_getGameNameIndex(101u), GlobalValue(std::string()));
     EXPECT_EQ(GameCopyController_getGameName(std::nullopt), "str6182");
     EXPECT_EQ(GameCopyController_getGameNameIndex(std::nullopt), GlobalValue());
+}
+
+TEST_F(DungeonTest, AnOpenStageNotYetPassedCarriesTheNewOpenEffect) {
+    LookfaceParser::getSingleton()->setEffectLook(11011139, {15, true, 1.2, 1.4});
+    // Stage 1 open and not passed, stage 2 open with two stars, stage 3 closed.
+    listPart(1010100, 1, {{1, "A", 0, 1, 1}, {2, "B", 2, 1, 2}, {3, "C", 0, 0, 3}});
+    openKind(1);
+    auto effect = ZUTypeCast::castNodeToAnimationNode(node(cell(1) + "-1-7"));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->getGroup(), 1101);
+    EXPECT_EQ(effect->getIndex(), 1139);
+    EXPECT_EQ(effect->getFPS(), 15);
+    EXPECT_EQ(effect->getScaleX(), 1.2);
+    EXPECT_EQ(effect->getScaleY(), 1.4);
+    NodePtr enter = node(cell(1) + "-1");
+    EXPECT_EQ(effect->getPosition(), (ZUPoint{enter->getContentSize().width / 2, enter->getContentSize().height / 2}));
+    EXPECT_FALSE(node(cell(2) + "-2-7")) << "a passed stage";
+    EXPECT_FALSE(node(cell(3) + "-3-7")) << "a closed stage";
 }
 
 TEST_F(DungeonTest, CellButtonsFollowTheKindTheStateAndTheUnlocks) {
