@@ -6,6 +6,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/outside_touch.h"
 #include "host/kit/widgets.h"
+#include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 
 #include <sstream>
@@ -147,13 +148,21 @@ std::string describeRequest(const Layer* layer, const SentRequest& r) {
 }
 
 namespace {
-void dumpNode(std::ostringstream& out, const ZUNode& n, int depth) {
+// A resolved resource path names the pack's folder on this machine: the dump shows it relative
+// to the pack, as the layer asked for it, so a dump reads the same everywhere.
+std::string packRelative(std::string text, const std::string& packFolder) {
+    if (!packFolder.empty() && text.size() > packFolder.size() && text.starts_with(packFolder) && text[packFolder.size()] == '/')
+        text.erase(0, packFolder.size() + 1);
+    return text;
+}
+
+void dumpNode(std::ostringstream& out, const ZUNode& n, int depth, const std::string& packFolder) {
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << n.getTag() << ' ' << nodeKindName(n.kind());
-    const std::string text = n.displayText();
+    const std::string text = packRelative(n.displayText(), packFolder);
     if (!text.empty()) out << ' ' << quote(text);
     if (!n.getIsVisible()) out << " hidden";
     out << '\n';
-    for (const auto& c : n.getChildren()) dumpNode(out, *c, depth + 1);
+    for (const auto& c : n.getChildren()) dumpNode(out, *c, depth + 1, packFolder);
 }
 }  // namespace
 
@@ -165,14 +174,15 @@ std::string dump(Host& host) {
     for (const auto& c : scene->getNavigationController()->controllers()) out << ' ' << c->getTag();
     out << '\n';
     out << "ui root\n";
-    for (const auto& c : scene->getUINode()->getChildren()) dumpNode(out, *c, 1);
+    const std::string& packFolder = host.resources().root();
+    for (const auto& c : scene->getUINode()->getChildren()) dumpNode(out, *c, 1, packFolder);
     // Windows on the scene itself (loading screen, story windows), when there are any.
     bool first = true;
     for (const auto& c : scene->getSceneNode()->getChildren()) {
         if (c.get() == scene->getUINode()) continue;
         if (first) out << "scene\n";
         first = false;
-        dumpNode(out, *c, 1);
+        dumpNode(out, *c, 1, packFolder);
     }
     return out.str();
 }

@@ -58,6 +58,10 @@ public:
             sendProbe(PROBE_ACTION_HELLO, rc->getuID(), rc->getText());
         });
         host->registerEntry("demoOpen", [this] { open(); });
+        // A picture of the pack on the UI root, as a resolved path.
+        host->registerEntry("demoPicture", [] {
+            if (auto picture = ZUImage::imageWithFile("img/probe.png")) getRunningScene()->getUINode()->addChild(picture, 0, 901);
+        });
         ZUMessageCenter::getSingleton()->luaRegistCommand(
             [] {
                 auto* s = ZUMessageCenter::getSingleton()->getDataTransStream();
@@ -330,6 +334,14 @@ TEST_F(ScenarioTest, TouchesAndScreenChecks) {
         {"expect-stack", "expected stack: (empty) / actual stack: 900"},
     };
     expectReports("call demoOpen\n", cases, Scenario::kFailed);
+}
+
+TEST_F(ScenarioTest, TheDumpShowsAPicturesPathRelativeToThePack) {
+    fs::create_directories(m_dir / "img");
+    std::ofstream(m_dir / "img/probe.png") << "";
+    EXPECT_EQ(play("call demoPicture\ndump\n"), Scenario::kPassed) << output.str();
+    EXPECT_NE(output.str().find("901 image \"img/probe.png\""), std::string::npos) << output.str();
+    EXPECT_EQ(output.str().find(fs::absolute(m_dir).lexically_normal().string()), std::string::npos) << output.str();
 }
 
 TEST_F(ScenarioTest, ExpectTraceMatchesALineOnceAndAWindowTakesItsTouch) {

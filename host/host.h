@@ -52,6 +52,8 @@ struct HostSettings {
     std::string platformType; // getPlatFormType: the distribution channel ("..._CMP_...", "IMPORT_VORM" ...)
 };
 
+class ZUNode;
+
 // Arguments and answers of the functions the host calls by name.
 class LuaReCall {
 public:
@@ -66,6 +68,9 @@ public:
     // A number with a fraction that the layer answers (a time of the battle hooks).
     double getNumber() const { return m_number; }
     void setNumber(double v) { m_number = v; }
+    // A node the layer answers for the host's caller to place (a popup built without a window).
+    const std::shared_ptr<ZUNode>& getNode() const { return m_node; }
+    void setNode(std::shared_ptr<ZUNode> node) { m_node = std::move(node); }
     // The layer hands control back to the host's caller before it answers (the stand-in counts).
     void reCall() { ++m_reCalls; }
     int reCallCount() const { return m_reCalls; }
@@ -76,6 +81,7 @@ private:
     int64_t m_nID = 0;
     std::string m_text;
     double m_number = 0;
+    std::shared_ptr<ZUNode> m_node;
     int m_reCalls = 0;
 };
 

@@ -82,6 +82,8 @@ void GameCopyController::showGameCopyWnd(int kind, std::optional<int> mark) {
     if (getCurentSceneWindowController(kQuestLogTag)) {
         removeWindowCtrlByTag(kQuestLogTag);
         if (!copyWindow()) return;
+        // The window's close handler runs after this call; it must not open the gate again.
+        m_gateShutByClose = true;
         removeWindowCtrlByTag(kCopyWndTag);
         m_isFirstRemove = false;
         return;

@@ -199,6 +199,8 @@ public:
     std::optional<uint8_t> m_IsOpen, m_IsPass;
     std::optional<bool> m_bLock;          // reset
     std::optional<bool> m_isFirstRemove;  // reset: false blocks showGameCopyWnd
+    // The quest-log rule shut the gate while closing the window: that close leaves it shut.
+    bool m_gateShutByClose = false;
 
     std::optional<bool> m_bCanSendMsg;  // reset: entering is refused while false
     int m_TimeLastID = 0;               // reset: the guard timer

@@ -2,6 +2,7 @@
 // under the guard, and the reply handler.
 #include "layer/dungeon/dungeon_fixture.h"
 
+#include "host/game/lookface.h"
 #include "host/kit/dialogs.h"
 #include "host/net/message_center.h"
 #include "host/kit/table_box.h"
@@ -196,6 +197,21 @@ TEST_F(DungeonTest, TheQuestReplyOpensTheWindowOnItsStageAndAsksTheTokenCounts) 
     EXPECT_FALSE(indicatorShown()) << "the token request shows no indicator";
 }
 
+TEST_F(DungeonTest, OverTheQuestLogTheWindowClosesAndTheGateStaysShutUntilReopened) {
+    listPart(1010100, 1, {{1, "One"}});
+    auto questLog = ZUWindow::window();
+    questLog->setTag(1000);
+    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(questLog)); });
+    ASSERT_EQ(stackTags(), std::vector<int>{1000});
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the quest log and the new window 2023 both close";
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the gate is shut";
+    run([] { setIsFirstRemoveTrue(); });
+    openKind(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{2023});
+}
+
 TEST_F(DungeonTest, OnThePrisonMapTheQuestOpenerRefuses) {
     host.text().set("str20047", "Not from the prison");
     host.mapInfo().setMapID(1080411);
@@ -244,6 +260,24 @@ TEST_F(DungeonTest, ACurrentStageAtTenOpensPageTwoAndTheGettersStillFindIt) {
     EXPECT_EQ(GameCopyController_getGameNameIndex(101u), GlobalValue(std::string()));
     EXPECT_EQ(GameCopyController_getGameName(std::nullopt), "str6182");
     EXPECT_EQ(GameCopyController_getGameNameIndex(std::nullopt), GlobalValue());
+}
+
+TEST_F(DungeonTest, AnOpenStageNotYetPassedCarriesTheNewOpenEffect) {
+    LookfaceParser::getSingleton()->setEffectLook(11011139, {15, true, 1.2, 1.4});
+    // Stage 1 open and not passed, stage 2 open with two stars, stage 3 closed.
+    listPart(1010100, 1, {{1, "A", 0, 1, 1}, {2, "B", 2, 1, 2}, {3, "C", 0, 0, 3}});
+    openKind(1);
+    auto effect = ZUTypeCast::castNodeToAnimationNode(node(cell(1) + "-1-7"));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->getGroup(), 1101);
+    EXPECT_EQ(effect->getIndex(), 1139);
+    EXPECT_EQ(effect->getFPS(), 15);
+    EXPECT_EQ(effect->getScaleX(), 1.2);
+    EXPECT_EQ(effect->getScaleY(), 1.4);
+    NodePtr enter = node(cell(1) + "-1");
+    EXPECT_EQ(effect->getPosition(), (ZUPoint{enter->getContentSize().width / 2, enter->getContentSize().height / 2}));
+    EXPECT_FALSE(node(cell(2) + "-2-7")) << "a passed stage";
+    EXPECT_FALSE(node(cell(3) + "-3-7")) << "a closed stage";
 }
 
 TEST_F(DungeonTest, CellButtonsFollowTheKindTheStateAndTheUnlocks) {
@@ -330,6 +364,16 @@ TEST_F(DungeonTest, TheDemonChapterButtonsStartFromTheGroupOnShow) {
     ZUActivityIndicator::close();
     press("2023-5");
     EXPECT_EQ(takeRaw(), (Raw{{1170, cat({11, 0, 3}, le32(1010100))}}));
+}
+
+TEST_F(DungeonTest, ALayerListWhoseLastNameIsAbsentStillLeadsTheChapterButtons) {
+    // The layer list (10): groups 1010100, 1020100, 1030100 of kind 3; the body ends before "C".
+    reply(_MSG_INSTANCE, BodyBuilder().u16(10).u32(1020100).u8(3).u8(3).u32(1010100).str("A").u32(1020100).str("B").u32(1030100));
+    listPart(1020100, 3, {{1, "D"}});
+    openKind(3);
+    takeSent();
+    press("2023-6");
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({11, 0, 3}, le32(1030100))}}));
 }
 
 TEST_F(DungeonTest, TheBattleNameShowsOnceOnTheBattleNode) {

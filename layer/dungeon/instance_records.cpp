@@ -40,7 +40,6 @@ void nameInstanceActions() {
     LAYER_NAME_IN(ACTION_OPEN_UNPARA, _MSG_INSTANCE);
     LAYER_NAME_IN(ACTION_UNPARALLELED_INFO, _MSG_INSTANCE);
     LAYER_NAME_IN(ACTION_INTERFACE_SHUT_DOWN, _MSG_INSTANCE);
-    LAYER_NAME_IN(USERINFO_BUY_TIREDNESS, _MSG_USERINFO);
 }
 
 stChallengeCopy stChallengeCopy::initWithStream(ZUDataTransStream& s) {
@@ -93,7 +92,7 @@ std::optional<stGameCopyList> stGameCopyList::readSingle(ZUDataTransStream& s) {
 stGameCopyLayer stGameCopyLayer::initWithStream(ZUDataTransStream& s) {
     stGameCopyLayer l;
     l.nGroup = s.readInt();
-    s.readText(l.strLayerName);
+    readAbsentText(s, l.strLayerName);  // the body may end before the last layer's name: empty
     return l;
 }
 

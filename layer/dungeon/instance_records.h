@@ -68,9 +68,6 @@ inline constexpr uint32_t ACTION_FINISH_NEW_SCORE = 47;
 inline constexpr uint32_t ACTION_OPEN_UNPARA = 48;
 inline constexpr uint32_t ACTION_INTERFACE_SHUT_DOWN = 53;
 
-// The _MSG_USERINFO stamina purchase (B 0), held by the controller and sent by the sweep window.
-inline constexpr uint32_t USERINFO_BUY_TIREDNESS = 43;
-
 // Instance kinds (ucInstanceType).
 inline constexpr int kStoryInstance = 1;
 inline constexpr int kEliteInstance = 2;

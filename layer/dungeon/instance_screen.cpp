@@ -8,6 +8,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
 #include "layer/dungeon/dungeon.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
@@ -26,6 +27,8 @@ constexpr int kTokenStripVersion = 340;
 // Tags inside a stage cell's enter button.
 constexpr int kStageImageTag = 1, kStageNameTag = 2, kPortraitTag = 3, kStarTag = 4, kOverlayTag = 5, kArrowTag = 6;
 constexpr int kNewOpenEffectTag = 7;
+// The new-open effect of an open stage not yet passed: effect 1101 x 10000 + 1139.
+constexpr int kNewOpenGroup = 1101, kNewOpenIndex = 1139;
 constexpr double kCellW = 100, kCellH = 130, kEnterW = 100, kEnterH = 100, kSmallBtnW = 54, kSmallBtnH = 30;
 constexpr ZUColor kRed{255, 0, 0, 255};
 constexpr ZUColor kGreen{0, 255, 0, 255};
@@ -274,10 +277,11 @@ void GameCopyController::placeStage(int position) {
     if (enter) layOutSmallButtons(*enter, sweep.get(), team.get());
     setMapData(stage);
     if (enter && stage->ucOpen == 1 && stage->ucGradeLev == 0) {
-        auto effect = ZUNode::node();
-        effect->setAnchorPoint(ANCHOR_CENTER);
-        effect->setPosition(enter->getContentSize().width / 2, enter->getContentSize().height / 2);
-        enter->addChild(effect, 8, kNewOpenEffectTag);
+        if (auto effect = getEffectAnimationNode(kNewOpenGroup, kNewOpenIndex)) {
+            effect->setAnchorPoint(ANCHOR_CENTER);
+            effect->setPosition(enter->getContentSize().width / 2, enter->getContentSize().height / 2);
+            enter->addChild(effect, 8, kNewOpenEffectTag);
+        }
     }
     gridCell->addChild(cell, 0, position);
 }

@@ -11,7 +11,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
-#include "layer/framework/parted_list.h"
+#include "layer/framework/fields.h"
 #include "layer/framework/text_functions.h"
 
 #include <algorithm>
@@ -43,12 +43,10 @@ std::optional<stMontorName> stMontorName::read(ZUDataTransStream& s) {
     r.nId = s.readInt();
     r.ucAmount = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return std::nullopt;
-    const size_t n = readRecords(s, r.ucAmount, r.strName, [](ZUDataTransStream& in) {
-        std::string name;
-        in.readText(name, " ");
-        return name;
-    });
-    if (n != r.ucAmount) return std::nullopt;
+    // Names the body ends before are absent and read as a blank; a name cut inside drops the reply.
+    r.strName.resize(r.ucAmount);
+    for (std::string& name : r.strName) readAbsentText(s, name, " ");
+    if (s.isShort()) return std::nullopt;
     return r;
 }
 
@@ -161,7 +159,8 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
     }
     if (auto sell = ZUTypeCast::castNodeToCheckBox(kRaidAutoSell.findIn(wnd))) sell->setDescribe("auto sell");
     if (elite) {
-        setTurn(wnd, defaultTurns());
+        // At the opening the stamina reads in the unit of "str0108"; later turns say "point".
+        setTurn(wnd, defaultTurns(), L("str0108"));
         if (auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd))) {
             if (auto all = group->getItem(1)) all->setDescribe("use all tiredness");
             group->luaSetSelectorOnItemSelected([](int, int index) {
@@ -216,13 +215,13 @@ void RaidsCopyController::setButton(const std::shared_ptr<ZUWindow>& wnd, bool s
         button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStopRaids>());
 }
 
-void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns); }
+void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns, "point"); }
 
-void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns) {
+void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns, const std::string& unit) {
     m_turns = turns;
     auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd));
     if (auto item = group ? group->getItem(0) : nullptr)
-        item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + "point");
+        item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + unit);
 }
 
 void RaidsCopyController::onClickStartRaids() {

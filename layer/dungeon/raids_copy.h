@@ -38,7 +38,8 @@ struct stMontorName {
     uint32_t nId = 0;
     uint8_t ucAmount = 0;
     std::vector<std::string> strName;
-    // Nothing when the body is cut before the last name.
+    // Names missing at the end of the body read as " "; nothing when the body is cut inside a
+    // field.
     static std::optional<stMontorName> read(ZUDataTransStream& s);
 };
 
@@ -107,7 +108,8 @@ private:
     // The start/stop button and the turn choice of the window given (the open one, or the one
     // being built).
     void setButton(const std::shared_ptr<ZUWindow>& wnd, bool start);
-    void setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns);
+    // Item 0 of the turn choice names the stamina the turns cost, followed by `unit`.
+    void setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns, const std::string& unit);
     bool eliteOpen() const;
 };
 

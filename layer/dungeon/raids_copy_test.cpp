@@ -4,6 +4,7 @@
 
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
+#include "host/sys/text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ TEST_F(RaidTest, TheTurnsFollowTheStamina) {
         std::string item;
         int all;
     };
-    for (const Case& c : {Case{23, "4", "need how many tiredness20point", 4}, Case{100, "5", "need how many tiredness25point", 20}}) {
+    // The opening names the stamina in the text of "str0108"; every later turn choice says "point".
+    host.text().set("str0108", " stamina");
+    for (const Case& c : {Case{23, "4", "need how many tiredness20 stamina", 4}, Case{100, "5", "need how many tiredness25 stamina", 20}}) {
         SCOPED_TRACE(c.stamina);
         run([] { removeAllWindwoController(); });
         host.hero().setStamina(c.stamina);
@@ -54,6 +57,7 @@ TEST_F(RaidTest, TheTurnsFollowTheStamina) {
         EXPECT_EQ(item0(), c.item);
         run([] { ZUTypeCast::castNodeToRadioGroup(ZUFunction::getUiNodeByIdlist("5802-10"))->setSelectIndex(1); });
         EXPECT_EQ(edit()->getContentText(), std::to_string(c.all));
+        EXPECT_EQ(item0(), "need how many tiredness" + std::to_string(c.all * 5) + "point");
     }
 }
 
@@ -80,6 +84,16 @@ TEST_F(RaidTest, StartSendsTheTurnsAsAByteAndNothingWithoutTurns) {
     run([this] { edit()->setContentText(""); });
     press("5802-9");
     EXPECT_TRUE(takeRaw().empty()) << "an empty box starts nothing";
+}
+
+TEST_F(RaidTest, ANameTheBodyEndsBeforeIsABlank) {
+    // Reply 17: B kind 3, I 901, B 2 names, and the body ends after the first.
+    reply(_MSG_INSTANCE, BodyBuilder().u16(17).u8(3).u32(901).u8(2).str("Orc"));
+    ASSERT_EQ(stackTags(), std::vector<int>{5801});
+    auto list = ZUTypeCast::castNodeToListBox(node("5801-7"));
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->getItemAtIndex(0)->displayText(), "Orc");
+    EXPECT_EQ(list->getItemAtIndex(1)->displayText(), " ");
 }
 
 TEST_F(RaidTest, ADemonRaidStartsWithNoTurnsAndItsCloseAsksTheLayers) {

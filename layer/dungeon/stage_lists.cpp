@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 GameCopyController* copyController() { return layerModule<GameCopyController>(); }
 
@@ -304,7 +305,7 @@ void GameCopyController::GameCopyControllerWndClose() {
     m_GopyList = {};
     m_layerList = {};
     m_bLock.reset();
-    m_isFirstRemove.reset();
+    if (!std::exchange(m_gateShutByClose, false)) m_isFirstRemove.reset();
     m_InstanceType.reset();
     m_nGroup.reset();
     m_id.reset();

@@ -161,13 +161,14 @@ void Store::recvDataInfo(ZUDataTransStream& s) {
 void Store::sendData(uint32_t subAction) {
     const Hero* h = Hero::getSingleton();
     if (!h || m_Money > h->getMoney()) {
+        // Each button takes the prompt down: one left standing would hold its slot.
         luashowConfirmationWindowPoint(L("str0354"), L("str0456"), L("str0457"), WIN_NULL,
                                        [](int) {
-                                           if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(kPointSlotTag);
+                                           RemoveChildByTag(getCurentScene(), kPointSlotTag);
                                            POP_TOP_CTRL();
                                            cornucopia_ClickBtn();
                                        },
-                                       {}, 1);
+                                       [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
         return;
     }
     NodePtr panel = m_screen.at(kStorePanel);

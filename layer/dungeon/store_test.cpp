@@ -58,6 +58,17 @@ TEST_F(StoreTest, APriceOfAllTheMoneyOpensAndOneMoreAsksForCoins) {
     EXPECT_FALSE(node("4419-1-10044"));
 }
 
+TEST_F(StoreTest, TheMoneyPromptsSecondButtonTakesItDownAndTheStoreStays) {
+    useChest(501);
+    press("4419-1-10044");
+    ASSERT_TRUE(node("788889"));
+    press("788889-0");
+    EXPECT_FALSE(node("788889")) << "str0237 removes the prompt";
+    EXPECT_EQ(stackTags(), std::vector<int>{4419});
+    press("4419-1-10014");
+    EXPECT_TRUE(node("788889")) << "the slot is free for the next prompt";
+}
+
 TEST_F(StoreTest, OpenAllThenItsReplyClosesAndDeclines) {
     useChest(100);
     takeSent();

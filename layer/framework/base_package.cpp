@@ -206,6 +206,20 @@ std::shared_ptr<ZUAnimationNode> getNewAnimationNode(int group, int index) {
     return parser ? parser->getAnimationByIndex(group, index) : nullptr;
 }
 
+std::shared_ptr<ZUAnimationNode> getEffectAnimationNode(int group, int index) {
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    auto effect = parser ? parser->getAnimationByIndex(group, index) : nullptr;
+    if (!effect) return nullptr;
+    const int effectId = group * 10000 + index;
+    effect->setFPS(parser->getEffectFPS(effectId));
+    if (parser->isNeedScale(effectId)) {
+        const auto [sx, sy] = parser->getEffectScaleValue(effectId);
+        effect->setScaleX(sx);
+        effect->setScaleY(sy);
+    }
+    return effect;
+}
+
 // ---- scene and lookup
 
 ZUBaseScene* getCurentScene() { return ZUBaseScene::getRunningScene(); }

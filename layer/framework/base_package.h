@@ -145,6 +145,9 @@ std::shared_ptr<ZULabel> newLabel(const std::string& text, double designFontSize
 std::shared_ptr<ParsedNode> newParsedNode(const std::string& markedUpText, double designFontSize);
 // Null when the pack has no such animation.
 std::shared_ptr<ZUAnimationNode> getNewAnimationNode(int group, int index);
+// The same animation as the host's effect table plays it (effect id group x 10000 + index): at
+// the table's frame rate, and scaled on both axes when the table asks for it.
+std::shared_ptr<ZUAnimationNode> getEffectAnimationNode(int group, int index);
 
 // ---- scene and lookup
 

@@ -117,6 +117,14 @@
     X(USERINFO_SHOW_INFO, 86, _MSG_USERINFO) /* request: byte kind, u32 id; reply: a part */     \
     X(USERINFO_FUNCTION_PROMPT, 1011, _MSG_USERINFO) /* reply: a function tip */                 \
     X(USERINFO_SHOW_END, 1012, _MSG_USERINFO) /* reply: the last part of a show-off list */      \
+    X(USERINFO_BUY_TIREDNESS, 43, _MSG_USERINFO) /* request: u8 0 (the stamina purchase) */      \
+    X(USERINFO_SHOW_CHG_PRO_WND, 1061, _MSG_USERINFO) /* reply: open the profession change */    \
+    X(USERINFO_ELF_GUARD_OPEN, 1062, _MSG_USERINFO) /* reply: the guardian record */             \
+    X(USERINFO_ELF_GUARD_TRAIN, 1063, _MSG_USERINFO) /* request: u8 0, u32 mode; reply: result */ \
+    X(USERINFO_MONEYLIMIT, 1071, _MSG_USERINFO) /* reply: too little money for a request */      \
+    X(USERINFO_RMBLIMIT, 1072, _MSG_USERINFO) /* reply: too few ingots for a request */          \
+    X(USERINFO_ALL_SKILL, 1073, _MSG_USERINFO) /* reply to USERINFO_CHICK_SKILL: the skills */   \
+    X(USERINFO_CURREMCY3LIMIT, 1081, _MSG_USERINFO) /* reply: too little divine jade */          \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \

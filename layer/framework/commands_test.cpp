@@ -1,12 +1,15 @@
 #include "layer/framework/commands.h"
 
 #include "host/net/message_center.h"
+#include "host/net/routing.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/fields.h"
 #include "tests/support/harness.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -178,6 +181,32 @@ TEST(UnlockTypes, TakeTheNumbersTheirTagPathsFix) {
 }
 
 TEST(SubActions, TheNewbiePrivilegeClaimIsEight) { EXPECT_EQ(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8u); }
+
+TEST(SubActions, TheStaminaPurchaseAndTheRoutedUserInfoNumbersAreInTheFamily) {
+    struct Case {
+        const char* name;
+        int64_t number;
+        bool routed;  // the host posts it as a sub-message
+    };
+    const Case cases[] = {
+        {"USERINFO_BUY_TIREDNESS", 43, false},      {"USERINFO_SHOW_CHG_PRO_WND", 1061, true},
+        {"USERINFO_ELF_GUARD_OPEN", 1062, true},    {"USERINFO_ELF_GUARD_TRAIN", 1063, true},
+        {"USERINFO_MONEYLIMIT", 1071, true},        {"USERINFO_RMBLIMIT", 1072, true},
+        {"USERINFO_ALL_SKILL", 1073, true},         {"USERINFO_CURREMCY3LIMIT", 1081, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = std::ranges::find_if(commands::kSubActions, [&](const auto& r) { return std::string_view(r.name) == c.name; });
+        ASSERT_NE(row, std::end(commands::kSubActions));
+        EXPECT_EQ(row->value, c.number);
+        EXPECT_EQ(row->scope, 1006u) << "_MSG_USERINFO";
+        const auto routes = defaultSubMessageRoutes();
+        const bool routed = std::ranges::any_of(routes, [&](const SubMessageRoute& r) {
+            return r.type == 1006 && r.subAction == c.number && r.name && std::string_view(r.name) == c.name;
+        });
+        EXPECT_EQ(routed, c.routed);
+    }
+}
 
 TEST(MessageTableDocs, ProtocolNotesListEveryMessageType) {
     std::ifstream in(defaultResourceDir() + "/../docs/protocol.md");

@@ -1,5 +1,6 @@
 // Integer fields of a width known only at run time (1, 2 or 4 bytes), for the readers and writers
-// that take the width from a table; and records read straight into a list.
+// that take the width from a table; string fields the server may leave out at a record's end; and
+// records read straight into a list.
 #pragma once
 
 #include "host/net/stream.h"
@@ -7,6 +8,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +28,27 @@ inline void writeUInt(ZUDataTransStream& s, uint32_t v, uint8_t bytes) {
         case 2: s.writeShort(v); break;
         default: s.writeInt(v); break;
     }
+}
+
+// A string field that is absent when the body ends where it would begin: it then takes `absent`
+// and the stream is not run short, so the record it ends stays whole. A string that begins and is
+// cut (in its length or its text) runs the stream short as any cut field does. Gives whether the
+// string was there.
+inline bool readAbsentText(ZUDataTransStream& s, std::string& out, std::string_view absent = {}) {
+    if (s.remaining() == 0 && !s.isShort()) {
+        out.assign(absent);
+        return false;
+    }
+    return s.readText(out, absent);
+}
+
+// The same for a field that stays unset when the string is absent.
+inline bool readAbsentText(ZUDataTransStream& s, std::optional<std::string>& out) {
+    if (s.remaining() == 0 && !s.isShort()) {
+        out.reset();
+        return false;
+    }
+    return s.readText(out);
 }
 
 // A record read by `read` straight into a vector's slot: emplace_back converts this to the record,

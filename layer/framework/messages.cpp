@@ -67,9 +67,10 @@ stSendFlower stSendFlower::initWithStream(ZUDataTransStream& s) {
     stSendFlower r;
     r.idPlayer = s.readInt();
     r.nFacePhoto = s.readInt();
-    s.readText(r.szName);
-    s.readText(r.szWords);
-    s.readText(r.szTime);
+    // The body may end before the last record's strings: they read as empty.
+    readAbsentText(s, r.szName);
+    readAbsentText(s, r.szWords);
+    readAbsentText(s, r.szTime);
     return r;
 }
 

@@ -62,12 +62,21 @@ TEST(FlowerRecords, ListsOfNoneAllAndCutShort) {
     ASSERT_EQ(list.stSendFlowers.size(), 255u);
     EXPECT_EQ(list.stSendFlowers[254], (stSendFlower{254, 354, "giver", "", "today"}));
 
-    // A count of 200 with one gift and a half in the body: the whole one only, no filler gifts.
-    auto cut = streamOf(BodyBuilder().u8(200).u32(1).u32(2).str("A").str("w").str("t").u32(3).u32(4).str("B"));
-    const stSendFlowerList part = stSendFlowerList::initWithStream(cut);
+    // A count of 200 with two gifts in the body, the second ending after its name: its words and
+    // time are absent and read as empty, and no filler gifts follow.
+    auto ends = streamOf(BodyBuilder().u8(200).u32(1).u32(2).str("A").str("w").str("t").u32(3).u32(4).str("B"));
+    const stSendFlowerList part = stSendFlowerList::initWithStream(ends);
     EXPECT_EQ(part.ucAmount, 200);
-    ASSERT_EQ(part.stSendFlowers.size(), 1u);
+    ASSERT_EQ(part.stSendFlowers.size(), 2u);
     EXPECT_EQ(part.stSendFlowers[0].szName, "A");
+    EXPECT_EQ(part.stSendFlowers[1], (stSendFlower{3, 4, "B", "", ""}));
+    EXPECT_FALSE(ends.isShort());
+
+    // A gift cut inside its face id is dropped: the whole one only.
+    auto cut = streamOf(BodyBuilder().u8(200).u32(1).u32(2).str("A").str("w").str("t").u32(3).u16(4));
+    const stSendFlowerList whole = stSendFlowerList::initWithStream(cut);
+    ASSERT_EQ(whole.stSendFlowers.size(), 1u);
+    EXPECT_EQ(whole.stSendFlowers[0].szName, "A");
     EXPECT_TRUE(cut.isShort());
 }
 

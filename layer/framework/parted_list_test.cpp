@@ -98,4 +98,34 @@ TEST(PartedList, AShortPartKeepsTheWholeRecordsOnly) {
     EXPECT_EQ(huge.part(h), 1u);
 }
 
+TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsRecord) {
+    const auto readRow = [](ZUDataTransStream& in) {
+        Row r{in.readInt(), {}};
+        readAbsentText(in, r.name, "-");
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> second;  // the bytes after the whole first row
+        std::vector<Row> kept;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"ends where the name begins", {2, 0, 0, 0}, {{1, "a"}, {2, "-"}}, false},
+        {"ends inside the name's length", {2, 0, 0, 0, 1}, {{1, "a"}}, true},
+        {"ends inside the name's text", {2, 0, 0, 0, 2, 0, 'b'}, {{1, "a"}}, true},
+        {"ends inside the id", {2, 0}, {{1, "a"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> body{1, 0, 0, 0, 1, 0, 'a'};
+        body.insert(body.end(), c.second.begin(), c.second.end());
+        ZUDataTransStream s(1, body);
+        std::vector<Row> rows;
+        readRecords(s, 2, rows, readRow);
+        EXPECT_EQ(rows, c.kept);
+        EXPECT_EQ(s.isShort(), c.cut);
+    }
+}
+
 }  // namespace

@@ -91,9 +91,10 @@ GuideDialog readDialog(ZUDataTransStream& s) {
     d.id = static_cast<uint16_t>(s.readShort());
     d.showFlag = static_cast<uint8_t>(s.readByte());
     d.pos = static_cast<uint8_t>(s.readByte());
-    d.guideWord = s.readText();
-    d.controlText = s.readText();
-    d.featuresText = s.readText();
+    // The body may end before the last dialog's texts: they read as empty.
+    readAbsentText(s, d.guideWord);
+    readAbsentText(s, d.controlText);
+    readAbsentText(s, d.featuresText);
     return d;
 }
 

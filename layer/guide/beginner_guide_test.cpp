@@ -458,6 +458,16 @@ TEST_F(BeginnerGuideTest, TheBeginReaderLoadsWithItsDialogsAndTheQuestStartsRepl
     EXPECT_TRUE(engine().stepInfo().empty());
 }
 
+TEST_F(BeginnerGuideTest, ALastDialogWhoseTextsAreAbsentKeepsThemEmpty) {
+    // The type, one dialog (id 7, shown 1, place 0), and the body ends after its guide word.
+    ZUDataTransStream s(0, BodyBuilder().u32(GUIDE_TYPE_RECEIVE_MAINQUEST).u16(1).u16(7).u8(1).u8(0).str("go").bytes());
+    run([&] { engine().guideBeginData(s); });
+    const auto* dialogs = engine().dialogs(GUIDE_TYPE_RECEIVE_MAINQUEST);
+    ASSERT_TRUE(dialogs);
+    ASSERT_EQ(dialogs->size(), 1u);
+    EXPECT_EQ(dialogs->front(), (beginner_guide::GuideDialog{7, 1, 0, "go", "", ""}));
+}
+
 // ---- the main screen's bars decide the optional first step
 
 class BeginnerGuideOnTheMainScreen : public BeginnerGuideTest {

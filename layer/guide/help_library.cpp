@@ -43,7 +43,7 @@ constexpr TagPath kDetailPanel{"800202"};
 HelpSystem::Title readTitle(ZUDataTransStream& s) {
     HelpSystem::Title t;
     t.titleId = s.readInt();
-    t.titleName = s.readText();
+    readAbsentText(s, t.titleName);  // the body may end before the last topic's name: empty
     return t;
 }
 

@@ -138,7 +138,9 @@ TEST_F(HelpLibraryTest, CutShortOrUnknownRepliesNeverLeaveAHalfWindow) {
             EXPECT_EQ(onStack(kHelpLibraryTag), 0) << "no count, no window";
             continue;
         }
-        const size_t whole = len < 2 + 14 ? 0 : len < list.size() ? 1 : 2;  // a topic: id 4, "Partners" 2 + 8
+        // A topic: id 4, "Partners" 2 + 8, then id 4, "Mounts" 2 + 6. A body that ends where a
+        // name begins (6, 20) keeps that topic with the name absent; one cut inside is dropped.
+        const size_t whole = len == 20 || len == list.size() ? 2 : len == 6 || len >= 2 + 14 ? 1 : 0;
         EXPECT_EQ(rows().empty() ? 0 : rows().front().size(), whole);
         host.call([] { removeWindowCtrlByTag(kHelpLibraryTag); });
     }

@@ -127,7 +127,7 @@ LevelFunGuide::stGuideByLev LevelFunGuide::stGuideByLev::initWithStream(ZUDataTr
     r.usFlag = static_cast<uint16_t>(s.readShort());
     r.szName = s.readText();
     r.nPhoto = s.readInt();
-    r.szDescribe = s.readText();
+    readAbsentText(s, r.szDescribe);  // the body may end before the last entry's text: empty
     return r;
 }
 

@@ -158,7 +158,13 @@ TEST_F(LevelGuideTest, ACutShortListShowsItsWholeEntriesOrNothing) {
             continue;
         }
         EXPECT_EQ(onStack(kLevelGuideWndTag), 1);
-        EXPECT_EQ(flagsByPage(), len < firstEnd ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{{7}});
+        // A body that ends where an entry's description begins keeps that entry (the text absent).
+        const size_t firstAbsent = firstEnd - (2 + 4), secondAbsent = firstEnd + 2 + 2 + 5 + 4;
+        using Pages = std::vector<std::vector<int>>;
+        const Pages want = len == secondAbsent                   ? Pages{{7, 8}}
+                           : len == firstAbsent || len >= firstEnd ? Pages{{7}}
+                                                                   : Pages{};
+        EXPECT_EQ(flagsByPage(), want);
         host.call([] { removeWindowCtrlByTag(kLevelGuideWndTag); });
     }
     guid(list(entries(3), 40));  // a count beyond what the server sends: the entries that are there

@@ -126,7 +126,7 @@ LoseGuidance::FunctionInfo LoseGuidance::FunctionInfo::initWithStream(ZUDataTran
     r.ucType = static_cast<uint8_t>(s.readByte());
     r.lockType = s.readInt();
     r.IDPhoto = s.readInt();
-    r.szDescribe = s.readText();
+    readAbsentText(s, r.szDescribe);  // the body may end before the last entry's text: empty
     return r;
 }
 

@@ -238,8 +238,10 @@ TEST_F(LoseGuidanceTest, CutShortAdviceIsNotStoredAndACutShortListKeepsItsWholeE
         host.deliverReply(_MSG_USER_GUID, std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(len)));
         const bool stored = isVisible();
         EXPECT_EQ(stored, len >= headEnd);
-        const std::vector<std::vector<int>> places = len == full.size() ? std::vector<std::vector<int>>{{1}}
-                                                                         : std::vector<std::vector<int>>{};
+        // An entry whose body ends where its description begins is kept (the text absent).
+        const bool entry = len == full.size() || len == headEnd + (1 + 4 + 4);
+        const std::vector<std::vector<int>> places = entry ? std::vector<std::vector<int>>{{1}}
+                                                           : std::vector<std::vector<int>>{};
         if (stored) {
             EXPECT_EQ(placesByPage(), places);
         }

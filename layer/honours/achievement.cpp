@@ -109,8 +109,9 @@ stAchieveListMag stAchieveListMag::initWithStream(ZUDataTransStream& s) {
     a.ucShow = static_cast<uint8_t>(s.readByte());
     a.nPoints = s.readInt();
     a.idPhoto = s.readInt();
-    s.readText(a.szAchieveName);
-    s.readText(a.szAchievems);
+    // The body may end before the last achievement's strings: they read as empty.
+    readAbsentText(s, a.szAchieveName);
+    readAbsentText(s, a.szAchievems);
     return a;
 }
 

@@ -159,6 +159,18 @@ TEST_F(AchievementTest, ATipAnnouncesACompletionAndOtherRepliesOnlyTakeTheIndica
     }
 }
 
+TEST_F(AchievementTest, ALastAchievementWhoseTextsAreAbsentShowsThemEmpty) {
+    open();
+    // Reply 5, the last part, one achievement; the body ends after its icon number.
+    reply(1609, BodyBuilder().u16(5).u8(0).u32(100).u32(1).u32(3).u8(1).str("Warrior").str("Warrior effect")
+                    .u8(1).u8(1).u32(10).u32(6001));
+    EXPECT_EQ(stackTags(), (std::vector<int>{2033, 7005}));
+    NodePtr first = cellNode("7005-1-1", 0, 0, 0, 103);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(1)), "-  -");
+    EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(2)), "");
+}
+
 TEST_F(AchievementTest, RepliesCutShortOrOverTheirCountAreHandledWithoutAHalfBuiltWindow) {
     open();
     takeSent();

@@ -394,10 +394,10 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
 
 TEST_F(Dispatcher, TheTaskButtonWalksToTheFirstQuickQuest) {
     host.mapInfo().setMapID(1010105);
+    hero().setLevel(40);  // no walk of its own at the quick list's last part
     reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
     reply(_MSG_ACTQUEST, BodyBuilder().u16(43).u8(1).u32(7).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100)
                              .u16(30).u16(40).u32(0).u32(20001).str("Road").u32(1).str(""));
-    hero().setLevel(40);  // no walk of its own
     click(MAINBTN_TASK);
     ASSERT_TRUE(hero().getWalkTarget());
     EXPECT_EQ(*hero().getWalkTarget(), (Hero::WalkTarget{1010100, 30, 40, 0, 20001, 0}));

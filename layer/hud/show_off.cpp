@@ -151,8 +151,9 @@ InfoShow InfoShow::initWithStream(ZUDataTransStream& s) {
     r.idActor = s.readInt();
     r.id = s.readInt();
     r.idPhoto = s.readInt();
-    r.szName = s.readText();
-    r.nLV = s.readText();
+    // The body may end before the last entry's strings: they read as empty.
+    readAbsentText(s, r.szName);
+    readAbsentText(s, r.nLV);
     return r;
 }
 

@@ -269,8 +269,12 @@ TEST_F(ShowOff, CutShortPartsKeepTheWholeEntriesOnly) {
             EXPECT_EQ(ask("titleAnalytic", "41"), "#(3,1032004,,41)*4Kept") << "the kept list stays";
             continue;
         }
+        // An entry whose body ends where its name or level text begins is kept (the texts absent).
+        const size_t numbers = 12, name = 2 + 3;  // three ids; "One" and "Two"
+        const auto kept = [&](size_t first) { return n >= first + oneEntry || n == first + numbers || n == first + numbers + name; };
         Tags expected{41};
-        if (n >= header + oneEntry) expected.push_back(42);
+        if (kept(header)) expected.push_back(42);
+        if (kept(header + oneEntry)) expected.push_back(43);
         EXPECT_EQ(rows(), expected);
     }
 }

@@ -13,6 +13,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
@@ -144,16 +145,17 @@ void LoadingScreen::recStageHelpMsg() {
     const bool full = action == kStageHelpFullAction;
     ZUStringPtr text = full ? s->readString() : nullptr;
     const uint32_t photo = s->readInt();
-    ZUStringPtr name = s->readString();
+    // The short form may end before the name: no name then.
+    std::optional<std::string> name;
+    readAbsentText(*s, name);
     const int32_t helpId = full ? s->readSignedInt() : 0;
     if (s->isShort()) return;
     if (full) {
         m_helpDetailStr.reset();
         if (text) m_helpDetailStr = text->getData();
     }
-    m_Name.reset();
+    m_Name = std::move(name);
     m_Photoid = photo;
-    if (name) m_Name = name->getData();
     if (full) m_nHelpId = helpId;
 }
 

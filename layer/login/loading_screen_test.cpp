@@ -285,7 +285,7 @@ TEST_F(LoadingScreenTest, MalformedRepliesAreHarmless) {
         {"empty", BodyBuilder()},
         {"a string that runs past the end", BodyBuilder().u8(3).u16(200)},
         {"a portrait id cut short", BodyBuilder().u8(3).str("x").u8(1)},
-        {"no name after the portrait", BodyBuilder().u8(1).u32(5001)},
+        {"a portrait id cut short in the short form", BodyBuilder().u8(1).u16(5001)},
         {"a help id cut short", BodyBuilder().u8(3).str("x").u32(5001).str("Li").u16(7)},
     };
     for (const auto& c : cases) {
@@ -297,6 +297,16 @@ TEST_F(LoadingScreenTest, MalformedRepliesAreHarmless) {
         call("loadMapBegin");
         EXPECT_FALSE(screen()) << "no loading screen from a reply that never arrived whole";
     }
+}
+
+TEST_F(LoadingScreenTest, AShortReplyThatEndsBeforeItsNameHasNoName) {
+    load({"BattleStrengthen", "LoadingScreen", "luaMain"});
+    fullStageHelp("Rest", 5000, "Li", 0);
+    reply(_MSG_STAGEHELP, BodyBuilder().u8(1).u32(5001));
+    const LoadingScreen& m = *layerModule<LoadingScreen>();
+    EXPECT_EQ(m.m_Photoid, 5001u);
+    EXPECT_EQ(m.m_Name, std::nullopt);
+    EXPECT_EQ(m.m_helpDetailStr, "Rest");
 }
 
 TEST_F(LoadingScreenTest, AReplyCutShortLeavesTheLastWholeOne) {

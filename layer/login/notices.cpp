@@ -105,8 +105,9 @@ tMsg_Info2_info tMsg_Info2_info::initWithStream(ZUDataTransStream& s) {
     tMsg_Info2_info r;
     r.nUnlock = s.readInt();
     r.idPhoto = s.readInt();
-    r.szName = s.readText();
-    r.szDescribe = s.readText();
+    // The body may end before the last entry's strings: they read as empty.
+    readAbsentText(s, r.szName);
+    readAbsentText(s, r.szDescribe);
     return r;
 }
 

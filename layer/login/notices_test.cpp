@@ -238,6 +238,19 @@ TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     EXPECT_EQ(text("7002-6"), "");
 }
 
+TEST_F(NoticesTest, ALastEventWhoseTimeTextIsAbsentIsListedWithAnEmptyOne) {
+    loadNotices();
+    // Sub-action 3, two events; the body ends after the second's name.
+    reply(_MSG_SYSTEM_NOTICE, BodyBuilder().u8(SYSTEMNOTICE_EVEVTCALENDAR_INFO).u8(2).u32(1).u32(5000).str("A").str("20:00")
+                                  .u32(2).u32(5000).str("B"));
+    ASSERT_EQ(list("7002-9")->itemCount(), 2);
+    EXPECT_TRUE(node("7002-9-1-1-2")) << "the second event's row";
+    const auto& events = layerModule<Announcement>()->data2.front().stInfo;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].szName, "B");
+    EXPECT_EQ(events[1].szDescribe, "");
+}
+
 TEST_F(NoticesTest, ShortRepliesKeepTheEntriesThatCameInFull) {
     loadNotices();
     reply(_MSG_SYSTEM_NOTICE);

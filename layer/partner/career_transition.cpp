@@ -101,7 +101,6 @@ void showSelected(ZUButton& b, int index) {
 
 void CareerTransition::load() {
     LAYER_NAME_IN(USERINFO_CHG_PROFESSION, _MSG_USERINFO);
-    LAYER_NAME_IN(USERINFO_SHOW_CHG_PRO_WND, _MSG_USERINFO);
     // CareerTransition_openCareerTransitionWnd
     if (LuaData* data = LuaData::getSingleton())
         data->luaSetSelectorOnRecvData(onReply<CareerTransition, &CareerTransition::showCareerTransitionWnd>(),

@@ -23,7 +23,6 @@
 #include <vector>
 
 inline constexpr uint32_t USERINFO_CHG_PROFESSION = 135;
-inline constexpr uint32_t USERINFO_SHOW_CHG_PRO_WND = 1061;  // agreed with the server
 
 inline constexpr int kCareerTransitionWndTag = 4425;
 

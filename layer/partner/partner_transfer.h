@@ -52,7 +52,6 @@ inline constexpr int kMemberListWndTag = 5901;
 inline constexpr int kCareerOptionWndTag = 5902;
 inline constexpr int kCareerConfirmWndTag = 5903;
 inline constexpr int kCareerResultWndTag = 5899;
-inline constexpr int kTransformEffect = 11031119;  // effect group 1103 x 10000 + index 1119
 
 // A career a member can take. An absent string reads as "".
 struct stChangeJobOption {

@@ -65,7 +65,7 @@ stPartnerInfo stPartnerInfo::initWithStream(ZUDataTransStream& s) {
     r.nSkillAtk = s.readSignedInt();
     r.dwHpGrowUp = s.readInt();
     r.nHp = s.readSignedInt();
-    s.readText(r.szSkillName);
+    readAbsentText(s, r.szSkillName);  // the body may end before it: empty
     return r;
 }
 

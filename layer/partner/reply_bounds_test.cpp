@@ -63,16 +63,21 @@ TEST_F(PartnerReplyBounds, ARecordCutAnywhereOpensNothing) {
 TEST_F(PartnerReplyBounds, ListsCutShortKeepOnlyWholeRecords) {
     BodyBuilder list = recruitList({{1, "A"}, {2, "B"}});
     const std::vector<uint8_t> full = list.bytes();
+    // The list's head is 8 bytes; each record ends with its skill name "Dragon Strike" (2 + 13). A
+    // body that ends where a skill name begins keeps that record with the name absent ("").
+    const size_t head = 8, record = (full.size() - head) / 2, skill = 2 + 13;
+    const size_t firstAbsent = head + record - skill, secondAbsent = head + 2 * record - skill;
     for (size_t n = 0; n < full.size(); ++n) {
         SCOPED_TRACE("recruit list cut to " + std::to_string(n));
         clear();
         recruit().m_stHotelPartnerList.clear();
         host.deliverSubMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, std::vector<uint8_t>(full.begin(), full.begin() + long(n)));
         const auto& kept = recruit().m_stHotelPartnerList;
-        ASSERT_LE(kept.size(), 1u);
+        const size_t want = n == secondAbsent ? 2 : n == firstAbsent || n >= head + record ? 1 : 0;
+        ASSERT_EQ(kept.size(), want);
         if (!kept.empty()) {
             EXPECT_EQ(kept[0].szName, "A");
-            EXPECT_EQ(kept[0].szSkillName, "Dragon Strike");
+            EXPECT_EQ(kept[0].szSkillName, n == firstAbsent ? "" : "Dragon Strike");
         }
     }
     BodyBuilder generals;

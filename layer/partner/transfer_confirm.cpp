@@ -259,15 +259,8 @@ void PartnerTransfer::showChangJobAnimation() {
             }
     }
     auto look = addResultLook(*wnd, present->lookFace);
-    LookfaceParser* looks = LookfaceParser::getSingleton();
-    auto effect = look && looks ? looks->getAnimationByIndex(kEffectGroup, kEffectIndex) : nullptr;
+    auto effect = look ? getEffectAnimationNode(kEffectGroup, kEffectIndex) : nullptr;
     if (!effect) return;
-    effect->setFPS(looks->getEffectFPS(kTransformEffect));
-    if (looks->isNeedScale(kTransformEffect)) {
-        const auto [sx, sy] = looks->getEffectScaleValue(kTransformEffect);
-        effect->setScaleX(sx);
-        effect->setScaleY(sy);
-    }
     effect->setAnchorPoint({0.5, 0.5});
     effect->setPosition(look->getContentSize().width / 2, effect->getContentSize().height / 2 + SY(40));
     look->addChild(effect, 1);

@@ -98,8 +98,6 @@ int GuardianKinds(int64_t level) {
 }
 
 void WizardGuardian::load() {
-    LAYER_NAME_IN(USERINFO_ELF_GUARD_OPEN, _MSG_USERINFO);
-    LAYER_NAME_IN(USERINFO_ELF_GUARD_TRAIN, _MSG_USERINFO);
     if (LuaData* data = LuaData::getSingleton()) {
         data->luaSetSelectorOnRecvData(onReply<WizardGuardian, &WizardGuardian::processElfGuard>(),
                                        LuaData_USERINFO_ELF_GUARD_OPEN);

@@ -31,9 +31,6 @@
 #include <optional>
 #include <string>
 
-inline constexpr uint32_t USERINFO_ELF_GUARD_OPEN = 1062;   // agreed with the server
-inline constexpr uint32_t USERINFO_ELF_GUARD_TRAIN = 1063;  // agreed with the server
-
 inline constexpr int kGuardianWndTag = 5904;
 
 // The guardian record. The bonuses are tenths of a percent, by slot 4 to 10.

@@ -112,7 +112,7 @@ TEST_F(LookProtocol, AnOpenViewKeepsItsFiguresWhateverTheNextLookBrings) {
     part(OTHERPLAYDATA_CHECK_END, {FigureRow{.id = 800}, partnerRow(801, "A"), partnerRow(802, "B")}, 800);
     forget();
     select("4421-9998", 1);
-    EXPECT_EQ(takeSent(), Texts{"_MSG_PLAYERINFO u16:OTHERPLAYDATA_SOUL_INFO u32:501 u32:601"});
+    EXPECT_EQ(takeSent(), Texts{}) << "501 and 601 are no longer in the collection";
     EXPECT_EQ(view().m_sendrelo, 601u);
     EXPECT_EQ(text("4421-9998-1-2"), "P1");
     EXPECT_EQ(node("4421-9998-2"), nullptr);

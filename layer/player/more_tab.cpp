@@ -18,6 +18,7 @@
 #include "layer/player/view_parts.h"
 #include "layer/player/view_play_info.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -228,6 +229,10 @@ void PlayerView::other_chick() {
 
 void PlayerView::sendMoreRequest(uint32_t subAction) {
     if (m_figures.empty() || !m_sendrelo) return;
+    // The open view keeps the figures it was built with, but a new look may have emptied the
+    // collection since: no request names a figure the collection no longer holds.
+    const auto held = [this](uint32_t id) { return std::ranges::find(m_relo_id, id) != m_relo_id.end(); };
+    if (!held(m_figures.front().idObj) || !held(*m_sendrelo)) return;
     Request(_MSG_PLAYERINFO, subAction).u32(m_figures.front().idObj).u32(*m_sendrelo).send();
 }
 

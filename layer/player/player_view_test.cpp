@@ -156,6 +156,20 @@ TEST_F(PlayerViewWindow, AChangeOfFigureAsksTheChosenMoreViewAgain) {
     EXPECT_EQ(takeSent(), Texts{});
 }
 
+TEST_F(PlayerViewWindow, AfterANewLookEmptiesTheCollectionARowSendsNothing) {
+    FigureRow player;
+    player.id = 77;
+    look({player, partnerRow(501, "P")});
+    press("4421-1311");
+    press("4421-1999-1991");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1303 u16:17 u32:77 u32:77"});
+    ZUActivityIndicator::close();
+    run([] { ViewPlayInfo_sendData(88, 0, "Other"); });  // the level-gated look: the collection empties
+    sentNumbers();
+    select("4421-9998", 1);
+    EXPECT_EQ(takeSentNumbers(), Texts{}) << "no 1303 u16:17 u32:77 u32:501";
+}
+
 TEST_F(PlayerViewWindow, TheMountIsAskedForThePlayerOnly) {
     openView(1);
     press("4421-1311");

@@ -73,7 +73,7 @@ stCurQuestQuickList readQuickEntry(ZUDataTransStream& s) {
     e.idNpc = s.readInt();
     s.readText(e.szQuestName);
     e.idPhoto = s.readInt();
-    s.readText(e.szMessage);
+    readAbsentText(s, e.szMessage);  // the body may end before the last entry's notice: empty
     return e;
 }
 
@@ -177,6 +177,7 @@ void Task::recvTaskData() {
             break;
         case ACTQUEST_QUICK_QUEST_BYLABEL_END:
             readQuickPart(*s);
+            autoFindRoad();
             showMainInterfaceTaskList();
             break;
         case ACTQUEST_SEND_EVERYDAY_QUEST_INFO: NewTaskForDay_showNewTaskForDayWndMsg(s); break;

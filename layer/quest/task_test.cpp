@@ -250,6 +250,21 @@ TEST_F(QuickButtonsTest, GatesOfATouchAndWhatItKeeps) {
     EXPECT_EQ(walks().back(), "hero setAutoWork(false)");
 }
 
+TEST_F(QuickButtonsTest, AnEntryWhoseNoticeIsAbsentIsKeptWithAnEmptyNotice) {
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    // Reply 43, two entries; the body ends after the second's icon, before its notice.
+    BodyBuilder body;
+    body.u16(43).u8(2);
+    body.u32(1).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100).u16(30).u16(40).u32(0).u32(20001).str("Main").u32(5).str("");
+    body.u32(2).u16(1).u8(0).u8(0).u8(0).u8(0).u8(0).u32(1010100).u16(30).u16(40).u32(0).u32(20002).str("Side").u32(5);
+    reply(_MSG_ACTQUEST, body);
+    ASSERT_EQ(quickIds(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(Task_getM_TaskCurQuestQuickListFun()->back().szMessage, "");
+    host.messagesShown().clear();
+    Task_onMainInterfaceBtnClick(1005);
+    EXPECT_EQ(host.messagesShown(), (std::vector<std::string>{""}));
+}
+
 TEST_F(QuickButtonsTest, TheGuidePointerHidesBelowLevel30Only) {
     auto pointer = ZUNode::node();
     node("5918-5932-1007")->addChild(pointer, 0, 1000);
@@ -260,6 +275,19 @@ TEST_F(QuickButtonsTest, TheGuidePointerHidesBelowLevel30Only) {
     hero().setLevel(29);
     Task_onMainInterfaceBtnClick(1007);
     EXPECT_FALSE(pointer->getIsVisible());
+}
+
+TEST_F(QuickButtonsTest, TheLastQuickPartAlsoHidesThePointerAndWalksAHeroBelowLevel30) {
+    auto pointer = ZUNode::node();
+    node("5918-5932-1007")->addChild(pointer, 0, 1000);
+    hero().setLevel(29);
+    host.traceLog().clear();
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    // Reply 43, one entry: quest 1, status 1, map 1010100 at (3, 4), NPC 705.
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(43).u8(1).u32(1).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100).u16(3).u16(4)
+                             .u32(0).u32(705).str("Main").u32(5).str(""));
+    EXPECT_FALSE(node("5918-5932-1007-1000")->getIsVisible());
+    EXPECT_EQ(walks(), (std::vector<std::string>{"hero setAutoFindRoad(1010100, 3, 4, 0, 705, 0)", "hero doNextFindRoad()"}));
 }
 
 TEST_F(QuickButtonsTest, AQuickPartWalksAHeroBelowLevel30ToTheFirstQuestOnThisMapGroup) {

@@ -111,7 +111,6 @@ void Formation::load() {
     LAYER_NAME_IN(USERINFO_REPLACE_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_FIRST_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_CHICK_SKILL, _MSG_USERINFO);
-    LAYER_NAME_IN(USERINFO_ALL_SKILL, _MSG_USERINFO);
     Host::current()->registerEntry("showFormationWnd", [] {
         if (auto* m = module()) m->showFormationWnd();
     });

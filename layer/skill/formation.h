@@ -50,7 +50,6 @@ class ZUListBox;
 inline constexpr uint32_t USERINFO_REPLACE_SKILL = 83;
 inline constexpr uint32_t USERINFO_FIRST_SKILL = 84;
 inline constexpr uint32_t USERINFO_CHICK_SKILL = 85;
-inline constexpr uint32_t USERINFO_ALL_SKILL = 1073;  // the skill list's reply (agreed with the server)
 
 namespace formation {
 inline constexpr int kWindowTag = 5601;

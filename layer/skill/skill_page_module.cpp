@@ -53,8 +53,6 @@ void askRecharge(const std::string& text, YesNoHandler answer) { luashowConfirma
 }  // namespace
 
 void SkillNode1::load() {
-    LAYER_NAME_IN(USERINFO_MONEYLIMIT, _MSG_USERINFO);
-    LAYER_NAME_IN(USERINFO_RMBLIMIT, _MSG_USERINFO);
     LAYER_NAME_IN(SCRIPT_MAGICTYPE_QUERY_MAGIC, _MSG_MAGICINFO);
     LAYER_NAME_IN(SCRIPT_MAGICTYPE_LEVEL_UP_OK, _MSG_MAGICINFO);
     m_skillNodeSizeWidth = SX(skill_page::kPageWidth);

@@ -50,9 +50,6 @@
 class ZUPageScrollBox;
 struct MagicTypeRecord;
 
-// Sub-actions of _MSG_USERINFO with which the server asks for a prompt (agreed with the server).
-inline constexpr uint32_t USERINFO_MONEYLIMIT = 1071;
-inline constexpr uint32_t USERINFO_RMBLIMIT = 1072;
 // Sub-actions of _MSG_MAGICINFO.
 inline constexpr uint32_t SCRIPT_MAGICTYPE_QUERY_MAGIC = 0;
 inline constexpr uint32_t SCRIPT_MAGICTYPE_LEVEL_UP_OK = 1;

@@ -1,6 +1,7 @@
 #include "layer/souljade/soul_jade_wash_popup.h"
 
 #include "host/game/bag.h"
+#include "host/host.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -65,6 +66,16 @@ void SoulJade5::load() {
         data->luaSetSelectorOnRecvData([] {
             if (auto* m = module()) m->onShortfall();
         }, LuaData_USERINFO_CURREMCY3LIMIT);
+    // The host hands the attribute-info record as the fields of reply 1 after its sub-action, and
+    // takes the popup's root as the answer (none without a whole record) to place it itself.
+    if (Host* host = Host::current())
+        host->registerEntry("SoulJade5_showSoulJadePopWnd", [](ZUDataTransStream* s) {
+            tMsg_Info1 record;
+            const bool whole = s && readInfo1(*s, record);
+            auto* m = module();
+            std::shared_ptr<ZUNode> root = m ? m->SoulJade5_showSoulJadePopWnd(whole ? &record : nullptr) : nullptr;
+            if (LuaReCall* answer = LuaReCall::getSingleton()) answer->setNode(std::move(root));
+        });
 }
 
 std::shared_ptr<ZUNode> SoulJade5::initControl() {

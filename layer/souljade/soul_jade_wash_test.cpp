@@ -102,6 +102,23 @@ TEST_F(SoulJadeWash, ThePendingStateSavesOrContinuesWithItsFlags) {
     EXPECT_EQ(sentNumbers(), Texts{"1624 u16:6 u32:9"});
 }
 
+TEST_F(SoulJadeWash, TheHostCallsThePopupByNameWithAnAttributeRecord) {
+    // The record: I item 9, I type 1902000002, B 2 lines (type, value, min, max), I lock word, I balance.
+    ZUDataTransStream record(_MSG_ITEM_SOUL, BodyBuilder().u32(9).u32(1902000002).u8(2).u32(4111).u32(600).u32(501).u32(1700)
+                                                 .u32(4111).u32(601).u32(501).u32(1700).u32(0).u32(100).bytes());
+    ASSERT_TRUE(host.callEntry("SoulJade5_showSoulJadePopWnd", &record));
+    const NodePtr root = LuaReCall::getSingleton()->getNode();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getTag(), 18);
+    EXPECT_EQ(layerModule<SoulJade5>()->openItemId, 9u);
+    EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-9-32", root)->getIsVisible()) << "line 1's lock";
+    EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-10-33", root)->getIsVisible()) << "line 2's lock";
+    EXPECT_FALSE(ZUFunction::getUiNodeByIdlistAndParent("2-11-34", root)->getIsVisible());
+    EXPECT_EQ(stackTags(), (std::vector<int>{4201})) << "placing it is the caller's";
+    ASSERT_TRUE(host.callEntry("SoulJade5_showSoulJadePopWnd"));
+    EXPECT_FALSE(LuaReCall::getSingleton()->getNode()) << "no record, no popup";
+}
+
 TEST_F(SoulJadeWash, RowsPastFourAreNotDrawn) {
     reply(_MSG_ITEM_SOUL, info1(9, 1902000002, lines(7), 0));
     EXPECT_EQ(stackTags(), (std::vector<int>{4201, 12001}));

@@ -35,7 +35,6 @@ inline constexpr uint32_t ACT_THROUGH_START_WIPE = 22;
 inline constexpr uint32_t ACT_THROUGH_WIPE_AWARD = 23;
 inline constexpr uint32_t ACT_THROUGH_STOP_WIPE = 24;
 inline constexpr uint32_t ACT_THROUGH_WIPE_TIME_LEFT = 25;
-inline constexpr uint32_t USERINFO_BUY_TIREDNESS = 43;
 
 struct stSweepInfo {
     uint32_t ucLayer = 0, ucPos = 0;

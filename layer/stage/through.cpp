@@ -8,6 +8,7 @@
 #include "host/sys/scheduler.h"
 #include "host/kit/action_node.h"
 #include "host/kit/animation.h"
+#include "host/kit/colors.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
@@ -525,8 +526,9 @@ void Through::refreshWithInfo(const stThroughInfo& info) {
     if (!ensureContent(page)) return;
     m_screen.bindPress<&Through::onLeftArrow>(inContent(page, kLeftArrow));
     m_screen.bindPress<&Through::onRightArrow>(inContent(page, kRightArrow));
-    setLabel(m_screen.at<ZULabel>(inContent(page, kStageName)), info.szName, getColorGreen());
-    setLabel(m_screen.at<ZULabel>(inContent(page, kBoss)), L("str9233") + info.szBoss, getColorGreen());
+    // The host's green (0, 255, 0), not the framework's look green.
+    setLabel(m_screen.at<ZULabel>(inContent(page, kStageName)), info.szName, colorGreen());
+    setLabel(m_screen.at<ZULabel>(inContent(page, kBoss)), L("str9233") + info.szBoss, colorGreen());
     if (auto box = m_screen.at<ZUTextBox>(inContent(page, kAwardText))) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText(elite ? L("str9350") + "_" + info.szAward

@@ -180,6 +180,8 @@ TEST_F(ThroughTest, TheStageRecordFillsThePanel) {
     open();
     EXPECT_EQ(text(content() + "5-12-21"), "Gate");
     EXPECT_EQ(text(content() + "5-13-22"), "Boss: Ox");
+    for (const char* label : {"5-12-21", "5-13-22"})
+        EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(content() + label))->getColor(), (ZUColor{0, 255, 0, 255})) << label;
     EXPECT_EQ(text(content() + "5-19-24"), "3");
     EXPECT_EQ(text(content() + "5-14-20").rfind("Cost 6_", 0), 0u);
     EXPECT_FALSE(node(content() + "5-14-27")->getIsVisible());

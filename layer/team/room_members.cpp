@@ -44,7 +44,7 @@ std::optional<TeamChange> readTeamChange(ZUDataTransStream& s, bool withType) {
     TeamChange c;
     c.idTeam = s.readInt();
     c.count = s.readByte();
-    s.readText(c.leaderName);
+    readAbsentText(s, c.leaderName);  // absent at the end of reply 72: an empty name
     if (withType) c.type = s.readByte();
     if (s.isShort()) return std::nullopt;
     return c;
@@ -117,7 +117,7 @@ std::optional<std::vector<team_room::stTeamMember>> team_room::readTeamMemberLis
         m.facePhoto = in.readInt();
         m.level = in.readShort();
         m.memberType = in.readByte();
-        in.readText(m.partnerName);
+        readAbsentText(in, m.partnerName);  // the body may end before the last one: empty
         return m;
     });
     // The slots are drawn from the whole list or not at all.

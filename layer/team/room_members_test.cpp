@@ -124,6 +124,17 @@ TEST_F(RoomMembersTest, TheArenaStartTitle) {
     EXPECT_FALSE(shown("2036-101-5"));
 }
 
+TEST_F(RoomMembersTest, ALastPartnerNameTheBodyEndsBeforeIsEmpty) {
+    openWithTeams();
+    // Sub-action 0, two members; the body ends after the second's member type.
+    reply(_MSG_TEAMMEMBER, BodyBuilder().u8(0).u8(2).str("Lea").u32(7).u32(10001).u16(40).u8(2).str("Guan")
+                               .str("Me").u32(500).u32(10001).u16(40).u8(1));
+    EXPECT_EQ(text("2036-101-1-12"), "Lea");
+    EXPECT_EQ(text("2036-101-2-22"), "Me");
+    EXPECT_EQ(room().MemberId1, 500u);
+    EXPECT_EQ(text("2036-2-23"), L("str5096") + ": ");
+}
+
 TEST_F(RoomMembersTest, BadOrMisplacedMemberListsChangeNothing) {
     members({{8, "Bo"}});
     EXPECT_EQ(room().MemberId1, 0u) << "no room open";
@@ -167,10 +178,12 @@ TEST_F(RoomMembersTest, TeamRowUpdates) {
 
     const auto before = room().m_teamInfo.size();
     reply(_MSG_TEAM, BodyBuilder().u16(72).u32(99).u8(1).str("Nobody"));
-    reply(_MSG_TEAM, BodyBuilder().u16(72).u32(12).u8(1));  // cut: no leader
-    reply(_MSG_TEAM, BodyBuilder().u16(84).u32(12).u8(1).str("Cut"));  // cut: no type
+    reply(_MSG_TEAM, BodyBuilder().u16(72).u32(12).u8(1));  // the leader's name absent: empty
+    EXPECT_EQ(text(row12 + "-3"), L("str2037") + "1" + L("str2038"));
+    EXPECT_EQ(text(row12 + "-5"), L("str2039"));
+    reply(_MSG_TEAM, BodyBuilder().u16(84).u32(12).u8(2).str("Cut"));  // cut: no type
     EXPECT_EQ(room().m_teamInfo.size(), before);
-    EXPECT_EQ(text(row12 + "-5"), L("str2039") + "Zed") << "cut updates change nothing";
+    EXPECT_EQ(text(row12 + "-3"), L("str2037") + "1" + L("str2038")) << "a cut update changes nothing";
 }
 
 }  // namespace
