@@ -359,12 +359,14 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         const stMagicInfo2& skill = record.Data[j];
         const MagicTypeRecord* type = shownType(skill);
         if (!type) continue;
-        if (!page) page = pageAt(index);
-        if (!page) page = addPage(index);
-        if (!page) return first;
-        if (auto label = ZUTypeCast::castNodeToLabel(page->getChildByTag(sp::kOwnerLabelTag))) {
-            label->setString(owner);
-            label->setColor(ownerColour);
+        if (!page) {
+            page = pageAt(index);
+            if (!page) page = addPage(index);
+            if (!page) return first;
+            if (auto label = ZUTypeCast::castNodeToLabel(page->getChildByTag(sp::kOwnerLabelTag))) {
+                label->setString(owner);
+                label->setColor(ownerColour);
+            }
         }
         if (++k > sp::kCells) break;
         NodePtr cell = page->getChildByTag(sp::cellTag(k));
