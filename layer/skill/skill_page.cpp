@@ -53,13 +53,20 @@ std::shared_ptr<ZUWindow> roleWindow() {
     return ctrl ? ctrl->getWindow() : nullptr;
 }
 
-std::string stageText(SkillStage s) {
+// The words after the stage and after the place of a stage text ("3 tier 5 star").
+struct StageWords {
+    std::string stage = L("str8145"), place = L("str5016");
+};
+
+std::string stageText(SkillStage s, const StageWords& words) {
     std::string text = std::to_string(s.stage);
-    text += L("str8145");
+    text += words.stage;
     text += std::to_string(s.place);
-    text += L("str5016");
+    text += words.place;
     return text;
 }
+
+std::string stageText(SkillStage s) { return stageText(s, StageWords{}); }
 
 std::string skillIconPath(uint32_t photo) { return "Skill/" + std::to_string(photo) + ".png"; }
 
@@ -355,6 +362,7 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
     std::optional<int> first;
     int k = 0;
     NodePtr page;
+    std::optional<StageWords> words;  // read once a fill
     for (size_t j = 0; j < record.Data.size(); ++j) {
         const stMagicInfo2& skill = record.Data[j];
         const MagicTypeRecord* type = shownType(skill);
@@ -378,7 +386,12 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
             auto label = ZUTypeCast::castNodeToLabel(cell->getChildByTag(tag));
             if (!label) continue;
-            label->setString(tag == sp::cellNameTag(k) ? type->name : stageText(cellSkillStage(skill.ucLevel)));
+            if (tag == sp::cellNameTag(k)) {
+                label->setString(type->name);
+            } else {
+                if (!words) words.emplace();
+                label->setString(stageText(cellSkillStage(skill.ucLevel), *words));
+            }
             label->setColor(look.color);
         }
         if (auto button = cellButton(*cell)) {
