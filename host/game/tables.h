@@ -12,7 +12,9 @@
 
 #include "host/game/bag.h"
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -180,18 +182,36 @@ struct SmeltmaterialRecord {
 template <class Record>
 class PackTable {
 public:
+    // The keys are searched in one sorted array of their own, so that a lookup reads a few cache
+    // lines of keys and then its one row; the rows never move once added.
     const Record* find(uint32_t key) const {
-        auto it = m_rows.find(key);
-        return it == m_rows.end() ? nullptr : &it->second;
+        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, [](const Key& k, uint32_t v) { return k.key < v; });
+        return it == m_keys.end() || it->key != key ? nullptr : &m_rows[it->row];
     }
     // A row under its own id, or under a key of its own.
-    void set(const Record& row) { m_rows[row.id] = row; }
-    void set(uint32_t key, const Record& row) { m_rows[key] = row; }
-    void clear() { m_rows.clear(); }
-    size_t size() const { return m_rows.size(); }
+    void set(const Record& row) { set(row.id, row); }
+    void set(uint32_t key, const Record& row) {
+        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, [](const Key& k, uint32_t v) { return k.key < v; });
+        if (it != m_keys.end() && it->key == key) {
+            m_rows[it->row] = row;
+            return;
+        }
+        m_keys.insert(it, Key{key, m_rows.size()});
+        m_rows.push_back(row);
+    }
+    void clear() {
+        m_keys.clear();
+        m_rows.clear();
+    }
+    size_t size() const { return m_keys.size(); }
 
 private:
-    std::map<uint32_t, Record> m_rows;
+    struct Key {
+        uint32_t key;
+        size_t row;
+    };
+    std::vector<Key> m_keys;   // by key
+    std::deque<Record> m_rows;  // in the order added
 };
 
 class PackTables {

@@ -199,7 +199,7 @@ std::shared_ptr<ZUImage> ZUImage::imageWithFile(std::string_view path) {
     const std::string* resolved = host->resources().lookup(path);
     if (!resolved) return nullptr;
     auto img = makeNode<ZUImage>();
-    img->m_file = *resolved;
+    img->m_kept = resolved;
     return img;
 }
 

@@ -286,8 +286,17 @@ public:
     // Null when the file does not resolve in the resources.
     static std::shared_ptr<ZUImage> imageWithFile(std::string_view path);
     ZUImage() : ZUNode(NodeKind::Image) {}
-    const std::string& getFile() const { return m_file; }
-    void setImage(const std::string& path) { m_file = path; }
+    const std::string& getFile() const { return m_kept ? *m_kept : m_file; }
+    void setImage(const std::string& path) {
+        m_file = path;
+        m_kept = nullptr;
+    }
+    // A path the resources gave (a lookup, RES), which they keep while the process runs: the image
+    // points at it rather than copying it.
+    void setKeptImage(const std::string& resolved) {
+        m_kept = &resolved;
+        m_file.clear();
+    }
     void setFlipX(bool f) { m_flipX = f; }
     void setFlipY(bool f) { m_flipY = f; }
     bool getFlipX() const { return m_flipX; }
@@ -304,10 +313,11 @@ public:
     }
     bool hasRealRect() const { return m_hasRect; }
     ZURect getRealRect() const { return m_rect; }
-    std::string displayText() const override { return m_file; }
+    std::string displayText() const override { return getFile(); }
 
 private:
     std::string m_file;
+    const std::string* m_kept = nullptr;  // set instead of m_file for a path the resources keep
     bool m_flipX = false, m_flipY = false;
     int m_transform = 0;
     bool m_hasRect = false;

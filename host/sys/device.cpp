@@ -17,7 +17,7 @@ ZUScale gUIScale() {
 }
 double getFontSize(double designSize) { return designSize * settings().uiScaleY; }
 double gDefaultFontSize() { return getFontSize(settings().fontSize); }
-std::string getDefaultFontName() { return settings().fontName; }
+const std::string& getDefaultFontName() { return settings().fontName; }
 int getScreenWidth() { return settings().screenWidth; }
 int getScreenHeight() { return settings().screenHeight; }
 ZUSize getWinSize() {

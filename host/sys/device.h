@@ -18,7 +18,7 @@ ZUScale gUIScale();
 double getFontSize(double designSize);
 // The default font's size on the device (the host's gDefaultFontSize).
 double gDefaultFontSize();
-std::string getDefaultFontName();
+const std::string& getDefaultFontName();
 // The device screen, in the host's screen units.
 int getScreenWidth();
 int getScreenHeight();

@@ -7,17 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <unordered_set>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unordered_map>
+#include <mutex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,10 +48,116 @@ bool isNormal(std::string_view path) {
     return true;
 }
 
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+// A hash table from names (views of text that outlives the table) to values, in one array: the
+// pack's index holds a few thousand names and is asked on every image made, so it takes no
+// allocation per name, and a lookup mostly reads the one slot its hash points to.
+template <class V>
+class NameTable {
+public:
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+    void reserve(size_t names) {
+        size_t size = 16;
+        while (size * 3 < names * 4) size *= 2;
+        if (size > m_slots.size()) rehash(size);
+    }
+    V* find(std::string_view key) { return findHashed(key, hashOf(key)); }
+    const V* find(std::string_view key) const { return const_cast<NameTable*>(this)->find(key); }
+    // The value of the key, made from `value` when the key is new (then true).
+    std::pair<V*, bool> tryEmplace(std::string_view key, const V& value) {
+        const size_t hash = hashOf(key);
+        if (V* at = findHashed(key, hash)) return {at, false};
+        // At most three slots in four are used, so that a probe meets a free slot soon.
+        if ((m_count + 1) * 4 > m_slots.size() * 3) rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+        Slot& slot = m_slots[freeSlot(hash)];
+        slot = Slot{key, hash, true, value};
+        ++m_count;
+        return {&slot.value, true};
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        size_t hash = 0;
+        bool used = false;
+        V value{};
+    };
+    V* findHashed(std::string_view key, size_t hash) {
+        if (m_slots.empty()) return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.used) return nullptr;
+            if (slot.hash == hash && slot.key == key) return &slot.value;
+        }
+    }
+    size_t freeSlot(size_t hash) const {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i].used) i = (i + 1) & mask;
+        return i;
+    }
+    void rehash(size_t size) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(size, Slot{});
+        for (Slot& slot : old)
+            if (slot.used) m_slots[freeSlot(slot.hash)] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
 };
+
+// The full paths of every pack indexed in this process, each kept once and never freed: a path a
+// lookup gave (an image's file, RES) stays valid whatever pack or host comes or goes, and a host
+// made again on the same pack adds nothing.
+class PathPool {
+public:
+    static PathPool& get() {
+        static PathPool* pool = new PathPool;  // never freed: its paths outlive every host
+        return *pool;
+    }
+    std::mutex& mutex() { return m_mutex; }
+    // The kept copy of `full`; the caller holds the mutex.
+    const std::string* intern(std::string_view full) {
+        if (m_paths.empty()) m_byText.reserve(2048);
+        if (const std::string* const* kept = m_byText.find(full)) return *kept;
+        const std::string& kept = m_paths.emplace_back(full);
+        m_byText.tryEmplace(kept, &kept);
+        return &kept;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_paths;
+    NameTable<const std::string*> m_byText;
+};
+
+// A file of the pack read whole; nothing when it cannot be opened or read.
+std::optional<std::string> readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
 
 }  // namespace
 
@@ -58,14 +165,16 @@ struct Resources::Layouts {
     std::map<int, std::unique_ptr<nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-// Every name the pack answers to, with the full path it resolves to.
+// Every name the pack answers to, with the full path it resolves to. The names are views of the
+// kept full paths (a name is the end of its path; a shortened name the same less its last letter).
 struct Resources::Index {
     struct Entry {
-        std::string full;
+        const std::string* full = nullptr;
         bool onDisk = false;     // a file below the root, not only a manifest name
         bool shortened = false;  // a ".pn" or ".jp" name standing for the ".png" or ".jpg" file
     };
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> names;
+    NameTable<Entry> names;
+    std::string scratch;  // the full path being indexed
 };
 
 Resources::Resources() : m_index(std::make_unique<Index>()), m_layouts(std::make_unique<Layouts>()) {}
@@ -84,16 +193,19 @@ bool Resources::setRoot(const std::string& dir) {
     m_root = fs::absolute(dir, ec).lexically_normal().string();
     if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
     m_index->names.clear();
-    m_index->names.reserve(1024);
+    m_index->names.reserve(3000);
     m_layouts->parsed.clear();
+    std::lock_guard<std::mutex> hold(PathPool::get().mutex());
     indexFolder();
     if (auto manifest = readText("manifest.txt")) {
-        std::istringstream in(*manifest);
-        std::string line;
-        while (std::getline(in, line)) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        std::string_view rest = *manifest;
+        while (!rest.empty()) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
             if (line.empty() || line[0] == '#') continue;
-            addVirtualFile(line);
+            addPath(line);
         }
     }
     return true;
@@ -132,28 +244,49 @@ void Resources::indexFolder() {
             countFileSystemCall();
             DIR* dir = opendir(full.c_str());
             if (!dir) return;
-            std::vector<std::string> names;
+            struct Name {
+                std::string text;
+                unsigned char type;
+            };
+            std::vector<Name> names;
             while (const dirent* e = readdir(dir)) {
                 const std::string_view name = e->d_name;
-                if (name != "." && name != "..") names.emplace_back(name);
+                if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
             }
             closedir(dir);
-            for (const std::string& name : names) {
-                const std::string path = full + "/" + name;
-                const std::string relPath = rel.empty() ? name : rel + "/" + name;
+            std::string path = full + "/";
+            std::string relPath = rel.empty() ? std::string() : rel + "/";
+            const size_t pathBase = path.size(), relBase = relPath.size();
+            for (const Name& name : names) {
+                path.resize(pathBase);
+                path += name.text;
+                relPath.resize(relBase);
+                relPath += name.text;
+                // The folder's listing tells plain files and folders apart; a link, or an entry
+                // the listing does not type, is looked at.
                 struct stat st {};
-                if (stat(path.c_str(), &st) != 0) continue;
-                if (S_ISREG(st.st_mode)) {
+                bool isFile = name.type == DT_REG, isFolder = name.type == DT_DIR;
+                if (name.type == DT_LNK || name.type == DT_UNKNOWN) {
+                    if (stat(path.c_str(), &st) != 0) continue;
+                    isFile = S_ISREG(st.st_mode);
+                    isFolder = S_ISDIR(st.st_mode);
+                }
+                if (isFile) {
                     // Only names that a lookup can normalise to: none with a backslash.
-                    if (isNormal(relPath)) index(relPath, true);
+                    if (relPath.find('\\') == std::string::npos) index(relPath, true);
                     continue;
                 }
-                if (!S_ISDIR(st.st_mode) || depth + 1 > kMaxFolderDepth) continue;
-                struct stat lst {};
-                if (lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+                if (!isFolder || depth + 1 > kMaxFolderDepth) continue;
+                bool link = name.type == DT_LNK;
+                if (name.type == DT_UNKNOWN) {
+                    struct stat lst {};
+                    link = lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+                }
+                if (link) {
                     links.push_back({path, relPath, depth + 1, above});
                     continue;
                 }
+                if (name.type == DT_DIR && stat(path.c_str(), &st) != 0) continue;
                 const FolderId id{st.st_dev, st.st_ino};
                 if (!walked.insert(id).second) continue;
                 above.push_back(id);
@@ -193,19 +326,30 @@ void Resources::indexFolder() {
 }
 
 void Resources::addVirtualFile(const std::string& path) {
+    std::lock_guard<std::mutex> hold(PathPool::get().mutex());
+    addPath(path);
+}
+
+void Resources::addPath(std::string_view path) {
     if (isNormal(path)) index(path, false);
     else if (auto n = normalise(path)) index(*n, false);
 }
 
-void Resources::index(const std::string& rel, bool onDisk) {
-    Index::Entry entry{m_root + "/" + rel, onDisk, false};
+void Resources::index(std::string_view rel, bool onDisk) {
+    std::string& full = m_index->scratch;
+    full.assign(m_root);
+    full += '/';
+    full += rel;
+    const std::string* kept = PathPool::get().intern(full);
+    const std::string_view name = std::string_view(*kept).substr(m_root.size() + 1);
+    const Index::Entry entry{kept, onDisk, false};
     // A file of the shortened name itself, indexed before or after, comes first.
-    if (endsWith(rel, ".png") || endsWith(rel, ".jpg"))
-        m_index->names.try_emplace(rel.substr(0, rel.size() - 1), Index::Entry{entry.full, onDisk, true});
-    auto [at, added] = m_index->names.try_emplace(rel, std::move(entry));  // left as it is when not added
+    if (endsWith(name, ".png") || endsWith(name, ".jpg"))
+        m_index->names.tryEmplace(name.substr(0, name.size() - 1), Index::Entry{kept, onDisk, true});
+    auto [at, added] = m_index->names.tryEmplace(name, entry);  // left as it is when not added
     if (added) return;
-    if (at->second.shortened) at->second = std::move(entry);
-    else at->second.onDisk = at->second.onDisk || onDisk;
+    if (at->shortened) *at = entry;
+    else at->onDisk = at->onDisk || onDisk;
 }
 
 std::optional<std::string> Resources::normalise(std::string_view path) {
@@ -242,8 +386,8 @@ const std::string* Resources::lookup(std::string_view path) const {
     if (path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 && path[m_root.size()] == '/')
         path.remove_prefix(m_root.size() + 1);
     auto find = [this](std::string_view rel) -> const std::string* {
-        auto it = m_index->names.find(rel);
-        return it == m_index->names.end() ? nullptr : &it->second.full;
+        const Index::Entry* e = m_index->names.find(rel);
+        return e ? e->full : nullptr;
     };
     // Every name in the index is a normalised one, so a path found as it stands needs no more;
     // one not found is normalised unless it is normal already.
@@ -261,18 +405,14 @@ std::optional<std::string> Resources::resolve(std::string_view path) const {
 std::optional<std::string> Resources::readText(std::string_view path) const {
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
-    auto it = m_index->names.find(*rel);
-    if (it == m_index->names.end() || !it->second.onDisk || it->second.shortened) return std::nullopt;
+    const Index::Entry* e = m_index->names.find(*rel);
+    if (!e || !e->onDisk || e->shortened) return std::nullopt;
     countFileSystemCall();
-    std::ifstream in(it->second.full, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readWhole(*e->full);
 }
 
 bool Resources::hasAnimation(const std::string& name, int, int) const {
-    return resolve("ani/" + name).has_value();
+    return lookup("ani/" + name) != nullptr;
 }
 
 const nlohmann::json* Resources::layoutJson(int id) {
@@ -350,8 +490,9 @@ ZUStringPtr getRealUIResourcePath(std::string_view path) {
     return p ? ZUString::stringWithString(*p) : nullptr;
 }
 
-std::string RES(std::string_view path) {
+const std::string& RES(std::string_view path) {
+    static const std::string missing;
     Host* host = Host::current();
     const std::string* full = host ? host->resources().lookup(path) : nullptr;
-    return full ? *full : std::string();
+    return full ? *full : missing;
 }

@@ -36,7 +36,8 @@ public:
 
     // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;
-    // The same as the index's own text, valid until the root is set again; null when missing.
+    // The same as the index's own text, null when missing. The text is kept for as long as the
+    // process runs (every pack's paths are), so a node may keep the pointer.
     const std::string* lookup(std::string_view path) const;
     // The path inside the root after normalising, or nothing when it leaves the root.
     static std::optional<std::string> normalise(std::string_view path);
@@ -61,7 +62,8 @@ public:
 
 private:
     struct Index;
-    void index(const std::string& rel, bool onDisk);
+    void addPath(std::string_view path);
+    void index(std::string_view rel, bool onDisk);
     void indexFolder();
 
     std::string m_root;
@@ -88,5 +90,5 @@ public:
 
 // Full path of a UI resource, or null when the file is missing.
 ZUStringPtr getRealUIResourcePath(std::string_view path);
-// The resolved path text, or "" when missing.
-std::string RES(std::string_view path);
+// The resolved path text, or "" when missing: the index's own text, kept while the process runs.
+const std::string& RES(std::string_view path);

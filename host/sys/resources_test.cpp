@@ -245,6 +245,59 @@ TEST(ShippedLayouts, EveryNodeIsWellTyped) {
     for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layouts/"), std::string::npos) << line;
 }
 
+namespace {
+
+// A node and everything below it, one node a line: kind, tag, z-order, place, size, anchor, shown
+// and text.
+std::string tree(const ZUNode& n, int depth = 0) {
+    const ZUPoint p = n.getPosition(), a = n.getAnchorPoint();
+    const ZUSize s = n.getContentSize();
+    std::string out = std::string(static_cast<size_t>(depth) * 2, ' ') + nodeKindName(n.kind()) + " " +
+                      std::to_string(n.getTag()) + " z" + std::to_string(n.getZOrder()) + " " + std::to_string(p.x) + "," +
+                      std::to_string(p.y) + " " + std::to_string(s.width) + "x" + std::to_string(s.height) + " " +
+                      std::to_string(a.x) + "," + std::to_string(a.y) + (n.getIsVisible() ? "" : " hidden") + " " +
+                      n.displayText() + "\n";
+    for (const auto& c : n.getChildren()) out += tree(*c, depth + 1);
+    return out;
+}
+
+}  // namespace
+
+// Every shipped window and package node built twice gives two equal trees (the template is not
+// changed by an instance, nor an instance by the next build).
+TEST(ShippedLayouts, TheSameWindowBuiltTwiceGivesEqualTrees) {
+    Host host;
+    ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(LAYER_DEFAULT_RESOURCES) / "layouts")) {
+        const int id = std::stoi(entry.path().stem().string());
+        const auto* j = host.resources().layoutJson(id);
+        ASSERT_TRUE(j) << entry.path();
+        if (j->contains("window")) {
+            auto first = ZUFunction::getUiById(id);
+            ASSERT_TRUE(first) << id;
+            first->setTag(1);  // a change to the first build stays there
+            first->removeAllChildrenWithCleanup();
+            auto second = ZUFunction::getUiById(id), third = ZUFunction::getUiById(id);
+            ASSERT_TRUE(second && third) << id;
+            EXPECT_EQ(second->getTag(), id);
+            EXPECT_EQ(tree(*second), tree(*third)) << id;
+            ++compared;
+        }
+        if (auto package = j->find("package"); package != j->end()) {
+            for (const auto& node : *package) {
+                const int tag = node.at("tag").get<int>();
+                auto first = ZUFunction::getUiByZipAndId(id, tag), second = ZUFunction::getUiByZipAndId(id, tag);
+                ASSERT_TRUE(first && second) << id << " node " << tag;
+                EXPECT_NE(first, second);
+                EXPECT_EQ(tree(*first), tree(*second)) << id << " node " << tag;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 20);
+}
+
 TEST(Documents, FolderIsMadeOnFirstUseAndRemovedWithTheHost) {
     std::string dir;
     {

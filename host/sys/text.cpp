@@ -27,7 +27,7 @@ bool TextTable::loadJson(std::string_view text) {
 }
 
 std::string TextTable::get(std::string_view keyOrText) const {
-    auto it = m_texts.find(std::string(keyOrText));
+    auto it = m_texts.find(keyOrText);
     return it == m_texts.end() ? std::string(keyOrText) : it->second;
 }
 

@@ -12,9 +12,14 @@ public:
     // Replaces the table with the JSON object in `json`; false when it is not one.
     bool loadJson(std::string_view json);
     void set(const std::string& key, const std::string& text) { m_texts[key] = text; }
-    bool has(std::string_view key) const { return m_texts.find(std::string(key)) != m_texts.end(); }
+    bool has(std::string_view key) const { return m_texts.find(key) != m_texts.end(); }
     // The text of a key, or the string itself when it is no key.
     std::string get(std::string_view keyOrText) const;
+    // The text of a key; null when it is no key.
+    const std::string* find(std::string_view key) const {
+        auto it = m_texts.find(key);
+        return it == m_texts.end() ? nullptr : &it->second;
+    }
     size_t size() const { return m_texts.size(); }
 
     // The rule of checkCharIsLegitimacy; an empty rule restores the stand-in's own.
@@ -22,7 +27,11 @@ public:
     bool checkChar(std::string_view text) const;
 
 private:
-    std::unordered_map<std::string, std::string> m_texts;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_texts;
     std::function<bool(std::string_view)> m_charCheck;
 };
 

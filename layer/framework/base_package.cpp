@@ -175,7 +175,7 @@ void CloseWaitWnd() {
 std::shared_ptr<FrameWindow> NewWindow() { return FrameWindow::frameWnd(); }
 std::shared_ptr<ZUWindow> NewZUWindowNode() { return ZUWindow::window(); }
 std::shared_ptr<ZUDragNode> NewDragNode() { return ZUDragNode::node(); }
-std::shared_ptr<ZUImage> NewImageNode(const std::string& path) { return ZUImage::imageWithFile(path); }
+std::shared_ptr<ZUImage> NewImageNode(std::string_view path) { return ZUImage::imageWithFile(path); }
 std::shared_ptr<ZURadioGroup> NewRadioGroup() { return ZURadioGroup::newZURadioGroup(); }
 std::shared_ptr<ZUCheckBox> NewRadio() { return ZUCheckBox::box(); }
 

@@ -132,7 +132,7 @@ void CloseWaitWnd();
 std::shared_ptr<FrameWindow> NewWindow();  // a frameless pop-up panel
 std::shared_ptr<ZUWindow> NewZUWindowNode();
 std::shared_ptr<ZUDragNode> NewDragNode();
-std::shared_ptr<ZUImage> NewImageNode(const std::string& path);  // null when the image is missing
+std::shared_ptr<ZUImage> NewImageNode(std::string_view path);  // null when the image is missing
 std::shared_ptr<ZURadioGroup> NewRadioGroup();
 std::shared_ptr<ZUCheckBox> NewRadio();
 std::shared_ptr<ZUButton> newButton(std::optional<int> kind = std::nullopt);

@@ -109,8 +109,9 @@ inline double F(double designSize) { return getFontSize(designSize); }
 // The display text of a text key (any other text unchanged).
 std::string L(std::string_view key);
 // The full path of a resource; "" when it is missing (a resolved path is never empty). The host's
-// own function; getImageData of base_Package gives the same as an optional.
-std::string RES(std::string_view path);
+// own function; getImageData of base_Package gives the same as an optional. The text is the
+// host's own, kept while the process runs.
+const std::string& RES(std::string_view path);
 // Sends a request (nothing without a stream or a sender).
 void TRANS(const std::shared_ptr<ZUDataTransStream>& stream);
 // The reply being handled, at its first field; null outside a handler.

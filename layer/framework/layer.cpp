@@ -9,9 +9,11 @@ namespace {
 Layer* g_layer = nullptr;
 }
 
-void NameRegistry::define(const std::string& name, int64_t value, uint32_t scope) {
-    m_values[name] = value;
-    m_byScope[scope].emplace(value, name);  // the first name of a value stays
+void NameRegistry::define(std::string_view name, int64_t value, uint32_t scope) {
+    auto it = m_values.find(name);
+    if (it == m_values.end()) it = m_values.emplace(std::string(name), value).first;
+    else it->second = value;
+    m_byScope[scope].try_emplace(value, &it->first);  // the first name of a value stays
 }
 
 std::optional<int64_t> NameRegistry::value(const std::string& name) const {
@@ -24,7 +26,7 @@ const std::string* NameRegistry::nameOf(int64_t value, uint32_t scope) const {
     auto s = m_byScope.find(scope);
     if (s == m_byScope.end()) return nullptr;
     auto it = s->second.find(value);
-    return it == s->second.end() ? nullptr : &it->second;
+    return it == s->second.end() ? nullptr : it->second;
 }
 
 std::vector<int64_t> NameRegistry::valuesIn(uint32_t scope) const {

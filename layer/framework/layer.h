@@ -12,6 +12,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
@@ -26,7 +27,7 @@ using GlobalValue = std::variant<std::monostate, int64_t, double, bool, std::str
 class NameRegistry {
 public:
     static constexpr uint32_t kScopeMessageType = 0xFFFFFFFFu;
-    void define(const std::string& name, int64_t value, uint32_t scope = 0);
+    void define(std::string_view name, int64_t value, uint32_t scope = 0);
     std::optional<int64_t> value(const std::string& name) const;
     // The first name defined for the value in the scope, or nothing.
     const std::string* nameOf(int64_t value, uint32_t scope) const;
@@ -35,8 +36,13 @@ public:
     size_t size() const { return m_values.size(); }
 
 private:
-    std::unordered_map<std::string, int64_t> m_values;
-    std::unordered_map<uint32_t, std::unordered_map<int64_t, std::string>> m_byScope;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int64_t, NameHash, std::equal_to<>> m_values;
+    // The first name of each value, by scope: the name as m_values holds it.
+    std::unordered_map<uint32_t, std::unordered_map<int64_t, const std::string*>> m_byScope;
 };
 
 class Layer {

@@ -82,16 +82,21 @@ constexpr std::array<SkillTier, 8> kSkillTiers{{
 
 }  // namespace
 
-SkillLevelMsg GlobalFunction_getSkillLevelMsg(int level) {
+SkillLevelLook skillLevelLook(int level) {
     for (const SkillTier& t : kSkillTiers) {
         if (level <= t.above) continue;
-        SkillLevelMsg msg;
-        msg.tier = t.tier;
-        msg.level = t.tier == 1 ? level : level - t.above;
-        msg.color = t.color();
-        if (t.animation != 0)
-            msg.animation = ZUAnimationFactory::getSingleton()->generateAnimationFormPlist(t.animation, t.animation);
-        return msg;
+        return {t.tier == 1 ? level : level - t.above, t.tier, t.color(), t.animation};
     }
     return {};  // not reached: the last band takes every level
+}
+
+SkillLevelMsg GlobalFunction_getSkillLevelMsg(int level) {
+    const SkillLevelLook look = skillLevelLook(level);
+    SkillLevelMsg msg;
+    msg.tier = look.tier;
+    msg.level = look.level;
+    msg.color = look.color;
+    if (look.animation != 0)
+        msg.animation = ZUAnimationFactory::getSingleton()->generateAnimationFormPlist(look.animation, look.animation);
+    return msg;
 }

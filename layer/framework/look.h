@@ -47,6 +47,14 @@ struct SkillLevelMsg {
     ZUColor color;
 };
 SkillLevelMsg GlobalFunction_getSkillLevelMsg(int level);
+// The same without the effect node: the effect's animation (group and index; 0 for tier 1).
+struct SkillLevelLook {
+    int level = 0;
+    int tier = 1;
+    ZUColor color;
+    int animation = 0;
+};
+SkillLevelLook skillLevelLook(int level);
 
 // The module of these functions; they need nothing from its loading.
 class Look : public Module {

@@ -18,7 +18,7 @@ std::shared_ptr<ZUDragNode> newListRow(double designWidth, double designHeight, 
     return newPanel(tag, designWidth, designHeight, ZUDragNode::EnumFrameTypeListNormal);
 }
 
-std::shared_ptr<ZUImage> addImageAt(ZUNode& parent, const std::string& path, int tag, ZUPoint at, ZUSize size) {
+std::shared_ptr<ZUImage> addImageAt(ZUNode& parent, std::string_view path, int tag, ZUPoint at, ZUSize size) {
     auto image = NewImageNode(path);
     if (!image) return nullptr;
     image->setPosition(SX(at.x), SY(at.y));

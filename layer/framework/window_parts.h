@@ -54,7 +54,7 @@ std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designH
 std::shared_ptr<ZUDragNode> newListRow(double designWidth, double designHeight, int tag = 0);
 
 // An image at a design point with a design size; null (nothing added) when it does not resolve.
-std::shared_ptr<ZUImage> addImageAt(ZUNode& parent, const std::string& path, int tag, ZUPoint at, ZUSize size);
+std::shared_ptr<ZUImage> addImageAt(ZUNode& parent, std::string_view path, int tag, ZUPoint at, ZUSize size);
 
 // An invisible button (no pictures, no title) over an area, taking the touches there.
 std::shared_ptr<ZUButton> newTouchArea(double designWidth, double designHeight, int tag, ClickHandler handler);

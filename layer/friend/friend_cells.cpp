@@ -9,6 +9,8 @@
 #include "layer/friend/new_friends.h"
 #include "layer/relation/relation.h"
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -140,8 +142,8 @@ NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
     }
     if (nodeTag == 0)
         if (auto picture = ZUTypeCast::castNodeToImage(cell->getChildByTag(kMenuPictureTag))) {
-            const std::string path = RES(friendType == TMPE_FRIEND_TYPE ? kFriendsFirstPicture : kOtherFirstPicture);
-            if (!path.empty()) picture->setImage(path);
+            const std::string& path = RES(friendType == TMPE_FRIEND_TYPE ? kFriendsFirstPicture : kOtherFirstPicture);
+            if (!path.empty()) picture->setKeptImage(path);
         }
     return cell;
 }
@@ -174,9 +176,10 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
     }
     auto portrait = ZUTypeCast::castNodeToImage(cell->getChildByTag(kPortraitTag));
     const Profession* profession = professionOf(values->photo);
-    const std::string picture = profession ? RES(profession->portrait) : std::string();
+    static const std::string none;
+    const std::string& picture = profession ? RES(profession->portrait) : none;
     if (portrait && !picture.empty()) {
-        portrait->setImage(picture);
+        portrait->setKeptImage(picture);
         const ZUSize size = portrait->getContentSize();
         auto touch = ZUButton::button();
         touch->setContentSize(size);
@@ -193,8 +196,11 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
         if (values->vip < 1) {
             badge->setIsVisible(false);
         } else {
-            const std::string path = RES("2.8/VIP/new00" + std::to_string(kVipPictureBase + values->vip) + ".png");
-            if (auto image = ZUTypeCast::castNodeToImage(badge); image && !path.empty()) image->setImage(path);
+            char name[48] = "2.8/VIP/new00";
+            char* end = std::to_chars(name + 13, name + sizeof name - 4, kVipPictureBase + values->vip).ptr;
+            std::memcpy(end, ".png", 4);
+            const std::string& path = RES(std::string_view(name, static_cast<size_t>(end + 4 - name)));
+            if (auto image = ZUTypeCast::castNodeToImage(badge); image && !path.empty()) image->setKeptImage(path);
             badge->setScale(kVipScale);
         }
     }

@@ -551,8 +551,9 @@ void RankInterfaceModule::addRows(ZUListBox& list) {
         addImageAt(*row, kRowImage, rank::kRowBackTag, {0, 0}, {kRowW, kRowH});
         const std::vector<std::string> texts = rowTexts(k);
         const std::array<double, 4> xs = {40, 130, 240, 340};
+        static const std::string blank = " ";
         for (size_t c = 0; c < texts.size(); ++c)
-            labelAt(*row, texts[c].empty() ? " " : texts[c], xs[c], kRowH / 2, rank::kFirstColumnTag + static_cast<int>(c));
+            labelAt(*row, texts[c].empty() ? blank : texts[c], xs[c], kRowH / 2, rank::kFirstColumnTag + static_cast<int>(c));
         if (const char* trend = trendImage(rowTrend(k)))
             addImageAt(*row, trend, rank::kTrendTag, {400, 4}, {14, 16});
         row->setTag(rank::kRowTag);

@@ -3,9 +3,12 @@
 #include "host/game/lookface.h"
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/animation.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
+#include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/digits.h"
@@ -23,6 +26,8 @@
 #include "layer/skill/skill_page_layout.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace sp = skill_page;
@@ -48,9 +53,32 @@ std::shared_ptr<ZUWindow> roleWindow() {
     return ctrl ? ctrl->getWindow() : nullptr;
 }
 
-std::string stageText(SkillStage s) { return std::to_string(s.stage) + L("str8145") + std::to_string(s.place) + L("str5016"); }
+// The words after the stage and after the place of a stage text ("3 tier 5 star").
+struct StageWords {
+    std::string stage = L("str8145"), place = L("str5016");
+};
+
+std::string stageText(SkillStage s, const StageWords& words) {
+    std::string text = std::to_string(s.stage);
+    text += words.stage;
+    text += std::to_string(s.place);
+    text += words.place;
+    return text;
+}
+
+std::string stageText(SkillStage s) { return stageText(s, StageWords{}); }
 
 std::string skillIconPath(uint32_t photo) { return "Skill/" + std::to_string(photo) + ".png"; }
+
+// The resolved icon of a skill picture; null when the pack has none.
+const std::string* skillIcon(uint32_t photo) {
+    Host* host = Host::current();
+    if (!host) return nullptr;
+    char name[32] = "Skill/";
+    char* end = std::to_chars(name + 6, name + sizeof name - 4, photo).ptr;
+    std::memcpy(end, ".png", 4);
+    return host->resources().lookup(std::string_view(name, static_cast<size_t>(end + 4 - name)));
+}
 
 // The level effect of a level, centred on a node, or nothing below level 21.
 void addLevelEffect(ZUNode& frame, const SkillLevelMsg& look, int tag) {
@@ -70,6 +98,55 @@ void addCentred(ZUNode& frame, const NodePtr& child, int tag) {
     frame.addChild(child, 0, tag);
 }
 
+// Whether a child is as a fresh centred child of the frame would be: tag, z-order, anchor and
+// place, shown, unscaled, unturned, uncoloured, with no children of its own.
+bool isFreshCentred(const ZUNode& frame, const ZUNode& child, int tag, int z) {
+    const ZUSize size = frame.getContentSize();
+    const ZUColor plain;
+    return child.getTag() == tag && child.getZOrder() == z && child.getAnchorPoint() == ANCHOR_CENTER &&
+           child.getPosition() == ZUPoint{size.width / 2, size.height / 2} && child.getIsVisible() &&
+           child.getScaleX() == 1 && child.getScaleY() == 1 && child.getRotation() == 0 && child.getColor() == plain &&
+           !child.hasBackgroundColor() && child.getChildrenCount() == 0 && child.getContentSize() == ZUSize{};
+}
+
+// The icon and level effect of a skill in a frame, as taking the frame's old ones away and adding
+// new ones (icon first, then the effect on top) leaves it. When the frame ends with an icon and an
+// effect that are just what that would add, and holds no other child of their tags, they stay:
+// a fill that shows the same skill again (every list the host sends fills every page) makes no
+// nodes.
+void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look, int iconTag, int effectTag) {
+    const std::string effectName = look.animation ? std::to_string(look.animation) + ".plist" : std::string();
+    Host* host = Host::current();
+    const bool effect = look.animation && host && host->resources().hasAnimation(effectName, look.animation, look.animation);
+    const auto& children = frame.getChildren();
+    const size_t want = (icon ? 1 : 0) + (effect ? 1 : 0);
+    size_t tagged = 0;
+    for (const NodePtr& c : children)
+        if (c->getTag() == iconTag || c->getTag() == effectTag) ++tagged;
+    bool same = tagged == want && children.size() >= want;
+    size_t at = children.size() - (same ? want : 0);
+    if (same && icon) {
+        const auto image = ZUTypeCast::castNodeToImage(children[at++]);
+        same = image && isFreshCentred(frame, *image, iconTag, 0) && image->getFile() == *icon && !image->getFlipX() &&
+               !image->getFlipY() && image->getTransform() == 0 && !image->hasRealRect();
+    }
+    if (same && effect) {
+        const auto ani = ZUTypeCast::castNodeToAnimationNode(children[at]);
+        same = ani && isFreshCentred(frame, *ani, effectTag, 1) && ani->getAnimation() == effectName &&
+               ani->getGroup() == look.animation && ani->getIndex() == look.animation && ani->getFPS() == kEffectFps &&
+               !ani->getTransMirror() && !ZUAnimationFactory::getSingleton()->isPlaying(*ani);
+    }
+    if (same) return;
+    frame.removeChildByTag(effectTag);
+    frame.removeChildByTag(iconTag);
+    if (icon) addCentred(frame, ZUImage::imageWithFile(*icon), iconTag);
+    if (look.animation) {
+        SkillLevelMsg msg;
+        msg.animation = ZUAnimationFactory::getSingleton()->generateAnimationFormPlist(look.animation, look.animation);
+        addLevelEffect(frame, msg, effectTag);
+    }
+}
+
 // The cell's one button: tagged 27 + k when built, retagged once filled.
 std::shared_ptr<ZUButton> cellButton(const ZUNode& cell) {
     for (const auto& c : cell.getChildren())
@@ -77,12 +154,13 @@ std::shared_ptr<ZUButton> cellButton(const ZUNode& cell) {
     return nullptr;
 }
 
-// Whether a skill has a cell: a study record for its level and a type record.
-bool shown(const stMagicInfo2& skill) {
+// The type record of a skill that has a cell (a study record for its level and a type record);
+// null for one that has none.
+const MagicTypeRecord* shownType(const stMagicInfo2& skill) {
     const TableParser* t = TableParser::getSingleton();
-    if (!t) return false;
+    if (!t) return nullptr;
     const MagicStudyRecord* study = t->getMagicStudyByKey(skill.skillId());
-    return study && study->id != 0 && t->getMagicTypeByKey(skill.skillId());
+    return study && study->id != 0 ? t->getMagicTypeByKey(skill.skillId()) : nullptr;
 }
 
 void setTextBox(ZUNode& box, int tag, const std::string& text) {
@@ -280,38 +358,40 @@ void SkillNode1::loadSkillData() {
 }
 
 std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std::string& owner, ZUColor ownerColour) {
-    const TableParser* table = TableParser::getSingleton();
     const stMagicInfo1& record = m_stAllMagicInfo[recordIndex];
     std::optional<int> first;
     int k = 0;
     NodePtr page;
+    std::optional<StageWords> words;  // read once a fill
     for (size_t j = 0; j < record.Data.size(); ++j) {
         const stMagicInfo2& skill = record.Data[j];
-        if (!shown(skill)) continue;
-        if (!page) page = pageAt(index);
-        if (!page) page = addPage(index);
-        if (!page) return first;
-        if (auto label = ZUTypeCast::castNodeToLabel(page->getChildByTag(sp::kOwnerLabelTag))) {
-            label->setString(owner);
-            label->setColor(ownerColour);
+        const MagicTypeRecord* type = shownType(skill);
+        if (!type) continue;
+        if (!page) {
+            page = pageAt(index);
+            if (!page) page = addPage(index);
+            if (!page) return first;
+            if (auto label = ZUTypeCast::castNodeToLabel(page->getChildByTag(sp::kOwnerLabelTag))) {
+                label->setString(owner);
+                label->setColor(ownerColour);
+            }
         }
         if (++k > sp::kCells) break;
         NodePtr cell = page->getChildByTag(sp::cellTag(k));
         if (!cell) continue;
         cell->setIsVisible(true);
-        const MagicTypeRecord* type = table->getMagicTypeByKey(skill.skillId());
-        const SkillLevelMsg look = GlobalFunction_getSkillLevelMsg(skill.ucLevel);
-        NodePtr frame = cell->getChildByTag(sp::cellIconFrameTag(k));
-        if (frame) {
-            frame->removeChildByTag(sp::kCellEffectTag);
-            frame->removeChildByTag(sp::kCellIconTag);
-            addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kCellIconTag);
-            addLevelEffect(*frame, look, sp::kCellEffectTag);
-        }
+        const SkillLevelLook look = skillLevelLook(skill.ucLevel);
+        if (NodePtr frame = cell->getChildByTag(sp::cellIconFrameTag(k)))
+            showIcon(*frame, skillIcon(type->faction_photo), look, sp::kCellIconTag, sp::kCellEffectTag);
         for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
             auto label = ZUTypeCast::castNodeToLabel(cell->getChildByTag(tag));
             if (!label) continue;
-            label->setString(tag == sp::cellNameTag(k) ? type->name : stageText(cellSkillStage(skill.ucLevel)));
+            if (tag == sp::cellNameTag(k)) {
+                label->setString(type->name);
+            } else {
+                if (!words) words.emplace();
+                label->setString(stageText(cellSkillStage(skill.ucLevel), *words));
+            }
             label->setColor(look.color);
         }
         if (auto button = cellButton(*cell)) {
@@ -384,12 +464,9 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     const MagicTypeRecord* type = table->getMagicTypeByKey(target);
     if (!type || type->id == 0) type = table->getMagicTypeByKey(target - 1);
     if (!type) return;
-    const SkillLevelMsg look = GlobalFunction_getSkillLevelMsg(type->level);
+    const SkillLevelLook look = skillLevelLook(type->level);
     if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
-        frame->removeChildByTag(sp::kPanelIconTag);
-        frame->removeChildByTag(sp::kPanelEffectTag);
-        addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kPanelIconTag);
-        addLevelEffect(*frame, look, sp::kPanelEffectTag);
+        showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
         if (auto stage = ZUTypeCast::castNodeToLabel(frame->getChildByTag(sp::kPanelStageTag))) {
             stage->setString(L("str9134") + stageText({look.tier, look.level}));
             stage->setColor(look.color);
@@ -438,7 +515,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
         }
     }
     auto button = ZUTypeCast::castNodeToButton(panel.getChildByTag(sp::kLevelUpTag));
-    const std::string readyImage = RES(kReadyImage), notReadyImage = RES(kNotReadyImage);
+    const std::string &readyImage = RES(kReadyImage), &notReadyImage = RES(kNotReadyImage);
     if (!button || readyImage.empty() || notReadyImage.empty()) return;
     const bool lit = !highest && ready;
     button->setTitle("");

@@ -419,3 +419,41 @@ TEST_F(SkillPage, TheSkillGuideMovesOnAtTheSelectionAndTheLevelUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node and everything below it, one node a line: kind, tag, z-order, place, size, shown, text.
+std::string tree(const ZUNode& n, int depth = 0) {
+    const ZUPoint p = n.getPosition();
+    const ZUSize s = n.getContentSize();
+    std::string out = std::string(static_cast<size_t>(depth) * 2, ' ') + nodeKindName(n.kind()) + " " +
+                      std::to_string(n.getTag()) + " z" + std::to_string(n.getZOrder()) + " " + std::to_string(p.x) + "," +
+                      std::to_string(p.y) + " " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+                      (n.getIsVisible() ? "" : " hidden") + " " + n.displayText() + "\n";
+    for (const auto& c : n.getChildren()) out += tree(*c, depth + 1);
+    return out;
+}
+
+}  // namespace
+
+// The host fills the page after every list: a fill that shows the same skills again leaves the
+// page as it was, the icon and effect of a cell the same nodes (the first cell, selected, also
+// carries the selection's animation).
+TEST_F(SkillPage, AFillOfTheSameSkillsLeavesThePageAsItWas) {
+    skillLevel(101, 10);
+    skillLevel(102, 30);
+    openTab();
+    skillList(kHero, {{101, 10}, {102, 30}});
+    const NodePtr icon = node(cell(0, 2) + "-11-2000"), effect = node(cell(0, 2) + "-11-9990");
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(effect)->getGroup(), 1012);
+    const std::string before = tree(*node("2011-1-2-17"));
+
+    skillList(kHero, {{101, 10}, {102, 30}});
+    EXPECT_EQ(tree(*node("2011-1-2-17")), before);
+    EXPECT_EQ(node(cell(0, 2) + "-11-2000"), icon);
+    EXPECT_EQ(node(cell(0, 2) + "-11-9990"), effect);
+    EXPECT_EQ(node(cell(0, 2) + "-11")->getChildrenCount(), 2u);
+    EXPECT_EQ(text(cell(0, 2) + "-23"), stage(2, 10));
+}
