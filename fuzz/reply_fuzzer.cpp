@@ -181,6 +181,12 @@ private:
 
 }  // namespace
 
+// A throw the host contains is a finding here: abort on it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setAbortOnContained(true);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session session(size % 2 == 0);
     session.run(data, size);

@@ -99,6 +99,12 @@ void run(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+// A throw the host contains is a finding here: abort on it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setAbortOnContained(true);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run(data, size);
     return 0;

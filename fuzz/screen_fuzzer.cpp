@@ -5,6 +5,7 @@
 // With SCREEN_FUZZER_WINDOWS=FILE in the environment, the tags of every window seen on screen are
 // written to FILE at exit, one a line: run it over a corpus with -runs=0 to see what it opens.
 #include "fuzz/screen_world.h"
+#include "host/host.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,12 @@ void writeWindowsSeen() {
 }
 
 }  // namespace
+
+// A throw the host contains is a finding here: abort on it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setAbortOnContained(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool census = [] {

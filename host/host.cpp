@@ -222,12 +222,18 @@ void Host::forgetLayer() {
 
 void Host::traceFailure(const std::string& what) { hostContained("layer error: " + what); }
 
+namespace {
+bool g_abortOnContained = false;
+}
+
+void setAbortOnContained(bool abort) { g_abortOnContained = abort; }
+
 void hostContained(const std::string& line) {
     hostTrace(line);
-#ifdef LAYER_ABORT_ON_CONTAINED
-    std::fprintf(stderr, "contained failure: %s\n", line.c_str());
-    std::abort();
-#endif
+    if (g_abortOnContained) {
+        std::fprintf(stderr, "contained failure: %s\n", line.c_str());
+        std::abort();
+    }
 }
 
 void hostTrace(const std::string& line) {

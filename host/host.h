@@ -236,6 +236,8 @@ private:
 
 // Writes a line to the current host's trace (nothing without a host).
 void hostTrace(const std::string& line);
-// What the host contains of layer code that threw: traced like hostTrace. A fuzzing build
-// (LAYER_ABORT_ON_CONTAINED) aborts there instead, so that the fuzzer counts it as a finding.
+// What the host contains of layer code that threw: traced like hostTrace. Once the fuzzers
+// have called setAbortOnContained(true) it aborts there instead, so that the fuzzer counts it as a
+// finding (the tests, built alike, keep the containing).
 void hostContained(const std::string& line);
+void setAbortOnContained(bool abort);

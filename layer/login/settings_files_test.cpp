@@ -88,7 +88,7 @@ TEST_F(SettingsFilesTest, WithoutADocumentsFolderNothingIsReadOrWritten) {
 }
 
 TEST_F(SettingsFilesTest, SavedLoginRecordsByIndex) {
-    auto file = [this](int32_t count, int records) {
+    auto file = [](int32_t count, int records) {
         ZUOutputStream out;
         out.writeInt(count);
         for (int i = 0; i < records; ++i) {
