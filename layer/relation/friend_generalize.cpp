@@ -1,6 +1,7 @@
 #include "layer/relation/friend_generalize.h"
 
 #include "host/game/pay.h"
+#include "host/host.h"
 #include "host/game/table_parser.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -96,7 +97,10 @@ std::shared_ptr<ZUDragNode> friendGeneralize1::initControl() {
     return row;
 }
 
-void friendGeneralize::load() {}
+void friendGeneralize::load() {
+    if (Host* host = Host::current())
+        host->registerEntry("friendGeneralize_requestFriendGeneralizeWndMsg", [] { friendGeneralize_requestFriendGeneralizeWndMsg(); });
+}
 
 void friendGeneralize::requestWndMsg() { Request(_MSG_GIFTINFO, GIFTINFO_QUERY_INVITE_INFO).send(); }
 

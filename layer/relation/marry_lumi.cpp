@@ -1,5 +1,6 @@
 #include "layer/relation/marry_lumi.h"
 
+#include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "layer/framework/base_package.h"
@@ -45,7 +46,10 @@ std::shared_ptr<ZUDragNode> panel(double w, double h) {
 
 }  // namespace
 
-void MarryLumi::load() { LAYER_NAME_IN(GIFTINFO_GET_LOGIN_AWARD, _MSG_GIFTINFO); }
+void MarryLumi::load() {
+    LAYER_NAME_IN(GIFTINFO_GET_LOGIN_AWARD, _MSG_GIFTINFO);
+    if (Host* host = Host::current()) host->registerEntry("MarryLumi_ShowMarryLumiWnd", [] { MarryLumi_ShowMarryLumiWnd(); });
+}
 
 void MarryLumi::SendLoginAward() { Request(_MSG_GIFTINFO, GIFTINFO_LOGIN_AWARD).send(); }
 void MarryLumi::SendGetAward() { Request(_MSG_GIFTINFO, GIFTINFO_GET_LOGIN_AWARD).send(); }

@@ -1,6 +1,7 @@
 #include "layer/relation/master.h"
 
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
@@ -145,6 +146,12 @@ void Master::load() {
     LAYER_NAME_IN(ACTION_SEARCH_STUDENT, _MSG_TEACHER_STUDENT);
     LAYER_NAME_IN(ACTION_QUERY_REQUEST_END, _MSG_TEACHER_STUDENT);
     LAYER_NAME_IN(ACTION_DELETE_REQUEST, _MSG_TEACHER_STUDENT);
+    if (Host* host = Host::current()) {
+        host->registerEntry("Master.clear", [] { ::Master::clear(); });
+        host->registerEntry("Master.getTeacherNumber", [] {
+            if (LuaReCall* rc = LuaReCall::getSingleton()) rc->setnID(::Master::getTeacherNumber());
+        });
+    }
     reorderMasterInfo();
 }
 

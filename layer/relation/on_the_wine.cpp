@@ -1,6 +1,7 @@
 #include "layer/relation/on_the_wine.h"
 
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/colors.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
@@ -102,6 +103,21 @@ void OnTheWine::load() {
     LAYER_NAME_IN(MSG_DRINK_GETREWARD, _MSG_FLOWER);
     LAYER_NAME_IN(MSG_DRINK_SENDWINEINFO_BEGIN, _MSG_FLOWER);
     LAYER_NAME_IN(MSG_DRINK_SENDWINEINFO_END, _MSG_FLOWER);
+    if (Host* host = Host::current()) {
+        // Called by name; arguments through LuaReCall (the friend id, the reward's tag).
+        host->registerEntry("OnTheWine.showWnd", [] { ::OnTheWine::showWnd(); });
+        host->registerEntry("OnTheWine.sendWine", [] {
+            LuaReCall* rc = LuaReCall::getSingleton();
+            ::OnTheWine::sendWine(rc ? rc->getuID() : 0);
+        });
+        host->registerEntry("OnTheWine.onClickReward", [] {
+            LuaReCall* rc = LuaReCall::getSingleton();
+            if (rc) ::OnTheWine::onClickReward(static_cast<int>(rc->getnID()));
+        });
+        host->registerEntry("getOnTheWineStateCount", [] {
+            if (LuaReCall* rc = LuaReCall::getSingleton()) rc->setnID(::getOnTheWineStateCount());
+        });
+    }
 }
 
 void OnTheWine::recvOnTheWineData() { receiveClosingWait(this); }

@@ -4,6 +4,9 @@
 #include "host/kit/animation.h"
 #include "host/kit/menu_list.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 constexpr uint32_t kOpen = 1004, kSend = 1005, kEnd = 1006, kShow99 = 1007;
@@ -125,15 +128,12 @@ TEST_F(SendFlowersTest, APageAfterAnEndReplacesTheListAndNamesComeFromTheirPage)
     EXPECT_EQ(takeSentNumbers(), Texts{"1150 u16:1005 u8:0 u32:12 u32:9"});
 }
 
-TEST_F(SendFlowersTest, TheSentAnimationClosesTheWindowOnlyWhenItExists) {
+TEST_F(SendFlowersTest, TheSentAnimationClosesTheWindowWhenItCompletes) {
     open(9);
     summary(9);
     reply(_MSG_FLOWER, BodyBuilder().u16(kSend));
-    EXPECT_EQ(node("5703"), nullptr);
-    EXPECT_EQ(stackTags(), std::vector<int>{5905}) << "no such animation: the window stays";
-    host.resources().addVirtualFile("ani/lookface/1102");
-    reply(_MSG_FLOWER, BodyBuilder().u16(kSend));
     EXPECT_NE(node("5703"), nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{5905}) << "open while it plays";
     tick(2);
     EXPECT_EQ(node("5703"), nullptr);
     EXPECT_EQ(stackTags(), std::vector<int>{});
@@ -141,6 +141,21 @@ TEST_F(SendFlowersTest, TheSentAnimationClosesTheWindowOnlyWhenItExists) {
     summary(9);
     open(9);
     EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
+TEST_F(SendFlowersTest, WithoutTheAnimationTheWindowStays) {
+    // A pack that has the window's layout and no animations.
+    const auto dir = std::filesystem::temp_directory_path() / "relation_flowers_pack";
+    std::filesystem::create_directories(dir / "layouts");
+    std::filesystem::copy_file(std::filesystem::path(defaultResourceDir()) / "layouts" / "5905.json", dir / "layouts" / "5905.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "manifest.txt") << "# nothing\n";
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    open(9);
+    summary(9);
+    run([] { showSendFlowSuccessAnimation(); });
+    EXPECT_EQ(node("5703"), nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{5905});
 }
 
 TEST_F(SendFlowersTest, CutRepliesChangeNothing) {
