@@ -187,4 +187,14 @@ TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {
     EXPECT_NE(node(cell(0, 6)), nullptr);
 }
 
+TEST_F(MasterPanel, ARelationPortraitOpensTheMemberPopupOrTheMailReceiver) {
+    relations(9, {{.id = 41, .kind = 3, .name = "Old"}, {.id = 42, .kind = 4, .name = "Kid", .combat = 9999}});
+    EXPECT_EQ(text(cell(0, 2) + "-6"), "strwira000209999");
+    press(cell(0, 1) + "-41");
+    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 11030}));
+    run([] { removeWindowCtrlByTag(11030); });
+    press(cell(0, 0) + "-2");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:10"}) << "the rewards cell";
+}
+
 }  // namespace
