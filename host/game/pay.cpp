@@ -19,6 +19,10 @@ void ZUPay::statisticalInterface(int code, const std::string& text) {
 }
 
 void ZUPay::ShowPlatformPayWnd() { record("ShowPlatformPayWnd"); }
+void ZUPay::setStringToClipboard(const std::string& text) {
+    m_clipboard = text;
+    record("setStringToClipboard \"" + text + "\"");
+}
 
 void ZUPay::record(std::string call) {
     hostTrace("ZUPay " + call);

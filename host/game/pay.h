@@ -21,6 +21,9 @@ public:
     void statisticalInterface(int code, const std::string& text);
     // Shows the channel's or the store's recharge window.
     void ShowPlatformPayWnd();
+    // Puts the text on the device's clipboard (the stand-in keeps it).
+    void setStringToClipboard(const std::string& text);
+    const std::string& getClipboard() const { return m_clipboard; }
 
     // ---- stand-in side
     const std::vector<std::string>& calls() const { return m_calls; }
@@ -30,4 +33,5 @@ private:
     void record(std::string call);
     std::map<int, std::string> m_menu;
     std::vector<std::string> m_calls;
+    std::string m_clipboard;
 };

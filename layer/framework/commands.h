@@ -150,6 +150,14 @@
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
+    X(GIFTINFO_LOGIN_AWARD, 17, _MSG_GIFTINFO) /* the seven-day login state; reply: u8 flag, u32 days */ \
+    X(GIFTINFO_QUERY_INVITE_INFO, 39, _MSG_GIFTINFO) /* the invitation record */                \
+    X(GIFTINFO_BIND_INVITE_CODE, 40, _MSG_GIFTINFO) /* request: str code; reply: u8 status */    \
+    X(GIFTINFO_AWARD_INVITE, 41, _MSG_GIFTINFO) /* request: u32 gift type; reply: stInviteGift */ \
+    X(ACTION_REQUEST_GET_TEACHER, 1, _MSG_TEACHER_STUDENT) /* request: u32 wished-for master */ \
+    X(ACTION_DELETE_STUDENT, 6, _MSG_TEACHER_STUDENT) /* request: u32 apprentice id */           \
+    X(ACTION_DELETE_TEACHER, 7, _MSG_TEACHER_STUDENT) /* request: u32 master id */               \
+    X(OTHERPLAYDATA_CHECK, 11, _MSG_PLAYERINFO) /* u32 player id, u32 partner id, str name */     \
     X(GIFTINFO_24HOURS_GIVE_WRING, 23, _MSG_GIFTINFO) /* the 24-hour wing gift's claim; nothing after */ \
     X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \

@@ -216,8 +216,6 @@ NewFriends6::NewFriends6()
     : ContactPopup({kMasterPopupTag, 2, 3, 10}, [] { return static_cast<ContactPopup*>(layerModule<NewFriends6>()); }) {}
 
 void NewFriends6::load() {
-    LAYER_NAME_IN(ACTION_DELETE_STUDENT, _MSG_TEACHER_STUDENT);
-    LAYER_NAME_IN(ACTION_DELETE_TEACHER, _MSG_TEACHER_STUDENT);
 }
 
 void NewFriends6::showNewFriends6Wnd(const std::optional<PopupRecord>& data, bool isTeacher) {

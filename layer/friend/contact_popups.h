@@ -32,8 +32,6 @@ inline constexpr int kPopupPaneTag = 101;
 inline constexpr TagPath kContactPopupPane{"101"};
 
 // MSG_TEAM_LEAVE (_MSG_TEAM: leave the team) is in layer/framework/commands.h.
-inline constexpr uint32_t ACTION_DELETE_STUDENT = 6;    // _MSG_TEACHER_STUDENT: 32-bit apprentice id
-inline constexpr uint32_t ACTION_DELETE_TEACHER = 7;    // _MSG_TEACHER_STUDENT: 32-bit master id
 
 // What the pop-ups share: building, opening, filling and closing the window, and the actions.
 class ContactPopup : public Module {

@@ -12,6 +12,10 @@ using Texts = std::vector<std::string>;
 
 class OldFriendWindow : public FriendTest {
 protected:
+    void SetUp() override {
+        FriendTest::SetUp();
+        loadModules({"OnTheWine1", "OnTheWine"});  // the drinking window its flowers button opens
+    }
     void show() {
         run([] { showFriendWnd(); });
     }
@@ -71,7 +75,13 @@ TEST_F(OldFriendWindow, OnlyTheFlowersAndMailButtonsLeadAnywhere) {
     EXPECT_EQ(takeSent(), Texts{});
     EXPECT_EQ(calls(), Texts{});
     press(paneButton(101, 24));
-    EXPECT_EQ(calls(), Texts{"OnTheWine.showWnd()"});
+    EXPECT_EQ(calls(), Texts{});
+    EXPECT_EQ(takeSent(), Texts{"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"});
+    EXPECT_EQ(stackTags(), (std::vector<int>{2028, 7029})) << "the drinking window";
+    run([] {
+        ZUActivityIndicator::close();
+        removeWindowCtrlByTag(7029);
+    });
 
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_MAIL, false);
     press(paneButton(101, 25));

@@ -31,7 +31,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {"ActivityAll_showReturnGiftWnd()"}, {}},
-        {UNLOCK_TYPE_LOGIN_AWARD, {"MarryLumi_ShowMarryLumiWnd()"}, {}},
+        {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
         {UNLOCK_TYPE_LOTTERY_DRAW, {"WingAndRevel_Open30RevelDayWnd()"}, {}},
         {UNLOCK_TYPE_24HOURS_GIVE_WING, {"WingAndRevel_Open24HourToGiveWingWnd()"}, {}},
         {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},

@@ -37,6 +37,8 @@ protected:
         loadModules({"SoulJade"});
         // So is the elite weapon: its button asks the elite weapon's information.
         loadModules({"wings1_huanhua", "ShadowFlare"});
+        // The drinking window and the seven-day popup are built: the friend gifts and the login award are real.
+        loadModules({"OnTheWine1", "OnTheWine", "MarryLumi"});
         // The rankings are built: the ranking button asks their front page.
         loadModules({"RankInterface"});
         forget();

@@ -58,11 +58,11 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
         {UNLOCK_TYPE_MOODS_GIFT, 1, 1, {}, {hit(UNLOCK_TYPE_MOODS_GIFT)}, {}, "str0485"},
         {UNLOCK_TYPE_FRIENDS_GIFT, 2, 1, {}, {hit(UNLOCK_TYPE_FRIENDS_GIFT)}, {}, "str0486"},
         // claimed
-        {UNLOCK_TYPE_MOODS_GIFT, 1, 0, {"OnTheWine.onClickReward(1)"}, {}, {}, ""},
-        {UNLOCK_TYPE_FRIENDS_GIFT, 1, 0, {"OnTheWine.onClickReward(2)"}, {}, {}, ""},
+        {UNLOCK_TYPE_MOODS_GIFT, 1, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_GETREWARD u8:1"}, {}, ""},
+        {UNLOCK_TYPE_FRIENDS_GIFT, 1, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_GETREWARD u8:0"}, {}, ""},
         // opened
         {UNLOCK_TYPE_MOODS_GIFT, 2, 0, {}, {}, {}, ""},  // the friends window opens (checked below)
-        {UNLOCK_TYPE_FRIENDS_GIFT, 2, 0, {"OnTheWine.showWnd()"}, {}, {}, ""},
+        {UNLOCK_TYPE_FRIENDS_GIFT, 2, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"}, {}, ""},  // window 7029
         // nothing
         {UNLOCK_TYPE_MOODS_GIFT, 0, 0, {}, {}, {}, ""},
         {UNLOCK_TYPE_MAIL, 1, 0, {}, {}, {}, ""},
@@ -87,7 +87,7 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
             EXPECT_EQ(dialog->getText(), L(c.confirm));
         }
     }
-    EXPECT_EQ(stackTags(), std::vector<int>{4301}) << "opened by the popularity gift's row";
+    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 7029})) << "opened by the two gifts' rows";
 }
 
 TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {
@@ -97,8 +97,9 @@ TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {
     ZUActivityIndicator::close();
     forget();
     press(std::to_string(kConfirmSlotTag) + "-1");
-    EXPECT_EQ(calls(), Calls{"OnTheWine.showWnd()"});
-    EXPECT_EQ(takeSent(), Calls{});
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"});
+    EXPECT_EQ(stackTags(), std::vector<int>{7029});
 }
 
 TEST_F(HudActions, OnlyTheAppStoreBuildsSpelledSoBuyThroughTheStore) {

@@ -58,7 +58,7 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
     press("5907-4");
     EXPECT_EQ(takeSent(), Texts{"_MSG_FRIEND u16:10 u32:9 str:\"Bob\""});
     press("5907-5");
-    EXPECT_EQ(calls(), Texts{"SendFlowersProcessor.SendOpenFlowerMsg(9)"});
+    EXPECT_EQ(takeSent(), Texts{"_MSG_FLOWER u16:MSG_FLOWER_OPEN_SENDFLOWER u32:9"});
     press("5907-6");
     EXPECT_EQ(host.chat().talkedTo(), Texts{"Bob"});
     EXPECT_EQ(stackTags(), std::vector<int>{kSimpleInfoTag}) << "every button leaves it open";

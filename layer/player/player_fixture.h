@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         host.settings().loadAni = clientVersion() + kClientVersionOffset;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "LookOtherPlayerInfo", "ViewPlayInfo",
-                     "checkmounts"});
+                     "checkmounts", "Master", "SendFlowersProcessor"});
         host.hero().setLevel(30);
         host.traceLog().clear();
     }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/framework/commands.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,6 @@
 #include <vector>
 
 inline constexpr uint32_t OTHERPLAYDATA_CLICK = 10;
-inline constexpr uint32_t OTHERPLAYDATA_CHECK = 11;
 inline constexpr uint32_t OTHERPLAYDATA_MYCRIB = 12;
 inline constexpr uint32_t OTHERPLAYDATA_LIVE = 13;
 inline constexpr uint32_t OTHERPLAYDATA_DIVINE_CHECK = 14;

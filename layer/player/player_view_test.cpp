@@ -223,7 +223,11 @@ TEST_F(PlayerViewWindow, TheMasterRulesDecideInOrder) {
         if (!c.hisLevel) him.type = 2;
         look({him});
         host.hero().setLevel(c.ownLevel);
-        pending::setAnswer("Master.getTeacherNumber()", c.masters);
+        // The relation list: as many masters (kind 3) as the case says.
+        BodyBuilder relations;
+        relations.u16(9).u16(static_cast<uint32_t>(c.masters));
+        for (int64_t i = 0; i < c.masters; ++i) relations.u32(700 + static_cast<uint32_t>(i)).u32(1).u32(900).u8(3).u8(60).u8(0).u32(0).str("Teacher").str("");
+        reply(1827, relations);
         press("4421-8800");
         EXPECT_EQ(host.messagesShown(), c.notice.empty() ? Texts{} : Texts{c.notice});
         EXPECT_EQ(text("888889"), c.notice.empty() ? "Ask  ?" : "");

@@ -79,7 +79,6 @@ void setRowMark(const ZUWindow& wnd, int k, const std::string& image) {
 
 void PlayerView::load() {
     definePlayerInfoNames();
-    LAYER_NAME_IN(ACTION_REQUEST_GET_TEACHER, _MSG_TEACHER_STUDENT);
 }
 
 // ---- the look

@@ -55,7 +55,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr uint32_t ACTION_REQUEST_GET_TEACHER = 1;  // _MSG_TEACHER_STUDENT: u32 wished-for master
 
 inline constexpr int kPlayerViewTag = 4421;
 inline constexpr int kBaseTabTag = 10;

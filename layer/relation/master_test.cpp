@@ -1,0 +1,200 @@
+#include "layer/relation/relation_fixture.h"
+
+#include "layer/friend/friend.h"
+
+namespace {
+
+using relation::stMasterEntry;
+
+std::vector<uint32_t> ids(const std::vector<stMasterEntry>& list) {
+    std::vector<uint32_t> out;
+    for (const auto& e : list) out.push_back(e.idActor);
+    return out;
+}
+
+class MasterTest : public RelationTest {};
+
+TEST_F(MasterTest, EverySubActionClosesTheIndicatorAndActsByTheTable) {
+    const RelationRow a{.id = 11, .kind = 1}, b{.id = 12, .kind = 2};
+    struct Case {
+        uint32_t sub;
+        BodyBuilder body;
+        std::vector<uint32_t> requests;  // the pending list after the reply
+        size_t panel;                    // positions of the panel list after it
+    };
+    auto id = [](uint32_t sub, uint32_t v) { return BodyBuilder().u16(sub).u32(v); };
+    std::vector<Case> cases;
+    for (uint32_t sub : {0u, 1u, 6u, 7u, 11u, 16u, 999u}) cases.push_back({sub, id(sub, 11), {11, 12}, 7});
+    cases.push_back({2, id(2, 11), {12}, 7});   // accepted: gone, no refresh
+    cases.push_back({3, id(3, 99), {11, 12}, 7});
+    cases.push_back({4, id(4, 11), {12}, 6});   // refused: gone, refresh
+    cases.push_back({5, id(5, 99), {11, 12}, 7});  // none matches: still a refresh
+    cases.push_back({15, id(15, 12), {11}, 6});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.sub);
+        run([] { Master::clear(); });
+        relations(14, {a, b});
+        master().reorderMasterInfo();
+        relations(9, {});
+        ASSERT_EQ(master().panelList().size(), 7u);
+        // The accepts keep the stale panel list: make it differ so that a refresh shows.
+        raiseIndicator();
+        reply(1827, c.body);
+        EXPECT_FALSE(indicatorShown());
+        EXPECT_EQ(ids(master().requests()), c.requests);
+        if (c.sub == 2 || c.sub == 3) {
+            EXPECT_EQ(master().panelList().size(), 7u) << "no refresh";
+        } else if (c.sub >= 4) {
+            EXPECT_EQ(master().panelList().size(), c.panel);
+        }
+        // Start the next case from a fresh query.
+        run([] { layerModule<relation::Master>()->sendReqMasterMsg(); });
+        takeSent();
+    }
+}
+
+TEST_F(MasterTest, RequestPartsGatherFromTheLastQuery) {
+    const RelationRow a{.id = 1, .kind = 1}, b{.id = 2, .kind = 2}, c{.id = 3, .kind = 1};
+    relations(14, {a});  // an end without a part before it is the whole list
+    EXPECT_EQ(ids(master().requests()), (std::vector<uint32_t>{1}));
+    relations(8, {b});   // parts without a query append: one request may stand twice
+    relations(14, {a});
+    EXPECT_EQ(ids(master().requests()), (std::vector<uint32_t>{1, 2, 1}));
+    EXPECT_EQ(master().requestCount(), 3u);
+    run([] { layerModule<relation::Master>()->sendReqMasterMsg(); });
+    EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:8"});
+    relations(8, {c});
+    relations(14, {b});
+    EXPECT_EQ(ids(master().requests()), (std::vector<uint32_t>{3, 2}));
+    reply(1827, BodyBuilder().u16(14));  // no count: an empty part
+    EXPECT_EQ(ids(master().requests()), (std::vector<uint32_t>{3, 2}));
+}
+
+TEST_F(MasterTest, CountsTakeTheWholeRelationListAndOutliveTheFriendsWindow) {
+    EXPECT_EQ(Master::getTeacherNumber(), 0);
+    EXPECT_EQ(Master::getStudentNumber(), 0);
+    relations(9, {{.id = 1, .kind = 3}, {.id = 2, .kind = 3}, {.id = 3, .kind = 4}, {.id = 4, .kind = 2},
+                  {.id = 5, .kind = 4}});
+    EXPECT_EQ(Master::getTeacherNumber(), 2);
+    EXPECT_EQ(Master::getStudentNumber(), 2) << "the fifth entry counts too";
+    // The panel looks at four entries only: the first master and one apprentice.
+    EXPECT_EQ(ids(master().panelList()), (std::vector<uint32_t>{0, 1, 3, 0, 0}));
+    run([] { NewFriends_showNewFriendsWnd(); });
+    run([] { removeWindowCtrlByTag(4301); });
+    EXPECT_EQ(Master::getTeacherNumber(), 2);
+    relations(9, {});
+    EXPECT_EQ(Master::getTeacherNumber(), 0);
+    // A cut entry drops the reply whole.
+    relations(9, {{.id = 1, .kind = 3}});
+    reply(1827, BodyBuilder().u16(9).u16(1).u32(8).u32(1));
+    EXPECT_EQ(Master::getTeacherNumber(), 1);
+    // Names left out at the end read as empty.
+    reply(1827, BodyBuilder().u16(9).u16(1).u32(8).u32(1).u32(1).u8(4).u8(1).u8(0).u32(0));
+    ASSERT_EQ(master().relations().size(), 1u);
+    EXPECT_EQ(master().relations()[0].szName, "");
+    EXPECT_EQ(Master::getStudentNumber(), 1);
+}
+
+TEST_F(MasterTest, SendersWriteOnlyTheirFields) {
+    run([] {
+        auto* m = layerModule<relation::Master>();
+        m->sendFindTeacherMsg();
+        m->sendFindStudentMsg();
+        m->sendGetStudentMsg(0);
+        m->sendGetTeacherMsg(0);
+        m->sendGetStudentMsg(5);
+        m->sendGetTeacherMsg(6);
+        m->sendCloseStudentMsg(7);
+        m->sendCloseTeacherMsg(8);
+        m->sendPriceReqMsg();
+    });
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1827 u16:12", "1827 u16:13", "1827 u16:2 u32:5", "1827 u16:3 u32:6",
+                                        "1827 u16:4 u32:7", "1827 u16:5 u32:8", "1827 u16:10"}));
+    EXPECT_TRUE(indicatorShown());
+}
+
+// ---- the panel, built into the friends window's second page as that window would
+
+class MasterPanel : public RelationTest {
+protected:
+    void SetUp() override {
+        RelationTest::SetUp();
+        run([] { NewFriends_showNewFriendsWnd(); });
+        run([] {
+            auto* m = layerModule<relation::Master>();
+            auto pages = ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(4301)->getChildByTag(1));
+            pages->getPageWithIndex(1)->addChild(m->initControl(), 0, 1);
+            pages->getPageWithIndex(1)->setIsVisible(true);  // the page on show
+            m->sendReqMasterMsg();
+            m->showMasterInfo();
+            m->setMasterInfo();
+        });
+        takeSent();
+    }
+    std::string cell(int page, int index) const {
+        return "4301-1-1-1-2-" + std::to_string(page) + "-" + std::to_string(index) + "-1-0";
+    }
+    std::shared_ptr<ZUTableBox> box() const { return ZUTypeCast::castNodeToTableBox(node("4301-1-1-1-2")); }
+};
+
+TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
+    host.text().set("strwira00024", "Lv %d");
+    struct Case {
+        int level;
+        std::vector<bool> locked;  // positions 3, 4, 5
+    } cases[] = {{69, {true, true, true}}, {70, {false, true, true}}, {89, {false, false, true}}, {90, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        host.hero().setLevel(c.level);
+        relations(9, {});
+        ASSERT_EQ(box()->getPageCount(), 1);
+        EXPECT_EQ(text(cell(0, 1) + "-2"), "strwira00009");
+        for (int k = 3; k <= 5; ++k) {
+            EXPECT_EQ(node(cell(0, k - 1) + "-3") != nullptr, c.locked[k - 3]) << k;
+            if (c.locked[k - 3]) {
+                EXPECT_EQ(text(cell(0, k - 1) + "-4"), "Lv " + std::to_string(60 + 10 * (k - 2)));
+            }
+        }
+    }
+    // Six requests: eleven positions, the last alone on page 2.
+    std::vector<RelationRow> rows;
+    for (uint32_t i = 1; i <= 6; ++i) rows.push_back({.id = 20 + i, .kind = static_cast<uint8_t>(i % 2 ? 1 : 2), .combat = 25000});
+    relations(14, rows);
+    ASSERT_EQ(box()->getPageCount(), 2);
+    EXPECT_NE(node(cell(1, 0) + "-26"), nullptr) << "the accept button carries the id";
+    EXPECT_EQ(text(cell(1, 0) + "-6"), "strwira000202strwira00040");
+    EXPECT_EQ(node(cell(1, 1)), nullptr);
+}
+
+TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {
+    host.text().set("strwira00025", "Take %s?");
+    relations(14, {{.id = 31, .kind = 2, .name = "Bo"}, {.id = 32, .kind = 1, .name = "Cy"}});
+    press(cell(0, 5) + "-31");
+    EXPECT_EQ(confirmation(), "Take Bo?");
+    EXPECT_EQ(master().pendingId(), 31u);
+    answer(0);
+    EXPECT_EQ(takeSentNumbers(), Texts{});
+    press(cell(0, 5) + "-31");
+    answer(1);
+    EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:2 u32:31"});
+    EXPECT_EQ(master().pendingId(), 0u);
+    idle();
+    press(cell(0, 6) + "-32");
+    answer(1);
+    EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:3 u32:32"});
+    // The close buttons refuse at once; the card stays until the next refresh.
+    reply(1827, BodyBuilder().u16(3).u32(32));
+    EXPECT_NE(node(cell(0, 6)), nullptr);
+}
+
+TEST_F(MasterPanel, ARelationPortraitOpensTheMemberPopupOrTheMailReceiver) {
+    relations(9, {{.id = 41, .kind = 3, .name = "Old"}, {.id = 42, .kind = 4, .name = "Kid", .combat = 9999}});
+    EXPECT_EQ(text(cell(0, 2) + "-6"), "strwira000209999");
+    press(cell(0, 1) + "-41");
+    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 11030}));
+    run([] { removeWindowCtrlByTag(11030); });
+    press(cell(0, 0) + "-2");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:10"}) << "the rewards cell";
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- MarryLumi: the seven-day login popup 9101

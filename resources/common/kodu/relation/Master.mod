@@ -1,0 +1,1 @@
+-- Master: the master and apprentice receiver (_MSG_TEACHER_STUDENT), its lists and the panel

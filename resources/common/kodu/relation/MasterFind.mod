@@ -1,0 +1,1 @@
+-- MasterFind: the find window 11032

@@ -1,0 +1,1 @@
+-- MasterFind1: the find window's master page

@@ -1,0 +1,1 @@
+-- MasterFind2: the find window's apprentice page

@@ -1,0 +1,1 @@
+-- MasterPrice: the master and apprentice rewards window 11031

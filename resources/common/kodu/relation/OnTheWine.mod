@@ -1,0 +1,1 @@
+-- OnTheWine: the drinking window 7029 (_MSG_FLOWER)

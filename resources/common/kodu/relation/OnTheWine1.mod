@@ -1,0 +1,1 @@
+-- OnTheWine1: a row of the drinking window

@@ -1,0 +1,1 @@
+-- SendFlowersProcessor: the flower window 5905 (_MSG_FLOWER, registered on first use)

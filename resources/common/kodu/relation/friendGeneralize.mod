@@ -1,0 +1,1 @@
+-- friendGeneralize: the invitation window 4405

@@ -1,0 +1,1 @@
+-- friendGeneralize1: a gift row of the invitation window
