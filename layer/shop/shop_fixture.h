@@ -9,6 +9,7 @@
 #include "host/kit/item_tip.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
+#include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/pending.h"
