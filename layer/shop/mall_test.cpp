@@ -119,8 +119,7 @@ TEST_P(MallVersions, EachTabSendsItsShopTypesRequest) {
     }
     EXPECT_EQ(text("788889"), "str6301") << "the daily exchange is closed";
 
-    mall().m_index = 0;
-    tab(50);
+    page("12014-1", 0);
     EXPECT_EQ(listTypes().size(), version >= 355 ? 1u : 0u) << "gold tabs from 355";
     if (version < 355) return;
     press(cell(0, 1) + "-401");

@@ -36,6 +36,7 @@ protected:
         host.settings().loadAni = version + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "NewLevelGife", "WingsShop",
                      "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
+        TableParser::getSingleton()->goods().clear();  // each test sets the gold goods it needs
         host.traceLog().clear();
     }
 

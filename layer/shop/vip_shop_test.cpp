@@ -1,6 +1,6 @@
 #include "layer/shop/shop_fixture.h"
 
-#include "layer/guide/level_gift_guide.h"
+#include "layer/guide/guide.h"
 
 namespace {
 
@@ -145,10 +145,17 @@ TEST_F(SpecialOffers, ResultsReachTheMallAndBothHandlersSeeEveryReply) {
     EXPECT_EQ(host.messagesShown().size(), shown) << "case 0: no text";
 
     // The guide's listener ends its wait on any reply; the shop's reader keeps the date.
-    layerModule<NewLevelGife>()->m_purchaseWaiting = true;
+    host.resources().addVirtualFile("img/new00638.png");
+    run([] { NewLevelGife_showVipShopGuidePoint(); });
+    const std::string guideBuy = "12014-37777";
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers(), Texts{"1508 u8:3 u32:3461800104 u8:1 u32:10 u8:0"});
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers(), Texts{}) << "the guide waits for the shop";
     reply(_MSG_VIPSHOP, BodyBuilder().u8(7).u8(5).u8(9));
-    EXPECT_FALSE(layerModule<NewLevelGife>()->m_purchaseWaiting);
     EXPECT_EQ(VIPShop_sendDay(), (std::pair<std::optional<uint32_t>, std::optional<uint32_t>>{5, 9}));
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers().size(), 1u) << "the same reply ended the guide's wait";
     reply(_MSG_VIPSHOP, BodyBuilder().u8(5).u8(2));  // a cut part: nothing read, the indicator closes
     EXPECT_FALSE(indicatorShown());
 }
