@@ -69,11 +69,10 @@ void vipPrompt(const char* key) {
                                    [](int b) { ShowFastLittleVip5TipCancel(b); }, 1);
 }
 
-NodePtr badge(uint32_t number, bool vip) {
-    auto label = NewImageNode(vip ? "img/new00116.png" : "img/new00486.png");
-    const std::string strip = RES("img/new00487.png");
-    if (!label || strip.empty()) return nullptr;
-    NodePtr digits = getImageNumber(number, strip, SX(10), SX(17));
+NodePtr badge(uint32_t number, const std::string& labelImage, bool strip) {
+    auto label = labelImage.empty() ? nullptr : ZUImage::imageWithFile(labelImage);
+    if (!label || !strip) return nullptr;
+    NodePtr digits = getImageNumber(number, "img/new00487.png", SX(10), SX(17));
     if (!digits) return nullptr;
     auto node = ZUNode::node();
     const ZUSize l = label->getContentSize(), d = digits->getContentSize();
@@ -426,7 +425,27 @@ void VIPShopModule::onVIPShopClose() {
 
 // ---- the cells
 
+VIPShopModule::CellLook VIPShopModule::makeCellLook() const {
+    CellLook look;
+    look.frame = RES("img/new00002.png");
+    look.pressed = RES("img/new00003.png");
+    look.itemTemp = RES("img/ItemTemp.png");
+    look.placeholder = RES("item/2005001.jpg");
+    look.divider = RES("img/new00218.png");
+    look.gold = RES("img/2001008.png");
+    look.levelBadge = RES("img/new00486.png");
+    look.vipBadge = RES("img/new00116.png");
+    look.badgeStrip = !RES("img/new00487.png").empty();
+    look.oldCaption = L("str20000");
+    look.newCaption = L("str20001");
+    look.bought = L("str20061");
+    look.canBuy = L("str20002");
+    return look;
+}
+
 std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int index) {
+    if (!m_look) m_look = makeCellLook();
+    const CellLook& look = *m_look;
     const std::vector<stVipGoods>& list = kind == 1 ? m_stLevGoods : m_stDayGoods;
     const stVipGoods& good = list[static_cast<size_t>(index - 1)];
     auto cell = ZUDragNode::node();
@@ -443,7 +462,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     cell->addChild(background, 0, index);
     double top = size.height;
     if (kind == 1) {
-        if (NodePtr b = badge(good.nLimitLev, vip_mark != 0)) {
+        if (NodePtr b = badge(good.nLimitLev, vip_mark != 0 ? look.vipBadge : look.levelBadge, look.badgeStrip)) {
             b->setAnchorPoint({0.5, 1});
             b->setPosition(mid, top - SY(10));
             cell->addChild(b, 1);
@@ -464,15 +483,15 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     cell->addChild(name, 1, kNameTag);
     top -= SY(5) + name->getContentSize().height;
     auto icon = ZUButton::button();
-    const std::string bg = RES("img/new00002.png"), sel = RES("img/new00003.png");
-    if (!bg.empty() && !sel.empty()) {
-        icon->setBackgroundImage(bg);
-        icon->setSelectedImage(sel);
+    if (!look.frame.empty() && !look.pressed.empty()) {
+        icon->setBackgroundImage(look.frame);
+        icon->setSelectedImage(look.pressed);
     }
     icon->setContentSize({SX(44), SY(44)});
     if (const ItemInfoRecord* item = itemOf(good.idItemType)) {
-        std::string title = item->icon == 0 ? RES("img/ItemTemp.png") : RES("item/" + std::to_string(item->icon) + ".jpg");
-        if (good.idItemType >= kLookedUpFirst && good.idItemType < kLookedUpEnd) title = RES("item/2005001.jpg");
+        std::string title = good.idItemType >= kLookedUpFirst && good.idItemType < kLookedUpEnd ? look.placeholder
+                            : item->icon == 0 ? look.itemTemp
+                                              : RES("item/" + std::to_string(item->icon) + ".jpg");
         if (!title.empty()) icon->setTitleImage(title);
     }
     icon->setAnchorPoint({0.5, 1});
@@ -482,7 +501,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     });
     cell->addChild(icon, 10, index + 100);
     const double half = size.height / 2;
-    if (auto divider = NewImageNode("img/new00218.png")) {
+    if (auto divider = look.divider.empty() ? nullptr : ZUImage::imageWithFile(look.divider)) {
         divider->setScaleX(0.4);
         divider->setAnchorPoint(ANCHOR_CENTER);
         divider->setPosition(mid, half - SY(kind == 2 ? 12 : 5));
@@ -491,13 +510,13 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     double lineTop = half - SY(15);
     for (int line = 0; line < 2; ++line) {
         const bool old = line == 0;
-        auto caption = newLabel(L(old ? "str20000" : "str20001"), 15);
+        auto caption = newLabel(old ? look.oldCaption : look.newCaption, 15);
         caption->setColor(old ? color_lightYellow : color_yellow);
         caption->setAnchorPoint({0, 1});
         caption->setPosition(mid - SX(CLIENT_TYPE() == 2 ? 45 : 37), lineTop);
         cell->addChild(caption, 1);
         const double captionHeight = caption->getContentSize().height;
-        if (auto gold = NewImageNode("img/2001008.png")) {
+        if (auto gold = look.gold.empty() ? nullptr : ZUImage::imageWithFile(look.gold)) {
             gold->setScale(0.7);
             gold->setAnchorPoint(ANCHOR_CENTER);
             gold->setPosition(mid - SX(4), lineTop - captionHeight / 2);
@@ -518,7 +537,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
         }
         lineTop -= captionHeight + SY(5);
     }
-    auto state = newLabel(L(good.ucState == 1 ? "str20061" : "str20002"), 15);
+    auto state = newLabel(good.ucState == 1 ? look.bought : look.canBuy, 15);
     state->setColor(color_green);
     state->setAnchorPoint({0.5, 1});
     state->setPosition(mid, lineTop);
@@ -546,6 +565,7 @@ void VIPShopModule::SetDarkLayer(ZUNode& cell, ClickHandler handler) {
 }
 
 NodePtr VIPShopModule::CreateLEVPage() {
+    m_look = makeCellLook();
     auto row = ZUScrollBox::boxWithWidthHeight(SX(430), SY(200));
     row->setScrollVertical(false);
     constexpr double kGap = 2, kWidth = 130;
@@ -558,10 +578,12 @@ NodePtr VIPShopModule::CreateLEVPage() {
     }
     if (!m_stLevGoods.empty())
         row->setScrollContentSize({SX((kGap + kWidth) * static_cast<double>(m_stLevGoods.size())), SY(200)});
+    m_look.reset();
     return row;
 }
 
 NodePtr VIPShopModule::CreateEveryPage() {
+    m_look = makeCellLook();
     auto row = ZUScrollBox::boxWithWidthHeight(SX(430), SY(200));
     row->setScrollHorizontal(false);
     row->setScrollVertical(false);
@@ -590,6 +612,7 @@ NodePtr VIPShopModule::CreateEveryPage() {
     }
     if (!m_stDayGoods.empty())
         row->setScrollContentSize({SX((kGap + kWidth) * static_cast<double>(m_stDayGoods.size())), SY(200)});
+    m_look.reset();
     return row;
 }
 

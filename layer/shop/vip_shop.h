@@ -77,6 +77,14 @@ public:
     void SetDarkLayer(ZUNode& cell, ClickHandler handler = {});
     void UpdateItem(int tab, int index);
 
+    // The pictures and texts every cell shows, resolved once a row.
+    struct CellLook {
+        std::string frame, pressed, itemTemp, placeholder, divider, gold, levelBadge, vipBadge;
+        bool badgeStrip = false;
+        std::string oldCaption, newCaption, bought, canBuy;
+    };
+    CellLook makeCellLook() const;
+
     struct Purchase {
         uint32_t idItemType = 0;
         uint32_t ucType = 0;
@@ -91,6 +99,7 @@ public:
     std::optional<int> m_nCurSelectedPageIndex, m_nCurItemIndex;
     std::optional<Purchase> m_stCurItem;
     bool m_isGuidePointFlg = false;
+    std::optional<CellLook> m_look;  // while a row is built
 
 private:
     void sendBuy(uint32_t ucType);
