@@ -10,10 +10,11 @@
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
-#include "layer/shop/mall.h"
 #include "layer/shop/shop.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +57,11 @@ BENCHMARK_DEFINE_F(Shops, MallGoldRedraw46)(benchmark::State& state) {
     for (uint32_t k = 0; k < 46; ++k)
         TableParser::getSingleton()->goods().set(GoodsRecord{110001 + k, 11, static_cast<int32_t>(100000000 + k)});
     host->call([] { allshop::showWnd(); });
-    for (auto _ : state) host->call([] { layerModule<AllShop>()->setonClickedMultiPage(50); });
+    // Page 0 chosen again: its first tab, the gold goods of goods type 11.
+    for (auto _ : state)
+        host->call([] {
+            if (auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("12014-1"))) tabs->selectPageWithIndex(0);
+        });
 }
 BENCHMARK_REGISTER_F(Shops, MallGoldRedraw46)->Unit(benchmark::kMicrosecond);
 
@@ -67,8 +72,8 @@ BENCHMARK_DEFINE_F(Shops, MallOfferEnd50)(benchmark::State& state) {
     for (uint32_t i = 0; i < 50; ++i) b.u32(100000000 + i).u32(90).u32(50).str("Offer").u32(10 + i).u8(0).u8(i % 3).u8(0);
     const std::vector<uint8_t> body = b.bytes();
     for (auto _ : state) {
-        // Each end gathers after the tab's request, as the player's choice of the tab starts it.
-        host->call([] { layerModule<AllShop>()->m_allshop_table.clear(); });
+        // Each end gathers after the tab's request (the level offers asked again).
+        host->call([] { allshop_newLevelGife_Succeed(); });
         host->deliverReply(_MSG_SUPERSHOP, body);
     }
 }
