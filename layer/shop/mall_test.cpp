@@ -198,3 +198,38 @@ TEST_F(Mall, AnEndAloneDrawsItsOwnGoodsAndReplyTwentySevenRedrawsGoldTabOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
+    item(41, "Ring");
+    host.text().set("str21277", "%d gold: %s?");
+    run([] { allshop_activity(); });
+    struct Case {
+        int button;
+        uint32_t sub;
+        std::string press;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {52, 11, cell(1, 1) + "-401", "1508 u8:3 u32:41 u8:1 u32:30 u8:1"},
+        {53, 13, cell(1, 1) + "-401", "1508 u8:3 u32:41 u8:3 u32:5 u8:1"},
+        {50, 15, "12014-1-1-1-9985-1-1-401", "1508 u8:3 u32:41 u8:2 u32:30 u8:1"},
+    };
+    for (const Case& c : cases) {
+        tab(c.button);
+        sentNumbers();
+        reply(_MSG_SUPERSHOP, offers(c.sub, {{41, 90, 45, 30, 1, 0, 5}}));
+        press(c.press);
+        EXPECT_EQ(confirmation(), "45 gold: O41?") << c.button;
+        answer(1);
+        EXPECT_EQ(sentNumbers(), Texts{c.sent}) << c.button;
+    }
+    tab(50);
+    sentNumbers();
+    reply(_MSG_SUPERSHOP, offers(15, {{41, 90, 45, 30, 1, 1, 5}}));  // bought: the card buys nothing
+    press("12014-1-1-1-9985-1-1-401");
+    EXPECT_EQ(confirmation(), "");
+}
+
+}  // namespace
