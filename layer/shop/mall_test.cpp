@@ -233,3 +233,42 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
+    item(51, "Pill");
+    item(52, "Horn");
+    run([] { allshop_activity(); });
+    tab(51);  // the closed tab: its notice, and tab 1 current
+    sentNumbers();
+    EXPECT_EQ(text("788889"), "str6301");
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+    BodyBuilder data;
+    data.u8(26).u32(100).u32(3).u32(0).u8(2);
+    data.u8(1).u8(1).u32(51).u32(101).u32(50);         // yesterday's: war merit
+    data.u8(2).u8(1).u32(52).u32(3901000031).u32(4);  // today's: tokens
+    reply(_MSG_SUPERSHOP, data);
+    const std::string cards = "12014-1-1-1-9986-1-";
+    ASSERT_TRUE(node(cards + "3"));
+    EXPECT_EQ(ZUTypeCast::castNodeToButton(node(cards + "1-401"))->getTitle(), "str21281") << "below VIP 4";
+    press(cards + "1-401");
+    EXPECT_EQ(host.messagesShown().back(), "str21282");
+
+    host.text().set("strke000082", "%s for %s?");
+    press(cards + "2-402");
+    EXPECT_EQ(text("788889"), "str21159strdov000464 for Horn?");
+    press("788889-1");
+    EXPECT_EQ(sentNumbers(), Texts{}) << "three tokens held, four asked";
+    EXPECT_EQ(text("788889"), "str30350");
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+
+    data = BodyBuilder();
+    data.u8(26).u32(100).u32(4).u32(0).u8(1).u8(2).u8(1).u32(52).u32(3901000031).u32(4);
+    reply(_MSG_SUPERSHOP, data);
+    press(cards + "1-401");
+    press("788889-1");
+    EXPECT_EQ(sentNumbers(), Texts{"1826 u8:27 u8:2 u32:52"}) << "only today's good: its buy type and item";
+}
+
+}  // namespace
