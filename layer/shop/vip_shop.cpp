@@ -42,6 +42,7 @@ constexpr int kYesterdayVip = 4;  // yesterday's daily good wants this VIP level
 constexpr uint32_t kLookedUpFirst = 3481000000, kLookedUpEnd = 3482000000;
 constexpr TagPath kTabs{"1"};
 constexpr TagPath kGold{"10"};
+constexpr TagPath kCells{"1-1"};  // below a page: its panel's goods row
 constexpr const char* kDayLabels[] = {"str20056", "str20057", "str20058"};
 
 int heroVip() {
@@ -619,7 +620,7 @@ NodePtr VIPShopModule::CreateEveryPage() {
 void VIPShopModule::UpdateItem(int tab, int index) {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(tab) : nullptr;
-    NodePtr cell = TagPath{"1-1"}.then({index}).findIn(page);
+    NodePtr cell = kCells.then({index}).findIn(page);
     auto state = ZUTypeCast::castNodeToLabel(cell ? cell->getChildByTag(kStateTag) : nullptr);
     const std::vector<stVipGoods>& list = tab == 1 ? m_stDayGoods : m_stLevGoods;
     if (!state || index < 1 || static_cast<size_t>(index) > list.size()) return;
