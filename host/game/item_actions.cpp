@@ -1,6 +1,7 @@
 #include "host/game/item_actions.h"
 
 #include "host/game/bag.h"
+#include "host/game/shop.h"
 #include "host/host.h"
 #include "host/net/message_center.h"
 
@@ -66,6 +67,15 @@ void answerShopSell(Host& host, ZUDataTransStream& request) {
     const bool mount = isMountEquip(item->idType);
     host.bag().removeItem(id);
     if (mount) refreshMountPage(host);
+}
+
+void answerShopBuy(Host&, ZUDataTransStream& request) {
+    ZUActivityIndicator::close();
+    const uint32_t kind = request.readShort();
+    const uint32_t type = request.readInt();
+    const uint32_t count = request.readInt();
+    if (request.isShort()) return;
+    LuaShopBuyItem(static_cast<int>(kind), type, static_cast<int>(count));
 }
 
 void answerMountEquipSell(Host& host, ZUDataTransStream& request) {

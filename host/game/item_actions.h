@@ -18,4 +18,7 @@ class Host;
 
 void answerItemEquip(Host& host, ZUDataTransStream& request);
 void answerShopSell(Host& host, ZUDataTransStream& request);
+// _MSG_SHOP MSG_SHOP_BUY (u16 kind, u32 item type, u32 count): the host runs the purchase itself
+// (HostShop) and closes the busy indicator.
+void answerShopBuy(Host& host, ZUDataTransStream& request);
 void answerMountEquipSell(Host& host, ZUDataTransStream& request);

@@ -45,6 +45,8 @@ constexpr Field<R1> kItemFields[] = {
     {"effect_param_1", &R1::effect_param_1},
     {"effect_type_2", &R1::effect_type_2},
     {"effect_param_2", &R1::effect_param_2},
+    {"effect_type_3", &R1::effect_type_3},
+    {"effect_param_3", &R1::effect_param_3},
     {"effects", &R1::effects},
 };
 
@@ -97,6 +99,13 @@ constexpr Field<R6> kSpecialGoodsFields[] = {
     {"type", &R6::type},
     {"cost", &R6::cost},
     {"itemtype_id", &R6::itemtype_id},
+};
+
+using R17 = GoodsRecord;
+constexpr Field<R17> kGoodsFields[] = {
+    {"id", &R17::id},
+    {"type", &R17::type},
+    {"itemtype", &R17::itemtype},
 };
 
 using R16 = SmeltmaterialRecord;
@@ -287,7 +296,7 @@ constexpr const char* kTableNames[] = {"item",        "equipment_star", "tally",
                                        "eud_lev_exp", "special_goods",  "magic_type",       "magic_study",
                                        "mount_attr_range", "suit", "formula_type", "instance_template",
                                        "treasure_formula", "treasure_effect", "mystical_formula",
-                                       "mystical_effect", "tianbao_formula", "tianbao_effect", "smeltmaterial"};
+                                       "mystical_effect", "tianbao_formula", "tianbao_effect", "smeltmaterial", "goods"};
 
 std::string fileOf(const std::string& name) { return "tables/" + name + ".json"; }
 
@@ -347,6 +356,8 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
         ok = readTable<R15>(m_tianBaoEffects, kTreasureEffectFields, file, rows, read);
     } else if (name == "smeltmaterial") {
         ok = readTable<R16>(m_smeltMaterials, kSmeltmaterialFields, file, rows, read);
+    } else if (name == "goods") {
+        ok = readTable<R17>(m_goods, kGoodsFields, file, rows, read);
     } else {
         return false;
     }

@@ -37,6 +37,7 @@ struct ItemInfoRecord {
     uint32_t idPath = 0;  // the stage where the item drops; 0 none
     uint32_t effect_type_1 = 0, effect_param_1 = 0;
     uint32_t effect_type_2 = 0, effect_param_2 = 0;
+    uint32_t effect_type_3 = 0, effect_param_3 = 0;
     // The effects an item of this type carries (what the scratch item takes from it).
     std::vector<ItemEffect> effects;
 };
@@ -179,6 +180,18 @@ struct SmeltmaterialRecord {
     uint32_t addenergy = 0;
 };
 
+// The goods table (file "goods"): the general mall's gold goods, keyed by 110001 up. `type` is the
+// goods type (11, 12, 13 the mall's gold tabs); `itemtype` the good's item type id, which the
+// table gives as a signed 32-bit number (intToUint gives the id).
+struct GoodsRecord {
+    uint32_t id = 0;
+    uint32_t type = 0;
+    int32_t itemtype = 0;
+};
+
+// A signed 32-bit number the host's tables give for an unsigned id, as that id.
+inline uint32_t intToUint(int64_t v) { return static_cast<uint32_t>(v); }
+
 template <class Record>
 class PackTable {
 public:
@@ -237,6 +250,7 @@ public:
     const TreasureFormulaRecord* getTianBaoFormula(uint32_t key) const { return loaded(16, m_tianBaoFormulas).find(key); }
     const TreasureEffectRecord* getTianBaoEffect(uint32_t key) const { return loaded(17, m_tianBaoEffects).find(key); }
     const SmeltmaterialRecord* getSmeltmaterialByKey(uint32_t key) const { return loaded(18, m_smeltMaterials).find(key); }
+    const GoodsRecord* getGoods(uint32_t key) const { return loaded(19, m_goods).find(key); }
 
     PackTable<ItemInfoRecord>& items() { return loaded(0, m_items); }
     PackTable<EquipmentStarRecord>& stars() { return loaded(1, m_stars); }
@@ -257,6 +271,7 @@ public:
     PackTable<TreasureFormulaRecord>& tianBaoFormulas() { return loaded(16, m_tianBaoFormulas); }
     PackTable<TreasureEffectRecord>& tianBaoEffects() { return loaded(17, m_tianBaoEffects); }
     PackTable<SmeltmaterialRecord>& smeltMaterials() { return loaded(18, m_smeltMaterials); }
+    PackTable<GoodsRecord>& goods() { return loaded(19, m_goods); }
 
     // Takes the pack's table files as the source of the tables: each is read when its table is first
     // asked for (a missing file leaves its table as it was). A file that is not a list of rows, and
@@ -268,7 +283,7 @@ public:
     // that is not a list of rows (bad rows are left out and traced).
     bool loadTable(const std::string& name, const std::string& json, size_t* rowsRead = nullptr);
 
-    static constexpr size_t kTableCount = 19;
+    static constexpr size_t kTableCount = 20;
 
 private:
     // The table, read from the pack first when it has not been.
@@ -296,4 +311,5 @@ private:
     mutable PackTable<TreasureFormulaRecord> m_treasureFormulas, m_mysticalFormulas, m_tianBaoFormulas;
     mutable PackTable<TreasureEffectRecord> m_treasureEffects, m_mysticalEffects, m_tianBaoEffects;
     mutable PackTable<SmeltmaterialRecord> m_smeltMaterials;
+    mutable PackTable<GoodsRecord> m_goods;
 };

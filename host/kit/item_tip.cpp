@@ -28,6 +28,19 @@ std::shared_ptr<ItemTipWindow> showTip(const std::string& text, const std::strin
     return putUp(std::move(tip));
 }
 
+std::shared_ptr<ItemTipWindow> showTipEx(const std::string& buttons, const std::string& text, const std::string& title,
+                                         uint32_t pictureId, uint32_t itemType, std::function<void(int)> onReturn) {
+    auto tip = std::make_shared<ItemTipWindow>();
+    tip->setText(text);
+    tip->setTitle(title);
+    tip->m_pictureId = pictureId;
+    tip->m_itemType = itemType;
+    const int count = buttons.empty() ? 0 : 1 + static_cast<int>(std::count(buttons.begin(), buttons.end(), '_'));
+    tip->setButtons(buttons, count);
+    tip->luaSetReturnSelector(std::move(onReturn));
+    return putUp(std::move(tip));
+}
+
 std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType) { return showTip({}, {}, 0, itemType); }
 
 std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string& names, int kind) {

@@ -10,6 +10,7 @@
 #include "host/kit/dialogs.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ private:
     friend std::shared_ptr<ItemTipWindow> luaShowTipCpp(int, uint32_t);
     friend std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem&);
     friend std::shared_ptr<ItemTipWindow> showOtherItemTip(uint32_t);
+    friend std::shared_ptr<ItemTipWindow> showTipEx(const std::string&, const std::string&, const std::string&, uint32_t,
+                                                    uint32_t, std::function<void(int)>);
     uint32_t m_pictureId = 0, m_itemType = 0, m_itemId = 0, m_amount = 0;
     int m_kind = 0;
 };
@@ -39,6 +42,11 @@ private:
 // running scene.
 std::shared_ptr<ItemTipWindow> showTip(const std::string& text, const std::string& title, uint32_t pictureId,
                                        uint32_t itemType);
+// The tip of an item type with action buttons named by `buttons` ("a_b", tagged 0, 1 ...), its body
+// text, title, picture id and item type; a press calls `onReturn` with the button's tag. Null
+// without a running scene.
+std::shared_ptr<ItemTipWindow> showTipEx(const std::string& buttons, const std::string& text, const std::string& title,
+                                         uint32_t pictureId, uint32_t itemType, std::function<void(int)> onReturn);
 // The host's tip of an item type, composed from its own item table; null without a running scene.
 std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType);
 // The tip of a bag item with buttons named by `names` ("a_b"); null without a running scene. What

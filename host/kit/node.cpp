@@ -36,6 +36,7 @@ const char* nodeKindName(NodeKind kind) {
         case NodeKind::Form: return "form";
         case NodeKind::ProgressBar: return "progressbar";
         case NodeKind::Particle: return "particle";
+        case NodeKind::ScrollBox: return "scrollbox";
     }
     return "node";
 }

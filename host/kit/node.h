@@ -47,6 +47,7 @@ enum class NodeKind : uint8_t {
     Text,             // host/kit/zu_text.h
     Form, ProgressBar,  // host/kit/form.h, host/kit/progress_bar.h
     Particle,           // host/kit/particle.h
+    ScrollBox,          // host/kit/scroll_box.h
 };
 const char* nodeKindName(NodeKind kind);
 

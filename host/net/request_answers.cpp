@@ -16,6 +16,8 @@ constexpr RequestAnswer kAnswers[] = {
     {1009, 5, 2, answerItemEquip, "ITEMACT_EQUIP"},
     {1009, 201, 2, answerMountEquipSell, "ITEMACT_SELL_HORSE_EQUIP"},
     {1033, 2, 2, answerShopSell, "MSG_SHOP_SELL"},
+    // _MSG_SHOP (1033), 16-bit sub-action MSG_SHOP_BUY: the general mall's gold goods
+    {1033, 1, 2, answerShopBuy, "MSG_SHOP_BUY"},
     // _MSG_ITEM (1009), 16-bit sub-action ITEMACT_SELL_TREASURE: the surplus treasure scrolls go
     {1009, 196, 2, answerTreasureScrollSale, "ITEMACT_SELL_TREASURE"},
     // _MSG_SHOP (1033), 16-bit sub-action MSG_SHOP_SEND_GOODSINFO: a merchant's goods

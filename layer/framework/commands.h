@@ -181,8 +181,38 @@
     X(HELP_CLICK_DATA_LIBRARY, 2, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: its detail */     \
     X(HELP_DETAILS_DATA_LIBRARY, 3, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: fuller text */  \
     X(HELP_FIGHT_GUIDE, 4, _MSG_HELP_MANUAL) /* reply: the fight guide */                        \
+    X(VIPSHOPACT_CLEAR, 1, _MSG_VIPSHOP) /* request: u8 case; reply: a list part */              \
     X(VIPSHOPACT_BUY, 3, _MSG_VIPSHOP) /* buy an offer */                                        \
-    X(VIPSHOPACT_GREEN_HANDS_GIFT, 6, _MSG_VIPSHOP) /* reply: the guide's level gift was bought */
+    X(VIPSHOPACT_BUY_SUCCESS, 4, _MSG_VIPSHOP) /* reply: a purchase's result */                  \
+    X(VIPSHOPACT_CLEAR_END, 5, _MSG_VIPSHOP) /* reply: the last part of a list */                \
+    X(VIPSHOPACT_GREEN_HANDS_GIFT, 6, _MSG_VIPSHOP) /* reply: the guide's level gift was bought */ \
+    X(VIPSHOPACT_NEXT_FRESH_TIME, 7, _MSG_VIPSHOP) /* reply: u8 month, u8 day of the refresh */  \
+    X(MSG_SHOP_BUY, 1, _MSG_SHOP) /* u16 2, u32 item type, u32 count (the host answers) */       \
+    X(EXCHANGESHOPACT_ADD, 2, _MSG_EXCHANGESHOP) /* request: u32 shop type; reply: a list part */ \
+    X(EXCHANGESHOPACT_BUY, 3, _MSG_EXCHANGESHOP) /* u32 shop, u32 good, u16 count (mall: u32 id) */ \
+    X(EXCHANGESHOPACT_END, 4, _MSG_EXCHANGESHOP) /* reply: the last list part */                 \
+    X(EXCHANGESHOPACT_BUY_EMONEY_GOOD, 5, _MSG_EXCHANGESHOP) /* a purchase with gold, as 3 */    \
+    X(EXCHANGESHOPACT_BUY_EMONEY_GOOD_SUCCESS, 6, _MSG_EXCHANGESHOP) /* reply: nothing further */ \
+    X(EXCHANGESHOPACT_BUY_HERO, 7, _MSG_EXCHANGESHOP) /* no message carries it */                \
+    X(EXCHANGESHOPACT_BUY_ITEMS, 8, _MSG_EXCHANGESHOP) /* u8 shop, u32 prize (shop 20: u8 place) */ \
+    X(EXCHANGESHOPACT_SHOW_MORE, 10, _MSG_EXCHANGESHOP) /* u8 shop type; reply: its prize list */ \
+    X(SUPER_SHOP_EMONEY_WRING_ADD, 2, _MSG_SUPERSHOP) /* reply: an exchange list, read as an end */ \
+    X(SUPER_SHOP_EMONEY_WRING_END, 3, _MSG_SUPERSHOP) /* reply: an exchange list end */          \
+    X(SUPER_SHOP_REBATE_LEVEL_ADD, 10, _MSG_SUPERSHOP) /* request: the level offers; reply: a part */ \
+    X(SUPER_SHOP_REBATE_LEVEL_END, 11, _MSG_SUPERSHOP)                                           \
+    X(SUPER_SHOP_REBATE_VIP_ADD, 12, _MSG_SUPERSHOP) /* request: the VIP offers; reply: a part */ \
+    X(SUPER_SHOP_REBATE_VIP_END, 13, _MSG_SUPERSHOP)                                             \
+    X(SUPER_SHOP_REBATE_DAY_ADD, 14, _MSG_SUPERSHOP) /* request: the daily offers; reply: a part */ \
+    X(SUPER_SHOP_REBATE_DAY_END, 15, _MSG_SUPERSHOP)                                             \
+    X(VIPSHOP_NEXT_FRESH_TIME, 16, _MSG_SUPERSHOP) /* reply: u8 month, u8 day */                 \
+    X(SUPER_SHOP_EXCHANGE_ITEM_ADD, 20, _MSG_SUPERSHOP) /* request: u32 shop 6; reply: a part */ \
+    X(SUPER_SHOP_EXCHANGE_FORMULA_END, 21, _MSG_SUPERSHOP)                                       \
+    X(SUPER_SHOP_EXCHANGE_WRING_ADD, 22, _MSG_SUPERSHOP) /* request: u32 shop 6; reply: a part */ \
+    X(SUPER_SHOP_EXCHANGE_WRING_END, 23, _MSG_SUPERSHOP)                                         \
+    X(SUPER_SHOP_EXCHANGE_GIFT_ADD, 24, _MSG_SUPERSHOP) /* request: u32 shop 6; reply: a part */ \
+    X(SUPER_SHOP_EXCHANGE_GIFT_END, 25, _MSG_SUPERSHOP)                                          \
+    X(SUPER_SHOP_EVERYDAYEXCHANGE, 26, _MSG_SUPERSHOP) /* reply: the daily-exchange data */      \
+    X(SUPER_SHOP_BUYDAYEXCHANGE, 27, _MSG_SUPERSHOP) /* request: u8 buy type, u32 item; reply: done */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -362,6 +392,17 @@ inline constexpr uint32_t UNLOCK_TYPE_TYPE6 = UNLOCK_TYPE_AREAN;
 // The offer cases of a special-offer purchase (_MSG_VIPSHOP VIPSHOPACT_BUY: item type, case, value,
 // day type): an offer limited by the hero's level.
 inline constexpr uint32_t VIPSHOP_LIMIT_LEV = 1;
+inline constexpr uint32_t VIPSHOP_LIMIT_EVERYDAY = 2;  // the daily offers
+inline constexpr uint32_t VIPSHOP_LIMIT_VIP = 3;       // offers limited by the VIP level
+
+// The exchange shops' types (_MSG_EXCHANGESHOP): 32 bits wide in list requests, purchases (3, 5)
+// and list records, 8 bits in prize lists (10) and prize exchanges (8).
+inline constexpr uint32_t SHOP_ARTIFACT = 6;                 // the wing shop and the mall
+inline constexpr uint32_t EXCHANGE_TYPE_HUNT_TREASURE = 9;   // the treasure hunt's exchange
+inline constexpr uint32_t EXCHANGE_TYPE_BORROW_ARROW = 10;   // the lottery boat
+inline constexpr uint32_t EXCHANGE_TYPE_CELADON = 20;        // the vase knocking's points prizes
+// An exchange good whose cost item is this is priced in gold.
+inline constexpr uint32_t EXCHANGE_COST_EMONEY = 7;
 
 // ---- names, for the registry
 

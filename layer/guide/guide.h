@@ -391,3 +391,9 @@ bool GuidePoint_getAutoFightGuide();
 // Shows the waiting auto-fight guide over the battle (its end starts the battle) and gives 1; gives
 // 0 and does nothing when none waits.
 int GuidePoint_autoFightGuide();
+
+// ---- the level-gift guide as the special-offer shop calls it
+// Lays the guide's pointer and purchase button into the open general mall 12014.
+void NewLevelGife_showVipShopGuidePoint();
+// The guide's gift was bought (_MSG_VIPSHOP 6): takes them off and asks the level offers again.
+void NewLevelGife_showVipShopGuidePointSucceed();

@@ -9,6 +9,7 @@
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_point.h"
 #include "layer/guide/guide_windows_test.h"
+#include "layer/shop/shop.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ constexpr int kTaskWindow = 1000;  // any window that stood before the frame
 class LevelGiftGuideTest : public GuideWindowsTest {
 protected:
     void SetUp() override {
-        load({"NewLevelGife"});
+        load({"NewLevelGife", "WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
         addImages({"MainInterfaceImg/5070.png", "MainInterfaceImg/5060.png", "img/new00448.png", "img/new00024.png"});
     }
     // The main screen's node with its reward button.
@@ -97,20 +98,26 @@ TEST_F(LevelGiftGuideTest, TheShopMoneyFrameStandsOnTheMainScreenAndLeadsIntoThe
     auto icon = ZUTypeCast::castNodeToButton(node("5918-8004-2-5-6"));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->getBackgroundImage(), RES("MainInterfaceImg/5060.png"));
-    auto mall = pushWindow(kGeneralMallTag);  // as allshop_newLevelGife opens it
+    takeSent();
     press("5918-8004-20");
     EXPECT_FALSE(node("5918-8004"));
-    EXPECT_TRUE(called("VIPShop.SendCloseEffect()"));
-    EXPECT_TRUE(called("allshop_newLevelGife()"));
-    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{kMallPointerTag, kMallPurchaseButtonTag}));
+    // The special-offer mark ends, and the mall opens on its special offers asking the level offers.
+    EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}));
+    auto mall = getCurentSceneWindow(kGeneralMallTag);
+    ASSERT_TRUE(mall);
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("12014-1"))->selectedPageIndex(), 1);
+    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, kMallPointerTag, kMallPurchaseButtonTag}));
     EXPECT_EQ(mall->getChildByTag(kMallPurchaseButtonTag)->getZOrder(), Max_Int) << "above the mall's pages";
 
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });  // a second time adds nothing
-    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{kMallPointerTag, kMallPurchaseButtonTag}));
+    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, kMallPointerTag, kMallPurchaseButtonTag}));
 }
 
 TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
-    pushWindow(kGeneralMallTag);
+    host.call([] { allshop_newLevelGife(); });
+    host.call([] { CLOSE_WAIT(); });
+    takeSent();
+    host.senderState().clearSent();
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });
     const std::string buy = "12014-" + std::to_string(kMallPurchaseButtonTag);
     // The busy indicator holds touches back; other replies close it while the purchase is out.
@@ -137,14 +144,14 @@ TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
     host.text().set("str3361", "Bought");
     host.call([] { NewLevelGife_showVipShopGuidePointSucceed(); });
     EXPECT_EQ(host.messagesShown(), std::vector<std::string>{"Bought"});
-    EXPECT_EQ(tagsAt("12014"), std::vector<int>{});
-    EXPECT_TRUE(called("allshop_newLevelGife_Succeed()"));
+    EXPECT_EQ(tagsAt("12014"), std::vector<int>{1});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}) << "the level offers asked again";
 
     host.call([] { removeWindowCtrlByTag(kGeneralMallTag); });  // with the mall closed: the message only
     host.traceLog().clear();
     host.call([] { NewLevelGife_showVipShopGuidePointSucceed(); });
     EXPECT_EQ(host.messagesShown().size(), 2u);
-    EXPECT_FALSE(called("allshop_newLevelGife_Succeed()"));
+    EXPECT_EQ(takeSent(), Calls{}) << "no mall: no second request";
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });  // no mall: nothing
     EXPECT_EQ(takeSent(), Calls{});
 }

@@ -27,7 +27,9 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_MEET_FAIRY, {"NewFairy_OpenNewFairyWnd()"}, {}},
         {UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"furnace_Click()"}, {}},
-        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop_ShowVIPShop()"}, {}},
+        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
+         {},
+         {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
         {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {"ActivityAll_showReturnGiftWnd()"}, {}},
@@ -37,7 +39,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},
         {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {"GiftActivity_ShowGoldenEggWnd()"}, {}},
         {UNLOCK_TYPE_THANKSGIVINGDAY, {"ActivityAll_ShowShanksWnd()"}, {}},
-        {UNLOCK_TYPE_WING_SHOP, {"allshop.showWnd()"}, {}},
+        {UNLOCK_TYPE_WING_SHOP, {}, {}},  // the mall opens on its gold goods, asking nothing
         {S_WONDERFULEVENT_TYPE_TURNTABLE, {"NewTurnTable_sendOpenWindowMsg()"}, {}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
         {10021, {"DayChargeFirst.sendGiftMSG()"}, {}},

@@ -1,3 +1,4 @@
+#include "layer/shop/shop.h"
 #include "layer/hud/main_screen_fixture.h"
 
 #include "layer/pending.h"
@@ -28,10 +29,13 @@ TEST_F(Currency, MoneyAndIngotLabelsFollowTheHero) {
     build();
     EXPECT_EQ(text("5918-5936-10-8"), "99999");
     EXPECT_EQ(text("5918-5936-10-7"), "1str0284");
+    loadModules({"allshop"});
+    run([] { allshop_activity(); });  // the mall on its special offers, page 1 drawn at once
     hero().heroInfo().dwMoney = 100000;
+    hero().heroInfo().dwEMoney = 4321;
     run([] { refreshCurrencyInfo(); });
     EXPECT_EQ(text("5918-5936-10-8"), "10str0285");
-    EXPECT_EQ(pending::calls().back(), "allshop_refreshEmoneyShop()");
+    EXPECT_EQ(text("12014-1-1-1-6"), "4321") << "the open mall's gold follows";
 }
 
 TEST_F(Currency, StaminaCapRisesWithTheFirstVipLevel) {

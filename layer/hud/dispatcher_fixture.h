@@ -41,6 +41,9 @@ protected:
         loadModules({"OnTheWine1", "OnTheWine", "MarryLumi"});
         // The rankings are built: the ranking button asks their front page.
         loadModules({"RankInterface"});
+        // The shops are built: the mall opens on its gold goods, the special-offer entry asks its
+        // level goods.
+        loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

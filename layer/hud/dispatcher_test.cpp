@@ -62,7 +62,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
-        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop.SendCloseEffect()", "allshop.showWnd()"}, {}, false},
+        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202"}, false, {}, 0},
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
         {MAINBTN_TASK, {}, {}, false},  // no quick quest yet (TheTaskButtonWalksToTheFirstQuickQuest)
         {MAINBTN_QUEST_LOG, {}, {"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}, true},

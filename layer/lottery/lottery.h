@@ -50,3 +50,11 @@ void knock_resh_btn();
 
 // Image transforms the wheels set up: none 0, mirror 2, turned by 180 degrees 3.
 inline constexpr int ZUTRANS_ROT180 = 3;
+
+// ---- prize lists handed on by the treasure hunt's show-more reader, the stream past the B shop type
+namespace LotteryBoat {
+// The boat's prize list: B count, the prize records; rebuilds the boat window 11000.
+void recvMoreRewardInfo(ZUDataTransStream& stream);
+}  // namespace LotteryBoat
+// The vase points prizes: B count, the prize records.
+void knock_jif_Info(ZUDataTransStream& stream);

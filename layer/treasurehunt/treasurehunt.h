@@ -3,8 +3,10 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/framework/exchange_shop.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace TreasureHunt {
 // Opens the treasure hunt: asks its information, whose reply opens window 11002.
@@ -29,3 +31,25 @@ void recvHuntRltInfo(ZUDataTransStream& stream);
 // 19 (a part of the hunt history) and 20 (scrolling tips), told apart by the sub-action.
 void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
 }  // namespace TreasureHunt1
+
+// ---- called by the exchange shops' reply handler (_MSG_EXCHANGESHOP)
+namespace TreasureHunt2 {
+// A complete list of shop 9, the held record itself: the goods of the hunt's exchange page while
+// window 11002 stands.
+void recvMsg(const std::shared_ptr<MSG_Info1>& list);
+// After a purchase with gold: re-marks the exchange page's goods from the lamps held.
+void refreshShopInfo();
+}  // namespace TreasureHunt2
+namespace TreasureHunt1 {
+// The partner's cost from a list (its good at position 0), or the cost kept before (null).
+void setRechargeInfo(const MSG_Info1* list = nullptr);
+}  // namespace TreasureHunt1
+namespace TreasureHunt4 {
+// The same for the honour hunt page.
+void setRechargeInfo(const MSG_Info1* list = nullptr);
+}  // namespace TreasureHunt4
+namespace TreasureHunt {
+// Reply 10, the stream past the sub-action: closes the busy indicator and reads the B shop type;
+// 9 the hunt's featured prizes, 10 the boat's and 20 the vases' prize lists are handed on.
+void recvMoreRewardInfo(ZUDataTransStream& stream);
+}  // namespace TreasureHunt

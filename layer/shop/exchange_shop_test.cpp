@@ -1,0 +1,124 @@
+#include "layer/shop/shop_fixture.h"
+
+#include <functional>
+
+namespace {
+
+class ExchangeShop : public ShopTest {
+protected:
+    std::vector<uint32_t> heldTypes() {
+        std::vector<uint32_t> out;
+        for (const auto& g : WingsShop::getInfo()->setExchangeGood) out.push_back(g.idGoodType);
+        return out;
+    }
+    size_t tabGoods(bool gold) {
+        auto* tab = gold ? static_cast<WingsShopTab*>(layerModule<WingsShop2>()) : layerModule<WingsShop1>();
+        return tab->m_goodsInfo.setExchangeGood.size();
+    }
+};
+
+TEST_F(ExchangeShop, PartsMergeInArrivalOrderAndOnlyTheEndRoutesThem) {
+    reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{1, 7, 0, 5}, {2, 3900000001, 1, 2}, {3, 3900000001, 2, 2}}));
+    reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{4, 7, 3, 9}, {5, 3900000002, 4, 1}}));
+    EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u) << "parts alone route nothing";
+    reply(_MSG_EXCHANGESHOP, exchangePart(4, 6, {{6, 3900000002, 5, 1}}));
+    EXPECT_EQ(WingsShop::getInfo()->ucAmount, 6u);
+    EXPECT_EQ(heldTypes(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(tabGoods(false), 4u) << "paid with items";
+    EXPECT_EQ(tabGoods(true), 2u) << "paid in gold (cost item 7)";
+    EXPECT_EQ(calls(), Texts{}) << "a list of shop 6 never reaches the hunt";
+}
+
+TEST_F(ExchangeShop, AnEndOfNoGoodsGivesACountOfNone) {
+    reply(_MSG_EXCHANGESHOP, exchangePart(4, 6, {}));
+    EXPECT_EQ(WingsShop::getInfo()->ucAmount, 0u);
+    EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u);
+}
+
+TEST_F(ExchangeShop, TheHuntsListReachesOnlyTheHuntAndALaterListStartsAfresh) {
+    reply(_MSG_EXCHANGESHOP, exchangePart(2, 9, {{11, 3901000021, 0, 3}}));
+    reply(_MSG_EXCHANGESHOP, exchangePart(4, 9, {{12, 3901000021, 1, 4}}));
+    EXPECT_EQ(calls(), Texts{"TreasureHunt2.recvMsg()"});
+    EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u) << "the wing shop's tabs never take shop 9";
+    const std::shared_ptr<MSG_Info1> hunts = WingsShop::getInfo();
+
+    reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{1, 3900000001, 0, 1}}));
+    reply(_MSG_EXCHANGESHOP, exchangePart(4, 6, {{2, 7, 1, 1}}));
+    EXPECT_EQ(heldTypes(), (std::vector<uint32_t>{1, 2})) << "the wing shop's list is its own";
+    EXPECT_EQ(WingsShop::getInfo()->nType, 6u);
+    ASSERT_NE(WingsShop::getInfo(), hunts);
+    EXPECT_EQ(hunts->ucAmount, 2u) << "the record handed to the hunt stays the hunt's";
+    EXPECT_EQ(hunts->setExchangeGood.size(), 2u);
+    EXPECT_EQ(hunts->nType, 9u);
+}
+
+TEST_F(ExchangeShop, AGoldPurchaseTellsTheMallAndThenTheHuntPagesInOrder) {
+    run([] { allshop_activity(); });
+    hero().heroInfo().dwEMoney = 777;
+    pending::calls();
+    host.traceLog().clear();
+    reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(6));
+    EXPECT_EQ(text("12014-1-1-1-6"), "777");
+    EXPECT_EQ(calls(), (Texts{"TreasureHunt2.refreshShopInfo()", "TreasureHunt1.setRechargeInfo()",
+                              "TreasureHunt4.setRechargeInfo()"}));
+}
+
+TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
+    const std::pair<uint32_t, Texts> cases[] = {
+        {10, {"TreasureHunt.recvMoreRewardInfo()", "LotteryBoat.recvMoreRewardInfo()"}},
+        {20, {"TreasureHunt.recvMoreRewardInfo()", "knock_jif_Info()"}},
+        {9, {"TreasureHunt.recvMoreRewardInfo()"}},
+        {33, {"TreasureHunt.recvMoreRewardInfo()"}},
+    };
+    for (const auto& [shop, expected] : cases) {
+        host.traceLog().clear();
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(shop).u8(0));
+        EXPECT_EQ(calls(), expected) << shop;
+    }
+}
+
+TEST_F(ExchangeShop, CutPartsAreDroppedWholeAndOtherSubActionsIgnored) {
+    reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{1, 7, 0, 5}}));
+    BodyBuilder cut;
+    cut.u8(4).u32(6).str("Shop").u8(2).u32(2).u32(7).u16(0).u16(1).u32(3).u32(7);  // the second good stops short
+    reply(_MSG_EXCHANGESHOP, cut);
+    EXPECT_EQ(heldTypes(), std::vector<uint32_t>{1}) << "checked at once after the cut reply";
+    EXPECT_EQ(tabGoods(true), 0u);
+    reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(4).u32(6));  // no name and no count
+    reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(8).u8(9));
+    reply(_MSG_EXCHANGESHOP, BodyBuilder());
+    EXPECT_EQ(heldTypes(), std::vector<uint32_t>{1});
+    EXPECT_EQ(calls(), Texts{});
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(ExchangeShop, EveryRequestLayoutByteByByte) {
+    using B = std::vector<uint8_t>;
+    const std::pair<std::function<void()>, B> cases[] = {
+        {[] { sendExchangeShopList(6); }, B{2, 6, 0, 0, 0}},
+        {[] { sendExchangeShopList(9); }, B{2, 9, 0, 0, 0}},
+        {[] { sendExchangeShopBuy(6, 1999000010); }, B{3, 6, 0, 0, 0, 0xCA, 0x51, 0x26, 0x77, 1, 0}},
+        {[] { sendExchangeShopBuyEmoney(6, 1999000010); }, B{5, 6, 0, 0, 0, 0xCA, 0x51, 0x26, 0x77, 1, 0}},
+        {[] { sendExchangeShopBuy(9, 258); }, B{3, 9, 0, 0, 0, 2, 1, 0, 0, 1, 0}},
+        {[] { sendMallExchange(258, 7); }, B{3, 6, 0, 0, 0, 2, 1, 0, 0, 1, 0, 7, 0, 0, 0}},
+        {[] { sendMallBuyEmoney(3410000001u); }, B{5, 6, 0, 0, 0, 0x81, 0x78, 0x40, 0xCB, 1, 0, 0, 0, 0, 0}},
+        {[] { sendExchangeShopBuyItems(9, 258); }, B{8, 9, 2, 1, 0, 0}},
+        {[] { sendExchangeShopBuyItems(10, 258); }, B{8, 10, 2, 1, 0, 0}},
+        {[] { sendExchangeShopBuyItems(20, 258, 3, false); }, B{8, 20, 2, 1, 0, 0, 3}},
+        {[] { sendExchangeShopShowMore(9); }, B{10, 9}},
+        {[] { sendExchangeShopShowMore(10); }, B{10, 10}},
+        {[] { sendExchangeShopShowMore(20, false); }, B{10, 20}},
+    };
+    for (const auto& [send, body] : cases) {
+        run(send);
+        const auto& sent = host.senderState().sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, 1615u);
+        EXPECT_EQ(sent[0].body, body);
+        const bool busy = body[0] != 8 && body[0] != 10 ? true : body[1] != 20;
+        EXPECT_EQ(indicatorShown(), busy) << "every sender but the vase knocking waits";
+        bodies();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "layer/shop/shop_fixture.h"
+
+#include "layer/guide/guide.h"
+
+namespace {
+
+VIPShopModule& vip() { return *layerModule<VIPShopModule>(); }
+
+struct VipGood {
+    uint32_t type, price, level, day, state, vipLevel;
+};
+
+BodyBuilder vipList(uint32_t sub, uint32_t ucType, const std::vector<VipGood>& goods) {
+    BodyBuilder b;
+    b.u8(sub).u8(ucType).u8(static_cast<uint32_t>(goods.size()));
+    for (const VipGood& g : goods)
+        b.u32(g.type).u32(g.price * 2).u32(g.price).str("V" + std::to_string(g.type)).u32(g.level).u8(g.day).u8(g.state).u8(g.vipLevel);
+    return b;
+}
+
+class SpecialOffers : public ShopTest {
+protected:
+    std::vector<uint32_t> types(const std::vector<stVipGoods>& list) {
+        std::vector<uint32_t> out;
+        for (const auto& g : list) out.push_back(g.idItemType);
+        return out;
+    }
+    static std::string cell(int page, int i) { return "9100-1-" + std::to_string(page) + "-1-1-" + std::to_string(i); }
+};
+
+TEST_F(SpecialOffers, TheLevelListSortsByLimitAndPutsGoodsThatCanBeBoughtFirst) {
+    std::vector<stVipGoods> goods(4);
+    const std::pair<uint32_t, uint32_t> limitsAndStates[] = {{30, 1}, {20, 0}, {40, 0}, {10, 2}};
+    for (size_t i = 0; i < goods.size(); ++i) {
+        goods[i].idItemType = limitsAndStates[i].first;
+        goods[i].nLimitLev = limitsAndStates[i].first;
+        goods[i].ucState = limitsAndStates[i].second;
+    }
+    VIPShopModule::SortLevGoods(goods);
+    EXPECT_EQ(types(goods), (std::vector<uint32_t>{20, 40, 10, 30}));
+}
+
+TEST_F(SpecialOffers, PartsGatherTheLastOpensTheWindowAndANewListStartsEmpty) {
+    reply(_MSG_VIPSHOP, vipList(1, 1, {{11, 50, 30, 0, 0, 0}}));
+    EXPECT_FALSE(getCurentSceneWindow(kVipShopWndTag));
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{12, 50, 20, 0, 0, 0}}));
+    EXPECT_EQ(types(vip().m_stLevGoods), (std::vector<uint32_t>{12, 11}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag)) << "the last part opens the window";
+    EXPECT_EQ(takeSentNumbers(), Texts{"1508 u8:1 u8:1"}) << "tab 0 asks the level goods again";
+    EXPECT_TRUE(node(cell(0, 2)));
+    EXPECT_FALSE(indicatorShown()) << "every reply closes the indicator";
+
+    reply(_MSG_VIPSHOP, vipList(5, 3, {{21, 50, 0, 0, 0, 6}, {22, 50, 0, 0, 0, 2}}));
+    EXPECT_EQ(types(vip().m_stLevGoods), (std::vector<uint32_t>{22, 21})) << "VIP goods replace the level goods";
+    EXPECT_EQ(vip().m_stLevGoods[0].nLimitLev, 2u) << "the VIP level stands in the limit";
+}
+
+TEST_F(SpecialOffers, TheDailyListIsFilledUpToThreeSlots) {
+    const std::pair<std::vector<VipGood>, std::vector<uint32_t>> cases[] = {
+        {{}, {0, 0, 0}},
+        {{{31, 5, 0, 2, 0, 0}}, {0, 31, 0}},
+        {{{31, 5, 0, 1, 0, 0}, {32, 5, 0, 2, 0, 0}}, {31, 32, 0}},
+        {{{31, 5, 0, 1, 0, 0}, {32, 5, 0, 2, 0, 0}, {33, 5, 0, 3, 0, 0}}, {31, 32, 33}},
+    };
+    for (const auto& [goods, expected] : cases) {
+        reply(_MSG_VIPSHOP, vipList(5, 2, goods));
+        EXPECT_EQ(types(vip().m_stDayGoods), expected) << goods.size();
+    }
+    reply(_MSG_VIPSHOP, vipList(5, 2, {}));
+    EXPECT_EQ(vip().m_stDayGoods[0].oldText, std::optional<std::string>("????"));
+    EXPECT_EQ(vip().m_stDayGoods[0].newText, std::optional<std::string>("???"));
+    EXPECT_EQ(vip().m_stDayGoods[0].szName, "str20059");
+    EXPECT_EQ(vip().m_stDayGoods[0].ucState, 3u);
+}
+
+TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
+    hero().heroInfo().dwEMoney = 50;
+    hero().setVipLev(4);
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{3461800104, 50, 10, 0, 0, 0}, {12, 51, 20, 0, 0, 0}}));
+    sentNumbers();
+    host.text().set("str20040", "%d for %s?");
+    press(cell(0, 1) + "-1");
+    EXPECT_EQ(confirmation(), "50 for V3461800104?");
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1508 u8:3 u32:3461800104 u8:1 u32:10 u8:0"}) << "equal gold buys";
+    press(cell(0, 2) + "-2");
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{}) << "one short";
+    EXPECT_EQ(text("788889"), "str20103");
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+
+    run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(2); });
+    EXPECT_EQ(sentNumbers(), Texts{"1508 u8:1 u8:3"});
+    reply(_MSG_VIPSHOP, vipList(5, 3, {{21, 40, 0, 0, 0, 3}}));
+    press(cell(2, 1) + "-1");
+    answer(1);
+    EXPECT_EQ(sentNumbers(), (Texts{"1508 u8:3 u32:21 u8:3 u32:3 u8:0"})) << "the VIP level as the limit";
+
+    run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
+    sentNumbers();
+    reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
+    press(cell(1, 2) + "-2");
+    answer(1);
+    EXPECT_EQ(sentNumbers(), (Texts{"1508 u8:3 u32:32 u8:2 u32:15 u8:2"}));
+}
+
+TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
+    hero().heroInfo().dwEMoney = 100;
+    reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
+    reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
+    sentNumbers();
+    EXPECT_TRUE(node(cell(1, 1) + "-666")) << "darkened below VIP 4";
+    press(cell(1, 1) + "-666");
+    EXPECT_EQ(text("788889"), "str20104");
+    EXPECT_EQ(confirmation(), "");
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+
+    hero().setVipLev(4);
+    reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
+    EXPECT_FALSE(node(cell(1, 1) + "-666"));
+    press(cell(1, 1) + "-1");
+    EXPECT_NE(confirmation(), "");
+    EXPECT_TRUE(node(cell(1, 3) + "-666")) << "tomorrow's slot is a darkened placeholder";
+}
+
+TEST_F(SpecialOffers, ResultsReachTheMallAndBothHandlersSeeEveryReply) {
+    item(13, "Gem");
+    run([] { allshop_activity(); });
+    run([] { layerModule<AllShop>()->setonClickedMultiPage(52); });
+    sentNumbers();
+    BodyBuilder end;
+    end.u8(11).u8(2);
+    for (uint32_t t : {13u, 14u}) end.u32(t).u32(90).u32(50).str("O").u32(10).u8(0).u8(0).u8(0);
+    reply(_MSG_SUPERSHOP, end);
+    host.text().set("str9355", "Bought %s");
+    reply(_MSG_VIPSHOP, BodyBuilder().u8(4).u8(1).u32(13).u32(10).u8(0).u8(1));
+    EXPECT_EQ(host.messagesShown().back(), "Bought Gem");
+    const auto& list = layerModule<AllShop>()->m_allshop_end;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[0]).idGoodType, 14u) << "the bought offer goes after";
+    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[1]).ucHasBought, 1u);
+    const size_t shown = host.messagesShown().size();
+    reply(_MSG_VIPSHOP, BodyBuilder().u8(4).u8(0).u32(13).u32(10).u8(0).u8(1));
+    EXPECT_EQ(host.messagesShown().size(), shown) << "case 0: no text";
+
+    // The guide's listener ends its wait on any reply; the shop's reader keeps the date.
+    host.resources().addVirtualFile("img/new00638.png");
+    run([] { NewLevelGife_showVipShopGuidePoint(); });
+    const std::string guideBuy = "12014-37777";
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers(), Texts{"1508 u8:3 u32:3461800104 u8:1 u32:10 u8:0"});
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers(), Texts{}) << "the guide waits for the shop";
+    reply(_MSG_VIPSHOP, BodyBuilder().u8(7).u8(5).u8(9));
+    EXPECT_EQ(VIPShop_sendDay(), (std::pair<std::optional<uint32_t>, std::optional<uint32_t>>{5, 9}));
+    press(guideBuy);
+    EXPECT_EQ(sentNumbers().size(), 1u) << "the same reply ended the guide's wait";
+    reply(_MSG_VIPSHOP, BodyBuilder().u8(5).u8(2));  // a cut part: nothing read, the indicator closes
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(SpecialOffers, TheEntryEndsTheMarkAndAsksTheLevelGoods) {
+    run([] { VIPShop_ShowVIPShop(); });
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}));
+    EXPECT_FALSE(getCurentSceneWindow(kVipShopWndTag)) << "the window waits for the list";
+}
+
+}  // namespace

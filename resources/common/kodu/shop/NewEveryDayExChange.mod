@@ -1,0 +1,1 @@
+-- NewEveryDayExChange: the daily-exchange cards of the general mall

@@ -1,0 +1,1 @@
+-- VIPShop: the special-offer mall 9100 and ReadData, the reading handler of _MSG_VIPSHOP replies

@@ -1,0 +1,1 @@
+-- WingsShop: the wing shop 11004 and recvMsg, the one handler of _MSG_EXCHANGESHOP replies

@@ -1,0 +1,1 @@
+-- WingsShop1: the wing shop's exchange tab

@@ -1,0 +1,1 @@
+-- WingsShop2: the wing shop's gold tab

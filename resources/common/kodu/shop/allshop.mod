@@ -1,0 +1,1 @@
+-- allshop: the general mall 12014 and ReadData, the one handler of _MSG_SUPERSHOP replies
