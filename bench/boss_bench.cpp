@@ -1,11 +1,14 @@
 // Summoned bosses: the own boss list reaches page 0 of window 4321 well inside a frame.
-//   OwnList50   window 4321 open on page 0; a last part of 50 own boss records redraws the page
+//   OwnList50   window 4321 open on page 0; a last part of 50 own boss records after a list
+//               request replaces the list and redraws the page (the rows drawn before go first)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
 #include "layer/boss/boss.h"
+#include "layer/boss/dread_lord.h"
+#include "layer/framework/layer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +32,11 @@ BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
             .u32(0).u32(1).u32(i % 2 ? 30 : 0);
     const std::vector<uint8_t> body = b.bytes();
     host->call([] { dreadLord_showDreadLordWnd(0); });
-    for (auto _ : state) host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
+    for (auto _ : state) {
+        // As after a list request: the answer replaces the list instead of appending to it.
+        host->call([] { layerModule<dreadLord>()->m_refresh_mycallbossdata_flag = true; });
+        host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
+    }
 }
 BENCHMARK_REGISTER_F(Bosses, OwnList50)->Unit(benchmark::kMicrosecond);
 
