@@ -1,14 +1,14 @@
 // Summoned bosses: the own boss list reaches page 0 of window 4321 well inside a frame.
-//   OwnList50   window 4321 open on page 0; a last part of 50 own boss records after a list
-//               request replaces the list and redraws the page (the rows drawn before go first)
+//   OwnList50   window 4321 open on page 0; a press on page 0's tab asks the list again and
+//               its last part of 50 own boss records replaces it and redraws the page (the
+//               rows drawn before go first)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
 #include "layer/boss/boss.h"
-#include "layer/boss/dread_lord.h"
-#include "layer/framework/layer.h"
+#include "host/kit/layout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +33,10 @@ BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
     const std::vector<uint8_t> body = b.bytes();
     host->call([] { dreadLord_showDreadLordWnd(0); });
     for (auto _ : state) {
-        // As after a list request: the answer replaces the list instead of appending to it.
-        host->call([] { layerModule<dreadLord>()->m_refresh_mycallbossdata_flag = true; });
+        // A press on page 0's tab asks the list again, so the answer replaces it.
+        host->call([] {
+            if (auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("4321-1"))) tabs->selectPageWithIndex(0);
+        });
         host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
     }
 }

@@ -151,7 +151,7 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
     if (enemy) {
         text = "*5" + L("str20155") + ":" + enemy->szName + "_*5" + L("str0013") + ":" + std::to_string(enemy->nPlayerLev) + "_*5" +
                L("str20146") + ":" + enemy->szTribe + "_*5" + L("str20162") + ":" + L("str5001");
-        auto b = newButton(1);
+        auto b = newButton(ZUButton::EnumBtnType9Atlas);
         b->setTitle(L("str20140") + L("str0129"));
         b->setContentSize({SX(80), SY(26)});
         b->setAnchorPoint({0.5, 0.5});

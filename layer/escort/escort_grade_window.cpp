@@ -57,7 +57,7 @@ void goRecharge() {
 }
 
 std::shared_ptr<ZUButton> panelButton(const std::string& title, int tag) {
-    auto b = newButton(1);
+    auto b = newButton(ZUButton::EnumBtnType9Atlas);
     b->setTitle(title);
     b->setContentSize({SX(80), SY(28)});
     b->setAnchorPoint({0.5, 0.5});
@@ -187,7 +187,7 @@ void VanFood::SetButtonType(std::optional<int> type) {
     }
     if (type != 1)
         if (auto start = m_grade.find<ZUButton>(kStart))
-            start->setButtonType(offered(m_nSelFoodIndex) ? ZUButton::EnumBtnTypeNormalImg : ZUButton::EnumBtnTypeAsh);
+            start->setButtonType(offered(m_nSelFoodIndex) ? ZUButton::EnumBtnType9Atlas : ZUButton::EnumBtnTypeAsh);
 }
 
 void VanFood::SetBottomContent(int index) {
@@ -277,7 +277,7 @@ void VanFood::GradeOnBtnClick(int tag) {
         }
         if (refresh) {
             refresh->setTitle(L("str0138") + L("str0168"));
-            refresh->setButtonType(ZUButton::EnumBtnTypeNormalImg);
+            refresh->setButtonType(ZUButton::EnumBtnType9Atlas);
         }
         if (heroGold() >= 10) SendRefresh();
         else goRecharge();
@@ -378,9 +378,9 @@ void VanFood::SelectFoodType() {
 void VanFood::endSpin(bool prompt) {
     if (auto refresh = m_grade.find<ZUButton>(kRefresh)) {
         refresh->setTitle(L("str0138") + L("str0168"));
-        refresh->setButtonType(ZUButton::EnumBtnTypeNormalImg);
+        refresh->setButtonType(ZUButton::EnumBtnType9Atlas);
     }
-    if (auto start = m_grade.find<ZUButton>(kStart)) start->setButtonType(ZUButton::EnumBtnTypeNormalImg);
+    if (auto start = m_grade.find<ZUButton>(kStart)) start->setButtonType(ZUButton::EnumBtnType9Atlas);
     if (prompt) ShowFoodEffect(0, m_nSelFoodIndex.value_or(0));
     stopSpinTimer();
     SetBottomContent(m_nSelFoodIndex.value_or(0));

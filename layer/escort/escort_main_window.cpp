@@ -32,7 +32,7 @@ constexpr int kRobLabel = 21, kRobCountdown = 22, kRobButton = 25;
 constexpr int kEscortLabel = 23, kEscortCountdown = 24, kEscortButton = 26, kStartButton = 121;
 
 std::shared_ptr<ZUButton> captionedButton(const std::string& caption, int tag) {
-    auto b = newButton(1);
+    auto b = newButton(ZUButton::EnumBtnType9Atlas);
     b->setTitle(caption);
     b->setContentSize({SX(60), SY(24)});
     b->setAnchorPoint({0.5, 0.5});

@@ -155,7 +155,7 @@ TEST_F(ProvisionsEscortTest, RobDecisionsOfTheRobWindow) {
         EXPECT_EQ(static_cast<bool>(node("9112")), greyed) << "only the greyed button leaves it open";
         if (c.cd) {
             status(0, c.robs, 0);
-            EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9112-101"))->getButtonType(), ZUButton::EnumBtnTypeNormalImg)
+            EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9112-101"))->getButtonType(), ZUButton::EnumBtnType9Atlas)
                 << "a status without cool-down turns it back";
         }
         while (!stackTags().empty()) {

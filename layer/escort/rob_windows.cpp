@@ -58,12 +58,12 @@ void VanFood::RobOpenMainWnd(const EscortUserInfo* convoy, const struEnemyUserIn
     const uint32_t id = m_stPlayerSel ? m_stPlayerSel->idPlayer : m_stEnemySel->idPlayer;
     if (id == heroId()) return;
     const double width = CLIENT_TYPE() == 2 ? 90 : 70;
-    auto rob = newButton(1);
+    auto rob = newButton(ZUButton::EnumBtnType9Atlas);
     rob->setContentSize({SX(width), SY(26)});
     rob->setAnchorPoint({0.5, 0.5});
     rob->setPosition(SX(200), SY(20));
     wnd->addChild(rob, 2, kRobTag);
-    auto info = newButton(1);
+    auto info = newButton(ZUButton::EnumBtnType9Atlas);
     info->setTitle(L("str20140") + L("str0129"));
     info->setContentSize({SX(width), SY(26)});
     info->setAnchorPoint({0.5, 0.5});
@@ -153,7 +153,7 @@ void VanFood::RobUpdateWindow() {
     if (!rob) return;
     rob->setTitle(L(m_bRobBack ? "str20145" : "str20139"));
     if (robMayAct()) {
-        rob->setButtonType(ZUButton::EnumBtnTypeNormalImg);
+        rob->setButtonType(ZUButton::EnumBtnType9Atlas);
         rob->luaSetSelectorOnClicked(onPress<&VanFood::RobOnBtnClick>());
     } else {
         rob->setButtonType(ZUButton::EnumBtnTypeAsh);
@@ -265,7 +265,7 @@ void VanFood::RobListUpdateWindow() {
         addLabel(*cell, L("str20133"), 11, SX(45), SY(80), color_green, 105)->setAnchorPoint({0.5, 0.5});
         addLabel(*cell, std::to_string(robShare(c.nEnemyMoney)) + L("str5171"), 11, SX(45), SY(65), color_green, 106)->setAnchorPoint({0.5, 0.5});
         addLabel(*cell, std::to_string(robShare(c.nEnemyReputation)) + L("str0193"), 11, SX(45), SY(50), color_green, 107)->setAnchorPoint({0.5, 0.5});
-        auto rob = newButton(1);
+        auto rob = newButton(ZUButton::EnumBtnType9Atlas);
         rob->setTitle(L("str20139"));
         rob->setContentSize({SX(70), SY(26)});
         rob->setAnchorPoint({0.5, 0.5});
