@@ -348,3 +348,33 @@ TEST_F(DreadLordAt344, NoSubMessageIsSubscribed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every sub-message cut at every length: nothing crashes and no cut record is kept.
+TEST_F(DreadLordTest, SubMessagesCutAtEveryLengthKeepNoCutRecord) {
+    open(0);
+    BodyBuilder ownBody;
+    ownBody.u32(0).u32(1).u8(1);
+    own(ownBody, {.id = 5});
+    BodyBuilder otherBody;
+    otherBody.u8(1);
+    other(otherBody, {.id = 6});
+    const std::vector<std::pair<uint32_t, std::vector<uint8_t>>> whole{
+        {LuaData_CALLBOSSDATA_QUEST_END, ownBody.bytes()},
+        {LuaData_CALLBOSSDATA_OTHER_ADD, otherBody.bytes()},
+        {LuaData_CALLBOSSDATA_RANK_INFO, BodyBuilder().u8(1).str("P").u32(5).bytes()},
+        {LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(1).u32(1).u32(1).u32(5).bytes()},
+        {LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(1).u32(1).bytes()},
+    };
+    for (const auto& [id, bytes] : whole)
+        for (size_t n = 0; n < bytes.size(); ++n) {
+            SCOPED_TRACE(std::to_string(id) + " cut at " + std::to_string(n));
+            host.deliverSubMessage(id, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+            EXPECT_TRUE(!boss().m_dreadLord_mycallbossdata || boss().m_dreadLord_mycallbossdata->empty());
+            EXPECT_TRUE(!boss().m_dreadLord_othercallbossdata || boss().m_dreadLord_othercallbossdata->empty());
+            EXPECT_FALSE(node("4321-336"));
+        }
+}
+
+}  // namespace

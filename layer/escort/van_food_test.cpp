@@ -131,3 +131,31 @@ TEST_F(ProvisionsEscortTest, RequestBodies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every reply cut at every length: nothing crashes, and a cut list leaves the lists as they were.
+TEST_F(ProvisionsEscortTest, RepliesCutAtEveryLengthAreDroppedWhole) {
+    openWith({{30}}, 1, 1, 0, {{41, 10}});
+    const std::vector<BodyBuilder> whole{
+        BodyBuilder().u16(1).u8(1).u16(2).u8(1).u16(1).u32(600).u32(20).u32(100).u32(2000).u32(0),
+        BodyBuilder().u16(2).u8(0).u16(3),
+        BodyBuilder().u16(3).u32(1).u32(2).u32(3).u8(1).u32(42).str("E").u32(30).str("G").u32(1).u32(2).u32(3).u8(2),
+        BodyBuilder().u16(4).u8(1).u32(31).str("P").u32(30).u16(2).u32(0).u32(100).u32(10).u32(10),
+        BodyBuilder().u16(6).u8(1).u32(32).str("P").u32(30).u16(2).u32(0).u32(100).u32(10).u32(10),
+        BodyBuilder().u16(7).u32(30),
+        BodyBuilder().u16(8).u32(30).u32(1),
+    };
+    for (const BodyBuilder& b : whole) {
+        const std::vector<uint8_t> bytes = b.bytes();
+        for (size_t n = 3; n < bytes.size(); ++n) {
+            SCOPED_TRACE(std::to_string(bytes[0]) + " cut at " + std::to_string(n));
+            const size_t convoys = escort().m_stPlayerList.size(), enemies = escort().m_stEnemyList.size();
+            host.deliverReply(_MSG_ESCORTTYPE, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+            EXPECT_EQ(escort().m_stPlayerList.size(), convoys);
+            EXPECT_EQ(escort().m_stEnemyList.size(), enemies);
+        }
+    }
+}
+
+}  // namespace
