@@ -451,6 +451,7 @@ void dreadLord::wndClose() {
     m_now_index.reset();
     m_dreadLord_nSupTime.reset();
     m_dreadLord_idCallBoss.reset();
+    for (auto& rows : m_rowButtons) rows.clear();
 }
 
 void dreadLord::multiTabAction() {
@@ -508,14 +509,30 @@ void dreadLord::upDateDreadLordList(int64_t header, int page) {
     NodePtr node = listOf(page);
     auto list = ZUTypeCast::as<ZUListBox>(node);
     if (!list) return;
-    list->removeAllItems();
     bool ownActive = false;
     if (page == 0 && m_dreadLord_mycallbossdata)
         ownActive = std::any_of(m_dreadLord_mycallbossdata->begin(), m_dreadLord_mycallbossdata->end(),
                                 [](const auto& r) { return r.ucFlag > 0; });
+    const size_t n = page == 0 ? (m_dreadLord_mycallbossdata ? m_dreadLord_mycallbossdata->size() : 0)
+                               : (m_dreadLord_othercallbossdata ? m_dreadLord_othercallbossdata->size() : 0);
+    // The rows already drawn are refilled when none has to go; otherwise the list starts empty
+    // (its rows are numbered from 0 again).
+    auto& buttons = m_rowButtons[page];
+    const auto have = static_cast<size_t>(list->itemCount());
+    if (have > n || buttons.size() != have) {
+        list->removeAllItems();
+        buttons.clear();
+    }
     size_t i = 0;
     auto add = [&](const RowData& d) {
+        if (i < buttons.size()) {
+            NodePtr row = list->getItemAtIndex(static_cast<int>(i));
+            resetRow(row, buttons[i]);
+            fillRow(row, d, page, ++i, ownActive);
+            return;
+        }
         auto row = newDreadLordRow();
+        buttons.push_back(buttonsOf(row));
         fillRow(row, d, page, ++i, ownActive);
         list->addItem(row);
     };
@@ -599,19 +616,26 @@ std::shared_ptr<ZULabel> rowLabel(ZUNode& row, const std::string& text, double x
 
 }  // namespace
 
+namespace {
+
+// The builder's map picture (3) with the portrait (14) on it.
+void addRowPictures(ZUNode& row) {
+    auto map = NewImageNode("instance/10101.png");
+    if (!map) return;
+    map->setContentSize({SX(60), SY(60)});
+    map->setPosition(SX(5), SY(5));
+    if (auto face = NewImageNode("img/new00175.png")) map->addChild(face, 1, 14);
+    row.addChild(map, 1, 3);
+}
+
+}  // namespace
+
 NodePtr newDreadLordRow() {
     auto row = ZUDragNode::node();
     row->setContentSize({SX(450), SY(70)});
     row->setFrameVisibled(true);
     row->setDragEnabled(false);
     if (auto bg = NewImageNode("active/new00868.png")) row->addChild(bg, 0, 2);
-    auto map = NewImageNode("instance/10101.png");
-    if (map) {
-        map->setContentSize({SX(60), SY(60)});
-        map->setPosition(SX(5), SY(5));
-        if (auto face = NewImageNode("img/new00175.png")) map->addChild(face, 1, 14);
-        row->addChild(map, 1, 3);
-    }
     rowLabel(*row, "", 110, 55, 4)->setAnchorPoint({0.5, 0});
     rowLabel(*row, "", 180, 35, 5);
     rowLabel(*row, "", 180, 15, 6);
@@ -642,7 +666,39 @@ NodePtr newDreadLordRow() {
     reward->setPosition(SX(390), SY(25));
     row->addChild(reward, 2, kRewardBtn);
     rowLabel(*row, L("str3387"), 390, 5, 12);
+    addRowPictures(*row);  // last, as a refill puts them back
     return row;
+}
+
+dreadLord::RowButtons dreadLord::buttonsOf(const NodePtr& row) {
+    return {ZUTypeCast::as<ZUButton>(row->getChildByTag(kMainBtn)), ZUTypeCast::as<ZUButton>(row->getChildByTag(kRankBtn)),
+            ZUTypeCast::as<ZUButton>(row->getChildByTag(kRewardBtn))};
+}
+
+// A drawn row back as the builder made it, before it is filled again.
+void dreadLord::resetRow(const NodePtr& row, const RowButtons& b) {
+    auto main = b.main.get(), rank = b.rank.get(), reward = b.reward.get();
+    for (const auto& [button, tag] : {std::pair{main, kMainBtn}, std::pair{rank, kRankBtn}, std::pair{reward, kRewardBtn}})
+        if (button) {
+            button->setTag(tag);
+            button->luaSetSelectorOnClicked({});
+        }
+    if (main) {
+        main->setTitle(L("str3374"));
+        main->setButtonType(ZUButton::EnumBtnType9Atlas);
+        main->setPosition(SX(300), SY(35));
+    }
+    if (rank) {
+        rank->setTitle(L("str3373"));
+        rank->setButtonType(ZUButton::EnumBtnType9Atlas);
+        rank->setIsVisible(true);
+    }
+    row->removeChildByTag(3);
+    addRowPictures(*row);
+    for (int tag : {7, 8})
+        if (auto n = row->getChildByTag(tag)) n->setIsVisible(true);
+    setLabel(*row, 13, "");
+    row->removeChildByTag(kCountdownTag);
 }
 
 namespace {
@@ -815,6 +871,7 @@ void dreadLord::upDateDreadLordListItem(const stOtherCallBossInfo& rec, int page
     auto list = ZUTypeCast::as<ZUListBox>(listOf(page));
     if (!list) return;
     auto row = newDreadLordRow();
+    if (m_rowButtons[page].size() == static_cast<size_t>(list->itemCount())) m_rowButtons[page].push_back(buttonsOf(row));
     fillRow(row, RowData::of(rec), page, position, false);
     list->addItem(row);
 }

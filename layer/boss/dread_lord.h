@@ -153,6 +153,14 @@ public:
 private:
     // One row's data, taken from either record.
     struct RowData;
+    // The buttons of a drawn row, whose tags the fill changes: a redraw refills the rows already
+    // drawn instead of building new ones.
+    struct RowButtons {
+        NodeRef<ZUButton> main, rank, reward;
+    };
+    std::vector<RowButtons> m_rowButtons[2];
+    static RowButtons buttonsOf(const NodePtr& row);
+    static void resetRow(const NodePtr& row, const RowButtons& b);
     void fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive);
     void startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position);
     NodePtr listOf(int page) const;

@@ -378,3 +378,30 @@ TEST_F(DreadLordTest, SubMessagesCutAtEveryLengthKeepNoCutRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A redraw refills the rows already drawn: the page then looks as one drawn afresh.
+TEST_F(DreadLordTest, ARedrawShowsWhatAFreshDrawShows) {
+    const std::vector<Own> first{{.flag = 0, .type = 1003, .id = 0, .limitLev = 90}, {.flag = 1, .id = 6, .plan = 20}};
+    const std::vector<Own> second{{.flag = 2, .id = 7, .cur = 0}, {.flag = 0, .type = 1004}, {.flag = 1, .id = 8}};
+    open(0);
+    ownPart(true, first);
+    page("4321-1", 0);
+    ownPart(true, second);
+    auto rows = [this] {
+        const std::string all = dump();
+        const size_t from = all.find("100 listbox");
+        return all.substr(from, all.find("101 label") - from);
+    };
+    const std::string redrawn = rows();
+    run([] { POP_TOP_CTRL(); });
+    tick(0.1);
+    open(0);
+    ownPart(true, second);
+    EXPECT_EQ(rows(), redrawn);
+    press(row(0, 1, "7000"));
+    EXPECT_EQ(sentNumbers(), (Texts{"1628 u16:1", "1628 u16:1", "1628 u16:1", "1628 u16:6 u32:7"}));
+}
+
+}  // namespace
