@@ -28,9 +28,11 @@ public:
     }
 
 protected:
-    void startLayer(std::initializer_list<const char*> modules) {
+    // `loadAni`, when given, is the host's version global the modules read as they load.
+    void startLayer(std::initializer_list<const char*> modules, int loadAni = 0) {
         host = std::make_unique<Host>();
         host->loadResourcePack(LAYER_DEFAULT_RESOURCES);
+        if (loadAni) host->settings().loadAni = loadAni;
         layer = std::make_unique<Layer>(*host);
         host->call([&] {
             for (const char* m : modules) layer->runModule(m);

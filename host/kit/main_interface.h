@@ -59,6 +59,9 @@ public:
     const std::vector<HearInfo>& hearInfos() const { return m_hearInfos; }
     // The names gTalkTo opened a private chat with, oldest first.
     std::vector<std::string>& talkedTo() { return m_talkedTo; }
+    // A line in the chat as a system message (the stand-in keeps each, oldest first).
+    void addSystemMessage(const std::string& text) { m_systemLines.push_back(text); }
+    const std::vector<std::string>& systemLines() const { return m_systemLines; }
     // A line of marked-up text in the chat area (the stand-in keeps each, oldest first).
     void showChar(const std::string& text) { m_charLines.push_back(text); }
     const std::vector<std::string>& charLines() const { return m_charLines; }
@@ -72,6 +75,7 @@ public:
     const std::map<std::string, bool>& shielded() const { return m_shielded; }
 
 private:
+    std::vector<std::string> m_systemLines;
     std::map<std::string, bool> m_shielded;
     bool m_textVisible = false;
     int m_restarts = 0;

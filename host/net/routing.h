@@ -66,6 +66,21 @@ inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up fr
 // soul jade: the server says a request costs more divine jade than the player holds (no body read)
 inline constexpr uint32_t LuaData_USERINFO_CURREMCY3LIMIT = 1801;
 
+// summoned bosses (_MSG_USERCALLBOSS, every reply) and the mini-boss friend list (_MSG_USERINFO)
+inline constexpr uint32_t LuaData_CALLBOSSDATA_QUEST_BEGIN = 2701;  // a part of the own boss list
+inline constexpr uint32_t LuaData_CALLBOSSDATA_QUEST_END = 2702;    // its last part
+inline constexpr uint32_t LuaData_CALLBOSSDATA_RANK_INFO = 2703;    // a damage ranking
+inline constexpr uint32_t LuaData_CALLBOSSDATA_OTHER_BEGIN = 2704;  // a part of other players' bosses
+inline constexpr uint32_t LuaData_CALLBOSSDATA_OTHER_END = 2705;    // its last part
+inline constexpr uint32_t LuaData_CALLBOSSDATA_GETAWARD = 2706;     // a claim is done
+inline constexpr uint32_t LuaData_CALLBOSSDATA_OTHER_ADD = 2707;    // help requests received
+inline constexpr uint32_t LuaData_CALLBOSSDATA_REBIRTH = 2708;      // a revive offer
+inline constexpr uint32_t LuaData_CALLBOSSDATA_ENTERMAP = 2709;     // an entry is done
+inline constexpr uint32_t LuaData_CALLBOSSDATA_CALLBOSS = 2710;     // a summon is done
+inline constexpr uint32_t LuaData_CALLBOSSDATA_REFRESH = 2711;      // one boss's status changed
+inline constexpr uint32_t LuaData_CALLBOSSDATA_OPEN_VIEW = 2712;    // read by nobody
+inline constexpr uint32_t LuaData_USERINFO_MINIBOSS_FRIENDLIST = 2713;  // friends to invite to the mini boss
+
 // partners: the recruit list, training and career change (_MSG_EUDEMONINFO), the transformation
 // generals (_MSG_EUEDGENERAL, and their skill on _MSG_MAGICINFO), the profession window, the
 // guardian spirit (_MSG_USERINFO) and the experience cards (_MSG_ITEM)

@@ -1,11 +1,14 @@
-// Escorts: what other subsystems call. Until the escort screens are built these are stand-ins
-// (pending.cpp beside this header, listed in layer/PENDING.md).
+// Escorts: what other subsystems call (the provisions escort, layer/escort/van_food.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-// Clears the provisions-escort data when the escort activity has ended.
+// Opens the provisions escort: asks for the own status (its answer opens window 9110) and for
+// every travelling convoy.
+void VanFood_OpenVanFoodWnd();
+
+// The escort event is over: empties the escort's lists and closes its windows.
 void VanFood_CloseEscortWnd();
 
 // The player id of the enemy at a position of the escort window's enemy list (from 1); nothing

@@ -125,6 +125,7 @@
     X(USERINFO_RMBLIMIT, 1072, _MSG_USERINFO) /* reply: too few ingots for a request */          \
     X(USERINFO_ALL_SKILL, 1073, _MSG_USERINFO) /* reply to USERINFO_CHICK_SKILL: the skills */   \
     X(USERINFO_CURREMCY3LIMIT, 1081, _MSG_USERINFO) /* reply: too little divine jade */          \
+    X(USERINFO_MINIBOSS_FRIENDLIST, 1091, _MSG_USERINFO) /* reply: friends to invite (posted by the host) */ \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \
@@ -177,6 +178,8 @@
     X(DUPNAMEACTION_TRIBE, 4, _MSG_DUPNAME) /* the guild's name must change */                   \
     X(GIFTINFO_OPEN_PRISON_DIALOG, 10, _MSG_GIFTINFO) /* the penalty dialog; request: pay */      \
     X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */ \
+    X(MSG_SET_AUTO_BOSS_FIGHT, 25, _MSG_CALENDARACTION) /* request: u8 0, the automatic boss fight off */ \
+    X(MSG_MINI_BOSS_INVITE_FRIEND, 37, _MSG_CALENDARACTION) /* request: u32 the invited friend */ \
     X(HELP_OPEN_DATA_LIBRARY, 1, _MSG_HELP_MANUAL) /* reply: the topic list */                   \
     X(HELP_CLICK_DATA_LIBRARY, 2, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: its detail */     \
     X(HELP_DETAILS_DATA_LIBRARY, 3, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: fuller text */  \

@@ -427,7 +427,8 @@ TEST_F(EscortTest, AnEscortGuideThatReachedItsEndShowsNoText) {
     control(gp::kEscortWindow);  // open already: straight to the first enemy
     control(std::string(gp::kEscortEnemyList) + "-77");
     control(gp::kEscortRob);
-    pending::setAnswer("VanFood_GetEnemyIdWithPos(1)", int64_t{77});
+    loadModules({"VanFood"});  // its enemy list names the first enemy
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(3).u32(0).u32(1).u32(0).u8(1).u32(77).str("E").u32(30).str("G").u32(0).u32(0).u32(0).u8(1));
     code(gc::GUIDE_TYPE_LOOT_ESCORT);
     frame();
     EXPECT_EQ(stepOf(GUIDE_TYPE_Escort), 2);

@@ -107,20 +107,25 @@ TEST_F(ActivityPrompts, TheDrillGroundsEndClosesItsWindowsUntilAnyActivityOpens)
 }
 
 TEST_F(ActivityPrompts, TheEscortsEndClearsItsDataOnlyWithItsWindowOpen) {
+    loadModules({"VanFood"});
     announce(kActivityProvisionsEscort, kWorldActivity, 0);
-    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 0u);
-    pushWindow(9110);
+    EXPECT_EQ(takeSentNumbers(), Calls{});
+    // The escort's own status reply opens its window 9110.
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(3).u32(1).u32(1).u32(0).u8(0));
+    EXPECT_EQ(stackTags(), std::vector<int>{9110});
     announce(kActivityProvisionsEscort, kWorldActivity, 0);
-    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 1u);
+    tick(0.1);
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1626 u16:17"}) << "the escort's window closed and told the server";
 }
 
 using ActivityPromptsAt327 = HudActionsAt<327>;
 TEST_F(ActivityPromptsAt327, TheEscortsDataStaysBeforeVersion328) {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(9110);
-    getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
+    loadModules({"VanFood"});
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(3).u32(1).u32(1).u32(0).u8(0));
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(kActivityProvisionsEscort).u8(2).u8(0));
-    EXPECT_EQ(callCount("VanFood_CloseEscortWnd()"), 0u);
+    tick(0.1);
+    EXPECT_EQ(stackTags(), std::vector<int>{9110});
 }
 
 TEST_F(ActivityPrompts, AnOpenWorldEventWindowIsAskedAgain) {

@@ -71,9 +71,7 @@ TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackI
     host.mapInfo().setMapKind(MAPTYPE_BATTLE_DISABLE);
     clearActions();
     call("loadMapEnd");
-    EXPECT_EQ(actions(), (std::vector<std::string>{
-                             "pending: dreadLord_getIsOpenWndFlag()",
-                         }));
+    EXPECT_EQ(actions(), std::vector<std::string>{}) << "no page kept: the boss window stays shut";
 }
 
 TEST_F(MapHooksTest, LoadMapEndRedrawsTheSecretTreasuresRobAttempts) {
@@ -157,7 +155,7 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
     clearActions();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(actions().size(), 1u) << "neither follow-up again";
+    EXPECT_EQ(actions().size(), 0u) << "neither follow-up again";
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
@@ -181,16 +179,22 @@ TEST_F(MapHooksTest, APvpWarMapWithoutBattleAsksForTheWarlordsAtOnce) {
 
 TEST_F(MapHooksTest, TheInvadingBossWindowComesBackOnItsRememberedPageOnly) {
     loadHooks();
+    loadModules({"dreadLord"});
     for (int page : {0, 1, 2}) {
         SCOPED_TRACE(page);
         host.call([page] { dreadLord_setIsOpenWndFlag(page); });
         enterMap(MAPTYPE_COPYMAP);
         EXPECT_EQ(dreadLord_getIsOpenWndFlag(), page) << "kept until a town";
-        clearActions();
+        takeSentNumbers();
         enterMap(MAPTYPE_BATTLE_DISABLE);
         const bool shown = page != 2;
-        EXPECT_EQ(count("pending: dreadLord_showDreadLordWnd(" + std::to_string(page) + ")"), shown ? 1 : 0);
+        EXPECT_EQ(stackTags(), shown ? std::vector<int>{4321} : std::vector<int>{});
+        // The page shown asks for its own list: 1 for the own bosses, 4 for other players'.
+        const std::vector<std::string> asked{"1628 u16:" + std::to_string(page == 0 ? 1 : 4)};
+        EXPECT_EQ(takeSentNumbers(), shown ? asked : std::vector<std::string>{});
         EXPECT_EQ(dreadLord_getIsOpenWndFlag(), shown ? std::nullopt : std::optional<int>(page));
+        enterMap(MAPTYPE_BATTLE_DISABLE);
+        EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{}) << "a later town does not reopen it";
     }
 }
 
@@ -306,9 +310,12 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     EXPECT_EQ(actions(), std::vector<std::string>{});
 
     clearActions();
+    loadModules({"WorldBoss"});
+    host.call([] { ZUBaseScene::getRunningScene()->getUINode()->addChild(ZUNode::node(), 0, 2034); });  // the boss-map overlay
     call("UnBossMap");
     for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()", "pending: closeSocietyBattleNode()"}));
+    EXPECT_FALSE(node("2034")) << "leaving the boss map removes its overlay";
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeSocietyBattleNode()"}));
     EXPECT_TRUE(node("5918-5924")) << "the guides restart: their first step shows again";
 }
 

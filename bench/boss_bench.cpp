@@ -1,0 +1,45 @@
+// Summoned bosses: the own boss list reaches page 0 of window 4321 well inside a frame.
+//   OwnList50   window 4321 open on page 0; a press on page 0's tab asks the list again and
+//               its last part of 50 own boss records replaces it and redraws the page (the
+//               rows drawn before go first)
+#include "bench/bench_layer.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "layer/boss/boss.h"
+#include "host/kit/layout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+class Bosses : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "dreadLord"}, 400 + 175);
+        host->hero().setLevel(40);
+    }
+};
+
+BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u32(0).u32(3).u8(50);
+    for (uint32_t i = 0; i < 50; ++i)
+        b.u8(i % 3).u32(1000 + i).u32(i + 1).u32(7).u32(8).str("Ox").u32(1).u32(5).u32(50).u32(300).u32(600).u32(100).u32(0)
+            .u32(0).u32(1).u32(i % 2 ? 30 : 0);
+    const std::vector<uint8_t> body = b.bytes();
+    host->call([] { dreadLord_showDreadLordWnd(0); });
+    for (auto _ : state) {
+        // A press on page 0's tab asks the list again, so the answer replaces it.
+        host->call([] {
+            if (auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("4321-1"))) tabs->selectPageWithIndex(0);
+        });
+        host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
+    }
+}
+BENCHMARK_REGISTER_F(Bosses, OwnList50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

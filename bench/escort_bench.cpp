@@ -1,0 +1,51 @@
+// Provisions escort: the convoy list reaches the drawn map well inside a frame.
+//   ConvoyList200   window 9110 open; 200 convoys in four parts of 50 (three 4, one 5) drawn on
+//                   the convoy map, then the window closed (every run draws them anew)
+#include "bench/bench_layer.h"
+#include "host/game/state.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/sys/scheduler.h"
+#include "layer/escort/escort.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+class Escorts : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "VanFood"});
+        host->hero().setID(7);
+        host->hero().setLevel(40);
+    }
+};
+
+std::vector<uint8_t> part(uint32_t sub, uint32_t first) {
+    BodyBuilder b;
+    b.u16(sub).u8(50);
+    for (uint32_t id = first; id < first + 50; ++id)
+        b.u32(id).str("Player").u32(30).u16(id % 5 + 1).u32(id % 3).u32(60 + id).u32(100).u32(50);
+    return b.bytes();
+}
+
+BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
+    const std::vector<uint8_t> status = BodyBuilder().u16(3).u32(1).u32(3).u32(0).u8(0).bytes();
+    const std::vector<std::vector<uint8_t>> parts{part(4, 1000), part(4, 1050), part(4, 1100), part(5, 1150)};
+    for (auto _ : state) {
+        host->deliverReply(_MSG_ESCORTTYPE, status);
+        for (const auto& p : parts) host->deliverReply(_MSG_ESCORTTYPE, p);
+        state.PauseTiming();
+        host->call([] { POP_TOP_CTRL(); });
+        host->scheduler().advance(0.02);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Escorts, ConvoyList200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

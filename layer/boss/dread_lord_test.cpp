@@ -1,0 +1,407 @@
+#include "layer/boss/dread_lord.h"
+
+#include "host/game/bag.h"
+#include "host/game/state.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/main_interface.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "layer/framework/text_functions.h"
+#include "layer/boss/boss.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
+#include "layer/hud/hud.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Own {
+    uint32_t flag = 0, type = 1001, id = 0;
+    uint32_t aid = 0, maxAid = 5, cur = 50, max = 300, sup = 600;
+    uint32_t cost = 100, item = 0, itemNum = 0, limitLev = 1, plan = 0;
+};
+struct Other {
+    uint32_t flag = 0, type = 2002, id = 0;
+    uint32_t aid = 0, maxAid = 5, cur = 100, max = 100, sup = 600, plan = 0;
+};
+
+class DreadLordTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 400 + 175;
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "dreadLord"});
+        run([] { showUnlockMainBtn(); });
+        host.hero().setLevel(40);
+        host.hero().setStamina(30);
+        host.hero().heroInfo().dwBattleHonor = 100;
+        host.traceLog().clear();
+    }
+    dreadLord& boss() { return *layerModule<dreadLord>(); }
+
+    static BodyBuilder& own(BodyBuilder& b, const Own& r) {
+        return b.u8(r.flag).u32(r.type).u32(r.id).u32(7).u32(8).str("Ox").u32(r.aid).u32(r.maxAid).u32(r.cur).u32(r.max).u32(r.sup)
+            .u32(r.cost).u32(r.item).u32(r.itemNum).u32(r.limitLev).u32(r.plan);
+    }
+    static BodyBuilder& other(BodyBuilder& b, const Other& r) {
+        return b.u8(r.flag).u32(r.type).u32(r.id).u32(7).u32(8).u32(r.aid).u32(r.maxAid).u32(r.cur).u32(r.max).u32(r.sup)
+            .str("Ann").str("Ox").u32(r.plan);
+    }
+    void ownPart(bool last, const std::vector<Own>& list, uint32_t supTime = 0, uint32_t left = 3, std::optional<uint32_t> count = {}) {
+        BodyBuilder b;
+        b.u32(supTime).u32(left).u8(count.value_or(static_cast<uint32_t>(list.size())));
+        for (const Own& r : list) own(b, r);
+        subMessage(last ? LuaData_CALLBOSSDATA_QUEST_END : LuaData_CALLBOSSDATA_QUEST_BEGIN, b);
+    }
+    void otherPart(bool last, const std::vector<Other>& list) {
+        BodyBuilder b;
+        b.u32(9).u8(static_cast<uint32_t>(list.size()));
+        for (const Other& r : list) other(b, r);
+        subMessage(last ? LuaData_CALLBOSSDATA_OTHER_END : LuaData_CALLBOSSDATA_OTHER_BEGIN, b);
+    }
+    void help(const std::vector<Other>& list) {
+        BodyBuilder b;
+        b.u8(static_cast<uint32_t>(list.size()));
+        for (const Other& r : list) other(b, r);
+        subMessage(LuaData_CALLBOSSDATA_OTHER_ADD, b);
+    }
+    void ranking(uint32_t n) {
+        BodyBuilder b;
+        b.u8(n);
+        for (uint32_t i = 0; i < n; ++i) b.str("P" + std::to_string(i)).u32(1000 - i);
+        subMessage(LuaData_CALLBOSSDATA_RANK_INFO, b);
+    }
+    void open(int page) {
+        run([page] { dreadLord_showDreadLordWnd(page); });
+    }
+    static std::string row(int page, int i, const std::string& tail) {
+        return "4321-1-" + std::to_string(page) + "-100-" + std::to_string(i - 1) + "-" + tail;
+    }
+    std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
+};
+
+TEST_F(DreadLordTest, PagesAskTheirOwnListsAndAnOpenWindowIsNotOpenedAgain) {
+    open(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:4"}) << "page 1 only";
+    open(0);
+    EXPECT_EQ(sentNumbers(), Texts{});
+    page("4321-1", 0);
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:1"});
+}
+
+TEST_F(DreadLordTest, ListPartsAfterARequestStartAListAndTheLastDrawsIt) {
+    open(0);
+    ownPart(false, {{.id = 1}});
+    ownPart(true, {{.id = 2}});
+    EXPECT_TRUE(node(row(0, 2, "4")));
+    ownPart(true, {{.id = 3}});
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->size(), 3u) << "without a request a last part appends";
+    page("4321-1", 0);
+    ownPart(true, {});
+    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty());
+    EXPECT_FALSE(node(row(0, 1, "4")));
+    ownPart(true, {{.id = 5}}, 7, 4, 51);
+    EXPECT_EQ(boss().m_dreadLord_nSupTime, 7);
+    EXPECT_EQ(boss().m_dreadLord_nCallBossNum, 4);
+    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty()) << "a count of 51 adds nothing";
+}
+
+TEST_F(DreadLordTest, RankingsOfTwentyAtMost) {
+    open(0);
+    sentNumbers();
+    ranking(21);
+    EXPECT_FALSE(node("4321-336"));
+    run([this] { boss().sendRequestDreadLordRankMsg(50); });
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:3 u32:5"});
+    ranking(20);
+    auto list = ZUTypeCast::castNodeToListBox(node("4321-336-1-3"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->itemCount(), 21) << "the header and twenty lines";
+    EXPECT_EQ(text("4321-336-1-3-20-3"), "20");
+    EXPECT_EQ(text("4321-336-1-3-1-2"), "P0");
+}
+
+TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
+    open(0);
+    ownPart(true, {{.flag = 2, .id = 5}, {.flag = 1, .id = 6}});
+    struct Case {
+        int64_t tag;
+        bool shown;
+    } cases[] = {{50, false}, {60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        run([this, c] { boss().sendRequestDreadLordRankMsg(c.tag); });
+        ranking(1);
+        EXPECT_EQ(node("4321-336-1-2")->getIsVisible(), c.shown);
+        run([] { ZUFunction::getUiNodeByIdlist("4321")->removeChildByTag(336); });
+    }
+    page("4321-1", 1);
+    run([this] { boss().sendRequestDreadLordRankMsg(60); });
+    ranking(1);
+    EXPECT_FALSE(node("4321-336-1-2")->getIsVisible()) << "no call for help from page 1";
+}
+
+TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
+    help({{.id = 1}, {.id = 2}, {.id = 1}});
+    EXPECT_EQ(boss().m_dreadLord_othercallbossdata->size(), 2u) << "every record read, the duplicate skipped";
+    help({{.id = 3}});
+    EXPECT_TRUE(node("5918-19991"));
+    EXPECT_EQ(GameScene::getMainInterface()->getChildrenByTag(19991).size(), 1u);
+    press("5918-19991");
+    EXPECT_FALSE(node("5918-19991"));
+    press("888889-1");
+    EXPECT_EQ(stackTags(), std::vector<int>{4321});
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:4"});
+    otherPart(true, {{.id = 8}});
+    help({{.id = 8}, {.id = 9}});
+    EXPECT_TRUE(node(row(1, 2, "4")));
+    EXPECT_FALSE(node(row(1, 3, "4"))) << "a known boss adds no row";
+}
+
+TEST_F(DreadLordTest, AStatusZeroRefreshReloadsTheShownPage) {
+    open(0);
+    ownPart(true, {{.flag = 1, .id = 5}});
+    sentNumbers();
+    subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(2).u32(1).u32(30).u32(5));
+    EXPECT_EQ(text(row(0, 1, "5000")), L("str3385")) << "claimable now";
+    EXPECT_EQ(text(row(0, 1, "13")), "10%");
+    subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(0).u32(1).u32(30).u32(5));
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:1"});
+}
+
+// Buttons 9 and 10 of a row by page, status, level and an active own boss.
+TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
+    struct Case {
+        int page;
+        uint32_t flag, limitLev, aid;
+        bool ownActive;
+        std::string title;
+        bool grey, rank;
+        std::string press;  // what the main button sends or shows
+    } cases[] = {
+        {0, 0, 50, 0, false, "50" + L("str3388"), true, false, "str3389"},
+        {0, 0, 1, 0, true, L("str3375"), true, false, "str3392"},
+        {0, 0, 1, 0, false, L("str3375"), false, false, "1628 u16:10 u32:1001"},
+        {0, 1, 1, 0, false, L("str3374"), false, true, "str3401"},
+        {0, 2, 1, 0, false, L("str3385"), false, true, "1628 u16:6 u32:5"},
+        {1, 0, 1, 0, false, L("str3386"), false, true, "str3401"},
+        {1, 1, 1, 5, false, L("str3374"), false, true, "str3398"},
+        {1, 2, 1, 0, false, L("str3385"), false, true, "1628 u16:6 u32:5"},
+        {1, 3, 1, 0, false, L("str3374"), false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press + " " + std::to_string(c.page) + std::to_string(c.flag));
+        open(c.page);
+        if (c.page == 0) {
+            std::vector<Own> list{{.flag = c.flag, .id = 5, .limitLev = c.limitLev}};
+            if (c.ownActive) list.push_back({.flag = 1, .type = 1002, .id = 6});
+            ownPart(true, list);
+        } else {
+            otherPart(true, {{.flag = c.flag, .id = 5, .aid = c.aid}});
+        }
+        sentNumbers();
+        const int64_t tag = c.flag > 2 ? 9 : (c.page == 0 && c.flag == 0 ? 1001000 : 5000);
+        const std::string main = row(c.page, 1, std::to_string(tag));
+        ASSERT_TRUE(button(main));
+        EXPECT_EQ(text(main), c.title);
+        EXPECT_EQ(button(main)->getButtonType() == ZUButton::EnumBtnTypeAsh, c.grey);
+        const std::string rank = row(c.page, 1, c.flag > 2 ? "10" : "50");
+        EXPECT_EQ(node(rank) && node(rank)->getIsVisible(), c.rank);
+        press(main);
+        if (c.press.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.press});
+        else if (c.press == "str3401") EXPECT_EQ(text("888889"), L("str3401"));
+        else if (!c.press.empty()) EXPECT_EQ(takeMessages(), Texts{L(c.press)});
+        else EXPECT_EQ(sentNumbers(), Texts{});
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+        if (node("888889")) press("888889-0");
+    }
+}
+
+TEST_F(DreadLordTest, TheHitPointBarAndItsPerCent) {
+    struct Case {
+        uint32_t cur, max;
+        double share;
+        std::string text;
+    } cases[] = {{0, 100, 0, "0%"}, {50, 300, 1.0 / 6, "16%"}, {120, 100, 1, "100%"}, {5, 0, 1, "100%"}};
+    open(0);
+    std::vector<Own> list;
+    for (const Case& c : cases) list.push_back({.flag = 1, .id = static_cast<uint32_t>(list.size() + 1), .cur = c.cur, .max = c.max});
+    ownPart(true, list);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ(text(row(0, static_cast<int>(i + 1), "13")), cases[i].text);
+        auto back = ZUTypeCast::castNodeToImage(node(row(0, static_cast<int>(i + 1), "7")));
+        auto fill = ZUTypeCast::castNodeToImage(node(row(0, static_cast<int>(i + 1), "8")));
+        ASSERT_TRUE(back && fill);
+        EXPECT_NEAR(fill->getRealRect().size.width, back->getContentSize().width * cases[i].share, 1e-9);
+    }
+}
+
+TEST_F(DreadLordTest, CountDownsClampAndTheTimeOverDisablesOnlyAnEnterableRow) {
+    open(0);
+    ownPart(true, {{.flag = 1, .id = 1, .sup = 6001}, {.flag = 1, .id = 2, .sup = 6000}, {.flag = 1, .id = 3, .sup = 0},
+                   {.flag = 2, .id = 4, .sup = 500}, {.flag = 1, .id = 5, .sup = 100, .plan = 30}});
+    auto left = [this](int i) { return ZUTypeCast::castNodeToCountDownNode(node(row(0, i, "999")))->getCurTime(); };
+    EXPECT_EQ(left(1), 0);
+    EXPECT_EQ(left(2), 6000);
+    EXPECT_EQ(left(3), 0);
+    EXPECT_EQ(left(4), 0) << "a claimable row counts nothing";
+    EXPECT_EQ(text(row(0, 5, "6")), L("str3399"));
+    EXPECT_EQ(left(5), 30);
+    tick(31);
+    EXPECT_EQ(text(row(0, 5, "6")), L("str3377"));
+    EXPECT_EQ(left(5), 99) << "the time-left count-down starts from the record's whole time";
+    sentNumbers();
+    tick(101);
+    press(row(0, 5, "5000"));
+    EXPECT_FALSE(node("888889")) << "time over: entering does nothing";
+    press(row(0, 5, "50"));
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:3 u32:5"}) << "the ranking still works";
+}
+
+TEST_F(DreadLordTest, SummonChecks) {
+    host.bag().addItem([] {
+        BagItem item;
+        item.id = 1;
+        item.idType = 100010105;
+        item.amount = 1;
+        return item;
+    }());
+    struct Case {
+        uint32_t supTime, left, honour, itemNum;
+        std::string answer;
+    } cases[] = {
+        {0, 0, 100, 0, "str3407"},
+        {0, 1, 99, 0, "str3390"},
+        {0, 1, 100, 0, "1628 u16:10 u32:1001"},
+        {0, 1, 100, 3, "str3391"},
+        {5, 0, 0, 3, "1628 u16:10 u32:1001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host.hero().heroInfo().dwBattleHonor = c.honour;
+        open(0);
+        ownPart(true, {{.item = 100010105, .itemNum = c.itemNum}}, c.supTime, c.left);
+        sentNumbers();
+        press(row(0, 1, "1001000"));
+        if (c.answer.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.answer});
+        else if (c.answer == "str3391") EXPECT_EQ(takeMessages(), Texts{formatTextKey("str3391", 2, "Iron Sword")});
+        else EXPECT_EQ(takeMessages(), Texts{L(c.answer)});
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
+}
+
+TEST_F(DreadLordTest, EnteringAsksForStaminaBelowTwenty) {
+    for (int stamina : {19, 20}) {
+        SCOPED_TRACE(stamina);
+        host.hero().setStamina(stamina);
+        open(1);
+        otherPart(true, {{.flag = 1, .id = 5}});
+        sentNumbers();
+        press(row(1, 1, "5000"));
+        EXPECT_EQ(text("888889"), L(stamina < 20 ? "str3402" : "str3401"));
+        press("888889-1");
+        EXPECT_EQ(sentNumbers(), Texts{stamina < 20 ? "1006 u16:43 u8:1" : "1628 u16:9 u32:5"});
+        EXPECT_EQ(dreadLord_getIsOpenWndFlag(), stamina < 20 ? std::nullopt : std::optional<int>(1));
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
+}
+
+TEST_F(DreadLordTest, TheReviveOfferAndItsAnswers) {
+    auto shownWindow = [this]() -> std::shared_ptr<MessageWindow> {
+        std::shared_ptr<MessageWindow> last;
+        host.call([&] {
+            for (const auto& child : ZUBaseScene::getRunningScene()->getUINode()->getChildren())
+                if (auto w = std::dynamic_pointer_cast<MessageWindow>(child)) last = w;
+        });
+        return last;
+    };
+    subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(5));
+    auto offer = shownWindow();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->getText(), formatTextKey("str9335", 5));
+    host.call([&] { ZUTypeCast::castNodeToButton(offer->getChildByTag(0))->click(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1628 u16:8"}) << "answer 0 revives, without the indicator";
+    subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(4));
+    EXPECT_EQ(shownWindow()->getText(), L("str9336"));
+}
+
+class DreadLordAt344 : public LayerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 344 + 175;
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "dreadLord"});
+    }
+};
+
+TEST_F(DreadLordAt344, NoSubMessageIsSubscribed) {
+    run([] { dreadLord_showDreadLordWnd(0); });
+    EXPECT_EQ(takeSentNumbers(), Texts{"1628 u16:1"}) << "the window still asks";
+    EXPECT_EQ(LuaData::getSingleton() ? 0u : 1u, 0u);
+    host.call([] { EXPECT_EQ(LuaData::getSingleton()->subscriberCount(LuaData_CALLBOSSDATA_QUEST_END), 0u); });
+}
+
+}  // namespace
+
+namespace {
+
+// Every sub-message cut at every length: nothing crashes and no cut record is kept.
+TEST_F(DreadLordTest, SubMessagesCutAtEveryLengthKeepNoCutRecord) {
+    open(0);
+    BodyBuilder ownBody;
+    ownBody.u32(0).u32(1).u8(1);
+    own(ownBody, {.id = 5});
+    BodyBuilder otherBody;
+    otherBody.u8(1);
+    other(otherBody, {.id = 6});
+    const std::vector<std::pair<uint32_t, std::vector<uint8_t>>> whole{
+        {LuaData_CALLBOSSDATA_QUEST_END, ownBody.bytes()},
+        {LuaData_CALLBOSSDATA_OTHER_ADD, otherBody.bytes()},
+        {LuaData_CALLBOSSDATA_RANK_INFO, BodyBuilder().u8(1).str("P").u32(5).bytes()},
+        {LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(1).u32(1).u32(1).u32(5).bytes()},
+        {LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(1).u32(1).bytes()},
+    };
+    for (const auto& [id, bytes] : whole)
+        for (size_t n = 0; n < bytes.size(); ++n) {
+            SCOPED_TRACE(std::to_string(id) + " cut at " + std::to_string(n));
+            host.deliverSubMessage(id, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+            EXPECT_TRUE(!boss().m_dreadLord_mycallbossdata || boss().m_dreadLord_mycallbossdata->empty());
+            EXPECT_TRUE(!boss().m_dreadLord_othercallbossdata || boss().m_dreadLord_othercallbossdata->empty());
+            EXPECT_FALSE(node("4321-336"));
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A redraw refills the rows already drawn: the page then looks as one drawn afresh.
+TEST_F(DreadLordTest, ARedrawShowsWhatAFreshDrawShows) {
+    const std::vector<Own> first{{.flag = 0, .type = 1003, .id = 0, .limitLev = 90}, {.flag = 1, .id = 6, .plan = 20}};
+    const std::vector<Own> second{{.flag = 2, .id = 7, .cur = 0}, {.flag = 0, .type = 1004}, {.flag = 1, .id = 8}};
+    open(0);
+    ownPart(true, first);
+    page("4321-1", 0);
+    ownPart(true, second);
+    auto rows = [this] {
+        const std::string all = dump();
+        const size_t from = all.find("100 listbox");
+        return all.substr(from, all.find("101 label") - from);
+    };
+    const std::string redrawn = rows();
+    run([] { POP_TOP_CTRL(); });
+    tick(0.1);
+    open(0);
+    ownPart(true, second);
+    EXPECT_EQ(rows(), redrawn);
+    press(row(0, 1, "7000"));
+    EXPECT_EQ(sentNumbers(), (Texts{"1628 u16:1", "1628 u16:1", "1628 u16:1", "1628 u16:6 u32:7"}));
+}
+
+}  // namespace

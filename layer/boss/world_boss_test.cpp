@@ -1,0 +1,78 @@
+#include "layer/boss/world_boss.h"
+
+#include "host/kit/main_interface.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/net/routing.h"
+#include "layer/boss/boss.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class WorldBossTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 400 + 175;
+        loadModules({"global000", "GlobalDefine", "Commands", "WorldBoss"});
+    }
+    void friends(const std::vector<std::pair<uint32_t, uint32_t>>& list) {
+        BodyBuilder b;
+        b.u16(static_cast<uint32_t>(list.size()));
+        for (auto [id, times] : list) b.u32(id).str("F" + std::to_string(id)).u16(30).u8(times).u32(1);
+        subMessage(LuaData_USERINFO_MINIBOSS_FRIENDLIST, b);
+    }
+    void addToUi(int tag) {
+        host.call([tag] { ZUBaseScene::getRunningScene()->getUINode()->addChild(ZUNode::node(), 0, tag); });
+    }
+};
+
+TEST_F(WorldBossTest, AFriendListOpensThePickerAndASecondClosesIt) {
+    friends({});
+    ASSERT_TRUE(node("6002"));
+    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("6002-1"))->itemCount(), 0);
+    friends({{5, 1}});
+    EXPECT_FALSE(node("6002")) << "the second closes it and shows nothing";
+    friends({{5, 0}, {6, 2}});
+    ASSERT_TRUE(node("6002-1-6"));
+    select("6002-1", 0);
+    EXPECT_FALSE(node("6002"));
+    EXPECT_EQ(takeSentNumbers(), Texts{"2402 u16:37 u32:5"}) << "a friend with no times left is invited all the same";
+}
+
+TEST_F(WorldBossTest, AnotherModulesPopUpUnderTheSameTagIsLeftAlone) {
+    addToUi(6002);  // the partners' pop-up
+    friends({{5, 1}});
+    EXPECT_EQ(ZUBaseScene::getRunningScene()->getUINode()->getChildrenByTag(6002).size(), 2u) << "the picker opens beside it";
+    friends({});
+    EXPECT_EQ(ZUBaseScene::getRunningScene()->getUINode()->getChildrenByTag(6002).size(), 1u) << "only the picker goes";
+    EXPECT_TRUE(node("6002")) << "the pop-up stays";
+}
+
+TEST_F(WorldBossTest, TheOverlayAndTheHostsCalls) {
+    run([] { closeBossNode(); });
+    addToUi(2034);
+    run([] { closeBossNode(); });
+    EXPECT_FALSE(node("2034"));
+    call("closeAutoFighter");
+    EXPECT_EQ(takeSentNumbers(), Texts{}) << "no check box, nothing sent";
+    host.call([] {
+        auto overlay = ZUNode::node();
+        auto box = ZUCheckBox::box();
+        box->setSelect(true);
+        overlay->addChild(box, 0, 2);
+        ZUBaseScene::getRunningScene()->getUINode()->addChild(overlay, 0, 2034);
+    });
+    call("closeAutoFighter");
+    EXPECT_FALSE(ZUTypeCast::castNodeToCheckBox(node("2034-2"))->isSelect());
+    EXPECT_EQ(takeSentNumbers(), Texts{"2402 u16:25 u8:0"});
+    call("KickBackInSitu");
+    call("KickBackInSitu");
+    host.call([] { EXPECT_EQ(ChatProcessor::getSingleton()->systemLines(), (Texts{L("str6059"), L("str6059")})); });
+    EXPECT_FALSE(WorldBoss_ShowInviteWindow());
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- WorldBoss: the boss maps' services (friend picker 6002, overlay 2034)

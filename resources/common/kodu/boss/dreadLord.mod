@@ -1,0 +1,1 @@
+-- dreadLord: the summoned bosses (window 4321, _MSG_USERCALLBOSS sub-messages)

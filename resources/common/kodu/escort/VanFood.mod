@@ -1,0 +1,1 @@
+-- VanFood: the provisions escort (windows 9110-9116, _MSG_ESCORTTYPE)
