@@ -174,7 +174,11 @@
     X(HELP_DETAILS_DATA_LIBRARY, 3, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: fuller text */  \
     X(HELP_FIGHT_GUIDE, 4, _MSG_HELP_MANUAL) /* reply: the fight guide */                        \
     X(VIPSHOPACT_BUY, 3, _MSG_VIPSHOP) /* buy an offer */                                        \
-    X(VIPSHOPACT_GREEN_HANDS_GIFT, 6, _MSG_VIPSHOP) /* reply: the guide's level gift was bought */
+    X(VIPSHOPACT_GREEN_HANDS_GIFT, 6, _MSG_VIPSHOP) /* reply: the guide's level gift was bought */ \
+    X(ACT_SEND_CROSSSERVER_BEGIN, 21, _MSG_RANK) /* the cross-server power ranking: request; reply: a part */ \
+    X(ACT_SEND_CROSSSERVER_END, 22, _MSG_RANK) /* reply: its last part */                         \
+    X(USERINFO_SERIOUS_EVENT_BEGIN, 132, _MSG_USERINFO) /* request: the major world events; reply: a part */ \
+    X(USERINFO_SERIOUS_EVENT_END, 133, _MSG_USERINFO) /* reply: their last part (chosen) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -291,7 +295,8 @@
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)                                                   \
     X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */                       \
     X(UNLOCK_TYPE_WIPEOUT_COPY, 278) /* instance sweeps */                                       \
-    X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */
+    X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */                     \
+    X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -1,0 +1,291 @@
+// The contests' award list window 6067 (modules WarlordsFighter1 for the window and
+// WarlordsFighter2 for a row), filled by the championship (module numberOne2, labelled by placing)
+// or by the warlords' contest (labelled by rank range).
+//
+// Window 6067: 2 background, 3 and 4 tabs, 5 panel (5-1 heading, 5-6 list box). A row: 2 tier
+// text, 3-7 award slots, 8 claim button, 9 separator.
+#include "host/kit/item_tip.h"
+#include "host/kit/navigation.h"
+#include "host/game/table_parser.h"
+#include "layer/contest/contest.h"
+#include "layer/contest/contest_windows.h"
+#include "layer/contest/number_one.h"
+#include "layer/contest/warlords.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/item_images.h"
+#include "layer/framework/look.h"
+#include "layer/framework/look_item_info.h"
+#include "layer/framework/window_parts.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr TagPath kList{"5-6"};
+constexpr const char* kTabCurrent = "kernal/multi-page-large-current.pn";
+constexpr const char* kTabOther = "kernal/multi-page-large-other.pn";
+constexpr int kCountLabelTag = 1012;
+
+// The window's own module: its close hook empties the warlords' award tiers, whichever contest
+// opened it.
+class WarlordsFighter1Module : public Module {
+public:
+    void load() override {}
+    void releaseControl() { WarlordsFighter_ClearPvpWarInfo(); }
+};
+class WarlordsFighter2Module : public Module {
+public:
+    void load() override {}
+};
+class numberOne2 : public Module {
+public:
+    void load() override {}
+    void onShowTipBtnClick(int tag);
+    Screen m_screen{kAwardListWndTag};
+};
+
+// The icon of an award code for the championship's rows, or nothing.
+std::optional<std::string> numberOne2_getAwardImage(uint32_t type) {
+    std::optional<uint32_t> icon;
+    if (type < 1000) {
+        icon = GlobalFunction_getIsSpeciaItem(type).icon;
+    } else if (TableParser* tables = TableParser::getSingleton()) {
+        if (const auto* item = tables->getItemInfoByKey(type)) icon = item->icon;
+    }
+    if (!icon) return std::nullopt;
+    const std::string& p = RES("item/" + std::to_string(*icon) + ".jp");
+    if (p.empty()) return std::nullopt;
+    return p;
+}
+
+// From 10000 up: the count in ten-thousands with at most four decimals and the unit text.
+std::string championshipCountText(uint32_t count) {
+    if (count < 10000) return std::to_string(count);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", count / 10000.0);
+    std::string t = buf;
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t + L("str0285");
+}
+
+std::shared_ptr<ZULabel> countLabel(ZUButton& slot, const std::string& text) {
+    auto label = newLabel(text, 10);
+    label->setAnchorPoint({1, 0});
+    label->setPosition(slot.getContentSize().width - SX(4), SY(4));
+    slot.addChild(label, 1, kCountLabelTag);
+    return label;
+}
+
+const char* placingText(uint32_t rankType) {
+    struct Placing {
+        uint32_t code;
+        const char* key;
+    };
+    static constexpr Placing kPlacings[] = {{1, "str3561"},   {2, "str3562"},   {4, "str3563"},    {8, "str3564"},
+                                            {16, "str3565"},  {100, "str3566"}, {1000, "str3567"}};
+    for (const Placing& p : kPlacings)
+        if (p.code == rankType) return p.key;
+    return nullptr;
+}
+
+void addRow(ZUWindow& wnd, const std::shared_ptr<ZUDragNode>& row) {
+    if (auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&wnd))) list->addItem(row);
+}
+
+}  // namespace
+
+LAYER_MODULE_NAMED(WarlordsFighter1Module, "WarlordsFighter1");
+LAYER_MODULE_NAMED(WarlordsFighter2Module, "WarlordsFighter2");
+LAYER_MODULE(numberOne2);
+
+std::shared_ptr<ZUWindow> WarlordsFighter1::initControl() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kAwardListWndTag);
+    wnd->setContentSize({SX(480), SY(320)});
+    if (auto bg = addImageAt(*wnd, "pk/new00780.jpg", 2, {240, 160}, {480, 320})) bg->setAnchorPoint(ANCHOR_CENTER);
+    for (auto [tag, key, image, x] : {std::tuple{3, "str9298", kTabCurrent, 40.0}, {4, "str9299", kTabOther, 140.0}}) {
+        auto tab = ZUButton::button();
+        setTitleImageIfPresent(*tab, image);
+        tab->setTitle(L(key));
+        tab->setTitleFontSize(F(15));
+        tab->setContentSize({SX(90), SY(30)});
+        tab->setPosition(SX(x), SY(tag == 3 ? 265 : 263));
+        wnd->addChild(tab, 1, tag);
+    }
+    auto panel = newPanel(5, 420, 245, ZUDragNode::EnumFrameTypeLine);
+    panel->setPosition(SX(30), SY(15));
+    addLabel(*panel, L("str0304"), 12, 20, 225, color_white, 1);
+    auto list = ZUListBox::boxWithWidthHeight(SX(410), SY(215));
+    list->setPosition(SX(5), SY(5));
+    panel->addChild(list, 1, 6);
+    wnd->addChild(panel, 1, 5);
+    return wnd;
+}
+
+std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() {
+    auto row = ZUDragNode::node();
+    row->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    row->setFrameVisibled(false);
+    row->setDragEnabled(false);
+    row->setContentSize({SX(400), SY(54)});
+    addLabel(*row, "1", 12, 40, 27, color_white, 2)->setAnchorPoint(ANCHOR_CENTER);
+    for (int k = 0; k < 5; ++k) {
+        auto slot = ZUButton::button();
+        if (const std::string& p = RES("img/new00002.pn"); !p.empty()) slot->setBackgroundImage(p);
+        slot->setContentSize({SX(46), SY(46)});
+        slot->setAnchorPoint({0, 0.5});
+        slot->setPosition(SX(80 + 50.0 * k), SY(27));
+        row->addChild(slot, 1, 3 + k);
+    }
+    auto claim = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    claim->setTitle(L("str6193"));
+    claim->setTitleFontSize(F(15));
+    claim->setContentSize({SX(70), SY(28)});
+    claim->setAnchorPoint({0, 0.5});
+    claim->setPosition(SX(330), SY(27));
+    row->addChild(claim, 1, 8);
+    if (auto sep = addImageAt(*row, "img/img0015.png", 9, {200, 0}, {80, 2})) sep->setAnchorPoint({0.5, 0});
+    return row;
+}
+
+// ---- the championship's fill
+
+void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
+    auto* m = layerModule<numberOne2>();
+    if (!m || getCurentSceneWindowController(kAwardListWndTag) || !data) return;
+    auto wnd = WarlordsFighter1::initControl();
+    if (!m->m_screen.openWith(wnd, Screen::How::Push, [] {
+            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
+        }))
+        return;
+    for (int tab : {3, 4})
+        if (NodePtr t = wnd->getChildByTag(tab)) t->setIsVisible(false);
+    if (NodePtr panel = wnd->getChildByTag(5)) panel->setPosition(SX(30), SY(20));
+    int rowNo = 0;
+    for (const stPkGameAwardInfo& r : *data) {
+        ++rowNo;
+        auto row = WarlordsFighter2::initControl();
+        if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
+        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {
+            if (r.ucAwardFlag == 1) {
+                claim->setButtonType(ZUButton::EnumBtnType9Atlas);
+                claim->luaSetSelectorOnClicked([](int) { numberOne_getAwardInfoMsg(); });
+            } else {
+                claim->setButtonType(ZUButton::EnumBtnTypeAsh);
+                claim->setTouchForce(true);
+            }
+        }
+        if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+        for (size_t k = 0; k < r.mAwardType.size() && k < 5; ++k) {
+            auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(k) + 3));
+            const std::optional<std::string> icon = numberOne2_getAwardImage(r.mAwardType[k].dwAwardType);
+            if (!slot || !icon) continue;
+            slot->setTitleImage(*icon);
+            slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
+            auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum));
+            label->setPosition(SX(42), SY(4));
+            slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
+        }
+        addRow(*wnd, row);
+    }
+}
+
+void numberOne2::onShowTipBtnClick(int tag) {
+    const std::vector<stPkGameAwardInfo>* list = numberOne_getPkGameAwardInfo();
+    if (!list) return;
+    const int row = tag / 100, slot = tag % 100;
+    if (row < 1 || static_cast<size_t>(row) > list->size() || slot < 1) return;
+    const auto& awards = (*list)[static_cast<size_t>(row - 1)].mAwardType;
+    if (static_cast<size_t>(slot) > awards.size()) return;
+    const struAwardType& a = awards[static_cast<size_t>(slot - 1)];
+    if (a.dwAwardType < 1000) luaShowTipCpp(static_cast<int>(a.dwAwardType), a.dwNum);
+    else if (a.dwAwardType >= 3481000000u && a.dwAwardType < 3482000000u) luaLookItemType(a.dwAwardType);
+    else showTip(a.dwAwardType);
+}
+
+void numberOne2_onCloseBtnClick() {
+    if (getCurentSceneWindowController(kAwardListWndTag)) removeWindowCtrlByTag(kAwardListWndTag);
+}
+
+// ---- the warlords' fill
+
+std::string warlordsCountText(uint32_t count) {
+    if (count <= 10000) return std::to_string(count);
+    return std::to_string(count / 10000) + L("str0285");
+}
+
+void WarlordsFighter::showPvpWarAward() {
+    if (getCurentSceneWindowController(kAwardListWndTag)) return;
+    auto wnd = WarlordsFighter1::initControl();
+    if (!m_awards.openWith(wnd, Screen::How::Push, [] {
+            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
+        }))
+        return;
+    setPvpWarAward(*wnd, true);
+}
+
+void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
+    if (m_stPvpWarAwardInfo.empty()) return;
+    if (auto tab = ZUTypeCast::castNodeToButton(win.getChildByTag(3)))
+        tab->luaSetSelectorOnClicked([](int) {
+            auto* m = layerModule<WarlordsFighter>();
+            auto wnd = m ? m->m_awards.window() : nullptr;
+            if (!wnd) return;
+            auto chosen = ZUTypeCast::castNodeToButton(wnd->getChildByTag(3));
+            auto other = ZUTypeCast::castNodeToButton(wnd->getChildByTag(4));
+            if (chosen && setTitleImageIfPresent(*chosen, kTabCurrent)) chosen->setPosition(chosen->getPosition().x, SY(265));
+            if (other && setTitleImageIfPresent(*other, kTabOther)) other->setPosition(other->getPosition().x, SY(263));
+        });
+    if (NodePtr weekly = win.getChildByTag(4)) weekly->setIsVisible(false);
+    auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&win));
+    if (!list) return;
+    list->removeAllItems();
+    int tier = 0;
+    for (const stPvpWarAwardInfo& t : m_stPvpWarAwardInfo) {
+        ++tier;
+        auto row = WarlordsFighter2::initControl();
+        setLabel(row, 2,
+                 t.nMinRank == t.nMaxRank ? std::to_string(t.nMaxRank) : std::to_string(t.nMinRank) + "-" + std::to_string(t.nMaxRank));
+        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {
+            const bool live = t.ucAwardFlag == 1 && touch;
+            claim->setButtonType(live ? 1 : 3);
+            claim->setIsTouchEnabled(live);
+            claim->luaSetSelectorOnClicked([](int) { WarlordsFighter_sendPvpWar_Get_Award(); });
+        }
+        for (int k = 3; k <= 7; ++k)
+            if (auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(k))) slot->setIsTouchEnabled(false);
+        for (size_t j = 0; j < t.stAwardInfoEx.size() && j < 5; ++j) {
+            const stAwardInfo& a = t.stAwardInfoEx[j];
+            auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(j) + 3));
+            if (!slot) continue;
+            slot->setTag(tier * 1000 + static_cast<int>(j) + 1);
+            slot->setIsTouchEnabled(true);
+            slot->luaSetSelectorOnClicked(onPress<&WarlordsFighter::showAwardTip>());
+            slot->removeAllChildrenWithCleanup();
+            std::optional<uint32_t> icon;
+            const SpecialAward special = GlobalFunction_getIsSpeciaItem(a.dwAwardType);
+            if (special.special) icon = special.icon;
+            else if (TableParser* tables = TableParser::getSingleton(); tables && a.dwAwardType != 0)
+                if (const auto* item = tables->getItemInfoByKey(a.dwAwardType)) icon = item->icon;
+            if (icon)
+                if (const std::string& p = RES("item/" + std::to_string(*icon) + ".jp"); !p.empty()) slot->setTitleImage(p);
+            countLabel(*slot, warlordsCountText(a.nNum));
+        }
+        if (!t.stAwardInfoEx.empty())
+            if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+        list->addItem(row);
+    }
+}
+
+void WarlordsFighter::showAwardTip(int tag) {
+    const int tier = tag / 1000, award = tag % 1000;
+    if (tier < 1 || static_cast<size_t>(tier) > m_stPvpWarAwardInfo.size() || award < 1) return;
+    const auto& awards = m_stPvpWarAwardInfo[static_cast<size_t>(tier - 1)].stAwardInfoEx;
+    if (static_cast<size_t>(award) > awards.size()) return;
+    const stAwardInfo& a = awards[static_cast<size_t>(award - 1)];
+    if (GlobalFunction_getIsSpeciaItem(a.dwAwardType).special) luaShowTipCpp(static_cast<int>(a.dwAwardType), a.nNum);
+    else showTip(a.dwAwardType);
+}
