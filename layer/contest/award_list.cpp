@@ -19,7 +19,6 @@
 #include "layer/framework/look_item_info.h"
 #include "layer/framework/window_parts.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -60,16 +59,38 @@ std::optional<std::string> numberOne2_getAwardImage(uint32_t type) {
     return p;
 }
 
-// From 10000 up: the count in ten-thousands with at most four decimals and the unit text.
-std::string championshipCountText(uint32_t count) {
+// From 10000 up: the count in ten-thousands with at most four decimals (no trailing zeros) and
+// the unit text.
+std::string championshipCountText(uint32_t count, const std::string& unit) {
     if (count < 10000) return std::to_string(count);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", count / 10000.0);
-    std::string t = buf;
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t + L("str0285");
+    std::string t = std::to_string(count / 10000);
+    uint32_t rest = count % 10000;
+    if (rest) {
+        std::string decimals = std::to_string(10000 + rest).substr(1);
+        while (decimals.back() == '0') decimals.pop_back();
+        t += '.' + decimals;
+    }
+    return t + unit;
 }
+
+// The icons and unit text of one list's slots, each resolved once.
+class SlotLooks {
+public:
+    const std::optional<std::string>& icon(uint32_t type) {
+        for (const auto& [code, path] : m_icons)
+            if (code == type) return path;
+        m_icons.emplace_back(type, numberOne2_getAwardImage(type));
+        return m_icons.back().second;
+    }
+    const std::string& unit() {
+        if (!m_unit) m_unit = L("str0285");
+        return *m_unit;
+    }
+
+private:
+    std::vector<std::pair<uint32_t, std::optional<std::string>>> m_icons;
+    std::optional<std::string> m_unit;
+};
 
 std::shared_ptr<ZULabel> countLabel(ZUButton& slot, const std::string& text) {
     auto label = newLabel(text, 10);
@@ -125,7 +146,10 @@ std::shared_ptr<ZUWindow> WarlordsFighter1::initControl() {
     return wnd;
 }
 
-std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() {
+namespace {
+
+// A row with its looks resolved by the caller (once for a whole list).
+std::shared_ptr<ZUDragNode> buildRow(const std::string& slotFrame, const std::string& claimTitle) {
     auto row = ZUDragNode::node();
     row->setFrameType(ZUDragNode::EnumFrameTypeRound);
     row->setFrameVisibled(false);
@@ -134,14 +158,14 @@ std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() {
     addLabel(*row, "1", 12, 40, 27, color_white, 2)->setAnchorPoint(ANCHOR_CENTER);
     for (int k = 0; k < 5; ++k) {
         auto slot = ZUButton::button();
-        if (const std::string& p = RES("img/new00002.pn"); !p.empty()) slot->setBackgroundImage(p);
+        if (!slotFrame.empty()) slot->setBackgroundImage(slotFrame);
         slot->setContentSize({SX(46), SY(46)});
         slot->setAnchorPoint({0, 0.5});
         slot->setPosition(SX(80 + 50.0 * k), SY(27));
         row->addChild(slot, 1, 3 + k);
     }
     auto claim = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-    claim->setTitle(L("str6193"));
+    claim->setTitle(claimTitle);
     claim->setTitleFontSize(F(15));
     claim->setContentSize({SX(70), SY(28)});
     claim->setAnchorPoint({0, 0.5});
@@ -150,6 +174,17 @@ std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() {
     if (auto sep = addImageAt(*row, "img/img0015.png", 9, {200, 0}, {80, 2})) sep->setAnchorPoint({0.5, 0});
     return row;
 }
+
+// Builds the rows of one list with the looks resolved once.
+struct RowMaker {
+    const std::string& slotFrame = RES("img/new00002.pn");
+    std::string claimTitle = L("str6193");
+    std::shared_ptr<ZUDragNode> operator()() const { return buildRow(slotFrame, claimTitle); }
+};
+
+}  // namespace
+
+std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() { return RowMaker{}(); }
 
 // ---- the championship's fill
 
@@ -165,9 +200,11 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         if (NodePtr t = wnd->getChildByTag(tab)) t->setIsVisible(false);
     if (NodePtr panel = wnd->getChildByTag(5)) panel->setPosition(SX(30), SY(20));
     int rowNo = 0;
+    const RowMaker makeRow;
+    SlotLooks looks;
     for (const stPkGameAwardInfo& r : *data) {
         ++rowNo;
-        auto row = WarlordsFighter2::initControl();
+        auto row = makeRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
         if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {
             if (r.ucAwardFlag == 1) {
@@ -181,11 +218,12 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
         for (size_t k = 0; k < r.mAwardType.size() && k < 5; ++k) {
             auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(k) + 3));
-            const std::optional<std::string> icon = numberOne2_getAwardImage(r.mAwardType[k].dwAwardType);
-            if (!slot || !icon) continue;
+            if (!slot) continue;
+            const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
+            if (!icon) continue;
             slot->setTitleImage(*icon);
             slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
-            auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum));
+            auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum, looks.unit()));
             label->setPosition(SX(42), SY(4));
             slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
         }
@@ -244,9 +282,10 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
     if (!list) return;
     list->removeAllItems();
     int tier = 0;
+    const RowMaker makeRow;
     for (const stPvpWarAwardInfo& t : m_stPvpWarAwardInfo) {
         ++tier;
-        auto row = WarlordsFighter2::initControl();
+        auto row = makeRow();
         setLabel(row, 2,
                  t.nMinRank == t.nMaxRank ? std::to_string(t.nMaxRank) : std::to_string(t.nMinRank) + "-" + std::to_string(t.nMaxRank));
         if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {

@@ -1,4 +1,5 @@
 #include "layer/contest/number_one.h"
+#include "layer/contest/warlords.h"
 
 #include "host/kit/main_interface.h"
 #include "host/net/routing.h"
@@ -78,6 +79,33 @@ TEST_F(NumberOneTest, ANestedCountAboveOneHundredAbortsTheMessage) {
     ASSERT_NE(node("4432"), nullptr);
     EXPECT_EQ(node("4432-14-661"), nullptr);
     EXPECT_EQ(text("4432-14-20"), "");
+}
+
+TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {
+    host.resources().addVirtualFile("item/2001001.jpg");
+    host.text().set("str0285", "w");
+    BodyBuilder b;
+    b.u16(8).u8(2);
+    b.u8(1).u32(1).u8(5).u32(1).u32(9999).u32(1).u32(10000).u32(1).u32(12345).u32(1).u32(25000).u32(102).u32(7);
+    b.u8(0).u32(3).u8(0);
+    cross(b);
+    ASSERT_NE(node("6067"), nullptr);
+    EXPECT_FALSE(node("6067-3")->getIsVisible());
+    EXPECT_EQ(text("6067-5-6-0-2"), "str3561");
+    EXPECT_EQ(text("6067-5-6-1-2"), "1") << "placing 3 is outside the table";
+    EXPECT_EQ(text("6067-5-6-0-101-1012"), "9999");
+    EXPECT_EQ(text("6067-5-6-0-102-1012"), "1w");
+    EXPECT_EQ(text("6067-5-6-0-103-1012"), "1.2345w");
+    EXPECT_EQ(text("6067-5-6-0-104-1012"), "2.5w");
+    EXPECT_EQ(node("6067-5-6-0-105"), nullptr) << "code 102 has no icon: the slot keeps its own tag";
+    EXPECT_FALSE(button("6067-5-6-1-8")->hasClickHandler());
+    takeSent();
+    press("6067-5-6-0-8");
+    EXPECT_EQ(takeRequests(), (Requests{req(1809, {5, 0})}));
+    layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.resize(1);
+    cross(BodyBuilder().u16(5));
+    EXPECT_EQ(node("6067"), nullptr) << "the claim reply closes the list";
+    EXPECT_TRUE(layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.empty()) << "and the close empties the warlords' tiers";
 }
 
 TEST_F(NumberOneTest, ServerDisplayForm) {
