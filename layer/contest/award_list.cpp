@@ -6,6 +6,7 @@
 // text, 3-7 award slots, 8 claim button, 9 separator.
 #include "host/kit/item_tip.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/game/table_parser.h"
 #include "layer/contest/contest.h"
 #include "layer/contest/contest_windows.h"
@@ -26,6 +27,8 @@ constexpr TagPath kList{"5-6"};
 constexpr const char* kTabCurrent = "kernal/multi-page-large-current.pn";
 constexpr const char* kTabOther = "kernal/multi-page-large-other.pn";
 constexpr int kCountLabelTag = 1012;
+// The older championship award window shares its tag with the bracket window.
+constexpr int kOldAwardWndTag = 4434;
 
 // The window's own module: its close hook empties the warlords' award tiers, whichever contest
 // opened it.
@@ -42,7 +45,16 @@ class numberOne2 : public Module {
 public:
     void load() override {}
     void onShowTipBtnClick(int tag);
+    void onOldCloseBtnClick() {
+        if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);
+    }
     Screen m_screen{kAwardListWndTag};
+    Screen m_oldScreen{kOldAwardWndTag};
+};
+// The row of the older award window.
+class numberOne3 : public Module {
+public:
+    void load() override {}
 };
 
 // The icon of an award code for the championship's rows, or nothing.
@@ -112,8 +124,39 @@ const char* placingText(uint32_t rankType) {
     return nullptr;
 }
 
+// A championship claim button: live (nine-slice, claims) or greyed without a handler.
+void setClaim(ZUButton& claim, bool live) {
+    if (live) {
+        claim.setButtonType(ZUButton::EnumBtnType9Atlas);
+        claim.luaSetSelectorOnClicked([](int) { numberOne_getAwardInfoMsg(); });
+    } else {
+        claim.setButtonType(ZUButton::EnumBtnTypeAsh);
+        claim.setTouchForce(true);
+    }
+}
+
 void addRow(ZUWindow& wnd, const std::shared_ptr<ZUDragNode>& row) {
     if (auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&wnd))) list->addItem(row);
+}
+
+}  // namespace
+
+namespace {
+
+// The first `slots` awards of a championship record into the row's slots 3 on: icon, tip, count
+// and tag slot + 100 x row; an award whose icon does not resolve leaves an empty frame.
+void fillAwards(ZUNode& row, const stPkGameAwardInfo& r, int rowNo, size_t slots, SlotLooks& looks) {
+    for (size_t k = 0; k < r.mAwardType.size() && k < slots; ++k) {
+        auto slot = ZUTypeCast::castNodeToButton(row.getChildByTag(static_cast<int>(k) + 3));
+        if (!slot) continue;
+        const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
+        if (!icon) continue;
+        slot->setTitleImage(*icon);
+        slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
+        auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum, looks.unit()));
+        label->setPosition(SX(42), SY(4));
+        slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
+    }
 }
 
 }  // namespace
@@ -121,6 +164,7 @@ void addRow(ZUWindow& wnd, const std::shared_ptr<ZUDragNode>& row) {
 LAYER_MODULE_NAMED(WarlordsFighter1Module, "WarlordsFighter1");
 LAYER_MODULE_NAMED(WarlordsFighter2Module, "WarlordsFighter2");
 LAYER_MODULE(numberOne2);
+LAYER_MODULE(numberOne3);
 
 std::shared_ptr<ZUWindow> WarlordsFighter1::initControl() {
     auto wnd = ZUWindow::window();
@@ -206,27 +250,9 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         ++rowNo;
         auto row = makeRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
-        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {
-            if (r.ucAwardFlag == 1) {
-                claim->setButtonType(ZUButton::EnumBtnType9Atlas);
-                claim->luaSetSelectorOnClicked([](int) { numberOne_getAwardInfoMsg(); });
-            } else {
-                claim->setButtonType(ZUButton::EnumBtnTypeAsh);
-                claim->setTouchForce(true);
-            }
-        }
+        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) setClaim(*claim, r.ucAwardFlag == 1);
         if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
-        for (size_t k = 0; k < r.mAwardType.size() && k < 5; ++k) {
-            auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(k) + 3));
-            if (!slot) continue;
-            const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
-            if (!icon) continue;
-            slot->setTitleImage(*icon);
-            slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
-            auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum, looks.unit()));
-            label->setPosition(SX(42), SY(4));
-            slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
-        }
+        fillAwards(*row, r, rowNo, 5, looks);
         addRow(*wnd, row);
     }
 }
@@ -327,4 +353,95 @@ void WarlordsFighter::showAwardTip(int tag) {
     const stAwardInfo& a = awards[static_cast<size_t>(award - 1)];
     if (GlobalFunction_getIsSpeciaItem(a.dwAwardType).special) luaShowTipCpp(static_cast<int>(a.dwAwardType), a.nNum);
     else showTip(a.dwAwardType);
+}
+
+// ---- the older championship award window 4434 (offered by name; no screen opens it)
+//
+// Window 4434: 2 panel (2-3 close, 2-4 heading, 2-5 list box); a row: 2 placing, 3 and 4 award
+// slots, 5 note, 6 claim button, 7 separator.
+
+namespace {
+
+std::shared_ptr<ZUWindow> oldAwardWindow() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kOldAwardWndTag);
+    wnd->setContentSize({SX(480), SY(320)});
+    auto panel = newPanel(2, 340, 220, ZUDragNode::EnumFrameTypeLine);
+    panel->setPosition(SX(80), SY(40));
+    auto close = ZUButton::button();
+    if (const std::string& p = RES("kernal/close-normal.png"); !p.empty()) close->setBackgroundImage(p);
+    if (const std::string& p = RES("kernal/close-selected.png"); !p.empty()) close->setSelectedImage(p);
+    close->setContentSize({SX(30), SY(30)});
+    close->setPosition(SX(304), SY(184));
+    panel->addChild(close, 1, 3);
+    addLabel(*panel, L("str0304"), 12, 40, 180, color_white, 4)->setAnchorPoint({0.5, 0});
+    auto list = ZUListBox::boxWithWidthHeight(SX(320), SY(135));
+    list->setPosition(SX(10), SY(20));
+    panel->addChild(list, 1, 5);
+    wnd->addChild(panel, 1, 2);
+    return wnd;
+}
+
+std::shared_ptr<ZUDragNode> oldAwardRow() {
+    auto row = ZUDragNode::node();
+    row->setFrameVisibled(false);
+    row->setDragEnabled(false);
+    row->setContentSize({SX(320), SY(55)});
+    addLabel(*row, "  ", 12, 30, 30, color_white, 2)->setAnchorPoint(ANCHOR_CENTER);
+    for (auto [tag, x] : {std::pair{3, 80.0}, {4, 130.0}}) {
+        auto slot = ZUButton::button();
+        if (const std::string& p = RES("img/new00002.png"); !p.empty()) slot->setBackgroundImage(p);
+        if (const std::string& p = RES("img/new00003.png"); !p.empty()) slot->setSelectedImage(p);
+        slot->setContentSize({SX(46), SY(46)});
+        slot->setAnchorPoint(ANCHOR_CENTER);
+        slot->setPosition(SX(x), SY(30));
+        row->addChild(slot, 1, tag);
+    }
+    auto note = ZUTextBox::boxWithWidthHeight(SX(70), SY(25));
+    note->setFontSize(F(12));
+    note->setPosition(SX(160), SY(15));
+    row->addChild(note, 1, 5);
+    auto claim = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    claim->setTitle(L("str6193"));
+    claim->setTitleFontSize(F(12));
+    claim->setContentSize({SX(70), SY(28)});
+    claim->setAnchorPoint(ANCHOR_CENTER);
+    claim->setPosition(SX(280), SY(30));
+    row->addChild(claim, 1, 6);
+    if (auto sep = addImageAt(*row, "img/new00218.png", 7, {160, 3}, {300, 2})) sep->setAnchorPoint(ANCHOR_CENTER);
+    return row;
+}
+
+}  // namespace
+
+void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data) {
+    auto* m = layerModule<numberOne2>();
+    if (!m || getCurentSceneWindowController(kOldAwardWndTag)) return;
+    auto wnd = oldAwardWindow();
+    // Its close drops the championship's award list.
+    if (!m->m_oldScreen.openWith(wnd, Screen::How::Push, [] { numberOne_setPkGameAwardInfo(); })) return;
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    wnd->setFrameVisibled(false);
+    if (auto close = m->m_oldScreen.at<ZUButton>("2-3")) {
+        close->setMusicPath("closeWindow.mp3");
+        close->luaSetSelectorOnClicked(onPress<&numberOne2::onOldCloseBtnClick>());
+    }
+    auto list = m->m_oldScreen.at<ZUListBox>("2-5");
+    if (!data || !list) return;
+    SlotLooks looks;
+    int rowNo = 0;
+    for (const stPkGameAwardInfo& r : *data) {
+        ++rowNo;
+        auto row = oldAwardRow();
+        if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
+        fillAwards(*row, r, rowNo, 2, looks);
+        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(6))) setClaim(*claim, r.ucAwardFlag == 1);
+        if (auto note = ZUTypeCast::castNodeToTextbox(row->getChildByTag(5))) {
+            note->setParserDelegate(TextParser::getSingleton());
+            note->setScrollVertical(false);
+            note->setText(L("str3541"));
+        }
+        list->addItem(row);
+    }
 }

@@ -52,7 +52,7 @@ protected:
         host.settings().loadAni = 175 + clientVersion();
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ViewPlayInfo", "RankInterface",
                      "WarlordsFighter", "WarlordsFighter1", "WarlordsFighter2", "numberOne", "numberOne1", "numberOne2",
-                     "numberOne4", "numberOne5"});
+                     "numberOne3", "numberOne4", "numberOne5"});
         host.hero().setID(7);
         host.hero().setLevel(50);
     }

@@ -11,6 +11,9 @@ struct stPkGameAwardInfo;
 void numberOne1_showNumberOne1Wnd(const strMsg_Info7* data);
 // Opens window 6067 with the championship's award list unless some 6067 stands.
 void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data);
+// The older championship award window 4434 unless a window of that tag stands (the bracket
+// shares it); offered by name, no screen opens it. Its close drops the championship's award list.
+void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data);
 // Closes window 6067 when it stands.
 void numberOne2_onCloseBtnClick();
 

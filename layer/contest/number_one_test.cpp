@@ -1,3 +1,4 @@
+#include "layer/contest/contest_windows.h"
 #include "layer/contest/number_one.h"
 #include "layer/contest/warlords.h"
 
@@ -106,6 +107,25 @@ TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {
     cross(BodyBuilder().u16(5));
     EXPECT_EQ(node("6067"), nullptr) << "the claim reply closes the list";
     EXPECT_TRUE(layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.empty()) << "and the close empties the warlords' tiers";
+}
+
+TEST_F(NumberOneTest, TheOlderAwardWindowShowsTwoAwardsARowAndItsCloseDropsTheList) {
+    host.resources().addVirtualFile("item/2001001.jpg");
+    BodyBuilder b;
+    b.u16(7).u8(1).u8(1).u32(16).u8(3).u32(1).u32(5).u32(1).u32(6).u32(1).u32(7);
+    cross(b);
+    ASSERT_NE(numberOne_getPkGameAwardInfo(), nullptr);
+    run([] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
+    ASSERT_NE(node("4434"), nullptr);
+    EXPECT_EQ(text("4434-2-5-0-2"), "str3565");
+    EXPECT_NE(node("4434-2-5-0-101"), nullptr);
+    EXPECT_NE(node("4434-2-5-0-102"), nullptr);
+    EXPECT_EQ(node("4434-2-5-0-103"), nullptr) << "two slots";
+    run([] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
+    EXPECT_EQ(stackTags(), std::vector<int>{4434});
+    press("4434-2-3");
+    EXPECT_EQ(node("4434"), nullptr);
+    EXPECT_EQ(numberOne_getPkGameAwardInfo(), nullptr);
 }
 
 TEST_F(NumberOneTest, ServerDisplayForm) {
