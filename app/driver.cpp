@@ -131,6 +131,12 @@ std::string describeRequest(const Layer* layer, const SentRequest& r) {
     bool first = true;
     for (const auto& f : r.fields) {
         out << ' ';
+        if (f.secret) {
+            out << (f.kind == FieldKind::Str ? "str" : f.kind == FieldKind::U8 ? "u8" : f.kind == FieldKind::U16 ? "u16" : "u32")
+                << ":<secret>";
+            first = false;
+            continue;
+        }
         switch (f.kind) {
             case FieldKind::U8: out << "u8:"; break;
             case FieldKind::U16: out << "u16:"; break;

@@ -200,3 +200,17 @@ void enterForumCenter() {
 void returnLoginScreen() {
     if (auto* login = LoginLogic::getSingleton()) login->recordHostCall("returnLoginScreen");
 }
+
+void LoginLogic::setConnectSever(bool on) {
+    m_connectSever = on;
+    if (on && !m_other) m_other = std::make_unique<ZUDataTransThread>();
+}
+
+void LoginLogic::createNewDataTransThreadToGameServer(std::string_view address, int32_t port) {
+    Call& c = record("createNewDataTransThreadToGameServer");
+    arg(c, address);
+    c.texts.push_back(std::to_string(port));
+    c.description += ' ' + c.texts.back();
+    hostTrace("LoginLogic " + c.description);
+    m_other = std::make_unique<ZUDataTransThread>();
+}

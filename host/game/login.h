@@ -15,9 +15,11 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "host/net/transport.h"
 #include "host/sys/digest.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +80,19 @@ public:
     // Which kind of return to the login screen follows (a channel's account or server switch).
     void setIsSwitchAccount(bool first, bool second);
 
+    // ---- the second connection (to the contest server), beside the main transport
+    // True while a data connection to the contest server stands.
+    bool getConnectSever() const { return m_connectSever; }
+    void setConnectSever(bool on);
+    // Opens the second connection, with its own transport, to the address and port (recorded as
+    // `createNewDataTransThreadToGameServer "address" port`); the host says later when it stands.
+    void createNewDataTransThreadToGameServer(std::string_view address, int32_t port);
+    // The second connection's transport; null while none was opened.
+    ZUDataTransThread* getOtherDataThread() { return m_other.get(); }
+    // The current login's authorisation value (a secret: kept here, never traced).
+    uint32_t getAuthorize() const { return m_authorize; }
+    void setAuthorize(uint32_t v) { m_authorize = v; }
+
     // ---- stand-in side
     struct Call {
         std::string name;
@@ -116,6 +131,9 @@ private:
     int m_accountState = 1;
     std::optional<LoginInfo> m_loginInfo;
     std::vector<Call> m_calls;
+    bool m_connectSever = false;
+    std::unique_ptr<ZUDataTransThread> m_other;
+    uint32_t m_authorize = 0;
 };
 
 // The host's functions around the login (recorded by LoginLogic as "returnLoginScreen" ...).

@@ -117,3 +117,6 @@ inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current 
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
+// contest: the major world events of the world-events window (_MSG_USERINFO 132 and 133)
+inline constexpr uint32_t LuaData_USERINFO_SERIOUS_EVENT_BEGIN = 2501;  // u8 n, n x stWorldEvent
+inline constexpr uint32_t LuaData_USERINFO_SERIOUS_EVENT_END = 2502;    // the last part, as the first

@@ -40,15 +40,15 @@ void ZUDataTransStream::writeRaw(uint32_t v, int n) {
 
 void ZUDataTransStream::writeByte(uint32_t v) {
     writeRaw(v, 1);
-    m_fields.push_back({FieldKind::U8, v & 0xFFu, {}});
+    m_fields.push_back({FieldKind::U8, v & 0xFFu, {}, false});
 }
 void ZUDataTransStream::writeShort(uint32_t v) {
     writeRaw(v, 2);
-    m_fields.push_back({FieldKind::U16, v & 0xFFFFu, {}});
+    m_fields.push_back({FieldKind::U16, v & 0xFFFFu, {}, false});
 }
 void ZUDataTransStream::writeInt(uint32_t v) {
     writeRaw(v, 4);
-    m_fields.push_back({FieldKind::U32, v, {}});
+    m_fields.push_back({FieldKind::U32, v, {}, false});
 }
 
 void ZUDataTransStream::writeString(std::string_view text) {
@@ -57,7 +57,7 @@ void ZUDataTransStream::writeString(std::string_view text) {
     writeRaw(static_cast<uint32_t>(text.size()), 2);
     auto& b = ownBody();
     b.insert(b.end(), text.begin(), text.end());
-    m_fields.push_back({FieldKind::Str, 0, std::string(text)});
+    m_fields.push_back({FieldKind::Str, 0, std::string(text), false});
 }
 
 void ZUDataTransStream::writeData(std::string_view text, size_t len) {
@@ -73,4 +73,13 @@ const uint8_t* ZUDataTransStream::runShort() {
 ZUStringPtr ZUDataTransStream::readString() {
     const auto text = readStringView();
     return text ? std::make_shared<ZUString>(std::string(*text)) : nullptr;
+}
+
+void ZUDataTransStream::markLastSecret() {
+    if (m_fields.empty()) return;
+    WrittenField& f = m_fields.back();
+    f.secret = true;
+    f.value = 0;
+    f.text.clear();
+    f.text.shrink_to_fit();
 }

@@ -29,10 +29,15 @@ using ZUStringPtr = std::shared_ptr<ZUString>;
 // layerhost can print a request field by field. The bytes alone are what the server gets.
 enum class FieldKind : uint8_t { U8, U16, U32, Str };
 
+//
+// A field marked secret (markLastSecret: a key, an authorisation value, a card number) keeps no
+// copy of its value here: its bytes go to the server unchanged, and every trace and printout of
+// the request shows it redacted.
 struct WrittenField {
     FieldKind kind;
     uint32_t value;     // numbers
     std::string text;   // strings
+    bool secret = false;
 };
 
 class ZUDataTransStream {
@@ -56,6 +61,8 @@ public:
     void writeString(const ZUStringPtr& text) { writeString(text.get()); }
     // The first `len` bytes of `text` (or all of it when shorter), encoded like writeString.
     void writeData(std::string_view text, size_t len);
+    // Marks the field written last as a secret (its value is dropped from the field list).
+    void markLastSecret();
 
     // ---- reading (inline: record readers make one call a field)
     uint32_t readByte() {

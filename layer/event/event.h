@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,3 +70,10 @@ struct MSG_oneHorseRankInfo {
 };
 // The mount ranking for the event list's text box and the event-detail list.
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows);
+
+// ---- the world-events window's row template (460 x 76): images 2, 3, 7 and 9, labels 4, 5, 8
+// and 10, the nine-slice button 6 titled "str20158"
+class ZUNode;
+namespace yanwu4 {
+std::shared_ptr<ZUNode> initControl();
+}  // namespace yanwu4

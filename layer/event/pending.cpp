@@ -49,3 +49,25 @@ void NewActivityWnd_recvArmyGroupData(ZUDataTransStream&) { pending::called("New
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows) {
     pending::called("NewActivityWnd_recvHorseRankData", myRank, rows.size());
 }
+
+#include "host/kit/node.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/look.h"
+
+#include <utility>
+
+std::shared_ptr<ZUNode> yanwu4::initControl() {
+    pending::called("yanwu4.initControl");
+    auto row = ZUNode::node();
+    row->setContentSize({SX(460), SY(76)});
+    for (auto [tag, image] : {std::pair{2, "active/new00868.png"}, {3, "2.2/invade/new01133.png"}, {7, "img/new00175.png"},
+                              {9, "img/new00175.png"}})
+        if (auto img = NewImageNode(image)) row->addChild(img, 0, tag);
+    for (int tag : {4, 5, 8, 10}) row->addChild(newLabel("", 12), 1, tag);
+    auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+    b->setTitle(L("str20158"));
+    b->setContentSize({SX(70), SY(45)});
+    row->addChild(b, 1, 6);
+    return row;
+}

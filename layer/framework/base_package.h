@@ -74,6 +74,11 @@ public:
         if (m_stream) m_stream->writeString(text);
         return *this;
     }
+    // Marks the field written last as a secret: sent as it is, redacted in every trace.
+    Request& secret() {
+        if (m_stream) m_stream->markLastSecret();
+        return *this;
+    }
     // Hands it to the sender, once, and shows the busy indicator when `wait`. Nothing when the
     // host gave no stream (no connection).
     void send(bool wait = true);

@@ -215,7 +215,11 @@
     X(SUPER_SHOP_EXCHANGE_GIFT_ADD, 24, _MSG_SUPERSHOP) /* request: u32 shop 6; reply: a part */ \
     X(SUPER_SHOP_EXCHANGE_GIFT_END, 25, _MSG_SUPERSHOP)                                          \
     X(SUPER_SHOP_EVERYDAYEXCHANGE, 26, _MSG_SUPERSHOP) /* reply: the daily-exchange data */      \
-    X(SUPER_SHOP_BUYDAYEXCHANGE, 27, _MSG_SUPERSHOP) /* request: u8 buy type, u32 item; reply: done */
+    X(SUPER_SHOP_BUYDAYEXCHANGE, 27, _MSG_SUPERSHOP) /* request: u8 buy type, u32 item; reply: done */ \
+    X(ACT_SEND_CROSSSERVER_BEGIN, 21, _MSG_RANK) /* the cross-server power ranking: request; reply: a part */ \
+    X(ACT_SEND_CROSSSERVER_END, 22, _MSG_RANK) /* reply: its last part */                         \
+    X(USERINFO_SERIOUS_EVENT_BEGIN, 132, _MSG_USERINFO) /* request: the major world events; reply: a part */ \
+    X(USERINFO_SERIOUS_EVENT_END, 133, _MSG_USERINFO) /* reply: their last part (chosen) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -332,7 +336,8 @@
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_RAPPZLE, 276)                                                   \
     X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */                       \
     X(UNLOCK_TYPE_WIPEOUT_COPY, 278) /* instance sweeps */                                       \
-    X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */
+    X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */                     \
+    X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -273,8 +273,6 @@ void RankInterfaceModule::load() {
     LAYER_NAME_IN(ACT_SEND_HORSE_RANK, _MSG_RANK);
     LAYER_NAME_IN(ACT_SEND_HORSE_RANK_END, _MSG_RANK);
     LAYER_NAME_IN(ACT_OPEN_ARMY_GROUP, _MSG_RANK);
-    LAYER_NAME_IN(ACT_SEND_CROSSSERVER_BEGIN, _MSG_RANK);
-    LAYER_NAME_IN(ACT_SEND_CROSSSERVER_END, _MSG_RANK);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->recvData();

@@ -60,8 +60,6 @@ inline constexpr uint32_t ACT_OPEN_IKKIOUTSEN_RANK_END = 17;
 inline constexpr uint32_t ACT_SEND_HORSE_RANK = 18;
 inline constexpr uint32_t ACT_SEND_HORSE_RANK_END = 19;
 inline constexpr uint32_t ACT_OPEN_ARMY_GROUP = 20;
-inline constexpr uint32_t ACT_SEND_CROSSSERVER_BEGIN = 21;
-inline constexpr uint32_t ACT_SEND_CROSSSERVER_END = 22;
 
 // Rank kinds.
 inline constexpr uint32_t PLAYER_WAR_RANK = 1;

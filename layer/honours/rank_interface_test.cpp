@@ -331,9 +331,21 @@ TEST_F(RankingsTest, TowerRushPartsReachTheRankWindowAsOneList) {
 }
 
 TEST_F(RankingsTest, CrossServerPartsGoToTheContestOnlyTheLastShown) {
-    for (uint32_t sub : {21u, 21u, 22u}) rank(BodyBuilder().u8(sub).u8(0));
-    EXPECT_EQ(rankCalls(), (Calls{"numberOne_setRankData(false)", "numberOne_setRankData(false)",
-                                  "numberOne_setRankData(true)"}));
+    loadModules({"numberOne"});
+    auto row = [](BodyBuilder& b, uint32_t place) { b.u32(place).u32(100 + place).str("P").u32(50).u32(9000); };
+    BodyBuilder first = BodyBuilder().u8(21).u8(1);
+    row(first, 1);
+    rank(first);
+    BodyBuilder second = BodyBuilder().u8(21).u8(1);
+    row(second, 2);
+    rank(second);
+    EXPECT_EQ(node("4403"), nullptr) << "parts only gather";
+    BodyBuilder last = BodyBuilder().u8(22).u8(1);
+    row(last, 3);
+    rank(last);
+    auto list = ZUTypeCast::castNodeToListBox(node("4403-10002-10012"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemCount(), 3);
 }
 
 TEST_F(RankingsTest, EventRankingsGoToTheOpenEventWindow) {

@@ -174,12 +174,14 @@ TEST_F(Bars, ShowingAndHidingOneBar) {
 }
 
 TEST_F(Bars, PvpMapsHideTheTopBarsFromVersion365) {
+    loadModules({"numberOne"});
     host.mapInfo().setIsPvpMap(true);
     build();  // client version 400
     EXPECT_FALSE(node("5918-5932")->getIsVisible());
     EXPECT_FALSE(node("5918-5900")->getIsVisible());
-    const auto calls = pending::calls();
-    EXPECT_GT(std::count(calls.begin(), calls.end(), "numberOne_enterCheatMap()"), 0);
+    // The contest's own controls stand instead: the rules button and the score panel.
+    EXPECT_NE(node("5918-20160317"), nullptr);
+    EXPECT_NE(node("5918-13900"), nullptr);
 }
 
 class OldClient : public LayerTest {};

@@ -86,7 +86,8 @@ inline constexpr std::array<std::span<const int64_t>, 4> kListGroups{kGongNengTy
 
 // ---- paths below the main-interface node (its tags TAG_... stand in layer/hud/hud.h)
 
-inline constexpr int kCrossServerOverlays[] = {13900, 13901, 13990};
+// The cross-server contest's controls, the rules button 20160317 among them, leave with the map.
+inline constexpr int kCrossServerOverlays[] = {13900, 13901, 13990, 20160317};
 
 // Where a type's button is looked for, in this order. The button finder stops before the last.
 inline constexpr std::string_view kButtonPaths[] = {

@@ -6,6 +6,7 @@
 #include "layer/login/settings_files.h"
 #include "layer/login/welcome.h"
 #include "layer/recharge/recharge.h"
+#include "layer/contest/contest.h"
 #include "tests/support/startup_fixture.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ class NoticesTest : public StartupTest {
 protected:
     void loadNotices(int clientVersion = 400) {
         host.hero().setLevel(20);
-        load({"FirstLoginVeiw", "Announcement"}, clientVersion);
+        load({"FirstLoginVeiw", "Announcement", "numberOne"}, clientVersion);
     }
     void notice(uint32_t version, const std::string& text) {
         reply(_MSG_SYSTEM_NOTICE, BodyBuilder().u8(SYSTEMNOTICE_NOTICE_INFO).u32(version).str(text));
@@ -205,10 +206,10 @@ TEST_F(NoticesTest, ClosingAppliesTheLightSettingAndLeavesTheContestServer) {
         if (c.light) saveLightFlag(*c.light);
         NewBattleMessage::getSingleton()->setCloseLightEffect(!c.lightOff);
         events({});
-        clearActions();
+        host.call([] { numberOne_setIsConnectTmpSever(true); });
         host.call([] { removeWindowCtrlByTag(kNoticesWndTag); });
         EXPECT_EQ(NewBattleMessage::getSingleton()->getCloseLightEffect(), c.lightOff);
-        EXPECT_EQ(count("pending: numberOne_setIsConnectTmpSever(false)"), 1);
+        EXPECT_EQ(numberOne_connectTmpSever(), 0);
     }
 }
 
@@ -217,9 +218,10 @@ TEST_F(NoticesTest, BeforeVersion345ClosingChangesNoBattleSetting) {
     saveLightFlag(0);
     NewBattleMessage::getSingleton()->setCloseLightEffect(true);
     events({});
+    host.call([] { numberOne_setIsConnectTmpSever(true); });
     host.call([] { removeWindowCtrlByTag(kNoticesWndTag); });
     EXPECT_TRUE(NewBattleMessage::getSingleton()->getCloseLightEffect());
-    EXPECT_EQ(count("pending: numberOne_setIsConnectTmpSever(false)"), 0);
+    EXPECT_EQ(numberOne_connectTmpSever(), 1);
 }
 
 TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {

@@ -31,6 +31,12 @@ protected:
         subMessage(LuaData_MSG_SYNGAME_TIME, BodyBuilder().u32(seconds).str(name));
     }
     std::string badgeTime() { return text("5918-12001-2"); }
+    // The warlords' status requests (_MSG_USERPVPWAR 1627, sub-action 1) sent since the last takeSent.
+    int warlordsAsked() {
+        int n = 0;
+        for (const SentRequest& r : sent()) n += r.type == 1627 && r.body == std::vector<uint8_t>{1, 0};
+        return n;
+    }
     // The main screen's top buttons 1005 to 1008 under "5918-5932".
     void addTopButtons() {
         auto bar = ZUNode::node();
@@ -146,16 +152,20 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     enterMap(MAPTYPE_TRIBE_BOSS_MS_MAP);
     enterMap(MAPTYPE_PVP_WAR_MAP);
     clearActions();
+    takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
     EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 1);
-    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 0);
+    EXPECT_EQ(warlordsAsked(), 0);
     clearActions();
+    takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
     EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 0);
-    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+    EXPECT_EQ(warlordsAsked(), 1);
     clearActions();
+    takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
     EXPECT_EQ(actions().size(), 0u) << "neither follow-up again";
+    EXPECT_EQ(warlordsAsked(), 0);
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
@@ -170,11 +180,11 @@ TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
 
 TEST_F(MapHooksTest, APvpWarMapWithoutBattleAsksForTheWarlordsAtOnce) {
     loadHooks();
-    clearActions();
+    takeSent();
     enterMap(MAPTYPE_PVP_WAR_MAP | MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+    EXPECT_EQ(warlordsAsked(), 1);
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(count("pending: WarlordsFighter_sendOpenPvpWarInfo()"), 1);
+    EXPECT_EQ(warlordsAsked(), 1);
 }
 
 TEST_F(MapHooksTest, TheInvadingBossWindowComesBackOnItsRememberedPageOnly) {

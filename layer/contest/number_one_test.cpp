@@ -1,0 +1,274 @@
+#include "layer/contest/contest_windows.h"
+#include "layer/contest/number_one.h"
+#include "layer/contest/warlords.h"
+
+#include "host/kit/main_interface.h"
+#include "host/net/routing.h"
+#include "host/sys/text.h"
+#include "layer/contest/contest_fixture.h"
+#include "layer/framework/game_values.h"
+
+namespace {
+
+using Requests = std::vector<std::pair<uint16_t, std::vector<uint8_t>>>;
+
+class NumberOneTest : public ContestTest {
+protected:
+    numberOne& m() { return *layerModule<numberOne>(); }
+    // A bracket part: phase, countdown, champion and pairs (pair, upper id, lower id).
+    static BodyBuilder bracket(uint32_t sub, uint32_t phase, const std::vector<std::array<uint32_t, 3>>& pairs,
+                               uint32_t countdown = 0, uint32_t winner = 0) {
+        BodyBuilder b;
+        b.u16(sub).u32(phase).u32(countdown).u32(winner).u8(static_cast<uint32_t>(pairs.size()));
+        for (const auto& p : pairs) b.u32(p[0]).u32(p[1]).str("A" + std::to_string(p[1])).u32(p[2]).str("D" + std::to_string(p[2]));
+        return b;
+    }
+    static BodyBuilder info(uint8_t winner, uint32_t server, uint8_t clan, uint32_t awards = 0) {
+        BodyBuilder b;
+        b.u16(6).u8(winner).u32(server).u8(clan).u32(0).u32(3).u32(5).u32(0).u32(0).u32(1).str("King").u8(awards);
+        for (uint32_t i = 0; i < awards; ++i) b.u8(1).u32(1).u32(10);
+        return b;
+    }
+    // The hand-over reply: the eight kept values, port, address and the two keys.
+    static BodyBuilder enter(std::optional<std::string> key1, std::optional<std::string> key2) {
+        BodyBuilder b;
+        b.u16(13).u32(5001).u8(1).u32(77).u32(3).u32(20260101).u8(2).u32(40).u32(9101).u32(8443).str("10.0.0.9");
+        if (key1) b.str(*key1);
+        if (key2) b.str(*key2);
+        return b;
+    }
+};
+
+TEST_F(NumberOneTest, EveryReplyClosesTheBusyIndicatorFirst) {
+    run([] { ZUActivityIndicator::show(); });
+    cross(BodyBuilder().u16(14));
+    EXPECT_FALSE(indicatorShown());
+    run([] { ZUActivityIndicator::show(); });
+    cross(BodyBuilder());
+    EXPECT_FALSE(indicatorShown()) << "also without a body";
+}
+
+TEST_F(NumberOneTest, PartsOfOneHundredAreKeptAndOfOneHundredAndOneDropped) {
+    std::vector<std::array<uint32_t, 3>> hundred(100, {9, 1, 2});
+    cross(bracket(3, 10, hundred));
+    ASSERT_TRUE(m().m_numberOne_FighterInfo.has_value());
+    EXPECT_EQ(m().m_numberOne_FighterInfo->size(), 100u);
+    std::vector<std::array<uint32_t, 3>> more(101, {9, 1, 2});
+    cross(bracket(4, 12, more));
+    EXPECT_EQ(m().m_numberOne_FighterInfo->size(), 100u);
+    EXPECT_EQ(m().m_numberOne_nBattleState, 12u) << "what came before the count stays";
+    EXPECT_EQ(node("4434"), nullptr);
+    // The bracket request empties the list first.
+    run([] { numberOne_sendGetFightMsg(); });
+    EXPECT_FALSE(m().m_numberOne_FighterInfo.has_value());
+    EXPECT_EQ(takeRequests(), (Requests{req(1809, {3, 0})}));
+}
+
+TEST_F(NumberOneTest, ANestedCountAboveOneHundredAbortsTheMessage) {
+    BodyBuilder b;
+    b.u16(8).u8(3);
+    b.u8(1).u32(1).u8(1).u32(1).u32(5);
+    b.u8(0).u32(2).u8(0);
+    b.u8(0).u32(4).u8(101);
+    cross(b);
+    ASSERT_TRUE(m().m_numberOne_PkGameAwardInfo.has_value());
+    EXPECT_EQ(m().m_numberOne_PkGameAwardInfo->size(), 2u);
+    EXPECT_EQ(node("6067"), nullptr);
+    // The contest information with an award count of 101 is absent; the window opens bare.
+    cross(info(1, 902, 2, 101));
+    EXPECT_FALSE(m().m_numberOne_Msg_Info.has_value());
+    ASSERT_NE(node("4432"), nullptr);
+    EXPECT_EQ(node("4432-14-661"), nullptr);
+    EXPECT_EQ(text("4432-14-20"), "");
+}
+
+TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {
+    host.resources().addVirtualFile("item/2001001.jpg");
+    host.text().set("str0285", "w");
+    BodyBuilder b;
+    b.u16(8).u8(2);
+    b.u8(1).u32(1).u8(5).u32(1).u32(9999).u32(1).u32(10000).u32(1).u32(12345).u32(1).u32(25000).u32(102).u32(7);
+    b.u8(0).u32(3).u8(0);
+    cross(b);
+    ASSERT_NE(node("6067"), nullptr);
+    EXPECT_FALSE(node("6067-3")->getIsVisible());
+    EXPECT_EQ(text("6067-5-6-0-2"), "str3561");
+    EXPECT_EQ(text("6067-5-6-1-2"), "1") << "placing 3 is outside the table";
+    EXPECT_EQ(text("6067-5-6-0-101-1012"), "9999");
+    EXPECT_EQ(text("6067-5-6-0-102-1012"), "1w");
+    EXPECT_EQ(text("6067-5-6-0-103-1012"), "1.2345w");
+    EXPECT_EQ(text("6067-5-6-0-104-1012"), "2.5w");
+    EXPECT_EQ(node("6067-5-6-0-105"), nullptr) << "code 102 has no icon: the slot keeps its own tag";
+    EXPECT_FALSE(button("6067-5-6-1-8")->hasClickHandler());
+    takeSent();
+    press("6067-5-6-0-8");
+    EXPECT_EQ(takeRequests(), (Requests{req(1809, {5, 0})}));
+    layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.resize(1);
+    cross(BodyBuilder().u16(5));
+    EXPECT_EQ(node("6067"), nullptr) << "the claim reply closes the list";
+    EXPECT_TRUE(layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.empty()) << "and the close empties the warlords' tiers";
+}
+
+TEST_F(NumberOneTest, TheOlderAwardWindowShowsTwoAwardsARowAndItsCloseDropsTheList) {
+    host.resources().addVirtualFile("item/2001001.jpg");
+    BodyBuilder b;
+    b.u16(7).u8(1).u8(1).u32(16).u8(3).u32(1).u32(5).u32(1).u32(6).u32(1).u32(7);
+    cross(b);
+    ASSERT_NE(numberOne_getPkGameAwardInfo(), nullptr);
+    run([] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
+    ASSERT_NE(node("4434"), nullptr);
+    EXPECT_EQ(text("4434-2-5-0-2"), "str3565");
+    EXPECT_NE(node("4434-2-5-0-101"), nullptr);
+    EXPECT_NE(node("4434-2-5-0-102"), nullptr);
+    EXPECT_EQ(node("4434-2-5-0-103"), nullptr) << "two slots";
+    run([] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
+    EXPECT_EQ(stackTags(), std::vector<int>{4434});
+    press("4434-2-3");
+    EXPECT_EQ(node("4434"), nullptr);
+    EXPECT_EQ(numberOne_getPkGameAwardInfo(), nullptr);
+}
+
+TEST_F(NumberOneTest, ServerDisplayForm) {
+    host.text().set("str5107", "Test");
+    struct Case {
+        std::optional<uint32_t> id;
+        std::string shown;
+    };
+    for (const Case& c : {Case{500, "0"}, Case{899, "399"}, Case{900, ""}, Case{901, "Test"}, Case{902, "1"},
+                          Case{5099, "4198"}, Case{5100, "100"}, Case{9099, "4099"}, Case{9100, "99"}, Case{std::nullopt, ""}}) {
+        std::string shown;
+        run([&] { shown = numberOne_getSeverName(c.id); });
+        EXPECT_EQ(shown, c.shown) << c.id.value_or(0);
+    }
+}
+
+TEST_F(NumberOneTest, TheChampionsServerSeesTheChampionsPairAndTheRestWorship) {
+    host.hero().heroInfo().serverID = 902;
+    cross(info(1, 902, 2));
+    EXPECT_NE(node("4432-14-661"), nullptr);
+    EXPECT_EQ(button("4432-14-661")->getButtonType(), ZUButton::EnumBtnTypeAsh) << "nAwardSendFlag 0";
+    takeSent();
+    press("4432-14-661");
+    EXPECT_TRUE(sent().empty());
+    cross(BodyBuilder().u16(11));
+    EXPECT_EQ(button("4432-14-662")->getButtonType(), ZUButton::EnumBtnType9Atlas);
+    press("4432-14-662");
+    EXPECT_EQ(takeRequests(), (Requests{req(1809, {10, 0})}));
+    run([] { removeWindowCtrlByTag(4432); });
+    cross(info(0, 902, 2));
+    EXPECT_NE(node("4432-14-663"), nullptr);
+    EXPECT_NE(node("4432-14-664"), nullptr);
+    EXPECT_EQ(text("4432-14-21"), "3/5");
+}
+
+class OldClientTest : public NumberOneTest {
+protected:
+    int clientVersion() const override { return 369; }
+};
+
+TEST_F(OldClientTest, EnterBelowVersion370OnlyTells) {
+    cross(info(0, 0, 0));
+    takeSent();
+    press("4432-16-4");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"str9367"});
+}
+
+TEST_F(NumberOneTest, EnterFromVersion370AsksTheBattleground) {
+    cross(info(0, 0, 0));
+    takeSent();
+    press("4432-16-4");
+    EXPECT_EQ(takeRequests(), (Requests{req(1809, {13, 0})}));
+    EXPECT_TRUE(indicatorShown());
+}
+
+TEST_F(NumberOneTest, AStandingConnectionGetsOneFifteenFieldLoginWithTheSecretsRedacted) {
+    LoginLogic* login = LoginLogic::getSingleton();
+    login->setConnectSever(true);
+    login->setAuthorize(424242);
+    host.settings().appName = "IOS_TEST";
+    cross(enter("k-one", "k-two"));
+    EXPECT_TRUE(sent().empty()) << "nothing on the main transport";
+    const auto& other = login->getOtherDataThread()->sent();
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].type, 1808);
+    ASSERT_EQ(other[0].fields.size(), 15u);
+    BodyBuilder expected;
+    expected.u32(5001).u8(1).u32(77).u32(3).u32(20260101).u8(2).u32(40).u32(9101).u32(424242).u8(0).str("IOS_TEST")
+        .u32(400).u32(5).str("k-one").str("k-two");
+    EXPECT_EQ(other[0].body, expected.bytes());
+    for (size_t i : {8u, 13u, 14u}) {
+        EXPECT_TRUE(other[0].fields[i].secret) << i;
+        EXPECT_EQ(other[0].fields[i].value, 0u);
+        EXPECT_EQ(other[0].fields[i].text, "");
+    }
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_TRUE(login->callNames().empty());
+    const std::string printed = describe(other[0]);
+    EXPECT_EQ(printed.find("k-one"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("424242"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("u32:<secret>"), std::string::npos) << printed;
+    for (const std::string& line : host.traceLog()) EXPECT_EQ(line.find("k-two"), std::string::npos) << line;
+}
+
+TEST_F(NumberOneTest, WithoutAConnectionTheReplyOpensOneAndAbsentKeysGoEmpty) {
+    LoginLogic* login = LoginLogic::getSingleton();
+    cross(enter(std::nullopt, std::nullopt));
+    ASSERT_EQ(login->calls().size(), 1u);
+    EXPECT_EQ(login->calls()[0].description, "createNewDataTransThreadToGameServer \"10.0.0.9\" 8443");
+    EXPECT_TRUE(login->getOtherDataThread()->sent().empty());
+    login->setConnectSever(true);
+    call("numberOne_connectOtherSever");
+    const auto& other = login->getOtherDataThread()->sent();
+    ASSERT_EQ(other.size(), 1u);
+    ASSERT_EQ(other[0].fields.size(), 15u);
+    const std::vector<uint8_t>& body = other[0].body;
+    EXPECT_EQ(std::vector<uint8_t>(body.end() - 4, body.end()), (std::vector<uint8_t>{0, 0, 0, 0})) << "two empty strings";
+}
+
+TEST_F(NumberOneTest, TheFlagFollowsTheHostAndTheMainWindowsClose) {
+    EXPECT_EQ(numberOne_connectTmpSever(), 0);
+    run([] { numberOne_setIsConnectTmpSever(true); });
+    EXPECT_EQ(numberOne_connectTmpSever(), 1);
+    cross(info(0, 0, 0));
+    run([] { removeWindowCtrlByTag(4432); });
+    EXPECT_EQ(numberOne_connectTmpSever(), 0);
+}
+
+TEST_F(NumberOneTest, ContestControlsFollowTheHudState) {
+    host.mapInfo().setIsPvpMap(true);
+    run([] {
+        auto mi = GameScene::getMainInterface();
+        for (int bar : {5932, 5900}) mi->addChild(ZUNode::node(), 0, bar);
+    });
+    run([] { numberOne_enterCheatMap(); });
+    EXPECT_NE(node("5918-20160317"), nullptr);
+    EXPECT_NE(node("5918-13900"), nullptr);
+    cross(BodyBuilder().u16(1).u32(5));
+    EXPECT_EQ(node("5918-13900"), nullptr);
+    EXPECT_NE(node("5918-13901"), nullptr);
+    EXPECT_NE(node("5918-20160317"), nullptr);
+    cross(BodyBuilder().u16(1).u32(4));
+    EXPECT_EQ(node("5918-13901"), nullptr);
+    EXPECT_NE(node("5918-13900"), nullptr);
+    host.mapInfo().setIsPvpMap(false);
+    cross(BodyBuilder().u16(1).u32(4));
+    EXPECT_EQ(node("5918-13900"), nullptr);
+    EXPECT_EQ(node("5918-20160317"), nullptr) << "the rules button leaves with the other controls";
+}
+
+TEST_F(NumberOneTest, MajorEventsReadAtMostFiveAPart) {
+    auto part = [](uint32_t n) {
+        BodyBuilder b;
+        b.u8(n);
+        for (uint32_t i = 0; i < n; ++i) b.u16(i).str("E").str("S").u8(1).u16(30).u32(9);
+        return b;
+    };
+    subMessage(LuaData_USERINFO_SERIOUS_EVENT_BEGIN, part(7));
+    ASSERT_NE(numberOne_getAllSeriousEvent(), nullptr);
+    EXPECT_EQ(numberOne_getAllSeriousEvent()->size(), 5u);
+    run([] { numberOne_clearSeriousEvent(); });
+    EXPECT_EQ(numberOne_getAllSeriousEvent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- WarlordsFighter: the warlords' contest: the _MSG_USERPVPWAR handler, window 6066, its reports, rank list and player popup

@@ -1,0 +1,1 @@
+-- WarlordsFighter1: the contests' award list window 6067

@@ -1,0 +1,1 @@
+-- WarlordsFighter2: a row of the award list window 6067

@@ -1,0 +1,1 @@
+-- numberOne: the cross-server championship: the _MSG_CROSSSERVERWAR handler, the hand-over to the contest server, window 4432, the contest controls and the power ranking

@@ -1,0 +1,1 @@
+-- numberOne1: the best-of-three result window 4433

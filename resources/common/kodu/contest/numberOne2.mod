@@ -1,0 +1,1 @@
+-- numberOne2: the championship's fill of the award list 6067

@@ -1,0 +1,1 @@
+-- numberOne3: the row of the championship's older award window 4434

@@ -1,0 +1,1 @@
+-- numberOne4: the championship bracket window 4434

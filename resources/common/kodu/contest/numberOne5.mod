@@ -1,0 +1,1 @@
+-- numberOne5: the row of the elimination points list
