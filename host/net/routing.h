@@ -102,3 +102,14 @@ inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current 
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
+// the guild: the weekly guild-boss times (_MSG_TRIBE 41, posted by the guild hub), and the guild
+// skills on _MSG_MAGICINFO: a part (u32 morale, u8 n, n x (u32 type, u8 level)), its last part, and
+// one changed skill (u32 morale, u8 count, u32 type, u8 level)
+inline constexpr uint32_t LuaData_SOCIATY_BOSS_TIME_LIST = 2201;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC = 2202;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC_END = 2203;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_UPDATE_MAGIC = 2204;
+// guild war: the sign-up information and the guilds signed up (_MSG_TRIBE 55 and 56, posted by
+// the guild hub)
+inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_INFO = 2301;
+inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_LIST = 2302;

@@ -69,3 +69,8 @@ struct MSG_oneHorseRankInfo {
 };
 // The mount ranking for the event list's text box and the event-detail list.
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows);
+
+// ---- called by the guild hub
+// The guild campaigns for the assistant window (_MSG_TRIBE 61; the stream stands after the
+// sub-action).
+void showPartActivityInfo(ZUDataTransStream& dt);

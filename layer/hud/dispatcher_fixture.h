@@ -39,6 +39,8 @@ protected:
         loadModules({"wings1_huanhua", "ShadowFlare"});
         // The rankings are built: the ranking button asks their front page.
         loadModules({"RankInterface"});
+        // The guild is built: its button opens the guild window.
+        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
         forget();
     }
     virtual int clientVersion() const { return 400; }
