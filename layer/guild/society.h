@@ -145,6 +145,25 @@ void processCreateSocietyInfo_societyCreate(ZUDataTransStream& dt);
 // ---- morale training (module ArmyTraining)
 void ArmyTraining_Window(ZUDataTransStream& dt);
 
+// ---- the guild cards (module SocietyLotteryScreen) and the palace cards (module LotteryScreen)
+void open_societyLotteryScreen();
+void processSocietyLotteryMsg_societyLotteryScreen(ZUDataTransStream& dt);
+void processSocietyCardList_societyLotteryScreen(ZUDataTransStream& dt);
+void processSocietyRankList_societyLotteryScreen(ZUDataTransStream& dt);
+void startSendCard_societyLotteryScreen();
+void sendClickCardMsg_societyLotteryScreen();
+void sendQureryRankListMsg_societyLotteryScreen();
+void open_lotteryScreen();
+void processLotteryMsg_lotteryScreen(ZUDataTransStream& dt);
+void processCardList_lotteryScreen(ZUDataTransStream& dt);
+void processChanageAward_lotteryScreen(ZUDataTransStream& dt);
+void startSendCard_lotteryScreen();
+void sendClickCardMsg_lotteryScren();
+void showConfirmWindow();
+
+// ---- the rally (module Rappalz)
+void Rappalz_processRappelzSuceed(ZUDataTransStream& dt);
+
 // ---- the guild's other half, not built yet (pending.cpp)
 void open_otherSocietyListWnd(const NodePtr& page);
 void removeAllData_otherSocietyListLayer();

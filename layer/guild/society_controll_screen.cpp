@@ -126,6 +126,24 @@ constexpr std::array kTribeRoutes{
     TribeRoute{17, [](ZUDataTransStream& s, uint32_t) { processDeleteApplyList_societyMain(s); }, Wait::ClosedAfter},
     TribeRoute{6, [](ZUDataTransStream& s, uint32_t) { processOtherList_SocietyCreateScreen(s); }, Wait::ClosedAfter},
     TribeRoute{28, [](ZUDataTransStream& s, uint32_t) { processUpdate_SocietyCreateScreen(s); }, Wait::ClosedAfter},
+    TribeRoute{62,
+               [](ZUDataTransStream& s, uint32_t) {
+                   open_societyLotteryScreen();
+                   processSocietyLotteryMsg_societyLotteryScreen(s);
+               },
+               Wait::Kept},
+    TribeRoute{63, [](ZUDataTransStream& s, uint32_t) { processSocietyCardList_societyLotteryScreen(s); },
+               Wait::ClosedAfter},
+    TribeRoute{64, [](ZUDataTransStream& s, uint32_t) { processSocietyRankList_societyLotteryScreen(s); },
+               Wait::ClosedAfter},
+    TribeRoute{65,
+               [](ZUDataTransStream& s, uint32_t) {
+                   open_lotteryScreen();
+                   processLotteryMsg_lotteryScreen(s);
+               },
+               Wait::ClosedAfter},
+    TribeRoute{66, [](ZUDataTransStream& s, uint32_t) { processCardList_lotteryScreen(s); }, Wait::ClosedAfter},
+    TribeRoute{67, [](ZUDataTransStream& s, uint32_t) { processChanageAward_lotteryScreen(s); }, Wait::ClosedAfter},
     TribeRoute{1, [](ZUDataTransStream&, uint32_t) { closeGuildWindows(); }, Wait::ClosedAfter},
     TribeRoute{3, [](ZUDataTransStream&, uint32_t) { closeGuildWindows(); }, Wait::ClosedAfter},
     TribeRoute{4,
@@ -149,6 +167,7 @@ constexpr std::array kTribeRoutes{
     TribeRoute{55, [](ZUDataTransStream& s, uint32_t) { postOn(LuaData_MSG_SOCIATY_SIGN_GAME_INFO, s); }, Wait::Kept},
     TribeRoute{56, [](ZUDataTransStream& s, uint32_t) { postOn(LuaData_MSG_SOCIATY_SIGN_GAME_LIST, s); }, Wait::Kept},
     TribeRoute{41, [](ZUDataTransStream& s, uint32_t) { postOn(LuaData_SOCIATY_BOSS_TIME_LIST, s); }, Wait::Kept},
+    TribeRoute{38, [](ZUDataTransStream& s, uint32_t) { Rappalz_processRappelzSuceed(s); }, Wait::ClosedAfter},
     TribeRoute{49,
                [](ZUDataTransStream& s, uint32_t) {
                    const uint32_t seconds = s.readInt();
