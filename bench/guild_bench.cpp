@@ -4,6 +4,8 @@
 //                     rows drawn into its member table (each pass closes the window again)
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
 //   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
+//                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -24,7 +26,8 @@ class Guild : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
-                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
+                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining",
+                    "SocietyLotteryScreen"});
         host->hero().setID(1);
         host->hero().setIdTribe(77);
         host->hero().setRank(1);
@@ -65,6 +68,21 @@ BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Guild, ActivityWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, CardWindow)(benchmark::State& state) {
+    BodyBuilder open, deal;
+    open.u16(62).u16(3).str("Gold *2x2 today");
+    deal.u16(63).str("Lucky");
+    for (uint32_t i = 0; i < 6; ++i) deal.u32(100 + i);
+    deal.str("An award of 100 coins");
+    const auto a = open.bytes(), b = deal.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_TRIBE, a);
+        host->deliverReply(_MSG_TRIBE, b);
+        closeAll();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, CardWindow)->Unit(benchmark::kMicrosecond);
 
 // A body for each routed sub-action: what its handler reads, with the main page standing.
 std::vector<uint8_t> bodyOf(uint32_t sub) {

@@ -2,6 +2,7 @@
 // applicants, journal, leaving, the vote, the hand-over and the creation page.
 #include "host/game/state.h"
 #include "host/kit/layout.h"
+#include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
@@ -171,7 +172,12 @@ TEST_F(GuildTest, LeavingDismissalAndAKickOfTheHeroCloseTheGuildWindows) {
     for (const BodyBuilder& b : {BodyBuilder().u16(1), BodyBuilder().u16(3), BodyBuilder().u16(4).u32(500)}) {
         openAs(4);
         sentNumbers();
-        ASSERT_TRUE(node("8012"));
+        run([] {  // the settings window over it
+            auto settings = ZUWindow::window();
+            settings->setTag(8014);
+            PUSH_CTRL(ZUWindowController::controllerWithWindow(settings));
+        });
+        ASSERT_EQ(stackTags(), (std::vector<int>{8012, 8014}));
         reply(_MSG_TRIBE, b);
         EXPECT_FALSE(node("8012"));
         EXPECT_EQ(stackTags(), std::vector<int>{});
