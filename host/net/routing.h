@@ -104,11 +104,13 @@ inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;    
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
 // the guild: the weekly guild-boss times (_MSG_TRIBE 41, posted by the guild hub), and the guild
 // skills on _MSG_MAGICINFO: a part (u32 morale, u8 n, n x (u32 type, u8 level)), its last part, and
-// one changed skill (u32 morale, u8 count, u32 type, u8 level)
+// one changed skill (u32 morale, u8 count, u32 type, u8 level); a reply to the level-up request is
+// taken by the host and read by nobody
 inline constexpr uint32_t LuaData_SOCIATY_BOSS_TIME_LIST = 2201;
 inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC = 2202;
 inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC_END = 2203;
 inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_UPDATE_MAGIC = 2204;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_LEVEL_UP_OK = 2205;  // no subscriber: nothing reads it
 // guild war: the sign-up information and the guilds signed up (_MSG_TRIBE 55 and 56, posted by
 // the guild hub)
 inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_INFO = 2301;
