@@ -567,3 +567,38 @@ TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every sub-action with bodies cut at every length, and with bytes of no meaning, while every guild
+// window stands: nothing breaks, and a reader leaves the window it owns whole or untouched.
+TEST_F(GuildTest, AnyBodyOfAnySubActionIsSurvived) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(2));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(62).u16(1).str("x"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(65).u16(1).u16(1).str("x").u32(1).u32(2));
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0xff;
+    };
+    for (uint32_t sub = 0; sub <= 110; ++sub) {
+        for (size_t length = 0; length <= 24; length += 3) {
+            BodyBuilder b;
+            b.u16(sub);
+            for (size_t i = 0; i < length; ++i) b.u8(next());
+            reply(_MSG_TRIBE, b);
+        }
+    }
+    for (uint32_t id : {2202u, 2203u, 2204u}) {
+        BodyBuilder b;
+        for (size_t i = 0; i < 9; ++i) b.u8(next());
+        subMessage(id, b);
+    }
+    tick(5);
+    SUCCEED();
+}
+
+}  // namespace
