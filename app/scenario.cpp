@@ -442,6 +442,8 @@ const Scenario::Player::Key<Hero> Scenario::Player::kHeroKeys[] = {
     {"hufu",       [](Player& p, Hero& h, const Token& v) { h.setHufu(p.i32(v)); }},
     {"teamleader", [](Player& p, Hero& h, const Token& v) { h.setTeamLeader(p.flag(v)); }},
     {"teammember", [](Player& p, Hero& h, const Token& v) { h.setTeamMember(p.flag(v)); }},
+    {"tribe",      [](Player& p, Hero& h, const Token& v) { h.setIdTribe(p.u32(v)); }},
+    {"rank",       [](Player& p, Hero& h, const Token& v) { h.setRank(p.i32(v)); }},
 };
 
 const Scenario::Player::Key<GameCommonMsgRecive> Scenario::Player::kMapKeys[] = {

@@ -228,7 +228,8 @@ TEST_F(ScenarioTest, MalformedLineStopsWithStatusTwoAndItsLineNumber) {
         {"reply 4002 str:\"a\\tb\"", "unknown escape \\t"},
         {"reply 4002 str:\"a\"b", "text after the closing quote"},
         {"hero lvl=3", "unknown key lvl for hero (id, name, level, vip, stamina, profession, battle, money, emoney, "
-                       "crystals, maxlife, firsthunt, firsteatfast, merit, lookface, horse, weapon, look, insight, hufu, teamleader, teammember)"},
+                       "crystals, maxlife, firsthunt, firsteatfast, merit, lookface, horse, weapon, look, insight, hufu, teamleader, teammember, "
+                       "tribe, rank)"},
         {"hero battle=2", "2 is out of range (0 to 1)"},
         {"unlock 5 maybe", "expected on|off, got maybe"},
         {"press", "usage: press PATH"},

@@ -68,6 +68,9 @@ public:
     // The hero's guild (0: none).
     uint32_t getIdTribe() const { return m_idTribe; }
     void setIdTribe(uint32_t v) { m_idTribe = v; }
+    // The hero's place in his guild: 0 none, 1 leader, 2 leader's spouse, 3 vice leader, 4 member.
+    int getRank() const { return m_rank; }
+    void setRank(int v) { m_rank = v; }
     const std::string& getName() const { return m_name; }
     void setName(const std::string& v) { m_name = v; }
     int getLeval() const { return m_level; }
@@ -215,6 +218,7 @@ private:
     std::vector<PartnerInfo> m_partners;
     uint32_t m_id = 1;
     uint32_t m_idTribe = 0;
+    int m_rank = 0;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
     bool m_inBattle = false, m_moving = false, m_autoWalk = false;

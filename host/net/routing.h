@@ -120,3 +120,16 @@ inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;   
 // contest: the major world events of the world-events window (_MSG_USERINFO 132 and 133)
 inline constexpr uint32_t LuaData_USERINFO_SERIOUS_EVENT_BEGIN = 2501;  // u8 n, n x stWorldEvent
 inline constexpr uint32_t LuaData_USERINFO_SERIOUS_EVENT_END = 2502;    // the last part, as the first
+// the guild: the weekly guild-boss times (_MSG_TRIBE 41, posted by the guild hub), and the guild
+// skills on _MSG_MAGICINFO: a part (u32 morale, u8 n, n x (u32 type, u8 level)), its last part, and
+// one changed skill (u32 morale, u8 count, u32 type, u8 level); a reply to the level-up request is
+// taken by the host and read by nobody
+inline constexpr uint32_t LuaData_SOCIATY_BOSS_TIME_LIST = 2201;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC = 2202;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_QUERY_MAGIC_END = 2203;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_UPDATE_MAGIC = 2204;
+inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_LEVEL_UP_OK = 2205;  // no subscriber: nothing reads it
+// guild war: the sign-up information and the guilds signed up (_MSG_TRIBE 55 and 56, posted by
+// the guild hub)
+inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_INFO = 2301;
+inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_LIST = 2302;

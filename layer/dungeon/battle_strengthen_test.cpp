@@ -135,7 +135,7 @@ protected:
     void SetUp() override {
         loadModules({"global000", "Commands", "SharedDialogs", "SkillNode1", "Equipmentstrengthen", "Equipmentstrengthen1",
                      "Equipmentstrengthen2", "EquipmentGemPlug", "EquipmentMark", "Equipmentstrengthen_Refine", "EquipmentSuit",
-                     "BattleStrengthen1", "BattleStrengthen"});
+                     "BattleStrengthen1", "BattleStrengthen", "ArmyTraining"});
         // Everything open but the partners, the wings and treasure making.
         for (const auto& t : commands::kUnlockTypes)
             if (t.value != UNLOCK_TYPE_RECRUITPARTNER && t.value != UNLOCK_TYPE_WING && t.value != UNLOCK_TYPE_TREASURE)

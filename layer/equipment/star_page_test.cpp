@@ -14,6 +14,11 @@ protected:
     static constexpr uint32_t kItem = 11;
     static constexpr uint32_t kStone = 3810000001u;
 
+    std::vector<std::string> modules() const override {
+        std::vector<std::string> m = WorkshopTest::modules();
+        m.push_back("SocietyMainLayer");  // the guild's activities
+        return m;
+    }
     void SetUp() override {
         WorkshopTest::SetUp();
         host.text().set("strke000005", "Lv%d");
@@ -169,7 +174,7 @@ TEST_F(Stars, WithoutMaterialTheYesLeadsToTheGuildsActivitiesAndClosesTheWorksho
     openStars();
     press(right("9"));
     press("888889-1");
-    EXPECT_EQ(calls(), std::vector<std::string>{"SocietyMainLayer_activityButtonAction()"});
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1613 u16:30"}) << "the guild's campaign list is asked";
     EXPECT_TRUE(stackTags().empty());
 }
 

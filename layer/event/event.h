@@ -77,3 +77,7 @@ class ZUNode;
 namespace yanwu4 {
 std::shared_ptr<ZUNode> initControl();
 }  // namespace yanwu4
+// ---- called by the guild hub
+// The guild campaigns for the assistant window (_MSG_TRIBE 61; the stream stands after the
+// sub-action).
+void showPartActivityInfo(ZUDataTransStream& dt);

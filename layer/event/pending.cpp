@@ -71,3 +71,4 @@ std::shared_ptr<ZUNode> yanwu4::initControl() {
     row->addChild(b, 1, 6);
     return row;
 }
+void showPartActivityInfo(ZUDataTransStream&) { pending::called("showPartActivityInfo"); }

@@ -133,6 +133,66 @@
     X(MSG_SOCIATY_MEMBER_LIST2, 58, _MSG_TRIBE) /* request: u32 guild id (its members) */         \
     X(MSG_INVITE_SOCIATY_MEMBER_LIST, 80, _MSG_TRIBE) /* the guild members to invite: a part */  \
     X(MSG_INVITE_SOCIATY_MEMBER_LIST_END, 86, _MSG_TRIBE) /* reply: their last part */           \
+    X(MSG_TRIBE_LEAVE, 1, _MSG_TRIBE) /* leave the guild: u8 0 */                                \
+    X(MSG_TRIBE_DISMISS, 3, _MSG_TRIBE) /* dismiss the guild (leader): u8 0 */                   \
+    X(MSG_TRIBE_KICKOUT, 4, _MSG_TRIBE) /* u8 0, u32 member id; reply: u32 id */                 \
+    X(MSG_TRIBE_SUCCESSION, 5, _MSG_TRIBE) /* request: u8 1, u32 new leader */                   \
+    X(MSG_SOCIATY_LIST, 6, _MSG_TRIBE) /* the guild list */                                      \
+    X(MSG_CREATE_SOCIATY_INFO, 7, _MSG_TRIBE) /* the creation cost; reply: u32 */                \
+    X(MSG_CREATE_SOCIATY_OK, 8, _MSG_TRIBE) /* u8 0, u32 0, str name */                          \
+    X(MSG_CLEAR_REQUEST_SOCIATY, 10, _MSG_TRIBE) /* withdraw an application */                   \
+    X(MSG_VIEW_SOCIATY_INFO, 11, _MSG_TRIBE) /* u32 guild id; reply: stSocietyInfo */            \
+    X(MSG_SOCIATY_MEMBER_LIST, 12, _MSG_TRIBE) /* u32 guild id; reply: the members */            \
+    X(MSG_SOCIATY_MEMBER_UPDATE, 13, _MSG_TRIBE) /* reply: changed member rows */                \
+    X(MSG_SOCIATY_PROPOSER_LIST, 14, _MSG_TRIBE) /* the applicants */                            \
+    X(MSG_SOCIATY_PROPOSER_ADMIT, 15, _MSG_TRIBE) /* request: u32 applicant id */                \
+    X(MSG_SOCIATY_PROPOSER_REFUSE, 16, _MSG_TRIBE) /* request: u32 applicant id */               \
+    X(MSG_SOCIATY_PROPOSER_DEL, 17, _MSG_TRIBE) /* reply: u32 applicant id handled */            \
+    X(MSG_SOCIATY_SET_TENET, 18, _MSG_TRIBE) /* request: notice and introduction */              \
+    X(MSG_SOCIATY_SET_RANK, 19, _MSG_TRIBE) /* request: u8 0, u32 id, u32 position */            \
+    X(MSG_FAST_REQUEST_SOCIATY, 20, _MSG_TRIBE) /* request: quick application */                 \
+    X(MSG_SOCIATY_UPDATE_LIST, 28, _MSG_TRIBE) /* reply: one guild-list row */                   \
+    X(MSG_SOCIATY_EXP_SEND_LIST, 29, _MSG_TRIBE) /* the contribution journal */                  \
+    X(MSG_SOCIATY_CAMPAIGNS, 30, _MSG_TRIBE) /* the guild campaigns */                           \
+    X(MSG_SOCIATY_SAINT_CALLED_OUT, 31, _MSG_TRIBE) /* request: u8 0 (the rally) */              \
+    X(MSG_GOLDTOUCH_JOIN, 32, _MSG_TRIBE) /* not sent under _MSG_TRIBE */                        \
+    X(MSG_GOLDTOUCH_MEMBER_CALLED, 33, _MSG_TRIBE) /* not sent under _MSG_TRIBE */               \
+    X(MSG_GOLDTOUCH_OPEN, 34, _MSG_TRIBE) /* the money tree sends it on _MSG_MEETFAIRY */        \
+    X(MSG_SOCIATY_TAKE_PART_CAMPAIGN, 35, _MSG_TRIBE) /* request: u16 campaign type */           \
+    X(MSG_SOCIATY_RAPPELZ_SUCCEED, 38, _MSG_TRIBE) /* reply: str text */                         \
+    X(MSG_GOLDTOUCH_SUCCESS, 39, _MSG_TRIBE) /* not sent under _MSG_TRIBE */                     \
+    X(MSG_SOCIATY_GOTO_MAP, 40, _MSG_TRIBE) /* request: enter the guild hall */                  \
+    X(MSG_SOCIATY_BOSS_TIME_LIST, 41, _MSG_TRIBE) /* reply: the guild-boss times */              \
+    X(MSG_SOCIATY_CHICK_FEAST, 49, _MSG_TRIBE) /* reply: u32 seconds left */                     \
+    X(MSG_SOCIATY_SIGN_GAME_INFO, 55, _MSG_TRIBE) /* the guild-war sign-up */                    \
+    X(MSG_SOCIATY_SIGN_GAME_LIST, 56, _MSG_TRIBE) /* the guilds signed up */                     \
+    X(MSG_SOCIATY_ACCUSE_LEADER, 59, _MSG_TRIBE) /* request: u8 0, u32 leader id */              \
+    X(MSG_SOCIATY_ACCUSE_STATUS, 60, _MSG_TRIBE) /* u8 0 ask, 1 for, 2 against; reply: str */    \
+    X(MSG_SOCIATY_CAMPAIGNS_SIGNPICS, 61, _MSG_TRIBE) /* the campaigns for the assistant */      \
+    X(MSG_SOCIATY_OPEN_LOTTERY, 62, _MSG_TRIBE) /* reply: open the guild cards */                \
+    X(MSG_SOCIATY_CHICK_LOTTERY, 63, _MSG_TRIBE) /* draw a guild card */                         \
+    X(MSG_SOCIATY_RANK_LOTTERY, 64, _MSG_TRIBE) /* the guild card ranking */                     \
+    X(MSG_SOCIATY_OPEN_LOTTERY1, 65, _MSG_TRIBE) /* reply: open the palace cards */              \
+    X(MSG_SOCIATY_CHICK_LOTTERY1, 66, _MSG_TRIBE) /* draw palace cards */                        \
+    X(MSG_SOCIATY_CHICK_RUFFLE, 67, _MSG_TRIBE) /* shuffle and change */                         \
+    X(MSG_SOCIATY_CHICK_ENSURE, 68, _MSG_TRIBE) /* request: confirm the drawn cards */           \
+    X(MSG_SOCIATY_MORALE_TRAIN, 71, _MSG_TRIBE) /* morale training: the count */                 \
+    X(MSG_SOCIATY_MORALE_TRAIN_OK, 72, _MSG_TRIBE) /* request: u8 0, u32 mode */                 \
+    X(MSG_SOCIATY_RAPPELZ_JION, 77, _MSG_TRIBE) /* reply: the sworn oath's joined */             \
+    X(MSG_SOCIATY_RAPPELZ_OPEN, 78, _MSG_TRIBE) /* reply: the sworn oath */                      \
+    X(MSG_INVITE_UPDATE_TRIBEINFO, 81, _MSG_TRIBE) /* reply: stSocietyInfo again */              \
+    X(MSG_SOCIATY_ACTIVIES_BEGIN, 84, _MSG_TRIBE) /* reply: a guild activity began */            \
+    X(MSG_SOCIATY_ACTIVIES_END, 85, _MSG_TRIBE) /* reply: it ended */                            \
+    X(MSG_TRIBE_BOSS_MS_QUERY, 87, _MSG_TRIBE) /* expedition bosses: a part */                   \
+    X(MSG_TRIBE_BOSS_MS_QUERY_END, 88, _MSG_TRIBE) /* reply: their last part */                  \
+    X(MSG_TRIBE_BOSS_MS_UPDATE, 91, _MSG_TRIBE) /* reply: one boss changed */                    \
+    X(MSG_AUCTIONS_QUERY, 94, _MSG_TRIBE) /* loot auction: a part */                             \
+    X(MSG_AUCTIONS_QUERY_END, 95, _MSG_TRIBE) /* reply: its last part */                         \
+    X(MSG_AUCTIONS_HISTORY_QUERY, 96, _MSG_TRIBE) /* own bids: a part */                         \
+    X(MSG_AUCTIONS_HISTORY_QUERY_END, 97, _MSG_TRIBE) /* reply: their last part */               \
+    X(MSG_AUCTIONS_UPDATE, 98, _MSG_TRIBE) /* reply: one auction item */                         \
+    X(MSG_AUCTIONS_HIS_AWARD, 99, _MSG_TRIBE) /* u32 auction id */                               \
+    X(MSG_AUCTIONS_USER_AUCTIONS, 100, _MSG_TRIBE) /* request: u32 auction id, u32 price */      \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \
@@ -167,6 +227,10 @@
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
     X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \
     X(MSG_MAGICS_CURRENT_TITLE, 1011, _MSG_MAGICINFO) /* reply: the worn title's shown state */  \
+    X(SCRIPT_ARMYGROUP_QUERY_MAGIC, 65, _MSG_MAGICINFO) /* u32 hero id; reply: a part */         \
+    X(SCRIPT_ARMYGROUP_QUERY_MAGIC_END, 66, _MSG_MAGICINFO) /* reply: the guild skills' last part */ \
+    X(SCRIPT_ARMYGROUP_UPDATE_MAGIC, 67, _MSG_MAGICINFO) /* reply: one guild skill changed */     \
+    X(SCRIPT_ARMYGROUP_LEVEL_UP_OK, 68, _MSG_MAGICINFO) /* request: u32 hero id, u32 next level */ \
     X(MSG_MAGICS_OPEN_USERTALENT, 1012, _MSG_MAGICINFO) /* reply: the stunts (talents) */       \
     X(MSG_MAGICS_SEND_TALENTINFO, 1013, _MSG_MAGICINFO) /* a stunt's talents */                  \
     X(MSG_MAGICS_STUDY_USERTALENT, 1014, _MSG_MAGICINFO) /* request: learn a talent */           \
@@ -337,7 +401,9 @@
     X(UNLOCK_TYPE_EMONEYHURT, 277) /* the ingot awakening of fate grids */                       \
     X(UNLOCK_TYPE_WIPEOUT_COPY, 278) /* instance sweeps */                                       \
     X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */                     \
-    X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */
+    X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */               \
+    X(UNLOCK_TYPE_TRIBE_CAMPAIGN_TRIBE_BOSS, 280) /* the guild's abyss treasure */               \
+    X(UNLOCK_TYPE_TRIBE_BOSS_MS, 281) /* the guild expedition */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -1,5 +1,6 @@
-// Guild: what other subsystems call. Until the guild screens are built these are stand-ins
-// (pending.cpp beside this header, listed in layer/PENDING.md).
+// Guild: what other subsystems call. The guild hub, window, main page, creation, activities and
+// morale training are built; the guild lists, settings and sworn oath are stand-ins (pending.cpp
+// beside this header, listed in layer/PENDING.md).
 #pragma once
 
 #include "host/kit/node.h"
@@ -7,22 +8,31 @@
 #include <optional>
 #include <string>
 
-// Opens the guild window 8012 unless it is open.
+// Opens the guild window 8012 unless it is open: for a player without a guild the other guilds
+// and the creation page, for a member his guild's main page, the activities and the other guilds.
 void open_SocietyScreen();
+// The host's entry: opens the guild window and, for a guild member, asks the guild skills.
+void SocietyControllScreen_Open();
 
 // ---- called by the workshop's star page and the daily window's liveness page
 // Asks the guild activities (the guild hub's reply then closes the top window and opens the guild
 // activity window 4421).
 void SocietyMainLayer_activityButtonAction();
+// Joins the abyss treasure (take part in campaign 3), then closes the top window.
+void clickto_onClickActivityBtnTwo();
+// Redraws the information panel of the guild main page (the host's entry).
+void societyMain_refreshInfo();
 
 // ---- called by the main screen
-// True when the guild button should be lit.
+// True from a guild activity's begin to its end: the guild button is lit.
 bool getBrightFlagForTribe();
 
-// ---- called by the grow-stronger window
-// Asks the army-training state (_MSG_TRIBE MSG_SOCIATY_MORALE_TRAIN, busy indicator) after
-// closing the top window; the guild's reply opens the training window 4413.
-void ArmyTraining_sendData();
+// ---- called by the grow-stronger window and the guild skills page
+// Without a tag (or with one that is no training mode): closes the top window and asks the
+// army-training state (_MSG_TRIBE MSG_SOCIATY_MORALE_TRAIN, busy indicator); the reply opens the
+// training window 4413. With 10005, 10006 or 10007 it trains in that mode. While no training is
+// left it only shows "str0462".
+void ArmyTraining_sendData(std::optional<int> tag = std::nullopt);
 
 // ---- the guild's digit drawing, used by the challenge panel
 // A node showing the whole number in digits cut from the strip: digit d is the cell at x = d x

@@ -11,3 +11,29 @@ void closeSocietyBattleNode();
 void SocietyExpedition_quitMapFunction();
 // Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW).
 void armyGroupFight3_sendLookReport();
+
+// ---- the expedition and the loot auction, fed by the guild hub (the stream stands after the
+// sub-action)
+class ZUDataTransStream;
+// The expedition boss list: a part (87) or the last part (88, which opens window 4419).
+void SocietyExpedition_processChargeMsg(ZUDataTransStream& dt, int subAction);
+// One expedition boss changed (91).
+void SocietyExpedition_refreshMsg(ZUDataTransStream& dt);
+// Asks the expedition boss list (_MSG_TRIBE MSG_TRIBE_BOSS_MS_QUERY, busy indicator).
+void SocietyExpedition_sendOpenWndMsg();
+// Opens the expedition explanation window 4420 unless it is open.
+void SocietyExpedition_onClickExplainBtn();
+// The loot auction (94 a part, 95 the last part, 98 one item changed); each closes the busy
+// indicator.
+struct SocietyExpedition5 {
+    static void recvBiddingInfo(ZUDataTransStream& dt);
+    static void recvBiddingInfoEnd(ZUDataTransStream& dt);
+    static void recvUpdateInfo(ZUDataTransStream& dt);
+};
+// The own bidding history (96 a part, 97 the last part, 99 a row taken); each closes the busy
+// indicator.
+struct SocietyExpedition4 {
+    static void recvBiddingInfo(ZUDataTransStream& dt);
+    static void recvBiddingInfoEnd(ZUDataTransStream& dt);
+    static void recvUpdateInfo(ZUDataTransStream& dt);
+};

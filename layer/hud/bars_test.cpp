@@ -46,10 +46,15 @@ TEST_F(Bars, ArmyGroupRingFollowsTheGuildInsteadOfTheRecord) {
     build();
     const std::string tribe = path("5918-5933-2-", UNLOCK_TYPE_TRIBE);
     EXPECT_FALSE(ringOn(tribe));
-    pending::setAnswer("getBrightFlagForTribe()", true);
+    loadModules({"SocietyControllScreen"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(84));  // a guild activity began
     open(UNLOCK_TYPE_TRIBE, 5041, 0);
     build();
     EXPECT_TRUE(ringOn(tribe));
+    reply(_MSG_TRIBE, BodyBuilder().u16(85));  // and ended
+    open(UNLOCK_TYPE_TRIBE, 5041, 1);
+    build();
+    EXPECT_FALSE(ringOn(tribe));
 }
 
 TEST_F(Bars, TheTrainingButtonCarriesTheFullTrainingMarkEachTimeTheBarIsBuilt) {

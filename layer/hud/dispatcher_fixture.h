@@ -44,6 +44,8 @@ protected:
         // The shops are built: the mall opens on its gold goods, the special-offer entry asks its
         // level goods.
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
+        // The guild is built: its button opens the guild window.
+        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

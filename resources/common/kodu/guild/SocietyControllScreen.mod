@@ -1,1 +1,1 @@
--- SocietyControllScreen: the guild hub, the one handler of the guild replies
+-- SocietyControllScreen: the guild hub, the one handler of the guild replies, and the guild window

@@ -1,0 +1,140 @@
+// Guild: replies must be read and drawn well inside one frame (16 ms); a reply handler or a window
+// build stays under 50 us at 50 rows and 2 us a row beyond.
+//   MemberList/N      the guild window opened for a leader (asking 11 and 12) and a member list of N
+//                     rows drawn into its member table (each pass closes the window again)
+//   ActivityWindow    a campaign list of five read and the activity window 4421 built
+//   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
+//                     started (each pass closes the window again)
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/message_center.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "layer/framework/commands.h"
+#include "layer/guild/guild.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Guild : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
+                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining",
+                    "SocietyLotteryScreen"});
+        host->hero().setID(1);
+        host->hero().setIdTribe(77);
+        host->hero().setRank(1);
+        for (uint32_t type : {275u, 276u, 280u, 281u, 271u, 272u}) host->mapLayerState().setUnlocked(type, true);
+    }
+    static std::vector<uint8_t> members(uint32_t n) {
+        BodyBuilder b;
+        b.u16(12).u32(77).u8(n);
+        for (uint32_t id = 2; id < n + 2; ++id)
+            b.u32(id).str("Member " + std::to_string(id)).u16(40).u8(id % 5 == 0 ? 3 : 4).u32(id).u8(1).u32(10).u32(
+                1000 + id).str(id % 2 ? "online" : "3 days ago");
+        return b.bytes();
+    }
+    void closeAll() {
+        host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
+        host->senderState().clearSent();
+    }
+};
+
+BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
+    const auto list = members(static_cast<uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        host->call([] { open_SocietyScreen(); });
+        host->deliverReply(_MSG_TRIBE, list);
+        closeAll();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, MemberList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(30).u8(5);
+    for (uint32_t type = 1; type <= 5; ++type) b.u16(type).str("A campaign of the guild").u8(type + 2).u8(1);
+    const auto list = b.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_TRIBE, list);
+        closeAll();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, ActivityWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, CardWindow)(benchmark::State& state) {
+    BodyBuilder open, deal;
+    open.u16(62).u16(3).str("Gold *2x2 today");
+    deal.u16(63).str("Lucky");
+    for (uint32_t i = 0; i < 6; ++i) deal.u32(100 + i);
+    deal.str("An award of 100 coins");
+    const auto a = open.bytes(), b = deal.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_TRIBE, a);
+        host->deliverReply(_MSG_TRIBE, b);
+        closeAll();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, CardWindow)->Unit(benchmark::kMicrosecond);
+
+// A body for each routed sub-action: what its handler reads, with the main page standing.
+std::vector<uint8_t> bodyOf(uint32_t sub) {
+    BodyBuilder b;
+    b.u16(sub);
+    switch (sub) {
+        case 11:
+        case 81:
+            b.u32(77).u16(5).str("Tigers").str("Boss").u16(12).u16(30).u32(3).u32(400).u32(900).str("Notice").str(
+                "Intro").u32(40).u8(0).u32(60).u32(70);
+            break;
+        case 4: b.u32(999); break;
+        case 7:
+        case 49: b.u32(300); break;
+        case 12:
+        case 13: b.u32(77).u8(0); break;
+        case 14:
+        case 29:
+        case 80:
+        case 86: b.u8(0); break;
+        case 17: b.u32(5); break;
+        case 30: b.u8(0); break;
+        case 60: b.str("Vote"); break;
+        case 71: b.u8(7).u32(3); break;
+        case 77:
+        case 78: b.u16(1).u8(1).u8(1).u32(3).str("Ann"); break;
+        default: b.u32(0); break;
+    }
+    return b.bytes();
+}
+
+BENCHMARK_DEFINE_F(Guild, Dispatch)(benchmark::State& state) {
+    const auto sub = static_cast<uint32_t>(state.range(0));
+    const auto body = bodyOf(sub);
+    host->call([] { open_SocietyScreen(); });
+    for (auto _ : state) {
+        host->deliverReply(_MSG_TRIBE, body);
+        state.PauseTiming();
+        if (sub == 1 || sub == 3 || sub == 8 || sub == 30 || sub == 71 || sub == 60) {
+            closeAll();
+            host->call([] { open_SocietyScreen(); });
+        }
+        host->senderState().clearSent();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, Dispatch)
+    ->ArgName("sub")
+    ->Arg(1)->Arg(3)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(17)->Arg(28)->Arg(29)
+    ->Arg(30)->Arg(41)->Arg(49)->Arg(55)->Arg(56)->Arg(57)->Arg(58)->Arg(60)->Arg(61)->Arg(71)->Arg(77)->Arg(78)
+    ->Arg(80)->Arg(81)->Arg(84)->Arg(85)->Arg(86)->Arg(87)->Arg(88)->Arg(91)->Arg(94)->Arg(95)->Arg(96)->Arg(97)
+    ->Arg(98)->Arg(99)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,604 @@
+// The guild hub's routing, the guild window's pages, the main page, members and their menu,
+// applicants, journal, leaving, the vote, the hand-over and the creation page.
+#include "host/game/state.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/game_values.h"
+#include "layer/guild/guild.h"
+#include "layer/pending.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Row {
+    uint32_t id;
+    std::string name;
+    uint32_t rank;
+    std::string login = "online str3285";
+};
+
+class GuildTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.hero().setID(500);
+        host.hero().setIdTribe(77);
+        startLayer();
+    }
+    // The calls traced since the last look.
+    Texts newCalls() {
+        const Texts all = pending::calls();
+        Texts out(all.begin() + static_cast<long>(m_seen), all.end());
+        m_seen = all.size();
+        return out;
+    }
+    void openAs(int rank) {
+        host.hero().setRank(rank);
+        run([] { open_SocietyScreen(); });
+    }
+    static BodyBuilder info(uint32_t accuse, bool withName = true) {
+        BodyBuilder b;
+        b.u16(11).u32(77).u16(5);
+        b.str(withName ? "Tigers" : "");
+        b.str("Boss").u16(12).u16(30).u32(3).u32(400).u32(900).str("Notice").str("Intro").u32(40).u8(accuse).u32(60).u32(
+            70);
+        return b;
+    }
+    static BodyBuilder members(uint32_t sub, const std::vector<Row>& rows) {
+        BodyBuilder b;
+        b.u16(sub).u32(77).u8(static_cast<uint32_t>(rows.size()));
+        for (const Row& r : rows) b.u32(r.id).str(r.name).u16(30).u8(r.rank).u32(9).u8(1).u32(2).u32(150).str(r.login);
+        return b;
+    }
+    Texts memberNames() {
+        Texts out;
+        auto list = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-1001"));
+        if (!list) return {"no table"};
+        for (int i = 0; i < list->itemCount(); ++i) {
+            auto label = ZUTypeCast::castNodeToLabel(list->getItemAtIndex(i)->getChildByTag(1));
+            auto rank = ZUTypeCast::castNodeToLabel(list->getItemAtIndex(i)->getChildByTag(3));
+            out.push_back((label ? label->getString() : "?") + ":" + (rank ? rank->getString() : "?"));
+        }
+        return out;
+    }
+    // Opens the member menu on row `index` (from 0) and gives its entries.
+    Texts menuOn(int index) {
+        select("8012-801201-0-2-1001", index);
+        auto menu = node("9990");
+        if (!menu) return {};
+        Texts out;
+        for (int i = 0; menu->getChildByTag(i); ++i) out.push_back(text("9990-" + std::to_string(i)));
+        return out;
+    }
+    void closeWindow() {
+        run([] { REMOVE_CTRL_BY_TAG(8012); });
+        sentNumbers();
+    }
+    size_t m_seen = 0;
+};
+
+// ---- the hub
+
+TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
+    struct Case {
+        uint32_t sub;
+        Texts calls;
+        bool closed;
+    };
+    const std::vector<Case> cases{
+        {6, {"processOtherList_SocietyCreateScreen()"}, true},
+        {28, {"processUpdate_SocietyCreateScreen()"}, true},
+        {57, {"processsSocietyInfo_societyOtherInfoScreen()"}, true},
+        {58, {"processSocietyMemberList_societyOtherInfoScreen()"}, true},
+        {61, {"showPartActivityInfo()"}, true},
+        {87, {"SocietyExpedition_processChargeMsg(87)"}, true},
+        {88, {"SocietyExpedition_processChargeMsg(88)"}, true},
+        {91, {"SocietyExpedition_refreshMsg()"}, true},
+        {94, {"SocietyExpedition5.recvBiddingInfo()"}, true},
+        {95, {"SocietyExpedition5.recvBiddingInfoEnd()"}, true},
+        {96, {"SocietyExpedition4.recvBiddingInfo()"}, true},
+        {97, {"SocietyExpedition4.recvBiddingInfoEnd()"}, true},
+        {98, {"SocietyExpedition5.recvUpdateInfo()"}, true},
+        {99, {"SocietyExpedition4.recvUpdateInfo()"}, true},
+        {1, {}, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
+        {3, {}, true},
+        {11, {}, true},  // read while no main page stands: nothing drawn, the indicator closed
+        {81, {}, true},
+        {60, {}, true},
+        {80, {}, false},  // the invite list went without the indicator
+        {84, {}, false},
+        {85, {}, false},
+        {32, {}, false},
+        {33, {}, false},
+        {34, {}, false},
+        {35, {}, false},
+        {39, {}, false},
+        {72, {}, false},
+        {100, {}, false},
+    };
+    for (const Case& c : cases) {
+        run([] { openWaitWnd(); });
+        newCalls();
+        BodyBuilder b;
+        b.u16(c.sub).u8(0);
+        reply(_MSG_TRIBE, b);
+        EXPECT_EQ(newCalls(), c.calls) << c.sub;
+        EXPECT_EQ(indicatorShown(), !c.closed) << c.sub;
+        run([] { CloseWaitWnd(); });
+    }
+}
+
+TEST_F(GuildTest, HubReadsTheSwornOathAndTheFeastBeforeHandingThemOn) {
+    BodyBuilder sworn;
+    sworn.u16(78).u16(2).u8(1).u8(1).u32(33).str("Ann").u8(2).u32(34).str("Bo");
+    reply(_MSG_TRIBE, sworn);
+    EXPECT_EQ(newCalls(), Texts{"TaoyuanSworn.setTaoyuanSwornData(2, 1, 2)"});
+    BodyBuilder cut;
+    cut.u16(77).u16(1);  // no in-party flag
+    reply(_MSG_TRIBE, cut);
+    EXPECT_EQ(newCalls(), Texts{});
+}
+
+TEST_F(GuildTest, HubPostsBossTimesAndWarSignUpAfterTheSubAction) {
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
+    for (uint32_t id : {2201u, 2301u, 2302u})
+        LuaData::getSingleton()->luaSetSelectorOnRecvData([&seen, id] {
+            seen.emplace_back(id, LuaData::getSingleton()->getDataTransStream()->readInt());
+        }, id);
+    for (uint32_t sub : {41u, 55u, 56u}) reply(_MSG_TRIBE, BodyBuilder().u16(sub).u32(sub * 10));
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{{2201, 410}, {2301, 550}, {2302, 560}}));
+}
+
+TEST_F(GuildTest, BrightFlagFollowsBeginAndEnd) {
+    reply(_MSG_TRIBE, BodyBuilder().u16(84));
+    EXPECT_TRUE(getBrightFlagForTribe());
+    reply(_MSG_TRIBE, BodyBuilder().u16(84));
+    reply(_MSG_TRIBE, BodyBuilder().u16(85));
+    EXPECT_FALSE(getBrightFlagForTribe());
+    reply(_MSG_TRIBE, BodyBuilder().u16(85));
+    EXPECT_FALSE(getBrightFlagForTribe());
+}
+
+TEST_F(GuildTest, LeavingDismissalAndAKickOfTheHeroCloseTheGuildWindows) {
+    for (const BodyBuilder& b : {BodyBuilder().u16(1), BodyBuilder().u16(3), BodyBuilder().u16(4).u32(500)}) {
+        openAs(4);
+        sentNumbers();
+        run([] {  // the settings window over it
+            auto settings = ZUWindow::window();
+            settings->setTag(8014);
+            PUSH_CTRL(ZUWindowController::controllerWithWindow(settings));
+        });
+        ASSERT_EQ(stackTags(), (std::vector<int>{8012, 8014}));
+        reply(_MSG_TRIBE, b);
+        EXPECT_FALSE(node("8012"));
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+    }
+}
+
+TEST_F(GuildTest, ANewGuildOpensTheWindowAgainAsAMember) {
+    openAs(0);
+    EXPECT_EQ(sentNumbers(), Texts{});
+    host.hero().setRank(1);
+    reply(_MSG_TRIBE, BodyBuilder().u16(8));
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:11 u32:77", "1613 u16:12 u32:77"}));
+    EXPECT_TRUE(indicatorShown()) << "the new window's requests wait for their replies";
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("8012-801201"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->pageCount(), 3);
+}
+
+// ---- the window
+
+TEST_F(GuildTest, PageSetFollowsThePosition) {
+    openAs(0);
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("8012-801201"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->pageCount(), 2);
+    EXPECT_EQ(newCalls(), Texts{"open_otherSocietyListWnd()"});
+    EXPECT_EQ(sentNumbers(), Texts{});
+    page("8012-801201", 1);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:7"});
+    page("8012-801201", 0);
+    page("8012-801201", 1);
+    EXPECT_EQ(sentNumbers(), Texts{}) << "the creation page is built once";
+    ASSERT_TRUE(node("8012-801201-1-801501"));
+    run([] { open_SocietyScreen(); });
+    EXPECT_EQ(sentNumbers(), Texts{}) << "an open window is left as it is";
+
+    closeWindow();
+    openAs(3);
+    tabs = ZUTypeCast::castNodeToMultiPage(node("8012-801201"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->pageCount(), 3);
+    EXPECT_EQ(sentNumbers(), (Texts{"1613 u16:11 u32:77", "1613 u16:12 u32:77"}));
+    newCalls();
+    page("8012-801201", 2);
+    page("8012-801201", 0);
+    page("8012-801201", 2);
+    EXPECT_EQ(newCalls(), (Texts{"open_otherSocietyListWnd()", "removeAllData_otherSocietyListLayer()",
+                                 "open_otherSocietyListWnd()"}));
+    page("8012-801201", 1);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"});
+}
+
+TEST_F(GuildTest, HostEntryOpensAndAsksTheSkillsOfAMember) {
+    host.hero().setRank(4);
+    call("SocietyControllScreen_Open");
+    EXPECT_EQ(sentNumbers(), (Texts{"1613 u16:11 u32:77", "1613 u16:12 u32:77", "1818 u16:65 u32:500"}));
+    call("SocietyControllScreen_Open");
+    EXPECT_EQ(sentNumbers(), Texts{"1818 u16:65 u32:500"}) << "the skills are asked also while the window stands";
+}
+
+// ---- the main page
+
+TEST_F(GuildTest, InformationPanelShowsTheButtonsOfThePosition) {
+    struct Case {
+        int rank;
+        uint32_t accuse;
+        std::vector<int> buttons;  // of the panel, besides the hall
+        bool applicants;
+    };
+    const std::vector<Case> cases{
+        {1, 2, {20, 21, 22, 6, 23}, true},
+        {3, 0, {21, 23}, true},
+        {4, 2, {21}, false},
+    };
+    for (const Case& c : cases) {
+        openAs(c.rank);
+        sentNumbers();
+        reply(_MSG_TRIBE, info(c.accuse));
+        std::vector<int> shown;
+        for (int tag : {20, 21, 22, 6, 23})
+            if (node("8012-801201-0-1-" + std::to_string(tag))) shown.push_back(tag);
+        EXPECT_EQ(shown, c.buttons) << c.rank;
+        EXPECT_TRUE(node("8012-801201-0-1-24")) << "the guild hall";
+        EXPECT_EQ(static_cast<bool>(node("8012-801201-0-6")), c.applicants) << c.rank;
+        EXPECT_EQ(text("8012-801201-0-1-10"), "Tigers");
+        closeWindow();
+    }
+}
+
+TEST_F(GuildTest, InformationRecordReadsEveryFieldAndCutRecordsChangeNothing) {
+    openAs(4);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    auto figures = ZUTypeCast::as<ParsedNode>(node("8012-801201-0-1-11"));
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->getText(),
+              "*5str8051 *05_*5str8052 *03_*5str8053 *012/30_*5str8055   *040_*5strke000021 *070_*5str3027 *060_"
+              "*5str8054 *0400/900");
+    reply(_MSG_TRIBE, BodyBuilder().u16(81).u32(77).u16(9).str("Cut"));
+    EXPECT_EQ(text("8012-801201-0-1-10"), "Tigers");
+    reply(_MSG_TRIBE, info(0, false));
+    EXPECT_EQ(text("8012-801201-0-1-10"), "") << "the second record replaces the first";
+}
+
+TEST_F(GuildTest, GuildHallClosesTheWindowBeforeItsRequest) {
+    openAs(4);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    press("8012-801201-0-1-24");
+    EXPECT_FALSE(node("8012"));
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:40"});
+}
+
+// ---- members
+
+TEST_F(GuildTest, MemberRowsAccumulateUpdateInPlaceAndGo) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}}));
+    reply(_MSG_TRIBE, members(12, {{8, "Bo", 3, "yesterday"}}));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8080", "Bo:str8083"}));
+    auto bo = ZUTypeCast::castNodeToLabel(node("8012-801201-0-2-1001-3-1"));
+    ASSERT_TRUE(bo);
+    EXPECT_EQ(bo->getColor(), (ZUColor{134, 134, 134, 255})) << "offline members are grey";
+
+    run([] { openWaitWnd(); });
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 3}, {99, "Stranger", 4}}));
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083", "Bo:str8083"})) << "an update never adds";
+    EXPECT_EQ(menuOn(1), (Texts{"str8090", "str8091", "str8092", "str8093", "str8094", "str8096", "str8097"}));
+
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(8));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083"}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(1234));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083"}));
+
+    // A cut row ends the reading; the rows whole before it stay.
+    BodyBuilder cut;
+    cut.u16(12).u32(77).u8(3).u32(9).str("Cy").u16(30).u8(4).u32(9).u8(1).u32(2).u32(150).str("").u32(10).str("Half");
+    reply(_MSG_TRIBE, cut);
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083", "Cy:str8080", "Half:str8080"}))
+        << "a row whose id came is kept, its missing fields empty; the count above the body ends the list";
+}
+
+TEST_F(GuildTest, MemberMenuByViewerMemberAndImpeachmentFlag) {
+    struct Case {
+        int viewer;
+        uint32_t accuse;
+        uint32_t member;
+        Texts extra;
+    };
+    const std::vector<Case> cases{
+        {1, 0, 4, {"str8094", "str8095"}},
+        {1, 2, 2, {"str8094", "str8096", "str8097"}},
+        {3, 0, 4, {"str8094"}},
+        {3, 1, 1, {"str8094", "str8102"}},
+        {2, 0, 1, {"str8094"}},
+        {4, 1, 1, {"str8102"}},
+        {4, 0, 1, {}},
+        {4, 1, 3, {}},
+    };
+    for (const Case& c : cases) {
+        openAs(c.viewer);
+        sentNumbers();
+        reply(_MSG_TRIBE, info(c.accuse));
+        reply(_MSG_TRIBE, members(12, {{500, "Me", static_cast<uint32_t>(c.viewer)}, {7, "Ann", c.member}}));
+        Texts want{"str8090", "str8091", "str8092", "str8093"};
+        want.insert(want.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(menuOn(1), want) << c.viewer << " on " << c.member << " flag " << c.accuse;
+        if (node("9990")) run([] { ZUFunction::getUiNodeByIdlist("9990")->removeFromParentAndCleanup(true); });
+        EXPECT_EQ(menuOn(0), Texts{}) << "no menu on the hero's own row";
+        closeWindow();
+    }
+}
+
+TEST_F(GuildTest, MenuActionsSendTheirBytesForTheMemberTheMenuOpenedOn) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 3}}));
+    menuOn(1);
+    press("9990-4");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:4 u8:0 u32:7"});
+    menuOn(1);
+    press("9990-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:19 u8:0 u32:7 u32:3"});
+    menuOn(2);
+    press("9990-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:19 u8:0 u32:8 u32:4"});
+
+    // The menu opened on Ann acts on Ann even when the rows changed meanwhile.
+    menuOn(1);
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(7));
+    press("9990-4");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:4 u8:0 u32:7"});
+
+    menuOn(1);  // now Bo
+    press("9990-3");
+    const Texts challenge = sentNumbers();
+    ASSERT_EQ(challenge.size(), 1u);
+    EXPECT_TRUE(challenge[0].ends_with(" u32:8")) << challenge[0];
+}
+
+TEST_F(GuildTest, AMemberImpeachesTheLeaderWithoutTheIndicator) {
+    openAs(4);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(1));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 4}, {3, "Chief", 1}}));
+    menuOn(1);
+    press("9990-4");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1613 u16:59 u8:0 u32:3"});
+    EXPECT_FALSE(indicatorShown());
+}
+
+// ---- leaving, the vote and the hand-over
+
+TEST_F(GuildTest, LeaveSendsDismissForTheLeaderAndLeaveForOthers) {
+    for (auto [rank, want] : {std::pair{1, "1613 u16:3 u8:0"}, std::pair{3, "1613 u16:1 u8:0"}, std::pair{4, "1613 u16:1 u8:0"}}) {
+        openAs(rank);
+        sentNumbers();
+        reply(_MSG_TRIBE, info(0));
+        press("8012-801201-0-1-21");
+        EXPECT_EQ(sentNumbers(), Texts{want}) << rank;
+        closeWindow();
+    }
+}
+
+TEST_F(GuildTest, VotePanelsAskAndAnswer) {
+    openAs(3);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(2));
+    press("8012-801201-0-1-20");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:0"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach *6Boss*0?"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(60));  // no text: nothing
+    int panels = 0;
+    run([&panels] {
+        for (const NodePtr& c : runningUiRoot()->getChildren()) panels += c->getTag() == 8011001;
+    });
+    EXPECT_EQ(panels, 2);
+    press("8011001-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"});
+    press("8011001-3");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:2"});
+    EXPECT_FALSE(node("8011001"));
+}
+
+TEST_F(GuildTest, HandOverFromTheWindowSendsTheChosenViceLeader) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{"str3016"}) << "no vice leader listed yet";
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}, {8, "Bo", 3}, {9, "Cy", 3}}));
+    press("8012-801201-0-1-6");
+    ASSERT_TRUE(node("8012-99-4500-26"));
+    press("8012-99-101");
+    EXPECT_EQ(takeMessages(), Texts{"str3017"}) << "nothing chosen yet";
+    press("8012-99-4500-106");  // the third row cannot be chosen
+    press("8012-99-4500-104");
+    press("8012-99-4500-105");
+    auto ann = ZUTypeCast::castNodeToLabel(node("8012-99-4500-24"));
+    auto bo = ZUTypeCast::castNodeToLabel(node("8012-99-4500-25"));
+    ASSERT_TRUE(ann && bo);
+    EXPECT_EQ(ann->getColor(), (ZUColor{255, 255, 255, 255}));
+    EXPECT_EQ(bo->getColor(), (ZUColor{255, 252, 0, 255}));
+    press("8012-99-101");
+    EXPECT_FALSE(node("8012-99"));
+    press("888889-1");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:5 u8:1 u32:8"});
+    EXPECT_FALSE(node("8012"));
+}
+
+TEST_F(GuildTest, HandOverIsRefusedWhenTheChosenIsNoLongerViceLeader) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+    menuOn(1);
+    press("9990-6");
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 4}}));
+    press("888889-1");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:5 u8:1 u32:7"}) << "the menu's target was a vice leader when chosen";
+
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+    press("8012-801201-0-1-6");
+    press("8012-99-4500-104");
+    press("8012-99-101");
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 4}}));
+    press("888889-1");
+    EXPECT_EQ(takeMessages(), Texts{"str3017"});
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+// ---- applicants and the journal
+
+TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
+    openAs(2);
+    sentNumbers();
+    press("8012-801201-0-6");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:14"});
+    BodyBuilder list;
+    list.u16(14).u8(3);
+    for (uint32_t id : {21u, 22u, 23u}) list.u32(id).str("P" + std::to_string(id)).u16(20).u32(5).str("today");
+    reply(_MSG_TRIBE, list);
+    press("8012-801201-0-2-4001-2-22");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:15 u32:22"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(17).u32(22));
+    auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->itemCount(), 2);
+    EXPECT_EQ(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1))->getString(), "P23");
+    press("8012-801201-0-2-9");
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:16 u32:21", "1613 u16:16 u32:23"}));
+    EXPECT_FALSE(indicatorShown());
+
+    reply(_MSG_TRIBE, BodyBuilder().u16(14).u8(0));
+    EXPECT_TRUE(node("8012-801201-0-2-4001"));
+}
+
+TEST_F(GuildTest, RefuseAllOnAnEmptyListSaysSo) {
+    openAs(1);
+    sentNumbers();
+    press("8012-801201-0-6");
+    sentNumbers();
+    reply(_MSG_TRIBE, BodyBuilder().u16(14).u8(0));
+    press("8012-801201-0-2-9");
+    EXPECT_EQ(takeMessages(), Texts{"str3021"});
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
+    openAs(4);
+    sentNumbers();
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 4}}));
+    press("8012-801201-0-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:29"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(29).u8(1).u32(7).str("Ann").str(" gave *2100").str("9:00"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(29).u8(1).u32(8).str("").str("fought").str("9:05"));
+    EXPECT_FALSE(node("8012-801201-0-2-1001"));
+    auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-2001"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->itemCount(), 2);
+    auto line = ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(0)->getChildByTag(1));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getText(), "*6Ann gave *2100");
+    EXPECT_EQ(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1))->getText(), "*6fought");
+}
+
+// ---- creation
+
+TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
+    host.hero().heroInfo().dwMoney = 5000000;
+    openAs(0);
+    page("8012-801201", 1);
+    sentNumbers();
+    EXPECT_EQ(text("8012-801201-1-801502"), "Founding a guild costs 0 coins");
+    reply(_MSG_TRIBE, BodyBuilder().u16(7).u32(300000));
+    EXPECT_EQ(text("8012-801201-1-801502"), "Founding a guild costs 300000 coins");
+    auto create = ZUTypeCast::castNodeToButton(node("8012-801201-1-3"));
+    ASSERT_TRUE(create);
+    EXPECT_NE(create->getButtonType(), 1) << "enough money: the normal look";
+    for (const char* blank : {"", " ", "   "}) {
+        type("8012-801201-1-801501", blank);
+        press("8012-801201-1-3");
+        EXPECT_EQ(takeMessages(), Texts{"str8098"}) << "'" << blank << "'";
+    }
+    type("8012-801201-1-801501", " Wolves ");
+    press("8012-801201-1-3");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:8 u8:0 u32:0 str:\" Wolves \""});
+
+    closeWindow();
+    host.hero().heroInfo().dwMoney = 4999999;
+    openAs(0);
+    page("8012-801201", 1);
+    sentNumbers();
+    create = ZUTypeCast::castNodeToButton(node("8012-801201-1-3"));
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->getButtonType(), 1) << "the grey look";
+    type("8012-801201-1-801501", "Wolves");
+    newCalls();
+    press("8012-801201-1-3");
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+}  // namespace
+
+namespace {
+
+// Every sub-action with bodies cut at every length, and with bytes of no meaning, while every guild
+// window stands: nothing breaks, and a reader leaves the window it owns whole or untouched.
+TEST_F(GuildTest, AnyBodyOfAnySubActionIsSurvived) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(2));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(62).u16(1).str("x"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(65).u16(1).u16(1).str("x").u32(1).u32(2));
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0xff;
+    };
+    for (uint32_t sub = 0; sub <= 110; ++sub) {
+        for (size_t length = 0; length <= 24; length += 3) {
+            BodyBuilder b;
+            b.u16(sub);
+            for (size_t i = 0; i < length; ++i) b.u8(next());
+            reply(_MSG_TRIBE, b);
+        }
+    }
+    for (uint32_t id : {2202u, 2203u, 2204u}) {
+        BodyBuilder b;
+        for (size_t i = 0; i < 9; ++i) b.u8(next());
+        subMessage(id, b);
+    }
+    tick(5);
+    SUCCEED();
+}
+
+}  // namespace

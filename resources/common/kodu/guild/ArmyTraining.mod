@@ -1,0 +1,1 @@
+-- ArmyTraining: morale training; subscribes the guild skills' replies, after SocietyMainLayer

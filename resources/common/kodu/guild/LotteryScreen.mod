@@ -1,0 +1,1 @@
+-- LotteryScreen: the palace card window

@@ -1,0 +1,1 @@
+-- Rappalz: the guild rally window, opened by the host

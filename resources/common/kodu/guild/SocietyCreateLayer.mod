@@ -1,0 +1,1 @@
+-- SocietyCreateLayer: the guild creation page

@@ -1,0 +1,1 @@
+-- SocietyLotteryScreen: the guild card window

@@ -1,0 +1,1 @@
+-- SocietyMainLayer: the guild main page, members, applicants, journal, campaigns and guild skills
