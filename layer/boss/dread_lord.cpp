@@ -155,8 +155,8 @@ void dreadLord::load() {
         {LuaData_CALLBOSSDATA_REBIRTH, &dreadLord::recvCallBossDataRebirih},
         {LuaData_CALLBOSSDATA_OPEN_VIEW, &dreadLord::setOpenWndFlag},
     };
-    for (auto [id, fn] : subs)
-        data->luaSetSelectorOnRecvData([fn] {
+    for (auto [id, handler] : subs)
+        data->luaSetSelectorOnRecvData([fn = handler] {
             if (dreadLord* m = dreadLordModule()) (m->*fn)();
         }, id);
 }
@@ -716,10 +716,10 @@ void drawBar(ZUNode& row, int64_t cur, int64_t max) {
     const ZUSize size = back->getContentSize();
     fill->setImage(res);
     if (max > 0 && cur >= 0 && cur <= max) {
-        fill->setRealRect({0, 0, size.width * static_cast<double>(cur) / static_cast<double>(max), size.height});
+        fill->setRealRect({{0, 0}, {size.width * static_cast<double>(cur) / static_cast<double>(max), size.height}});
         label->setString(std::to_string(cur * 100 / max) + "%");
     } else {
-        fill->setRealRect({0, 0, size.width, size.height});
+        fill->setRealRect({{0, 0}, {size.width, size.height}});
         label->setString("100%");
     }
     fill->setScaleX(0.7);
@@ -743,7 +743,7 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
             if (auto face = ZUTypeCast::as<ZUImage>(map->getChildByTag(14))) {
                 const std::string& look = RES("PlotPhoto/" + std::to_string(d.idLookFace) + ".pn");
                 if (!look.empty()) face->setImage(look);
-                face->setRealRect({0, 0, map->getContentSize().width, map->getContentSize().height});
+                face->setRealRect({{0, 0}, {map->getContentSize().width, map->getContentSize().height}});
                 face->setScaleX(0.7);
                 face->setScaleY(0.6);
             }

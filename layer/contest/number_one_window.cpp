@@ -150,7 +150,7 @@ void numberOne::numberOne_showNumberOneWnd() {
                                                   champion ? std::pair{662, 95.0} : std::pair{664, 95.0}};
         for (auto [tag, x] : placed) {
             const HeroButton& spec = *std::find_if(std::begin(kHeroButtons), std::end(kHeroButtons),
-                                                   [tag](const HeroButton& h) { return h.tag == tag; });
+                                                   [t = tag](const HeroButton& h) { return h.tag == t; });
             auto b = nineSlice(L(spec.title), spec.width, 26, 12);
             b->setPosition(SX(x), SY(50));
             panel->addChild(b, 2, tag);

@@ -300,7 +300,7 @@ std::shared_ptr<ZUWindow> WarlordsFighter::initControl() {
         leaders->addChild(text, 1, 16 + k);
         // The cell of digit k in the digit strip (cells 9 wide and 10 high; digit d at x = 9 d).
         if (auto digit = addImageAt(*leaders, "img/new00132.pn", 23 + 2 * k, {18 + 63.0 * (k - 1), 5}, {9, 10}))
-            digit->setRealRect({SX(9.0 * k), 0, SX(9), SY(10)});
+            digit->setRealRect({{SX(9.0 * k), 0}, {SX(9), SY(10)}});
     }
     wnd->addChild(leaders, 1, 10);
     auto rank = nineSlice(L("str9262"), 80, 28);

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr uint32_t kOpen = 1004, kSend = 1005, kEnd = 1006, kShow99 = 1007;
+[[maybe_unused]] constexpr uint32_t kOpen = 1004;
+constexpr uint32_t kSend = 1005, kEnd = 1006, kShow99 = 1007;
 constexpr uint32_t kKinds = 1001, kRecords = 1002, kSummary = 1003;
 
 class SendFlowersTest : public RelationTest {

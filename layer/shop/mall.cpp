@@ -37,7 +37,7 @@ namespace {
 
 AllShop* module() { return layerModule<AllShop>(); }
 
-constexpr int kTabsTag = 1, kFrameTag = 1, kBoxTag = 2, kDotsTag = 3, kMoneyTag = 5, kGoldTag = 6, kDateTag = 7,
+constexpr int kFrameTag = 1, kBoxTag = 2, kDotsTag = 3, kMoneyTag = 5, kGoldTag = 6, kDateTag = 7,
               kDateCaptionTag = 8, kFirstTabButton = 50, kDailyOffersTag = 9985, kDailyExchangeTag = 9986;
 constexpr int kCellsPerPage = 8;
 constexpr uint32_t kGoodsKeyFirst = 110001, kGoodsKeyEnd = 110046;  // itemIndexEnd
@@ -47,7 +47,6 @@ constexpr int kGoldTabsVersion = 355, kOldItemVersion = 365;
 constexpr TagPath kTabs{"1"};
 constexpr TagPath kGoldLabel{"1-6"};
 constexpr TagPath kDateLabel{"1-7"};
-constexpr TagPath kFrameBox{"1-2"};
 
 // The tabs of the three pages: button tag 50 + tab, the title, the shop type and what a choice
 // sends on _MSG_SUPERSHOP (none: the gold tabs, drawn at once, and the closed daily exchange).

@@ -37,7 +37,7 @@ WingsShopTab* tabModule(bool gold) {
     return gold ? static_cast<WingsShopTab*>(layerModule<WingsShop2>()) : layerModule<WingsShop1>();
 }
 
-constexpr int kTabsTag = 1, kPanelTag = 1, kBoxTag = 2, kDotsTag = 3, kPriceTag = 5000;
+constexpr int kPanelTag = 1, kBoxTag = 2, kDotsTag = 3, kPriceTag = 5000;
 constexpr int kCellsPerPage = 8;
 constexpr int kWingWndTag = 7034;
 constexpr TagPath kTabs{"1"};
