@@ -31,3 +31,12 @@ void LuckyWheel_startPlay(ZUDataTransStream&) { pending::called("LuckyWheel_star
 void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
 void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }
 void knock_resh_btn() { pending::called("knock_resh_btn"); }
+void TurnTable_RecvDataBegin(ZUDataTransStream&) { pending::called("TurnTable_RecvDataBegin"); }
+void TurnTable_RecvDataStop(ZUDataTransStream&) { pending::called("TurnTable_RecvDataStop"); }
+void WingAndRevel_RecvRevelDayData(ZUDataTransStream&, uint32_t subAction) {
+    pending::called("WingAndRevel_RecvRevelDayData", subAction);
+}
+void NewTurnTable_turntableInfoBegin(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoBegin"); }
+void NewTurnTable_turntableInfoEnd(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoEnd"); }
+void NewTurnTable_turntableInfoAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoAward"); }
+void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoBatchAward"); }

@@ -17,3 +17,7 @@ void SendFlowersProcessor::SendOpenFlowerMsg(uint32_t playerId) {
     pending::called("SendFlowersProcessor.SendOpenFlowerMsg", playerId);
 }
 void MarryLumi_ShowMarryLumiWnd() { pending::called("MarryLumi_ShowMarryLumiWnd"); }
+void MarryLumi::ReceData(ZUDataTransStream&) { pending::called("MarryLumi.ReceData"); }
+void friendGeneralize_recvFriendGeneralize(ZUDataTransStream&, uint32_t subAction) {
+    pending::called("friendGeneralize_recvFriendGeneralize", subAction);
+}

@@ -30,3 +30,12 @@ public:
 
 // Asks the seven-day login event; its popup opens on the reply.
 void MarryLumi_ShowMarryLumiWnd();
+
+// ---- the gift replies of the relationships, each given the stream past the sub-action
+class ZUDataTransStream;
+namespace MarryLumi {
+// 17: the marriage event's login award (8-bit claim flag, 32-bit days); opens or refreshes popup 9101.
+void ReceData(ZUDataTransStream& stream);
+}  // namespace MarryLumi
+// 39, 40 and 41: the invitation information, the invitation gift's state and the invitation gift.
+void friendGeneralize_recvFriendGeneralize(ZUDataTransStream& stream, uint32_t subAction);
