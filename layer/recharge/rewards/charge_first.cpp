@@ -2,6 +2,7 @@
 
 #include "host/kit/layout.h"
 #include "host/net/message_center.h"
+#include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/kit/widgets.h"
@@ -63,6 +64,10 @@ void ChargeFirstModule::load() {
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->processChargeMsg();
         }, _MSG_GIFTINFO);
+    if (Host* host = Host::current()) {
+        host->registerEntry("ChargeFirst.showWnd", [] { ChargeFirst::showWnd(); });
+        host->registerEntry("showVIPrechargeableWnd", [] { showVIPrechargeableWnd(); });
+    }
 }
 
 // ---- the window
