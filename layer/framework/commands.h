@@ -101,6 +101,7 @@
 
 #define COMMANDS_SUB_ACTIONS(X)                                                                  \
     X(USERINFO_SEVEN_GIFT, 94, _MSG_USERINFO)                                                    \
+    X(USERINFO_VIPGIFT_AWARD, 92, _MSG_USERINFO) /* request: u8 the VIP level whose gift is claimed */ \
     X(USERINFO_FORMATION, 38, _MSG_USERINFO) /* request: u32 role id, u8 place 1-9 (0 rests) */  \
     X(USERINFO_GUIDE_BEGIN, 79, _MSG_USERINFO) /* reply: guide begin; request: a guide's end */  \
     X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
