@@ -130,6 +130,9 @@ public:
     uint32_t getMoney() const { return m_info.dwMoney; }
     uint32_t getEmoney() const { return m_info.dwEMoney; }
     int getVipLevel() const { return m_vip; }
+    // The VIP gift claims: bit L - 1 is set once the gift of VIP level L has been claimed.
+    uint32_t getdwAwardFlag() const { return m_awardFlag; }
+    void setdwAwardFlag(uint32_t v) { m_awardFlag = v; }
     int getTiredness() const { return m_stamina; }
     // Stamina given on top of the hero's own (shown added to it).
     int getTirednessAdd() const { return m_staminaAdd; }
@@ -221,6 +224,7 @@ private:
     int m_rank = 0;
     std::string m_name = "Hero";
     int m_level = 1, m_vip = 0, m_stamina = 0, m_profession = 1;
+    uint32_t m_awardFlag = 0;
     bool m_inBattle = false, m_moving = false, m_autoWalk = false;
     int m_walkStops = 0;
     int m_moveStops = 0;

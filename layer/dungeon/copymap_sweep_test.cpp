@@ -238,7 +238,8 @@ protected:
     void SetUp() override {
         host.settings().loadAni = 175 + Version;
         SweepTest::SetUp();
-        pending::setAnswer("chargeFirst_getMyCutWillFlag()", int64_t{1});
+        loadModules({"ChargeFirst"});
+        reply(1622, BodyBuilder().u16(37).u32(1));  // the token held
     }
     void expectBonus(bool bonus) {
         open(501, 1, 2);

@@ -1,4 +1,5 @@
 // The gem page: the three holes, their next gems and costs, the two inlay requests and the reply.
+#include "host/game/pay.h"
 #include "layer/equipment/workshop_fixture.h"
 
 #include "host/kit/item_tip.h"
@@ -183,7 +184,7 @@ TEST_F(Gems, ASeenGemGoneShortOfIngotsAsksToRecharge) {
     press(right("11"));
     EXPECT_EQ(text("888889"), "str0439");
     press("888889-1");
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), std::vector<std::string>{"ShowPlatformPayWnd"});
     EXPECT_TRUE(takeSent().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "host/game/pay.h"
 #include "layer/fategrid/fategrid_fixture.h"
 
 #include "host/kit/action_node.h"
@@ -226,7 +227,7 @@ TEST_F(Awakening, TheOneKeyAwakeningNeedsVipFiveOrItsEvent) {
     EXPECT_EQ(text("788889-1"), L("str20030"));
     press("788889-1");  // OK: the recharge entry, and the prompt goes
     EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_EQ(pending::calls().back(), "showVIPrechargeableWnd()");
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"});
     EXPECT_EQ(sentNumbers(), Texts{});
 
     UnlockInfo event;
@@ -431,9 +432,9 @@ TEST_F(VipPrompt, OkOpensTheRechargeEntryAndBothTakeThePromptAway) {
         press(ok ? "788889-1" : "788889-0");
         EXPECT_EQ(node("788889"), nullptr);
     }
-    EXPECT_EQ(pending::calls(), Texts{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"});
     run([] { ShowFastLittleVip5TipCancel(0); });  // nothing there: nothing happens
-    EXPECT_EQ(pending::calls(), Texts{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"});
 }
 
 }  // namespace

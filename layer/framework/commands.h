@@ -101,6 +101,7 @@
 
 #define COMMANDS_SUB_ACTIONS(X)                                                                  \
     X(USERINFO_SEVEN_GIFT, 94, _MSG_USERINFO)                                                    \
+    X(USERINFO_VIPGIFT_AWARD, 92, _MSG_USERINFO) /* request: u8 the VIP level whose gift is claimed */ \
     X(USERINFO_FORMATION, 38, _MSG_USERINFO) /* request: u32 role id, u8 place 1-9 (0 rests) */  \
     X(USERINFO_GUIDE_BEGIN, 79, _MSG_USERINFO) /* reply: guide begin; request: a guide's end */  \
     X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
@@ -241,6 +242,44 @@
     X(DUPNAMEACTION_PLAYER, 1, _MSG_DUPNAME) /* the player's name must change */                 \
     X(DUPNAMEACTION_TRIBE, 4, _MSG_DUPNAME) /* the guild's name must change */                   \
     X(GIFTINFO_OPEN_PRISON_DIALOG, 10, _MSG_GIFTINFO) /* the penalty dialog; request: pay */      \
+    X(GIFTINFO_FIRST_RECHARGE_FLAG, 1, _MSG_GIFTINFO) /* first-charge state: three u32 */ \
+    X(GIFTINFO_FIRST_RECHARE_DETAIL, 2, _MSG_GIFTINFO) /* first-charge gift list: u8 count, tiers */ \
+    X(GIFTINFO_RECHARE_GIFT_FLAG, 3, _MSG_GIFTINFO) /* recharge tiers' state */ \
+    X(GIFTINFO_RECHARE_DETAIL, 4, _MSG_GIFTINFO) /* a part of the recharge tiers */ \
+    X(GIFTINFO_GET_RECHARGE_AWARD, 5, _MSG_GIFTINFO) /* request: u32 gift type, u32 unlock type */ \
+    X(GIFTINFO_RECHARE_DETAIL_END, 6, _MSG_GIFTINFO) /* the recharge tiers' last part */ \
+    X(GIFTINFO_NEWBIE_PRIVILEGE, 7, _MSG_GIFTINFO) /* the newbie privilege */ \
+    X(GIFTINFO_SEND_GIFT_INFO_BEGIN, 11, _MSG_GIFTINFO) /* sign-in gifts, a part */ \
+    X(GIFTINFO_SEND_GIFT_INFO_END, 12, _MSG_GIFTINFO) /* sign-in gifts, the last part */ \
+    X(GIFTINFO_GET_GIFT_AWARD, 13, _MSG_GIFTINFO) /* a sign-in gift claimed; nothing after */ \
+    X(GIFTINFO_RAND_GIFT_INFO_BEGIN, 14, _MSG_GIFTINFO) /* random-gift wheel prizes, a part */ \
+    X(GIFTINFO_RAND_GIFT_INFO_END, 15, _MSG_GIFTINFO) /* their last part */ \
+    X(GIFTINFO_GET_RAND_GIFT_AWARD, 16, _MSG_GIFTINFO) /* an award: u8 type, u32 item, u32 amount */ \
+    X(GIFTINFO_LOGIN_AWARD, 17, _MSG_GIFTINFO) /* the marriage event's login award */ \
+    X(GIFTINFO_ADD_LOTTERDRAWTIMES, 19, _MSG_GIFTINFO) /* revel turntable: one more draw */ \
+    X(GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN, 20, _MSG_GIFTINFO) /* revel turntable information */ \
+    X(GIFTINFO_LOTTERDRAWTIMES_INFO_END, 21, _MSG_GIFTINFO) /* the same, then its window opens */ \
+    X(GIFTINFO_LOTTERDRAWTIMES_AWARD, 22, _MSG_GIFTINFO) /* a revel draw's result */ \
+    X(GIFTINFO_RUSH_TO_PURCHASE, 24, _MSG_GIFTINFO) /* the rush purchase: u8 bought */ \
+    X(GIFTINFO_GETTOTAL_RECHARGE_FAIL, 26, _MSG_GIFTINFO) /* the golden egg refused */ \
+    X(GIFTINFO_UI_UNIFY, 29, _MSG_GIFTINFO) /* an award popup */ \
+    X(GIFTINFO_OPEN_SEVEN_GIFT, 30, _MSG_GIFTINFO) /* sets the seven-day gift mark */ \
+    X(GIFTINFO_LEVEGIFT, 31, _MSG_GIFTINFO) /* the growth gift popup */ \
+    X(GIFTINFO_SEND_IOSCOMPENSATION, 33, _MSG_GIFTINFO) /* u8 store-compensation flag */ \
+    X(GIFTINFO_GET_IOSCOMPENSATION, 34, _MSG_GIFTINFO) /* the compensation gift claimed */ \
+    X(GIFTINFO_BUY_NEWCUTWILL, 35, _MSG_GIFTINFO) /* u32 token time */ \
+    X(GIFTINFO_SEND_NEWCUTWILLINFO, 36, _MSG_GIFTINFO) /* u32 token time */ \
+    X(GIFTINFO_LOGINSEND_NEWCUTWILLINFO, 37, _MSG_GIFTINFO) /* u32 privilege-token state */ \
+    X(GIFTINFO_WUTWILL_TIRED, 38, _MSG_GIFTINFO) /* u8 month-card gift state */ \
+    X(GIFTINFO_QUERY_INVITE_INFO, 39, _MSG_GIFTINFO) /* the invitation record */ \
+    X(GIFTINFO_BIND_INVITE_CODE, 40, _MSG_GIFTINFO) /* u8 invitation gift state */ \
+    X(GIFTINFO_AWARD_INVITE, 41, _MSG_GIFTINFO) /* the invitation gift record */ \
+    X(GIFTINFO_TURNTABLE_INFO_BEGIN, 42, _MSG_GIFTINFO) /* turntable, a part */ \
+    X(GIFTINFO_TURNTABLE_INFO_END, 43, _MSG_GIFTINFO) /* turntable, the last part */ \
+    X(GIFTINFO_TURNTABLE_AWARD, 44, _MSG_GIFTINFO) /* a single draw */ \
+    X(GIFTINFO_TURNTABLE_BATCH_AWARD, 45, _MSG_GIFTINFO) /* ten draws */ \
+    X(GIFTINFO_TURNTABLE_PRAYINFO, 46, _MSG_GIFTINFO) /* prayer for gold */ \
+    X(GIFTINFO_TURNTABLE_PRAYAWARD, 47, _MSG_GIFTINFO) /* a prayer's award */ \
     X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */ \
     X(MSG_SET_AUTO_BOSS_FIGHT, 25, _MSG_CALENDARACTION) /* request: u8 0, the automatic boss fight off */ \
     X(MSG_MINI_BOSS_INVITE_FRIEND, 37, _MSG_CALENDARACTION) /* request: u32 the invited friend */ \

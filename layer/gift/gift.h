@@ -2,6 +2,8 @@
 // stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 // Asks the liveness reward tiers.
 void NewActiveGift_sendEventAwardActiveMsg();
 // Asks the newbie privilege state; the privilege window opens on the reply.
@@ -34,3 +36,25 @@ void CdkeyWnd_Window();
 // ---- called by the main screen
 // The award window refreshes when it is open.
 void GetPriceRefreshForC();
+
+// ---- the gift replies of the gift screens, each given the stream past the sub-action
+class ZUDataTransStream;
+namespace newPlayerPriv {
+// 7: the newbie privilege; opens or refreshes window 4428.
+void Window(ZUDataTransStream& stream);
+}  // namespace newPlayerPriv
+// 11 and 12: the sign-in gifts, a part and the last part (which opens window 4440).
+void NewDailyAttend_RecvDataBegin(ZUDataTransStream& stream);
+void NewDailyAttend_RecvDataStop(ZUDataTransStream& stream);
+// 13: the sign-in gift claimed last is greyed.
+void NewDailyAttend_RecvGetAward();
+// 16: an award received, counted as one more signed day.
+void NewDailyAttend_RecvAward(ZUDataTransStream& stream);
+namespace NewPriceWnd {
+// 29: the award popup.
+void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
+}  // namespace NewPriceWnd
+namespace LevGiftWnd {
+// 31: the growth gift popup.
+void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
+}  // namespace LevGiftWnd

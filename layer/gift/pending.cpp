@@ -20,3 +20,10 @@ void CdkeyWnd_Window() {
 }
 
 void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }
+void newPlayerPriv::Window(ZUDataTransStream&) { pending::called("newPlayerPriv.Window"); }
+void NewDailyAttend_RecvDataBegin(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvDataBegin"); }
+void NewDailyAttend_RecvDataStop(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvDataStop"); }
+void NewDailyAttend_RecvGetAward() { pending::called("NewDailyAttend_RecvGetAward"); }
+void NewDailyAttend_RecvAward(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvAward"); }
+void NewPriceWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("NewPriceWnd.recvMsg", subAction); }
+void LevGiftWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("LevGiftWnd.recvMsg", subAction); }

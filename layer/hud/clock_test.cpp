@@ -44,8 +44,8 @@ TEST_F(Clock, CutWillTokenFromVersion329OrOnceTheKillKingIsOpen) {
     build();  // client version 400
     ASSERT_NE(node("5918-5942-2014"), nullptr);
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00883.png");
-    pending::setAnswer("chargeFirst_getMyCutWillFlag()", int64_t{1});
-    run([] { MainInterface_setMainInterfaceImg(); });
+    loadModules({"ChargeFirst"});
+    reply(1622, BodyBuilder().u16(37).u32(1));  // the login-time token state sets the button
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00881.png");
     // The general-slaying guide stands at the token: the press moves it on first.
     loadModules({"GuidePoint"});

@@ -72,7 +72,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
-        {UNLOCK_TYPE_SEVEN_GIFT, {"chargeFirst_sendseven_true()", "newsevenday_init()"}, {}, false},
+        {UNLOCK_TYPE_SEVEN_GIFT, {"newsevenday_init()"}, {}, false},  // the seven-day mark set first
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
@@ -94,7 +94,10 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_WOLRD_BOSS, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
         {UNLOCK_TYPE_TYPE12, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
         {UNLOCK_TYPE_TREASURE, {}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
-        {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {"ChargeFirst.showWnd()"}, {}, false},
+        {UNLOCK_TYPE_FIRST_RECHARGE_GIFT,
+         {},
+         {"_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARGE_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARE_DETAIL"},
+         false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
         {UNLOCK_TYPE_TRIBE, {"open_otherSocietyListWnd()"}, {}, true},  // the guild window of a player without one
         {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},

@@ -44,3 +44,8 @@ bool FirstLoginVeiw_getIsClose();
 // The login flag (true at load; the welcome window opens only while it is true).
 void FirstLoginVeiw_setIsLogin(bool bLogin);
 bool FirstLoginVeiw_getIsLogin();
+
+// The gift reply 10 (the server's penalty notice), the stream just after the sub-action: keeps the
+// fine and text and opens the penalty dialog 4111, or only keeps them while it is open.
+class ZUDataTransStream;
+void PlugIn_recvData(ZUDataTransStream& dt);

@@ -26,7 +26,7 @@ class NoticesTest : public StartupTest {
 protected:
     void loadNotices(int clientVersion = 400) {
         host.hero().setLevel(20);
-        load({"FirstLoginVeiw", "Announcement", "numberOne"}, clientVersion);
+        load({"FirstLoginVeiw", "Announcement", "numberOne", "ChargeFirst"}, clientVersion);
     }
     void notice(uint32_t version, const std::string& text) {
         reply(_MSG_SYSTEM_NOTICE, BodyBuilder().u8(SYSTEMNOTICE_NOTICE_INFO).u32(version).str(text));

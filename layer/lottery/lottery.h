@@ -58,3 +58,15 @@ void recvMoreRewardInfo(ZUDataTransStream& stream);
 }  // namespace LotteryBoat
 // The vase points prizes: B count, the prize records.
 void knock_jif_Info(ZUDataTransStream& stream);
+// ---- the gift replies of the wheels, each given the stream past the sub-action
+// 14 and 15: the random-gift wheel's prizes, a part and the last part.
+void TurnTable_RecvDataBegin(ZUDataTransStream& stream);
+void TurnTable_RecvDataStop(ZUDataTransStream& stream);
+// 19 to 22: the thirty-day revel turntable, told apart by the sub-action.
+void WingAndRevel_RecvRevelDayData(ZUDataTransStream& stream, uint32_t subAction);
+// 42 and 43: the turntable, a part and the last part (which opens window 9205); 44 a single draw,
+// 45 ten draws.
+void NewTurnTable_turntableInfoBegin(ZUDataTransStream& stream);
+void NewTurnTable_turntableInfoEnd(ZUDataTransStream& stream);
+void NewTurnTable_turntableInfoAward(ZUDataTransStream& stream);
+void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream& stream);

@@ -34,3 +34,12 @@ void knock_resh_btn() { pending::called("knock_resh_btn"); }
 
 void LotteryBoat::recvMoreRewardInfo(ZUDataTransStream&) { pending::called("LotteryBoat.recvMoreRewardInfo"); }
 void knock_jif_Info(ZUDataTransStream&) { pending::called("knock_jif_Info"); }
+void TurnTable_RecvDataBegin(ZUDataTransStream&) { pending::called("TurnTable_RecvDataBegin"); }
+void TurnTable_RecvDataStop(ZUDataTransStream&) { pending::called("TurnTable_RecvDataStop"); }
+void WingAndRevel_RecvRevelDayData(ZUDataTransStream&, uint32_t subAction) {
+    pending::called("WingAndRevel_RecvRevelDayData", subAction);
+}
+void NewTurnTable_turntableInfoBegin(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoBegin"); }
+void NewTurnTable_turntableInfoEnd(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoEnd"); }
+void NewTurnTable_turntableInfoAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoAward"); }
+void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoBatchAward"); }

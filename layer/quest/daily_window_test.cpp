@@ -207,7 +207,7 @@ TEST_F(DailyTest, OneKeyFinishByVipLevelAndIngots) {
     press(panel(13));
     EXPECT_EQ(text("888889"), L("str0439"));
     press("888889-1");
-    EXPECT_EQ(traced("pending: showVIPrechargeableWnd"), (std::vector<std::string>{"pending: showVIPrechargeableWnd()"}));
+    EXPECT_EQ(traced("ZUPay ShowPlatformPayWnd"), (std::vector<std::string>{"ZUPay ShowPlatformPayWnd"}));
     setIngots(10, 3);
     press(panel(13));
     EXPECT_EQ(text("888889"), L("str3163"));
@@ -220,7 +220,7 @@ TEST_F(DailyTest, OneKeyFinishByVipLevelAndIngots) {
     host.traceLog().clear();
     press("788889-1");
     EXPECT_FALSE(node("788889"));
-    EXPECT_EQ(traced("pending: showVIPrechargeableWnd"), (std::vector<std::string>{"pending: showVIPrechargeableWnd()"}))
+    EXPECT_EQ(traced("ZUPay ShowPlatformPayWnd"), (std::vector<std::string>{"ZUPay ShowPlatformPayWnd"}))
         << "the VIP prompt's OK opens the recharge entry";
 }
 

@@ -1,30 +1,11 @@
 // Stand-ins until the recharge screens are built (layer/PENDING.md).
 #include "layer/recharge/recharge.h"
 
-#include "host/game/pay.h"
-#include "host/game/state.h"
-#include "host/kit/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
 void DayChargeFirst::sendGiftMSG() { pending::called("DayChargeFirst.sendGiftMSG"); }
-void ChargeFirst::showWnd() { pending::called("ChargeFirst.showWnd"); }
 void itunesPayWindow::showItunesWindow() { pending::called("itunesPayWindow.showItunesWindow"); }
-namespace {
-bool& sevenDayMark() { return pending::store<bool>("chargeFirst.sendseven"); }
-}  // namespace
-void chargeFirst_sendseven_true() {
-    pending::called("chargeFirst_sendseven_true");
-    sevenDayMark() = true;
-}
-bool chargeFirst_sendseven() {
-    pending::called("chargeFirst_sendseven");
-    return sevenDayMark();
-}
-void chargeFirst_sendseven_false() {
-    pending::called("chargeFirst_sendseven_false");
-    sevenDayMark() = false;
-}
 void BenedictionEmoney_sendOpenBenedictionEmoneyWnd() { pending::called("BenedictionEmoney_sendOpenBenedictionEmoneyWnd"); }
 void IntegralReward_SendMsg(int64_t unlockType) { pending::called("IntegralReward_SendMsg", unlockType); }
 void rechargeActivit_queryData() { pending::called("rechargeActivit_queryData"); }
@@ -36,17 +17,15 @@ std::string GiftActivity_GetDayByMoneyString() {
     return pending::answerOptText(pending::called("GiftActivity_GetDayByMoneyString")).value_or(L("str20051"));
 }
 
-int64_t chargeFirst_getMyCutWillFlag() {
-    return pending::answerInt(pending::called("chargeFirst_getMyCutWillFlag"), 0);
-}
 void zhanJiangLing_sendZhanJiangLingMsg() { pending::called("zhanJiangLing_sendZhanJiangLingMsg"); }
 
-void showVIPrechargeableWnd() {
-    pending::called("showVIPrechargeableWnd");
-    const GameCommonMsgRecive* map = GameCommonMsgRecive::getSingleton();
-    if (CLIENT_VERSION() >= 365 && map && map->getIsPvpMap()) {
-        showMessage(L("str9366"));
-        return;
-    }
-    if (ZUPay* pay = ZUPay::getSingleton()) pay->ShowPlatformPayWnd();
+void recharge_recvDataState(ZUDataTransStream&) { pending::called("recharge_recvDataState"); }
+void recharge_recvDataInfo(ZUDataTransStream&) { pending::called("recharge_recvDataInfo"); }
+void recharge_recvDataInfoEnd(ZUDataTransStream&) { pending::called("recharge_recvDataInfoEnd"); }
+void GiftActivity_ReadData(ZUDataTransStream&, uint32_t subAction) { pending::called("GiftActivity_ReadData", subAction); }
+void zhanJiangLing_showzhanJiangLingWnd(int64_t tokenTime) {
+    pending::called("zhanJiangLing_showzhanJiangLingWnd", tokenTime);
+}
+void BenedictionEmoney_recvBenedictionEmoneyData(ZUDataTransStream&, uint32_t subAction) {
+    pending::called("BenedictionEmoney_recvBenedictionEmoneyData", subAction);
 }

@@ -1,9 +1,50 @@
-// Recharge and VIP: what other subsystems call. Until the recharge screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Recharge and VIP: what other subsystems call. The screens not built yet are stand-ins
+// (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include "host/net/stream.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+// ---- award rows and recharge tiers, read alike by every screen that shows recharge awards
+
+// One award: 16-bit type (0 an item, else a currency kind), 32-bit item type, 32-bit count or amount.
+struct stRechargeItem {
+    uint16_t usAwardType = 0;
+    uint32_t idItemType = 0;
+    int32_t nNum = 0;
+    static stRechargeItem initWithStream(ZUDataTransStream& s);
+};
+
+// One recharge tier: 8-bit level, 32-bit gift type, 32-bit threshold, a text the server may leave
+// out, 8-bit award count and the awards.
+struct stRechargeGift {
+    uint8_t ucLevel = 0;
+    uint32_t idGiftType = 0;
+    uint32_t nRecharge = 0;
+    std::optional<std::string> szDescription;
+    std::vector<stRechargeItem> stfill;
+    static stRechargeGift initWithStream(ZUDataTransStream& s);
+};
+
+// A tier list's message body after the sub-action (8-bit count, that many tiers), appended to
+// `out`; a tier cut short is not kept. Gives the tiers appended.
+size_t readRechargeGifts(ZUDataTransStream& s, std::vector<stRechargeGift>& out);
+
+// An amount as shown on an award: from 10000 on in ten-thousands (exact, no rounding) followed by
+// the text of "str0285", else in plain decimal.
+std::string recharge_itoa(int64_t num);
+
+// The windows that show award 105 (divine jade) with an icon and a tip, and those that do not.
+enum class DivineJade : uint8_t { Hidden, Shown };
+// The icon path of an award by its type, resolved; "" when it has none (an item missing from the
+// item table, a type without an icon, a resource that does not resolve).
+std::string rechargeAwardIcon(const stRechargeItem& award, DivineJade jade = DivineJade::Hidden);
+// Shows the tip of an award by its type (the item tip, a currency tip with its amount, or nothing).
+void rechargeAwardTip(const stRechargeItem& award, DivineJade jade = DivineJade::Hidden);
 
 namespace DayChargeFirst {
 // Asks the daily first-recharge event; its window opens on the reply.
@@ -20,8 +61,6 @@ namespace itunesPayWindow {
 void showItunesWindow();
 }  // namespace itunesPayWindow
 
-// Sets the seven-day gift mark.
-void chargeFirst_sendseven_true();
 // Asks the prayer-for-gold event; window 4459 opens on the reply.
 void BenedictionEmoney_sendOpenBenedictionEmoneyWnd();
 // Opens the points-exchange window 4100 for an open points type.
@@ -36,9 +75,20 @@ void GiftActivity_ShowGoldenEggWnd();
 void recharge_sendData();
 // The rush-purchase entry's caption.
 std::string GiftActivity_GetDayByMoneyString();
-// The seven-day gift mark (false at load; set by chargeFirst_sendseven_true), and its clearing.
+// ---- the gift states the gift replies keep (none of them reset by a window's close)
+// The seven-day gift mark (false at first; set by the gift reply 30 and here), and its clearing.
 bool chargeFirst_sendseven();
+void chargeFirst_sendseven_true();
 void chargeFirst_sendseven_false();
+// The privilege-token state; none before its reply.
+std::optional<int64_t> chargeFirst_getMyCutWillFlag();
+// The month-card gift state; none before its reply.
+std::optional<int64_t> chargeFirst_getMyCutWillGifeFlag();
+// The store-compensation gift flag; none before its reply (0 once claimed).
+std::optional<int64_t> chargeFirst_getGiftOfIosFlag();
+// The one handler of the gift replies (_MSG_GIFTINFO): closes the busy indicator and hands the
+// body to the screen that owns the sub-action.
+void processChargeMsg();
 
 // ---- the recharge entry (the shortage prompts, the daily window, the VIP prompts and many screens)
 // From client version 365 on a PvP map shows "str9366" and nothing more; otherwise has the host's
@@ -46,7 +96,17 @@ void chargeFirst_sendseven_false();
 void showVIPrechargeableWnd();
 
 // ---- called by the main screen
-// The first charge's cut-will flag.
-int64_t chargeFirst_getMyCutWillFlag();
 // Asks the cut-will token's state.
 void zhanJiangLing_sendZhanJiangLingMsg();
+
+// ---- gift replies of the recharge screens still to come, each given the stream past the sub-action
+// 3, 4 and 6: the recharge reward tiers' state, a part of the tiers and their last part.
+void recharge_recvDataState(ZUDataTransStream& stream);
+void recharge_recvDataInfo(ZUDataTransStream& stream);
+void recharge_recvDataInfoEnd(ZUDataTransStream& stream);
+// 24 and 26: the rush purchase and the golden egg's refusal.
+void GiftActivity_ReadData(ZUDataTransStream& stream, uint32_t subAction);
+// 35 and 36: the privilege token's time (read by the gift reply handler).
+void zhanJiangLing_showzhanJiangLingWnd(int64_t tokenTime);
+// 46 and 47: the prayer for gold.
+void BenedictionEmoney_recvBenedictionEmoneyData(ZUDataTransStream& stream, uint32_t subAction);

@@ -148,11 +148,10 @@ TEST_F(Prompts, TheIngotQuestionsYesOpensTheRechargeEntryOverTheOpenWindows) {
     run([] { GuidePoint_shoprechange(7); });  // a button's tag is ignored
     press("888889-1");
     EXPECT_EQ(stackTags(), std::vector<int>{4301});
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
     EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
     run([] { GuidePoint_shoprechange(); });
     press("888889-0");
-    EXPECT_EQ(calls().size(), 1u) << "no does nothing";
+    EXPECT_EQ(payCalls().size(), 1u) << "no does nothing";
 }
 
 TEST_F(Prompts, TheClosingIngotQuestionsYesClosesTheTopWindowFirst) {
@@ -160,7 +159,7 @@ TEST_F(Prompts, TheClosingIngotQuestionsYesClosesTheTopWindowFirst) {
     run([] { GuidePoint_shoprechangeTipWithInfo("Ingots!"); });
     press("888889-1");
     EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
 }
 
 TEST_F(Prompts, TheClosingIngotQuestionsNoTakesAnOpenPointerPromptDownAndNothingElse) {
@@ -181,7 +180,7 @@ TEST_F(Prompts, TheRechargePointerPromptAnswersThroughItsButtonsAndTheHosts) {
     press("788889-1");
     EXPECT_EQ(node("788889"), nullptr);
     EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
 
     openWindow(4301);
     disarmFrameworkMark();
@@ -245,7 +244,7 @@ TEST_F(Prompts, WithoutARunningSceneOnlyTheIngotYesStillOpensTheRechargeEntry) {
     });
     EXPECT_TRUE(calls().empty());
     run([] { SkillNode1::Open_rechange(1); });
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
 }
 
 TEST_F(Prompts, TheServerAsksForTheMoneyAndTheIngotPrompts) {
@@ -254,7 +253,7 @@ TEST_F(Prompts, TheServerAsksForTheMoneyAndTheIngotPrompts) {
     reply(_MSG_USERINFO, BodyBuilder().u16(1072).u32(99));  // a body is not read
     EXPECT_EQ(text("888889"), "<str0439>");
     press("888889-1");
-    EXPECT_EQ(calls(), std::vector<std::string>{"showVIPrechargeableWnd()"});
+    EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
 }
 
 TEST_F(Prompts, TheRechargeEntryRefusesOnAPvpMapFromVersion365) {

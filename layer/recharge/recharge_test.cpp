@@ -1,0 +1,333 @@
+#include "layer/recharge/recharge.h"
+
+#include "host/game/pay.h"
+#include "host/game/table_parser.h"
+#include "host/kit/item_tip.h"
+#include "layer/framework/base_package.h"
+#include "layer/pending.h"
+#include "layer/recharge/rewards/charge_first.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class RechargeTest : public LayerTest {
+protected:
+    void SetUp() override {
+        loadModules({"global000", "Commands", "plugin", "ChargeFirst"});
+        takeSent();
+    }
+    ChargeFirstModule& charge() { return *layer->module<ChargeFirstModule>(); }
+    void item(uint32_t id, uint32_t icon) {
+        ItemInfoRecord r;
+        r.id = id;
+        r.icon = icon;
+        host.facility<TableParser>().items().set(r);
+    }
+    std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
+    // A first-charge list of one tier with these awards (type, item, amount).
+    static BodyBuilder giftList(uint32_t giftType, const std::vector<std::array<uint32_t, 3>>& awards) {
+        BodyBuilder b;
+        b.u16(2).u8(1).u8(1).u32(giftType).u32(100).str("tier").u8(static_cast<uint32_t>(awards.size()));
+        for (const auto& a : awards) b.u16(a[0]).u32(a[1]).u32(a[2]);
+        return b;
+    }
+    void state(uint32_t data, uint32_t data2) { reply(1622, BodyBuilder().u16(1).u32(data).u32(0).u32(data2)); }
+    void open() { run([] { ChargeFirst::showWnd(); }); }
+    // The placeholder calls since the last look.
+    Calls newCalls() {
+        const Calls all = pending::calls();
+        Calls fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_seen, all.size())), all.end());
+        m_seen = all.size();
+        return fresh;
+    }
+    size_t m_seen = 0;
+};
+
+// ---- the dispatcher
+
+TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubAction) {
+    struct Case {
+        uint32_t subAction;
+        std::string call;
+    } cases[] = {
+        {3, "recharge_recvDataState()"}, {4, "recharge_recvDataInfo()"}, {6, "recharge_recvDataInfoEnd()"},
+        {7, "newPlayerPriv.Window()"}, {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
+        {13, "NewDailyAttend_RecvGetAward()"}, {14, "TurnTable_RecvDataBegin()"}, {15, "TurnTable_RecvDataStop()"},
+        {16, "NewDailyAttend_RecvAward()"},
+        {19, "WingAndRevel_RecvRevelDayData(19)"}, {20, "WingAndRevel_RecvRevelDayData(20)"},
+        {21, "WingAndRevel_RecvRevelDayData(21)"}, {22, "WingAndRevel_RecvRevelDayData(22)"},
+        {23, "WingAndRevel_RecvWingsData()"}, {24, "GiftActivity_ReadData(24)"}, {26, "GiftActivity_ReadData(26)"},
+        {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
+        {42, "NewTurnTable_turntableInfoBegin()"},
+        {43, "NewTurnTable_turntableInfoEnd()"}, {44, "NewTurnTable_turntableInfoAward()"},
+        {45, "NewTurnTable_turntableInfoBatchAward()"}, {46, "BenedictionEmoney_recvBenedictionEmoneyData(46)"},
+        {47, "BenedictionEmoney_recvBenedictionEmoneyData(47)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subAction);
+        newCalls();
+        run([] { openWaitWnd(); });
+        reply(1622, BodyBuilder().u16(c.subAction).u8(9));
+        EXPECT_FALSE(indicatorShown());
+        EXPECT_EQ(newCalls(), Calls{c.call});
+    }
+}
+
+// Rows 17 and 39 to 41 belong to the relationships: the seven-day popup and the invitation window.
+TEST_F(RechargeTest, TheRelationshipRowsReachTheSevenDayPopupAndTheInvitationWindow) {
+    loadModules({"SharedDialogs", "TipWindows", "MarryLumi", "friendGeneralize"});
+    newCalls();
+    run([] { MarryLumi_ShowMarryLumiWnd(); });
+    takeSent();
+    reply(1622, BodyBuilder().u16(17).u8(0).u32(3));
+    EXPECT_NE(node("9101"), nullptr) << "the popup stands";
+    for (uint32_t sub : {39u, 40u, 41u}) {
+        SCOPED_TRACE(sub);
+        reply(1622, BodyBuilder().u16(sub));
+    }
+    EXPECT_TRUE(newCalls().empty()) << "no placeholder answers these rows";
+}
+
+TEST_F(RechargeTest, TheTokenTimeIsReadByTheHandlerAndCutShortIsDropped) {
+    for (uint32_t sub : {35u, 36u}) {
+        newCalls();
+        reply(1622, BodyBuilder().u16(sub).u32(3600));
+        EXPECT_EQ(newCalls(), Calls{"zhanJiangLing_showzhanJiangLingWnd(3600)"});
+        newCalls();
+        reply(1622, BodyBuilder().u16(sub).u16(1));
+        EXPECT_TRUE(newCalls().empty());
+    }
+}
+
+TEST_F(RechargeTest, StateRowsKeepTheirValuesAndZeroStaysPresent) {
+    EXPECT_FALSE(chargeFirst_sendseven());
+    EXPECT_FALSE(chargeFirst_getGiftOfIosFlag());
+    EXPECT_FALSE(chargeFirst_getMyCutWillFlag());
+    EXPECT_FALSE(chargeFirst_getMyCutWillGifeFlag());
+    reply(1622, BodyBuilder().u16(30));
+    EXPECT_TRUE(chargeFirst_sendseven());
+    run([] { chargeFirst_sendseven_false(); });
+    EXPECT_FALSE(chargeFirst_sendseven());
+    reply(1622, BodyBuilder().u16(33).u8(0));
+    EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 0);
+    reply(1622, BodyBuilder().u16(33).u8(1));
+    EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 1);
+    newCalls();
+    reply(1622, BodyBuilder().u16(34));
+    EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 0);
+    EXPECT_EQ(newCalls(), Calls{"GetPrice.refreshWnd()"});
+    reply(1622, BodyBuilder().u16(37).u32(5));
+    EXPECT_EQ(chargeFirst_getMyCutWillFlag(), 5);
+    reply(1622, BodyBuilder().u16(37).u8(1));  // cut short
+    EXPECT_EQ(chargeFirst_getMyCutWillFlag(), 5);
+    newCalls();
+    reply(1622, BodyBuilder().u16(38).u8(2));
+    EXPECT_EQ(chargeFirst_getMyCutWillGifeFlag(), 2);
+    EXPECT_EQ(newCalls(), Calls{"GetPrice.refreshWnd()"});
+}
+
+TEST_F(RechargeTest, RequestOnlyAndUnknownNumbersOnlyCloseTheIndicator) {
+    for (uint32_t sub : {5u, 8u, 9u, 18u, 25u, 27u, 28u, 32u, 48u, 999u}) {
+        SCOPED_TRACE(sub);
+        newCalls();
+        run([] { openWaitWnd(); });
+        reply(1622, BodyBuilder().u16(sub).u32(1).u32(2).u32(3));
+        EXPECT_FALSE(indicatorShown());
+        EXPECT_TRUE(newCalls().empty());
+        EXPECT_TRUE(stackTags().empty());
+    }
+    reply(1622);  // no sub-action at all
+    EXPECT_TRUE(newCalls().empty());
+}
+
+TEST_F(RechargeTest, RowTenOpensThePenaltyDialog) {
+    reply(1622, BodyBuilder().u16(10).u32(300).str("cheating"));
+    EXPECT_EQ(stackTags(), std::vector<int>{4111});
+}
+
+// ---- the records
+
+TEST_F(RechargeTest, AmountTextInTenThousandsWithoutRounding) {
+    struct Case {
+        int64_t num;
+        std::string text;
+    } cases[] = {{9999, "9999"},           {10000, "1str0285"},     {10015, "1.0015str0285"},
+                 {10500, "1.05str0285"},   {12000, "1.2str0285"},   {25000, "2.5str0285"},
+                 {1000000, "100str0285"},  {0, "0"},                {-5, "-5"}};
+    for (const Case& c : cases) EXPECT_EQ(recharge_itoa(c.num), c.text) << c.num;
+}
+
+TEST_F(RechargeTest, AwardRowIsTenBytesWithAnUnsignedItemType) {
+    BodyBuilder b;
+    b.u16(0).u32(3481000000u).u32(7).u8(0xAB);
+    ZUDataTransStream s(1622, b.bytes());
+    const stRechargeItem row = stRechargeItem::initWithStream(s);
+    EXPECT_EQ(row.usAwardType, 0);
+    EXPECT_EQ(row.idItemType, 3481000000u);
+    EXPECT_EQ(row.nNum, 7);
+    EXPECT_EQ(s.remaining(), 1u);
+}
+
+TEST_F(RechargeTest, TierPartsAppendInArrivalOrderAndAnEmptyTierIsFollowedAtOnce) {
+    std::vector<stRechargeGift> list;
+    uint32_t id = 1;
+    for (uint32_t n : {3u, 2u, 1u}) {
+        BodyBuilder b;
+        b.u8(n);
+        for (uint32_t k = 0; k < n; ++k, ++id) {
+            b.u8(id).u32(100 + id).u32(1000 * id).str("t");
+            if (id % 2) b.u8(0);
+            else b.u8(1).u16(1).u32(0).u32(500000);
+        }
+        ZUDataTransStream s(1622, b.bytes());
+        readRechargeGifts(s, list);
+    }
+    ASSERT_EQ(list.size(), 6u);
+    for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(list[k].idGiftType, 101 + k);
+    EXPECT_TRUE(list[0].stfill.empty());
+    ASSERT_EQ(list[1].stfill.size(), 1u);
+    EXPECT_EQ(list[1].stfill[0].nNum, 500000);
+}
+
+TEST_F(RechargeTest, ATierCutShortIsNotKept) {
+    BodyBuilder b;
+    b.u8(2).u8(1).u32(11).u32(100).str("a").u8(0).u8(2).u32(12).u32(200).str("b").u8(3).u16(1).u32(0);
+    ZUDataTransStream s(1622, b.bytes());
+    std::vector<stRechargeGift> list;
+    readRechargeGifts(s, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].idGiftType, 11u);
+}
+
+// ---- the first-charge window
+
+TEST_F(RechargeTest, OpeningAsksStateAndListOnceAndTheStatesSetTheClaimButton) {
+    open();
+    EXPECT_EQ(stackTags(), std::vector<int>{4423});
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1622 u16:1", "1622 u16:2"}));
+    EXPECT_TRUE(indicatorShown());
+    auto claim = button("4423-1-10007");
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->getTitle(), "str30251");
+    EXPECT_EQ(claim->getButtonType(), 3);
+    state(1, 0);
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(claim->getButtonType(), 1);
+    EXPECT_TRUE(claim->getIsTouchEnabled());
+    state(2, 0);
+    EXPECT_EQ(claim->getButtonType(), 3);
+    EXPECT_FALSE(claim->getIsTouchEnabled());
+    state(1, 1);
+    EXPECT_EQ(claim->getTitle(), "str30252");
+    EXPECT_EQ(claim->getButtonType(), 3);
+    EXPECT_FALSE(claim->getIsTouchEnabled());
+    reply(1622, BodyBuilder().u16(1).u32(1).u32(0));  // cut short: nothing changes
+    EXPECT_EQ(claim->getTitle(), "str30252");
+}
+
+TEST_F(RechargeTest, AMissingItemTakesNoSlotAndSixAwardsFillFour) {
+    item(3900110001u, 5001);
+    host.resources().addVirtualFile("item/5001.jpg");
+    open();
+    sentNumbers();
+    reply(1622, giftList(77, {{0, 1234, 1}, {1, 0, 500000}, {9, 0, 50}, {0, 3900110001u, 2}, {102, 0, 20000},
+                              {4, 0, 9}}));
+    auto slot = [&](int tag) { return button("4423-1-" + std::to_string(tag)); };
+    // Filled slots take their slot number as their tag.
+    EXPECT_FALSE(slot(10014));
+    ASSERT_TRUE(node("4423-1-1"));
+    EXPECT_EQ(button("4423-1-1")->getTitleImage(), RES("item/2001001.jpg"));
+    EXPECT_EQ(text("4423-1-1-1"), "50str0285");
+    EXPECT_EQ(button("4423-1-2")->getTitleImage(), RES("item/2001005.jpg"));
+    EXPECT_EQ(button("4423-1-3")->getTitleImage(), RES("item/5001.jpg"));
+    ASSERT_TRUE(node("4423-1-4"));
+    EXPECT_EQ(text("4423-1-4-1"), "2str0285");
+    EXPECT_EQ(charge().stChargeDetail->size(), 1u);
+
+    // Each slot tips its own award: slot 2 its stamina 50, slot 4 its coins 20000.
+    auto tipOf = [&](const std::string& path) {
+        press(path);
+        return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
+    };
+    auto tip = tipOf("4423-1-2");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getTipKind(), 9);
+    EXPECT_EQ(tip->getAmount(), 50u);
+    tip->removeFromParentAndCleanup(true);
+    tip = tipOf("4423-1-4");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getTipKind(), 102);
+    EXPECT_EQ(tip->getAmount(), 20000u);
+    tip->removeFromParentAndCleanup(true);
+    // The claim sends the first tier's gift type with the first-charge unlock type, no indicator.
+    press("4423-1-10007");
+    EXPECT_EQ(takeSentNumbers(), Calls{"1622 u16:5 u32:77 u32:244"});
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(RechargeTest, ClaimIsGatedOnAListWithAGiftTypeAboveZero) {
+    open();
+    sentNumbers();
+    press("4423-1-10007");
+    EXPECT_TRUE(takeSent().empty()) << "no list";
+    reply(1622, BodyBuilder().u16(2).u8(0));
+    press("4423-1-10007");
+    EXPECT_TRUE(takeSent().empty()) << "an empty list";
+    reply(1622, giftList(0, {}));
+    press("4423-1-10007");
+    EXPECT_TRUE(takeSent().empty()) << "gift type 0";
+}
+
+TEST_F(RechargeTest, AListHeldIsShownAtOnceAndClosingForgetsIt) {
+    reply(1622, giftList(5, {{1, 0, 100}}));  // arrives while closed: kept
+    open();
+    EXPECT_EQ(sentNumbers(), Calls{"1622 u16:1"});
+    EXPECT_TRUE(node("4423-1-1"));
+    press("4423-1-10006");
+    EXPECT_TRUE(stackTags().empty());
+    EXPECT_FALSE(charge().stChargeDetail);
+    open();
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1622 u16:1", "1622 u16:2"}));
+}
+
+// ---- the recharge entry
+
+struct EntryCase {
+    int version;
+    bool pvp;
+    bool refused;
+};
+
+class RechargeEntryTest : public RechargeTest, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 175 + GetParam().version;
+        RechargeTest::SetUp();
+        host.mapInfo().setIsPvpMap(GetParam().pvp);
+        ZUPay::getSingleton()->clearCalls();
+    }
+};
+
+TEST_P(RechargeEntryTest, RefusesOnAPvpMapFromVersion365AndTheWindowsButtonClosesFirst) {
+    const bool refused = GetParam().refused;
+    run([] { showVIPrechargeableWnd(); });
+    EXPECT_EQ(takeMessages(), refused ? Calls{"str9366"} : Calls{});
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), refused ? Calls{} : Calls{"ShowPlatformPayWnd"});
+    ZUPay::getSingleton()->clearCalls();
+    open();
+    sentNumbers();
+    press("4423-1-10013");
+    EXPECT_TRUE(stackTags().empty());
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), refused ? Calls{} : Calls{"ShowPlatformPayWnd"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, RechargeEntryTest,
+                         ::testing::Values(EntryCase{364, true, false}, EntryCase{365, true, true},
+                                           EntryCase{365, false, false}));
+
+}  // namespace

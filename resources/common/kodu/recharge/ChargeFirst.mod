@@ -1,0 +1,1 @@
+-- ChargeFirst: the gift replies and the first-charge gift window

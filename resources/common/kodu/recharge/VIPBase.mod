@@ -1,0 +1,1 @@
+-- VIPBase: the VIP levels' data and gift claims
