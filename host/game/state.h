@@ -68,6 +68,8 @@ public:
     // The hero's guild (0: none).
     uint32_t getIdTribe() const { return m_idTribe; }
     void setIdTribe(uint32_t v) { m_idTribe = v; }
+    // True while the hero belongs to a guild.
+    bool isSocietymember() const { return m_idTribe != 0; }
     const std::string& getName() const { return m_name; }
     void setName(const std::string& v) { m_name = v; }
     int getLeval() const { return m_level; }

@@ -102,3 +102,10 @@ inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current 
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
+// event hub: pushed operating events, the remaining-times record and the world-event list
+// (_MSG_USERINFO)
+inline constexpr uint32_t LuaData_USERINFO_OPERATING_ACTIVITIES = 2901;  // one operating event
+inline constexpr uint32_t LuaData_USERINFO_LEVEL_SURPLUS = 2902;         // u32 x 4, u8, u32
+inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT = 2903;      // u8 n, n x stWorldEvent
+inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT_END = 2904;  // the list's end: nothing read
+inline constexpr uint32_t LuaData_USERINFO_JION_WORLD_EVENT = 2905;      // a join's answer: u16 kind, u8 state

@@ -18,3 +18,6 @@ void numberOne_enterCheatMap();
 // sub-action) into the contest's list; with bShow true then opens the contest's rank window 4403
 // unless one is open. Nothing without a stream.
 void numberOne_setRankData(ZUDataTransStream* dt, bool bShow = false);
+
+// Drops the major-events list the cross-server contest holds.
+void numberOne_clearSeriousEvent();

@@ -11,3 +11,5 @@ void numberOne_setRankData(ZUDataTransStream* dt, bool bShow) {
     if (!dt) return;
     pending::called("numberOne_setRankData", bShow);
 }
+
+void numberOne_clearSeriousEvent() { pending::called("numberOne_clearSeriousEvent"); }

@@ -7,3 +7,5 @@ void VanFood_CloseEscortWnd() { pending::called("VanFood_CloseEscortWnd"); }
 std::optional<int64_t> VanFood_GetEnemyIdWithPos(int pos) {
     return pending::answerOptInt(pending::called("VanFood_GetEnemyIdWithPos", pos));
 }
+
+void VanFood_OpenVanFoodWnd() { pending::called("VanFood_OpenVanFoodWnd"); }

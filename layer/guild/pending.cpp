@@ -40,3 +40,9 @@ NodePtr getIamgeNum(std::optional<double> number, const std::string& imagePath, 
     }
     return node;
 }
+
+void clickto_onClickActivityBtnTwo() {
+    pending::called("clickto_onClickActivityBtnTwo");
+    Request(_MSG_TRIBE, MSG_SOCIATY_TAKE_PART_CAMPAIGN).u16(3).send();
+    POP_TOP_CTRL();
+}

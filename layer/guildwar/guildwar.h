@@ -11,3 +11,6 @@ void closeSocietyBattleNode();
 void SocietyExpedition_quitMapFunction();
 // Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW).
 void armyGroupFight3_sendLookReport();
+
+// Asks the guild-war sign-up information; window 4230 opens on the reply.
+void clickto_onApplyBtnClick();

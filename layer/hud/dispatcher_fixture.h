@@ -39,6 +39,9 @@ protected:
         loadModules({"wings1_huanhua", "ShadowFlare"});
         // The rankings are built: the ranking button asks their front page.
         loadModules({"RankInterface"});
+        // The event hub is built: the operating events, their notices and the world-events board.
+        loadModules({"ActivityAll", "ActivityAll1", "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo",
+                     "PopularActivities"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

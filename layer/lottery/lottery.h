@@ -50,3 +50,8 @@ void knock_resh_btn();
 
 // Image transforms the wheels set up: none 0, mirror 2, turned by 180 degrees 3.
 inline constexpr int ZUTRANS_ROT180 = 3;
+
+namespace LotteryBoat {
+// Asks the lottery boat; its window opens on the reply.
+void sendReqWndMsg();
+}  // namespace LotteryBoat

@@ -31,3 +31,5 @@ void LuckyWheel_startPlay(ZUDataTransStream&) { pending::called("LuckyWheel_star
 void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
 void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }
 void knock_resh_btn() { pending::called("knock_resh_btn"); }
+
+void LotteryBoat::sendReqWndMsg() { pending::called("LotteryBoat.sendReqWndMsg"); }

@@ -24,3 +24,10 @@ void allshop_refreshEmoneyShop();
 void allshop_newLevelGife();
 // Asks the mall's level offers again when the mall is open.
 void allshop_newLevelGife_Succeed();
+
+namespace WingsShop {
+// Opens the wing exchange shop window and asks its goods.
+void showTreasureHuntWnd();
+}  // namespace WingsShop
+// Opens the general mall window 12014 on its special-offer page unless it is open.
+void allshop_activity();
