@@ -354,7 +354,7 @@
     X(S_WONDERFULEVENT_TYPE_ACTIVE_GIFT, 3)                                                   \
     X(S_WONDERFULEVENT_TYPE_ACTIVITY, 4)                                                      \
     X(S_WONDERFULEVENT_TYPE_AREARANK, 5)                                                      \
-    X(S_WONDERFULEVENT_TYPE_BORROW_ARROWS, 6)                                                 \
+    X(S_WONDERFULEVENT_TYPE_BORROW_ARROWS, 60)                                                 \
     X(S_WONDERFULEVENT_TYPE_BOSS_3, 7)                                                        \
     X(S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, 8)                                                  \
     X(S_WONDERFULEVENT_TYPE_CONNUCOPIA, 9)                                                    \
@@ -369,9 +369,9 @@
     X(S_WONDERFULEVENT_TYPE_ESCORT, 18)                                                       \
     X(S_WONDERFULEVENT_TYPE_EVERYDAY_RMB, 19)                                                 \
     X(S_WONDERFULEVENT_TYPE_EVERY_QUEST, 20)                                                  \
-    X(S_WONDERFULEVENT_TYPE_EXPENSE_EMONEY, 21)                                               \
+    X(S_WONDERFULEVENT_TYPE_EXPENSE_EMONEY, 23)                                               \
     X(S_WONDERFULEVENT_TYPE_EXPLAIN_BEGIN, 22)                                                \
-    X(S_WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 23)                                               \
+    X(S_WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 21)                                               \
     X(S_WONDERFULEVENT_TYPE_FIRST_CHARGE, 24)                                                 \
     X(S_WONDERFULEVENT_TYPE_FREE_ARROWS, 25)                                                  \
     X(S_WONDERFULEVENT_TYPE_GEM_COMPOUND, 26)                                                 \
@@ -405,7 +405,7 @@
     X(S_WONDERFULEVENT_TYPE_SALARY, 57)                                                       \
     X(S_WONDERFULEVENT_TYPE_SEVENDAY_GIFT, 58)                                                \
     X(S_WONDERFULEVENT_TYPE_SOUL_CURRENCY3, 59)                                               \
-    X(S_WONDERFULEVENT_TYPE_SOUL_EMONEY, 60)                                                  \
+    X(S_WONDERFULEVENT_TYPE_SOUL_EMONEY, 6)                                                  \
     X(S_WONDERFULEVENT_TYPE_SPEND_EMONEY_RANK, 61)                                            \
     X(S_WONDERFULEVENT_TYPE_SYN_WAR, 62)                                                      \
     X(S_WONDERFULEVENT_TYPE_TOTALCOST, 63)                                                    \
