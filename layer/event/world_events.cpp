@@ -537,16 +537,9 @@ std::shared_ptr<ZUNode> yanwu4::initControl() {
     return row;
 }
 
-// ---- the world-event list request (module `PopularActivities`)
+// ---- the assistant
 
 namespace {
-struct PopularActivities : Module {
-    void load() override {
-        if (Host* host = Host::current())
-            host->registerEntry("PopularActivities_sendOpenWorldEvent", [] { PopularActivities_sendOpenWorldEvent(); });
-    }
-};
-
 // The assistant (module `worldActivityInfo`): it hands every part of the world-event list to the
 // board, whichever screen asked it, and closes the busy indicator of a join.
 struct worldActivityInfo : Module {
@@ -562,7 +555,4 @@ struct worldActivityInfo : Module {
     }
 };
 }  // namespace
-LAYER_MODULE(PopularActivities);
 LAYER_MODULE(worldActivityInfo);
-
-void PopularActivities_sendOpenWorldEvent() { Request(_MSG_USERINFO, USERINFO_OPEN_WORLD_EVENT).send(); }

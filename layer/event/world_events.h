@@ -66,6 +66,9 @@ void yanwu2_init(int64_t byNum);
 void yanwu2_addNode(int64_t byNum);
 void yanwu2_send_close();
 void yanwu2_open();
+// The popular-activities window 6010's own reception of a list reply (nothing calls it; the list's
+// subscriber hands every list to the board): the records replace its list and fill its columns.
+void PopularActivities_recvWorldEvent(ZUDataTransStream* dt);
 
 class yanwu2 : public Module {
 public:

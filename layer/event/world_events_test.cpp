@@ -1,4 +1,5 @@
 #include "layer/event/event_fixture.h"
+#include "layer/framework/global_define.h"
 
 namespace {
 
@@ -195,6 +196,55 @@ TEST_F(Board, TheListRequestAndTheMajorEvents) {
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:132"});
     press("50052-995");
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:132"}) << "at every press";
+}
+
+}  // namespace
+
+namespace {
+
+class Popular : public EventTest {
+protected:
+    void list(const std::vector<WorldEventRecord>& records) {
+        BodyBuilder b = worldEventPart(records);
+        auto s = std::make_shared<ZUDataTransStream>(0, b.bytes());
+        run([&] { PopularActivities_recvWorldEvent(s.get()); });
+    }
+};
+
+TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
+    list({{3, 1}, {4, 1}, {1, 0}, {1, 1}, {5, 1}, {2, 1}, {2, 1}});
+    ASSERT_EQ(stackTags(), std::vector<int>{6010});
+    EXPECT_EQ(text("6010-1-20-25"), L("str9161")) << "a quiz event in column 2";
+    EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("6010-1-30-34"))->getColor(), color_red) << "state 0: the level in red";
+    press("6010-1-30-36");
+    EXPECT_EQ(host.messagesShown(), Texts{L("str3132")});
+    press("6010-1-20-26");
+    EXPECT_EQ(confirmation(), L("str9220")) << "column 2 confirms, whatever its kind";
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:4 u8:1"}) << "the join carries the event's kind";
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+
+    list({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 1}});
+    press("6010-1-40-46");
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:4 u8:1"}) << "column 4 joins the quiz";
+    press("6010-1-50-56");
+    EXPECT_EQ(pendingCalls().back(), "VanFood_OpenVanFoodWnd()");
+}
+
+TEST_F(Popular, TheGuildTabAsksTheCampaigns) {
+    list({});
+    ASSERT_EQ(stackTags(), std::vector<int>{6010});
+    auto frame = node("6010-1");
+    std::shared_ptr<ZUButton> tab;
+    for (const auto& c : frame->getChildren())
+        if (auto b = std::dynamic_pointer_cast<ZUButton>(c); b && c->getTag() == 0) tab = b;
+    ASSERT_NE(tab, nullptr);
+    run([&] { tab->click(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"});
+    list({});
+    size_t areas = 0;
+    for (const auto& c : frame->getChildren()) areas += c->getTag() == 0 && std::dynamic_pointer_cast<ZUButton>(c) != nullptr;
+    EXPECT_EQ(areas, 1u) << "a second list adds no second tab button";
 }
 
 }  // namespace

@@ -184,6 +184,7 @@
     X(EVENTAWARD_GETAWARD, 6, _MSG_EVENTAWARD) /* request: u8 event kind (claim its award) */ \
     X(GIFTINFO_FIRST_RECHARGEGIFE, 48, _MSG_GIFTINFO) /* request: claim a period's first-recharge gift */ \
     X(MSG_CALENDAR_BOSS_CONTINUE, 7, _MSG_EVENTCALENDAR_EX) /* reply: u8 category, u32 time left */ \
+    X(MSG_SOCIATY_CAMPAIGNS, 30, _MSG_TRIBE) /* request: nothing (the guild's campaign list) */ \
     X(MSG_SOCIATY_TAKE_PART_CAMPAIGN, 35, _MSG_TRIBE) /* request: u16 campaign kind (1 morale training) */ \
     X(USERINFO_OPEN_WORLD_EVENT, 75, _MSG_USERINFO) /* request: nothing; reply: a part of the world events */ \
     X(USERINFO_JION_WORLD_EVENT, 76, _MSG_USERINFO) /* request: u16 world-event kind, u8 1 */ \
