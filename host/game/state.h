@@ -71,6 +71,8 @@ public:
     // The hero's place in his guild: 0 none, 1 leader, 2 leader's spouse, 3 vice leader, 4 member.
     int getRank() const { return m_rank; }
     void setRank(int v) { m_rank = v; }
+    // True while the hero belongs to a guild.
+    bool isSocietymember() const { return m_idTribe != 0; }
     const std::string& getName() const { return m_name; }
     void setName(const std::string& v) { m_name = v; }
     int getLeval() const { return m_level; }

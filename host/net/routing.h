@@ -133,3 +133,10 @@ inline constexpr uint32_t LuaData_SCRIPT_ARMYGROUP_LEVEL_UP_OK = 2205;  // no su
 // the guild hub)
 inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_INFO = 2301;
 inline constexpr uint32_t LuaData_MSG_SOCIATY_SIGN_GAME_LIST = 2302;
+// event hub: pushed operating events, the remaining-times record and the world-event list
+// (_MSG_USERINFO)
+inline constexpr uint32_t LuaData_USERINFO_OPERATING_ACTIVITIES = 2901;  // one operating event
+inline constexpr uint32_t LuaData_USERINFO_LEVEL_SURPLUS = 2902;         // u32 x 4, u8, u32
+inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT = 2903;      // u8 n, n x stWorldEvent
+inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT_END = 2904;  // the list's end: nothing read
+inline constexpr uint32_t LuaData_USERINFO_JION_WORLD_EVENT = 2905;      // a join's answer: u16 kind, u8 state

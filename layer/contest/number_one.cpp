@@ -119,13 +119,13 @@ strMsg_Info7 strMsg_Info7::initWithStream(ZUDataTransStream& s) {
     return r;
 }
 
-stWorldEvent stWorldEvent::initWithStream(ZUDataTransStream& s) {
+stWorldEvent readSeriousEvent(ZUDataTransStream& s) {
     stWorldEvent r;
-    r.usIndex = static_cast<uint16_t>(s.readShort());
+    r.usIndex = s.readShort();
     r.szName = contest::text(s);
     r.szState = contest::text(s);
-    r.byType = static_cast<uint8_t>(s.readByte());
-    r.usNeedLevel = static_cast<uint16_t>(s.readShort());
+    r.byType = s.readByte();
+    r.usNeedLevel = s.readShort();
     r.dwPhoto = s.readInt();
     return r;
 }

@@ -16,6 +16,7 @@
 #include "host/net/stream.h"
 #include "layer/contest/contest.h"
 #include "layer/contest/contest_rank.h"
+#include "layer/event/event.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
@@ -90,14 +91,8 @@ struct strMsg_Info7 {
     std::vector<struPlayerInfo> mPlayerInfo;  // exactly one
     static strMsg_Info7 initWithStream(ZUDataTransStream& s);
 };
-struct stWorldEvent {
-    uint16_t usIndex = 0;
-    std::string szName, szState;
-    uint8_t byType = 0;
-    uint16_t usNeedLevel = 0;
-    uint32_t dwPhoto = 0;
-    static stWorldEvent initWithStream(ZUDataTransStream& s);
-};
+// A major world event: the event hub's record (layer/event/event.h), read by readSeriousEvent.
+stWorldEvent readSeriousEvent(ZUDataTransStream& s);
 // The hand-over record of reply 13: what the contest server's login carries. The two keys are
 // secrets: kept here only, never shown or traced.
 struct stOtherServer {

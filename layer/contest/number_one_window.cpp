@@ -402,7 +402,7 @@ void numberOne::recvSeriousEvent(bool last) {
     const uint32_t n = std::min<uint32_t>(body->readByte(), 5);
     if (body->isShort()) return;
     for (uint32_t i = 0; i < n; ++i) {
-        stWorldEvent e = stWorldEvent::initWithStream(*body);
+        stWorldEvent e = readSeriousEvent(*body);
         if (body->isShort()) break;
         read.push_back(std::move(e));
     }

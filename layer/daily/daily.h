@@ -15,3 +15,9 @@ void GoodDeed_sendData(std::optional<int> tag = std::nullopt);
 void sanlogin_qql();
 // The fairy entry's caption.
 std::string NewFairy_GetMainInterfaceTitle();
+
+namespace AnswerGuess {
+// Joins the world quiz (_MSG_USERINFO USERINFO_JION_WORLD_EVENT, kind 4, choice 1, no busy
+// indicator); the quiz window opens on its first reply.
+void showAnswerGuessWnd();
+}  // namespace AnswerGuess

@@ -4,6 +4,7 @@
 #include "host/kit/dialogs.h"
 #include "layer/event/event.h"
 #include "layer/framework/dialogs.h"
+#include "tests/support/operating_events.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,13 @@ protected:
         forget();
     }
     FastCost fastCost() { return *workshop().getMoneyFastCost(host.bag().getItem(kItem)); }
+    std::vector<std::string> modules() const override {
+        auto names = WorkshopTest::modules();
+        names.push_back("ActivityAll");  // the operating events (the strengthen event halves the costs)
+        return names;
+    }
     void eventRuns() {
-        UnlockInfo event;
-        event.ucUpdateFlag = 30;  // the equipment-strengthen event
-        pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData")[10030] = event;
+        subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10030, 30));  // the equipment-strengthen event
     }
     std::string levelText(int box) { return rich(right(std::to_string(box) + "-" + std::to_string(box == 4 ? 15 : 16))); }
     std::string nameText(int box) { return rich(right(std::to_string(box) + "-" + std::to_string(box == 4 ? 13 : 14))); }
@@ -61,7 +65,7 @@ TEST_F(Strengthen, TheOneKeyComputationAsATable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.bag().clear();
-        pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData").clear();
+        run([] { ActivityAll_clearData(); });
         if (c.event) eventRuns();
         hero().setLevel(c.heroLevel);
         hero().heroInfo().dwMoney = static_cast<uint32_t>(c.money);

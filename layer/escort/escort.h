@@ -14,3 +14,6 @@ void VanFood_CloseEscortWnd();
 // The player id of the enemy at a position of the escort window's enemy list (from 1); nothing
 // while the list has none there.
 std::optional<int64_t> VanFood_GetEnemyIdWithPos(int pos);
+
+// Opens the provisions escort: asks its state, whose reply opens window 9110.
+void VanFood_OpenVanFoodWnd();

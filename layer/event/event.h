@@ -1,5 +1,5 @@
-// Event hub: what other subsystems call. Until the event screens are built these are stand-ins
-// (pending.cpp beside this header, listed in layer/PENDING.md).
+// Event hub: what other subsystems call. What is not built yet stands in pending.cpp beside this
+// header (listed in layer/PENDING.md).
 #pragma once
 
 #include "host/game/state.h"
@@ -28,16 +28,18 @@ void ActivityAll_clearData();
 
 // The running operating events by key (10000-10099), in key order. An entry is held as the host's
 // unlock record of the event: szName, nPhoto, ucUpdateFlag (the event's kind), dwTimeCountDown,
-// byFlag, usType (its own key), usData and szTip.
+// byFlag, usType (its own key), usData (its last description line's id) and szTip (its time text).
+// The table lives while the player is in the game world; readers get the table itself.
 using ActivityTipTable = std::map<int64_t, UnlockInfo>;
 const ActivityTipTable& ActivityAll_getUpdateTipData();
 // The kind of the event under the key; nothing when the table has no entry for it.
 std::optional<int> ActivityAll_getActivetyType(int64_t key);
 
 // ---- called by the main screen
-// Refreshes the event hub's update marks.
+// Re-reads the running events from the host's unlock records of 10000-10099 (an event whose gate
+// is closed keeps its entry).
 void ActivityAll_updateTipData();
-// Drops the update mark of an event type.
+// Drops the entry of an event key; nothing without one.
 void ActivityAll_delUpdateTipDataWithType(int64_t type);
 // True when some running operating event is of the kind.
 bool ActivityAll_isUnlock(int64_t kind);
@@ -46,8 +48,27 @@ bool ActivityAll_isUnlock(int64_t kind);
 // window kept none).
 int yanwu2_send_open();
 
-// ---- event rankings that arrive on _MSG_RANK (the stream stands after the sub-action)
+// ---- the replies of _MSG_EVENTAWARD that the recharge events' dispatcher hands on
 class ZUDataTransStream;
+
+// A world event of the world-events board, and a major event the cross-server contest keeps for it
+// (u16 index, str name, str state, u8 type, u16 level needed, u32 picture).
+struct stWorldEvent {
+    uint32_t usIndex = 0;
+    std::string szName, szState;
+    uint32_t byType = 0;
+    uint32_t usNeedLevel = 0;
+    uint32_t dwPhoto = 0;
+};
+// One record from the stream (an absent trailing text stays empty); nothing when it runs past the end.
+std::optional<stWorldEvent> readWorldEvent(ZUDataTransStream& s);
+// A part of today's events (sub-action 4, or 5 for the last part, the stream after it); the last
+// part opens the timed-event list 4302 with the merged list.
+void ActivityAll_recvQueryData(ZUDataTransStream* dt, bool isEnd);
+// The player's own progress in an event (sub-action 7: kind, user data, data).
+void ActivityAll_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData);
+
+// ---- event rankings that arrive on _MSG_RANK (the stream stands after the sub-action)
 // The wing ranking (12) for the event-detail window 9105, or for the event list 4302.
 void ActivityAll_recvRankWingData(ZUDataTransStream& dt);
 void NewActivityWnd_recvRankWingData(ZUDataTransStream& dt);

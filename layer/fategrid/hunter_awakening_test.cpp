@@ -4,6 +4,7 @@
 #include "host/kit/action_node.h"
 #include "host/sys/scheduler.h"
 #include "layer/event/event.h"
+#include "tests/support/operating_events.h"
 
 namespace {
 
@@ -230,10 +231,8 @@ TEST_F(Awakening, TheOneKeyAwakeningNeedsVipFiveOrItsEvent) {
     EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"});
     EXPECT_EQ(sentNumbers(), Texts{});
 
-    UnlockInfo event;
-    event.usType = 10082;
-    event.ucUpdateFlag = S_WONDERFULEVENT_TYPE_HUNTFAST;
-    pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData")[10082] = event;
+    loadModules({"ActivityAll"});
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10082, S_WONDERFULEVENT_TYPE_HUNTFAST));
     press("6006-10016");
     EXPECT_EQ(sentNumbers(), Texts{"1704 u16:2"});
     EXPECT_TRUE(awakening().m_oneKeyGetHunterFlg);
@@ -257,9 +256,8 @@ TEST_F(Awakening, TheIngotAwakeningAsksUntilConfirmedOnce) {
     EXPECT_EQ(confirmation(), "[8 200]");
     answer(0);
     hunterReply(8, 1);
-    UnlockInfo event;
-    event.ucUpdateFlag = S_WONDERFULEVENT_TYPE_HUNTHALF;
-    pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData")[10081] = event;
+    loadModules({"ActivityAll"});
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10081, S_WONDERFULEVENT_TYPE_HUNTHALF));
     press("6006-10021");
     EXPECT_EQ(confirmation(), "[7 200]_" + L("str20085"));
     EXPECT_EQ(sentNumbers(), Texts{});

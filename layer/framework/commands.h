@@ -126,7 +126,7 @@
     X(USERINFO_RMBLIMIT, 1072, _MSG_USERINFO) /* reply: too few ingots for a request */          \
     X(USERINFO_ALL_SKILL, 1073, _MSG_USERINFO) /* reply to USERINFO_CHICK_SKILL: the skills */   \
     X(USERINFO_CURREMCY3LIMIT, 1081, _MSG_USERINFO) /* reply: too little divine jade */          \
-    X(USERINFO_MINIBOSS_FRIENDLIST, 1091, _MSG_USERINFO) /* reply: friends to invite (posted by the host) */ \
+    X(USERINFO_MINIBOSS_FRIENDLIST, 1094, _MSG_USERINFO) /* reply: friends to invite (posted by the host) */ \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \
@@ -255,7 +255,6 @@
     X(GIFTINFO_RAND_GIFT_INFO_BEGIN, 14, _MSG_GIFTINFO) /* random-gift wheel prizes, a part */ \
     X(GIFTINFO_RAND_GIFT_INFO_END, 15, _MSG_GIFTINFO) /* their last part */ \
     X(GIFTINFO_GET_RAND_GIFT_AWARD, 16, _MSG_GIFTINFO) /* an award: u8 type, u32 item, u32 amount */ \
-    X(GIFTINFO_LOGIN_AWARD, 17, _MSG_GIFTINFO) /* the marriage event's login award */ \
     X(GIFTINFO_ADD_LOTTERDRAWTIMES, 19, _MSG_GIFTINFO) /* revel turntable: one more draw */ \
     X(GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN, 20, _MSG_GIFTINFO) /* revel turntable information */ \
     X(GIFTINFO_LOTTERDRAWTIMES_INFO_END, 21, _MSG_GIFTINFO) /* the same, then its window opens */ \
@@ -271,9 +270,6 @@
     X(GIFTINFO_SEND_NEWCUTWILLINFO, 36, _MSG_GIFTINFO) /* u32 token time */ \
     X(GIFTINFO_LOGINSEND_NEWCUTWILLINFO, 37, _MSG_GIFTINFO) /* u32 privilege-token state */ \
     X(GIFTINFO_WUTWILL_TIRED, 38, _MSG_GIFTINFO) /* u8 month-card gift state */ \
-    X(GIFTINFO_QUERY_INVITE_INFO, 39, _MSG_GIFTINFO) /* the invitation record */ \
-    X(GIFTINFO_BIND_INVITE_CODE, 40, _MSG_GIFTINFO) /* u8 invitation gift state */ \
-    X(GIFTINFO_AWARD_INVITE, 41, _MSG_GIFTINFO) /* the invitation gift record */ \
     X(GIFTINFO_TURNTABLE_INFO_BEGIN, 42, _MSG_GIFTINFO) /* turntable, a part */ \
     X(GIFTINFO_TURNTABLE_INFO_END, 43, _MSG_GIFTINFO) /* turntable, the last part */ \
     X(GIFTINFO_TURNTABLE_AWARD, 44, _MSG_GIFTINFO) /* a single draw */ \
@@ -322,7 +318,21 @@
     X(ACT_SEND_CROSSSERVER_BEGIN, 21, _MSG_RANK) /* the cross-server power ranking: request; reply: a part */ \
     X(ACT_SEND_CROSSSERVER_END, 22, _MSG_RANK) /* reply: its last part */                         \
     X(USERINFO_SERIOUS_EVENT_BEGIN, 132, _MSG_USERINFO) /* request: the major world events; reply: a part */ \
-    X(USERINFO_SERIOUS_EVENT_END, 133, _MSG_USERINFO) /* reply: their last part (chosen) */
+    X(USERINFO_SERIOUS_EVENT_END, 133, _MSG_USERINFO) /* reply: their last part (chosen) */        \
+    X(ACT_SEND_RANK_RECHARGE, 13, _MSG_RANK) /* reply: the recharge ranking */ \
+    X(ACT_SEND_RANK_SPENDEMONEY, 14, _MSG_RANK) /* reply: the spending ranking */ \
+    X(ACT_SEND_RANK_CURRENCY8, 15, _MSG_RANK) /* reply: the honour-currency ranking */ \
+    X(EVENTAWARD_QUERY, 1, _MSG_EVENTAWARD) /* request: u8 event kind (tiers, standing, progress) */ \
+    X(EVENTAWARD_TODAY_QUERY, 4, _MSG_EVENTAWARD) /* request: nothing; reply: a part of today's events */ \
+    X(EVENTAWARD_TODAY_QUERYEND, 5, _MSG_EVENTAWARD) /* reply: the last part of today's events */ \
+    X(EVENTAWARD_GETAWARD, 6, _MSG_EVENTAWARD) /* request: u8 event kind (claim its award) */ \
+    X(GIFTINFO_FIRST_RECHARGEGIFE, 48, _MSG_GIFTINFO) /* request: claim a period's first-recharge gift */ \
+    X(MSG_CALENDAR_BOSS_CONTINUE, 7, _MSG_EVENTCALENDAR_EX) /* reply: u8 category, u32 time left */ \
+    X(USERINFO_OPEN_WORLD_EVENT, 75, _MSG_USERINFO) /* request: nothing; reply: a part of the world events */ \
+    X(USERINFO_JION_WORLD_EVENT, 76, _MSG_USERINFO) /* request: u16 world-event kind, u8 1 */ \
+    X(USERINFO_OPERATING_ACTIVITIES, 1091, _MSG_USERINFO) /* reply, pushed: one operating event */ \
+    X(USERINFO_LEVEL_SURPLUS, 1092, _MSG_USERINFO) /* reply: the remaining-times record */ \
+    X(USERINFO_OPEN_WORLD_EVENT_END, 1093, _MSG_USERINFO) /* reply: the end of the world events */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -483,6 +493,75 @@
     X(S_WONDERFULEVENT_TYPE_HUNTHALF, 81) /* fate-grid awakenings at half the price; chosen */    \
     X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */ \
     X(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP, 83) /* double experience in instances; chosen */       \
+    /* the other kinds of operating events; chosen */                                         \
+    X(S_WONDERFULEVENT_TYPE_ACCUMULATE_GIFT, 1)                                               \
+    X(S_WONDERFULEVENT_TYPE_ACTIVE_AWARD, 2)                                                  \
+    X(S_WONDERFULEVENT_TYPE_ACTIVE_GIFT, 3)                                                   \
+    X(S_WONDERFULEVENT_TYPE_ACTIVITY, 4)                                                      \
+    X(S_WONDERFULEVENT_TYPE_AREARANK, 5)                                                      \
+    X(S_WONDERFULEVENT_TYPE_BORROW_ARROWS, 60)                                                 \
+    X(S_WONDERFULEVENT_TYPE_BOSS_3, 7)                                                        \
+    X(S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, 8)                                                  \
+    X(S_WONDERFULEVENT_TYPE_CONNUCOPIA, 9)                                                    \
+    X(S_WONDERFULEVENT_TYPE_COPY_DROPOUT, 10)                                                 \
+    X(S_WONDERFULEVENT_TYPE_COPY_GIFT, 11)                                                    \
+    X(S_WONDERFULEVENT_TYPE_CURRENCY8_RANK, 12)                                               \
+    X(S_WONDERFULEVENT_TYPE_DOUBLEAWARD, 13)                                                  \
+    X(S_WONDERFULEVENT_TYPE_DOUBLEDATI, 14)                                                   \
+    X(S_WONDERFULEVENT_TYPE_DOUBLE_HIT, 15)                                                   \
+    X(S_WONDERFULEVENT_TYPE_ENJOY_GIFT, 16)                                                   \
+    X(S_WONDERFULEVENT_TYPE_ENJOY_GIFT_1, 17)                                                 \
+    X(S_WONDERFULEVENT_TYPE_ESCORT, 18)                                                       \
+    X(S_WONDERFULEVENT_TYPE_EVERYDAY_RMB, 19)                                                 \
+    X(S_WONDERFULEVENT_TYPE_EVERY_QUEST, 20)                                                  \
+    X(S_WONDERFULEVENT_TYPE_EXPENSE_EMONEY, 23)                                               \
+    X(S_WONDERFULEVENT_TYPE_EXPLAIN_BEGIN, 22)                                                \
+    X(S_WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 21)                                               \
+    X(S_WONDERFULEVENT_TYPE_FIRST_CHARGE, 24)                                                 \
+    X(S_WONDERFULEVENT_TYPE_FREE_ARROWS, 25)                                                  \
+    X(S_WONDERFULEVENT_TYPE_GEM_COMPOUND, 26)                                                 \
+    X(S_WONDERFULEVENT_TYPE_GOODNESSDEAL, 27)                                                 \
+    X(S_WONDERFULEVENT_TYPE_GRASS_LEV1, 28)                                                   \
+    X(S_WONDERFULEVENT_TYPE_GRASS_LEV2, 29)                                                   \
+    X(S_WONDERFULEVENT_TYPE_HORSE_RANK, 48)                                                   \
+    X(S_WONDERFULEVENT_TYPE_HUNT_EMONEY, 31)                                                  \
+    X(S_WONDERFULEVENT_TYPE_HUNT_GIFT, 32)                                                    \
+    X(S_WONDERFULEVENT_TYPE_IKKITOUSEN_FREE, 33)                                              \
+    X(S_WONDERFULEVENT_TYPE_LOGIN, 34)                                                        \
+    X(S_WONDERFULEVENT_TYPE_LOOT_ESCORT, 35)                                                  \
+    X(S_WONDERFULEVENT_TYPE_MONEY_TREE, 36)                                                   \
+    X(S_WONDERFULEVENT_TYPE_MORALETRAIN, 37)                                                  \
+    X(S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, 38)                                       \
+    X(S_WONDERFULEVENT_TYPE_ONLINE_GIFT, 39)                                                  \
+    X(S_WONDERFULEVENT_TYPE_PERCENT, 40)                                                      \
+    X(S_WONDERFULEVENT_TYPE_PERRMB, 41)                                                       \
+    X(S_WONDERFULEVENT_TYPE_PERRMB_PERCENT, 42)                                               \
+    X(S_WONDERFULEVENT_TYPE_PIPULAR_ACTIVITIES, 43)                                           \
+    X(S_WONDERFULEVENT_TYPE_PRAYACTIVE, 44)                                                   \
+    X(S_WONDERFULEVENT_TYPE_PRICERANK, 46)                                                    \
+    X(S_WONDERFULEVENT_TYPE_PVP_WIN, 47)                                                      \
+    X(S_WONDERFULEVENT_TYPE_QIAODOUBLE, 49)                                                   \
+    X(S_WONDERFULEVENT_TYPE_REBATE_SOULE, 50)                                                 \
+    X(S_WONDERFULEVENT_TYPE_RECHARGE_RANK, 51)                                                \
+    X(S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 53)                                                \
+    X(S_WONDERFULEVENT_TYPE_REGRESSION, 54)                                                   \
+    X(S_WONDERFULEVENT_TYPE_RMB_DIFFPERCENT, 55)                                              \
+    X(S_WONDERFULEVENT_TYPE_RMB_XUNBAO, 56)                                                   \
+    X(S_WONDERFULEVENT_TYPE_SALARY, 57)                                                       \
+    X(S_WONDERFULEVENT_TYPE_SEVENDAY_GIFT, 58)                                                \
+    X(S_WONDERFULEVENT_TYPE_SOUL_CURRENCY3, 59)                                               \
+    X(S_WONDERFULEVENT_TYPE_SOUL_EMONEY, 6)                                                  \
+    X(S_WONDERFULEVENT_TYPE_SPEND_EMONEY_RANK, 61)                                            \
+    X(S_WONDERFULEVENT_TYPE_SYN_WAR, 62)                                                      \
+    X(S_WONDERFULEVENT_TYPE_TOTALCOST, 63)                                                    \
+    X(S_WONDERFULEVENT_TYPE_TOTALCOST_EVERYDAY, 64)                                           \
+    X(S_WONDERFULEVENT_TYPE_TOTALRMB, 65)                                                     \
+    X(S_WONDERFULEVENT_TYPE_TREASURE, 66)                                                     \
+    X(S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, 67)                                                  \
+    X(S_WONDERFULEVENT_TYPE_WINGRANK, 68)                                                     \
+    X(S_WONDERFULEVENT_TYPE_WORLD_BOSS, 69)                                                   \
+    X(S_WONDERFULEVENT_TYPE_WORLD_CUPL, 71)                                                   \
+    X(WONDERFULEVENT_TYPE_RECHARGEGIFE, 99) /* a kind: a period's first-recharge event */     \
     X(S_WONDERFULEVENT_TYPE_RMB_KNOCK, 84) /* paid vase knocking; chosen */
 
 #define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;

@@ -17,6 +17,7 @@
 #include "layer/guide/guide_steps.h"
 #include "layer/login/login.h"
 #include "tests/support/harness.h"
+#include "tests/support/world_events.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +34,14 @@ protected:
 
     Hero& hero() { return host.hero(); }
     GuidePoint& engine() { return *GuidePoint::get(); }
+
+    // The world-events board after a list of four events of the leading kinds (drill ground,
+    // one-against-many, invading generals, expedition): its guide mark is 3.
+    void boardWithFourLeadingRows() {
+        loadModules({"yanwu2", "worldActivityInfo"});
+        subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, worldEventPart({{20, 0}, {31, 0}, {32, 0}, {33, 0}}));
+        subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END);
+    }
 
     // A control at a tag path from the UI root, made with plain nodes on the way (a button at the
     // end); an existing path is kept.

@@ -361,7 +361,6 @@ TEST_F(RunnerTest, TheRewardGuideEndsWhenTheRewardHallIsNotOpen) {
 TEST_F(RunnerTest, TheBossGeneralGuideEndsEveryGuideWithIt) {
     control(gp::kWorldActivityButton);
     control(gp::kMoneyButton);
-    pending::setAnswer("yanwu2_send_open()", int64_t{3});
     code(gc::GUIDE_TYPE_CALLBOSS);
     start(GUIDE_TYPE_Tree, GuidePoint_createTree());  // queued behind it
     frame();
@@ -369,7 +368,8 @@ TEST_F(RunnerTest, TheBossGeneralGuideEndsEveryGuideWithIt) {
     EXPECT_TRUE(advance(GUIDE_TYPE_Mojiang, 0));
     frame();
     EXPECT_EQ(stepOf(GUIDE_TYPE_Mojiang), 1);  // waits for the world-events window
-    control("50052-525-3-2-32");
+    boardWithFourLeadingRows();
+    ASSERT_NE(node("50052-525-3-2-32"), nullptr) << "the board's third row holds the invading generals";
     frame();
     EXPECT_TRUE(pointerAt("50052-525-3-2-32"));
     EXPECT_FALSE(pointerAt(gp::kWorldActivityButton));

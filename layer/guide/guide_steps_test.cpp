@@ -63,7 +63,6 @@ TEST_F(PointerGuideTest, EachListNamesItsControlsByTheirTagPaths) {
          {"5918-5932-10111", "5918-5932-10111-5999-109", "11000-2-12", "11000-2-4", "11000-2-1"}},
         {"27 general-slaying", GuidePoint_createCut, {"5918-5942-2014"}},
     };
-    pending::setAnswer("yanwu2_send_open()", int64_t{0});
     for (const Case& c : cases) {
         Paths got;
         for (const auto& step : c.build()) got.push_back(step.strlist.value_or("<none>"));
@@ -99,7 +98,7 @@ TEST_F(PointerGuideTest, TheListsThatTakeACellFromTheBag) {
 }
 
 TEST_F(PointerGuideTest, TheBossGeneralsListTakesTheRowTheWorldEventsWindowKept) {
-    pending::setAnswer("yanwu2_send_open()", int64_t{3});
+    boardWithFourLeadingRows();
     const auto list = GuidePoint_createmojiang();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].strlist, "50052-525-3-2-32");

@@ -39,3 +39,7 @@ void ArmyTraining_sendData(std::optional<int> tag = std::nullopt);
 // `x`, `width` by `height`, the digits one cell width apart from left to right; null for an absent
 // or negative number or a strip that does not resolve.
 NodePtr getIamgeNum(std::optional<double> number, const std::string& imagePath, double x, double width, double height);
+
+// Joins the guild's abyss-treasure campaign (_MSG_TRIBE 35 with campaign kind 3, busy indicator)
+// and pops the top window.
+void clickto_onClickActivityBtnTwo();

@@ -37,3 +37,5 @@ struct SocietyExpedition4 {
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);
 };
+// Asks the guild-war sign-up information; window 4230 opens on the reply.
+void clickto_onApplyBtnClick();

@@ -5,6 +5,7 @@
 #include "host/kit/menu_list.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
+#include "layer/event/event.h"
 #include "layer/honours/honours.h"
 #include "layer/pending.h"
 #include "tests/support/harness.h"
@@ -354,14 +355,17 @@ TEST_F(RankingsTest, EventRankingsGoToTheOpenEventWindow) {
     pushWindow(4302);
     rank(BodyBuilder().u8(12).u8(0));
     rank(BodyBuilder().u8(20).u16(0).u32(0).u8(0));
-    pushWindow(9105);
+    loadModules({"ActivityAll"});
+    run([] { ActivityAll_ShowActivityDetailWndWithUnlockType(10040); });  // the event detail 9105
     rank(BodyBuilder().u8(13).u8(0));
     rank(BodyBuilder().u8(15).u8(0));
     rank(BodyBuilder().u8(18).u8(0));
     rank(BodyBuilder().u8(20).u16(0).u32(0).u8(0));
     EXPECT_EQ(rankCalls(), (Calls{"NewActivityWnd_recvRankWingData()", "NewActivityWnd_recvArmyGroupData()",
-                                  "ActivityAll_recvRankRechargeData(13)", "ActivityAll_recvRankRechargeData(15)",
-                                  "NewActivityWnd_recvRankRechargeData(18)", "ActivityAll_recvArmyGroupData()"}));
+                                  "NewActivityWnd_recvRankRechargeData(18)"}));
+    auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemCount(), 3) << "the title rows of 13, 15 and 20";
 }
 
 TEST_F(RankingsTest, EachMountRankingReplacesTheLast) {

@@ -6,6 +6,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/hud/dispatcher_fixture.h"
+#include "tests/support/operating_events.h"
 
 #include <algorithm>
 
@@ -22,14 +23,9 @@ protected:
         HudActionsTest::SetUp();
         buildWithActivityButton();
     }
-    ActivityTipTable& events() { return pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData"); }
-    void event(int64_t key, int32_t photo, uint8_t kind = 0, uint8_t byFlag = 0) {
-        UnlockInfo e;
-        e.usType = static_cast<uint32_t>(key);
-        e.nPhoto = photo;
-        e.ucUpdateFlag = kind;
-        e.byFlag = byFlag;
-        events()[key] = e;
+    // An operating event as the server pushes it (its display flag is its kind).
+    void event(int64_t key, int32_t photo, uint8_t kind = 0) {
+        subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(static_cast<uint32_t>(key), kind, photo));
         host.resources().addVirtualFile(hud::mainButtonImage(photo));
     }
     void showPopup() {

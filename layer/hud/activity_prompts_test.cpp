@@ -130,14 +130,11 @@ TEST_F(ActivityPromptsAt327, TheEscortsDataStaysBeforeVersion328) {
 
 TEST_F(ActivityPrompts, AnOpenWorldEventWindowIsAskedAgain) {
     announce(4, kWorldActivity, 1);
-    EXPECT_EQ(callCount("set_stAllWorldEvent_nil()"), 0u);
+    EXPECT_EQ(takeSent(), Calls{}) << "no board shown: nothing asked";
     pushWindow(50052);
     forget();
     announce(4, kWorldActivity, 0);
-    const Calls asked = calls();
-    ASSERT_GE(asked.size(), 2u);
-    EXPECT_EQ(Calls(asked.begin(), asked.begin() + 2),
-              (Calls{"set_stAllWorldEvent_nil()", "PopularActivities_sendOpenWorldEvent()"}));
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"});
 }
 
 TEST_F(ActivityPrompts, TheAssistantWindowMarksItsOpenEntries) {

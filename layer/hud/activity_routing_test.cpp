@@ -7,6 +7,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+const std::string kEventReport = "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215";
+
 class ActivityRouting : public HudActionsTest {
 protected:
     void SetUp() override {
@@ -32,13 +34,13 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
         {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
-        {UNLOCK_TYPE_RECHARGE_RETURN, {"ActivityAll_showReturnGiftWnd()"}, {}},
+        {UNLOCK_TYPE_RECHARGE_RETURN, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
         {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
         {UNLOCK_TYPE_LOTTERY_DRAW, {"WingAndRevel_Open30RevelDayWnd()"}, {}},
         {UNLOCK_TYPE_24HOURS_GIVE_WING, {"WingAndRevel_Open24HourToGiveWingWnd()"}, {}},
         {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},
         {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {"GiftActivity_ShowGoldenEggWnd()"}, {}},
-        {UNLOCK_TYPE_THANKSGIVINGDAY, {"ActivityAll_ShowShanksWnd()"}, {}},
+        {UNLOCK_TYPE_THANKSGIVINGDAY, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_THANKSGIVINGDAY)}},
         {UNLOCK_TYPE_WING_SHOP, {}, {}},  // the mall opens on its gold goods, asking nothing
         {S_WONDERFULEVENT_TYPE_TURNTABLE, {"NewTurnTable_sendOpenWindowMsg()"}, {}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
@@ -51,15 +53,14 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_TYPE61, {}, {}, {"str6194"}},
         {UNLOCK_TYPE_TYPE58, {}, {}},  // closed: nothing asked here
         // event keys open their detail and go on: the recharge rebate's row opens it a second time
-        {10052,
-         {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)", "ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"},
-         {}},
-        {10040, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10040)"}, {}},
-        {109, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10029)"}, {}},
+        // (each sends the highlight report of the operating events, 215)
+        {10052, {}, {kEventReport, kEventReport}},
+        {10040, {}, {kEventReport}},
+        {109, {}, {kEventReport}},
         // any other tag is the dispatcher's
         {UNLOCK_TYPE_MAIL, {}, {}, {"str6291"}},  // the mailbox's own refusal: mail is locked here
         // the activity button's id lies among the event keys
-        {MAINBTN_ACTIVITY, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10111)"}, {}, {"str3000"}},
+        {MAINBTN_ACTIVITY, {}, {kEventReport}, {"str3000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("tag " + std::to_string(c.tag));

@@ -46,6 +46,9 @@ protected:
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
         // The guild is built: its button opens the guild window.
         loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
+        // The event hub is built: the operating events, their notices and the world-events board.
+        loadModules({"ActivityAll", "ActivityAll1", "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo",
+                     "PopularActivities"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

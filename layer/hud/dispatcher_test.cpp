@@ -57,7 +57,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
     buildWithActivityButton();  // for the rows that open the activity popup
     const RowCase rows[] = {
         {MAINBTN_HERO, {}, {}, true},
-        {hud::kRechargeRebateKey, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"}, {}, true},
+        // the event detail 9105: the highlight report of the operating events, no indicator
+        {hud::kRechargeRebateKey, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215"}, true, {}, 0},
         {MAINBTN_GUILD_WAR, {"armyGroupFight3_showArmyGroupFight3Wnd()"}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"},
          false},
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
@@ -91,8 +92,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_RANK, {}, {"_MSG_RANK u8:ACT_OPEN_RANK"}, true},
         {UNLOCK_TYPE_AREAN, {"challengeView_sendData()"}, {}, true},
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
-        {UNLOCK_TYPE_WOLRD_BOSS, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
-        {UNLOCK_TYPE_TYPE12, {"PopularActivities_sendOpenWorldEvent()"}, {}, true},
+        {UNLOCK_TYPE_WOLRD_BOSS, {}, {"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"}, true},
+        {UNLOCK_TYPE_TYPE12, {}, {"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"}, true},
         {UNLOCK_TYPE_TREASURE, {}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
         {UNLOCK_TYPE_FIRST_RECHARGE_GIFT,
          {},
@@ -121,7 +122,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {"DayChargeFirst.sendGiftMSG()"}, {}, true},
         {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
         {UNLOCK_TYPE_LEVGIFT, {"LevGiftWnd.reqWnd()"}, {}, false},
-        {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {"ActivityAll_showNewSeverWnd()"}, {}, false},
+        {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {}, {}, false},  // the new-server notice 6015 (its own tests)
         // tags that name no feature
         {0, {}, {}, false},
         {-5000, {}, {}, false},  // the "no new function" mark itself

@@ -10,6 +10,8 @@
 #include "layer/souljade/souljade.h"
 #include "layer/wing/wing.h"
 #include "layer/team/team.h"
+#include "layer/event/event.h"
+#include "tests/support/operating_events.h"
 
 #include <tuple>
 
@@ -164,6 +166,8 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     loadBeginnerGuide(GUIDE_TYPE_RANK);
     reply(_MSG_FRIEND, BodyBuilder().u16(MSG_FRIEND_GETINFO).u8(0));
     ASSERT_NE(NewFriend_getFriendData(), nullptr);
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10030, 30));
+    ASSERT_TRUE(ActivityAll_isUnlock(30));
     forget();
     call("freeMainInterfaceData");
     EXPECT_EQ(NewFriend_getFriendData(), nullptr) << "the friend lists are forgotten";
@@ -174,7 +178,9 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     Calls told;
     for (const auto& c : calls())
         if (c != "GetPriceRefreshForC()") told.push_back(c);
-    EXPECT_EQ(told, (Calls{"ActivityAll_clearData()"}));
+    EXPECT_EQ(told, Calls{});
+    EXPECT_FALSE(ActivityAll_isUnlock(30)) << "the operating events are forgotten";
+    EXPECT_TRUE(ActivityAll_getUpdateTipData().empty());
     call("GameCopyController_showBattleCopyName");
     EXPECT_EQ(battle->getChildByTag(2018)->getChildByTag(9006), nullptr) << "the battle name was forgotten";
     EXPECT_EQ(SoulJade_playSoulJadeLevel(), 0) << "the soul-jade progress is forgotten";

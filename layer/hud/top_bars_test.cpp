@@ -3,6 +3,7 @@
 #include "host/net/routing.h"
 #include "layer/event/event.h"
 #include "layer/pending.h"
+#include "tests/support/operating_events.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ TEST_F(TopBars, RewardRingByDownloadGiftAndRewardGroup) {
 }
 
 TEST_F(TopBars, FirstRechargeGiftWinsOverTheFirstRushEvent) {
-    UnlockInfo event;
-    event.usType = WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT;
-    event.nPhoto = 5004;
-    pending::store<ActivityTipTable>("ActivityAll_getUpdateTipData")[WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT] = event;
+    loadModules({"ActivityAll"});
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, 0, 5004));
     build();
     EXPECT_NE(node(topPath(WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT)), nullptr);
     open(UNLOCK_TYPE_FIRST_RECHARGE_GIFT, 5032);

@@ -70,3 +70,7 @@ void NewTurnTable_turntableInfoBegin(ZUDataTransStream& stream);
 void NewTurnTable_turntableInfoEnd(ZUDataTransStream& stream);
 void NewTurnTable_turntableInfoAward(ZUDataTransStream& stream);
 void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream& stream);
+namespace LotteryBoat {
+// Asks the lottery boat; its window opens on the reply.
+void sendReqWndMsg();
+}  // namespace LotteryBoat

@@ -43,3 +43,4 @@ void NewTurnTable_turntableInfoBegin(ZUDataTransStream&) { pending::called("NewT
 void NewTurnTable_turntableInfoEnd(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoEnd"); }
 void NewTurnTable_turntableInfoAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoAward"); }
 void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream&) { pending::called("NewTurnTable_turntableInfoBatchAward"); }
+void LotteryBoat::sendReqWndMsg() { pending::called("LotteryBoat.sendReqWndMsg"); }

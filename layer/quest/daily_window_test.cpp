@@ -347,9 +347,10 @@ TEST_F(DailyTest, TheWorldEventsShortcutTestsTheGateOfTheEdition) {
         map().setUnlocked(UNLOCK_TYPE_WOLRD_BOSS, false);
         map().setUnlocked(UNLOCK_TYPE_TYPE12, false);
         map().setUnlocked(c.open, true);
-        host.traceLog().clear();
+        takeSent();
         run([] { layerModule<NewTaskForDay>()->onClickFun(5035); });
-        EXPECT_EQ(traced("pending: ").size(), c.opens ? 1u : 0u);
+        const std::vector<std::string> worldEventList{"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"};
+        EXPECT_EQ(takeSent(), c.opens ? worldEventList : std::vector<std::string>{});
         removeWindowCtrlByTag(4409);
     }
 }

@@ -1,6 +1,12 @@
 // Stand-ins until the recharge screens are built (layer/PENDING.md).
 #include "layer/recharge/recharge.h"
 
+#include "host/game/pay.h"
+#include "host/game/state.h"
+#include "host/kit/dialogs.h"
+#include "layer/event/event.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
@@ -28,4 +34,15 @@ void zhanJiangLing_showzhanJiangLingWnd(int64_t tokenTime) {
 }
 void BenedictionEmoney_recvBenedictionEmoneyData(ZUDataTransStream&, uint32_t subAction) {
     pending::called("BenedictionEmoney_recvBenedictionEmoneyData", subAction);
+}
+
+// The tier and claim requests as the recharge events will send them: the event's kind from the
+// operating-event table, nothing without an entry.
+void rechargeActivit::sendMsgWithUnlockType(int64_t key) {
+    pending::called("rechargeActivit.sendMsgWithUnlockType", key);
+    if (auto kind = ActivityAll_getActivetyType(key)) Request(_MSG_EVENTAWARD, EVENTAWARD_QUERY).u8(static_cast<uint32_t>(*kind)).send();
+}
+void rechargeActivit_getGiftWithUnlockType(int64_t key) {
+    pending::called("rechargeActivit_getGiftWithUnlockType", key);
+    if (auto kind = ActivityAll_getActivetyType(key)) Request(_MSG_EVENTAWARD, EVENTAWARD_GETAWARD).u8(static_cast<uint32_t>(*kind)).send();
 }

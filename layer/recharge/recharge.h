@@ -110,3 +110,13 @@ void GiftActivity_ReadData(ZUDataTransStream& stream, uint32_t subAction);
 void zhanJiangLing_showzhanJiangLingWnd(int64_t tokenTime);
 // 46 and 47: the prayer for gold.
 void BenedictionEmoney_recvBenedictionEmoneyData(ZUDataTransStream& stream, uint32_t subAction);
+// ---- the operating events' tier and claim requests
+namespace rechargeActivit {
+// Asks the tiers, standing or progress of the operating event under the key (10000-10099):
+// _MSG_EVENTAWARD EVENTAWARD_QUERY with the event's kind as a byte, busy indicator; nothing when
+// the key has no running event.
+void sendMsgWithUnlockType(int64_t key);
+}  // namespace rechargeActivit
+// Claims the award of the operating event under the key: _MSG_EVENTAWARD EVENTAWARD_GETAWARD with
+// its kind as a byte, busy indicator; nothing when the key has no running event.
+void rechargeActivit_getGiftWithUnlockType(int64_t key);

@@ -1,0 +1,127 @@
+// Event hub: the refresh and the board must stay well inside one frame.
+//   UpdateTipData100    the operating-event refresh over all 100 keys 10000-10099, every one open with
+//                       its unlock record (a new line each time, so that every key is written)
+//   WorldBoard100       a world-event list of 100 events in two parts of 50, then the end part: the
+//                       board 50052 built (its 20 rows), then closed
+//   RechargeRanking100  a recharge ranking of 100 rows into the open event detail 9105 (its rows
+//                       dropped before each round)
+//   TimedEventList100   today's events, 100 records of 50 kinds in two parts: window 4302 built
+//                       with its rows and overview, then closed
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "layer/event/event.h"
+#include "layer/framework/commands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Events : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ActivityAll", "NewActivityWnd",
+                    "yanwu2", "yanwu4", "worldActivityInfo", "PopularActivities"});
+        host->hero().setLevel(60);
+    }
+};
+
+BENCHMARK_DEFINE_F(Events, UpdateTipData100)(benchmark::State& state) {
+    MapLayer& map = host->mapLayerState();
+    for (uint32_t t = 10000; t <= 10099; ++t) {
+        UnlockInfo info;
+        info.usType = t;
+        info.ucUpdateFlag = static_cast<uint8_t>(t - 10000);
+        info.nPhoto = 5010;
+        info.szName = "Event " + std::to_string(t);
+        info.szTip = "All week_Double rewards_for everyone";
+        map.setUnlocked(t, true);
+        map.setUnlockInfo(info);
+    }
+    uint32_t line = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++line;
+        for (uint32_t t = 10000; t <= 10099; ++t) {
+            UnlockInfo info = *map.getUnlockInfoWithType(t);
+            info.usData = line % 8;  // a few lines per event, then known ones
+            map.setUnlockInfo(info);
+        }
+        if (line % 8 == 0) host->call([] { ActivityAll_clearData(); });
+        state.ResumeTiming();
+        host->call([] { ActivityAll_updateTipData(); });
+    }
+}
+BENCHMARK_REGISTER_F(Events, UpdateTipData100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, WorldBoard100)(benchmark::State& state) {
+    std::vector<std::vector<uint8_t>> parts;
+    const uint32_t kinds[] = {1, 2, 3, 4, 5, 10, 17, 20, 21, 31, 32, 33, 7};
+    for (int p = 0; p < 2; ++p) {
+        BodyBuilder b;
+        b.u8(50);
+        for (uint32_t i = 0; i < 50; ++i)
+            b.u16(kinds[(p * 50 + i) % 13]).str("Event").str("Open at 20:00").u8(i % 3).u16(30).u32(0);
+        parts.push_back(b.bytes());
+    }
+    for (auto _ : state) {
+        for (const auto& part : parts) host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, part);
+        host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END, {});
+        state.PauseTiming();
+        host->call([] { removeWindowCtrlByTag(50052); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Events, WorldBoard100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, RechargeRanking100)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u8(100);
+    for (uint32_t r = 1; r <= 100; ++r) b.u32(r + 2).str("Player " + std::to_string(r)).u32(100000 - r);
+    b.u32(700);
+    const std::vector<uint8_t> body = b.bytes();
+    host->deliverSubMessage(LuaData_USERINFO_OPERATING_ACTIVITIES,
+                            BodyBuilder().u16(10051).u16(1).u32(5010).u8(S_WONDERFULEVENT_TYPE_RECHARGE_RANK).str("Top up")
+                                .u32(0).str("All week").str("The top ten win").bytes());
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->call([] {
+            removeWindowCtrlByTag(9105);
+            ActivityAll_ShowActivityDetailWndWithUnlockType(10051);
+        });
+        state.ResumeTiming();
+        host->call([&] {
+            ZUDataTransStream s(0, body);
+            ActivityAll_recvRankRechargeData(s, 13);
+        });
+    }
+}
+BENCHMARK_REGISTER_F(Events, RechargeRanking100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, TimedEventList100)(benchmark::State& state) {
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t p = 0; p < 2; ++p) {
+        BodyBuilder b;
+        b.u8(50);
+        for (uint32_t i = 0; i < 50; ++i) b.u32(1 + i).str("Event " + std::to_string(i)).str("All week").str("Line " + std::to_string(p));
+        parts.push_back(b.bytes());
+    }
+    for (auto _ : state) {
+        host->call([&] {
+            ZUDataTransStream first(0, parts[0]), last(0, parts[1]);
+            ActivityAll_recvQueryData(&first, false);
+            ActivityAll_recvQueryData(&last, true);
+        });
+        state.PauseTiming();
+        host->call([] { removeWindowCtrlByTag(4302); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Events, TimedEventList100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "layer/event/event_fixture.h"
+
+#include "host/kit/widgets.h"
+#include "host/sys/text.h"
+
+namespace {
+
+class TimedEvents : public EventTest {
+protected:
+    // Today's events in one last part: kind, name, time, description each.
+    void today(const std::vector<std::tuple<uint32_t, std::string, std::string, std::string>>& rows) {
+        BodyBuilder b;
+        b.u8(static_cast<uint32_t>(rows.size()));
+        for (const auto& [kind, name, t, d] : rows) b.u32(kind).str(name).str(t).str(d);
+        auto stream = std::make_shared<ZUDataTransStream>(0, b.bytes());
+        run([&] { ActivityAll_recvQueryData(stream.get(), true); });
+    }
+    std::vector<int> rowTags() {
+        std::vector<int> out;
+        if (auto list = ZUTypeCast::castNodeToListBox(node("4302-1-6")))
+            for (int i = 0; i < list->itemCount(); ++i) out.push_back(list->getItemAtIndex(i)->getTag());
+        return out;
+    }
+    std::string paneText() {
+        auto box = ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-5"));
+        return box ? box->getText() : "";
+    }
+    void privateActivityRecord(int32_t photo) {
+        UnlockInfo r;
+        r.usType = UNLOCK_TYPE_PRIVATE_ACTIVITY;
+        r.nPhoto = photo;
+        r.szName = "Today";
+        map().setUnlockInfo(r);
+    }
+};
+
+TEST_F(TimedEvents, AnEmptyListShowsTheOverviewRowAndPaneOnly) {
+    privateActivityRecord(5010);
+    today({});
+    EXPECT_EQ(stackTags(), std::vector<int>{4302});
+    EXPECT_EQ(rowTags(), std::vector<int>{1});
+    EXPECT_EQ(text("4302-1-5-1-4"), "Today");
+    EXPECT_FALSE(node("4302-1-5-1-6")->getIsVisible()) << "no go-to on the overview";
+    ASSERT_NE(ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-10")), nullptr);
+}
+
+TEST_F(TimedEvents, RowsKeepTheirPositionPastTheBorrowedArrowsAndRankingsAskTheirStanding) {
+    host.text().set("str6287", "Details:_Time:");
+    host.text().set("str6300", "I_II_III");
+    host.text().set("str6288", "No. ");
+    today({{S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "come daily"},
+           {S_WONDERFULEVENT_TYPE_BORROW_ARROWS, "Arrows", "June", "x"},
+           {S_WONDERFULEVENT_TYPE_RECHARGE_RANK, "Top up", "", "rank high"}});
+    EXPECT_EQ(rowTags(), (std::vector<int>{2, 4})) << "no private-activity record: no overview row";
+    EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-10"))->getText(),
+              "*6No. I: Login_Time:_May_*6No. II: Arrows_Time:_June_*6No. III: Top up_Time:__")
+        << "the overview names the borrowed arrows too";
+    sentNumbers();
+    select("4302-1-6", 1);
+    EXPECT_EQ(text("4302-1-5-1-4"), "Top up");
+    EXPECT_EQ(paneText(), "*6Time:__*6Details:_rank high_");
+    EXPECT_FALSE(indicatorShown()) << "the standing query waits for nothing";
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:1 u8:" + std::to_string(S_WONDERFULEVENT_TYPE_RECHARGE_RANK)});
+    select("4302-1-6", 0);
+    EXPECT_EQ(sentNumbers(), Texts{}) << "the login event asks nothing";
+    EXPECT_NE(node("4302-1-5-1-" + std::to_string(10000 + S_WONDERFULEVENT_TYPE_LOGIN)), nullptr);
+}
+
+TEST_F(TimedEvents, AListWhileAWindowOfTheTagStandsIsDropped) {
+    today({{S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "a"}});
+    today({{S_WONDERFULEVENT_TYPE_SALARY, "Salary", "May", "b"}, {S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "a"}});
+    EXPECT_EQ(rowTags(), std::vector<int>{2});
+    EXPECT_EQ(layerModule<NewActivityWnd>()->m_allActivityDataList->size(), 1u);
+    press("4302-1-4");
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    EXPECT_FALSE(layerModule<NewActivityWnd>()->m_allActivityDataList) << "the close forgets the list";
+}
+
+TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
+    map().setUnlocked(UNLOCK_TYPE_CELADON, true);
+    today({{S_WONDERFULEVENT_TYPE_PVP_WIN, "Warlords", "May", "a"},
+           {S_WONDERFULEVENT_TYPE_RMB_KNOCK, "Vases", "May", "b"},
+           {S_WONDERFULEVENT_TYPE_PERRMB, "Tiers", "May", "c"},
+           {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, "Offers", "May", "d"},
+           {S_WONDERFULEVENT_TYPE_CURRENCY8_RANK, "Honour", "May", "e"},
+           {S_WONDERFULEVENT_TYPE_EQUIPUP, "Strengthen", "May", "f"}});
+    const std::string pane = "4302-1-5-1-";
+    select("4302-1-6", 0);
+    press(pane + std::to_string(1000 + S_WONDERFULEVENT_TYPE_PVP_WIN));
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:6 u8:" + std::to_string(S_WONDERFULEVENT_TYPE_PVP_WIN)});
+    press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_PVP_WIN));
+    EXPECT_EQ(pendingCalls().back(), "WarlordsFighter_sendOpenPvpWarInfo()");
+
+    select("4302-1-6", 1);
+    EXPECT_FALSE(node(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK))->getIsVisible());
+    press(pane + std::to_string(1000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK));
+    EXPECT_EQ(sentNumbers(), Texts{"1182 u16:25"});
+
+    select("4302-1-6", 2);
+    press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_PERRMB));
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:1 u8:" + std::to_string(S_WONDERFULEVENT_TYPE_PERRMB)}) << "not the payment";
+    EXPECT_EQ(payCalls(), Texts{});
+
+    host.messagesShown().clear();
+    select("4302-1-6", 3);
+    host.traceLog().clear();
+    press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_BUYTIMELIMIT));
+    EXPECT_EQ(host.messagesShown(), Texts{}) << "a closed gate says nothing here";
+    EXPECT_EQ(pendingCalls(), Texts{});
+
+    select("4302-1-6", 4);
+    sentNumbers();
+    host.traceLog().clear();
+    press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_CURRENCY8_RANK));
+    EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(host.messagesShown(), Texts{});
+
+    select("4302-1-6", 5);
+    press(pane + "10030");
+    EXPECT_EQ(pendingCalls().back(), "allshop.showWnd()") << "10030 is the mall";
+    EXPECT_EQ(stackTags(), std::vector<int>{4302}) << "the list stays beneath";
+}
+
+}  // namespace

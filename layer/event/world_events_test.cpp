@@ -1,0 +1,250 @@
+#include "layer/event/event_fixture.h"
+#include "layer/framework/global_define.h"
+
+namespace {
+
+class Board : public EventTest {};
+
+TEST_F(Board, PartsOfThirtyAndTwelveThenTheEndBuildTwentyRowsOnce) {
+    std::vector<WorldEventRecord> thirty(30, {7, 1}), twelve(12, {2, 0});
+    part(thirty);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "from 340 the board waits for the end";
+    part(twelve);
+    end();
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(board().stAllWorldEvent.size(), 42u);
+    EXPECT_EQ(rowKinds().size(), 20u);
+}
+
+}  // namespace
+
+namespace {
+using BoardAt335 = EventTestAt<335>;
+TEST_F(BoardAt335, APartOfThirtyOpensTheBoardAtOnceAndTheEndChangesNothing) {
+    part(std::vector<WorldEventRecord>(30, {7, 1}));
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(rowKinds().size(), 20u);
+}
+}  // namespace
+
+namespace {
+
+using BoardAt300 = EventTestAt<300>;
+TEST_F(BoardAt300, EachPartRebuildsWithItsCountAddedUpToTwenty) {
+    std::vector<size_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        part(std::vector<WorldEventRecord>(8, {7, 1}));
+        counts.push_back(board().news_time);
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{8, 16, 20}));
+    EXPECT_EQ(rowKinds().size(), 20u);
+}
+
+TEST_F(Board, TheGroupingExampleAndTheGuideMark) {
+    part({{2, 2}, {1, 1}, {20, 0}, {32, 3}, {33, 1}});
+    end();
+    EXPECT_EQ(rowKinds(), (std::vector<int>{1, 20, 32, 33, 2}));
+    EXPECT_EQ(yanwu2_send_open(), 3);
+    EXPECT_NE(node("50052-525-3-2-32"), nullptr) << "the guide's path";
+    press("50052-994");  // the event list again: nothing changes
+    run([] { set_stAllWorldEvent_nil(); });
+    EXPECT_EQ(yanwu2_send_open(), 3) << "emptying the records leaves the mark";
+    EXPECT_TRUE(board().stAllWorldEvent.empty());
+    run([] { REMOVE_CTRL_BY_TAG(50052); });
+    EXPECT_EQ(yanwu2_send_open(), 0) << "every close";
+    part({{20, 0}});
+    end();
+    EXPECT_EQ(yanwu2_send_open(), 0) << "a first group of one";
+}
+
+TEST_F(Board, ASecondReplyShowsEachEventOnce) {
+    part({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}});
+    end();
+    part({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}});
+    end();
+    EXPECT_EQ(board().stAllWorldEvent.size(), 5u);
+    EXPECT_EQ(rowKinds(), (std::vector<int>{1, 2, 3, 4, 7}));
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+}
+
+TEST_F(Board, PartsAboveTheCapAndCutPartsAreHandled) {
+    subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, worldEventPart(std::vector<WorldEventRecord>(120, {7, 0}), 150));
+    EXPECT_EQ(board().stAllWorldEvent.size(), 100u);
+    BodyBuilder cut = worldEventPart({{7, 0}, {8, 0}}, 2);
+    auto bytes = cut.bytes();
+    bytes.resize(bytes.size() - 3);
+    host.deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, bytes);
+    EXPECT_EQ(board().stAllWorldEvent.size(), 100u) << "a cut part adds nothing";
+    end();
+    EXPECT_EQ(rowKinds().size(), 20u);
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(Board, ButtonsByKindLevelAndVersion) {
+    struct Case {
+        uint32_t kind;
+        uint8_t state;
+        int level;
+        std::string title;  // text title, or the title picture
+        bool touch;
+        int look;
+    } cases[] = {
+        {1, 2, 60, RES("img/new00356.png"), false, 3},
+        {1, 1, 60, RES("img/new00349.png"), true, 1},
+        {1, 0, 60, RES("img/new00516.png"), true, 3},
+        {17, 9, 60, L("str21020"), true, 3},
+        {20, 0, 47, L("str21087"), false, 3},
+        {20, 0, 48, L("str20158"), true, 1},
+        {32, 0, 59, L("str3397"), false, 3},
+        {33, 0, 1, L("str20158"), true, 1},
+        {21, 0, 55, L("str20158"), true, 1},
+        {10, 0, 60, L("str21021"), true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.state) + " at " + std::to_string(c.level));
+        run([] { REMOVE_CTRL_BY_TAG(50052); });
+        hero().setLevel(c.level);
+        part({{c.kind, c.state}});
+        end();
+        auto b = ZUTypeCast::as<ZUButton>(node("50052-525-1-2-" + std::to_string(c.kind)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->getTitleImage().empty() ? b->getTitle() : b->getTitleImage(), c.title);
+        EXPECT_EQ(b->getIsTouchEnabled(), c.touch);
+        EXPECT_EQ(b->getButtonType(), c.look);
+    }
+    run([] { REMOVE_CTRL_BY_TAG(50052); });
+    part({{3, 7}});
+    end();
+    EXPECT_FALSE(node("50052-525-1-2-3")->getIsVisible()) << "state 4 or more hides the button";
+}
+
+TEST_F(Board, TheStateTextStandsWhereItsKindWantsIt) {
+    part({{10, 1, "signed"}, {32, 0, "hidden"}, {7, 1, "open"}});
+    end();
+    EXPECT_EQ(text("50052-525-1-2-104"), "signed");
+    EXPECT_EQ(text("50052-525-2-2-103"), "") << "the invading generals show no state";
+    EXPECT_EQ(text("50052-525-2-2-104"), L("str3396"));
+    EXPECT_EQ(text("50052-525-3-2-103"), "open");
+}
+
+using EntriesAt335 = EventTestAt<335>;
+TEST_F(EntriesAt335, TheDrillGroundEntryNeeds340) {
+    part({{20, 0}});
+    press("50052-525-1-2-20");
+    EXPECT_EQ(host.messagesShown(), Texts{L("str9324")});
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+}
+
+TEST_F(Board, JoiningAndTheEnterDispatch) {
+    part({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}});
+    end();
+    sentNumbers();
+    press("50052-525-3-2-3");
+    EXPECT_EQ(confirmation(), L("str9220"));
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:3 u8:1"});
+    EXPECT_TRUE(board().stAllWorldEvent.empty());
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    subMessage(LuaData_USERINFO_JION_WORLD_EVENT, BodyBuilder().u16(3).u8(1));
+    EXPECT_FALSE(indicatorShown()) << "the join's answer ends the wait";
+
+    part({{7, 1}, {4, 1}, {21, 0}, {5, 1}});
+    end();
+    press("50052-525-1-2-7");
+    EXPECT_EQ(node("888889"), nullptr) << "a kind without an entry joins nothing";
+    EXPECT_EQ(sentNumbers(), Texts{});
+    press("50052-525-4-2-21");
+    EXPECT_EQ(pendingCalls().back(), "WarlordsFighter_sendOpenPvpWarInfo()");
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    hero().setTeamMember(true);
+    press("50052-525-3-2-5");
+    EXPECT_EQ(confirmation(), L("str21209"));
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1023 u16:1"});
+    const Texts asked = pendingCalls();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "VanFood_OpenVanFoodWnd()"), asked.end());
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
+TEST_F(Board, AClosedBoardsConfirmationSendsNothing) {
+    part({{1, 1}});
+    end();
+    press("50052-525-1-2-1");
+    run([] { REMOVE_CTRL_BY_TAG(50052); });
+    sentNumbers();
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+using BoardAt327 = EventTestAt<327>;
+TEST_F(BoardAt327, TheEscortHasNoEntryBelow328) {
+    part({{5, 1}});
+    press("50052-525-1-2-5");
+    EXPECT_EQ(node("888889"), nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+TEST_F(Board, TheListRequestAndTheMajorEvents) {
+    run([] { PopularActivities_sendOpenWorldEvent(); });
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_EQ(takeSentNumbers(), Texts{"1006 u16:75"});
+    part({{1, 1}});
+    EXPECT_FALSE(indicatorShown()) << "the list's answer ends the wait";
+    end();
+    press("50052-995");
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:132"});
+    press("50052-995");
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:132"}) << "at every press";
+}
+
+}  // namespace
+
+namespace {
+
+class Popular : public EventTest {
+protected:
+    void list(const std::vector<WorldEventRecord>& records) {
+        BodyBuilder b = worldEventPart(records);
+        auto s = std::make_shared<ZUDataTransStream>(0, b.bytes());
+        run([&] { PopularActivities_recvWorldEvent(s.get()); });
+    }
+};
+
+TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
+    list({{3, 1}, {4, 1}, {1, 0}, {1, 1}, {5, 1}, {2, 1}, {2, 1}});
+    ASSERT_EQ(stackTags(), std::vector<int>{6010});
+    EXPECT_EQ(text("6010-1-20-25"), L("str9161")) << "a quiz event in column 2";
+    EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("6010-1-30-34"))->getColor(), color_red) << "state 0: the level in red";
+    press("6010-1-30-36");
+    EXPECT_EQ(host.messagesShown(), Texts{L("str3132")});
+    press("6010-1-20-26");
+    EXPECT_EQ(confirmation(), L("str9220")) << "column 2 confirms, whatever its kind";
+    answer(1);
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:4 u8:1"}) << "the join carries the event's kind";
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+
+    list({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 1}});
+    press("6010-1-40-46");
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:4 u8:1"}) << "column 4 joins the quiz";
+    press("6010-1-50-56");
+    EXPECT_EQ(pendingCalls().back(), "VanFood_OpenVanFoodWnd()");
+}
+
+TEST_F(Popular, TheGuildTabAsksTheCampaigns) {
+    list({});
+    ASSERT_EQ(stackTags(), std::vector<int>{6010});
+    auto frame = node("6010-1");
+    std::shared_ptr<ZUButton> tab;
+    for (const auto& c : frame->getChildren())
+        if (auto b = std::dynamic_pointer_cast<ZUButton>(c); b && c->getTag() == 0) tab = b;
+    ASSERT_NE(tab, nullptr);
+    run([&] { tab->click(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"});
+    list({});
+    size_t areas = 0;
+    for (const auto& c : frame->getChildren()) areas += c->getTag() == 0 && std::dynamic_pointer_cast<ZUButton>(c) != nullptr;
+    EXPECT_EQ(areas, 1u) << "a second list adds no second tab button";
+}
+
+}  // namespace

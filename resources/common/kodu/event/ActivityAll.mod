@@ -1,0 +1,1 @@
+-- ActivityAll: the operating-event table, the event detail window 9105 and its go-to table

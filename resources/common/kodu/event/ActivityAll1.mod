@@ -1,0 +1,1 @@
+-- ActivityAll1: the new-server, return-gift and thanksgiving notices (6015, 9108)

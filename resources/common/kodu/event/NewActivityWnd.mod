@@ -1,0 +1,1 @@
+-- NewActivityWnd: today's events, the timed-event list 4302

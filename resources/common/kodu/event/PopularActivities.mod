@@ -1,0 +1,1 @@
+-- PopularActivities: the world-event list request and the popular-activities window 6010

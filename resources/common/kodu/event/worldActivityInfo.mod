@@ -1,0 +1,1 @@
+-- worldActivityInfo: the assistant; hands the world-event list parts to the board

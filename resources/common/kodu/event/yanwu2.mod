@@ -1,0 +1,1 @@
+-- yanwu2: the world-events board 50052

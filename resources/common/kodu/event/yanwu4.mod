@@ -1,0 +1,1 @@
+-- yanwu4: the major-event row of the world-events board
