@@ -26,6 +26,10 @@
 
 namespace {
 
+// On the main window: the convoy map (1) and the rob-back timers (51), each holding rows by id.
+constexpr TagPath kConvoyMap{"1"};
+constexpr TagPath kRobBackTimers{"51"};
+
 struct Profession {
     const char* photo;
     int lookface;
@@ -97,9 +101,9 @@ void VanFood::onBtnEnemy(int id) {
     if (it == m_stEnemyList.end()) return;
     const struEnemyUserInfo enemy = *it;
     GuidePoint_LuaAddCount(kEscortGuideType, 2);
-    if (m_main.find<CountDownNode>(TagPath{"51"}.then({id, 1}))) {
+    if (m_main.find<CountDownNode>(kRobBackTimers.then({id, 1}))) {
         RobOpenMainWnd(nullptr, &enemy, true, true);
-    } else if (m_main.find<ZUNode>(TagPath{"1"}.then(id))) {
+    } else if (m_main.find<ZUNode>(kConvoyMap.then(id))) {
         onMainEscortClick(id);
     } else {
         OpenEnemyInfoWnd(&enemy, nullptr);
@@ -163,7 +167,7 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
         text = "*5" + L("str20165") + ":" + (g ? L(g->nameKey) : std::string()) + "_*5" + L("str20129") + ":_*5" + L("str20166") +
                ":" + std::to_string(own->nSupLootTimes) + "/2_*5" + L("str20167") + ":";
         int left = 0;
-        if (auto cd = m_main.find<CountDownNode>(TagPath{"1"}.then({tagOf(own->idPlayer), 1}))) left = cd->getCurTime();
+        if (auto cd = m_main.find<CountDownNode>(kConvoyMap.then({tagOf(own->idPlayer), 1}))) left = cd->getCurTime();
         auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
         cd->setColor(color_orange);
         cd->setPosition(SX(200), SY(120));

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kRobTag = 101, kInfoTag = 102;
+// On the main window: the convoy map (1) and the rob-back timers (51).
+constexpr TagPath kConvoyMap{"1"};
+constexpr TagPath kRobBackTimers{"51"};
 constexpr int kFigures[5] = {111010, 141010, 121010, 131010, 151010};
 constexpr double kCellStep = 95;
 
@@ -125,7 +128,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
     }
     // Row 4: a count-down from the matching one of the main window.
     const uint32_t id = m_stPlayerSel ? m_stPlayerSel->idPlayer : m_stEnemySel->idPlayer;
-    const TagPath source = back ? TagPath{"51"}.then({tagOf(id), 1}) : TagPath{"1"}.then({tagOf(id), 1});
+    const TagPath source = (back ? kRobBackTimers : kConvoyMap).then({tagOf(id), 1});
     auto mainCd = m_main.find<CountDownNode>(source);
     auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
     cd->setPosition(SX(70), SY(40));
