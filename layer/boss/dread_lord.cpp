@@ -37,6 +37,9 @@ dreadLord* dreadLordModule() { return layerModule<dreadLord>(); }
 
 namespace {
 
+// The explanation button of window 4321.
+constexpr TagPath kExplainButton{"2"};
+
 constexpr TagPath kTabs{"1"};
 constexpr int kListTag = 100, kHeaderTag = 101, kCountdownTag = 999;
 constexpr int kMainBtn = 9, kRankBtn = 10, kRewardBtn = 15;
@@ -403,7 +406,7 @@ void dreadLord::showDreadLordWnd(int index) {
         const std::string& title = RES("2.2/invade/new01134.pn");
         if (!title.empty()) wnd->setTitleWithImage(title);
     }
-    if (auto explain = m_screen.at<ZUButton>(TagPath{"2"})) {
+    if (auto explain = m_screen.at<ZUButton>(kExplainButton)) {
         explain->setScale(1.3);
         explain->luaSetSelectorOnClicked([](int) {
             if (dreadLord* m = dreadLordModule()) m->onClickExplainBtn();

@@ -68,7 +68,7 @@ NodePtr VanFood::CreatePhotoBtn(size_t index) {
     }
     if (auto photo = NewImageNode(professionPhoto(e.ucClan).photo)) button->addChild(photo, 1);
     button->luaSetSelectorOnClicked(onPress<&VanFood::onBtnEnemy>());
-    auto map = m_main.find<ZUNode>(TagPath{"1"});
+    auto map = m_main.find<ZUNode>(kConvoyMap);
     const bool onMap = map && map->getChildByTag(tag);
     std::string state;
     if (e.nEnemyTime > 0) {
@@ -111,7 +111,7 @@ void VanFood::onBtnEnemy(int id) {
 }
 
 void VanFood::EnemyTimeEnd() {
-    auto row = m_main.find<ZUNode>(TagPath{"51"});
+    auto row = m_main.find<ZUNode>(kRobBackTimers);
     if (!row) return;
     for (struEnemyUserInfo& e : m_stEnemyList) {
         auto photo = row->getChildByTag(tagOf(e.idPlayer));

@@ -28,6 +28,7 @@ namespace {
 constexpr TagPath kUpper{"1"};
 constexpr TagPath kLower{"3"};
 constexpr TagPath kRefresh{"4-102"};
+constexpr TagPath kGoldLabel{"71"};
 constexpr TagPath kStart{"4-103"};
 constexpr int kRefreshTag = 102, kStartTag = 103, kBestTag = 205;
 constexpr int kPointerTag = 1000;
@@ -166,7 +167,7 @@ void VanFood::GradeUpdateWindow() {
     for (int k = 1; k <= 5; ++k)
         if (auto b = m_grade.find<ZUButton>(kUpper.then({k, k})))
             b->setTitleImage(RES(k == m_nSelFoodIndex.value_or(0) ? escortGrade(k)->convoyImage : escortGrade(k)->plainImage));
-    setLabel(m_grade.find<ZULabel>(TagPath{"71"}), std::to_string(heroGold()));
+    setLabel(m_grade.find<ZULabel>(kGoldLabel), std::to_string(heroGold()));
     SetButtonType();
     SetBottomContent(m_nSelFoodIndex.value_or(0));
 }

@@ -25,6 +25,9 @@ namespace {
 
 constexpr TagPath kMap{"1"};
 constexpr TagPath kEnemyRow{"51"};
+constexpr TagPath kHideButton{"101"};
+constexpr TagPath kEscortsLeft{"11"};
+constexpr TagPath kRobsLeft{"12"};
 constexpr int kPedestalTag = 8888, kArrowTag = 8889, kHiddenCountdownTag = 1;
 constexpr double kNeedSeconds = 300;  // every grade crosses the map in this time
 constexpr double kMapHeight = 175, kMapBottom = 50;
@@ -70,7 +73,7 @@ void VanFood::OpenMainWnd() {
         return;
     }
     if (!m_main.open<&VanFood::onCloseWnd>(CreateWnd())) return;
-    if (auto close = m_main.find<ZUButton>(TagPath{"101"})) close->setMusicPath("closeWindow.mp3");
+    if (auto close = m_main.find<ZUButton>(kHideButton)) close->setMusicPath("closeWindow.mp3");
     UpdateWindow();
 }
 
@@ -243,8 +246,8 @@ void VanFood::UpdateWindow() {
     }
     if (!m_nSupEscortTimes) m_nSupEscortTimes = 0;
     if (!m_nSupLootTimes) m_nSupLootTimes = 0;
-    setLabel(m_main.find<ZULabel>(TagPath{"11"}), formatTextKey("str20109", *m_nSupEscortTimes));
-    setLabel(m_main.find<ZULabel>(TagPath{"12"}), formatTextKey("str20110", *m_nSupLootTimes));
+    setLabel(m_main.find<ZULabel>(kEscortsLeft), formatTextKey("str20109", *m_nSupEscortTimes));
+    setLabel(m_main.find<ZULabel>(kRobsLeft), formatTextKey("str20110", *m_nSupLootTimes));
     UpdateBottomTime();
 }
 
@@ -291,13 +294,13 @@ void VanFood::UpdateBottomTime() {
 }
 
 void VanFood::robTimeEnd() {
-    if (!m_main.find<CountDownNode>(TagPath{"22"})) return;
+    if (!m_main.find<CountDownNode>(TagPath{kRobCountdown})) return;
     m_nLootCD = 0;
     UpdateBottomTime();
 }
 
 void VanFood::EscortTimeEnd() {
-    if (m_main.find<CountDownNode>(TagPath{"24"})) UpdateBottomTime();
+    if (m_main.find<CountDownNode>(TagPath{kEscortCountdown})) UpdateBottomTime();
 }
 
 // ---- presses
@@ -315,7 +318,7 @@ void VanFood::onBtnClick(int tag) {
     switch (tag) {
         case 101: {
             m_bHideFood = !m_bHideFood;
-            if (auto b = m_main.find<ZUButton>(TagPath{"101"})) b->setTitle(L(m_bHideFood ? "str20135" : "str20124"));
+            if (auto b = m_main.find<ZUButton>(kHideButton)) b->setTitle(L(m_bHideFood ? "str20135" : "str20124"));
             auto map = m_main.find<ZUNode>(kMap);
             if (!map) break;
             const uint32_t self = heroId();

@@ -24,6 +24,9 @@ constexpr int kRobTag = 101, kInfoTag = 102;
 // On the main window: the convoy map (1) and the rob-back timers (51).
 constexpr TagPath kConvoyMap{"1"};
 constexpr TagPath kRobBackTimers{"51"};
+// The rob button of window 9112 and the list box of the rob list 9113.
+constexpr TagPath kRobButtonPath{"101"};
+constexpr TagPath kRobListBox{"1"};
 constexpr int kFigures[5] = {111010, 141010, 121010, 131010, 151010};
 constexpr double kCellStep = 95;
 
@@ -152,7 +155,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
 }
 
 void VanFood::RobUpdateWindow() {
-    auto rob = m_rob.find<ZUButton>(TagPath{"101"});
+    auto rob = m_rob.find<ZUButton>(kRobButtonPath);
     if (!rob) return;
     rob->setTitle(L(m_bRobBack ? "str20145" : "str20139"));
     if (robMayAct()) {
@@ -236,7 +239,7 @@ void VanFood::RobListOpenMainWnd() {
 }
 
 void VanFood::RobListUpdateWindow() {
-    auto box = m_robList.find<ZUPageScrollBox>(TagPath{"1"});
+    auto box = m_robList.find<ZUPageScrollBox>(kRobListBox);
     if (!box || !m_stRanRobList) return;
     box->removeAllChildrenWithCleanup();
     const double pageWidth = box->getPageSize().width;

@@ -3,6 +3,7 @@
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/game_values.h"
 
 namespace {
 
@@ -247,14 +248,16 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         Texts calls;
         Texts sent;
         Texts pay = {};
+        int opens = 0;  // the window the go-to leaves standing
     } cases[] = {
         {S_WONDERFULEVENT_TYPE_PERRMB_PERCENT, 0, {}, {}, {"ShowPlatformPayWnd"}},
-        {S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 0, {"showVIPrechargeableWnd()"}, {}, {"ShowPlatformPayWnd"}},
+        {S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 0, {}, {}, {"ShowPlatformPayWnd"}},
         {S_WONDERFULEVENT_TYPE_PERCENT, 0, {"itunesPayWindow.showItunesWindow()"}, {}},
         {S_WONDERFULEVENT_TYPE_SALARY, UNLOCK_TYPE_TYPE8, {}, {"1804 u16:45"}},  // the daily-task list
         {S_WONDERFULEVENT_TYPE_AREARANK, UNLOCK_TYPE_AREAN, {"ArenaController_openWnd()"}, {}},
         {S_WONDERFULEVENT_TYPE_HUNT_EMONEY, UNLOCK_TYPE_TYPE4, {}, {}},
-        {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop_ShowVIPShop()"}, {}},
+        {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {},
+         {"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}},  // the special-offer mall asks its level goods
         {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"1182 u16:25"}},
         {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {"TreasureHunt.sendHuntWndReq()"}, {}},
         {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {"challengeView_sendData()"}, {}},
@@ -262,10 +265,10 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {}, {"1006 u16:75"}},
         {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {"cornucopia_ClickBtn()"}, {}},
         {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}},
-        {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {"WingsShop.showTreasureHuntWnd()"}, {}},
+        {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {}, {"1615 u8:2 u32:6"}, {}, 11004},  // the wing shop
         {S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, UNLOCK_TYPE_MORALE_TRAIN, {}, {"1613 u16:35 u16:1"}},
-        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {"open_SocietyScreen()"}, {}},
-        {S_WONDERFULEVENT_TYPE_PVP_WIN, 0, {"WarlordsFighter_sendOpenPvpWarInfo()"}, {}},
+        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {"open_otherSocietyListWnd()"}, {}, {}, 8012},  // the guild window
+        {S_WONDERFULEVENT_TYPE_PVP_WIN, 0, {}, {"1627 u16:1"}},  // the warlords' contest asks its status
         {S_WONDERFULEVENT_TYPE_GRASS_LEV2, UNLOCK_TYPE_BORROW_ARROW_EX, {"LotteryBoat.sendReqWndMsg()"}, {}},
         {S_WONDERFULEVENT_TYPE_REGRESSION, 0, {}, {}},  // no row: only the window closes
     };
@@ -273,22 +276,22 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         push(10050, c.kind);
         if (c.gate) map().setUnlocked(c.gate, false);
-        auto goTo = [this] {
+        auto goTo = [this](std::vector<int> standing) {
             openDetail(10050);
             sentNumbers();
             ZUPay::getSingleton()->clearCalls();
             host.traceLog().clear();
             host.messagesShown().clear();
             press("9105-10050");
-            EXPECT_EQ(stackTags(), std::vector<int>{});
+            EXPECT_EQ(stackTags(), standing);
         };
         if (c.gate) {
-            goTo();
+            goTo({});
             EXPECT_EQ(host.messagesShown(), Texts{L("str6291")}) << "locked";
             EXPECT_EQ(sentNumbers(), Texts{});
             map().setUnlocked(c.gate, true);
         }
-        goTo();
+        goTo(c.opens ? std::vector<int>{c.opens} : std::vector<int>{});
         Texts calls;
         for (const auto& call : pendingCalls())
             if (call.find("ActivityAll") == std::string::npos && call.find("rechargeActivit") == std::string::npos)
@@ -297,6 +300,7 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         EXPECT_EQ(sentNumbers(), c.sent);
         EXPECT_EQ(payCalls(), c.pay);
         EXPECT_EQ(host.messagesShown(), Texts{});
+        if (c.opens) run([] { POP_TOP_CTRL(); });
     }
 }
 
@@ -304,7 +308,8 @@ TEST_F(Detail, TheGoToRefusalsAndTheMall) {
     push(10030, S_WONDERFULEVENT_TYPE_EQUIPUP);
     openDetail(10030);
     press("9105-10030");
-    EXPECT_EQ(pendingCalls(), Texts{"allshop.showWnd()"}) << "10030 is the mall whatever its kind";
+    EXPECT_EQ(stackTags(), std::vector<int>{12014}) << "10030 is the mall whatever its kind";
+    run([] { POP_TOP_CTRL(); });
 
     map().setUnlocked(UNLOCK_TYPE_HERO_COPY, true);
     host.mapInfo().setMapID(1080455);

@@ -30,6 +30,11 @@ protected:
         host.settings().loadAni = clientVersion() + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ActivityAll", "ActivityAll1",
                      "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo", "PopularActivities"});
+        // What the go-to tables open that is built: the shops, the provisions escort, the warlords'
+        // contest, the guild window.
+        loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop", "VanFood",
+                     "WarlordsFighter", "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer",
+                     "ArmyTraining"});
         hero().setID(7);
         hero().setLevel(60);
         host.traceLog().clear();

@@ -29,6 +29,11 @@
 
 namespace {
 
+// Paths below window 6010: the frame (1), the guild tab (1-3) and the close button (1-6).
+constexpr TagPath kFrame{"1"};
+constexpr TagPath kGuildTab{"1-3"};
+constexpr TagPath kCloseButton{"1-6"};
+
 constexpr int kPopularWndTag = 6010;
 constexpr int kFrameTag = 1, kCloseTag = 6, kGuildTabTag = 3;
 constexpr size_t kColumns = 5;
@@ -114,19 +119,19 @@ public:
             auto wnd = m_screen.window();
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
-            if (auto close = m_screen.at<ZUButton>(TagPath{"1-6"})) {
+            if (auto close = m_screen.at<ZUButton>(kCloseButton)) {
                 close->setMusicPath("closeWindow.mp3");
                 close->luaSetSelectorOnClicked(onPress<&PopularActivities::onCloseBtnClick>());
             }
-            if (auto tab = m_screen.find(TagPath{"1-3"})) {
+            if (auto tab = m_screen.find(kGuildTab)) {
                 auto area = newTouchArea(0, 0, 0, onPress<&PopularActivities::sendEnterToArmyActivity>());
                 area->setContentSize(tab->getContentSize());
                 area->setAnchorPoint(ANCHOR_CENTER);
                 area->setPosition(tab->getPosition());
-                if (auto frame = m_screen.find(TagPath{"1"})) frame->addChild(area, 20, 0);
+                if (auto frame = m_screen.find(kFrame)) frame->addChild(area, 20, 0);
             }
         }
-        auto frame = m_screen.find(TagPath{"1"});
+        auto frame = m_screen.find(kFrame);
         if (!frame) return;
         const bool buttonPictures = !RES("img/new00154.png").empty() && !RES("img/new00349.png").empty() &&
                                     !RES("img/new00358.png").empty() && !RES("img/new00516.png").empty();

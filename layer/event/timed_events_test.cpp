@@ -89,7 +89,7 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
     press(pane + std::to_string(1000 + S_WONDERFULEVENT_TYPE_PVP_WIN));
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:6 u8:" + std::to_string(S_WONDERFULEVENT_TYPE_PVP_WIN)});
     press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_PVP_WIN));
-    EXPECT_EQ(pendingCalls().back(), "WarlordsFighter_sendOpenPvpWarInfo()");
+    EXPECT_EQ(sentNumbers(), Texts{"1627 u16:1"}) << "the warlords' contest asks its status";
 
     select("4302-1-6", 1);
     EXPECT_FALSE(node(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK))->getIsVisible());
@@ -118,8 +118,7 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
 
     select("4302-1-6", 5);
     press(pane + "10030");
-    EXPECT_EQ(pendingCalls().back(), "allshop.showWnd()") << "10030 is the mall";
-    EXPECT_EQ(stackTags(), std::vector<int>{4302}) << "the list stays beneath";
+    EXPECT_EQ(stackTags(), (std::vector<int>{4302, 12014})) << "10030 is the mall; the list stays beneath";
 }
 
 }  // namespace

@@ -154,15 +154,13 @@ TEST_F(Board, JoiningAndTheEnterDispatch) {
     EXPECT_EQ(node("888889"), nullptr) << "a kind without an entry joins nothing";
     EXPECT_EQ(sentNumbers(), Texts{});
     press("50052-525-4-2-21");
-    EXPECT_EQ(pendingCalls().back(), "WarlordsFighter_sendOpenPvpWarInfo()");
+    EXPECT_EQ(sentNumbers(), Texts{"1627 u16:1"}) << "the warlords' contest asks its status";
     EXPECT_EQ(stackTags(), std::vector<int>{50052});
     hero().setTeamMember(true);
     press("50052-525-3-2-5");
     EXPECT_EQ(confirmation(), L("str21209"));
     answer(1);
-    EXPECT_EQ(sentNumbers(), Texts{"1023 u16:1"});
-    const Texts asked = pendingCalls();
-    EXPECT_NE(std::find(asked.begin(), asked.end(), "VanFood_OpenVanFoodWnd()"), asked.end());
+    EXPECT_EQ(sentNumbers(), (Texts{"1023 u16:1", "1626 u16:3", "1626 u16:4"})) << "the team left, the escort opens";
     EXPECT_EQ(stackTags(), std::vector<int>{});
 }
 
@@ -227,8 +225,9 @@ TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
     list({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 1}});
     press("6010-1-40-46");
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:76 u16:4 u8:1"}) << "column 4 joins the quiz";
+    sentNumbers();
     press("6010-1-50-56");
-    EXPECT_EQ(pendingCalls().back(), "VanFood_OpenVanFoodWnd()");
+    EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4"})) << "the provisions escort opens";
 }
 
 TEST_F(Popular, TheGuildTabAsksTheCampaigns) {
