@@ -255,7 +255,6 @@
     X(GIFTINFO_RAND_GIFT_INFO_BEGIN, 14, _MSG_GIFTINFO) /* random-gift wheel prizes, a part */ \
     X(GIFTINFO_RAND_GIFT_INFO_END, 15, _MSG_GIFTINFO) /* their last part */ \
     X(GIFTINFO_GET_RAND_GIFT_AWARD, 16, _MSG_GIFTINFO) /* an award: u8 type, u32 item, u32 amount */ \
-    X(GIFTINFO_LOGIN_AWARD, 17, _MSG_GIFTINFO) /* the marriage event's login award */ \
     X(GIFTINFO_ADD_LOTTERDRAWTIMES, 19, _MSG_GIFTINFO) /* revel turntable: one more draw */ \
     X(GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN, 20, _MSG_GIFTINFO) /* revel turntable information */ \
     X(GIFTINFO_LOTTERDRAWTIMES_INFO_END, 21, _MSG_GIFTINFO) /* the same, then its window opens */ \
@@ -271,9 +270,6 @@
     X(GIFTINFO_SEND_NEWCUTWILLINFO, 36, _MSG_GIFTINFO) /* u32 token time */ \
     X(GIFTINFO_LOGINSEND_NEWCUTWILLINFO, 37, _MSG_GIFTINFO) /* u32 privilege-token state */ \
     X(GIFTINFO_WUTWILL_TIRED, 38, _MSG_GIFTINFO) /* u8 month-card gift state */ \
-    X(GIFTINFO_QUERY_INVITE_INFO, 39, _MSG_GIFTINFO) /* the invitation record */ \
-    X(GIFTINFO_BIND_INVITE_CODE, 40, _MSG_GIFTINFO) /* u8 invitation gift state */ \
-    X(GIFTINFO_AWARD_INVITE, 41, _MSG_GIFTINFO) /* the invitation gift record */ \
     X(GIFTINFO_TURNTABLE_INFO_BEGIN, 42, _MSG_GIFTINFO) /* turntable, a part */ \
     X(GIFTINFO_TURNTABLE_INFO_END, 43, _MSG_GIFTINFO) /* turntable, the last part */ \
     X(GIFTINFO_TURNTABLE_AWARD, 44, _MSG_GIFTINFO) /* a single draw */ \

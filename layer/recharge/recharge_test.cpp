@@ -6,6 +6,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/pending.h"
 #include "layer/recharge/rewards/charge_first.h"
+#include "layer/relation/relation.h"
 #include "tests/support/harness.h"
 
 #include <string>
