@@ -5,7 +5,7 @@
 //                        scanned and 46 cells drawn on six box pages
 //   MallOfferEnd50       a super-shop offer end of 50 level offers, ordered and drawn
 //   VipListEnd50         a special-offer last part of 50 level goods, sorted and the level row of
-//                        window 9100 rebuilt
+//                        window 9100 refilled (the list has the shape of the one drawn before)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/game/table_parser.h"

@@ -12,6 +12,7 @@
 #include "host/kit/layout.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
@@ -508,6 +509,28 @@ struct dreadLord::RowData {
     }
 };
 
+struct dreadLord::RowLook {
+    const std::string enter = L("str3374"), rank = L("str3373"), alive = L("str3381"), aid = L("str3376"),
+                      helpers = L("str3382"), summon = L("str3375"), claim = L("str3385"), help = L("str3386"),
+                      left = L("str3377"), planned = L("str3399"), level = L("str3388");
+    const std::string& barFill = RES(kBarFill);
+    const std::string& mapPicture = RES("instance/10101.png");
+    const std::string& facePicture = RES("img/new00175.png");
+    std::vector<std::pair<uint32_t, const std::string*>> maps, faces;
+    const std::string& map(uint32_t id) { return known(maps, id, "instance/", ".pn"); }
+    const std::string& face(uint32_t id) { return known(faces, id, "PlotPhoto/", ".pn"); }
+
+private:
+    static const std::string& known(std::vector<std::pair<uint32_t, const std::string*>>& seen, uint32_t id, const char* folder,
+                                    const char* ending) {
+        for (const auto& [k, path] : seen)
+            if (k == id) return *path;
+        const std::string& path = RES(folder + std::to_string(id) + ending);
+        seen.emplace_back(id, &path);
+        return path;
+    }
+};
+
 void dreadLord::upDateDreadLordList(int64_t header, int page) {
     NodePtr node = listOf(page);
     auto list = ZUTypeCast::as<ZUListBox>(node);
@@ -527,16 +550,17 @@ void dreadLord::upDateDreadLordList(int64_t header, int page) {
         buttons.clear();
     }
     size_t i = 0;
+    RowLook look;
     auto add = [&](const RowData& d) {
         if (i < buttons.size()) {
             NodePtr row = list->getItemAtIndex(static_cast<int>(i));
-            resetRow(row, buttons[i]);
-            fillRow(row, d, page, ++i, ownActive);
+            resetRow(row, buttons[i], look);
+            fillRow(row, d, page, ++i, ownActive, look);
             return;
         }
         auto row = newDreadLordRow();
         buttons.push_back(buttonsOf(row));
-        fillRow(row, d, page, ++i, ownActive);
+        fillRow(row, d, page, ++i, ownActive, look);
         list->addItem(row);
     };
     if (page == 0 && m_dreadLord_mycallbossdata)
@@ -621,6 +645,24 @@ std::shared_ptr<ZULabel> rowLabel(ZUNode& row, const std::string& text, double x
 
 namespace {
 
+// An image of a resolved path, as the image maker gives it; null for a missing one.
+std::shared_ptr<ZUImage> keptImage(const std::string& resolved) {
+    if (resolved.empty()) return nullptr;
+    auto image = makeNode<ZUImage>();
+    image->setKeptImage(resolved);
+    return image;
+}
+
+// The same from the two pictures resolved already.
+void addRowPictures(ZUNode& row, const std::string& mapPicture, const std::string& facePicture) {
+    auto map = keptImage(mapPicture);
+    if (!map) return;
+    map->setContentSize({SX(60), SY(60)});
+    map->setPosition(SX(5), SY(5));
+    if (auto face = keptImage(facePicture)) map->addChild(face, 1, 14);
+    row.addChild(map, 1, 3);
+}
+
 // The builder's map picture (3) with the portrait (14) on it.
 void addRowPictures(ZUNode& row) {
     auto map = NewImageNode("instance/10101.png");
@@ -679,7 +721,7 @@ dreadLord::RowButtons dreadLord::buttonsOf(const NodePtr& row) {
 }
 
 // A drawn row back as the builder made it, before it is filled again.
-void dreadLord::resetRow(const NodePtr& row, const RowButtons& b) {
+void dreadLord::resetRow(const NodePtr& row, const RowButtons& b, RowLook& look) {
     auto main = b.main.get(), rank = b.rank.get(), reward = b.reward.get();
     for (const auto& [button, tag] : {std::pair{main, kMainBtn}, std::pair{rank, kRankBtn}, std::pair{reward, kRewardBtn}})
         if (button) {
@@ -687,17 +729,17 @@ void dreadLord::resetRow(const NodePtr& row, const RowButtons& b) {
             button->luaSetSelectorOnClicked({});
         }
     if (main) {
-        main->setTitle(L("str3374"));
+        main->setTitle(look.enter);
         main->setButtonType(ZUButton::EnumBtnType9Atlas);
         main->setPosition(SX(300), SY(35));
     }
     if (rank) {
-        rank->setTitle(L("str3373"));
+        rank->setTitle(look.rank);
         rank->setButtonType(ZUButton::EnumBtnType9Atlas);
         rank->setIsVisible(true);
     }
     row->removeChildByTag(3);
-    addRowPictures(*row);
+    addRowPictures(*row, look.mapPicture, look.facePicture);
     for (int tag : {7, 8})
         if (auto n = row->getChildByTag(tag)) n->setIsVisible(true);
     setLabel(*row, 13, "");
@@ -707,11 +749,10 @@ void dreadLord::resetRow(const NodePtr& row, const RowButtons& b) {
 namespace {
 
 // Hit-point bar: the fill cut to the share of hit points left, and the per cent below it.
-void drawBar(ZUNode& row, int64_t cur, int64_t max) {
+void drawBar(ZUNode& row, int64_t cur, int64_t max, const std::string& res = RES(kBarFill)) {
     auto back = ZUTypeCast::as<ZUImage>(row.getChildByTag(7));
     auto fill = ZUTypeCast::as<ZUImage>(row.getChildByTag(8));
     auto label = ZUTypeCast::as<ZULabel>(row.getChildByTag(13));
-    const std::string& res = RES(kBarFill);
     if (!back || !fill || !label || res.empty()) return;
     back->setIsVisible(true);
     fill->setIsVisible(true);
@@ -737,14 +778,14 @@ std::optional<int> rowState(int page, uint32_t status) {
 
 }  // namespace
 
-void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive) {
+void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive, RowLook& shared) {
     // 1. pictures
     if (auto map = ZUTypeCast::as<ZUImage>(row->getChildByTag(3))) {
-        const std::string& res = RES("instance/" + std::to_string(d.idMapPhoto) + ".pn");
+        const std::string& res = shared.map(d.idMapPhoto);
         if (!res.empty()) {
             map->setImage(res);
             if (auto face = ZUTypeCast::as<ZUImage>(map->getChildByTag(14))) {
-                const std::string& look = RES("PlotPhoto/" + std::to_string(d.idLookFace) + ".pn");
+                const std::string& look = shared.face(d.idLookFace);
                 if (!look.empty()) face->setImage(look);
                 face->setRealRect({{0, 0}, {map->getContentSize().width, map->getContentSize().height}});
                 face->setScaleX(0.7);
@@ -759,13 +800,13 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
         for (int tag : {7, 8})
             if (auto n = row->getChildByTag(tag)) n->setIsVisible(false);
     } else {
-        setLabel(*row, 4, d.bossName + L("str3381"));
-        drawBar(*row, d.cur, d.max);
+        setLabel(*row, 4, d.bossName + shared.alive);
+        drawBar(*row, d.cur, d.max, shared.barFill);
     }
     // 3. label 5 and the free places
     if (summonable) setLabel(*row, 5, formatTextKey("str3383", d.cost));
-    else if (page == 0) setLabel(*row, 5, L("str3376") + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
-    else setLabel(*row, 5, d.summoner + L("str3382") + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
+    else if (page == 0) setLabel(*row, 5, shared.aid + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
+    else setLabel(*row, 5, d.summoner + shared.helpers + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
     const int64_t free = row->getChildByTag(5) ? d.maxAid - d.aid : 1;
     // 4. reward button
     if (auto reward = ZUTypeCast::as<ZUButton>(row->getChildByTag(kRewardBtn))) {
@@ -779,7 +820,7 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
         const int64_t typeTag = int64_t{d.idBossType} * 1000, idTag = int64_t{d.idCallBoss} * 1000;
         auto showRank = [&] {
             rank->setIsVisible(true);
-            setButton(rank, L("str3373"), [](int tag) {
+            setButton(rank, shared.rank, [](int tag) {
                 if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordRankMsg(tag);
             }, int64_t{d.idCallBoss} * 10);
         };
@@ -791,19 +832,19 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
         };
         auto full = [](int) { showMessage(L("str3398")); };
         if (summonable) {
-            if (heroLevel() < d.limitLev) setButton(main, std::to_string(d.limitLev) + L("str3388"), [](int) { showMessage(L("str3389")); }, typeTag, true);
-            else if (ownActive) setButton(main, L("str3375"), [](int) { showMessage(L("str3392")); }, typeTag, true);
-            else setButton(main, L("str3375"), [](int tag) {
+            if (heroLevel() < d.limitLev) setButton(main, std::to_string(d.limitLev) + shared.level, [](int) { showMessage(L("str3389")); }, typeTag, true);
+            else if (ownActive) setButton(main, shared.summon, [](int) { showMessage(L("str3392")); }, typeTag, true);
+            else setButton(main, shared.summon, [](int tag) {
                 if (dreadLord* m = dreadLordModule()) m->sendOpenDreadLordMsg(tag);
             }, typeTag);
             rank->setIsVisible(false);
             main->setPosition(main->getPosition().x, (row->getContentSize().height - main->getContentSize().height) / 2);
         } else if (d.status == CALLBOSS_STATUS_CHALLENGE || (page == 1 && d.status == CALLBOSS_STATUS_NONE)) {
-            const std::string title = L(page == 1 && d.status == 0 ? "str3386" : "str3374");
+            const std::string& title = page == 1 && d.status == 0 ? shared.help : shared.enter;
             setButton(main, title, page == 1 && free <= 0 ? ClickHandler(full) : ClickHandler(enter), idTag);
             showRank();
         } else if (d.status == CALLBOSS_STATUS_AWARD) {
-            setButton(main, L("str3385"), claim, idTag);
+            setButton(main, shared.claim, claim, idTag);
             showRank();
         } else {
             main->luaSetSelectorOnClicked({});
@@ -818,11 +859,11 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
         setLabel(*row, 6, item ? item->name : std::string());
         return;
     }
-    startRowCountdown(row, d, page, position);
+    startRowCountdown(row, d, page, position, shared);
 }
 
-void dreadLord::startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position) {
-    setLabel(*row, 6, L("str3377"));
+void dreadLord::startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position, const RowLook& look) {
+    setLabel(*row, 6, look.left);
     row->removeChildByTag(kCountdownTag);
     const std::optional<int> state = rowState(page, d.status);
     const bool claimable = state == 2;
@@ -830,7 +871,7 @@ void dreadLord::startRowCountdown(const NodePtr& row, const RowData& d, int page
     const int st = state.value_or(-1);
     std::shared_ptr<CountDownNode> cd;
     if (d.planTime > 0) {
-        setLabel(*row, 6, L("str3399"));
+        setLabel(*row, 6, look.planned);
         cd = CountDownNode::newCountDownNode(DisplayTimeType_Second, 12);
         const int64_t handed = claimable ? 0 : d.supTime;
         cd->luasetSelectorOnClose([page, position, handed, st, id] {
@@ -875,7 +916,8 @@ void dreadLord::upDateDreadLordListItem(const stOtherCallBossInfo& rec, int page
     if (!list) return;
     auto row = newDreadLordRow();
     if (m_rowButtons[page].size() == static_cast<size_t>(list->itemCount())) m_rowButtons[page].push_back(buttonsOf(row));
-    fillRow(row, RowData::of(rec), page, position, false);
+    RowLook look;
+    fillRow(row, RowData::of(rec), page, position, false, look);
     list->addItem(row);
 }
 

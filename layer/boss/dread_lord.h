@@ -159,10 +159,12 @@ private:
         NodeRef<ZUButton> main, rank, reward;
     };
     std::vector<RowButtons> m_rowButtons[2];
+    // The texts and pictures the rows share, looked up once a list.
+    struct RowLook;
     static RowButtons buttonsOf(const NodePtr& row);
-    static void resetRow(const NodePtr& row, const RowButtons& b);
-    void fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive);
-    void startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position);
+    static void resetRow(const NodePtr& row, const RowButtons& b, RowLook& look);
+    void fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive, RowLook& look);
+    void startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position, const RowLook& look);
     NodePtr listOf(int page) const;
     NodePtr rowAt(int page, size_t position) const;
     template <class Record>

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 LAYER_MODULE(ImageNumbers);
 
@@ -65,6 +66,32 @@ NodePtr getImageNumber(std::optional<double> number, const std::string& stripPat
         node->setContentSize({node->getContentSize().width + step, img->getContentSize().height});
     }
     return node;
+}
+
+bool refillImageNumber(ZUNode& node, double number, double width, double height, std::optional<double> gap) {
+    if (!std::isfinite(number) || number < 0) return false;
+    int count = getNumberCount(number);
+    const std::vector<NodePtr>& digits = node.getChildren();
+    if (digits.size() != static_cast<size_t>(count)) return false;
+    for (const NodePtr& d : digits)
+        if (d->kind() != NodeKind::Image) return false;
+    node.setContentSize({count * width, height});
+    if (number == 0) {
+        static_cast<ZUImage&>(*digits[0]).setRealRect({{0, 0}, {width, height}});
+        return true;
+    }
+    // As getImageNumber draws them: from the last digit to the first.
+    size_t k = 0;
+    for (double rest = number; rest > 0 && count > 0; rest = rest / 10 < 1 ? 0 : rest / 10) {
+        const int digit = static_cast<int>(std::fmod(rest, 10));
+        --count;
+        auto& img = static_cast<ZUImage&>(*digits[k++]);
+        img.setRealRect({{digit * width, 0}, {width, height}});
+        const double step = gap ? *gap : img.getContentSize().width;
+        img.setPosition(count * step, 0);
+        node.setContentSize({node.getContentSize().width + step, img.getContentSize().height});
+    }
+    return k == digits.size();
 }
 
 namespace {

@@ -39,6 +39,11 @@ int getNumberCount(double n);
 NodePtr getImageNumber(std::optional<double> number, const std::string& stripPath, double width, double height,
                        std::optional<double> gap = {});
 
+// Shows number in a node getImageNumber made with the same strip, cell and gap, as that call
+// would have made it, when the node holds as many digits as number has; false (the node left
+// as it was) otherwise.
+bool refillImageNumber(ZUNode& node, double number, double width, double height, std::optional<double> gap = {});
+
 // A node counting down from seconds in mm:ss (hours dropped), once a second on the scheduler
 // clock; null for 0 or less, or when the strip does not resolve. The display reaches 00:00 after
 // `seconds` ticks; one tick later the count-down stops and handler, when given, gets the node's

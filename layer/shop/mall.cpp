@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/kit/item_tip.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/scroll_box.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
@@ -588,7 +589,28 @@ void AllShop::makeGoldList(uint32_t goodsType) {
     }
 }
 
+const std::string& AllShop::CellLook::icon(uint32_t id) {
+    for (const auto& [known, path] : icons)
+        if (known == id) return *path;
+    const std::string& path = RES("item/" + std::to_string(id) + ".jpg");
+    icons.emplace_back(id, &path);
+    return path;
+}
+
+namespace {
+
+// An image of a resolved path, as the image maker gives it; null for a missing one.
+std::shared_ptr<ZUImage> keptImage(const std::string* resolved) {
+    if (!resolved || resolved->empty()) return nullptr;
+    auto image = makeNode<ZUImage>();
+    image->setKeptImage(*resolved);
+    return image;
+}
+
+}  // namespace
+
 void AllShop::fillGrid(ZUPageScrollBox& box) {
+    m_look = CellLook{&RES("img/new00002.png"), &RES("img/2001008.png"), &RES("img/img0015.png"), L("str21276"), L("str21275"), {}};
     const ZUSize pageSize = box.getPageSize();
     int pages = 0;
     NodePtr page;
@@ -603,6 +625,7 @@ void AllShop::fillGrid(ZUPageScrollBox& box) {
         page->addChild(newCell(static_cast<int>(i) + 1, pageSize.width), 0, static_cast<int>(i) + 1);
     }
     box.setScrollContentSize({pageSize.width * pages, pageSize.height});
+    m_look.reset();
 }
 
 NodePtr AllShop::newCell(int index, double pageWidth) {
@@ -623,12 +646,12 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     const uint32_t type = gold ? gold->id : offer ? offer->idGoodType : exchange->idGoodType;
     const ItemInfoRecord* item = itemOf(type);
     const int page = m_index.value_or(0);
+    CellLook& look = *m_look;
 
-    if (auto frame = NewImageNode("img/new00002.png")) {
+    if (auto frame = keptImage(look.frame)) {
         frame->setAnchorPoint(ANCHOR_CENTER);
         frame->setPosition(size.width / 2, size.height / 2 + SY(5));
-        if (const std::string icon = itemIcon(item); !icon.empty()) {
-            auto image = ZUImage::imageWithFile(icon);
+        if (auto image = item ? keptImage(&look.icon(item->icon)) : nullptr) {
             image->setAnchorPoint(ANCHOR_CENTER);
             image->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
             frame->addChild(image);
@@ -651,7 +674,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     }
     if (item) placeLabel(*cell, item->name, 11, {0.5, 1}, 50, 120, color_green);
     if (page == 0 || page == 1) {
-        if (auto icon = NewImageNode("img/2001008.png")) {
+        if (auto icon = keptImage(look.gold)) {
             icon->setScale(0.5);
             icon->setPosition(SX(22), SY(12));
             cell->addChild(icon, 1);
@@ -660,11 +683,11 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     if (gold && item) placeLabel(*cell, std::to_string(item->emoney), 11, ANCHOR_LEFT_BOTTOM, 35, 8, color_white);
     if (offer) {
         std::string limit;
-        if (offer->ucLimitVIPLevel != 0) limit = L("str21276") + std::to_string(offer->ucLimitVIPLevel);
-        else if (offer->nLimitUserLevel != 0) limit = L("str21275") + std::to_string(offer->nLimitUserLevel);
+        if (offer->ucLimitVIPLevel != 0) limit = look.vipLimit + std::to_string(offer->ucLimitVIPLevel);
+        else if (offer->nLimitUserLevel != 0) limit = look.levelLimit + std::to_string(offer->nLimitUserLevel);
         if (!limit.empty()) placeLabel(*cell, limit, 10, {0.5, 1}, 50, 108, color_yellow);
         auto old = placeLabel(*cell, std::to_string(offer->nOldEMoney), 11, ANCHOR_LEFT_BOTTOM, 35, 20, color_white);
-        if (auto strike = NewImageNode("img/img0015.png")) {
+        if (auto strike = keptImage(look.strike)) {
             strike->setScaleX(0.5);
             strike->setAnchorPoint({0, 0.5});
             strike->setPosition(0, old->getContentSize().height / 2);

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -131,6 +132,14 @@ private:
     void installPageHandler();
     void fillGrid(ZUPageScrollBox& box);
     NodePtr newCell(int index, double pageWidth);
+    // The pictures every cell shows, resolved once a grid (the resources keep the paths).
+    struct CellLook {
+        const std::string *frame = nullptr, *gold = nullptr, *strike = nullptr;
+        std::string vipLimit, levelLimit;
+        std::vector<std::pair<uint32_t, const std::string*>> icons;  // by item icon
+        const std::string& icon(uint32_t id);
+    };
+    std::optional<CellLook> m_look;  // while a grid is built
     NodePtr everydayMultiPage();
     void buyGold(const MallGoldGood& good, int shopType);
     void buyOffer(const stallshopthgoodsAttr& good, int shopType);

@@ -295,8 +295,14 @@ void VIPShopModule::UpdatePage(std::optional<int> index) {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(*index) : nullptr;
     if (!page) return;
+    if (*index == 0 && m_nCurSelectedPageIndex == 0 && refillLEVPage(*page)) {
+        CountDown(true);
+        for (size_t i = 1; i <= m_stLevGoods.size(); ++i) UpdateItem(0, static_cast<int>(i));
+        return;
+    }
     page->removeChildByTag(kPanelTag);
     page->removeChildByTag(kDayTextTag);
+    m_levRow = {};
     auto panel = ZUDragNode::node();
     panel->setFrameType(0);
     panel->setFrameVisibled(true);
@@ -306,6 +312,7 @@ void VIPShopModule::UpdatePage(std::optional<int> index) {
     row->setPosition(SX(15), SY(10));
     panel->addChild(row, 0, kRowTag);
     page->addChild(panel, 0, kPanelTag);
+    if (*index == 0) m_levRow = {NodePtr(panel), vip_mark, levShapes()};
     if (m_nCurSelectedPageIndex == 1) {
         auto text = getItemTextNode(L("str20005"), 0, 12);
         text->setAnchorPoint({0, 0.5});
@@ -416,6 +423,7 @@ void VIPShopModule::OnBtnBuyTip(int) {
 }
 
 void VIPShopModule::onVIPShopClose() {
+    m_levRow = {};
     m_nCurSelectedPageIndex.reset();
     m_nCurItemIndex.reset();
     m_isMsgEnd = false;
@@ -581,6 +589,73 @@ NodePtr VIPShopModule::CreateLEVPage() {
         row->setScrollContentSize({SX((kGap + kWidth) * static_cast<double>(m_stLevGoods.size())), SY(200)});
     m_look.reset();
     return row;
+}
+
+std::vector<VIPShopModule::CellShape> VIPShopModule::levShapes() const {
+    std::vector<CellShape> shapes;
+    shapes.reserve(m_stLevGoods.size());
+    for (const stVipGoods& g : m_stLevGoods)
+        shapes.push_back({getNumberCount(g.nLimitLev), getNumberCount(g.dwOldMoney), getNumberCount(g.dwNewMoney),
+                          g.idItemType != 0, g.ucState == 1 || g.ucState == 3});
+    return shapes;
+}
+
+// The level row drawn last, refilled with the level goods when they have its shape; false when
+// it has to be built anew (what a refill has changed then goes with it).
+bool VIPShopModule::refillLEVPage(ZUNode& page) {
+    NodePtr panel = m_levRow.panel.get();
+    if (!panel || panel->getParent() != &page || m_levRow.vipMark != vip_mark || m_levRow.shapes != levShapes()) return false;
+    // The panel stays where a new one would go: last of the page's children.
+    if (page.getChildByTag(kDayTextTag) || page.getChildren().back() != panel) return false;
+    NodePtr row = panel->getChildByTag(kRowTag);
+    if (!row || row->getChildrenCount() != m_stLevGoods.size()) return false;
+    m_look = makeCellLook();
+    bool whole = true;
+    for (size_t i = 1; whole && i <= m_stLevGoods.size(); ++i) {
+        const NodePtr& cell = row->getChildren()[i - 1];
+        whole = cell->getTag() == static_cast<int>(i) && refillShopItemNode(*cell, static_cast<int>(i));
+    }
+    m_look.reset();
+    return whole;
+}
+
+// A level cell as CreateShopItemNode and CreateLEVPage draw it, from the nodes of one of the same
+// shape; false when its nodes are not those.
+bool VIPShopModule::refillShopItemNode(ZUNode& cell, int index) {
+    const CellLook& look = *m_look;
+    const stVipGoods& good = m_stLevGoods[static_cast<size_t>(index - 1)];
+    const std::vector<NodePtr>& parts = cell.getChildren();
+    // The background button, then the badge (its label and digits) and the name.
+    if (parts.size() < 3) return false;
+    auto background = ZUTypeCast::castNodeToButton(parts[0]);
+    auto name = ZUTypeCast::castNodeToLabel(cell.getChildByTag(kNameTag));
+    auto icon = ZUTypeCast::castNodeToButton(cell.getChildByTag(index + 100));
+    auto state = ZUTypeCast::castNodeToLabel(cell.getChildByTag(kStateTag));
+    if (!background || !name || !icon || !state) return false;
+    if (parts[1] != name) {
+        const NodePtr& b = parts[1];
+        if (b->getChildrenCount() != 2 || !refillImageNumber(*b->getChildren()[1], good.nLimitLev, SX(10), SX(17))) return false;
+    }
+    name->setString(good.szName);
+    std::string title;
+    if (const ItemInfoRecord* item = itemOf(good.idItemType))
+        title = good.idItemType >= kLookedUpFirst && good.idItemType < kLookedUpEnd ? look.placeholder
+                : item->icon == 0                                                   ? look.itemTemp
+                                                                                    : RES("item/" + std::to_string(item->icon) + ".jpg");
+    icon->setTitleImage(title);
+    for (const bool old : {true, false}) {
+        NodePtr amount = cell.getChildByTag(old ? kOldTag : kNewTag);
+        if (!amount) return false;
+        if (good.idItemType != 0) {
+            if (!refillImageNumber(*amount, old ? good.dwOldMoney : good.dwNewMoney, SX(12.2), SY(18), SX(8))) return false;
+        } else if (auto text = ZUTypeCast::castNodeToLabel(amount)) {
+            text->setString(old ? good.oldText.value_or("") : good.newText.value_or(""));
+        } else {
+            return false;
+        }
+    }
+    state->setString(good.ucState == 1 ? look.bought : look.canBuy);
+    return true;
 }
 
 NodePtr VIPShopModule::CreateEveryPage() {

@@ -85,6 +85,24 @@ public:
     };
     CellLook makeCellLook() const;
 
+    // What decides a level cell's nodes (the rest is refilled in place): the digits of its badge
+    // and prices, whether it is priced in digits and whether it is darkened.
+    struct CellShape {
+        int badgeDigits = 0, oldDigits = 0, newDigits = 0;
+        bool priced = false, dark = false;
+        bool operator==(const CellShape&) const = default;
+    };
+    // The level row drawn last: a list of the same shape refills its cells.
+    struct DrawnRow {
+        NodeRef<ZUNode> panel;
+        int vipMark = 0;
+        std::vector<CellShape> shapes;
+    };
+    DrawnRow m_levRow;
+    std::vector<CellShape> levShapes() const;
+    bool refillLEVPage(ZUNode& page);
+    bool refillShopItemNode(ZUNode& cell, int index);
+
     struct Purchase {
         uint32_t idItemType = 0;
         uint32_t ucType = 0;

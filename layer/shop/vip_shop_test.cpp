@@ -167,3 +167,55 @@ TEST_F(SpecialOffers, TheEntryEndsTheMarkAndAsksTheLevelGoods) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything a node shows or answers with, and the same of its children.
+void describeDeep(std::string& out, const ZUNode& n, int depth) {
+    out += std::string(static_cast<size_t>(depth), ' ') + std::to_string(n.getTag()) + " " + nodeKindName(n.kind()) + " '" +
+           n.displayText() + "' z" + std::to_string(n.getZOrder()) + (n.getIsVisible() ? "" : " hidden");
+    for (double v : {n.getPosition().x, n.getPosition().y, n.getAnchorPoint().x, n.getAnchorPoint().y, n.getContentSize().width,
+                     n.getContentSize().height, n.getScaleX(), n.getScaleY()})
+        out += " " + std::to_string(v);
+    const ZUColor c = n.getColor(), b = n.getBackgroundColor();
+    for (int v : std::initializer_list<int>{c.r, c.g, c.b, c.a, b.r, b.g, b.b, b.a, n.hasBackgroundColor() ? 1 : 0}) out += " " + std::to_string(v);
+    if (auto button = ZUTypeCast::castNodeToButton(std::const_pointer_cast<ZUNode>(n.shared_from_this())))
+        out += " [" + button->getTitleImage() + "|" + button->getBackgroundImage() + "|" + button->getSelectedImage() + "] touch" +
+               std::to_string(button->getIsTouchEnabled()) + " press" + std::to_string(button->hasClickHandler());
+    if (n.kind() == NodeKind::Image) {
+        const auto& image = static_cast<const ZUImage&>(n);
+        const ZURect r = image.getRealRect();
+        out += " rect" + std::to_string(image.hasRealRect()) + " " + std::to_string(r.origin.x) + " " + std::to_string(r.size.width);
+    }
+    out += "\n";
+    for (const auto& child : n.getChildren()) describeDeep(out, *child, depth + 1);
+}
+
+// A level list of the same shape refills the cells drawn before: the window then is as one
+// drawn afresh.
+TEST_F(SpecialOffers, ARefilledLevelRowShowsWhatAFreshRowShows) {
+    item(11, "Sword", 7);
+    item(12, "Shield", 0);
+    item(3481000005, "Asked", 9);
+    const std::vector<VipGood> first{{11, 50, 30, 0, 0, 0}, {12, 70, 20, 0, 1, 0}, {13, 10, 5, 0, 2, 0}, {3481000005, 90, 40, 0, 3, 0}};
+    const std::vector<VipGood> second{{3481000005, 60, 10, 0, 0, 0}, {13, 20, 2, 0, 2, 0}, {11, 80, 40, 0, 1, 0}, {12, 60, 90, 0, 3, 0}};
+    auto window = [] {
+        std::string out;
+        describeDeep(out, *getCurentSceneWindow(kVipShopWndTag), 0);
+        return out;
+    };
+    reply(_MSG_VIPSHOP, vipList(5, 1, first));
+    const NodePtr drawn = node(cell(0, 1));
+    reply(_MSG_VIPSHOP, vipList(5, 1, second));
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(node(cell(0, 1)), drawn) << "the cells are refilled, not made again";
+    const std::string refilled = window();
+    run([] { POP_TOP_CTRL(); });
+    tick(0.1);
+    ASSERT_FALSE(getCurentSceneWindow(kVipShopWndTag));
+    reply(_MSG_VIPSHOP, vipList(5, 1, second));
+    EXPECT_NE(node(cell(0, 1)), drawn);
+    EXPECT_EQ(window(), refilled);
+}
+
+}  // namespace
