@@ -9,8 +9,10 @@ void closeSocietyBattleNode();
 // Back on a town map after an expedition boss fight: asks the expedition boss list again (a guild
 // member), whose last part opens window 4419.
 void SocietyExpedition_quitMapFunction();
-// Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW).
+// Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW); its answers open window 4221.
 void armyGroupFight3_sendLookReport();
+// Tells the server the bracket closed (_MSG_SYNWAR ACTION_TRIBEWAR_CLOSE_WINDOW, no indicator).
+void armyGroupFight3_onCloseBtnClick();
 
 // ---- the expedition and the loot auction, fed by the guild hub (the stream stands after the
 // sub-action)

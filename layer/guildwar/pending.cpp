@@ -4,10 +4,8 @@
 #include "layer/framework/base_package.h"
 #include "layer/pending.h"
 
-void armyGroupFight3_showArmyGroupFight3Wnd() { pending::called("armyGroupFight3_showArmyGroupFight3Wnd"); }
 void closeSocietyBattleNode() { pending::called("closeSocietyBattleNode"); }
 void SocietyExpedition_quitMapFunction() { pending::called("SocietyExpedition_quitMapFunction"); }
-void armyGroupFight3_sendLookReport() { pending::called("armyGroupFight3_sendLookReport"); }
 
 void SocietyExpedition_processChargeMsg(ZUDataTransStream&, int subAction) {
     pending::called("SocietyExpedition_processChargeMsg", subAction);

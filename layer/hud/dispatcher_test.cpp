@@ -58,8 +58,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
     const RowCase rows[] = {
         {MAINBTN_HERO, {}, {}, true},
         {hud::kRechargeRebateKey, {"ActivityAll_ShowActivityDetailWndWithUnlockType(10052)"}, {}, true},
-        {MAINBTN_GUILD_WAR, {"armyGroupFight3_showArmyGroupFight3Wnd()"}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"},
-         false},
+        {MAINBTN_GUILD_WAR, {}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"}, false},  // the bracket: below
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {"VIPShop.SendCloseEffect()", "allshop.showWnd()"}, {}, false},
@@ -128,6 +127,13 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_HERO + 10000, {}, {}, false},
     };
     for (const RowCase& c : rows) expectRow(c);
+}
+
+TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {
+    loadModules({"armyGroupFight3"});
+    click(MAINBTN_GUILD_WAR);
+    EXPECT_EQ(stackTags(), std::vector<int>{4223});
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"});
 }
 
 TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {

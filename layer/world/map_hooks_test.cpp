@@ -230,9 +230,9 @@ TEST_F(MapHooksTest, ACampaignMapBeforeAnyCountdownShowsTheBadgeWithoutATime) {
     EXPECT_TRUE(node("5918-12001-3"));
     EXPECT_FALSE(node("5918-12001-2"));
     EXPECT_EQ(host.scheduler().entryCount(), 0u);
-    clearActions();
+    takeSentNumbers();
     press("5918-12001-0");
-    EXPECT_EQ(actions(), std::vector<std::string>{"pending: armyGroupFight3_sendLookReport()"});
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1176 u16:20"});
 }
 
 TEST_F(MapHooksTest, TheBadgeStandsHigherOnThe1280WideDevices) {
