@@ -9,6 +9,7 @@
 // 17 (the window closed, no indicator), 20 (the campaign report); _MSG_TRIBE 57 and 58 (a slot's
 // guild, u32 id each, one indicator after both).
 #include "host/host.h"
+#include "host/kit/dialogs.h"
 #include "host/kit/node.h"
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"

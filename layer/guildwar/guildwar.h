@@ -39,3 +39,12 @@ struct SocietyExpedition4 {
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);
 };
+
+// ---- the guild-war sign-up
+// Asks the sign-up info (_MSG_TRIBE MSG_SOCIATY_SIGN_GAME_INFO, busy indicator); the answer opens
+// or refreshes window 4230.
+void clickto_onApplyBtnClick();
+// Opens the explanation pop-up 4225 unless it is open: kind 1 the rules, any other the awards.
+void armyGroupFight5_showArmyGroupFight5Wnd(int kind);
+// Opens the list of signed-up guilds 4222.
+void armyGroupFight2_showArmyGroupFight2Wnd();
