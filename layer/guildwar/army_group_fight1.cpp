@@ -219,7 +219,12 @@ public:
     }
 
     static void addRows(ZUListBox& list, const std::vector<stWarReport>& players, size_t firstNumber) {
-        for (size_t i = 0; i < players.size(); ++i) list.addItem(row(players[i], firstNumber + i + 1));
+        // Added untagged, each row takes its position as its item tag, which the selection reads.
+        for (size_t i = 0; i < players.size(); ++i) {
+            NodePtr r = row(players[i], firstNumber + i + 1);
+            r->setTag(0);
+            list.addItem(r);
+        }
     }
 
     static NodePtr row(const stWarReport& p, size_t place) {

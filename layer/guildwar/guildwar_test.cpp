@@ -267,8 +267,14 @@ TEST_F(GuildWarTest, ReportColumnsFirstRecordLeftAnotherGuildRightPartsAppendedW
 
     layer->host().hero().setLevel(40);
     takeSentNumbers();
-    select("4221-2-4-14", 1);
-    EXPECT_EQ(takeSentNumbers().size(), 1u);
+    select("4221-2-4-14", 1);  // the second row of the right column: H1
+    const Texts asked = sentNumbers();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find(" u32:31"), std::string::npos) << asked[0];
+    select("4221-2-4-9", 10);  // the part appended to the left column: L11
+    const Texts again = sentNumbers();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].find(" u32:11"), std::string::npos) << again[0];
 
     run([] { REMOVE_CTRL_BY_TAG(4221); });
     reply(_MSG_SYNWAR, side(1, "Wolves", {}));
