@@ -48,3 +48,7 @@ void clickto_onApplyBtnClick();
 void armyGroupFight5_showArmyGroupFight5Wnd(int kind);
 // Opens the list of signed-up guilds 4222.
 void armyGroupFight2_showArmyGroupFight2Wnd();
+
+// ---- the spoils, fed by the arena dispatcher (the stream stands after the sub-action)
+// 43 the gift list (opens or refills window 7016), 44 the participants; any other: nothing.
+void setTrophieInfo(int action, ZUDataTransStream& dt);

@@ -4,7 +4,6 @@
 #include "layer/framework/base_package.h"
 #include "layer/pending.h"
 
-void closeSocietyBattleNode() { pending::called("closeSocietyBattleNode"); }
 void SocietyExpedition_quitMapFunction() { pending::called("SocietyExpedition_quitMapFunction"); }
 
 void SocietyExpedition_processChargeMsg(ZUDataTransStream&, int subAction) {

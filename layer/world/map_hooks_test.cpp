@@ -4,6 +4,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "layer/boss/boss.h"
+#include "layer/framework/dialogs.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/login.h"
@@ -306,9 +307,11 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     EXPECT_EQ(actions(), std::vector<std::string>{});
 
     clearActions();
+    run([] { runningUiRoot()->addChild(ZUNode::node(), 0, 7014); });  // the guild-battle overlay
     call("UnBossMap");
     for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()", "pending: closeSocietyBattleNode()"}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeBossNode()"}));
+    EXPECT_FALSE(node("7014")) << "the guild-battle overlay goes right after the boss node";
     EXPECT_TRUE(node("5918-5924")) << "the guides restart: their first step shows again";
 }
 
