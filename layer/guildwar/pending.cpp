@@ -26,4 +26,3 @@ void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream&) { auctionPart("Socie
 void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfo"); }
 void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfoEnd"); }
 void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvUpdateInfo"); }
-void armyGroupFight2_showArmyGroupFight2Wnd() { pending::called("armyGroupFight2_showArmyGroupFight2Wnd"); }
