@@ -128,6 +128,16 @@
     X(USERINFO_CURREMCY3LIMIT, 1081, _MSG_USERINFO) /* reply: too little divine jade */          \
     X(USERINFO_MINIBOSS_FRIENDLIST, 1094, _MSG_USERINFO) /* reply: friends to invite (posted by the host) */ \
     X(ACTION_TRIBEWAR_PAIR_INFO, 15, _MSG_SYNWAR) /* guild-war pairing */                        \
+    X(ACTION_TRIBEWAR_INVITE, 10, _MSG_SYNWAR) /* not sent; no reply handled */ \
+    X(ACTION_TRIBEWAR_ENTER_MAP, 11, _MSG_SYNWAR) /* request: nothing (enter the war map) */ \
+    X(ACTION_TRIBEWAR_LEAVE_MAP, 12, _MSG_SYNWAR) /* request: nothing */ \
+    X(ACTION_TRIBEWAR_REPORT, 13, _MSG_SYNWAR) /* the older screens' report list */ \
+    X(ACTION_TRIBEWAR_WARINFO, 14, _MSG_SYNWAR) /* request: u8 round, u32 guild; reply: one side */ \
+    X(ACTION_TRIBEWAR_SIGN, 16, _MSG_SYNWAR) /* request: nothing (sign the guild up) */ \
+    X(ACTION_TRIBEWAR_CLOSE_WINDOW, 17, _MSG_SYNWAR) /* request: nothing, no indicator */ \
+    X(ACTION_TRIBEWAR_BET, 18, _MSG_SYNWAR) /* request: u32 guild; reply: the bet record */ \
+    X(ACTION_TRIBEWAR_BETOK, 19, _MSG_SYNWAR) /* request: u8 0, u32 guild bet on */ \
+    X(ACTION_TRIBEWAR_WARVIEW, 20, _MSG_SYNWAR) /* request: nothing; answered with 14 */ \
     X(MSG_SOCIATY_WAR_AWARD, 83, _MSG_TRIBE) /* army-group salary */                             \
     X(MSG_REQUEST_SOCIATY, 9, _MSG_TRIBE) /* request: u32 guild id (apply to join) */             \
     X(MSG_VIEW_SOCIATY_INFO2, 57, _MSG_TRIBE) /* request: u32 guild id (another guild) */         \

@@ -8,12 +8,6 @@ void open_otherSocietyListWnd(const NodePtr&) { pending::called("open_otherSocie
 void removeAllData_otherSocietyListLayer() { pending::called("removeAllData_otherSocietyListLayer"); }
 void processOtherList_SocietyCreateScreen(ZUDataTransStream&) { pending::called("processOtherList_SocietyCreateScreen"); }
 void processUpdate_SocietyCreateScreen(ZUDataTransStream&) { pending::called("processUpdate_SocietyCreateScreen"); }
-void processsSocietyInfo_societyOtherInfoScreen(ZUDataTransStream&) {
-    pending::called("processsSocietyInfo_societyOtherInfoScreen");
-}
-void processSocietyMemberList_societyOtherInfoScreen(ZUDataTransStream&) {
-    pending::called("processSocietyMemberList_societyOtherInfoScreen");
-}
 void open_SocietySetScreen(const std::optional<std::string>& notice, const std::optional<std::string>& introduction) {
     pending::called("open_SocietySetScreen", notice, introduction);
 }

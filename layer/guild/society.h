@@ -169,6 +169,15 @@ void open_otherSocietyListWnd(const NodePtr& page);
 void removeAllData_otherSocietyListLayer();
 void processOtherList_SocietyCreateScreen(ZUDataTransStream& dt);
 void processUpdate_SocietyCreateScreen(ZUDataTransStream& dt);
+// The guild information record up to its contribution figure (replies 11, 57 and 81 begin so).
+stSocietyInfo readSocietyInfoHead(ZUDataTransStream& dt);
+// A member row of the guild's member tables (tag `tag`, `width` points wide): name, level, post,
+// arena place, total contribution and login time, yellow when the login time holds `online`.
+NodePtr societyMemberRow(const stSocietyMember& m, double width, int tag, const std::string& online);
+// The six column headings of the member tables.
+void addMemberHeaders(ZUNode& area);
+// Another guild's window 8013 (opened by reply 57, its members from reply 58).
+void open_SocietyOtherInfoScreen();
 void processsSocietyInfo_societyOtherInfoScreen(ZUDataTransStream& dt);
 void processSocietyMemberList_societyOtherInfoScreen(ZUDataTransStream& dt);
 void open_SocietySetScreen(const std::optional<std::string>& notice, const std::optional<std::string>& introduction);

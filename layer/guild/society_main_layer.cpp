@@ -231,8 +231,7 @@ void SocietyMainLayer::sendInfoRequests() {
     sendTribe(MSG_SOCIATY_MEMBER_LIST, m_idTribe);
 }
 
-void SocietyMainLayer::processSocietyInfo(ZUDataTransStream& dt) {
-    if (!built()) return;
+stSocietyInfo readSocietyInfoHead(ZUDataTransStream& dt) {
     stSocietyInfo info;
     info.idTribe = dt.readInt();
     info.usLevel = static_cast<uint16_t>(dt.readShort());
@@ -246,6 +245,12 @@ void SocietyMainLayer::processSocietyInfo(ZUDataTransStream& dt) {
     readAbsentText(dt, info.szMsg);
     readAbsentText(dt, info.szMsg1);
     info.nConTime = dt.readInt();
+    return info;
+}
+
+void SocietyMainLayer::processSocietyInfo(ZUDataTransStream& dt) {
+    if (!built()) return;
+    stSocietyInfo info = readSocietyInfoHead(dt);
     const int accuse = static_cast<int>(dt.readByte());
     info.sumDevote = dt.readInt();
     info.dwSynActive = dt.readInt();
@@ -398,11 +403,29 @@ void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     showSocietyMemberList();
 }
 
+NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std::string& online) {
+    auto row = newListRow(w, kRowH, tag);
+    row->setFrameType(ZUDragNode::EnumFrameTypeNone);
+    addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
+    const bool on = !online.empty() && m.szLoginTime && m.szLoginTime->find(online) != std::string::npos;
+    const ZUColor colour = on ? color_yellow : color_gray;
+    const std::array<std::string, 6> cells{m.szName.value_or(""),         std::to_string(m.usLevel),
+                                           L(rankKey(m.ucRank)),          std::to_string(m.nArenaRank),
+                                           std::to_string(m.dwSumProfer), m.szLoginTime.value_or("")};
+    static constexpr std::array<double, 6> kX{25, 75, 115, 160, 205, 250};
+    for (size_t c = 0; c < cells.size(); ++c) addLabel(*row, cells[c], 11, kX[c], kRowH / 2, colour, static_cast<int>(c) + 1);
+    return row;
+}
+
+void addMemberHeaders(ZUNode& area) {
+    addHeaders(area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
+}
+
 void SocietyMainLayer::showSocietyMemberList() {
     NodePtr area = rightArea();
     if (!area) return;
     area->removeAllChildrenWithCleanup(true);
-    addHeaders(*area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
+    addMemberHeaders(*area);
     if (!m_societyMemberList) return;
     auto list = addTable(*area, kMemberListTag, 0.98, 0.85, true);
     m_viceChairman.reset();
@@ -410,18 +433,7 @@ void SocietyMainLayer::showSocietyMemberList() {
     const double w = kRightW * 0.98;
     int index = 0;
     for (const stSocietyMember& m : *m_societyMemberList) {
-        auto row = newListRow(w, kRowH, ++index);
-        row->setFrameType(ZUDragNode::EnumFrameTypeNone);
-        addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
-        const bool on = !online.empty() && m.szLoginTime && m.szLoginTime->find(online) != std::string::npos;
-        const ZUColor colour = on ? color_yellow : color_gray;
-        const std::array<std::string, 6> cells{m.szName.value_or(""),         std::to_string(m.usLevel),
-                                               L(rankKey(m.ucRank)),          std::to_string(m.nArenaRank),
-                                               std::to_string(m.dwSumProfer), m.szLoginTime.value_or("")};
-        static constexpr std::array<double, 6> kX{25, 75, 115, 160, 205, 250};
-        for (size_t c = 0; c < cells.size(); ++c)
-            addLabel(*row, cells[c], 11, kX[c], kRowH / 2, colour, static_cast<int>(c) + 1);
-        list->addItem(row);
+        list->addItem(societyMemberRow(m, w, ++index, online));
         if (m.ucRank == kRankVice) {
             if (!m_viceChairman) m_viceChairman.emplace();
             m_viceChairman->push_back(m);

@@ -97,8 +97,8 @@ TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
     const std::vector<Case> cases{
         {6, {"processOtherList_SocietyCreateScreen()"}, true},
         {28, {"processUpdate_SocietyCreateScreen()"}, true},
-        {57, {"processsSocietyInfo_societyOtherInfoScreen()"}, true},
-        {58, {"processSocietyMemberList_societyOtherInfoScreen()"}, true},
+        {57, {}, true},  // another guild's window: a cut reply draws nothing
+        {58, {}, true},
         {61, {"showPartActivityInfo()"}, true},
         {87, {"SocietyExpedition_processChargeMsg(87)"}, true},
         {88, {"SocietyExpedition_processChargeMsg(88)"}, true},

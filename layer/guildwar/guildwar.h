@@ -9,8 +9,10 @@ void closeSocietyBattleNode();
 // Back on a town map after an expedition boss fight: asks the expedition boss list again (a guild
 // member), whose last part opens window 4419.
 void SocietyExpedition_quitMapFunction();
-// Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW).
+// Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW); its answers open window 4221.
 void armyGroupFight3_sendLookReport();
+// Tells the server the bracket closed (_MSG_SYNWAR ACTION_TRIBEWAR_CLOSE_WINDOW, no indicator).
+void armyGroupFight3_onCloseBtnClick();
 
 // ---- the expedition and the loot auction, fed by the guild hub (the stream stands after the
 // sub-action)
@@ -37,5 +39,16 @@ struct SocietyExpedition4 {
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);
 };
-// Asks the guild-war sign-up information; window 4230 opens on the reply.
+
+// ---- the guild-war sign-up
+// Asks the sign-up info (_MSG_TRIBE MSG_SOCIATY_SIGN_GAME_INFO, busy indicator); the answer opens
+// or refreshes window 4230.
 void clickto_onApplyBtnClick();
+// Opens the explanation pop-up 4225 unless it is open: kind 1 the rules, any other the awards.
+void armyGroupFight5_showArmyGroupFight5Wnd(int kind);
+// Opens the list of signed-up guilds 4222.
+void armyGroupFight2_showArmyGroupFight2Wnd();
+
+// ---- the spoils, fed by the arena dispatcher (the stream stands after the sub-action)
+// 43 the gift list (opens or refills window 7016), 44 the participants; any other: nothing.
+void setTrophieInfo(int action, ZUDataTransStream& dt);

@@ -4,10 +4,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/pending.h"
 
-void armyGroupFight3_showArmyGroupFight3Wnd() { pending::called("armyGroupFight3_showArmyGroupFight3Wnd"); }
-void closeSocietyBattleNode() { pending::called("closeSocietyBattleNode"); }
 void SocietyExpedition_quitMapFunction() { pending::called("SocietyExpedition_quitMapFunction"); }
-void armyGroupFight3_sendLookReport() { pending::called("armyGroupFight3_sendLookReport"); }
 
 void SocietyExpedition_processChargeMsg(ZUDataTransStream&, int subAction) {
     pending::called("SocietyExpedition_processChargeMsg", subAction);
@@ -29,4 +26,3 @@ void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream&) { auctionPart("Socie
 void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfo"); }
 void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfoEnd"); }
 void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvUpdateInfo"); }
-void clickto_onApplyBtnClick() { pending::called("clickto_onApplyBtnClick"); }

@@ -59,8 +59,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_HERO, {}, {}, true},
         // the event detail 9105: the highlight report of the operating events, no indicator
         {hud::kRechargeRebateKey, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215"}, true, {}, 0},
-        {MAINBTN_GUILD_WAR, {"armyGroupFight3_showArmyGroupFight3Wnd()"}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"},
-         false},
+        {MAINBTN_GUILD_WAR, {}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"}, false},  // the bracket: below
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
         {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202"}, false, {}, 0},
@@ -132,6 +131,13 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_HERO + 10000, {}, {}, false},
     };
     for (const RowCase& c : rows) expectRow(c);
+}
+
+TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {
+    loadModules({"armyGroupFight3"});
+    click(MAINBTN_GUILD_WAR);
+    EXPECT_EQ(stackTags(), std::vector<int>{4223});
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"});
 }
 
 TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {

@@ -4,6 +4,7 @@
 #include "host/net/routing.h"
 #include "host/sys/device.h"
 #include "layer/boss/boss.h"
+#include "layer/framework/dialogs.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/login.h"
@@ -244,9 +245,9 @@ TEST_F(MapHooksTest, ACampaignMapBeforeAnyCountdownShowsTheBadgeWithoutATime) {
     EXPECT_TRUE(node("5918-12001-3"));
     EXPECT_FALSE(node("5918-12001-2"));
     EXPECT_EQ(host.scheduler().entryCount(), 0u);
-    clearActions();
+    takeSentNumbers();
     press("5918-12001-0");
-    EXPECT_EQ(actions(), std::vector<std::string>{"pending: armyGroupFight3_sendLookReport()"});
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1176 u16:20"});
 }
 
 TEST_F(MapHooksTest, TheBadgeStandsHigherOnThe1280WideDevices) {
@@ -322,10 +323,12 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     clearActions();
     loadModules({"WorldBoss"});
     host.call([] { ZUBaseScene::getRunningScene()->getUINode()->addChild(ZUNode::node(), 0, 2034); });  // the boss-map overlay
+    run([] { runningUiRoot()->addChild(ZUNode::node(), 0, 7014); });  // the guild-battle overlay
     call("UnBossMap");
     for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
     EXPECT_FALSE(node("2034")) << "leaving the boss map removes its overlay";
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: closeSocietyBattleNode()"}));
+    EXPECT_FALSE(node("7014")) << "and the guild-battle overlay";
+    EXPECT_EQ(actions(), (std::vector<std::string>{}));
     EXPECT_TRUE(node("5918-5924")) << "the guides restart: their first step shows again";
 }
 

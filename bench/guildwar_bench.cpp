@@ -1,0 +1,59 @@
+// Guild war: a window build must stay well inside one frame.
+//   Bracket16        window 4223 opened and painted from a pair table of sixteen guilds, then
+//                    closed
+//   Report100x100    window 4221 opened by one side of 100 players and filled with the other side
+//                    of 100, then closed
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "layer/framework/commands.h"
+#include "layer/guildwar/guildwar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GuildWar : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ImageNumbers", "ViewPlayInfo",
+                    "armyGroupFight3", "armyGroupFight1", "armyGroupFight6"});
+    }
+};
+
+BENCHMARK_DEFINE_F(GuildWar, Bracket16)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(15).u32(701).u8(2).u8(3).u32(600).u8(16);
+    for (uint32_t i = 1; i <= 16; ++i) b.u8(i).u32(700 + i).str("Guild " + std::to_string(i)).u8(i % 4);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->call([] { armyGroupFight3_showArmyGroupFight3Wnd(); });
+        host->deliverReply(_MSG_SYNWAR, body);
+        host->call([] { removeWindowCtrlByTag(4223); });
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(GuildWar, Bracket16)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(GuildWar, Report100x100)(benchmark::State& state) {
+    auto side = [](uint32_t result, const std::string& name) {
+        BodyBuilder b;
+        b.u16(14).u8(result).str(name).u8(40).u8(2).u8(100);
+        for (uint32_t i = 0; i < 100; ++i) b.u32(1000 + i).u8(1 + i % 5).str("Player " + std::to_string(i)).u16(i);
+        return b.bytes();
+    };
+    const std::vector<uint8_t> left = side(1, "Tigers"), right = side(2, "Wolves");
+    for (auto _ : state) {
+        host->deliverReply(_MSG_SYNWAR, left);
+        host->deliverReply(_MSG_SYNWAR, right);
+        host->call([] { removeWindowCtrlByTag(4221); });
+    }
+}
+BENCHMARK_REGISTER_F(GuildWar, Report100x100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

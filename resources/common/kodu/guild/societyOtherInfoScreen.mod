@@ -1,0 +1,1 @@
+-- societyOtherInfoScreen: another guild's information window, fed by the guild hub

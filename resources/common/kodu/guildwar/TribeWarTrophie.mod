@@ -1,0 +1,1 @@
+-- TribeWarTrophie: the guild war's spoils sharing, fed by the arena dispatcher

@@ -1,0 +1,1 @@
+-- armyGroupFight1: the guild-war match report window

@@ -1,0 +1,1 @@
+-- armyGroupFight2: the list of guilds signed up for the guild war

@@ -1,0 +1,1 @@
+-- armyGroupFight3: the guild-war bracket and the one handler of the guild-war replies

@@ -1,0 +1,1 @@
+-- armyGroupFight4: the guild-war bet window

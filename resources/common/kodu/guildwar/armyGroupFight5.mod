@@ -1,0 +1,1 @@
+-- armyGroupFight5: the guild-war explanation pop-up

@@ -1,0 +1,1 @@
+-- armyGroupFight6: a player row of the match report

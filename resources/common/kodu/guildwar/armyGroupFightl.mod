@@ -1,0 +1,1 @@
+-- armyGroupFightl: the guild-war sign-up window, on the guild hub's sign-up info
