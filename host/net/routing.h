@@ -102,3 +102,13 @@ inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current 
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
+// the brawl window: the arena message hub re-posts these _MSG_ARENA replies (30-35, 37-39) itself
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_INFO = 2601;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_MAXWIN = 2602;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_RESULT = 2603;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_RESULT_END = 2604;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT = 2605;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT = 2606;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_CLOSE_WND = 2607;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER = 2608;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT = 2609;

@@ -11,3 +11,7 @@ void closeSocietyBattleNode();
 void SocietyExpedition_quitMapFunction();
 // Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW).
 void armyGroupFight3_sendLookReport();
+// The guild-war spoils replies of _MSG_ARENA (43 the spoils list, 44 the participants), the stream
+// after the sub-action; any other action does nothing.
+class ZUDataTransStream;
+void setTrophieInfo(int action, ZUDataTransStream& stream);

@@ -7,3 +7,4 @@ void armyGroupFight3_showArmyGroupFight3Wnd() { pending::called("armyGroupFight3
 void closeSocietyBattleNode() { pending::called("closeSocietyBattleNode"); }
 void SocietyExpedition_quitMapFunction() { pending::called("SocietyExpedition_quitMapFunction"); }
 void armyGroupFight3_sendLookReport() { pending::called("armyGroupFight3_sendLookReport"); }
+void setTrophieInfo(int action, ZUDataTransStream&) { pending::called("setTrophieInfo", action); }

@@ -1,0 +1,106 @@
+// The arena (module `ArenaController`): the one receiver of _MSG_ARENA (recvArenaInfo), which
+// stores or routes every reply of the family by its sub-action, and the arena window 1012.
+//
+// Window 1012 (layout 1012): 1 background, 2 NPC picture, 3 rank area (3-1 streak, 3-4 rank,
+// 3-5 prestige, 3-6 hero ranking, 3-21 the opponent cards, 3-302 its background), 7 counters
+// (7-9 clear the cool-down, 7-10 attempts left, 7-11 buy attempts, 7-15-1 the cool-down
+// count-down), 20 the rank's award text (window child 999 its count-down), 30 the last fights.
+// Package 1012: node 101 an opponent card (2 information button, 3 name, 4 level, 5 rank; the
+// figure and an invisible challenge button over it are added), node 102 a fight row (3 background,
+// 2 the label whose place the row's text takes).
+#pragma once
+
+#include "host/net/stream.h"
+#include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reply 12: the player's own standing.
+struct ArenaRankInfo {
+    uint32_t nRank = 0;
+    uint32_t ucParticipantTimes = 0;  // challenges left today
+    uint32_t dwCoolTime = 0;          // seconds before the next challenge
+    uint32_t nContinueTimes = 0;      // winning streak
+    std::string szAwardMsg;
+    uint32_t dwTime = 0;  // seconds until the rank award (0: none)
+    uint32_t idPhoto = 0;
+    uint32_t nPowerTime = 0;
+    static std::optional<ArenaRankInfo> initWithStream(ZUDataTransStream& s);
+};
+
+struct stArenaPlayer {
+    uint32_t idPlayer = 0;
+    std::string szName;
+    uint16_t usLevel = 0;
+    uint32_t nRank = 0;
+    std::string szAward;
+    uint32_t nPhoto = 0;
+    static stArenaPlayer initWithStream(ZUDataTransStream& s);
+};
+
+// Reply 13: the opponents ranked above the player.
+struct AllArenaPlayer {
+    std::vector<stArenaPlayer> vecArenaPlayer;
+    static std::optional<AllArenaPlayer> initWithStream(ZUDataTransStream& s);
+};
+
+struct vecArenaHistory {
+    uint32_t idBattle = 0;
+    std::string szPastTime;
+    uint8_t ucRiseFightFlag = 0;  // 1: the player challenged
+    uint32_t idTarget = 0;
+    std::string szTargetName;
+    uint8_t ucWinFlag = 0;  // 1: the player won
+    uint32_t nOldRank = 0;
+    uint32_t nNewRank = 0;
+    static vecArenaHistory initWithStream(ZUDataTransStream& s);
+};
+
+// Reply 14: the last fights.
+struct NearestArenaHistory {
+    std::vector<vecArenaHistory> list;
+    static std::optional<NearestArenaHistory> initWithStream(ZUDataTransStream& s);
+};
+
+class ArenaController : public Module {
+public:
+    static constexpr size_t kShownFights = 4;
+
+    void load() override;
+    void recvArenaInfo();
+
+    // ---- window 1012
+    void showArenaWnd();
+    void onEvent(int tag, int event);
+    void ArenaWndClose();
+    void fillRankInfo(const std::optional<ArenaRankInfo>& info);
+    void fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& players);
+    void fillArenaHistory(const std::optional<NearestArenaHistory>& history);
+    void refreshHufuTimes(uint32_t count);
+    const stArenaPlayer* getArenaPlayer(int index) const;
+
+    void onViewPlayer(int tag);
+    void onChallenge(int tag);
+    void onLeaveTeam(int button);
+    void onClearCd();
+    void onBuyTimes();
+    void onHeroRanking();
+
+    Screen m_screen{kArenaWindowTag};
+    std::optional<ArenaRankInfo> m_RankInfo;
+    std::optional<AllArenaPlayer> m_OtherPlayerInfo;
+    std::optional<NearestArenaHistory> m_ArenaHistory;
+    std::map<int, stArenaPlayer> m_ArenaPlayer;
+    // The fights shown, the latest first; never more than the window shows.
+    std::vector<vecArenaHistory> m_listArenaHistory;
+    int m_tmpTag = 0;
+
+private:
+    static constexpr int kArenaWindowTag = 1012;
+    void challenge(int index);
+};
