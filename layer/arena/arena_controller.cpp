@@ -369,6 +369,8 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
     m_ArenaPlayer.clear();
     const double figureScale =
         currentDeviceType() == ZU_DEVICE_TYPE_960x540 || currentDeviceType() == ZU_DEVICE_TYPE_800x480 ? 0.7 : 1.0;
+    const std::string levelText = L("str0013");
+    const std::string& infoImage = RES("img/new00304.png");
     int index = 0;
     for (const stArenaPlayer& p : players->vecArenaPlayer) {
         ++index;
@@ -382,7 +384,7 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         card->setAnchorPoint({0, 0});
         card->setPosition(kCardSpacing * (index - 1), kCardBottom);
         name->setString(p.szName);
-        level->setString(L("str0013") + std::to_string(p.usLevel) + " ");
+        level->setString(levelText + std::to_string(p.usLevel) + " ");
         rank->setString(std::to_string(p.nRank));
         m_ArenaPlayer[index] = p;
         const ZUPoint foot{card->getContentSize().width / 2, SY(17)};
@@ -401,7 +403,7 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         card->addChild(fight, 1, index);
         // The information button takes the same tag; it goes after the challenge button, so that
         // the card's path by tag (the challenge guide's "1012-3-21-101-1") finds the challenge.
-        setTitleImageIfPresent(*info, "img/new00304.png");
+        if (!infoImage.empty()) info->setTitleImage(infoImage);
         card->removeChild(info, false);
         card->addChild(info, info->getZOrder(), index);
         info->luaSetSelectorOnClicked(onPress<&ArenaController::onViewPlayer>());

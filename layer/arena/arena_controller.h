@@ -104,3 +104,22 @@ private:
     static constexpr int kArenaWindowTag = 1012;
     void challenge(int index);
 };
+
+// The opponent popup 7009 (module `ArenaSelectedController`), offered by name as
+// showArenaSelectedWnd(index): one opponent of the arena window with a view and a challenge button.
+// Layout 7009: 1 view, 2 challenge, 3 framed node (3-4 picture, 3-5 name, 3-6 level and rank).
+class ArenaSelectedController : public Module {
+public:
+    void load() override;
+    void show(int index);
+    void onEvent(int tag, int event);
+    void onClose();
+    void onPress(int tag);
+
+    Screen m_screen{kSelectedWndTag, Screen::Guard::None};
+    int m_mark = 0;
+    std::optional<uint32_t> m_curIdPlayer;
+
+private:
+    static constexpr int kSelectedWndTag = 7009;
+};

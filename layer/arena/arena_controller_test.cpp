@@ -215,3 +215,40 @@ TEST_F(ArenaTest, UnhandledAndBadRepliesOnlyCloseTheIndicator) {
 }
 
 }  // namespace
+
+namespace {
+
+class ArenaPopupTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        loadModules({"ArenaSelectedController"});
+    }
+    void popup(int index) {
+        LuaReCall::getSingleton()->setnID(index);
+        call("showArenaSelectedWnd");
+        tick(1);
+    }
+};
+
+TEST_F(ArenaPopupTest, ShowsTheOpponentAndChallengesAtOnceEvenInATeam) {
+    openArena();
+    takeSentNumbers();
+    host.hero().setTeamMember(true);
+    popup(2);
+    EXPECT_EQ(text("7009-3-5"), "Cy");
+    EXPECT_EQ(text("7009-3-6"), "Lv40 11 in the ranking");
+    press("7009-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:15 u32:2000002"});
+    tick(1);
+    EXPECT_FALSE(node("7009"));
+    // An index past the list: the buttons do nothing.
+    popup(9);
+    EXPECT_EQ(text("7009-3-5"), "");
+    press("7009-1");
+    press("7009-2");
+    EXPECT_EQ(takeSentNumbers(), Texts{});
+    EXPECT_FALSE(indicatorShown());
+}
+
+}  // namespace
