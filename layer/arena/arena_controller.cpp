@@ -367,6 +367,7 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         cards->addChild(back);
     }
     m_ArenaPlayer.clear();
+    m_ArenaPlayer.reserve(players->vecArenaPlayer.size());
     const double figureScale =
         currentDeviceType() == ZU_DEVICE_TYPE_960x540 || currentDeviceType() == ZU_DEVICE_TYPE_800x480 ? 0.7 : 1.0;
     const std::string levelText = L("str0013");
@@ -386,7 +387,8 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         name->setString(p.szName);
         level->setString(levelText + std::to_string(p.usLevel) + " ");
         rank->setString(std::to_string(p.nRank));
-        m_ArenaPlayer[index] = p;
+        m_ArenaPlayer.resize(static_cast<size_t>(index - 1));
+        m_ArenaPlayer.emplace_back(p);
         const ZUPoint foot{card->getContentSize().width / 2, SY(17)};
         if (LookfaceParser* looks = LookfaceParser::getSingleton())
             if (auto figure = looks->getAnimationByLookfaceAndIndex(static_cast<int>(p.nPhoto), dirAction_Stand)) {
@@ -460,8 +462,9 @@ void ArenaController::refreshHufuTimes(uint32_t count) {
 }
 
 const stArenaPlayer* ArenaController::getArenaPlayer(int index) const {
-    auto it = m_ArenaPlayer.find(index);
-    return it == m_ArenaPlayer.end() ? nullptr : &it->second;
+    if (index < 1 || static_cast<size_t>(index) > m_ArenaPlayer.size()) return nullptr;
+    const auto& p = m_ArenaPlayer[static_cast<size_t>(index - 1)];
+    return p ? &*p : nullptr;
 }
 
 void ArenaController::onViewPlayer(int tag) {

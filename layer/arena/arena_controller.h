@@ -15,7 +15,6 @@
 #include "layer/framework/screen.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,7 +94,9 @@ public:
     std::optional<ArenaRankInfo> m_RankInfo;
     std::optional<AllArenaPlayer> m_OtherPlayerInfo;
     std::optional<NearestArenaHistory> m_ArenaHistory;
-    std::map<int, stArenaPlayer> m_ArenaPlayer;
+    // The opponents shown, in card order: card index i (from 1) is entry i - 1 (none for a card
+    // left out).
+    std::vector<std::optional<stArenaPlayer>> m_ArenaPlayer;
     // The fights shown, the latest first; never more than the window shows.
     std::vector<vecArenaHistory> m_listArenaHistory;
     int m_tmpTag = 0;
