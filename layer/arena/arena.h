@@ -73,6 +73,18 @@ void refreshArenaControllerHufuTimes(uint32_t count);
 void refreshDuelTempleHufuTimes(uint32_t count);
 void refreshChallengeViewHufuTimes(uint32_t count);
 
+// ---- the drill-ground requests, called from the drill-ground screens' controls
+// The field chooser of window 50050: tags 3-6 send _MSG_ARENA 68 with field kind 1-4 and take the
+// tag as the grade mark; other tags do nothing.
+void yanwu_chosselev(int tag);
+// Seizes the free position tag - 16 (66 with field kind and position) or challenges its occupant
+// (67 with the id); refused on the prison map, on the hero's own position and on the common field.
+void yanwu1_zdclick(int tag);
+// The common field's seat: 66 with field kind 1 and the held list's row count plus 1.
+void yanwu1pt_zd();
+// An occupant's figure (tags 37-45): the occupant popup, refused on the prison map.
+void yanwu_hero_show(int tag);
+
 // ---- the arena AIs' per-battle state, forgotten between battles (the monster triggers' clear)
 void ArenaUserAi_clearData();
 void DuelTempleAi_clearData();

@@ -68,12 +68,12 @@ constexpr std::array<Repost, 9> kBrawlReposts{{
 }};
 
 // What a reply of the family does, by sub-action.
-enum class Route : uint8_t { Rank, Players, History, Brawl, Spoils, AddPvpTimes, BattleLife };
+enum class Route : uint8_t { Rank, Players, History, Brawl, Spoils, Drill, AddPvpTimes, BattleLife };
 struct HubRow {
     uint32_t sub;
     Route route;
 };
-constexpr std::array<HubRow, 16> kHubRoutes{{
+constexpr std::array<HubRow, 23> kHubRoutes{{
     {ARENASCRITP_RANK_INFO, Route::Rank},
     {ARENASCRITP_PLAYER_LIST, Route::Players},
     {ARENASCRITP_HISTORY_LIST, Route::History},
@@ -88,6 +88,13 @@ constexpr std::array<HubRow, 16> kHubRoutes{{
     {ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT, Route::Brawl},
     {ARENASCRIPT_TRIBEWAR_GIFT_LIST, Route::Spoils},
     {ARENASCRIPT_TRIBEWAR_GIFT_MEMBER, Route::Spoils},
+    {ARENASCRITP_YANWU_INFO, Route::Drill},
+    {ARENASCRITP_YANWU_PLAYERINFO, Route::Drill},
+    {ARENASCRITP_YANWU_PLAYERINFO_END, Route::Drill},
+    {ARENASCRITP_YANWU_ADD, Route::Drill},
+    {ARENASCRITP_YANWU_DEL, Route::Drill},
+    {ARENASCRITP_YANWU_LATELYINFO, Route::Drill},
+    {ARENASCRITP_YANWU_AWARDINFO, Route::Drill},
     {ARENASCRITP_ADD_PVP_TIMES, Route::AddPvpTimes},
     {ARENASCRITP_CHECK_BATTLE_LIFT, Route::BattleLife},
 }};
@@ -148,7 +155,7 @@ std::optional<AllArenaPlayer> AllArenaPlayer::initWithStream(ZUDataTransStream& 
     return all;
 }
 
-vecArenaHistory vecArenaHistory::initWithStream(ZUDataTransStream& s) {
+vecArenaHistory readFightRecord(ZUDataTransStream& s) {
     vecArenaHistory h;
     h.idBattle = s.readInt();
     readAbsentText(s, h.szPastTime);
@@ -165,7 +172,7 @@ std::optional<NearestArenaHistory> NearestArenaHistory::initWithStream(ZUDataTra
     NearestArenaHistory all;
     const uint8_t n = s.readByte();
     if (s.isShort()) return std::nullopt;
-    readRecords(s, n, all.list);
+    readRecords(s, n, all.list, readFightRecord);
     return all;
 }
 
@@ -237,6 +244,7 @@ void ArenaController::recvArenaInfo() {
             break;
         }
         case Route::Spoils: setTrophieInfo(static_cast<int>(sub), *s); break;
+        case Route::Drill: recvDrill(sub, *s); break;
         case Route::AddPvpTimes: {
             const uint32_t count = s->readInt();
             if (s->isShort()) return;

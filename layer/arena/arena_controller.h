@@ -11,12 +11,14 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/drill/drill.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Reply 12: the player's own standing.
@@ -48,17 +50,9 @@ struct AllArenaPlayer {
     static std::optional<AllArenaPlayer> initWithStream(ZUDataTransStream& s);
 };
 
-struct vecArenaHistory {
-    uint32_t idBattle = 0;
-    std::string szPastTime;
-    uint8_t ucRiseFightFlag = 0;  // 1: the player challenged
-    uint32_t idTarget = 0;
-    std::string szTargetName;
-    uint8_t ucWinFlag = 0;  // 1: the player won
-    uint32_t nOldRank = 0;
-    uint32_t nNewRank = 0;
-    static vecArenaHistory initWithStream(ZUDataTransStream& s);
-};
+// One fight of the arena's history: the same record as the drill ground's recent fight.
+using vecArenaHistory = styanwu1newsInfo;
+vecArenaHistory readFightRecord(ZUDataTransStream& s);
 
 // Reply 14: the last fights.
 struct NearestArenaHistory {
@@ -83,6 +77,13 @@ public:
     void refreshHufuTimes(uint32_t count);
     const stArenaPlayer* getArenaPlayer(int index) const;
 
+    // ---- the drill ground's replies and requests
+    void recvDrill(uint32_t sub, ZUDataTransStream& s);
+    void chooseField(int tag);
+    void seizeOrChallenge(int tag);
+    void takeSeat();
+    void showOccupant(int tag);
+
     void onViewPlayer(int tag);
     void onChallenge(int tag);
     void onLeaveTeam(int button);
@@ -100,6 +101,10 @@ public:
     // The fights shown, the latest first; never more than the window shows.
     std::vector<vecArenaHistory> m_listArenaHistory;
     int m_tmpTag = 0;
+    // The held field list (replies 61 and 62; the field window changes its rows in place) and the
+    // open field's grade mark (field kind + 2; 0 before any choice).
+    styanwu1Info yanwu_mark;
+    int xingji_mark = 0;
 
 private:
     static constexpr int kArenaWindowTag = 1012;
@@ -109,6 +114,9 @@ private:
 // The opponent popup 7009 (module `ArenaSelectedController`), offered by name as
 // showArenaSelectedWnd(index): one opponent of the arena window with a view and a challenge button.
 // Layout 7009: 1 view, 2 challenge, 3 framed node (3-4 picture, 3-5 name, 3-6 level and rank).
+// The row at the index of the held field list when the list has rows, else the grade mark.
+std::variant<styanwu1Attr, int> send_yanwumark(int tag);
+
 class ArenaSelectedController : public Module {
 public:
     void load() override;
