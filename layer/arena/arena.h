@@ -73,6 +73,16 @@ void refreshArenaControllerHufuTimes(uint32_t count);
 void refreshDuelTempleHufuTimes(uint32_t count);
 void refreshChallengeViewHufuTimes(uint32_t count);
 
+// ---- the duel temple's replies (_MSG_ARENA 48-55), the stream after the sub-action
+class ZUDataTransStream;
+void DuelTemple_revcHeroData(ZUDataTransStream& s);
+void DuelTemple_revcHistoryData(ZUDataTransStream& s);
+void DuelTemple_revcPlayData(ZUDataTransStream& s);
+void DuelTemple_setCancleButton();
+void DuelTemple_setOkButton();
+void DuelTemple_showAward(ZUDataTransStream& s);
+void DuelTemple_refreshFightTimes(ZUDataTransStream& s);
+
 // ---- the drill-ground requests, called from the drill-ground screens' controls
 // The field chooser of window 50050: tags 3-6 send _MSG_ARENA 68 with field kind 1-4 and take the
 // tag as the grade mark; other tags do nothing.

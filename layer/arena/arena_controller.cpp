@@ -68,12 +68,12 @@ constexpr std::array<Repost, 9> kBrawlReposts{{
 }};
 
 // What a reply of the family does, by sub-action.
-enum class Route : uint8_t { Rank, Players, History, Brawl, Spoils, Drill, AddPvpTimes, BattleLife };
+enum class Route : uint8_t { Rank, Players, History, Brawl, Spoils, Duel, Drill, AddPvpTimes, BattleLife };
 struct HubRow {
     uint32_t sub;
     Route route;
 };
-constexpr std::array<HubRow, 23> kHubRoutes{{
+constexpr std::array<HubRow, 30> kHubRoutes{{
     {ARENASCRITP_RANK_INFO, Route::Rank},
     {ARENASCRITP_PLAYER_LIST, Route::Players},
     {ARENASCRITP_HISTORY_LIST, Route::History},
@@ -88,6 +88,13 @@ constexpr std::array<HubRow, 23> kHubRoutes{{
     {ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT, Route::Brawl},
     {ARENASCRIPT_TRIBEWAR_GIFT_LIST, Route::Spoils},
     {ARENASCRIPT_TRIBEWAR_GIFT_MEMBER, Route::Spoils},
+    {ARENASCRITP_DUEL_USETINFO, Route::Duel},
+    {ARENASCRITP_DUEL_LATELYINFO, Route::Duel},
+    {ARENASCRITP_DUEL_RIVALINFO, Route::Duel},
+    {ARENASCRITP_DUEL_OPENPAIR, Route::Duel},
+    {ARENASCRITP_DUEL_CLOSEPAIR, Route::Duel},
+    {ARENASCRITP_DUEL_AWARD, Route::Duel},
+    {ARENASCRITP_DUEL_DAYMATCH, Route::Duel},
     {ARENASCRITP_YANWU_INFO, Route::Drill},
     {ARENASCRITP_YANWU_PLAYERINFO, Route::Drill},
     {ARENASCRITP_YANWU_PLAYERINFO_END, Route::Drill},
@@ -244,6 +251,17 @@ void ArenaController::recvArenaInfo() {
             break;
         }
         case Route::Spoils: setTrophieInfo(static_cast<int>(sub), *s); break;
+        case Route::Duel:
+            switch (sub) {
+                case ARENASCRITP_DUEL_USETINFO: DuelTemple_revcHeroData(*s); break;
+                case ARENASCRITP_DUEL_LATELYINFO: DuelTemple_revcHistoryData(*s); break;
+                case ARENASCRITP_DUEL_RIVALINFO: DuelTemple_revcPlayData(*s); break;
+                case ARENASCRITP_DUEL_OPENPAIR: DuelTemple_setCancleButton(); break;
+                case ARENASCRITP_DUEL_CLOSEPAIR: DuelTemple_setOkButton(); break;
+                case ARENASCRITP_DUEL_AWARD: DuelTemple_showAward(*s); break;
+                default: DuelTemple_refreshFightTimes(*s); break;
+            }
+            break;
         case Route::Drill: recvDrill(sub, *s); break;
         case Route::AddPvpTimes: {
             const uint32_t count = s->readInt();

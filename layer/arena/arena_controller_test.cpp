@@ -193,6 +193,15 @@ TEST_F(ArenaTest, BrawlRepliesArePostedAndSpoilsGoToTheGuildWar) {
     EXPECT_EQ(traced("pending: "), (Texts{"pending: setTrophieInfo(43)", "pending: setTrophieInfo(44)"}));
 }
 
+TEST_F(ArenaTest, DuelTempleRepliesReachItsFunctions) {
+    for (uint32_t sub : {48u, 49u, 50u, 51u, 52u, 53u, 54u, 55u}) reply(kArena, BodyBuilder().u16(sub).u32(1));
+    EXPECT_EQ(traced("pending: "), (Texts{"pending: DuelTemple_revcHeroData()", "pending: DuelTemple_revcHistoryData()",
+                                          "pending: DuelTemple_revcPlayData()", "pending: DuelTemple_setCancleButton()",
+                                          "pending: DuelTemple_setOkButton()", "pending: DuelTemple_showAward()",
+                                          "pending: DuelTemple_refreshFightTimes()"}))
+        << "53 is not handled";
+}
+
 TEST_F(ArenaTest, UnhandledAndBadRepliesOnlyCloseTheIndicator) {
     for (uint32_t sub : {11u, 15u, 74u, 36u, 19u}) {
         run([] { ZUActivityIndicator::show(); });

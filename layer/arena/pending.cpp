@@ -8,3 +8,10 @@ void refreshDuelTempleHufuTimes(uint32_t count) { pending::called("refreshDuelTe
 void refreshChallengeViewHufuTimes(uint32_t count) { pending::called("refreshChallengeViewHufuTimes", count); }
 void DuelTempleAi_clearData() { pending::called("DuelTempleAi_clearData"); }
 void ArenaUserEx_clearData() { pending::called("ArenaUserEx_clearData"); }
+void DuelTemple_revcHeroData(ZUDataTransStream&) { pending::called("DuelTemple_revcHeroData"); }
+void DuelTemple_revcHistoryData(ZUDataTransStream&) { pending::called("DuelTemple_revcHistoryData"); }
+void DuelTemple_revcPlayData(ZUDataTransStream&) { pending::called("DuelTemple_revcPlayData"); }
+void DuelTemple_setCancleButton() { pending::called("DuelTemple_setCancleButton"); }
+void DuelTemple_setOkButton() { pending::called("DuelTemple_setOkButton"); }
+void DuelTemple_showAward(ZUDataTransStream&) { pending::called("DuelTemple_showAward"); }
+void DuelTemple_refreshFightTimes(ZUDataTransStream&) { pending::called("DuelTemple_refreshFightTimes"); }
