@@ -19,13 +19,16 @@
 #include <string_view>
 
 LAYER_MODULE(ArenaUserAi);
+LAYER_MODULE(DuelTempleAi);
+LAYER_MODULE(ArenaUserEx);
 
 namespace {
 
 constexpr int32_t INCREASE_MP = 3;
 constexpr double kStandSeconds = 0.7;
 constexpr double kDodgeCells = 2, kDodgeReachCells = 300;
-constexpr double LEFT_CELL = 1, RIGHT_CELL = 33, DOWN_CELL = 11, UP_CELL = 18;
+constexpr double LEFT_CELL = 1, RIGHT_CELL = 33, UP_CELL = 18;
+constexpr double kArenaDownCell = 11, kDuelDownCell = 10;  // DOWN_CELL of each hook
 constexpr int kMaxDodgeFailures = 5;
 constexpr int NBPropertyInvincible = 1, kPropertyCountsDown = 2;
 constexpr int kStatusDown = 3, kStatusDead = 4;
@@ -154,13 +157,24 @@ void face(BattleFighter& actor, const BattleFighter& target) {
 void ArenaUserAi_clearData() {
     if (auto* m = layerModule<ArenaUserAi>()) m->clearData();
 }
+void DuelTempleAi_clearData() {
+    if (auto* m = layerModule<DuelTempleAi>()) m->clearData();
+}
+void ArenaUserEx_clearData() {
+    if (auto* m = layerModule<ArenaUserEx>()) m->clearData();
+}
 
 // ---------------------------------------------------------------- the module
 
-void ArenaUserAi::load() {
-    m_older = CLIENT_VERSION() < kNewerFromVersion;
+void ArenaUserAi::prepare(bool older, double downCell) {
+    m_older = older;
+    m_downCell = downCell;
     m_scale = getContentScaleFactor();
     if (!m_older) initAiData();
+}
+
+void ArenaUserAi::load() {
+    prepare(CLIENT_VERSION() < kNewerFromVersion, kArenaDownCell);
     if (Host* host = Host::current()) {
         host->registerEntry("ArenaUserAi_checkAi", [] {
             auto* m = layerModule<ArenaUserAi>();
@@ -368,7 +382,7 @@ void ArenaUserAi::runUserAi() {
 
 void ArenaUserAi::initDodgeDir() {
     const ZUSize cell = MapLayer::getSingleton()->getCellSize();
-    m_upOrDown = m_ptDown->y - DOWN_CELL * cell.height >= UP_CELL * cell.height - m_ptDown->y;
+    m_upOrDown = m_ptDown->y - m_downCell * cell.height >= UP_CELL * cell.height - m_ptDown->y;
     m_leftOrRight = m_ptDown->x - LEFT_CELL * cell.width >= RIGHT_CELL * cell.width - m_ptDown->x;
     m_upOrDownT = m_upOrDown;
     m_leftOrRightT = m_leftOrRight;
@@ -513,4 +527,44 @@ void ArenaUserAi::jumpAcross(BattleFighter& fighter, ZUPointXY target) {
             return;
         }
     if (!fighter.getIsWalk()) fighter.moveToPosition({own.x - sx * jx, own.y + sy * jy});
+}
+
+// ---------------------------------------------------------------- the duel temple's fighter
+
+void DuelTempleAi::load() {
+    prepare(false, kDuelDownCell);
+    if (Host* host = Host::current()) {
+        host->registerEntry("DuelTempleAi_checkAi", [] {
+            auto* m = layerModule<DuelTempleAi>();
+            answer(m ? m->checkAi() : Global1000_RetType);
+        });
+        host->registerEntry("DuelTempleAi_stopAi", [] {
+            if (auto* m = layerModule<DuelTempleAi>()) m->stopAi();
+        });
+        host->registerEntry("DuelTempleAi_clearData", [] { DuelTempleAi_clearData(); });
+    }
+}
+
+// ---------------------------------------------------------------- the second arena hook
+
+void ArenaUserEx::load() {
+    if (Host* host = Host::current()) {
+        host->registerEntry("ArenaUserEx_checkAi", [] {
+            auto* m = layerModule<ArenaUserEx>();
+            answer(m ? m->checkAi() : Global1000_RetType);
+        });
+        host->registerEntry("ArenaUserEx_stopAi", [] {
+            if (auto* m = layerModule<ArenaUserEx>()) m->stopAi();
+        });
+        host->registerEntry("ArenaUserEx_clearData", [] { ArenaUserEx_clearData(); });
+    }
+}
+
+int ArenaUserEx::checkAi() const {
+    const uint32_t id = reCall() ? reCall()->getuID() : 0;
+    if (id == 0) return S_RETCHECK;
+    BattleFighter* fighter = fighterOf(id);
+    if (!fighter) return Global1000_RetType;
+    if (!isPlayerID(fighter->getInfo()->idRole)) return S_RETCHECK;
+    return Global1000_RetType;  // every look face hands the player fighter back to the host
 }

@@ -56,6 +56,12 @@ public:
     std::optional<int> m_failTime;
     std::optional<double> m_targetPosX;  // the older variant's own x before a sidestep
 
+protected:
+    // The variant, the display's scale factor, the action rows and the dodge's bottom grid row.
+    void prepare(bool older, double downCell);
+    bool m_older = false;
+    double m_downCell = 11;
+
 private:
     // The gates every poll passes first; the fighter to decide for, or none.
     BattleFighter* admit(double now);
@@ -79,7 +85,27 @@ private:
     void runAttack(uint32_t actorId, uint32_t targetId, int64_t skill, bool isSkill);
     void jumpAcross(BattleFighter& fighter, ZUPointXY target);
 
-    bool m_older = false;
     double m_scale = 1;
     std::map<int, std::vector<AiRow>> m_roleAi;
+};
+
+// The duel temple's automatic fighter (module `DuelTempleAi`): the newer arena fighter whatever the
+// client version, with its own state, stepping down from a downed target when the room below it
+// to grid row 10 is at least the room above. Host entries DuelTempleAi_checkAi, _stopAi, _clearData.
+class DuelTempleAi : public ArenaUserAi {
+public:
+    void load() override;
+};
+
+// The second arena hook (module `ArenaUserEx`): drives no fighter; answers 213 (S_RETCHECK) for id
+// 0 and for fighters outside the player range, 618 for a missing fighter and for every player
+// fighter, which it hands back to the host.
+class ArenaUserEx : public Module {
+public:
+    static constexpr int S_RETCHECK = 213;
+    void load() override;
+    int checkAi() const;
+    void stopAi() { m_bStopAi = true; }
+    void clearData() { m_bStopAi.reset(); }
+    std::optional<bool> m_bStopAi;
 };

@@ -257,3 +257,43 @@ TEST_F(OlderFighterTest, HighestPriorityRunIsPickedAndTheDrawPausesSkills) {
 }
 
 }  // namespace
+
+namespace {
+
+class FighterVariantsTest : public FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        loadModules({"DuelTempleAi", "ArenaUserEx"});
+    }
+    int64_t pollHook(const std::string& hook, uint32_t id) {
+        LuaReCall::getSingleton()->setuID(id);
+        call(hook);
+        return LuaReCall::getSingleton()->getnID();
+    }
+};
+
+TEST_F(FighterVariantsTest, DuelTempleDodgesFromRowTenAndKeepsItsOwnState) {
+    // Downed at depth 14 cells: the duel fighter steps down (4 rows each way), the arena one up.
+    hero().setPosition(100, 0);
+    hero().setPosZ(140);
+    hero().setStatus(4);
+    foe().setPosition(120, 150);
+    EXPECT_EQ(pollHook("DuelTempleAi_checkAi", kFoe), 618);
+    EXPECT_EQ(layer->module<DuelTempleAi>()->m_upOrDown, true);
+    EXPECT_FALSE(ai().m_ptDown) << "the arena fighter's state is its own";
+    poll();
+    EXPECT_EQ(ai().m_upOrDown, false);
+    EXPECT_EQ(pollHook("DuelTempleAi_checkAi", kHero), 618);
+}
+
+TEST_F(FighterVariantsTest, TheSecondArenaHookAnswersItsCodes) {
+    battle().addFighter(5).info().idRole = 5;  // a monster
+    call("ArenaUserEx_stopAi");
+    const std::pair<uint32_t, int64_t> cases[] = {{0, 213}, {777, 618}, {5, 213}, {kFoe, 618}, {kHero, 618}};
+    for (const auto& [id, code] : cases) EXPECT_EQ(pollHook("ArenaUserEx_checkAi", id), code) << id;
+    EXPECT_FALSE(foe().getIsUpdateMp());
+    EXPECT_TRUE(actions().empty());
+}
+
+}  // namespace

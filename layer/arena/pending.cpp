@@ -6,8 +6,6 @@
 void challengeView_sendData() { pending::called("challengeView_sendData"); }
 void refreshDuelTempleHufuTimes(uint32_t count) { pending::called("refreshDuelTempleHufuTimes", count); }
 void refreshChallengeViewHufuTimes(uint32_t count) { pending::called("refreshChallengeViewHufuTimes", count); }
-void DuelTempleAi_clearData() { pending::called("DuelTempleAi_clearData"); }
-void ArenaUserEx_clearData() { pending::called("ArenaUserEx_clearData"); }
 void DuelTemple_revcHeroData(ZUDataTransStream&) { pending::called("DuelTemple_revcHeroData"); }
 void DuelTemple_revcHistoryData(ZUDataTransStream&) { pending::called("DuelTemple_revcHistoryData"); }
 void DuelTemple_revcPlayData(ZUDataTransStream&) { pending::called("DuelTemple_revcPlayData"); }
