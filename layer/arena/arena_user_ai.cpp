@@ -150,6 +150,22 @@ void face(BattleFighter& actor, const BattleFighter& target) {
     actor.setDirection(actor.getPosition().x - target.getPosition().x > 0 ? 0 : 1);
 }
 
+// Offers the host a fighter module's three hooks by name: prefix_checkAi (its answer in nID),
+// prefix_stopAi and prefix_clearData.
+template <class M>
+void registerHooks(const std::string& prefix, void (*clear)()) {
+    Host* host = Host::current();
+    if (!host) return;
+    host->registerEntry(prefix + "_checkAi", [] {
+        auto* m = layerModule<M>();
+        answer(m ? m->checkAi() : Global1000_RetType);
+    });
+    host->registerEntry(prefix + "_stopAi", [] {
+        if (auto* m = layerModule<M>()) m->stopAi();
+    });
+    host->registerEntry(prefix + "_clearData", [clear] { clear(); });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the globals
@@ -175,16 +191,7 @@ void ArenaUserAi::prepare(bool older, double downCell) {
 
 void ArenaUserAi::load() {
     prepare(CLIENT_VERSION() < kNewerFromVersion, kArenaDownCell);
-    if (Host* host = Host::current()) {
-        host->registerEntry("ArenaUserAi_checkAi", [] {
-            auto* m = layerModule<ArenaUserAi>();
-            answer(m ? m->checkAi() : Global1000_RetType);
-        });
-        host->registerEntry("ArenaUserAi_stopAi", [] {
-            if (auto* m = layerModule<ArenaUserAi>()) m->stopAi();
-        });
-        host->registerEntry("ArenaUserAi_clearData", [] { ArenaUserAi_clearData(); });
-    }
+    registerHooks<ArenaUserAi>("ArenaUserAi", ArenaUserAi_clearData);
 }
 
 void ArenaUserAi::initAiData() {
@@ -533,31 +540,13 @@ void ArenaUserAi::jumpAcross(BattleFighter& fighter, ZUPointXY target) {
 
 void DuelTempleAi::load() {
     prepare(false, kDuelDownCell);
-    if (Host* host = Host::current()) {
-        host->registerEntry("DuelTempleAi_checkAi", [] {
-            auto* m = layerModule<DuelTempleAi>();
-            answer(m ? m->checkAi() : Global1000_RetType);
-        });
-        host->registerEntry("DuelTempleAi_stopAi", [] {
-            if (auto* m = layerModule<DuelTempleAi>()) m->stopAi();
-        });
-        host->registerEntry("DuelTempleAi_clearData", [] { DuelTempleAi_clearData(); });
-    }
+    registerHooks<DuelTempleAi>("DuelTempleAi", DuelTempleAi_clearData);
 }
 
 // ---------------------------------------------------------------- the second arena hook
 
 void ArenaUserEx::load() {
-    if (Host* host = Host::current()) {
-        host->registerEntry("ArenaUserEx_checkAi", [] {
-            auto* m = layerModule<ArenaUserEx>();
-            answer(m ? m->checkAi() : Global1000_RetType);
-        });
-        host->registerEntry("ArenaUserEx_stopAi", [] {
-            if (auto* m = layerModule<ArenaUserEx>()) m->stopAi();
-        });
-        host->registerEntry("ArenaUserEx_clearData", [] { ArenaUserEx_clearData(); });
-    }
+    registerHooks<ArenaUserEx>("ArenaUserEx", ArenaUserEx_clearData);
 }
 
 int ArenaUserEx::checkAi() const {
