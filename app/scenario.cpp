@@ -262,6 +262,14 @@ struct Scenario::Player {
         std::optional<int32_t> kill, time, life;
     };
     static const Key<BattleLine> kBattleKeys[];
+    // A fighter line: a fighter of the battle, set afresh on the keys given.
+    struct FighterLine {
+        std::optional<uint32_t> id, lookface;
+        std::optional<double> x, y, z;
+        std::optional<int32_t> mp, status;
+        std::optional<bool> idle;
+    };
+    static const Key<FighterLine> kFighterKeys[];
     // A partner line: the partner's record and his place in the line-up.
     struct PartnerLine {
         PartnerInfo info;
@@ -312,6 +320,7 @@ struct Scenario::Player {
     void unlock(Args a);
     void map(Args a);
     void battle(Args a);
+    void fighter(Args a);
     void bag(Args a);
     void partner(Args a);
     void mapplayer(Args a);
@@ -391,6 +400,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"unlock",           "TYPE [on|off] [KEY=VALUE...]", 1, kAny, Kind::Setup, &Player::unlock},
     {"map",              "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::map},
     {"battle",           "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::battle},
+    {"fighter",          "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::fighter},
     {"bag",              "add KEY=VALUE... | remove ID | tmp ID | clear", 1, kAny, Kind::Setup, &Player::bag},
     {"partner",          "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::partner},
     {"mapplayer",        "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::mapplayer},
@@ -457,6 +467,17 @@ const Scenario::Player::Key<Scenario::Player::BattleLine> Scenario::Player::kBat
     {"kill", [](Player& p, BattleLine& b, const Token& v) { b.kill = p.i32(v); }},
     {"time", [](Player& p, BattleLine& b, const Token& v) { b.time = p.i32(v); }},
     {"life", [](Player& p, BattleLine& b, const Token& v) { b.life = p.i32(v); }},
+};
+
+const Scenario::Player::Key<Scenario::Player::FighterLine> Scenario::Player::kFighterKeys[] = {
+    {"id",       [](Player& p, FighterLine& f, const Token& v) { f.id = p.u32(v); }},
+    {"lookface", [](Player& p, FighterLine& f, const Token& v) { f.lookface = p.u32(v); }},
+    {"x",        [](Player& p, FighterLine& f, const Token& v) { f.x = p.i32(v); }},
+    {"y",        [](Player& p, FighterLine& f, const Token& v) { f.y = p.i32(v); }},
+    {"z",        [](Player& p, FighterLine& f, const Token& v) { f.z = p.i32(v); }},
+    {"mp",       [](Player& p, FighterLine& f, const Token& v) { f.mp = p.i32(v); }},
+    {"status",   [](Player& p, FighterLine& f, const Token& v) { f.status = p.i32(v); }},
+    {"idle",     [](Player& p, FighterLine& f, const Token& v) { f.idle = p.flag(v); }},
 };
 
 const Scenario::Player::Key<BagItem> Scenario::Player::kBagKeys[] = {
@@ -673,6 +694,26 @@ void Scenario::Player::battle(Args a) {
     if (!b.view) return;
     if (*b.view) showBattleView(host);
     else hideBattleView(host);
+}
+
+void Scenario::Player::fighter(Args a) {
+    FighterLine f;
+    applyKeys("fighter", kFighterKeys, a, f);
+    if (!f.id) throw Malformed("fighter needs an id");
+    NewBattleMessage* fight = NewBattleMessage::getSingleton();
+    if (!fight) return;
+    BattleFighter& b = fight->addFighter(*f.id);
+    b.info().idRole = *f.id;
+    if (f.lookface) b.info().nLookface = *f.lookface;
+    const ZUPointXY at = b.getPosition();
+    b.setPosition(f.x.value_or(at.x), f.y.value_or(at.y));
+    if (f.z) b.setPosZ(*f.z);
+    if (f.mp) b.setCurMp(*f.mp);
+    if (f.status) b.setStatus(*f.status);
+    if (f.idle && *f.idle) {
+        b.setActionCount(0);
+        b.setIsWalk(false);
+    }
 }
 
 void Scenario::Player::bag(Args a) {

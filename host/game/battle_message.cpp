@@ -42,7 +42,16 @@ void BattleFighter::setProperty(int code, double seconds) {
     m_property = code;
     m_actions.push_back("setProperty(" + std::to_string(code) + "," + number(seconds) + ")");
 }
-void BattleFighter::MonsterAttack(uint32_t skill) { m_actions.push_back("MonsterAttack(" + std::to_string(skill) + ")"); }
+void BattleFighter::MonsterAttack(uint32_t skill) {
+    m_actions.push_back("MonsterAttack(" + std::to_string(skill) + ")");
+    ++m_actionCount;
+    hostTrace("battle fighter " + std::to_string(m_info.idRole) + " " + m_actions.back());
+}
+void BattleFighter::moveToPosition(ZUPointXY to) {
+    m_actions.push_back("moveToPosition(" + number(to.x) + "," + number(to.y) + ")");
+    m_walking = true;
+    hostTrace("battle fighter " + std::to_string(m_info.idRole) + " " + m_actions.back());
+}
 void BattleFighter::addStatusAttribute(int32_t id, int32_t amount) {
     m_actions.push_back("addStatusAttribute(" + std::to_string(id) + "," + std::to_string(amount) + ")");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +22,14 @@ struct FighterInfo {
     int32_t nAtk = 0, nSkillAtk = 0, nDamage = 0, nBaojiRate = 0, nBaojiDmg = 0;
     int32_t nDef = 0, nSkillDef = 0, nDefDamage = 0, nDefBaojiRate = 0;
     uint8_t ucLevel = 0;
+    uint32_t nLookface = 0;     // the figure
+    uint8_t ucMagicAmount = 0;  // skills held
+    std::vector<int64_t> magics{};  // the skill ids by index from 0 (0 or less: an empty entry)
     int32_t getnMaxLife() const { return nMaxLife; }
+    // The skill id at an index from 0; 0 past the list.
+    int64_t getMagicWithIndex(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < magics.size() ? magics[static_cast<size_t>(index)] : 0;
+    }
 };
 
 // The skill a fighter is using now (getSkill): power in thousandths, flat damage.
@@ -67,6 +75,28 @@ public:
     FighterSkill* getSkill() { return &m_skill; }
     FighterSkill& skill() { return m_skill; }
 
+    // ---- what the automatic fighters read and order
+    void setIsUpdateMp(bool on) { m_updateMp = on; }
+    bool getIsUpdateMp() const { return m_updateMp; }
+    int32_t getCurMp() const { return m_curMp; }
+    void setCurMp(int32_t v) { m_curMp = v; }
+    // The depth on the field, on the same axis as y.
+    double getPosZ() const { return m_posZ; }
+    void setPosZ(double z) { m_posZ = z; }
+    bool isDownNotHit() const { return m_downNotHit; }
+    void setDownNotHit(bool v) { m_downNotHit = v; }
+    // Actions playing or queued: MonsterAttack adds one; a test ends them with setActionCount(0).
+    int getActionCount() const { return m_actionCount; }
+    void setActionCount(int n) { m_actionCount = n; }
+    bool getIsWalk() const { return m_walking; }
+    void setIsWalk(bool v) { m_walking = v; }
+    // Starts a walk to any point (the stand-in keeps it as "moveToPosition(x,y)" and walks at
+    // once; a point off the map or not standable is taken as given, nothing is checked).
+    void moveToPosition(ZUPointXY to);
+    // True where the fighter may stand: everywhere unless a test gives a rule.
+    bool isValidOfPosition(ZUPointXY at) const { return !m_validity || m_validity(at); }
+    void setPositionRule(std::function<bool(ZUPointXY)> rule) { m_validity = std::move(rule); }
+
     const std::vector<std::string>& actions() const { return m_actions; }
     void clearActions() { m_actions.clear(); }
 
@@ -79,6 +109,11 @@ private:
     ZUPointXY m_position;
     std::map<int32_t, int32_t> m_attributeAdds;
     std::vector<std::string> m_actions;
+    bool m_updateMp = false, m_downNotHit = false, m_walking = false;
+    int32_t m_curMp = 0;
+    double m_posZ = 0;
+    int m_actionCount = 0;
+    std::function<bool(ZUPointXY)> m_validity;
 };
 
 // The kinds isBaseSkillAttack answers from client version 335 on (below it: 1 basic, 0 not).

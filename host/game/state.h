@@ -292,6 +292,9 @@ public:
     // The size of one map cell in map points.
     ZUSize getCellSize() const { return m_cellSize; }
     void setCellSize(ZUSize size) { m_cellSize = size; }
+    // The map's size in map points.
+    ZUSize getContentSize() const { return m_mapSize; }
+    void setContentSize(ZUSize size) { m_mapSize = size; }
 
     // The other players on the map, by index from 0 (tests and scenarios add them).
     struct MapPlayer {
@@ -308,6 +311,7 @@ public:
 private:
     std::vector<Element> m_elements;
     ZUSize m_cellSize{32, 16};
+    ZUSize m_mapSize{1056, 320};
     bool inRange(int i) const { return i >= 0 && static_cast<size_t>(i) < m_players.size(); }
     std::vector<MapPlayer> m_players;
     std::map<uint32_t, bool> m_open;

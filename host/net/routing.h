@@ -140,3 +140,13 @@ inline constexpr uint32_t LuaData_USERINFO_LEVEL_SURPLUS = 2902;         // u32 
 inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT = 2903;      // u8 n, n x stWorldEvent
 inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT_END = 2904;  // the list's end: nothing read
 inline constexpr uint32_t LuaData_USERINFO_JION_WORLD_EVENT = 2905;      // a join's answer: u16 kind, u8 state
+// the brawl window: the arena message hub re-posts these _MSG_ARENA replies (30-35, 37-39) itself
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_INFO = 2601;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_MAXWIN = 2602;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_RESULT = 2603;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_RESULT_END = 2604;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT = 2605;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT = 2606;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_CLOSE_WND = 2607;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER = 2608;
+inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT = 2609;

@@ -27,5 +27,10 @@ ZUSize getWinSize() {
 int getTargetPlatform() { return settings().targetPlatform; }
 std::string getPlatFormType() { return settings().platformType; }
 int currentDeviceType() { return settings().deviceType; }
+namespace {
+double g_contentScaleFactor = 1;
+}  // namespace
+double getContentScaleFactor() { return g_contentScaleFactor; }
+void setContentScaleFactor(double factor) { g_contentScaleFactor = factor > 0 ? factor : 1; }
 std::string getAppName() { return settings().appName; }
 int loadAni() { return settings().loadAni; }

@@ -35,6 +35,10 @@ enum ZUDeviceType {
     ZU_DEVICE_TYPE_800x480 = 4,
 };
 int currentDeviceType();
+// The display's content scale factor (device pixels per point) the engine reports; 1 until the
+// host (or a test) sets another.
+double getContentScaleFactor();
+void setContentScaleFactor(double factor);
 std::string getAppName();
 // The host number from which the layer's client version is counted (loadAni - 175).
 int loadAni();

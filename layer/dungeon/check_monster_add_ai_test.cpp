@@ -18,7 +18,7 @@ class MonsterAiTest : public LayerTest {
 protected:
     void SetUp() override {
         host.settings().loadAni = kClientVersionOffset + 340;
-        loadModules({"global000", "Commands", "CheckMonsterAddAi"});
+        loadModules({"global000", "Commands", "CheckMonsterAddAi", "ArenaUserAi", "DuelTempleAi", "ArenaUserEx"});
         host.mapLayerState().setNewBattleManager(NewBattleManager::node());
     }
     NewBattleMessage& battle() { return *NewBattleMessage::getSingleton(); }
@@ -350,13 +350,18 @@ TEST_F(PollTest, AccessorsAndClear) {
     callWith("CheckMonsterAddAi_setPlayTime", kMonster, 0);  // stops its time-after-entry events
     EXPECT_DOUBLE_EQ(ai().getPlayTime(kMonster), 0);
     host.traceLog().clear();
+    call("ArenaUserAi_stopAi");
+    call("DuelTempleAi_stopAi");
     call("CheckMonsterAddAi_clearData");
     EXPECT_FALSE(ai().monsterInfos().has_value());
-    std::vector<std::string> arena;
-    for (const std::string& line : host.traceLog())
-        if (line.find("clearData") != std::string::npos) arena.push_back(line);
-    EXPECT_EQ(arena, (std::vector<std::string>{"pending: ArenaUserAi_clearData()", "pending: DuelTempleAi_clearData()",
-                                               "pending: ArenaUserEx_clearData()"}));
+    // Both automatic fighters were reset (their stop flags gone): a poll reaches the fighter again.
+    for (const char* hook : {"ArenaUserAi_checkAi", "DuelTempleAi_checkAi"}) {
+        battle().removeFighters();
+        battle().addFighter(2000002).info().idRole = 2000002;
+        rc().setuID(2000002);
+        call(hook);
+        EXPECT_TRUE(battle().getFighterById(2000002)->getIsUpdateMp()) << hook;
+    }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
         {75, {}, {2023}},  // the instance window aimed at stage 77
         {76, {}, {7022}},  // the equipment workshop (loaded below)
         {77, {}, {2011}},  // the role window, opened on its skill page
-        {78, {"pending: ArenaController_openWnd()"}},
+        {78, {}},  // the arena: asks its rank (checked below)
         {79, {}, {2023}, 1},  // the main-story window of the hero's group, the team's type 1
         {80, {}, {2023}, 1},
         {81, {}},
@@ -156,6 +156,11 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
             ASSERT_FALSE(sent().empty());
             EXPECT_EQ(sent().back().type, 1170);
             EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{52, 0}));
+        }
+        if (c.kind == 78) {
+            ASSERT_FALSE(sent().empty());
+            EXPECT_EQ(sent().back().type, 1530);
+            EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{12, 0}));
         }
         EXPECT_EQ(stackTags(), c.opens);
         for (int tag : c.opens) removeWindowCtrlByTag(tag);

@@ -147,8 +147,9 @@ TEST_F(LivenessTest, ActivityColoursAndShortcuts) {
     EXPECT_EQ(host.messagesShown().back(), L("str0343"));
     EXPECT_EQ(stackTags(), std::vector<int>{4409});
     host.traceLog().clear();
+    takeSentNumbers();
     touch(4);
-    EXPECT_EQ(traced("pending: "), (std::vector<std::string>{"pending: ArenaController_openWnd()"}));
+    EXPECT_EQ(takeSentNumbers(), (std::vector<std::string>{"1530 u16:12"})) << "the arena asks its rank";
     EXPECT_TRUE(stackTags().empty());
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(liveness().m_NewTaskForDay5_dayKitList, std::nullopt) << "the close reset the page";

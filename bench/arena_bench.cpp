@@ -1,0 +1,85 @@
+// The arena: a fighter's poll runs per fighter per frame; the window's fill must stay well inside
+// one frame.
+//   FighterPoll        one ArenaUserAi_checkAi poll on the newer table: a role-1 fighter 50
+//                      points off its target, idle each time, so that every poll draws a row,
+//                      builds a chain and plays its first step
+//   ArenaWindow      replies 12, 13 (50 opponents) and 14 (50 fights) while the window is
+//                      closed, the push of window 1012 ended (its fill from the three), then closed
+#include "bench/bench_layer.h"
+#include "host/game/battle_manager.h"
+#include "host/game/battle_message.h"
+#include "host/host.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/net/transport.h"
+#include "host/sys/scheduler.h"
+#include "layer/arena/arena.h"
+#include "layer/framework/commands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Arena : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController", "ArenaUserAi"});
+        host->hero().setID(1000001);
+    }
+};
+
+BENCHMARK_DEFINE_F(Arena, FighterPoll)(benchmark::State& state) {
+    host->mapLayerState().setNewBattleManager(NewBattleManager::node());
+    NewBattleMessage& battle = *NewBattleMessage::getSingleton();
+    BattleFighter& hero = battle.addFighter(1000001);
+    hero.info().idRole = 1000001;
+    hero.setPosition(100, 100);
+    hero.setPosZ(100);
+    BattleFighter& foe = battle.addFighter(2000001);
+    foe.info().idRole = 2000001;
+    foe.info().nLookface = 111010;
+    foe.setPosition(150, 100);
+    host->reCall().setuID(2000001);
+    host->scheduler().advance(1);  // past the stand deadline 0 a fresh module holds
+    host->traceLog().clear();
+    size_t acted = 0;
+    for (auto _ : state) {
+        foe.setActionCount(0);
+        foe.setIsWalk(false);
+        host->callEntry("ArenaUserAi_clearData");
+        host->callEntry("ArenaUserAi_checkAi");
+        acted += foe.actions().size();
+        foe.clearActions();
+        host->traceLog().clear();
+    }
+    if (acted == 0) state.SkipWithError("the fighter never acted");
+}
+BENCHMARK_REGISTER_F(Arena, FighterPoll)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Arena, ArenaWindow)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    const std::vector<uint8_t> rank =
+        BodyBuilder().u16(12).u32(57).u32(3).u32(120).u32(4).str("50 gold").u32(3600).u32(310001).u32(1).bytes();
+    BodyBuilder players;
+    players.u16(13).u8(n);
+    for (uint32_t i = 0; i < n; ++i) players.u32(2000001 + i).str("Player " + std::to_string(i)).u16(40).u32(10 + i).str("").u32(111010);
+    BodyBuilder fights;
+    fights.u16(14).u8(50);
+    for (uint32_t i = 0; i < 50; ++i) fights.u32(i).str("1 h ago").u8(i % 2).u32(9).str("Foe").u8(1).u32(5).u32(4);
+    const std::vector<uint8_t> playerBody = players.bytes(), fightBody = fights.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_ARENA, rank);
+        host->deliverReply(_MSG_ARENA, playerBody);
+        host->deliverReply(_MSG_ARENA, fightBody);
+        host->scheduler().advance(1);
+        host->call([] { removeWindowCtrlByTag(kArenaWndTag); });
+        host->scheduler().advance(Scheduler::kFrame);
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(Arena, ArenaWindow)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The drill ground's replies through the arena hub, and its seize and challenge requests.
+#include "layer/arena/arena.h"
+
+#include "host/game/state.h"
+#include "layer/framework/base_package.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr uint16_t kArena = 1530;
+constexpr uint32_t kHero = 1000001;
+
+struct Row {
+    uint32_t id;
+    uint32_t position;
+};
+
+// Replies 61 and 62: the occupants of one field, then its kind byte.
+BodyBuilder fieldBody(uint32_t sub, uint8_t kind, const std::vector<Row>& rows) {
+    BodyBuilder b;
+    b.u16(sub).u32(3).u8(static_cast<uint32_t>(rows.size()));
+    for (const Row& r : rows) b.u32(r.id).str("P").u16(30).u8(1).str("").u32(kind).u32(r.position).u8(0).u32(0);
+    b.u8(kind);
+    return b;
+}
+
+class DrillTest : public LayerTest {
+protected:
+    void SetUp() override {
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController"});
+        host.hero().setID(kHero);
+        host.mapInfo().setMapID(1010100);
+    }
+    Texts pendingCalls() {
+        Texts out;
+        for (const std::string& line : host.traceLog())
+            if (line.starts_with("pending: ")) out.push_back(line.substr(9));
+        host.traceLog().clear();
+        return out;
+    }
+    Texts clicked(int tag) {
+        run([tag] { yanwu1_zdclick(tag); });
+        return sentNumbers();
+    }
+};
+
+TEST_F(DrillTest, TheFieldListOpensTheFieldWindowInOrder) {
+    reply(kArena, fieldBody(62, 2, {{777, 5}, {kHero, 2}}));
+    EXPECT_EQ(pendingCalls(), (Texts{"yanwu_close_wnd()", "yanwu1_showWnd()", "yanwu1_showpeo(2, 4)", "yanwu1_show_new(2)",
+                                     "yanwu1_xing(2, 4)", "yanwu1_zdbutton(4)"}));
+    reply(kArena, fieldBody(62, 1, {}));
+    EXPECT_EQ(pendingCalls().back(), "yanwu1_zdbutton(3)") << "kind 1 is the common field, grade 3";
+    reply(kArena, BodyBuilder().u16(64).u32(1).u8(1).u32(9).str("Q").u16(3).u8(2).str("").u32(1).u32(4).u8(0).u32(0));
+    EXPECT_EQ(pendingCalls(), (Texts{"yanwu1_del_owe(1, 0)", "yanwu1_addpeop(1, 0, 3)", "yanwu1_xing(0, 3)"}));
+    reply(kArena, BodyBuilder().u16(60).u8(1).u32(1).u32(5).u32(2));
+    reply(kArena, BodyBuilder().u16(65).u32(9).u32(1).u32(4));
+    reply(kArena, BodyBuilder().u16(71).u8(0));
+    reply(kArena, BodyBuilder().u16(72).u32(6).u32(1).u32(2).u32(3).u32(4).u32(5).u32(6).u32(7).u32(8).u32(9).u32(10));
+    EXPECT_EQ(pendingCalls(), (Texts{"yanwu_showWnd(1)", "yanwu1_del_peo(4)", "yanwu1_news(0)", "yanwu1_time_end(6)"}));
+    reply(kArena, BodyBuilder().u16(62).u32(3).u8(2).u32(1));  // cut short: nothing changes
+    EXPECT_EQ(pendingCalls(), Texts{});
+}
+
+TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
+    host.mapInfo().setMapID(1080437);
+    reply(kArena, fieldBody(61, 2, {{777, 5}}));  // held on every map
+    for (uint32_t sub : {60u, 62u, 64u, 65u, 71u, 72u}) reply(kArena, fieldBody(sub, 3, {{888, 5}}));
+    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(host.messagesShown().size(), 6u);
+    EXPECT_EQ(host.messagesShown().back(), "str20047");
+    // The list held is the one of 61: position 5 is player 777's.
+    host.mapInfo().setMapID(1080500);
+    run([] { yanwu_chosselev(4); });
+    sentNumbers();
+    EXPECT_EQ(clicked(21), Texts{"1530 u16:67 u32:777"});
+}
+
+TEST_F(DrillTest, SeatDecisions) {
+    run([] { yanwu_chosselev(4); });
+    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
+    run([] { yanwu_chosselev(7); });
+    EXPECT_EQ(sentNumbers(), Texts{});
+    // Empty list: position 5 is free on the primary field.
+    run([] { yanwu1_zdclick(21); });
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().back().type, 1530);
+    EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{0x42, 0, 2, 0, 0, 0, 5, 0, 0, 0}));
+    sentNumbers();
+    reply(kArena, fieldBody(61, 2, {{777, 5}, {1, 6}, {kHero, 2}, {1, 5}}));
+    EXPECT_EQ(clicked(21), Texts{"1530 u16:67 u32:777"}) << "the last live row of the seat";
+    EXPECT_EQ(clicked(22), Texts{"1530 u16:66 u32:2 u32:6"}) << "an emptied row is free";
+    EXPECT_EQ(clicked(18), Texts{});
+    EXPECT_EQ(host.messagesShown().back(), "You hold this position already");
+    run([] { yanwu_chosselev(3); });
+    sentNumbers();
+    EXPECT_EQ(clicked(21), Texts{});
+    EXPECT_EQ(host.messagesShown().back(), "On the common field you take a seat");
+    run([] { yanwu1pt_zd(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:66 u32:1 u32:5"});
+}
+
+}  // namespace

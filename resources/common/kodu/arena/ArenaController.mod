@@ -1,0 +1,1 @@
+-- ArenaController: the arena message hub (_MSG_ARENA) and the arena window 1012

@@ -1,0 +1,1 @@
+-- ArenaSelectedController: the arena opponent popup 7009 (showArenaSelectedWnd)

@@ -1,0 +1,1 @@
+-- ArenaUserAi: the automatic arena fighter the host polls (ArenaUserAi_checkAi, _stopAi, _clearData)

@@ -1,0 +1,1 @@
+-- ArenaUserEx: the second arena hook (ArenaUserEx_checkAi, _stopAi, _clearData)

@@ -1,0 +1,1 @@
+-- DuelTempleAi: the duel temple's automatic fighter the host polls (DuelTempleAi_checkAi, _stopAi, _clearData)
