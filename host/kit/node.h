@@ -58,41 +58,6 @@ class ZUNode;
 using NodePtr = std::shared_ptr<ZUNode>;
 class TextParser;  // host/kit/widgets.h
 
-// Lists of nodes (a node's children, a list box's items ...) are made and dropped with their
-// nodes, hundreds at a redraw: their arrays come from the node pool's free lists rather than the
-// general heap. Only arrays of an even number of nodes go there (a whole number of the pool's
-// blocks, as the heap would give them), the rest to the heap as std::allocator does.
-namespace std {
-template <>
-class allocator<NodePtr> {
-public:
-    using value_type = NodePtr;
-    using size_type = size_t;
-    using difference_type = ptrdiff_t;
-    using propagate_on_container_move_assignment = std::true_type;
-    using is_always_equal = std::true_type;
-
-    constexpr allocator() noexcept = default;
-    template <class U>
-    constexpr allocator(const allocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
-
-    [[nodiscard]] NodePtr* allocate(size_t n) {
-        if (n > static_cast<size_t>(-1) / sizeof(NodePtr)) throw std::bad_array_new_length();
-        const size_t bytes = n * sizeof(NodePtr);
-        return static_cast<NodePtr*>(n % 2 == 0 ? node_pool::allocate(bytes) : ::operator new(bytes));
-    }
-    void deallocate(NodePtr* p, size_t n) noexcept {
-        const size_t bytes = n * sizeof(NodePtr);
-        if (n % 2 == 0) node_pool::deallocate(p, bytes);
-        else ::operator delete(p);
-    }
-    template <class U>
-    friend constexpr bool operator==(const allocator&, const allocator<U>&) noexcept {
-        return true;
-    }
-};
-}  // namespace std
-
 // A weak handle on a node: get() is null once the node has been released.
 template <class T>
 class NodeRef {
