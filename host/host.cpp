@@ -16,10 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-Host* g_current = nullptr;
-}
-
 struct WireIn {
     wire::FrameDecoder decoder;
 };
@@ -34,7 +30,7 @@ uint64_t g_hostSerials = 0;
 }  // namespace
 
 Host::Host()
-    : m_previous(g_current),
+    : m_previous(s_current),
       m_sender(std::make_unique<ZUDataTransThread>()),
       m_scheduler(std::make_unique<Scheduler>()),
       m_text(std::make_unique<TextTable>()),
@@ -47,7 +43,7 @@ Host::Host()
       m_chat(std::make_unique<ChatProcessor>()),
       m_wireIn(std::make_unique<WireIn>()),
       m_serial(++g_hostSerials) {
-    g_current = this;
+    s_current = this;
     for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
     for (const auto& r : defaultReplyEntryRoutes()) m_entryRoutes.push_back(r);
 }
@@ -60,10 +56,8 @@ Host::~Host() {
     // A facility that asks for another while the facilities go finds none kept from before.
     m_serial = ++g_hostSerials;
     m_facilities.clear();
-    g_current = m_previous;
+    s_current = m_previous;
 }
-
-Host* Host::current() { return g_current; }
 
 void Host::setSceneRunning(bool running) {
     if (running && !m_scene) m_scene = std::make_unique<ZUBaseScene>();

@@ -93,7 +93,7 @@ public:
     Host& operator=(const Host&) = delete;
 
     // The host whose singletons are live (the newest one made that still exists).
-    static Host* current();
+    static Host* current() { return s_current; }
 
     HostSettings& settings() { return m_settings; }
 
@@ -232,6 +232,7 @@ private:
     std::unique_ptr<struct WireIn> m_wireIn;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_facilities;
     uint64_t m_serial;  // this host's number, never given to another (0: none)
+    static inline Host* s_current = nullptr;
 };
 
 // Writes a line to the current host's trace (nothing without a host).

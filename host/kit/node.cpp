@@ -51,13 +51,32 @@ void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     if (!child || child.get() == this) return;
     NodePtr keep = child;  // the old parent may hold the last reference
     if (child->m_parent) child->m_parent->removeChild(child, false);
+    addChild(std::move(keep), z, tag);
+}
+
+void ZUNode::addChild(NodePtr&& child, int z, int tag) {
+    if (!child || child.get() == this) return;
+    if (child->m_parent) {
+        addChild(static_cast<const NodePtr&>(child), z, tag);
+        return;
+    }
     child->m_parent = this;
     child->m_z = z;
     if (tag != -1) child->m_tag = tag;
     // A node that has children mostly has a few: room for them at once, not one by one.
-    if (m_children.empty()) m_children.reserve(4);
+    if (m_children.empty()) {
+        m_children.reserve(4);
+        m_childTags.reserve(4);
+    }
     if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
-    m_children.push_back(std::move(keep));
+    m_childTags.push_back(child->m_tag);
+    m_children.push_back(std::move(child));
+}
+
+void ZUNode::childRetagged(const ZUNode& child, int tag) {
+    m_byTag.reset();  // the index is stale
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i].get() == &child) m_childTags[i] = tag;
 }
 
 namespace {
@@ -69,11 +88,24 @@ const std::vector<ZUNode*>* ZUNode::indexedChildrenWithTag(int tag) const {
     if (m_children.size() < kIndexedChildren) return nullptr;
     if (!m_byTag) {
         m_byTag = std::make_unique<std::unordered_map<int, std::vector<ZUNode*>>>();
-        for (const auto& c : m_children) (*m_byTag)[c->m_tag].push_back(c.get());
+        for (size_t i = 0; i < m_children.size(); ++i) (*m_byTag)[m_childTags[i]].push_back(m_children[i].get());
     }
     static const std::vector<ZUNode*> none;
     auto it = m_byTag->find(tag);
     return it == m_byTag->end() ? &none : &it->second;
+}
+
+const NodePtr* ZUNode::findChild(int tag) const {
+    const size_t n = m_childTags.size();
+    const int* tags = m_childTags.data();
+    if (m_newestWins) {
+        for (size_t i = n; i-- > 0;)
+            if (tags[i] == tag) return &m_children[i];
+        return nullptr;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (tags[i] == tag) return &m_children[i];
+    return nullptr;
 }
 
 NodePtr ZUNode::getChildByTag(int tag) const {
@@ -81,20 +113,23 @@ NodePtr ZUNode::getChildByTag(int tag) const {
         if (hits->empty()) return nullptr;
         return (m_newestWins ? hits->back() : hits->front())->shared_from_this();
     }
-    if (m_newestWins) {
-        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-            if ((*it)->m_tag == tag) return *it;
-        return nullptr;
+    const NodePtr* c = findChild(tag);
+    return c ? *c : nullptr;
+}
+
+ZUNode* ZUNode::childByTag(int tag) const {
+    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
+        if (hits->empty()) return nullptr;
+        return m_newestWins ? hits->back() : hits->front();
     }
-    for (const auto& c : m_children)
-        if (c->m_tag == tag) return c;
-    return nullptr;
+    const NodePtr* c = findChild(tag);
+    return c ? c->get() : nullptr;
 }
 
 std::vector<NodePtr> ZUNode::getChildrenByTag(int tag) const {
     std::vector<NodePtr> out;
-    for (const auto& c : m_children)
-        if (c->m_tag == tag) out.push_back(c);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (m_childTags[i] == tag) out.push_back(m_children[i]);
     return out;
 }
 
@@ -103,6 +138,7 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     NodePtr keep = *it;
+    m_childTags.erase(m_childTags.begin() + (it - m_children.begin()));
     m_children.erase(it);
     m_byTag.reset();
     keep->m_parent = nullptr;
@@ -114,6 +150,7 @@ void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag
 void ZUNode::removeAllChildrenWithCleanup(bool) {
     auto children = std::move(m_children);
     m_children.clear();
+    m_childTags.clear();
     m_byTag.reset();
     for (auto& c : children) {
         c->m_parent = nullptr;
@@ -189,6 +226,14 @@ bool ZUButton::click() {
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = text;
+    l->m_font = font;
+    l->m_fontSize = size;
+    return l;
+}
+
+std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const std::string& font, double size) {
+    auto l = makeNode<ZULabel>();
+    l->m_text = std::move(text);
     l->m_font = font;
     l->m_fontSize = size;
     return l;

@@ -8,9 +8,13 @@
 // except on the scene's UI root, where the newest wins (pop-ups replace each other there).
 #pragma once
 
+#include "host/kit/node_pool.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 #include <optional>
@@ -85,7 +89,7 @@ public:
 
     int getTag() const { return m_tag; }
     void setTag(int tag) {
-        if (tag != m_tag && m_parent) m_parent->m_byTag.reset();  // its parent's index is stale
+        if (tag != m_tag && m_parent) m_parent->childRetagged(*this, tag);
         m_tag = tag;
     }
     ZUPoint getPosition() const { return m_pos; }
@@ -120,7 +124,12 @@ public:
     // Adds a child with a z-order and tag (tag -1 keeps the child's own tag). A child that has a
     // parent is moved.
     void addChild(const NodePtr& child, int z = 0, int tag = -1);
+    // The same taking the caller's reference over (a node made for the parent).
+    void addChild(NodePtr&& child, int z = 0, int tag = -1);
     NodePtr getChildByTag(int tag) const;
+    // The same child as a plain pointer, taking no reference: for code that only looks at the
+    // child or sets it while the tree holds it.
+    ZUNode* childByTag(int tag) const;
     // Every child with the tag, first-added first.
     std::vector<NodePtr> getChildrenByTag(int tag) const;
     // The children with the tag, first-added first, from an index kept while the node has many
@@ -160,6 +169,10 @@ protected:
     virtual void onDetached() {}
 
 private:
+    // A child is about to take another tag.
+    void childRetagged(const ZUNode& child, int tag);
+    // The place of the first (or, newest winning, the last) child with the tag among the children.
+    const NodePtr* findChild(int tag) const;
     NodeKind m_kind;
     int m_tag = 0;
     ZUPoint m_pos;
@@ -174,6 +187,9 @@ private:
     bool m_newestWins = false;
     ZUNode* m_parent = nullptr;
     std::vector<NodePtr> m_children;
+    // The children's tags, in the children's order: a lookup by tag reads this array rather than
+    // every child.
+    std::vector<int, node_pool::Allocator<int>> m_childTags;
     // Children by tag, made on the first lookup once there are many children and dropped when
     // one goes or changes its tag.
     mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
@@ -266,8 +282,11 @@ private:
 class ZULabel : public ZUNode {
 public:
     static std::shared_ptr<ZULabel> labelWithStringFont(const std::string& text, const std::string& font, double size);
+    // The same taking the text over (a text made for the label is not copied).
+    static std::shared_ptr<ZULabel> labelWithStringFont(std::string&& text, const std::string& font, double size);
     ZULabel() : ZUNode(NodeKind::Label) {}
     void setString(const std::string& t) { m_text = t; }
+    void setString(std::string&& t) { m_text = std::move(t); }
     const std::string& getString() const { return m_text; }
     const std::string& getFontName() const { return m_font; }
     double getFontSize() const { return m_fontSize; }
@@ -687,6 +706,9 @@ struct ZUTypeCast {
     // host/kit/table_box.h
     static std::shared_ptr<ZUTable> castNodeToTable(const NodePtr& n);
     static std::shared_ptr<ZUTableBox> castNodeToTableBox(const NodePtr& n);
+    // The casts above on a plain pointer (null on a node of another kind), taking no reference.
+    template <class T>
+    static T* kindCast(ZUNode* n);
     // The cast to any node class (ZUNode itself gives the node as it is): by the node's kind for
     // the classes above, else by its dynamic type.
     template <class T>
@@ -708,3 +730,16 @@ struct ZUTypeCast {
         else return std::dynamic_pointer_cast<T>(n);
     }
 };
+
+template <class T>
+T* ZUTypeCast::kindCast(ZUNode* n) {
+    if (!n) return nullptr;
+    if constexpr (std::is_same_v<T, ZUNode>) return n;
+    else if constexpr (std::is_same_v<T, ZUButton>) return n->kind() == NodeKind::Button ? static_cast<T*>(n) : nullptr;
+    else if constexpr (std::is_same_v<T, ZULabel>) return n->kind() == NodeKind::Label ? static_cast<T*>(n) : nullptr;
+    else if constexpr (std::is_same_v<T, ZUImage>) return n->kind() == NodeKind::Image ? static_cast<T*>(n) : nullptr;
+    else if constexpr (std::is_same_v<T, ZUTextBox>) return n->kind() == NodeKind::TextBox ? static_cast<T*>(n) : nullptr;
+    else if constexpr (std::is_same_v<T, ZUAnimationNode>)
+        return n->kind() == NodeKind::AnimationNode ? static_cast<T*>(n) : nullptr;
+    else return dynamic_cast<T*>(n);
+}

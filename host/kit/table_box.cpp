@@ -19,10 +19,11 @@ void ZUTable::resize(int rows, int columns) {
     m_columns = std::max(columns, 0);
     m_widths.assign(static_cast<size_t>(m_columns), 0.0);
     m_heights.assign(static_cast<size_t>(m_rows), 0.0);
+    m_cells.reserve(static_cast<size_t>(m_rows) * static_cast<size_t>(m_columns));
     for (int i = 0; i < m_rows * m_columns; ++i) {
         NodePtr cell = ZUNode::node();
-        addChild(cell, 0, i);
         m_cells.push_back(cell);
+        addChild(std::move(cell), 0, i);
     }
 }
 

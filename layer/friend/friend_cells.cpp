@@ -1,4 +1,6 @@
 // The friends window's pane, action cells and player cells, and their fill operations.
+#include "host/host.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/table_box.h"
 #include "host/sys/resources.h"
 #include "layer/framework/game_values.h"
@@ -42,14 +44,21 @@ NewFriends* module() { return layerModule<NewFriends>(); }
 
 std::shared_ptr<ZUDragNode> newCell() { return newListRow(kCellWidth, kCellHeight, 1); }
 
-// An image child, made only when the picture resolves.
-void addImage(ZUNode& parent, const char* picture, int tag, double x, double y, double size = 0) {
-    auto image = ZUImage::imageWithFile(picture);
-    if (!image) return;
+// An image child of a resolved picture, made only when the picture resolves (null: not in the pack).
+void addImage(ZUNode& parent, const std::string* picture, int tag, double x, double y, double size = 0) {
+    if (!picture) return;
+    auto image = makeNode<ZUImage>();
+    image->setKeptImage(*picture);
     image->setAnchorPoint(ANCHOR_CENTER);
     image->setPosition(SX(x), SY(y));
     if (size > 0) image->setContentSize({SX(size), SY(size)});
-    parent.addChild(image, 0, tag);
+    parent.addChild(std::move(image), 0, tag);
+}
+
+// The picture a pack path resolves to; null without a host or when the pack has none.
+const std::string* packPicture(const char* path) {
+    Host* host = Host::current();
+    return host ? host->resources().lookup(path) : nullptr;
 }
 
 // What a player cell shows, from either kind of record.
@@ -109,7 +118,7 @@ std::shared_ptr<ZUDragNode> NewFriends1::initControl() {
 
 std::shared_ptr<ZUDragNode> NewFriends2::initControl() {
     auto cell = newCell();
-    addImage(*cell, kMenuPicture, kMenuPictureTag, kCellWidth / 2, 65);
+    addImage(*cell, packPicture(kMenuPicture), kMenuPictureTag, kCellWidth / 2, 65);
     auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     button->setContentSize({SX(70), SY(26)});
     button->setAnchorPoint(ANCHOR_CENTER);
@@ -119,12 +128,47 @@ std::shared_ptr<ZUDragNode> NewFriends2::initControl() {
 }
 
 std::shared_ptr<ZUDragNode> NewFriends3::initControl() {
+    FriendCellLook look;
+    look.prepare();
+    return initControl(look);
+}
+
+std::shared_ptr<ZUDragNode> NewFriends3::initControl(const FriendCellLook& look) {
     auto cell = newCell();
     addLabel(*cell, " ", 10, 8, 98, color_orange, kLevelTag);
-    addImage(*cell, kDefaultPortrait, kPortraitTag, kCellWidth / 2, 60, kPortraitSize);
-    addImage(*cell, kVipDefault, kVipTag, 14, 15);
+    addImage(*cell, look.portrait, kPortraitTag, kCellWidth / 2, 60, kPortraitSize);
+    addImage(*cell, look.vipBadge, kVipTag, 14, 15);
     addLabel(*cell, " ", 10, 28, 15, color_orange, kNameTag);
     return cell;
+}
+
+void FriendCellLook::prepare() {
+    if (prepared) return;
+    prepared = true;
+    portrait = packPicture(kDefaultPortrait);
+    vipBadge = packPicture(kVipDefault);
+    levelWord = L(kLevelKey);
+}
+
+const std::string& FriendCellLook::portraitOf(const Profession* profession) {
+    static const std::string none;
+    if (!profession) return none;
+    for (const auto& [p, path] : portraits)
+        if (p == profession) return *path;
+    const std::string& path = RES(profession->portrait);
+    portraits.emplace_back(profession, &path);
+    return path;
+}
+
+const std::string& FriendCellLook::vipBadgeOf(uint32_t vipPicture) {
+    for (const auto& [v, path] : vipBadges)
+        if (v == vipPicture) return *path;
+    char name[48] = "2.8/VIP/new00";
+    char* end = std::to_chars(name + 13, name + sizeof name - 4, vipPicture).ptr;
+    std::memcpy(end, ".png", 4);
+    const std::string& path = RES(std::string_view(name, static_cast<size_t>(end + 4 - name)));
+    vipBadges.emplace_back(vipPicture, &path);
+    return path;
 }
 
 void NewFriends::onBtnSendToast() { OnTheWine::showWnd(); }
@@ -149,6 +193,11 @@ NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
 }
 
 NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
+    FriendCellLook look;
+    return newTheFriendsNode(friendType, tag, look);
+}
+
+NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& look) {
     if (tag < 1) return nullptr;
     const auto index = static_cast<size_t>(tag - 1);
     std::optional<CellValues> values;
@@ -167,17 +216,16 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
         default: break;
     }
     if (!values) return nullptr;
-    auto cell = NewFriends3::initControl();
+    look.prepare();
+    auto cell = NewFriends3::initControl(look);
     if (!cell) return nullptr;
 
-    if (auto level = ZUTypeCast::castNodeToLabel(cell->getChildByTag(kLevelTag))) {
-        level->setString(L(kLevelKey) + std::to_string(values->level));
+    if (auto* level = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kLevelTag))) {
+        level->setString(look.levelWord + std::to_string(values->level));
         if (values->grey) level->setColor(color_gray);
     }
-    auto portrait = ZUTypeCast::castNodeToImage(cell->getChildByTag(kPortraitTag));
-    const Profession* profession = professionOf(values->photo);
-    static const std::string none;
-    const std::string& picture = profession ? RES(profession->portrait) : none;
+    auto* portrait = ZUTypeCast::kindCast<ZUImage>(cell->childByTag(kPortraitTag));
+    const std::string& picture = look.portraitOf(professionOf(values->photo));
     if (portrait && !picture.empty()) {
         portrait->setKeptImage(picture);
         const ZUSize size = portrait->getContentSize();
@@ -189,22 +237,19 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
         touch->luaSetSelectorOnClicked([friendType](int k) {
             if (auto* m = module()) m->onLookContact(friendType, k);
         });
-        portrait->addChild(touch);
+        portrait->addChild(std::move(touch));
     }
-    auto badge = cell->getChildByTag(kVipTag);
+    ZUNode* badge = cell->childByTag(kVipTag);
     if (badge) {
         if (values->vip < 1) {
             badge->setIsVisible(false);
         } else {
-            char name[48] = "2.8/VIP/new00";
-            char* end = std::to_chars(name + 13, name + sizeof name - 4, kVipPictureBase + values->vip).ptr;
-            std::memcpy(end, ".png", 4);
-            const std::string& path = RES(std::string_view(name, static_cast<size_t>(end + 4 - name)));
-            if (auto image = ZUTypeCast::castNodeToImage(badge); image && !path.empty()) image->setKeptImage(path);
+            const std::string& path = look.vipBadgeOf(kVipPictureBase + values->vip);
+            if (auto* image = ZUTypeCast::kindCast<ZUImage>(badge); image && !path.empty()) image->setKeptImage(path);
             badge->setScale(kVipScale);
         }
     }
-    if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(kNameTag))) {
+    if (auto* name = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kNameTag))) {
         name->setString(values->name);
         if (badge && !badge->getIsVisible()) {
             name->setAnchorPoint(ANCHOR_CENTER);

@@ -71,7 +71,7 @@ std::shared_ptr<ZUTable> newGridPage() {
         holder->setDragEnabled(false);
         holder->setFrameType(ZUDragNode::EnumFrameTypeNone);
         holder->setContentSize({SX(kHolderWidth), SY(kHolderHeight)});
-        table->getChildByTag(i)->addChild(holder, 0, kCellHolderTag);
+        table->childByTag(i)->addChild(std::move(holder), 0, kCellHolderTag);
     }
     return table;
 }
@@ -332,31 +332,33 @@ void NewFriends::setDataToNewFriendWnd(int friendType, size_t positions) {
     g->removeAllTables();
     const int64_t pages = pageCountFor(static_cast<int64_t>(positions), kCellsPerGridPage);
     for (int64_t i = 0; i < pages; ++i) g->addTable(newGridPage());
-    for (size_t p = 0; p < positions; ++p) fillGridPosition(*g, friendType, p, actionCellsOf(friendType));
+    FriendCellLook look;
+    for (size_t p = 0; p < positions; ++p) fillGridPosition(*g, friendType, p, actionCellsOf(friendType), look);
 }
 
-void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_t actionCells) {
+void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_t actionCells, FriendCellLook& look) {
     const PagePosition at = pagePositionOf(static_cast<int64_t>(p), kCellsPerGridPage);
     auto table = g.getTable(static_cast<int>(at.page));
-    auto cell = table ? table->getChildByTag(static_cast<int>(at.slot)) : nullptr;
-    auto holder = cell ? cell->getChildByTag(kCellHolderTag) : nullptr;
+    ZUNode* cell = table ? table->childByTag(static_cast<int>(at.slot)) : nullptr;
+    ZUNode* holder = cell ? cell->childByTag(kCellHolderTag) : nullptr;
     if (!holder) return;
     holder->removeAllChildrenWithCleanup();
     NodePtr content = p < actionCells
                           ? newOneFriendsMenuNode(friendType, static_cast<int>(p))
-                          : newTheFriendsNode(friendType, static_cast<int>(p - actionCells + 1));
+                          : newTheFriendsNode(friendType, static_cast<int>(p - actionCells + 1), look);
     if (!content) return;
     const ZUSize size = holder->getContentSize();
     content->setAnchorPoint(ANCHOR_CENTER);
     content->setPosition(size.width / 2, size.height / 2);
-    holder->addChild(content, 0, 1);
+    holder->addChild(std::move(content), 0, 1);
 }
 
 void NewFriends::updateFriendDataToWnd(size_t k) {
     auto g = m_screen.at<ZUTableBox>(kFriendsGrid);
     if (!g) return;
     const size_t last = sizeOf(m_myFriendDataList) + 3;
-    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(*g, TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE));
+    FriendCellLook look;
+    for (size_t p = k + 2; p <= last; ++p) fillGridPosition(*g, TMPE_FRIEND_TYPE, p, actionCellsOf(TMPE_FRIEND_TYPE), look);
 }
 
 std::string NewFriends::friendCountText() const {

@@ -33,6 +33,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr int kFriendsWndTag = 4301;
 inline constexpr int kFriendsTabTag = 1;
@@ -62,6 +64,22 @@ inline constexpr int kChatKind = 2;  // the chat service's kind of a private cha
 
 // The path of grid position p of the friends window (its holder, whose child 1 is the cell).
 std::string friendsCellPath(int position);
+
+// What the player cells of one drawing share (friend_cells.cpp): the pictures a cell starts with,
+// the level word, and the portraits and badges found so far, each looked up once a drawing.
+struct FriendCellLook {
+    // Looks the shared parts up the first time (nothing when called again).
+    void prepare();
+    const std::string& portraitOf(const Profession* profession);
+    const std::string& vipBadgeOf(uint32_t vipPicture);
+
+    bool prepared = false;
+    const std::string* portrait = nullptr;  // the starting pictures; null when not in the pack
+    const std::string* vipBadge = nullptr;
+    std::string levelWord;
+    std::vector<std::pair<const Profession*, const std::string*>> portraits;
+    std::vector<std::pair<uint32_t, const std::string*>> vipBadges;
+};
 
 class NewFriends : public Module {
 public:
@@ -96,6 +114,7 @@ public:
     // The player cell of a list kind for record `tag` (from 1); null when there is no such
     // record. Friends and temporary friends also join their display-order list.
     NodePtr newTheFriendsNode(int friendType, int tag);
+    NodePtr newTheFriendsNode(int friendType, int tag, FriendCellLook& look);
     // A touch on a portrait: record k (from 1) of the list kind.
     void onLookContact(int friendType, int k);
 
@@ -133,7 +152,7 @@ private:
     void setDataToNewFriendWnd(int friendType, size_t positions);
     void showPaneFor(int friendType);
     // Puts the cell for grid position p into its holder, replacing what the holder held.
-    void fillGridPosition(ZUTableBox& grid, int friendType, size_t p, size_t actionCells);
+    void fillGridPosition(ZUTableBox& grid, int friendType, size_t p, size_t actionCells, FriendCellLook& look);
     std::string friendCountText() const;
     void redrawIfShown(int friendType);
 };
@@ -158,5 +177,7 @@ public:
     void load() override {}
     // A player cell: level (2), portrait (3), VIP badge (4) and name (5).
     static std::shared_ptr<ZUDragNode> initControl();
+    // The same with the drawing's pictures.
+    static std::shared_ptr<ZUDragNode> initControl(const FriendCellLook& look);
     void releaseControl() {}
 };

@@ -7,8 +7,11 @@
 #include "host/kit/layout.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/menu_list.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
+#include "host/sys/device.h"
+#include "host/sys/resources.h"
 #include "layer/arena/arena.h"
 #include "layer/contest/contest.h"
 #include "layer/event/event.h"
@@ -30,8 +33,9 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <iterator>
 #include <string>
+#include <tuple>
 
 LAYER_MODULE_NAMED(RankInterfaceModule, "RankInterface");
 
@@ -515,19 +519,29 @@ size_t RankInterfaceModule::rowCount() const {
 }
 
 std::vector<std::string> RankInterfaceModule::rowTexts(size_t k) const {
+    std::array<std::string, 4> texts;
+    rowTexts(k, texts);
+    return {std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())};
+}
+
+void RankInterfaceModule::rowTexts(size_t k, std::array<std::string, 4>& out) const {
     const int view = HonView.value_or(0);
     if (view == 100) {
         const stEudRankData& r = RankIntforGeneral[k];
-        return {std::to_string(r.ucIndex), r.szUserName, r.szEudName, std::to_string(r.dwData)};
+        out = {std::to_string(r.ucIndex), r.szUserName, r.szEudName, std::to_string(r.dwData)};
+        return;
     }
     if (view == 200) {
         const stArmyGroupRankData& r = RankIntforArmy[k];
-        return {std::to_string(r.ucIndex), r.szArmyGroupName, r.szLeaderName, std::to_string(r.ucArmyGrouplev)};
+        out = {std::to_string(r.ucIndex), r.szArmyGroupName, r.szLeaderName, std::to_string(r.ucArmyGrouplev)};
+        return;
     }
     const stRankData& r = RankIntface.stRankdata[k];
-    std::string value = std::to_string(r.dwData);
-    if (view == 301) value = L("str21118") + value + L("str21119");
-    return {std::to_string(r.index), r.szUserName, std::to_string(r.ucLevel), value};
+    out[0] = std::to_string(r.index);
+    out[1] = r.szUserName;
+    out[2] = std::to_string(r.ucLevel);
+    out[3] = std::to_string(r.dwData);
+    if (view == 301) out[3] = L("str21118") + out[3] + L("str21119");
 }
 
 uint32_t RankInterfaceModule::rowTrend(size_t k) const {
@@ -540,17 +554,44 @@ uint32_t RankInterfaceModule::rowTrend(size_t k) const {
 
 void RankInterfaceModule::addRows(ZUListBox& list) {
     const size_t n = rowCount();
+    if (n == 0) return;
+    // Every row is laid out alike: the places, sizes, font and pictures are found once.
+    Host* host = Host::current();
+    const Resources* pack = host ? &host->resources() : nullptr;
+    const std::string* back = pack ? pack->lookup(kRowImage) : nullptr;
+    std::array<const std::string*, 3> trends{};
+    for (uint32_t code = 0; code < trends.size(); ++code) trends[code] = pack ? pack->lookup(trendImage(code)) : nullptr;
+    const ZUSize rowSize{SX(kRowW), SY(kRowH)};
+    const ZUPoint backAt{SX(0), SY(0)}, trendAt{SX(400), SY(4)};
+    const ZUSize trendSize{SX(14), SY(16)};
+    const std::array<double, 4> xs = {40, 130, 240, 340};
+    std::array<ZUPoint, 4> textAt;
+    for (size_t c = 0; c < xs.size(); ++c) textAt[c] = {SX(xs[c]), SY(kRowH / 2)};
+    const std::string& font = getDefaultFontName();
+    const double fontSize = getFontSize(12);
+    auto addImage = [](ZUNode& row, const std::string* path, int tag, ZUPoint at, ZUSize size) {
+        if (!path) return;
+        auto image = makeNode<ZUImage>();
+        image->setKeptImage(*path);
+        image->setPosition(at);
+        image->setContentSize(size);
+        row.addChild(std::move(image), 0, tag);
+    };
+    std::array<std::string, 4> texts;
     for (size_t k = 0; k < n; ++k) {
         auto row = ZUNode::node();
-        row->setContentSize({SX(kRowW), SY(kRowH)});
-        addImageAt(*row, kRowImage, rank::kRowBackTag, {0, 0}, {kRowW, kRowH});
-        const std::vector<std::string> texts = rowTexts(k);
-        const std::array<double, 4> xs = {40, 130, 240, 340};
-        static const std::string blank = " ";
-        for (size_t c = 0; c < texts.size(); ++c)
-            labelAt(*row, texts[c].empty() ? blank : texts[c], xs[c], kRowH / 2, rank::kFirstColumnTag + static_cast<int>(c));
-        if (const char* trend = trendImage(rowTrend(k)))
-            addImageAt(*row, trend, rank::kTrendTag, {400, 4}, {14, 16});
+        row->setContentSize(rowSize);
+        addImage(*row, back, rank::kRowBackTag, backAt, rowSize);
+        rowTexts(k, texts);
+        for (size_t c = 0; c < texts.size(); ++c) {
+            if (texts[c].empty()) texts[c] = " ";
+            auto label = ZULabel::labelWithStringFont(std::move(texts[c]), font, fontSize);
+            label->setAnchorPoint({0.5, 0.5});
+            label->setPosition(textAt[c]);
+            row->addChild(std::move(label), 1, rank::kFirstColumnTag + static_cast<int>(c));
+        }
+        const uint32_t trend = rowTrend(k);
+        if (trend < trends.size()) addImage(*row, trends[trend], rank::kTrendTag, trendAt, trendSize);
         row->setTag(rank::kRowTag);
         list.addItem(row);
     }

@@ -37,6 +37,7 @@
 #include "layer/event/event.h"
 #include "layer/stage/stage.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -238,6 +239,7 @@ private:
     // The number of rows window 4403 shows and the texts of row k (from 0) in the column set.
     size_t rowCount() const;
     std::vector<std::string> rowTexts(size_t k) const;
+    void rowTexts(size_t k, std::array<std::string, 4>& out) const;
     uint32_t rowTrend(size_t k) const;
     std::shared_ptr<ZUListBox> rowList() const;
     std::weak_ptr<ZUListBox> m_list;

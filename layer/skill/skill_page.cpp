@@ -27,8 +27,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sp = skill_page;
 
@@ -58,11 +62,18 @@ struct StageWords {
     std::string stage = L("str8145"), place = L("str5016");
 };
 
-std::string stageText(SkillStage s, const StageWords& words) {
-    std::string text = std::to_string(s.stage);
+// The stage text into `text` (its room kept from one text to the next).
+void stageText(std::string& text, SkillStage s, const StageWords& words) {
+    char digits[16];
+    text.assign(digits, std::to_chars(digits, digits + sizeof digits, s.stage).ptr);
     text += words.stage;
-    text += std::to_string(s.place);
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, s.place).ptr);
     text += words.place;
+}
+
+std::string stageText(SkillStage s, const StageWords& words) {
+    std::string text;
+    stageText(text, s, words);
     return text;
 }
 
@@ -70,14 +81,58 @@ std::string stageText(SkillStage s) { return stageText(s, StageWords{}); }
 
 std::string skillIconPath(uint32_t photo) { return "Skill/" + std::to_string(photo) + ".png"; }
 
-// The resolved icon of a skill picture; null when the pack has none.
-const std::string* skillIcon(uint32_t photo) {
+// What the pack answered while the pages are filled (the pack does not change meanwhile): the
+// icons by picture and whether each level effect is there.
+struct FillLookups {
+    std::vector<std::pair<uint32_t, const std::string*>> icons;
+    std::vector<std::pair<int, bool>> effects;
+};
+FillLookups* g_fillLookups = nullptr;  // set while loadSkillData runs
+
+// Keeps the answers of one fill.
+class FillLookupsScope {
+public:
+    FillLookupsScope() : m_before(g_fillLookups) { g_fillLookups = &m_lookups; }
+    ~FillLookupsScope() { g_fillLookups = m_before; }
+    FillLookupsScope(const FillLookupsScope&) = delete;
+    FillLookupsScope& operator=(const FillLookupsScope&) = delete;
+
+private:
+    FillLookups m_lookups;
+    FillLookups* m_before;
+};
+
+// The pack's file "<folder><number><extension>"; null without a host or when the pack has none.
+const std::string* numberedFile(std::string_view folder, int64_t number, std::string_view extension) {
     Host* host = Host::current();
     if (!host) return nullptr;
-    char name[32] = "Skill/";
-    char* end = std::to_chars(name + 6, name + sizeof name - 4, photo).ptr;
-    std::memcpy(end, ".png", 4);
-    return host->resources().lookup(std::string_view(name, static_cast<size_t>(end + 4 - name)));
+    char name[48];
+    std::memcpy(name, folder.data(), folder.size());
+    char* end = std::to_chars(name + folder.size(), name + sizeof name - extension.size(), number).ptr;
+    std::memcpy(end, extension.data(), extension.size());
+    return host->resources().lookup(std::string_view(name, static_cast<size_t>(end + extension.size() - name)));
+}
+
+// The pack's answer for a key, asked once a fill.
+template <class Key, class Value, class Ask>
+Value keptAnswer(std::vector<std::pair<Key, Value>> FillLookups::*answers, Key key, Ask ask) {
+    if (g_fillLookups)
+        for (const auto& [k, v] : g_fillLookups->*answers)
+            if (k == key) return v;
+    const Value v = ask();
+    if (g_fillLookups) (g_fillLookups->*answers).emplace_back(key, v);
+    return v;
+}
+
+// The resolved icon of a skill picture; null when the pack has none.
+const std::string* skillIcon(uint32_t photo) {
+    return keptAnswer(&FillLookups::icons, photo, [photo] { return numberedFile("Skill/", photo, ".png"); });
+}
+
+// Whether the pack has the level effect of an animation number ("ani/<number>.plist").
+bool hasLevelEffect(int animation) {
+    return keptAnswer(&FillLookups::effects, animation,
+                      [animation] { return numberedFile("ani/", animation, ".plist") != nullptr; });
 }
 
 // The level effect of a level, centred on a node, or nothing below level 21.
@@ -115,9 +170,15 @@ bool isFreshCentred(const ZUNode& frame, const ZUNode& child, int tag, int z) {
 // a fill that shows the same skill again (every list the host sends fills every page) makes no
 // nodes.
 void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look, int iconTag, int effectTag) {
-    const std::string effectName = look.animation ? std::to_string(look.animation) + ".plist" : std::string();
-    Host* host = Host::current();
-    const bool effect = look.animation && host && host->resources().hasAnimation(effectName, look.animation, look.animation);
+    std::string effectName;
+    bool effect = false;
+    if (look.animation) {
+        char name[24];
+        char* end = std::to_chars(name, name + sizeof name - 6, look.animation).ptr;
+        std::memcpy(end, ".plist", 6);
+        effectName.assign(name, end + 6);
+        effect = hasLevelEffect(look.animation);
+    }
     const auto& children = frame.getChildren();
     const size_t want = (icon ? 1 : 0) + (effect ? 1 : 0);
     size_t tagged = 0;
@@ -126,12 +187,12 @@ void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look
     bool same = tagged == want && children.size() >= want;
     size_t at = children.size() - (same ? want : 0);
     if (same && icon) {
-        const auto image = ZUTypeCast::castNodeToImage(children[at++]);
+        const ZUImage* image = ZUTypeCast::kindCast<ZUImage>(children[at++].get());
         same = image && isFreshCentred(frame, *image, iconTag, 0) && image->getFile() == *icon && !image->getFlipX() &&
                !image->getFlipY() && image->getTransform() == 0 && !image->hasRealRect();
     }
     if (same && effect) {
-        const auto ani = ZUTypeCast::castNodeToAnimationNode(children[at]);
+        const ZUAnimationNode* ani = ZUTypeCast::kindCast<ZUAnimationNode>(children[at].get());
         same = ani && isFreshCentred(frame, *ani, effectTag, 1) && ani->getAnimation() == effectName &&
                ani->getGroup() == look.animation && ani->getIndex() == look.animation && ani->getFPS() == kEffectFps &&
                !ani->getTransMirror() && !ZUAnimationFactory::getSingleton()->isPlaying(*ani);
@@ -148,9 +209,9 @@ void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look
 }
 
 // The cell's one button: tagged 27 + k when built, retagged once filled.
-std::shared_ptr<ZUButton> cellButton(const ZUNode& cell) {
+ZUButton* cellButton(const ZUNode& cell) {
     for (const auto& c : cell.getChildren())
-        if (auto b = ZUTypeCast::castNodeToButton(c)) return b;
+        if (auto* b = ZUTypeCast::kindCast<ZUButton>(c.get())) return b;
     return nullptr;
 }
 
@@ -330,6 +391,7 @@ void SkillNode1::createAllNode(int maxPage) {
 }
 
 void SkillNode1::loadSkillData() {
+    const FillLookupsScope lookups;
     Hero* hero = Hero::getSingleton();
     hero->stopAutoMove();
     auto box = m_pPage.get();
@@ -371,30 +433,32 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
             page = pageAt(index);
             if (!page) page = addPage(index);
             if (!page) return first;
-            if (auto label = ZUTypeCast::castNodeToLabel(page->getChildByTag(sp::kOwnerLabelTag))) {
+            if (auto* label = ZUTypeCast::kindCast<ZULabel>(page->childByTag(sp::kOwnerLabelTag))) {
                 label->setString(owner);
                 label->setColor(ownerColour);
             }
         }
         if (++k > sp::kCells) break;
-        NodePtr cell = page->getChildByTag(sp::cellTag(k));
+        ZUNode* cell = page->childByTag(sp::cellTag(k));
         if (!cell) continue;
         cell->setIsVisible(true);
         const SkillLevelLook look = skillLevelLook(skill.ucLevel);
-        if (NodePtr frame = cell->getChildByTag(sp::cellIconFrameTag(k)))
+        if (ZUNode* frame = cell->childByTag(sp::cellIconFrameTag(k)))
             showIcon(*frame, skillIcon(type->faction_photo), look, sp::kCellIconTag, sp::kCellEffectTag);
         for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
-            auto label = ZUTypeCast::castNodeToLabel(cell->getChildByTag(tag));
+            auto* label = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(tag));
             if (!label) continue;
             if (tag == sp::cellNameTag(k)) {
                 label->setString(type->name);
             } else {
                 if (!words) words.emplace();
-                label->setString(stageText(cellSkillStage(skill.ucLevel), *words));
+                thread_local std::string text;
+                stageText(text, cellSkillStage(skill.ucLevel), *words);
+                label->setString(text);
             }
             label->setColor(look.color);
         }
-        if (auto button = cellButton(*cell)) {
+        if (ZUButton* button = cellButton(*cell)) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
             button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
@@ -432,14 +496,14 @@ void SkillNode1::select(int tag, bool keep) {
 void SkillNode1::markSelected(int tag) {
     auto box = m_pPage.get();
     if (!box) return;
-    NodePtr shownPage = pageAt(pageShown());
+    const NodePtr shownPage = pageAt(pageShown());
     for (const auto& page : box->getChildren()) {
         for (int k = 1; k <= sp::kCells; ++k) {
-            NodePtr cell = page->getChildByTag(sp::cellTag(k));
-            NodePtr frame = cell ? cell->getChildByTag(sp::cellIconFrameTag(k)) : nullptr;
+            ZUNode* cell = page->childByTag(sp::cellTag(k));
+            ZUNode* frame = cell ? cell->childByTag(sp::cellIconFrameTag(k)) : nullptr;
             if (!frame) continue;
-            frame->removeChildByTag(sp::m_tag_skillAni);
-            auto button = cellButton(*cell);
+            if (frame->childByTag(sp::m_tag_skillAni)) frame->removeChildByTag(sp::m_tag_skillAni);
+            const ZUButton* button = cellButton(*cell);
             if (page != shownPage || !button || button->getTag() != tag) continue;
             LookfaceParser* parser = LookfaceParser::getSingleton();
             if (parser) addCentred(*frame, parser->getAnimationByIndex(sp::kSelectionAnimation, sp::kSelectionAnimation), sp::m_tag_skillAni);
