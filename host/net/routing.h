@@ -102,3 +102,6 @@ inline constexpr uint32_t LuaData_USERINFO_FIRST_SKILL = 707;    // the current 
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE = 1401;  // the whole list
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE = 1402;      // a part, not read
 inline constexpr uint32_t LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE = 1403;     // changed levels
+// recharge and VIP: the VIP screen's information (_MSG_USERINFO USERINFO_VIP_INFO): u16 level,
+// u32 experience, u32 next level's threshold, string, u32
+inline constexpr uint32_t LuaData_USERINFO_VIP_INFO = 3501;
