@@ -24,3 +24,20 @@ void ZUPay::record(std::string call) {
     hostTrace("ZUPay " + call);
     m_calls.push_back(std::move(call));
 }
+
+double ZUPay::getMoneyByIndex(int index) const {
+    auto it = m_money.find(index);
+    return it == m_money.end() ? 0 : it->second;
+}
+
+void ZUPay::DoPlatformPay(int index) { record("DoPlatformPay " + std::to_string(index)); }
+
+hgPayWindow* hgPayWindow::getSingleton() {
+    Host* host = Host::current();
+    return host ? &host->facility<hgPayWindow>() : nullptr;
+}
+
+void hgPayWindow::showItunesWindow() {
+    hostTrace("hgPayWindow showItunesWindow");
+    ++m_openings;
+}

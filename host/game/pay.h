@@ -1,6 +1,7 @@
 // The host's payment, channel and analytics service (ZUPay). No payment answers the layer: the
 // stand-in records every call it is given, in order (calls()), and writes each to the host trace
-// as "ZUPay <call>". The channel's user-centre menu is a table tests and scenarios fill.
+// as "ZUPay <call>". The channel's user-centre menu and the store's packages are tables tests and
+// scenarios fill.
 #pragma once
 
 #include <map>
@@ -21,8 +22,20 @@ public:
     void statisticalInterface(int code, const std::string& text);
     // Shows the channel's or the store's recharge window.
     void ShowPlatformPayWnd();
+    // The store's packages: how many, and by index from 0 the price of each; the indexes -999 and
+    // -998 give the gold per price unit as a fraction (numerator, denominator) and -1000 whether
+    // the cards show bonus lines (not 0). An index without an answer gives 0.
+    int getMoneyAmount() const { return m_amount; }
+    double getMoneyByIndex(int index) const;
+    std::string getMoneyUnitName() const { return m_unit; }
+    // Buys the package with the index.
+    void DoPlatformPay(int index);
 
     // ---- stand-in side
+    void setMoneyAmount(int n) { m_amount = n; }
+    void setMoneyByIndex(int index, double value) { m_money[index] = value; }
+    void setMoneyUnitName(std::string unit) { m_unit = std::move(unit); }
+
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
@@ -30,4 +43,21 @@ private:
     void record(std::string call);
     std::map<int, std::string> m_menu;
     std::vector<std::string> m_calls;
+    std::map<int, double> m_money;
+    int m_amount = 0;
+    std::string m_unit;
+};
+
+// The purchase window of the builds that buy through their own store page ("_APPSTORE_HG",
+// "_KAKAO"): the host's own, not the layer's. The stand-in writes "hgPayWindow showItunesWindow"
+// to the host trace and counts the openings.
+class hgPayWindow {
+public:
+    // Null without a host.
+    static hgPayWindow* getSingleton();
+    void showItunesWindow();
+    int openings() const { return m_openings; }
+
+private:
+    int m_openings = 0;
 };
