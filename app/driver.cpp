@@ -124,6 +124,17 @@ std::string quote(const std::string& s) {
     return out + "\"";
 }
 
+namespace {
+// Requests whose text fields are secrets (a prepaid card's number and password, _MSG_REMITRMB):
+// printed as <secret>, whatever they hold. The bytes sent are not touched.
+constexpr uint16_t kSecretTextRequests[] = {1511};
+bool secretTexts(uint16_t type) {
+    for (uint16_t t : kSecretTextRequests)
+        if (t == type) return true;
+    return false;
+}
+}  // namespace
+
 std::string describeRequest(const Layer* layer, const SentRequest& r) {
     std::ostringstream out;
     const std::string* typeName = layer ? layer->names().nameOf(r.type, NameRegistry::kScopeMessageType) : nullptr;
@@ -135,7 +146,7 @@ std::string describeRequest(const Layer* layer, const SentRequest& r) {
             case FieldKind::U8: out << "u8:"; break;
             case FieldKind::U16: out << "u16:"; break;
             case FieldKind::U32: out << "u32:"; break;
-            case FieldKind::Str: out << "str:" << quote(f.text); break;
+            case FieldKind::Str: out << "str:" << (secretTexts(r.type) ? std::string("<secret>") : quote(f.text)); break;
         }
         if (f.kind != FieldKind::Str) {
             const std::string* sub = (first && layer) ? layer->names().nameOf(f.value, r.type) : nullptr;

@@ -30,11 +30,19 @@ public:
     std::string getMoneyUnitName() const { return m_unit; }
     // Buys the package with the index.
     void DoPlatformPay(int index);
+    // The phone-bill payment this build offers: 0 none, 1 through ZuMobilePay, 2 through
+    // ZuMMBilingDoPay, another value a tab without a payment.
+    int isMobile() const { return m_mobile; }
+    // A bank payment, and the payment platform's, of a face value; the phone bill's by option.
+    void BankCharge(int faceValue);
+    void ZuMobilePay(int value);
+    void ZuMMBilingDoPay(int option);
 
     // ---- stand-in side
     void setMoneyAmount(int n) { m_amount = n; }
     void setMoneyByIndex(int index, double value) { m_money[index] = value; }
     void setMoneyUnitName(std::string unit) { m_unit = std::move(unit); }
+    void setIsMobile(int v) { m_mobile = v; }
 
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -45,6 +53,7 @@ private:
     std::vector<std::string> m_calls;
     std::map<int, double> m_money;
     int m_amount = 0;
+    int m_mobile = 0;
     std::string m_unit;
 };
 

@@ -102,7 +102,7 @@ std::shared_ptr<ZUWindow> ItunesPayWindow::initControl() {
     wnd->setTag(kStoreWndTag);
     wnd->setContentSize({SX(kWidth), SY(kHeight)});
     const std::string title = RES("app/new00672.png");
-    if (!title.empty()) wnd->setTitle(title);
+    if (!title.empty()) wnd->setTitleWithImage(title);
 
     auto cards = newPanel(1, kWidth - 20, kHeight - 40, ZUDragNode::EnumFrameTypeRound);
     cards->setDragEnabled(false);
