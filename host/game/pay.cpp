@@ -31,6 +31,7 @@ double ZUPay::getMoneyByIndex(int index) const {
 }
 
 void ZUPay::DoPlatformPay(int index) { record("DoPlatformPay " + std::to_string(index)); }
+void ZUPay::DoPlatformRecharge() { record("DoPlatformRecharge"); }
 void ZUPay::BankCharge(int faceValue) { record("BankCharge " + std::to_string(faceValue)); }
 void ZUPay::ZuMobilePay(int value) { record("ZuMobilePay " + std::to_string(value)); }
 void ZUPay::ZuMMBilingDoPay(int option) { record("ZuMMBilingDoPay " + std::to_string(option)); }

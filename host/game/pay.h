@@ -28,6 +28,11 @@ public:
     int getMoneyAmount() const { return m_amount; }
     double getMoneyByIndex(int index) const;
     std::string getMoneyUnitName() const { return m_unit; }
+    // What the channel sells (its gold's name).
+    std::string getMoneyTypeName() const { return m_typeName; }
+    // The channel has a recharge of its own, started by DoPlatformRecharge.
+    bool BePlatformRecharge() const { return m_platformRecharge; }
+    void DoPlatformRecharge();
     // Buys the package with the index.
     void DoPlatformPay(int index);
     // The phone-bill payment this build offers: 0 none, 1 through ZuMobilePay, 2 through
@@ -43,6 +48,8 @@ public:
     void setMoneyByIndex(int index, double value) { m_money[index] = value; }
     void setMoneyUnitName(std::string unit) { m_unit = std::move(unit); }
     void setIsMobile(int v) { m_mobile = v; }
+    void setMoneyTypeName(std::string name) { m_typeName = std::move(name); }
+    void setBePlatformRecharge(bool on) { m_platformRecharge = on; }
 
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -54,7 +61,8 @@ private:
     std::map<int, double> m_money;
     int m_amount = 0;
     int m_mobile = 0;
-    std::string m_unit;
+    bool m_platformRecharge = false;
+    std::string m_unit, m_typeName;
 };
 
 // The purchase window of the builds that buy through their own store page ("_APPSTORE_HG",

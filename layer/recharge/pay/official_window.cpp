@@ -215,7 +215,7 @@ std::optional<int> OfficialRecharge::selectedOption(const TagPath& group) const 
 
 void OfficialRecharge::OnClickCarkRechargeable(int tag) {
     if (tag == 6) {
-        showNotes();
+        showRechargeNotes(m_screen.window());
         return;
     }
     auto tabs = m_screen.at<ZURadioGroup>(kTabs);
@@ -240,8 +240,7 @@ void OfficialRecharge::OnClickCarkRechargeable(int tag) {
         .send(false);
 }
 
-void OfficialRecharge::showNotes() {
-    const std::shared_ptr<ZUWindow> wnd = m_screen.window();
+void showRechargeNotes(const std::shared_ptr<ZUWindow>& wnd) {
     auto panel = FrameWindow::frameWnd();
     if (!wnd || !panel) return;
     auto text = getItemTextNode(L("str6229"), 0);

@@ -36,7 +36,6 @@ public:
 
 private:
     void fillAmountPage(ZUNode& page);
-    void showNotes();
     std::optional<int> selectedOption(const TagPath& group) const;
     // The selected option of an amount page's group; 0 when the group or a selection is missing.
     int option(const TagPath& group) const;
@@ -49,3 +48,5 @@ private:
 
 // Opens window 7017 on the prepaid card of the first carrier.
 void OpenOfficialRechargeWnd();
+// The recharge notes ("str6229") as a further pop-up centred on the window.
+void showRechargeNotes(const std::shared_ptr<ZUWindow>& wnd);
