@@ -3,6 +3,9 @@
 //                                  of 12 awards each delivered through the gift reply handler and
 //                                  drawn into the four award slots; then the window closed
 //   GiftListOfTenTiersToAClosedWindow  the same list read and kept while no window stands
+//   VipScreenFromAReply            the VIP information reply of a level-13 hero read, screen 7019
+//                                  built with its thirteen privilege pages and the full top bag,
+//                                  then closed
 #include "bench/bench_layer.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -17,7 +20,7 @@ namespace {
 
 class Recharge : public LayerBenchFixture {
 public:
-    void SetUp(benchmark::State&) override { startLayer({"global000", "Commands", "ChargeFirst"}); }
+    void SetUp(benchmark::State&) override { startLayer({"global000", "Commands", "ChargeFirst", "VIPBase"}); }
 
     static std::vector<uint8_t> giftList(uint32_t tiers, uint32_t awards) {
         BodyBuilder b;
@@ -47,5 +50,16 @@ BENCHMARK_DEFINE_F(Recharge, GiftListOfTenTiersToAClosedWindow)(benchmark::State
     for (auto _ : state) host->deliverReply(_MSG_GIFTINFO, list);
 }
 BENCHMARK_REGISTER_F(Recharge, GiftListOfTenTiersToAClosedWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Recharge, VipScreenFromAReply)(benchmark::State& state) {
+    const std::vector<uint8_t> info =
+        BodyBuilder().u16(USERINFO_VIP_INFO).u16(13).u32(1000000).u32(1000000).str("vip").u32(0).bytes();
+    host->hero().setVipLev(13);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_USERINFO, info);
+        host->call([] { removeWindowCtrlByTag(7019); });
+    }
+}
+BENCHMARK_REGISTER_F(Recharge, VipScreenFromAReply)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -81,6 +81,12 @@ void LoginLogic::luasaveUserLoginInfo(std::string_view account, std::string_view
 
 void LoginLogic::startLoginScene() { hostTrace("LoginLogic " + record("startLoginScene").description); }
 
+void LoginLogic::showAccountManagement(int kind) {
+    Call& c = record("showAccountManagement");
+    c.description += ' ' + std::to_string(kind);
+    hostTrace("LoginLogic " + c.description);
+}
+
 void LoginLogic::sendMsgToAccountServer(int operation) {
     Call& c = record("sendMsgToAccountServer");
     const char* name = operationName(operation);

@@ -73,6 +73,8 @@ public:
     // the saved-login file, with the current server name and line).
     void luasaveUserLoginInfo(std::string_view account, std::string_view password);
     void startLoginScene();
+    // Shows the account website (the kind: 0 the account management page).
+    void showAccountManagement(int kind);
     void sendMsgToAccountServer(int operation);
     void luasaveResterData(std::string_view account, std::string_view password, std::string_view superPassword);
     void processMACRegister(std::string_view account, std::string_view password);

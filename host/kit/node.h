@@ -392,6 +392,7 @@ public:
     enum EnumFrameType {
         EnumFrameTypeListNormal, EnumFrameTypeListSelect, EnumFrameTypeListGold, EnumFrameTypeTip2,
         EnumFrameTypeTip3, EnumFrameTypeRound, EnumFrameTypeLine, EnumFrameTypeNone, EnumFrameTyperedwindowstip,
+        EnumFrameTypeListInput,
     };
     static std::shared_ptr<ZUDragNode> node();
     ZUDragNode() : ZUNode(NodeKind::DragNode) {}

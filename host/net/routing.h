@@ -150,3 +150,6 @@ inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT = 2606;
 inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_CLOSE_WND = 2607;
 inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER = 2608;
 inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT = 2609;
+// recharge and VIP: the VIP screen's information (_MSG_USERINFO USERINFO_VIP_INFO): u16 level,
+// u32 experience, u32 next level's threshold, string, u32
+inline constexpr uint32_t LuaData_USERINFO_VIP_INFO = 3501;

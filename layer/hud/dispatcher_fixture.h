@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         host.settings().loadAni = clientVersion() + 175;
         MainScreenTest::SetUp();
-        loadModules({"ActivitiesPrompted", "MainInterfaceServices", "BeginnerGuide", "ChargeFirst"});
+        loadModules({"ActivitiesPrompted", "MainInterfaceServices", "BeginnerGuide", "ChargeFirst",
+                     "itunesPayWindow"});
         // Quests are built: the task buttons, the quest log and the daily-quest query are real.
         loadModules({"Task", "TaskForDay"});
         // Friends and mail are built: their openers are real (the mail function stays locked

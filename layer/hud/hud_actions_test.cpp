@@ -2,6 +2,7 @@
 
 #include "host/kit/dialogs.h"
 #include "host/kit/item_tip.h"
+#include "host/kit/navigation.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/friend/friend.h"
@@ -112,8 +113,9 @@ TEST_F(HudActions, OnlyTheAppStoreBuildsSpelledSoBuyThroughTheStore) {
         host.settings().appName = c.appName;
         forget();
         run([] { onClickVipBase(1); });
-        EXPECT_EQ(calls(), c.store ? Calls{"itunesPayWindow.showItunesWindow()"} : Calls{});
+        EXPECT_EQ(node("7032") != nullptr, c.store) << "the store window";
         EXPECT_EQ(takeSent(), c.store ? Calls{} : Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});
+        run([] { removeWindowCtrlByTag(7032); });
     }
 }
 

@@ -11,7 +11,6 @@
 #include "layer/pending.h"
 
 void DayChargeFirst::sendGiftMSG() { pending::called("DayChargeFirst.sendGiftMSG"); }
-void itunesPayWindow::showItunesWindow() { pending::called("itunesPayWindow.showItunesWindow"); }
 void BenedictionEmoney_sendOpenBenedictionEmoneyWnd() { pending::called("BenedictionEmoney_sendOpenBenedictionEmoneyWnd"); }
 void IntegralReward_SendMsg(int64_t unlockType) { pending::called("IntegralReward_SendMsg", unlockType); }
 void rechargeActivit_queryData() { pending::called("rechargeActivit_queryData"); }

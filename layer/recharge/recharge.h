@@ -57,9 +57,12 @@ void showWnd();
 }  // namespace ChargeFirst
 
 namespace itunesPayWindow {
-// Opens the App Store purchase window 7032 unless it is open.
+// Opens the store purchase window 7032 unless it is open (the builds with their own purchase
+// window hand over to it).
 void showItunesWindow();
 }  // namespace itunesPayWindow
+// Rewrites window 7032's gold label from the player's gold; nothing while it is closed.
+void initHeroEmoney7032();
 
 // Asks the prayer-for-gold event; window 4459 opens on the reply.
 void BenedictionEmoney_sendOpenBenedictionEmoneyWnd();

@@ -107,6 +107,9 @@ void VIPBase::onReceive(int) {
     if (const std::optional<int> level = getRewardIndex()) sendClaim(*level);
 }
 
-void VIPBase::sendClaim(int level) {
-    Request(_MSG_USERINFO, USERINFO_VIPGIFT_AWARD).u8(static_cast<uint32_t>(level)).send(false);
+bool VIPBase::sendClaim(int level) {
+    Request claim(_MSG_USERINFO, USERINFO_VIPGIFT_AWARD);
+    if (!claim) return false;
+    claim.u8(static_cast<uint32_t>(level)).send(false);
+    return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -41,9 +42,12 @@ std::optional<int> getRewardIndex();
 // 1 when the level's gift is unclaimed; none when claimed or without a level.
 std::optional<int> getStateByIndex(std::optional<int> level);
 
+inline constexpr int kVipWndTag = 7019;
+
 class VIPBase : public Module {
 public:
-    void load() override {}
+    // Subscribes the VIP information sub-message and the screen's host entries.
+    void load() override;
     // Keeps the last VIP information's experience, lowered to the next level's threshold.
     void keepExp(uint32_t dwExp, uint32_t dwMaxExp);
     // The experience still needed for a level above the hero's: for the next level the reply's
@@ -51,9 +55,33 @@ public:
     int64_t neededExp(int level) const;
     bool isReceive() const;
     void onReceive(int tag);
-    // The claim of a level's gift (_MSG_USERINFO USERINFO_VIPGIFT_AWARD, no busy indicator).
-    static void sendClaim(int level);
+    // The claim of a level's gift (_MSG_USERINFO USERINFO_VIPGIFT_AWARD, no busy indicator);
+    // false, and nothing sent, without a connection.
+    static bool sendClaim(int level);
+
+    // ---- the VIP screen 7019, opened by every VIP information reply
+    // Reads the reply body (u16 level, u32 experience, u32 next threshold, text, u32) and opens.
+    void recvVipBaseData();
+    std::shared_ptr<ZUWindow> initControl();
+    // The page refresh for a level (none counts as 1, above 13 as 13).
+    void SetVipExpDiff(std::optional<int> level);
+    void setVIPGiftBag(int level);
+    void onClickedReceive();
+    void onPage();
+    void onVipPageScroll(int tag);
+    void onPrepaid();
+    void onClickeClose();
+    void onClickedGift(int tag);
+    void releaseControl();
+    // The page shown, 1 to 13; none while the screen is closed.
+    std::optional<int> currentPage() const;
 
     int64_t m_curVipExp = 0;
     int64_t m_maxVipExp = 0;
+
+private:
+    void scrollTo(int page);
+    Screen m_screen{kVipWndTag, Screen::Guard::None};
+    int m_page = 1;
+    int m_bagPage = 1;  // the page whose bag the slots show
 };

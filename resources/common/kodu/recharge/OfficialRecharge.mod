@@ -1,0 +1,1 @@
+-- OfficialRecharge: the official recharge window 7017

@@ -1,0 +1,1 @@
+-- PlatformPrepaid: the platform recharge window 7033

@@ -1,0 +1,1 @@
+-- itunesPayWindow: the store purchase window 7032
