@@ -4,6 +4,8 @@
 //                     rows drawn into its member table (each pass closes the window again)
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
 //   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   GuildList/N       the guild window of a player without a guild opened (asking 6) and a guild
+//                     list of N read, its first ten rows drawn (each pass closes the window again)
 //   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
 //                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
@@ -26,7 +28,7 @@ class Guild : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
-                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining",
+                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "ArmyTraining",
                     "SocietyLotteryScreen"});
         host->hero().setID(1);
         host->hero().setIdTribe(77);
@@ -56,6 +58,24 @@ BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Guild, MemberList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, GuildList)(benchmark::State& state) {
+    BodyBuilder b;
+    const auto n = static_cast<uint32_t>(state.range(0));
+    b.u16(6).u8(n);
+    for (uint32_t id = 1; id <= n; ++id)
+        b.u32(id).u16(id).str("Guild " + std::to_string(id)).str("Leader " + std::to_string(id)).u16(5).u16(12).u16(30).u8(
+            id % 7 == 0 ? 1 : 0);
+    const auto list = b.bytes();
+    host->hero().setRank(0);
+    for (auto _ : state) {
+        host->call([] { open_SocietyScreen(); });
+        host->deliverReply(_MSG_TRIBE, list);
+        closeAll();
+    }
+    host->hero().setRank(1);
+}
+BENCHMARK_REGISTER_F(Guild, GuildList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
     BodyBuilder b;

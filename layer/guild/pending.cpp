@@ -4,10 +4,6 @@
 
 #include "layer/pending.h"
 
-void open_otherSocietyListWnd(const NodePtr&) { pending::called("open_otherSocietyListWnd"); }
-void removeAllData_otherSocietyListLayer() { pending::called("removeAllData_otherSocietyListLayer"); }
-void processOtherList_SocietyCreateScreen(ZUDataTransStream&) { pending::called("processOtherList_SocietyCreateScreen"); }
-void processUpdate_SocietyCreateScreen(ZUDataTransStream&) { pending::called("processUpdate_SocietyCreateScreen"); }
 void processsSocietyInfo_societyOtherInfoScreen(ZUDataTransStream&) {
     pending::called("processsSocietyInfo_societyOtherInfoScreen");
 }

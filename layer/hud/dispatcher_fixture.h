@@ -45,7 +45,7 @@ protected:
         // level goods.
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
         // The guild is built: its button opens the guild window.
-        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
+        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "ArmyTraining"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

@@ -96,7 +96,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TREASURE, {}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
         {UNLOCK_TYPE_FIRST_RECHARGE_GIFT, {"ChargeFirst.showWnd()"}, {}, false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
-        {UNLOCK_TYPE_TRIBE, {"open_otherSocietyListWnd()"}, {}, true},  // the guild window of a player without one
+        {UNLOCK_TYPE_TRIBE, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}, true},  // the guild window of a player without one
         {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
         {UNLOCK_TYPE_ITEM_SOUL, {}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)
