@@ -2,19 +2,15 @@
 #include "layer/guildwar/guildwar.h"
 
 #include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
 #include "layer/pending.h"
 
 void armyGroupFight3_showArmyGroupFight3Wnd() { pending::called("armyGroupFight3_showArmyGroupFight3Wnd"); }
 void closeSocietyBattleNode() { pending::called("closeSocietyBattleNode"); }
-void SocietyExpedition_quitMapFunction() { pending::called("SocietyExpedition_quitMapFunction"); }
 void armyGroupFight3_sendLookReport() { pending::called("armyGroupFight3_sendLookReport"); }
 
-void SocietyExpedition_processChargeMsg(ZUDataTransStream&, int subAction) {
-    pending::called("SocietyExpedition_processChargeMsg", subAction);
-}
-void SocietyExpedition_refreshMsg(ZUDataTransStream&) { pending::called("SocietyExpedition_refreshMsg"); }
-void SocietyExpedition_sendOpenWndMsg() { pending::called("SocietyExpedition_sendOpenWndMsg"); }
 void SocietyExpedition_onClickExplainBtn() { pending::called("SocietyExpedition_onClickExplainBtn"); }
+void SocietyExpedition_onClickAwardBtn(int tag) { pending::called("SocietyExpedition_onClickAwardBtn", tag); }
 
 namespace {
 void auctionPart(const char* name) {
@@ -29,3 +25,8 @@ void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream&) { auctionPart("Socie
 void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfo"); }
 void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfoEnd"); }
 void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvUpdateInfo"); }
+// The queries are the real ones; no lot or bid is held yet.
+void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
+void SocietyExpedition5::releaseControl() {}
+void SocietyExpedition4::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_HISTORY_QUERY).send(); }
+void SocietyExpedition4::releaseControl() {}
