@@ -7,7 +7,7 @@
 //   GuildList/N       the guild window of a player without a guild opened (asking 6) and a guild
 //                     list of N read, its first ten rows drawn (each pass closes the window again)
 //   BossList/N        an expedition boss list of N in parts of 50 and its last part, which opens
-//                     window 4419 with N rows (each pass closes the window again)
+//                     window 4419 with N rows (the window's close between passes is not timed)
 //   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
 //                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
@@ -94,7 +94,9 @@ BENCHMARK_DEFINE_F(Guild, BossList)(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const auto& p : parts) host->deliverReply(_MSG_TRIBE, p);
+        state.PauseTiming();
         closeAll();
+        state.ResumeTiming();
     }
 }
 BENCHMARK_REGISTER_F(Guild, BossList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);

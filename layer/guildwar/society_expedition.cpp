@@ -79,7 +79,14 @@ private:
     void setAction(ZUButton& button, const stShowMSItem& r) const;
     void redrawRow(size_t index);
 
+    // The row texts, looked up once a window life.
+    struct Look {
+        std::string level, daily, weekly, call, fight, award, fights, dailyCalls, weeklyCalls, life, cost, before, needs;
+    };
+    const Look& look() const;
+
     Screen m_wnd{kWndTag, Screen::Guard::Own};
+    mutable std::optional<Look> m_look;
     std::optional<std::vector<stShowMSItem>> m_stShowMSInfo;
     std::optional<uint32_t> m_dwSynActive, m_dwUserActive;
     std::optional<uint32_t> m_enterBossTypeId;
@@ -179,7 +186,16 @@ std::shared_ptr<ZUWindow> SocietyExpedition::initControl() {
     return wnd;
 }
 
+const SocietyExpedition::Look& SocietyExpedition::look() const {
+    if (!m_look)
+        m_look = Look{L("str3490"),   L("str3553"),   L("str3554"),   L("str3495"),   L("str3268"),
+                      L("str3485"),   _LTParser("str3491"), _LTParser("str3492"), _LTParser("str3493"),
+                      _LTParser("str3494"), _LTParser("str3496"), _LTParser("str3488"), _LTParser("str3489")};
+    return *m_look;
+}
+
 void SocietyExpedition::wndClose() {
+    m_look.reset();
     m_stShowMSInfo.reset();
     m_dwSynActive.reset();
     m_dwUserActive.reset();
@@ -207,19 +223,20 @@ void SocietyExpedition::addDataToWnd() {
 
 std::string SocietyExpedition::bossText(const stShowMSItem& r) const {
     const int fightsLeft = std::max(0, int{r.ucMaxFightTimes} - int{r.ucCurFightTimes});
-    std::string t = SocietyExpedition_setColour(r.dwBossType % 10) + r.szBossName + L("str3490") + std::to_string(r.usLimitLevel);
-    t += "_" + formatTextKey("str3491", fightsLeft, r.ucMaxFightTimes) + "_";
+    const Look& k = look();
+    std::string t = SocietyExpedition_setColour(r.dwBossType % 10) + r.szBossName + k.level + std::to_string(r.usLimitLevel);
+    t += "_" + formatText(k.fights, fightsLeft, r.ucMaxFightTimes) + "_";
     if (r.ucBtnState == 1)
-        t += formatTextKey(r.ucWeekFlag == 1 ? "str3493" : "str3492", callsLeft(r), r.ucMaxCallTimes) + "_";
+        t += formatText(r.ucWeekFlag == 1 ? k.weeklyCalls : k.dailyCalls, callsLeft(r), r.ucMaxCallTimes) + "_";
     else
-        t += formatTextKey("str3494", expeditionShortNumber(r.dwBossLife), expeditionShortNumber(r.dwMaxBossLife)) +
-             L(r.ucWeekFlag == 1 ? "str3554" : "str3553");
+        t += formatText(k.life, expeditionShortNumber(r.dwBossLife), expeditionShortNumber(r.dwMaxBossLife)) +
+             (r.ucWeekFlag == 1 ? k.weekly : k.daily);
     return t;
 }
 
 void SocietyExpedition::setAction(ZUButton& button, const stShowMSItem& r) const {
     const bool call = r.ucBtnState == 1;
-    button.setTitle(L(call ? "str3495" : "str3268"));
+    button.setTitle(call ? look().call : look().fight);
     button.setTitleFontSize(15);
     button.setTitleColor(color_orange);
     button.luaSetSelectorOnClicked(call ? onPress<&SocietyExpedition::onClickCallBossBtn>()
@@ -232,15 +249,15 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
     auto row = newPanel(kRowTag, kRowW, kRowH, ZUDragNode::EnumFrameTypeTip3);
     holder->addChild(row, 0, kRowTag);
     addImageAt(*row, "active/new00868.png", kFrameTag, {0, 0}, {kRowW, kRowH});
-    const std::string& bg = RES("instance/" + std::to_string(r.dwBGIcon) + ".pn");
-    auto back = addImageAt(*row, bg.empty() ? "instance/10101.png" : bg, kBackTag, {8, 6}, {64, 64});
-    if (back) {
-        const std::string& face = RES("PlotPhoto/" + std::to_string(r.dwIcon) + ".pn");
-        const std::string& portrait = bg.empty() || face.empty() ? RES("img/new00175.png") : face;
-        if (!portrait.empty()) {
-            auto img = ZUImage::imageWithFile(portrait);
+    // The server's portrait and its background, or the row's default pictures.
+    const std::string bgPath = "instance/" + std::to_string(r.dwBGIcon) + ".pn";
+    const bool ownBack = !RES(bgPath).empty();
+    if (auto back = addImageAt(*row, ownBack ? bgPath : std::string("instance/10101.png"), kBackTag, {8, 6}, {64, 64})) {
+        const std::string facePath = "PlotPhoto/" + std::to_string(r.dwIcon) + ".pn";
+        const bool ownFace = ownBack && !RES(facePath).empty();
+        if (auto img = ZUImage::imageWithFile(ownFace ? facePath : std::string("img/new00175.png"))) {
             img->setContentSize({SX(64), SY(64)});
-            if (!bg.empty() && !face.empty()) {
+            if (ownFace) {
                 img->setScaleX(0.7);
                 img->setScaleY(0.6);
             }
@@ -267,9 +284,9 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
         if (const std::string& img = RES("img/new00175.pn"); !img.empty()) award->setBackgroundImage(img);
         award->setPosition(SX(400), SY(38));
         award->luaSetSelectorOnClicked([](int tag) { SocietyExpedition_onClickAwardBtn(tag); });
-        addLabel(*award, L("str3485"), 12, 0, -20, std::nullopt, kAwardCaptionTag);
+        addLabel(*award, look().award, 12, 0, -20, std::nullopt, kAwardCaptionTag);
         row->addChild(award, 0, 10000 + i);
-        auto cost = addLabel(*row, r.ucBtnState == 1 ? formatTextKey("str3496", expeditionCostText(r.dwCostSynActive)) : "",
+        auto cost = addLabel(*row, r.ucBtnState == 1 ? formatText(look().cost, expeditionCostText(r.dwCostSynActive)) : "",
                              12, 450, 12, std::nullopt, kCostTag);
         cost->setAnchorPoint({1, 0.5});
     } else {
@@ -283,11 +300,11 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
             box->setParserDelegate(TextParser::getSingleton());
             box->setInputEnabled(false);
             box->setFontSize(15);
-            box->setText(formatTextKey("str3488", SocietyExpedition_setColour(before.dwBossType % 10) + before.szBossName));
+            box->setText(formatText(look().before, SocietyExpedition_setColour(before.dwBossType % 10) + before.szBossName));
             box->setPosition(SX(75), SY(36));
             cover->addChild(box, 0, kCoverBossTag);
         }
-        addLabel(*cover, formatTextKey("str3489", r.usLimitLevel), 12, 225, 16, std::nullopt, kCoverLevelTag);
+        addLabel(*cover, formatText(look().needs, r.usLimitLevel), 12, 225, 16, std::nullopt, kCoverLevelTag);
         row->addChild(cover, 2, kCoverTag);
     }
     return holder;
