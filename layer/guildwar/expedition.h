@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,3 +31,7 @@ std::string expeditionCostText(uint32_t c);
 // Call (89) and fight (90) requests for a boss type, with the busy indicator; nothing without one.
 void SocietyExpedition_sendCallBossMsg(std::optional<uint32_t> typeId);
 void SocietyExpedition_sendChallengeMsg(std::optional<uint32_t> typeId);
+// ---- used by the auction pages
+class ZUNode;
+// The tab page of the expedition window at that index while its own window stands, else null.
+std::shared_ptr<ZUNode> SocietyExpedition_page(int index);

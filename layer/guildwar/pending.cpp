@@ -19,14 +19,9 @@ void auctionPart(const char* name) {
 }
 }  // namespace
 
-void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition5.recvBiddingInfo"); }
-void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream&) { auctionPart("SocietyExpedition5.recvBiddingInfoEnd"); }
-void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition5.recvUpdateInfo"); }
 void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfo"); }
 void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvBiddingInfoEnd"); }
 void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream&) { auctionPart("SocietyExpedition4.recvUpdateInfo"); }
-// The queries are the real ones; no lot or bid is held yet.
-void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
-void SocietyExpedition5::releaseControl() {}
+// The query is the real one; no bid is held yet.
 void SocietyExpedition4::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_HISTORY_QUERY).send(); }
 void SocietyExpedition4::releaseControl() {}

@@ -67,6 +67,10 @@ public:
     void onClickCallBossBtn(int tag);
     void onClickChallengeBtn(int tag);
     void multiTabAction();
+    NodePtr page(int index) const {
+        auto tabs = m_wnd.find<ZUMultiPage>(kTabs);
+        return tabs ? tabs->getPageWithTag(index) : nullptr;
+    }
 
 private:
     void showWnd();
@@ -440,6 +444,10 @@ std::string expeditionCostText(uint32_t c) {
     return t + L("str0285");
 }
 
+NodePtr SocietyExpedition_page(int index) {
+    auto* m = module();
+    return m ? m->page(index) : nullptr;
+}
 void SocietyExpedition_processChargeMsg(ZUDataTransStream& dt, int subAction) {
     if (auto* m = module()) m->processChargeMsg(dt, subAction);
 }
