@@ -86,6 +86,7 @@ private:
     // The row texts, looked up once a window life.
     struct Look {
         std::string level, daily, weekly, call, fight, award, fights, dailyCalls, weeklyCalls, life, cost, before, needs;
+        std::string awardImage;  // resolved
     };
     const Look& look() const;
 
@@ -194,7 +195,8 @@ const SocietyExpedition::Look& SocietyExpedition::look() const {
     if (!m_look)
         m_look = Look{L("str3490"),   L("str3553"),   L("str3554"),   L("str3495"),   L("str3268"),
                       L("str3485"),   _LTParser("str3491"), _LTParser("str3492"), _LTParser("str3493"),
-                      _LTParser("str3494"), _LTParser("str3496"), _LTParser("str3488"), _LTParser("str3489")};
+                      _LTParser("str3494"), _LTParser("str3496"), _LTParser("str3488"), _LTParser("str3489"),
+                      RES("img/new00175.pn")};
     return *m_look;
 }
 
@@ -279,13 +281,14 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
         text->setText(bossText(r));
         text->setPosition(SX(80), SY(13));
         row->addChild(text, 0, kTextTag);
-        auto action = newImageTitledButton("", {}, 1000 * i);
+        auto action = ZUButton::button(ZUButton::EnumBtnType9Atlas);
+        action->setTag(1000 * i);
         action->setContentSize({SX(70), SY(28)});
         action->setPosition(SX(300), SY(38));
         setAction(*action, r);
         row->addChild(action, 0, 1000 * i);
         auto award = ZUButton::button();
-        if (const std::string& img = RES("img/new00175.pn"); !img.empty()) award->setBackgroundImage(img);
+        if (!look().awardImage.empty()) award->setBackgroundImage(look().awardImage);
         award->setPosition(SX(400), SY(38));
         award->luaSetSelectorOnClicked([](int tag) { SocietyExpedition_onClickAwardBtn(tag); });
         addLabel(*award, look().award, 12, 0, -20, std::nullopt, kAwardCaptionTag);
