@@ -4,6 +4,10 @@
 //                     rows drawn into its member table (each pass closes the window again)
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
 //   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   GuildList/N       the guild window of a player without a guild opened (asking 6) and a guild
+//                     list of N read, its first ten rows drawn (each pass closes the window again)
+//   BossList/N        an expedition boss list of N in parts of 50 and its last part, which opens
+//                     window 4419 with N rows (the window's close between passes is not timed)
 //   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
 //                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
@@ -17,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +31,7 @@ class Guild : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
-                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining",
+                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "SocietyExpedition", "ArmyTraining",
                     "SocietyLotteryScreen"});
         host->hero().setID(1);
         host->hero().setIdTribe(77);
@@ -56,6 +61,45 @@ BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Guild, MemberList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, GuildList)(benchmark::State& state) {
+    BodyBuilder b;
+    const auto n = static_cast<uint32_t>(state.range(0));
+    b.u16(6).u8(n);
+    for (uint32_t id = 1; id <= n; ++id)
+        b.u32(id).u16(id).str("Guild " + std::to_string(id)).str("Leader " + std::to_string(id)).u16(5).u16(12).u16(30).u8(
+            id % 7 == 0 ? 1 : 0);
+    const auto list = b.bytes();
+    host->hero().setRank(0);
+    for (auto _ : state) {
+        host->call([] { open_SocietyScreen(); });
+        host->deliverReply(_MSG_TRIBE, list);
+        closeAll();
+    }
+    host->hero().setRank(1);
+}
+BENCHMARK_REGISTER_F(Guild, GuildList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, BossList)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t first = 0; first < n; first += 50) {
+        const uint32_t count = std::min(50u, n - first);
+        BodyBuilder b;
+        b.u16(first + count < n ? 87 : 88).u32(3000).u32(40).u16(count);
+        for (uint32_t k = first; k < first + count; ++k)
+            b.u32(10 + k).u8(k % 2).u16(30).u32(15000).u8(1).u8(3).u8(0).u8(2).u32(500000).u32(1000000).u8(k % 3).u32(1).u32(
+                 2).str("Boss " + std::to_string(k));
+        parts.push_back(b.bytes());
+    }
+    for (auto _ : state) {
+        for (const auto& p : parts) host->deliverReply(_MSG_TRIBE, p);
+        state.PauseTiming();
+        closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, BossList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
     BodyBuilder b;

@@ -117,3 +117,21 @@ TEST_F(StoreTest, WithNoPictureToFlyTheStoreClosesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, TheGuildExpeditionTakesNotTheStoreForItsWindow) {
+    loadModules({"SocietyControllScreen", "SocietyExpedition"});
+    useChest(500);
+    ASSERT_EQ(stackTags(), std::vector<int>{4419});
+    // An expedition boss changed (91) while only the store stands: nothing of the store is touched.
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(300).u32(11).u8(0).u32(0).u8(1));
+    EXPECT_EQ(stackTags(), std::vector<int>{4419});
+    EXPECT_TRUE(node("4419-1-10014")) << "the store's chest";
+    // The boss list's last part opens the expedition's own window above the store.
+    reply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0));
+    EXPECT_EQ(stackTags(), (std::vector<int>{4419, 4419}));
+    EXPECT_TRUE(node("4419-1-10014")) << "the store stays as it was";
+}
+
+}  // namespace

@@ -197,6 +197,8 @@
     X(MSG_TRIBE_BOSS_MS_QUERY, 87, _MSG_TRIBE) /* expedition bosses: a part */                   \
     X(MSG_TRIBE_BOSS_MS_QUERY_END, 88, _MSG_TRIBE) /* reply: their last part */                  \
     X(MSG_TRIBE_BOSS_MS_UPDATE, 91, _MSG_TRIBE) /* reply: one boss changed */                    \
+    X(MSG_TRIBE_BOSS_MS_CALL, 89, _MSG_TRIBE) /* request: u8 0, u32 boss type (call it) */       \
+    X(MSG_TRIBE_BOSS_MS_FIGHT, 90, _MSG_TRIBE) /* request: u8 0, u32 boss type (fight it) */     \
     X(MSG_AUCTIONS_QUERY, 94, _MSG_TRIBE) /* loot auction: a part */                             \
     X(MSG_AUCTIONS_QUERY_END, 95, _MSG_TRIBE) /* reply: its last part */                         \
     X(MSG_AUCTIONS_HISTORY_QUERY, 96, _MSG_TRIBE) /* own bids: a part */                         \

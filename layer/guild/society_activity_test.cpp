@@ -111,9 +111,8 @@ TEST_P(CampaignAtVersion, GuildWarAndExpeditionByClientVersion) {
     showList(kFive);
     press(card(1, 6));
     EXPECT_EQ(sentNumbers(), warSent);
-    newCalls();
     press(card(1, 7));
-    EXPECT_EQ(newCalls(), expedition.empty() ? Texts{} : expedition);
+    EXPECT_EQ(sentNumbers(), expedition);
     EXPECT_EQ(takeMessages(), expedition.empty() ? Texts{"str9236"} : Texts{});
 }
 
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, CampaignAtVersion,
                                            std::tuple{328, Texts{"1613 u16:55"}, Texts{}},
                                            std::tuple{359, Texts{"1613 u16:55"}, Texts{}},
                                            std::tuple{360, Texts{"1613 u16:55"},
-                                                      Texts{"SocietyExpedition_sendOpenWndMsg()"}}));
+                                                      Texts{"1613 u16:87"}}));
 
 TEST_F(CampaignTest, InATeamTheAttemptCardsRefuseButTheLeadersConfirmationDoesNot) {
     start();

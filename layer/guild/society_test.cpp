@@ -95,19 +95,19 @@ TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
         bool closed;
     };
     const std::vector<Case> cases{
-        {6, {"processOtherList_SocietyCreateScreen()"}, true},
-        {28, {"processUpdate_SocietyCreateScreen()"}, true},
+        {6, {}, true},
+        {28, {}, true},
         {57, {}, true},  // another guild's window: a cut reply draws nothing
         {58, {}, true},
         {61, {"showPartActivityInfo()"}, true},
-        {87, {"SocietyExpedition_processChargeMsg(87)"}, true},
-        {88, {"SocietyExpedition_processChargeMsg(88)"}, true},
-        {91, {"SocietyExpedition_refreshMsg()"}, true},
-        {94, {"SocietyExpedition5.recvBiddingInfo()"}, true},
-        {95, {"SocietyExpedition5.recvBiddingInfoEnd()"}, true},
+        {87, {}, true},
+        {88, {}, true},
+        {91, {}, true},
+        {94, {}, true},
+        {95, {}, true},
         {96, {"SocietyExpedition4.recvBiddingInfo()"}, true},
         {97, {"SocietyExpedition4.recvBiddingInfoEnd()"}, true},
-        {98, {"SocietyExpedition5.recvUpdateInfo()"}, true},
+        {98, {}, true},
         {99, {"SocietyExpedition4.recvUpdateInfo()"}, true},
         {1, {}, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
         {3, {}, true},
@@ -186,7 +186,7 @@ TEST_F(GuildTest, LeavingDismissalAndAKickOfTheHeroCloseTheGuildWindows) {
 
 TEST_F(GuildTest, ANewGuildOpensTheWindowAgainAsAMember) {
     openAs(0);
-    EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:6"}) << "the guild list page asks the list";
     host.hero().setRank(1);
     reply(_MSG_TRIBE, BodyBuilder().u16(8));
     EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:11 u32:77", "1613 u16:12 u32:77"}));
@@ -203,8 +203,8 @@ TEST_F(GuildTest, PageSetFollowsThePosition) {
     auto tabs = ZUTypeCast::castNodeToMultiPage(node("8012-801201"));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->pageCount(), 2);
-    EXPECT_EQ(newCalls(), Texts{"open_otherSocietyListWnd()"});
-    EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:6"}) << "page 0 is the guild list";
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
     page("8012-801201", 1);
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:7"});
     page("8012-801201", 0);
@@ -220,12 +220,13 @@ TEST_F(GuildTest, PageSetFollowsThePosition) {
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->pageCount(), 3);
     EXPECT_EQ(sentNumbers(), (Texts{"1613 u16:11 u32:77", "1613 u16:12 u32:77"}));
-    newCalls();
     page("8012-801201", 2);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:6"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
     page("8012-801201", 0);
     page("8012-801201", 2);
-    EXPECT_EQ(newCalls(), (Texts{"open_otherSocietyListWnd()", "removeAllData_otherSocietyListLayer()",
-                                 "open_otherSocietyListWnd()"}));
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:6"}) << "the list is asked again after a visit to the first tab";
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
     page("8012-801201", 1);
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"});
 }
@@ -535,6 +536,7 @@ TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
 TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
     host.hero().heroInfo().dwMoney = 5000000;
     openAs(0);
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
     page("8012-801201", 1);
     sentNumbers();
     EXPECT_EQ(text("8012-801201-1-801502"), "Founding a guild costs 0 coins");
@@ -555,6 +557,7 @@ TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
     closeWindow();
     host.hero().heroInfo().dwMoney = 4999999;
     openAs(0);
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
     page("8012-801201", 1);
     sentNumbers();
     create = ZUTypeCast::castNodeToButton(node("8012-801201-1-3"));

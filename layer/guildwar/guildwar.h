@@ -7,7 +7,8 @@ void armyGroupFight3_showArmyGroupFight3Wnd();
 // Removes the guild-battle overlay (child 7014 of the scene's UI root).
 void closeSocietyBattleNode();
 // Back on a town map after an expedition boss fight: asks the expedition boss list again (a guild
-// member), whose last part opens window 4419.
+// member), whose last part opens window 4419; without a guild closes the guild activity window
+// 4421; below client version 360 only shows "str9236".
 void SocietyExpedition_quitMapFunction();
 // Asks the campaign report (_MSG_SYNWAR ACTION_TRIBEWAR_WARVIEW); its answers open window 4221.
 void armyGroupFight3_sendLookReport();
@@ -25,9 +26,14 @@ void SocietyExpedition_refreshMsg(ZUDataTransStream& dt);
 void SocietyExpedition_sendOpenWndMsg();
 // Opens the expedition explanation window 4420 unless it is open.
 void SocietyExpedition_onClickExplainBtn();
+// The award preview of the boss row tagged 10000 + its index: opens window 4420 on that row's awards.
+void SocietyExpedition_onClickAwardBtn(int tag);
 // The loot auction (94 a part, 95 the last part, 98 one item changed); each closes the busy
 // indicator.
 struct SocietyExpedition5 {
+    // Asks the lots (_MSG_TRIBE MSG_AUCTIONS_QUERY, busy indicator); forgets the lots held.
+    static void sendMSG();
+    static void releaseControl();
     static void recvBiddingInfo(ZUDataTransStream& dt);
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);
@@ -35,6 +41,9 @@ struct SocietyExpedition5 {
 // The own bidding history (96 a part, 97 the last part, 99 a row taken); each closes the busy
 // indicator.
 struct SocietyExpedition4 {
+    // Asks the own bids (_MSG_TRIBE MSG_AUCTIONS_HISTORY_QUERY, busy indicator); forgets those held.
+    static void sendMSG();
+    static void releaseControl();
     static void recvBiddingInfo(ZUDataTransStream& dt);
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);

@@ -50,6 +50,7 @@ protected:
         // The event hub is built: the operating events, their notices and the world-events board.
         loadModules({"ActivityAll", "ActivityAll1", "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo",
                      "PopularActivities"});
+        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "ArmyTraining"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

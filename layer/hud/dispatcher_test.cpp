@@ -99,7 +99,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          {"_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARGE_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARE_DETAIL"},
          false},
         {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
-        {UNLOCK_TYPE_TRIBE, {"open_otherSocietyListWnd()"}, {}, true},  // the guild window of a player without one
+        {UNLOCK_TYPE_TRIBE, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}, true},  // the guild window of a player without one
         {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
         {UNLOCK_TYPE_ITEM_SOUL, {}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)

@@ -143,7 +143,7 @@ TEST_F(Services, ArmyGroupGiftTipLeadsToTheGuild) {
     const int stops = hero().walkStops();
     press("888810-1");
     EXPECT_EQ(node("888810"), nullptr);
-    EXPECT_EQ(calls(), Calls{"open_otherSocietyListWnd()"}) << "the guild window of a player without a guild";
+    EXPECT_EQ(takeSent(), Calls{"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}) << "the guild window of a player without a guild";
     EXPECT_TRUE(node("8012"));
     EXPECT_EQ(hero().walkStops(), stops + 1);
 

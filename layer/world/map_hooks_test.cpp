@@ -33,6 +33,18 @@ protected:
     }
     std::string badgeTime() { return text("5918-12001-2"); }
     // The warlords' status requests (_MSG_USERPVPWAR 1627, sub-action 1) sent since the last takeSent.
+    // The expedition boss-list queries (_MSG_TRIBE 1613, sub-action 87 alone) sent since the last takeSent.
+    int expeditionAsked() {
+        int n = 0;
+        for (const SentRequest& r : sent()) n += r.type == 1613 && r.body == std::vector<uint8_t>{87, 0};
+        return n;
+    }
+    // The hooks with the expedition, for a guild member at client version 400.
+    void loadHooksWithExpedition() {
+        host.settings().loadAni = 175 + 400;
+        host.hero().setIdTribe(77);
+        load({"LoadingScreen", "luaMain", "SocietyExpedition"});
+    }
     int warlordsAsked() {
         int n = 0;
         for (const SentRequest& r : sent()) n += r.type == 1627 && r.body == std::vector<uint8_t>{1, 0};
@@ -149,18 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWaitForTheTownAfter) {
-    loadHooks();
+    loadHooksWithExpedition();
     enterMap(MAPTYPE_TRIBE_BOSS_MS_MAP);
     enterMap(MAPTYPE_PVP_WAR_MAP);
     clearActions();
     takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 1);
+    EXPECT_EQ(expeditionAsked(), 1) << "the boss list asked again";
     EXPECT_EQ(warlordsAsked(), 0);
     clearActions();
     takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 0);
+    EXPECT_EQ(expeditionAsked(), 0);
     EXPECT_EQ(warlordsAsked(), 1);
     clearActions();
     takeSent();
@@ -170,13 +182,13 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
 }
 
 TEST_F(MapHooksTest, AFollowUpWaitsForAMapWithoutBattle) {
-    loadHooks();
+    loadHooksWithExpedition();
     enterMap(MAPTYPE_TRIBE_BOSS_MS_MAP);
     clearActions();
     enterMap(MAPTYPE_COPYMAP);
-    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 0);
+    EXPECT_EQ(expeditionAsked(), 0);
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(count("pending: SocietyExpedition_quitMapFunction()"), 1);
+    EXPECT_EQ(expeditionAsked(), 1) << "the boss list asked again";
 }
 
 TEST_F(MapHooksTest, APvpWarMapWithoutBattleAsksForTheWarlordsAtOnce) {

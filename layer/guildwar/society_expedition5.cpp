@@ -1,0 +1,299 @@
+// The loot auction's current lots (module `SocietyExpedition5`): page 1 of the expedition window
+// and the bid box 14040.
+//
+// The lots come in parts (94) and a last part (95), which draws the page: 33 the merit label,
+// 34 the empty-list text, 1 the list box of rows, ten at a time. Row r (from 1) is tagged 100 + r
+// and holds 200 + r the item button and 500 + r the bid button. A lot shows its floor price until
+// the player has bid on it, his own bid after that, and takes a bid only while it shows none.
+//
+// The bid box: 1 the panel holding 3 the merit label and 9 the amount (digits, changed only by the
+// buttons); 10 the item, 11 confirm, 12 to 14 raise by 100, 500 and 2000, 15 reset, 10023 close.
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/kit/dialogs.h"
+#include "host/kit/item_tip.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/look.h"
+#include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/tips.h"
+#include "layer/framework/window_parts.h"
+#include "layer/guildwar/expedition.h"
+#include "layer/guildwar/guildwar.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBoxTag = 14040;
+constexpr int kListTag = 1, kMeritTag = 33, kEmptyTag = 34;
+constexpr int kPanelTag = 1, kBoxMeritTag = 3, kAmountTag = 9, kItemTag = 10, kConfirmTag = 11, kResetTag = 15,
+              kCloseTag = 10023;
+constexpr size_t kRowsAStep = 10;
+constexpr double kRowW = 440, kRowH = 60;
+constexpr TagPath kAmount{"1-9"};
+
+struct stBiddingInfo {
+    uint32_t idAuctions = 0, idItemType = 0, dwPrice = 0, dwSecondLeft = 0, dwLimitPrice = 0;
+    static stBiddingInfo initWithStream(ZUDataTransStream& s) {
+        stBiddingInfo r;
+        r.idAuctions = s.readInt();
+        r.idItemType = s.readInt();
+        r.dwPrice = s.readInt();
+        r.dwSecondLeft = s.readInt();
+        r.dwLimitPrice = s.readInt();
+        return r;
+    }
+};
+
+std::string itemName(uint32_t type) {
+    const TableParser* t = TableParser::getSingleton();
+    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
+    return item ? L(item->name) : std::string(" ");
+}
+std::string itemFace(uint32_t type) {
+    const TableParser* t = TableParser::getSingleton();
+    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
+    return item ? "item/" + std::to_string(item->icon) + ".jpg" : std::string();
+}
+
+class SocietyExpedition5Module : public Module {
+public:
+    void load() override {}
+
+    void releaseControl() { Goods.clear(); }
+    void recvPart(ZUDataTransStream& dt, bool end);
+    void recvUpdate(ZUDataTransStream& dt);
+    void showBiddingList();
+    void showGoodsListEnd();
+    void showBiddingWnd(int tag);
+    void onClickResetAndAdd(int tag);
+    void onItem(int tag) {
+        const auto r = static_cast<size_t>(tag - 200);
+        if (r >= 1 && r <= Goods.size()) showTip(Goods[r - 1].idItemType);
+    }
+    void onBoxItem() {
+        if (m_index && *m_index >= 1 && *m_index <= Goods.size()) showTip(Goods[*m_index - 1].idItemType);
+    }
+    void closeBox() { m_box.close(); }
+
+private:
+    NodePtr newRow(size_t r) const;
+    void clearPage(ZUNode& page) const;
+    std::shared_ptr<ZUButton> itemButton(uint32_t type, int tag, ClickHandler onTouch) const;
+
+    std::vector<stBiddingInfo> Goods;
+    uint32_t m_playerProffer = 0;
+    std::optional<size_t> m_index;
+    uint32_t m_offer = 0;
+    Screen m_box{kBoxTag};
+};
+
+SocietyExpedition5Module* module() { return layerModule<SocietyExpedition5Module>(); }
+
+void SocietyExpedition5Module::clearPage(ZUNode& page) const {
+    for (int tag : {kListTag, kMeritTag, kEmptyTag})
+        while (NodePtr n = page.getChildByTag(tag)) page.removeChild(n);
+}
+
+void SocietyExpedition5Module::recvPart(ZUDataTransStream& dt, bool end) {
+    CloseWaitWnd();
+    const uint32_t merit = dt.readInt();
+    const uint32_t count = dt.readShort();
+    if (dt.isShort()) return;
+    m_playerProffer = merit;
+    if (count == 0) {
+        if (NodePtr page = SocietyExpedition_page(1)) {
+            clearPage(*page);
+            if (end) addLabel(*page, L("strdov00076") + std::to_string(merit), 14, 240, 250, std::nullopt, kMeritTag);
+            addLabel(*page, L("strdov00086"), 14, 240, 140, std::nullopt, kEmptyTag);
+        }
+        return;
+    }
+    readRecords(dt, count, Goods);
+    if (end) showBiddingList();
+}
+
+std::shared_ptr<ZUButton> SocietyExpedition5Module::itemButton(uint32_t type, int tag, ClickHandler onTouch) const {
+    auto b = ZUButton::button();
+    if (const std::string& bg = RES("img/new00002.png"); !bg.empty()) b->setBackgroundImage(bg);
+    b->setContentSize({SX(50), SY(50)});
+    const std::string face = itemFace(type);
+    if (!face.empty() && !RES(face).empty()) {
+        if (auto img = ZUImage::imageWithFile(face)) b->addChild(img);
+        b->luaSetSelectorOnClicked(std::move(onTouch));
+    }
+    b->setTag(tag);
+    return b;
+}
+
+NodePtr SocietyExpedition5Module::newRow(size_t r) const {
+    const stBiddingInfo& g = Goods[r - 1];
+    const int i = static_cast<int>(r);
+    auto row = ZUNode::node();
+    row->setContentSize({SX(kRowW), SY(kRowH)});
+    row->setTag(100 + i);
+    addImageAt(*row, "active/new00868.png", 0, {0, 0}, {kRowW, kRowH});
+    auto item = itemButton(g.idItemType, 200 + i, onPress<&SocietyExpedition5Module::onItem>());
+    item->setPosition(SX(35), SY(kRowH / 2));
+    row->addChild(item, 0, 200 + i);
+    addLabel(*row, itemName(g.idItemType), 13, 120, 40, std::nullopt, 1);
+    if (g.dwPrice == 0) {
+        addLabel(*row, L("strdov00069"), 12, 120, 18, std::nullopt, 2);
+        addLabel(*row, L("strdov00070") + std::to_string(g.dwLimitPrice) + L("strdov00071"), 12, 210, 18, std::nullopt, 3);
+    } else {
+        addLabel(*row, L("strdov00096"), 12, 120, 18, color_red, 2);
+        addLabel(*row, "(" + std::to_string(g.dwPrice) + L("strdov00071") + ")", 12, 210, 18, std::nullopt, 3);
+    }
+    const uint32_t s = g.dwSecondLeft;
+    const std::string left = s > 3600 ? L("strdov00073") + std::to_string((uint64_t{s} + 3599) / 3600) + L("strdov00074")
+                                      : L("strdov00073") + std::to_string((uint64_t{s} + 59) / 60) + L("strdov00075");
+    addLabel(*row, left, 12, 300, 40, std::nullopt, 4);
+    auto bid = newImageTitledButton("", onPress<&SocietyExpedition5Module::showBiddingWnd>(), 500 + i);
+    bid->setTitle(L("strdov00072"));
+    bid->setContentSize({SX(70), SY(28)});
+    bid->setPosition(SX(390), SY(kRowH / 2));
+    row->addChild(bid, 0, 500 + i);
+    return row;
+}
+
+void SocietyExpedition5Module::showBiddingList() {
+    NodePtr page = SocietyExpedition_page(1);
+    if (!page) return;
+    clearPage(*page);
+    addLabel(*page, L("strdov00076") + std::to_string(m_playerProffer), 14, 240, 250, std::nullopt, kMeritTag);
+    auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(230));
+    list->setPosition(SX(20), SY(5));
+    page->addChild(list, 0, kListTag);
+    const size_t n = std::min(Goods.size(), kRowsAStep);
+    for (size_t r = 1; r <= n; ++r) list->addItem(newRow(r));
+    if (Goods.size() > kRowsAStep)
+        list->luaSetSelectorOnScrollToEnd([](int) {
+            if (auto* m = module()) m->showGoodsListEnd();
+        });
+}
+
+void SocietyExpedition5Module::showGoodsListEnd() {
+    NodePtr page = SocietyExpedition_page(1);
+    auto list = page ? ZUTypeCast::castNodeToListBox(page->getChildByTag(kListTag)) : nullptr;
+    if (!list) return;
+    const auto c = static_cast<size_t>(list->itemCount());
+    if (c == 0) return;
+    for (size_t r = c + 1; r <= std::min(Goods.size(), c + kRowsAStep); ++r) list->addItem(newRow(r));
+}
+
+void SocietyExpedition5Module::showBiddingWnd(int tag) {
+    const auto r = static_cast<size_t>(tag - 500);
+    if (r < 1 || r > Goods.size()) return;
+    const stBiddingInfo& g = Goods[r - 1];
+    if (g.dwPrice != 0) {
+        showMessage(L("strdov00085"), 3);
+        return;
+    }
+    if (m_box.blocked()) return;
+    m_index = r;
+    m_offer = g.dwLimitPrice;
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kBoxTag);
+    wnd->setContentSize({SX(300), SY(240)});
+    if (const std::string& title = RES("2.6/Auction/new01250.png"); !title.empty()) wnd->setTitleWithImage(title);
+    auto panel = newPanel(kPanelTag, 300, 240, ZUDragNode::EnumFrameTyperedwindowstip);
+    wnd->addChild(panel, 0, kPanelTag);
+    auto close = ZUButton::button();
+    if (const std::string& img = RES("img/new00123.png"); !img.empty()) close->setBackgroundImage(img);
+    close->setTouchRectScale(4);
+    close->setPosition(SX(285), SY(225));
+    close->luaSetSelectorOnClicked(onPress<&SocietyExpedition5Module::closeBox>());
+    wnd->addChild(close, 1, kCloseTag);
+    auto item = itemButton(g.idItemType, kItemTag, onPress<&SocietyExpedition5Module::onBoxItem>());
+    item->setPosition(SX(50), SY(180));
+    wnd->addChild(item, 1, kItemTag);
+    addLabel(*wnd, itemName(g.idItemType), 13, 150, 195);
+    addLabel(*wnd, L("strdov00077") + std::to_string(g.dwLimitPrice) + L("strdov00078"), 12, 150, 170);
+    addLabel(*panel, L("strdov00079"), 12, 60, 120);
+    addLabel(*panel, L("strdov00076") + std::to_string(m_playerProffer), 12, 150, 145, std::nullopt, kBoxMeritTag);
+    auto edit = ZUEdit::edit();
+    edit->setContentSize({SX(120), SY(26)});
+    edit->setMaxCharCount(10);
+    edit->setContentText(std::to_string(g.dwLimitPrice));
+    edit->setIsTouchEnabled(false);
+    edit->setPosition(SX(170), SY(120));
+    panel->addChild(edit, 0, kAmountTag);
+    static constexpr std::array<const char*, 5> kCaptions{"strdov00084", "strdov00081", "strdov00082", "strdov00083",
+                                                         "strdov00080"};
+    for (int k = 0; k < 5; ++k) {
+        auto b = newImageTitledButton("", onPress<&SocietyExpedition5Module::onClickResetAndAdd>(), kConfirmTag + k);
+        b->setTitle(L(kCaptions[static_cast<size_t>(k)]));
+        b->setContentSize({SX(60), SY(28)});
+        b->setPosition(SX(k == 0 ? 150 : 40 + 70 * (k - 1)), SY(k == 0 ? 25 : 75));
+        wnd->addChild(b, 1, kConfirmTag + k);
+    }
+    m_box.open(wnd, Screen::How::Frameless);
+}
+
+void SocietyExpedition5Module::onClickResetAndAdd(int tag) {
+    auto edit = m_box.find<ZUEdit>(kAmount);
+    if (!edit) return;
+    const uint64_t amount = std::strtoull(edit->getContentText().c_str(), nullptr, 10);
+    if (tag == kConfirmTag) {
+        if (m_index && *m_index >= 1 && *m_index <= Goods.size())
+            Request(_MSG_TRIBE, MSG_AUCTIONS_USER_AUCTIONS).u32(Goods[*m_index - 1].idAuctions).u32(static_cast<uint32_t>(amount)).send();
+        return;
+    }
+    if (tag == kResetTag) {
+        edit->setContentText(std::to_string(m_offer));
+        return;
+    }
+    static constexpr std::array<uint64_t, 3> kSteps{100, 500, 2000};
+    const uint64_t next = amount + kSteps[static_cast<size_t>(tag - kConfirmTag - 1)];
+    if (next > m_playerProffer) {
+        luashowConfirmationWindowPoint(L("strdov00099"), L("strdov00100"), "", WIN_AUTO_CLOSE);
+        return;
+    }
+    edit->setContentText(std::to_string(next));
+}
+
+void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
+    CloseWaitWnd();
+    const uint32_t merit = dt.readInt();
+    const uint32_t id = dt.readInt();
+    const uint32_t price = dt.readInt();
+    if (dt.isShort()) return;
+    m_playerProffer = merit;
+    for (stBiddingInfo& g : Goods)
+        if (g.idAuctions == id) g.dwPrice = price;
+    m_box.close();
+    REMOVE_CTRL_BY_TAG(kBoxTag);
+    showBiddingList();
+}
+
+}  // namespace
+
+void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
+void SocietyExpedition5::releaseControl() {
+    if (auto* m = module()) m->releaseControl();
+}
+void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream& dt) {
+    if (auto* m = module()) m->recvPart(dt, false);
+    else CloseWaitWnd();
+}
+void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream& dt) {
+    if (auto* m = module()) m->recvPart(dt, true);
+    else CloseWaitWnd();
+}
+void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) {
+    if (auto* m = module()) m->recvUpdate(dt);
+    else CloseWaitWnd();
+}
+
+LAYER_MODULE(SocietyExpedition5Module);

@@ -1,0 +1,109 @@
+// The loot auction's lots page and its bid box.
+#include "host/game/state.h"
+#include "host/kit/widgets.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
+#include "layer/guildwar/guildwar.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class AuctionTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.hero().setID(500);
+        host.hero().setIdTribe(77);
+        host.hero().setRank(4);
+        host.settings().loadAni = 175 + 400;
+        startLayer();
+        // The expedition window, then its lots tab.
+        reply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0));
+        ASSERT_TRUE(node("4419"));
+        page("4419-1", 1);
+        ASSERT_EQ(sentNumbers(), Texts{"1613 u16:94"});
+    }
+    // merit, count, then id, item, own bid, seconds left, floor
+    static BodyBuilder lots(uint32_t sub, uint32_t merit, uint32_t n, uint32_t seconds = 7200, uint32_t floor = 300) {
+        BodyBuilder b;
+        b.u16(sub).u32(merit).u16(n);
+        for (uint32_t k = 1; k <= n; ++k) b.u32(k).u32(5000 + k).u32(0).u32(seconds).u32(floor);
+        return b;
+    }
+    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-1-1")); }
+    int shown() const {
+        auto l = rows();
+        return l ? l->itemCount() : -1;
+    }
+    std::string amount() const { return text("14040-1-9"); }
+};
+
+TEST_F(AuctionTest, TenRowsAtATimeAndTheEmptyList) {
+    reply(_MSG_TRIBE, lots(95, 900, 10));
+    EXPECT_EQ(shown(), 10);
+    EXPECT_EQ(text("4419-1-1-33"), "strdov00076900");
+    page("4419-1", 1);
+    sentNumbers();
+    reply(_MSG_TRIBE, lots(94, 900, 6));
+    reply(_MSG_TRIBE, lots(95, 900, 5));
+    EXPECT_EQ(shown(), 10);
+    host.call([this] { rows()->scrollToEnd(); });
+    EXPECT_EQ(shown(), 11);
+    page("4419-1", 1);
+    sentNumbers();
+    reply(_MSG_TRIBE, lots(95, 900, 0));
+    EXPECT_FALSE(node("4419-1-1-1"));
+    EXPECT_EQ(text("4419-1-1-34"), "strdov00086");
+    EXPECT_TRUE(node("4419-1-1-33"));
+}
+
+TEST_F(AuctionTest, RemainingTime) {
+    struct Case {
+        uint32_t s;
+        std::string want;
+    };
+    for (const Case& c : std::vector<Case>{{3601, "strdov000732strdov00074"},
+                                           {3600, "strdov0007360strdov00075"},
+                                           {59, "strdov000731strdov00075"},
+                                           {0, "strdov000730strdov00075"}}) {
+        page("4419-1", 1);
+        sentNumbers();
+        reply(_MSG_TRIBE, lots(95, 900, 1, c.s));
+        EXPECT_EQ(text("4419-1-1-1-101-4"), c.want) << c.s;
+    }
+}
+
+TEST_F(AuctionTest, TheBidBoxRaisesWithinTheMeritAndTheAnswerRedraws) {
+    reply(_MSG_TRIBE, lots(95, 900, 2));
+    press("4419-1-1-1-101-501");
+    ASSERT_TRUE(node("14040"));
+    EXPECT_EQ(amount(), "300");
+    press("14040-13");
+    EXPECT_EQ(amount(), "800");
+    press("14040-12");
+    EXPECT_EQ(amount(), "900") << "equal to the merit is taken";
+    press("14040-12");
+    EXPECT_EQ(amount(), "900") << "passing the merit is refused";
+    press("14040-15");
+    EXPECT_EQ(amount(), "300");
+    press("4419-1-1-1-102-502");
+    EXPECT_EQ(amount(), "300") << "another row's bid opens nothing";
+    press("14040-11");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:100 u32:1 u32:300"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(98).u32(600).u32(1).u32(300));
+    EXPECT_FALSE(node("14040"));
+    EXPECT_EQ(text("4419-1-1-33"), "strdov00076600");
+    EXPECT_EQ(text("4419-1-1-1-101-2"), "strdov00096");
+    EXPECT_EQ(text("4419-1-1-1-101-3"), "(300strdov00071)");
+    press("4419-1-1-1-101-501");
+    EXPECT_EQ(takeMessages(), Texts{"strdov00085"});
+    EXPECT_FALSE(node("14040"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(98).u32(600).u32(1));
+    EXPECT_EQ(shown(), 2) << "a cut answer";
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The guild expedition window: the boss list in parts, the rows' texts and buttons, the update,
+// the tab change and the return from a boss fight.
+#include "host/game/state.h"
+#include "host/kit/widgets.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
+#include "layer/guildwar/expedition.h"
+#include "layer/guildwar/guildwar.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Boss {
+    uint32_t type;
+    std::string name;
+    uint32_t state = 1;
+    uint32_t calls = 0, maxCalls = 2;
+    uint32_t life = 500, maxLife = 1000;
+    uint32_t week = 0;
+    uint32_t cost = 9999;
+};
+
+class ExpeditionTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.hero().setID(500);
+        host.hero().setIdTribe(77);
+        host.hero().setRank(4);
+        host.settings().loadAni = 175 + 400;  // client version 400
+        startLayer();
+    }
+    static BodyBuilder part(uint32_t sub, const std::vector<Boss>& bosses, uint32_t count = 0xFFFF) {
+        BodyBuilder b;
+        b.u16(sub).u32(300).u32(40).u16(count == 0xFFFF ? static_cast<uint32_t>(bosses.size()) : count);
+        for (const Boss& x : bosses)
+            b.u32(x.type).u8(x.week).u16(30).u32(x.cost).u8(5).u8(3).u8(x.calls).u8(x.maxCalls).u32(x.life).u32(x.maxLife).u8(
+                 x.state).u32(1).u32(2).str(x.name);
+        return b;
+    }
+    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-0-100-3")); }
+    int shown() const {
+        auto l = rows();
+        return l ? l->itemCount() : -1;
+    }
+    NodePtr row(int i) const {
+        auto l = rows();
+        NodePtr h = l ? l->getItemAtIndex(i) : nullptr;
+        return h ? h->getChildByTag(1) : nullptr;
+    }
+    std::string bossText(int i) const {
+        auto r = row(i);
+        auto box = r ? ZUTypeCast::castNodeToTextbox(r->getChildByTag(5)) : nullptr;
+        return box ? box->getText() : "?";
+    }
+    std::shared_ptr<ZUButton> action(int i) const {
+        auto r = row(i);
+        return r ? ZUTypeCast::castNodeToButton(r->getChildByTag(1000 * (i + 1))) : nullptr;
+    }
+    void pressAction(int i) {
+        auto b = action(i);
+        ASSERT_TRUE(b);
+        host.call([b] { b->click(); });
+    }
+};
+
+TEST_F(ExpeditionTest, PartsAppendAndTheLastOpensTheWindow) {
+    run([] { SocietyExpedition_sendOpenWndMsg(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:87"});
+    reply(_MSG_TRIBE, part(87, {{11, "A"}, {12, "B"}, {13, "C"}}));
+    EXPECT_FALSE(node("4419")) << "a part leaves the window alone";
+    reply(_MSG_TRIBE, part(88, {{14, "D"}, {15, "E"}}));
+    ASSERT_TRUE(node("4419"));
+    EXPECT_EQ(shown(), 5);
+    EXPECT_EQ(text("4419-1-0-100-2"), "str3487");
+    reply(_MSG_TRIBE, part(88, {{21, "X"}}));
+    EXPECT_EQ(shown(), 1) << "after the last part a new list starts";
+    EXPECT_EQ(stackTags(), std::vector<int>{4419}) << "refilled, not pushed again";
+    reply(_MSG_TRIBE, part(88, {{21, "X"}}, 201));
+    EXPECT_EQ(shown(), 0) << "a count above 200 reads nothing";
+}
+
+TEST_F(ExpeditionTest, ShortFormsAndCosts) {
+    struct Case {
+        uint32_t v;
+        std::string want;
+    };
+    for (const Case& c : std::vector<Case>{{99999, "99999"},
+                                           {100000, "10str0285"},
+                                           {100001, "11str0285"},
+                                           {99999999, "10000str0285"},
+                                           {100000000, "1str0284"}})
+        EXPECT_EQ(expeditionShortNumber(c.v), c.want) << c.v;
+    for (const Case& c : std::vector<Case>{{9999, "9999"}, {10000, "1str0285"}, {15000, "1.5str0285"}, {20000, "2str0285"}})
+        EXPECT_EQ(expeditionCostText(c.v), c.want) << c.v;
+    EXPECT_EQ(SocietyExpedition_setColour(3), "*8");
+    EXPECT_EQ(SocietyExpedition_setColour(9), "*0");
+}
+
+TEST_F(ExpeditionTest, RowsCallFightAndLock) {
+    reply(_MSG_TRIBE, part(88, {{13, "Ogre", 2}, {24, "Wyrm", 0}, {15, "Imp", 1, 2, 2, 0}}));
+    ASSERT_EQ(shown(), 3);
+    EXPECT_EQ(bossText(0).substr(0, 6), "*8Ogre");
+    EXPECT_EQ(action(0)->getTitle(), "str3268");
+    EXPECT_TRUE(row(1)->getChildByTag(10011)) << "the locked row's cover";
+    EXPECT_TRUE(row(1)->getChildByTag(10011)->getChildByTag(101)) << "names the boss before";
+    EXPECT_FALSE(row(1)->getChildByTag(6000));
+    EXPECT_TRUE(row(2)->getChildByTag(12)) << "no calls left and no life: the defeated mark";
+    EXPECT_EQ(action(2)->getTitle(), "str3495");
+    pressAction(0);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:90 u8:0 u32:13"});
+    pressAction(2);
+    EXPECT_EQ(takeMessages(), Texts{"str3497"});
+    EXPECT_EQ(sentNumbers(), Texts{});
+
+    // 91: guild activity, type, calls used, life, state
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(15).u8(1).u32(0).u8(1));
+    pressAction(2);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:89 u8:0 u32:15"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(13).u8(0).u32(10).u8(1));
+    EXPECT_EQ(action(0)->getTitle(), "str3495") << "updated in place";
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(13).u8(0).u32(10).u8(0));
+    EXPECT_TRUE(row(0)->getChildByTag(10011)) << "a row taken to state 0 is locked";
+    EXPECT_FALSE(action(0));
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(24).u8(0).u32(10).u8(2));
+    ASSERT_TRUE(action(1)) << "a locked row opened is built again";
+    EXPECT_EQ(action(1)->getTitle(), "str3268");
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(24).u8(0));
+    EXPECT_EQ(shown(), 3) << "a cut update";
+}
+
+TEST_F(ExpeditionTest, TheTabsAskTheLotsAndTheBids) {
+    reply(_MSG_TRIBE, part(88, {{11, "A"}}));
+    page("4419-1", 1);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:94"});
+    page("4419-1", 0);
+    EXPECT_EQ(sentNumbers(), Texts{});
+    page("4419-1", 2);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:96"});
+}
+
+TEST_F(ExpeditionTest, TheReturnFromAFight) {
+    run([] { SocietyExpedition_quitMapFunction(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:87"});
+    host.hero().setIdTribe(0);
+    run([] { SocietyExpedition_quitMapFunction(); });
+    EXPECT_EQ(sentNumbers(), Texts{}) << "without a guild nothing is asked";
+}
+
+TEST_F(ExpeditionTest, CutListsKeepNoHalfRecord) {
+    const std::vector<uint8_t> bytes = part(88, {{11, "A"}, {12, "B"}}).bytes();
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        host.deliverReply(_MSG_TRIBE, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+        if (node("4419")) {
+            EXPECT_LE(shown(), 2);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- OtherSocietyListLayer: the guild list page

@@ -1,0 +1,1 @@
+-- SocietyExpedition: the guild expedition window 4419

@@ -1,0 +1,1 @@
+-- SocietyExpedition5Module: the loot auction lots and the bid box 14040
