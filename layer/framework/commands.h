@@ -135,6 +135,12 @@
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \
+    X(EVENTAWARD_TREASURE_INFO, 17, _MSG_COPYAWARD) /* the treasure hunt's info */               \
+    X(EVENTAWARD_TREASURE_HUNT, 18, _MSG_COPYAWARD) /* request: u32 hunts; reply: the result */  \
+    X(EVENTAWARD_TREASURE_WORLD_MSG, 19, _MSG_COPYAWARD) /* the hunt history, a part */          \
+    X(EVENTAWARD_TREASURE_WORLD_TIP, 20, _MSG_COPYAWARD) /* ticker entries, pushed */            \
+    X(EVENTAWARD_TREASURE_CLOSE, 21, _MSG_COPYAWARD) /* request: the hunt page closed */         \
+    X(EVENTAWARD_TREASURE_HUNT_MONEY, 22, _MSG_COPYAWARD) /* request: u32 1, a money hunt */     \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
@@ -362,7 +368,8 @@
     X(S_WONDERFULEVENT_TYPE_HUNTHALF, 81) /* fate-grid awakenings at half the price; chosen */    \
     X(S_WONDERFULEVENT_TYPE_HUNTFAST, 82) /* the one-key awakening without the VIP level; chosen */ \
     X(S_WONDERFULEVENT_TYPE_COPYDOUBLEEXP, 83) /* double experience in instances; chosen */       \
-    X(S_WONDERFULEVENT_TYPE_RMB_KNOCK, 84) /* paid vase knocking; chosen */
+    X(S_WONDERFULEVENT_TYPE_RMB_KNOCK, 84) /* paid vase knocking; chosen */                      \
+    X(S_WONDERFULEVENT_TYPE_RMB_XUNBAO, 85) /* free money hunts of the treasure hunt; chosen */
 
 #define COMMANDS_DEFINE_2(name, value) inline constexpr uint32_t name = value;
 #define COMMANDS_DEFINE_3(name, value, type) inline constexpr uint32_t name = value;

@@ -231,7 +231,7 @@ TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     notice(1, "Forgotten");
     clearActions();
     call("Announcement_clearAnnouncementTabel");
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: TreasureHunt3.clearDate()"}));
+    EXPECT_EQ(actions(), std::vector<std::string>{}) << "the hunt bag's clean-up hook is empty";
     EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
     EXPECT_TRUE(isDelGuide1());  // every pointer guide is gone
     events({});
