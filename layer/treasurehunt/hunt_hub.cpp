@@ -51,7 +51,9 @@ void TreasureHunt::recvMoreRewardInfo(ZUDataTransStream& s) {
     else CLOSE_WAIT();
 }
 
-void TreasureHuntModule::load() {}
+void TreasureHuntModule::load() {
+    if (Host* host = Host::current()) host->registerEntry("TreasureHunt_sendHuntWndReq", [] { TreasureHunt::sendHuntWndReq(); });
+}
 
 void TreasureHuntModule::sendHuntWndReq() {
     if (NodePtr popup = kEventsPopup.find()) popup->removeFromParentAndCleanup(true);
@@ -92,6 +94,8 @@ void TreasureHuntModule::buildHuntPage(const NodePtr& page) {
     NodePtr root = p->initControl();
     if (!root) return;
     root->setPosition(0, 0);
+    // A later prize list builds the page afresh in place of the one standing.
+    page->removeChildByTag(kContentTag, true);
     page->addChild(root, 0, kContentTag);
     p->init(root);
     p->updataButton(root);
