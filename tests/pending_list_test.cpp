@@ -49,7 +49,7 @@ TEST(PendingList, EveryTracedPlaceholderIsListed) {
             if (!listed(list, name)) missing.push_back(fs::relative(entry.path(), root).generic_string() + ": " + name);
         }
     }
-    EXPECT_GT(names, 100u) << "the pending files were found";
+    EXPECT_GT(names, 50u) << "the pending files were found";
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

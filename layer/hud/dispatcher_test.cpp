@@ -72,7 +72,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
-        {UNLOCK_TYPE_SEVEN_GIFT, {"chargeFirst_sendseven_true()", "newsevenday_init()"}, {}, false},
+        // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
+        {UNLOCK_TYPE_SEVEN_GIFT, {"chargeFirst_sendseven_true()"}, {}, false},
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
@@ -128,6 +129,13 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_HERO + 10000, {}, {}, false},
     };
     for (const RowCase& c : rows) expectRow(c);
+}
+
+TEST_F(Dispatcher, TheSevenDayButtonMarksAndOpensTheGift) {
+    loadModules({"newsevenday"});
+    click(UNLOCK_TYPE_SEVEN_GIFT);
+    EXPECT_EQ(stackTags(), std::vector<int>{12006});
+    EXPECT_EQ(calls(), std::vector<std::string>{"chargeFirst_sendseven_true()"});
 }
 
 TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {

@@ -186,12 +186,12 @@ TEST_F(NoticesTest, AHistoryWindowClosedByTouchDoesNotBlockTheNext) {
 
 TEST_F(NoticesTest, ClosingWithTheButtonOpensTheSevenDayGiftOnce) {
     loadNotices();
+    loadModules({"newsevenday"});
     host.call([] { chargeFirst_sendseven_true(); });
     events({});
     clearActions();
     press("7002-10");
-    EXPECT_EQ(stackTags(), std::vector<int>{});
-    EXPECT_EQ(count("pending: newsevenday_init()"), 1);
+    EXPECT_EQ(stackTags(), std::vector<int>{12006}) << "the notice gone, the seven-day gift open";
     EXPECT_FALSE(chargeFirst_sendseven());
 }
 
