@@ -155,7 +155,9 @@
     X(MSG_FLOWER_SEND_CONDITION, 1001, _MSG_FLOWER) /* reply: stFlowerCondition */               \
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
+    X(GIFTINFO_NEWBIE_PRIVILEGE, 7, _MSG_GIFTINFO) /* request: the state; reply: the record */   \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
+    X(GIFTINFO_BUY_NEWBIE_PRIVILEGE, 9, _MSG_GIFTINFO) /* request: buy the privilege */          \
     X(GIFTINFO_24HOURS_GIVE_WRING, 23, _MSG_GIFTINFO) /* the 24-hour wing gift's claim; nothing after */ \
     X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \

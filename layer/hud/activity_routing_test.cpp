@@ -30,7 +30,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
          {},
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
-        {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
+        {UNLOCK_TYPE_TYPE56, {}, {"_MSG_GIFTINFO u16:GIFTINFO_NEWBIE_PRIVILEGE"}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {"ActivityAll_showReturnGiftWnd()"}, {}},
         {UNLOCK_TYPE_LOGIN_AWARD, {"MarryLumi_ShowMarryLumiWnd()"}, {}},
