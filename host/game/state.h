@@ -139,6 +139,12 @@ public:
     // Stamina given on top of the hero's own (shown added to it).
     int getTirednessAdd() const { return m_staminaAdd; }
     void setTirednessAdd(int v) { m_staminaAdd = v; }
+    // The seven-day login gift: the gift day reached (above 7: all seven open) and the claimed
+    // days (bit d - 1 for day d).
+    uint8_t getSevenDayGiftDayIndex() const { return m_sevenDayIndex; }
+    void setSevenDayGiftDayIndex(uint8_t v) { m_sevenDayIndex = v; }
+    uint8_t getSevenDayGiftFlag() const { return m_sevenDayFlag; }
+    void setSevenDayGiftFlag(uint8_t v) { m_sevenDayFlag = v; }
     // The colour of the hero's name.
     struct NameColor {
         uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -206,6 +212,7 @@ private:
     mutable HeroInfo m_infoView;
     bool m_infoPresent = true;
     int m_staminaAdd = 0;
+    uint8_t m_sevenDayIndex = 0, m_sevenDayFlag = 0;
     NameColor m_nameColor;
     MapObject m_figure;
     std::string m_title;

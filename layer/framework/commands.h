@@ -209,6 +209,12 @@
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \
+    X(EVENTAWARD_TREASURE_INFO, 17, _MSG_COPYAWARD) /* the treasure hunt's info */               \
+    X(EVENTAWARD_TREASURE_HUNT, 18, _MSG_COPYAWARD) /* request: u32 hunts; reply: the result */  \
+    X(EVENTAWARD_TREASURE_WORLD_MSG, 19, _MSG_COPYAWARD) /* the hunt history, a part */          \
+    X(EVENTAWARD_TREASURE_WORLD_TIP, 20, _MSG_COPYAWARD) /* ticker entries, pushed */            \
+    X(EVENTAWARD_TREASURE_CLOSE, 21, _MSG_COPYAWARD) /* request: the hunt page closed */         \
+    X(EVENTAWARD_TREASURE_HUNT_MONEY, 22, _MSG_COPYAWARD) /* request: u32 1, a money hunt */     \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
@@ -223,6 +229,7 @@
     X(MSG_FLOWER_SEND_CONDITION, 1001, _MSG_FLOWER) /* reply: stFlowerCondition */               \
     X(MSG_FLOWER_SEND_RECORD, 1002, _MSG_FLOWER)    /* reply: stSendFlowerList */                \
     X(MSG_FLOWER_SEND_GET_MAX, 1003, _MSG_FLOWER)   /* reply: stFlowerSum */                     \
+    X(GIFTINFO_NEWBIE_PRIVILEGE, 7, _MSG_GIFTINFO) /* request: the state; reply: the record */   \
     X(GIFTINFO_GET_NEWBIE_PRIVILEGE, 8, _MSG_GIFTINFO) /* request: claim the day's gold */       \
     X(GIFTINFO_LOGIN_AWARD, 17, _MSG_GIFTINFO) /* the seven-day login state; reply: u8 flag, u32 days */ \
     X(GIFTINFO_QUERY_INVITE_INFO, 39, _MSG_GIFTINFO) /* the invitation record */                \
@@ -232,6 +239,7 @@
     X(ACTION_DELETE_STUDENT, 6, _MSG_TEACHER_STUDENT) /* request: u32 apprentice id */           \
     X(ACTION_DELETE_TEACHER, 7, _MSG_TEACHER_STUDENT) /* request: u32 master id */               \
     X(OTHERPLAYDATA_CHECK, 11, _MSG_PLAYERINFO) /* u32 player id, u32 partner id, str name */     \
+    X(GIFTINFO_BUY_NEWBIE_PRIVILEGE, 9, _MSG_GIFTINFO) /* request: buy the privilege */          \
     X(GIFTINFO_24HOURS_GIVE_WRING, 23, _MSG_GIFTINFO) /* the 24-hour wing gift's claim; nothing after */ \
     X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \
@@ -260,7 +268,6 @@
     X(GIFTINFO_RECHARE_DETAIL, 4, _MSG_GIFTINFO) /* a part of the recharge tiers */ \
     X(GIFTINFO_GET_RECHARGE_AWARD, 5, _MSG_GIFTINFO) /* request: u32 gift type, u32 unlock type */ \
     X(GIFTINFO_RECHARE_DETAIL_END, 6, _MSG_GIFTINFO) /* the recharge tiers' last part */ \
-    X(GIFTINFO_NEWBIE_PRIVILEGE, 7, _MSG_GIFTINFO) /* the newbie privilege */ \
     X(GIFTINFO_SEND_GIFT_INFO_BEGIN, 11, _MSG_GIFTINFO) /* sign-in gifts, a part */ \
     X(GIFTINFO_SEND_GIFT_INFO_END, 12, _MSG_GIFTINFO) /* sign-in gifts, the last part */ \
     X(GIFTINFO_GET_GIFT_AWARD, 13, _MSG_GIFTINFO) /* a sign-in gift claimed; nothing after */ \

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "host/net/stream.h"
 
 // Asks the liveness reward tiers.
 void NewActiveGift_sendEventAwardActiveMsg();
@@ -10,6 +11,12 @@ void NewActiveGift_sendEventAwardActiveMsg();
 void newPlayerPriv_SendPrivData();
 // Opens or refills the seven-day login gift window 12006.
 void newsevenday_init();
+
+namespace newPlayerPriv {
+// The privilege's state record (the gift replies' sub-action 7, the stream past the sub-action):
+// B claims left, B state, I opening cost, I total; opens or refreshes window 4428.
+void Window(ZUDataTransStream& stream);
+}  // namespace newPlayerPriv
 // Asks the sign-in gifts.
 void DailyAttend_sendData();
 // Opens the daily salary window 9006 and asks its state.

@@ -5,8 +5,6 @@
 #include "layer/pending.h"
 
 void NewActiveGift_sendEventAwardActiveMsg() { pending::called("NewActiveGift_sendEventAwardActiveMsg"); }
-void newPlayerPriv_SendPrivData() { pending::called("newPlayerPriv_SendPrivData"); }
-void newsevenday_init() { pending::called("newsevenday_init"); }
 void DailyAttend_sendData() { pending::called("DailyAttend_sendData"); }
 void salary_Click() { pending::called("salary_Click"); }
 void LevGiftWnd::reqWnd() { pending::called("LevGiftWnd.reqWnd"); }

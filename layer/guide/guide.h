@@ -173,6 +173,8 @@ void GuidePoint_Hunt_addtep(int flag);
 void GuidePoint_Knock_clear();
 void GuidePoint_Ship_clear();
 void GuidePoint_Hunt_clear();
+// 1 while the hunt guide is in its first steps.
+int GuidePoint_getfirstorNO();
 
 // ---- the server's guide start (guide_start.h)
 // The guide codes of the guide-begin record (from 2000 to 2029).

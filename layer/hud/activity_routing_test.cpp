@@ -32,7 +32,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
          {},
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
-        {UNLOCK_TYPE_TYPE56, {"newPlayerPriv_SendPrivData()"}, {}},
+        {UNLOCK_TYPE_TYPE56, {}, {"_MSG_GIFTINFO u16:GIFTINFO_NEWBIE_PRIVILEGE"}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
         {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
@@ -106,19 +106,13 @@ TEST_F(ActivityRoutingAt334, TreasureHuntBelowVersion335ReportsThePressAndRefuse
 
 using ActivityRoutingAt335 = HudActionsAt<335>;
 TEST_F(ActivityRoutingAt335, TreasureHuntReportsOpensAndAsksItsFreeTimes) {
-    size_t sentWhenOpened = 99;
-    bool waitingWhenOpened = true;
-    host.onTrace = [&](const std::string& line) {
-        if (line == "pending: TreasureHunt.sendHuntWndReq()") {
-            sentWhenOpened = sent().size();
-            waitingWhenOpened = host.indicator().shown;
-        }
-    };
+    loadModules({"TreasureHunt", "TreasureHunt1"});
+    forget();
     clickActivity(UNLOCK_TYPE_CHIBI_TREASURE);
-    host.onTrace = nullptr;
-    EXPECT_EQ(sentWhenOpened, 1u);
-    EXPECT_FALSE(waitingWhenOpened);  // the report goes without the busy indicator
     EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:107",
+                                 "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:107",
+                                 "_MSG_COPYAWARD u16:EVENTAWARD_TREASURE_INFO",
+                                 "_MSG_EXCHANGESHOP u8:EXCHANGESHOPACT_ADD u32:9",
                                  "_MSG_COPYAWARD u16:MSG_CELADON_HUNT_TIMES"}));
     EXPECT_TRUE(indicatorShown());
     EXPECT_EQ(messages(), Calls{});

@@ -8,6 +8,7 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/services.h"
 #include "layer/login/login.h"
+#include "layer/recharge/recharge.h"
 
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
-        {UNLOCK_TYPE_SEVEN_GIFT, {"newsevenday_init()"}, {}, false},  // the seven-day mark set first
+        // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
+        {UNLOCK_TYPE_SEVEN_GIFT, {}, {}, false},
         {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
         {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
         {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
@@ -138,6 +140,13 @@ TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {
     click(MAINBTN_GUILD_WAR);
     EXPECT_EQ(stackTags(), std::vector<int>{4223});
     EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"});
+}
+
+TEST_F(Dispatcher, TheSevenDayButtonMarksAndOpensTheGift) {
+    loadModules({"newsevenday", "ChargeFirst"});
+    click(UNLOCK_TYPE_SEVEN_GIFT);
+    EXPECT_EQ(stackTags(), std::vector<int>{12006});
+    EXPECT_TRUE(chargeFirst_sendseven()) << "the seven-day mark is set";
 }
 
 TEST_F(Dispatcher, HeroButtonOpensTheRoleWindowOnItsFirstPage) {

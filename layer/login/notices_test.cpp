@@ -187,12 +187,12 @@ TEST_F(NoticesTest, AHistoryWindowClosedByTouchDoesNotBlockTheNext) {
 
 TEST_F(NoticesTest, ClosingWithTheButtonOpensTheSevenDayGiftOnce) {
     loadNotices();
+    loadModules({"newsevenday"});
     host.call([] { chargeFirst_sendseven_true(); });
     events({});
     clearActions();
     press("7002-10");
-    EXPECT_EQ(stackTags(), std::vector<int>{});
-    EXPECT_EQ(count("pending: newsevenday_init()"), 1);
+    EXPECT_EQ(stackTags(), std::vector<int>{12006}) << "the notice gone, the seven-day gift open";
     EXPECT_FALSE(chargeFirst_sendseven());
 }
 
@@ -233,7 +233,7 @@ TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     notice(1, "Forgotten");
     clearActions();
     call("Announcement_clearAnnouncementTabel");
-    EXPECT_EQ(actions(), (std::vector<std::string>{"pending: TreasureHunt3.clearDate()"}));
+    EXPECT_EQ(actions(), std::vector<std::string>{}) << "the hunt bag's clean-up hook is empty";
     EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
     EXPECT_TRUE(isDelGuide1());  // every pointer guide is gone
     events({});

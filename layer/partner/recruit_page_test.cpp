@@ -3,6 +3,7 @@
 #include "layer/partner/partner_fixture.h"
 
 #include "layer/framework/dialogs.h"
+#include "layer/treasurehunt/treasurehunt.h"
 
 #include <gtest/gtest.h>
 
@@ -72,17 +73,18 @@ TEST_F(RecruitPage, PartsAccumulateAndTheEndPartOpensTheWindow) {
 }
 
 TEST_F(RecruitPage, PageThousandGoesWholeToTheTreasureHunt) {
+    loadModules({"TreasureHunt"});
     openWithList(rows(1));
     subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST, recruitList({{77, "Lu Bu"}}, 1000));
-    EXPECT_TRUE(traced("pending: TreasureHunt.recvRoleInfo()"));
-    const auto& featured = pending::store<std::vector<stPartnerInfo>>("TreasureHunt.featuredPartners");
+    const auto& featured = TreasureHunt::getRoleInfo();
     ASSERT_EQ(featured.size(), 1u);
     EXPECT_EQ(featured[0].szName, "Lu Bu");
     EXPECT_EQ(featured[0].szSkillName, "Dragon Strike");
     EXPECT_EQ(recruit().m_stHotelPartnerList.size(), 1u);  // the recruit list stays as it was
     // As the end part it still draws the recruit page after the hand-over.
     subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, recruitList({{78, "Diao Chan"}}, 1000));
-    EXPECT_EQ(pending::store<std::vector<stPartnerInfo>>("TreasureHunt.featuredPartners")[0].szName, "Diao Chan");
+    ASSERT_EQ(TreasureHunt::getRoleInfo().size(), 1u) << "emptied before each list";
+    EXPECT_EQ(TreasureHunt::getRoleInfo()[0].szName, "Diao Chan");
     EXPECT_EQ(cards(), (std::vector<Texts>{{"R1"}}));
 }
 

@@ -59,16 +59,17 @@ TEST_F(ExchangeShop, AGoldPurchaseTellsTheMallAndThenTheHuntPagesInOrder) {
     host.traceLog().clear();
     reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(6));
     EXPECT_EQ(text("12014-1-1-1-6"), "777");
-    EXPECT_EQ(calls(), (Texts{"TreasureHunt2.refreshShopInfo()", "TreasureHunt1.setRechargeInfo()",
-                              "TreasureHunt4.setRechargeInfo()"}));
+    EXPECT_EQ(calls(), (Texts{"TreasureHunt2.refreshShopInfo()", "TreasureHunt4.setRechargeInfo()"}))
+        << "the hunt page's own refresh changes nothing on the screen";
 }
 
 TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
+    loadModules({"TreasureHunt", "TreasureHunt1"});
     const std::pair<uint32_t, Texts> cases[] = {
-        {10, {"TreasureHunt.recvMoreRewardInfo()", "LotteryBoat.recvMoreRewardInfo()"}},
-        {20, {"TreasureHunt.recvMoreRewardInfo()", "knock_jif_Info()"}},
-        {9, {"TreasureHunt.recvMoreRewardInfo()"}},
-        {33, {"TreasureHunt.recvMoreRewardInfo()"}},
+        {10, {"LotteryBoat.recvMoreRewardInfo()"}},
+        {20, {"knock_jif_Info()"}},
+        {9, {}},
+        {33, {}},
     };
     for (const auto& [shop, expected] : cases) {
         host.traceLog().clear();

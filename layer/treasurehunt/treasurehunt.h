@@ -1,5 +1,6 @@
-// Treasure hunt: what other subsystems call. Until the hunt screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Treasure hunt: what other subsystems call. Modules TreasureHunt (the hub window 11002),
+// TreasureHunt1 (its hunt page), TreasureHunt2 (its exchange page), TreasureHunt3 (the hunt bag
+// 11005) and TreasureHunt4 (the honour hunt's entries).
 #pragma once
 
 #include "host/net/stream.h"
@@ -7,20 +8,53 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+struct stPartnerInfo;
+
+// One prize good of an exchange type's prize list (the show-more reply): 22 bytes, I item type,
+// I item paid with, S how many, I first day, I last day (month * 100 + day in the last digits),
+// I count shown beside it.
+struct stMoreRewardInfo {
+    uint32_t idItemtype = 0;
+    uint32_t id = 0;
+    uint16_t nNum = 0;
+    uint32_t dwBeginTime = 0;
+    uint32_t dwEndTime = 0;
+    uint32_t dwMadeNum = 0;
+    int nPosition = 0;  // the tag of its icon in window 14000 once drawn
+
+    static stMoreRewardInfo initWithStream(ZUDataTransStream& s) {
+        stMoreRewardInfo r;
+        r.idItemtype = s.readInt();
+        r.id = s.readInt();
+        r.nNum = static_cast<uint16_t>(s.readShort());
+        r.dwBeginTime = s.readInt();
+        r.dwEndTime = s.readInt();
+        r.dwMadeNum = s.readInt();
+        return r;
+    }
+};
 
 namespace TreasureHunt {
-// Opens the treasure hunt: asks its information, whose reply opens window 11002.
+// Opens the treasure hunt: asks its information, whose reply opens window 11002, and the
+// hunt's exchange list.
 void sendHuntWndReq();
 // The featured partners, from a recruit list message of page 1000: the stream stands after the
 // page number (u8 per page, u8 type, u8 clan, u16 pages, u8 count, the partner records). Closes
 // the busy indicator and replaces the hunt's featured list with what it reads.
 void recvRoleInfo(ZUDataTransStream& s);
+// The featured partners last received (empty while the module is not loaded).
+const std::vector<stPartnerInfo>& getRoleInfo();
 }  // namespace TreasureHunt
 
 namespace TreasureHunt3 {
-// An empty hook of the hunt bag.
+// An empty hook of the hunt bag (the login clean-up calls it); the bag's list lives for the run.
 void clearDate();
 }  // namespace TreasureHunt3
+
+// Called by the host by name: shows the hero's gold on the hunt page again.
+void TreasureHunt1_setEmoneyByC();
 
 namespace TreasureHunt1 {
 // The _MSG_COPYAWARD replies of the hunt, each given the stream past the sub-action; each closes

@@ -1,0 +1,254 @@
+#include "host/game/table_parser.h"
+#include "host/host.h"
+#include "host/kit/item_tip.h"
+#include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/text_functions.h"
+#include "layer/framework/window_parts.h"
+#include "layer/guide/guide.h"
+#include "layer/lottery/lottery.h"
+#include "layer/shop/shop.h"
+#include "layer/treasurehunt/hunt.h"
+#include "layer/treasurehunt/hunt_parts.h"
+
+LAYER_MODULE_NAMED(TreasureHuntModule, "TreasureHunt");
+
+namespace {
+
+TreasureHuntModule* hub() { return layerModule<TreasureHuntModule>(); }
+
+constexpr int kTabsTag = 1, kHuntPageTag = 500, kExchangePageTag = 1000, kContentTag = 1;
+constexpr TagPath kTabs{"1"};
+constexpr TagPath kEventsPopup{"5918-5932-10111-5999"};
+constexpr int kMorePanelTag = 190, kMoreListTag = 192, kMoreCloseTag = 99;
+
+NodePtr pageNode(const std::shared_ptr<ZUMultiPage>& tabs, int index) {
+    if (!tabs) return nullptr;
+    return tabs->getPageWithTag(index == 0 ? kHuntPageTag : kExchangePageTag);
+}
+
+}  // namespace
+
+void TreasureHunt::sendHuntWndReq() {
+    if (auto* m = hub()) m->sendHuntWndReq();
+}
+void TreasureHunt::recvRoleInfo(ZUDataTransStream& s) {
+    if (auto* m = hub()) m->recvRoleInfo(s);
+    else CLOSE_WAIT();
+}
+const std::vector<stPartnerInfo>& TreasureHunt::getRoleInfo() {
+    static const std::vector<stPartnerInfo> none;
+    auto* m = hub();
+    return m ? m->getRoleInfo() : none;
+}
+void TreasureHunt::recvMoreRewardInfo(ZUDataTransStream& s) {
+    if (auto* m = hub()) m->recvMoreRewardInfo(s);
+    else CLOSE_WAIT();
+}
+
+void TreasureHuntModule::load() {
+    if (Host* host = Host::current()) host->registerEntry("TreasureHunt_sendHuntWndReq", [] { TreasureHunt::sendHuntWndReq(); });
+}
+
+void TreasureHuntModule::sendHuntWndReq() {
+    if (NodePtr popup = kEventsPopup.find()) popup->removeFromParentAndCleanup(true);
+    Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_CHIBI_TREASURE).send(false);
+    Request(_MSG_COPYAWARD, EVENTAWARD_TREASURE_INFO).send();
+    sendExchangeShopList(EXCHANGE_TYPE_HUNT_TREASURE);
+}
+
+void TreasureHuntModule::showTreasureHuntWnd() { m_screen.open<&TreasureHuntModule::releaseControl>(initControl()); }
+
+void TreasureHuntModule::sendMoreRewardMsg() { sendExchangeShopShowMore(EXCHANGE_TYPE_HUNT_TREASURE, true); }
+
+std::shared_ptr<ZUWindow> TreasureHuntModule::initControl() {
+    sendMoreRewardMsg();
+    auto wnd = ZUWindow::window();
+    wnd->setContentSize({SX(480), SY(320)});
+    wnd->setTag(kHuntWndTag);
+    wnd->setPosition(0, 0);
+    if (const std::string& image = RES("1.6/treasure/new00887.png"); !image.empty()) wnd->setTitleWithImage(image);
+    auto tabs = ZUMultiPage::pageWithType(1);
+    tabs->setContentSize({SX(480), SY(320)});
+    const std::pair<int, const char*> pages[] = {{kHuntPageTag, "1.6/treasure/new00889.png"},
+                                                 {kExchangePageTag, "1.6/treasure/new00885.png"}};
+    for (const auto& [tag, title] : pages) {
+        auto page = ZUNode::node();
+        page->setContentSize({SX(480), SY(320)});
+        page->setTag(tag);
+        tabs->addPage(page);
+        if (const std::string& image = RES(title); !image.empty()) tabs->setTitleAtPage(tabs->pageCount() - 1, image);
+    }
+    wnd->addChild(tabs, 0, kTabsTag);
+    return wnd;
+}
+
+void TreasureHuntModule::buildHuntPage(const NodePtr& page) {
+    auto* p = layerModule<TreasureHunt1Module>();
+    if (!p || !page) return;
+    NodePtr root = p->initControl();
+    if (!root) return;
+    root->setPosition(0, 0);
+    // A later prize list builds the page afresh in place of the one standing.
+    page->removeChildByTag(kContentTag, true);
+    page->addChild(root, 0, kContentTag);
+    p->init(root);
+    p->updataButton(root);
+}
+
+void TreasureHuntModule::init() {
+    auto tabs = m_screen.find<ZUMultiPage>(kTabs);
+    if (!tabs) return;
+    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
+        if (auto* m = hub()) m->onClickedMultiPage(tag, index);
+    });
+    buildHuntPage(pageNode(tabs, 0));
+}
+
+void TreasureHuntModule::onClickedMultiPage(int, int index) {
+    auto tabs = m_screen.find<ZUMultiPage>(kTabs);
+    NodePtr page = pageNode(tabs, index);
+    if (!page) return;
+    auto* hunt = layerModule<TreasureHunt1Module>();
+    if (page->getChildByTag(kContentTag)) {
+        if (index == 0) {
+            if (!hunt) return;
+            hunt->setEmoney();
+            hunt->setKey();
+            hunt->updateNumberQXD();
+        } else {
+            TreasureHunt2::refreshShopInfo();
+            hunt_parts::exchangeUpdataButton();
+        }
+        return;
+    }
+    if (index == 0) buildHuntPage(page);
+    else hunt_parts::buildExchangePage(page);
+}
+
+void TreasureHuntModule::releaseControl() {
+    m_roleInfo.clear();
+    m_MoreRewardInfo.clear();
+    if (auto* p = layerModule<TreasureHunt1Module>()) p->releaseControl();
+    hunt_parts::exchangeReleaseControl();
+    hunt_parts::bagReleaseControl();
+    WingsShop::releaseControl();
+    if (hunt_parts::getBagItemNum() > 0) showMessage(L("str9290"));
+    GuidePoint_Hunt_clear();
+}
+
+void TreasureHuntModule::recvMoreRewardInfo(ZUDataTransStream& s) {
+    CLOSE_WAIT();
+    const uint32_t type = s.readByte();
+    if (s.isShort()) return;
+    if (type == EXCHANGE_TYPE_BORROW_ARROW) {
+        LotteryBoat::recvMoreRewardInfo(s);
+        return;
+    }
+    if (type == EXCHANGE_TYPE_CELADON) {
+        knock_jif_Info(s);
+        return;
+    }
+    if (type != EXCHANGE_TYPE_HUNT_TREASURE) return;
+    // The whole list is read before anything changes: a cut reply keeps what it really holds.
+    std::vector<stMoreRewardInfo> list;
+    const uint32_t count = s.readByte();
+    if (s.isShort()) return;
+    readRecords(s, count, list);
+    m_MoreRewardInfo = std::move(list);
+    m_ismkt = m_MoreRewardInfo.size() > 0 ? m_MoreRewardInfo[0].idItemtype : 0;
+    m_ismkt2 = m_MoreRewardInfo.size() > 1 ? m_MoreRewardInfo[1].idItemtype : 0;
+    init();
+    auto* hunt = layerModule<TreasureHunt1Module>();
+    if (!hunt) return;
+    if (auto tabs = m_screen.find<ZUMultiPage>(kTabs))
+        if (NodePtr page = pageNode(tabs, 0))
+            if (NodePtr root = page->getChildByTag(kContentTag)) {
+                hunt->updataButton(root);
+                hunt->updateNumberQXD();
+            }
+    hunt->chgTreasureHuntBtn();
+}
+
+void TreasureHuntModule::recvRoleInfo(ZUDataTransStream& s) {
+    CLOSE_WAIT();
+    m_roleInfo.clear();
+    s.readByte();   // records per page
+    s.readByte();   // type
+    s.readByte();   // clan
+    s.readShort();  // pages
+    const uint32_t count = s.readByte();
+    if (s.isShort()) return;
+    readRecords(s, count, m_roleInfo);
+}
+
+void TreasureHuntModule::showRoleInfoWnd(bool) {
+    if (m_roleInfo.empty()) return;
+    showPartnerInfoPopup(partnerInfoText(m_roleInfo.front()), 10);
+}
+
+void TreasureHuntModule::onClikcMoreRewardBtn() {
+    if (m_more.blocked()) return;
+    const TableParser* tables = TableParser::getSingleton();
+    auto wnd = ZUWindow::window();
+    wnd->setContentSize({SX(480), SY(320)});
+    wnd->setTag(kMoreRewardWndTag);
+    auto panel = newPanel(kMorePanelTag, 300, 270, ZUDragNode::EnumFrameTypeTip2);
+    panel->setPosition(AUTO_POS(90, 25));
+    addLabel(*panel, L("strdov00013"), 14, 120, 250);
+    auto list = ZUListBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(230));
+    list->setPosition(AUTO_POS(10, 10));
+    int row = 0;
+    for (stMoreRewardInfo& r : m_MoreRewardInfo) {
+        ++row;
+        const ItemInfoRecord* item = tables ? tables->getItemInfoByKey(r.idItemtype) : nullptr;
+        auto line = newListRow(280, 50);
+        const int tag = 99 + row;
+        r.nPosition = tag;
+        auto icon = ZUButton::button();
+        icon->setBackgroundImage(RES("img/new00002.png"));
+        icon->setContentSize(AUTO_SIZE(40, 40));
+        icon->setPosition(AUTO_POS(5, 5));
+        const bool partner = r.idItemtype == kFeaturedPartnerType;
+        if (partner) {
+            if (auto face = ZUImage::imageWithFile("faceicon/402601.jpg")) {
+                face->setScale(0.6);
+                face->setPosition(AUTO_POS(20, 20));
+                icon->addChild(face);
+            }
+            icon->luaSetSelectorOnClicked([](int t) {
+                if (auto* p = layerModule<TreasureHunt1Module>()) p->onClikcRoleBtn(t);
+            });
+        } else {
+            if (item) setTitleImageIfPresent(*icon, "item/" + std::to_string(item->icon) + ".jpg");
+            icon->luaSetSelectorOnClicked(onPress<&TreasureHuntModule::showTipMoreReward>());
+        }
+        if (row == 1)
+            if (auto glow = hunt_parts::highlight()) icon->addChild(glow);
+        if (r.dwMadeNum > 0) addLabel(*icon, std::to_string(r.dwMadeNum), 9, 30, 2);
+        line->addChild(icon, 0, tag);
+        std::string name = partner ? L("strdov00014") : (item ? item->name : std::string());
+        if (!partner && r.dwMadeNum > 0) name += L("strdov00046") + std::to_string(r.dwMadeNum);
+        addLabel(*line, name, 11, 55, 32);
+        addLabel(*line, L("strdov00009") + std::to_string(r.nNum), 10, 55, 18);
+        addLabel(*line, hunt_parts::dateLine(r) + L("strdov00012"), 10, 55, 4);
+        list->addItem(line);
+    }
+    panel->addChild(list, 0, kMoreListTag);
+    wnd->addChild(panel, 0, kMorePanelTag);
+    wnd->addChild(newCloseButton(kMoreCloseTag, [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); }), 1, kMoreCloseTag);
+    m_more.open(wnd, Screen::How::Frameless);
+}
+
+void TreasureHuntModule::showTipMoreReward(int tag) {
+    for (const stMoreRewardInfo& r : m_MoreRewardInfo)
+        if (r.nPosition == tag) {
+            showTip(r.idItemtype);
+            return;
+        }
+}

@@ -1,0 +1,1 @@
+-- newPlayerPriv: the newbie privilege window 4428, its requests and its state record

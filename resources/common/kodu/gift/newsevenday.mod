@@ -1,0 +1,1 @@
+-- newsevenday: the seven-day login gift window 12006 and its claim

@@ -1,0 +1,1 @@
+-- TreasureHunt: the treasure-hunt hub 11002, its prize list and the more-rewards window 14000

@@ -1,0 +1,1 @@
+-- TreasureHunt1: the hunt page of window 11002 with its spin, history, ticker and lamp gift bags
