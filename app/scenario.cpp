@@ -194,9 +194,14 @@ std::vector<uint8_t> hexBytes(Args args) {
     return out;
 }
 
-// Requests are the same when their bytes and the fields they were written as are.
-bool sameRequest(const SentRequest& a, const SentRequest& b) {
-    return a.body == b.body && driver::describeRequest(nullptr, a) == driver::describeRequest(nullptr, b);
+// Requests are the same when their bytes and the fields they were written as are. A field the
+// layer marked secret is compared by its bytes only: the expectation names its value, the
+// printouts show neither.
+bool sameRequest(SentRequest expected, const SentRequest& actual) {
+    for (size_t i = 0; i < expected.fields.size() && i < actual.fields.size(); ++i)
+        if (actual.fields[i].secret) expected.fields[i].secret = true;
+    return expected.body == actual.body &&
+           driver::describeRequest(nullptr, expected) == driver::describeRequest(nullptr, actual);
 }
 
 std::string describeNode(const ZUNode* n) {

@@ -188,9 +188,11 @@ TEST_F(ArenaTest, BrawlRepliesArePostedAndSpoilsGoToTheGuildWar) {
     for (uint32_t sub : {30u, 31u, 32u, 33u, 34u, 35u, 37u, 38u, 39u}) reply(kArena, BodyBuilder().u16(sub).u32(100 + n++));
     EXPECT_EQ(got, (std::vector<std::pair<uint32_t, uint32_t>>{
                        {2601, 100}, {2602, 101}, {2603, 102}, {2604, 103}, {2605, 104}, {2606, 105}, {2607, 106}, {2608, 107}, {2609, 108}}));
-    reply(kArena, BodyBuilder().u16(43).u8(0));
+    loadModules({"TribeWarTrophie"});
+    reply(kArena, BodyBuilder().u16(43).u8(1).str("Ring"));
+    EXPECT_EQ(stackTags(), std::vector<int>{7016}) << "the spoils list opens the guild war's spoils window";
     reply(kArena, BodyBuilder().u16(44).u8(0));
-    EXPECT_EQ(traced("pending: "), (Texts{"pending: setTrophieInfo(43)", "pending: setTrophieInfo(44)"}));
+    EXPECT_EQ(traced("pending: "), Texts{});
 }
 
 TEST_F(ArenaTest, DuelTempleRepliesReachItsFunctions) {

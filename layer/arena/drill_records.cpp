@@ -17,7 +17,7 @@ namespace {
 
 ArenaController* module() { return layerModule<ArenaController>(); }
 
-constexpr int kFirstPositionTag = 16, kFirstFigureTag = 36, kCommonGrade = 3, kGradeOffset = 2;
+[[maybe_unused]] constexpr int kFirstPositionTag = 16, kFirstFigureTag = 36, kCommonGrade = 3, kGradeOffset = 2;
 constexpr uint32_t YANWUFIELD_COMMON = 1;
 constexpr uint32_t kEmptiedRow = 1;
 

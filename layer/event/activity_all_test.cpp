@@ -252,14 +252,14 @@ TEST_F(Detail, EveryGoToRowAsATable) {
     } cases[] = {
         {S_WONDERFULEVENT_TYPE_PERRMB_PERCENT, 0, {}, {}, {"ShowPlatformPayWnd"}},
         {S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 0, {}, {}, {"ShowPlatformPayWnd"}},
-        {S_WONDERFULEVENT_TYPE_PERCENT, 0, {"itunesPayWindow.showItunesWindow()"}, {}},
+        {S_WONDERFULEVENT_TYPE_PERCENT, 0, {}, {}},  // the store window: its module is not loaded here
         {S_WONDERFULEVENT_TYPE_SALARY, UNLOCK_TYPE_TYPE8, {}, {"1804 u16:45"}},  // the daily-task list
-        {S_WONDERFULEVENT_TYPE_AREARANK, UNLOCK_TYPE_AREAN, {"ArenaController_openWnd()"}, {}},
+        {S_WONDERFULEVENT_TYPE_AREARANK, UNLOCK_TYPE_AREAN, {}, {"1530 u16:12"}},  // the arena asks its data
         {S_WONDERFULEVENT_TYPE_HUNT_EMONEY, UNLOCK_TYPE_TYPE4, {}, {}},
         {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {},
          {"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}},  // the special-offer mall asks its level goods
         {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"1182 u16:25"}},
-        {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {"TreasureHunt.sendHuntWndReq()"}, {}},
+        {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {}, {}},
         {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {"challengeView_sendData()"}, {}},
         {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {}, {"1006 u16:75"}},
         {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {}, {"1006 u16:75"}},
@@ -267,7 +267,7 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}},
         {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {}, {"1615 u8:2 u32:6"}, {}, 11004},  // the wing shop
         {S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, UNLOCK_TYPE_MORALE_TRAIN, {}, {"1613 u16:35 u16:1"}},
-        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {"open_otherSocietyListWnd()"}, {}, {}, 8012},  // the guild window
+        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {}, {"1613 u16:6"}, {}, 8012},  // the guild window on the guild list  // the guild window
         {S_WONDERFULEVENT_TYPE_PVP_WIN, 0, {}, {"1627 u16:1"}},  // the warlords' contest asks its status
         {S_WONDERFULEVENT_TYPE_GRASS_LEV2, UNLOCK_TYPE_BORROW_ARROW_EX, {"LotteryBoat.sendReqWndMsg()"}, {}},
         {S_WONDERFULEVENT_TYPE_REGRESSION, 0, {}, {}},  // no row: only the window closes

@@ -34,7 +34,7 @@ protected:
         // contest, the guild window.
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop", "VanFood",
                      "WarlordsFighter", "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer",
-                     "ArmyTraining"});
+                     "OtherSocietyListLayer", "ArmyTraining"});
         hero().setID(7);
         hero().setLevel(60);
         host.traceLog().clear();

@@ -46,10 +46,6 @@ void GetPriceRefreshForC();
 
 // ---- the gift replies of the gift screens, each given the stream past the sub-action
 class ZUDataTransStream;
-namespace newPlayerPriv {
-// 7: the newbie privilege; opens or refreshes window 4428.
-void Window(ZUDataTransStream& stream);
-}  // namespace newPlayerPriv
 // 11 and 12: the sign-in gifts, a part and the last part (which opens window 4440).
 void NewDailyAttend_RecvDataBegin(ZUDataTransStream& stream);
 void NewDailyAttend_RecvDataStop(ZUDataTransStream& stream);

@@ -18,7 +18,6 @@ void CdkeyWnd_Window() {
 }
 
 void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }
-void newPlayerPriv::Window(ZUDataTransStream&) { pending::called("newPlayerPriv.Window"); }
 void NewDailyAttend_RecvDataBegin(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvDataBegin"); }
 void NewDailyAttend_RecvDataStop(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvDataStop"); }
 void NewDailyAttend_RecvGetAward() { pending::called("NewDailyAttend_RecvGetAward"); }

@@ -68,7 +68,7 @@ protected:
 TEST_F(GuildListTest, TheFirstReplyFillsTenRowsAndEachScrollTenMore) {
     openWithoutGuild();
     EXPECT_EQ(text("8012-801201-0-11"), "str8044");
-    EXPECT_EQ(text("8012-801201-0-15"), "str8048");
+    EXPECT_EQ(text("8012-801201-0-15"), L("str8048"));
     ASSERT_TRUE(node("8012-801201-0-20")) << "the quick application of a player without a guild";
     reply(_MSG_TRIBE, list(1, 25));
     EXPECT_EQ(shown(), 10);
@@ -112,7 +112,7 @@ TEST_F(GuildListTest, TheRowMenuAppliesWithdrawsAndViews) {
     add(b, {42, "Bears", 1});
     reply(_MSG_TRIBE, b);
     select("8012-801201-0-1", 0);
-    EXPECT_EQ(text("9990-0"), "str0238");
+    EXPECT_EQ(text("9990-0"), L("str0238"));
     EXPECT_EQ(text("9990-1"), "str6096");
     press("9990-0");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:9 u32:41"});
@@ -129,7 +129,7 @@ TEST_F(GuildListTest, TheRowMenuAppliesWithdrawsAndViews) {
     EXPECT_EQ(text("9990-0"), "str8084") << "the application answered";
     reply(_MSG_TRIBE, update(1, {41, "Wolves", 0}));
     select("8012-801201-0-1", 0);
-    EXPECT_EQ(text("9990-0"), "str0238") << "the withdrawal answered";
+    EXPECT_EQ(text("9990-0"), L("str0238")) << "the withdrawal answered";
 }
 
 TEST_F(GuildListTest, AnUpdateReplacesAShownRowAddsTheNextAndStoresAFarOne) {

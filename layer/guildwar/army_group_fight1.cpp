@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kReportWndTag = 4221;
-constexpr TagPath kBody{"2"}, kTitle{"2-3-20"}, kClose{"2-1"}, kColumns{"2-4"}, kLeftEmblem{"2-4-16"},
+[[maybe_unused]] constexpr TagPath kBody{"2"}, kTitle{"2-3-20"}, kClose{"2-1"}, kColumns{"2-4"}, kLeftEmblem{"2-4-16"},
     kRightEmblem{"2-4-17"}, kLeftList{"2-4-9"}, kRightList{"2-4-14"}, kBottomClose{"2-15"}, kPairButton{"2-18"},
     kLeaveButton{"2-19"};
 constexpr int kMarkTag = 1;

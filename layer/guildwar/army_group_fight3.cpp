@@ -36,7 +36,7 @@ constexpr int kBracketWndTag = 4223;
 constexpr int kBackgroundTag = 1, kDarkTag = 10, kEnterTag = 2, kBottomLineTag = 3, kTitleTag = 4, kEmblemTag = 5;
 constexpr int kTopLineTag = 6, kClockPanelTag = 7, kCaptionTag = 8, kClockTag = 888;
 constexpr int kFirstSlotTag = 100, kSlots = 16, kFirstBox = 301, kFinalBox = 315;
-constexpr int kSlotNameTag = 2, kSlotHighlightTag = 1, kSlotTouchTag = 3;
+[[maybe_unused]] constexpr int kSlotNameTag = 2, kSlotHighlightTag = 1, kSlotTouchTag = 3;
 constexpr int kMaxWins = 4;
 
 enum BoxState { kBet = 0, kReport = 1, kPreparation = 2 };

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kSignUpWndTag = 4230, kExplainWndTag = 4225;
 constexpr int kFigureTag = 899;
-constexpr TagPath kLeaderPanel{"1"}, kStand{"1-12"}, kLeaderLine{"1-13"}, kNoLeader{"1-15"}, kRules{"2-8"},
+[[maybe_unused]] constexpr TagPath kLeaderPanel{"1"}, kStand{"1-12"}, kLeaderLine{"1-13"}, kNoLeader{"1-15"}, kRules{"2-8"},
     kRulesText{"2-9"}, kSignText{"3-10"}, kCount{"3-11"}, kList{"4"}, kAwards{"5"}, kBracket{"6"}, kSignUp{"7"};
 constexpr int kWingAnimation = 50601;
 

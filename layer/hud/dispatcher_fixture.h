@@ -45,12 +45,12 @@ protected:
         // The shops are built: the mall opens on its gold goods, the special-offer entry asks its
         // level goods.
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop"});
-        // The guild is built: its button opens the guild window.
-        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "ArmyTraining"});
         // The event hub is built: the operating events, their notices and the world-events board.
         loadModules({"ActivityAll", "ActivityAll1", "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo",
                      "PopularActivities"});
-        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "ArmyTraining"});
+        // The guild is built: its button opens the guild window (the guild list without a guild).
+        loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer",
+                     "ArmyTraining"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

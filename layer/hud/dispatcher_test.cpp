@@ -143,7 +143,7 @@ TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {
 }
 
 TEST_F(Dispatcher, TheSevenDayButtonMarksAndOpensTheGift) {
-    loadModules({"newsevenday", "ChargeFirst"});
+    loadModules({"newsevenday"});
     click(UNLOCK_TYPE_SEVEN_GIFT);
     EXPECT_EQ(stackTags(), std::vector<int>{12006});
     EXPECT_TRUE(chargeFirst_sendseven()) << "the seven-day mark is set";

@@ -57,7 +57,7 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         std::string call;
     } cases[] = {
         {3, "recharge_recvDataState()"}, {4, "recharge_recvDataInfo()"}, {6, "recharge_recvDataInfoEnd()"},
-        {7, "newPlayerPriv.Window()"}, {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
+        {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
         {13, "NewDailyAttend_RecvGetAward()"}, {14, "TurnTable_RecvDataBegin()"}, {15, "TurnTable_RecvDataStop()"},
         {16, "NewDailyAttend_RecvAward()"},
         {19, "WingAndRevel_RecvRevelDayData(19)"}, {20, "WingAndRevel_RecvRevelDayData(20)"},
@@ -92,6 +92,13 @@ TEST_F(RechargeTest, TheRelationshipRowsReachTheSevenDayPopupAndTheInvitationWin
         reply(1622, BodyBuilder().u16(sub));
     }
     EXPECT_TRUE(newCalls().empty()) << "no placeholder answers these rows";
+}
+
+// Row 7 belongs to the newbie privilege: its record opens window 4428.
+TEST_F(RechargeTest, RowSevenOpensTheNewbiePrivilege) {
+    loadModules({"SharedDialogs", "TipWindows", "GuidePoint", "newPlayerPriv"});
+    reply(1622, BodyBuilder().u16(7).u8(1).u8(0).u32(300).u32(1000));
+    EXPECT_NE(node("4428"), nullptr);
 }
 
 TEST_F(RechargeTest, TheTokenTimeIsReadByTheHandlerAndCutShortIsDropped) {
