@@ -10,11 +10,7 @@ namespace {
 
 class ContestRankTest : public ContestTest {
 protected:
-    void pushOther(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
-    }
+    void pushOther(int tag) { pushWindowOf(tag); }
     void warlordsRanking(const std::string& name) {
         openWarlords();
         warlords(BodyBuilder().u16(3).u8(1).u32(1).str(name).u32(10).u32(2).u32(31));

@@ -56,9 +56,7 @@ TEST_F(WarlordsTest, PairingFlagDecidesTheJoinButtonOnEveryStatusRefresh) {
 }
 
 TEST_F(WarlordsTest, ReplyOneClosesTheWorldEventsWindowAndFifteenOpensWithoutIt) {
-    auto events = ZUWindow::window();
-    events->setTag(50052);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(events)); });
+    pushWindowOf(50052);
     warlords(WarlordsStatus{}.body(15));
     EXPECT_EQ(stackTags(), (std::vector<int>{50052, 6066}));
     warlords(WarlordsStatus{}.body(1));

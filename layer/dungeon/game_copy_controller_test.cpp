@@ -199,9 +199,7 @@ TEST_F(DungeonTest, TheQuestReplyOpensTheWindowOnItsStageAndAsksTheTokenCounts) 
 
 TEST_F(DungeonTest, OverTheQuestLogTheWindowClosesAndTheGateStaysShutUntilReopened) {
     listPart(1010100, 1, {{1, "One"}});
-    auto questLog = ZUWindow::window();
-    questLog->setTag(1000);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(questLog)); });
+    auto questLog = pushWindowOf(1000);
     ASSERT_EQ(stackTags(), std::vector<int>{1000});
     openKind(1);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "the quest log and the new window 2023 both close";

@@ -79,13 +79,7 @@ protected:
         host.call([=] { open_EquiptMakeScreenEx(formulaType, layer, icon, heavenly); });
     }
     // A window of another module with the tag on the navigation stack (the heavenly-treasure board).
-    void pushWindow(int tag) {
-        host.call([tag] {
-            auto wnd = ZUWindow::window();
-            wnd->setTag(tag);
-            getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-        });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
     EquiptMakeScreen& screen() { return *layer->module<EquiptMakeScreen>(); }
     // The requests sent since the last look, every field as its number.
     void forget() {

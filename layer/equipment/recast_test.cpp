@@ -178,7 +178,7 @@ TEST_F(Recast, ItsOwnCloseClearsItWhateverTheSharedBodyAndTheSweepWindowIsLeftAl
     run([&] { neighbours::define(neighbours::onClickClose, std::function<void()>([&] { ++shared; })); });  // a later module's body
     auto sweep = ZUWindow::window();
     sweep->setTag(8001);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(sweep)); });
+    pushWindowOf(sweep);
     call("closeWnd_ChangeEquiptWnd");
     EXPECT_EQ(stackTags(), std::vector<int>{8001});
     EXPECT_EQ(getCurentSceneNavigationController()->controllers()[0]->getWindow(), sweep) << "the sweep window stays";

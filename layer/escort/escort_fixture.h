@@ -45,11 +45,7 @@ protected:
         host.traceLog().clear();
     }
     VanFood& escort() { return *layerModule<VanFood>(); }
-    void pushWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
     void raiseIndicator() {
         run([] { ZUActivityIndicator::show(); });
     }

@@ -134,7 +134,7 @@ TEST_F(Awakening, TheMoneyPromptsOkClosesBothWindowsByTagAndOpensTheCoinWindow) 
     // A window above the two does not make the OK close the wrong ones.
     auto other = ZUWindow::window();
     other->setTag(4242);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(other)); });
+    pushWindowOf(other);
     run([&] { awakening().onFastHuntBtnClick(); });
     ASSERT_EQ(pointText(), L("str0354"));
     press("788889-1");

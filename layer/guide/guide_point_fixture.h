@@ -67,10 +67,7 @@ protected:
     }
     // A window on the navigation stack.
     void openWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        wnd->setContentSize({200, 120});
-        host.call([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
+        if (auto wnd = pushWindowOf(tag)) wnd->setContentSize({200, 120});
     }
 
     // The server's guide-begin record.

@@ -45,12 +45,5 @@ protected:
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     // A window pushed on the stack, as another screen would.
-    std::shared_ptr<ZUWindow> pushWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        host.call([&] {
-            getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-        });
-        return wnd;
-    }
+    std::shared_ptr<ZUWindow> pushWindow(int tag) { return pushWindowOf(tag); }
 };

@@ -85,13 +85,7 @@ protected:
     }
     void selectRow(int k) { select("4403-10002-10012", k); }
     RankInterfaceModule& ranks() { return *layer->module<RankInterfaceModule>(); }
-    void pushWindow(int tag) {
-        host.call([tag] {
-            auto wnd = ZUWindow::window();
-            wnd->setTag(tag);
-            getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-        });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
     Calls rankCalls() {
         Calls out;
         for (const std::string& c : pending::calls())

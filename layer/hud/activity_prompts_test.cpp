@@ -36,11 +36,7 @@ protected:
         return !ringOn("5918-5932-" + std::to_string(UNLOCK_TYPE_TYPE12)) && boss && boss->getChildrenCount() == 0;
     }
     // A window on the stack, tagged.
-    void pushWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
     // The assistant window 5201 with list entries (page kind + 1, list 401) holding their icon button 1000.
     NodePtr assistant(const std::vector<std::pair<uint8_t, uint32_t>>& entries) {
         auto wnd = ZUWindow::window();

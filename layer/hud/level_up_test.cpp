@@ -50,11 +50,7 @@ protected:
     }
     bool giftArrowUp() const { return node("5918-5933-1-1001-2000") != nullptr; }
     NodePtr bubble(uint32_t id) const { return node("5918-10087-" + std::to_string(static_cast<int>(id))); }
-    void pushWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
 
     int clientVersion = 400;
 };

@@ -51,11 +51,7 @@ protected:
         const auto calls = pending::calls();
         return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
     }
-    void pushWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
     // Pointer guides the tip's end may free: the skill guide past its first step, the growth-gift
     // guide still at it.
     void guidesUnderway() {

@@ -212,7 +212,7 @@ TEST_F(WashWindowTest, ThePopupShowsTheOldAndTheNewLineAndKeepClosesBothWindowsB
     // Another window on top stays: only 11014 and 11012 go.
     auto other = ZUWindow::window();
     other->setTag(5555);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(other)); });
+    pushWindowOf(other);
     run([&] { wash().onClickWashSure(); });
     EXPECT_EQ(stackTags(), (std::vector<int>{11011, 5555}));
     EXPECT_TRUE(sent().empty()) << "keep sends nothing";

@@ -58,7 +58,7 @@ TEST_F(LookProtocol, BothLooksPutTheSameBytesOnTheWire) {
     host.hero().setLevel(1);
     auto flowers = ZUWindow::window();
     flowers->setTag(kFlowerWndTag);
-    host.call([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(flowers)); });
+    pushWindowOf(flowers);
     part(OTHERPLAYDATA_CHECK, {FigureRow{}});
     host.call([] { luaLookPlayerInfo(7, "Ann"); });
     EXPECT_EQ(takeSent(), Texts{"_MSG_PLAYERINFO u8:OTHERPLAYDATA_CHECK u8:0 u32:7 u32:0 str:\"Ann\""});

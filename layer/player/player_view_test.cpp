@@ -34,7 +34,7 @@ protected:
     void pushWindow(int tag) {
         auto w = ZUWindow::window();
         w->setTag(tag);
-        host.call([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(w)); });
+        pushWindowOf(w);
     }
 };
 

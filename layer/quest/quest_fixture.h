@@ -104,9 +104,5 @@ protected:
         return b && b->getIsVisible();
     }
     // A window on the navigation stack by tag, as another screen would leave it.
-    void openWindow(int tag) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    }
+    void openWindow(int tag) { pushWindowOf(tag); }
 };

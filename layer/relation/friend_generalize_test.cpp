@@ -26,14 +26,7 @@ protected:
         auto list = ZUTypeCast::castNodeToListBox(node("4405-2-9"));
         return list ? ZUTypeCast::castNodeToButton(list->getItemAtIndex(item)->getChildByTag(item == 1 ? 3002 : 6)) : nullptr;
     }
-    void pushHall() {
-        run([] {
-            auto w = ZUWindow::window();
-            w->setTag(4422);
-            auto c = ZUWindowController::controllerWithWindow(w);
-            getCurentSceneNavigationController()->pushWindowController(c);
-        });
-    }
+    void pushHall() { pushWindowOf(4422); }
 };
 
 TEST_F(FriendGeneralizeTest, TheCloseFriendRowByStatus) {

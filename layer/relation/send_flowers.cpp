@@ -133,7 +133,7 @@ void SendFlowers::processSendFlower() {
             if (s->isShort()) return;
             if (action == MSG_FLOWER_OPEN_END) p->setSendTimeFlag(true);
             auto filler = std::make_shared<SendFlowersController>();
-            if (!filler->init(getCurentSceneWindowController(kSendFlowerWndTag))) return;
+            if (!filler->init()) return;
             if (sum) filler->refreshGetMax(*sum);
             else if (cond) filler->refreshCondition(*cond);
             else filler->refreshRecord(page ? &*page : nullptr);
@@ -148,8 +148,8 @@ void SendFlowers::processSendFlower() {
 // ---- the filler
 
 std::shared_ptr<ZUWindow> SendFlowersController::window() const {
-    auto ctrl = m_wndCtrl.lock();
-    return ctrl && isOnNavigationStack(ctrl) ? ctrl->getWindow() : nullptr;
+    SendFlowers* m = module();
+    return m ? m->m_screen.window() : nullptr;
 }
 
 bool SendFlowersController::isOwnView() const {
@@ -157,23 +157,19 @@ bool SendFlowersController::isOwnView() const {
     return p && p->getPlayerId() == heroId();
 }
 
-bool SendFlowersController::init(const ControllerPtr& existing) {
-    if (existing) {
-        if (!existing->getWindow()) return false;
-        m_wndCtrl = existing;
-        return true;
-    }
+bool SendFlowersController::init() {
     SendFlowers* m = module();
+    if (!m) return false;
+    if (m->m_screen.isOpen()) return window() != nullptr;  // the open window takes this reply too
     auto wnd = ZUFunction::getUiById(kSendFlowerWndTag);
-    if (!m || !wnd) return false;
+    if (!wnd) return false;
     wnd->setTag(kSendFlowerWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!RES("img/titile55.png").empty()) wnd->setTitleWithImage("img/titile55.png");
     std::weak_ptr<SendFlowersController> self = weak_from_this();
     auto keep = shared_from_this();
     if (!m->m_screen.openWith(wnd, Screen::How::Push, [keep] { keep->releaseControl(); })) return false;
-    m_wndCtrl = m->m_screen.controller();
-    if (auto ctrl = m_wndCtrl.lock())
+    if (ControllerPtr ctrl = m->m_screen.controller())
         ctrl->luaSetSelectorOnEvent([self](int tag, int event) {
             if (auto me = self.lock()) me->ctrlEvent(tag, event);
         });
@@ -185,7 +181,6 @@ void SendFlowersController::ctrlEvent(int, int event) {
 }
 
 void SendFlowersController::releaseControl() {
-    m_wndCtrl.reset();
     getMaxInfo.reset();
     flowerCond.reset();
     flowerList.reset();

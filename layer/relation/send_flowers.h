@@ -46,7 +46,8 @@ inline constexpr int kFlower99AniTags[] = {5704, 5705};
 // built.
 class SendFlowersController : public std::enable_shared_from_this<SendFlowersController> {
 public:
-    bool init(const ControllerPtr& existing);
+    // Takes the window 5905 the module holds open, or opens it; false when neither can be.
+    bool init();
     // Each given the record read whole from the reply (the end of an opening: no page).
     void refreshGetMax(const stFlowerSum& sum);
     void refreshCondition(const stFlowerCondition& cond);
@@ -64,7 +65,6 @@ private:
     bool isOwnView() const;
     void setupRecordPanel();
 
-    std::weak_ptr<ZUWindowController> m_wndCtrl;
     std::optional<stFlowerSum> getMaxInfo;
     std::optional<stFlowerCondition> flowerCond;
     std::optional<stSendFlowerList> flowerList;

@@ -36,7 +36,7 @@ protected:
     void openWindow(int tag) {
         auto wnd = ZUWindow::window();
         wnd->setTag(tag);
-        run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
+        pushWindowOf(wnd);
     }
     size_t pointPrompts() { return getRunningScene()->getUINode()->getChildrenByTag(788889).size(); }
     std::vector<std::string> calls() { return pending::calls(); }

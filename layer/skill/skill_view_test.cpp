@@ -123,7 +123,7 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "an id the table lacks holds nothing";
     auto other = ZUWindow::window();
     other->setTag(2011);
-    run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(other)); });
+    pushWindowOf(other);
     run([] { SkillView_Init(101005); });
     run([] { SkillView_Window(); });
     EXPECT_EQ(stackTags(), std::vector<int>{4426}) << "only the main screen stays under it";

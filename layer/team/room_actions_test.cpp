@@ -23,13 +23,7 @@ protected:
     }
     TeamRoom& room() { return *teamRoom(); }
     void inKind(int kind) { room().m_WndType = kind; }
-    void pushWindow(int tag) {
-        run([tag] {
-            auto wnd = ZUWindow::window();
-            wnd->setTag(tag);
-            getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-        });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
 };
 
 TEST_F(RoomActionsTest, CreateByKind) {

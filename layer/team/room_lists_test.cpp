@@ -153,10 +153,7 @@ TEST_F(RoomListsTest, TheInstanceTableOfKindZero) {
         host.resources().addVirtualFile(image);
     openRoom(0);
     instances({{3001}});  // no window 2037 yet: nothing to fill
-    host.call([] {
-        getCurentSceneNavigationController()->pushWindowController(
-            ZUWindowController::controllerWithWindow(ZUFunction::getUiById(2037)));
-    });
+    pushWindowOf(ZUFunction::getUiById(2037));
     ASSERT_TRUE(node("2037-1-0"));
     // open, above the level, marked, a picture that falls back, and more than six cells hold
     instances({{3001}, {3002, 30}, {3003, 10, 4001, 1}, {3004, 10, 9999}, {3005}, {3006}, {3007}});

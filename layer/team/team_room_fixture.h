@@ -87,10 +87,9 @@ protected:
     }
     // A stand-in window pushed under a tag, with children of the tags given.
     std::shared_ptr<ZUWindow> pushWindow(int tag, const std::vector<int>& children = {}) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(tag);
-        for (int c : children) wnd->addChild(ZUButton::button(), 0, c);
-        host.call([wnd] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
+        auto wnd = pushWindowOf(tag);
+        if (wnd)
+            for (int c : children) wnd->addChild(ZUButton::button(), 0, c);
         return wnd;
     }
 };

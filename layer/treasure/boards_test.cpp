@@ -459,11 +459,7 @@ class DefaultList : public LayerTest {};
 
 TEST_F(DefaultList, TheSharedCloseBodyPopsNoWindowAndTheBoardsStillCloseThemselves) {
     startLayer();
-    host.call([] {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(4000);
-        getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-    });
+    pushWindowOf(4000);
     host.call([] { neighbours::call(neighbours::onClickClose); });
     EXPECT_EQ(stackTags(), std::vector<int>{4000});
     host.call([] { treasure::showTreasureWnd(); });

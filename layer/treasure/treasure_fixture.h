@@ -63,13 +63,7 @@ protected:
     void openTreasure() { run([] { treasure::showTreasureWnd(); }); }
     void openTianBao() { run([] { TianBao::showTreasureWnd(); }); }
     // A window of a tag pushed on top, as another module would.
-    void pushWindow(int tag) {
-        run([tag] {
-            auto wnd = ZUWindow::window();
-            wnd->setTag(tag);
-            getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd));
-        });
-    }
+    void pushWindow(int tag) { pushWindowOf(tag); }
 
     // The requests sent so far as plain numbers ("1820 u16:4 u8:3 u8:0"), then forgotten.
     Texts sentNumbers() {

@@ -44,7 +44,7 @@ protected:
     void pushWindow(int tag) {
         auto wnd = ZUWindow::window();
         wnd->setTag(tag);
-        run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(wnd)); });
+        pushWindowOf(wnd);
     }
 };
 

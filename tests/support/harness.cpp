@@ -2,6 +2,7 @@
 
 #include "host/kit/hit_tests.h"
 #include "host/net/message_center.h"
+#include "layer/framework/screen.h"
 
 #include <filesystem>
 
@@ -107,6 +108,18 @@ NodePtr LayerTest::node(const std::string& path) const { return ZUFunction::getU
 std::string LayerTest::text(const std::string& path) const {
     auto n = node(path);
     return n ? n->displayText() : std::string();
+}
+
+std::shared_ptr<ZUWindow> LayerTest::pushWindowOf(int tag) {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(tag);
+    return pushWindowOf(wnd) ? wnd : nullptr;
+}
+
+bool LayerTest::pushWindowOf(const std::shared_ptr<ZUWindow>& wnd) {
+    bool pushed = false;
+    if (wnd) run([&] { pushed = Screen(wnd->getTag(), Screen::Guard::None).open(wnd); });
+    return pushed;
 }
 
 std::vector<int> LayerTest::stackTags() const {

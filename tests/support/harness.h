@@ -82,6 +82,11 @@ protected:
     NodePtr node(const std::string& path) const;
     std::string text(const std::string& path) const;
     std::vector<int> stackTags() const;
+    // A bare window of the tag put on the stack as another screen's would be (through a Screen
+    // that guards nothing and sets no close hook); null without a navigation stack.
+    std::shared_ptr<ZUWindow> pushWindowOf(int tag);
+    // The same with a window made by the test (false when it could not go up).
+    bool pushWindowOf(const std::shared_ptr<ZUWindow>& wnd);
     bool indicatorShown() const;
     std::string dump();
 
