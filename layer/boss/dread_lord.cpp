@@ -245,12 +245,9 @@ void dreadLord::sendBuyTirednessMsg(int answer) {
 
 template <class Record>
 bool dreadLord::readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s) {
-    const uint32_t n = s.readByte();
-    if (s.isShort() || n > kDreadLordListCap) return false;
-    std::vector<Record> records;
-    readRecords(s, n, records);
-    if (s.isShort() || records.size() != n) return false;  // a cut part is dropped whole
-    list->insert(list->end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    auto records = readWholeList<Record>(s, kDreadLordListCap);
+    if (!records) return false;  // a cut part is dropped whole
+    list->insert(list->end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
     return true;
 }
 

@@ -77,12 +77,7 @@ namespace {
 // A count and that many records, read whole; nothing when a record is cut.
 template <class Record>
 std::optional<std::vector<Record>> readList(ZUDataTransStream& s) {
-    const uint32_t n = s.readByte();
-    if (s.isShort()) return std::nullopt;
-    std::vector<Record> out;
-    readRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initStream(in); });
-    if (s.isShort() || out.size() != n) return std::nullopt;
-    return out;
+    return readWholeList<Record>(s, [](ZUDataTransStream& in) { return Record::initStream(in); });
 }
 
 void sendEscort(uint32_t sub, bool wait = true) { Request(_MSG_ESCORTTYPE, sub).send(wait); }

@@ -13,8 +13,10 @@
 #include "layer/framework/fields.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,24 @@ size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Rea
 template <class Record>
 size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
     return readRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}
+
+// An 8-bit count and that many records, read whole with `read`: nothing when the count or any
+// record is cut, or the count is above `cap` (a list that is there is the whole list).
+template <class Record, class Read>
+    requires std::invocable<Read&, ZUDataTransStream&>
+std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, Read&& read, uint32_t cap = UINT32_MAX) {
+    const uint32_t n = s.readByte();
+    if (s.isShort() || n > cap) return std::nullopt;
+    std::vector<Record> out;
+    readRecords(s, n, out, std::forward<Read>(read));
+    if (s.isShort() || out.size() != n) return std::nullopt;
+    return out;
+}
+// The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
+template <class Record>
+std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, uint32_t cap = UINT32_MAX) {
+    return readWholeList<Record>(s, [](ZUDataTransStream& in) { return Record::initWithStream(in); }, cap);
 }
 
 // What a reader does with a part whose count is above its cap.

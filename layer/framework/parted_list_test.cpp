@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Row {
@@ -125,6 +127,31 @@ TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsReco
         readRecords(s, 2, rows, readRow);
         EXPECT_EQ(rows, c.kept);
         EXPECT_EQ(s.isShort(), c.cut);
+    }
+}
+
+TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> body;
+        uint32_t cap;
+        std::optional<std::vector<uint32_t>> ids;
+    } cases[] = {
+        {"whole", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 10, std::vector<uint32_t>{5, 6}},
+        {"empty", BodyBuilder().u8(0).bytes(), 10, std::vector<uint32_t>{}},
+        {"no count", {}, 10, std::nullopt},
+        {"the second record cut", BodyBuilder().u8(2).u32(5).str("a").u16(6).bytes(), 10, std::nullopt},
+        {"a count above the records", BodyBuilder().u8(3).u32(5).str("a").bytes(), 10, std::nullopt},
+        {"a count above the cap", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZUDataTransStream s(1, c.body);
+        const auto list = readWholeList<Row>(s, c.cap);
+        ASSERT_EQ(list.has_value(), c.ids.has_value());
+        if (list) {
+            EXPECT_EQ(ids(*list), *c.ids);
+        }
     }
 }
 
