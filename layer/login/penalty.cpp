@@ -68,7 +68,9 @@ std::shared_ptr<ZUWindow> initControl() {
 void plugin::load() {}
 
 void plugin::recvData(ZUDataTransStream& dt) {
-    punishEmoney = dt.readInt();
+    const uint32_t fine = dt.readInt();
+    if (dt.isShort()) return;  // a notice cut before its fine opens nothing
+    punishEmoney = fine;
     ZUStringPtr text = dt.readString();
     content = text ? text->getData() : std::string(" ");
     showWnd();

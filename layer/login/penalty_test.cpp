@@ -34,6 +34,12 @@ TEST_F(PenaltyTest, TheDialogShowsTheFineAndTheServersText) {
     EXPECT_TRUE(getCurentSceneWindow(kPenaltyWndTag)->getAutoCloseOnTouchSpace());
 }
 
+TEST_F(PenaltyTest, ANoticeCutBeforeItsFineOpensNothing) {
+    loadPenalty();
+    notice(BodyBuilder().u16(500));
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 TEST_F(PenaltyTest, ANoticeWithoutTextShowsASpace) {
     loadPenalty();
     notice(BodyBuilder().u32(1));
