@@ -65,6 +65,9 @@ inline constexpr uint32_t LuaData_USERINFO_SEND_UNLOCK_TIP = 1110;
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
 // gifts: the seven-day login gift's state (_MSG_USERINFO 94): u8 day index, u8 claimed days
 inline constexpr uint32_t LuaData_USERINFO_SEVEN_GIFT = 3101;
+// gifts: the salary list (_MSG_USERINFO 104): u8 count, then u8 kind, u8 flag, u32 item, i32 amount,
+// i32 reputation each
+inline constexpr uint32_t LuaData_USERINFO_EVERYAWARD_GIFT = 3102;
 // soul jade: the server says a request costs more divine jade than the player holds (no body read)
 inline constexpr uint32_t LuaData_USERINFO_CURREMCY3LIMIT = 1801;
 

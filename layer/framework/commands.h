@@ -105,6 +105,7 @@
     X(USERINFO_FORMATION, 38, _MSG_USERINFO) /* request: u32 role id, u8 place 1-9 (0 rests) */  \
     X(USERINFO_GUIDE_BEGIN, 79, _MSG_USERINFO) /* reply: guide begin; request: a guide's end */  \
     X(USERINFO_PUSH_UNLOCK, 1001, _MSG_USERINFO) /* 16-bit unlock type follows */                \
+    X(USERINFO_EVERYAWARD_GIFT, 104, _MSG_USERINFO) /* request: the salary list */               \
     X(USERINFO_EVERYAWARD_UPDATA_GIFT, 105, _MSG_USERINFO) /* 8-bit kind follows */              \
     X(USERINFO_SCALE_AWARD, 114, _MSG_USERINFO) /* level-tiered download gift */                 \
     X(USERINFO_GET_ARMY_GIFT, 124, _MSG_USERINFO)                                                \
@@ -244,6 +245,13 @@
     X(ITEMACT_EQUIP, 5, _MSG_ITEM) /* wears an item: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_UNEQUIP, 6, _MSG_ITEM) /* takes one off: u32 item id, u8 position, u16 place, u32 owner */ \
     X(ITEMACT_MOVE, 28, _MSG_ITEM) /* moves a bag item onto another place */                     \
+    X(ITEMACT_CHIBI_TIDYUP_SUCCESS, 198, _MSG_ITEM) /* tidies the hunt bag; reply 1707: tidy done */ \
+    X(ITEMACT_CHIBI_GET_ITEM, 199, _MSG_ITEM) /* u32 item id out of the hunt bag; 1707: done */  \
+    X(ITEMACT_CHIBI_ONEKEY_GET_ITEM, 200, _MSG_ITEM) /* everything out of the hunt bag */       \
+    X(ITEMSHOW_ADDITEM, 1, _MSG_CHIBI_ITEMINFO) /* u8 count, the item records */               \
+    X(ITEMSHOW_CHIBI_DROP, 19, _MSG_CHIBI_ITEMINFO) /* u32 item id gone */                     \
+    X(ITEMSHOW_CHIBI_TIDY, 20, _MSG_CHIBI_ITEMINFO) /* u32 item id, u16 new place */           \
+    X(ITEMSHOW_CLEAR_CHIBI, 21, _MSG_CHIBI_ITEMINFO) /* the hunt bag emptied */                 \
     X(ITEMACT_PLUGGEM, 71, _MSG_ITEM) /* a gem into a hole: owner, item, u8 hole */               \
     X(ITEMACT_PLUGGEM_FAST, 67, _MSG_ITEM) /* the fast inlay: u8 0, owner, item, u32 hole */      \
     X(SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, 1001, _MSG_MAGICINFO) /* the mount skills, whole */ \

@@ -6,7 +6,6 @@
 
 void NewActiveGift_sendEventAwardActiveMsg() { pending::called("NewActiveGift_sendEventAwardActiveMsg"); }
 void DailyAttend_sendData() { pending::called("DailyAttend_sendData"); }
-void salary_Click() { pending::called("salary_Click"); }
 void LevGiftWnd::reqWnd() { pending::called("LevGiftWnd.reqWnd"); }
 void GetPrice::refreshWnd() { pending::called("GetPrice.refreshWnd"); }
 void GetPrice::showGetPriceWnd() { pending::called("GetPrice.showGetPriceWnd"); }

@@ -36,6 +36,8 @@ protected:
         loadModules({"treasure", "Mystical", "MysticalRob", "TianBao"});
         // Soul jade is built: its button opens window 4201.
         loadModules({"SoulJade"});
+        // And the daily salary: its button opens window 9006 and asks the salary list.
+        loadModules({"salary"});
         // So is the elite weapon: its button asks the elite weapon's information.
         loadModules({"wings1_huanhua", "ShadowFlare"});
         // The drinking window and the seven-day popup are built: the friend gifts and the login award are real.

@@ -110,7 +110,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
         {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
-        {UNLOCK_TYPE_COLLECTMONEY, {"salary_Click()"}, {}, false},
+        {UNLOCK_TYPE_COLLECTMONEY, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_GIFT"}, false},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"sanlogin_qql()"}, {}, false},
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_TIRNED_AWARD, {}, {hit(UNLOCK_TYPE_TIRNED_AWARD)}, false},

@@ -6,6 +6,7 @@
 #include "layer/framework/exchange_shop.h"
 
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -69,3 +70,13 @@ void sendExchangeShopBuyItems(uint32_t shopType, uint32_t itemType, std::optiona
                               bool busy = true);
 // B 10, B shop type: a shop's prize list.
 void sendExchangeShopShowMore(uint32_t shopType, bool busy = true);
+
+// ---- the exchange goods' item tip (the wing shop's, and the treasure hunt's exchange page and bag)
+struct ItemInfoRecord;
+// The attribute's name text of an attribute index (an effect type divided by 10); empty when unknown.
+std::string getAttrNameByIndex(uint32_t index);
+// The tip's marked-up text: each effect ("*5", its name, " +", its value), "_*0" and the
+// description, "_ _", "str8121" and a quarter of the price.
+std::string goodsTipText(const ItemInfoRecord& item);
+// The tip's title: the item type's colour mark ("*4" for the plain one) and the name.
+std::string goodsTipTitle(uint32_t itemType, const std::string& name);

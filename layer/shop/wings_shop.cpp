@@ -403,17 +403,8 @@ void WingsShopTab::onClickShowTip(int index) {
 void WingsShopTab::showWingShopTip(uint32_t itemType) {
     const ItemInfoRecord* item = itemOf(itemType);
     if (!item) return;
-    std::string text;
-    const std::pair<uint32_t, uint32_t> effects[] = {{item->effect_type_1, item->effect_param_1},
-                                                     {item->effect_type_2, item->effect_param_2},
-                                                     {item->effect_type_3, item->effect_param_3}};
-    for (auto [type, param] : effects)
-        if (type != 0) text += "*5" + getAttrNameByIndex(type / 10) + " +" + std::to_string(param);
-    text += "_*0" + item->description + "_ _" + L("str8121") + std::to_string(item->price / 4);
-    std::string mark = getColorString(itemType);
-    if (mark == "*0") mark = "*4";  // plain white reads badly on the tip
     const bool gold = m_gold;
-    showTipEx(L("str20039"), text, mark + item->name, item->icon, itemType, [gold](int button) {
+    showTipEx(L("str20039"), goodsTipText(*item), goodsTipTitle(itemType, item->name), item->icon, itemType, [gold](int button) {
         if (auto* tab = tabModule(gold)) tab->luaTipBuyReturn(button);
     });
 }
@@ -436,4 +427,20 @@ std::string getAttrNameByIndex(uint32_t index) {
     for (const AttrName& a : kAttrNames)
         if (a.index == index) return L(a.key);
     return {};
+}
+
+std::string goodsTipText(const ItemInfoRecord& item) {
+    std::string text;
+    const std::pair<uint32_t, uint32_t> effects[] = {{item.effect_type_1, item.effect_param_1},
+                                                     {item.effect_type_2, item.effect_param_2},
+                                                     {item.effect_type_3, item.effect_param_3}};
+    for (auto [type, param] : effects)
+        if (type != 0) text += "*5" + getAttrNameByIndex(type / 10) + " +" + std::to_string(param);
+    return text + "_*0" + item.description + "_ _" + L("str8121") + std::to_string(item.price / 4);
+}
+
+std::string goodsTipTitle(uint32_t itemType, const std::string& name) {
+    std::string mark = getColorString(itemType);
+    if (mark == "*0") mark = "*4";  // plain white reads badly on the tip
+    return mark + name;
 }

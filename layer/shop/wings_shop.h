@@ -99,5 +99,3 @@ public:
     WingsShop2() : WingsShopTab(true) {}
 };
 
-// The attribute's name text of an attribute index of the wing shop's tip; empty when unknown.
-std::string getAttrNameByIndex(uint32_t index);

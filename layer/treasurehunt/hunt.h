@@ -13,6 +13,7 @@
 // the icon of row n.
 #pragma once
 
+#include "host/game/tables.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
@@ -20,11 +21,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
-inline constexpr int kHuntWndTag = 11002, kMoreRewardWndTag = 14000;
+inline constexpr int kHuntWndTag = 11002, kMoreRewardWndTag = 14000, kGiftBagsWndTag = 14033, kHuntBagWndTag = 11005;
 inline constexpr uint32_t KEY_ID = 3901000020, BULB_ID = 3901000021, kFeaturedPartnerType = 1001301;
 
 class TreasureHuntModule : public Module {
@@ -57,6 +60,7 @@ public:
 
 private:
     void buildHuntPage(const NodePtr& page);
+    void buildExchangePage(const NodePtr& page);
 };
 
 // One prize of the hunt info (17) and of a hunt result (18).
@@ -71,6 +75,12 @@ struct stTreasureHunt1 {
     uint32_t nOneUseMoney = 0;
     // None when the record is cut anywhere.
     static std::optional<stTreasureHunt1> read(ZUDataTransStream& s);
+};
+
+// One find of the hunt history and of the ticker: the finder's name and the item found.
+struct stWorldEntry {
+    std::string szName, szItemName;
+    static stWorldEntry initWithStream(ZUDataTransStream& s);
 };
 
 class TreasureHunt1Module : public Module {
@@ -113,6 +123,9 @@ public:
     // ---- history, ticker and lamp gift bags
     void onClikcHistoryBtn();
     void recvMsg(ZUDataTransStream& s, uint32_t sub);
+    void showHistory();
+    void showWorldMsg();
+    void delayTimeShow();
     void ShowBuldGiftBagWnd();
     void releaseHistory();
 
@@ -143,6 +156,11 @@ public:
     std::vector<uint32_t> m_huntRlt;
     int m_timeID = 0, m_actID = 0;
 
+    std::vector<stWorldEntry> m_worldInfo;  // the history gathered
+    std::deque<stWorldEntry> m_scrollInfo;  // the ticker's waiting finds, oldest first
+    int m_scrollTimer = 0;
+    Screen m_giftBags{kGiftBagsWndTag};
+
 private:
     void takeCounts(const stTreasureHunt1& r);
     void light();
@@ -153,4 +171,125 @@ private:
     void cancel(int& id);
     void huntWith(uint32_t count);
     void moneyHunt();
+};
+
+// One item of the hunt bag as the server sends it; an id of 0 ends the record after its 4 bytes.
+struct stItemInfo {
+    struct Gem {
+        uint8_t ucPos = 0;
+        uint32_t idType = 0;
+    };
+    struct Attr {
+        uint32_t nAttrType = 0, nAttrData = 0;
+    };
+    uint32_t id = 0, idType = 0, idKeeper = 0;
+    uint16_t usAmount = 0;
+    uint8_t ucPosition = 0;
+    uint16_t usPlace = 0;
+    uint32_t nBinding = 0;
+    uint16_t usUpLev = 0;
+    std::vector<Gem> gems;
+    uint32_t dwMarkGroup = 0, dwMarkExp = 0, dwData1 = 0, dwData2 = 0;
+    std::vector<Attr> attrs;
+    static stItemInfo initWithStream(ZUDataTransStream& s);
+};
+
+// The hunt bag 11005 (a tag the secret treasure's rob window shares): the server's copy of the
+// bag's 32 places 700 to 731, kept for the run, and its window.
+//   2        the panel;  2-3 the slot area with slots 2-3-1 .. 2-3-32 (place 699 + n)
+//   2-15     take all;   2-16 tidy;   2-17 the count label
+class TreasureHunt3Module : public Module {
+public:
+    struct Entry {
+        stItemInfo itemInfo;
+        std::optional<ItemInfoRecord> itemtypeInfo;
+    };
+
+    void load() override;
+
+    void showTreasureHuntWnd();
+    std::shared_ptr<ZUWindow> initControl();
+    void init();
+    void releaseControl();
+    void recvHuntBagInfo();
+    void onClikcHuntBagNode(int slot);
+    void onClickGetItemBtn(int button);
+    void onClikcGetAllItem();
+    void onClikcCleanUp();
+    void addItem(const stItemInfo& item, const ItemInfoRecord* type);
+    void delItem(uint32_t id);
+    void tidyItem(uint32_t id, uint32_t place);
+    void showBag();
+    void clearBag();
+    void setBagItemNum();
+    size_t getBagItemNum() const { return m_treasureHuntBagInfo.size(); }
+    uint32_t getNumberBULB() const { return m_NumBULB; }
+    void bagCleanUpCom();
+    void itemGetCom();
+
+    Screen m_screen{kHuntBagWndTag, Screen::Guard::Own};
+    std::vector<Entry> m_treasureHuntBagInfo;
+    std::optional<uint32_t> m_curClick;
+    uint32_t m_NumBULB = 0;
+};
+
+// The exchange page, page 1 of window 11002 (its content node 1):
+//   3, 4     the prize panels of prize records 1 and 2: 90 background, 91 platform, 26 / 28
+//            exchange, 25 / 29 the partner's touch area, 8866 the partner, 27 / 30 the prize item,
+//            5000 (panel 3) the shop's partner cost line
+//   10       the goods, in columns 1, 2 ... of two cards tagged by the good's number
+//   21, 51, 22, 23   the lamp icon, its box, the lamps held and the hint
+class TreasureHunt2Module : public Module {
+public:
+    void load() override;
+
+    NodePtr getHuntPage() const;
+    NodePtr initControl();
+    void init(const NodePtr& root);
+    void updataButton();
+    void seExchangeShopInfo();
+    void seExchangeShopRoleInfo();
+    void setBulbNum();
+    void refreshShopInfo();
+    void recvMsg(const std::shared_ptr<MSG_Info1>& list);
+    void releaseControl();
+    void showRoleAct(int panelTag);
+
+    void onClickExchange(int i);
+    void onClickSure(int answer);
+    void onClickShowTip(int i);
+    void luaTipBuyReturn(int button);
+    void showTipReward();
+    void showTipReward2();
+    void onClikcRoleBtn(int tag);
+    void onClikcRoleBtn2(int tag);
+    void onClickExchangeRole(int tag);
+    void onClickExchangeRole2(int tag);
+    void onClickSureForRole(int answer);
+    void showExchangeWnd(int tag);
+    void sendExchangeMsg();
+    void sendExchangeMsg2();
+    void close();
+    void showBorrowErrorMsg();
+
+    std::shared_ptr<MSG_Info1> m_ShopInfo;  // the shops' held record itself
+    std::vector<stExchangeGood> m_RoleShopInfo;
+    std::vector<bool> m_isEnough;  // by good, as affordable when the goods were laid out
+    std::optional<int> m_nSelectBuyPos, m_selectGoodPos;
+    std::optional<std::vector<stMoreRewardInfo>> m_RewardInfo;
+    uint32_t m_itemID = 0, m_itemID2 = 0;
+    std::optional<ItemInfoRecord> m_FirstRewardInfo, m_SecondRewardInfo;
+
+private:
+    const stExchangeGood* good(int i) const;
+    void exchangeRole(size_t k);
+};
+
+// The honour hunt's entries: a remembered cost that nothing sets, and the free-hunt title.
+class TreasureHunt4Module : public Module {
+public:
+    void load() override;
+    void setRechargeInfo(const MSG_Info1* list);
+    void resh_btn();
+    uint32_t m_RechargeCost = 0;
 };

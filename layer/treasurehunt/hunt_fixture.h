@@ -11,6 +11,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/pending.h"
+#include "layer/shop/shop.h"
 #include "layer/treasurehunt/hunt.h"
 #include "tests/support/harness.h"
 
@@ -28,7 +29,8 @@ class HuntTest : public LayerTest {
 protected:
     void SetUp() override {
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WingsShop", "WingsShop1",
-                     "WingsShop2", "Clearance_reward", "TreasureHunt", "TreasureHunt1"});
+                     "WingsShop2", "Clearance_reward", "TreasureHunt", "TreasureHunt1", "TreasureHunt2", "TreasureHunt3",
+                     "TreasureHunt4"});
         for (const char* p : {"img/new00002.png", "img/new00003.png", "faceicon/402601.jpg", "ani/lookface/1030", "ani/lookface/1015"}) host.resources().addVirtualFile(p);
         for (uint32_t slot = 1; slot <= 11; ++slot) {
             item(prizeType(slot), "Prize" + std::to_string(slot), 500 + slot);

@@ -121,24 +121,38 @@ void TreasureHuntModule::onClickedMultiPage(int, int index) {
             hunt->setEmoney();
             hunt->setKey();
             hunt->updateNumberQXD();
-        } else {
-            TreasureHunt2::refreshShopInfo();
-            hunt_parts::exchangeUpdataButton();
+        } else if (auto* exchange = layerModule<TreasureHunt2Module>()) {
+            exchange->refreshShopInfo();
+            exchange->updataButton();
         }
         return;
     }
     if (index == 0) buildHuntPage(page);
-    else hunt_parts::buildExchangePage(page);
+    else buildExchangePage(page);
+}
+
+void TreasureHuntModule::buildExchangePage(const NodePtr& page) {
+    auto* exchange = layerModule<TreasureHunt2Module>();
+    NodePtr root = exchange ? exchange->initControl() : nullptr;
+    if (!root) return;
+    root->setPosition(0, 0);
+    page->addChild(root, 0, kContentTag);
+    exchange->init(root);
+    exchange->updataButton();
+    exchange->seExchangeShopInfo();
+    exchange->seExchangeShopRoleInfo();
+    exchange->setBulbNum();
 }
 
 void TreasureHuntModule::releaseControl() {
     m_roleInfo.clear();
     m_MoreRewardInfo.clear();
     if (auto* p = layerModule<TreasureHunt1Module>()) p->releaseControl();
-    hunt_parts::exchangeReleaseControl();
-    hunt_parts::bagReleaseControl();
+    if (auto* exchange = layerModule<TreasureHunt2Module>()) exchange->releaseControl();
+    auto* bag = layerModule<TreasureHunt3Module>();
+    if (bag) bag->releaseControl();
     WingsShop::releaseControl();
-    if (hunt_parts::getBagItemNum() > 0) showMessage(L("str9290"));
+    if (bag && bag->getBagItemNum() > 0) showMessage(L("str9290"));
     GuidePoint_Hunt_clear();
 }
 

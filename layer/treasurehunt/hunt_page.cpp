@@ -251,7 +251,7 @@ void TreasureHunt1Module::updateNumberQXD() {
     const std::vector<stMoreRewardInfo>* list = hub ? hub->rewardInof() : nullptr;
     if (!list) return;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
-    const uint64_t held = uint64_t{bag ? bag->getItemQuantityWithTypeID(BULB_ID) : 0} + hunt_parts::getNumberBULB();
+    const uint64_t held = uint64_t{bag ? bag->getItemQuantityWithTypeID(BULB_ID) : 0} + TreasureHunt3::getNumberBULB();
     addLabel(*left, L("strdov00048") + std::to_string(held), 11, 10, 30, held >= (*list)[0].nNum ? kGreen : kRed, kLampsTag);
 }
 
@@ -270,11 +270,8 @@ void TreasureHunt1Module::chgTreasureHuntBtn() {
 }
 
 void TreasureHunt1Module::setRechargeInfo(const MSG_Info1* list) {
-    if (list) {
-        auto good = std::find_if(list->setExchangeGood.begin(), list->setExchangeGood.end(),
-                                 [](const stExchangeGood& g) { return g.usPosition == 0; });
-        if (good != list->setExchangeGood.end()) m_RechargeCost = good->usCostNum;
-    }
+    if (list)
+        if (const stExchangeGood* good = hunt_parts::partnerGood(*list)) m_RechargeCost = good->usCostNum;
     // The page shows no cost of its own: the exchange page shows the partner good's.
 }
 
@@ -456,7 +453,7 @@ void TreasureHunt1Module::onClikcInfoBtn() {
 
 void TreasureHunt1Module::onClikcHuntBag() {
     GuidePoint_Hunt_addtep(2);
-    hunt_parts::showBag();
+    if (auto* bag = layerModule<TreasureHunt3Module>()) bag->showTreasureHuntWnd();
 }
 
 // ---- the spin

@@ -28,4 +28,10 @@ uint32_t iconOf(uint32_t itemType, bool* known) {
     return item ? item->icon : 0;
 }
 
+const stExchangeGood* partnerGood(const MSG_Info1& list) {
+    for (const stExchangeGood& g : list.setExchangeGood)
+        if (g.usPosition == 0) return &g;
+    return nullptr;
+}
+
 }  // namespace hunt_parts

@@ -1,5 +1,5 @@
-// What the treasure hunt's modules share: the hub's reach into the exchange page and the hunt
-// bag, the glow of a featured good and the date line of a prize good.
+// What the treasure hunt's modules share: the glow of a featured good, the date line of a prize
+// good and the item table's icon.
 #pragma once
 
 #include "host/kit/node.h"
@@ -15,14 +15,7 @@ NodePtr highlight();
 std::string dateLine(const stMoreRewardInfo& r);
 // The hunt's item table row pieces.
 uint32_t iconOf(uint32_t itemType, bool* known = nullptr);
+// The first good at position 0 of a hunt shop list (the featured partner's), or null.
+const stExchangeGood* partnerGood(const MSG_Info1& list);
 
-// ---- the exchange page (page 1 of window 11002)
-void buildExchangePage(const NodePtr& page);
-void exchangeUpdataButton();
-void exchangeReleaseControl();
-// ---- the hunt bag
-void bagReleaseControl();
-uint32_t getBagItemNum();
-uint32_t getNumberBULB();
-void showBag();
 }  // namespace hunt_parts

@@ -28,7 +28,9 @@ TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
     BodyBuilder list;
     list.u8(4).u32(9).str("Hunt").u8(1).u32(1001301).u32(3901000021).u16(0).u16(30);
     reply(_MSG_EXCHANGESHOP, list);
-    EXPECT_EQ(pending::calls(), Texts{"TreasureHunt2.recvMsg()"}) << "the shop-9 list goes to page 1";
+    ASSERT_TRUE(layerModule<TreasureHunt2Module>()->m_ShopInfo);
+    EXPECT_EQ(layerModule<TreasureHunt2Module>()->m_ShopInfo, WingsShop::getInfo()) << "page 1 holds the shops' record itself";
+    EXPECT_EQ(hunt().m_RechargeCost, 30u) << "the partner good's cost goes to the hunt page";
 }
 
 TEST_F(HuntTest, ReopeningWhileOpenSendsThreeRequestsAndBuildsNothing) {

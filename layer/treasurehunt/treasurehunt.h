@@ -51,7 +51,15 @@ const std::vector<stPartnerInfo>& getRoleInfo();
 namespace TreasureHunt3 {
 // An empty hook of the hunt bag (the login clean-up calls it); the bag's list lives for the run.
 void clearDate();
+// The lamps lying in the hunt bag.
+uint32_t getNumberBULB();
 }  // namespace TreasureHunt3
+// Called by the host by name after a tidy of the hunt bag, and after a take-out from it: the bag
+// window (and after a take-out the pages' lamp figures) drawn again.
+void TreasureHunt3BagCleanUpCom();
+void TreasureHunt3ItemGetCom();
+// Called by the host by name: the free hunts in a hunt button's title.
+void TreasureHunt4_resh_btn();
 
 // Called by the host by name: shows the hero's gold on the hunt page again.
 void TreasureHunt1_setEmoneyByC();
@@ -71,7 +79,7 @@ namespace TreasureHunt2 {
 // A complete list of shop 9, the held record itself: the goods of the hunt's exchange page while
 // window 11002 stands.
 void recvMsg(const std::shared_ptr<MSG_Info1>& list);
-// After a purchase with gold: re-marks the exchange page's goods from the lamps held.
+// After a purchase with gold: the exchange page's partner cost line and lamps held again.
 void refreshShopInfo();
 }  // namespace TreasureHunt2
 namespace TreasureHunt1 {

@@ -1,0 +1,1 @@
+-- salary: the daily salary window 9006 and the salary list

@@ -1,0 +1,1 @@
+-- TreasureHunt2: the exchange page of window 11002, its goods, prize panels and featured partner

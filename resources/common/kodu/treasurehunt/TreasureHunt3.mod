@@ -1,0 +1,1 @@
+-- TreasureHunt3: the hunt bag 11005 and the server's copy of its 32 places

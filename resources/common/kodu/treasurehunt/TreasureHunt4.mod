@@ -1,0 +1,1 @@
+-- TreasureHunt4: the honour hunt's entries (no page of its own)
