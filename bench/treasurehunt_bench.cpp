@@ -2,9 +2,17 @@
 //   ShowMore50      the hunt's show-more reply of 50 prize goods to a built page 0: the list read
 //                   and the hunt page built afresh with its ring and featured column
 //   Result50        a fifty-hunt result of 50 prizes read and handed to the spin
+//   ExchangePage50  the exchange page's first showing with a shop list of 50 goods: the page tree,
+//                   the prize panels, the 25 columns of cards, the partner line and the lamps
+//   BagPush50       a push of 50 hunt-bag items read and merged into a bag of 50
+//   BagWindow32     the hunt bag window 11005 opened on 32 items, drawn, and closed
+//   History50       the closing part of a hunt history of 50 finds: the box with its 50 lines
 #include "bench/bench_layer.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
@@ -20,7 +28,8 @@ class Hunt : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WingsShop", "WingsShop1",
-                    "WingsShop2", "Clearance_reward", "TreasureHunt", "TreasureHunt1"});
+                    "WingsShop2", "Clearance_reward", "TreasureHunt", "TreasureHunt1", "TreasureHunt2",
+                    "TreasureHunt3", "TreasureHunt4"});
         host->call([] { TreasureHunt::sendHuntWndReq(); });
         host->deliverReply(_MSG_COPYAWARD, record(EVENTAWARD_TREASURE_INFO, 11));
     }
@@ -53,5 +62,68 @@ BENCHMARK_DEFINE_F(Hunt, Result50)(benchmark::State& state) {
     for (auto _ : state) host->deliverReply(_MSG_COPYAWARD, body);
 }
 BENCHMARK_REGISTER_F(Hunt, Result50)->Unit(benchmark::kMicrosecond);
+
+constexpr TagPath kTabs{"11002-1"};
+constexpr TagPath kBagButton{"11002-1-500-1-55"};
+constexpr TagPath kHistoryBox{"11002-555"};
+
+// A push of n hunt-bag items at places from 700.
+std::vector<uint8_t> bagPush(uint32_t n) {
+    BodyBuilder b;
+    b.u16(ITEMSHOW_ADDITEM).u8(n);
+    for (uint32_t i = 0; i < n; ++i)
+        b.u32(9000 + i).u32(100010105 + i % 6).u32(1).u16(1).u8(0).u16(700 + i % 32).u32(0).u16(0).u8(0).u32(0).u32(0).u32(0).u32(0).u8(0);
+    return b.bytes();
+}
+
+BENCHMARK_DEFINE_F(Hunt, ExchangePage50)(benchmark::State& state) {
+    host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
+    BodyBuilder list;
+    list.u8(EXCHANGESHOPACT_END).u32(9).str("Hunt").u8(50);
+    for (uint32_t i = 0; i < 50; ++i) list.u32(100010105 + i % 6).u32(3901000021).u16(i + 1).u16(3);
+    host->deliverReply(_MSG_EXCHANGESHOP, list.bytes());
+    for (auto _ : state)
+        host->call([] {
+            auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
+            if (!tabs) return;
+            if (NodePtr page = tabs->getPageWithTag(1000)) page->removeChildByTag(1, true);
+            tabs->selectPageWithIndex(1);
+        });
+}
+BENCHMARK_REGISTER_F(Hunt, ExchangePage50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Hunt, BagPush50)(benchmark::State& state) {
+    const std::vector<uint8_t> body = bagPush(50);
+    host->deliverReply(_MSG_CHIBI_ITEMINFO, body);
+    for (auto _ : state) host->deliverReply(_MSG_CHIBI_ITEMINFO, body);
+}
+BENCHMARK_REGISTER_F(Hunt, BagPush50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Hunt, BagWindow32)(benchmark::State& state) {
+    host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
+    host->deliverReply(_MSG_CHIBI_ITEMINFO, bagPush(32));
+    for (auto _ : state)
+        host->call([] {
+            if (auto bag = ZUTypeCast::as<ZUButton>(kBagButton.find())) bag->click();
+            removeWindowCtrlByTag(11005);
+        });
+}
+BENCHMARK_REGISTER_F(Hunt, BagWindow32)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Hunt, History50)(benchmark::State& state) {
+    host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
+    BodyBuilder part;
+    part.u16(EVENTAWARD_TREASURE_WORLD_MSG).u16(50);
+    for (uint32_t i = 0; i < 50; ++i) part.str("Finder").str("Prize");
+    host->deliverReply(_MSG_COPYAWARD, part.bytes());
+    const std::vector<uint8_t> last = BodyBuilder().u16(EVENTAWARD_TREASURE_WORLD_MSG).u16(0).bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_COPYAWARD, last);
+        host->call([] {
+            if (NodePtr box = kHistoryBox.find()) box->removeFromParentAndCleanup(true);
+        });
+    }
+}
+BENCHMARK_REGISTER_F(Hunt, History50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
