@@ -49,6 +49,8 @@ public:
     bool isMKT() const { return m_ismkt == kFeaturedPartnerType; }
     bool isMKT2() const { return m_ismkt2 == kFeaturedPartnerType; }
     void showRoleInfoWnd(bool showButton = false);
+    // The same, the entry of the exchange page's second panel.
+    void showRoleInfoWnd2(bool showButton = false) { showRoleInfoWnd(showButton); }
     void onClikcMoreRewardBtn();
     void showTipMoreReward(int tag);
 

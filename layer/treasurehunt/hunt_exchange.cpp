@@ -340,7 +340,7 @@ void TreasureHunt2Module::onClikcRoleBtn(int) {
     if (auto* h = hub()) h->showRoleInfoWnd(false);
 }
 void TreasureHunt2Module::onClikcRoleBtn2(int) {
-    if (auto* h = hub()) h->showRoleInfoWnd(false);
+    if (auto* h = hub()) h->showRoleInfoWnd2(false);
 }
 
 void TreasureHunt2Module::exchangeRole(size_t k) {
