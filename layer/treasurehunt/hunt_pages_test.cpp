@@ -278,6 +278,35 @@ TEST_F(HuntPages, PrizeItemExchangeAndShortLamps) {
     EXPECT_FALSE(node("788889"));
 }
 
+TEST_F(HuntPages, PeriodLineAndTheGoodsTip) {
+    run([] { TreasureHunt::sendHuntWndReq(); });
+    reply(_MSG_COPYAWARD, huntRecord(17, ring()));
+    reply(_MSG_EXCHANGESHOP, showMore(9, {{prizeType(1), 3901000021, 5, 20270307, 20270313, 0, 0}}));
+    ItemInfoRecord r;
+    r.id = prizeType(2);
+    r.name = "Charm";
+    r.icon = 502;
+    r.description = "Shiny";
+    r.price = 10;
+    r.effect_type_1 = 4571;
+    r.effect_param_1 = 5;
+    r.effect_type_2 = 4581;
+    r.effect_param_2 = 7;
+    TableParser::getSingleton()->items().set(r);
+    host.text().set("str9175", "Hit");
+    host.text().set("str9178", "Dodge");
+    shopList({{prizeType(2), 3901000021, 1, 1}});
+    page("11002-1", 1);
+    EXPECT_EQ(text("11002-1-1000-1-3-33"), "3strdov000107strdov000113strdov0001013");
+    // The card holds its card-sized button and, over it, the icon button, both tagged 1.
+    const std::vector<NodePtr> buttons = node("11002-1-1000-1-10-1-1")->getChildrenByTag(1);
+    ASSERT_EQ(buttons.size(), 2u);
+    run([&] { ZUTypeCast::as<ZUButton>(buttons[1])->click(); });
+    auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getText(), "*5Hit +5*5Dodge +7_*0Shiny_ _str81212");
+}
+
 TEST_F(HuntPages, LampGiftBagRowTwoBuysItsBagAndASecondPressOpensNothing) {
     open();
     press("11002-1-500-1-3-27");

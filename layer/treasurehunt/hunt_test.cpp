@@ -1,4 +1,5 @@
 #include "layer/treasurehunt/hunt_fixture.h"
+#include "tests/support/operating_events.h"
 
 namespace {
 
@@ -277,6 +278,41 @@ TEST_F(HuntSpin, ResultWithoutKnownPrizeEndsAtOnce) {
     EXPECT_EQ(hunt().m_timeID, 0);
     host.senderState().clearSent();
     EXPECT_TRUE(huntsLive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HuntTest, FreeMoneyHuntsOfTheEventNeedNoMoney) {
+    loadModules({"ActivityAll"});
+    host.text().set("str21207", "Use a free hunt?");
+    hero().heroInfo().dwMoney = 0;
+    struct Case {
+        const char* what;
+        bool event;
+        uint32_t free;
+        const char* sent;
+        const char* confirmation;
+    };
+    const Case cases[] = {
+        {"no event: the money rule", false, 3, "", ""},
+        {"event, three free: asked first", true, 3, "", "Use a free hunt?"},
+        {"event, two free: at once", true, 2, "1182 u16:22 u32:1", ""},
+        {"event, none free: the money rule", true, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.event) subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10085, S_WONDERFULEVENT_TYPE_RMB_XUNBAO));
+        reply(_MSG_COPYAWARD, BodyBuilder().u16(26).u8(c.free));
+        open();
+        press("11002-1-500-1-30");
+        EXPECT_EQ(takeSentNumbers(), *c.sent ? Texts{c.sent} : Texts{});
+        EXPECT_EQ(node("888889") ? confirmation() : "", c.confirmation);
+        if (NodePtr n = node("888889")) n->removeFromParentAndCleanup(true);
+        close();
+        host.senderState().clearSent();
+    }
 }
 
 }  // namespace
