@@ -68,7 +68,7 @@ constexpr bool kKeepLists = true;
 using ChildList = std::vector<NodePtr>;
 constexpr size_t kKeptLists = 2048;
 constexpr size_t kLargestKeptList = 16;  // children a kept list has room for at most
-constexpr size_t kFirstRoom = 4;         // a node that has children mostly has a few
+constexpr size_t kFirstRoom = 8;         // a node that has children mostly has a few
 
 struct KeptList {
     alignas(ChildList) unsigned char bytes[sizeof(ChildList)];
@@ -161,19 +161,22 @@ const NodePtr* ZUNode::findChild(int tag) const {
     return nullptr;
 }
 
+// A node with few children is scanned (the common case); one with many has its index.
 NodePtr ZUNode::getChildByTag(int tag) const {
-    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
-        if (hits->empty()) return nullptr;
-        return (m_newestWins ? hits->back() : hits->front())->shared_from_this();
+    if (m_children.size() >= kIndexedChildren) {
+        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
+        if (hits.empty()) return nullptr;
+        return (m_newestWins ? hits.back() : hits.front())->shared_from_this();
     }
     const NodePtr* c = findChild(tag);
     return c ? *c : nullptr;
 }
 
 ZUNode* ZUNode::childByTag(int tag) const {
-    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
-        if (hits->empty()) return nullptr;
-        return m_newestWins ? hits->back() : hits->front();
+    if (m_children.size() >= kIndexedChildren) {
+        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
+        if (hits.empty()) return nullptr;
+        return m_newestWins ? hits.back() : hits.front();
     }
     const NodePtr* c = findChild(tag);
     return c ? c->get() : nullptr;

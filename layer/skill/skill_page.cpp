@@ -86,6 +86,7 @@ std::string skillIconPath(uint32_t photo) { return "Skill/" + std::to_string(pho
 struct FillLookups {
     std::vector<std::pair<uint32_t, const std::string*>> icons;
     std::vector<std::pair<int, bool>> effects;
+    std::optional<StageWords> words;
 };
 FillLookups* g_fillLookups = nullptr;  // set while loadSkillData runs
 
@@ -101,6 +102,17 @@ private:
     FillLookups m_lookups;
     FillLookups* m_before;
 };
+
+// The stage words, read once a fill.
+const StageWords& stageWords() {
+    if (!g_fillLookups) {
+        thread_local StageWords words;
+        words = StageWords{};
+        return words;
+    }
+    if (!g_fillLookups->words) g_fillLookups->words.emplace();
+    return *g_fillLookups->words;
+}
 
 // The pack's file "<folder><number><extension>"; null without a host or when the pack has none.
 const std::string* numberedFile(std::string_view folder, int64_t number, std::string_view extension) {
@@ -424,10 +436,10 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
     std::optional<int> first;
     int k = 0;
     NodePtr page;
-    std::optional<StageWords> words;  // read once a fill
     for (size_t j = 0; j < record.Data.size(); ++j) {
         const stMagicInfo2& skill = record.Data[j];
-        const MagicTypeRecord* type = shownType(skill);
+        const ShownSkill& shown = shownSkill(skill);
+        const MagicTypeRecord* type = shown.record;
         if (!type) continue;
         if (!page) {
             page = pageAt(index);
@@ -442,20 +454,13 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         ZUNode* cell = page->childByTag(sp::cellTag(k));
         if (!cell) continue;
         cell->setIsVisible(true);
-        const SkillLevelLook look = skillLevelLook(skill.ucLevel);
+        const SkillLevelLook& look = shown.look;
         if (ZUNode* frame = cell->childByTag(sp::cellIconFrameTag(k)))
-            showIcon(*frame, skillIcon(type->faction_photo), look, sp::kCellIconTag, sp::kCellEffectTag);
+            showIcon(*frame, shown.icon, look, sp::kCellIconTag, sp::kCellEffectTag);
         for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
             auto* label = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(tag));
             if (!label) continue;
-            if (tag == sp::cellNameTag(k)) {
-                label->setString(type->name);
-            } else {
-                if (!words) words.emplace();
-                thread_local std::string text;
-                stageText(text, cellSkillStage(skill.ucLevel), *words);
-                label->setString(text);
-            }
+            label->setString(tag == sp::cellNameTag(k) ? type->name : shown.stage);
             label->setColor(look.color);
         }
         if (ZUButton* button = cellButton(*cell)) {
@@ -466,6 +471,22 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         }
     }
     return first;
+}
+
+const SkillNode1::ShownSkill& SkillNode1::shownSkill(const stMagicInfo2& skill) {
+    for (const ShownSkill& s : m_shownSkills)
+        if (s.type == skill.nMagicType && s.level == skill.ucLevel) return s;
+    ShownSkill s;
+    s.type = skill.nMagicType;
+    s.level = skill.ucLevel;
+    s.record = shownType(skill);
+    if (s.record) {
+        s.icon = skillIcon(s.record->faction_photo);
+        s.look = skillLevelLook(skill.ucLevel);
+        stageText(s.stage, cellSkillStage(skill.ucLevel), stageWords());
+    }
+    m_shownSkills.push_back(std::move(s));
+    return m_shownSkills.back();
 }
 
 // ---- selecting
@@ -723,6 +744,7 @@ void SkillNode1::releaseControl() {
 void SkillNode1::wndClose() {
     if (SkillNode2* pages = layerModule<SkillNode2>()) pages->releaseControl();
     m_stAllMagicInfo.clear();
+    m_shownSkills.clear();
     m_skillOwnerIndex.clear();
     m_skillTmpMagicTable.clear();
     m_skillLevelUpTag.reset();
