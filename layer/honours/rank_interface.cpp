@@ -161,7 +161,7 @@ stRankData stRankData::initWithStream(ZUDataTransStream& s) {
     r.idUser = s.readInt();
     r.dwData = s.readInt();
     r.ucLevel = s.readShort();
-    r.szUserName = blankText(s);
+    s.readText(r.szUserName, " ");  // a cut name reads as a blank
     r.idPhoto = s.readInt();
     r.ucType = s.readByte();
     return r;
@@ -838,6 +838,7 @@ void RankInterfaceModule::recvData() {
                 RankIntface = std::move(*part);
                 times = 1;
             } else {
+                reserveMore(RankIntface.stRankdata, part->stRankdata.size());
                 for (stRankData& row : part->stRankdata) RankIntface.stRankdata.push_back(std::move(row));
             }
             return;

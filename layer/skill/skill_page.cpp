@@ -553,7 +553,9 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
         showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
         if (auto stage = ZUTypeCast::castNodeToLabel(frame->getChildByTag(sp::kPanelStageTag))) {
-            stage->setString(L("str9134") + stageText({look.tier, look.level}));
+            std::string text = L("str9134");
+            text += stageText({look.tier, look.level}, stageWords());
+            stage->setString(std::move(text));
             stage->setColor(look.color);
         }
     }
