@@ -200,7 +200,9 @@ void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look
     size_t at = children.size() - (same ? want : 0);
     if (same && icon) {
         const ZUImage* image = ZUTypeCast::kindCast<ZUImage>(children[at++].get());
-        same = image && isFreshCentred(frame, *image, iconTag, 0) && image->getFile() == *icon && !image->getFlipX() &&
+        // The kept path itself mostly (the image was made from it), else the same text.
+        const bool file = image && (&image->getFile() == icon || image->getFile() == *icon);
+        same = file && isFreshCentred(frame, *image, iconTag, 0) && !image->getFlipX() &&
                !image->getFlipY() && image->getTransform() == 0 && !image->hasRealRect();
     }
     if (same && effect) {
@@ -225,6 +227,27 @@ ZUButton* cellButton(const ZUNode& cell) {
     for (const auto& c : cell.getChildren())
         if (auto* b = ZUTypeCast::kindCast<ZUButton>(c.get())) return b;
     return nullptr;
+}
+
+// The parts of cell k, found in one pass over its children: for each tag the first child that
+// has it (as a lookup by tag finds it), and the first button.
+struct CellParts {
+    ZUNode* frame = nullptr;
+    ZUNode* name = nullptr;
+    ZUNode* stage = nullptr;
+    ZUButton* button = nullptr;
+};
+CellParts cellParts(const ZUNode& cell, int k) {
+    CellParts parts;
+    for (const auto& c : cell.getChildren()) {
+        ZUNode* n = c.get();
+        const int tag = n->getTag();
+        if (tag == sp::cellIconFrameTag(k) && !parts.frame) parts.frame = n;
+        if (tag == sp::cellNameTag(k) && !parts.name) parts.name = n;
+        if (tag == sp::cellStageTag(k) && !parts.stage) parts.stage = n;
+        if (!parts.button) parts.button = ZUTypeCast::kindCast<ZUButton>(n);
+    }
+    return parts;
 }
 
 // The type record of a skill that has a cell (a study record for its level and a type record);
@@ -455,15 +478,15 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         if (!cell) continue;
         cell->setIsVisible(true);
         const SkillLevelLook& look = shown.look;
-        if (ZUNode* frame = cell->childByTag(sp::cellIconFrameTag(k)))
-            showIcon(*frame, shown.icon, look, sp::kCellIconTag, sp::kCellEffectTag);
-        for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
-            auto* label = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(tag));
+        const CellParts parts = cellParts(*cell, k);
+        if (parts.frame) showIcon(*parts.frame, shown.icon, look, sp::kCellIconTag, sp::kCellEffectTag);
+        for (ZUNode* part : {parts.name, parts.stage}) {
+            auto* label = ZUTypeCast::kindCast<ZULabel>(part);
             if (!label) continue;
-            label->setString(tag == sp::cellNameTag(k) ? type->name : shown.stage);
+            label->setString(part == parts.name ? type->name : shown.stage);
             label->setColor(look.color);
         }
-        if (ZUButton* button = cellButton(*cell)) {
+        if (ZUButton* button = parts.button) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
             button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
@@ -521,10 +544,11 @@ void SkillNode1::markSelected(int tag) {
     for (const auto& page : box->getChildren()) {
         for (int k = 1; k <= sp::kCells; ++k) {
             ZUNode* cell = page->childByTag(sp::cellTag(k));
-            ZUNode* frame = cell ? cell->childByTag(sp::cellIconFrameTag(k)) : nullptr;
+            const CellParts parts = cell ? cellParts(*cell, k) : CellParts{};
+            ZUNode* frame = parts.frame;
             if (!frame) continue;
             if (frame->childByTag(sp::m_tag_skillAni)) frame->removeChildByTag(sp::m_tag_skillAni);
-            const ZUButton* button = cellButton(*cell);
+            const ZUButton* button = parts.button;
             if (page != shownPage || !button || button->getTag() != tag) continue;
             LookfaceParser* parser = LookfaceParser::getSingleton();
             if (parser) addCentred(*frame, parser->getAnimationByIndex(sp::kSelectionAnimation, sp::kSelectionAnimation), sp::m_tag_skillAni);
