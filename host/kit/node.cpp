@@ -6,6 +6,8 @@
 #include "host/sys/resources.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 const char* nodeKindName(NodeKind kind) {
     switch (kind) {
@@ -43,8 +45,61 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
+namespace {
+
+// Child lists kept for the next nodes. A redraw drops hundreds of nodes with children and makes
+// as many again: a dropped node's emptied list (its room kept) goes to the next node that takes a
+// child, instead of back to the heap and out again. Each thread keeps lists of its own, a bounded
+// number of them, and only small ones; the store is trivially destructible, so that nodes released
+// while the program ends still find it usable (lists left in it go back with the process). Under
+// AddressSanitizer every list goes to the heap as usual.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepLists = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepLists = false;
+#else
+constexpr bool kKeepLists = true;
+#endif
+#else
+constexpr bool kKeepLists = true;
+#endif
+
+using ChildList = std::vector<NodePtr>;
+constexpr size_t kKeptLists = 2048;
+constexpr size_t kLargestKeptList = 16;  // children a kept list has room for at most
+constexpr size_t kFirstRoom = 8;         // a node that has children mostly has a few
+
+struct KeptList {
+    alignas(ChildList) unsigned char bytes[sizeof(ChildList)];
+};
+thread_local KeptList t_keptLists[kKeptLists];
+thread_local size_t t_keptCount = 0;
+
+// An empty list with room for the first children: a kept one when there is one.
+void takeRoom(ChildList& list) {
+    if (kKeepLists && t_keptCount > 0) {
+        auto* kept = std::launder(reinterpret_cast<ChildList*>(t_keptLists[--t_keptCount].bytes));
+        list = std::move(*kept);
+        kept->~ChildList();
+        return;
+    }
+    list.reserve(kFirstRoom);
+}
+
+// Keeps an emptied list's room for a later node (or lets it go when the store is full).
+void keepRoom(ChildList& list) {
+    if (!kKeepLists || list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList || t_keptCount == kKeptLists)
+        return;
+    new (t_keptLists[t_keptCount++].bytes) ChildList(std::move(list));
+}
+
+}  // namespace
+
 ZUNode::~ZUNode() {
     for (auto& c : m_children) c->m_parent = nullptr;
+    m_children.clear();  // the children go first to last, as the list's own destruction takes them
+    keepRoom(m_children);
 }
 
 void ZUNode::addChild(const NodePtr& child, int z, int tag) {
@@ -64,10 +119,8 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     child->m_z = z;
     if (tag != -1) child->m_tag = tag;
     // A node that has children mostly has a few: room for them at once, not one by one.
-    if (m_children.empty()) {
-        m_children.reserve(4);
-        m_childTags.reserve(4);
-    }
+    if (m_children.capacity() == 0) takeRoom(m_children);
+    if (m_childTags.capacity() == 0) m_childTags.reserve(kFirstRoom);
     if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
     m_childTags.push_back(child->m_tag);
     m_children.push_back(std::move(child));
@@ -108,19 +161,22 @@ const NodePtr* ZUNode::findChild(int tag) const {
     return nullptr;
 }
 
+// A node with few children is scanned (the common case); one with many has its index.
 NodePtr ZUNode::getChildByTag(int tag) const {
-    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
-        if (hits->empty()) return nullptr;
-        return (m_newestWins ? hits->back() : hits->front())->shared_from_this();
+    if (m_children.size() >= kIndexedChildren) {
+        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
+        if (hits.empty()) return nullptr;
+        return (m_newestWins ? hits.back() : hits.front())->shared_from_this();
     }
     const NodePtr* c = findChild(tag);
     return c ? *c : nullptr;
 }
 
 ZUNode* ZUNode::childByTag(int tag) const {
-    if (const std::vector<ZUNode*>* hits = indexedChildrenWithTag(tag)) {
-        if (hits->empty()) return nullptr;
-        return m_newestWins ? hits->back() : hits->front();
+    if (m_children.size() >= kIndexedChildren) {
+        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
+        if (hits.empty()) return nullptr;
+        return m_newestWins ? hits.back() : hits.front();
     }
     const NodePtr* c = findChild(tag);
     return c ? c->get() : nullptr;
@@ -156,6 +212,8 @@ void ZUNode::removeAllChildrenWithCleanup(bool) {
         c->m_parent = nullptr;
         c->onDetached();
     }
+    children.clear();
+    keepRoom(children);
 }
 
 void ZUNode::removeFromParentAndCleanup(bool cleanup) {

@@ -55,6 +55,14 @@ void addImage(ZUNode& parent, const std::string* picture, int tag, double x, dou
     parent.addChild(std::move(image), 0, tag);
 }
 
+// A player cell's orange text in the default font (a blank until filled), made for the cell.
+void addCellText(ZUNode& cell, int tag, double x, double y) {
+    auto label = ZULabel::labelWithStringFont(std::string(" "), getDefaultFontName(), getFontSize(10));
+    label->setPosition(SX(x), SY(y));
+    label->setColor(color_orange);
+    cell.addChild(std::move(label), 0, tag);
+}
+
 // The picture a pack path resolves to; null without a host or when the pack has none.
 const std::string* packPicture(const char* path) {
     Host* host = Host::current();
@@ -135,10 +143,10 @@ std::shared_ptr<ZUDragNode> NewFriends3::initControl() {
 
 std::shared_ptr<ZUDragNode> NewFriends3::initControl(const FriendCellLook& look) {
     auto cell = newCell();
-    addLabel(*cell, " ", 10, 8, 98, color_orange, kLevelTag);
+    addCellText(*cell, kLevelTag, 8, 98);
     addImage(*cell, look.portrait, kPortraitTag, kCellWidth / 2, 60, kPortraitSize);
     addImage(*cell, look.vipBadge, kVipTag, 14, 15);
-    addLabel(*cell, " ", 10, 28, 15, color_orange, kNameTag);
+    addCellText(*cell, kNameTag, 28, 15);
     return cell;
 }
 
@@ -221,7 +229,10 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
     if (!cell) return nullptr;
 
     if (auto* level = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kLevelTag))) {
-        level->setString(look.levelWord + std::to_string(values->level));
+        char digits[16];
+        std::string text = look.levelWord;
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, values->level).ptr);
+        level->setString(std::move(text));
         if (values->grey) level->setColor(color_gray);
     }
     auto* portrait = ZUTypeCast::kindCast<ZUImage>(cell->childByTag(kPortraitTag));
@@ -250,7 +261,7 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
         }
     }
     if (auto* name = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kNameTag))) {
-        name->setString(values->name);
+        name->setString(std::move(values->name));
         if (badge && !badge->getIsVisible()) {
             name->setAnchorPoint(ANCHOR_CENTER);
             name->setPosition(SX(42), SY(15));

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -161,7 +162,7 @@ stRankData stRankData::initWithStream(ZUDataTransStream& s) {
     r.idUser = s.readInt();
     r.dwData = s.readInt();
     r.ucLevel = s.readShort();
-    r.szUserName = blankText(s);
+    s.readText(r.szUserName, " ");  // a cut name reads as a blank
     r.idPhoto = s.readInt();
     r.ucType = s.readByte();
     return r;
@@ -537,10 +538,15 @@ void RankInterfaceModule::rowTexts(size_t k, std::array<std::string, 4>& out) co
         return;
     }
     const stRankData& r = RankIntface.stRankdata[k];
-    out[0] = std::to_string(r.index);
+    // The numbers written into the texts' own room (no string in between).
+    auto number = [](std::string& text, uint32_t n) {
+        char digits[16];
+        text.assign(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    number(out[0], r.index);
     out[1] = r.szUserName;
-    out[2] = std::to_string(r.ucLevel);
-    out[3] = std::to_string(r.dwData);
+    number(out[2], r.ucLevel);
+    number(out[3], r.dwData);
     if (view == 301) out[3] = L("str21118") + out[3] + L("str21119");
 }
 
@@ -838,6 +844,7 @@ void RankInterfaceModule::recvData() {
                 RankIntface = std::move(*part);
                 times = 1;
             } else {
+                reserveMore(RankIntface.stRankdata, part->stRankdata.size());
                 for (stRankData& row : part->stRankdata) RankIntface.stRankdata.push_back(std::move(row));
             }
             return;

@@ -86,6 +86,7 @@ std::string skillIconPath(uint32_t photo) { return "Skill/" + std::to_string(pho
 struct FillLookups {
     std::vector<std::pair<uint32_t, const std::string*>> icons;
     std::vector<std::pair<int, bool>> effects;
+    std::optional<StageWords> words;
 };
 FillLookups* g_fillLookups = nullptr;  // set while loadSkillData runs
 
@@ -101,6 +102,17 @@ private:
     FillLookups m_lookups;
     FillLookups* m_before;
 };
+
+// The stage words, read once a fill.
+const StageWords& stageWords() {
+    if (!g_fillLookups) {
+        thread_local StageWords words;
+        words = StageWords{};
+        return words;
+    }
+    if (!g_fillLookups->words) g_fillLookups->words.emplace();
+    return *g_fillLookups->words;
+}
 
 // The pack's file "<folder><number><extension>"; null without a host or when the pack has none.
 const std::string* numberedFile(std::string_view folder, int64_t number, std::string_view extension) {
@@ -188,7 +200,9 @@ void showIcon(ZUNode& frame, const std::string* icon, const SkillLevelLook& look
     size_t at = children.size() - (same ? want : 0);
     if (same && icon) {
         const ZUImage* image = ZUTypeCast::kindCast<ZUImage>(children[at++].get());
-        same = image && isFreshCentred(frame, *image, iconTag, 0) && image->getFile() == *icon && !image->getFlipX() &&
+        // The kept path itself mostly (the image was made from it), else the same text.
+        const bool file = image && (&image->getFile() == icon || image->getFile() == *icon);
+        same = file && isFreshCentred(frame, *image, iconTag, 0) && !image->getFlipX() &&
                !image->getFlipY() && image->getTransform() == 0 && !image->hasRealRect();
     }
     if (same && effect) {
@@ -213,6 +227,27 @@ ZUButton* cellButton(const ZUNode& cell) {
     for (const auto& c : cell.getChildren())
         if (auto* b = ZUTypeCast::kindCast<ZUButton>(c.get())) return b;
     return nullptr;
+}
+
+// The parts of cell k, found in one pass over its children: for each tag the first child that
+// has it (as a lookup by tag finds it), and the first button.
+struct CellParts {
+    ZUNode* frame = nullptr;
+    ZUNode* name = nullptr;
+    ZUNode* stage = nullptr;
+    ZUButton* button = nullptr;
+};
+CellParts cellParts(const ZUNode& cell, int k) {
+    CellParts parts;
+    for (const auto& c : cell.getChildren()) {
+        ZUNode* n = c.get();
+        const int tag = n->getTag();
+        if (tag == sp::cellIconFrameTag(k) && !parts.frame) parts.frame = n;
+        if (tag == sp::cellNameTag(k) && !parts.name) parts.name = n;
+        if (tag == sp::cellStageTag(k) && !parts.stage) parts.stage = n;
+        if (!parts.button) parts.button = ZUTypeCast::kindCast<ZUButton>(n);
+    }
+    return parts;
 }
 
 // The type record of a skill that has a cell (a study record for its level and a type record);
@@ -424,10 +459,10 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
     std::optional<int> first;
     int k = 0;
     NodePtr page;
-    std::optional<StageWords> words;  // read once a fill
     for (size_t j = 0; j < record.Data.size(); ++j) {
         const stMagicInfo2& skill = record.Data[j];
-        const MagicTypeRecord* type = shownType(skill);
+        const ShownSkill& shown = shownSkill(skill);
+        const MagicTypeRecord* type = shown.record;
         if (!type) continue;
         if (!page) {
             page = pageAt(index);
@@ -442,23 +477,16 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         ZUNode* cell = page->childByTag(sp::cellTag(k));
         if (!cell) continue;
         cell->setIsVisible(true);
-        const SkillLevelLook look = skillLevelLook(skill.ucLevel);
-        if (ZUNode* frame = cell->childByTag(sp::cellIconFrameTag(k)))
-            showIcon(*frame, skillIcon(type->faction_photo), look, sp::kCellIconTag, sp::kCellEffectTag);
-        for (int tag : {sp::cellNameTag(k), sp::cellStageTag(k)}) {
-            auto* label = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(tag));
+        const SkillLevelLook& look = shown.look;
+        const CellParts parts = cellParts(*cell, k);
+        if (parts.frame) showIcon(*parts.frame, shown.icon, look, sp::kCellIconTag, sp::kCellEffectTag);
+        for (ZUNode* part : {parts.name, parts.stage}) {
+            auto* label = ZUTypeCast::kindCast<ZULabel>(part);
             if (!label) continue;
-            if (tag == sp::cellNameTag(k)) {
-                label->setString(type->name);
-            } else {
-                if (!words) words.emplace();
-                thread_local std::string text;
-                stageText(text, cellSkillStage(skill.ucLevel), *words);
-                label->setString(text);
-            }
+            label->setString(part == parts.name ? type->name : shown.stage);
             label->setColor(look.color);
         }
-        if (ZUButton* button = cellButton(*cell)) {
+        if (ZUButton* button = parts.button) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
             button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
@@ -466,6 +494,22 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         }
     }
     return first;
+}
+
+const SkillNode1::ShownSkill& SkillNode1::shownSkill(const stMagicInfo2& skill) {
+    for (const ShownSkill& s : m_shownSkills)
+        if (s.type == skill.nMagicType && s.level == skill.ucLevel) return s;
+    ShownSkill s;
+    s.type = skill.nMagicType;
+    s.level = skill.ucLevel;
+    s.record = shownType(skill);
+    if (s.record) {
+        s.icon = skillIcon(s.record->faction_photo);
+        s.look = skillLevelLook(skill.ucLevel);
+        stageText(s.stage, cellSkillStage(skill.ucLevel), stageWords());
+    }
+    m_shownSkills.push_back(std::move(s));
+    return m_shownSkills.back();
 }
 
 // ---- selecting
@@ -500,10 +544,11 @@ void SkillNode1::markSelected(int tag) {
     for (const auto& page : box->getChildren()) {
         for (int k = 1; k <= sp::kCells; ++k) {
             ZUNode* cell = page->childByTag(sp::cellTag(k));
-            ZUNode* frame = cell ? cell->childByTag(sp::cellIconFrameTag(k)) : nullptr;
+            const CellParts parts = cell ? cellParts(*cell, k) : CellParts{};
+            ZUNode* frame = parts.frame;
             if (!frame) continue;
             if (frame->childByTag(sp::m_tag_skillAni)) frame->removeChildByTag(sp::m_tag_skillAni);
-            const ZUButton* button = cellButton(*cell);
+            const ZUButton* button = parts.button;
             if (page != shownPage || !button || button->getTag() != tag) continue;
             LookfaceParser* parser = LookfaceParser::getSingleton();
             if (parser) addCentred(*frame, parser->getAnimationByIndex(sp::kSelectionAnimation, sp::kSelectionAnimation), sp::m_tag_skillAni);
@@ -532,7 +577,9 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
         showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
         if (auto stage = ZUTypeCast::castNodeToLabel(frame->getChildByTag(sp::kPanelStageTag))) {
-            stage->setString(L("str9134") + stageText({look.tier, look.level}));
+            std::string text = L("str9134");
+            text += stageText({look.tier, look.level}, stageWords());
+            stage->setString(std::move(text));
             stage->setColor(look.color);
         }
     }
@@ -723,6 +770,7 @@ void SkillNode1::releaseControl() {
 void SkillNode1::wndClose() {
     if (SkillNode2* pages = layerModule<SkillNode2>()) pages->releaseControl();
     m_stAllMagicInfo.clear();
+    m_shownSkills.clear();
     m_skillOwnerIndex.clear();
     m_skillTmpMagicTable.clear();
     m_skillLevelUpTag.reset();

@@ -38,6 +38,7 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/look.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
@@ -189,6 +190,19 @@ public:
     NodeRef<ZUPageScrollBox> m_pPage;  // "2011-1-2-17"
 
 private:
+    // What a cell shows for one skill and level, found once while the page stands (the host fills
+    // every page after every list); wndClose forgets it.
+    struct ShownSkill {
+        uint32_t type = 0;
+        uint8_t level = 0;
+        const MagicTypeRecord* record = nullptr;  // null: the skill has no cell
+        const std::string* icon = nullptr;        // null: the pack has no icon
+        SkillLevelLook look;
+        std::string stage;  // the stage text of the level
+    };
+    std::vector<ShownSkill> m_shownSkills;
+    const ShownSkill& shownSkill(const stMagicInfo2& skill);
+
     // ---- the page's parts (skill_page.cpp)
     NodePtr initControl();
     int pageShown() const;
