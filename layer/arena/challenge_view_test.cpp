@@ -218,3 +218,62 @@ TEST_F(ChallengeHubTest, BadRepliesOnlyCloseTheIndicator) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChallengeHubDuelTest : public ChallengeHubTest {
+protected:
+    void SetUp() override {
+        ChallengeHubTest::SetUp();
+        host.settings().loadAni = 345 + 175;
+        loadModules({"DuelTemple"});
+    }
+};
+
+TEST_F(ChallengeHubDuelTest, DuelPurchasePendingKeepsTheHubShut) {
+    open();
+    press("4427-2-35");
+    tick(1);
+    EXPECT_FALSE(hubOpen());
+    EXPECT_EQ(sentNumbers(), (Texts{"1814 u16:1", "1530 u16:48"}));
+    reply(1530, BodyBuilder().u16(48).u32(1).str("Me").u32(45).u8(1).u32(1).u32(2).str("K").u32(0).u32(0).u32(0).u32(5).u32(0).u32(1));
+    reply(1530, BodyBuilder().u16(49).u8(0));
+    tick(1);
+    press("4435-14-24");
+    ASSERT_TRUE(g_DuelTemple_bBuyTimes());
+    reply(kMenu, counters(kFive));
+    tick(1);
+    EXPECT_FALSE(hubOpen());
+    EXPECT_FALSE(g_DuelTemple_bBuyTimes());
+    EXPECT_EQ(stackTags(), std::vector<int>{4435});
+}
+
+class ChooserTest : public LayerTest {
+protected:
+    void SetUp() override {
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController", "Challenge"});
+        host.text().set("str6194", "str6194");
+    }
+};
+
+TEST_F(ChooserTest, PanelsLeadOnAndAlwaysClose) {
+    call("Challenge.showWnd");
+    call("Challenge.showWnd");
+    EXPECT_EQ(stackTags(), (std::vector<int>{7031, 7031})) << "no guard: two choosers";
+    press("7031-3-6");
+    tick(1);
+    EXPECT_EQ(takeSentNumbers(), Texts{"1530 u16:12"}) << "the arena is never gated";
+    EXPECT_EQ(stackTags(), std::vector<int>{7031});
+    press("7031-1-4");
+    tick(1);
+    EXPECT_EQ(takeMessages(), Texts{"str6194"});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "a locked panel still closes the chooser";
+    call("Challenge.showWnd");
+    host.mapLayerState().setUnlocked(203, true);
+    press("7031-2-5");
+    tick(1);
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the demon instances open in place of the chooser";
+}
+
+}  // namespace

@@ -215,6 +215,11 @@ void refreshDuelTempleHufuTimes(uint32_t count) {
 }
 
 void DuelTemple::load() {
+    LAYER_NAME_IN(ARENASCRITP_DUEL_USETINFO, _MSG_ARENA);
+    LAYER_NAME_IN(ARENASCRITP_DUEL_OPENPAIR, _MSG_ARENA);
+    LAYER_NAME_IN(ARENASCRITP_DUEL_CLOSEPAIR, _MSG_ARENA);
+    LAYER_NAME_IN(ARENASCRITP_DUEL_LEAVE, _MSG_ARENA);
+    LAYER_NAME_IN(ARENASCRITP_DUEL_AWARD, _MSG_ARENA);
     if (Host* host = Host::current()) host->registerEntry("DuelTemple_isFight", [] { DuelTemple_isFight(); });
 }
 
