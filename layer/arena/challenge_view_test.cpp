@@ -277,3 +277,25 @@ TEST_F(ChooserTest, PanelsLeadOnAndAlwaysClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeHubTest, ArenaEntryKeepsTheChallengeGuideRunningAndOtherClosesEndIt) {
+    run([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
+    run([] { GuidePoint_LuaAddCount(8, 0); });
+    open();
+    press("4427-2-34");
+    tick(1);
+    ASSERT_TRUE(guide_point::record(GUIDE_TYPE_Challenge));
+    EXPECT_EQ(guide_point::record(GUIDE_TYPE_Challenge)->num, 2) << "moved on before the hub closed";
+    run([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
+    run([] { GuidePoint_LuaAddCount(8, 0); });
+    sentNumbers();
+    open();
+    press("4427-2-31");
+    tick(1);
+    const auto* rec = guide_point::record(GUIDE_TYPE_Challenge);
+    EXPECT_TRUE(!rec || rec->num != 1) << "the close button ends the guide at step 1";
+}
+
+}  // namespace

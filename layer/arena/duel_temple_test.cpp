@@ -10,6 +10,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
+#include "layer/framework/commands.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -238,6 +239,29 @@ TEST_F(DuelTempleTooOldTest, RefusesToOpen) {
     run([] { DuelTemple_sendHeroData(); });
     EXPECT_EQ(takeMessages(), Texts{"str6301"});
     EXPECT_EQ(takeSentNumbers(), Texts{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelTempleTest, ResetEntryReturnsToReadyAndClosesEverythingOnTheCampaignMap) {
+    open();
+    press("4435-6");
+    reply(kArena, BodyBuilder().u16(51));
+    reply(kArena, record(50, {"Rex", 41, 2, 0, 0, 0, 3}));
+    call("DuelTemple_isFight");
+    EXPECT_EQ(buttonTitle(), "Duel");
+    EXPECT_EQ(text("4435-7-11"), "str0529 str0529");
+    takeSentNumbers();
+    press("4435-25");
+    tick(1);
+    EXPECT_FALSE(node("4435")) << "no opponent any more: the close asks nothing";
+    open();
+    host.mapInfo().setMapKind(MAPTYPE_SYN_CAMPAIGN_WAR);
+    call("DuelTemple_isFight");
+    tick(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{});
 }
 
 }  // namespace
