@@ -5,6 +5,10 @@
 //                      builds a chain and plays its first step
 //   ArenaWindow      replies 12, 13 (50 opponents) and 14 (50 fights) while the window is
 //                      closed, the push of window 1012 ended (its fill from the three), then closed
+//   ChallengeHub       the counters reply (rows entries, five used) opens window 4427, its push
+//                      ended (the fill: strips, counters, locks), then closed
+//   DuelTemple         replies 48 and 49 (rows latest duels) open window 4435, its push ended (the
+//                      fill), then closed
 #include "bench/bench_layer.h"
 #include "host/game/battle_manager.h"
 #include "host/game/battle_message.h"
@@ -81,5 +85,51 @@ BENCHMARK_DEFINE_F(Arena, ArenaWindow)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Arena, ArenaWindow)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+class ArenaScreens : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ImageNumbers", "ArenaController", "challengeView",
+                    "DuelTemple"});
+        host->hero().setID(1000001);
+        host->settings().loadAni = 345 + 175;
+    }
+};
+
+BENCHMARK_DEFINE_F(ArenaScreens, ChallengeHub)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    BodyBuilder b;
+    b.u16(1).u32(n);
+    for (uint32_t i = 0; i < n; ++i) b.u32(i % 20).u32(3).u32(1);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_INSTANCE_MENU, body);
+        host->scheduler().advance(1);
+        host->call([] { removeWindowCtrlByTag(4427); });
+        host->scheduler().advance(Scheduler::kFrame);
+    }
+}
+BENCHMARK_REGISTER_F(ArenaScreens, ChallengeHub)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(ArenaScreens, DuelTemple)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    const std::vector<uint8_t> own =
+        BodyBuilder().u16(48).u32(1000001).str("Ann").u32(45).u8(2).u32(120).u32(500).str("Knight").u32(8).u32(3).u32(1).u32(6).u32(0).u32(12).bytes();
+    BodyBuilder duels;
+    duels.u16(49).u8(n);
+    for (uint32_t i = 0; i < n; ++i) duels.u32(i).str("1 h ago").u8(1).u32(9).str("Foe " + std::to_string(i)).u8(i % 2).u32(0).u32(0);
+    const std::vector<uint8_t> duelBody = duels.bytes();
+    for (auto _ : state) {
+        host->callEntry("DuelTemple_isFight");
+        host->call([] { DuelTemple_sendHeroData(); });
+        host->deliverReply(_MSG_ARENA, own);
+        host->deliverReply(_MSG_ARENA, duelBody);
+        host->scheduler().advance(1);
+        host->call([] { removeWindowCtrlByTag(4435); });
+        host->scheduler().advance(Scheduler::kFrame);
+        host->senderState().clearSent();
+    }
+}
+BENCHMARK_REGISTER_F(ArenaScreens, DuelTemple)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

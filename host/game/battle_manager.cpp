@@ -20,6 +20,7 @@ void NewBattleManager::setGoStatus(bool hold) {
 }
 
 void NewBattleManager::showBattleLost() { record("showBattleLost()"); }
+void NewBattleManager::showBattleWin() { record("showBattleWin()"); }
 
 void NewBattleManager::setChangeMapDoorPos(ZUPoint at) {
     m_door = at;

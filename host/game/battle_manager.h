@@ -32,6 +32,8 @@ public:
     bool IsGoStatus() const { return m_hold; }
     // Shows the lost-battle screen.
     void showBattleLost();
+    // Shows the won-battle screen.
+    void showBattleWin();
     // The door to the next stage stands at the map point; the hero walking onto it moves on.
     void setChangeMapDoorPos(ZUPoint at);
     const std::optional<ZUPoint>& getChangeMapDoorPos() const { return m_door; }

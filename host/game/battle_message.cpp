@@ -10,6 +10,11 @@ NewBattleMessage* NewBattleMessage::getSingleton() {
     return host ? &host->facility<NewBattleMessage>() : nullptr;
 }
 
+void NewBattleMessage::beginPlayAnimation() {
+    ++m_playAnimations;
+    hostTrace("battle beginPlayAnimation()");
+}
+
 void NewBattleMessage::sendLeaveCopyMapMessage() {
     ++m_leaveRequests;
     hostTrace("battle sendLeaveCopyMapMessage()");

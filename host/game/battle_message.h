@@ -139,6 +139,10 @@ public:
     // "battle sendLeaveCopyMapMessage()").
     void sendLeaveCopyMapMessage();
     int leaveCopyMapRequests() const { return m_leaveRequests; }
+    // Begins the battle scene's play animation after a result (the stand-in counts the calls and
+    // traces each as "battle beginPlayAnimation()").
+    void beginPlayAnimation();
+    int playAnimations() const { return m_playAnimations; }
     // The battle's kill and time scores (10000 is the full score of each).
     int32_t getScoreKill() const { return m_scoreKill; }
     void setScoreKill(int32_t v) { m_scoreKill = v; }
@@ -180,6 +184,7 @@ private:
     bool m_callBossBegun = false;
     std::optional<std::string> m_lockSkill;
     int m_leaveRequests = 0;
+    int m_playAnimations = 0;
 };
 
 // One event of a monster add-on record; the fields are whole numbers as the host's data holds them.

@@ -44,6 +44,9 @@ public:
     // Restarts the display of chat lines over the map (the stand-in counts the restarts).
     void starShowMessage() { ++m_restarts; }
     int messageDisplayRestarts() const { return m_restarts; }
+    // Opens the chat window over the running screen (the stand-in counts the openings).
+    void pushChatController() { ++m_chatOpenings; }
+    int chatOpenings() const { return m_chatOpenings; }
     // Puts a player at the head of the private-chat list (portrait id, name, level and the chat
     // kind); the stand-in keeps each.
     struct HearInfo {
@@ -79,6 +82,7 @@ private:
     std::map<std::string, bool> m_shielded;
     bool m_textVisible = false;
     int m_restarts = 0;
+    int m_chatOpenings = 0;
     std::vector<HearInfo> m_hearInfos;
     std::vector<std::string> m_talkedTo;
     std::vector<std::string> m_charLines;

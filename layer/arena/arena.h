@@ -1,6 +1,5 @@
-// Arena and duels: what other subsystems call. The arena message hub, the arena window and the
-// personal challenge are built; the rest are stand-ins (pending.cpp beside this header, listed in
-// layer/PENDING.md).
+// Arena and duels: what other subsystems and the host call: the arena message hub, the arena
+// window, the automatic fighters, the duel temple, the challenge hub and the personal challenge.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +53,14 @@ inline constexpr uint32_t ARENASCRITP_CHECK_BATTLE_LIFT = 77;  // answer: u32 cu
 
 inline constexpr int kArenaWndTag = 1012;
 
-// Asks the challenge hub; the reply opens window 4427.
+// Asks the challenge hub's counters (_MSG_INSTANCE_MENU MSG_SEND_MENU_INFO), ends the money-symbol
+// guide step and shows the busy indicator; the reply opens window 4427 or redraws it.
 void challengeView_sendData();
+// Buys instance attempts of a purchase kind (MSG_BUY_INSTANCE_TIME with the u8 kind), ends the
+// money-symbol guide step and shows the busy indicator; the server answers with new counters.
+void challengeView_sendBuyData(uint32_t kind);
+// The host's entry: redraws the open hub's counters from the last counters reply.
+void refreshPvPValueWnd();
 // Challenges the player (_MSG_USERINFO USERINFO_SENDOUTCHALLENGER 98 with the u32 id), ends the
 // money-symbol guide step and shows the busy indicator; it checks nothing.
 void send_Dekaron(uint32_t playerId);
@@ -68,12 +73,21 @@ void challengeView_sendBuyByHufuMsg();
 // Writes the attempts left into the open arena window (nothing while it is closed).
 void refreshArenaControllerHufuTimes(uint32_t count);
 
-// The new attempts count for the duel temple 4435 and the challenge hub 4427 (each changes only its
-// open window).
+// The new attempts count for the duel temple 4435 and the challenge hub's arena and duel boxes
+// (each changes only its open window).
 void refreshDuelTempleHufuTimes(uint32_t count);
 void refreshChallengeViewHufuTimes(uint32_t count);
 
-// ---- the duel temple's replies (_MSG_ARENA 48-55), the stream after the sub-action
+// ---- the duel temple 4435
+// Opens the temple (_MSG_ARENA 48); refused below client version 331 with "str6301".
+void DuelTemple_sendHeroData();
+// The host's entry: back to the ready state (on the guild campaign war map every window closes).
+void DuelTemple_isFight();
+// A tally purchase of the duel temple awaits the challenge hub's next counters reply; the hub
+// clears it after every reply, the temple when it closes.
+bool g_DuelTemple_bBuyTimes();
+void g_DuelTemple_bBuyTimes_false();
+// The replies (_MSG_ARENA 48-55), the stream after the sub-action.
 class ZUDataTransStream;
 void DuelTemple_revcHeroData(ZUDataTransStream& s);
 void DuelTemple_revcHistoryData(ZUDataTransStream& s);

@@ -163,10 +163,9 @@ TEST_F(ArenaTest, NewAttemptCountReachesTheFiveDisplaysInOrder) {
     openArena();
     reply(kArena, BodyBuilder().u16(75).u32(7));
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
-    EXPECT_EQ(traced("pending: "), (Texts{"pending: refreshDuelTempleHufuTimes(7)", "pending: refreshChallengeViewHufuTimes(7)",
-                                          "pending: yanwu1_buy_hufu(7)"}));
+    EXPECT_EQ(traced("pending: "), (Texts{"pending: yanwu1_buy_hufu(7)"}));
     reply(kArena, BodyBuilder().u16(75).u8(1));  // cut short: nobody is told
-    EXPECT_EQ(traced("pending: ").size(), 3u);
+    EXPECT_EQ(traced("pending: ").size(), 1u);
 }
 
 TEST_F(ArenaTest, BattleLifeIsAnsweredOnlyInBattle) {
@@ -195,13 +194,18 @@ TEST_F(ArenaTest, BrawlRepliesArePostedAndSpoilsGoToTheGuildWar) {
     EXPECT_EQ(traced("pending: "), Texts{});
 }
 
-TEST_F(ArenaTest, DuelTempleRepliesReachItsFunctions) {
-    for (uint32_t sub : {48u, 49u, 50u, 51u, 52u, 53u, 54u, 55u}) reply(kArena, BodyBuilder().u16(sub).u32(1));
-    EXPECT_EQ(traced("pending: "), (Texts{"pending: DuelTemple_revcHeroData()", "pending: DuelTemple_revcHistoryData()",
-                                          "pending: DuelTemple_revcPlayData()", "pending: DuelTemple_setCancleButton()",
-                                          "pending: DuelTemple_setOkButton()", "pending: DuelTemple_showAward()",
-                                          "pending: DuelTemple_refreshFightTimes()"}))
-        << "53 is not handled";
+TEST_F(ArenaTest, DuelTempleRepliesReachTheTemple) {
+    host.settings().loadAni = 345 + 175;
+    loadModules({"DuelTemple"});
+    run([] { DuelTemple_sendHeroData(); });
+    reply(kArena, BodyBuilder().u16(48).u32(1).str("Me").u32(40).u8(1).u32(1).u32(2).str("K").u32(0).u32(0).u32(0).u32(5).u32(0).u32(1));
+    reply(kArena, BodyBuilder().u16(49).u8(0));
+    tick(1);
+    EXPECT_EQ(text("4435-5-8"), "Me Lv40");
+    reply(kArena, BodyBuilder().u16(55).u32(3).u32(0));
+    EXPECT_EQ(text("4435-14-19"), "Challenges left: 3");
+    reply(kArena, BodyBuilder().u16(53).u32(1));
+    EXPECT_EQ(text("4435-14-19"), "Challenges left: 3") << "53 is not handled";
 }
 
 TEST_F(ArenaTest, UnhandledAndBadRepliesOnlyCloseTheIndicator) {

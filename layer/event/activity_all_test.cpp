@@ -260,7 +260,7 @@ TEST_F(Detail, EveryGoToRowAsATable) {
          {"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}},  // the special-offer mall asks its level goods
         {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"1182 u16:25"}},
         {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {}, {}},
-        {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {"challengeView_sendData()"}, {}},
+        {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {}, {"1814 u16:1"}},  // the challenge hub's counters
         {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {}, {"1006 u16:75"}},
         {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {}, {"1006 u16:75"}},
         {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {"cornucopia_ClickBtn()"}, {}},
@@ -322,8 +322,9 @@ TEST_F(Detail, TheGoToRefusalsAndTheMall) {
     const int stops = hero().walkStops();
     openDetail(10083);
     host.traceLog().clear();
+    sentNumbers();
     press("9105-10083");
-    EXPECT_EQ(pendingCalls(), Texts{"challengeView_sendData()"});
+    EXPECT_EQ(sentNumbers(), Texts{"1814 u16:1"});
     EXPECT_EQ(hero().walkStops() - stops, 1);
 
     host.mapInfo().setMapKind(MAPTYPE_SYN_CAMPAIGN_WAR);

@@ -210,6 +210,8 @@
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \
+    X(MSG_SEND_MENU_INFO, 1, _MSG_INSTANCE_MENU) /* the challenge hub's counters */             \
+    X(MSG_BUY_INSTANCE_TIME, 2, _MSG_INSTANCE_MENU) /* request: u8 purchase kind */               \
     X(EVENTAWARD_TREASURE_INFO, 17, _MSG_COPYAWARD) /* the treasure hunt's info */               \
     X(EVENTAWARD_TREASURE_HUNT, 18, _MSG_COPYAWARD) /* request: u32 hunts; reply: the result */  \
     X(EVENTAWARD_TREASURE_WORLD_MSG, 19, _MSG_COPYAWARD) /* the hunt history, a part */          \
@@ -478,6 +480,7 @@
     X(UNLOCK_TYPE_WIPEOUT_COPY, 278) /* instance sweeps */                                       \
     X(UNLOCK_TYPE_DEVIL_COPY_REFRESH, 279) /* the demon instances' refresh */                     \
     X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */               \
+    X(UNLOCK_TYPE_DUELTEMPLE, 291) /* the duel temple; chosen */                                  \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_TRIBE_BOSS, 280) /* the guild's abyss treasure */               \
     X(UNLOCK_TYPE_TRIBE_BOSS_MS, 281) /* the guild expedition */
 

@@ -229,7 +229,7 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         {201, 2, "str6146", "str6146", UNLOCK_TYPE_EQUIP_STRENGTHEN, ""},
         {202, 3, "str20064", "str20064", UNLOCK_TYPE_FRIEND, ""},
         {203, 4, "str20065", "str20074", UNLOCK_TYPE_SKILL, ""},
-        {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, "challengeView_sendData()"},
+        {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, ""},  // the challenge hub: below
         {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, "cornucopia_ClickBtn()"},
         {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, ""},
         {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
@@ -282,8 +282,9 @@ TEST_F(AchieveGuideTest, ThePrisonMapRefusesTheChallengeHubAfterTheGate) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
     host.mapInfo().setMapID(1080500);
     record(204, 1, 2);
+    takeSent();
     goTo();
-    EXPECT_EQ(pending::calls(), Calls{"challengeView_sendData()"});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_INSTANCE_MENU u16:MSG_SEND_MENU_INFO"}) << "the challenge hub's counters";
 }
 
 TEST_F(AchieveGuideTest, AnUnknownKindOpensOnlyTheFixedParts) {

@@ -209,14 +209,17 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
     takeSent();
     press("788889-1");
     EXPECT_TRUE(stackTags().empty()) << "nothing cached: no instance window";
-    EXPECT_EQ(calls(), (std::vector<std::string>{"challengeView_sendData()"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{}));
     EXPECT_EQ(BattleTeam::getTempInstanceType(), 1) << "the battle team's next type: the main story";
-    ASSERT_EQ(sent().size(), 1u) << "the main-story window was tried, with the token counts";
+    ASSERT_EQ(sent().size(), 2u) << "the main-story window was tried, with the token counts, then the hub asked";
     EXPECT_EQ(sent()[0].type, 1170);
     EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{52, 0}));
+    EXPECT_EQ(sent()[1].type, 1814);
+    EXPECT_EQ(sent()[1].body, (std::vector<uint8_t>{1, 0}));
 
     // The instance window stands (under the role window): the hub is not asked.
     pending::calls();
+    sentNumbers();  // the hub's request is answered
     run([] { BattleTeam::setTempInstanceType(0); });
     openWindow(2023);
     openWindow(2011);

@@ -111,7 +111,6 @@ public:
         ACT_IKKITOUSEN_DAYAWARD = 28, ACT_IKKITOUSEN_WEEKAWARD = 29, ACT_IKKITOUSEN_DAYAWARDINFO = 30,
         ACT_IKKITOUSEN_WEEKAWARDINFO = 31,
     };
-    static constexpr uint32_t MSG_BUY_INSTANCE_TIME = 2;
     static constexpr uint32_t BUY_THROUGH_TIMES = 4;
     static constexpr uint32_t BUY_THROUGHRESET_TIMES = 5;
 

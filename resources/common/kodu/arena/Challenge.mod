@@ -1,0 +1,1 @@
+-- Challenge: the personal challenge (send_Dekaron) and the older challenge chooser 7031 (Challenge.showWnd)

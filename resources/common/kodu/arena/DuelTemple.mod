@@ -1,0 +1,1 @@
+-- DuelTemple: the duel temple 4435 (DuelTemple_sendHeroData, DuelTemple_isFight)

@@ -1,0 +1,1 @@
+-- challengeView: the challenge hub 4427 and the one receiver of _MSG_INSTANCE_MENU (challengeView_sendData, refreshPvPValueWnd)
