@@ -26,8 +26,11 @@ std::string SocietyExpedition_setColour(uint32_t grade);
 // A life in its short form: below 100000 as it is; above 99999999 in hundred millions rounded up
 // with "str0284"; else in ten thousands rounded up with "str0285".
 std::string expeditionShortNumber(uint32_t v);
+// The same with the two unit texts already looked up.
+std::string expeditionShortNumber(uint32_t v, const std::string& hundredMillions, const std::string& tenThousands);
 // A call cost: below 10000 as it is, else in ten thousands in plain decimals with "str0285".
 std::string expeditionCostText(uint32_t c);
+std::string expeditionCostText(uint32_t c, const std::string& tenThousands);
 // Call (89) and fight (90) requests for a boss type, with the busy indicator; nothing without one.
 void SocietyExpedition_sendCallBossMsg(std::optional<uint32_t> typeId);
 void SocietyExpedition_sendChallengeMsg(std::optional<uint32_t> typeId);
