@@ -2,6 +2,7 @@
 // auction pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,11 @@ std::string expeditionCostText(uint32_t c, const std::string& tenThousands);
 // Call (89) and fight (90) requests for a boss type, with the busy indicator; nothing without one.
 void SocietyExpedition_sendCallBossMsg(std::optional<uint32_t> typeId);
 void SocietyExpedition_sendChallengeMsg(std::optional<uint32_t> typeId);
+// ---- used by the award window
+// A boss list is held (from its first part until the window closes).
+bool SocietyExpedition_hasBossList();
+// The held boss at a row index (from 1), or null.
+const stShowMSItem* SocietyExpedition_bossAt(size_t index);
 // ---- used by the auction pages
 class ZUNode;
 // The tab page of the expedition window at that index while its own window stands, else null.

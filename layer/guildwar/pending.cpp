@@ -5,9 +5,6 @@
 #include "layer/framework/commands.h"
 #include "layer/pending.h"
 
-void SocietyExpedition_onClickExplainBtn() { pending::called("SocietyExpedition_onClickExplainBtn"); }
-void SocietyExpedition_onClickAwardBtn(int tag) { pending::called("SocietyExpedition_onClickAwardBtn", tag); }
-
 namespace {
 void auctionPart(const char* name) {
     pending::called(name);

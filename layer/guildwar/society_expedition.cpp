@@ -69,6 +69,7 @@ public:
     void onClickCallBossBtn(int tag);
     void onClickChallengeBtn(int tag);
     void multiTabAction();
+    const std::optional<std::vector<stShowMSItem>>& bosses() const { return m_stShowMSInfo; }
     NodePtr page(int index) const {
         auto tabs = m_wnd.find<ZUMultiPage>(kTabs);
         return tabs ? tabs->getPageWithTag(index) : nullptr;
@@ -485,6 +486,15 @@ std::string expeditionCostText(uint32_t c, const std::string& tenThousands) {
     return t + tenThousands;
 }
 
+bool SocietyExpedition_hasBossList() {
+    auto* m = module();
+    return m && m->bosses();
+}
+const stShowMSItem* SocietyExpedition_bossAt(size_t index) {
+    auto* m = module();
+    if (!m || !m->bosses() || index < 1 || index > m->bosses()->size()) return nullptr;
+    return &(*m->bosses())[index - 1];
+}
 NodePtr SocietyExpedition_page(int index) {
     auto* m = module();
     return m ? m->page(index) : nullptr;
