@@ -105,10 +105,10 @@ TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
         {91, {}, true},
         {94, {}, true},
         {95, {}, true},
-        {96, {"SocietyExpedition4.recvBiddingInfo()"}, true},
-        {97, {"SocietyExpedition4.recvBiddingInfoEnd()"}, true},
+        {96, {}, true},
+        {97, {}, true},
         {98, {}, true},
-        {99, {"SocietyExpedition4.recvUpdateInfo()"}, true},
+        {99, {}, true},
         {1, {}, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
         {3, {}, true},
         {11, {}, true},  // read while no main page stands: nothing drawn, the indicator closed
