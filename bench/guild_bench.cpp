@@ -37,7 +37,7 @@ namespace {
 class Guild : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
-        startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
+        startLayer({"global000", "Commands", "base_Package", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
                     "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "SocietyExpedition", "SocietyExpedition4Module", "Society_Worship", "ArmyTraining",
                     "SocietyLotteryScreen"});
         host->hero().setID(1);

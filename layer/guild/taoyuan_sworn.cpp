@@ -37,7 +37,9 @@ constexpr TagPath kInvite{"2"};
 
 class TaoyuanSwornModule : public Module {
 public:
-    void load() override {}
+    void load() override {
+        if (Host* host = Host::current()) host->registerEntry("TaoyuanSworn.showWnd", [] { TaoyuanSworn::showWnd(); });
+    }
     ~TaoyuanSwornModule() override {
         if (m_time)
             if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_time);
