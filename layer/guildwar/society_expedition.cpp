@@ -15,7 +15,9 @@
 // (101 the boss before, 102 the level), 12 the defeated mark.
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/widgets.h"
+#include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/fields.h"
@@ -37,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +94,8 @@ private:
         std::string level, daily, weekly, call, fight, award, fights, dailyCalls, weeklyCalls, life, cost, before, needs;
         std::string awardImage;  // resolved
         std::string hundredMillions, tenThousands;
+        // The row's fixed pictures, resolved (null: not in the pack).
+        const std::string *frame, *defaultBack, *defaultFace;
     };
     const Look& look() const;
     // Whether a row's own background and portrait resolve, remembered for the window's life (rows
@@ -111,6 +116,27 @@ private:
 };
 
 SocietyExpedition* module() { return layerModule<SocietyExpedition>(); }
+
+// A picture's resolved path, kept by the resources while the process runs; null when absent.
+const std::string* resolved(std::string_view path) {
+    Host* host = Host::current();
+    return host ? host->resources().lookup(path) : nullptr;
+}
+std::shared_ptr<ZUImage> keptImage(const std::string* path) {
+    if (!path) return nullptr;
+    auto image = makeNode<ZUImage>();
+    image->setKeptImage(*path);
+    return image;
+}
+// An image of a resolved picture placed (in points) on the parent; null when the picture is absent.
+std::shared_ptr<ZUImage> addKeptImage(ZUNode& parent, const std::string* path, int tag, ZUPoint at, ZUSize size) {
+    auto image = keptImage(path);
+    if (!image) return nullptr;
+    image->setPosition(at);
+    image->setContentSize(size);
+    parent.addChild(image, 0, tag);
+    return image;
+}
 
 stShowMSItem readBoss(ZUDataTransStream& s) {
     stShowMSItem r;
@@ -208,7 +234,8 @@ const SocietyExpedition::Look& SocietyExpedition::look() const {
         m_look = Look{L("str3490"),   L("str3553"),   L("str3554"),   L("str3495"),   L("str3268"),
                       L("str3485"),   _LTParser("str3491"), _LTParser("str3492"), _LTParser("str3493"),
                       _LTParser("str3494"), _LTParser("str3496"), _LTParser("str3488"), _LTParser("str3489"),
-                      RES("img/new00175.pn"), L("str0284"), L("str0285")};
+                      RES("img/new00175.pn"), L("str0284"), L("str0285"), resolved("active/new00868.png"),
+                      resolved("instance/10101.png"), resolved("img/new00175.png")};
     return *m_look;
 }
 
@@ -287,15 +314,15 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
     holder->setContentSize({SX(kRowW), SY(kRowH)});
     auto row = newPanel(kRowTag, kRowW, kRowH, ZUDragNode::EnumFrameTypeTip3);
     holder->addChild(row, 0, kRowTag);
-    addImageAt(*row, "active/new00868.png", kFrameTag, {0, 0}, {kRowW, kRowH});
+    const Look& k = look();
+    addKeptImage(*row, k.frame, kFrameTag, {0, 0}, {SX(kRowW), SY(kRowH)});
     // The server's portrait and its background, or the row's default pictures.
     const Pictures& pic = pictures(r);
     const bool ownFace = pic.ownFace;
     auto back = pic.ownBack ? addImageAt(*row, "instance/" + std::to_string(r.dwBGIcon) + ".pn", kBackTag, {8, 6}, {64, 64})
-                            : addImageAt(*row, "instance/10101.png", kBackTag, {8, 6}, {64, 64});
+                            : addKeptImage(*row, k.defaultBack, kBackTag, {SX(8), SY(6)}, {SX(64), SY(64)});
     if (back) {
-        auto img = ownFace ? ZUImage::imageWithFile("PlotPhoto/" + std::to_string(r.dwIcon) + ".pn")
-                           : ZUImage::imageWithFile("img/new00175.png");
+        auto img = ownFace ? ZUImage::imageWithFile("PlotPhoto/" + std::to_string(r.dwIcon) + ".pn") : keptImage(k.defaultFace);
         if (img) {
             img->setContentSize({SX(64), SY(64)});
             if (ownFace) {
