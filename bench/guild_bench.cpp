@@ -8,6 +8,11 @@
 //                     list of N read, its first ten rows drawn (each pass closes the window again)
 //   BossList/N        an expedition boss list of N in parts of 50 and its last part, which opens
 //                     window 4419 with N rows (the window's close between passes is not timed)
+//   BidHistory/N      the expedition window's own-bids tab: a bid history of N in parts of 50 and
+//                     its last part, drawn ten rows at a time (the tab change between passes not
+//                     timed)
+//   Altar/N           the altar window 1001 opened by a statue reply, its three incense kinds and
+//                     N records (each pass removes the window again)
 //   CardWindow        the guild card window opened by reply 62 and a deal reply read, its deal
 //                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
@@ -16,8 +21,10 @@
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/guild/guild.h"
+#include "layer/guildwar/guildwar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +37,8 @@ namespace {
 class Guild : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
-        startLayer({"global000", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
-                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "SocietyExpedition", "ArmyTraining",
+        startLayer({"global000", "Commands", "base_Package", "SharedDialogs", "TipWindows", "MainInterface", "BattleTeam5",
+                    "SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer", "SocietyExpedition", "SocietyExpedition4Module", "Society_Worship", "ArmyTraining",
                     "SocietyLotteryScreen"});
         host->hero().setID(1);
         host->hero().setIdTribe(77);
@@ -100,6 +107,50 @@ BENCHMARK_DEFINE_F(Guild, BossList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Guild, BossList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, BidHistory)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t first = 0; first < n; first += 50) {
+        const uint32_t count = std::min(50u, n - first);
+        BodyBuilder b;
+        b.u16(first + count < n ? 96 : 97).u32(900).u16(count);
+        for (uint32_t k = first; k < first + count; ++k)
+            b.u32(k + 1).u32(5001).u32(300).u32(700).u8(k % 2).str("Winner " + std::to_string(k)).u32(90000 + k);
+        parts.push_back(b.bytes());
+    }
+    host->deliverReply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0).bytes());
+    for (auto _ : state) {
+        for (const auto& p : parts) host->deliverReply(_MSG_TRIBE, p);
+        state.PauseTiming();
+        host->call([] { SocietyExpedition4::releaseControl(); });
+        state.ResumeTiming();
+    }
+    closeAll();
+}
+BENCHMARK_REGISTER_F(Guild, BidHistory)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, Altar)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const auto statue = BodyBuilder().u16(4).u16(12).u32(300).u32(900).u32(0).bytes();
+    BodyBuilder kinds, records;
+    kinds.u16(1).u8(3);
+    for (uint32_t k = 0; k < 3; ++k) kinds.u8(7 + k).str("*3Incense").str("Award 100").str("Cost 10").u32(1).u8(1);
+    records.u16(2).u8(n);
+    for (uint32_t k = 0; k < n; ++k) records.u32(k).str("Member " + std::to_string(k)).str(" burnt incense").str("[10:00]");
+    const auto a = kinds.bytes(), r = records.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_ALTAR, statue);
+        host->deliverReply(_MSG_ALTAR, a);
+        host->deliverReply(_MSG_ALTAR, r);
+        state.PauseTiming();
+        host->call([] {
+            if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(1001);
+        });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Guild, Altar)->Arg(8)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
     BodyBuilder b;

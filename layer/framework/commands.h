@@ -207,6 +207,22 @@
     X(MSG_AUCTIONS_UPDATE, 98, _MSG_TRIBE) /* reply: one auction item */                         \
     X(MSG_AUCTIONS_HIS_AWARD, 99, _MSG_TRIBE) /* u32 auction id */                               \
     X(MSG_AUCTIONS_USER_AUCTIONS, 100, _MSG_TRIBE) /* request: u32 auction id, u32 price */      \
+    X(MSG_SOCIATY_SET_BOSS_TIME, 42, _MSG_TRIBE) /* request: u8 0, u32 each time chosen */         \
+    X(MSG_SOCIATY_RAPPELZ_MEMBER, 79, _MSG_TRIBE) /* request: call the sworn oath */               \
+    X(MSG_SOCIATY_ALTAR_TYPE, 1, _MSG_ALTAR) /* reply: the guild statue's incense */               \
+    X(MSG_SOCIATY_ALTAR_SEND_LIST, 2, _MSG_ALTAR) /* reply: its latest records */                  \
+    X(MSG_SOCIATY_ALTAR_OK, 3, _MSG_ALTAR) /* request: u8 0, u32 incense type */                   \
+    X(MSG_SOCIATY_ALTAR_INFO, 4, _MSG_ALTAR) /* reply: the guild statue */                         \
+    X(MSG_SOCIATY_ALTAR_TYPE2, 5, _MSG_ALTAR) /* reply: the shared statue's incense */             \
+    X(MSG_SOCIATY_ALTAR_SEND_LIST2, 6, _MSG_ALTAR) /* reply: its latest records */                 \
+    X(MSG_SOCIATY_ALTAR_OK2, 7, _MSG_ALTAR) /* request: u8 0, u32 incense type */                  \
+    X(MSG_SOCIATY_ALTAR_INFO2, 8, _MSG_ALTAR) /* reply: the shared statue */                       \
+    X(MSG_SOCIATY_ALTAR_OPEN, 9, _MSG_ALTAR) /* request: open the guild statue */                  \
+    X(MSG_SOCIATY_ALTAR_OPEN2, 10, _MSG_ALTAR) /* request: open the shared statue */               \
+    X(MSG_SOCIATY_DONATE_TYPE, 11, _MSG_ALTAR) /* reply: the donation kinds */                     \
+    X(MSG_SOCIATY_DONATE_SEND_LIST, 12, _MSG_ALTAR) /* reply: the latest donations */              \
+    X(MSG_SOCIATY_DONATE_OK, 13, _MSG_ALTAR) /* request: u8 0, u32 donation type */                \
+    X(MSG_SOCIATY_DONATE_TRIBE_INFO, 14, _MSG_ALTAR) /* reply: the guild's experience */           \
     X(ACTION_COPY_MONSTOR_NAME, 17, _MSG_INSTANCE) /* the main screen's sweep button */          \
     X(ACTION_OPEN_CHOP, 50, _MSG_INSTANCE) /* request: opens the official-seal panel */          \
     X(MSG_TEAM_LEAVE, 1, _MSG_TEAM) /* request, nothing further: the hero leaves his team */     \

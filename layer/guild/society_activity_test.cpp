@@ -80,7 +80,8 @@ TEST_F(CampaignTest, CardsShowGatesAndAttempts) {
 
     reply(_MSG_TRIBE, campaigns(kFive));
     press(card(1, 2));  // the sworn oath opens with no attempts left
-    EXPECT_EQ(newCalls().back(), "TaoyuanSworn.showWnd()");
+    EXPECT_TRUE(node("7028"));
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:2"});
     reply(_MSG_TRIBE, campaigns({{1, 0}}));
     press(card(1, 1));
     EXPECT_EQ(takeMessages(), Texts{"str3022"});

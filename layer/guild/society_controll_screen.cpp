@@ -87,6 +87,7 @@ void readSworn(ZUDataTransStream& s) {
     r.byIsIn = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return;
     readRecords(s, r.usNum, r.stJoin, readJoinInfo);
+    if (r.stJoin.size() != r.usNum) return;  // a cut record
     TaoyuanSworn::setTaoyuanSwornData(r);
 }
 

@@ -105,10 +105,10 @@ TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
         {91, {}, true},
         {94, {}, true},
         {95, {}, true},
-        {96, {"SocietyExpedition4.recvBiddingInfo()"}, true},
-        {97, {"SocietyExpedition4.recvBiddingInfoEnd()"}, true},
+        {96, {}, true},
+        {97, {}, true},
         {98, {}, true},
-        {99, {"SocietyExpedition4.recvUpdateInfo()"}, true},
+        {99, {}, true},
         {1, {}, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
         {3, {}, true},
         {11, {}, true},  // read while no main page stands: nothing drawn, the indicator closed
@@ -141,11 +141,15 @@ TEST_F(GuildTest, HubReadsTheSwornOathAndTheFeastBeforeHandingThemOn) {
     BodyBuilder sworn;
     sworn.u16(78).u16(2).u8(1).u8(1).u32(33).str("Ann").u8(2).u32(34).str("Bo");
     reply(_MSG_TRIBE, sworn);
-    EXPECT_EQ(newCalls(), Texts{"TaoyuanSworn.setTaoyuanSwornData(2, 1, 2)"});
+    EXPECT_EQ(text("7028-6"), "Ann");
+    EXPECT_EQ(text("7028-7"), "Bo");
     BodyBuilder cut;
     cut.u16(77).u16(1);  // no in-party flag
     reply(_MSG_TRIBE, cut);
-    EXPECT_EQ(newCalls(), Texts{});
+    BodyBuilder cutMember;
+    cutMember.u16(77).u16(2).u8(1).u8(1).u32(35).str("Cy");  // one member of two
+    reply(_MSG_TRIBE, cutMember);
+    EXPECT_EQ(text("7028-6"), "Ann");
 }
 
 TEST_F(GuildTest, HubPostsBossTimesAndWarSignUpAfterTheSubAction) {

@@ -2,6 +2,8 @@
 // bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 // Opens the guild-war bracket window 4223 unless it is open.
 void armyGroupFight3_showArmyGroupFight3Wnd();
 // Removes the guild-battle overlay (child 7014 of the scene's UI root).
@@ -41,9 +43,14 @@ struct SocietyExpedition5 {
 // The own bidding history (96 a part, 97 the last part, 99 a row taken); each closes the busy
 // indicator.
 struct SocietyExpedition4 {
-    // Asks the own bids (_MSG_TRIBE MSG_AUCTIONS_HISTORY_QUERY, busy indicator); forgets those held.
+    // Asks the own bids (_MSG_TRIBE MSG_AUCTIONS_HISTORY_QUERY, busy indicator).
     static void sendMSG();
+    // Forgets the bids held (the page keeps what it shows).
     static void releaseControl();
+    // Draws page 2 of the expedition window from the bids held.
+    static void showBiddingList();
+    // Claims a settled bid (_MSG_TRIBE MSG_AUCTIONS_HIS_AWARD with its id, busy indicator).
+    static void sendHisAuctionsMSG(uint32_t id);
     static void recvBiddingInfo(ZUDataTransStream& dt);
     static void recvBiddingInfoEnd(ZUDataTransStream& dt);
     static void recvUpdateInfo(ZUDataTransStream& dt);

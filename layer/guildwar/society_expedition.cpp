@@ -15,7 +15,9 @@
 // (101 the boss before, 102 the level), 12 the defeated mark.
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/widgets.h"
+#include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/fields.h"
@@ -33,9 +35,12 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +72,7 @@ public:
     void onClickCallBossBtn(int tag);
     void onClickChallengeBtn(int tag);
     void multiTabAction();
+    const std::optional<std::vector<stShowMSItem>>& bosses() const { return m_stShowMSInfo; }
     NodePtr page(int index) const {
         auto tabs = m_wnd.find<ZUMultiPage>(kTabs);
         return tabs ? tabs->getPageWithTag(index) : nullptr;
@@ -87,11 +93,22 @@ private:
     struct Look {
         std::string level, daily, weekly, call, fight, award, fights, dailyCalls, weeklyCalls, life, cost, before, needs;
         std::string awardImage;  // resolved
+        std::string hundredMillions, tenThousands;
+        // The row's fixed pictures, resolved (null: not in the pack).
+        const std::string *frame, *defaultBack, *defaultFace;
     };
     const Look& look() const;
+    // Whether a row's own background and portrait resolve, remembered for the window's life (rows
+    // share pictures).
+    struct Pictures {
+        uint32_t back = 0, face = 0;
+        bool ownBack = false, ownFace = false;
+    };
+    const Pictures& pictures(const stShowMSItem& r) const;
 
     Screen m_wnd{kWndTag, Screen::Guard::Own};
     mutable std::optional<Look> m_look;
+    mutable std::vector<Pictures> m_pictures;
     std::optional<std::vector<stShowMSItem>> m_stShowMSInfo;
     std::optional<uint32_t> m_dwSynActive, m_dwUserActive;
     std::optional<uint32_t> m_enterBossTypeId;
@@ -99,6 +116,27 @@ private:
 };
 
 SocietyExpedition* module() { return layerModule<SocietyExpedition>(); }
+
+// A picture's resolved path, kept by the resources while the process runs; null when absent.
+const std::string* resolved(std::string_view path) {
+    Host* host = Host::current();
+    return host ? host->resources().lookup(path) : nullptr;
+}
+std::shared_ptr<ZUImage> keptImage(const std::string* path) {
+    if (!path) return nullptr;
+    auto image = makeNode<ZUImage>();
+    image->setKeptImage(*path);
+    return image;
+}
+// An image of a resolved picture placed (in points) on the parent; null when the picture is absent.
+std::shared_ptr<ZUImage> addKeptImage(ZUNode& parent, const std::string* path, int tag, ZUPoint at, ZUSize size) {
+    auto image = keptImage(path);
+    if (!image) return nullptr;
+    image->setPosition(at);
+    image->setContentSize(size);
+    parent.addChild(image, 0, tag);
+    return image;
+}
 
 stShowMSItem readBoss(ZUDataTransStream& s) {
     stShowMSItem r;
@@ -137,7 +175,7 @@ void SocietyExpedition::processChargeMsg(ZUDataTransStream& dt, int subAction) {
     std::vector<stShowMSItem> part;
     readRecords(dt, count, part, readBoss);
     if (m_partsEnded || !m_stShowMSInfo) m_stShowMSInfo.emplace();
-    m_stShowMSInfo->insert(m_stShowMSInfo->end(), part.begin(), part.end());
+    m_stShowMSInfo->insert(m_stShowMSInfo->end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     m_dwSynActive = guild;
     m_dwUserActive = own;
     m_partsEnded = subAction == MSG_TRIBE_BOSS_MS_QUERY_END;
@@ -196,12 +234,24 @@ const SocietyExpedition::Look& SocietyExpedition::look() const {
         m_look = Look{L("str3490"),   L("str3553"),   L("str3554"),   L("str3495"),   L("str3268"),
                       L("str3485"),   _LTParser("str3491"), _LTParser("str3492"), _LTParser("str3493"),
                       _LTParser("str3494"), _LTParser("str3496"), _LTParser("str3488"), _LTParser("str3489"),
-                      RES("img/new00175.pn")};
+                      RES("img/new00175.pn"), L("str0284"), L("str0285"), resolved("active/new00868.png"),
+                      resolved("instance/10101.png"), resolved("img/new00175.png")};
     return *m_look;
+}
+
+const SocietyExpedition::Pictures& SocietyExpedition::pictures(const stShowMSItem& r) const {
+    for (const Pictures& p : m_pictures)
+        if (p.back == r.dwBGIcon && p.face == r.dwIcon) return p;
+    Pictures p{r.dwBGIcon, r.dwIcon};
+    p.ownBack = !RES("instance/" + std::to_string(r.dwBGIcon) + ".pn").empty();
+    p.ownFace = p.ownBack && !RES("PlotPhoto/" + std::to_string(r.dwIcon) + ".pn").empty();
+    if (m_pictures.size() >= 64) m_pictures.clear();
+    return m_pictures.emplace_back(p);
 }
 
 void SocietyExpedition::wndClose() {
     m_look.reset();
+    m_pictures.clear();
     m_stShowMSInfo.reset();
     m_dwSynActive.reset();
     m_dwUserActive.reset();
@@ -230,13 +280,23 @@ void SocietyExpedition::addDataToWnd() {
 std::string SocietyExpedition::bossText(const stShowMSItem& r) const {
     const int fightsLeft = std::max(0, int{r.ucMaxFightTimes} - int{r.ucCurFightTimes});
     const Look& k = look();
-    std::string t = SocietyExpedition_setColour(r.dwBossType % 10) + r.szBossName + k.level + std::to_string(r.usLimitLevel);
-    t += "_" + formatText(k.fights, fightsLeft, r.ucMaxFightTimes) + "_";
-    if (r.ucBtnState == 1)
-        t += formatText(r.ucWeekFlag == 1 ? k.weeklyCalls : k.dailyCalls, callsLeft(r), r.ucMaxCallTimes) + "_";
-    else
-        t += formatText(k.life, expeditionShortNumber(r.dwBossLife), expeditionShortNumber(r.dwMaxBossLife)) +
-             (r.ucWeekFlag == 1 ? k.weekly : k.daily);
+    std::string t;
+    t.reserve(128);
+    t += SocietyExpedition_setColour(r.dwBossType % 10);
+    t += r.szBossName;
+    t += k.level;
+    t += std::to_string(r.usLimitLevel);
+    t += '_';
+    t += formatText(k.fights, fightsLeft, r.ucMaxFightTimes);
+    t += '_';
+    if (r.ucBtnState == 1) {
+        t += formatText(r.ucWeekFlag == 1 ? k.weeklyCalls : k.dailyCalls, callsLeft(r), r.ucMaxCallTimes);
+        t += '_';
+    } else {
+        t += formatText(k.life, expeditionShortNumber(r.dwBossLife, k.hundredMillions, k.tenThousands),
+                        expeditionShortNumber(r.dwMaxBossLife, k.hundredMillions, k.tenThousands));
+        t += r.ucWeekFlag == 1 ? k.weekly : k.daily;
+    }
     return t;
 }
 
@@ -254,14 +314,16 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
     holder->setContentSize({SX(kRowW), SY(kRowH)});
     auto row = newPanel(kRowTag, kRowW, kRowH, ZUDragNode::EnumFrameTypeTip3);
     holder->addChild(row, 0, kRowTag);
-    addImageAt(*row, "active/new00868.png", kFrameTag, {0, 0}, {kRowW, kRowH});
+    const Look& k = look();
+    addKeptImage(*row, k.frame, kFrameTag, {0, 0}, {SX(kRowW), SY(kRowH)});
     // The server's portrait and its background, or the row's default pictures.
-    const std::string bgPath = "instance/" + std::to_string(r.dwBGIcon) + ".pn";
-    const bool ownBack = !RES(bgPath).empty();
-    if (auto back = addImageAt(*row, ownBack ? bgPath : std::string("instance/10101.png"), kBackTag, {8, 6}, {64, 64})) {
-        const std::string facePath = "PlotPhoto/" + std::to_string(r.dwIcon) + ".pn";
-        const bool ownFace = ownBack && !RES(facePath).empty();
-        if (auto img = ZUImage::imageWithFile(ownFace ? facePath : std::string("img/new00175.png"))) {
+    const Pictures& pic = pictures(r);
+    const bool ownFace = pic.ownFace;
+    auto back = pic.ownBack ? addImageAt(*row, "instance/" + std::to_string(r.dwBGIcon) + ".pn", kBackTag, {8, 6}, {64, 64})
+                            : addKeptImage(*row, k.defaultBack, kBackTag, {SX(8), SY(6)}, {SX(64), SY(64)});
+    if (back) {
+        auto img = ownFace ? ZUImage::imageWithFile("PlotPhoto/" + std::to_string(r.dwIcon) + ".pn") : keptImage(k.defaultFace);
+        if (img) {
             img->setContentSize({SX(64), SY(64)});
             if (ownFace) {
                 img->setScaleX(0.7);
@@ -293,7 +355,7 @@ NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) co
         award->luaSetSelectorOnClicked([](int tag) { SocietyExpedition_onClickAwardBtn(tag); });
         addLabel(*award, look().award, 12, 0, -20, std::nullopt, kAwardCaptionTag);
         row->addChild(award, 0, 10000 + i);
-        auto cost = addLabel(*row, r.ucBtnState == 1 ? formatText(look().cost, expeditionCostText(r.dwCostSynActive)) : "",
+        auto cost = addLabel(*row, r.ucBtnState == 1 ? formatText(look().cost, expeditionCostText(r.dwCostSynActive, look().tenThousands)) : "",
                              12, 450, 12, std::nullopt, kCostTag);
         cost->setAnchorPoint({1, 0.5});
     } else {
@@ -430,13 +492,17 @@ std::string SocietyExpedition_setColour(uint32_t grade) {
     }
 }
 
-std::string expeditionShortNumber(uint32_t v) {
+std::string expeditionShortNumber(uint32_t v) { return expeditionShortNumber(v, L("str0284"), L("str0285")); }
+
+std::string expeditionShortNumber(uint32_t v, const std::string& hundredMillions, const std::string& tenThousands) {
     if (v < 100000) return std::to_string(v);
-    if (v > 99999999) return std::to_string((uint64_t{v} + 99999999) / 100000000) + L("str0284");
-    return std::to_string((uint64_t{v} + 9999) / 10000) + L("str0285");
+    if (v > 99999999) return std::to_string((uint64_t{v} + 99999999) / 100000000) + hundredMillions;
+    return std::to_string((uint64_t{v} + 9999) / 10000) + tenThousands;
 }
 
-std::string expeditionCostText(uint32_t c) {
+std::string expeditionCostText(uint32_t c) { return expeditionCostText(c, L("str0285")); }
+
+std::string expeditionCostText(uint32_t c, const std::string& tenThousands) {
     if (c < 10000) return std::to_string(c);
     std::string t = std::to_string(c / 10000);
     if (uint32_t rest = c % 10000; rest != 0) {
@@ -444,9 +510,18 @@ std::string expeditionCostText(uint32_t c) {
         while (!frac.empty() && frac.back() == '0') frac.pop_back();
         t += "." + frac;
     }
-    return t + L("str0285");
+    return t + tenThousands;
 }
 
+bool SocietyExpedition_hasBossList() {
+    auto* m = module();
+    return m && m->bosses();
+}
+const stShowMSItem* SocietyExpedition_bossAt(size_t index) {
+    auto* m = module();
+    if (!m || !m->bosses() || index < 1 || index > m->bosses()->size()) return nullptr;
+    return &(*m->bosses())[index - 1];
+}
 NodePtr SocietyExpedition_page(int index) {
     auto* m = module();
     return m ? m->page(index) : nullptr;

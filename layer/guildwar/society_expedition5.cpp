@@ -36,11 +36,10 @@
 namespace {
 
 constexpr int kBoxTag = 14040;
-constexpr int kListTag = 1, kMeritTag = 33, kEmptyTag = 34;
+constexpr AuctionPage kPage{1, "strdov00086"};
 constexpr int kPanelTag = 1, kBoxMeritTag = 3, kAmountTag = 9, kItemTag = 10, kConfirmTag = 11, kResetTag = 15,
               kCloseTag = 10023;
-constexpr size_t kRowsAStep = 10;
-constexpr double kRowW = 440, kRowH = 60;
+constexpr double kRowH = 60;
 constexpr TagPath kAmount{"1-9"};
 
 struct stBiddingInfo {
@@ -56,16 +55,6 @@ struct stBiddingInfo {
     }
 };
 
-std::string itemName(uint32_t type) {
-    const TableParser* t = TableParser::getSingleton();
-    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
-    return item ? L(item->name) : std::string(" ");
-}
-std::string itemFace(uint32_t type) {
-    const TableParser* t = TableParser::getSingleton();
-    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
-    return item ? "item/" + std::to_string(item->icon) + ".jpg" : std::string();
-}
 
 class SocietyExpedition5Module : public Module {
 public:
@@ -89,8 +78,6 @@ public:
 
 private:
     NodePtr newRow(size_t r) const;
-    void clearPage(ZUNode& page) const;
-    std::shared_ptr<ZUButton> itemButton(uint32_t type, int tag, ClickHandler onTouch) const;
 
     std::vector<stBiddingInfo> Goods;
     uint32_t m_playerProffer = 0;
@@ -101,53 +88,17 @@ private:
 
 SocietyExpedition5Module* module() { return layerModule<SocietyExpedition5Module>(); }
 
-void SocietyExpedition5Module::clearPage(ZUNode& page) const {
-    for (int tag : {kListTag, kMeritTag, kEmptyTag})
-        while (NodePtr n = page.getChildByTag(tag)) page.removeChild(n);
-}
 
 void SocietyExpedition5Module::recvPart(ZUDataTransStream& dt, bool end) {
     CloseWaitWnd();
-    const uint32_t merit = dt.readInt();
-    const uint32_t count = dt.readShort();
-    if (dt.isShort()) return;
-    m_playerProffer = merit;
-    if (count == 0) {
-        if (NodePtr page = SocietyExpedition_page(1)) {
-            clearPage(*page);
-            if (end) addLabel(*page, L("strdov00076") + std::to_string(merit), 14, 240, 250, std::nullopt, kMeritTag);
-            addLabel(*page, L("strdov00086"), 14, 240, 140, std::nullopt, kEmptyTag);
-        }
-        return;
-    }
-    readRecords(dt, count, Goods);
-    if (end) showBiddingList();
+    if (kPage.readPart(dt, end, Goods, m_playerProffer)) showBiddingList();
 }
 
-std::shared_ptr<ZUButton> SocietyExpedition5Module::itemButton(uint32_t type, int tag, ClickHandler onTouch) const {
-    auto b = ZUButton::button();
-    if (const std::string& bg = RES("img/new00002.png"); !bg.empty()) b->setBackgroundImage(bg);
-    b->setContentSize({SX(50), SY(50)});
-    const std::string face = itemFace(type);
-    if (!face.empty() && !RES(face).empty()) {
-        if (auto img = ZUImage::imageWithFile(face)) b->addChild(img);
-        b->luaSetSelectorOnClicked(std::move(onTouch));
-    }
-    b->setTag(tag);
-    return b;
-}
 
 NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
     const int i = static_cast<int>(r);
-    auto row = ZUNode::node();
-    row->setContentSize({SX(kRowW), SY(kRowH)});
-    row->setTag(100 + i);
-    addImageAt(*row, "active/new00868.png", 0, {0, 0}, {kRowW, kRowH});
-    auto item = itemButton(g.idItemType, 200 + i, onPress<&SocietyExpedition5Module::onItem>());
-    item->setPosition(SX(35), SY(kRowH / 2));
-    row->addChild(item, 0, 200 + i);
-    addLabel(*row, itemName(g.idItemType), 13, 120, 40, std::nullopt, 1);
+    NodePtr row = auctionRow(r, g.idItemType, 200 + i, onPress<&SocietyExpedition5Module::onItem>(), 1);
     if (g.dwPrice == 0) {
         addLabel(*row, L("strdov00069"), 12, 120, 18, std::nullopt, 2);
         addLabel(*row, L("strdov00070") + std::to_string(g.dwLimitPrice) + L("strdov00071"), 12, 210, 18, std::nullopt, 3);
@@ -168,28 +119,13 @@ NodePtr SocietyExpedition5Module::newRow(size_t r) const {
 }
 
 void SocietyExpedition5Module::showBiddingList() {
-    NodePtr page = SocietyExpedition_page(1);
-    if (!page) return;
-    clearPage(*page);
-    addLabel(*page, L("strdov00076") + std::to_string(m_playerProffer), 14, 240, 250, std::nullopt, kMeritTag);
-    auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(230));
-    list->setPosition(SX(20), SY(5));
-    page->addChild(list, 0, kListTag);
-    const size_t n = std::min(Goods.size(), kRowsAStep);
-    for (size_t r = 1; r <= n; ++r) list->addItem(newRow(r));
-    if (Goods.size() > kRowsAStep)
-        list->luaSetSelectorOnScrollToEnd([](int) {
-            if (auto* m = module()) m->showGoodsListEnd();
-        });
+    kPage.draw(m_playerProffer, Goods.size(), [this](size_t r) { return newRow(r); }, [](int) {
+        if (auto* m = module()) m->showGoodsListEnd();
+    });
 }
 
 void SocietyExpedition5Module::showGoodsListEnd() {
-    NodePtr page = SocietyExpedition_page(1);
-    auto list = page ? ZUTypeCast::castNodeToListBox(page->getChildByTag(kListTag)) : nullptr;
-    if (!list) return;
-    const auto c = static_cast<size_t>(list->itemCount());
-    if (c == 0) return;
-    for (size_t r = c + 1; r <= std::min(Goods.size(), c + kRowsAStep); ++r) list->addItem(newRow(r));
+    kPage.more(Goods.size(), [this](size_t r) { return newRow(r); });
 }
 
 void SocietyExpedition5Module::showBiddingWnd(int tag) {
@@ -215,10 +151,10 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
     close->setPosition(SX(285), SY(225));
     close->luaSetSelectorOnClicked(onPress<&SocietyExpedition5Module::closeBox>());
     wnd->addChild(close, 1, kCloseTag);
-    auto item = itemButton(g.idItemType, kItemTag, onPress<&SocietyExpedition5Module::onBoxItem>());
+    auto item = expeditionItemButton(g.idItemType, kItemTag, onPress<&SocietyExpedition5Module::onBoxItem>());
     item->setPosition(SX(50), SY(180));
     wnd->addChild(item, 1, kItemTag);
-    addLabel(*wnd, itemName(g.idItemType), 13, 150, 195);
+    addLabel(*wnd, expeditionItemName(g.idItemType), 13, 150, 195);
     addLabel(*wnd, L("strdov00077") + std::to_string(g.dwLimitPrice) + L("strdov00078"), 12, 150, 170);
     addLabel(*panel, L("strdov00079"), 12, 60, 120);
     addLabel(*panel, L("strdov00076") + std::to_string(m_playerProffer), 12, 150, 145, std::nullopt, kBoxMeritTag);
@@ -278,6 +214,83 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
 }
 
 }  // namespace
+
+namespace {
+constexpr int kListTag = 1, kMeritTag = 33, kEmptyTag = 34;
+constexpr size_t kRowsAStep = 10;
+
+void clearPage(ZUNode& page) {
+    for (int tag : {kListTag, kMeritTag, kEmptyTag})
+        while (NodePtr n = page.getChildByTag(tag)) page.removeChild(n);
+}
+void addMerit(ZUNode& page, uint32_t merit) {
+    addLabel(page, L("strdov00076") + std::to_string(merit), 14, 240, 250, std::nullopt, kMeritTag);
+}
+}  // namespace
+
+NodePtr AuctionPage::page() const { return SocietyExpedition_page(index); }
+
+void AuctionPage::showEmpty(uint32_t merit, bool end) const {
+    NodePtr p = page();
+    if (!p) return;
+    clearPage(*p);
+    if (end) addMerit(*p, merit);
+    addLabel(*p, L(emptyKey), 14, 240, 140, std::nullopt, kEmptyTag);
+}
+
+void AuctionPage::draw(uint32_t merit, size_t n, const std::function<NodePtr(size_t)>& row, ClickHandler onScrollToEnd) const {
+    NodePtr p = page();
+    if (!p) return;
+    clearPage(*p);
+    addMerit(*p, merit);
+    auto list = ZUListBox::boxWithWidthHeight(SX(440), SY(230));
+    list->setPosition(SX(20), SY(5));
+    p->addChild(list, 0, kListTag);
+    for (size_t r = 1; r <= std::min(n, kRowsAStep); ++r) list->addItem(row(r));
+    if (n > kRowsAStep) list->luaSetSelectorOnScrollToEnd(std::move(onScrollToEnd));
+}
+
+void AuctionPage::more(size_t n, const std::function<NodePtr(size_t)>& row) const {
+    NodePtr p = page();
+    auto list = p ? ZUTypeCast::castNodeToListBox(p->getChildByTag(kListTag)) : nullptr;
+    if (!list) return;
+    const auto c = static_cast<size_t>(list->itemCount());
+    if (c == 0) return;
+    for (size_t r = c + 1; r <= std::min(n, c + kRowsAStep); ++r) list->addItem(row(r));
+}
+
+NodePtr auctionRow(size_t r, uint32_t itemType, int itemTag, ClickHandler onItem, int nameTag) {
+    auto row = ZUNode::node();
+    row->setContentSize({SX(440), SY(60)});
+    row->setTag(100 + static_cast<int>(r));
+    addImageAt(*row, "active/new00868.png", 0, {0, 0}, {440, 60});
+    auto item = expeditionItemButton(itemType, itemTag, std::move(onItem));
+    item->setPosition(SX(35), SY(30));
+    row->addChild(item, 0, itemTag);
+    addLabel(*row, expeditionItemName(itemType), 13, 120, 40, std::nullopt, nameTag);
+    return row;
+}
+
+std::string expeditionItemName(uint32_t type) {
+    const TableParser* t = TableParser::getSingleton();
+    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
+    return item ? L(item->name) : std::string(" ");
+}
+
+std::shared_ptr<ZUButton> expeditionItemButton(uint32_t type, int tag, ClickHandler onTouch) {
+    auto b = ZUButton::button();
+    if (const std::string& bg = RES("img/new00002.png"); !bg.empty()) b->setBackgroundImage(bg);
+    b->setContentSize({SX(50), SY(50)});
+    const TableParser* t = TableParser::getSingleton();
+    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
+    const std::string face = item ? "item/" + std::to_string(item->icon) + ".jpg" : std::string();
+    if (!face.empty() && !RES(face).empty()) {
+        if (auto img = ZUImage::imageWithFile(face)) b->addChild(img);
+        b->luaSetSelectorOnClicked(std::move(onTouch));
+    }
+    b->setTag(tag);
+    return b;
+}
 
 void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
 void SocietyExpedition5::releaseControl() {

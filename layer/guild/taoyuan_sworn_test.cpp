@@ -1,0 +1,79 @@
+// The sworn-oath window 7028: its records, the third member closing it, and the invite's
+// cool-down.
+#include "host/kit/widgets.h"
+#include "layer/framework/base_package.h"
+#include "layer/guild/society.h"
+#include "tests/support/harness.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class SwornTest : public LayerTest {
+protected:
+    void SetUp() override { startLayer(); }
+    static BodyBuilder record(uint32_t sub, const std::vector<std::string>& names, uint32_t in = 1) {
+        BodyBuilder b;
+        b.u16(sub).u16(static_cast<uint32_t>(names.size())).u8(in);
+        for (const std::string& n : names) b.u8(1).u32(1).str(n);
+        return b;
+    }
+    int windows() const {
+        const std::vector<int> tags = stackTags();
+        return static_cast<int>(std::count(tags.begin(), tags.end(), 7028));
+    }
+};
+
+TEST_F(SwornTest, RecordsFillSlotsAndTheThirdMemberCloses) {
+    reply(_MSG_TRIBE, record(78, {"Ann", "Bo"}, 0));
+    ASSERT_EQ(windows(), 1) << "a record opens the window";
+    EXPECT_EQ(text("7028-6"), "Ann");
+    EXPECT_EQ(text("7028-7"), "Bo");
+    EXPECT_EQ(text("7028-8"), "");
+    reply(_MSG_TRIBE, record(77, {"Cy"}));
+    EXPECT_EQ(text("7028-6"), "Cy");
+    EXPECT_EQ(text("7028-7"), "Bo") << "fewer members leave the higher slots";
+    press("7028-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:79"}) << "a window opened by a record calls too";
+    reply(_MSG_TRIBE, record(77, {"Cy", "Bo", "Dee"}));
+    EXPECT_EQ(windows(), 0);
+    run([] { TaoyuanSworn::showWnd(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:2"});
+    EXPECT_EQ(text("7028-6"), "") << "the close emptied the record";
+}
+
+TEST_F(SwornTest, ShowWndPushesOneWindowAndLeavesTheTeamsWindowAlone) {
+    auto team = pushWindowOf(7028);
+    ASSERT_TRUE(team);
+    run([] { TaoyuanSworn::showWnd(); });
+    run([] { TaoyuanSworn::showWnd(); });
+    EXPECT_EQ(windows(), 2) << "the team's window and one sworn oath";
+    EXPECT_EQ(sentNumbers(), (Texts{"1613 u16:35 u16:2", "1613 u16:35 u16:2"}));
+    reply(_MSG_TRIBE, record(78, {"Ann"}));
+    EXPECT_EQ(team->getChildrenCount(), 0u) << "the team's window is not filled";
+}
+
+TEST_F(SwornTest, TheInviteCoolsDownForTwentySecondsAcrossACLose) {
+    run([] { TaoyuanSworn::showWnd(); });
+    sentNumbers();
+    press("7028-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:79"});
+    press("7028-2");
+    EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_EQ(takeMessages(), Texts{"str3037"});
+    run([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
+    run([] { TaoyuanSworn::showWnd(); });
+    sentNumbers();
+    tick(19);
+    press("7028-2");
+    EXPECT_EQ(takeMessages(), Texts{"str3037"});
+    tick(2);
+    press("7028-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:79"});
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The guild-boss weekly times (module `TribleBossSet`): window 2035 from layout 2035 with the
+// seven offered times as check boxes, at most two ticked, and the leader's save button. The list
+// (the guild hub's 41, handed on as a sub-message) opens the window or refills it; each list
+// resets every box from its record: ticked only when chosen, touchable unless the list forbids
+// changes.
+//
+// Tag 2035 is also the tower's window, so the window is held by its own handle and its boxes are
+// found below it. Below window 2035: 1 to 7 the boxes (in box i: 10 x i + 1 the time, 10 x i + 2
+// the chosen mark), 10 save.
+//
+// Save (_MSG_TRIBE 42, no busy indicator): u8 0, then the u32 time of each ticked box with a
+// record, boxes 1 to 7 in order, no count.
+#include "host/game/state.h"
+#include "host/kit/colors.h"
+#include "host/kit/layout.h"
+#include "host/kit/widgets.h"
+#include "host/net/message_center.h"
+#include "host/net/routing.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/fields.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/global_define.h"
+#include "layer/framework/look.h"
+#include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/window_parts.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWndTag = 2035, kBoxes = 7;
+constexpr TagPath kSave{"10"};
+
+struct stSocialBossTime {
+    uint32_t dwTime = 0;
+    std::string szTime;
+    uint8_t ucChooseFlag = 0;
+    static stSocialBossTime initWithStream(ZUDataTransStream& s) {
+        stSocialBossTime r;
+        r.dwTime = s.readInt();
+        readAbsentText(s, r.szTime);
+        r.ucChooseFlag = static_cast<uint8_t>(s.readByte());
+        return r;
+    }
+};
+
+struct stSocialBossTimeList {
+    uint8_t ucCanSet = 0;
+    std::vector<stSocialBossTime> SocialBossTime;
+};
+
+class TribleBossSet : public Module {
+public:
+    void load() override {
+        if (LuaData* data = LuaData::getSingleton())
+            data->luaSetSelectorOnRecvData([] {
+                if (auto* m = layerModule<TribleBossSet>()) m->recSetList();
+            }, LuaData_SOCIATY_BOSS_TIME_LIST);
+    }
+
+    void recSetList();
+    void onCheckBox(int tag);
+    void onSaveClick();
+
+private:
+    bool createSetNode();
+    std::shared_ptr<ZUCheckBox> box(int i) const {
+        auto wnd = m_wnd.window();
+        return wnd ? ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(i)) : nullptr;
+    }
+    static void showMark(ZUCheckBox& b, int i) {
+        if (NodePtr mark = b.getChildByTag(10 * i + 2)) {
+            mark->setIsVisible(b.isSelect());
+            if (b.isSelect()) mark->setColor(colorGreen());
+        }
+    }
+
+    Screen m_wnd{kWndTag, Screen::Guard::Own};
+    std::optional<stSocialBossTimeList> data;
+};
+
+bool TribleBossSet::createSetNode() {
+    if (m_wnd.isOpen()) return true;
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiById(kWndTag));
+    if (!wnd) return false;
+    if (const std::string& title = RES("img/titile12.png"); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    if (!m_wnd.open(wnd)) return false;
+    for (int i = 1; i <= kBoxes; ++i)
+        if (auto b = box(i)) b->luaSetSelectorOnButtonClicked(onPress<&TribleBossSet::onCheckBox>());
+    return true;
+}
+
+void TribleBossSet::recSetList() {
+    auto stream = getLuaDataStream();
+    if (!stream) return;
+    ZUDataTransStream& s = *stream;
+    stSocialBossTimeList list;
+    list.ucCanSet = static_cast<uint8_t>(s.readByte());
+    const uint32_t amount = s.readByte();
+    if (s.isShort()) return;
+    readRecords(s, amount, list.SocialBossTime);
+    if (list.SocialBossTime.size() != amount) return;  // a cut list
+    if (!createSetNode()) return;
+    data = std::move(list);
+    if (auto save = m_wnd.at<ZUButton>(kSave)) {
+        save->luaSetSelectorOnClicked(onPress<&TribleBossSet::onSaveClick>());
+        const Hero* hero = Hero::getSingleton();
+        save->setIsVisible(hero && hero->getRank() == 1);
+    }
+    for (int i = 1; i <= kBoxes && static_cast<size_t>(i) <= data->SocialBossTime.size(); ++i) {
+        auto b = box(i);
+        if (!b) continue;
+        const stSocialBossTime& r = data->SocialBossTime[static_cast<size_t>(i - 1)];
+        b->setIsTouchEnabled(data->ucCanSet != 0);
+        setLabel(b->getChildByTag(10 * i + 1), r.szTime);
+        b->setSelect(r.ucChooseFlag == 1);
+        showMark(*b, i);
+    }
+}
+
+void TribleBossSet::onCheckBox(int t) {
+    int ticked = 0;
+    for (int i = 1; i <= kBoxes; ++i)
+        if (auto b = box(i); b && b->isSelect()) ++ticked;
+    if (ticked > 2)
+        for (int i = 1; i <= kBoxes; ++i)
+            if (auto b = box(i); b && i != t && b->isSelect()) {
+                b->setSelect(false);
+                showMark(*b, i);
+                break;
+            }
+    if (auto b = box(t)) showMark(*b, t);
+}
+
+void TribleBossSet::onSaveClick() {
+    Request save(_MSG_TRIBE, MSG_SOCIATY_SET_BOSS_TIME);
+    save.u8(0);
+    for (int i = 1; i <= kBoxes; ++i) {
+        auto b = box(i);
+        if (b && b->isSelect() && data && static_cast<size_t>(i) <= data->SocialBossTime.size())
+            save.u32(data->SocialBossTime[static_cast<size_t>(i - 1)].dwTime);
+    }
+    save.send(false);
+}
+
+}  // namespace
+
+LAYER_MODULE(TribleBossSet);

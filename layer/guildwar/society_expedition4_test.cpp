@@ -1,0 +1,123 @@
+// The loot auction's settled bids page and its claims.
+#include "host/game/state.h"
+#include "host/kit/widgets.h"
+#include "host/sys/text.h"
+#include "layer/framework/base_package.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Bid {
+    uint32_t id;
+    uint32_t won = 1;
+    uint32_t seconds = 60;
+    std::string winner = "Ann";
+};
+
+class HistoryTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.hero().setID(500);
+        host.hero().setIdTribe(77);
+        host.hero().setRank(4);
+        host.settings().loadAni = 175 + 400;
+        startLayer();
+        reply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0));
+        ASSERT_TRUE(node("4419"));
+        page("4419-1", 2);
+        ASSERT_EQ(sentNumbers(), Texts{"1613 u16:96"});
+    }
+    // merit, count, then id, item, own bid, price, won, winner, seconds
+    static BodyBuilder bids(uint32_t sub, uint32_t merit, const std::vector<Bid>& list) {
+        BodyBuilder b;
+        b.u16(sub).u32(merit).u16(static_cast<uint32_t>(list.size()));
+        for (const Bid& x : list) b.u32(x.id).u32(5000 + x.id).u32(300).u32(700).u8(x.won).str(x.winner).u32(x.seconds);
+        return b;
+    }
+    static std::vector<Bid> many(uint32_t n) {
+        std::vector<Bid> v;
+        for (uint32_t k = 1; k <= n; ++k) v.push_back({k});
+        return v;
+    }
+    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-2-1")); }
+    int shown() const {
+        auto l = rows();
+        return l ? l->itemCount() : -1;
+    }
+    std::string line(int r, int tag) const {
+        auto box = ZUTypeCast::castNodeToTextbox(node("4419-1-2-1-" + std::to_string(100 + r) + "-" + std::to_string(tag)));
+        return box ? box->getText() : "?";
+    }
+};
+
+TEST_F(HistoryTest, PartsGatherAndTheEndDrawsTenRowsAtATime) {
+    reply(_MSG_TRIBE, bids(96, 900, many(6)));
+    EXPECT_EQ(shown(), -1) << "a part draws nothing";
+    reply(_MSG_TRIBE, bids(97, 900, many(4)));
+    EXPECT_EQ(shown(), 10);
+    EXPECT_EQ(text("4419-1-2-33"), "strdov00076900");
+    host.call([this] { rows()->scrollToEnd(); });
+    EXPECT_EQ(shown(), 10) << "ten bids: nothing more to show";
+    page("4419-1", 2);
+    sentNumbers();
+    reply(_MSG_TRIBE, bids(97, 900, many(11)));
+    EXPECT_EQ(shown(), 10);
+    host.call([this] { rows()->scrollToEnd(); });
+    EXPECT_EQ(shown(), 11);
+}
+
+TEST_F(HistoryTest, EmptyPartsAndEnds) {
+    reply(_MSG_TRIBE, bids(96, 900, {}));
+    EXPECT_EQ(text("4419-1-2-34"), "strdov00087");
+    EXPECT_FALSE(node("4419-1-2-33")) << "a part shows no merit";
+    reply(_MSG_TRIBE, bids(97, 800, {}));
+    EXPECT_EQ(text("4419-1-2-34"), "strdov00087");
+    EXPECT_EQ(text("4419-1-2-33"), "strdov00076800");
+    reply(_MSG_TRIBE, BodyBuilder().u16(97).u32(800));
+    EXPECT_EQ(text("4419-1-2-33"), "strdov00076800") << "a cut reply";
+}
+
+TEST_F(HistoryTest, WonAndLostRowsAndTheirAges) {
+    host.text().set("strdov00093", "bid %d");
+    host.text().set("strdov00094", "yours %d");
+    host.text().set("strdov00095", "%s took it at %d");
+    struct Case {
+        uint32_t s;
+        std::string want;
+    };
+    std::vector<Bid> list{{1, 1}, {2, 0}, {3, 0, 60, ""}};
+    const std::vector<Case> ages{{86400, "24strdov00091"}, {86401, "2strdov00090"}, {3600, "60strdov00092"}, {0, "0strdov00092"}};
+    for (size_t k = 0; k < ages.size(); ++k) list.push_back({static_cast<uint32_t>(4 + k), 1, ages[k].s});
+    reply(_MSG_TRIBE, bids(97, 900, list));
+    EXPECT_EQ(line(1, 10), "bid 300");
+    EXPECT_FALSE(node("4419-1-2-1-101-11"));
+    EXPECT_EQ(text("4419-1-2-1-101-501"), "strdov00088");
+    EXPECT_EQ(line(2, 10), "Ann took it at 700");
+    EXPECT_EQ(line(2, 11), "yours 300");
+    EXPECT_EQ(text("4419-1-2-1-102-502"), "strdov00089");
+    EXPECT_EQ(line(3, 10), " took it at 700") << "an absent winner";
+    for (size_t k = 0; k < ages.size(); ++k)
+        EXPECT_EQ(text("4419-1-2-1-" + std::to_string(104 + k) + "-13"), ages[k].want) << ages[k].s;
+}
+
+TEST_F(HistoryTest, AClaimRemovesItsRow) {
+    reply(_MSG_TRIBE, bids(97, 900, many(2)));
+    press("4419-1-2-1-102-502");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:99 u32:2"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(950).u32(7));
+    EXPECT_EQ(shown(), 2) << "an id not held";
+    EXPECT_EQ(text("4419-1-2-33"), "strdov00076900");
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(1000).u32(2));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(text("4419-1-2-33"), "strdov000761000");
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(1100).u32(1));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(node("4419-1-2-34")) << "the last claim leaves an empty list";
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- SocietySetScreen: the guild notice and introduction window 8014

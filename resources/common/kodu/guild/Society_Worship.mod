@@ -1,0 +1,1 @@
+-- Society_Worship: the guild altar window 1001 and the _MSG_ALTAR replies

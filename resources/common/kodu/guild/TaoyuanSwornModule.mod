@@ -1,0 +1,1 @@
+-- TaoyuanSwornModule: the sworn oath window 7028

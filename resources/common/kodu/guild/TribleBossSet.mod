@@ -1,0 +1,1 @@
+-- TribleBossSet: the guild-boss weekly times window 2035

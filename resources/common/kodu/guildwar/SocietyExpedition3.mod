@@ -1,0 +1,1 @@
+-- SocietyExpedition3: the expedition explanation and award window 4420

@@ -1,0 +1,1 @@
+-- SocietyExpedition4Module: the loot auction bid history and claims
