@@ -5,6 +5,7 @@
 //                      filling it
 #include "bench/bench_layer.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "host/sys/scheduler.h"
@@ -55,6 +56,7 @@ public:
 
 BENCHMARK_DEFINE_F(Lottery, TurntableTenDraw)(benchmark::State& state) {
     host->deliverReply(_MSG_GIFTINFO, turntableInfo());
+    if (!ZUFunction::getUiNodeByIdlist("9205-1-18")) state.SkipWithError("no turntable window");
     const std::vector<uint8_t> award = tenDraws();
     for (auto _ : state) {
         host->deliverReply(_MSG_GIFTINFO, award);
@@ -69,6 +71,7 @@ BENCHMARK_DEFINE_F(Lottery, BoatWindow20)(benchmark::State& state) {
         host->deliverReply(_MSG_BORROW_ARROWS, record);
         host->deliverReply(_MSG_EXCHANGESHOP, list);
         state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("11000-2-8")) state.SkipWithError("no boats window");
         host->call([] { REMOVE_CTRL_BY_TAG(11000); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
