@@ -5,6 +5,7 @@
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/sys/text.h"
+#include "layer/event/event.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/lottery/lottery.h"
@@ -133,6 +134,22 @@ TEST_F(BoatTest, FreeCountLineAndFreeArrowsEvent) {
     EXPECT_FALSE(node("11000-2-23-99")) << "no free-arrows event runs";
     reply(_MSG_BORROW_ARROWS, BodyBuilder().u16(1).u32(77).u32(0).u32(0));
     EXPECT_EQ(text("11000-2-23"), "5str30101");
+}
+
+TEST_F(BoatTest, TheFreeArrowsEventShowsTheFreeBorrowsBeyondTwo) {
+    loadModules({"ActivityAll"});
+    UnlockInfo info;
+    info.usType = 10025;  // the key of the free-arrows event
+    info.ucUpdateFlag = 25;
+    host.mapLayerState().setUnlocked(10025, true);
+    host.mapLayerState().setUnlockInfo(info);
+    run([] { ActivityAll_updateTipData(); });
+    for (auto [free, line] : {std::pair{1u, "0 free arrows"}, std::pair{5u, "3 free arrows"}}) {
+        SCOPED_TRACE(free);
+        open(0, free, 0);
+        EXPECT_EQ(text("11000-2-23-99"), line);
+        run([] { REMOVE_CTRL_BY_TAG(11000); });
+    }
 }
 
 TEST_F(BoatTest, ExchangesFollowTheArrowsHeld) {

@@ -103,7 +103,7 @@ void WingAndRevelModule::RecvRevelDayData(ZUDataTransStream& s, uint32_t subActi
             return;
         case GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN: ReadLotterDrawTimes(s); return;
         case GIFTINFO_LOTTERDRAWTIMES_INFO_END:
-            ReadLotterDrawTimes(s);
+            if (!ReadLotterDrawTimes(s)) return;  // a cut part opens nothing
             OpenMainWnd();
             m_bEndFlag = true;
             return;
@@ -123,13 +123,13 @@ void WingAndRevelModule::RecvRevelDayData(ZUDataTransStream& s, uint32_t subActi
     }
 }
 
-void WingAndRevelModule::ReadLotterDrawTimes(ZUDataTransStream& s) {
+bool WingAndRevelModule::ReadLotterDrawTimes(ZUDataTransStream& s) {
     const uint32_t collectable = s.readByte();
     const uint32_t left = s.readInt();
     const uint32_t days = s.readInt();
-    if (s.isShort()) return;
+    if (s.isShort()) return false;
     auto prizes = readWholeList<stRechargeItem>(s);
-    if (!prizes) return;
+    if (!prizes) return false;
     if (m_bEndFlag) {
         m_stAwardItem.clear();
         m_bEndFlag = false;
@@ -138,6 +138,7 @@ void WingAndRevelModule::ReadLotterDrawTimes(ZUDataTransStream& s) {
     m_nLeftDrawTimes = left;
     m_nLeftTime = days;
     m_stAwardItem.insert(m_stAwardItem.end(), prizes->begin(), prizes->end());
+    return true;
 }
 
 void WingAndRevelModule::LotterDrawAction() {

@@ -36,7 +36,8 @@ public:
     void SendAddDrawTimes();
     void SendDrawAward();
     void RecvRevelDayData(ZUDataTransStream& s, uint32_t subAction);
-    void ReadLotterDrawTimes(ZUDataTransStream& s);
+    // False (and nothing kept) when the part is cut.
+    bool ReadLotterDrawTimes(ZUDataTransStream& s);
     void LotterDrawAction();
 
     // ---- window

@@ -117,6 +117,9 @@ TEST_F(RevelTest, ASecondListReplacesTheFirst) {
     reply(_MSG_GIFTINFO, list(20, 0, 3, 30, ring()));
     reply(_MSG_GIFTINFO, list(21, 0, 3, 30, {}));
     EXPECT_EQ(revel().m_stAwardItem.size(), 8u);
+    press("9103-104");
+    reply(_MSG_GIFTINFO, BodyBuilder().u16(21).u8(0).u32(3).u32(30).u8(2).u16(0).u32(3900000200));
+    EXPECT_FALSE(node("9103")) << "a cut last part opens nothing";
 }
 
 TEST_F(RevelTest, ADrawTurnsStopsOnATapAndAnnouncesThePrize) {
