@@ -24,6 +24,10 @@ void Timer::arm(std::function<void()> fn, double seconds) {
     if (Host* host = Host::current()) m_id = host->scheduler().scheduleScriptFunc(std::move(fn), seconds);
 }
 
+void Timer::rearm(double seconds) {
+    if (Host* host = Host::current(); host && m_id != 0) host->scheduler().rearm(m_id, seconds);
+}
+
 void Timer::cancel() {
     if (m_id != 0)
         if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_id);

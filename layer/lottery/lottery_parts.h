@@ -19,6 +19,8 @@ std::string tenThousands(int64_t amount);
 class Timer {
 public:
     void arm(std::function<void()> fn, double seconds);
+    // The same entry at a new interval from now.
+    void rearm(double seconds);
     void cancel();
     bool running() const { return m_id != 0; }
 

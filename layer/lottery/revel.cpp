@@ -424,7 +424,11 @@ void WingAndRevelModule::init() {
 
 // ---------------------------------------------------------------- spin
 
-void WingAndRevelModule::rearm() { m_drawAction.arm(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), tidy(kSpeedLimit - m_fSpeed)); }
+void WingAndRevelModule::rearm() {
+    const double interval = tidy(kSpeedLimit - m_fSpeed);
+    if (m_drawAction.running()) m_drawAction.rearm(interval);
+    else m_drawAction.arm(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
+}
 
 void WingAndRevelModule::UpdateSpeed() {
     const double top = kSpeedLimit - kSpeedUnit;  // 0.9

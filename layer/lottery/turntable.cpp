@@ -5,6 +5,7 @@
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/item_tip.h"
+#include "host/kit/motion.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -411,7 +412,7 @@ void NewTurnTableModule::onClickStarRotate(int ten) {
 
 void NewTurnTableModule::step() {
     m_nAngle = m_nAngle >= 360 ? 45 : m_nAngle + 45;
-    if (auto pointer = m_screen.find(kPointer)) pointer->setRotation(m_nAngle);
+    if (auto pointer = m_screen.find(kPointer)) runRotateTo(pointer, m_nAngle, m_speed.value_or(kFastGap) / 2);
     NodePtr box = container();
     if (!box) return;
     const int before = m_Value == kFirstSlotTag ? kFirstSlotTag + kSlots - 1 : m_Value - 1;
@@ -447,7 +448,7 @@ void NewTurnTableModule::Conspeed1() {
     }
     step();
     m_speed = gap + kSlowGrowth;
-    m_timeID.arm(onCall<&NewTurnTableModule::Conspeed1>(), *m_speed);
+    m_timeID.rearm(*m_speed);
 }
 
 // ---------------------------------------------------------------- award display

@@ -154,6 +154,7 @@ TEST_F(TurnTableTest, FastPhaseLengthByTargetAndNineSlowSteps) {
         EXPECT_TRUE(node("9205-1-" + std::to_string(200 + target)));
         tick(1.0);
         EXPECT_FALSE(node("9205-1-" + std::to_string(100 + target))) << "gone a second later";
+        EXPECT_DOUBLE_EQ(node("9205-1-6")->getRotation(), table().m_nAngle) << "the pointer ends its turns there";
         run([] { REMOVE_CTRL_BY_TAG(9205); });
     }
 }
