@@ -185,7 +185,6 @@ std::shared_ptr<ZUWindow> LotteryBoatModule::initControl() {
     frame->addChild(close, 1, kCloseTag);
     auto rules = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     rules->setContentSize(AUTO_SIZE(60, 24));
-    rules->setTitle(L("str20003"));
     rules->setPosition(AUTO_POS(380, 285));
     frame->addChild(rules, 1, kRulesTag);
     addImageAt(*frame, "1.6/lottery/new00876.png", kTitleTag, {150, 290}, {180, 28});
