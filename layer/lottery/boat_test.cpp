@@ -197,6 +197,17 @@ TEST_F(BoatTest, MoreRewardsWindowRowsAndTheBagFullPrompt) {
     EXPECT_EQ(text("888889"), "str30098");
 }
 
+TEST_F(BoatTest, MoreRewardRowsNameThePartnerAndCounts) {
+    open(0, 0, 0);
+    reply(_MSG_EXCHANGESHOP, showMore({{1001301, 8, 715, 720, 0}, {3900000002, 30, 715, 720, 5}}));
+    press("11000-2-33");
+    const std::string shown = dump();
+    EXPECT_NE(shown.find("strdov00014"), std::string::npos) << "the partner's row";
+    EXPECT_NE(shown.find("Prize2strdov000465"), std::string::npos) << "a count after the name";
+    EXPECT_NE(shown.find("strdov000178"), std::string::npos) << "the cost line";
+    EXPECT_EQ(layerModule<LotteryBoatModule>()->m_MoreRewardInfo[1].nPosition, 301);
+}
+
 TEST_F(BoatTest, CutRepliesChangeNothing) {
     open(10, 0, 0);
     BodyBuilder cut;
