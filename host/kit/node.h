@@ -301,6 +301,16 @@ private:
     double m_fontSize = 0;
 };
 
+// The image transforms that ZUImage::setTransform takes.
+inline constexpr int ZUTRANS_NONE = 0;
+inline constexpr int ZUTRANS_MIRROR_ROT180 = 1;
+inline constexpr int ZUTRANS_MIRROR = 2;
+inline constexpr int ZUTRANS_ROT180 = 3;
+inline constexpr int ZUTRANS_MIRROR_ROT270 = 4;
+inline constexpr int ZUTRANS_ROT90 = 5;
+inline constexpr int ZUTRANS_ROT270 = 6;
+inline constexpr int ZUTRANS_MIRROR_ROT90 = 7;
+
 class ZUImage : public ZUNode {
 public:
     // Null when the file does not resolve in the resources.

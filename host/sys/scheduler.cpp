@@ -27,6 +27,17 @@ void Scheduler::unscheduleScriptEntry(int id) {
     m_entries.erase(it);
 }
 
+bool Scheduler::rearm(int id, double interval) {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end()) return false;
+    Entry& e = it->second;
+    if (!e.paused) m_queue.erase({e.due, id});
+    e.interval = std::max(toTicks(interval), toTicks(kFrame));
+    e.due = m_now + e.interval;
+    if (!e.paused) m_queue.emplace(e.due, id);
+    return true;
+}
+
 void Scheduler::setPaused(int id, bool paused) {
     auto it = m_entries.find(id);
     if (it == m_entries.end()) return;

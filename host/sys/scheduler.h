@@ -25,6 +25,9 @@ public:
     // A paused entry does not fire until resumed.
     int scheduleScriptFunc(std::function<void()> fn, double interval, bool paused = false, bool once = false);
     void unscheduleScriptEntry(int id);
+    // Re-arms a repeating entry with a new interval: it next fires that interval from now (also
+    // when called from inside the entry). False, and nothing changed, when there is no such entry.
+    bool rearm(int id, double interval);
     void setPaused(int id, bool paused);
     bool isScheduled(int id) const { return m_entries.count(id) != 0; }
     size_t entryCount() const { return m_entries.size(); }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -69,3 +70,21 @@ TEST(SchedulerClock, PausingAndCancellingFromInsideATimer) {
 }
 
 }  // namespace
+
+TEST(SchedulerClock, ARearmedEntryFiresItsNewIntervalFromNowAlsoFromInsideItself) {
+    Scheduler clock;
+    std::vector<double> fired;
+    int id = 0;
+    double next = 0.10;
+    id = clock.scheduleScriptFunc([&] {
+        fired.push_back(clock.now());
+        next += 0.03;
+        clock.rearm(id, next);
+    }, next);
+    clock.advance(0.5);
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_NEAR(fired[0], 0.10, 1e-6);
+    EXPECT_NEAR(fired[1], 0.23, 1e-6);
+    EXPECT_NEAR(fired[2], 0.39, 1e-6);
+    EXPECT_FALSE(clock.rearm(id + 1, 1.0));
+}

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr uint32_t MSG_COPYLIST_AWARD = 1, MSG_COPYWIPE_AWARD = 2, MSG_OPEN_LUCKY_WHEEL = 3, MSG_LUCKY_WHEEL_AWARD = 4;
+constexpr uint32_t MSG_COPYLIST_AWARD = 1, MSG_COPYWIPE_AWARD = 2;
 constexpr uint32_t MSG_COPY_WIN_TREASURE = 6, MSG_COPY_PUT_OUT = 7, MSG_CELADON_AWARD = 8;
 constexpr uint32_t MSG_TREASURE_CHESTS_INFO = 10, MSG_TREASURE_CHESTS = 11, MSG_TREASURE_CHESTS_USR = 13;
 constexpr uint32_t MSG_COPY_WIN_ALL_TREASURE = 15, MSG_TREASURE_ONEKEY_USE = 16;
@@ -75,7 +75,6 @@ Clearance_reward* clearance() { return layerModule<Clearance_reward>(); }
 
 void Clearance_reward::load() {
     for (auto [name, value] : {std::pair{"MSG_COPYLIST_AWARD", MSG_COPYLIST_AWARD}, {"MSG_COPYWIPE_AWARD", MSG_COPYWIPE_AWARD},
-                               {"MSG_OPEN_LUCKY_WHEEL", MSG_OPEN_LUCKY_WHEEL}, {"MSG_LUCKY_WHEEL_AWARD", MSG_LUCKY_WHEEL_AWARD},
                                {"MSG_COPY_WIN_TREASURE", MSG_COPY_WIN_TREASURE}, {"MSG_COPY_PUT_OUT", MSG_COPY_PUT_OUT},
                                {"MSG_CELADON_AWARD", MSG_CELADON_AWARD}, {"MSG_TREASURE_CHESTS_INFO", MSG_TREASURE_CHESTS_INFO},
                                {"MSG_TREASURE_CHESTS", MSG_TREASURE_CHESTS}, {"MSG_TREASURE_CHESTS_USR", MSG_TREASURE_CHESTS_USR},

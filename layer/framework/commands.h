@@ -234,6 +234,14 @@
     X(EVENTAWARD_TREASURE_WORLD_TIP, 20, _MSG_COPYAWARD) /* ticker entries, pushed */            \
     X(EVENTAWARD_TREASURE_CLOSE, 21, _MSG_COPYAWARD) /* request: the hunt page closed */         \
     X(EVENTAWARD_TREASURE_HUNT_MONEY, 22, _MSG_COPYAWARD) /* request: u32 1, a money hunt */     \
+    X(MSG_OPEN_LUCKY_WHEEL, 3, _MSG_COPYAWARD) /* reply: the lucky wheel's record */              \
+    X(MSG_LUCKY_WHEEL_AWARD, 4, _MSG_COPYAWARD) /* request: u8 start; reply: the spin's result */  \
+    X(MSG_LUCKY_WHEEL_END, 5, _MSG_COPYAWARD) /* request: the wheel stopped, nothing after */      \
+    X(ACTION_BORROW_ARROWS_QUERY_SELF, 1, _MSG_BORROW_ARROWS) /* reply: arrows and free borrows */ \
+    X(ACTION_BORROW_ARROWS_QUERY_DATA, 2, _MSG_BORROW_ARROWS) /* request; reply: the event record */ \
+    X(ACTION_BORROW_ARROWS_BORROW, 3, _MSG_BORROW_ARROWS) /* request: u32 level 1 to 4 */         \
+    X(ACTION_BORROW_ARROWS_GET_BOX, 4, _MSG_BORROW_ARROWS) /* request: u32 prize 1 to 3 */        \
+    X(ACTION_BORROW_ARROWS_BAG_FULL, 5, _MSG_BORROW_ARROWS) /* reply: nothing after */            \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \

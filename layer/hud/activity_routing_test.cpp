@@ -13,6 +13,9 @@ class ActivityRouting : public HudActionsTest {
 protected:
     void SetUp() override {
         HudActionsTest::SetUp();
+        // The wheels are built: the revel turntable, the wing gift and the turntable ask their own data.
+        loadModules({"GiveWing", "WingAndRevel", "NewTurnTable"});
+        forget();
         buildWithActivityButton();  // so that the dispatcher's popup rows would show
     }
 };
@@ -36,13 +39,13 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
         {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
-        {UNLOCK_TYPE_LOTTERY_DRAW, {"WingAndRevel_Open30RevelDayWnd()"}, {}},
-        {UNLOCK_TYPE_24HOURS_GIVE_WING, {"WingAndRevel_Open24HourToGiveWingWnd()"}, {}},
+        {UNLOCK_TYPE_LOTTERY_DRAW, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN"}},
+        {UNLOCK_TYPE_24HOURS_GIVE_WING, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:221"}},
         {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},
         {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {"GiftActivity_ShowGoldenEggWnd()"}, {}},
         {UNLOCK_TYPE_THANKSGIVINGDAY, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_THANKSGIVINGDAY)}},
         {UNLOCK_TYPE_WING_SHOP, {}, {}},  // the mall opens on its gold goods, asking nothing
-        {S_WONDERFULEVENT_TYPE_TURNTABLE, {"NewTurnTable_sendOpenWindowMsg()"}, {}},
+        {S_WONDERFULEVENT_TYPE_TURNTABLE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_INFO_BEGIN"}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
         {10021, {"DayChargeFirst.sendGiftMSG()"}, {}},
         {10083, {"NewActiveGift_sendEventAwardActiveMsg()"}, {}},

@@ -1,5 +1,7 @@
-// Wheels, boats and money trees: what other subsystems call. Until these screens are built the
-// bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Wheels, boats and money trees: what other subsystems call. The boats (LotteryBoat), the lucky
+// wheel (LuckyWheel), the turntable (NewTurnTable), the revel turntable with the wing gift's entries
+// (WingAndRevel) and the sign-in request (TurnTable) are built; the coin games' bodies are still
+// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
 #include "host/net/stream.h"
@@ -48,9 +50,6 @@ void knock_resh_Point(std::optional<uint32_t> points);
 // Shows the free-knock count in label 9005-85851 when it exists.
 void knock_resh_btn();
 
-// Image transforms the wheels set up: none 0, mirror 2, turned by 180 degrees 3.
-inline constexpr int ZUTRANS_ROT180 = 3;
-
 // ---- prize lists handed on by the treasure hunt's show-more reader, the stream past the B shop type
 namespace LotteryBoat {
 // The boat's prize list: B count, the prize records; rebuilds the boat window 11000.
@@ -58,8 +57,10 @@ void recvMoreRewardInfo(ZUDataTransStream& stream);
 }  // namespace LotteryBoat
 // The vase points prizes: B count, the prize records.
 void knock_jif_Info(ZUDataTransStream& stream);
+// The daily sign-in window's sign-in request (_MSG_GIFTINFO 14); ends the money-symbol guide.
+void TurnTable_sendData();
 // ---- the gift replies of the wheels, each given the stream past the sub-action
-// 14 and 15: the random-gift wheel's prizes, a part and the last part.
+// 14 and 15: the random-gift list, a part and the last part (appended; no screen shows it).
 void TurnTable_RecvDataBegin(ZUDataTransStream& stream);
 void TurnTable_RecvDataStop(ZUDataTransStream& stream);
 // 19 to 22: the thirty-day revel turntable, told apart by the sub-action.

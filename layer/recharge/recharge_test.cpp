@@ -58,15 +58,11 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
     } cases[] = {
         {3, "recharge_recvDataState()"}, {4, "recharge_recvDataInfo()"}, {6, "recharge_recvDataInfoEnd()"},
         {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
-        {13, "NewDailyAttend_RecvGetAward()"}, {14, "TurnTable_RecvDataBegin()"}, {15, "TurnTable_RecvDataStop()"},
+        {13, "NewDailyAttend_RecvGetAward()"},
         {16, "NewDailyAttend_RecvAward()"},
-        {19, "WingAndRevel_RecvRevelDayData(19)"}, {20, "WingAndRevel_RecvRevelDayData(20)"},
-        {21, "WingAndRevel_RecvRevelDayData(21)"}, {22, "WingAndRevel_RecvRevelDayData(22)"},
-        {23, "WingAndRevel_RecvWingsData()"}, {24, "GiftActivity_ReadData(24)"}, {26, "GiftActivity_ReadData(26)"},
+        {24, "GiftActivity_ReadData(24)"}, {26, "GiftActivity_ReadData(26)"},
         {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
-        {42, "NewTurnTable_turntableInfoBegin()"},
-        {43, "NewTurnTable_turntableInfoEnd()"}, {44, "NewTurnTable_turntableInfoAward()"},
-        {45, "NewTurnTable_turntableInfoBatchAward()"}, {46, "BenedictionEmoney_recvBenedictionEmoneyData(46)"},
+        {46, "BenedictionEmoney_recvBenedictionEmoneyData(46)"},
         {47, "BenedictionEmoney_recvBenedictionEmoneyData(47)"},
     };
     for (const Case& c : cases) {

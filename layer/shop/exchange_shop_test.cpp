@@ -65,7 +65,7 @@ TEST_F(ExchangeShop, AGoldPurchaseTellsTheMallAndThenTheHuntPagesInOrder) {
 TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
     loadModules({"TreasureHunt", "TreasureHunt1"});
     const std::pair<uint32_t, Texts> cases[] = {
-        {10, {"LotteryBoat.recvMoreRewardInfo()"}},
+        {10, {}},  // the boats' list: their module is not loaded here
         {20, {"knock_jif_Info()"}},
         {9, {}},
         {33, {}},

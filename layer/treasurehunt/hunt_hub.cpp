@@ -50,6 +50,9 @@ void TreasureHunt::recvMoreRewardInfo(ZUDataTransStream& s) {
     if (auto* m = hub()) m->recvMoreRewardInfo(s);
     else CLOSE_WAIT();
 }
+void TreasureHunt1::onClikcRoleBtn(int tag) {
+    if (auto* m = layerModule<TreasureHunt1Module>()) m->onClikcRoleBtn(tag);
+}
 
 void TreasureHuntModule::load() {
     if (Host* host = Host::current()) host->registerEntry("TreasureHunt_sendHuntWndReq", [] { TreasureHunt::sendHuntWndReq(); });

@@ -95,3 +95,7 @@ namespace TreasureHunt {
 // 9 the hunt's featured prizes, 10 the boat's and 20 the vases' prize lists are handed on.
 void recvMoreRewardInfo(ZUDataTransStream& stream);
 }  // namespace TreasureHunt
+namespace TreasureHunt1 {
+// The featured partner's press (a row of a more-rewards window): opens the partner's information.
+void onClikcRoleBtn(int tag);
+}  // namespace TreasureHunt1

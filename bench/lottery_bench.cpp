@@ -1,0 +1,82 @@
+// Wheels and boats: every reply handler and window build within 50 us at 50 rows and 2 us a row beyond.
+//   TurntableTenDraw   a ten-draw's award reply on an open turntable, its spin ticked on the fake clock
+//                      to the end of its award display (eight flights and lines)
+//   BoatWindow20       the boats' event record building window 11000, then a 20-good prize list
+//                      filling it
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/net/stream.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
+#include "layer/framework/layer.h"
+#include "layer/lottery/lottery.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+class Lottery : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
+                    "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable"});
+    }
+    // The last info part: eight slots, each an item of the pack's table.
+    static std::vector<uint8_t> turntableInfo() {
+        BodyBuilder b;
+        b.u16(GIFTINFO_TURNTABLE_INFO_END).u8(0).u32(1000000).u32(20270531).u8(8);
+        for (uint32_t i = 0; i < 8; ++i) b.u16(0).u32(100010105 + i).u32(1 + i);
+        return b.bytes();
+    }
+    // Ten draws that won every slot's item.
+    static std::vector<uint8_t> tenDraws() {
+        BodyBuilder b;
+        b.u16(GIFTINFO_TURNTABLE_BATCH_AWARD).u8(0).u8(8);
+        for (uint32_t i = 0; i < 8; ++i) b.u32(100010105 + i).u32(2);
+        return b.bytes();
+    }
+    static std::vector<uint8_t> boatRecord() {
+        BodyBuilder b;
+        b.u16(ACTION_BORROW_ARROWS_QUERY_DATA).u32(1).u32(500).u32(2).u32(5).u32(10).u32(20).u32(1).u32(2).u32(3);
+        b.u32(100010105).u32(100010106).u32(100010107).u32(0).u32(50).u32(200).u32(1000).u32(0);
+        return b.bytes();
+    }
+    static std::vector<uint8_t> boatList(uint32_t n) {
+        BodyBuilder b;
+        b.u8(EXCHANGESHOPACT_SHOW_MORE).u8(EXCHANGE_TYPE_BORROW_ARROW).u8(n);
+        for (uint32_t i = 0; i < n; ++i) b.u32(100010105 + i % 6).u32(3901000021).u16(40).u32(20270105).u32(20270112).u32(i % 3);
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(Lottery, TurntableTenDraw)(benchmark::State& state) {
+    host->deliverReply(_MSG_GIFTINFO, turntableInfo());
+    if (!ZUFunction::getUiNodeByIdlist("9205-1-18")) state.SkipWithError("no turntable window");
+    const std::vector<uint8_t> award = tenDraws();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_GIFTINFO, award);
+        for (int i = 0; i < 40; ++i) host->scheduler().advance(0.1);
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, TurntableTenDraw)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Lottery, BoatWindow20)(benchmark::State& state) {
+    const std::vector<uint8_t> record = boatRecord(), list = boatList(20);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_BORROW_ARROWS, record);
+        host->deliverReply(_MSG_EXCHANGESHOP, list);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("11000-2-8")) state.SkipWithError("no boats window");
+        host->call([] { REMOVE_CTRL_BY_TAG(11000); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, BoatWindow20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Pieces the wheels and boats share: the date line of a prize good and the money amount of a slot.
+#pragma once
+
+#include "layer/treasurehunt/treasurehunt.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lottery_parts {
+
+// Begin month, "strdov00010", begin day, "strdov00011", end month, "strdov00010", end day,
+// "strdov00012": month and day are the last four digits of each date (715, or 20270715).
+std::string dateLine(const stMoreRewardInfo& r);
+// A money amount in ten-thousands, shortest form, followed by "str0285" (50000 "5", 5000 "0.5").
+std::string tenThousands(int64_t amount);
+
+// One repeating scheduler entry of a module: arming cancels the entry held before.
+class Timer {
+public:
+    void arm(std::function<void()> fn, double seconds);
+    // The same entry at a new interval from now.
+    void rearm(double seconds);
+    void cancel();
+    bool running() const { return m_id != 0; }
+
+private:
+    int m_id = 0;
+};
+
+}  // namespace lottery_parts

@@ -1,0 +1,1 @@
+-- LotteryBoat: the arrow-borrowing boats 11000 and their more-rewards window 14000

@@ -1,0 +1,1 @@
+-- LuckyWheel: the clearance lucky wheel 5940

@@ -1,0 +1,1 @@
+-- NewTurnTable: the turntable event 9205

@@ -1,0 +1,1 @@
+-- TurnTable: the sign-in request and the random-gift list

@@ -1,0 +1,1 @@
+-- WingAndRevel: the thirty-day revel turntable 9103 and the 24-hour wing gift's entries
