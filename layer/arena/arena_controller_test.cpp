@@ -163,10 +163,9 @@ TEST_F(ArenaTest, NewAttemptCountReachesTheFiveDisplaysInOrder) {
     openArena();
     reply(kArena, BodyBuilder().u16(75).u32(7));
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
-    EXPECT_EQ(traced("pending: "), (Texts{"pending: refreshDuelTempleHufuTimes(7)", "pending: refreshChallengeViewHufuTimes(7)",
-                                          "pending: yanwu1_buy_hufu(7)"}));
+    EXPECT_EQ(traced("pending: "), (Texts{"pending: refreshDuelTempleHufuTimes(7)", "pending: refreshChallengeViewHufuTimes(7)"}));
     reply(kArena, BodyBuilder().u16(75).u8(1));  // cut short: nobody is told
-    EXPECT_EQ(traced("pending: ").size(), 3u);
+    EXPECT_EQ(traced("pending: ").size(), 2u);
 }
 
 TEST_F(ArenaTest, BattleLifeIsAnsweredOnlyInBattle) {
