@@ -2,6 +2,8 @@
 //   FieldWindow   reply 62 of a common field with N rows (the nine first drawn, the head count
 //                 and the join button laid out) while window 50051 is closed, then its close
 //   FieldAdd      reply 64 on an open graded field of N rows: an occupant takes a held seat
+//   WorldCupStage reply 8 of the last eight (four matches, eight teams) and of sixteen teams
+//                 (eight matches, the first four drawn) while window 11020 is closed, then closed
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -9,6 +11,8 @@
 #include "host/net/transport.h"
 #include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
+#include "layer/drill/drill.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 
 #include <benchmark/benchmark.h>
@@ -62,5 +66,36 @@ BENCHMARK_DEFINE_F(Drill, FieldAdd)(benchmark::State& state) {
     host->call([] { removeWindowCtrlByTag(50051); });
 }
 BENCHMARK_REGISTER_F(Drill, FieldAdd)->Arg(100)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+class Quiz : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WorldCup", "WorldCupWiner"});
+    }
+};
+
+BENCHMARK_DEFINE_F(Quiz, WorldCupStage)(benchmark::State& state) {
+    const uint32_t matches = static_cast<uint32_t>(state.range(0)) / 2;
+    BodyBuilder b;
+    b.u32(1).u8(matches);
+    for (uint32_t i = matches; i >= 1; --i) {
+        b.u32(i).u32(0);
+        for (uint32_t side = 0; side < 2; ++side) b.u32(100).u32(2 * i - 1 + side).str("Team " + std::to_string(2 * i - 1 + side)).u8(0).u8(0);
+    }
+    const std::vector<uint8_t> body = b.bytes();
+    bool opened = false;
+    for (auto _ : state) {
+        host->call([&] {
+            ZUDataTransStream s(_MSG_EVENTAWARD, body);
+            WorldCup::recvMsg(WORLDCUPLQUIZ_GROUP_INFO, s);
+            opened = opened || getWindowScreen(11020) != nullptr;
+        });
+        host->call([] { removeWindowCtrlByTag(11020); });
+        host->scheduler().advance(Scheduler::kFrame);
+        host->senderState().clearSent();
+    }
+    if (!opened) state.SkipWithError("the stage window never opened");
+}
+BENCHMARK_REGISTER_F(Quiz, WorldCupStage)->Arg(16)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
