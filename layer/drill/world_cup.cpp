@@ -3,6 +3,7 @@
 #include "layer/drill/world_cup.h"
 
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/colors.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -312,6 +313,10 @@ std::function<void()> WorldCupModule::popupClosed() const {
     };
 }
 std::function<void(int)> WorldCupModule::answerHandler() const { return onPress<&WorldCupModule::onClickSureByBetBtn>(); }
+
+void WorldCupModule::load() {
+    if (Host* host = Host::current()) host->registerEntry("WorldCup.reqWndMeg", [] { WorldCup::reqWndMeg(); });
+}
 
 void WorldCupModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
     switch (action) {

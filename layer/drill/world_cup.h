@@ -106,6 +106,7 @@ protected:
 class WorldCupModule : public WorldCupScreens {
 public:
     WorldCupModule() : WorldCupScreens(kWorldCupWndTag) {}
+    void load() override;
     void recvMsg(uint32_t action, ZUDataTransStream& dt);
     void showWorldCupWnd();
     void updateFightName();
