@@ -88,6 +88,9 @@ public:
     // Looks: the look face (figure), the mount's image id and the elite weapon's id (0: none).
     uint32_t getLookFace() const { return m_lookFace; }
     void setLookFace(uint32_t v) { m_lookFace = v; }
+    // The face picture id of the hero's portrait ("faceicon/<id>.jpg"); 0 none.
+    uint32_t getFaceIconID() const { return m_faceIcon; }
+    void setFaceIconID(uint32_t v) { m_faceIcon = v; }
     uint32_t getHorsePhotoId() const { return m_horsePhoto; }
     void setHorsePhotoId(uint32_t v) { m_horsePhoto = v; }
     uint32_t getSuperWeaponId() const { return m_superWeapon; }
@@ -242,6 +245,7 @@ private:
     int m_walksStarted = 0;
     int m_animation = 0;
     uint32_t m_lookFace = 0, m_horsePhoto = 0, m_superWeapon = 0;
+    uint32_t m_faceIcon = 0;
 };
 
 // The map layer's record of one unlock type.

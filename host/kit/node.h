@@ -677,6 +677,10 @@ public:
     void setAutoremoveOnComplete(bool on);
     // The animation has played to its end: its complete handler runs, then it may remove itself.
     void complete();
+    // Where the frames stand on the node's position: their own anchor, or their feet.
+    enum EnumFrameAnchor { EnumFrameAnchorDefault = 0, EnumFrameAnchorFoot = 1 };
+    void setFrameAnchor(int anchor) { m_frameAnchor = anchor; }
+    int getFrameAnchor() const { return m_frameAnchor; }
     // Drawn mirrored left to right.
     void setTransMirror(bool on) { m_mirror = on; }
     bool getTransMirror() const { return m_mirror; }
@@ -685,6 +689,7 @@ public:
 private:
     std::string m_name;
     int m_group = 0, m_index = 0;
+    int m_frameAnchor = EnumFrameAnchorDefault;
     double m_fps = 0;
     bool m_autoRemove = false, m_mirror = false;
     std::function<void()> m_onComplete;

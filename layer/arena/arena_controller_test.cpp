@@ -163,9 +163,11 @@ TEST_F(ArenaTest, NewAttemptCountReachesTheFiveDisplaysInOrder) {
     openArena();
     reply(kArena, BodyBuilder().u16(75).u32(7));
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
-    EXPECT_EQ(traced("pending: "), (Texts{"pending: yanwu1_buy_hufu(7)"}));
+    // The other four displays are real now (drill field, duel temple, challenge hub): each has its
+    // own test with its window open; with theirs closed nothing is left to a stand-in.
+    EXPECT_TRUE(traced("pending: ").empty());
     reply(kArena, BodyBuilder().u16(75).u8(1));  // cut short: nobody is told
-    EXPECT_EQ(traced("pending: ").size(), 1u);
+    EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
 }
 
 TEST_F(ArenaTest, BattleLifeIsAnsweredOnlyInBattle) {

@@ -1,8 +1,10 @@
 // The drill ground's replies through the arena hub, and its seize and challenge requests.
 #include "layer/arena/arena.h"
+#include "layer/arena/arena_controller.h"
 
 #include "host/game/state.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -32,7 +34,7 @@ BodyBuilder fieldBody(uint32_t sub, uint8_t kind, const std::vector<Row>& rows) 
 class DrillTest : public LayerTest {
 protected:
     void SetUp() override {
-        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController"});
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController", "yanwu", "yanwu1", "yanwu3"});
         host.hero().setID(kHero);
         host.mapInfo().setMapID(1010100);
     }
@@ -49,21 +51,28 @@ protected:
     }
 };
 
-TEST_F(DrillTest, TheFieldListOpensTheFieldWindowInOrder) {
+TEST_F(DrillTest, TheFieldRepliesReachTheFieldWindow) {
     reply(kArena, fieldBody(62, 2, {{777, 5}, {kHero, 2}}));
-    EXPECT_EQ(pendingCalls(), (Texts{"yanwu_close_wnd()", "yanwu1_showWnd()", "yanwu1_showpeo(2, 4)", "yanwu1_show_new(2)",
-                                     "yanwu1_xing(2, 4)", "yanwu1_zdbutton(4)"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{50051});
+    EXPECT_EQ(text("50051-55"), "P") << "seat 5's name";
+    EXPECT_TRUE(node("50051-9991")) << "one star for the primary field";
     reply(kArena, fieldBody(62, 1, {}));
-    EXPECT_EQ(pendingCalls().back(), "yanwu1_zdbutton(3)") << "kind 1 is the common field, grade 3";
+    EXPECT_EQ(layerModule<ArenaController>()->xingji_mark, 3) << "kind 1 is the common field, grade 3";
+    EXPECT_TRUE(node("50051-18")->getIsVisible()) << "the join button";
     reply(kArena, BodyBuilder().u16(64).u32(1).u8(1).u32(9).str("Q").u16(3).u8(2).str("").u32(1).u32(4).u8(0).u32(0));
-    EXPECT_EQ(pendingCalls(), (Texts{"yanwu1_del_owe(1, 0)", "yanwu1_addpeop(1, 0, 3)", "yanwu1_xing(0, 3)"}));
+    EXPECT_EQ(text("50051-53"), "Q");
+    ASSERT_EQ(layerModule<ArenaController>()->yanwu_mark.stYanWuPlayerInfo.size(), 1u);
     reply(kArena, BodyBuilder().u16(60).u8(1).u32(1).u32(5).u32(2));
+    EXPECT_EQ(host.messagesShown().back(), L("str21145"));
     reply(kArena, BodyBuilder().u16(65).u32(9).u32(1).u32(4));
+    EXPECT_EQ(layerModule<ArenaController>()->yanwu_mark.stYanWuPlayerInfo[0].idPlayer, 1u);
     reply(kArena, BodyBuilder().u16(71).u8(0));
+    EXPECT_TRUE(node("50051-5454-3331"));
     reply(kArena, BodyBuilder().u16(72).u32(6).u32(1).u32(2).u32(3).u32(4).u32(5).u32(6).u32(7).u32(8).u32(9).u32(10));
-    EXPECT_EQ(pendingCalls(), (Texts{"yanwu_showWnd(1)", "yanwu1_del_peo(4)", "yanwu1_news(0)", "yanwu1_time_end(6)"}));
+    EXPECT_EQ(text("50051-29"), L("str21082")) << "a cool-down of 3 s runs";
     reply(kArena, BodyBuilder().u16(62).u32(3).u8(2).u32(1));  // cut short: nothing changes
-    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(layerModule<ArenaController>()->xingji_mark, 3);
+    EXPECT_EQ(stackTags(), std::vector<int>{50051});
 }
 
 TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {

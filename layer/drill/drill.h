@@ -1,6 +1,7 @@
 // Drill ground and brawl: what other subsystems call, and the drill-ground records that the arena
-// message hub reads for these screens. Until the drill-ground screens are built the functions are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// message hub reads for these screens. The drill ground's summary 50050, field window 50051 and
+// occupant popup 12003 are built (layer/drill/drill_ground.h); the world-cup quiz is a stand-in
+// (pending.cpp beside this header, listed in layer/PENDING.md).
 #pragma once
 
 #include <cstdint>
@@ -83,11 +84,33 @@ void yanuw3_init(int tag, styanwu1Info& list, int gradeMark);
 // Takes the new attempts count: written into label 50051-35 while the field window is open.
 void yanwu1_buy_hufu(uint32_t count);
 
+// ---- the brawl window 2027 (module `daluandou`), opened by the brawl's personal-info reply
+void openDaLuanDouWnd();
+
 // ---- the event hub's board and go-to tables
 // Asks the drill-ground summary; window 50050 opens on the reply.
 void yanwu_init();
 
+// ---- the world-cup quiz (_MSG_EVENTAWARD 8-14): the stage window 11020 and the champion window
+// 11021. The event-award receiver hands each reply on with its stream just after the sub-action.
+class ZUDataTransStream;
 namespace WorldCup {
 // Asks the world-cup quiz's group matches; the quiz window opens on the reply.
 void reqWndMeg();
+// The replies 8, 10, 12, 13 and 14; any other action does nothing.
+void recvMsg(uint32_t action, ZUDataTransStream& dt);
+// Requests: a stage bet (10), the pick history (12), the stage's support counts (14 with the held
+// stage; nothing without one) and the champion bet's support counts (14 with stage 6).
+void sendBetMsg(uint32_t num, uint32_t team, uint32_t money);
+void sendHistoryReq();
+void reqWorldBetInfo();
+void reqWorldWinerBetInfo();
 }  // namespace WorldCup
+namespace WorldCupWiner {
+// Asks the champion candidates; window 11021 opens on the reply.
+void reqWndMeg();
+// The replies 9 and 11; any other action does nothing.
+void recvMsg(uint32_t action, ZUDataTransStream& dt);
+// Request 11: the champion bet.
+void sendBetMsg(uint32_t team, uint32_t money);
+}  // namespace WorldCupWiner

@@ -135,6 +135,16 @@ TEST_F(EntriesAt335, TheDrillGroundEntryNeeds340) {
     EXPECT_EQ(stackTags(), std::vector<int>{50052});
 }
 
+TEST_F(Board, TheDrillGroundEntryAsksTheSummary) {
+    hero().setLevel(48);
+    part({{20, 0}});
+    end();
+    sentNumbers();
+    press("50052-525-1-2-20");
+    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:60"});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the board closes; the summary opens on the reply";
+}
+
 TEST_F(Board, JoiningAndTheEnterDispatch) {
     part({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}});
     end();

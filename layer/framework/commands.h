@@ -379,6 +379,13 @@
     X(EVENTAWARD_TODAY_QUERY, 4, _MSG_EVENTAWARD) /* request: nothing; reply: a part of today's events */ \
     X(EVENTAWARD_TODAY_QUERYEND, 5, _MSG_EVENTAWARD) /* reply: the last part of today's events */ \
     X(EVENTAWARD_GETAWARD, 6, _MSG_EVENTAWARD) /* request: u8 event kind (claim its award) */ \
+    X(WORLDCUPLQUIZ_GROUP_INFO, 8, _MSG_EVENTAWARD) /* request: nothing; reply: the stage's matches */ \
+    X(WORLDCUPLQUIZ_WIN_INFO, 9, _MSG_EVENTAWARD) /* request: nothing; reply: the champion candidates */ \
+    X(WORLDCUPLQUIZ_GROUP_BET, 10, _MSG_EVENTAWARD) /* request: u32 match, u32 team, u8 level; reply: the acknowledgement */ \
+    X(WORLDCUPLQUIZ_WIN_BET, 11, _MSG_EVENTAWARD) /* request: u32 team, u8 level; reply: the acknowledgement */ \
+    X(WORLDCUPLQUIZ_HISTORY_BEGIN, 12, _MSG_EVENTAWARD) /* request: nothing; reply: a part of the picks */ \
+    X(WORLDCUPLQUIZ_HISTORY_END, 13, _MSG_EVENTAWARD) /* reply: the last part of the picks */ \
+    X(WORLDCUPLQUIZ_SUPPORT_HISTORY, 14, _MSG_EVENTAWARD) /* request: u32 stage; reply: the support counts */ \
     X(GIFTINFO_FIRST_RECHARGEGIFE, 48, _MSG_GIFTINFO) /* request: claim a period's first-recharge gift */ \
     X(MSG_CALENDAR_BOSS_CONTINUE, 7, _MSG_EVENTCALENDAR_EX) /* reply: u8 category, u32 time left */ \
     X(USERINFO_OPEN_WORLD_EVENT, 75, _MSG_USERINFO) /* request: nothing; reply: a part of the world events */ \

@@ -362,3 +362,9 @@ void recvLevelUpMsg();
 void showPlayerLevelUpAnimation();
 // True while a hero effect waits or plays (a host entry too: nID 1 or 0).
 bool getIsShowLevelUpAnimation();
+
+// ---- activity prompts (activity_prompts.h)
+
+// False after the drill ground (activity 20) has been reported closed, true again once any
+// activity opens.
+bool Activities_Ppted_mark();

@@ -1,0 +1,1 @@
+-- WorldCup: the world-cup quiz's stage window 11020 (WorldCup.reqWndMeg)

@@ -1,0 +1,1 @@
+-- WorldCupWiner: the world-cup quiz's champion window 11021

@@ -1,0 +1,1 @@
+-- daluandou: the brawl window 2027 (openDaLuanDouWnd), fed by the arena hub's sub-messages

@@ -1,0 +1,1 @@
+-- yanwu: the drill ground's summary window 50050 (yanwu_init)

@@ -1,0 +1,1 @@
+-- yanwu1: the drill field window 50051 and its reward side

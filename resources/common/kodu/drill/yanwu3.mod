@@ -1,0 +1,1 @@
+-- yanwu3: the drill ground's occupant popup 12003
