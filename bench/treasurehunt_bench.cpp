@@ -7,6 +7,7 @@
 //   BagPush50       a push of 50 hunt-bag items read and merged into a bag of 50
 //   BagWindow32     the hunt bag window 11005 opened on 32 items, drawn, and closed
 //   History50       the closing part of a hunt history of 50 finds: the box with its 50 lines
+//   MoreRewards/n   a more-rewards window (14000) filled with n prize goods, the partner first
 #include "bench/bench_layer.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
@@ -127,3 +128,28 @@ BENCHMARK_DEFINE_F(Hunt, History50)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(Hunt, History50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_DEFINE_F(Hunt, MoreRewards)(benchmark::State& state) {
+    std::vector<stMoreRewardInfo> goods(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < goods.size(); ++i) {
+        goods[i].idItemtype = i == 0 ? 1001301 : 100010105 + i % 6;
+        goods[i].nNum = 5;
+        goods[i].dwBeginTime = 20270105;
+        goods[i].dwEndTime = 20270112;
+        goods[i].dwMadeNum = static_cast<uint32_t>(i % 3);
+    }
+    TreasureHunt::MoreRewardsLook look;
+    look.windowTag = 14000;
+    look.titleKey = "strdov00013";
+    look.countKey = "strdov00009";
+    look.rowTagBase = 99;
+    look.showPartner = [](ZUButton&) { return true; };
+    look.onPartner = look.onGood = look.onClose = [](int) {};
+    for (auto _ : state)
+        host->call([&] {
+            auto wnd = ZUWindow::window();
+            TreasureHunt::fillMoreRewardsWindow(*wnd, goods, look);
+            benchmark::DoNotOptimize(wnd);
+        });
+}
+BENCHMARK_REGISTER_F(Hunt, MoreRewards)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);

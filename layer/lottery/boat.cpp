@@ -36,10 +36,9 @@ constexpr int kFirstBoatTag = 9, kFirstBorrowTag = 12, kFirstPriceTag = 23, kTen
 constexpr int kArrowsTag = 26, kGoldTag = 27, kHintTag = 40, kGrandBoxTag = 41, kSidePanelTag = 36;
 constexpr int kFreeLineTag = 99, kCountLabelTag = 98;
 constexpr int kNormalLook = 1, kGreyLook = 3;
-constexpr int kMorePanelTag = 190, kMoreListTag = 192, kMoreCloseTag = 99, kFirstMoreIcon = 299;
+constexpr int kFirstMoreIcon = 299;
 constexpr int kBoatGlowGroup = 1030;
 constexpr int kBoatPrizeVersion = 335;
-constexpr uint32_t kFeaturedPartner = 1001301;
 
 const char* const kBoatImages[] = {"1.6/lottery/new00880.png", "1.6/lottery/new00879.png", "1.6/lottery/new00878.png"};
 const char* const kPrizeNameKeys[] = {"str30085", "str30086", "str30087", "str30088"};
@@ -517,56 +516,20 @@ void LotteryBoatModule::onCloseBtnClick() {
 
 void LotteryBoatModule::onClikcMoreRewardBtn() {
     if (m_more.blocked()) return;
-    const TableParser* tables = TableParser::getSingleton();
     auto wnd = ZUWindow::window();
     wnd->setContentSize(AUTO_SIZE(480, 320));
-    wnd->setTag(kBoatMoreWndTag);
-    auto panel = newPanel(kMorePanelTag, 300, 270, ZUDragNode::EnumFrameTypeTip2);
-    panel->setPosition(AUTO_POS(90, 25));
-    addLabel(*panel, L("strdov00018"), 14, 120, 250);
-    auto list = ZUListBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(230));
-    list->setPosition(AUTO_POS(10, 10));
-    int row = 0;
-    for (stMoreRewardInfo& r : m_MoreRewardInfo) {
-        ++row;
-        const ItemInfoRecord* item = tables ? tables->getItemInfoByKey(r.idItemtype) : nullptr;
-        auto line = newListRow(280, 50);
-        const int tag = kFirstMoreIcon + row;
-        r.nPosition = tag;
-        auto icon = ZUButton::button();
-        icon->setBackgroundImage(RES("img/new00002.png"));
-        icon->setContentSize(AUTO_SIZE(40, 40));
-        icon->setPosition(AUTO_POS(5, 5));
-        const bool partner = r.idItemtype == kFeaturedPartner;
-        const std::string picture = partner ? RES("faceicon/322001.jpg")
-                                            : (item ? RES("item/" + std::to_string(item->icon) + ".jpg") : std::string());
-        if (!picture.empty()) {
-            icon->setTitleImage(picture);
-            if (partner) icon->luaSetSelectorOnClicked([](int t) { TreasureHunt1::onClikcRoleBtn(t); });
-            else icon->luaSetSelectorOnClicked(onPress<&LotteryBoatModule::showTipMoreReward>());
-        }
-        if (row == 1)
-            if (auto glow = ANIMATION(kBoatGlowGroup, kBoatGlowGroup)) {
-                glow->setFPS(10);
-                glow->setPosition(AUTO_POS(20, 20));
-                icon->addChild(glow);
-            }
-        if (r.dwMadeNum > 0) addLabel(*icon, std::to_string(r.dwMadeNum), 9, 30, 2);
-        line->addChild(icon, 0, tag);
-        std::string name;
-        if (partner && r.dwMadeNum == 0) name = L("strdov00014");
-        else {
-            name = item ? item->name : std::string();
-            if (r.dwMadeNum > 0) name += L("strdov00046") + std::to_string(r.dwMadeNum);
-        }
-        addLabel(*line, name, 11, 55, 32);
-        addLabel(*line, L("strdov00017") + std::to_string(r.nNum), 10, 55, 18);
-        addLabel(*line, lottery_parts::dateLine(r), 10, 55, 4);
-        list->addItem(line);
-    }
-    panel->addChild(list, 0, kMoreListTag);
-    wnd->addChild(panel, 0, kMorePanelTag);
-    wnd->addChild(newCloseButton(kMoreCloseTag, onPress<&LotteryBoatModule::onClickMoreRewardClose>()), 1, kMoreCloseTag);
+    TreasureHunt::MoreRewardsLook look;
+    look.windowTag = kBoatMoreWndTag;
+    look.titleKey = "strdov00018";
+    look.countKey = "strdov00017";
+    look.rowTagBase = kFirstMoreIcon;
+    look.showPartner = [](ZUButton& icon) { return setTitleImageIfPresent(icon, "faceicon/322001.jpg"); };
+    look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
+    look.onGood = onPress<&LotteryBoatModule::showTipMoreReward>();
+    look.onClose = onPress<&LotteryBoatModule::onClickMoreRewardClose>();
+    look.pressOnlyWhenPictured = true;
+    look.madePartnerNamedAsItem = true;
+    TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
     m_more.open(wnd, Screen::How::Frameless);
 }
 

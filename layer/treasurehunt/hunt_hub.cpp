@@ -209,56 +209,73 @@ void TreasureHuntModule::showRoleInfoWnd(bool) {
     showPartnerInfoPopup(partnerInfoText(m_roleInfo.front()), 10);
 }
 
-void TreasureHuntModule::onClikcMoreRewardBtn() {
-    if (m_more.blocked()) return;
+void TreasureHunt::fillMoreRewardsWindow(ZUWindow& wnd, std::vector<stMoreRewardInfo>& goods,
+                                         const MoreRewardsLook& look) {
     const TableParser* tables = TableParser::getSingleton();
-    auto wnd = ZUWindow::window();
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->setTag(kMoreRewardWndTag);
+    wnd.setTag(look.windowTag);
     auto panel = newPanel(kMorePanelTag, 300, 270, ZUDragNode::EnumFrameTypeTip2);
     panel->setPosition(AUTO_POS(90, 25));
-    addLabel(*panel, L("strdov00013"), 14, 120, 250);
+    addLabel(*panel, L(look.titleKey), 14, 120, 250);
     auto list = ZUListBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(230));
     list->setPosition(AUTO_POS(10, 10));
+    const std::string countText = L(look.countKey), partnerName = L("strdov00014"), madeText = L("strdov00046"),
+                      dateEnd = L("strdov00012");
     int row = 0;
-    for (stMoreRewardInfo& r : m_MoreRewardInfo) {
+    for (stMoreRewardInfo& r : goods) {
         ++row;
         const ItemInfoRecord* item = tables ? tables->getItemInfoByKey(r.idItemtype) : nullptr;
         auto line = newListRow(280, 50);
-        const int tag = 99 + row;
+        const int tag = look.rowTagBase + row;
         r.nPosition = tag;
         auto icon = ZUButton::button();
         icon->setBackgroundImage(RES("img/new00002.png"));
         icon->setContentSize(AUTO_SIZE(40, 40));
         icon->setPosition(AUTO_POS(5, 5));
         const bool partner = r.idItemtype == kFeaturedPartnerType;
-        if (partner) {
-            if (auto face = ZUImage::imageWithFile("faceicon/402601.jpg")) {
-                face->setScale(0.6);
-                face->setPosition(AUTO_POS(20, 20));
-                icon->addChild(face);
-            }
-            icon->luaSetSelectorOnClicked([](int t) {
-                if (auto* p = layerModule<TreasureHunt1Module>()) p->onClikcRoleBtn(t);
-            });
-        } else {
-            if (item) setTitleImageIfPresent(*icon, "item/" + std::to_string(item->icon) + ".jpg");
-            icon->luaSetSelectorOnClicked(onPress<&TreasureHuntModule::showTipMoreReward>());
-        }
+        const bool pictured = partner ? look.showPartner && look.showPartner(*icon)
+                                      : item && setTitleImageIfPresent(*icon, "item/" + std::to_string(item->icon) + ".jpg");
+        if (pictured || !look.pressOnlyWhenPictured) icon->luaSetSelectorOnClicked(partner ? look.onPartner : look.onGood);
         if (row == 1)
             if (auto glow = hunt_parts::highlight()) icon->addChild(glow);
         if (r.dwMadeNum > 0) addLabel(*icon, std::to_string(r.dwMadeNum), 9, 30, 2);
         line->addChild(icon, 0, tag);
-        std::string name = partner ? L("strdov00014") : (item ? item->name : std::string());
-        if (!partner && r.dwMadeNum > 0) name += L("strdov00046") + std::to_string(r.dwMadeNum);
+        std::string name;
+        if (partner && !(look.madePartnerNamedAsItem && r.dwMadeNum > 0)) name = partnerName;
+        else {
+            name = item ? item->name : std::string();
+            if (r.dwMadeNum > 0) name += madeText + std::to_string(r.dwMadeNum);
+        }
         addLabel(*line, name, 11, 55, 32);
-        addLabel(*line, L("strdov00009") + std::to_string(r.nNum), 10, 55, 18);
-        addLabel(*line, hunt_parts::dateLine(r) + L("strdov00012"), 10, 55, 4);
+        addLabel(*line, countText + std::to_string(r.nNum), 10, 55, 18);
+        addLabel(*line, hunt_parts::dateLine(r) + dateEnd, 10, 55, 4);
         list->addItem(line);
     }
     panel->addChild(list, 0, kMoreListTag);
-    wnd->addChild(panel, 0, kMorePanelTag);
-    wnd->addChild(newCloseButton(kMoreCloseTag, [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); }), 1, kMoreCloseTag);
+    wnd.addChild(panel, 0, kMorePanelTag);
+    wnd.addChild(newCloseButton(kMoreCloseTag, look.onClose), 1, kMoreCloseTag);
+}
+
+void TreasureHuntModule::onClikcMoreRewardBtn() {
+    if (m_more.blocked()) return;
+    auto wnd = ZUWindow::window();
+    wnd->setContentSize({SX(480), SY(320)});
+    TreasureHunt::MoreRewardsLook look;
+    look.windowTag = kMoreRewardWndTag;
+    look.titleKey = "strdov00013";
+    look.countKey = "strdov00009";
+    look.rowTagBase = 99;
+    look.showPartner = [](ZUButton& icon) {
+        auto face = ZUImage::imageWithFile("faceicon/402601.jpg");
+        if (!face) return false;
+        face->setScale(0.6);
+        face->setPosition(AUTO_POS(20, 20));
+        icon.addChild(face);
+        return true;
+    };
+    look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
+    look.onGood = onPress<&TreasureHuntModule::showTipMoreReward>();
+    look.onClose = [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); };
+    TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
     m_more.open(wnd, Screen::How::Frameless);
 }
 

@@ -3,11 +3,14 @@
 // 11005) and TreasureHunt4 (the honour hunt's entries).
 #pragma once
 
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/exchange_shop.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct stPartnerInfo;
@@ -99,3 +102,22 @@ namespace TreasureHunt1 {
 // The featured partner's press (a row of a more-rewards window): opens the partner's information.
 void onClikcRoleBtn(int tag);
 }  // namespace TreasureHunt1
+
+namespace TreasureHunt {
+// What tells one owner's more-rewards window (14000) from another's.
+struct MoreRewardsLook {
+    int windowTag = 0;
+    std::string titleKey;
+    std::string countKey;  // before a good's count
+    int rowTagBase = 0;    // the icon of row n (from 1) is tagged rowTagBase + n
+    // Shows the featured partner on its icon; false when nothing shows.
+    std::function<bool(ZUButton& icon)> showPartner;
+    ClickHandler onPartner, onGood, onClose;
+    bool pressOnlyWhenPictured = false;   // an icon whose picture is missing takes no press
+    bool madePartnerNamedAsItem = false;  // a partner with a made count is named as its item
+};
+// Fills a more-rewards window the caller has sized: its tag, panel 190 (title, list 192 of one row
+// per good, the first row's icon glowing) and close button 99. Each good keeps its icon's tag in
+// nPosition.
+void fillMoreRewardsWindow(ZUWindow& wnd, std::vector<stMoreRewardInfo>& goods, const MoreRewardsLook& look);
+}  // namespace TreasureHunt
