@@ -91,3 +91,15 @@ namespace WorldCup {
 // Asks the world-cup quiz's group matches; the quiz window opens on the reply.
 void reqWndMeg();
 }  // namespace WorldCup
+
+// ---- the world-cup quiz's replies (_MSG_EVENTAWARD), handed on by the event-award dispatcher with
+// the sub-action and the stream just after it
+class ZUDataTransStream;
+namespace WorldCup {
+// 8, 10, 12, 13 and 14: the group window's replies.
+void recvMsg(uint32_t subAction, ZUDataTransStream& stream);
+}  // namespace WorldCup
+namespace WorldCupWiner {
+// 9 and 11: the champion window's replies.
+void recvMsg(uint32_t subAction, ZUDataTransStream& stream);
+}  // namespace WorldCupWiner

@@ -1,6 +1,7 @@
 // Stand-ins until the drill-ground screens are built (layer/PENDING.md).
 #include "layer/drill/drill.h"
 
+#include "host/net/stream.h"
 #include "layer/pending.h"
 
 void yanwu_init() { pending::called("yanwu_init"); }
@@ -27,3 +28,10 @@ void yanwu1_news(const styanwu1newscountInfo& news) { pending::called("yanwu1_ne
 void yanwu1_time_end(const stYanWuAwardInfo& award) { pending::called("yanwu1_time_end", award.nPartaleTimes); }
 void yanuw3_init(int tag, styanwu1Info&, int gradeMark) { pending::called("yanuw3_init", tag, gradeMark); }
 void yanwu1_buy_hufu(uint32_t count) { pending::called("yanwu1_buy_hufu", count); }
+// The world-cup replies: the sub-action and the bytes left after it, read nothing.
+void WorldCup::recvMsg(uint32_t subAction, ZUDataTransStream& stream) {
+    pending::called("WorldCup.recvMsg", subAction, stream.remaining());
+}
+void WorldCupWiner::recvMsg(uint32_t subAction, ZUDataTransStream& stream) {
+    pending::called("WorldCupWiner.recvMsg", subAction, stream.remaining());
+}

@@ -4,6 +4,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 #include "layer/recharge/rewards/charge_first.h"
 #include "layer/relation/relation.h"
@@ -56,18 +57,16 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         uint32_t subAction;
         std::string call;
     } cases[] = {
-        {3, "recharge_recvDataState()"}, {4, "recharge_recvDataInfo()"}, {6, "recharge_recvDataInfoEnd()"},
         {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
         {13, "NewDailyAttend_RecvGetAward()"}, {14, "TurnTable_RecvDataBegin()"}, {15, "TurnTable_RecvDataStop()"},
         {16, "NewDailyAttend_RecvAward()"},
         {19, "WingAndRevel_RecvRevelDayData(19)"}, {20, "WingAndRevel_RecvRevelDayData(20)"},
         {21, "WingAndRevel_RecvRevelDayData(21)"}, {22, "WingAndRevel_RecvRevelDayData(22)"},
-        {23, "WingAndRevel_RecvWingsData()"}, {24, "GiftActivity_ReadData(24)"}, {26, "GiftActivity_ReadData(26)"},
+        {23, "WingAndRevel_RecvWingsData()"},
         {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
         {42, "NewTurnTable_turntableInfoBegin()"},
         {43, "NewTurnTable_turntableInfoEnd()"}, {44, "NewTurnTable_turntableInfoAward()"},
-        {45, "NewTurnTable_turntableInfoBatchAward()"}, {46, "BenedictionEmoney_recvBenedictionEmoneyData(46)"},
-        {47, "BenedictionEmoney_recvBenedictionEmoneyData(47)"},
+        {45, "NewTurnTable_turntableInfoBatchAward()"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subAction);
@@ -101,14 +100,16 @@ TEST_F(RechargeTest, RowSevenOpensTheNewbiePrivilege) {
     EXPECT_NE(node("4428"), nullptr);
 }
 
+// Rows 3, 4 and 6 (the recharge tiers), 24 and 26 (the rush purchase), 35 and 36 (the token) and 46
+// and 47 (the prayer) have their own tests beside their windows.
 TEST_F(RechargeTest, TheTokenTimeIsReadByTheHandlerAndCutShortIsDropped) {
+    loadModules({"zhanJiangLing"});
     for (uint32_t sub : {35u, 36u}) {
-        newCalls();
-        reply(1622, BodyBuilder().u16(sub).u32(3600));
-        EXPECT_EQ(newCalls(), Calls{"zhanJiangLing_showzhanJiangLingWnd(3600)"});
-        newCalls();
         reply(1622, BodyBuilder().u16(sub).u16(1));
-        EXPECT_TRUE(newCalls().empty());
+        EXPECT_TRUE(stackTags().empty());
+        reply(1622, BodyBuilder().u16(sub).u32(3600));
+        EXPECT_EQ(stackTags(), std::vector<int>{4404});
+        run([] { REMOVE_CTRL_BY_TAG(4404); });
     }
 }
 
