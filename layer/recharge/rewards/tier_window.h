@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -66,14 +68,24 @@ size_t steppedTier(size_t offset, size_t tiers, int tag);
 // empty and inert.
 template <auto OnPress, class Tiers, class Icon, class Count>
 void fillTierPages(ZUPageScrollBox& box, const Tiers& tiers, Icon icon, Count count) {
+    // Awards of one type and item share their icon, awards of one amount their text: each is made once.
+    std::map<std::pair<uint16_t, uint32_t>, std::string> icons;
+    std::map<std::pair<bool, int32_t>, std::string> counts;
     for (size_t t = 0; t < tiers.size(); ++t) {
         const auto& awards = tiers[t].stfill;
         for (size_t k = 0; k < awards.size() && k < kTierSlots; ++k) {
             auto slot = tierSlot(box, t, static_cast<int>(k) + 1);
-            const std::string path = icon(awards[k]);
+            const auto key = std::make_pair(awards[k].usAwardType, awards[k].idItemType);
+            auto known = icons.find(key);
+            if (known == icons.end()) known = icons.emplace(key, icon(awards[k])).first;
+            const std::string& path = known->second;
             if (!slot || (awards[k].usAwardType == 0 && path.empty())) continue;
             slot->luaSetSelectorOnClicked(onPress<OnPress>());
-            fillTierSlot(*slot, path, awards[k].usAwardType == 0 ? std::to_string(awards[k].nNum) : count(awards[k].nNum));
+            const bool item = awards[k].usAwardType == 0;
+            auto text = counts.find({item, awards[k].nNum});
+            if (text == counts.end())
+                text = counts.emplace(std::make_pair(item, awards[k].nNum), item ? std::to_string(awards[k].nNum) : count(awards[k].nNum)).first;
+            fillTierSlot(*slot, path, text->second);
         }
     }
 }
