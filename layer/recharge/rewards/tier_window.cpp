@@ -4,6 +4,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/digits.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/paged_list.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
@@ -165,9 +166,12 @@ void fillTierSlot(ZUButton& slot, const std::string& icon, const std::string& co
 }
 
 size_t steppedTier(size_t offset, size_t tiers, int tag) {
-    if (tag == kTierPreviousTag && offset > 0) return offset - 1;
-    if (tag == kTierNextTag && offset + 1 < tiers) return offset + 1;
-    return offset;
+    // The tiers are the pages: one page back or on, never past either end.
+    PageNumbers pages{static_cast<int64_t>(offset) + 1, static_cast<int64_t>(tiers)};
+    pages.clamp();
+    if (tag == kTierPreviousTag) pages.previous();
+    else if (tag == kTierNextTag) pages.next();
+    return static_cast<size_t>(pages.current.value_or(1) - 1);
 }
 
 void addTierButtons(ZUNode& panel) {
