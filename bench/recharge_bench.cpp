@@ -3,6 +3,11 @@
 //                                  of 12 awards each delivered through the gift reply handler and
 //                                  drawn into the four award slots; then the window closed
 //   GiftListOfTenTiersToAClosedWindow  the same list read and kept while no window stands
+//   RechargeTiersTwelveByTwelve    a recharge tier list of 12 tiers of 12 awards (a part of 6, a last
+//                                  part of 6) read through the gift reply handler, window 4422 built
+//                                  with its 12 pages and the offer 6068 above it; both closed
+//   EventTiersTwelveByTwelve       an event tier list of the same size read through the event-award
+//                                  handler and window 4422 built; then closed
 //   VipScreenFromAReply            the VIP information reply of a level-13 hero read, screen 7019
 //                                  built with its thirteen privilege pages and the full top bag,
 //                                  then closed
@@ -20,7 +25,7 @@ namespace {
 
 class Recharge : public LayerBenchFixture {
 public:
-    void SetUp(benchmark::State&) override { startLayer({"global000", "Commands", "ChargeFirst", "VIPBase"}); }
+    void SetUp(benchmark::State&) override { startLayer({"global000", "Commands", "ChargeFirst", "VIPBase", "recharge", "CumulativeCharge", "rechargeActivit", "DayChargeFirst"}); }
 
     static std::vector<uint8_t> giftList(uint32_t tiers, uint32_t awards) {
         BodyBuilder b;
@@ -28,6 +33,24 @@ public:
         for (uint32_t t = 0; t < tiers; ++t) {
             b.u8(t + 1).u32(100 + t).u32(1000 * (t + 1)).str("tier").u8(awards);
             for (uint32_t a = 0; a < awards; ++a) b.u16(1 + a % 9).u32(0).u32(10000 + 15 * a);
+        }
+        return b.bytes();
+    }
+    static std::vector<uint8_t> rechargeTiers(uint32_t sub, uint32_t first, uint32_t tiers) {
+        BodyBuilder b;
+        b.u16(sub).u8(tiers);
+        for (uint32_t t = first; t < first + tiers; ++t) {
+            b.u8(t + 1).u32(100 + t).u32(1000 * (t + 1)).str("tier").u8(12);
+            for (uint32_t a = 0; a < 12; ++a) b.u16(1 + a % 9).u32(0).u32(10000 + 15 * a);
+        }
+        return b.bytes();
+    }
+    static std::vector<uint8_t> eventTiers(uint32_t tiers) {
+        BodyBuilder b;
+        b.u16(3).u8(tiers);
+        for (uint32_t t = 0; t < tiers; ++t) {
+            b.u32(2).u32(1000 * (t + 1)).u32(500).str("tier").u8(12);
+            for (uint32_t a = 0; a < 12; ++a) b.u16(1 + a % 9).u32(0).u32(10000 + 15 * a);
         }
         return b.bytes();
     }
@@ -50,6 +73,30 @@ BENCHMARK_DEFINE_F(Recharge, GiftListOfTenTiersToAClosedWindow)(benchmark::State
     for (auto _ : state) host->deliverReply(_MSG_GIFTINFO, list);
 }
 BENCHMARK_REGISTER_F(Recharge, GiftListOfTenTiersToAClosedWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Recharge, RechargeTiersTwelveByTwelve)(benchmark::State& state) {
+    const std::vector<uint8_t> flag = BodyBuilder().u16(GIFTINFO_RECHARE_GIFT_FLAG).u32(7).u32(900).u32(3).bytes();
+    const std::vector<uint8_t> part = rechargeTiers(GIFTINFO_RECHARE_DETAIL, 0, 6), end = rechargeTiers(GIFTINFO_RECHARE_DETAIL_END, 6, 6);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_GIFTINFO, flag);
+        host->deliverReply(_MSG_GIFTINFO, part);
+        host->deliverReply(_MSG_GIFTINFO, end);
+        host->call([] {
+            removeWindowCtrlByTag(6068);
+            removeWindowCtrlByTag(4422);
+        });
+    }
+}
+BENCHMARK_REGISTER_F(Recharge, RechargeTiersTwelveByTwelve)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Recharge, EventTiersTwelveByTwelve)(benchmark::State& state) {
+    const std::vector<uint8_t> list = eventTiers(12);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_EVENTAWARD, list);
+        host->call([] { removeWindowCtrlByTag(4422); });
+    }
+}
+BENCHMARK_REGISTER_F(Recharge, EventTiersTwelveByTwelve)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Recharge, VipScreenFromAReply)(benchmark::State& state) {
     const std::vector<uint8_t> info =

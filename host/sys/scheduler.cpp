@@ -93,9 +93,10 @@ int64_t Scheduler::random(int64_t lo, int64_t hi) {
     return d(m_rng);
 }
 
-Scheduler::LocalTime Scheduler::localTime() const {
+Scheduler::LocalTime Scheduler::localTime() const { return civil(localSeconds()); }
+
+Scheduler::LocalTime Scheduler::civil(int64_t secs) {
     // Days since 1970-01-01 to a civil date (proleptic Gregorian calendar).
-    const int64_t secs = localSeconds();
     int64_t days = secs / 86400;
     int64_t rest = secs % 86400;
     if (rest < 0) {

@@ -43,6 +43,14 @@ public:
     void setLocalTime(int64_t localSeconds) { m_localAtZero = localSeconds - m_now / kTicksPerSecond; }
     int64_t localSeconds() const { return m_localAtZero + m_now / kTicksPerSecond; }
     LocalTime localTime() const;
+    // The device's time zone, in seconds east of UTC (0 until set); a local time set with
+    // setLocalTime stays as it is when the zone changes.
+    void setTimeZone(int64_t offsetSeconds) { m_zone = offsetSeconds; }
+    int64_t timeZone() const { return m_zone; }
+    // The local date and time of a moment given in seconds since 1970-01-01 00:00 UTC.
+    LocalTime localTimeOf(int64_t utcSeconds) const { return civil(utcSeconds + m_zone); }
+    // A count of seconds since 1970-01-01 00:00 as a calendar date and time of day.
+    static LocalTime civil(int64_t seconds);
     // Moves the clock on by `seconds`, firing every entry that falls due, in time order (a
     // negative step is none). A step above kMaxStep, or no number, is refused: the clock stays,
     // nothing fires, the refusal is traced and the answer is false.
@@ -76,6 +84,7 @@ private:
     std::set<std::pair<Ticks, int>> m_queue;  // (due, id) of the entries not paused
     Ticks m_now = 0;
     int64_t m_localAtZero = 1798761600;  // 2027-01-01 00:00 when the clock starts
+    int64_t m_zone = 0;
     int m_nextId = 1;
     std::mt19937 m_rng{20261231u};
 };

@@ -102,3 +102,6 @@ std::shared_ptr<ZUNode> initControl();
 // The guild campaigns for the assistant window (_MSG_TRIBE 61; the stream stands after the
 // sub-action).
 void showPartActivityInfo(ZUDataTransStream& dt);
+// ---- the event list's side of the participation reply (_MSG_EVENTAWARD 7), called before
+// ActivityAll_recvQueryDataUserInfo with the same three values
+void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData);

@@ -12,3 +12,6 @@ void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_one
     pending::called("NewActivityWnd_recvHorseRankData", myRank, rows.size());
 }
 void showPartActivityInfo(ZUDataTransStream&) { pending::called("showPartActivityInfo"); }
+void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData) {
+    pending::called("NewActivityWnd_recvQueryDataUserInfo", nEventType, nUserData, nData);
+}

@@ -313,6 +313,8 @@
     X(GIFTINFO_LOTTERDRAWTIMES_INFO_END, 21, _MSG_GIFTINFO) /* the same, then its window opens */ \
     X(GIFTINFO_LOTTERDRAWTIMES_AWARD, 22, _MSG_GIFTINFO) /* a revel draw's result */ \
     X(GIFTINFO_RUSH_TO_PURCHASE, 24, _MSG_GIFTINFO) /* the rush purchase: u8 bought */ \
+    X(GIFTINFO_GETRUSH_TO_PURCHASE, 25, _MSG_GIFTINFO) /* request: buy the rush purchase */ \
+    X(GIFTINFO_GETTOTAL_RECHARGE, 27, _MSG_GIFTINFO) /* request: claim the golden egg */ \
     X(GIFTINFO_GETTOTAL_RECHARGE_FAIL, 26, _MSG_GIFTINFO) /* the golden egg refused */ \
     X(GIFTINFO_UI_UNIFY, 29, _MSG_GIFTINFO) /* an award popup */ \
     X(GIFTINFO_OPEN_SEVEN_GIFT, 30, _MSG_GIFTINFO) /* sets the seven-day gift mark */ \
@@ -332,6 +334,8 @@
     X(MSG_SYNGAME_TIME, 1001, _MSG_CALENDARACTION) /* campaign count-down, posted by the host */ \
     X(MSG_SET_AUTO_BOSS_FIGHT, 25, _MSG_CALENDARACTION) /* request: u8 0, the automatic boss fight off */ \
     X(MSG_MINI_BOSS_INVITE_FRIEND, 37, _MSG_CALENDARACTION) /* request: u32 the invited friend */ \
+    X(MSG_TOP_UP_INTEGRAL, 44, _MSG_CALENDARACTION) /* request: u32 the event's data; reply: the points event */ \
+    X(USERINFO_LIMIT_ACTIVE_GIFT, 1005, _MSG_USERINFO) /* request: u8 cell, u32 kind; reply: the points gifts */ \
     X(HELP_OPEN_DATA_LIBRARY, 1, _MSG_HELP_MANUAL) /* reply: the topic list */                   \
     X(HELP_CLICK_DATA_LIBRARY, 2, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: its detail */     \
     X(HELP_DETAILS_DATA_LIBRARY, 3, _MSG_HELP_MANUAL) /* 32-bit topic id; reply: fuller text */  \
@@ -386,6 +390,12 @@
     X(WORLDCUPLQUIZ_HISTORY_BEGIN, 12, _MSG_EVENTAWARD) /* request: nothing; reply: a part of the picks */ \
     X(WORLDCUPLQUIZ_HISTORY_END, 13, _MSG_EVENTAWARD) /* reply: the last part of the picks */ \
     X(WORLDCUPLQUIZ_SUPPORT_HISTORY, 14, _MSG_EVENTAWARD) /* request: u32 stage; reply: the support counts */ \
+    X(EVENTAWARD_DETAIL, 2, _MSG_EVENTAWARD) /* reply: a part of an event's tier list */ \
+    X(EVENTAWARD_DETAIL_END, 3, _MSG_EVENTAWARD) /* reply: its last part */ \
+    X(EVENTAWARD_QUERY_USERINFO, 7, _MSG_EVENTAWARD) /* reply: u32 kind, u32 user data, u32 data */ \
+    X(EVENTAWARD_ACTIVE_DETAIL_BEGIN, 15, _MSG_EVENTAWARD) /* liveness tiers, first part */ \
+    X(EVENTAWARD_ACTIVE_DETAIL_END, 16, _MSG_EVENTAWARD) /* liveness tiers, last part */ \
+    X(EVENTAWARD_ACTIVE_AWARD, 17, _MSG_EVENTAWARD) /* a liveness claim's answer */ \
     X(GIFTINFO_FIRST_RECHARGEGIFE, 48, _MSG_GIFTINFO) /* request: claim a period's first-recharge gift */ \
     X(MSG_CALENDAR_BOSS_CONTINUE, 7, _MSG_EVENTCALENDAR_EX) /* reply: u8 category, u32 time left */ \
     X(USERINFO_OPEN_WORLD_EVENT, 75, _MSG_USERINFO) /* request: nothing; reply: a part of the world events */ \

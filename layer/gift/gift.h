@@ -61,3 +61,5 @@ namespace LevGiftWnd {
 // 31: the growth gift popup.
 void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
 }  // namespace LevGiftWnd
+// The liveness rewards' replies (_MSG_EVENTAWARD 15 to 17), the stream just after the sub-action.
+void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream);

@@ -23,3 +23,7 @@ void NewDailyAttend_RecvGetAward() { pending::called("NewDailyAttend_RecvGetAwar
 void NewDailyAttend_RecvAward(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvAward"); }
 void NewPriceWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("NewPriceWnd.recvMsg", subAction); }
 void LevGiftWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("LevGiftWnd.recvMsg", subAction); }
+// The liveness replies: the sub-action and the bytes left after it, read nothing.
+void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream) {
+    pending::called("NewActiveGift_recvAllMsg", subAction, stream.remaining());
+}

@@ -36,20 +36,20 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
          {},
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
         {UNLOCK_TYPE_TYPE56, {}, {"_MSG_GIFTINFO u16:GIFTINFO_NEWBIE_PRIVILEGE"}},
-        {UNLOCK_TYPE_PRIVATE_ACTIVITY, {"rechargeActivit_queryData()"}, {}},
+        {UNLOCK_TYPE_PRIVATE_ACTIVITY, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_TODAY_QUERY"}},
         {UNLOCK_TYPE_RECHARGE_RETURN, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
         {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
         {UNLOCK_TYPE_LOTTERY_DRAW, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN"}},
         {UNLOCK_TYPE_24HOURS_GIVE_WING, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:221"}},
-        {UNLOCK_TYPE_RUSH_TO_PURCHASE, {"GiftActivity_ShowDayByMoneyWnd()"}, {}},
-        {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {"GiftActivity_ShowGoldenEggWnd()"}, {}},
+        {UNLOCK_TYPE_RUSH_TO_PURCHASE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_RUSH_TO_PURCHASE"}},
+        {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:218"}},  // window 9106 opens
         {UNLOCK_TYPE_THANKSGIVINGDAY, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_THANKSGIVINGDAY)}},
         {UNLOCK_TYPE_WING_SHOP, {}, {}},  // the mall opens on its gold goods, asking nothing
         {S_WONDERFULEVENT_TYPE_TURNTABLE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_INFO_BEGIN"}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
-        {10021, {"DayChargeFirst.sendGiftMSG()"}, {}},
+        {10021, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}},
         {10083, {"NewActiveGift_sendEventAwardActiveMsg()"}, {}},
-        {10084, {"BenedictionEmoney_sendOpenBenedictionEmoneyWnd()"}, {}},
+        {10084, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_PRAYINFO"}},
         // go on
         {UNLOCK_TYPE_TYPE57, {}, {}, {"str6194"}},
         {UNLOCK_TYPE_TYPE59, {}, {}, {"str6194"}},
@@ -82,8 +82,12 @@ TEST_F(ActivityRouting, PointsExchangesAskOnlyWhileOpen) {
     open(UNLOCK_TYPE_TYPE60, 5060);
     forget();
     clickActivity(UNLOCK_TYPE_TYPE58);
+    EXPECT_EQ(stackTags(), std::vector<int>{4100});
     clickActivity(UNLOCK_TYPE_TYPE60);
-    EXPECT_EQ(calls(), (Calls{"IntegralReward_SendMsg(58)", "IntegralReward_SendMsg(60)"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{4100}) << "the open window keeps its kind";
+    // Each asks its event with its unlock record's data (0 here), the second also while open.
+    EXPECT_EQ(takeSent(), (Calls{"_MSG_CALENDARACTION u16:MSG_TOP_UP_INTEGRAL u32:0",
+                                 "_MSG_CALENDARACTION u16:MSG_TOP_UP_INTEGRAL u32:0"}));
 }
 
 TEST_F(ActivityRouting, VaseKnockingAsksItsFreeTimesAfterItsWindow) {

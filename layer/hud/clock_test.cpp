@@ -52,7 +52,7 @@ TEST_F(Clock, CutWillTokenFromVersion329OrOnceTheKillKingIsOpen) {
     run([] { guide_point::startGuide(GUIDE_TYPE_Cut, GuidePoint_createCut()); });
     press("5918-5942-2014");
     EXPECT_EQ(guide_point::record(GUIDE_TYPE_Cut)->num, 1);
-    EXPECT_EQ(pending::calls().back(), "zhanJiangLing_sendZhanJiangLingMsg()");
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_GIFTINFO u16:GIFTINFO_SEND_NEWCUTWILLINFO"});
 }
 
 class OldClock : public LayerTest {

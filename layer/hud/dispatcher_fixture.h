@@ -53,6 +53,9 @@ protected:
         // The guild is built: its button opens the guild window (the guild list without a guild).
         loadModules({"SocietyControllScreen", "SocietyMainLayer", "SocietyCreateLayer", "OtherSocietyListLayer",
                      "ArmyTraining"});
+        // The recharge events are built: their entries ask the server or open their windows.
+        loadModules({"rechargeActivit", "recharge", "CumulativeCharge", "DayChargeFirst", "zhanJiangLing", "GiftActivity",
+                     "BenedictionEmoney", "IntegralReward"});
         forget();
     }
     virtual int clientVersion() const { return 400; }

@@ -100,7 +100,9 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          {},
          {"_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARGE_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARE_DETAIL"},
          false},
-        {UNLOCK_TYPE_RECHARGE_GIFT, {"recharge_sendData()"}, {}, false},
+        // the recharge reward tiers: their state, then their tiers, under one busy indicator
+        {UNLOCK_TYPE_RECHARGE_GIFT, {}, {"_MSG_GIFTINFO u16:GIFTINFO_RECHARE_GIFT_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_RECHARE_DETAIL"},
+         false, {}, 1},
         {UNLOCK_TYPE_TRIBE, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}, true},  // the guild window of a player without one
         {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
@@ -120,7 +122,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         // (it also ends the money-symbol guide: TheAchievementRequestLeavesBeforeTheGuideEnds...)
         {UNLOCK_TYPE_ACHIEVE_AWARD, {}, {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
-        {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {"DayChargeFirst.sendGiftMSG()"}, {}, true},
+        {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}, true},
         {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
         {UNLOCK_TYPE_LEVGIFT, {"LevGiftWnd.reqWnd()"}, {}, false},
         {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {}, {}, false},  // the new-server notice 6015 (its own tests)

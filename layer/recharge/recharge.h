@@ -47,8 +47,12 @@ std::string rechargeAwardIcon(const stRechargeItem& award, DivineJade jade = Div
 void rechargeAwardTip(const stRechargeItem& award, DivineJade jade = DivineJade::Hidden);
 
 namespace DayChargeFirst {
-// Asks the daily first-recharge event; its window opens on the reply.
+// Asks the daily first-recharge event's tiers (_MSG_EVENTAWARD 1, kind 21); its window opens on the
+// tier list's end.
 void sendGiftMSG();
+// Opens the daily first-charge window 4423 with the threshold and the featured item type; nothing
+// when either is absent. Every call pushes a new window.
+void showWnd(std::optional<int64_t> threshold, std::optional<uint32_t> itemType);
 }  // namespace DayChargeFirst
 
 namespace ChargeFirst {
@@ -66,8 +70,12 @@ void initHeroEmoney7032();
 
 // Asks the prayer-for-gold event; window 4459 opens on the reply.
 void BenedictionEmoney_sendOpenBenedictionEmoneyWnd();
-// Opens the points-exchange window 4100 for an open points type.
+// Opens the points-exchange window 4100 for an open points type and asks its event.
 void IntegralReward_SendMsg(int64_t unlockType);
+// Shows the points event read from the stream (after its sub-action) in window 4100.
+void IntegralReward_WndMsg(ZUDataTransStream& stream);
+// A time YYMMDDhhmm as the points window writes it.
+std::string numToTime(int64_t n);
 // Asks today's operating events; window 4302 opens on the reply.
 void rechargeActivit_queryData();
 // Asks the limited-time rush purchase; window 9106 opens on the reply.
@@ -76,8 +84,12 @@ void GiftActivity_ShowDayByMoneyWnd();
 void GiftActivity_ShowGoldenEggWnd();
 // Asks the recharge reward state and tiers; window 4422 opens on the last reply.
 void recharge_sendData();
-// The rush-purchase entry's caption.
+// The recharge tiers held by the recharge reward window's module (null while it is not loaded).
+std::vector<stRechargeGift>* recharge_getstRecharge();
+// The rush-purchase entry's caption: "str6209" while bought, else "str20051".
 std::string GiftActivity_GetDayByMoneyString();
+// The golden-egg entry's caption, "str20049".
+std::string GiftActivity_GetGoldenEggString();
 // ---- the gift states the gift replies keep (none of them reset by a window's close)
 // The seven-day gift mark (false at first; set by the gift reply 30 and here), and its clearing.
 bool chargeFirst_sendseven();
@@ -99,10 +111,14 @@ void processChargeMsg();
 void showVIPrechargeableWnd();
 
 // ---- called by the main screen
-// Asks the cut-will token's state.
+// Asks the privilege token's time (_MSG_GIFTINFO 36); window 4404 opens on the reply.
 void zhanJiangLing_sendZhanJiangLingMsg();
+// Buys the privilege token (35); the reply refreshes window 4404.
+void zhanJiangLing_sendBuyZhanJiangLingMsg();
+// The token time's date in the device's time zone, "2014.03.07"; the text of "str3441" for none.
+std::string zhanJiangLing_dateText(int64_t tokenTime);
 
-// ---- gift replies of the recharge screens still to come, each given the stream past the sub-action
+// ---- gift replies of the recharge screens, each given the stream past the sub-action
 // 3, 4 and 6: the recharge reward tiers' state, a part of the tiers and their last part.
 void recharge_recvDataState(ZUDataTransStream& stream);
 void recharge_recvDataInfo(ZUDataTransStream& stream);
@@ -112,6 +128,7 @@ void GiftActivity_ReadData(ZUDataTransStream& stream, uint32_t subAction);
 // 35 and 36: the privilege token's time (read by the gift reply handler).
 void zhanJiangLing_showzhanJiangLingWnd(int64_t tokenTime);
 // 46 and 47: the prayer for gold.
+void BenedictionEmoney_sendGetBenedictionEmoney();
 void BenedictionEmoney_recvBenedictionEmoneyData(ZUDataTransStream& stream, uint32_t subAction);
 // ---- the operating events' tier and claim requests
 namespace rechargeActivit {

@@ -4,6 +4,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "layer/pending.h"
 #include "layer/recharge/rewards/charge_first.h"
 #include "layer/relation/relation.h"
@@ -56,14 +57,10 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         uint32_t subAction;
         std::string call;
     } cases[] = {
-        {3, "recharge_recvDataState()"}, {4, "recharge_recvDataInfo()"}, {6, "recharge_recvDataInfoEnd()"},
         {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
         {13, "NewDailyAttend_RecvGetAward()"},
         {16, "NewDailyAttend_RecvAward()"},
-        {24, "GiftActivity_ReadData(24)"}, {26, "GiftActivity_ReadData(26)"},
         {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
-        {46, "BenedictionEmoney_recvBenedictionEmoneyData(46)"},
-        {47, "BenedictionEmoney_recvBenedictionEmoneyData(47)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subAction);
@@ -97,14 +94,16 @@ TEST_F(RechargeTest, RowSevenOpensTheNewbiePrivilege) {
     EXPECT_NE(node("4428"), nullptr);
 }
 
+// Rows 3, 4 and 6 (the recharge tiers), 24 and 26 (the rush purchase), 35 and 36 (the token) and 46
+// and 47 (the prayer) have their own tests beside their windows.
 TEST_F(RechargeTest, TheTokenTimeIsReadByTheHandlerAndCutShortIsDropped) {
+    loadModules({"zhanJiangLing"});
     for (uint32_t sub : {35u, 36u}) {
-        newCalls();
-        reply(1622, BodyBuilder().u16(sub).u32(3600));
-        EXPECT_EQ(newCalls(), Calls{"zhanJiangLing_showzhanJiangLingWnd(3600)"});
-        newCalls();
         reply(1622, BodyBuilder().u16(sub).u16(1));
-        EXPECT_TRUE(newCalls().empty());
+        EXPECT_TRUE(stackTags().empty());
+        reply(1622, BodyBuilder().u16(sub).u32(3600));
+        EXPECT_EQ(stackTags(), std::vector<int>{4404});
+        run([] { REMOVE_CTRL_BY_TAG(4404); });
     }
 }
 

@@ -1,0 +1,186 @@
+#include "layer/recharge/rewards/recharge_tiers.h"
+
+#include "host/game/table_parser.h"
+#include "host/kit/item_tip.h"
+#include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
+#include "layer/pending.h"
+#include "tests/support/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Award = std::array<uint32_t, 3>;
+
+class RechargeTiersTest : public LayerTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 175 + 340;
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ChargeFirst", "recharge",
+                     "CumulativeCharge", "rechargeActivit"});
+        takeSent();
+    }
+    RechargeTiers& tiers() { return *layerModule<RechargeTiers>(); }
+    void state(uint32_t claimable, uint32_t total, uint32_t claimed) {
+        reply(1622, BodyBuilder().u16(3).u32(claimable).u32(total).u32(claimed));
+    }
+    // A part (4, or 6 for the last) of n tiers numbered from `first`, each with these awards.
+    void part(uint32_t sub, uint32_t n, uint32_t first = 1, const std::vector<Award>& awards = {}) {
+        BodyBuilder b;
+        b.u16(sub).u8(n);
+        for (uint32_t t = first; t < first + n; ++t) {
+            b.u8(t).u32(100 + t).u32(1000 * t).str("tier").u8(static_cast<uint32_t>(awards.size()));
+            for (const Award& a : awards) b.u16(a[0]).u32(a[1]).u32(a[2]);
+        }
+        reply(1622, b);
+    }
+    std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
+    std::string claimImage() { return button("4422-10002-10014")->getTitleImage(); }
+    std::shared_ptr<ItemTipWindow> tip() { return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag))); }
+};
+
+TEST_F(RechargeTiersTest, TheRequestAsksStateThenTiersWithTheIndicator) {
+    run([] { recharge_sendData(); });
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_EQ(sentNumbers(), (Texts{"1622 u16:3", "1622 u16:4"}));
+}
+
+TEST_F(RechargeTiersTest, TheStartTierIsTheFirstUnclaimed) {
+    struct Case {
+        uint32_t claimed, tiers;
+        size_t shown;
+        std::string picture, text;
+    } cases[] = {{7, 12, 3, "img/new00466.jp", "str0373"}, {4095, 12, 11, "img/new00474.jp", "str0381"},
+                 {0, 12, 0, "img/new00463.jp", "str0370"}, {7, 2, 1, "img/new00464.jp", "str0371"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claimed);
+        state(0, 500, c.claimed);
+        part(6, c.tiers);
+        ASSERT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
+        EXPECT_EQ(tiers().offset, c.shown);
+        EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10007"))->getFile(), RES(c.picture));
+        EXPECT_EQ(text("4422-10002-10022"), c.text);
+        press("6068-1-6");
+        press("4422-10002-10021");
+        EXPECT_TRUE(stackTags().empty());
+    }
+}
+
+TEST_F(RechargeTiersTest, PartsOfFiveFourAndThreeMakeTwelvePagesAndTheArrowsStopAtTheEnds) {
+    state(0, 0, 0);
+    part(4, 5, 1);
+    part(4, 4, 6);
+    EXPECT_TRUE(stackTags().empty());
+    part(6, 3, 10);
+    ASSERT_EQ(tiers().stRecharge.size(), 12u);
+    EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageCount(), 12);
+    EXPECT_EQ(tiers().stRecharge[11].idGiftType, 112u);
+    press("6068-7");
+    EXPECT_EQ(stackTags(), std::vector<int>{4422}) << "a tap beside the offer closes it alone";
+    press("4422-10002-10019");
+    EXPECT_EQ(tiers().offset, 0u);
+    for (int i = 0; i < 13; ++i) press("4422-10002-10020");
+    EXPECT_EQ(tiers().offset, 11u);
+    EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageIndex(), 11);
+}
+
+TEST_F(RechargeTiersTest, TheClaimButtonFollowsTheShownTiersBitsAndClaimsOnlyWhenClaimable) {
+    state(0b011, 500, 0b001);
+    part(6, 3);
+    press("6068-1-6");
+    ASSERT_EQ(tiers().offset, 1u);
+    EXPECT_EQ(claimImage(), RES("img/new00457.png")) << "tier 2 claimable";
+    press("4422-10002-10014");
+    EXPECT_EQ(sentNumbers(), Texts{"1622 u16:5 u32:102 u32:51"});
+    press("4422-10002-10020");
+    EXPECT_EQ(claimImage(), RES("img/new00529.png")) << "tier 3 not reached";
+    press("4422-10002-10014");
+    EXPECT_TRUE(sentNumbers().empty());
+    // A state reply takes the shown tier's bits, not always the claimed image.
+    state(0b111, 900, 0b001);
+    EXPECT_EQ(claimImage(), RES("img/new00457.png"));
+    state(0b111, 900, 0b111);
+    EXPECT_EQ(claimImage(), RES("img/new00577.png"));
+    press("4422-10002-10014");
+    EXPECT_EQ(sentNumbers(), Texts{"1622 u16:5 u32:103 u32:51"}) << "claimed and claimable still sends";
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(RechargeTiersTest, AwardsShowTwelveWithTheirLabelsAndTips) {
+    std::vector<Award> awards(14, Award{1, 0, 25000});
+    awards[0] = {105, 0, 7};
+    awards[1] = {104, 0, 8};
+    part(6, 1, 1, awards);
+    auto slot = [](int k) { return "4422-10002-10013-10018-" + std::to_string(k); };
+    EXPECT_EQ(button(slot(1))->getTitleImage(), RES("item/2001017.jp"));
+    EXPECT_EQ(text(slot(3) + "-1"), "2.5" + L("str0285"));
+    EXPECT_EQ(text(slot(12) + "-1"), "2.5" + L("str0285"));
+    press(slot(1));
+    ASSERT_TRUE(tip());
+    EXPECT_EQ(tip()->getTipKind(), 105);
+    tip()->removeFromParentAndCleanup(true);
+    press(slot(2));
+    EXPECT_FALSE(tip());
+}
+
+TEST_F(RechargeTiersTest, TheCumulativeWindowShowsAwardsOneToThreeOfTierFour) {
+    ItemInfoRecord r;
+    r.id = 7001;
+    r.icon = 5001;
+    host.facility<TableParser>().items().set(r);
+    part(4, 3, 1);
+    part(6, 1, 4, {{4, 0, 10}, {0, 7001, 1}, {104, 0, 3}, {5, 0, 4}, {9, 0, 5}});
+    ASSERT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
+    EXPECT_EQ(button("6068-1-2")->getTitleImage(), RES("item/2001002.jp"));
+    EXPECT_EQ(button("6068-1-3")->getTitleImage(), RES("item/5001.jp"));
+    EXPECT_EQ(button("6068-1-4")->getTitleImage(), "") << "104 has no icon (never the one before)";
+    press("6068-1-2");
+    ASSERT_TRUE(tip());
+    EXPECT_EQ(tip()->getTipKind(), 4);
+    EXPECT_EQ(tip()->getAmount(), 10u);
+    tip()->removeFromParentAndCleanup(true);
+    press("6068-1-5");
+    EXPECT_EQ(stackTags(), (std::vector<int>{4422, 6068})) << "the recharge entry leaves it open";
+    // A second complete list builds no second offer; its close uncovers the tiers.
+    part(6, 1, 5);
+    EXPECT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
+    press("6068-1-6");
+    EXPECT_EQ(stackTags(), std::vector<int>{4422});
+}
+
+TEST_F(RechargeTiersTest, AShortTierFourLeavesItsButtonsEmptyAndInert) {
+    part(6, 4, 1, {{4, 0, 10}, {4, 0, 11}});
+    EXPECT_EQ(button("6068-1-4")->getTitleImage(), "");
+    press("6068-1-4");
+    EXPECT_FALSE(tip());
+}
+
+TEST_F(RechargeTiersTest, AnEmptyListOpensNothingAndACutPartKeepsTheTiersBefore) {
+    part(6, 0);
+    EXPECT_TRUE(stackTags().empty());
+    reply(1622, BodyBuilder().u16(4).u8(2).u8(1).u32(101).u32(1000).str("t").u8(0).u8(2).u32(102));
+    EXPECT_EQ(tiers().stRecharge.size(), 1u);
+    reply(1622, BodyBuilder().u16(3).u32(1).u32(2));  // state cut short
+    EXPECT_EQ(tiers().nData, 0u);
+}
+
+// Tiers kept from a list that ended under the event tiers' window are dropped when the next begins.
+TEST_F(RechargeTiersTest, AListKeptUnderTheEventWindowIsDroppedWhenTheNextBegins) {
+    reply(1625, BodyBuilder().u16(3).u8(1).u32(2).u32(100).u32(0).str("e").u8(0));
+    ASSERT_EQ(stackTags(), std::vector<int>{4422});
+    state(1, 0, 0);
+    EXPECT_EQ(node("4422-10002-10014"), nullptr) << "the event window has no claim button";
+    part(6, 5);
+    EXPECT_EQ(stackTags(), (std::vector<int>{4422, 6068})) << "only the offer opens";
+    EXPECT_EQ(tiers().stRecharge.size(), 5u);
+    press("6068-7");
+    press("4422-10002-10021");
+    part(6, 2, 1);
+    EXPECT_EQ(tiers().stRecharge.size(), 2u);
+    EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageCount(), 2);
+}
+
+}  // namespace

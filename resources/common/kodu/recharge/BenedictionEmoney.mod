@@ -1,0 +1,1 @@
+-- BenedictionEmoney: the prayer-for-gold event

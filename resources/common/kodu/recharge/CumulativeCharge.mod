@@ -1,0 +1,1 @@
+-- CumulativeCharge: the cumulative charge window

@@ -1,0 +1,1 @@
+-- DayChargeFirst: the daily first-charge window

@@ -1,0 +1,1 @@
+-- GiftActivity: the rush purchase and golden-egg window

@@ -1,0 +1,1 @@
+-- IntegralReward: the points-exchange window

@@ -1,0 +1,1 @@
+-- recharge: the recharge reward tiers window

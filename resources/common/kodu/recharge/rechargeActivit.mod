@@ -1,0 +1,1 @@
+-- rechargeActivit: the event-award replies, the event requests and the event reward tiers window

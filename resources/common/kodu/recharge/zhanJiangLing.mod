@@ -1,0 +1,1 @@
+-- zhanJiangLing: the privilege token window
