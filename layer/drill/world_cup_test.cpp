@@ -1,5 +1,6 @@
-// The world-cup quiz: the stage window 11020 and the champion window 11021, fed through their
-// reply entries with the stream just after the sub-action.
+// The world-cup quiz: the stage window 11020 and the champion window 11021, fed as the server does,
+// through the one _MSG_EVENTAWARD handler (1625), which hands each reader the stream just after the
+// sub-action.
 #include "host/game/state.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/navigation.h"
@@ -42,22 +43,19 @@ BodyBuilder groupBody(uint32_t stage, const std::vector<Match>& matches) {
 class Quiz : public LayerTest {
 protected:
     void SetUp() override {
-        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WorldCup", "WorldCupWiner"});
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WorldCup", "WorldCupWiner", "rechargeActivit"});
         host.hero().setID(7);
         host.hero().setLevel(40);
     }
-    void cup(uint32_t action, const BodyBuilder& body) {
-        run([&] {
-            ZUDataTransStream s(1625, body.bytes());
-            WorldCup::recvMsg(action, s);
-        });
+    // The reply 1625 with the 16-bit sub-action in front of the body.
+    void award(uint32_t action, const BodyBuilder& body) {
+        std::vector<uint8_t> bytes = BodyBuilder().u16(action).bytes();
+        const std::vector<uint8_t> rest = body.bytes();
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        host.deliverReply(1625, bytes);
     }
-    void winer(uint32_t action, const BodyBuilder& body) {
-        run([&] {
-            ZUDataTransStream s(1625, body.bytes());
-            WorldCupWiner::recvMsg(action, s);
-        });
-    }
+    void cup(uint32_t action, const BodyBuilder& body) { award(action, body); }
+    void winer(uint32_t action, const BodyBuilder& body) { award(action, body); }
     ZUPoint at(const std::string& path) { return node(path)->getPosition(); }
     WorldCupModule& module() { return *layerModule<WorldCupModule>(); }
     std::vector<Match> eight() {

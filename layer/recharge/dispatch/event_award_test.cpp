@@ -95,16 +95,16 @@ TEST_F(EventAwardTest, TheRoutingTableNamesEachTargetAndWhatItIsHanded) {
     }
 }
 
-// What the world-cup and liveness readers receive: the sub-action and the stream just past it.
-TEST_F(EventAwardTest, TheQuizAndLivenessRowsGetTheSubActionAndTheStreamPastIt) {
-    for (uint32_t sub = 8; sub <= 17; ++sub) {
+// What the liveness reader receives: the sub-action and the stream just past it. (The world-cup
+// rows 8 to 14 are fed through this handler by the quiz's own tests, which see their windows.)
+TEST_F(EventAwardTest, TheLivenessRowsGetTheSubActionAndTheStreamPastIt) {
+    for (uint32_t sub = 15; sub <= 17; ++sub) {
         SCOPED_TRACE(sub);
         newCalls();
         run([] { openWaitWnd(); });
         reply(1625, BodyBuilder().u16(sub).u8(1).u8(2).u8(3));
         EXPECT_FALSE(indicatorShown());
-        const std::string target = sub >= 15 ? "NewActiveGift_recvAllMsg" : (sub == 9 || sub == 11) ? "WorldCupWiner.recvMsg" : "WorldCup.recvMsg";
-        EXPECT_EQ(newCalls(), Texts{target + "(" + std::to_string(sub) + ", 3)"});
+        EXPECT_EQ(newCalls(), Texts{"NewActiveGift_recvAllMsg(" + std::to_string(sub) + ", 3)"});
     }
 }
 
