@@ -11,4 +11,3 @@ void NewActivityWnd_recvArmyGroupData(ZUDataTransStream&) { pending::called("New
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows) {
     pending::called("NewActivityWnd_recvHorseRankData", myRank, rows.size());
 }
-void showPartActivityInfo(ZUDataTransStream&) { pending::called("showPartActivityInfo"); }

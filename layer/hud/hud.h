@@ -362,3 +362,7 @@ void recvLevelUpMsg();
 void showPlayerLevelUpAnimation();
 // True while a hero effect waits or plays (a host entry too: nID 1 or 0).
 bool getIsShowLevelUpAnimation();
+
+// Lights the main-screen buttons and the assistant's rings of the open activities, then runs the
+// beginner guides' chain of the assistant button.
+void activityVisibleAnimation();
