@@ -102,3 +102,12 @@ std::shared_ptr<ZUNode> initControl();
 // The guild campaigns for the assistant window (_MSG_TRIBE 61; the stream stands after the
 // sub-action).
 void showPartActivityInfo(ZUDataTransStream& dt);
+
+// ---- windows and replies nothing in the layer reaches yet
+// The offline prompt (u8 n, n x (u32 done, u32 most, str text)): hands the host the text of the
+// activities not done to their maximum.
+void offlinePromptMSG(ZUDataTransStream& s);
+// The activity-points window 7024: asks the points when it has gone up.
+void Kits_showKitsWnd();
+// The placeholder event list 12011 with the number of rows (a host entry: u8 rows).
+void ownInterface_init(int byNum);
