@@ -91,6 +91,10 @@ struct MSG_oneHorseRankInfo {
 };
 // The mount ranking for the event list's text box and the event-detail list.
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows);
+// The player's own progress in an event (the event-award sub-action 7) for the event list's pane.
+void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData);
+// The tier text of a mount value ("str9326" with tier and level; nothing given: empty).
+std::string getHorseRankStr(std::optional<int64_t> rank);
 
 // ---- the world-events window's row template (460 x 76): images 2, 3, 7 and 9, labels 4, 5, 8
 // and 10, the nine-slice button 6 titled "str20158"

@@ -341,6 +341,7 @@
     X(ACT_SEND_RANK_RECHARGE, 13, _MSG_RANK) /* reply: the recharge ranking */ \
     X(ACT_SEND_RANK_SPENDEMONEY, 14, _MSG_RANK) /* reply: the spending ranking */ \
     X(ACT_SEND_RANK_CURRENCY8, 15, _MSG_RANK) /* reply: the honour-currency ranking */ \
+    X(ACT_SEND_HORSE_RANK, 18, _MSG_RANK) /* reply: the mount-level ranking (rank, name, value) */ \
     X(EVENTAWARD_QUERY, 1, _MSG_EVENTAWARD) /* request: u8 event kind (tiers, standing, progress) */ \
     X(EVENTAWARD_TODAY_QUERY, 4, _MSG_EVENTAWARD) /* request: nothing; reply: a part of today's events */ \
     X(EVENTAWARD_TODAY_QUERYEND, 5, _MSG_EVENTAWARD) /* reply: the last part of today's events */ \
