@@ -1,6 +1,8 @@
 // Provisions escort: the convoy list reaches the drawn map well inside a frame.
 //   ConvoyList200   window 9110 open; 200 convoys in four parts of 50 (three 4, one 5) drawn on
 //                   the convoy map, then the window closed (every run draws them anew)
+//   RingConvoys100  the ring escort's road 5702 opened by its state, 100 convoys placed on their
+//                   move nodes in one list, then one tick of the count-down (closed after each run)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -47,5 +49,34 @@ BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoyList200)->Unit(benchmark::kMicrosecond);
+
+class RingEscorts : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "RingEscort"});
+        host->hero().setID(70);
+        host->hero().setLevel(40);
+    }
+};
+
+BENCHMARK_DEFINE_F(RingEscorts, RingConvoys100)(benchmark::State& state) {
+    const std::vector<uint8_t> open =
+        BodyBuilder().u16(USERINFO_OPEN_CONVOYRING).u8(2).u8(1).u8(3).u32(50).str("call").u32(30).u32(20).str("").bytes();
+    BodyBuilder list;
+    list.u16(USERINFO_TAKERING_INFO).u32(70).u16(100);
+    for (uint32_t id = 1000; id < 1100; ++id)
+        list.u32(id).str("Player").u16(40).u8(id % 6 + 1).str("Envoy").u32(600).u32(300 + id % 200).u32(900).u16(30).u8(0).u8(3);
+    const std::vector<uint8_t> convoys = list.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_USERINFO, open);
+        host->deliverReply(_MSG_USERINFO, convoys);
+        host->scheduler().advance(1.0);
+        state.PauseTiming();
+        host->call([] { POP_TOP_CTRL(); });
+        host->scheduler().advance(0.02);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(RingEscorts, RingConvoys100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,13 +7,19 @@
 //                       dropped before each round)
 //   TimedEventList100   today's events, 100 records of 50 kinds in two parts: window 4302 built
 //                       with its rows and overview, then closed
+//   AssistantDaily50    the assistant 5201 built by a daily-use list of 50 tasks, then closed
+//   MountRanking100     a mount-level ranking (18) of 100 records appended to the timed-event list's
+//                       pane text (the text emptied before each round)
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
+#include "host/sys/scheduler.h"
 #include "layer/event/event.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,5 +129,48 @@ BENCHMARK_DEFINE_F(Events, TimedEventList100)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Events, TimedEventList100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, MountRanking100)(benchmark::State& state) {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(4302);
+    NodePtr at = wnd;
+    for (int tag : {1, 5, 1}) {
+        auto next = ZUNode::node();
+        at->addChild(next, 0, tag);
+        at = next;
+    }
+    auto text = ZUTextBox::boxWithWidthHeight(260, 160);
+    at->addChild(text, 0, 5);
+    host->call([wnd] { getRunningScene()->getUINode()->addChild(wnd, 0, 4302); });
+    BodyBuilder b;
+    b.u8(100);
+    for (uint32_t i = 1; i <= 100; ++i) b.u32(i).str("Rider").u32(i);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->call([&body] {
+            ZUDataTransStream s(1151, body);
+            NewActivityWnd_recvRankRechargeData(s, 18);
+        });
+        state.PauseTiming();
+        text->setText("");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Events, MountRanking100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, AssistantDaily50)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(USERINFO_OPEN_EVERYDAY).u16(50).u8(1);
+    for (uint32_t i = 1; i <= 50; ++i) b.u16(i).str("Task").str("*1A task of the day").u16(1).u8(i % 3).str("Go");
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_USERINFO, body);
+        state.PauseTiming();
+        host->call([] { POP_TOP_CTRL(); });
+        host->scheduler().advance(0.02);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Events, AssistantDaily50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,11 @@ void ZUPay::setStringToClipboard(const std::string& text) {
     record("setStringToClipboard \"" + text + "\"");
 }
 
+void ZUPay::setOfflinePromptMSG(const std::string& text) {
+    m_offlinePrompt = text;
+    record("setOfflinePromptMSG \"" + text + "\"");
+}
+
 void ZUPay::record(std::string call) {
     hostTrace("ZUPay " + call);
     m_calls.push_back(std::move(call));

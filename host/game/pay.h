@@ -25,6 +25,9 @@ public:
     // Puts the text on the device's clipboard (the stand-in keeps it).
     void setStringToClipboard(const std::string& text);
     const std::string& getClipboard() const { return m_clipboard; }
+    // The text the host keeps as its offline prompt (the stand-in keeps the last).
+    void setOfflinePromptMSG(const std::string& text);
+    const std::string& getOfflinePromptMSG() const { return m_offlinePrompt; }
     // The store's packages: how many, and by index from 0 the price of each; the indexes -999 and
     // -998 give the gold per price unit as a fraction (numerator, denominator) and -1000 whether
     // the cards show bonus lines (not 0). An index without an answer gives 0.
@@ -61,7 +64,7 @@ private:
     void record(std::string call);
     std::map<int, std::string> m_menu;
     std::vector<std::string> m_calls;
-    std::string m_clipboard;
+    std::string m_clipboard, m_offlinePrompt;
     std::map<int, double> m_money;
     int m_amount = 0;
     int m_mobile = 0;

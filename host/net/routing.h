@@ -145,6 +145,21 @@ inline constexpr uint32_t LuaData_USERINFO_LEVEL_SURPLUS = 2902;         // u32 
 inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT = 2903;      // u8 n, n x stWorldEvent
 inline constexpr uint32_t LuaData_USERINFO_OPEN_WORLD_EVENT_END = 2904;  // the list's end: nothing read
 inline constexpr uint32_t LuaData_USERINFO_JION_WORLD_EVENT = 2905;      // a join's answer: u16 kind, u8 state
+// event hub: the assistant's daily-use list, standing and interim award, and the offline prompt
+inline constexpr uint32_t LuaData_USERINFO_OPEN_EVERYDAY = 2906;   // u16 n, u8 kind, n x stDailyTaskInfo
+inline constexpr uint32_t LuaData_USERINFO_SEND_USERINFO = 2907;   // stDailyPlayerInfo
+inline constexpr uint32_t LuaData_USERINFO_INTERIM_AWARD = 2908;   // u8 kind, str text
+inline constexpr uint32_t LuaData_USERINFO_OFFLINE_PROMPT = 2909;  // u8 n, n x (u32 done, u32 most, str)
+// escort: the ring escort's replies (_MSG_USERINFO)
+inline constexpr uint32_t LuaData_USERINFO_OPEN_CONVOYRING = 2801;  // stOpenConvoy
+inline constexpr uint32_t LuaData_USERINFO_TAKERING_INFO = 2802;    // u32 own id, u16 n, n x stRingConvoy
+inline constexpr uint32_t LuaData_USERINFO_MEMBER_DEL = 2803;       // u32 owner id
+inline constexpr uint32_t LuaData_USERINFO_MEMBER_CHANGE = 2804;    // u32 owner id, u8 times intercepted
+inline constexpr uint32_t LuaData_USERINFO_CONVOYRING_INFO = 2805;  // stChoiceConvoy
+inline constexpr uint32_t LuaData_USERINFO_ENCOURAGE = 2806;        // str text
+inline constexpr uint32_t LuaData_USERINFO_FRIENDLIST = 2807;       // u16 n, n x stFriend
+inline constexpr uint32_t LuaData_USERINFO_FRIEND_HELP = 2808;      // stFriendHelp
+inline constexpr uint32_t LuaData_USERINFO_START_RING = 2809;       // nothing read
 // the brawl window: the arena message hub re-posts these _MSG_ARENA replies (30-35, 37-39) itself
 inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_INFO = 2601;
 inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_MAXWIN = 2602;

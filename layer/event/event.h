@@ -91,6 +91,10 @@ struct MSG_oneHorseRankInfo {
 };
 // The mount ranking for the event list's text box and the event-detail list.
 void NewActivityWnd_recvHorseRankData(uint32_t myRank, const std::vector<MSG_oneHorseRankInfo>& rows);
+// The player's own progress in an event (the event-award sub-action 7) for the event list's pane.
+void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData);
+// The tier text of a mount value ("str9326" with tier and level; nothing given: empty).
+std::string getHorseRankStr(std::optional<int64_t> rank);
 
 // ---- the world-events window's row template (460 x 76): images 2, 3, 7 and 9, labels 4, 5, 8
 // and 10, the nine-slice button 6 titled "str20158"
@@ -102,6 +106,12 @@ std::shared_ptr<ZUNode> initControl();
 // The guild campaigns for the assistant window (_MSG_TRIBE 61; the stream stands after the
 // sub-action).
 void showPartActivityInfo(ZUDataTransStream& dt);
-// ---- the event list's side of the participation reply (_MSG_EVENTAWARD 7), called before
-// ActivityAll_recvQueryDataUserInfo with the same three values
-void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserData, uint32_t nData);
+
+// ---- windows and replies nothing in the layer reaches yet
+// The offline prompt (u8 n, n x (u32 done, u32 most, str text)): hands the host the text of the
+// activities not done to their maximum.
+void offlinePromptMSG(ZUDataTransStream& s);
+// The activity-points window 7024: asks the points when it has gone up.
+void Kits_showKitsWnd();
+// The placeholder event list 12011 with the number of rows (a host entry: u8 rows).
+void ownInterface_init(int byNum);

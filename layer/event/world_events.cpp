@@ -536,23 +536,3 @@ std::shared_ptr<ZUNode> yanwu4::initControl() {
     rowLabel(*row, "  ", 315, 25, 10);
     return row;
 }
-
-// ---- the assistant
-
-namespace {
-// The assistant (module `worldActivityInfo`): it hands every part of the world-event list to the
-// board, whichever screen asked it, and closes the busy indicator of a join.
-struct worldActivityInfo : Module {
-    void load() override {
-        LuaData* data = LuaData::getSingleton();
-        if (!data) return;
-        data->luaSetSelectorOnRecvData([] {
-            LuaData* d = LuaData::getSingleton();
-            if (ZUDataTransStream* s = d ? d->getDataTransStream() : nullptr) yanwu2_recvWorldEvent(s);
-            else CLOSE_WAIT();
-        }, LuaData_USERINFO_OPEN_WORLD_EVENT);
-        data->luaSetSelectorOnRecvData([] { CLOSE_WAIT(); }, LuaData_USERINFO_JION_WORLD_EVENT);
-    }
-};
-}  // namespace
-LAYER_MODULE(worldActivityInfo);

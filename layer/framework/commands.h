@@ -379,6 +379,7 @@
     X(ACT_SEND_RANK_RECHARGE, 13, _MSG_RANK) /* reply: the recharge ranking */ \
     X(ACT_SEND_RANK_SPENDEMONEY, 14, _MSG_RANK) /* reply: the spending ranking */ \
     X(ACT_SEND_RANK_CURRENCY8, 15, _MSG_RANK) /* reply: the honour-currency ranking */ \
+    X(ACT_SEND_HORSE_RANK, 18, _MSG_RANK) /* reply: the mount-level ranking (rank, name, value) */ \
     X(EVENTAWARD_QUERY, 1, _MSG_EVENTAWARD) /* request: u8 event kind (tiers, standing, progress) */ \
     X(EVENTAWARD_TODAY_QUERY, 4, _MSG_EVENTAWARD) /* request: nothing; reply: a part of today's events */ \
     X(EVENTAWARD_TODAY_QUERYEND, 5, _MSG_EVENTAWARD) /* reply: the last part of today's events */ \
@@ -402,7 +403,30 @@
     X(USERINFO_JION_WORLD_EVENT, 76, _MSG_USERINFO) /* request: u16 world-event kind, u8 1 */ \
     X(USERINFO_OPERATING_ACTIVITIES, 1091, _MSG_USERINFO) /* reply, pushed: one operating event */ \
     X(USERINFO_LEVEL_SURPLUS, 1092, _MSG_USERINFO) /* reply: the remaining-times record */ \
-    X(USERINFO_OPEN_WORLD_EVENT_END, 1093, _MSG_USERINFO) /* reply: the end of the world events */
+    X(USERINFO_OPEN_WORLD_EVENT_END, 1093, _MSG_USERINFO) /* reply: the end of the world events */ \
+    X(USERINFO_USE_EVERYDAY, 52, _MSG_USERINFO) /* request: u8 0, u32 daily task id */ \
+    X(USERINFO_INTERIM_AWARD, 54, _MSG_USERINFO) /* request: nothing; reply: the interim award */ \
+    X(USERINFO_OPEN_EVERYDAY, 1191, _MSG_USERINFO) /* request: nothing; reply: the daily-use list */ \
+    X(USERINFO_SEND_USERINFO, 1192, _MSG_USERINFO) /* reply: the player's standing (assistant) */ \
+    X(USERINFO_OFFLINE_PROMPT, 1193, _MSG_USERINFO) /* reply, pushed: the unfinished activities */ \
+    X(USERINFO_OPEN_CONVOYRING, 1281, _MSG_USERINFO) /* request: nothing; reply: the ring escort's state */ \
+    X(USERINFO_CLOSE_CONVOY, 1282, _MSG_USERINFO) /* request: nothing (the ring window closed) */ \
+    X(USERINFO_CONVOYRING_INFO, 1283, _MSG_USERINFO) /* request: nothing; reply: the envoy choice */ \
+    X(USERINFO_CALLOUT_GANDALF, 1284, _MSG_USERINFO) /* request: u8 0 */ \
+    X(USERINFO_CALLOUT_HOBBIT, 1285, _MSG_USERINFO) /* request: u8 0 */ \
+    X(USERINFO_REFRESHCONVOY, 1286, _MSG_USERINFO) /* request: u8 0 (a new envoy) */ \
+    X(USERINFO_ENCOURAGE, 1287, _MSG_USERINFO) /* request: u8 0; reply: str text */ \
+    X(USERINFO_START_RING, 1288, _MSG_USERINFO) /* request: nothing; reply: nothing read */ \
+    X(USERINFO_RING_BATTLE, 1289, _MSG_USERINFO) /* request: u32 convoy owner id */ \
+    X(USERINFO_FRIENDLIST, 1290, _MSG_USERINFO) /* request: nothing; reply: u16 n, n x stFriend */ \
+    X(USERINFO_FRIEND_HELP, 1291, _MSG_USERINFO) /* request: u8 0 invite / 2 withdraw, u32 friend id */ \
+    X(USERINFO_SPEEDUP_CONVOY, 1292, _MSG_USERINFO) /* request: u8 0, u32 kind (0 cool-down, 1 own escort) */ \
+    X(USERINFO_TAKERING_INFO, 1293, _MSG_USERINFO) /* reply: u32 own id, u16 n, n x stRingConvoy */ \
+    X(USERINFO_MEMBER_DEL, 1294, _MSG_USERINFO) /* reply: u32 owner id (a convoy leaves the road) */ \
+    X(USERINFO_MEMBER_CHANGE, 1295, _MSG_USERINFO) /* reply: u32 owner id, u8 times intercepted */ \
+    X(ACTION_ACTIVE_SHOW, 0, _MSG_ACTIVE) /* request: the activity points */ \
+    X(ACTION_ACTIVE_SHOWEND, 1, _MSG_ACTIVE) /* reply: their last part */ \
+    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -523,7 +547,11 @@
     X(UNLOCK_TYPE_PVPSUBSTITUTE, 290) /* the warlords' substitute fighter; chosen */               \
     X(UNLOCK_TYPE_DUELTEMPLE, 291) /* the duel temple; chosen */                                  \
     X(UNLOCK_TYPE_TRIBE_CAMPAIGN_TRIBE_BOSS, 280) /* the guild's abyss treasure */               \
-    X(UNLOCK_TYPE_TRIBE_BOSS_MS, 281) /* the guild expedition */
+    X(UNLOCK_TYPE_TRIBE_BOSS_MS, 281) /* the guild expedition */                                 \
+    X(UNLOCK_TYPE_EXTRA17, 261) /* the ring escort's speed-ups */                                \
+    X(UNLOCK_TYPE_EXTRA18, 262) /* the ring escort's HOBBIT call-out */                          \
+    X(UNLOCK_TYPE_EXTRA19, 263) /* the ring escort's encouragement */                            \
+    X(UNLOCK_TYPE_EXTRA20, 264) /* the ring escort's GANDALF call-out */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -99,7 +99,7 @@ TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
         {28, {}, true},
         {57, {}, true},  // another guild's window: a cut reply draws nothing
         {58, {}, true},
-        {61, {"showPartActivityInfo()"}, true},
+        {61, {}, true},  // the assistant is closed: its campaign list is not read
         {87, {}, true},
         {88, {}, true},
         {91, {}, true},

@@ -55,7 +55,6 @@ inline constexpr uint32_t ACT_SEND_RANK_ARMYGROUP_END = 11;
 inline constexpr uint32_t ACT_SEND_RANK_WING = 12;
 inline constexpr uint32_t ACT_OPEN_IKKIOUTSEN_RANK = 16;
 inline constexpr uint32_t ACT_OPEN_IKKIOUTSEN_RANK_END = 17;
-inline constexpr uint32_t ACT_SEND_HORSE_RANK = 18;
 inline constexpr uint32_t ACT_SEND_HORSE_RANK_END = 19;
 inline constexpr uint32_t ACT_OPEN_ARMY_GROUP = 20;
 

@@ -86,6 +86,20 @@ protected:
     void selectRow(int k) { select("4403-10002-10012", k); }
     RankInterfaceModule& ranks() { return *layer->module<RankInterfaceModule>(); }
     void pushWindow(int tag) { pushWindowOf(tag); }
+    // A timed-event list 4302 holding the event pane's text box (4302-1-5-1-5).
+    std::shared_ptr<ZUTextBox> paneWindow() {
+        auto wnd = ZUWindow::window();
+        wnd->setTag(4302);
+        NodePtr at = wnd;
+        for (int tag : {1, 5, 1}) {
+            auto next = ZUNode::node();
+            at->addChild(next, 0, tag);
+            at = next;
+        }
+        auto text = ZUTextBox::boxWithWidthHeight(260, 160);
+        at->addChild(text, 0, 5);
+        return pushWindowOf(wnd) ? text : nullptr;
+    }
     Calls rankCalls() {
         Calls out;
         for (const std::string& c : pending::calls())
@@ -345,24 +359,28 @@ TEST_F(RankingsTest, CrossServerPartsGoToTheContestOnlyTheLastShown) {
 
 TEST_F(RankingsTest, EventRankingsGoToTheOpenEventWindow) {
     rank(BodyBuilder().u8(12).u8(0));
-    EXPECT_TRUE(rankCalls().empty()) << "neither window open: dropped";
-    pushWindow(4302);
-    rank(BodyBuilder().u8(12).u8(0));
+    auto text = paneWindow();
+    ASSERT_NE(text, nullptr);
+    rank(BodyBuilder().u8(12).u8(1).str("Ann").u32(0).u16(3));
     rank(BodyBuilder().u8(20).u16(0).u32(0).u8(0));
+    EXPECT_EQ(text->getText(), "*3str0304        str0305        str6299_*5   1        Ann             _"
+                               "_*6str3165_");
     loadModules({"ActivityAll"});
     run([] { ActivityAll_ShowActivityDetailWndWithUnlockType(10040); });  // the event detail 9105
     rank(BodyBuilder().u8(13).u8(0));
     rank(BodyBuilder().u8(15).u8(0));
     rank(BodyBuilder().u8(18).u8(0));
     rank(BodyBuilder().u8(20).u16(0).u32(0).u8(0));
-    EXPECT_EQ(rankCalls(), (Calls{"NewActivityWnd_recvRankWingData()", "NewActivityWnd_recvArmyGroupData()",
-                                  "NewActivityWnd_recvRankRechargeData(18)"}));
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->itemCount(), 3) << "the title rows of 13, 15 and 20";
+    EXPECT_EQ(list->itemCount(), 4) << "the title rows of 13, 15 and 20, and the mount ranking's heading";
+    EXPECT_NE(text->getText().find("*3str0304   str0305             str9325_"), std::string::npos)
+        << "18 reaches the list's pane too";
 }
 
 TEST_F(RankingsTest, EachMountRankingReplacesTheLast) {
+    auto text = paneWindow();
+    ASSERT_NE(text, nullptr);
     auto horse = [this](uint32_t own, const std::vector<Row>& list) {
         BodyBuilder b;
         b.u8(19).u8(own).u8(static_cast<uint32_t>(list.size()));
@@ -370,10 +388,19 @@ TEST_F(RankingsTest, EachMountRankingReplacesTheLast) {
         rank(b);
     };
     horse(3, numbered(1, 3));
+    const std::string first = text->getText();
     horse(2, numbered(1, 2));
     ASSERT_TRUE(ranks().m_all_horse_rank);
     EXPECT_EQ(ranks().m_all_horse_rank->size(), 2u);
-    EXPECT_EQ(rankCalls(), (Calls{"NewActivityWnd_recvHorseRankData(3, 3)", "NewActivityWnd_recvHorseRankData(2, 2)"}));
+    const std::string second = text->getText().substr(first.size());
+    const auto count = [](const std::string& in, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(first, "Step "), 3u);
+    EXPECT_EQ(count(second, "Step "), 2u) << "the second reply shows its own list only";
+    EXPECT_EQ(second.rfind("*3str0304", 0), 0u);
 }
 
 TEST_F(RankingsTest, RepliesOneAndFourAreReadByTheModuleThatAsked) {

@@ -37,26 +37,20 @@ protected:
     }
     // A window on the stack, tagged.
     void pushWindow(int tag) { pushWindowOf(tag); }
-    // The assistant window 5201 with list entries (page kind + 1, list 401) holding their icon button 1000.
+    // The assistant window 5201, opened by an empty daily-use list, with list entries (page kind +
+    // 1, list 401) holding their icon button 1000.
     NodePtr assistant(const std::vector<std::pair<uint8_t, uint32_t>>& entries) {
-        auto wnd = ZUWindow::window();
-        wnd->setTag(5201);
-        auto pages = ZUNode::node();
-        wnd->addChild(pages, 0, 1);
+        subMessage(LuaData_USERINFO_OPEN_EVERYDAY, BodyBuilder().u16(0).u8(1));
+        NodePtr wnd = node("5201");
+        if (!wnd) return nullptr;
         for (const auto& [kind, number] : entries) {
-            NodePtr page = pages->getChildByTag(kind + 1);
-            if (!page) {
-                page = ZUNode::node();
-                pages->addChild(page, 0, kind + 1);
-                auto panel = ZUNode::node();
-                page->addChild(panel, 0, 401);
-                panel->addChild(ZUNode::node(), 0, 1);
-            }
+            auto list = ZUTypeCast::as<ZUListBox>(node("5201-1-" + std::to_string(kind + 1) + "-401-1"));
+            if (!list) return nullptr;
             auto item = ZUNode::node();
-            page->getChildByTag(401)->getChildByTag(1)->addChild(item, 0, static_cast<int>(number));
+            item->setTag(static_cast<int>(number));
+            list->addItem(item);
             item->addChild(BtnMainInterface::getMainInterfaceButton(5010), 0, 1000);
         }
-        getRunningScene()->getUINode()->addChild(wnd, 0, 5201);
         return wnd;
     }
 };
@@ -136,6 +130,7 @@ TEST_F(ActivityPrompts, AnOpenWorldEventWindowIsAskedAgain) {
 TEST_F(ActivityPrompts, TheAssistantWindowMarksItsOpenEntries) {
     host.resources().addVirtualFile("ani/lookface/1109");
     auto wnd = assistant({{kWorldActivity, 4}, {kWorldActivity, 8}, {kGuildActivity, 3}});
+    ASSERT_NE(wnd, nullptr);
     announce(4, kWorldActivity, 1);
     announce(3, kGuildActivity, 1);
     EXPECT_TRUE(ringOn("5201-1-3-401-1-4-1000"));

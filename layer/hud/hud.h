@@ -368,3 +368,7 @@ bool getIsShowLevelUpAnimation();
 // False after the drill ground (activity 20) has been reported closed, true again once any
 // activity opens.
 bool Activities_Ppted_mark();
+
+// Lights the main-screen buttons and the assistant's rings of the open activities, then runs the
+// beginner guides' chain of the assistant button.
+void activityVisibleAnimation();

@@ -301,9 +301,6 @@ NodePtr initControl() {
 // ---- the module
 
 void NewTaskForDay5::load() {
-    LAYER_NAME_IN(ACTION_ACTIVE_SHOW, _MSG_ACTIVE);
-    LAYER_NAME_IN(ACTION_ACTIVE_SHOWEND, _MSG_ACTIVE);
-    LAYER_NAME_IN(ACTION_ACTIVE_GETAWARD, _MSG_ACTIVE);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->recvDayKitData();

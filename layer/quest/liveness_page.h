@@ -18,6 +18,7 @@
 #pragma once
 
 #include "host/net/stream.h"
+#include "layer/framework/commands.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
@@ -25,9 +26,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr uint32_t ACTION_ACTIVE_SHOW = 0;
-inline constexpr uint32_t ACTION_ACTIVE_SHOWEND = 1;
-inline constexpr uint32_t ACTION_ACTIVE_GETAWARD = 2;
 inline constexpr uint32_t kMostActivitiesInAPart = 100;
 inline constexpr int kChests = 8;
 

@@ -23,6 +23,7 @@ class LivenessTest : public QuestTest {
 protected:
     void SetUp() override {
         QuestTest::SetUp();
+        loadModules({"Kits"});  // the event hub's second handler of _MSG_ACTIVE
         reply(_MSG_ACTQUEST, BodyBuilder().u16(46).u8(1).str(""));  // the daily window opens
         ASSERT_EQ(stackTags(), std::vector<int>{4409});
         takeSent();

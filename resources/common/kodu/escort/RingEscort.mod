@@ -1,0 +1,1 @@
+-- RingEscort: the ring escort (windows 5701 and 5702, _MSG_USERINFO sub-messages)

@@ -1,0 +1,1 @@
+-- Kits: the event hub's activity-points window 7024

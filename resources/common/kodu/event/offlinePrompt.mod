@@ -1,0 +1,1 @@
+-- offlinePrompt: the event hub's offline prompt

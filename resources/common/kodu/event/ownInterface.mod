@@ -1,0 +1,1 @@
+-- ownInterface: the event hub's placeholder event list 12011
