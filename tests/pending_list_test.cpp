@@ -39,9 +39,10 @@ TEST(PendingList, EveryTracedPlaceholderIsListed) {
     ASSERT_FALSE(list.empty()) << "layer/PENDING.md";
     const std::regex traced(R"re(pending::called\("([^"]+)")re");
     std::vector<std::string> missing;
-    size_t names = 0;
+    size_t names = 0, files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root / "layer")) {
         if (!entry.is_regular_file() || entry.path().filename() != "pending.cpp") continue;
+        ++files;
         const std::string text = readFile(entry.path());
         for (auto it = std::sregex_iterator(text.begin(), text.end(), traced); it != std::sregex_iterator(); ++it) {
             ++names;
@@ -49,7 +50,11 @@ TEST(PendingList, EveryTracedPlaceholderIsListed) {
             if (!listed(list, name)) missing.push_back(fs::relative(entry.path(), root).generic_string() + ": " + name);
         }
     }
-    EXPECT_GT(names, 50u) << "the pending files were found";
+    // While the list names stand-ins, their files must have been found and read.
+    if (list.find("\n- ") != std::string::npos) {
+        EXPECT_GT(files, 0u) << "the pending files were found";
+        EXPECT_GT(names, 0u) << "their traced names were read";
+    }
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

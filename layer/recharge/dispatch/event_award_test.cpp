@@ -121,7 +121,8 @@ TEST_F(EventAwardTest, RequestAndUnknownNumbersOnlyCloseTheIndicator) {
     }
 }
 
-// The participation record is read here and goes to the event list first, the detail window second.
+// The participation record is read here and goes to the event list first, the detail window second
+// (the list side with its window open: the ranking panes' tests).
 TEST_F(EventAwardTest, TheParticipationRecordGoesToTheListThenTheDetail) {
     subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10070, S_WONDERFULEVENT_TYPE_SOUL_EMONEY));
     run([] { ActivityAll_ShowActivityDetailWndWithUnlockType(10070); });
@@ -131,15 +132,10 @@ TEST_F(EventAwardTest, TheParticipationRecordGoesToTheListThenTheDetail) {
         return list ? list->itemCount() : -1;
     };
     const int before = lines();
-    int atListCall = -2;
-    host.onTrace = [&](const std::string& line) {
-        if (line.rfind("pending: NewActivityWnd_recvQueryDataUserInfo", 0) == 0) atListCall = lines();
-    };
     newCalls();
     reply(1625, BodyBuilder().u16(7).u32(S_WONDERFULEVENT_TYPE_SOUL_EMONEY).u32(5).u32(9));
-    host.onTrace = nullptr;
-    EXPECT_EQ(newCalls(), Texts{"NewActivityWnd_recvQueryDataUserInfo(" + std::to_string(S_WONDERFULEVENT_TYPE_SOUL_EMONEY) + ", 5, 9)"});
-    EXPECT_EQ(atListCall, before) << "the list is called before the detail writes its line";
+    // The event list (4302) is closed here, so its side adds nothing; the detail writes its line.
+    EXPECT_TRUE(newCalls().empty()) << "both sides are real: no stand-in is called";
     EXPECT_EQ(lines(), before + 1);
     // Cut short: neither is called.
     reply(1625, BodyBuilder().u16(7).u32(1).u32(2));
