@@ -123,12 +123,19 @@ bool ZUActivityIndicator::init() { return indicator() != nullptr; }
 
 void ZUActivityIndicator::show() { showWithText(""); }
 
+// The transport gives up on a request after this long: the indicator comes down, so that a
+// request no reply answers never blocks the player for ever.
+constexpr double kTransportTimeoutSeconds = 30;
+
 void ZUActivityIndicator::showWithText(const std::string& text) {
     auto* s = indicator();
     if (!s) return;
     s->shown = true;
     s->text = text;
     s->shows++;
+    auto& sched = Host::current()->scheduler();
+    if (s->timer) sched.unscheduleScriptEntry(s->timer);
+    s->timer = sched.scheduleScriptFunc([] { ZUActivityIndicator::close(); }, kTransportTimeoutSeconds, false, /*once=*/true);
 }
 
 void ZUActivityIndicator::close() {

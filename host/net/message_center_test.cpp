@@ -102,6 +102,22 @@ TEST(ActivityIndicator, ShowExClosesByItselfOnTheSchedulerClock) {
     EXPECT_TRUE(ZUActivityIndicator::init());
 }
 
+// A request that no reply answers: the transport gives up after 30 s and takes the indicator down;
+// a later request starts the wait again.
+TEST(ActivityIndicator, ARequestNoReplyAnswersTimesOutAfterThirtySeconds) {
+    Host host;
+    ZUActivityIndicator::showWithText("wait");
+    host.scheduler().advance(20);
+    ZUActivityIndicator::show();
+    host.scheduler().advance(29.9);
+    EXPECT_TRUE(host.indicator().shown);
+    host.scheduler().advance(0.2);
+    EXPECT_FALSE(host.indicator().shown);
+    EXPECT_EQ(host.indicator().closes, 1);
+    host.scheduler().advance(60);
+    EXPECT_EQ(host.indicator().closes, 1) << "the time-out fires once";
+}
+
 TEST(Host, WireBytesAreDeliveredFrameByFrameAndBadFramesRefused) {
     Host host;
     int calls = 0;
