@@ -132,6 +132,22 @@ TEST_F(AssistantTest, CampaignRowsEndAtAFailedIcon) {
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:1"});
 }
 
+// A take-part that no reply answers does not block the player: the transport's time-out (30 s)
+// takes the indicator down.
+TEST_F(AssistantTest, AnUnansweredTakePartEndsByTheTransportTimeOut) {
+    daily(1, {});
+    campaigns({{1}});
+    sentNumbers();
+    press("5201-1-2-401-1-1-1");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1613 u16:35 u16:1"});
+    EXPECT_TRUE(indicatorShown());
+    tick(29);
+    EXPECT_TRUE(indicatorShown());
+    tick(1.5);
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(stackTags(), std::vector<int>{5201});
+}
+
 TEST_F(AssistantTest, WorldListsReachTheBoardWhetherOpenOrNot) {
     part({{4, 1}});
     end();
