@@ -106,8 +106,7 @@ TEST_F(Registry, TodaysEventsAreMergedByTypeAndHandedToTheListAtTheLastPart) {
         BodyBuilder b;
         b.u8(static_cast<uint32_t>(rows.size()));
         for (const auto& [type, name, t, d] : rows) b.u32(type).str(name).str(t).str(d);
-        auto stream = std::make_shared<ZUDataTransStream>(0, b.bytes());
-        run([&] { ActivityAll_recvQueryData(stream.get(), last); });
+        todayPart(last, b);
     };
     part(false, {{5, "A", "t1", "d1"}, {6, "C", "t3", "d3"}});
     EXPECT_EQ(stackTags(), std::vector<int>{});
@@ -123,8 +122,7 @@ TEST_F(Registry, TodaysEventsAreMergedByTypeAndHandedToTheListAtTheLastPart) {
     EXPECT_FALSE(events().m_queryDaga) << "the next reply starts afresh";
 
     // A part cut short adds nothing; a last part of none hands over what came before.
-    auto cut = std::make_shared<ZUDataTransStream>(0, BodyBuilder().u8(200).u32(9).str("X").bytes());
-    run([&] { ActivityAll_recvQueryData(cut.get(), false); });
+    todayPart(false, BodyBuilder().u8(200).u32(9).str("X"));
     EXPECT_FALSE(events().m_queryDaga);
     run([] { ActivityAll_recvQueryData(nullptr, true); });
     EXPECT_FALSE(events().m_queryDaga);
@@ -435,17 +433,18 @@ TEST_F(Rankings, CutRepliesAddNoRowOfTheirs) {
     EXPECT_EQ(node("9105"), nullptr);
 }
 
+// The participation record, as the server sends it through the event-award handler.
 TEST_F(Rankings, OwnProgressByKind) {
     host.text().set("str9306", "%d of %d");
-    run([] { ActivityAll_recvQueryDataUserInfo(S_WONDERFULEVENT_TYPE_SOUL_EMONEY, 3, 10); });
+    reply(1625, BodyBuilder().u16(7).u32(S_WONDERFULEVENT_TYPE_SOUL_EMONEY).u32(3).u32(10));  // the participation record
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
     auto line = ZUTypeCast::as<ZUTextBox>(list->getItemAtIndex(list->itemCount() - 1));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getText(), "3 of 10");
-    run([] { ActivityAll_recvQueryDataUserInfo(S_WONDERFULEVENT_TYPE_LOGIN, 3, 10); });
+    reply(1625, BodyBuilder().u16(7).u32(S_WONDERFULEVENT_TYPE_LOGIN).u32(3).u32(10));  // the participation record
     EXPECT_EQ(list->itemCount(), 2) << "other kinds add nothing";
     host.text().set("strdov00007", "term %d");
-    run([] { ActivityAll_recvQueryDataUserInfo(S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 4, 0); });
+    reply(1625, BodyBuilder().u16(7).u32(S_WONDERFULEVENT_TYPE_RECHARGE_TERM).u32(4).u32(0));  // the participation record
     EXPECT_EQ(text("9105-999"), "term 4");
 }
 

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         host.settings().loadAni = clientVersion() + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ActivityAll", "ActivityAll1",
-                     "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo", "PopularActivities"});
+                     "NewActivityWnd", "yanwu2", "yanwu4", "worldActivityInfo", "PopularActivities", "rechargeActivit"});
         // What the go-to tables open that is built: the shops, the provisions escort, the warlords'
         // contest, the guild window.
         loadModules({"WingsShop", "WingsShop1", "WingsShop2", "allshop", "NewEveryDayExChange", "VIPShop", "VanFood",
@@ -40,6 +40,15 @@ protected:
         host.traceLog().clear();
     }
     virtual int clientVersion() const { return 400; }
+
+    // Today's events as the server sends them: _MSG_EVENTAWARD (1625) 4 for a part, 5 for the last
+    // one, through the one event-award handler.
+    void todayPart(bool last, const BodyBuilder& body) {
+        std::vector<uint8_t> bytes = BodyBuilder().u16(last ? 5 : 4).bytes();
+        const std::vector<uint8_t> rest = body.bytes();
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        host.deliverReply(1625, bytes);
+    }
 
     Hero& hero() { return host.hero(); }
     MapLayer& map() { return host.mapLayerState(); }

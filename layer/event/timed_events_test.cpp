@@ -12,8 +12,7 @@ protected:
         BodyBuilder b;
         b.u8(static_cast<uint32_t>(rows.size()));
         for (const auto& [kind, name, t, d] : rows) b.u32(kind).str(name).str(t).str(d);
-        auto stream = std::make_shared<ZUDataTransStream>(0, b.bytes());
-        run([&] { ActivityAll_recvQueryData(stream.get(), true); });
+        todayPart(true, b);
     }
     std::vector<int> rowTags() {
         std::vector<int> out;
