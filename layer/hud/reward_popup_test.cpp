@@ -83,8 +83,9 @@ TEST_F(RewardPopup, HangsUnderTheRewardButtonWithTheGroupTheGiftCodeAndNoDownloa
     EXPECT_EQ(captionsOf(buttons().back()), Calls{L("str20101")});
 
     // A group press goes to the dispatcher, which takes the popup away first.
+    takeSentNumbers();
     press(std::string(kPopup) + "-" + std::to_string(UNLOCK_TYPE_SIGN_IN));
-    EXPECT_EQ(callCount("DailyAttend_sendData()"), 1u);
+    EXPECT_EQ(takeSentNumbers(), Calls{"1622 u16:11"}) << "the sign-in list is asked";
     EXPECT_EQ(popup(), nullptr);
 }
 
