@@ -2,6 +2,8 @@
 //   SignInListOfFiftyGifts  a gift list of 50 gifts (a part of 49, a last part of 1), each with
 //                           three award rows, read through the gift reply handler, window 4440
 //                           built with its seven gift buttons, badges and glows; then closed
+//   LivenessListOfFiftyTiers  a liveness tier list of 50 tiers of six awards each read through the
+//                           event-award handler, window 4438 built with its 50 pages; then closed
 #include "bench/bench_layer.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -38,5 +40,27 @@ BENCHMARK_DEFINE_F(SignIn, SignInListOfFiftyGifts)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(SignIn, SignInListOfFiftyGifts)->Unit(benchmark::kMicrosecond);
+
+class Liveness : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "ChargeFirst", "rechargeActivit", "recharge", "NewActiveGift", "NewActiveGift1"});
+    }
+};
+
+BENCHMARK_DEFINE_F(Liveness, LivenessListOfFiftyTiers)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(16).u8(50);
+    for (uint32_t t = 0; t < 50; ++t) {
+        b.u32(83).u32(10 * (t + 1)).u32(200).u32(t < 20 ? 2 : 0).str("tier").u8(6);
+        for (uint32_t a = 0; a < 6; ++a) b.u16(1 + a).u32(0).u32(5000 * (a + 1));
+    }
+    const std::vector<uint8_t> list = b.bytes();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_EVENTAWARD, list);
+        host->call([] { removeWindowCtrlByTag(4438); });
+    }
+}
+BENCHMARK_REGISTER_F(Liveness, LivenessListOfFiftyTiers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

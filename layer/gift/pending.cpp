@@ -4,7 +4,6 @@
 #include "host/kit/layout.h"
 #include "layer/pending.h"
 
-void NewActiveGift_sendEventAwardActiveMsg() { pending::called("NewActiveGift_sendEventAwardActiveMsg"); }
 void LevGiftWnd::reqWnd() { pending::called("LevGiftWnd.reqWnd"); }
 void GetPrice::refreshWnd() { pending::called("GetPrice.refreshWnd"); }
 void GetPrice::showGetPriceWnd() { pending::called("GetPrice.showGetPriceWnd"); }
@@ -18,7 +17,3 @@ void CdkeyWnd_Window() {
 void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }
 void NewPriceWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("NewPriceWnd.recvMsg", subAction); }
 void LevGiftWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("LevGiftWnd.recvMsg", subAction); }
-// The liveness replies: the sub-action and the bytes left after it, read nothing.
-void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream) {
-    pending::called("NewActiveGift_recvAllMsg", subAction, stream.remaining());
-}
