@@ -169,13 +169,14 @@ TEST_F(RewardPopup, RingsAndPressesOfTheEntries) {
     ZUActivityIndicator::close();
 
     // The gift-code entry hands over to the gift screens, which take the popup away.
+    loadModules({"CdkeyWnd"});
     closePopup();
     forget();
     show();
     auto giftCode = buttons().back();
     ASSERT_EQ(giftCode->getTag(), 0);
     run([giftCode] { giftCode->click(); });
-    EXPECT_EQ(callCount("CdkeyWnd_Window()"), 1u);
+    EXPECT_NE(node("4431"), nullptr) << "the gift-code window opens";
     EXPECT_EQ(popup(), nullptr);
 }
 
