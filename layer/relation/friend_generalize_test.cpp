@@ -100,7 +100,7 @@ TEST_F(FriendGeneralizeTest, OnlyTheRecordReplyPopsAndCopyPutsTheCode) {
     // The code entry goes to the gift-code window.
     loadModules({"CdkeyWnd"});
     press(row(0, 6));
-    EXPECT_NE(node("4431"), nullptr) << "the gift-code window opens";
+    EXPECT_EQ(stackTags(), (std::vector<int>{4405, 4431})) << "the code is typed in the gift-code window, over the invitation";
     run([] { friendGeneralize_requestFriendGeneralizeWndMsg(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:39"});
 }
