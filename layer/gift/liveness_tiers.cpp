@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -103,7 +104,7 @@ private:
     const stActiveDetail* tier(int number) const;
     void setClaim(const stActiveDetail& t);
     void refreshShown();
-    void addPage(ZUTableBox& box, const stActiveDetail& t);
+    void addPage(ZUTableBox& box, const stActiveDetail& t, std::unordered_map<uint32_t, std::string>& pictures);
 };
 
 NewActiveGift* module() { return layerModule<NewActiveGift>(); }
@@ -263,7 +264,7 @@ void NewActiveGift::setClaim(const stActiveDetail& t) {
     }
 }
 
-void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t) {
+void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t, std::unordered_map<uint32_t, std::string>& pictures) {
     auto table = ZUTable::tableWithRowsAndColumns(2, 3);
     box.addTable(table);
     for (int c = 0; c < 3; ++c) table->setNodeWidthForColumn(c, SX(kCellWidth));
@@ -281,7 +282,10 @@ void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t) {
             const int number = r == 0 ? c + 1 : 4 + c;
             if (number > static_cast<int>(t.stAwardInfo.size())) continue;
             const stEventAward& award = t.stAwardInfo[static_cast<size_t>(number - 1)];
-            const std::string picture = awardPicture(award);
+            const uint32_t id = award.usAwardType == 0 ? award.idItemType : award.usAwardType;
+            auto known = pictures.find(id);
+            if (known == pictures.end()) known = pictures.emplace(id, awardPicture(award)).first;
+            const std::string& picture = known->second;
             auto button = ZUTypeCast::as<ZUButton>(slot->getChildByTag(kSlotButtonTag));
             if (picture.empty() || !button) continue;
             button->setTitleImage(picture);
@@ -310,7 +314,8 @@ void NewActiveGift::NewActiveGift_setDataToWnd() {
     box->luaSetSelectorOnScrollToNext([] {
         if (auto* m = module()) m->onSwiped();
     });
-    for (const stActiveDetail& t : *m_ActiveDetailInfo) addPage(*box, t);
+    std::unordered_map<uint32_t, std::string> pictures;  // each award's picture is looked up once
+    for (const stActiveDetail& t : *m_ActiveDetailInfo) addPage(*box, t, pictures);
     const auto& tiers = *m_ActiveDetailInfo;
     // The first claimable tier; else the last when it is claimed; else the first.
     int shown = 0;
