@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include "host/net/stream.h"
 
 // Asks the liveness reward tiers.
@@ -63,3 +64,8 @@ void recvMsg(ZUDataTransStream& stream, uint32_t subAction);
 }  // namespace LevGiftWnd
 // The liveness rewards' replies (_MSG_EVENTAWARD 15 to 17), the stream just after the sub-action.
 void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream);
+
+// Builds the gift-code window 4431 as laid out, neither pushed nor with any press handler (the
+// invitation-code entry of the relationships reuses it); null when the host makes no window.
+class ZUWindow;
+std::shared_ptr<ZUWindow> CdkeyWnd_initControl();

@@ -48,7 +48,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {S_WONDERFULEVENT_TYPE_TURNTABLE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_INFO_BEGIN"}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
         {10021, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}},
-        {10083, {"NewActiveGift_sendEventAwardActiveMsg()"}, {}},
+        {10083, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_ACTIVE_DETAIL_BEGIN u8:83"}},
         {10084, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_PRAYINFO"}},
         // go on
         {UNLOCK_TYPE_TYPE57, {}, {}, {"str6194"}},

@@ -118,7 +118,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_TIRNED_AWARD, {}, {hit(UNLOCK_TYPE_TIRNED_AWARD)}, false},
         {UNLOCK_TYPE_MOODS_GIFT, {}, {}, false},  // no record: nothing to hand out
         {UNLOCK_TYPE_FRIENDS_GIFT, {}, {}, false},
-        {UNLOCK_TYPE_SIGN_IN, {"DailyAttend_sendData()"}, {}, false},
+        {UNLOCK_TYPE_SIGN_IN, {}, {"_MSG_GIFTINFO u16:GIFTINFO_SEND_GIFT_INFO_BEGIN"}, false},
         // (it also ends the money-symbol guide: TheAchievementRequestLeavesBeforeTheGuideEnds...)
         {UNLOCK_TYPE_ACHIEVE_AWARD, {}, {"_MSG_ACHIEVE u16:ACHIEVEMENT_ACTION_GET_INFO"}, false},
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
@@ -473,11 +473,9 @@ using RewardPopupAt328 = RewardPopup<328>;
 TEST_F(RewardPopupAt328, APressInTheGroupClosesThePopupFirst) {
     putPopup();
     bool popupWhenClaimed = true;
-    host.onTrace = [&](const std::string& line) {
-        if (line == "pending: DailyAttend_sendData()") popupWhenClaimed = node("5918-5932-1010-5914") != nullptr;
-    };
+    host.senderState().onSent = [&](const SentRequest&) { popupWhenClaimed = node("5918-5932-1010-5914") != nullptr; };
     click(UNLOCK_TYPE_SIGN_IN);
-    host.onTrace = nullptr;
+    host.senderState().onSent = nullptr;
     EXPECT_FALSE(popupWhenClaimed);
     // A tag outside the group leaves a popup alone.
     putPopup();

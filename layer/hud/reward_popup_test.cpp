@@ -83,8 +83,9 @@ TEST_F(RewardPopup, HangsUnderTheRewardButtonWithTheGroupTheGiftCodeAndNoDownloa
     EXPECT_EQ(captionsOf(buttons().back()), Calls{L("str20101")});
 
     // A group press goes to the dispatcher, which takes the popup away first.
+    takeSentNumbers();
     press(std::string(kPopup) + "-" + std::to_string(UNLOCK_TYPE_SIGN_IN));
-    EXPECT_EQ(callCount("DailyAttend_sendData()"), 1u);
+    EXPECT_EQ(takeSentNumbers(), Calls{"1622 u16:11"}) << "the sign-in list is asked";
     EXPECT_EQ(popup(), nullptr);
 }
 
@@ -168,13 +169,14 @@ TEST_F(RewardPopup, RingsAndPressesOfTheEntries) {
     ZUActivityIndicator::close();
 
     // The gift-code entry hands over to the gift screens, which take the popup away.
+    loadModules({"CdkeyWnd"});
     closePopup();
     forget();
     show();
     auto giftCode = buttons().back();
     ASSERT_EQ(giftCode->getTag(), 0);
     run([giftCode] { giftCode->click(); });
-    EXPECT_EQ(callCount("CdkeyWnd_Window()"), 1u);
+    EXPECT_NE(node("4431"), nullptr) << "the gift-code window opens";
     EXPECT_EQ(popup(), nullptr);
 }
 

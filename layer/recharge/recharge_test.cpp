@@ -57,9 +57,6 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         uint32_t subAction;
         std::string call;
     } cases[] = {
-        {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
-        {13, "NewDailyAttend_RecvGetAward()"},
-        {16, "NewDailyAttend_RecvAward()"},
         {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
     };
     for (const Case& c : cases) {

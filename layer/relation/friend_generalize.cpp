@@ -312,11 +312,8 @@ void friendGeneralize::onGiftIcon(int tag) {
 
 void friendGeneralize::onEnterMsgBtnClick() {
     if (getCurentSceneWindowController(kCdkeyWndTag)) return;
-    CdkeyWnd_Window();
-    auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    if (!wnd) return;
-    wnd->setCloseButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    auto wnd = CdkeyWnd_initControl();
+    if (!wnd || !m_codeScreen.open(wnd, Screen::How::Frameless)) return;
     auto at = [&](std::string_view path) { return childAt(wnd, path); };
     if (auto close = ZUTypeCast::castNodeToButton(at("5-2-9")); close && !RES("kernal/close-normal.pn").empty()) {
         close->setTitleImage("kernal/close-normal.pn");

@@ -84,6 +84,8 @@ private:
     std::optional<stSendInviteInfo> m_friendGeneralize_Msg;
     std::optional<stInviteGift> m_stInviteGift_Msg;
     Screen m_screen{kFriendGeneralizeWndTag};
+    // The gift-code window's layout, reused for the invitation code.
+    Screen m_codeScreen{kCdkeyWndTag};
 };
 
 }  // namespace relation

@@ -98,8 +98,9 @@ TEST_F(FriendGeneralizeTest, OnlyTheRecordReplyPopsAndCopyPutsTheCode) {
     deliver(39, BodyBuilder().str("CUT").u32(1));
     EXPECT_EQ(layerModule<relation::friendGeneralize>()->record()->szInviteCode, "NEW") << "a cut record is dropped";
     // The code entry goes to the gift-code window.
+    loadModules({"CdkeyWnd"});
     press(row(0, 6));
-    EXPECT_EQ(pending::calls(), Texts{"CdkeyWnd_Window()"});
+    EXPECT_EQ(stackTags(), (std::vector<int>{4405, 4431})) << "the code is typed in the gift-code window, over the invitation";
     run([] { friendGeneralize_requestFriendGeneralizeWndMsg(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:39"});
 }

@@ -2,6 +2,7 @@
 
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
+#include "host/kit/table_box.h"
 #include "host/net/routing.h"
 #include "host/sys/text.h"
 #include "layer/framework/game_values.h"
@@ -95,17 +96,29 @@ TEST_F(EventAwardTest, TheRoutingTableNamesEachTargetAndWhatItIsHanded) {
     }
 }
 
-// What the liveness reader receives: the sub-action and the stream just past it. (The world-cup
-// rows 8 to 14 are fed through this handler by the quiz's own tests, which see their windows.)
-TEST_F(EventAwardTest, TheLivenessRowsGetTheSubActionAndTheStreamPastIt) {
-    for (uint32_t sub = 15; sub <= 17; ++sub) {
+// The liveness rows reach the liveness tiers with the stream just past the sub-action: a part
+// under 15 is kept, the last part under 16 opens window 4438, the claim's answer 17 changes
+// nothing. (The world-cup rows 8 to 14 are fed through this handler by the quiz's own tests,
+// which see their windows.)
+TEST_F(EventAwardTest, TheLivenessRowsReachTheLivenessTiers) {
+    loadModules({"NewActiveGift", "NewActiveGift1"});
+    const auto tier = [](BodyBuilder b, uint32_t need) {
+        return b.u8(1).u32(83).u32(need).u32(40).u32(0).str("tier").u8(0);
+    };
+    for (uint32_t sub : {15u, 17u}) {
         SCOPED_TRACE(sub);
-        newCalls();
         run([] { openWaitWnd(); });
-        reply(1625, BodyBuilder().u16(sub).u8(1).u8(2).u8(3));
+        reply(1625, tier(BodyBuilder().u16(sub), 60));
         EXPECT_FALSE(indicatorShown());
-        EXPECT_EQ(newCalls(), Texts{"NewActiveGift_recvAllMsg(" + std::to_string(sub) + ", 3)"});
+        EXPECT_EQ(stackTags(), std::vector<int>{});
     }
+    run([] { openWaitWnd(); });
+    reply(1625, tier(BodyBuilder().u16(16), 100));
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_EQ(stackTags(), std::vector<int>{4438});
+    auto box = ZUTypeCast::as<ZUTableBox>(node("4438-1-4-8"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getPageCount(), 2) << "the part under 15 and the last part; 17 added nothing";
 }
 
 TEST_F(EventAwardTest, RequestAndUnknownNumbersOnlyCloseTheIndicator) {

@@ -1,0 +1,107 @@
+#include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
+#include "layer/framework/game_values.h"
+#include "layer/gift/gift.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Tier {
+    uint32_t need, state, awards = 0;
+};
+
+class LivenessTiers : public LayerTest {
+protected:
+    void SetUp() override {
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ActivityAll", "ActivityAll1",
+                     "NewActivityWnd", "ChargeFirst", "rechargeActivit", "recharge", "NewActiveGift", "NewActiveGift1"});
+        takeSent();
+    }
+    static void tier(BodyBuilder& b, const Tier& t) {
+        b.u32(83).u32(t.need).u32(45).u32(t.state).str("tier " + std::to_string(t.need)).u8(t.awards);
+        for (uint32_t a = 0; a < t.awards && t.awards <= 50; ++a) b.u16(1).u32(0).u32(9999 + a);
+    }
+    void part(uint32_t sub, const std::vector<Tier>& tiers) {
+        BodyBuilder b;
+        b.u16(sub).u8(static_cast<uint32_t>(tiers.size()));
+        for (const Tier& t : tiers) tier(b, t);
+        reply(1625, b);
+    }
+    int pages() {
+        auto box = ZUTypeCast::as<ZUTableBox>(node("4438-1-4-8"));
+        return box ? box->getPageCount() : -1;
+    }
+    int shownPage() {
+        auto box = ZUTypeCast::as<ZUTableBox>(node("4438-1-4-8"));
+        return box ? box->getPageIndex() : -1;
+    }
+    void close() {
+        press("4438-2");
+        ASSERT_EQ(stackTags(), std::vector<int>{});
+    }
+};
+
+TEST_F(LivenessTiers, TheQueryCarriesTheEventTypeInOneByteAndTheClaimInFour) {
+    run([] { NewActiveGift_sendEventAwardActiveMsg(); });
+    EXPECT_EQ(takeSentNumbers(), Texts{"1625 u16:15 u8:83"});
+    EXPECT_TRUE(indicatorShown());
+    part(15, {{10, 2}});
+    part(16, {{20, 1}, {30, 1}});
+    ASSERT_EQ(stackTags(), std::vector<int>{4438});
+    EXPECT_EQ(shownPage(), 1) << "states 2, 1, 1 open on tier 2";
+    press("4438-1-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:20"}) << "the tier on show, not the first";
+    press("4438-1-4-10");
+    press("4438-1-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:30"});
+    EXPECT_EQ(tryPress("4438-1-4-10").empty(), true);
+    EXPECT_EQ(shownPage(), 2) << "the next button on the last page does nothing";
+}
+
+TEST_F(LivenessTiers, TheOpeningTierFollowsTheClaimStates) {
+    const struct {
+        std::vector<uint32_t> states;
+        int page;
+    } cases[] = {{{2, 2, 2}, 2}, {{0, 0, 2}, 2}, {{2, 0, 0}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::vector<Tier> tiers;
+        for (uint32_t s : c.states) tiers.push_back({static_cast<uint32_t>(10 * (tiers.size() + 1)), s});
+        part(16, tiers);
+        EXPECT_EQ(shownPage(), c.page);
+        close();
+    }
+}
+
+TEST_F(LivenessTiers, FiftyTiersAreReadFiftyOneIgnoredAndAnOversizedAwardCountKeepsNoAwards) {
+    part(16, std::vector<Tier>(51, {10, 0}));
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "51 tiers: ignored";
+    part(16, std::vector<Tier>(50, {10, 0}));
+    EXPECT_EQ(pages(), 50);
+    close();
+    // A tier claiming 51 awards keeps none, and the next tier reads on from there.
+    part(16, {{10, 0, 51}, {20, 1, 7}});
+    EXPECT_EQ(pages(), 2);
+    EXPECT_EQ(shownPage(), 1);
+    press("4438-1-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:20"});
+}
+
+TEST_F(LivenessTiers, AStateZeroTierIsGreyAndClaimsNothing) {
+    part(16, {{10, 0}});
+    auto claim = ZUTypeCast::as<ZUButton>(node("4438-1-5"));
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->getButtonType(), ZUButton::EnumBtnTypeAsh);
+    EXPECT_EQ(text("4438-1-4-6"), L("str3568") + "45");
+    tryPress("4438-1-5");
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+}  // namespace

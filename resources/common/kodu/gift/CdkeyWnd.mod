@@ -1,0 +1,1 @@
+-- CdkeyWnd: the gift code window 4431 and the sending of a code

@@ -1,0 +1,1 @@
+-- DailyAttend: the sign-in gifts' request that opens window 4440

@@ -1,0 +1,1 @@
+-- NewActiveGift: the liveness reward tiers window 4438, its query and its claim

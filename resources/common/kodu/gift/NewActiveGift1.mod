@@ -1,0 +1,1 @@
+-- NewActiveGift1: the award slot of the liveness tiers' pages

@@ -1,0 +1,1 @@
+-- NewDailyAttend: the daily sign-in window 4440, its gifts, the sign-in and the claims
