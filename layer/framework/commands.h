@@ -316,6 +316,7 @@
     X(GIFTINFO_GETRUSH_TO_PURCHASE, 25, _MSG_GIFTINFO) /* request: buy the rush purchase */ \
     X(GIFTINFO_GETTOTAL_RECHARGE, 27, _MSG_GIFTINFO) /* request: claim the golden egg */ \
     X(GIFTINFO_GETTOTAL_RECHARGE_FAIL, 26, _MSG_GIFTINFO) /* the golden egg refused */ \
+    X(GIFTINFO_CHECK_GIFT_INFO, 28, _MSG_GIFTINFO) /* request: u32 the gift's condition (a sign-in gift not yet reached) */ \
     X(GIFTINFO_UI_UNIFY, 29, _MSG_GIFTINFO) /* an award popup */ \
     X(GIFTINFO_OPEN_SEVEN_GIFT, 30, _MSG_GIFTINFO) /* sets the seven-day gift mark */ \
     X(GIFTINFO_LEVEGIFT, 31, _MSG_GIFTINFO) /* the growth gift popup */ \

@@ -33,8 +33,6 @@ constexpr int kGlowTag = 999, kMarkTag = 998, kBadgeTag = 997;
 constexpr int kGlowGroup = 1018, kGlowIndex = 1018;
 constexpr TagPath kInner{"1-2"}, kSignButton{"1-2-3-4"}, kDaysLabel{"1-2-3-6"}, kClose{"1-16"};
 constexpr TagPath kChest3{"1-2-103-60"}, kChest7{"1-2-107-70"};
-// Ask about a gift not yet reached (request: u32 days).
-constexpr uint32_t kCheckGiftInfo = 28;
 constexpr uint8_t kNotReached = 0, kClaimable = 1, kClaimed = 2;
 
 struct stGiftInfo {
@@ -281,7 +279,7 @@ void NewDailyAttend::NewDailyAttend_sendGetAward(int tag) {
     sendGift(GIFTINFO_GET_GIFT_AWARD, m_stInfo[index - 1].idGiftType);
 }
 
-void NewDailyAttend::NewDailyAttend_sendAward(uint32_t condition) { sendGift(kCheckGiftInfo, condition); }
+void NewDailyAttend::NewDailyAttend_sendAward(uint32_t condition) { sendGift(GIFTINFO_CHECK_GIFT_INFO, condition); }
 
 void NewDailyAttend::NewDailyAttend_onClickArwad(int tag) {
     const int index = tag - (kFirstGiftTag - 1);
