@@ -6,7 +6,6 @@
 
 void NewActiveGift_sendEventAwardActiveMsg() { pending::called("NewActiveGift_sendEventAwardActiveMsg"); }
 void DailyAttend_sendData() { pending::called("DailyAttend_sendData"); }
-void LevGiftWnd::reqWnd() { pending::called("LevGiftWnd.reqWnd"); }
 void GetPrice::refreshWnd() { pending::called("GetPrice.refreshWnd"); }
 void GetPrice::showGetPriceWnd() { pending::called("GetPrice.showGetPriceWnd"); }
 void GetPrice::init() { pending::called("GetPrice.init"); }
@@ -21,8 +20,7 @@ void NewDailyAttend_RecvDataBegin(ZUDataTransStream&) { pending::called("NewDail
 void NewDailyAttend_RecvDataStop(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvDataStop"); }
 void NewDailyAttend_RecvGetAward() { pending::called("NewDailyAttend_RecvGetAward"); }
 void NewDailyAttend_RecvAward(ZUDataTransStream&) { pending::called("NewDailyAttend_RecvAward"); }
-void NewPriceWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("NewPriceWnd.recvMsg", subAction); }
-void LevGiftWnd::recvMsg(ZUDataTransStream&, uint32_t subAction) { pending::called("LevGiftWnd.recvMsg", subAction); }
+
 // The liveness replies: the sub-action and the bytes left after it, read nothing.
 void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream) {
     pending::called("NewActiveGift_recvAllMsg", subAction, stream.remaining());

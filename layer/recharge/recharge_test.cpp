@@ -60,7 +60,6 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         {11, "NewDailyAttend_RecvDataBegin()"}, {12, "NewDailyAttend_RecvDataStop()"},
         {13, "NewDailyAttend_RecvGetAward()"},
         {16, "NewDailyAttend_RecvAward()"},
-        {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subAction);
@@ -69,6 +68,21 @@ TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubA
         reply(1622, BodyBuilder().u16(c.subAction).u8(9));
         EXPECT_FALSE(indicatorShown());
         EXPECT_EQ(newCalls(), Calls{c.call});
+    }
+}
+
+// Rows 29 and 31 show the award popup and the growth gift popup, node 11009 on the UI root.
+TEST_F(RechargeTest, RowsTwentyNineAndThirtyOneShowTheAwardPopups) {
+    loadModules({"GlobalDefine", "SharedDialogs", "TipWindows", "NewPriceWnd", "LevGiftWnd"});
+    for (uint32_t sub : {29u, 31u}) {
+        SCOPED_TRACE(sub);
+        run([] { openWaitWnd(); });
+        reply(1622, BodyBuilder().u16(sub).u8(0).u8(0));
+        EXPECT_FALSE(indicatorShown());
+        EXPECT_NE(node("11009-1500-28"), nullptr);
+        EXPECT_EQ(node("11009-1500-29") != nullptr, sub == 31) << "the growth gift's cancel button";
+        press("11009-1500-" + std::to_string(sub == 29 ? 28 : 29));
+        EXPECT_EQ(node("11009"), nullptr);
     }
 }
 
