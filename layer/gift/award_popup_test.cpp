@@ -250,6 +250,18 @@ TEST_F(GrowthGiftTest, WithoutAnUnlockRecordNothingIsGated) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:32"});
 }
 
+TEST_F(GrowthGiftTest, AClaimThatCannotBeSentKeepsThePopup) {
+    gift({}, {});
+    host.setSenderPresent(false);
+    press("11009-1500-28");
+    EXPECT_EQ(popups(), 1u);
+    EXPECT_FALSE(indicatorShown());
+    host.setSenderPresent(true);
+    press("11009-1500-28");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:32"});
+    EXPECT_EQ(popups(), 0u);
+}
+
 TEST_F(GrowthGiftTest, ButtonHeightsItemsAndCurrencies) {
     gift(currencies(5), items(3));
     EXPECT_EQ(at("11009-1500-28"), AUTO_POS(190, 12));

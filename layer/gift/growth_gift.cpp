@@ -124,7 +124,10 @@ void LevGiftWndModule::onClickOk() {
         showMessage(L("str30514"));
         return;
     }
-    Request(_MSG_GIFTINFO, GIFTINFO_AWARD_LEVEGIFT).send();
+    Request claim(_MSG_GIFTINFO, GIFTINFO_AWARD_LEVEGIFT);
+    // Without a connection the claim is not made, and the popup stays for another try.
+    if (!claim) return;
+    claim.send();
     award_popup::close();
     clearData();
 }
