@@ -320,6 +320,7 @@
     X(GIFTINFO_UI_UNIFY, 29, _MSG_GIFTINFO) /* an award popup */ \
     X(GIFTINFO_OPEN_SEVEN_GIFT, 30, _MSG_GIFTINFO) /* sets the seven-day gift mark */ \
     X(GIFTINFO_LEVEGIFT, 31, _MSG_GIFTINFO) /* the growth gift popup */ \
+    X(GIFTINFO_AWARD_LEVEGIFT, 32, _MSG_GIFTINFO) /* request: claim the growth gift */ \
     X(GIFTINFO_SEND_IOSCOMPENSATION, 33, _MSG_GIFTINFO) /* u8 store-compensation flag */ \
     X(GIFTINFO_GET_IOSCOMPENSATION, 34, _MSG_GIFTINFO) /* the compensation gift claimed */ \
     X(GIFTINFO_BUY_NEWCUTWILL, 35, _MSG_GIFTINFO) /* u32 token time */ \

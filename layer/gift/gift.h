@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 #include "host/net/stream.h"
 
 // Asks the liveness reward tiers.
@@ -69,3 +71,20 @@ void NewActiveGift_recvAllMsg(uint32_t subAction, ZUDataTransStream& stream);
 // invitation-code entry of the relationships reuses it); null when the host makes no window.
 class ZUWindow;
 std::shared_ptr<ZUWindow> CdkeyWnd_initControl();
+// ---- the award record of the gift screens (the award popup, the growth gift, the revel turntable)
+// B currencies, each (I kind, I amount); B items, each (I item type, unsigned, I amount). Both
+// lists keep the message's order and are addressed from 1.
+struct stPriceInfo {
+    struct stCurrency {
+        uint32_t Currency_Id = 0, Currency_Num = 0;
+    };
+    struct stItem {
+        uint32_t Item_Id = 0, Item_Num = 0;
+    };
+    std::vector<stCurrency> currencyInfo;
+    std::vector<stItem> itemInfo;
+    size_t ucCurrencyAmount() const { return currencyInfo.size(); }
+    size_t ucItemAmount() const { return itemInfo.size(); }
+    // None when the record is cut short.
+    static std::optional<stPriceInfo> initWithStream(ZUDataTransStream& s);
+};

@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
+    loadModules({"LevGiftWnd"});
     buildWithActivityButton();  // for the rows that open the activity popup
     const RowCase rows[] = {
         {MAINBTN_HERO, {}, {}, true},
@@ -124,7 +125,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_SOCIATY_WAR_AWARD, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_WAR_AWARD"}, false},
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}, true},
         {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
-        {UNLOCK_TYPE_LEVGIFT, {"LevGiftWnd.reqWnd()"}, {}, false},
+        {UNLOCK_TYPE_LEVGIFT, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LEVEGIFT"}, false},  // the growth gift asks its content
         {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {}, {}, false},  // the new-server notice 6015 (its own tests)
         // tags that name no feature
         {0, {}, {}, false},

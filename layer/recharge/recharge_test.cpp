@@ -52,20 +52,18 @@ protected:
 
 // ---- the dispatcher
 
-TEST_F(RechargeTest, EveryRoutedSubActionReachesItsOwnerWithTheStreamPastTheSubAction) {
-    struct Case {
-        uint32_t subAction;
-        std::string call;
-    } cases[] = {
-        {29, "NewPriceWnd.recvMsg(29)"}, {31, "LevGiftWnd.recvMsg(31)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.subAction);
-        newCalls();
+// Rows 29 and 31 show the award popup and the growth gift popup, node 11009 on the UI root.
+TEST_F(RechargeTest, RowsTwentyNineAndThirtyOneShowTheAwardPopups) {
+    loadModules({"GlobalDefine", "SharedDialogs", "TipWindows", "NewPriceWnd", "LevGiftWnd"});
+    for (uint32_t sub : {29u, 31u}) {
+        SCOPED_TRACE(sub);
         run([] { openWaitWnd(); });
-        reply(1622, BodyBuilder().u16(c.subAction).u8(9));
+        reply(1622, BodyBuilder().u16(sub).u8(0).u8(0));
         EXPECT_FALSE(indicatorShown());
-        EXPECT_EQ(newCalls(), Calls{c.call});
+        EXPECT_NE(node("11009-1500-28"), nullptr);
+        EXPECT_EQ(node("11009-1500-29") != nullptr, sub == 31) << "the growth gift's cancel button";
+        press("11009-1500-" + std::to_string(sub == 29 ? 28 : 29));
+        EXPECT_EQ(node("11009"), nullptr);
     }
 }
 

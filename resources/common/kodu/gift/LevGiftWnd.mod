@@ -1,0 +1,1 @@
+-- LevGiftWnd: the growth gift popup 11009 (gift requests 31 and 32, reply 31)

@@ -1,0 +1,1 @@
+-- NewPriceWnd: the award popup 11009 of gift reply 29
