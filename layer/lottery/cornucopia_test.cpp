@@ -150,6 +150,10 @@ TEST_F(CornucopiaTest, MineInformationAndOpenRequest) {
     press("9002-10015-10010");
     EXPECT_EQ(sentNumbers(), Texts{"1706 u16:34"});
     EXPECT_TRUE(node("9002-10015-2"));
+    BodyBuilder cut;
+    cut.u8(1).u16(9);
+    feed(76, cut);
+    EXPECT_EQ(corn().m_ntime, 2) << "a cut mine information changes nothing";
 }
 
 TEST_F(CornucopiaTest, OwnerListsByVipAndCount) {
