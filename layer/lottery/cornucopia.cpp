@@ -35,7 +35,7 @@ constexpr int kMainBtn = 10010, kHarvestTag = 2, kCallBtn = 10024, kDigitTag = 1
 constexpr int kEventLabelTag = 12000, kEffectTag = 200, kLightGroup = 1033;
 constexpr int kFirstSeat = 100, kSeatCount = 5;
 constexpr uint32_t kSingleUse = 2, kSingleUseTen = 3, kMineCost = 20;
-constexpr uint32_t kMsgMemberCalled = 33, kMsgHarvest = 39, kMsgMembers = 73, kMsgCloseWnd = 75, kMsgMineInfo = 76;
+constexpr uint32_t kMsgHarvest = 39, kMsgMembers = 73, kMsgCloseWnd = 75, kMsgMineInfo = 76;
 constexpr double kDigitWidth = 15.9, kDigitHeight = 40;
 constexpr int kPortraits[] = {311004, 311003, 311001, 311002, 311005};
 
@@ -588,7 +588,7 @@ void CornucopiaModule::V_mine() {
 }
 
 void CornucopiaModule::recruitmine() {
-    Request(_MSG_MEETFAIRY, kMsgMemberCalled).send(false);
+    Request(_MSG_MEETFAIRY, MSG_GOLDTOUCH_MEMBER_CALLED).send(false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
 }
 
