@@ -3,6 +3,8 @@
 //                      to the end of its award display (eight flights and lines)
 //   BoatWindow20       the boats' event record building window 11000, then a 20-good prize list
 //                      filling it
+//   CoinWindowOpen     the coin entry building window 9002 with its node and three lock overlays,
+//                      then a member list of five filling the seats
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -24,7 +26,7 @@ class Lottery : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
-                    "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable"});
+                    "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia"});
     }
     // The last info part: eight slots, each an item of the pack's table.
     static std::vector<uint8_t> turntableInfo() {
@@ -78,5 +80,25 @@ BENCHMARK_DEFINE_F(Lottery, BoatWindow20)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Lottery, BoatWindow20)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Lottery, CoinWindowOpen)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(5).u8(0);
+    for (uint32_t i = 0; i < 5; ++i) b.u8(i == 0 ? 1 : 0).u32(1 + i).u32(100 + i).str("Member");
+    const std::vector<uint8_t> members = b.bytes();
+    for (auto _ : state) {
+        host->call([&] {
+            cornucopia_ClickBtn();
+            ZUDataTransStream s(_MSG_MEETFAIRY, members);
+            cornucopia_mine(73, &s);
+        });
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("9002-10015-104")) state.SkipWithError("no seats");
+        host->call([] { REMOVE_CTRL_BY_TAG(9002); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, CoinWindowOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -173,6 +173,10 @@ inline constexpr uint32_t LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT = 2609;
 // recharge and VIP: the VIP screen's information (_MSG_USERINFO USERINFO_VIP_INFO): u16 level,
 // u32 experience, u32 next level's threshold, string, u32
 inline constexpr uint32_t LuaData_USERINFO_VIP_INFO = 3501;
+// the coin window: the cornucopia's information (_MSG_USERINFO USERINFO_SPELLEMONEY): u16 touches
+// left, u32 cost, u32 coins; a successful touch (USERINFO_SPELLEMONEY_OK, no body)
+inline constexpr uint32_t LuaData_USERINFO_SPELLEMONEY = 3301;
+inline constexpr uint32_t LuaData_USERINFO_SPELLEMONEY_OK = 3302;
 // the points exchange: its event (_MSG_CALENDARACTION MSG_TOP_UP_INTEGRAL): u32 start, u32 end,
 // u32 points, string name, string description; its gifts (_MSG_USERINFO USERINFO_LIMIT_ACTIVE_GIFT):
 // u32 points, u8 count, gifts of u32 item type, u32 cost, u8 flag

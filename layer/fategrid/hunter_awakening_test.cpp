@@ -129,6 +129,7 @@ TEST_F(Awakening, AMasterRefusesAFullBagAndShortMoney) {
 }
 
 TEST_F(Awakening, TheMoneyPromptsOkClosesBothWindowsByTagAndOpensTheCoinWindow) {
+    loadModules({"cornucopia"});
     hero().heroInfo().dwMoney = 0;
     openAwakening();
     // A window above the two does not make the OK close the wrong ones.
@@ -139,8 +140,8 @@ TEST_F(Awakening, TheMoneyPromptsOkClosesBothWindowsByTagAndOpensTheCoinWindow) 
     ASSERT_EQ(pointText(), L("str0354"));
     press("788889-1");
     EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_EQ(stackTags(), std::vector<int>{4242});
-    EXPECT_EQ(pending::calls(), Texts{"cornucopia_ClickBtn()"});
+    EXPECT_EQ(stackTags(), (std::vector<int>{4242, 9002}));
+    EXPECT_EQ(sentNumbers(), Texts{"1706 u16:76"});
 }
 
 TEST_F(Awakening, TheFastAwakeningAsksOnceARunAndOnlyWhenTheQuestionShows) {

@@ -112,6 +112,8 @@
     X(USERINFO_UNABLE_CHECK, 131, _MSG_USERINFO) /* privacy flag: one byte */                    \
     X(USERINFO_ICON_TIMES, 1002, _MSG_USERINFO) /* badge counts of the main screen */            \
     X(USERINFO_VIP_INFO, 1003, _MSG_USERINFO) /* asks the VIP screen's data */                   \
+    X(USERINFO_SPELLEMONEY, 1101, _MSG_USERINFO) /* cornucopia touch u8 2 or 3; reply: its info */ \
+    X(USERINFO_SPELLEMONEY_OK, 1102, _MSG_USERINFO) /* reply: a touch succeeded (no body) */     \
     X(USERINFO_SHOW_ACTIVITY, 1004, _MSG_USERINFO) /* an activity opens or closes */             \
     X(USERINFO_UNLOCK_EFFECT, 1021, _MSG_USERINFO) /* reply: a function opens (icon, type) */    \
     X(USERINFO_MAP_OPEN, 1022, _MSG_USERINFO) /* reply: a map opens (image, texts, type) */      \

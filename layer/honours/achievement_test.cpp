@@ -216,6 +216,7 @@ TEST_F(AchieveGuideTest, ARecordOpensTheWindowWithItsProgressAndStep) {
 }
 
 TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
+    loadModules({"cornucopia"});
     struct Case {
         uint32_t kind;
         int step;
@@ -230,7 +231,7 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         {202, 3, "str20064", "str20064", UNLOCK_TYPE_FRIEND, ""},
         {203, 4, "str20065", "str20074", UNLOCK_TYPE_SKILL, ""},
         {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, ""},  // the challenge hub: below
-        {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, "cornucopia_ClickBtn()"},
+        {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, ""},  // the coin window: below
         {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, ""},
         {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
         {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, "GoodDeed_sendData(nil)"},  // no argument
@@ -258,6 +259,9 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         EXPECT_EQ(host.messagesShown(), Calls{});
         if (*c.target) {
             EXPECT_EQ(pending::calls(), Calls{c.target});
+        }
+        if (c.kind == 205) {
+            EXPECT_TRUE(node("9002")) << "the coin window";
         }
         takeSent();
         ZUActivityIndicator::close();

@@ -38,6 +38,8 @@ protected:
         loadModules({"SoulJade"});
         // And the daily salary: its button opens window 9006 and asks the salary list.
         loadModules({"salary"});
+        // The coin window is built: its entry asks the gold-touch mine and opens window 9002.
+        loadModules({"cornucopia"});
         // So is the elite weapon: its button asks the elite weapon's information.
         loadModules({"wings1_huanhua", "ShadowFlare"});
         // The drinking window and the seven-day popup are built: the friend gifts and the login award are real.

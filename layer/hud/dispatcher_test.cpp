@@ -76,9 +76,10 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
         // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
         {UNLOCK_TYPE_SEVEN_GIFT, {}, {}, false},
-        {UNLOCK_TYPE_TYPE9, {"cornucopia_ClickBtn()"}, {}, true},
-        {UNLOCK_TYPE_TYPE10, {"cornucopia_ClickBtn()"}, {}, false},
-        {UNLOCK_TYPE_TYPE7, {"cornucopia_ClickBtn()"}, {}, false},
+        // the coin window 9002: the mine information is asked; the next two find it open
+        {UNLOCK_TYPE_TYPE9, {"MoneyTree_sendRequestMoneyTreeInfo()", "showMoneyTreeNode()"}, {"_MSG_MEETFAIRY u16:76"}, true, {}, 0},
+        {UNLOCK_TYPE_TYPE10, {}, {}, false},
+        {UNLOCK_TYPE_TYPE7, {}, {}, false},
         {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
         {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {}, {"_MSG_TRAINING u16:12"}, false, {}, 0},  // asked without the busy indicator

@@ -24,8 +24,12 @@ void WingAndRevel_RecvWingsData(ZUDataTransStream* stream);
 void WingAndRevel_ResetWingsData();
 // Asks the turntable event; window 9205 opens on the reply.
 void NewTurnTable_sendOpenWindowMsg();
-// Opens the cornucopia window 9002 unless it is open.
+// Opens the coin window 9002 unless it is open: asks the cornucopia's highlight off (when it is
+// unlocked), the gold-touch mine information and the money tree's information; locked panels get
+// their overlays.
 void cornucopia_ClickBtn();
+// The same opening for a member list pushed to the player: no mine request, no overlays.
+void cornucopia_ClickBtn2();
 // The reply entry of the cornucopia's gold touch, the stream past its sub-action: every reply
 // first lets the wing window's refine button send again.
 void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
@@ -33,7 +37,15 @@ void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
 namespace MoneyTree {
 // Opens the golden-guard difficulty window 14020 unless it is open.
 void initControl2();
+// Forgets the money-tree node's controls and data (the coin window's close).
+void releaseControl();
 }  // namespace MoneyTree
+// Puts the money-tree node 6003 into panel 9002-10022 when the window is open and lacks it.
+void showMoneyTreeNode();
+// Asks the money tree's information when the money tree is unlocked.
+void MoneyTree_sendRequestMoneyTreeInfo();
+// Attaches the money tree's enter handler to button 9002-10022-6003-3 when it exists.
+void MoneyTree_setEnterBtnClick();
 
 // ---- the _MSG_COPYAWARD replies of the wheels and the vases, each given the stream past the
 // sub-action (the copy-award handler of the dungeons routes them here)

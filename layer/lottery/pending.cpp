@@ -2,18 +2,16 @@
 #include "layer/lottery/lottery.h"
 
 #include "layer/pending.h"
-#include "layer/wing/wing.h"
 
 void knock_Click() { pending::called("knock_Click"); }
 void furnace_Click() { pending::called("furnace_Click"); }
-void cornucopia_mine(uint32_t subAction, ZUDataTransStream*) {
-    pending::called("cornucopia_mine", subAction);
-    wings_send_flage_true();
-}
-void cornucopia_ClickBtn() { pending::called("cornucopia_ClickBtn"); }
 void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }
 void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
 void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }
 void knock_resh_btn() { pending::called("knock_resh_btn"); }
 
 void knock_jif_Info(ZUDataTransStream&) { pending::called("knock_jif_Info"); }
+void MoneyTree::releaseControl() { pending::called("MoneyTree.releaseControl"); }
+void showMoneyTreeNode() { pending::called("showMoneyTreeNode"); }
+void MoneyTree_sendRequestMoneyTreeInfo() { pending::called("MoneyTree_sendRequestMoneyTreeInfo"); }
+void MoneyTree_setEnterBtnClick() { pending::called("MoneyTree_setEnterBtnClick"); }

@@ -92,13 +92,14 @@ TEST_F(Prompts, EachPromptShowsItsTextsInItsSlot) {
 }
 
 TEST_F(Prompts, TheMoneyPromptsSureClosesTheTopWindowAndOpensTheCoinWindow) {
+    loadModules({"cornucopia"});
     openWindow(7022);
     disarmFrameworkMark();
     run([] { GuidePoint_shopBuyTip(); });
     press("788889-1");
     EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(calls(), std::vector<std::string>{"cornucopia_ClickBtn()"});
+    EXPECT_EQ(stackTags(), std::vector<int>{9002}) << "the coin window over what stood below";
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1706 u16:76"});
     EXPECT_TRUE(frameworkMarkArmed());
 }
 

@@ -97,14 +97,14 @@ TEST_F(WingWindow, TheTopLevelPromptNamesTheHighestWingApart) {
 }
 
 TEST_F(WingWindow, MoneyShortAnsweredYesOpensTheCoinWindowAndClosesTheWingWindow) {
+    loadModules({"cornucopia"});
     wearWing(8);
     hero().heroInfo().dwMoney = 10;
     open();
     refine();
     ASSERT_EQ(text("888889"), L("str21002"));
     press("888889-1");
-    EXPECT_TRUE(stackTags().empty());
-    EXPECT_EQ(pending::calls().back(), "cornucopia_ClickBtn()");
+    EXPECT_EQ(stackTags(), std::vector<int>{9002});
 }
 
 TEST_F(WingWindow, TheHighLevelWarningSendsOnYesAndNothingOnNo) {

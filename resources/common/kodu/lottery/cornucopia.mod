@@ -1,0 +1,1 @@
+-- cornucopia: the coin window 9002 with the cornucopia's touches and the gold-touch mine
