@@ -6,8 +6,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/pending.h"
 
-void GoodDeed_sendData(std::optional<int> tag) { pending::called("GoodDeed_sendData", tag); }
-
 void AnswerGuess::showAnswerGuessWnd() {
     pending::called("AnswerGuess.showAnswerGuessWnd");
     Request(_MSG_USERINFO, USERINFO_JION_WORLD_EVENT).u16(4).u8(1).send(false);

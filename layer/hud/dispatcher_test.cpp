@@ -89,7 +89,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_HERO_COPY, {}, {"_MSG_INSTANCE_MENU u16:MSG_SEND_MENU_INFO"}, false},
         {UNLOCK_TYPE_EVERYDAYE_TASK, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
         {UNLOCK_TYPE_TYPE8, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
-        {UNLOCK_TYPE_TYPE2, {"GoodDeed_sendData(nil)"}, {}, false},
+        {UNLOCK_TYPE_TYPE2, {}, {}, false},  // the good deeds (not loaded here): TheGoodDeedButtonAsksTheState
         {UNLOCK_TYPE_RANK, {}, {"_MSG_RANK u8:ACT_OPEN_RANK"}, true},
         {UNLOCK_TYPE_AREAN, {}, {"_MSG_INSTANCE_MENU u16:MSG_SEND_MENU_INFO"}, true},
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
@@ -159,6 +159,14 @@ TEST_F(Dispatcher, TheDailyKitAsksTheActivityList) {
     click(42);
     EXPECT_EQ(takeSent().size(), 1u) << "each press asks again";
     EXPECT_EQ(host.indicator().shows - waits, 2);
+}
+
+TEST_F(Dispatcher, TheGoodDeedButtonAsksTheState) {
+    loadModules({"GoodDeed"});
+    click(UNLOCK_TYPE_TYPE2);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{0x60, 0x00}));
+    EXPECT_TRUE(indicatorShown());
 }
 
 TEST_F(Dispatcher, TheMagicDrugButtonOpensTheMinigameChooser) {
