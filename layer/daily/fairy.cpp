@@ -213,6 +213,8 @@ void NewFairy::GetAward() {
     auto wnd = m_screen.window();
     if (!wnd) return;
     if (auto playing = m_screen.find(kAnimationNode)) playing->removeFromParentAndCleanup(true);
+    // A reward that comes without a new offer replaces the one on show.
+    if (auto shown = m_screen.find(kAwardButton)) shown->removeFromParentAndCleanup(true);
     const std::string& picture = RES(awardPicture(m_stItemAward.idItemType));
     if (picture.empty()) return;
     auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);

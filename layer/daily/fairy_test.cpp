@@ -115,6 +115,8 @@ TEST_F(FairyTest, RewardPictures) {
     EXPECT_EQ(button->getTitleImage(), RES("item/777.jp"));
     run([] { layerModule<NewFairy>()->onCloseWnd(); });
     open();
+    reward(3900000777, 2);
+    EXPECT_EQ(node("9104")->getChildrenByTag(55).size(), 1u) << "a second reward replaces the first";
     reward(3900000888, 1);  // known, but its picture does not resolve
     EXPECT_EQ(node("9104-1033"), nullptr) << "the animation has played";
     EXPECT_EQ(node("9104-55"), nullptr);
