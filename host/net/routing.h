@@ -63,6 +63,8 @@ inline constexpr uint32_t LuaData_ACTION_COPY_WIPE_END = 1102;      // a raid sw
 inline constexpr uint32_t LuaData_USERINFO_SEND_UNLOCK_TIP = 1110;
 // fate grids
 inline constexpr uint32_t LuaData_ITEMACT_TMPBAG_PICKUP = 1701;  // a pick-up from the temporary bag: u32 id, u8
+// daily activity: the good deeds' state (_MSG_USERINFO 96): u8 the deeds open
+inline constexpr uint32_t LuaData_USERINFO_GOODNESS = 3001;
 // gifts: the seven-day login gift's state (_MSG_USERINFO 94): u8 day index, u8 claimed days
 inline constexpr uint32_t LuaData_USERINFO_SEVEN_GIFT = 3101;
 // gifts: the salary list (_MSG_USERINFO 104): u8 count, then u8 kind, u8 flag, u32 item, i32 amount,

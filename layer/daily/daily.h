@@ -1,5 +1,6 @@
-// Daily activity and minigames: what other subsystems call. Until these screens are built the
-// bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Daily activity and minigames: what other subsystems call. The daily kit's list request, the
+// minigame chooser and the fairy are built; the bodies still marked in layer/PENDING.md are
+// stand-ins (pending.cpp beside this header).
 #pragma once
 
 #include <optional>
@@ -13,6 +14,8 @@ void DayKit_sendData(int tag);
 void GoodDeed_sendData(std::optional<int> tag = std::nullopt);
 // Opens the minigame chooser window 9007, or refills the open one.
 void sanlogin_qql();
+// Closes the minigame chooser window 9007 when it is open.
+void sanlogin_del();
 // The fairy entry's caption.
 std::string NewFairy_GetMainInterfaceTitle();
 

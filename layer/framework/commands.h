@@ -405,6 +405,8 @@
     X(MSG_CALENDAR_BOSS_CONTINUE, 7, _MSG_EVENTCALENDAR_EX) /* reply: u8 category, u32 time left */ \
     X(USERINFO_OPEN_WORLD_EVENT, 75, _MSG_USERINFO) /* request: nothing; reply: a part of the world events */ \
     X(USERINFO_JION_WORLD_EVENT, 76, _MSG_USERINFO) /* request: u16 world-event kind, u8 1 */ \
+    X(USERINFO_GOODNESS, 96, _MSG_USERINFO) /* request: nothing; reply (LuaData): u8 the deeds open */ \
+    X(USERINFO_GOODNESS_OK, 97, _MSG_USERINFO) /* request: u8 0, u32 the deed 1 to 3 */ \
     X(USERINFO_OPERATING_ACTIVITIES, 1091, _MSG_USERINFO) /* reply, pushed: one operating event */ \
     X(USERINFO_LEVEL_SURPLUS, 1092, _MSG_USERINFO) /* reply: the remaining-times record */ \
     X(USERINFO_OPEN_WORLD_EVENT_END, 1093, _MSG_USERINFO) /* reply: the end of the world events */ \

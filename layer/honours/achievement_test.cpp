@@ -234,7 +234,7 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, ""},  // the coin window: below
         {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, ""},
         {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
-        {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, "GoodDeed_sendData(nil)"},  // no argument
+        {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, ""},  // the good deeds (their own tests)
         {209, 10, "str20069", "str20069", UNLOCK_TYPE_TYPE4, ""},
         {210, 11, "str20070", "str20070", UNLOCK_TYPE_TREASURE, ""},  // board 7021: the treasure tests
     };

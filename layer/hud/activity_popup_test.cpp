@@ -65,8 +65,9 @@ TEST_F(ActivityPopup, OneButtonPerRunningEntryInListOrder) {
     EXPECT_EQ(buttons(), (Tags{static_cast<int>(UNLOCK_TYPE_TYPE56), static_cast<int>(UNLOCK_TYPE_MEET_FAIRY)}));
     // A press goes to the activity routing.
     forget();
+    loadModules({"NewFairy"});
     press(std::string(kPopup) + "-" + std::to_string(UNLOCK_TYPE_MEET_FAIRY));
-    EXPECT_EQ(calls(), Calls{"NewFairy_OpenNewFairyWnd()"});
+    EXPECT_EQ(stackTags(), std::vector<int>{9104});
 }
 
 TEST_F(ActivityPopup, OpeningItAgainReplacesTheOpenOne) {

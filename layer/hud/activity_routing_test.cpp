@@ -20,6 +20,13 @@ protected:
     }
 };
 
+TEST_F(ActivityRouting, TheFairyEntryOpensTheFairyWindow) {
+    loadModules({"NewFairy"});
+    clickActivity(220);
+    EXPECT_EQ(stackTags(), std::vector<int>{9104});
+    EXPECT_TRUE(messages().empty()) << "it stops there";
+}
+
 TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
     struct Case {
         int64_t tag;
@@ -29,7 +36,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
     } cases[] = {
         // stop: the dispatcher would have opened the activity popup ("str3000"), the minigame
         // chooser or the general mall for these
-        {UNLOCK_TYPE_MEET_FAIRY, {"NewFairy_OpenNewFairyWnd()"}, {}},
+        {UNLOCK_TYPE_MEET_FAIRY, {}, {}},  // the fairy (not loaded here): TheFairyEntryOpensTheFairyWindow
         {UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"furnace_Click()"}, {}},
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,

@@ -63,7 +63,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {hud::kRechargeRebateKey, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215"}, true, {}, 0},
         {MAINBTN_GUILD_WAR, {}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"}, false},  // the bracket: below
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
-        {UNLOCK_TYPE_KITS, {"DayKit_sendData(42)"}, {}, true},
+        {UNLOCK_TYPE_KITS, {}, {}, true},  // the list request: TheDailyKitAsksTheActivityList
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202"}, false, {}, 0},
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
         {MAINBTN_TASK, {}, {}, false},  // no quick quest yet (TheTaskButtonWalksToTheFirstQuickQuest)
@@ -91,7 +91,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_HERO_COPY, {}, {"_MSG_INSTANCE_MENU u16:MSG_SEND_MENU_INFO"}, false},
         {UNLOCK_TYPE_EVERYDAYE_TASK, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
         {UNLOCK_TYPE_TYPE8, {}, {"_MSG_ACTQUEST u16:ACTQUEST_SEND_EVERYDAY_QUEST_INFO"}, true},
-        {UNLOCK_TYPE_TYPE2, {"GoodDeed_sendData(nil)"}, {}, false},
+        {UNLOCK_TYPE_TYPE2, {}, {}, false},  // the good deeds (not loaded here): TheGoodDeedButtonAsksTheState
         {UNLOCK_TYPE_RANK, {}, {"_MSG_RANK u8:ACT_OPEN_RANK"}, true},
         {UNLOCK_TYPE_AREAN, {}, {"_MSG_INSTANCE_MENU u16:MSG_SEND_MENU_INFO"}, true},
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
@@ -115,7 +115,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
          false},
         {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
         {UNLOCK_TYPE_COLLECTMONEY, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_GIFT"}, false},
-        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"sanlogin_qql()"}, {}, false},
+        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {}, {}, false},  // the chooser: TheMagicDrugButtonOpensTheMinigameChooser
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_TIRNED_AWARD, {}, {hit(UNLOCK_TYPE_TIRNED_AWARD)}, false},
         {UNLOCK_TYPE_MOODS_GIFT, {}, {}, false},  // no record: nothing to hand out
@@ -144,6 +144,41 @@ TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {
     click(MAINBTN_GUILD_WAR);
     EXPECT_EQ(stackTags(), std::vector<int>{4223});
     EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"});
+}
+
+TEST_F(Dispatcher, TheDailyKitAsksTheActivityList) {
+    loadModules({"DayKit"});
+    loadBeginnerGuide(GUIDE_TYPE_MONEY_SYMBOL);
+    forget();
+    const int waits = host.indicator().shows;
+    click(42);
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent()[0].type, 1705);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{0x00, 0x00}));
+    // The list request leaves before the money-symbol guide ends.
+    EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_ACTIVE u16:ACTION_ACTIVE_SHOW", beginnerGuideEnd(GUIDE_TYPE_MONEY_SYMBOL)}));
+    EXPECT_EQ(host.indicator().shows - waits, 1);
+    click(42);
+    EXPECT_EQ(takeSent().size(), 1u) << "each press asks again";
+    EXPECT_EQ(host.indicator().shows - waits, 2);
+}
+
+TEST_F(Dispatcher, TheGoodDeedButtonAsksTheState) {
+    loadModules({"GoodDeed"});
+    click(UNLOCK_TYPE_TYPE2);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{0x60, 0x00}));
+    EXPECT_TRUE(indicatorShown());
+}
+
+TEST_F(Dispatcher, TheMagicDrugButtonOpensTheMinigameChooser) {
+    loadModules({"sanlogin"});
+    click(UNLOCK_TYPE_PRODUCE_MAGIC_DRUG);
+    EXPECT_EQ(stackTags(), std::vector<int>{9007});
+    forget();
+    press("9007-10007");
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_TRUE(stackTags().empty()) << "the fairy button closes the chooser";
 }
 
 TEST_F(Dispatcher, TheSevenDayButtonMarksAndOpensTheGift) {

@@ -117,8 +117,9 @@ TEST_F(Services, ClickEntriesForOtherScreens) {
     run([] { MainInterface_clickMainInterfaceFun(UNLOCK_TYPE_MOODS_GIFT); });
     EXPECT_EQ(stackTags(), std::vector<int>{4301});
     forget();
+    loadModules({"NewFairy"});
     run([] { MainInterface_onClickActive(UNLOCK_TYPE_MEET_FAIRY); });
-    EXPECT_EQ(calls(), Calls{"NewFairy_OpenNewFairyWnd()"});
+    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 9104}));
     ZUActivityIndicator::close();
     call("openVIPBase");
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_VIP_INFO"});

@@ -1,0 +1,52 @@
+// Daily activity: every reply handler and window build within 50 us.
+//   FairyReward     a reward reply on the open fairy window, its animation played to the reward button
+//   GoodDeedWindow  the first good-deeds state building window 4401, then a second state re-imaging it
+#include "bench/bench_layer.h"
+#include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/net/routing.h"
+#include "host/net/stream.h"
+#include "host/sys/scheduler.h"
+#include "layer/daily/daily.h"
+#include "layer/framework/game_values.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+class Daily : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "SkillNode1", "NewFairy",
+                    "GoodDeed"});
+    }
+};
+
+BENCHMARK_DEFINE_F(Daily, FairyReward)(benchmark::State& state) {
+    host->call([] { NewFairy_OpenNewFairyWnd(); });
+    if (!ZUFunction::getUiNodeByIdlist("9104")) state.SkipWithError("no fairy window");
+    const std::vector<uint8_t> reward = BodyBuilder().u16(2).u32(4).u32(100).bytes();
+    for (auto _ : state) {
+        host->deliverReply(1706, reward);
+        host->scheduler().advance(1.5);
+    }
+}
+BENCHMARK_REGISTER_F(Daily, FairyReward)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Daily, GoodDeedWindow)(benchmark::State& state) {
+    const std::vector<uint8_t> open = BodyBuilder().u8(3).bytes(), later = BodyBuilder().u8(1).bytes();
+    for (auto _ : state) {
+        host->deliverSubMessage(LuaData_USERINFO_GOODNESS, open);
+        host->deliverSubMessage(LuaData_USERINFO_GOODNESS, later);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("4401-10004")) state.SkipWithError("no good-deeds window");
+        host->call([] { REMOVE_CTRL_BY_TAG(4401); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Daily, GoodDeedWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,1 @@
+-- DayKit: the daily kit's request for the daily activity list

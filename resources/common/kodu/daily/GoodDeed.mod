@@ -1,0 +1,1 @@
+-- GoodDeed: the good deeds 4401

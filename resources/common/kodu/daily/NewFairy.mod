@@ -1,0 +1,1 @@
+-- NewFairy: meet the fairy 9104 and the one handler of the fairy's message type

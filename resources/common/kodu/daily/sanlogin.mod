@@ -1,0 +1,1 @@
+-- sanlogin: the minigame chooser 9007
