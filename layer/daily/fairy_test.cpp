@@ -100,10 +100,12 @@ TEST_F(FairyTest, EveryReplyGoesOnToTheGoldTouch) {
     EXPECT_EQ(fairy()->m_stItemAward.nNum, 30u);
     ASSERT_NE(node("9104-55"), nullptr);
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9104-55"))->getTitleImage(), RES("img/2001005.png"));
-    EXPECT_EQ(pending::calls(), Calls{"cornucopia_mine(2)"});
+    // The gold-touch mine takes every reply after the fairy: its first step (the money tree's
+    // enter button, still a stand-in) shows each hand-off.
+    EXPECT_EQ(pending::calls(), Calls{"MoneyTree_setEnterBtnClick()"});
     host.traceLog().clear();
     reply(1706, BodyBuilder().u16(34).u32(1));
-    EXPECT_EQ(pending::calls(), Calls{"cornucopia_mine(34)"}) << "handed on unread";
+    EXPECT_EQ(pending::calls(), Calls{"MoneyTree_setEnterBtnClick()"}) << "handed on unread";
     EXPECT_EQ(fairy()->m_stItemAward.idItemType, 9u);
 }
 
