@@ -159,10 +159,10 @@ TEST_F(FairyTest, TheChooserHasItsThreeButtonsAndRefills) {
     press("9007-10008");
     EXPECT_EQ(pending::calls(), Calls{"knock_Click()"});
     host.traceLog().clear();
+    takeMessages();
     press("9007-10009");
-    EXPECT_EQ(pending::calls(), Calls{"furnace_Click()"});
-    run([] { sanlogin_del(); });
-    EXPECT_TRUE(stackTags().empty());
+    EXPECT_TRUE(stackTags().empty()) << "the furnace closes the chooser";
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"str6194"});
     run([] { sanlogin_del(); });
 }
 

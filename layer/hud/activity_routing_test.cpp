@@ -38,7 +38,7 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         // chooser or the general mall for these
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}},  // the fairy (not loaded here): TheFairyEntryOpensTheFairyWindow
         {UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
-        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {"furnace_Click()"}, {}},
+        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {}, {}, {"str6194"}},  // the furnace is closed
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
          {},
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},

@@ -4,7 +4,6 @@
 #include "layer/pending.h"
 
 void knock_Click() { pending::called("knock_Click"); }
-void furnace_Click() { pending::called("furnace_Click"); }
 void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }
 void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
 void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }

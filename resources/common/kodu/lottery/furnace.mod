@@ -1,0 +1,1 @@
+-- furnace: the furnace entry and its closed-feature notice
