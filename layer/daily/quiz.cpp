@@ -2,6 +2,7 @@
 
 #include "layer/daily/daily.h"
 
+#include "host/host.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
@@ -58,6 +59,7 @@ void AnswerGuess::showAnswerGuessWnd() {
 void AnswerGuessModule::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(onCall<&AnswerGuessModule::recvAnswerGuessInfo>(), _MSG_QUIZGAME);
+    if (Host* host = Host::current()) host->registerEntry("AnswerGuess_showAnswerGuessWnd", [] { AnswerGuess::showAnswerGuessWnd(); });
 }
 
 std::shared_ptr<ZUWindow> AnswerGuessModule::initControl() {
