@@ -1,6 +1,7 @@
 // Daily activity: every reply handler and window build within 50 us.
 //   FairyReward     a reward reply on the open fairy window, its animation played to the reward button
 //   GoodDeedWindow  the first good-deeds state building window 4401, then a second state re-imaging it
+//   QuizWindow      the first quiz message (a ranking of ten rows) building window 4001, then a status
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -20,7 +21,7 @@ class Daily : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "SkillNode1", "NewFairy",
-                    "GoodDeed"});
+                    "GoodDeed", "AnswerGuess"});
     }
 };
 
@@ -48,5 +49,23 @@ BENCHMARK_DEFINE_F(Daily, GoodDeedWindow)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Daily, GoodDeedWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Daily, QuizWindow)(benchmark::State& state) {
+    BodyBuilder ranking;
+    ranking.u16(5).u8(10);
+    for (int i = 1; i <= 10; ++i) ranking.u16(i).str("player").u16(100 - i);
+    const std::vector<uint8_t> rows = ranking.bytes(), status = BodyBuilder().u16(4).u8(1).u16(10).u8(0).u8(0).bytes(),
+                               close = BodyBuilder().u16(7).bytes();
+    for (auto _ : state) {
+        host->deliverReply(1021, rows);
+        host->deliverReply(1021, status);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("4001-400-410")) state.SkipWithError("no quiz window");
+        host->deliverReply(1021, close);
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Daily, QuizWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

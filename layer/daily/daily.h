@@ -1,6 +1,5 @@
-// Daily activity and minigames: what other subsystems call. The daily kit's list request, the
-// minigame chooser and the fairy are built; the bodies still marked in layer/PENDING.md are
-// stand-ins (pending.cpp beside this header).
+// Daily activity and minigames: what other subsystems call (the daily kit's list request, the
+// minigame chooser, the fairy, the good deeds and the world quiz).
 #pragma once
 
 #include <optional>
@@ -21,6 +20,6 @@ std::string NewFairy_GetMainInterfaceTitle();
 
 namespace AnswerGuess {
 // Joins the world quiz (_MSG_USERINFO USERINFO_JION_WORLD_EVENT, kind 4, choice 1, no busy
-// indicator); the quiz window opens on its first reply.
+// indicator); the quiz window 4001 opens on the first quiz message after it.
 void showAnswerGuessWnd();
 }  // namespace AnswerGuess

@@ -1,0 +1,1 @@
+-- AnswerGuess: the world quiz 4001 and the one handler of the quiz's message type
