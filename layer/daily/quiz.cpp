@@ -131,12 +131,12 @@ void AnswerGuessModule::recvAnswerGuessInfo() {
         openAnswerGuessWnd = 1;
     }
     switch (s->readShort()) {
-    case quiz::MSG_QUIZ_ACTION_QUIZ:
-    case quiz::MSG_QUIZ_ACTION_QUIZ_END: readQuestions(*s); break;
-    case quiz::MSG_QUIZ_ACTION_CURRENT_STATUS: answerState(*s); break;
-    case quiz::MSG_QUIZ_ACTION_RANK_INFO: answerList(*s); break;
-    case quiz::MSG_QUIZ_ACTION_CUR_RANK: playerRanking(*s); break;
-    case quiz::MSG_QUIZ_ACTION_CLOSE_QUIZ: exitQuestion(); break;
+    case MSG_QUIZ_ACTION_QUIZ:
+    case MSG_QUIZ_ACTION_QUIZ_END: readQuestions(*s); break;
+    case MSG_QUIZ_ACTION_CURRENT_STATUS: answerState(*s); break;
+    case MSG_QUIZ_ACTION_RANK_INFO: answerList(*s); break;
+    case MSG_QUIZ_ACTION_CUR_RANK: playerRanking(*s); break;
+    case MSG_QUIZ_ACTION_CLOSE_QUIZ: exitQuestion(); break;
     default: break;
     }
 }
@@ -306,7 +306,7 @@ void AnswerGuessModule::questionEnter(int tag) {
     if (auto holder = m_screen.find(kCountdownPanel))
         if (auto count = std::dynamic_pointer_cast<CountDownNode>(holder->getChildByTag(kCountdownTag)))
             seconds = count->getCurTime();
-    Request(_MSG_QUIZGAME, quiz::MSG_QUIZ_ACTION_ANSWER)
+    Request(_MSG_QUIZGAME, MSG_QUIZ_ACTION_ANSWER)
         .u8(questionNum.value_or(0))
         .u8(static_cast<uint32_t>(tag - kFirstButton))
         .u8(static_cast<uint32_t>(seconds))
@@ -351,7 +351,7 @@ void AnswerGuessModule::exitQuestion() {
     allAnswerList.clear();
     questionNum.reset();
     openAnswerGuessWnd = 0;
-    Request(_MSG_QUIZGAME, quiz::MSG_QUIZ_ACTION_CLOSE_QUIZ).send(false);
+    Request(_MSG_QUIZGAME, MSG_QUIZ_ACTION_CLOSE_QUIZ).send(false);
 }
 
 void AnswerGuessModule::releaseControl() { wndCloss(); }

@@ -22,15 +22,6 @@ class ZUWindow;
 class ZUNode;
 class ZULabel;
 
-namespace quiz {
-inline constexpr uint32_t MSG_QUIZ_ACTION_QUIZ = 1;
-inline constexpr uint32_t MSG_QUIZ_ACTION_QUIZ_END = 2;
-inline constexpr uint32_t MSG_QUIZ_ACTION_ANSWER = 3;
-inline constexpr uint32_t MSG_QUIZ_ACTION_CURRENT_STATUS = 4;
-inline constexpr uint32_t MSG_QUIZ_ACTION_RANK_INFO = 5;
-inline constexpr uint32_t MSG_QUIZ_ACTION_CUR_RANK = 6;
-inline constexpr uint32_t MSG_QUIZ_ACTION_CLOSE_QUIZ = 7;
-}  // namespace quiz
 
 class AnswerGuessModule : public Module {
 public:

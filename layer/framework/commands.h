@@ -171,6 +171,13 @@
     X(MSG_SOCIATY_SAINT_CALLED_OUT, 31, _MSG_TRIBE) /* request: u8 0 (the rally) */              \
     X(MSG_GOLDTOUCH_JOIN, 32, _MSG_TRIBE) /* not sent under _MSG_TRIBE */                        \
     X(MSG_GOLDTOUCH_MEMBER_CALLED, 33, _MSG_TRIBE) /* not sent under _MSG_TRIBE */               \
+    X(MSG_QUIZ_ACTION_QUIZ, 1, _MSG_QUIZGAME) /* quiz: a part of the questions */               \
+    X(MSG_QUIZ_ACTION_QUIZ_END, 2, _MSG_QUIZGAME) /* quiz: last part of the questions */        \
+    X(MSG_QUIZ_ACTION_ANSWER, 3, _MSG_QUIZGAME) /* quiz: request u8 the answer */               \
+    X(MSG_QUIZ_ACTION_CURRENT_STATUS, 4, _MSG_QUIZGAME) /* quiz: its state and count-down */    \
+    X(MSG_QUIZ_ACTION_RANK_INFO, 5, _MSG_QUIZGAME) /* quiz: a part of the ranking */            \
+    X(MSG_QUIZ_ACTION_CUR_RANK, 6, _MSG_QUIZGAME) /* quiz: the own result */                    \
+    X(MSG_QUIZ_ACTION_CLOSE_QUIZ, 7, _MSG_QUIZGAME) /* quiz: the close, acknowledged */         \
     X(MSG_GOLDTOUCH_OPEN, 34, _MSG_TRIBE) /* the money tree sends it on _MSG_MEETFAIRY */        \
     X(MSG_SOCIATY_TAKE_PART_CAMPAIGN, 35, _MSG_TRIBE) /* request: u16 campaign type */           \
     X(MSG_SOCIATY_RAPPELZ_SUCCEED, 38, _MSG_TRIBE) /* reply: str text */                         \
