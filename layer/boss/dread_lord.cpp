@@ -28,6 +28,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
+#include "layer/framework/sub_messages.h"
 #include "layer/hud/hud.h"
 
 #include <algorithm>
@@ -142,8 +143,6 @@ void dreadLord::load() {
         Layer::current()->names().define(name, value, _MSG_USERCALLBOSS);
     if (Host* host = Host::current()) host->registerEntry("dreadLord_callBossBeginBattle", [] { dreadLord_callBossBeginBattle(); });
     if (CLIENT_VERSION() < 345) return;
-    LuaData* data = LuaData::getSingleton();
-    if (!data) return;
     using Handler = void (dreadLord::*)();
     const std::pair<uint32_t, Handler> subs[] = {
         {LuaData_CALLBOSSDATA_QUEST_BEGIN, &dreadLord::recvCallBossDataQuestBegin},
@@ -159,10 +158,7 @@ void dreadLord::load() {
         {LuaData_CALLBOSSDATA_REBIRTH, &dreadLord::recvCallBossDataRebirih},
         {LuaData_CALLBOSSDATA_OPEN_VIEW, &dreadLord::setOpenWndFlag},
     };
-    for (auto [id, handler] : subs)
-        data->luaSetSelectorOnRecvData([fn = handler] {
-            if (dreadLord* m = dreadLordModule()) (m->*fn)();
-        }, id);
+    subscribeEach(subs);
 }
 
 // ---- requests

@@ -22,6 +22,7 @@
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
+#include "layer/framework/sub_messages.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 
@@ -33,9 +34,6 @@ LAYER_MODULE(RingEscort);
 using ringescort::body;
 
 namespace {
-
-RingEscort* module() { return layerModule<RingEscort>(); }
-
 
 constexpr TagPath kEnvoyButton{"3"};
 constexpr TagPath kGandalfButton{"4"};
@@ -144,8 +142,6 @@ stFriendHelp stFriendHelp::initWithStream(ZUDataTransStream& s) {
 // ---- the module
 
 void RingEscort::load() {
-    LuaData* data = LuaData::getSingleton();
-    if (!data) return;
     using Handler = void (RingEscort::*)();
     const std::pair<uint32_t, Handler> subs[] = {
         {LuaData_USERINFO_OPEN_CONVOYRING, &RingEscort::recvOpenData},
@@ -158,10 +154,7 @@ void RingEscort::load() {
         {LuaData_USERINFO_FRIEND_HELP, &RingEscort::recvFriendHelpData},
         {LuaData_USERINFO_START_RING, &RingEscort::recvCloseWnd},
     };
-    for (const auto& sub : subs)
-        data->luaSetSelectorOnRecvData([fn = sub.second] {
-            if (RingEscort* m = module()) (m->*fn)();
-        }, sub.first);
+    subscribeEach(subs);
 }
 
 // ---- replies

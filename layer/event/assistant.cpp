@@ -15,6 +15,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
+#include "layer/framework/sub_messages.h"
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
@@ -118,8 +119,6 @@ stWorldActivitySingle stWorldActivitySingle::initWithStream(ZUDataTransStream& s
 // ---- the module
 
 void worldActivityInfo::load() {
-    LuaData* data = LuaData::getSingleton();
-    if (!data) return;
     using Handler = void (worldActivityInfo::*)();
     const std::pair<uint32_t, Handler> subs[] = {
         {LuaData_USERINFO_OPEN_EVERYDAY, &worldActivityInfo::everyDayTaskInfo},
@@ -128,10 +127,7 @@ void worldActivityInfo::load() {
         {LuaData_USERINFO_OPEN_WORLD_EVENT, &worldActivityInfo::worldActivityInfoPart},
         {LuaData_USERINFO_JION_WORLD_EVENT, &worldActivityInfo::dollTypeInfo},
     };
-    for (const auto& sub : subs)
-        data->luaSetSelectorOnRecvData([fn = sub.second] {
-            if (worldActivityInfo* m = module()) (m->*fn)();
-        }, sub.first);
+    subscribeEach(subs);
 }
 
 void showPartActivityInfo(ZUDataTransStream& dt) {
