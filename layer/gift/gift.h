@@ -37,6 +37,14 @@ void refreshWnd();
 void showGetPriceWnd();
 // Fills the reward hall's list from the reward group, the gift-code entry and the download entries.
 void init();
+// Shows one of the hall's three lists: 1 the awards, 2 the titles, 3 the achievements.
+void chooseTitleButton(int kind);
+// The hall's achievement and title pages: their replies and the host's title refresh are
+// subscribed by this when the hall's module loads; the open and close requests of both views.
+void loadAwardPages();
+void SendGetAchieve();
+void SendCloseAchieveWnd();
+void SendGetPriceTitle();
 }  // namespace GetPrice
 
 // Removes the reward popup "5918-5932-1010-5914", pops the topmost window controller and opens the
