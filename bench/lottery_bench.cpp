@@ -5,7 +5,10 @@
 //                      filling it
 //   CoinWindowOpen     the coin entry building window 9002 with its node and three lock overlays,
 //                      then a member list of five filling the seats
+//   FurnaceWindowOpen  the open-menu reply building window 9004 with three slots of three entries
+//   FurnaceReply50     a reply of 50 slots of five entries each refreshing the open window
 #include "bench/bench_layer.h"
+#include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -100,5 +103,45 @@ BENCHMARK_DEFINE_F(Lottery, CoinWindowOpen)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Lottery, CoinWindowOpen)->Unit(benchmark::kMicrosecond);
+
+// The furnace: the open-menu reply building window 9004 (three slots of three reward entries), and a
+// reply of 50 slots with 5 reward entries each refreshing the open window in place.
+class Furnace : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "furnace"});
+        if (Hero* hero = Hero::getSingleton()) hero->heroInfo().dwEMoney = 2000;
+    }
+    static std::vector<uint8_t> openMenu(uint32_t slots, uint32_t rewards) {
+        BodyBuilder b;
+        b.u16(MSGMONEYTREEACTION_OPENMENU).u32(slots);
+        for (uint32_t i = 0; i < slots; ++i) {
+            b.u8(i % 3 + 1).u32(i * 40 % 140).u32(rewards);
+            for (uint32_t j = 0; j < rewards; ++j) b.u32(3461040001 + j).u32(1);
+        }
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(Furnace, FurnaceWindowOpen)(benchmark::State& state) {
+    const std::vector<uint8_t> reply = openMenu(3, 3);
+    for (auto _ : state) {
+        host->deliverReply(_MSG_MONEYTREE, reply);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("9004-10022-10079")) state.SkipWithError("no furnace window");
+        host->call([] { REMOVE_CTRL_BY_TAG(9004); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Furnace, FurnaceWindowOpen)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Furnace, FurnaceReply50)(benchmark::State& state) {
+    const std::vector<uint8_t> reply = openMenu(50, 5);
+    host->deliverReply(_MSG_MONEYTREE, reply);
+    if (!ZUFunction::getUiNodeByIdlist("9004")) state.SkipWithError("no furnace window");
+    for (auto _ : state) host->deliverReply(_MSG_MONEYTREE, reply);
+}
+BENCHMARK_REGISTER_F(Furnace, FurnaceReply50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

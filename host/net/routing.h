@@ -184,3 +184,6 @@ inline constexpr uint32_t LuaData_USERINFO_SPELLEMONEY_OK = 3302;
 // u32 points, u8 count, gifts of u32 item type, u32 cost, u8 flag
 inline constexpr uint32_t LuaData_MSG_TOP_UP_INTEGRAL = 3502;
 inline constexpr uint32_t LuaData_USERINFO_LIMIT_ACTIVE_GIFT = 3503;
+// the furnace: the open-menu reply (_MSG_MONEYTREE MSGMONEYTREEACTION_OPENMENU): u32 count, then
+// per slot u8 quality, u32 completeness, u32 n, n x (u32 item type, u32 amount)
+inline constexpr uint32_t LuaData_MSGMONEYTREEACTION_OPENMENU = 3310;

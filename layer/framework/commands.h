@@ -439,7 +439,11 @@
     X(USERINFO_MEMBER_CHANGE, 1295, _MSG_USERINFO) /* reply: u32 owner id, u8 times intercepted */ \
     X(ACTION_ACTIVE_SHOW, 0, _MSG_ACTIVE) /* request: the activity points */ \
     X(ACTION_ACTIVE_SHOWEND, 1, _MSG_ACTIVE) /* reply: their last part */ \
-    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */
+    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */ \
+    X(MSGMONEYTREEACTION_OPENMENU, 17, _MSG_MONEYTREE) /* reply: the furnace slots */ \
+    X(MSGMONEYTREEACTION_PLANTTREE, 18, _MSG_MONEYTREE) /* request: u8 slot 1-3 (start) */ \
+    X(MSGMONEYTREEACTION_GETREWARD, 19, _MSG_MONEYTREE) /* request: u8 slot 1-3 (collect) */ \
+    X(MSGMONEYTREEACTION_SPEEDUP, 20, _MSG_MONEYTREE) /* request: u8 slot 1-3 (speed up) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
