@@ -117,6 +117,10 @@ template <auto One, auto Two, auto Three>
 ClickHandler pressOf(int slot) {
     return slot == 1 ? onPress<One>() : slot == 2 ? onPress<Two>() : onPress<Three>();
 }
+using F = FurnaceModule;
+ClickHandler startPress(int slot) { return pressOf<&F::startfurnace1, &F::startfurnace2, &F::startfurnace3>(slot); }
+ClickHandler firePress(int slot) { return pressOf<&F::furnacefire1, &F::furnacefire2, &F::furnacefire3>(slot); }
+ClickHandler collectPress(int slot) { return pressOf<&F::getfurnace1, &F::getfurnace2, &F::getfurnace3>(slot); }
 
 }  // namespace
 
@@ -187,16 +191,16 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     const ClickHandler shortage = onPress<&FurnaceModule::buzhu>();
     auto status = [&](const char* key) { setLabel(panel, look.status, L(key)); };
     if (c == 0) {
-        if (money >= look.startGate) setAction(wnd, slot, kStartTitle, ZUButton::EnumBtnType9Atlas, pressOf<&FurnaceModule::startfurnace1, &FurnaceModule::startfurnace2, &FurnaceModule::startfurnace3>(slot));
+        if (money >= look.startGate) setAction(wnd, slot, kStartTitle, ZUButton::EnumBtnType9Atlas, startPress(slot));
         else setAction(wnd, slot, kStartShortTitle, ZUButton::EnumBtnTypeAsh, shortage);
         status(look.idleText);
     } else if (c < kFinished) {
-        if (money >= look.speedGate) setAction(wnd, slot, kSpeedTitle, ZUButton::EnumBtnType9Atlas, pressOf<&FurnaceModule::furnacefire1, &FurnaceModule::furnacefire2, &FurnaceModule::furnacefire3>(slot));
+        if (money >= look.speedGate) setAction(wnd, slot, kSpeedTitle, ZUButton::EnumBtnType9Atlas, firePress(slot));
         else setAction(wnd, slot, kShortTitle, ZUButton::EnumBtnTypeAsh, shortage);
     } else {
         setAction(wnd, slot, kShortTitle, ZUButton::EnumBtnTypeAsh, shortage);
         if (data.Quality == static_cast<uint32_t>(slot)) {
-            setAction(wnd, slot, kCollectTitle, ZUButton::EnumBtnType9Atlas, pressOf<&FurnaceModule::getfurnace1, &FurnaceModule::getfurnace2, &FurnaceModule::getfurnace3>(slot));
+            setAction(wnd, slot, kCollectTitle, ZUButton::EnumBtnType9Atlas, collectPress(slot));
             status("str5182");
         }
     }

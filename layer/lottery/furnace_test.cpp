@@ -115,7 +115,8 @@ TEST_F(FurnaceTest, SlotTableOfGatesCompletenessAndQuality) {
         const char* statusText;
         Texts sent;  // empty: the press opens the "str0439" prompt
     } cases[] = {
-        {"idle below the start gate", {{0, 0, 1}}, 299, "10018", "10048", "10035", "img/new00261.png", 1, "str5176", {}},
+        {"idle below the start gate", {{0, 0, 1}}, 299, "10018", "10048", "10035", "img/new00261.png", 1, "str5176",
+         {}},
         {"idle at the start gate", {{0, 0, 1}}, 300, "10018", "10048", "10035", "img/new00260.png", 0, "str5176",
          {"1821 u16:18 u8:1"}},
         {"running at the speed-up gate", {{0, 0, 1}, {0, 40, 1}}, 50, "10020", "10049", "10036", "img/new00212.png", 0,
@@ -126,8 +127,8 @@ TEST_F(FurnaceTest, SlotTableOfGatesCompletenessAndQuality) {
          {"1821 u16:19 u8:3"}},
         {"finished with another quality", {{0, 0, 1}, {0, 0, 1}, {1, 100, 1}}, 100000, "10022", "10050", "10037",
          "img/new00213.png", 1, "label_text", {}},
-        {"slot 3 idle at 4500", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, 4500, "10022", "10050", "10037", "img/new00260.png", 0,
-         "str5178", {"1821 u16:18 u8:3"}},
+        {"slot 3 idle at 4500", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, 4500, "10022", "10050", "10037", "img/new00260.png",
+         0, "str5178", {"1821 u16:18 u8:3"}},
         {"slot 3 idle at 4499", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, 4499, "10022", "10050", "10037", "img/new00261.png",
          1, "str5178", {}},
     };
