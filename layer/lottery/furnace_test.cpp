@@ -282,4 +282,15 @@ TEST_F(FurnaceTest, CutRepliesChangeNothing) {
     EXPECT_EQ(furnace().m_tmpfurnace.TreeInfo.size(), 1u) << "closing resets nothing";
 }
 
+TEST_F(FurnaceTest, ARequestEndsTheMoneySymbolGuide) {
+    loadModules({"BeginnerGuide"});
+    host.reCall().setnID(251);
+    call("initStep");
+    sentNumbers();
+    setGold(300);
+    openMenu({{0, 0, 1}});
+    press("9004-10018-10048");
+    EXPECT_EQ(sentNumbers(), (Texts{"1821 u16:18 u8:1", "1006 u16:79 u32:251"}));
+}
+
 }  // namespace
