@@ -439,7 +439,23 @@
     X(USERINFO_MEMBER_CHANGE, 1295, _MSG_USERINFO) /* reply: u32 owner id, u8 times intercepted */ \
     X(ACTION_ACTIVE_SHOW, 0, _MSG_ACTIVE) /* request: the activity points */ \
     X(ACTION_ACTIVE_SHOWEND, 1, _MSG_ACTIVE) /* reply: their last part */ \
-    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */
+    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */ \
+    X(ACHIEVEMENT_EX_ACTION_OPEN_VIEW, 1, _MSG_ACHIEVEMENT_EX) /* request: nothing; reply: nothing read */ \
+    X(ACHIEVEMENT_EX_ACTION_CLOSE_VIEW, 2, _MSG_ACHIEVEMENT_EX) /* request: nothing */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_FINISH_LIST, 3, _MSG_ACHIEVEMENT_EX) /* reply: u8 n, n achievements (taken) */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST, 4, _MSG_ACHIEVEMENT_EX) /* reply: the same, not finished */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST, 5, _MSG_ACHIEVEMENT_EX) /* reply: the same, to claim */ \
+    X(ACHIEVEMENT_EX_ACTION_UPDATE_LIST, 6, _MSG_ACHIEVEMENT_EX) /* reply: u8 n, n updates */ \
+    X(ACHIEVEMENT_EX_ACTION_USER_AWARD, 7, _MSG_ACHIEVEMENT_EX) /* request: u32 the achievement claimed */ \
+    X(TITLE_ACTION_OPEN_TITLE_VIEW, 1, _MSG_ACHIEVEMENT_TITLE) /* request: nothing; reply: nothing read */ \
+    X(TITLE_ACTION_CLOSE_TITLE_VIEW, 2, _MSG_ACHIEVEMENT_TITLE) /* request: nothing */ \
+    X(TITLE_ACTION_SHOW_FINISH_LIST, 3, _MSG_ACHIEVEMENT_TITLE) /* reply: u8 n, n titles (held) */ \
+    X(TITLE_ACTION_SHOW_UNFINISH_LIST, 4, _MSG_ACHIEVEMENT_TITLE) /* reply: the same, not finished */ \
+    X(TITLE_ACTION_SHOW_AWARD_LIST, 5, _MSG_ACHIEVEMENT_TITLE) /* reply: the same, to claim */ \
+    X(TITLE_ACTION_UPDATE_LIST, 6, _MSG_ACHIEVEMENT_TITLE) /* reply: u8 n, n updates */ \
+    X(TITLE_ACTION_USER_SHOW_TITLE_INFO, 7, _MSG_ACHIEVEMENT_TITLE) /* request: u8 wear, u32 title, u32 previous */ \
+    X(TITLE_ACTION_USER_AWARD_TITLE, 8, _MSG_ACHIEVEMENT_TITLE) /* request: u32 the title claimed */ \
+    X(TITLE_ACTION_USER_LOGIN, 9, _MSG_ACHIEVEMENT_TITLE) /* reply: nothing (the lists are emptied) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
