@@ -1,8 +1,8 @@
 // The reward hall's achievement and title pages: each reply handler with its page rebuild must stay
 // under 50 µs at 50 rows and 2 µs a row beyond.
-//   AchieveList200   an achievement list part of 200 records read and the page rebuilt (200 rows)
+//   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
 //   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
-//   TitleList200     a title list part of 200 records read and the page rebuilt (200 rows)
+//   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 #include "bench/bench_layer.h"
 #include "host/kit/node.h"
 #include "layer/framework/screen.h"
@@ -49,8 +49,8 @@ public:
     }
 };
 
-BENCHMARK_DEFINE_F(HallPages, AchieveList200)(benchmark::State& state) {
-    const std::vector<uint8_t> body = achievements(200), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+BENCHMARK_DEFINE_F(HallPages, AchieveList)(benchmark::State& state) {
+    const std::vector<uint8_t> body = achievements(static_cast<uint32_t>(state.range(0))), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
     for (auto _ : state) {
         state.PauseTiming();
         host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);  // empties both lists
@@ -58,7 +58,7 @@ BENCHMARK_DEFINE_F(HallPages, AchieveList200)(benchmark::State& state) {
         host->deliverReply(_MSG_ACHIEVEMENT_EX, body);
     }
 }
-BENCHMARK_REGISTER_F(HallPages, AchieveList200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(HallPages, AchieveList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
     host->deliverReply(_MSG_ACHIEVEMENT_EX, achievements(200));
@@ -69,8 +69,8 @@ BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(HallPages, AchieveUpdate200)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_DEFINE_F(HallPages, TitleList200)(benchmark::State& state) {
-    const std::vector<uint8_t> body = titles(200), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+BENCHMARK_DEFINE_F(HallPages, TitleList)(benchmark::State& state) {
+    const std::vector<uint8_t> body = titles(static_cast<uint32_t>(state.range(0))), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
     for (auto _ : state) {
         state.PauseTiming();
         host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);
@@ -78,6 +78,6 @@ BENCHMARK_DEFINE_F(HallPages, TitleList200)(benchmark::State& state) {
         host->deliverReply(_MSG_ACHIEVEMENT_TITLE, body);
     }
 }
-BENCHMARK_REGISTER_F(HallPages, TitleList200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(HallPages, TitleList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -162,6 +162,18 @@ TEST_F(AwardPages, AchievementRowsAndClaims) {
     EXPECT_EQ(takeSentNumbers(), Texts{}) << "not finished";
 }
 
+TEST_F(AwardPages, ItemRewardsShowTheItemsIconInEveryState) {
+    for (const char* p : {"item/3900101.jpg", "img/ItemTemp.png"}) host.resources().addVirtualFile(p);
+    part<Achieve>(1801, 3, {{1, 11, 1, 1, 0, 0, 3900010001u}, {2, 12, 1, 1, 0, 0, 3999999999u}});
+    auto icon = [this](int row, int id) {
+        return std::dynamic_pointer_cast<ZUImage>(node("11003-4-" + std::to_string(row) + "-" + std::to_string(id) + "-3"));
+    };
+    ASSERT_TRUE(icon(0, 11) && icon(1, 12));
+    EXPECT_EQ(icon(0, 11)->getFile(), host.resources().resolve("item/3900101.jpg").value_or("?"));
+    EXPECT_EQ(icon(1, 12)->getFile(), host.resources().resolve("img/ItemTemp.png").value_or("?")) << "not in the item table";
+    EXPECT_DOUBLE_EQ(icon(0, 11)->getScaleX(), 0.4);
+}
+
 TEST_F(AwardPages, BadRepliesChangeNothing) {
     part<Achieve>(1801, 4, {{1, 11, 0, 5}});
     const size_t before = chosen(3);
