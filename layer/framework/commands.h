@@ -443,7 +443,23 @@
     X(MSGMONEYTREEACTION_OPENMENU, 17, _MSG_MONEYTREE) /* reply: the furnace slots */ \
     X(MSGMONEYTREEACTION_PLANTTREE, 18, _MSG_MONEYTREE) /* request: u8 slot 1-3 (start) */ \
     X(MSGMONEYTREEACTION_GETREWARD, 19, _MSG_MONEYTREE) /* request: u8 slot 1-3 (collect) */ \
-    X(MSGMONEYTREEACTION_SPEEDUP, 20, _MSG_MONEYTREE) /* request: u8 slot 1-3 (speed up) */
+    X(MSGMONEYTREEACTION_SPEEDUP, 20, _MSG_MONEYTREE) /* request: u8 slot 1-3 (speed up) */ \
+    X(ACHIEVEMENT_EX_ACTION_OPEN_VIEW, 1, _MSG_ACHIEVEMENT_EX) /* request: nothing; reply: nothing read */ \
+    X(ACHIEVEMENT_EX_ACTION_CLOSE_VIEW, 2, _MSG_ACHIEVEMENT_EX) /* request: nothing */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_FINISH_LIST, 3, _MSG_ACHIEVEMENT_EX) /* reply: u8 n, n achievements (taken) */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST, 4, _MSG_ACHIEVEMENT_EX) /* reply: the same, not finished */ \
+    X(ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST, 5, _MSG_ACHIEVEMENT_EX) /* reply: the same, to claim */ \
+    X(ACHIEVEMENT_EX_ACTION_UPDATE_LIST, 6, _MSG_ACHIEVEMENT_EX) /* reply: u8 n, n updates */ \
+    X(ACHIEVEMENT_EX_ACTION_USER_AWARD, 7, _MSG_ACHIEVEMENT_EX) /* request: u32 the achievement claimed */ \
+    X(TITLE_ACTION_OPEN_TITLE_VIEW, 1, _MSG_ACHIEVEMENT_TITLE) /* request: nothing; reply: nothing read */ \
+    X(TITLE_ACTION_CLOSE_TITLE_VIEW, 2, _MSG_ACHIEVEMENT_TITLE) /* request: nothing */ \
+    X(TITLE_ACTION_SHOW_FINISH_LIST, 3, _MSG_ACHIEVEMENT_TITLE) /* reply: u8 n, n titles (held) */ \
+    X(TITLE_ACTION_SHOW_UNFINISH_LIST, 4, _MSG_ACHIEVEMENT_TITLE) /* reply: the same, not finished */ \
+    X(TITLE_ACTION_SHOW_AWARD_LIST, 5, _MSG_ACHIEVEMENT_TITLE) /* reply: the same, to claim */ \
+    X(TITLE_ACTION_UPDATE_LIST, 6, _MSG_ACHIEVEMENT_TITLE) /* reply: u8 n, n updates */ \
+    X(TITLE_ACTION_USER_SHOW_TITLE_INFO, 7, _MSG_ACHIEVEMENT_TITLE) /* request: u8 wear, u32 title, u32 previous */ \
+    X(TITLE_ACTION_USER_AWARD_TITLE, 8, _MSG_ACHIEVEMENT_TITLE) /* request: u32 the title claimed */ \
+    X(TITLE_ACTION_USER_LOGIN, 9, _MSG_ACHIEVEMENT_TITLE) /* reply: nothing (the lists are emptied) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)

@@ -9,7 +9,3 @@ void GetPrice::init() { pending::called("GetPrice.init"); }
 
 void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }
 void GetPrice::chooseTitleButton(int kind) { pending::called("GetPrice.chooseTitleButton", kind); }
-void GetPrice::loadAwardPages() { pending::called("GetPrice.loadAwardPages"); }
-void GetPrice::SendGetAchieve() { pending::called("GetPrice.SendGetAchieve"); }
-void GetPrice::SendCloseAchieveWnd() { pending::called("GetPrice.SendCloseAchieveWnd"); }
-void GetPrice::SendGetPriceTitle() { pending::called("GetPrice.SendGetPriceTitle"); }

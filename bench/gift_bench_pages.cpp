@@ -1,0 +1,83 @@
+// The reward hall's achievement and title pages: each reply handler with its page rebuild must stay
+// under 50 µs at 50 rows and 2 µs a row beyond.
+//   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
+//   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
+//   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
+#include "bench/bench_layer.h"
+#include "host/kit/node.h"
+#include "layer/framework/screen.h"
+#include "layer/gift/gift.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class HallPages : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands"}, 340 + 175);
+        host->call([] {
+            auto wnd = ZUWindow::window();
+            wnd->setTag(11003);
+            for (int tag : {1, 3, 4}) wnd->addChild(ZUListBox::boxWithWidthHeight(455, 260), 0, tag);
+            Screen(11003, Screen::Guard::None).open(wnd);
+            GetPrice::loadAwardPages();
+        });
+        host->hero().setTitle("title 7");
+    }
+    static std::vector<uint8_t> achievements(uint32_t n) {
+        BodyBuilder b;
+        b.u16(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST).u8(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            b.u32(i).u32(1000 + i).u32(500 + i % 20).u32(1).u32(i % 7).u32(6);
+            b.u32(i % 2 ? 50 : 0).u32(100).u32(0).u32(0).u32(i % 2 ? 0 : 3900000200u);
+            b.str("Win " + std::to_string(i) + " battles").str("achievement " + std::to_string(i));
+        }
+        return b.bytes();
+    }
+    static std::vector<uint8_t> titles(uint32_t n) {
+        BodyBuilder b;
+        b.u16(TITLE_ACTION_SHOW_FINISH_LIST).u8(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            b.u32(2000 + i).u32(i % 3 ? 1999 + i : 0).u32(i).u32(600 + i % 20).u32(1).u32(10).u32(i % 5).u32(4);
+            b.str("Reach level " + std::to_string(i)).str(i % 2 ? "50 gold" : "").str("title " + std::to_string(i));
+        }
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(HallPages, AchieveList)(benchmark::State& state) {
+    const std::vector<uint8_t> body = achievements(static_cast<uint32_t>(state.range(0))), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);  // empties both lists
+        state.ResumeTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_EX, body);
+    }
+}
+BENCHMARK_REGISTER_F(HallPages, AchieveList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
+    host->deliverReply(_MSG_ACHIEVEMENT_EX, achievements(200));
+    BodyBuilder b;
+    b.u16(ACHIEVEMENT_EX_ACTION_UPDATE_LIST).u8(1).u32(1000).u32(0).u8(0).u32(3).u8(0);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) host->deliverReply(_MSG_ACHIEVEMENT_EX, body);
+}
+BENCHMARK_REGISTER_F(HallPages, AchieveUpdate200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(HallPages, TitleList)(benchmark::State& state) {
+    const std::vector<uint8_t> body = titles(static_cast<uint32_t>(state.range(0))), login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);
+        state.ResumeTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, body);
+    }
+}
+BENCHMARK_REGISTER_F(HallPages, TitleList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The reward hall's achievement and title pages (window 11003, lists 11003-4 and 11003-3): their
+// entries, the module state that keeps them across closings of the hall, and the row parts both
+// pages build alike. Inside the gifts folder only; other folders use layer/gift/gift.h.
+#pragma once
+
+#include "host/kit/node.h"
+#include "host/net/stream.h"
+#include "layer/framework/commands.h"
+#include "layer/framework/parted_list.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ZUButton;
+class ZUListBox;
+
+namespace GetPrice {
+
+// One achievement group's current achievement. The first thirteen fields are the wire record.
+struct AchieveInfo {
+    uint32_t idGroup = 0, idAchieve = 0, idPhoto = 0, idConditionType = 0;
+    uint32_t nCompletedNum = 0, nTotalNum = 0;
+    uint32_t nEmoney = 0, nMoney = 0, nExp = 0, nGodExp = 0, idPrizeItem = 0;
+    std::string szConditionDesc, szAchieveName;
+    uint8_t ucFlag = 0;  // 0 not finished, 1 finished and not taken, 2 taken
+    // Absent trailing strings read as empty.
+    static AchieveInfo initWithStream(ZUDataTransStream& s);
+};
+
+// One title. The first eleven fields are the wire record.
+struct TitleInfo {
+    uint32_t idTitle = 0, idPreTitle = 0, idGroup = 0, idPhoto = 0, idConditionType = 0, nEmoney = 0;
+    uint32_t nCompletedNum = 0, nTotalNum = 0;
+    std::string szCondition, szAward, szTitleName;
+    uint8_t ucFlag = 0;  // 0 not finished, 1 finished and not claimed, 2 held
+    uint8_t ucShow = 0;  // 1 while the hero wears it, as of the last row build
+    static TitleInfo initWithStream(ZUDataTransStream& s);
+};
+
+// The pages' share of the hall's module state: it lives from the module's load to the title
+// login notice, whatever the window does.
+struct AwardPagesState {
+    std::vector<AchieveInfo> mAchieveInfo;
+    uint32_t AchieveFinish = 0, AchieveMax = 0;
+    std::vector<TitleInfo> mTitlePrice;
+    uint32_t TitleFinish = 0, TitleMax = 0;
+};
+AwardPagesState& awardPages();
+
+// ---- the achievement page
+void getAchieveMsg();
+void getAchieveButtonClick(int tag);
+void GetAchieveInit();
+NodePtr createAchieveNode(const AchieveInfo& info);
+
+// ---- the title page
+void getPriceTitleMsg();
+void getTitleButtonClick(int tag);
+void TitleInit();
+NodePtr createTitleNode(TitleInfo& info);
+
+// ---- what both pages read and keep alike (both families number their list parts alike)
+static_assert(ACHIEVEMENT_EX_ACTION_SHOW_FINISH_LIST == TITLE_ACTION_SHOW_FINISH_LIST &&
+              ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST == TITLE_ACTION_SHOW_UNFINISH_LIST &&
+              ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST == TITLE_ACTION_SHOW_AWARD_LIST &&
+              ACHIEVEMENT_EX_ACTION_UPDATE_LIST == TITLE_ACTION_UPDATE_LIST);
+
+// A reply's body past the sub-action, read whole before anything changes: a list part (3 to 5)
+// or an update part (6, each update read by `readUpdate`); any other sub-action carries nothing.
+template <class Record, class Update>
+struct PageReply {
+    std::optional<std::vector<Record>> part;
+    std::optional<std::vector<Update>> updates;
+};
+// False when what the sub-action carries is cut.
+template <class Record, class Update, class ReadUpdate>
+bool readPageReply(ZUDataTransStream& s, uint32_t sub, PageReply<Record, Update>& out, ReadUpdate&& readUpdate) {
+    if (sub >= TITLE_ACTION_SHOW_FINISH_LIST && sub <= TITLE_ACTION_SHOW_AWARD_LIST) {
+        out.part = readWholeList<Record>(s);
+        return out.part.has_value();
+    }
+    if (sub != TITLE_ACTION_UPDATE_LIST) return true;
+    const uint32_t n = s.readByte();
+    std::vector<Update> updates;
+    for (uint32_t i = 0; i < n && !s.isShort(); ++i) updates.push_back(readUpdate(s));
+    if (s.isShort()) return false;
+    out.updates = std::move(updates);
+    return true;
+}
+
+template <class Record>
+bool isListed(const std::vector<Record>& list, uint32_t Record::*id, uint32_t value) {
+    return std::any_of(list.begin(), list.end(), [&](const Record& r) { return r.*id == value; });
+}
+
+// A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
+// finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
+// and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
+// stands at the top, in the reverse of its arrival order.
+template <class Record>
+void addPagePart(std::vector<Record>& list, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
+    const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
+    std::vector<Record> front;
+    for (Record& r : part) {
+        if (isListed(list, id, r.*id) || isListed(front, id, r.*id)) continue;
+        r.ucFlag = flag;
+        (flag == 1 ? front : list).push_back(std::move(r));
+    }
+    std::reverse(front.begin(), front.end());
+    list.insert(list.begin(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+}
+
+// ---- row parts both pages share
+// The list of the open hall at `path` (11003-3 or 11003-4); null while the hall is not open.
+std::shared_ptr<ZUListBox> openHallList(bool titles);
+// A page row: the entry's button (its tag the entry's id; first among the row's children, so
+// that the id finds it whatever number it is), the frame, the name plate (titled when
+// `plateTitle` is not empty), the condition text and the progress bar with its label.
+NodePtr newPageRow(const std::shared_ptr<ZUButton>& button, uint32_t idPhoto, const std::string& plateTitle,
+                   const std::string& condition, uint32_t completed, uint32_t total);
+// Where a row's further label (the title's award text) stands, in design units.
+inline constexpr double kPageRowAwardX = 256 + 80, kPageRowAwardY = 10;
+// The value of a page's progress bar: 500 times the progress (lowered to the total) over the
+// total; 0 for a total of 0, so the bar draws empty.
+double progressBarValue(uint32_t completed, uint32_t total);
+
+}  // namespace GetPrice
