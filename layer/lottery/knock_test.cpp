@@ -9,6 +9,7 @@
 #include "layer/event/event.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/look.h"
 #include "layer/lottery/lottery.h"
 #include "tests/support/harness.h"
 
@@ -122,6 +123,22 @@ TEST_F(KnockTest, KnocksSendThePositionAndTheCount) {
     EXPECT_TRUE(indicatorShown());
     EXPECT_EQ(sentNumbers(), Texts{"1182 u16:8 u8:0 u32:0 u32:0"});
     EXPECT_EQ(board().m_biaozhi, 1);
+}
+
+TEST_F(KnockTest, TheExplanationShowsItsTextOverTheBoard) {
+    armed();
+    press("9005-10010");
+    auto wnd = node("9005");
+    ASSERT_TRUE(wnd);
+    int popups = 0;
+    for (const NodePtr& child : wnd->getChildren())
+        if (child->kind() == NodeKind::FrameWindow) {
+            ++popups;
+            EXPECT_EQ(child->getZOrder(), 10001);
+            EXPECT_DOUBLE_EQ(child->getContentSize().width, SX(440));
+        }
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(takeSentNumbers().empty());
 }
 
 TEST_F(KnockTest, AResultOpensItsVasesAndClosesTheIndicator) {
