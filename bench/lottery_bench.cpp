@@ -7,6 +7,10 @@
 //                      then a member list of five filling the seats
 //   FurnaceWindowOpen  the open-menu reply building window 9004 with three slots of three entries
 //   FurnaceReply50     a reply of 50 slots of five entries each refreshing the open window
+//   VaseBoardOpen50    the vase entry building window 9005, then a prize list of 50 prizes (18
+//                      shown on three pages) arming the board
+//   VaseKnockAll8      a knock-all's result opening the eight vases of an armed board (break
+//                      animation, prize picture or currency icon, amount and doubled mark each)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -29,7 +33,8 @@ class Lottery : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
-                    "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia"});
+                    "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia",
+                    "Clearance_reward", "knock"});
     }
     // The last info part: eight slots, each an item of the pack's table.
     static std::vector<uint8_t> turntableInfo() {
@@ -143,5 +148,46 @@ BENCHMARK_DEFINE_F(Furnace, FurnaceReply50)(benchmark::State& state) {
     for (auto _ : state) host->deliverReply(_MSG_MONEYTREE, reply);
 }
 BENCHMARK_REGISTER_F(Furnace, FurnaceReply50)->Unit(benchmark::kMicrosecond);
+
+std::vector<uint8_t> vasePrizes(uint32_t n) {
+    BodyBuilder b;
+    b.u8(EXCHANGESHOPACT_SHOW_MORE).u8(EXCHANGE_TYPE_CELADON).u8(n);
+    for (uint32_t i = 0; i < n; ++i) b.u32(100010105 + i % 6).u32(0).u16(30 + i).u32(20270105).u32(20270112).u32(i % 4);
+    return b.bytes();
+}
+
+BENCHMARK_DEFINE_F(Lottery, VaseBoardOpen50)(benchmark::State& state) {
+    const std::vector<uint8_t> list = vasePrizes(50);
+    for (auto _ : state) {
+        host->call([] { knock_Click(); });
+        host->deliverReply(_MSG_EXCHANGESHOP, list);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("9005-10028-3-18")) state.SkipWithError("no prize pages");
+        host->call([] { REMOVE_CTRL_BY_TAG(9005); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, VaseBoardOpen50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Lottery, VaseKnockAll8)(benchmark::State& state) {
+    BodyBuilder b;
+    b.u16(MSG_CELADON_AWARD).u8(8);
+    for (uint32_t p = 0; p < 8; ++p) b.u32(p).u32(p % 2 ? 102 : 100010105 + p).u32(12345 * (p + 1)).u8(p % 2);
+    const std::vector<uint8_t> result = b.bytes(), list = vasePrizes(18);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->call([] { knock_Click(); });
+        host->deliverReply(_MSG_EXCHANGESHOP, list);
+        state.ResumeTiming();
+        host->deliverReply(_MSG_COPYAWARD, result);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("9005-307-507")) state.SkipWithError("no opened vases");
+        host->call([] { REMOVE_CTRL_BY_TAG(9005); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, VaseKnockAll8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -156,8 +156,12 @@ TEST_F(FairyTest, TheChooserHasItsThreeButtonsAndRefills) {
     run([] { sanlogin_qql(); });
     EXPECT_EQ(stackTags(), std::vector<int>{9007});
     EXPECT_EQ(node("9007")->getChildrenByTag(10009).size(), 1u);
+    loadModules({"knock"});
     press("9007-10008");
-    EXPECT_EQ(pending::calls(), Calls{"knock_Click()"});
+    EXPECT_EQ(stackTags(), std::vector<int>{9005}) << "the vase board takes the chooser's place";
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1006 u16:1001 u16:108", "1182 u16:9", "1615 u8:10 u8:20"}));
+    run([] { REMOVE_CTRL_BY_TAG(9005); });
+    run([] { sanlogin_qql(); });
     host.traceLog().clear();
     takeMessages();
     press("9007-10009");

@@ -28,10 +28,9 @@
 namespace {
 
 constexpr uint32_t MSG_COPYLIST_AWARD = 1, MSG_COPYWIPE_AWARD = 2;
-constexpr uint32_t MSG_COPY_WIN_TREASURE = 6, MSG_COPY_PUT_OUT = 7, MSG_CELADON_AWARD = 8;
+constexpr uint32_t MSG_COPY_WIN_TREASURE = 6, MSG_COPY_PUT_OUT = 7;
 constexpr uint32_t MSG_TREASURE_CHESTS_INFO = 10, MSG_TREASURE_CHESTS = 11, MSG_TREASURE_CHESTS_USR = 13;
 constexpr uint32_t MSG_COPY_WIN_ALL_TREASURE = 15, MSG_TREASURE_ONEKEY_USE = 16;
-constexpr uint32_t MSG_CELADON_POINTS = 27;
 constexpr int kPanelTag = 3004, kBoxTag = 3;
 constexpr int kPerPage = 6;
 constexpr double kPanelW = 350, kPanelH = 230, kCellW = 150, kCellH = 50;
@@ -76,10 +75,10 @@ Clearance_reward* clearance() { return layerModule<Clearance_reward>(); }
 void Clearance_reward::load() {
     for (auto [name, value] : {std::pair{"MSG_COPYLIST_AWARD", MSG_COPYLIST_AWARD}, {"MSG_COPYWIPE_AWARD", MSG_COPYWIPE_AWARD},
                                {"MSG_COPY_WIN_TREASURE", MSG_COPY_WIN_TREASURE}, {"MSG_COPY_PUT_OUT", MSG_COPY_PUT_OUT},
-                               {"MSG_CELADON_AWARD", MSG_CELADON_AWARD}, {"MSG_TREASURE_CHESTS_INFO", MSG_TREASURE_CHESTS_INFO},
+                               {"MSG_TREASURE_CHESTS_INFO", MSG_TREASURE_CHESTS_INFO},
                                {"MSG_TREASURE_CHESTS", MSG_TREASURE_CHESTS}, {"MSG_TREASURE_CHESTS_USR", MSG_TREASURE_CHESTS_USR},
                                {"MSG_COPY_WIN_ALL_TREASURE", MSG_COPY_WIN_ALL_TREASURE},
-                               {"MSG_TREASURE_ONEKEY_USE", MSG_TREASURE_ONEKEY_USE}, {"MSG_CELADON_POINTS", MSG_CELADON_POINTS}})
+                               {"MSG_TREASURE_ONEKEY_USE", MSG_TREASURE_ONEKEY_USE}})
         if (Layer* l = Layer::current()) l->names().define(name, value, _MSG_COPYAWARD);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] {
@@ -153,6 +152,7 @@ void Clearance_reward::processBattleWindowMsg() {
             TreasureHunt1::recvMsg(*s, sub);
             break;
         case MSG_CELADON_FREE_TIMES: {
+            CLOSE_WAIT();  // the knock's indicator
             const uint32_t n = s->readByte();
             if (s->isShort()) return;
             m_knock_time = n;
@@ -166,6 +166,7 @@ void Clearance_reward::processBattleWindowMsg() {
             break;
         }
         case MSG_CELADON_POINTS: {
+            CLOSE_WAIT();  // the knock's indicator
             const uint32_t points = s->readInt();
             if (s->isShort()) return;
             knock_resh_Point(points);

@@ -240,7 +240,7 @@ TEST_F(Detail, TheClaimsSendTheirRequests) {
 }
 
 TEST_F(Detail, EveryGoToRowAsATable) {
-    loadModules({"cornucopia"});
+    loadModules({"cornucopia", "knock"});
     struct Case {
         uint8_t kind;
         uint32_t gate;  // 0: none
@@ -257,7 +257,8 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         {S_WONDERFULEVENT_TYPE_HUNT_EMONEY, UNLOCK_TYPE_TYPE4, {}, {}},
         {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {},
          {"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}},  // the special-offer mall asks its level goods
-        {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"1182 u16:25"}},
+        {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {},
+         {"1006 u16:1001 u16:108", "1182 u16:9", "1615 u8:10 u8:20", "1182 u16:25"}, {}, 9005},  // the vase board
         {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {}, {}},
         {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {}, {"1814 u16:1"}},  // the challenge hub's counters
         {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {}, {"1006 u16:75"}},

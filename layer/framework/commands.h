@@ -253,6 +253,9 @@
     X(ACTION_BORROW_ARROWS_BAG_FULL, 5, _MSG_BORROW_ARROWS) /* reply: nothing after */            \
     X(MSG_CELADON_FREE_TIMES, 25, _MSG_COPYAWARD)                                                \
     X(MSG_CELADON_HUNT_TIMES, 26, _MSG_COPYAWARD)                                                \
+    X(MSG_CELADON_AWARD, 8, _MSG_COPYAWARD) /* request: u8 0, u32 vase, u32 knocks (0: all) */     \
+    X(MSG_CELADON_CLEAR, 9, _MSG_COPYAWARD) /* request: a new vase board, nothing after */         \
+    X(MSG_CELADON_POINTS, 27, _MSG_COPYAWARD) /* reply: u32 vase points */                         \
     X(ACHIEVEMENT_ACTION_GET_INFO, 8, _MSG_ACHIEVE)                                              \
     X(MAILACTION_QUERY_LIST, 1001, _MSG_MAILBOX)                                                 \
     X(MAILACTION_QUERY_INFO, 1002, _MSG_MAILBOX)    /* request: mail id; reply: stMailDetail */  \

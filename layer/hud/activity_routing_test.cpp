@@ -37,7 +37,8 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         // stop: the dispatcher would have opened the activity popup ("str3000"), the minigame
         // chooser or the general mall for these
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}},  // the fairy (not loaded here): TheFairyEntryOpensTheFairyWindow
-        {UNLOCK_TYPE_CELADON, {"knock_Click()"}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
+        // the vase board (not loaded here): VaseKnockingOpensTheBoardThenAsksItsFreeTimes
+        {UNLOCK_TYPE_CELADON, {}, {"_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}},
         {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {}, {}, {"str6194"}},  // the furnace is closed
         {UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
          {},
@@ -97,15 +98,14 @@ TEST_F(ActivityRouting, PointsExchangesAskOnlyWhileOpen) {
                                  "_MSG_CALENDARACTION u16:MSG_TOP_UP_INTEGRAL u32:0"}));
 }
 
-TEST_F(ActivityRouting, VaseKnockingAsksItsFreeTimesAfterItsWindow) {
-    size_t sentWhenOpened = 99;
-    host.onTrace = [&](const std::string& line) {
-        if (line == "pending: knock_Click()") sentWhenOpened = sent().size();
-    };
+TEST_F(ActivityRouting, VaseKnockingOpensTheBoardThenAsksItsFreeTimes) {
+    loadModules({"knock"});
+    forget();
     clickActivity(UNLOCK_TYPE_CELADON);
-    host.onTrace = nullptr;
-    EXPECT_EQ(sentWhenOpened, 0u);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(stackTags(), std::vector<int>{9005});
+    EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:108", "_MSG_COPYAWARD u16:MSG_CELADON_CLEAR",
+                                 "_MSG_EXCHANGESHOP u8:EXCHANGESHOPACT_SHOW_MORE u8:20",
+                                 "_MSG_COPYAWARD u16:MSG_CELADON_FREE_TIMES"}));
     EXPECT_TRUE(indicatorShown());
 }
 

@@ -1,5 +1,7 @@
 #include "layer/shop/shop_fixture.h"
 
+#include "layer/lottery/lottery.h"
+
 #include <functional>
 
 namespace {
@@ -63,17 +65,13 @@ TEST_F(ExchangeShop, AGoldPurchaseTellsTheMallAndThenTheHuntPagesInOrder) {
 }
 
 TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
-    loadModules({"TreasureHunt", "TreasureHunt1"});
-    const std::pair<uint32_t, Texts> cases[] = {
-        {10, {}},  // the boats' list: their module is not loaded here
-        {20, {"knock_jif_Info()"}},
-        {9, {}},
-        {33, {}},
-    };
-    for (const auto& [shop, expected] : cases) {
+    loadModules({"TreasureHunt", "TreasureHunt1", "knock"});
+    run([] { knock_Click(); });
+    for (uint32_t shop : {10u, 9u, 33u, 20u}) {  // the boats' module is not loaded here
         host.traceLog().clear();
-        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(shop).u8(0));
-        EXPECT_EQ(calls(), expected) << shop;
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(shop).u8(1).u32(3900000001).u32(0).u16(5).u32(0).u32(0).u32(1));
+        EXPECT_EQ(calls(), Texts{}) << shop;
+        EXPECT_EQ(node("9005-10028-1-1") != nullptr, shop == 20) << "the vase board's prize pages: " << shop;
     }
 }
 

@@ -1,0 +1,1 @@
+-- knock: the vase-knocking board 9005 and its points shop
