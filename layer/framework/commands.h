@@ -439,7 +439,8 @@
     X(USERINFO_MEMBER_CHANGE, 1295, _MSG_USERINFO) /* reply: u32 owner id, u8 times intercepted */ \
     X(ACTION_ACTIVE_SHOW, 0, _MSG_ACTIVE) /* request: the activity points */ \
     X(ACTION_ACTIVE_SHOWEND, 1, _MSG_ACTIVE) /* reply: their last part */ \
-    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */
+    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */ \
+    X(TITLE_ACTION_CLOSE_TITLE_VIEW, 2, _MSG_ACHIEVEMENT_TITLE) /* request: nothing (the reward hall closed) */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)
@@ -564,7 +565,8 @@
     X(UNLOCK_TYPE_EXTRA17, 261) /* the ring escort's speed-ups */                                \
     X(UNLOCK_TYPE_EXTRA18, 262) /* the ring escort's HOBBIT call-out */                          \
     X(UNLOCK_TYPE_EXTRA19, 263) /* the ring escort's encouragement */                            \
-    X(UNLOCK_TYPE_EXTRA20, 264) /* the ring escort's GANDALF call-out */
+    X(UNLOCK_TYPE_EXTRA20, 264) /* the ring escort's GANDALF call-out */                          \
+    X(UNLOCK_TYPE_SHARE, 268) /* the invitation-code gift of the reward hall; chosen */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -3,12 +3,6 @@
 
 #include "layer/pending.h"
 
-void GetPrice::refreshWnd() { pending::called("GetPrice.refreshWnd"); }
-void GetPrice::showGetPriceWnd() { pending::called("GetPrice.showGetPriceWnd"); }
-void GetPrice::init() { pending::called("GetPrice.init"); }
-
-void GetPriceRefreshForC() { pending::called("GetPriceRefreshForC"); }
-void GetPrice::chooseTitleButton(int kind) { pending::called("GetPrice.chooseTitleButton", kind); }
 void GetPrice::loadAwardPages() { pending::called("GetPrice.loadAwardPages"); }
 void GetPrice::SendGetAchieve() { pending::called("GetPrice.SendGetAchieve"); }
 void GetPrice::SendCloseAchieveWnd() { pending::called("GetPrice.SendCloseAchieveWnd"); }
