@@ -8,6 +8,7 @@
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
@@ -74,6 +75,8 @@ public:
 BENCHMARK_DEFINE_F(RewardHall, RefreshAllAwards)(benchmark::State& state) {
     open();
     for (auto _ : state) host->call([] { GetPriceRefreshForC(); });
+    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("11003-1"));
+    state.counters["rows"] = list ? list->itemCount() : 0;
 }
 BENCHMARK_REGISTER_F(RewardHall, RefreshAllAwards)->Unit(benchmark::kMicrosecond);
 
