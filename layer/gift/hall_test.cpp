@@ -336,13 +336,22 @@ TEST_F(RewardHallTest, ListSwitchShowsOneListAtATime) {
         EXPECT_EQ(visible("11003-3"), shown == 2) << kind;
         EXPECT_EQ(visible("11003-4"), shown == 3) << kind;
     }
+    // A rebuild while the title list is shown renews the hidden award list only.
+    award({64, 5044, 1});
+    run([] { GetPrice::chooseTitleButton(2); });
+    run([] { GetPriceRefreshForC(); });
+    EXPECT_FALSE(visible("11003-1"));
+    EXPECT_TRUE(visible("11003-3"));
+    EXPECT_EQ(rows(), (Texts{"5044.png 64 1", "5061.png 0 1"}));
 }
 
 TEST_F(RewardHallTest, AwardPageRebuildsOnlyWhenNewlyChosen) {
     award({64, 5044, 1});
     open();
-    page("11003-2", 0);  // the first choice after the load acts
     NodePtr first = row(0);
+    page("11003-2", 0);
+    EXPECT_NE(row(0), first) << "the first choice after the load rebuilds";
+    first = row(0);
     page("11003-2", 0);
     EXPECT_EQ(row(0), first) << "the page handled last: no rebuild";
     run([] { POP_TOP_CTRL(); });

@@ -57,7 +57,7 @@ std::shared_ptr<ZUWindow> GetPriceModule::initControl() {
         });
     }
     for (int tag : {kTitleCountTag, kAchieveCountTag})
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setFont({}, F(12));
+        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setFont(DEFAULT_FONT_NAME(), F(12));
     return wnd;
 }
 
