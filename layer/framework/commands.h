@@ -587,7 +587,8 @@
     X(UNLOCK_TYPE_EXTRA17, 261) /* the ring escort's speed-ups */                                \
     X(UNLOCK_TYPE_EXTRA18, 262) /* the ring escort's HOBBIT call-out */                          \
     X(UNLOCK_TYPE_EXTRA19, 263) /* the ring escort's encouragement */                            \
-    X(UNLOCK_TYPE_EXTRA20, 264) /* the ring escort's GANDALF call-out */
+    X(UNLOCK_TYPE_EXTRA20, 264) /* the ring escort's GANDALF call-out */                          \
+    X(UNLOCK_TYPE_SHARE, 268) /* the invitation-code gift of the reward hall; chosen */
 
 // ---- map-kind bits (tested with isKindOfMap), those that no module defines for itself
 

@@ -68,10 +68,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
         {MAINBTN_TASK, {}, {}, false},  // no quick quest yet (TheTaskButtonWalksToTheFirstQuickQuest)
         {MAINBTN_QUEST_LOG, {}, {"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}, true},
-        {MAINBTN_REWARD,
-         {"GetPrice.showGetPriceWnd()", "GetPrice.init()"},
-         {},
-         false},
+        {MAINBTN_REWARD, {}, {}, false},  // the reward hall: TheRewardButtonOpensTheFilledHall
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
         // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
@@ -137,6 +134,15 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {MAINBTN_HERO + 10000, {}, {}, false},
     };
     for (const RowCase& c : rows) expectRow(c);
+}
+
+TEST_F(Dispatcher, TheRewardButtonOpensTheFilledHall) {
+    loadModules({"GetPrice"});
+    click(MAINBTN_REWARD);
+    EXPECT_EQ(stackTags(), std::vector<int>{11003});
+    auto awards = ZUTypeCast::as<ZUListBox>(node("11003-1"));
+    ASSERT_TRUE(awards);
+    EXPECT_EQ(awards->itemCount(), 1) << "the gift-code row";
 }
 
 TEST_F(Dispatcher, TheGuildWarButtonOpensTheBracket) {

@@ -94,8 +94,12 @@ class RewardHall : public HudActionsAt<329> {};
 TEST_F(RewardHall, FromVersion329TheRewardHallOpensInsteadOfThePopup) {
     build();
     forget();
+    loadModules({"GetPrice"});
     run([] { showTopBtn(); });
-    EXPECT_EQ(calls(), (Calls{"GetPrice.showGetPriceWnd()", "GetPrice.init()"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{11003});
+    auto awards = ZUTypeCast::as<ZUListBox>(node("11003-1"));
+    ASSERT_TRUE(awards);
+    EXPECT_EQ(awards->itemCount(), 1) << "filled: the gift-code row";
     EXPECT_EQ(node(kPopup), nullptr);
 }
 

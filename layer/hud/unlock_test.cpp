@@ -2,6 +2,7 @@
 
 #include "layer/framework/text_functions.h"
 #include "layer/friend/friend.h"
+#include "layer/gift/gift.h"
 #include "layer/pending.h"
 
 namespace {
@@ -154,18 +155,33 @@ TEST_F(UnlockGate, ListGroupsHoldTheOpenMembersInTableOrder) {
 }
 
 TEST_F(UnlockGate, DelUnlockBtnDropsTheButtonAndRefreshesTheAwardWindow) {
+    loadModules({"GetPrice"});
     open(UNLOCK_TYPE_TYPE9, 5031);
+    open(UNLOCK_TYPE_ARENA_GIFT, 5044, 1);
     build();
+    run([] {
+        GetPrice::showGetPriceWnd();
+        GetPrice::init();
+    });
+    auto awards = [this] {
+        auto list = ZUTypeCast::as<ZUListBox>(node("11003-1"));
+        return list ? list->itemCount() : -1;
+    };
+    ASSERT_EQ(awards(), 2) << "the arena award and the gift code";
     ASSERT_NE(node("5918-5932-" + std::to_string(UNLOCK_TYPE_TYPE9)), nullptr);
     map().setUnlocked(UNLOCK_TYPE_TYPE9, false);
+    map().setUnlocked(UNLOCK_TYPE_ARENA_GIFT, false);
     map().setDelType(UNLOCK_TYPE_TYPE9);
     call("delUnlockBtn");
     EXPECT_EQ(node("5918-5932-" + std::to_string(UNLOCK_TYPE_TYPE9)), nullptr);
-    EXPECT_EQ(pending::calls().back(), "GetPriceRefreshForC()");
+    EXPECT_EQ(awards(), 1) << "the hall is rebuilt";
 
+    map().setUnlocked(UNLOCK_TYPE_ARENA_GIFT, true);
+    run([] { GetPriceRefreshForC(); });
+    ASSERT_EQ(awards(), 2);
     host.setMapLayerPresent(false);
     call("delUnlockBtn");
-    EXPECT_EQ(pending::calls().back(), "GetPriceRefreshForC()");
+    EXPECT_EQ(awards(), 1) << "rebuilt without a map layer";
 }
 
 }  // namespace

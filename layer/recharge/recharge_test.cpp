@@ -5,6 +5,7 @@
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
+#include "layer/gift/gift.h"
 #include "layer/pending.h"
 #include "layer/recharge/rewards/charge_first.h"
 #include "layer/relation/relation.h"
@@ -103,6 +104,13 @@ TEST_F(RechargeTest, TheTokenTimeIsReadByTheHandlerAndCutShortIsDropped) {
 }
 
 TEST_F(RechargeTest, StateRowsKeepTheirValuesAndZeroStaysPresent) {
+    loadModules({"GetPrice"});
+    run([] {
+        GetPrice::showGetPriceWnd();
+        GetPrice::init();
+    });
+    auto awards = [this] { return ZUTypeCast::as<ZUListBox>(node("11003-1")); };
+    ASSERT_TRUE(awards());
     EXPECT_FALSE(chargeFirst_sendseven());
     EXPECT_FALSE(chargeFirst_getGiftOfIosFlag());
     EXPECT_FALSE(chargeFirst_getMyCutWillFlag());
@@ -115,18 +123,18 @@ TEST_F(RechargeTest, StateRowsKeepTheirValuesAndZeroStaysPresent) {
     EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 0);
     reply(1622, BodyBuilder().u16(33).u8(1));
     EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 1);
-    newCalls();
+    const NodePtr before = awards()->getItemAtIndex(0);
     reply(1622, BodyBuilder().u16(34));
     EXPECT_EQ(chargeFirst_getGiftOfIosFlag(), 0);
-    EXPECT_EQ(newCalls(), Calls{"GetPrice.refreshWnd()"});
+    EXPECT_NE(awards()->getItemAtIndex(0), before) << "the reward hall is rebuilt";
     reply(1622, BodyBuilder().u16(37).u32(5));
     EXPECT_EQ(chargeFirst_getMyCutWillFlag(), 5);
     reply(1622, BodyBuilder().u16(37).u8(1));  // cut short
     EXPECT_EQ(chargeFirst_getMyCutWillFlag(), 5);
-    newCalls();
+    EXPECT_EQ(awards()->itemCount(), 1);
     reply(1622, BodyBuilder().u16(38).u8(2));
     EXPECT_EQ(chargeFirst_getMyCutWillGifeFlag(), 2);
-    EXPECT_EQ(newCalls(), Calls{"GetPrice.refreshWnd()"});
+    EXPECT_EQ(awards()->itemCount(), 2) << "the rebuilt hall shows the month-card panel";
 }
 
 TEST_F(RechargeTest, RequestOnlyAndUnknownNumbersOnlyCloseTheIndicator) {

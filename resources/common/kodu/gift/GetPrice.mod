@@ -1,0 +1,1 @@
+-- GetPrice: the reward hall window 11003, its award list, tabs and gift panels
