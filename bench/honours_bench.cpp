@@ -47,6 +47,8 @@ class Rankings : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "RankInterface", "RankingList"});
+        // The fixture object serves every run of the benchmark: the parts start afresh each time.
+        m_parts.clear();
         for (uint32_t p = 0; p < 4; ++p) {
             BodyBuilder b;
             b.u8(1).u32(17).u8(1).u32(200).u32(50);

@@ -39,6 +39,8 @@ public:
             hero.addPartner(p);
             host->mapLayerState().formationInfo().place(p.nID);
         }
+        // The fixture object serves every run of the benchmark: the lists start afresh each time.
+        lists.clear();
         for (uint32_t owner : {kHero, 501u, 502u, 503u, 504u}) {
             BodyBuilder b;
             b.u16(0).u32(owner).u8(6);

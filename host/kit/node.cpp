@@ -297,6 +297,10 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const 
     return l;
 }
 
+std::shared_ptr<ZULabel> ZULabel::labelWithTextFont(std::string_view text, const std::string& font, double size) {
+    return makeNode<ZULabel>(text, font, size);
+}
+
 std::shared_ptr<ZUImage> ZUImage::imageWithFile(std::string_view path) {
     Host* host = Host::current();
     if (!host) return nullptr;

@@ -284,7 +284,12 @@ public:
     static std::shared_ptr<ZULabel> labelWithStringFont(const std::string& text, const std::string& font, double size);
     // The same taking the text over (a text made for the label is not copied).
     static std::shared_ptr<ZULabel> labelWithStringFont(std::string&& text, const std::string& font, double size);
+    // The same from characters the label copies as it is made (digits in a buffer, a record's
+    // name): no string is made in between.
+    static std::shared_ptr<ZULabel> labelWithTextFont(std::string_view text, const std::string& font, double size);
     ZULabel() : ZUNode(NodeKind::Label) {}
+    ZULabel(std::string_view text, const std::string& font, double size)
+        : ZUNode(NodeKind::Label), m_text(text), m_font(font), m_fontSize(size) {}
     void setString(const std::string& t) { m_text = t; }
     void setString(std::string&& t) { m_text = std::move(t); }
     const std::string& getString() const { return m_text; }

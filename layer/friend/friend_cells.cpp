@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -44,21 +45,22 @@ NewFriends* module() { return layerModule<NewFriends>(); }
 
 std::shared_ptr<ZUDragNode> newCell() { return newListRow(kCellWidth, kCellHeight, 1); }
 
-// An image child of a resolved picture, made only when the picture resolves (null: not in the pack).
-void addImage(ZUNode& parent, const std::string* picture, int tag, double x, double y, double size = 0) {
+// An image child of a resolved picture, made only when the picture resolves (null: not in the pack),
+// centred on a place in screen points, of its picture's size or of a size given.
+void addImage(ZUNode& parent, const std::string* picture, int tag, ZUPoint at, std::optional<ZUSize> size = std::nullopt) {
     if (!picture) return;
     auto image = makeNode<ZUImage>();
     image->setKeptImage(*picture);
     image->setAnchorPoint(ANCHOR_CENTER);
-    image->setPosition(SX(x), SY(y));
-    if (size > 0) image->setContentSize({SX(size), SY(size)});
+    image->setPosition(at);
+    if (size) image->setContentSize(*size);
     parent.addChild(std::move(image), 0, tag);
 }
 
-// A player cell's orange text in the default font (a blank until filled), made for the cell.
-void addCellText(ZUNode& cell, int tag, double x, double y) {
-    auto label = ZULabel::labelWithStringFont(std::string(" "), getDefaultFontName(), getFontSize(10));
-    label->setPosition(SX(x), SY(y));
+// A player cell's orange text (a blank until filled), made for the cell.
+void addCellText(ZUNode& cell, int tag, ZUPoint at, const FriendCellLook& look) {
+    auto label = ZULabel::labelWithStringFont(std::string(" "), look.font, look.textSize);
+    label->setPosition(at);
     label->setColor(color_orange);
     cell.addChild(std::move(label), 0, tag);
 }
@@ -126,7 +128,7 @@ std::shared_ptr<ZUDragNode> NewFriends1::initControl() {
 
 std::shared_ptr<ZUDragNode> NewFriends2::initControl() {
     auto cell = newCell();
-    addImage(*cell, packPicture(kMenuPicture), kMenuPictureTag, kCellWidth / 2, 65);
+    addImage(*cell, packPicture(kMenuPicture), kMenuPictureTag, {SX(kCellWidth / 2), SY(65)});
     auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     button->setContentSize({SX(70), SY(26)});
     button->setAnchorPoint(ANCHOR_CENTER);
@@ -143,10 +145,10 @@ std::shared_ptr<ZUDragNode> NewFriends3::initControl() {
 
 std::shared_ptr<ZUDragNode> NewFriends3::initControl(const FriendCellLook& look) {
     auto cell = newCell();
-    addCellText(*cell, kLevelTag, 8, 98);
-    addImage(*cell, look.portrait, kPortraitTag, kCellWidth / 2, 60, kPortraitSize);
-    addImage(*cell, look.vipBadge, kVipTag, 14, 15);
-    addCellText(*cell, kNameTag, 28, 15);
+    addCellText(*cell, kLevelTag, look.levelAt, look);
+    addImage(*cell, look.portrait, kPortraitTag, look.portraitAt, look.portraitSize);
+    addImage(*cell, look.vipBadge, kVipTag, look.vipAt);
+    addCellText(*cell, kNameTag, look.nameAt, look);
     return cell;
 }
 
@@ -156,6 +158,14 @@ void FriendCellLook::prepare() {
     portrait = packPicture(kDefaultPortrait);
     vipBadge = packPicture(kVipDefault);
     levelWord = L(kLevelKey);
+    levelAt = {SX(8), SY(98)};
+    portraitAt = {SX(kCellWidth / 2), SY(60)};
+    portraitSize = {SX(kPortraitSize), SY(kPortraitSize)};
+    vipAt = {SX(14), SY(15)};
+    nameAt = {SX(28), SY(15)};
+    nameCentred = {SX(42), SY(15)};
+    textSize = getFontSize(10);
+    font = getDefaultFontName();
 }
 
 const std::string& FriendCellLook::portraitOf(const Profession* profession) {
@@ -264,7 +274,7 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
         name->setString(std::move(values->name));
         if (badge && !badge->getIsVisible()) {
             name->setAnchorPoint(ANCHOR_CENTER);
-            name->setPosition(SX(42), SY(15));
+            name->setPosition(look.nameCentred);
         }
         if (values->grey) name->setColor(color_gray);
     }

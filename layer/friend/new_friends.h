@@ -77,6 +77,12 @@ struct FriendCellLook {
     const std::string* portrait = nullptr;  // the starting pictures; null when not in the pack
     const std::string* vipBadge = nullptr;
     std::string levelWord;
+    // The cell's places, sizes and text size in screen points, and its font: the same for every
+    // cell of a drawing.
+    ZUPoint levelAt, portraitAt, vipAt, nameAt, nameCentred;
+    ZUSize portraitSize;
+    double textSize = 0;
+    std::string font;
     std::vector<std::pair<const Profession*, const std::string*>> portraits;
     std::vector<std::pair<uint32_t, const std::string*>> vipBadges;
 };

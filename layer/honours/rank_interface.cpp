@@ -36,6 +36,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 LAYER_MODULE_NAMED(RankInterfaceModule, "RankInterface");
@@ -524,6 +525,21 @@ std::vector<std::string> RankInterfaceModule::rowTexts(size_t k) const {
     return {std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())};
 }
 
+namespace {
+
+// A player ranking row's four texts as views: its place, name, level and value, the numbers
+// written into `digits`.
+using RowDigits = std::array<std::array<char, 16>, 3>;
+std::array<std::string_view, 4> playerRowTexts(const stRankData& r, RowDigits& digits) {
+    auto number = [&](size_t slot, uint32_t n) {
+        char* first = digits[slot].data();
+        return std::string_view(first, static_cast<size_t>(std::to_chars(first, first + digits[slot].size(), n).ptr - first));
+    };
+    return {number(0, r.index), r.szUserName, number(1, r.ucLevel), number(2, r.dwData)};
+}
+
+}  // namespace
+
 void RankInterfaceModule::rowTexts(size_t k, std::array<std::string, 4>& out) const {
     const int view = HonView.value_or(0);
     if (view == 100) {
@@ -536,16 +552,9 @@ void RankInterfaceModule::rowTexts(size_t k, std::array<std::string, 4>& out) co
         out = {std::to_string(r.ucIndex), r.szArmyGroupName, r.szLeaderName, std::to_string(r.ucArmyGrouplev)};
         return;
     }
-    const stRankData& r = RankIntface.stRankdata[k];
-    // The numbers written into the texts' own room (no string in between).
-    auto number = [](std::string& text, uint32_t n) {
-        char digits[16];
-        text.assign(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    };
-    number(out[0], r.index);
-    out[1] = r.szUserName;
-    number(out[2], r.ucLevel);
-    number(out[3], r.dwData);
+    RowDigits digits;
+    const std::array<std::string_view, 4> texts = playerRowTexts(RankIntface.stRankdata[k], digits);
+    for (size_t c = 0; c < texts.size(); ++c) out[c].assign(texts[c]);
     if (view == 301) out[3] = L("str21118") + out[3] + L("str21119");
 }
 
@@ -582,15 +591,25 @@ void RankInterfaceModule::addRows(ZUListBox& list) {
         image->setContentSize(size);
         row.addChild(std::move(image), 0, tag);
     };
+    // A player ranking's texts go from its records into the labels (the numbers through a
+    // buffer); the other views' are built by rowTexts. An empty text shows a blank.
+    const int view = HonView.value_or(0);
+    const bool playerRows = view != 100 && view != 200 && view != 301;
     std::array<std::string, 4> texts;
+    RowDigits digits;
     for (size_t k = 0; k < n; ++k) {
         auto row = ZUNode::node();
         row->setContentSize(rowSize);
         addImage(*row, back, rank::kRowBackTag, backAt, rowSize);
-        rowTexts(k, texts);
-        for (size_t c = 0; c < texts.size(); ++c) {
-            if (texts[c].empty()) texts[c] = " ";
-            auto label = ZULabel::labelWithStringFont(std::move(texts[c]), font, fontSize);
+        std::array<std::string_view, 4> shown;
+        if (playerRows) {
+            shown = playerRowTexts(RankIntface.stRankdata[k], digits);
+        } else {
+            rowTexts(k, texts);
+            std::copy(texts.begin(), texts.end(), shown.begin());
+        }
+        for (size_t c = 0; c < shown.size(); ++c) {
+            auto label = ZULabel::labelWithTextFont(shown[c].empty() ? std::string_view(" ") : shown[c], font, fontSize);
             label->setAnchorPoint({0.5, 0.5});
             label->setPosition(textAt[c]);
             row->addChild(std::move(label), 1, rank::kFirstColumnTag + static_cast<int>(c));
