@@ -184,3 +184,10 @@ inline constexpr uint32_t LuaData_USERINFO_SPELLEMONEY_OK = 3302;
 // u32 points, u8 count, gifts of u32 item type, u32 cost, u8 flag
 inline constexpr uint32_t LuaData_MSG_TOP_UP_INTEGRAL = 3502;
 inline constexpr uint32_t LuaData_USERINFO_LIMIT_ACTIVE_GIFT = 3503;
+// the money tree (_MSG_MONEYTREE): its record (MSG_QX_ACTION_MONEYTREEINFO): u32 entries left,
+// u32 cooldown, u32 money, u8 flag; the golden-guard list (MSG_QX_ACTION_GOLDGUARDREWARD): u8 n,
+// n x {u32 guard type, u32 reward money}, u32 cooldown; the golden-guard settlement
+// (MSG_QX_ACTION_MONEYGUARD_AWARD): u32 money won, u32 seconds taken
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_MONEYTREEINFO = 3330;
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_GOLDGUARDREWARD = 3331;
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_MONEYGUARD_AWARD = 3332;

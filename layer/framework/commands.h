@@ -439,7 +439,12 @@
     X(USERINFO_MEMBER_CHANGE, 1295, _MSG_USERINFO) /* reply: u32 owner id, u8 times intercepted */ \
     X(ACTION_ACTIVE_SHOW, 0, _MSG_ACTIVE) /* request: the activity points */ \
     X(ACTION_ACTIVE_SHOWEND, 1, _MSG_ACTIVE) /* reply: their last part */ \
-    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */
+    X(ACTION_ACTIVE_GETAWARD, 2, _MSG_ACTIVE) /* request: u8 the reward's place */ \
+    X(MSG_QX_ACTION_MONEYTREEINFO, 21, _MSG_MONEYTREE) /* request: nothing; reply (LuaData): the money-tree record */ \
+    X(MSG_QX_ACTION_BEATMONEYTREE, 22, _MSG_MONEYTREE) /* request: u8 the host's beat flag */ \
+    X(MSG_QX_ACTION_ENTERMONEYTREE, 23, _MSG_MONEYTREE) /* request: u8 mode 0, or u8 mode 1 and u8 difficulty 0-5 */ \
+    X(MSG_QX_ACTION_GOLDGUARDREWARD, 25, _MSG_MONEYTREE) /* request: nothing; reply (LuaData): the golden-guard list */ \
+    X(MSG_QX_ACTION_MONEYGUARD_AWARD, 1026, _MSG_MONEYTREE) /* reply (LuaData): u32 money won, u32 seconds */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)

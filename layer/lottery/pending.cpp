@@ -4,13 +4,8 @@
 #include "layer/pending.h"
 
 void knock_Click() { pending::called("knock_Click"); }
-void MoneyTree::initControl2() { pending::called("MoneyTree.initControl2"); }
 void knock::msgknock(ZUDataTransStream&) { pending::called("knock.msgknock"); }
 void knock_resh_Point(std::optional<uint32_t> points) { pending::called("knock_resh_Point", points); }
 void knock_resh_btn() { pending::called("knock_resh_btn"); }
 
 void knock_jif_Info(ZUDataTransStream&) { pending::called("knock_jif_Info"); }
-void MoneyTree::releaseControl() { pending::called("MoneyTree.releaseControl"); }
-void showMoneyTreeNode() { pending::called("showMoneyTreeNode"); }
-void MoneyTree_sendRequestMoneyTreeInfo() { pending::called("MoneyTree_sendRequestMoneyTreeInfo"); }
-void MoneyTree_setEnterBtnClick() { pending::called("MoneyTree_setEnterBtnClick"); }
