@@ -138,6 +138,18 @@ TEST_F(MoneyTreeNodeTest, Version354CountDownAndTheButtonsTouch) {
     EXPECT_TRUE(sentNumbers().empty());
 }
 
+TEST_F(MoneyTreeNodeTest, Version354PressDuringTheCountDownStillEnters) {
+    start(354);
+    open();
+    sentNumbers();
+    info(2, 30);
+    ASSERT_TRUE(node("9002-10022-6003-3-1"));
+    press("9002-10022-6003-3");
+    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:23 u8:0"});
+    EXPECT_FALSE(node("9002"));
+    EXPECT_FALSE(tree().m_moneyTree.ncooltime) << "released with the window";
+}
+
 TEST_F(MoneyTreeNodeTest, Version355HasNoCountDownOnTheButton) {
     start(355);
     open();
@@ -178,6 +190,13 @@ TEST_F(MoneyTreeNodeTest, SettlementNeedsBothFieldsAndTheBeatGoesOut) {
     EXPECT_TRUE(battle->getChildByTag(14050)) << "the settlement window";
     run([] { MoneyTree_sendBeatMoneyTree(7); });
     EXPECT_EQ(sentNumbers(), Texts{"1821 u16:22 u8:7"});
+    // By name, as the host calls it: the flag is the one byte of its stream.
+    const std::vector<uint8_t> flag{2};
+    ZUDataTransStream args(0, flag);
+    EXPECT_TRUE(host.callEntry("MoneyTree_sendBeatMoneyTree", &args));
+    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:22 u8:2"});
+    EXPECT_TRUE(host.callEntry("MoneyTree_sendBeatMoneyTree"));
+    EXPECT_TRUE(sentNumbers().empty()) << "no flag, no beat";
 }
 
 }  // namespace
