@@ -11,6 +11,9 @@
 //                      shown on three pages) arming the board
 //   VaseKnockAll8      a knock-all's result opening the eight vases of an armed board (break
 //                      animation, prize picture or currency icon, amount and doubled mark each)
+//   CoinWindowMoneyTree the coin entry (cornucopia_ClickBtn) building window 9002 with the
+//                      money-tree node and the three lock overlays, then the node's record
+//   GoldenGuardWindow  the golden-guard list of six building window 14020 at level 150
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -189,5 +192,54 @@ BENCHMARK_DEFINE_F(Lottery, VaseKnockAll8)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Lottery, VaseKnockAll8)->Unit(benchmark::kMicrosecond);
+
+class MoneyTreeBench : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "cornucopia", "MoneyTree"},
+                   175 + 400);
+        host->hero().setLevel(150);
+    }
+    static std::vector<uint8_t> record() {
+        BodyBuilder b;
+        b.u16(MSG_QX_ACTION_MONEYTREEINFO).u32(3).u32(0).u32(5000).u8(1);
+        return b.bytes();
+    }
+    static std::vector<uint8_t> guardList() {
+        BodyBuilder b;
+        b.u16(MSG_QX_ACTION_GOLDGUARDREWARD).u8(6);
+        for (uint32_t i = 0; i < 6; ++i) b.u32(i + 1).u32(150000 + i * 12345);
+        b.u32(600);
+        return b.bytes();
+    }
+};
+
+BENCHMARK_DEFINE_F(MoneyTreeBench, CoinWindowMoneyTree)(benchmark::State& state) {
+    const std::vector<uint8_t> info = record();
+    for (auto _ : state) {
+        host->call([] { cornucopia_ClickBtn(); });
+        host->deliverReply(_MSG_MONEYTREE, info);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("9002-10022-6003-5")) state.SkipWithError("no money-tree node");
+        if (!ZUFunction::getUiNodeByIdlist("9002-10015-1010")) state.SkipWithError("no overlays");
+        host->call([] { REMOVE_CTRL_BY_TAG(9002); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(MoneyTreeBench, CoinWindowMoneyTree)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(MoneyTreeBench, GoldenGuardWindow)(benchmark::State& state) {
+    const std::vector<uint8_t> list = guardList();
+    for (auto _ : state) {
+        host->deliverReply(_MSG_MONEYTREE, list);
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("14020-2-16-6")) state.SkipWithError("no golden-guard window");
+        host->call([] { REMOVE_CTRL_BY_TAG(14020); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(MoneyTreeBench, GoldenGuardWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -187,3 +187,10 @@ inline constexpr uint32_t LuaData_USERINFO_LIMIT_ACTIVE_GIFT = 3503;
 // the furnace: the open-menu reply (_MSG_MONEYTREE MSGMONEYTREEACTION_OPENMENU): u32 count, then
 // per slot u8 quality, u32 completeness, u32 n, n x (u32 item type, u32 amount)
 inline constexpr uint32_t LuaData_MSGMONEYTREEACTION_OPENMENU = 3310;
+// the money tree (_MSG_MONEYTREE): its record (MSG_QX_ACTION_MONEYTREEINFO): u32 entries left,
+// u32 cooldown, u32 money, u8 flag; the golden-guard list (MSG_QX_ACTION_GOLDGUARDREWARD): u8 n,
+// n x {u32 guard type, u32 reward money}, u32 cooldown; the golden-guard settlement
+// (MSG_QX_ACTION_MONEYGUARD_AWARD): u32 money won, u32 seconds taken
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_MONEYTREEINFO = 3330;
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_GOLDGUARDREWARD = 3331;
+inline constexpr uint32_t LuaData_MSG_QX_ACTION_MONEYGUARD_AWARD = 3332;

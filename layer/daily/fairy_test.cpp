@@ -8,6 +8,7 @@
 #include "layer/daily/daily.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
+#include "layer/lottery/lottery.h"
 #include "layer/pending.h"
 #include "tests/support/harness.h"
 
@@ -94,18 +95,24 @@ TEST_F(FairyTest, NoJewelsNoOffer) {
 }
 
 TEST_F(FairyTest, EveryReplyGoesOnToTheGoldTouch) {
+    loadModules({"cornucopia", "MoneyTree"});
+    run([] { cornucopia_ClickBtn(); });
+    takeSentNumbers();
+    // The gold-touch mine takes every reply after the fairy: its first step binds the money
+    // tree's enter button again, so each hand-off shows on an enter button left unbound.
+    auto enter = [this] { return ZUTypeCast::castNodeToButton(node("9002-10022-6003-3")); };
+    ASSERT_NE(enter(), nullptr);
+    enter()->luaSetSelectorOnClicked(nullptr);
     open();
     reward(9, 30);
     EXPECT_EQ(fairy()->m_stItemAward.idItemType, 9u);
     EXPECT_EQ(fairy()->m_stItemAward.nNum, 30u);
     ASSERT_NE(node("9104-55"), nullptr);
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9104-55"))->getTitleImage(), RES("img/2001005.png"));
-    // The gold-touch mine takes every reply after the fairy: its first step (the money tree's
-    // enter button, still a stand-in) shows each hand-off.
-    EXPECT_EQ(pending::calls(), Calls{"MoneyTree_setEnterBtnClick()"});
-    host.traceLog().clear();
+    EXPECT_TRUE(enter()->hasClickHandler());
+    enter()->luaSetSelectorOnClicked(nullptr);
     reply(1706, BodyBuilder().u16(34).u32(1));
-    EXPECT_EQ(pending::calls(), Calls{"MoneyTree_setEnterBtnClick()"}) << "handed on unread";
+    EXPECT_TRUE(enter()->hasClickHandler()) << "handed on unread";
     EXPECT_EQ(fairy()->m_stItemAward.idItemType, 9u);
 }
 

@@ -17,6 +17,7 @@ protected:
     std::vector<std::string> modules() const override {
         std::vector<std::string> m = WorkshopTest::modules();
         m.push_back("SocietyMainLayer");  // the guild's activities
+        m.push_back("MoneyTree");         // the golden-guard window of a money shortage
         return m;
     }
     void SetUp() override {
@@ -67,7 +68,7 @@ TEST_F(Stars, AnItemAtTwoStarsShowsThreeBlinkingWithTheGainsAndRequirements) {
     EXPECT_EQ(text(right("19-100-110")), "+ 1000");
     EXPECT_EQ(text(right("21")), "strke000003");
     EXPECT_EQ(text(right("20-1")), "Lv130");
-    EXPECT_EQ(text(right("10-1")), "15strdov00063");
+    EXPECT_EQ(text(right("10-1")), "15 x10000");
     EXPECT_EQ(text(right("1001")), "Star");
     EXPECT_EQ(text(right("1001-1771")), "2");
     EXPECT_EQ(text(right("1001-1772")), "/2");
@@ -114,7 +115,7 @@ TEST_F(Stars, AQuality10ItemReadsItsNextRowTenAboveAndItsBonusesAtItsOwnKey) {
     wear(kItem, 2, 10, kHero, 140, 1);
     carry(90, kStone, 1);
     openStars();
-    EXPECT_EQ(text(right("10-1")), "1.5strdov00063");
+    EXPECT_EQ(text(right("10-1")), "1.5 x10000");
     EXPECT_EQ(text(right("19-100-111")), "+ 1200");
     EXPECT_EQ(text(right("19-100-110")), "+ 900");
 }
@@ -161,7 +162,9 @@ TEST_F(Stars, TooLittleMoneyOpensTheGoldenGuardWindowWithTheQuestion) {
     EXPECT_EQ(text(right("9")), "str6159") << "the button leads to the money prompt";
     ZUTypeCast::castNodeToButton(node(right("9")))->luaSetSelectorOnClicked([this](int t) { workshop().onClickRefine(t); });
     press(right("9"));
-    EXPECT_EQ(calls(), std::vector<std::string>{"MoneyTree.initControl2()"});
+    EXPECT_TRUE(calls().empty());
+    EXPECT_NE(node("14020"), nullptr) << "the golden-guard window, with no list held";
+    EXPECT_NE(node("14020-2-11"), nullptr);
     auto question = std::dynamic_pointer_cast<MessageWindow>(node("788889"));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getText(), "strke000008");

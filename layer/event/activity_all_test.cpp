@@ -240,7 +240,7 @@ TEST_F(Detail, TheClaimsSendTheirRequests) {
 }
 
 TEST_F(Detail, EveryGoToRowAsATable) {
-    loadModules({"cornucopia", "knock"});
+    loadModules({"cornucopia", "knock", "MoneyTree"});
     struct Case {
         uint8_t kind;
         uint32_t gate;  // 0: none
@@ -263,8 +263,8 @@ TEST_F(Detail, EveryGoToRowAsATable) {
         {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {}, {"1814 u16:1"}},  // the challenge hub's counters
         {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {}, {"1006 u16:75"}},
         {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {}, {"1006 u16:75"}},
-        {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {"MoneyTree_sendRequestMoneyTreeInfo()", "showMoneyTreeNode()"}, {"1706 u16:76"}, {}, 9002},
-        {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {"MoneyTree_sendRequestMoneyTreeInfo()", "showMoneyTreeNode()"}, {"1006 u16:1001 u16:9", "1706 u16:76"}, {}, 9002},
+        {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {}, {"1706 u16:76"}, {}, 9002},
+        {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {}, {"1006 u16:1001 u16:9", "1706 u16:76"}, {}, 9002},
         {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {}, {"1615 u8:2 u32:6"}, {}, 11004},  // the wing shop
         {S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, UNLOCK_TYPE_MORALE_TRAIN, {}, {"1613 u16:35 u16:1"}},
         {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {}, {"1613 u16:6"}, {}, 8012},  // the guild window on the guild list  // the guild window

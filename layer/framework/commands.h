@@ -462,7 +462,12 @@
     X(TITLE_ACTION_UPDATE_LIST, 6, _MSG_ACHIEVEMENT_TITLE) /* reply: u8 n, n updates */ \
     X(TITLE_ACTION_USER_SHOW_TITLE_INFO, 7, _MSG_ACHIEVEMENT_TITLE) /* request: u8 wear, u32 title, u32 previous */ \
     X(TITLE_ACTION_USER_AWARD_TITLE, 8, _MSG_ACHIEVEMENT_TITLE) /* request: u32 the title claimed */ \
-    X(TITLE_ACTION_USER_LOGIN, 9, _MSG_ACHIEVEMENT_TITLE) /* reply: nothing (the lists are emptied) */
+    X(TITLE_ACTION_USER_LOGIN, 9, _MSG_ACHIEVEMENT_TITLE) /* reply: nothing (the lists are emptied) */ \
+    X(MSG_QX_ACTION_MONEYTREEINFO, 21, _MSG_MONEYTREE) /* request: nothing; reply (LuaData): the money-tree record */ \
+    X(MSG_QX_ACTION_BEATMONEYTREE, 22, _MSG_MONEYTREE) /* request: u8 the host's beat flag */ \
+    X(MSG_QX_ACTION_ENTERMONEYTREE, 23, _MSG_MONEYTREE) /* request: u8 mode 0, or u8 mode 1 and u8 difficulty 0-5 */ \
+    X(MSG_QX_ACTION_GOLDGUARDREWARD, 25, _MSG_MONEYTREE) /* request: nothing; reply (LuaData): the golden-guard list */ \
+    X(MSG_QX_ACTION_MONEYGUARD_AWARD, 1026, _MSG_MONEYTREE) /* reply (LuaData): u32 money won, u32 seconds */
 
 // ---- feature-unlock types (tested with luaIsUnlock; main-screen buttons carry them as tags, so
 // they stay below the fixed button ids from 1000)

@@ -38,8 +38,9 @@ protected:
         loadModules({"SoulJade"});
         // And the daily salary: its button opens window 9006 and asks the salary list.
         loadModules({"salary"});
-        // The coin window is built: its entry asks the gold-touch mine and opens window 9002.
-        loadModules({"cornucopia"});
+        // The coin window is built: its entry asks the gold-touch mine and opens window 9002 with
+        // the money-tree node (the money tree is locked here: its record is not asked).
+        loadModules({"cornucopia", "MoneyTree"});
         // So is the elite weapon: its button asks the elite weapon's information.
         loadModules({"wings1_huanhua", "ShadowFlare"});
         // The drinking window and the seven-day popup are built: the friend gifts and the login award are real.

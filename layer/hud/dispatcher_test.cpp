@@ -74,7 +74,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
         {UNLOCK_TYPE_SEVEN_GIFT, {}, {}, false},
         // the coin window 9002: the mine information is asked; the next two find it open
-        {UNLOCK_TYPE_TYPE9, {"MoneyTree_sendRequestMoneyTreeInfo()", "showMoneyTreeNode()"}, {"_MSG_MEETFAIRY u16:76"}, true, {}, 0},
+        {UNLOCK_TYPE_TYPE9, {}, {"_MSG_MEETFAIRY u16:76"}, true, {}, 0},
         {UNLOCK_TYPE_TYPE10, {}, {}, false},
         {UNLOCK_TYPE_TYPE7, {}, {}, false},
         {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)

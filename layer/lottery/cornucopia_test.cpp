@@ -8,6 +8,7 @@
 #include "layer/framework/commands.h"
 #include "layer/lottery/lottery.h"
 #include "tests/support/harness.h"
+#include "tests/support/operating_events.h"
 
 #include <string>
 #include <vector>
@@ -133,6 +134,25 @@ TEST_F(CornucopiaTest, CutInformationChangesNothingAndLightEffectOpensTheWindow)
     subMessage(3302);
     EXPECT_TRUE(node("9002")) << "the effect opens the window";
     EXPECT_FALSE(node("9002-10022-1010")) << "no overlays";
+}
+
+TEST_F(CornucopiaTest, TheEventLabelOnceAndTheLightEffectWithTheWindowClosed) {
+    loadModules({"ActivityAll"});
+    unlock({9});
+    host.text().set("str5158", "event");
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, operatingEvent(10009, 9));
+    open();
+    info(3, 50, 100);
+    info(2, 50, 100);
+    int labels = 0;
+    for (const auto& c : node("9002-10013")->getChildren()) labels += c->getTag() == 12000;
+    EXPECT_EQ(labels, 1);
+    EXPECT_EQ(text("9002-10013-12000"), "event");
+    press("9002-10023");
+    ASSERT_FALSE(node("9002"));
+    subMessage(3302);
+    EXPECT_TRUE(node("9002-10013-10014-200")) << "the light plays on the reopened window";
+    EXPECT_FALSE(node("9002-10013-12000")) << "a new window, no label before its information";
 }
 
 TEST_F(CornucopiaTest, MineInformationAndOpenRequest) {

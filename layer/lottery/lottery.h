@@ -46,6 +46,8 @@ void showMoneyTreeNode();
 void MoneyTree_sendRequestMoneyTreeInfo();
 // Attaches the money tree's enter handler to button 9002-10022-6003-3 when it exists.
 void MoneyTree_setEnterBtnClick();
+// Tells the server of a beat of the money tree with the host's flag (the host calls it by name).
+void MoneyTree_sendBeatMoneyTree(uint32_t flag);
 
 // ---- the _MSG_COPYAWARD replies of the wheels and the vases, each given the stream past the
 // sub-action (the copy-award handler of the dungeons routes them here)

@@ -1,0 +1,1 @@
+-- MoneyTree: the money-tree node 6003 of the coin window, its requests and sub-messages, and the golden-guard window 14020
