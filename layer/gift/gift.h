@@ -1,5 +1,4 @@
-// Gifts and sign-in: what other subsystems call. Until the gift screens are built these are
-// stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Gifts and sign-in: what other subsystems call.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Wheels, boats and money trees: what other subsystems call. The boats (LotteryBoat), the lucky
 // wheel (LuckyWheel), the turntable (NewTurnTable), the revel turntable with the wing gift's entries
-// (WingAndRevel), the sign-in request (TurnTable) and the vase board (knock) are built; the money
-// tree's bodies are still stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// (WingAndRevel), the sign-in request (TurnTable), the coin window (cornucopia), the furnace, the
+// vase board (knock) and the money tree with the golden guard (MoneyTree).
 #pragma once
 
 #include "host/net/stream.h"
