@@ -3,7 +3,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/gift/gift.h"
 #include "layer/gift/hall_pages.h"
-#include "layer/pending.h"
+#include "host/net/message_center.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +31,16 @@ struct Title {
 class AwardPages : public LayerTest {
 protected:
     void SetUp() override { openHall(340); }
-    // The hall as the reward hall's own window lays it out (lists at 1, 3 and 4, the count labels
-    // at 5 and 6), pushed, and the pages loaded on it.
+    // The reward hall open on its award list; its module loaded the pages.
     void openHall(int version) {
         host.settings().loadAni = version + 175;
-        loadModules({"global000", "GlobalDefine", "Commands"});
-        auto wnd = ZUWindow::window();
-        wnd->setTag(11003);
-        for (int tag : {1, 3, 4}) wnd->addChild(ZUListBox::boxWithWidthHeight(455, 260), 0, tag);
-        for (int tag : {5, 6}) wnd->addChild(ZULabel::labelWithStringFont("", "", 12), 0, tag);
-        ASSERT_TRUE(pushWindowOf(wnd));
-        run([] { GetPrice::loadAwardPages(); });
+        loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "MainInterface", "ChargeFirst",
+                     "DailyAttend", "CdkeyWnd", "friendGeneralize", "GetPrice"});
+        run([] {
+            GetPrice::showGetPriceWnd();
+            GetPrice::init();
+        });
+        ASSERT_NE(node("11003-4"), nullptr);
         takeSent();
     }
     static void record(BodyBuilder& b, const Achieve& a) {
@@ -77,10 +76,17 @@ protected:
         press("11003-" + std::to_string(list) + "-" + std::to_string(row) + "-" + std::to_string(id));
         return takeSentNumbers();
     }
-    size_t chosen(int kind) {
-        size_t n = 0;
-        for (const std::string& c : pending::calls()) n += c == "GetPrice.chooseTitleButton(" + std::to_string(kind) + ")";
-        return n;
+    // Whether the hall shows only list 1 (awards), 3 (titles) or 4 (achievements).
+    bool shows(int list) const {
+        for (int tag : {1, 3, 4}) {
+            NodePtr n = node("11003-" + std::to_string(tag));
+            if (!n || n->getIsVisible() != (tag == list)) return false;
+        }
+        return true;
+    }
+    void showAwards() {
+        run([] { GetPrice::chooseTitleButton(1); });
+        ASSERT_TRUE(shows(1));
     }
 };
 
@@ -114,9 +120,10 @@ TEST_F(AwardPages, AnAwardPartStandsOnTopReversedAndDuplicatesAreSkipped) {
     // A listed achievement is not added again; the records after it are still read.
     part<Achieve>(1801, 3, {{5, 31, 5, 5}, {2, 21, 5, 5}, {6, 32, 5, 5}});
     EXPECT_EQ(rows(4), (std::vector<int>{23, 22, 21, 11, 31, 32}));
+    showAwards();
     part<Achieve>(1801, 3, {{5, 31, 5, 5}});
     EXPECT_EQ(rows(4).size(), 6u);
-    EXPECT_EQ(chosen(3), 4u) << "every reply shows the achievement list";
+    EXPECT_TRUE(shows(4)) << "every reply shows the achievement list";
 }
 
 TEST_F(AwardPages, AchievementUpdatesReorderTheList) {
@@ -176,7 +183,7 @@ TEST_F(AwardPages, ItemRewardsShowTheItemsIconInEveryState) {
 
 TEST_F(AwardPages, BadRepliesChangeNothing) {
     part<Achieve>(1801, 4, {{1, 11, 0, 5}});
-    const size_t before = chosen(3);
+    showAwards();
     // A part that promises two records and carries one and a half.
     BodyBuilder cut;
     cut.u16(4).u8(2);
@@ -184,27 +191,27 @@ TEST_F(AwardPages, BadRepliesChangeNothing) {
     cut.u32(3).u32(31);
     reply(1801, cut);
     EXPECT_EQ(rows(4), std::vector<int>{11});
-    EXPECT_EQ(chosen(3), before);
+    EXPECT_TRUE(shows(1));
     reply(1801, BodyBuilder().u16(6).u8(1).u32(11).u32(1));
     EXPECT_EQ(rows(4), std::vector<int>{11});
     reply(1801, BodyBuilder());
     reply(1802, BodyBuilder().u16(8).u32(1));
-    EXPECT_EQ(chosen(3), before);
-    EXPECT_EQ(chosen(2), 0u);
+    EXPECT_TRUE(shows(1)) << "a cut reply switches no list";
     // The last record's strings may be absent.
     reply(1801, BodyBuilder().u16(4).u8(1).u32(2).u32(21).u32(1).u32(1).u32(0).u32(5).u32(0).u32(0).u32(0).u32(0).u32(0));
     EXPECT_EQ(rows(4), (std::vector<int>{11, 21}));
     // Any other sub-action reads nothing more and still shows and rebuilds the list.
     reply(1801, BodyBuilder().u16(7));
     EXPECT_EQ(rows(4), (std::vector<int>{11, 21}));
-    EXPECT_EQ(chosen(3), before + 2);
+    EXPECT_TRUE(shows(4));
 }
 
 TEST_F(AwardPages, LoadingTwiceHandlesEachReplyOnce) {
     run([] { GetPrice::loadAwardPages(); });
     part<Achieve>(1801, 5, {{1, 11, 5, 5}});
     EXPECT_EQ(rows(4), std::vector<int>{11});
-    EXPECT_EQ(chosen(3), 1u);
+    EXPECT_EQ(ZUMessageCenter::getSingleton()->handlerCount(1801), 1u);
+    EXPECT_EQ(ZUMessageCenter::getSingleton()->handlerCount(1802), 1u);
 }
 
 TEST_F(AwardPages, TitlePartsSkipListedTitlesAndAwardsStandOnTop) {
@@ -263,8 +270,9 @@ TEST_F(AwardPages, TitleUpdatesAndTheLoginNotice) {
     EXPECT_EQ(rows(3), std::vector<int>{});
     run([] { GetPrice::GetAchieveInit(); });
     EXPECT_EQ(rows(4), std::vector<int>{}) << "the achievements went too";
+    showAwards();
     reply(1802, BodyBuilder().u16(42));
-    EXPECT_EQ(chosen(2), 8u) << "every reply shows the title list, any sub-action";
+    EXPECT_TRUE(shows(3)) << "every reply shows the title list, any sub-action";
 }
 
 }  // namespace

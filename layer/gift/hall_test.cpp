@@ -5,7 +5,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/gift/gift.h"
 #include "layer/gift/hall_module.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
@@ -107,14 +106,6 @@ protected:
         NodePtr n = node(path);
         return n && n->getIsVisible();
     }
-    // The stand-ins' calls since the last look.
-    Texts newCalls() {
-        const Texts all = pending::calls();
-        Texts out(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_seen, all.size())), all.end());
-        m_seen = all.size();
-        return out;
-    }
-    size_t m_seen = 0;
     Texts pressRow(int i) {
         auto b = button(i);
         if (!b) return {"no button"};
@@ -372,24 +363,27 @@ TEST_F(RewardHallTest, ARebuildWithoutTheWindowKeepsNoRows) {
     EXPECT_EQ(rows().size(), 2u);
 }
 
-// The title and achievement pages' requests stand behind the gifts face.
+// The tabs ask for the title and achievement views; each page's list shows with its reply; the close
+// ends both views.
 TEST_F(RewardHallTest, TabsAndCloseCallThePages) {
-    const Texts atLoad = newCalls();
-    EXPECT_NE(std::find(atLoad.begin(), atLoad.end(), "GetPrice.loadAwardPages()"), atLoad.end());
     open();
-    newCalls();
-    page("11003-2", 1);
-    EXPECT_EQ(newCalls(), Texts{"GetPrice.SendGetPriceTitle()"});
-    page("11003-2", 2);
-    EXPECT_EQ(newCalls(), Texts{"GetPrice.SendGetAchieve()"});
-    EXPECT_TRUE(visible("11003-1")) << "a page's list shows with its reply";
-    newCalls();
     sentNumbers();
-    run([] { POP_TOP_CTRL(); });
-    EXPECT_EQ(sentNumbers(), Texts{"1802 u16:2"});
+    page("11003-2", 1);
+    EXPECT_EQ(takeSentNumbers(), Texts{"1802 u16:1"});
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_TRUE(visible("11003-1")) << "a page's list shows with its reply";
+    reply(1802, BodyBuilder().u16(1));
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(newCalls(), Texts{"GetPrice.SendCloseAchieveWnd()"});
-
+    EXPECT_TRUE(visible("11003-3"));
+    EXPECT_FALSE(visible("11003-1"));
+    page("11003-2", 2);
+    EXPECT_EQ(takeSentNumbers(), Texts{"1801 u16:1"});
+    reply(1801, BodyBuilder().u16(1));
+    EXPECT_TRUE(visible("11003-4"));
+    EXPECT_FALSE(visible("11003-3"));
+    run([] { POP_TOP_CTRL(); });
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1802 u16:2", "1801 u16:2"}));
+    EXPECT_FALSE(indicatorShown());
 }
 
 class RewardHallAt339 : public RewardHallTest {
