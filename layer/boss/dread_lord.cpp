@@ -59,11 +59,6 @@ int heroLevel() {
     return hero ? hero->getLeval() : 0;
 }
 
-const ItemInfoRecord* itemInfo(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 int64_t clampCountdown(int64_t t) { return t < 1 || t > kMaxCountdown ? 0 : t; }
 
 void setButton(const std::shared_ptr<ZUButton>& b, const std::string& title, ClickHandler press, int64_t tag, bool grey = false) {
@@ -224,7 +219,7 @@ void dreadLord::sendOpenDreadLordMsg(int64_t tag) {
         const ItemProcessor* bag = ItemProcessor::getSingleton();
         const int64_t held = bag ? bag->getItemQuantityWithTypeID(rec->idCostItemType) : 0;
         if (held < rec->nCostItemNum)
-            if (const ItemInfoRecord* item = itemInfo(rec->idCostItemType)) {
+            if (const ItemInfoRecord* item = itemRecordOf(rec->idCostItemType)) {
                 showMessage(formatTextKey("str3391", rec->nCostItemNum - held, item->name));
                 return;
             }
@@ -848,7 +843,7 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
     }
     // 6. label 6 and the count-down
     if (summonable) {
-        const ItemInfoRecord* item = itemInfo(d.costItem);
+        const ItemInfoRecord* item = itemRecordOf(d.costItem);
         setLabel(*row, 6, item ? item->name : std::string());
         return;
     }

@@ -44,15 +44,10 @@ constexpr AwardPicture kAwardPictures[] = {
     {7, "img/2001008.png"}, {9, "img/2001005.png"}, {101, "img/2001006.png"},
 };
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 std::string awardPicture(uint32_t type) {
     for (const AwardPicture& p : kAwardPictures)
         if (p.code == type) return p.picture;
-    if (const ItemInfoRecord* item = itemOf(type); item && item->id != 0)
+    if (const ItemInfoRecord* item = itemRecordOf(type); item && item->id != 0)
         return "item/" + std::to_string(item->icon) + ".jp";
     return "img/ItemTemp.pn";
 }
@@ -233,7 +228,7 @@ void NewFairy::GetAward() {
 }
 
 void NewFairy::AwardDetail() {
-    if (const ItemInfoRecord* item = itemOf(m_stItemAward.idItemType)) showTip(item->id);
+    if (const ItemInfoRecord* item = itemRecordOf(m_stItemAward.idItemType)) showTip(item->id);
 }
 
 void NewFairy::ShowTipWnd() {

@@ -2,6 +2,7 @@
 
 #include "host/game/lookface.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -241,6 +242,11 @@ std::optional<std::string> getImageData(std::string_view path) {
     auto full = getRealUIResourcePath(path);
     if (!full) return std::nullopt;
     return full->getData();
+}
+
+const ItemInfoRecord* itemRecordOf(uint32_t type) {
+    const TableParser* tables = TableParser::getSingleton();
+    return tables ? tables->getItemInfoByKey(type) : nullptr;
 }
 
 std::shared_ptr<ZUWindowController> getWindowScreen(int tag) {

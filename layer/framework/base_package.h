@@ -166,6 +166,9 @@ size_t getChildrenCount(const NodePtr& node);
 TextParser* getTextParser();
 // The full path of a resource, or nothing when it is missing.
 std::optional<std::string> getImageData(std::string_view path);
+// The data table's record of an item type; null without tables or for a type the table lacks.
+struct ItemInfoRecord;
+const ItemInfoRecord* itemRecordOf(uint32_t type);
 // The pushed controller of the window with the tag, or null.
 std::shared_ptr<ZUWindowController> getWindowScreen(int tag);
 // Wraps the window node in a controller and pushes it when there is a navigation stack; gives the

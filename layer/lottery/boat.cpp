@@ -46,8 +46,7 @@ const char* const kBoatTexts[] = {"str30105", "str30106", "str30107"};
 const char* const kBorrowTexts[] = {"str30134", "str30135", "str30136", "str30137"};
 
 const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables && type > 0 ? tables->getItemInfoByKey(type) : nullptr;
+    return type > 0 ? itemRecordOf(type) : nullptr;
 }
 
 }  // namespace

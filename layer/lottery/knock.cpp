@@ -77,8 +77,7 @@ struct CeladonInfo {
 };
 
 const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables && type > 0 ? tables->getItemInfoByKey(type) : nullptr;
+    return type > 0 ? itemRecordOf(type) : nullptr;
 }
 
 // The resolved item picture ("item/<icon>.jpg") of an item record; empty when it does not resolve.

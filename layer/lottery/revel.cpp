@@ -54,8 +54,7 @@ const FixedAward* fixedAward(uint32_t type) {
     return nullptr;
 }
 const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    const ItemInfoRecord* r = tables ? tables->getItemInfoByKey(type) : nullptr;
+    const ItemInfoRecord* r = itemRecordOf(type);
     return r && r->id != 0 ? r : nullptr;
 }
 // Speeds are kept to five decimals, as the steps of the model are.

@@ -66,11 +66,6 @@ const char* currencyPicture(uint32_t code) {
     return nullptr;
 }
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- records
@@ -291,7 +286,7 @@ void NewTurnTableModule::fillSlot(int k) {
     if (const char* fixed = currencyPicture(r.usAwardType)) {
         picture = fixed;
         amount = r.usAwardType == 1 ? lottery_parts::tenThousands(r.nNum) : std::to_string(r.nNum);
-    } else if (const ItemInfoRecord* item = itemOf(r.idItemType)) {
+    } else if (const ItemInfoRecord* item = itemRecordOf(r.idItemType)) {
         picture = "item/" + std::to_string(item->icon) + ".jp";
         amount = std::to_string(r.nNum);
     }
@@ -488,7 +483,7 @@ void NewTurnTableModule::showMoveAnimation() {
         if (slot.idItemType < kCurrencyBelow) {
             if (const char* fixed = currencyPicture(slot.idItemType)) picture = fixed;
             name = GlobalFunction_getIsSpeciaItem(slot.idItemType).name;
-        } else if (const ItemInfoRecord* item = itemOf(slot.idItemType)) {
+        } else if (const ItemInfoRecord* item = itemRecordOf(slot.idItemType)) {
             picture = "item/" + std::to_string(item->icon) + ".jp";
             name = item->name;
         }

@@ -78,11 +78,6 @@ const MallTab* tabOf(int page, int tab) {
     return nullptr;
 }
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 uint32_t heroGold() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getEmoney() : 0;
@@ -94,7 +89,7 @@ std::string itemIcon(const ItemInfoRecord* item) {
 
 // The icon of a card: the placeholder for the goods the server describes and for unknown items.
 std::string cardIcon(uint32_t type) {
-    const ItemInfoRecord* item = itemOf(type);
+    const ItemInfoRecord* item = itemRecordOf(type);
     if (!item || (type >= kLookedUpFirst && type < kLookedUpEnd)) return RES("item/2005001.jpg");
     return itemIcon(item);
 }
@@ -644,7 +639,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     const auto* offer = std::get_if<stallshopthgoodsAttr>(&good);
     const auto* exchange = std::get_if<stallshopdhgoodsAttr>(&good);
     const uint32_t type = gold ? gold->id : offer ? offer->idGoodType : exchange->idGoodType;
-    const ItemInfoRecord* item = itemOf(type);
+    const ItemInfoRecord* item = itemRecordOf(type);
     const int page = m_index.value_or(0);
     CellLook& look = *m_look;
 
@@ -697,7 +692,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
         if (offer->ucHasBought == 1) addDarkOverlay(*cell, 85, 110, index);
     }
     if (exchange)
-        if (const ItemInfoRecord* paid = itemOf(exchange->dwCost))
+        if (const ItemInfoRecord* paid = itemRecordOf(exchange->dwCost))
             placeLabel(*cell, paid->name + "X" + std::to_string(exchange->usCostNum), 11, {0.5, 0}, 50, 8, color_white);
     return cell;
 }
@@ -737,7 +732,7 @@ void AllShop::buyGold(const MallGoldGood& good, int shopType) {
         Request(_MSG_SHOP, MSG_SHOP_BUY).u16(2).u32(good.id).u32(1).send();
         return;
     }
-    const ItemInfoRecord* item = itemOf(good.id);  // exchange_wrings
+    const ItemInfoRecord* item = itemRecordOf(good.id);  // exchange_wrings
     if (!item) return;
     const uint32_t id = good.id;
     luashowConfirmationWindow(formatTextKey("str21277", item->emoney, item->name), WIN_YES_NO, [id](int button) {
@@ -757,8 +752,8 @@ void AllShop::buyOffer(const stallshopthgoodsAttr& good, int shopType) {
 }
 
 void AllShop::buyExchange(const stallshopdhgoodsAttr& good) {
-    const ItemInfoRecord* item = itemOf(good.idGoodType);
-    const ItemInfoRecord* paid = itemOf(good.dwCost);
+    const ItemInfoRecord* item = itemRecordOf(good.idGoodType);
+    const ItemInfoRecord* paid = itemRecordOf(good.dwCost);
     if (!item || !paid) return;
     const uint32_t type = good.idGoodType, id = good.idGood;
     luashowConfirmationWindow(formatTextKey("str21278", paid->name + "X" + std::to_string(good.usCostNum), item->name),
@@ -783,7 +778,7 @@ NodePtr AllShop::everydayMultiPage() {
         const stallshopthgoodsAttr* good = c < shown ? goods[c] : nullptr;
         auto card = newCard(i, L(kTitles[std::min<size_t>(titleFrom + c, 2)]),
                             good ? std::optional<uint32_t>(good->idGoodType) : std::nullopt);
-        const std::string name = good && itemOf(good->idGoodType) ? good->szName : L("str21284");
+        const std::string name = good && itemRecordOf(good->idGoodType) ? good->szName : L("str21284");
         placeLabel(*card, name, 12, {0.5, 1}, kCardW / 2, 118, color_green);
         auto old = placeLabel(*card, good ? std::to_string(good->nOldEMoney) : "?????", 12, ANCHOR_LEFT_BOTTOM, 50, 80,
                               color_white);
@@ -864,13 +859,13 @@ NodePtr NewEveryDayExChange::everydayMultiPage() {
         const stEveryDayChange* good = c < goods.size() ? &goods[c] : nullptr;
         auto card = newCard(i, L(kTitles[std::min<size_t>(titleFrom + c, 2)]),
                             good ? std::optional<uint32_t>(good->idItemtype) : std::nullopt);
-        const ItemInfoRecord* item = good ? itemOf(good->idItemtype) : nullptr;
+        const ItemInfoRecord* item = good ? itemRecordOf(good->idItemtype) : nullptr;
         placeLabel(*card, item ? item->name : L("str21284"), 12, {0.5, 1}, kCardW / 2, 118, color_green);
         std::string cost = "????", held = "????";
         if (good) {
             cost.clear();
             if (good->dwCostType > 200) {
-                if (const ItemInfoRecord* paid = itemOf(good->dwCostType)) cost = paid->name + ":" + std::to_string(good->dwCostNum);
+                if (const ItemInfoRecord* paid = itemRecordOf(good->dwCostType)) cost = paid->name + ":" + std::to_string(good->dwCostNum);
             } else if (const SpecialAward award = GlobalFunction_getIsSpeciaItem(good->dwCostType); award.name) {
                 cost = *award.name + ":" + std::to_string(good->dwCostNum);
             }
@@ -900,7 +895,7 @@ void NewEveryDayExChange::onClickBuy(int tag) {
     const int pos = tag - 400;
     if (!m_allshop_end || pos < 1 || static_cast<size_t>(pos) > m_allshop_end->goods.size()) return;
     const stEveryDayChange& good = m_allshop_end->goods[static_cast<size_t>(pos - 1)];
-    const ItemInfoRecord* item = itemOf(good.idItemtype);
+    const ItemInfoRecord* item = itemRecordOf(good.idItemtype);
     const CostKind* kind = costKindOf(good.dwCostType);
     if (!item || !kind || item->name.empty()) return;  // no cost text is formed for other kinds
     const std::string cost = L(kind->name) + L("strdov00046") + std::to_string(good.dwCostNum);

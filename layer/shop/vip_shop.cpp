@@ -50,11 +50,6 @@ int heroVip() {
     return hero ? hero->getVipLevel() : 0;
 }
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 stVipGoods placeholder() {
     stVipGoods p;
     p.oldText = "????";
@@ -222,7 +217,7 @@ void VIPShopModule::ReadData() {
                 if (s->isShort()) break;
                 allshop_RecvsucessDataEnd(r);
                 if (r.ucType != 0)
-                    if (const ItemInfoRecord* item = itemOf(r.idItemType)) showMessage(formatTextKey("str9355", item->name));
+                    if (const ItemInfoRecord* item = itemRecordOf(r.idItemType)) showMessage(formatTextKey("str9355", item->name));
                 break;
             }
             case VIPSHOPACT_GREEN_HANDS_GIFT: NewLevelGife_showVipShopGuidePointSucceed(); break;
@@ -497,7 +492,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
         icon->setSelectedImage(look.pressed);
     }
     icon->setContentSize({SX(44), SY(44)});
-    if (const ItemInfoRecord* item = itemOf(good.idItemType)) {
+    if (const ItemInfoRecord* item = itemRecordOf(good.idItemType)) {
         std::string title = good.idItemType >= kLookedUpFirst && good.idItemType < kLookedUpEnd ? look.placeholder
                             : item->icon == 0 ? look.itemTemp
                                               : RES("item/" + std::to_string(item->icon) + ".jpg");
@@ -638,7 +633,7 @@ bool VIPShopModule::refillShopItemNode(ZUNode& cell, int index) {
     }
     name->setString(good.szName);
     std::string title;
-    if (const ItemInfoRecord* item = itemOf(good.idItemType))
+    if (const ItemInfoRecord* item = itemRecordOf(good.idItemType))
         title = good.idItemType >= kLookedUpFirst && good.idItemType < kLookedUpEnd ? look.placeholder
                 : item->icon == 0                                                   ? look.itemTemp
                                                                                     : RES("item/" + std::to_string(item->icon) + ".jpg");

@@ -65,11 +65,6 @@ constexpr AttrName kAttrNames[] = {
     {496, "str0405"}, {497, "str0406"}, {498, "str0402"},
 };
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
-
 int64_t heroGold() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getEmoney() : 0;
@@ -302,7 +297,7 @@ void WingsShopTab::addCell(ZUNode& page, int index, double pageWidth) {
     });
     cell->addChild(area, 0, index);
     const std::string frame = RES(kCellImage), pressed = RES(kCellPressedImage);
-    const ItemInfoRecord* item = itemOf(g.idGoodType);
+    const ItemInfoRecord* item = itemRecordOf(g.idGoodType);
     if (!frame.empty() && !pressed.empty() && item) {
         auto picture = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
         picture->setBackgroundImage(frame);
@@ -316,7 +311,7 @@ void WingsShopTab::addCell(ZUNode& page, int index, double pageWidth) {
             if (auto* tab = tabModule(gold)) tab->onClickShowTip(index);
         });
         cell->addChild(picture, 1, index);
-        const ItemInfoRecord* cost = gold ? nullptr : itemOf(g.dwCost);
+        const ItemInfoRecord* cost = gold ? nullptr : itemRecordOf(g.dwCost);
         if (gold || cost) {
             entry.isEnough = heldFor(g) >= g.usCostNum;
             const std::string priceText = (gold ? L("str0138") : cost->name) + " x " + std::to_string(g.usCostNum);
@@ -340,8 +335,8 @@ void WingsShopTab::onClickExchange(int index) {
     const Good& entry = m_goodsInfo.setExchangeGood[static_cast<size_t>(index - 1)];
     const stExchangeGood& g = entry.good;
     if (!ofKind(g)) return;
-    const ItemInfoRecord* item = itemOf(g.idGoodType);
-    const ItemInfoRecord* cost = m_gold ? nullptr : itemOf(g.dwCost);
+    const ItemInfoRecord* item = itemRecordOf(g.idGoodType);
+    const ItemInfoRecord* cost = m_gold ? nullptr : itemRecordOf(g.dwCost);
     const bool gold = m_gold;
     if (entry.isEnough) {
         m_selectGoodPos = index;
@@ -386,7 +381,7 @@ void WingsShopTab::onClickShowTip(int index) {
     if (index < 1 || static_cast<size_t>(index) > m_goodsInfo.setExchangeGood.size()) return;
     m_nSelectBuyPos = index;
     const uint32_t type = m_goodsInfo.setExchangeGood[static_cast<size_t>(index - 1)].good.idGoodType;
-    const ItemInfoRecord* item = itemOf(type);
+    const ItemInfoRecord* item = itemRecordOf(type);
     if (!item) return;
     const bool gold = m_gold;
     for (const WingTip& w : kWingTips)
@@ -401,7 +396,7 @@ void WingsShopTab::onClickShowTip(int index) {
 }
 
 void WingsShopTab::showWingShopTip(uint32_t itemType) {
-    const ItemInfoRecord* item = itemOf(itemType);
+    const ItemInfoRecord* item = itemRecordOf(itemType);
     if (!item) return;
     const bool gold = m_gold;
     showTipEx(L("str20039"), goodsTipText(*item), goodsTipTitle(itemType, item->name), item->icon, itemType, [gold](int button) {

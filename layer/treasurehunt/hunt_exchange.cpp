@@ -37,10 +37,6 @@ constexpr TagPath kTabs{"11002-1"};
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kSlotPressedImage = "img/new00003.png";
 
-const ItemInfoRecord* itemOf(uint32_t type) {
-    const TableParser* tables = TableParser::getSingleton();
-    return tables ? tables->getItemInfoByKey(type) : nullptr;
-}
 uint64_t bagCount(uint32_t type) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     return bag ? bag->getItemQuantityWithTypeID(type) : 0;
@@ -61,7 +57,7 @@ bool isPartnerRecord(int k) {
     return h && (k == 1 ? h->isMKT() : h->isMKT2());
 }
 std::string itemName(uint32_t type) {
-    const ItemInfoRecord* item = itemOf(type);
+    const ItemInfoRecord* item = itemRecordOf(type);
     return item ? item->name : std::string();
 }
 
@@ -176,7 +172,7 @@ void TreasureHunt2Module::updataButton() {
         const int itemTag = k == 1 ? kItemTag1 : kItemTag2;
         for (int tag : {itemTag, kNameTag, kNeedTag, kPeriodTag}) panel->removeChildByTag(tag, true);
         if (!partner) {
-            const ItemInfoRecord* item = itemOf(r->idItemtype);
+            const ItemInfoRecord* item = itemRecordOf(r->idItemtype);
             (k == 1 ? m_itemID : m_itemID2) = r->idItemtype;
             (k == 1 ? m_FirstRewardInfo : m_SecondRewardInfo) = item ? std::optional(*item) : std::nullopt;
             auto icon = ZUButton::button();
@@ -226,7 +222,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
         press->setContentSize(AUTO_SIZE(kCardWidth, kCardHeight));
         press->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickExchange>());
         card->addChild(press, 0, i);
-        const ItemInfoRecord* item = itemOf(g.idGoodType);
+        const ItemInfoRecord* item = itemRecordOf(g.idGoodType);
         if (item && !RES(kSlotImage).empty() && !RES(kSlotPressedImage).empty()) {
             auto icon = ZUButton::button();
             icon->setBackgroundImage(RES(kSlotImage));
@@ -236,7 +232,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
             icon->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickShowTip>());
             card->addChild(icon, 1, i);
             addLabel(*card, item->name, 9, 5, 47);
-            if (itemOf(g.dwCost)) m_isEnough[n] = bagCount(g.dwCost) >= g.usCostNum;
+            if (itemRecordOf(g.dwCost)) m_isEnough[n] = bagCount(g.dwCost) >= g.usCostNum;
         }
         column->addChild(card, 0, i);
     }
@@ -248,7 +244,7 @@ void TreasureHunt2Module::seExchangeShopRoleInfo() {
     if (!panel || m_RoleShopInfo.empty()) return;
     panel->removeChildByTag(kCostLineTag, true);
     const stExchangeGood& g = m_RoleShopInfo.front();
-    const ItemInfoRecord* cost = itemOf(g.dwCost);
+    const ItemInfoRecord* cost = itemRecordOf(g.dwCost);
     if (!cost) return;
     const bool enough = bagCount(g.dwCost) + huntBagLamps() >= g.usCostNum;
     addLabel(*panel, cost->name + " x " + std::to_string(g.usCostNum), 10, 10, 140,
@@ -291,10 +287,10 @@ void TreasureHunt2Module::onClickExchange(int i) {
     const stExchangeGood* g = good(i);
     if (!g) return;
     const bool enough = static_cast<size_t>(i) <= m_isEnough.size() && m_isEnough[static_cast<size_t>(i) - 1];
-    const ItemInfoRecord* cost = itemOf(g->dwCost);
+    const ItemInfoRecord* cost = itemRecordOf(g->dwCost);
     if (enough) {
         m_selectGoodPos = i;
-        const ItemInfoRecord* item = itemOf(g->idGoodType);
+        const ItemInfoRecord* item = itemRecordOf(g->idGoodType);
         if (item && cost)
             luashowConfirmationWindow(formatTextKey("str30145", g->usCostNum, cost->name, item->name), WIN_YES_NO,
                                       onPress<&TreasureHunt2Module::onClickSure>());
@@ -312,7 +308,7 @@ void TreasureHunt2Module::onClickSure(int answer) {
 
 void TreasureHunt2Module::onClickShowTip(int i) {
     const stExchangeGood* g = good(i);
-    const ItemInfoRecord* item = g ? itemOf(g->idGoodType) : nullptr;
+    const ItemInfoRecord* item = g ? itemRecordOf(g->idGoodType) : nullptr;
     if (!item) return;
     m_nSelectBuyPos = i;
     showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon, g->idGoodType,
@@ -350,14 +346,14 @@ void TreasureHunt2Module::exchangeRole(size_t k) {
     if (!m_RewardInfo || m_RewardInfo->size() < k) return;
     const stMoreRewardInfo& r = (*m_RewardInfo)[k - 1];
     if (bagCount(r.id) + huntBagLamps() >= r.nNum) {
-        const ItemInfoRecord* reward = itemOf(r.idItemtype);
-        const ItemInfoRecord* paid = itemOf(r.id);
+        const ItemInfoRecord* reward = itemRecordOf(r.idItemtype);
+        const ItemInfoRecord* paid = itemRecordOf(r.id);
         if (reward && paid)
             luashowConfirmationWindow(formatTextKey("str30145", r.nNum, paid->name, reward->name), WIN_YES_NO,
                                       onPress<&TreasureHunt2Module::onClickSureForRole>());
         return;
     }
-    if (itemOf(r.id)) showMessage(formatTextKey("str30146", itemName(r.id)));
+    if (itemRecordOf(r.id)) showMessage(formatTextKey("str30146", itemName(r.id)));
 }
 void TreasureHunt2Module::onClickExchangeRole(int) { exchangeRole(1); }
 void TreasureHunt2Module::onClickExchangeRole2(int) { exchangeRole(2); }
