@@ -36,7 +36,7 @@ TEST_F(PointerNodesTest, EachBuilderPutsItsPointerOnItsSideAndSwingsItAway) {
     struct Case {
         const char* name;
         void (*build)(const NodePtr&);
-        ZUPoint at, to;  // the image has no size in the stand-in's pack
+        ZUPoint at, to;  // the image has no size in the stand-in host's pack
         int z;           // the control's z-order afterwards
         bool flipX, flipY, label;
     };

@@ -17,7 +17,6 @@
 #include "layer/guide/guide_point_fixture.h"
 #include "layer/mount/mount.h"
 #include "layer/partner/partner.h"
-#include "layer/pending.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +40,6 @@ protected:
         bool moved = false;
         run([&] { moved = GuidePoint_LuaAddCount(type, index); });
         return moved;
-    }
-    bool traced(const std::string& line) const {
-        const auto& log = const_cast<Host&>(host).traceLog();
-        return std::find(log.begin(), log.end(), line) != log.end();
     }
     size_t battlesStarted() const {
         const auto& log = const_cast<Host&>(host).traceLog();
@@ -238,8 +233,6 @@ TEST_F(RunnerTest, TheGrowthGiftGuideScrollsTheBagToTheGiftsPage) {
         EXPECT_EQ(stepOf(GUIDE_TYPE_Goods), 2);
     }
 }
-
-// ---- jumps between steps
 
 // ---- the partner-recruit guide on the real partner window 7020 and training window 6001
 

@@ -6,7 +6,6 @@
 #include "layer/framework/tips.h"
 #include "layer/guide/guide_paths.h"
 #include "layer/hud/hud.h"
-#include "layer/pending.h"
 
 #include <functional>
 #include <string>
@@ -25,11 +24,6 @@ protected:
     bool escortLimit() {
         auto main = GameScene::getMainInterface();
         return main && main->getChildByTag(gp::kEscortLimitTag);
-    }
-    bool traced(const std::string& call) {
-        for (const auto& c : pending::calls())
-            if (c == call) return true;
-        return false;
     }
 };
 

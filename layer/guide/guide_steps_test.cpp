@@ -1,7 +1,6 @@
 #include "layer/guide/guide_point_fixture.h"
 
 #include "layer/guide/guide_paths.h"
-#include "layer/pending.h"
 
 #include <string>
 #include <vector>

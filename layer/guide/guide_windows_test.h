@@ -1,13 +1,12 @@
 // The fixture of the guide windows' tests (level-up function guide, defeat guidance, help
 // library, guide frames, guide tip): the framework's constants, the guide dispatcher and the
-// module under test, and ways to read the node tree and what the layer asked of others.
+// module under test, and ways to read the node tree and the window stack.
 #pragma once
 
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "host/sys/text.h"
 #include "layer/guide/spree_guide.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -38,11 +37,6 @@ protected:
     }
     void addImages(const std::vector<std::string>& paths) {
         for (const auto& p : paths) host.resources().addVirtualFile(p);
-    }
-    // True when a stand-in of another subsystem was called so ("name(args)").
-    bool called(const std::string& call) const {
-        const Calls calls = pending::calls();
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     // A window pushed on the stack, as another screen would.
     std::shared_ptr<ZUWindow> pushWindow(int tag) { return pushWindowOf(tag); }

@@ -148,7 +148,6 @@ TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
     EXPECT_EQ(takeSent(), Calls{"_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}) << "the level offers asked again";
 
     host.call([] { removeWindowCtrlByTag(kGeneralMallTag); });  // with the mall closed: the message only
-    host.traceLog().clear();
     host.call([] { NewLevelGife_showVipShopGuidePointSucceed(); });
     EXPECT_EQ(host.messagesShown().size(), 2u);
     EXPECT_EQ(takeSent(), Calls{}) << "no mall: no second request";

@@ -126,7 +126,6 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
     for (const Case c : {Case{USERGUIDLEV_SWEEPING_COPY, false}, Case{USERGUIDLEV_MEDITATION, false},
                          Case{USERGUIDLEV_TASK_BRANCH, true}, Case{0, false}, Case{9, false}}) {
         SCOPED_TRACE(c.index);
-        host.traceLog().clear();
         guid(list(entries(1)));
         answer(c.index);
         EXPECT_EQ(onStack(kLevelGuideWndTag), 0);

@@ -131,19 +131,19 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
     struct Case {
         uint32_t lockType;
         Calls sent;
-        std::string neighbour;  // a stand-in's call, or the main interface's action
+        Calls actions;  // the main interface's
         bool indicator;
     };
     const Case cases[] = {
-        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {"_MSG_MATERIALMADE u16:82 u32:0"}, "", true},
-        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, "", true},
-        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, "", true},
-        {UNLOCK_TYPE_BOOK, {"_MSG_SKILLSTUDY u16:3 u32:" + std::to_string(Hero::getSingleton()->getID())}, "", true},
-        {UNLOCK_TYPE_IMMORTALITY, {}, "onClickHero(1)", false},
-        {UNLOCK_TYPE_TRAIN, {}, "onClickHero(2)", false},
-        {UNLOCK_TYPE_HUNT, {}, "onClickTarot(15)", false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:1"}, "", false},
-        {kOtherType, {}, "", false},
+        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {"_MSG_MATERIALMADE u16:82 u32:0"}, {}, true},
+        {UNLOCK_TYPE_USER_TALENT, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:80"}, {}, true},
+        {UNLOCK_TYPE_ELFGUARD, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:76"}, {}, true},
+        {UNLOCK_TYPE_BOOK, {"_MSG_SKILLSTUDY u16:3 u32:" + std::to_string(Hero::getSingleton()->getID())}, {}, true},
+        {UNLOCK_TYPE_IMMORTALITY, {}, {"onClickHero(1)"}, false},
+        {UNLOCK_TYPE_TRAIN, {}, {"onClickHero(2)"}, false},
+        {UNLOCK_TYPE_HUNT, {}, {"onClickTarot(15)"}, false},
+        {UNLOCK_TYPE_RECRUITPARTNER, {"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:1"}, {}, false},
+        {kOtherType, {}, {}, false},
     };
     auto mi = GameScene::getMainInterface();
     ASSERT_TRUE(mi);
@@ -151,7 +151,6 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
     for (const Case& c : cases) {
         for (bool fromList : {false, true}) {
             SCOPED_TRACE(std::to_string(c.lockType) + (fromList ? " in the list" : " recommended"));
-            host.traceLog().clear();
             host.indicator().shown = false;
             const Function f{1, c.lockType};
             guid(fromList ? advice({1, kOtherType + 1}, {{1, 7}, f}) : advice(f, {}));
@@ -164,13 +163,7 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
             EXPECT_FALSE(isVisible()) << "the advice is forgotten";
             EXPECT_EQ(takeSent(), c.sent);
             EXPECT_EQ(indicatorShown(), c.indicator);
-            const Calls actions(mi->actions().begin() + static_cast<long>(actionsBefore), mi->actions().end());
-            if (c.neighbour.starts_with("onClick")) {
-                EXPECT_EQ(actions, Calls{c.neighbour});
-            } else {
-                EXPECT_EQ(actions, Calls{});
-                EXPECT_TRUE(c.neighbour.empty() || called(c.neighbour)) << c.neighbour;
-            }
+            EXPECT_EQ(Calls(mi->actions().begin() + static_cast<long>(actionsBefore), mi->actions().end()), c.actions);
         }
     }
 }

@@ -122,47 +122,48 @@ TEST_F(DailyTest, TheQuestButtonsFollowTheState) {
 
 TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
     loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "GameCopyController", "BattleTeam"});
-    // The hero stands in group 1030100, whose main-story stage 77 is cached.
+    // The hero stands in group 1030100, whose main-story and elite stages 77 are cached.
     host.mapInfo().setMapID(1030105);
-    reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(1).str("Chapter").u8(1)
-                             .u32(77).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
+    for (uint8_t kind : {1, 2})
+        reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(kind).str("Chapter").u8(1)
+                                 .u32(77).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
     struct Case {
         uint32_t kind;
-        std::vector<std::string> calls;
-        std::vector<int> opens = {};  // the windows the go leaves open
+        uint8_t type = 1;                 // the quest's instance type
+        std::vector<std::string> sent;    // what the go asks, as numbers
+        std::vector<int> opens = {};      // the windows the go leaves open
         std::optional<int> teamType = 0;  // the instance type remembered for the battle team (0 untouched)
+        int walkStops = 0;
+        std::string stageNode = "";       // window 2023's stage node: 2601 elite, 2602 the others
+        bool tokenStrip = false;          // its token and seal strip, there because the go finds the way
     };
     const Case cases[] = {
-        {75, {}, {2023}},  // the instance window aimed at stage 77
-        {76, {}, {7022}},  // the equipment workshop (loaded below)
-        {77, {}, {2011}},  // the role window, opened on its skill page
-        {78, {}},  // the arena: asks its rank (checked below)
-        {79, {}, {2023}, 1},  // the main-story window of the hero's group, the team's type 1
-        {80, {}, {2023}, 1},
-        {81, {}},
+        // The instance window aimed at stage 77 of the quest's type, with the token and seal counts
+        // asked (_MSG_INSTANCE 52).
+        {.kind = 75, .sent = {"1170 u16:52"}, .opens = {2023}, .stageNode = "2023-2602", .tokenStrip = true},
+        {.kind = 75, .type = 2, .sent = {"1170 u16:52"}, .opens = {2023}, .stageNode = "2023-2601", .tokenStrip = true},
+        {.kind = 76, .opens = {7022}},                    // the equipment workshop
+        {.kind = 77, .opens = {2011}, .walkStops = 1},     // the role window; the walk stops
+        {.kind = 78, .sent = {"1530 u16:12"}},            // the arena asks its rank; its reply opens it
+        // The main-story window of the hero's group, the team's type 1.
+        {.kind = 79, .sent = {"1170 u16:52"}, .opens = {2023}, .teamType = 1, .stageNode = "2023-2602", .tokenStrip = true},
+        {.kind = 80, .sent = {"1170 u16:52"}, .opens = {2023}, .teamType = 1, .stageNode = "2023-2602", .tokenStrip = true},
+        {.kind = 81},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        questReply({.kind = c.kind});
-        host.traceLog().clear();
+        SCOPED_TRACE(std::to_string(c.kind) + " type " + std::to_string(c.type));
+        questReply({.kind = c.kind, .type = c.type});
         run([] { BattleTeam::setTempInstanceType(0); });
         CopyQuest_setNeedCopySweepInfo(std::nullopt);
         takeSent();
+        const int stopsBefore = hero().walkStops();
         press(panel(11));
-        EXPECT_EQ(traced("pending: "), c.calls);
+        EXPECT_EQ(takeSentNumbers(), c.sent);
         EXPECT_EQ(BattleTeam::getTempInstanceType(), c.teamType);
-        if (c.opens == std::vector<int>{2023}) {
-            // The token and seal counts are asked with it (_MSG_INSTANCE 52, no body).
-            ASSERT_FALSE(sent().empty());
-            EXPECT_EQ(sent().back().type, 1170);
-            EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{52, 0}));
-        }
-        if (c.kind == 78) {
-            ASSERT_FALSE(sent().empty());
-            EXPECT_EQ(sent().back().type, 1530);
-            EXPECT_EQ(sent().back().body, (std::vector<uint8_t>{12, 0}));
-        }
         EXPECT_EQ(stackTags(), c.opens);
+        EXPECT_EQ(hero().walkStops() - stopsBefore, c.walkStops);
+        EXPECT_EQ(node("2023-2601") ? "2023-2601" : node("2023-2602") ? "2023-2602" : "", c.stageNode);
+        EXPECT_EQ(node("2023-2023001") != nullptr, c.tokenStrip);
         for (int tag : c.opens) removeWindowCtrlByTag(tag);
         EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), c.kind == 75 ? std::optional<int64_t>(4) : std::nullopt);
     }
@@ -286,9 +287,8 @@ TEST_F(TraditionalDailyTest, FreeRefreshesAskTheirOwnQuestionWithoutIngots) {
 // ---- the get-stronger shortcuts
 
 TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
-    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2"});
+    loadModules({"Equipmentstrengthen", "Equipmentstrengthen1", "Equipmentstrengthen2", "treasure"});
     questReply();
-    const std::string cell = "4409-1-3-99-";
     auto list = ZUTypeCast::castNodeToListBox(node("4409-1-3-99"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->itemCount(), 8);
@@ -318,12 +318,12 @@ TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
     ZUActivityIndicator::close();
     questReply();
     map().setUnlocked(UNLOCK_TYPE_TREASURE, true);
-    host.traceLog().clear();
     clickCell(5020);
+    EXPECT_EQ(stackTags(), std::vector<int>{7021}) << "the treasure board in place of the daily window";
     EXPECT_FALSE(indicatorShown()) << "the treasure window shows no indicator";
+    run([] { removeWindowCtrlByTag(7021); });
     questReply();
     map().setUnlocked(UNLOCK_TYPE_EQUIP_STRENGTHEN, true);
-    host.traceLog().clear();
     // Two fast touches: the second comes while the window is closing.
     auto first = ZUTypeCast::castNodeToButton(cellButton(5007));
     auto second = ZUTypeCast::castNodeToButton(cellButton(5020));
@@ -331,8 +331,7 @@ TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
         first->click();
         second->click();
     });
-    EXPECT_TRUE(traced("pending: ").empty());
-    EXPECT_EQ(stackTags(), std::vector<int>{7022}) << "the workshop opened";
+    EXPECT_EQ(stackTags(), std::vector<int>{7022}) << "the workshop opened, and not the treasure board";
     EXPECT_FALSE(indicatorShown()) << "the workshop takes down the indicator the shortcut showed";
     EXPECT_EQ(daily().uni_mark, 1) << "the close lowered both guards";
     EXPECT_EQ(daily().m_taskForDayBtnFlag, 0);

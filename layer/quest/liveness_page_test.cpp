@@ -147,7 +147,6 @@ TEST_F(LivenessTest, ActivityColoursAndShortcuts) {
     touch(3);
     EXPECT_EQ(host.messagesShown().back(), L("str0343"));
     EXPECT_EQ(stackTags(), std::vector<int>{4409});
-    host.traceLog().clear();
     takeSentNumbers();
     touch(4);
     EXPECT_EQ(takeSentNumbers(), (std::vector<std::string>{"1530 u16:12"})) << "the arena asks its rank";

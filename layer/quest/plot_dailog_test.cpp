@@ -76,7 +76,8 @@ TEST_F(PlotTest, QuestStartPagesPlayAtOnceAndTheirEndBringsTheMainScreenBack) {
     EXPECT_TRUE(getIsInPlotDailog());
     EXPECT_FALSE(uiShown());
     EXPECT_EQ(pageText(), "One");
-    EXPECT_FALSE(touchStory() && pageText() != "One") << "the first touch completes the text";
+    EXPECT_TRUE(touchStory());
+    EXPECT_EQ(pageText(), "One") << "the first touch completes the text";
     touchStory();
     EXPECT_EQ(pageText(), "Two");
     host.traceLog().clear();
@@ -124,10 +125,7 @@ TEST_F(PlotTest, AMarkWithAnEmptyListEndsAtOnceWithItsEndEffect) {
         EXPECT_EQ(showWithMark(c.mark), 1);
         EXPECT_EQ(host.reCall().getnID(), 0);
         EXPECT_FALSE(story());
-        std::vector<std::string> calls;
-        for (const std::string& line : host.traceLog())
-            if (line.starts_with("host ") || line.starts_with("pending: ")) calls.push_back(line);
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(hostCalls(), c.calls);
         // The end of a stage's plot opens its settlement, which reports the stars (47, at least 1).
         std::vector<std::vector<uint8_t>> reports;
         for (const auto& r : sent())
@@ -190,7 +188,7 @@ TEST_F(PlotTest, SpeakerPagesStandLeftOrRightOfTheirPortrait) {
     auto text = std::dynamic_pointer_cast<VerbatimDisplay>(story()->getChildByTag(5000));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getAnchorPoint(), (ZUPoint{0, 1}));
-    EXPECT_EQ(text->getPosition().x, 10) << "right of the portrait (of no width in the stand-in pack)";
+    EXPECT_EQ(text->getPosition().x, 10) << "right of the portrait (of no width in the stand-in host's pack)";
     EXPECT_EQ(text->getPosition().y, 43);
     EXPECT_EQ(text->getContentSize(), (ZUSize{4 * 12 + 1, 150}));
     turn();

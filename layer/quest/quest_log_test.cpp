@@ -154,18 +154,17 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
         ListQuest quest;
         bool accepted;
         std::vector<std::string> walk;
-        std::vector<std::string> pendingCalls;
         std::vector<int> stack = {};
     };
     const Case cases[] = {
         {"step walk on this map", {.id = 1, .status = 2, .steps = {Step{.need = 2, .copy = 9}}}, true,
-         {"hero setAutoFindRoad(1010100, 10, 20, 0, 1, 9)", "hero doNextFindRoad()"}, {}},
+         {"hero setAutoFindRoad(1010100, 10, 20, 0, 1, 9)", "hero doNextFindRoad()"}},
         {"hand-in walk", {.id = 1, .status = 3, .steps = {Step{.cur = 2, .need = 2}, Step{.copy = 9, .npc = 44}}}, true,
-         {"hero setAutoFindRoad(1010100, 10, 20, 0, 44, 0)", "hero doNextFindRoad()"}, {}},
+         {"hero setAutoFindRoad(1010100, 10, 20, 0, 44, 0)", "hero doNextFindRoad()"}},
         {"instance step", {.id = 1, .status = 2, .steps = {Step{.map = 1030100, .need = 2, .copy = 9, .copyType = 2}}}, true,
-         {}, {}, {2023}},  // the elite window aimed at stage 9
+         {}, {2023}},  // the elite window aimed at stage 9, the one cached: any other list or stage opens none
         {"accept walk, another map", {.id = 1, .status = 1, .steps = {Step{.map = 1099900, .npc = 45}}}, false,
-         {"hero setAutoFindRoad(1099900, 10, 20, 0, 45, 0)"}, {}},
+         {"hero setAutoFindRoad(1099900, 10, 20, 0, 45, 0)"}},
     };
     loadModules({"GameCopyController"});
     // Elite stage 9 of group 1030100 is cached.
@@ -182,7 +181,6 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
                                                                               : hub().m_TaskAlreadyAcceptPage.front());
         press(rowPath(0, 10000 + step, c.accepted));
         EXPECT_EQ(walks(), c.walk);
-        EXPECT_EQ(traced("pending: "), c.pendingCalls);
         EXPECT_EQ(stackTags(), c.stack);
         EXPECT_EQ(CopyQuest_getNeedCopySweepInfo(), std::nullopt);
     }

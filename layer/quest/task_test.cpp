@@ -215,7 +215,6 @@ TEST_F(QuickButtonsTest, ATouchWalksOnThisMapGroupOrOpensTheWorldMapOrTheInstanc
     // Demon stage 88 of group 1030100 is cached.
     reply(_MSG_INSTANCE, BodyBuilder().u16(11).u32(1030100).u8(3).str("Demon").u8(1)
                              .u32(88).str("Stage").u32(1).u8(0).u8(1).u16(1).u32(1));
-    host.traceLog().clear();
     takeSent();
     Task_onMainInterfaceBtnClick(1006);
     EXPECT_EQ(stackTags(), std::vector<int>{2023}) << "the demon window aimed at stage 88";
