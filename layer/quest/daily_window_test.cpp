@@ -135,7 +135,7 @@ TEST_F(DailyTest, GoLeadsByTheQuestKindAndClosesTheWindow) {
         std::optional<int> teamType = 0;  // the instance type remembered for the battle team (0 untouched)
         int walkStops = 0;
         std::string stageNode = "";       // window 2023's stage node: 2601 elite, 2602 the others
-        bool tokenStrip = false;          // its token and seal strip, there because the go finds the way
+        bool tokenStrip = false;          // its token and seal strip (kind 75 stands it there by finding the way)
     };
     const Case cases[] = {
         // The instance window aimed at stage 77 of the quest's type, with the token and seal counts
