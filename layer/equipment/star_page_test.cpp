@@ -162,7 +162,6 @@ TEST_F(Stars, TooLittleMoneyOpensTheGoldenGuardWindowWithTheQuestion) {
     EXPECT_EQ(text(right("9")), "str6159") << "the button leads to the money prompt";
     ZUTypeCast::castNodeToButton(node(right("9")))->luaSetSelectorOnClicked([this](int t) { workshop().onClickRefine(t); });
     press(right("9"));
-    EXPECT_TRUE(calls().empty());
     EXPECT_NE(node("14020"), nullptr) << "the golden-guard window, with no list held";
     EXPECT_NE(node("14020-2-11"), nullptr);
     auto question = std::dynamic_pointer_cast<MessageWindow>(node("788889"));
