@@ -1,7 +1,7 @@
 #include "layer/shop/shop_fixture.h"
 
 #include "layer/lottery/lottery.h"
-#include "layer/treasurehunt/hunt.h"
+#include "layer/treasurehunt/treasurehunt.h"
 
 #include <functional>
 
@@ -18,18 +18,23 @@ protected:
         auto* tab = gold ? static_cast<WingsShopTab*>(layerModule<WingsShop2>()) : layerModule<WingsShop1>();
         return tab->m_goodsInfo.setExchangeGood.size();
     }
-    // The treasure hunt's hub 11002 open, as its information reply and its featured prizes open it
-    // (a ring of no prizes, no featured prize).
-    void openHunt() {
+    // The treasure hunt's hub 11002 open, as its information reply opens it (a ring of no
+    // prizes); its pages wait for the featured prizes.
+    void openHub() {
         loadModules({"Clearance_reward", "TreasureHunt", "TreasureHunt1", "TreasureHunt2", "TreasureHunt3", "TreasureHunt4"});
         run([] { TreasureHunt::sendHuntWndReq(); });
         reply(_MSG_COPYAWARD, BodyBuilder().u16(17).u32(0).u32(0).u32(0).u16(0).u32(0));
-        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(9).u8(0));
         ASSERT_TRUE(node("11002-1-1000"));
         bodies();
     }
-    // The list the hunt's exchange page holds.
-    std::shared_ptr<MSG_Info1> huntsList() { return layerModule<TreasureHunt2Module>()->m_ShopInfo; }
+    // The hub with its featured prizes come (none): the pages can be built.
+    void openHunt() {
+        openHub();
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(9).u8(0));
+    }
+    // The hunt's exchange page: its goods list, and a good's card by its place in the list.
+    static constexpr const char* kHuntGoods = "11002-1-1000-1-10";
+    static std::string huntCard(int i) { return std::string(kHuntGoods) + "-" + std::to_string((i + 1) / 2) + "-" + std::to_string(i); }
 };
 
 TEST_F(ExchangeShop, PartsMergeInArrivalOrderAndOnlyTheEndRoutesThem) {
@@ -42,7 +47,9 @@ TEST_F(ExchangeShop, PartsMergeInArrivalOrderAndOnlyTheEndRoutesThem) {
     EXPECT_EQ(heldTypes(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(tabGoods(false), 4u) << "paid with items";
     EXPECT_EQ(tabGoods(true), 2u) << "paid in gold (cost item 7)";
-    EXPECT_FALSE(huntsList()) << "a list of shop 6 never reaches the hunt";
+    page("11002-1", 1);
+    ASSERT_TRUE(node(kHuntGoods));
+    EXPECT_FALSE(node(huntCard(1))) << "a list of shop 6 never reaches the hunt";
 }
 
 TEST_F(ExchangeShop, AnEndOfNoGoodsGivesACountOfNone) {
@@ -52,13 +59,13 @@ TEST_F(ExchangeShop, AnEndOfNoGoodsGivesACountOfNone) {
 }
 
 TEST_F(ExchangeShop, TheHuntsListReachesOnlyTheHuntAndALaterListStartsAfresh) {
+    item(3901000021, "Lamp");
+    item(3900000001, "Feather");
     openHunt();
     reply(_MSG_EXCHANGESHOP, exchangePart(2, 9, {{11, 3901000021, 0, 3}}));
-    EXPECT_FALSE(huntsList()) << "a part alone";
     reply(_MSG_EXCHANGESHOP, exchangePart(4, 9, {{12, 3901000021, 1, 4}}));
     EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u) << "the wing shop's tabs never take shop 9";
     const std::shared_ptr<MSG_Info1> hunts = WingsShop::getInfo();
-    ASSERT_EQ(huntsList(), hunts) << "the hunt's exchange page holds the record itself";
 
     reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{1, 3900000001, 0, 1}}));
     reply(_MSG_EXCHANGESHOP, exchangePart(4, 6, {{2, 7, 1, 1}}));
@@ -68,7 +75,12 @@ TEST_F(ExchangeShop, TheHuntsListReachesOnlyTheHuntAndALaterListStartsAfresh) {
     EXPECT_EQ(hunts->ucAmount, 2u) << "the record handed to the hunt stays the hunt's";
     EXPECT_EQ(hunts->setExchangeGood.size(), 2u);
     EXPECT_EQ(hunts->nType, 9u);
-    EXPECT_EQ(huntsList(), hunts);
+    // The hunt's exchange page shows the hunt's list: good 11 (place 0) as the partner's cost
+    // line, good 12 as the one card.
+    page("11002-1", 1);
+    EXPECT_EQ(text("11002-1-1000-1-3-5000"), "Lamp x 3");
+    EXPECT_TRUE(node(huntCard(1)));
+    EXPECT_FALSE(node(huntCard(2)));
 }
 
 TEST_F(ExchangeShop, AGoldPurchaseRedrawsTheMallsGoldAndTheHuntsLamps) {
@@ -88,19 +100,21 @@ TEST_F(ExchangeShop, AGoldPurchaseRedrawsTheMallsGoldAndTheHuntsLamps) {
 }
 
 TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
-    loadModules({"TreasureHunt", "TreasureHunt1", "knock"});
+    loadModules({"knock"});
     run([] { knock_Click(); });
-    // Shop 9 is the hunt's featured prizes, 20 the vases' prizes; the boats' module (10) is not
-    // loaded here and 33 is no one's.
-    // Each list holds one prize whose count is the shop's number.
-    for (uint32_t shop : {10u, 9u, 33u, 20u}) {
-        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(shop).u8(1).u32(3900000001).u32(0).u16(shop).u32(0).u32(0).u32(1));
-        const auto* prizes = layerModule<TreasureHuntModule>()->rewardInof();
-        ASSERT_EQ(prizes ? prizes->size() : 0u, shop == 10 ? 0u : 1u) << shop;
-        if (shop != 10) {
-            EXPECT_EQ(prizes->front().nNum, 9u) << "the hunt's prizes are shop 9's: " << shop;
-        }
-        EXPECT_EQ(node("9005-10028-1-1") != nullptr, shop == 20) << "the vase board's prize pages: " << shop;
+    openHub();
+    // Shop 9 is the hunt's featured prizes (the hub's hunt page waits for them), 20 the vases'
+    // prizes; the boats' module (10) is not loaded here and 33 is no one's.
+    struct Case {
+        uint32_t shop;
+        bool huntPage, vasePages;  // shown after the list
+    };
+    const Case cases[] = {{10, false, false}, {33, false, false}, {9, true, false}, {20, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shop);
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(c.shop).u8(1).u32(3900000001).u32(0).u16(5).u32(0).u32(0).u32(1));
+        EXPECT_EQ(node("11002-1-500-1") != nullptr, c.huntPage) << "the hub's hunt page";
+        EXPECT_EQ(node("9005-10028-1-1") != nullptr, c.vasePages) << "the vase board's prize pages";
     }
 }
 
