@@ -263,8 +263,8 @@ TEST_F(MakingTest, OnTheTreasureRoadTheBoardMakesAndTheWindowCloses) {
         call("refreshProcessEquipt");
         EXPECT_EQ(text("8007-800701-3"), c.text) << "the same after a refresh";
         press("8007-800703");
-        // The board's make sends for the slot tapped on it; no board stands here to send it (the
-        // next test taps the boards' slots), and the window's own make is not sent either.
+        // The board's make sends for the slot tapped on it; the boards' modules are not loaded
+        // here (the next test taps their slots), and the window's own make is not sent either.
         EXPECT_FALSE(node("8007")) << "handed to the board";
         EXPECT_EQ(takeSentNumbers(), Calls{});
         host.call([] { removeWindowCtrlByTag(14070); });
