@@ -6,9 +6,10 @@
 #include "host/kit/navigation.h"
 #include "layer/equipment/equipment.h"
 #include "layer/framework/neighbours.h"
-#include "layer/pending.h"
+#include "layer/treasure/treasure.h"
 #include "tests/support/harness.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,11 +262,9 @@ TEST_F(MakingTest, OnTheTreasureRoadTheBoardMakesAndTheWindowCloses) {
         EXPECT_EQ(text("8007-800701-3"), c.text);
         call("refreshProcessEquipt");
         EXPECT_EQ(text("8007-800701-3"), c.text) << "the same after a refresh";
-        host.traceLog().clear();
         press("8007-800703");
-        // The board's make sends for the slot it remembered; no board slot was tapped here, so
-        // nothing goes out (the board's own tests follow the whole road).
-        EXPECT_EQ(pending::calls(), Calls{});
+        // The board's make sends for the slot tapped on it; the boards' modules are not loaded
+        // here (the next test taps their slots), and the window's own make is not sent either.
         EXPECT_FALSE(node("8007")) << "handed to the board";
         EXPECT_EQ(takeSentNumbers(), Calls{});
         host.call([] { removeWindowCtrlByTag(14070); });
@@ -273,16 +272,52 @@ TEST_F(MakingTest, OnTheTreasureRoadTheBoardMakesAndTheWindowCloses) {
     // The one-key treasure button does not count the materials.
     host.bag().clear();
     openForBoard(3902000001u, 1, 77, false);
-    host.traceLog().clear();
     press("8007-800755");
     EXPECT_EQ(takeSentNumbers(), Calls{});
     EXPECT_FALSE(node("8007"));
     pushWindow(14070);
     openForBoard(3902000001u, 1, 77, true);
-    host.traceLog().clear();
     press("8007-800755");
     EXPECT_EQ(takeSentNumbers(), Calls{});
     EXPECT_FALSE(node("8007"));
+}
+
+TEST_F(MakingTest, TheBoardStandingBelowSendsTheMakeForTheSlotTappedOnIt) {
+    loadModules({"treasure", "TianBao"});
+    host.hero().setLevel(90);
+    item(kOre, "Iron Ore");
+    carry(1, kOre, 4, true);
+    // The scrolls of layer 2, position 3 of the treasure board and position 7 of the heavenly one.
+    formula(3801000015u, 0, {{kOre, 2}}, "Jade Slot");
+    formula(3803000031u, 0, {{kOre, 2}}, "Sky Slot");
+    reply(1703, BodyBuilder().u16(1).u8(2).u32(0));
+    reply(1703, BodyBuilder().u16(4).u8(2).u32(0));
+    struct Case {
+        std::function<void()> openBoard;
+        const char* slot;
+        const char* product;
+        const char* button;  // make or one key
+        const char* request;
+    };
+    const Case cases[] = {
+        {[] { treasure::showTreasureWnd(); }, "7021-29", "Jade Slot", "8007-800703", "1703 u16:0 u8:2 u8:3"},
+        {[] { treasure::showTreasureWnd(); }, "7021-29", "Jade Slot", "8007-800755", "1703 u16:2 u8:0 u32:2 u32:3"},
+        {[] { TianBao::showTreasureWnd(); }, "14070-33", "Sky Slot", "8007-800703", "1703 u16:3 u8:2 u8:7"},
+        {[] { TianBao::showTreasureWnd(); }, "14070-33", "Sky Slot", "8007-800755", "1703 u16:5 u8:0 u32:2 u32:7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + " " + c.button);
+        host.call(c.openBoard);
+        press(c.slot);
+        ASSERT_TRUE(node("8007"));
+        EXPECT_EQ(text("8007-800701-2"), c.product);
+        takeSentNumbers();
+        press(c.button);
+        EXPECT_EQ(takeSentNumbers(), Calls{c.request});
+        EXPECT_FALSE(node("8007"));
+        ZUActivityIndicator::close();
+        while (!stackTags().empty()) host.call([t = stackTags().back()] { removeWindowCtrlByTag(t); });
+    }
 }
 
 TEST_F(MakingTest, AGemMaterialOnTheTreasureRoadSwitchesToItsFormulaAndTheTreasureButtonStays) {
@@ -296,9 +331,10 @@ TEST_F(MakingTest, AGemMaterialOnTheTreasureRoadSwitchesToItsFormulaAndTheTreasu
     EXPECT_EQ(screen().m_ucLayer, 0);
     EXPECT_TRUE(node("8007-800704"));
     ASSERT_TRUE(node("8007-800755"));
-    host.traceLog().clear();
+    takeSentNumbers();
     press("8007-800755");
     EXPECT_FALSE(node("8007")) << "handed to the board";
+    EXPECT_EQ(takeSentNumbers(), Calls{}) << "not the window's own one-key make of the ruby";
 }
 
 TEST_F(MakingTest, AMaterialPressLeadsToWhereTheMaterialComesFrom) {
@@ -316,23 +352,22 @@ TEST_F(MakingTest, AMaterialPressLeadsToWhereTheMaterialComesFrom) {
     formula(kRuby2, kRuby2, {{kRuby1, 3}});
     struct Case {
         uint32_t material;
-        Calls calls;
         Calls notices;
         std::vector<ShopPurchase> bought;
         const char* dialog;  // the confirmation's text, or ""
         const char* product; // the product shown afterwards
     };
     const Case cases[] = {
-        {kRuby2, {}, {}, {}, "", "Ruby Lv2"},
-        {kRuby1, {}, {}, {}, "", "Steel Sword"},
-        {3900010004u, {}, {}, {}, "", "Steel Sword"},
-        {kBook, {}, {}, {{1, kBook, 1}}, "", "Steel Sword"},
-        {3101000105u, {}, {}, {{2, 3101000105u, 1}}, "", "Steel Sword"},
-        {3903002050u, {}, {"str36530"}, {}, "", "Steel Sword"},
-        {3903002001u, {}, {}, {}, "str8174", "Steel Sword"},
-        {3905001001u, {}, {}, {}, "strdov00064", "Steel Sword"},
-        {3905001002u, {}, {}, {}, "strdov00068", "Steel Sword"},
-        {3000030001u, {}, {}, {}, "", "Steel Sword"},
+        {kRuby2, {}, {}, "", "Ruby Lv2"},
+        {kRuby1, {}, {}, "", "Steel Sword"},
+        {3900010004u, {}, {}, "", "Steel Sword"},
+        {kBook, {}, {{1, kBook, 1}}, "", "Steel Sword"},
+        {3101000105u, {}, {{2, 3101000105u, 1}}, "", "Steel Sword"},
+        {3903002050u, {"str36530"}, {}, "", "Steel Sword"},
+        {3903002001u, {}, {}, "str8174", "Steel Sword"},
+        {3905001001u, {}, {}, "strdov00064", "Steel Sword"},
+        {3905001002u, {}, {}, "strdov00068", "Steel Sword"},
+        {3000030001u, {}, {}, "", "Steel Sword"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.material));
@@ -340,10 +375,8 @@ TEST_F(MakingTest, AMaterialPressLeadsToWhereTheMaterialComesFrom) {
         openFor(kSword);
         ASSERT_TRUE(node("8007-800702-1-1"));
         const size_t before = HostShop::getSingleton()->purchases().size();
-        host.traceLog().clear();
         forget();
         press("8007-800702-1-1");
-        EXPECT_EQ(pending::calls(), c.calls);
         EXPECT_EQ(messages(), c.notices);
         const auto& all = HostShop::getSingleton()->purchases();
         EXPECT_EQ(std::vector<ShopPurchase>(all.begin() + static_cast<long>(before), all.end()), c.bought);
@@ -352,8 +385,8 @@ TEST_F(MakingTest, AMaterialPressLeadsToWhereTheMaterialComesFrom) {
         EXPECT_EQ(EquipMake_getNeedMaterialInfo(), (NeedMaterial{0, 0})) << "nothing missing here leads to a stage";
         if (std::string(c.dialog) == "str8174") {
             loadModules({"treasure"});
-            press("888889-1");  // yes
-            EXPECT_EQ(pending::calls(), Calls{});
+            press("888889-1");  // yes: the treasure merchant's goods are asked
+            EXPECT_EQ(takeSentNumbers(), Calls{"1033 u16:7 u32:10 u32:0 u32:0"});
         }
         host.call([] { removeWindowCtrlByTag(8007); });
         if (node("888889")) host.call([] { getRunningScene()->getUINode()->removeChildByTag(888889); });
@@ -381,7 +414,6 @@ TEST_F(MakingTest, AMaterialFromAStageOpensItAndRemembersWhatIsMissing) {
 
     carry(2, kOre, 3, true);
     call("refreshProcessEquipt");
-    host.traceLog().clear();
     host.messagesShown().clear();
     press("8007-800702-1-1");
     EXPECT_EQ(EquipMake_getNeedMaterialInfo(), (NeedMaterial{0, 0})) << "at hand: nothing missing";

@@ -225,13 +225,11 @@ TEST_F(Gems, TheConfirmationRedrawsTheChosenEquipmentAndTheWingGemPage) {
     EXPECT_EQ(text(right("4-2")), "Lv.1");
     EXPECT_EQ(text(right("5-2")), "Lv.2");
     // The wing window is not open: its gem page's redraw (layer/wing/wing_tabs_test.cpp) does nothing.
-    EXPECT_TRUE(calls().empty());
     EXPECT_FALSE(node("7034"));
     close();
     forget();
     subMessage(LuaData_ITEMACT_GEMPLUG);
-    EXPECT_TRUE(calls().empty()) << "closed: nothing to redraw";
-    EXPECT_TRUE(stackTags().empty());
+    EXPECT_TRUE(stackTags().empty()) << "closed: nothing to redraw";
 }
 
 TEST_F(Gems, ARowWithAMissingControlEndsThePreviewThere) {

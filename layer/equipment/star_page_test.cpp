@@ -160,9 +160,18 @@ TEST_F(Stars, TooLittleMoneyOpensTheGoldenGuardWindowWithTheQuestion) {
     wear(kItem, 1, 9, kHero, 140, 1);
     openStars();
     EXPECT_EQ(text(right("9")), "str6159") << "the button leads to the money prompt";
-    ZUTypeCast::castNodeToButton(node(right("9")))->luaSetSelectorOnClicked([this](int t) { workshop().onClickRefine(t); });
     press(right("9"));
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(pointText(), "str0354");
+    EXPECT_FALSE(node("14020"));
+    close();
+    run([] { getRunningScene()->getUINode()->removeAllChildrenWithCleanup(); });
+    // The money is spent after the page was drawn: the advance itself finds it short.
+    hero().heroInfo().dwMoney = 50000;
+    openStars();
+    EXPECT_EQ(text(right("9")), "strke000002");
+    hero().heroInfo().dwMoney = 49999;
+    press(right("9"));
+    EXPECT_TRUE(takeSent().empty());
     EXPECT_NE(node("14020"), nullptr) << "the golden-guard window, with no list held";
     EXPECT_NE(node("14020-2-11"), nullptr);
     auto question = std::dynamic_pointer_cast<MessageWindow>(node("788889"));

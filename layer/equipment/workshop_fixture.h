@@ -13,7 +13,6 @@
 #include "layer/equipment/equipmentstrengthen.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <functional>
@@ -126,7 +125,6 @@ protected:
         takeSent();
         host.messagesShown().clear();
     }
-    std::vector<std::string> calls() { return pending::calls(); }
 };
 
 template <int Version>

@@ -5,7 +5,6 @@
 #include "layer/framework/commands.h"
 #include "layer/honours/achieve_guide.h"
 #include "layer/honours/honours.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -216,27 +215,30 @@ TEST_F(AchieveGuideTest, ARecordOpensTheWindowWithItsProgressAndStep) {
 }
 
 TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
-    loadModules({"cornucopia"});
+    loadModules({"cornucopia", "Equipmentstrengthen", "NewFriends", "BlowRecruit", "TaskForDay", "GoodDeed", "Hunter",
+                 "treasure", "challengeView", "SkillNode1"});
+    // The go-to leads where each kind is earned: the window it opens and the requests it sends.
     struct Case {
         uint32_t kind;
         int step;
         const char* name;
         const char* tip;
         uint32_t gate;
-        const char* target;  // a stand-in's call, or "" for a target that is built
+        std::vector<int> opens;
+        Calls sent;
     };
     const Case cases[] = {
-        {200, 1, "str20063", "str20072", UNLOCK_TYPE_MAGIC_LEVELUP, ""},
-        {201, 2, "str6146", "str6146", UNLOCK_TYPE_EQUIP_STRENGTHEN, ""},
-        {202, 3, "str20064", "str20064", UNLOCK_TYPE_FRIEND, ""},
-        {203, 4, "str20065", "str20074", UNLOCK_TYPE_SKILL, ""},
-        {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, ""},  // the challenge hub: below
-        {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, ""},  // the coin window: below
-        {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, ""},
-        {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, ""},
-        {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, ""},  // the good deeds (their own tests)
-        {209, 10, "str20069", "str20069", UNLOCK_TYPE_TYPE4, ""},
-        {210, 11, "str20070", "str20070", UNLOCK_TYPE_TREASURE, ""},  // board 7021: the treasure tests
+        {200, 1, "str20063", "str20072", UNLOCK_TYPE_MAGIC_LEVELUP, {2011}, {"1818 u16:0 u32:1"}},  // the role window
+        {201, 2, "str6146", "str6146", UNLOCK_TYPE_EQUIP_STRENGTHEN, {7022}, {}},
+        {202, 3, "str20064", "str20064", UNLOCK_TYPE_FRIEND, {4301}, {}},
+        {203, 4, "str20065", "str20074", UNLOCK_TYPE_SKILL, {}, {"1062 u16:12"}},
+        {204, 5, "str20071", "str0293", UNLOCK_TYPE_AREAN, {}, {"1814 u16:1"}},  // the challenge hub's counters
+        {205, 6, "str20066", "str20075", UNLOCK_TYPE_TYPE10, {9002}, {"1706 u16:76"}},  // the coin window
+        {206, 7, "str20067", "str20067", UNLOCK_TYPE_RECRUITPARTNER, {7020}, {"1811 u16:47 u16:255 u8:255 u8:0 u8:0"}},
+        {207, 8, "str0028", "str20161", UNLOCK_TYPE_TYPE8, {}, {"1804 u16:45"}},
+        {208, 9, "str20068", "str20068", UNLOCK_TYPE_TYPE2, {}, {"1006 u16:96"}},
+        {209, 10, "str20069", "str20069", UNLOCK_TYPE_TYPE4, {6004}, {}},
+        {210, 11, "str20070", "str20070", UNLOCK_TYPE_TREASURE, {7021}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -247,23 +249,21 @@ TEST_F(AchieveGuideTest, EveryKindHasItsStepTextsGateAndTarget) {
         EXPECT_EQ(e.szTip, std::string(c.tip) + "*6(1/2)");
         EXPECT_EQ(e.szReward, "10str0138");
         host.messagesShown().clear();
+        takeSent();
         goTo();
         EXPECT_EQ(host.messagesShown(), Calls{"str0069"}) << "the gate is closed";
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+        EXPECT_EQ(takeSentNumbers(), Calls{});
 
         unlock(c.gate);
         record(c.kind, 1, 2);
         EXPECT_TRUE(layer->module<AchieveGuide>()->SelectCase().idFunc) << "the gate is open: the target";
-        host.traceLog().clear();
+        takeSent();
         host.messagesShown().clear();
         goTo();
         EXPECT_EQ(host.messagesShown(), Calls{});
-        if (*c.target) {
-            EXPECT_EQ(pending::calls(), Calls{c.target});
-        }
-        if (c.kind == 205) {
-            EXPECT_TRUE(node("9002")) << "the coin window";
-        }
-        takeSent();
+        EXPECT_EQ(stackTags(), c.opens);
+        EXPECT_EQ(takeSentNumbers(), c.sent);
         ZUActivityIndicator::close();
         while (!stackTags().empty()) host.call([t = stackTags().back()] { removeWindowCtrlByTag(t); });
     }
@@ -279,10 +279,10 @@ TEST_F(AchieveGuideTest, ThePrisonMapRefusesTheChallengeHubAfterTheGate) {
     host.messagesShown().clear();
     unlock(UNLOCK_TYPE_AREAN);
     record(204, 1, 2);
-    host.traceLog().clear();
+    takeSent();
     goTo();
     EXPECT_EQ(host.messagesShown(), Calls{"str20047"});
-    EXPECT_EQ(pending::calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{}) << "the challenge hub is not asked";
     EXPECT_EQ(stackTags(), std::vector<int>{});
     host.mapInfo().setMapID(1080500);
     record(204, 1, 2);

@@ -23,7 +23,7 @@ protected:
         for (const NodePtr& child : getRunningScene()->getUINode()->getChildren()) n += child->getTag() == 70001;
         return n;
     }
-    // A stand-in for the main screen's training button, handed to the mark.
+    // A button in the place of the main screen's training button, handed to the mark.
     NodePtr markedButton() {
         NodePtr b = ZUButton::button();
         b->addChild(ZUNode::node(), 0, 9);  // something the mark replaces

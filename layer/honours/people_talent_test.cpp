@@ -54,9 +54,6 @@ protected:
         auto b = button("5906-5-" + std::to_string(type));
         return b && b->getBackgroundImage().ends_with("img/img8003.png");
     }
-    static std::string request(uint32_t sub, uint32_t field) {
-        return "1818 u16:" + std::to_string(sub) + " u16:" + std::to_string(field);
-    }
     PeopleTalenSystem& talentsModule() { return *layer->module<PeopleTalenSystem>(); }
 };
 
@@ -74,7 +71,7 @@ TEST_F(TalentsTest, TheOpenRecordMergesStuntTypesSelectsTheLastAndAStuntPressAsk
     press("5906-5-3");
     EXPECT_EQ(takeSentNumbers(), Calls{});
     press("5906-5-1");
-    EXPECT_EQ(takeSentNumbers(), Calls{request(MSG_MAGICS_SEND_TALENTINFO, 1)});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_MAGICINFO u16:MSG_MAGICS_SEND_TALENTINFO u16:1"});
     EXPECT_FALSE(indicatorShown());
     EXPECT_TRUE(selected(1));
     EXPECT_FALSE(selected(3));
@@ -114,7 +111,7 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     EXPECT_EQ(talentsModule().nCount, 0);
 
     press("5906-13");
-    EXPECT_EQ(takeSentNumbers(), Calls{request(MSG_MAGICS_STUDY_USERTALENT, 103)});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_MAGICINFO u16:MSG_MAGICS_STUDY_USERTALENT u16:103"});
     EXPECT_FALSE(indicatorShown());
     press("5906-14");
     EXPECT_EQ(takeSentNumbers(), Calls{});

@@ -7,7 +7,6 @@
 #include "host/net/message_center.h"
 #include "layer/event/event.h"
 #include "layer/honours/honours.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -99,13 +98,6 @@ protected:
         auto text = ZUTextBox::boxWithWidthHeight(260, 160);
         at->addChild(text, 0, 5);
         return pushWindowOf(wnd) ? text : nullptr;
-    }
-    Calls rankCalls() {
-        Calls out;
-        for (const std::string& c : pending::calls())
-            if (c.find("Rank") != std::string::npos || c.find("rank") != std::string::npos || c.find("Army") != std::string::npos)
-                out.push_back(c);
-        return out;
     }
 };
 

@@ -12,7 +12,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/partner/blow_recruit.h"
 #include "layer/partner/partner.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

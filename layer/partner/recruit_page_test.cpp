@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -35,10 +33,6 @@ protected:
         std::vector<RecruitRow> out;
         for (int i = 0; i < n; ++i) out.push_back({firstType + uint32_t(i), "R" + std::to_string(i + 1)});
         return out;
-    }
-    bool traced(const std::string& line) {
-        const auto& log = host.traceLog();
-        return std::find(log.begin(), log.end(), line) != log.end();
     }
 };
 

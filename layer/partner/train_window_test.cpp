@@ -130,7 +130,6 @@ TEST_F(Training, KindOneNeedsAHundredThousandMoneyTheOthersNothing) {
         press(o.path);
         EXPECT_EQ(takeSent(), Texts{std::string("_MSG_EUDEMONINFO u16:EUDEMONSHOW_TRAIN_EUDEMONTYPE ") + o.sent + " u32:41"});
     }
-    EXPECT_EQ(sent().size(), 0u);
 }
 
 TEST_F(Training, RecruitSendsFortyNineClosesTheWindowAndRedrawsPageZeroNextTime) {

@@ -2,11 +2,9 @@
 // and warrior-soul panels.
 #include "layer/player/player_fixture.h"
 
-#include "host/kit/colors.h"
 #include "host/kit/item_tip.h"
 #include "host/kit/role.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 
 namespace {
@@ -224,10 +222,10 @@ TEST_F(FigureViews, SkillsShowTheirStageLevelAndColour) {
         ZUColor colour;
         std::string animation;  // "": none
     } cases[] = {
-        {20, "1str043020str0407", color_white, ""},
-        {21, "2str04301str0407", colorGreen(), "1012.plist"},
-        {101, "6str04301str0407", colorLightYellow(), "1030.plist"},
-        {200, "10str043020str0407", colorLightYellow(), "1030.plist"},
+        {20, "1str043020str0407", ZUColor{255, 255, 255, 255}, ""},
+        {21, "2str04301str0407", ZUColor{0, 255, 0, 255}, "1012.plist"},
+        {101, "6str04301str0407", ZUColor{255, 240, 160, 255}, "1030.plist"},
+        {200, "10str043020str0407", ZUColor{255, 240, 160, 255}, "1030.plist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -290,11 +288,13 @@ TEST_F(FigureViews, WarriorSoulsShowTheirAttributeLines) {
         int n;
         std::string name, first, second;
         ZUColor nameColour, firstColour, secondColour;
-    } rows[] = {
-        {1, "God Hunter", "str0388+62.5", "str3319", color_orange, color_orange, color_gray},
-        {2, "Soul", "str3353+120", "", color_white, color_orange, color_orange},
-        {3, "", "str3319", "str3319", color_orange, color_gray, color_gray},
-        {4, "", "", "", color_orange, color_orange, color_orange},
+    };
+    const ZUColor orange{255, 132, 0, 123}, gray{134, 134, 134, 255}, white{255, 255, 255, 255};
+    const Row rows[] = {
+        {1, "God Hunter", "str0388+62.5", "str3319", orange, orange, gray},
+        {2, "Soul", "str3353+120", "", white, orange, orange},
+        {3, "", "str3319", "str3319", orange, gray, gray},
+        {4, "", "", "", orange, orange, orange},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.n);

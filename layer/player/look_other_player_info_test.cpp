@@ -38,7 +38,7 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
     auto wnd = getCurentSceneWindow(kSimpleInfoTag);
     EXPECT_TRUE(wnd->getAutoCloseOnTouchSpace());
     EXPECT_FALSE(wnd->getFrameVisibled());
-    EXPECT_EQ(wnd->getBackgroundColor(), color_window_red_transparent_bg);
+    EXPECT_EQ(wnd->getBackgroundColor(), (ZUColor{58, 3, 21, 123}));
     EXPECT_EQ(wnd->getPosition().y + wnd->getContentSize().height / 2, getScreenHeight() - SY(5));
     EXPECT_EQ(text("5907-1-1"), RES("faceicon/10002.jpg"));
     EXPECT_EQ(node("5907-1")->getChildrenCount(), 1u) << "the face replaces the one before";
@@ -47,7 +47,7 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
                                     {"5907-6", "str0053"}}) {
         auto b = ZUTypeCast::castNodeToButton(node(path));
         EXPECT_EQ(b->getTitle(), key);
-        EXPECT_EQ(b->getTitleColor(), color_yellow);
+        EXPECT_EQ(b->getTitleColor(), (ZUColor{255, 252, 0, 255}));
     }
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(node("5907-100"))->getFrameType(), ZUDragNode::EnumFrameTypeLine);
 

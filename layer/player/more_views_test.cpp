@@ -3,7 +3,6 @@
 
 #include "host/kit/item_tip.h"
 #include "host/sys/resources.h"
-#include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 
 namespace {
@@ -52,7 +51,7 @@ TEST_F(MoreViews, SoulJadesListTheirAttributesTwoToALine) {
     EXPECT_EQ(node(cell(1, "101"))->getPosition().x - node(cell(1, "100"))->getPosition().x, SX(65));
     EXPECT_LT(node(cell(1, "102"))->getPosition().y, node(cell(1, "100"))->getPosition().y);
     EXPECT_EQ(node(cell(1, "102"))->getPosition().x, node(cell(1, "100"))->getPosition().x);
-    EXPECT_EQ(node(cell(1, "100"))->getColor(), color_orange);
+    EXPECT_EQ(node(cell(1, "100"))->getColor(), (ZUColor{255, 132, 0, 123}));
     EXPECT_EQ(node(cell(2, "100")), nullptr) << "a jade without attributes shows its icon only";
     EXPECT_NE(node(cell(2, "1-1")), nullptr);
     EXPECT_EQ(node(cell(3, "1-1")), nullptr) << "no icon for an unknown type";

@@ -9,7 +9,6 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "layer/player/check_mounts.h"
 #include "layer/player/look_other_player_info.h"
 #include "layer/player/player.h"
@@ -106,7 +105,6 @@ protected:
 
     PlayerView& view() { return *layerModule<PlayerView>(); }
     std::shared_ptr<ZUWindow> viewWindow() { return view().window(); }
-    std::vector<std::string> calls() const { return pending::calls(); }
     void forget() {
         takeSent();
         host.traceLog().clear();

@@ -1,6 +1,7 @@
 #include "layer/shop/shop_fixture.h"
 
 #include "layer/lottery/lottery.h"
+#include "layer/treasurehunt/treasurehunt.h"
 
 #include <functional>
 
@@ -17,9 +18,27 @@ protected:
         auto* tab = gold ? static_cast<WingsShopTab*>(layerModule<WingsShop2>()) : layerModule<WingsShop1>();
         return tab->m_goodsInfo.setExchangeGood.size();
     }
+    // The treasure hunt's hub 11002 open, as its information reply opens it (a ring of no
+    // prizes); its pages wait for the featured prizes.
+    void openHub() {
+        loadModules({"Clearance_reward", "TreasureHunt", "TreasureHunt1", "TreasureHunt2", "TreasureHunt3", "TreasureHunt4"});
+        run([] { TreasureHunt::sendHuntWndReq(); });
+        reply(_MSG_COPYAWARD, BodyBuilder().u16(17).u32(0).u32(0).u32(0).u16(0).u32(0));
+        ASSERT_TRUE(node("11002-1-1000"));
+        bodies();
+    }
+    // The hub with its featured prizes come (none): the pages can be built.
+    void openHunt() {
+        openHub();
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(9).u8(0));
+    }
+    // The hunt's exchange page: its goods list, and a good's card by its place in the list.
+    static constexpr const char* kHuntGoods = "11002-1-1000-1-10";
+    static std::string huntCard(int i) { return std::string(kHuntGoods) + "-" + std::to_string((i + 1) / 2) + "-" + std::to_string(i); }
 };
 
 TEST_F(ExchangeShop, PartsMergeInArrivalOrderAndOnlyTheEndRoutesThem) {
+    openHunt();
     reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{1, 7, 0, 5}, {2, 3900000001, 1, 2}, {3, 3900000001, 2, 2}}));
     reply(_MSG_EXCHANGESHOP, exchangePart(2, 6, {{4, 7, 3, 9}, {5, 3900000002, 4, 1}}));
     EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u) << "parts alone route nothing";
@@ -28,7 +47,9 @@ TEST_F(ExchangeShop, PartsMergeInArrivalOrderAndOnlyTheEndRoutesThem) {
     EXPECT_EQ(heldTypes(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(tabGoods(false), 4u) << "paid with items";
     EXPECT_EQ(tabGoods(true), 2u) << "paid in gold (cost item 7)";
-    EXPECT_EQ(calls(), Texts{}) << "a list of shop 6 never reaches the hunt";
+    page("11002-1", 1);
+    ASSERT_TRUE(node(kHuntGoods));
+    EXPECT_FALSE(node(huntCard(1))) << "a list of shop 6 never reaches the hunt";
 }
 
 TEST_F(ExchangeShop, AnEndOfNoGoodsGivesACountOfNone) {
@@ -38,9 +59,11 @@ TEST_F(ExchangeShop, AnEndOfNoGoodsGivesACountOfNone) {
 }
 
 TEST_F(ExchangeShop, TheHuntsListReachesOnlyTheHuntAndALaterListStartsAfresh) {
+    item(3901000021, "Lamp");
+    item(3900000001, "Feather");
+    openHunt();
     reply(_MSG_EXCHANGESHOP, exchangePart(2, 9, {{11, 3901000021, 0, 3}}));
     reply(_MSG_EXCHANGESHOP, exchangePart(4, 9, {{12, 3901000021, 1, 4}}));
-    EXPECT_EQ(calls(), Texts{}) << "the hunt's exchange page takes it (tested with the hunt)";
     EXPECT_EQ(tabGoods(false) + tabGoods(true), 0u) << "the wing shop's tabs never take shop 9";
     const std::shared_ptr<MSG_Info1> hunts = WingsShop::getInfo();
 
@@ -52,26 +75,46 @@ TEST_F(ExchangeShop, TheHuntsListReachesOnlyTheHuntAndALaterListStartsAfresh) {
     EXPECT_EQ(hunts->ucAmount, 2u) << "the record handed to the hunt stays the hunt's";
     EXPECT_EQ(hunts->setExchangeGood.size(), 2u);
     EXPECT_EQ(hunts->nType, 9u);
+    // The hunt's exchange page shows the hunt's list: good 11 (place 0) as the partner's cost
+    // line, good 12 as the one card.
+    page("11002-1", 1);
+    EXPECT_EQ(text("11002-1-1000-1-3-5000"), "Lamp x 3");
+    EXPECT_TRUE(node(huntCard(1)));
+    EXPECT_FALSE(node(huntCard(2)));
 }
 
-TEST_F(ExchangeShop, AGoldPurchaseTellsTheMallAndThenTheHuntPagesInOrder) {
+TEST_F(ExchangeShop, AGoldPurchaseRedrawsTheMallsGoldAndTheHuntsLamps) {
+    item(3901000021, "Lamp");
+    bagItems(3901000021, 6);
+    openHunt();
+    reply(_MSG_EXCHANGESHOP, exchangePart(4, 9, {{11, 3901000021, 1, 3}}));
+    page("11002-1", 1);
+    EXPECT_EQ(text("11002-1-1000-1-22"), "6");
     run([] { allshop_activity(); });
     hero().heroInfo().dwEMoney = 777;
-    pending::calls();
-    host.traceLog().clear();
+    bagItems(3901000021, 9);  // nine more
+    EXPECT_EQ(text("11002-1-1000-1-22"), "6") << "not drawn again by itself";
     reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(6));
     EXPECT_EQ(text("12014-1-1-1-6"), "777");
-    EXPECT_EQ(calls(), Texts{}) << "the hunt pages' refreshes are their own (tested with the hunt)";
+    EXPECT_EQ(text("11002-1-1000-1-22"), "15") << "the hunt's exchange page counts its lamps again";
 }
 
 TEST_F(ExchangeShop, PrizeListsGoToTheHuntsReaderWhichHandsThemOn) {
-    loadModules({"TreasureHunt", "TreasureHunt1", "knock"});
+    loadModules({"knock"});
     run([] { knock_Click(); });
-    for (uint32_t shop : {10u, 9u, 33u, 20u}) {  // the boats' module is not loaded here
-        host.traceLog().clear();
-        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(shop).u8(1).u32(3900000001).u32(0).u16(5).u32(0).u32(0).u32(1));
-        EXPECT_EQ(calls(), Texts{}) << shop;
-        EXPECT_EQ(node("9005-10028-1-1") != nullptr, shop == 20) << "the vase board's prize pages: " << shop;
+    openHub();
+    // Shop 9 is the hunt's featured prizes (the hub's hunt page waits for them), 20 the vases'
+    // prizes; the boats' module (10) is not loaded here and 33 is no one's.
+    struct Case {
+        uint32_t shop;
+        bool huntPage, vasePages;  // shown after the list
+    };
+    const Case cases[] = {{10, false, false}, {33, false, false}, {9, true, false}, {20, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shop);
+        reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(c.shop).u8(1).u32(3900000001).u32(0).u16(5).u32(0).u32(0).u32(1));
+        EXPECT_EQ(node("11002-1-500-1") != nullptr, c.huntPage) << "the hub's hunt page";
+        EXPECT_EQ(node("9005-10028-1-1") != nullptr, c.vasePages) << "the vase board's prize pages";
     }
 }
 
@@ -86,7 +129,6 @@ TEST_F(ExchangeShop, CutPartsAreDroppedWholeAndOtherSubActionsIgnored) {
     reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(8).u8(9));
     reply(_MSG_EXCHANGESHOP, BodyBuilder());
     EXPECT_EQ(heldTypes(), std::vector<uint32_t>{1});
-    EXPECT_EQ(calls(), Texts{});
     EXPECT_FALSE(indicatorShown());
 }
 

@@ -12,7 +12,6 @@
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "layer/shop/mall.h"
 #include "layer/shop/shop.h"
 #include "layer/shop/vip_shop.h"
@@ -79,5 +78,4 @@ protected:
         run([] { CLOSE_WAIT(); });
         return out;
     }
-    Texts calls() const { return pending::calls(); }
 };

@@ -303,7 +303,6 @@ TEST_F(SkillChoice, TheSkillListButtonAsksWithoutTheIndicator) {
     takeSent();
     press("5601-24");
     EXPECT_EQ(takeSent(), Sent{"_MSG_USERINFO u16:USERINFO_CHICK_SKILL"});
-    EXPECT_EQ(sent().size(), 0u);
     EXPECT_FALSE(indicatorShown());
 }
 

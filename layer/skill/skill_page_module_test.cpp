@@ -9,7 +9,6 @@
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
-#include "layer/pending.h"
 #include "layer/skill/skill.h"
 #include "layer/team/team.h"
 #include "tests/support/harness.h"
@@ -39,7 +38,6 @@ protected:
         pushWindowOf(wnd);
     }
     size_t pointPrompts() { return getRunningScene()->getUINode()->getChildrenByTag(788889).size(); }
-    std::vector<std::string> calls() { return pending::calls(); }
     std::vector<std::string> payCalls() { return ZUPay::getSingleton()->calls(); }
     bool frameworkMarkArmed() { return layer->module<SharedDialogs>()->m_getmoney_mark; }
     void disarmFrameworkMark() { layer->module<SharedDialogs>()->m_getmoney_mark = false; }
@@ -104,13 +102,14 @@ TEST_F(Prompts, TheMoneyPromptsSureClosesTheTopWindowAndOpensTheCoinWindow) {
 }
 
 TEST_F(Prompts, TheMoneyPromptsCancelOnlyClosesItAndRearmsBothMarks) {
+    loadModules({"cornucopia"});
     openWindow(7022);
     disarmFrameworkMark();
     run([] { GuidePoint_shopBuyTip(); });
     press("788889-0");
     EXPECT_EQ(node("788889"), nullptr);
     EXPECT_EQ(stackTags(), std::vector<int>{7022});
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{}) << "the coin window is not asked";
     EXPECT_TRUE(frameworkMarkArmed());
 }
 
@@ -172,7 +171,7 @@ TEST_F(Prompts, TheClosingIngotQuestionsNoTakesAnOpenPointerPromptDownAndNothing
     press("888889-0");
     EXPECT_EQ(node("788889"), nullptr);
     EXPECT_EQ(stackTags(), std::vector<int>{4301});
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(payCalls(), std::vector<std::string>{}) << "the recharge entry stays shut";
 }
 
 TEST_F(Prompts, TheRechargePointerPromptAnswersThroughItsButtonsAndTheHosts) {
@@ -210,7 +209,6 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
     takeSent();
     press("788889-1");
     EXPECT_TRUE(stackTags().empty()) << "nothing cached: no instance window";
-    EXPECT_EQ(calls(), (std::vector<std::string>{}));
     EXPECT_EQ(BattleTeam::getTempInstanceType(), 1) << "the battle team's next type: the main story";
     ASSERT_EQ(sent().size(), 2u) << "the main-story window was tried, with the token counts, then the hub asked";
     EXPECT_EQ(sent()[0].type, 1170);
@@ -219,7 +217,6 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
     EXPECT_EQ(sent()[1].body, (std::vector<uint8_t>{1, 0}));
 
     // The instance window stands (under the role window): the hub is not asked.
-    pending::calls();
     sentNumbers();  // the hub's request is answered
     run([] { BattleTeam::setTempInstanceType(0); });
     openWindow(2023);
@@ -228,7 +225,7 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
     run([] { SkillNode1::showBattleHonorPrompt(); });
     press("788889-1");
     EXPECT_EQ(stackTags(), std::vector<int>{2023});
-    EXPECT_EQ(calls(), std::vector<std::string>{});
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1170 u16:52"}) << "the main-story window again, not the hub";
     EXPECT_EQ(BattleTeam::getTempInstanceType(), 1);
 
     run([] { SkillNode1::showBattleHonorPrompt(); });
@@ -238,6 +235,8 @@ TEST_F(Prompts, TheBattleHonourPromptAsksTheChallengeHubWhenNoInstanceWindowOpen
 }
 
 TEST_F(Prompts, WithoutARunningSceneOnlyTheIngotYesStillOpensTheRechargeEntry) {
+    loadModules({"cornucopia", "GameCopyController", "BattleTeam"});
+    disarmFrameworkMark();
     host.setSceneRunning(false);
     run([] {
         SkillNode1::OpenWnd(1);
@@ -246,7 +245,9 @@ TEST_F(Prompts, WithoutARunningSceneOnlyTheIngotYesStillOpensTheRechargeEntry) {
         Open_rechange_by_close(1);
         GuidePoint_shopBuyTip();
     });
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(payCalls(), std::vector<std::string>{});
+    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{}) << "neither the coin window nor the instances are asked";
+    EXPECT_FALSE(frameworkMarkArmed()) << "no mark is re-armed";
     run([] { SkillNode1::Open_rechange(1); });
     EXPECT_EQ(payCalls(), std::vector<std::string>{"ShowPlatformPayWnd"});
 }

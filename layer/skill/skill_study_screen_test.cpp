@@ -66,7 +66,6 @@ TEST_F(SkillStudy, TheQueryCarriesTheHerosIdAndTheStudyTheSkillAndItsLevel) {
     host.call([] { sendStudySkill_SkillStudyScreen(6001, std::nullopt); });
     EXPECT_EQ(takeSent(), (Sent{"_MSG_SKILLSTUDY u16:MSG_PRACTICE_MAGIC_QUERY u32:1001",
                                 "_MSG_SKILLSTUDY u16:SCRIPT_MAGICS_STUDY u32:6001 u32:4"}));
-    EXPECT_EQ(sent().size(), 0u);
 }
 
 TEST_F(SkillStudy, PartsCollectInArrivalOrderAndTheIndicatorClosesWithTheLastPart) {
