@@ -156,7 +156,7 @@ TEST_F(SettlementTest, FewerStarsTakeLaterRowsAndAShortTableGivesNothing) {
     const Case cases[] = {
         {"two stars", 10000, 10000, 0, {{300, 0}, {200, 0}, {100, 0}}, {1, 2, 3}, "Exp+200", "Silver+2", "img/img7097.png", 2},
         {"one star, two rows", 10000, 0, 0, {{300, 0}, {200, 0}}, {1, 2, 3}, "Exp+0", "Silver+3", "img/img7096.png", 1},
-        {"none, two chests", 0, 0, 0, {{300, 0}, {200, 0}, {100, 5}}, {1, 0}, "Exp+100", "", "img/img7096.png", 0},
+        {"none, two chests", 0, 0, 0, {{300, 0}, {200, 0}, {100, 5}}, {1, 0}, "Exp+100  str6156+5", "", "img/img7096.png", 0},
         {"money 0 shows", 0, 0, 0, {}, {7, 7, 0}, "Exp+0", "Silver+0", "img/img7096.png", 0},
     };
     for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(SettlementTest, FewerStarsTakeLaterRowsAndAShortTableGivesNothing) {
         allChests(c.chests);
         scores(c.kill, c.time, c.life);
         open();
-        EXPECT_EQ(text(at("12")), c.name == std::string("none, two chests") ? "Exp+100  str6156+5" : c.reward);
+        EXPECT_EQ(text(at("12")), c.reward);
         EXPECT_EQ(imageAt("6"), RES(c.rating));
         int lit = 0;
         for (int mark = 1; mark <= 3; ++mark)

@@ -1,4 +1,4 @@
-// The damage formula and the monster add-on poll, on the stand-in battle and the fake clock.
+// The damage formula and the monster add-on poll, on the stand-in host's battle and its clock.
 #include "layer/dungeon/check_monster_add_ai.h"
 
 #include "host/game/battle_manager.h"

@@ -6,7 +6,6 @@
 #include "host/game/table_parser.h"
 #include "host/kit/widgets.h"
 #include "layer/equipment/equipment.h"
-#include "layer/pending.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +141,6 @@ TEST_F(SweepTest, TheMissingMaterialSuggestsTheRunsAlsoForIdsAboveTwoToThe31) {
     EXPECT_EQ(field(), "4");
 }
 
-// The cut-will token held: the run lines carry the 1.1 bonus above client version 328.
 TEST_F(SweepTest, AnUnknownCurrencyIsSkippedAndTheBoxNeverKeepsTheLastOutput) {
     ItemInfoRecord pelt;
     pelt.id = 3000000002u;

@@ -156,6 +156,7 @@ TEST_F(MaterialBag, PutInAsksOnceAStayThenSends) {
     takeSent();
     one(10, 1520);
     EXPECT_EQ(elite().m_addEnergy, 0);
+    ASSERT_EQ(elite().m_ShadowFlareWndMsg->size(), 3u);
     for (const auto& e : *elite().m_ShadowFlareWndMsg) EXPECT_EQ(e.ucFlag, 0);
     EXPECT_EQ(text("4462-2-1"), "1 / 1");
 }

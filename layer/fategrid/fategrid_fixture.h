@@ -22,7 +22,6 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>

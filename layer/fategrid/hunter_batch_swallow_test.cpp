@@ -118,7 +118,10 @@ TEST_F(BatchSwallow, NothingChosenAsksNothingAndTheCloseClearsTheState) {
     EXPECT_FALSE(batch().m_Item.has_value());
     EXPECT_TRUE(batch().m_EatBagInfo.empty());
     hunterReply(10, 1);  // a reply with the window closed changes nothing
-    EXPECT_TRUE(host.traceLog().empty());
+    EXPECT_TRUE(stackTags().empty());
+    EXPECT_FALSE(batch().m_Item.has_value());
+    EXPECT_TRUE(batch().m_EatBagInfo.empty()) << "the bag is not read again";
+    EXPECT_TRUE(host.traceLog().empty()) << "read whole";
 }
 
 }  // namespace

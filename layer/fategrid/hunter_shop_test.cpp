@@ -263,7 +263,9 @@ TEST_F(Shop, TheBalanceAndTheResolvePageFollowTheBagOnlyWhenAsked) {
         Hunter1_refreshMoney();
         Hunter1_refreshCanResolveHunterToShop();
     });
-    EXPECT_TRUE(host.traceLog().empty());
+    EXPECT_TRUE(stackTags().empty());
+    EXPECT_TRUE(shop().m_splitTableItem.empty()) << "closed: no resolve cells are filled";
+    EXPECT_TRUE(shop().m_tipTableItem.empty());
 }
 
 TEST_F(Shop, AClosingForgetsThePendingFateGridAndRedrawsTheFateGridWindow) {

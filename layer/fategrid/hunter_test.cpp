@@ -108,26 +108,40 @@ TEST_F(Protocol, RepliesAreReadWholeAndTheOthersIgnored) {
     reply(_MSG_HUNTER, BodyBuilder().u16(8).u32(1));
     EXPECT_EQ(hunter().m_hunterflag, 1u);
     // Cut short, or of a sub-action this client takes no action on: nothing changes.
-    const std::vector<std::vector<uint8_t>> ignored = {
-        {0x00, 0x00, 0x05},              // mask cut short
-        {0x08, 0x00, 0x07, 0x00},        // flag cut short
-        {0x08},                          // sub-action cut short
-        {},                              // nothing at all
-        {0x01, 0x00, 0x09, 0, 0, 0},     // 1, 2, 4, 5, 6, 7, 9 and others carry nothing read
-        {0x02, 0x00}, {0x04, 0x00, 1, 0, 0, 0}, {0x05, 0x00}, {0x06, 0x00, 1, 0, 0, 0},
-        {0x07, 0x00, 1, 0, 0, 0}, {0x09, 0x00}, {0x0C, 0x00, 1, 0, 0, 0}, {0xE8, 0x03, 1, 0, 0, 0},
+    struct Ignored {
+        std::vector<uint8_t> body;
+        bool cut;  // read past its end
     };
-    for (const auto& body : ignored) {
-        SCOPED_TRACE(body.size());
+    const std::vector<Ignored> ignored = {
+        {{0x00, 0x00, 0x05}, true},           // mask cut short
+        {{0x08, 0x00, 0x07, 0x00}, true},     // flag cut short
+        {{0x08}, true},                       // sub-action cut short
+        {{}, true},                           // nothing at all
+        {{0x01, 0x00, 0x09, 0, 0, 0}, false},  // 1, 2, 4, 5, 6, 7, 9 and others carry nothing read
+        {{0x02, 0x00}, false},
+        {{0x04, 0x00, 1, 0, 0, 0}, false},
+        {{0x05, 0x00}, false},
+        {{0x06, 0x00, 1, 0, 0, 0}, false},
+        {{0x07, 0x00, 1, 0, 0, 0}, false},
+        {{0x09, 0x00}, false},
+        {{0x0C, 0x00, 1, 0, 0, 0}, false},
+        {{0xE8, 0x03, 1, 0, 0, 0}, false},
+    };
+    for (const Ignored& c : ignored) {
+        SCOPED_TRACE("row " + std::to_string(&c - ignored.data()));
+        host.traceLog().clear();
         ZUActivityIndicator::show();
-        host.deliverReply(_MSG_HUNTER, body);
+        host.deliverReply(_MSG_HUNTER, c.body);
         EXPECT_FALSE(indicatorShown()) << "every reply takes the indicator down";
         EXPECT_EQ(hunter().m_dwEffect, 0x0Au);
         EXPECT_EQ(hunter().m_hunterflag, 1u);
         EXPECT_EQ(tip(), nullptr);
-        // A cut reply leaves its one "short" line; nothing is thrown.
-        for (const std::string& line : host.traceLog()) EXPECT_NE(line.find(": short ("), std::string::npos) << line;
-        host.traceLog().clear();
+        // A cut reply leaves its one "short" line, a whole one none; nothing is thrown.
+        const std::vector<std::string>& trace = host.traceLog();
+        ASSERT_EQ(trace.size(), c.cut ? 1u : 0u);
+        if (c.cut) {
+            EXPECT_NE(trace[0].find(": short ("), std::string::npos) << trace[0];
+        }
     }
 }
 
@@ -240,7 +254,7 @@ TEST_F(FateGridWindow, ARedrawWhileClosedDoesNothing) {
     grid(10, 1800100007, 400);
     call("Hunter_refreshHunterWnd");
     EXPECT_TRUE(hunter().m_tipItemTable.empty());
-    EXPECT_TRUE(host.traceLog().empty());
+    EXPECT_TRUE(stackTags().empty());
 }
 
 // ---- locks

@@ -1,5 +1,5 @@
-// The stage-challenge tests' host: the requests sent as plain numbers (closing the busy indicator
-// they raised) and the messages shown, each taken and cleared.
+// The stage-challenge tests' host: the harness's, with texts (requests sent as plain numbers, the
+// messages shown) as lists of strings.
 #pragma once
 
 #include "host/kit/dialogs.h"

@@ -20,7 +20,6 @@
 #include "layer/stage/stage_fixture.h"
 #include "tests/support/harness.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,6 @@ protected:
     }
     virtual int version() const { return 345; }
     Through& through() { return *layerModule<Through>(); }
-    bool traced(const std::string& line) {
-        const auto& t = host.traceLog();
-        return std::find(t.begin(), t.end(), line) != t.end();
-    }
     // Opens window 6030 on a kind and answers with a stage record and a layer reply.
     static BodyBuilder stage(uint32_t pre = 11, uint32_t index = 120, uint32_t entries = 3, uint16_t sub = 0) {
         return BodyBuilder().u16(sub).u32(pre).u32(index).u16(entries).u16(6).str("800").str("Gate").str("Ox").str("*3gold");

@@ -6,7 +6,6 @@
 #include "host/net/message_center.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "layer/team/battle_team.h"
 #include "layer/team/team.h"
 #include "tests/support/harness.h"

@@ -10,6 +10,7 @@
 #include "tests/support/harness.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,11 +158,10 @@ TEST_F(RoomMembersTest, TeamRowUpdates) {
     EXPECT_EQ(text(row12 + "-5"), L("str2039") + "Zed");
     EXPECT_FALSE(shown(row12 + "-6")) << "a team of three shows the full mark";
     EXPECT_TRUE(shown(row12 + "-7"));
+    std::vector<std::pair<uint32_t, std::string>> team12;
     for (const auto& t : room().m_teamInfo)
-        if (t.idTeam == 12) {
-            EXPECT_EQ(t.ucNum, 3u) << "every record of the team";
-            EXPECT_EQ(t.szLeaderName, "Zed");
-        }
+        if (t.idTeam == 12) team12.emplace_back(t.ucNum, t.szLeaderName);
+    EXPECT_EQ(team12, (std::vector<std::pair<uint32_t, std::string>>{{3, "Zed"}})) << "the team's record";
 
     struct Case {
         uint32_t type;

@@ -85,7 +85,7 @@ protected:
         }
         return out;
     }
-    // A stand-in window pushed under a tag, with children of the tags given.
+    // A bare window pushed under a tag, as another screen's would be, with children of the tags given.
     std::shared_ptr<ZUWindow> pushWindow(int tag, const std::vector<int>& children = {}) {
         auto wnd = pushWindowOf(tag);
         if (wnd)

@@ -13,7 +13,6 @@
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "layer/wing/wing.h"
 #include "layer/wing/wing_refine_advance_tabs.h"
 #include "layer/wing/wings.h"

@@ -160,17 +160,27 @@ TEST_F(WingPanels, ACollectionsLastPartClosesTheTopWindow) {
 }
 
 TEST_F(WingPanels, EliteWeaponRepliesEndInTheNoticeWhileTheSwitchIsSet) {
-    for (uint32_t sub : {7u, 11u, 15u}) reply(_MSG_WINGSFANTASY, BodyBuilder().u16(sub).u32(9));
+    loadModules({"GlobalDefine", "TipWindows", "ImageNumbers", "Hunter2", "ShadowFlare", "ShadowFlare1", "ShadowFlare2",
+                 "ShadowFlare3", "ShadowFlare4", "ShadowFlare5", "ShadowFlare6"});
+    hero().setProfession(1);
+    hero().setLevel(50);
+    // The elite weapon record (7): conditions mask, magic, level, level needed, iron, experience and
+    // its maximum, the next level's iron and money, no attributes.
+    const BodyBuilder record = BodyBuilder().u16(7).u32(15).u32(1).u32(1).u32(40).u32(150).u32(30).u32(100).u32(20).u32(1000).u8(0);
+    reply(_MSG_WINGSFANTASY, record);
+    for (uint32_t sub : {11u, 15u}) reply(_MSG_WINGSFANTASY, BodyBuilder().u16(sub).u32(9));
     EXPECT_EQ(messages(), (Strings{L("str6301"), L("str6301"), L("str6301")}));
-    EXPECT_TRUE(pending::calls().empty());
+    EXPECT_TRUE(stackTags().empty()) << "the record is not handed on: no elite weapon window";
     for (uint32_t sub : {3u, 4u, 16u}) reply(_MSG_WINGSFANTASY, BodyBuilder().u16(sub));
     EXPECT_EQ(messages().size(), 3u) << "3, 4 and others: nothing";
     fantasy().m_eliteWeaponClosed = false;
     messages().clear();
     reply(_MSG_WINGSFANTASY, BodyBuilder().u16(9).u32(1));
     EXPECT_TRUE(messages().empty());
-    // Handed to the elite weapon, which holds no record yet and so reads nothing more.
-    EXPECT_EQ(pending::calls(), Strings{});
+    EXPECT_TRUE(stackTags().empty()) << "an upgrade before any record: the elite weapon reads nothing more";
+    reply(_MSG_WINGSFANTASY, record);
+    EXPECT_EQ(stackTags(), std::vector<int>{4461}) << "handed to the elite weapon, which opens its window";
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(WingPanels, TheGiftClaimsForAVipHeroAndOffersPaymentOtherwise) {

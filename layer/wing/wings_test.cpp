@@ -9,7 +9,6 @@
 #include "host/net/message_center.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
