@@ -9,7 +9,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/lottery/lottery.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>

@@ -71,7 +71,7 @@ TEST_F(GoodDeedTest, GatesComeVipFirstThenThePurse) {
     } cases[] = {
         {0, 0, 3, 10005, "788889", "str3248"},  // VIP before gold
         {0, 100, 5, 10006, "788889", "str3249"},
-        {9999, 0, 0, 10004, "788889", nullptr},  // the money prompt
+        {9999, 0, 0, 10004, "788889", "str0354"},  // the money prompt
         {0, 7, 4, 10005, "888889", "str0439"},
         {0, 87, 6, 10006, "888889", "str0439"},
     };
@@ -81,9 +81,7 @@ TEST_F(GoodDeedTest, GatesComeVipFirstThenThePurse) {
         deed(c.tag);
         EXPECT_TRUE(sent().empty());
         ASSERT_NE(node(c.slot), nullptr);
-        if (c.text) {
-            EXPECT_EQ(text(c.slot), L(c.text));
-        }
+        EXPECT_EQ(text(c.slot), L(c.text));
         run([&c] { getRunningScene()->getUINode()->removeChildByTag(std::stoi(c.slot)); });
     }
 }

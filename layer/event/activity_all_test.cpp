@@ -240,37 +240,37 @@ TEST_F(Detail, TheClaimsSendTheirRequests) {
 }
 
 TEST_F(Detail, EveryGoToRowAsATable) {
-    loadModules({"cornucopia", "knock", "MoneyTree"});
+    loadModules({"cornucopia", "knock", "MoneyTree", "itunesPayWindow", "Hunter", "TreasureHunt", "LotteryBoat"});
     struct Case {
         uint8_t kind;
         uint32_t gate;  // 0: none
-        Texts calls;
         Texts sent;
         Texts pay = {};
         int opens = 0;  // the window the go-to leaves standing
     } cases[] = {
-        {S_WONDERFULEVENT_TYPE_PERRMB_PERCENT, 0, {}, {}, {"ShowPlatformPayWnd"}},
-        {S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 0, {}, {}, {"ShowPlatformPayWnd"}},
-        {S_WONDERFULEVENT_TYPE_PERCENT, 0, {}, {}},  // the store window: its module is not loaded here
-        {S_WONDERFULEVENT_TYPE_SALARY, UNLOCK_TYPE_TYPE8, {}, {"1804 u16:45"}},  // the daily-task list
-        {S_WONDERFULEVENT_TYPE_AREARANK, UNLOCK_TYPE_AREAN, {}, {"1530 u16:12"}},  // the arena asks its data
-        {S_WONDERFULEVENT_TYPE_HUNT_EMONEY, UNLOCK_TYPE_TYPE4, {}, {}},
-        {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {},
+        {S_WONDERFULEVENT_TYPE_PERRMB_PERCENT, 0, {}, {"ShowPlatformPayWnd"}},
+        {S_WONDERFULEVENT_TYPE_RECHARGE_TERM, 0, {}, {"ShowPlatformPayWnd"}},
+        {S_WONDERFULEVENT_TYPE_PERCENT, 0, {}, {}, 7032},  // the store window
+        {S_WONDERFULEVENT_TYPE_SALARY, UNLOCK_TYPE_TYPE8, {"1804 u16:45"}},  // the daily-task list
+        {S_WONDERFULEVENT_TYPE_AREARANK, UNLOCK_TYPE_AREAN, {"1530 u16:12"}},  // the arena asks its data
+        {S_WONDERFULEVENT_TYPE_HUNT_EMONEY, UNLOCK_TYPE_TYPE4, {}, {}, 6004},  // the fate hunter
+        {S_WONDERFULEVENT_TYPE_BUYTIMELIMIT, UNLOCK_TYPE_VIP_PERFERENCE_SHOP,
          {"1006 u16:1001 u16:202", "1508 u8:1 u8:1"}},  // the special-offer mall asks its level goods
-        {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON, {},
+        {S_WONDERFULEVENT_TYPE_RMB_KNOCK, UNLOCK_TYPE_CELADON,
          {"1006 u16:1001 u16:108", "1182 u16:9", "1615 u8:10 u8:20", "1182 u16:25"}, {}, 9005},  // the vase board
-        {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE, {}, {}},
-        {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {}, {"1814 u16:1"}},  // the challenge hub's counters
-        {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {}, {"1006 u16:75"}},
-        {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {}, {"1006 u16:75"}},
-        {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {}, {"1706 u16:76"}, {}, 9002},
-        {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {}, {"1006 u16:1001 u16:9", "1706 u16:76"}, {}, 9002},
-        {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {}, {"1615 u8:2 u32:6"}, {}, 11004},  // the wing shop
-        {S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, UNLOCK_TYPE_MORALE_TRAIN, {}, {"1613 u16:35 u16:1"}},
-        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {}, {"1613 u16:6"}, {}, 8012},  // the guild window on the guild list  // the guild window
-        {S_WONDERFULEVENT_TYPE_PVP_WIN, 0, {}, {"1627 u16:1"}},  // the warlords' contest asks its status
-        {S_WONDERFULEVENT_TYPE_GRASS_LEV2, UNLOCK_TYPE_BORROW_ARROW_EX, {}, {}},  // the boats: not loaded here
-        {S_WONDERFULEVENT_TYPE_REGRESSION, 0, {}, {}},  // no row: only the window closes
+        {S_WONDERFULEVENT_TYPE_TREASURE, UNLOCK_TYPE_TRIBE,
+         {"1006 u16:1001 u16:107", "1182 u16:17", "1615 u8:2 u32:9"}},  // the treasure hunt asks its record and prizes
+        {S_WONDERFULEVENT_TYPE_COPY_GIFT, UNLOCK_TYPE_HERO_COPY, {"1814 u16:1"}},  // the challenge hub's counters
+        {S_WONDERFULEVENT_TYPE_WORLD_BOSS, UNLOCK_TYPE_TYPE12, {"1006 u16:75"}},
+        {S_WONDERFULEVENT_TYPE_ESCORT, UNLOCK_TYPE_ESCORT_TYPE, {"1006 u16:75"}},
+        {S_WONDERFULEVENT_TYPE_MONEY_TREE, UNLOCK_TYPE_WOLRD_BOSS, {"1706 u16:76"}, {}, 9002},
+        {S_WONDERFULEVENT_TYPE_CONNUCOPIA, UNLOCK_TYPE_TYPE9, {"1006 u16:1001 u16:9", "1706 u16:76"}, {}, 9002},
+        {S_WONDERFULEVENT_TYPE_ACTIVITY, 0, {"1615 u8:2 u32:6"}, {}, 11004},  // the wing shop
+        {S_WONDERFULEVENT_TYPE_MORALETRAIN_FREE_TIMES, UNLOCK_TYPE_MORALE_TRAIN, {"1613 u16:35 u16:1"}},
+        {S_WONDERFULEVENT_TYPE_TRIBE_LEVEL, UNLOCK_TYPE_TRIBE, {"1613 u16:6"}, {}, 8012},  // the guild window on the guild list
+        {S_WONDERFULEVENT_TYPE_PVP_WIN, 0, {"1627 u16:1"}},  // the warlords' contest asks its status
+        {S_WONDERFULEVENT_TYPE_GRASS_LEV2, UNLOCK_TYPE_BORROW_ARROW_EX, {"1805 u16:2"}},  // the boats ask their data
+        {S_WONDERFULEVENT_TYPE_REGRESSION, 0, {}},  // no row: only the window closes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -280,7 +280,6 @@ TEST_F(Detail, EveryGoToRowAsATable) {
             openDetail(10050);
             sentNumbers();
             ZUPay::getSingleton()->clearCalls();
-            host.traceLog().clear();
             host.messagesShown().clear();
             press("9105-10050");
             EXPECT_EQ(stackTags(), standing);
@@ -292,11 +291,6 @@ TEST_F(Detail, EveryGoToRowAsATable) {
             map().setUnlocked(c.gate, true);
         }
         goTo(c.opens ? std::vector<int>{c.opens} : std::vector<int>{});
-        Texts calls;
-        for (const auto& call : pendingCalls())
-            if (call.find("ActivityAll") == std::string::npos && call.find("rechargeActivit") == std::string::npos)
-                calls.push_back(call);
-        EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(sentNumbers(), c.sent);
         EXPECT_EQ(payCalls(), c.pay);
         EXPECT_EQ(host.messagesShown(), Texts{});

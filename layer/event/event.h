@@ -1,5 +1,4 @@
-// Event hub: what other subsystems call. What is not built yet stands in pending.cpp beside this
-// header (listed in layer/PENDING.md).
+// Event hub: what other subsystems call.
 #pragma once
 
 #include "host/game/state.h"

@@ -14,7 +14,6 @@
 #include "layer/event/world_events.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 #include "tests/support/operating_events.h"
 #include "tests/support/world_events.h"
@@ -82,7 +81,6 @@ protected:
     }
     std::string confirmation() const { return text("888889"); }
     void answer(int button) { press("888889-" + std::to_string(button)); }
-    std::vector<std::string> pendingCalls() { return pending::calls(); }
     std::vector<std::string> payCalls() { return ZUPay::getSingleton()->calls(); }
 };
 

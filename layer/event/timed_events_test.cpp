@@ -102,17 +102,17 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
 
     host.messagesShown().clear();
     select("4302-1-6", 3);
-    host.traceLog().clear();
+    sentNumbers();
     press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_BUYTIMELIMIT));
     EXPECT_EQ(host.messagesShown(), Texts{}) << "a closed gate says nothing here";
-    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(sentNumbers(), Texts{}) << "nor asks the special-offer mall";
+    EXPECT_EQ(stackTags(), std::vector<int>{4302});
 
     select("4302-1-6", 4);
     sentNumbers();
-    host.traceLog().clear();
     press(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_CURRENCY8_RANK));
-    EXPECT_EQ(sentNumbers(), Texts{});
-    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(sentNumbers(), Texts{}) << "a kind without a go-to";
+    EXPECT_EQ(stackTags(), std::vector<int>{4302});
     EXPECT_EQ(host.messagesShown(), Texts{});
 
     select("4302-1-6", 5);

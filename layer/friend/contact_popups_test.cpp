@@ -70,7 +70,9 @@ TEST_F(ContactPopups, AnUnknownProfessionKeepsTheBuiltPortraitAndABlankLabel) {
     EXPECT_EQ(text(at(4303, 10)), "");
     for (int tag = 4; tag <= 9; ++tag) press(at(4303, tag));
     EXPECT_EQ(takeSent(), Texts{}) << "an empty record: every action idle";
-    EXPECT_EQ(calls(), Texts{});
+    EXPECT_EQ(host.chat().talkedTo(), Texts{}) << "no talk";
+    EXPECT_EQ(messages(), Texts{});
+    EXPECT_EQ(stackTags(), std::vector<int>{4303}) << "no mailbox, nothing closed";
     openFriend(std::nullopt);
 }
 
@@ -109,7 +111,6 @@ TEST_F(ContactPopups, ViewAndTalkHandThePlayerOn) {
     ASSERT_TRUE(indicatorShown()) << "the look waits for its replies";
     host.indicator().shown = false;
     press(at(4302, 3));
-    EXPECT_EQ(calls(), Texts{});
     EXPECT_EQ(host.chat().talkedTo(), Texts{"Zhang"});
     EXPECT_EQ(stackTags(), std::vector<int>{kPlayerPopupTag}) << "both leave the player pop-up open";
 
@@ -137,7 +138,8 @@ TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
         EXPECT_EQ(text(std::to_string(kConfirmSlotTag)), "str21210");
         press(std::to_string(kConfirmSlotTag) + "-0");
         EXPECT_EQ(takeSent(), Texts{});
-        EXPECT_EQ(calls(), Texts{});
+        EXPECT_FALSE(node("888889")) << "no: the question goes";
+        EXPECT_EQ(stackTags(), std::vector<int>{4303});
         press(at(4303, 7));
         press(std::to_string(kConfirmSlotTag) + "-1");
         ASSERT_EQ(sent().size(), 2u);
@@ -160,23 +162,23 @@ TEST_F(ContactPopups, AChallengeFromATeamAsksToLeaveItFirst) {
     press(at(4303, 7));
     run([] { removeWindowCtrlByTag(kFriendPopupTag); });
     press(std::to_string(kConfirmSlotTag) + "-1");
-    EXPECT_EQ(takeSent(), Texts{"_MSG_TEAM u16:MSG_TEAM_LEAVE"});
-    EXPECT_EQ(calls(), Texts{});
+    EXPECT_EQ(takeSent(), Texts{"_MSG_TEAM u16:MSG_TEAM_LEAVE"}) << "the team is left, nobody challenged";
 }
 
 TEST_F(ContactPopups, FormingATeamIsRefusedOnThePrisonMap) {
     host.hero().setID(7);
     openFriend(zhang());
+    takeSentNumbers();
+    const int stops = host.hero().walkStops();
     for (uint32_t map : {1080400u, 1080499u}) {
         host.mapInfo().setMapID(map);
         press(at(4303, 8));
         EXPECT_EQ(messages().back(), "str20047");
         EXPECT_EQ(stackTags(), std::vector<int>{kFriendPopupTag});
     }
-    EXPECT_EQ(calls(), Texts{});
+    EXPECT_EQ(takeSentNumbers(), Texts{}) << "no team, no invitation";
+    EXPECT_EQ(host.hero().walkStops(), stops) << "the hero walks on";
     host.mapInfo().setMapID(1080500);
-    const int stops = host.hero().walkStops();
-    takeSentNumbers();
     press(at(4303, 8));
     EXPECT_EQ(takeSentNumbers(), (Texts{"1023 u16:106 u32:7 u32:0", "1023 u16:2 u32:42"})) << "a team with the friend, then the invitation";
     EXPECT_EQ(host.hero().walkStops(), stops + 1);

@@ -15,7 +15,6 @@
 #include "layer/friend/friend.h"
 #include "layer/friend/mail_screen.h"
 #include "layer/friend/new_friends.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <cstdint>
@@ -121,7 +120,6 @@ protected:
     std::string portraitButton(int p, int k) const { return friendsCellPath(p) + "-1-3-" + std::to_string(k); }
 
     std::vector<std::string>& messages() { return host.messagesShown(); }
-    std::vector<std::string> calls() const { return pending::calls(); }
     std::string inboxRow(int row, int tag) const {
         return std::string(kInboxPath) + "-2-" + std::to_string(row) + "-" + std::to_string(tag);
     }

@@ -98,9 +98,11 @@ TEST_F(Mailbox, DeletionsMoveThePageBackIntoRange) {
     struct Case {
         uint32_t total;
         int page;
+        std::string label;  // the page shown before the deletion
         uint32_t deleted;
         int asked;
-    } cases[] = {{5, 2, 1, 1}, {9, 3, 1, 2}, {9, 2, 1, 2}, {4, 1, 4, 1}, {9, 3, 9, 1}, {9, 3, 200, 1}};
+    } cases[] = {{5, 2, "2/2", 1, 1}, {9, 3, "3/3", 1, 2}, {9, 2, "2/3", 1, 2},
+                 {4, 1, "1/1", 4, 1}, {9, 3, "3/3", 9, 1}, {9, 3, "3/3", 200, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("total " + std::to_string(c.total) + " page " + std::to_string(c.page));
         openWith(c.total);
@@ -108,7 +110,7 @@ TEST_F(Mailbox, DeletionsMoveThePageBackIntoRange) {
             pressNext();
             mails(c.total, mailRows(100 + 4 * (p - 1), 1));
         }
-        EXPECT_EQ(pageLabel(), std::to_string(c.page) + "/" + std::to_string(pageCountFor(c.total, 4)));
+        EXPECT_EQ(pageLabel(), c.label);
         takeSent();
         reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_DEL_MANY).u8(c.deleted));
         EXPECT_EQ(takeSent(), Texts{listQuery(c.asked)});

@@ -284,7 +284,7 @@ void NewFriends::multiTabAction(int) {
     if (!tabs) return;
     switch (tabs->selectedPageIndex()) {
         case kMasterTab:
-            // The master and apprentice panel is not built here.
+            // The master and apprentice tab stays closed: a notice, and back to the contacts.
             showMessage(L(kMasterClosedKey));
             tabs->selectPageWithIndex(kContactsTab);
             break;

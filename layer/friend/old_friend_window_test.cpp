@@ -73,9 +73,9 @@ TEST_F(OldFriendWindow, OnlyTheFlowersAndMailButtonsLeadAnywhere) {
     press(paneButton(102, 24));
     press(paneButton(103, 27));
     EXPECT_EQ(takeSent(), Texts{});
-    EXPECT_EQ(calls(), Texts{});
+    EXPECT_EQ(stackTags(), std::vector<int>{2028}) << "nobody selected: nothing opens";
+    EXPECT_EQ(messages(), Texts{});
     press(paneButton(101, 24));
-    EXPECT_EQ(calls(), Texts{});
     EXPECT_EQ(takeSent(), Texts{"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"});
     EXPECT_EQ(stackTags(), (std::vector<int>{2028, 7029})) << "the drinking window";
     run([] {

@@ -128,7 +128,7 @@ TEST_F(ReplyBounds, ArbitraryBodiesBehindEveryKnownSubAction) {
     for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layer error"), std::string::npos) << line;
     // Never two records for one player, whatever came.
     for (const FriendList* list : {NewFriend_getFriendData(), NewFriends_getBlackUserDataList()}) {
-        if (!list) continue;
+        ASSERT_NE(list, nullptr) << "some body made the list";
         std::vector<uint32_t> seen = ids(list);
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());

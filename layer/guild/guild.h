@@ -1,6 +1,6 @@
-// Guild: what other subsystems call. The guild hub, window, main page, creation, activities and
-// morale training are built; the guild lists, settings and sworn oath are stand-ins (pending.cpp
-// beside this header, listed in layer/PENDING.md).
+// Guild: what other subsystems call (the guild window, the activities, the guild button's light,
+// morale training and the guild's digit drawing). What the guild's own windows share among
+// themselves is in society.h.
 #pragma once
 
 #include "host/kit/node.h"

@@ -164,11 +164,13 @@ void showConfirmWindow();
 // ---- the rally (module Rappalz)
 void Rappalz_processRappelzSuceed(ZUDataTransStream& dt);
 
-// ---- the guild's other half, not built yet (pending.cpp)
+// ---- the other guilds' list (module OtherSocietyListLayer)
 void open_otherSocietyListWnd(const NodePtr& page);
 void removeAllData_otherSocietyListLayer();
 void processOtherList_SocietyCreateScreen(ZUDataTransStream& dt);
 void processUpdate_SocietyCreateScreen(ZUDataTransStream& dt);
+
+// ---- what the main page shares with another guild's window, the settings and the sworn oath
 // The guild information record up to its contribution figure (replies 11, 57 and 81 begin so).
 stSocietyInfo readSocietyInfoHead(ZUDataTransStream& dt);
 // A member row of the guild's member tables (tag `tag`, `width` points wide): name, level, post,

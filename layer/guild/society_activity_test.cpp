@@ -8,7 +8,6 @@
 #include "layer/framework/look.h"
 #include "layer/guild/guild.h"
 #include "layer/guild/society_main_layer.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -52,13 +51,6 @@ protected:
     static std::string card(int page, int button) {
         return "4421-10-" + std::to_string(page) + "-" + std::to_string(100 + button) + "-" + std::to_string(button);
     }
-    Texts newCalls() {
-        const Texts all = pending::calls();
-        Texts out(all.begin() + static_cast<long>(m_seen), all.end());
-        m_seen = all.size();
-        return out;
-    }
-    size_t m_seen = 0;
 };
 
 const std::vector<Campaign> kFive{{1, 7}, {2, 0}, {3, 12}, {4, 3}, {5, 0}};

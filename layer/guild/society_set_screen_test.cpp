@@ -70,7 +70,7 @@ TEST_F(NoticeTest, TypingRefusesLineBreaksAndQuotesAndSlidesTheWindow) {
         EXPECT_EQ(box("8014-2-801402")->getText(), "") << bad;
     }
     type("8014-1-801401", std::string(101, 'a'));
-    EXPECT_LE(box("8014-1-801401")->getText().size(), 100u);
+    EXPECT_EQ(box("8014-1-801401")->getText(), "ok" + std::string(98, 'a')) << "a hundred characters at most";
     auto wnd = node("8014");
     const double rest = wnd->getPosition().y;
     run([&] { box("8014-1-801401")->beginInput(); });

@@ -10,7 +10,6 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/guild/guild.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -33,13 +32,6 @@ protected:
         host.hero().setID(500);
         host.hero().setIdTribe(77);
         startLayer();
-    }
-    // The calls traced since the last look.
-    Texts newCalls() {
-        const Texts all = pending::calls();
-        Texts out(all.begin() + static_cast<long>(m_seen), all.end());
-        m_seen = all.size();
-        return out;
     }
     void openAs(int rank) {
         host.hero().setRank(rank);
@@ -83,56 +75,57 @@ protected:
         run([] { REMOVE_CTRL_BY_TAG(8012); });
         sentNumbers();
     }
-    size_t m_seen = 0;
 };
 
 // ---- the hub
 
+// What each route reads is checked by its feature's tests, whose replies all come through the hub;
+// here each reply, a count of 0 and nothing more while no guild window stands, opens nothing and
+// asks nothing.
 TEST_F(GuildTest, HubRoutesBySubActionAndClosesTheIndicatorAsItsTableSays) {
     struct Case {
         uint32_t sub;
-        Texts calls;
         bool closed;
     };
     const std::vector<Case> cases{
-        {6, {}, true},
-        {28, {}, true},
-        {57, {}, true},  // another guild's window: a cut reply draws nothing
-        {58, {}, true},
-        {61, {}, true},  // the assistant is closed: its campaign list is not read
-        {87, {}, true},
-        {88, {}, true},
-        {91, {}, true},
-        {94, {}, true},
-        {95, {}, true},
-        {96, {}, true},
-        {97, {}, true},
-        {98, {}, true},
-        {99, {}, true},
-        {1, {}, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
-        {3, {}, true},
-        {11, {}, true},  // read while no main page stands: nothing drawn, the indicator closed
-        {81, {}, true},
-        {60, {}, true},
-        {80, {}, false},  // the invite list went without the indicator
-        {84, {}, false},
-        {85, {}, false},
-        {32, {}, false},
-        {33, {}, false},
-        {34, {}, false},
-        {35, {}, false},
-        {39, {}, false},
-        {72, {}, false},
-        {100, {}, false},
+        {6, true},
+        {28, true},
+        {57, true},  // another guild's window: a cut reply draws nothing
+        {58, true},
+        {61, true},  // the assistant is closed: its campaign list is not read
+        {87, true},
+        {88, true},
+        {91, true},
+        {94, true},
+        {95, true},
+        {96, true},
+        {97, true},
+        {98, true},
+        {99, true},
+        {1, true},  // leaving, dismissal, kick, create, vote and the sworn oath close it too
+        {3, true},
+        {11, true},  // read while no main page stands: nothing drawn, the indicator closed
+        {81, true},
+        {60, true},
+        {80, false},  // the invite list went without the indicator
+        {84, false},
+        {85, false},
+        {32, false},
+        {33, false},
+        {34, false},
+        {35, false},
+        {39, false},
+        {72, false},
+        {100, false},
     };
     for (const Case& c : cases) {
         run([] { openWaitWnd(); });
-        newCalls();
         BodyBuilder b;
         b.u16(c.sub).u8(0);
         reply(_MSG_TRIBE, b);
-        EXPECT_EQ(newCalls(), c.calls) << c.sub;
         EXPECT_EQ(indicatorShown(), !c.closed) << c.sub;
+        EXPECT_EQ(stackTags(), std::vector<int>{}) << c.sub;
+        EXPECT_EQ(sentNumbers(), Texts{}) << c.sub;
         run([] { CloseWaitWnd(); });
     }
 }
@@ -568,9 +561,9 @@ TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
     ASSERT_TRUE(create);
     EXPECT_EQ(create->getButtonType(), 1) << "the grey look";
     type("8012-801201-1-801501", "Wolves");
-    newCalls();
     press("8012-801201-1-3");
     EXPECT_EQ(sentNumbers(), Texts{});
+    EXPECT_EQ(text("788889"), "str0354") << "the prompt to buy coins";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(MasterTest, EverySubActionClosesTheIndicatorAndActsByTheTable) {
     std::vector<Case> cases;
     for (uint32_t sub : {0u, 1u, 6u, 7u, 11u, 16u, 999u}) cases.push_back({sub, id(sub, 11), {11, 12}, 7});
     cases.push_back({2, id(2, 11), {12}, 7});   // accepted: gone, no refresh
-    cases.push_back({3, id(3, 99), {11, 12}, 7});
+    cases.push_back({3, id(3, 99), {11, 12}, 7});  // no refresh
     cases.push_back({4, id(4, 11), {12}, 6});   // refused: gone, refresh
     cases.push_back({5, id(5, 99), {11, 12}, 7});  // none matches: still a refresh
     cases.push_back({15, id(15, 12), {11}, 6});
@@ -42,11 +42,7 @@ TEST_F(MasterTest, EverySubActionClosesTheIndicatorAndActsByTheTable) {
         reply(1827, c.body);
         EXPECT_FALSE(indicatorShown());
         EXPECT_EQ(ids(master().requests()), c.requests);
-        if (c.sub == 2 || c.sub == 3) {
-            EXPECT_EQ(master().panelList().size(), 7u) << "no refresh";
-        } else if (c.sub >= 4) {
-            EXPECT_EQ(master().panelList().size(), c.panel);
-        }
+        EXPECT_EQ(master().panelList().size(), c.panel);
         // Start the next case from a fresh query.
         run([] { layerModule<relation::Master>()->sendReqMasterMsg(); });
         takeSent();

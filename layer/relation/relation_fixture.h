@@ -10,7 +10,6 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
-#include "layer/pending.h"
 #include "layer/relation/friend_generalize.h"
 #include "layer/relation/marry_lumi.h"
 #include "layer/relation/master.h"

@@ -1,7 +1,7 @@
 // The wash-and-save window (module `SoulJade6`, window 12001): one jade's open attributes (left
 // column) beside the last wash's (right column), with locks, washes in divine jade or gold, save,
 // continue, batch and activation. Filled by the attribute-info reply (choosing) and the wash
-// reply (pending).
+// reply (a result that waits to be saved or washed again).
 //
 // Opened without its frame, back and close buttons (the panel has its own close icon).
 //

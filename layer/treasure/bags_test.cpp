@@ -69,7 +69,9 @@ TEST_F(Bags, AFilledFragmentCellShowsItsCountAndNameAndTheTip) {
     EXPECT_EQ(text(cell(11008, 1) + "-1"), "5");
     EXPECT_EQ(text(cell(11008, 1) + "-2"), "Secret Fragment 1");
     press(cell(11008, 1));
-    EXPECT_TRUE(node("888888") || dump().find("Secret Fragment 1") != std::string::npos);
+    auto tip = std::dynamic_pointer_cast<ItemTipWindow>(node("888888"));
+    ASSERT_TRUE(tip) << "the fragment's tip";
+    EXPECT_EQ(tip->getItemType(), 3904000001u);
 }
 
 TEST_F(Bags, BagsOfFifteenSixteenAndSeventeenEntries) {

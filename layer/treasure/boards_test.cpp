@@ -1,5 +1,6 @@
 #include "layer/treasure/treasure_fixture.h"
 
+#include "host/game/table_parser.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 
@@ -13,12 +14,12 @@ const std::vector<int> kAllConnectors{111, 112, 113, 121, 122, 123, 131, 132, 13
 
 class Boards : public TreasureTest {
 protected:
-    std::vector<std::string> pendingCalls() {
-        std::vector<std::string> out;
-        for (const std::string& line : host.traceLog())
-            if (line.starts_with("pending: ")) out.push_back(line.substr(9));
-        host.traceLog().clear();
-        return out;
+    // A making formula known by name only, so that the making window shows which one it was given.
+    static void namedFormula(uint32_t id, const std::string& name) {
+        FormulaTypeRecord f;
+        f.id = id;
+        f.name = name;
+        TableParser::getSingleton()->formulas().set(f);
     }
     // The slot buttons (28 to 39) of a board that carry a child of the tag.
     std::vector<int> slotsWith(int wndTag, int child) const {
@@ -78,8 +79,10 @@ TEST_F(Boards, APlainMakeSendsBytesAndAFastMakeIntsBehindAZero) {
     treasureShow(2, 0);
     openTreasure();
     loadModules({"EquiptMakeScreen"});
+    namedFormula(3801000015, "Jade Seal");
     press("7021-29");  // position 3: the making window on formula 3801000015
-    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(stackTags(), (std::vector<int>{7021, 8007}));
+    EXPECT_EQ(text("8007-800701-2"), "Jade Seal");
     sentNumbers();
     run([] { treasure::sendMake(); });
     run([] { treasure::onekey_sendMake(); });
@@ -108,7 +111,7 @@ TEST_F(Boards, TheTreasureBoardsLinesAndLife) {
         std::vector<int> halos;
     };
     const Case cases[] = {
-        {"top row of layer 1", 1, 165, 0, {8}, {150, 151, 152, 153}, "+800", {}},
+        {"top row of layer 1", 1, 165, 0, {8}, {150, 151, 152, 153}, "+800", {28, 29, 30, 31}},
         {"top row of layer 4", 4, 165, 0, {8}, {150, 151, 152, 153}, "+3200", {28, 29, 30, 31}},
         {"layer 2 under layer 3", 3, 165, 1, kAllLines, kAllConnectors, "+4800", {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}},
         {"column 1 of layer 2", 2, 19, 0, {4}, {111, 112, 113}, "+1200", {28, 32, 36}},
@@ -124,9 +127,7 @@ TEST_F(Boards, TheTreasureBoardsLinesAndLife) {
         EXPECT_EQ(connectors(7021), c.connectors);
         EXPECT_EQ(text("7021-202"), c.life);
         EXPECT_EQ(node("7021-200") != nullptr, !c.life.empty());
-        if (!c.halos.empty()) {
-            EXPECT_EQ(slotsWith(7021, 101), c.halos) << "the halos";
-        }
+        EXPECT_EQ(slotsWith(7021, 101), c.halos) << "the halos";
     }
 }
 
@@ -190,16 +191,22 @@ TEST_F(Boards, ASlotIsCoveredWhileTheBagHoldsTooFewOfItsFourthMaterial) {
 TEST_F(Boards, MadeSlotsAndLowerLayersDoNotReactButEveryOtherTapRemembersItsPosition) {
     treasureShow(2, 1);
     openTreasure();
+    loadModules({"EquiptMakeScreen"});
     press("7021-28");  // position 1, made
-    EXPECT_EQ(pendingCalls(), Texts{});
+    EXPECT_EQ(stackTags(), std::vector<int>{7021}) << "no making window";
     EXPECT_FALSE(board().m_curPosition);
+    press("7021-52");
+    press("7021-30");
+    EXPECT_EQ(stackTags(), std::vector<int>{7021}) << "a lower layer makes nothing";
+    EXPECT_FALSE(board().m_curPosition);
+    press("7021-53");
+    ASSERT_EQ(board().m_curLayer, 2u);
     press("7021-39");
     EXPECT_EQ(board().m_curPosition, 11u);
+    EXPECT_EQ(stackTags(), (std::vector<int>{7021, 8007}));
     press("7021-52");
-    loadModules({"EquiptMakeScreen"});
     press("7021-30");
     EXPECT_EQ(board().m_curPosition, 11u);
-    EXPECT_EQ(pendingCalls(), Texts{});
 }
 
 TEST_F(Boards, ARefreshAfterAPurchaseWhileALowerLayerIsViewedDrawsItComplete) {
@@ -375,11 +382,11 @@ TEST_F(Boards, BeforeTheFirstHeavenlyShowTheBoardDrawsLayer1AndTheQueryAnswers0)
 TEST_F(Boards, Layer2Position7SendsKey31sFormulaAndTheMakeRequests) {
     skyShow(2, 0);
     openTianBao();
-    pendingCalls();
     loadModules({"EquiptMakeScreen"});
+    namedFormula(3803000031, "Sky Mirror");
     press("14070-33");  // button 6 shows position 7: the making window on formula 3803000031
-    EXPECT_EQ(pendingCalls(), Texts{});
-    EXPECT_TRUE(node("8007"));
+    EXPECT_EQ(stackTags(), (std::vector<int>{14070, 8007}));
+    EXPECT_EQ(text("8007-800701-2"), "Sky Mirror");
     sentNumbers();
     run([] { TianBao::sendMake(); });
     run([] { TianBao::onekey_sendMake(); });
