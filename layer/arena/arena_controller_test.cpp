@@ -57,12 +57,6 @@ protected:
         reply(kArena, historyBody(fights));
         tick(1);
     }
-    std::vector<std::string> traced(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const std::string& line : const_cast<Host&>(host).traceLog())
-            if (line.starts_with(prefix)) out.push_back(line);
-        return out;
-    }
     // The text of each fight row shown, top first.
     Texts fightRows() const {
         Texts out;
@@ -153,21 +147,29 @@ TEST_F(ArenaTest, ButtonsAndCloseSendTheirRequests) {
     tick(1);
     EXPECT_FALSE(arenaOpen());
     EXPECT_EQ(takeSentNumbers(), Texts{"1530 u16:19"});
-    // The pending records went with the window: a new history opens it unfilled.
+    // The held rank and opponents went with the window: a new history opens it unfilled.
     reply(kArena, historyBody({}));
     tick(1);
     EXPECT_EQ(text("1012-3-4"), "");
 }
 
-TEST_F(ArenaTest, NewAttemptCountReachesTheFiveDisplaysInOrder) {
+// The count reaches every open display of it: here the arena's and the duel temple's (the drill
+// field's and the challenge hub's have their own tests with their windows open).
+TEST_F(ArenaTest, NewAttemptCountReachesTheOpenDisplays) {
+    host.settings().loadAni = 345 + 175;
+    loadModules({"DuelTemple"});
     openArena();
+    run([] { DuelTemple_sendHeroData(); });
+    reply(kArena, BodyBuilder().u16(48).u32(1).str("Me").u32(40).u8(1).u32(1).u32(2).str("K").u32(0).u32(0).u32(0).u32(5).u32(0).u32(1));
+    reply(kArena, BodyBuilder().u16(49).u8(0));
+    tick(1);
+    ASSERT_EQ(text("4435-14-19"), "Challenges left: 5");
     reply(kArena, BodyBuilder().u16(75).u32(7));
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
-    // The other four displays are real now (drill field, duel temple, challenge hub): each has its
-    // own test with its window open; with theirs closed nothing is left to a stand-in.
-    EXPECT_TRUE(traced("pending: ").empty());
+    EXPECT_EQ(text("4435-14-19"), "Challenges left: 7");
     reply(kArena, BodyBuilder().u16(75).u8(1));  // cut short: nobody is told
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 7");
+    EXPECT_EQ(text("4435-14-19"), "Challenges left: 7");
 }
 
 TEST_F(ArenaTest, BattleLifeIsAnsweredOnlyInBattle) {
@@ -192,8 +194,10 @@ TEST_F(ArenaTest, BrawlRepliesArePostedAndSpoilsGoToTheGuildWar) {
     loadModules({"TribeWarTrophie"});
     reply(kArena, BodyBuilder().u16(43).u8(1).str("Ring"));
     EXPECT_EQ(stackTags(), std::vector<int>{7016}) << "the spoils list opens the guild war's spoils window";
-    reply(kArena, BodyBuilder().u16(44).u8(0));
-    EXPECT_EQ(traced("pending: "), Texts{});
+    reply(kArena, BodyBuilder().u16(44).u8(1).u32(11).str("Ann"));
+    press("7016-1-3-21");
+    select("7016-70161-1", 0);
+    EXPECT_EQ(text("7016-1-3-9-18"), "Ann") << "the members' list reached the spoils window";
 }
 
 TEST_F(ArenaTest, DuelTempleRepliesReachTheTemple) {

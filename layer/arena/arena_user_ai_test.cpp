@@ -1,4 +1,4 @@
-// The automatic arena fighter on the stand-in battle, the fake clock and a seeded generator.
+// The automatic arena fighter on the stand-in host's battle, the fake clock and a seeded generator.
 #include "layer/arena/arena_user_ai.h"
 
 #include "host/game/battle_manager.h"

@@ -38,13 +38,6 @@ protected:
         host.hero().setID(kHero);
         host.mapInfo().setMapID(1010100);
     }
-    Texts pendingCalls() {
-        Texts out;
-        for (const std::string& line : host.traceLog())
-            if (line.starts_with("pending: ")) out.push_back(line.substr(9));
-        host.traceLog().clear();
-        return out;
-    }
     Texts clicked(int tag) {
         run([tag] { yanwu1_zdclick(tag); });
         return sentNumbers();
@@ -79,9 +72,9 @@ TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
     host.mapInfo().setMapID(1080437);
     reply(kArena, fieldBody(61, 2, {{777, 5}}));  // held on every map
     for (uint32_t sub : {60u, 62u, 64u, 65u, 71u, 72u}) reply(kArena, fieldBody(sub, 3, {{888, 5}}));
-    EXPECT_EQ(pendingCalls(), Texts{});
-    EXPECT_EQ(host.messagesShown().size(), 6u);
-    EXPECT_EQ(host.messagesShown().back(), "str20047");
+    EXPECT_EQ(host.messagesShown(), Texts(6, "str20047")) << "one refusal a reply";
+    EXPECT_TRUE(stackTags().empty()) << "the field window stays shut";
+    EXPECT_EQ(layerModule<ArenaController>()->yanwu_mark.stYanWuPlayerInfo.size(), 1u) << "no reply reached the field";
     // The list held is the one of 61: position 5 is player 777's.
     host.mapInfo().setMapID(1080500);
     run([] { yanwu_chosselev(4); });

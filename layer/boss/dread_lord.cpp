@@ -384,6 +384,8 @@ void dreadLord::recvCallBossDataRebirih() {
     }
 }
 
+// The open-view sub-message is subscribed with the others and has nothing for this module: the
+// body is taken and left unread, so that the host finds its reader.
 void dreadLord::setOpenWndFlag() { (void)body(); }
 
 // ---- the window

@@ -8,7 +8,6 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "layer/framework/text_functions.h"
 #include "layer/boss/boss.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
@@ -289,7 +288,7 @@ TEST_F(DreadLordTest, SummonChecks) {
         sentNumbers();
         press(row(0, 1, "1001000"));
         if (c.answer.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.answer});
-        else if (c.answer == "str3391") EXPECT_EQ(takeMessages(), Texts{formatTextKey("str3391", 2, "Iron Sword")});
+        else if (c.answer == "str3391") EXPECT_EQ(takeMessages(), Texts{"2 more Iron Sword needed"});
         else EXPECT_EQ(takeMessages(), Texts{L(c.answer)});
         run([] { POP_TOP_CTRL(); });
         tick(0.1);
@@ -325,7 +324,7 @@ TEST_F(DreadLordTest, TheReviveOfferAndItsAnswers) {
     subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(5));
     auto offer = shownWindow();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->getText(), formatTextKey("str9335", 5));
+    EXPECT_EQ(offer->getText(), "Revive for 5 stamina?");
     host.call([&] { ZUTypeCast::castNodeToButton(offer->getChildByTag(0))->click(); });
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:8"}) << "answer 0 revives, without the indicator";
     subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(4));
@@ -340,11 +339,40 @@ protected:
     }
 };
 
+// The twelve sub-messages of the summoned bosses, each read by one handler from version 345.
+constexpr uint32_t kBossSubMessages[] = {
+    LuaData_CALLBOSSDATA_QUEST_BEGIN, LuaData_CALLBOSSDATA_QUEST_END, LuaData_CALLBOSSDATA_RANK_INFO,
+    LuaData_CALLBOSSDATA_OTHER_BEGIN, LuaData_CALLBOSSDATA_OTHER_END,  LuaData_CALLBOSSDATA_CALLBOSS,
+    LuaData_CALLBOSSDATA_OTHER_ADD,   LuaData_CALLBOSSDATA_GETAWARD,   LuaData_CALLBOSSDATA_ENTERMAP,
+    LuaData_CALLBOSSDATA_REFRESH,     LuaData_CALLBOSSDATA_REBIRTH,    LuaData_CALLBOSSDATA_OPEN_VIEW};
+
 TEST_F(DreadLordAt344, NoSubMessageIsSubscribed) {
     run([] { dreadLord_showDreadLordWnd(0); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1628 u16:1"}) << "the window still asks";
-    EXPECT_EQ(LuaData::getSingleton() ? 0u : 1u, 0u);
-    host.call([] { EXPECT_EQ(LuaData::getSingleton()->subscriberCount(LuaData_CALLBOSSDATA_QUEST_END), 0u); });
+    host.call([] {
+        LuaData* data = LuaData::getSingleton();
+        ASSERT_NE(data, nullptr);
+        for (uint32_t id : kBossSubMessages) EXPECT_EQ(data->subscriberCount(id), 0u) << id;
+    });
+}
+
+// From 345 each of the twelve has its handler; the open-view one takes its body and reads nothing.
+TEST_F(DreadLordTest, TheTwelveSubMessagesAreSubscribedAndTheOpenViewChangesNothing) {
+    host.call([] {
+        LuaData* data = LuaData::getSingleton();
+        ASSERT_NE(data, nullptr);
+        for (uint32_t id : kBossSubMessages) EXPECT_EQ(data->subscriberCount(id), 1u) << id;
+    });
+    open(0);
+    ownPart(true, {{.flag = 1, .id = 5}});
+    sentNumbers();
+    const std::string before = dump();
+    host.traceLog().clear();
+    subMessage(LuaData_CALLBOSSDATA_OPEN_VIEW, BodyBuilder().u32(1).u8(2));
+    EXPECT_EQ(host.traceLog(), Texts{}) << "a reader is found and nothing is left short";
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(takeSentNumbers(), Texts{});
+    EXPECT_EQ(dreadLord_getIsOpenWndFlag(), std::nullopt);
 }
 
 }  // namespace

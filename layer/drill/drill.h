@@ -1,7 +1,7 @@
 // Drill ground and brawl: what other subsystems call, and the drill-ground records that the arena
 // message hub reads for these screens. The drill ground's summary 50050, field window 50051 and
-// occupant popup 12003 are built (layer/drill/drill_ground.h); the world-cup quiz is a stand-in
-// (pending.cpp beside this header, listed in layer/PENDING.md).
+// occupant popup 12003 are told in layer/drill/drill_ground.h, the world-cup quiz's windows 11020
+// and 11021 in layer/drill/world_cup.h.
 #pragma once
 
 #include <cstdint>

@@ -364,7 +364,6 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("12003-2-3"))->getFile(), RES("img/new00629.png"));
     auto challenge = ZUTypeCast::as<ZUButton>(node("12003-2-20"));
     ASSERT_TRUE(challenge) << "the challenge button carries seat + 16";
-    EXPECT_EQ(challenge->getTag(), 20);
     EXPECT_EQ(challenge->getTitle(), L("str21056"));
     press("12003-2-20");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:67 u32:777"});

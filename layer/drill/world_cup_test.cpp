@@ -10,7 +10,6 @@
 #include "layer/drill/world_cup.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
-#include "layer/framework/text_functions.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -108,13 +107,13 @@ TEST_F(Quiz, BetsByMatchThePopupsChecksAndTheAcknowledgement) {
     EXPECT_EQ(sentNumbers(), Texts{});
     host.hero().heroInfo().dwMoney = 10000000;
     press("11020-885566-1-11");
-    EXPECT_EQ(text("888889"), formatTextKey("str30503", "1000W"));
+    EXPECT_EQ(text("888889"), "Stake 1000W on this team?");
     press("888889-1");
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:10 u32:2 u32:3 u8:4"});
     EXPECT_FALSE(node("11020-885566"));
     EXPECT_EQ(module().m_ChoiceTeam, 0u);
     cup(10, BodyBuilder().u32(2).u32(3).u8(2));
-    EXPECT_EQ(text("11020-2-3-500"), formatTextKey("str30395", "300W"));
+    EXPECT_EQ(text("11020-2-3-500"), "Bet 300W");
     EXPECT_FALSE(node("11020-2-4-500"));
     press("11020-2-4");
     EXPECT_EQ(host.messagesShown().back(), L("str30402")) << "one bet closes the match";
@@ -132,7 +131,7 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
     ASSERT_EQ(list->itemCount(), 3);
     const char* order[] = {"B", "C", "A"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(node("11020-3200-1-100-" + std::to_string(i) + "-1")->displayText(), formatTextKey("str30383", order[i]) + "*0: ");
+        EXPECT_EQ(node("11020-3200-1-100-" + std::to_string(i) + "-1")->displayText(), std::string("*6") + order[i] + "*0: ");
     EXPECT_EQ(text("11020-3200-1-100-0-2"), "9" + L("str30384"));
     cup(14, BodyBuilder().u32(6).u8(1).u32(5).str("Z"));
     EXPECT_EQ(module().m_worldBetInfo->info.size(), 3u) << "stage 6 is the champion window's";
@@ -180,7 +179,7 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     press("888889-1");
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:11 u32:2 u8:3"});
     winer(11, BodyBuilder().u32(0).u32(2).u8(3));
-    EXPECT_EQ(node("11021-2-206")->displayText(), formatTextKey("str30509", "500W", "B"));
+    EXPECT_EQ(node("11021-2-206")->displayText(), "Your champion bet: 500W on B");
     press("11021-2-1");
     EXPECT_EQ(host.messagesShown().back(), L("str30402"));
     cup(14, BodyBuilder().u32(6).u8(2).u32(1).str("A").u32(4).str("B"));

@@ -195,6 +195,7 @@ TEST_F(ProvisionsEscortTest, TheRobListDrawsFifteenAtMostEnemiesFirstFiveAPage) 
     }
     size_t enemiesDrawn = 0;
     for (const auto& c : drawn) enemiesDrawn += c.idPlayer == 105 || c.idPlayer == 110;
+    ASSERT_EQ(enemiesDrawn, 1u) << "the seeded draw takes one of the two enemies";
     for (size_t i = 0; i < enemiesDrawn; ++i) EXPECT_TRUE(drawn[i].idPlayer == 105 || drawn[i].idPlayer == 110);
     EXPECT_TRUE(node("9113-1-3-15"));
     EXPECT_TRUE(node("9113-1-1-5"));

@@ -132,8 +132,7 @@ TEST_F(RingEscortTest, APressFindsTheConvoysWithinReach) {
     EXPECT_NE(tipText().find("*0str5042: 0/3_"), std::string::npos);
     EXPECT_EQ(ring().m_lanJieId, 51u);
     press("888888-0");
-    EXPECT_EQ(takeSentNumbers(), Calls{"1006 u16:" + std::to_string(USERINFO_RING_BATTLE) + " u32:51"});
-    EXPECT_EQ(takeSent(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_RING_BATTLE u32:51"}) << "one request, the convoy's owner";
     // Two within reach: the menu, its second entry the second candidate's tip.
     place(52, 130, 20);
     press("5702-70-70");
@@ -178,7 +177,7 @@ TEST_F(RingEscortTest, CountDownsRunOnTheState) {
     EXPECT_FALSE(shown("5702-4")) << "a call-out runs";
     EXPECT_EQ(text("5702-13-2"), "str5061: 2");
     press("5702-11-111");
-    EXPECT_EQ(takeSentNumbers(), Calls{"1006 u16:" + std::to_string(USERINFO_SPEEDUP_CONVOY) + " u8:0 u32:0"});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_SPEEDUP_CONVOY u8:0 u32:0"});
     tick(1);
     EXPECT_EQ(text("5702-11"), "str5065 2");
     tick(1);
@@ -268,14 +267,14 @@ TEST_F(RingEscortTest, FriendsAreToggledPickedAndInvited) {
     EXPECT_EQ(node("5701-6002"), nullptr);
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-7"))->getTitle(), "Bob");
     press("5701-8");
-    EXPECT_EQ(takeSentNumbers(), Calls{"1006 u16:" + std::to_string(USERINFO_FRIEND_HELP) + " u8:0 u32:22"});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FRIEND_HELP u8:0 u32:22"});
     help(0, "Bob");
     EXPECT_TRUE(shown("5701-2-1"));
     EXPECT_FALSE(shown("5701-2-2"));
     EXPECT_FALSE(shown("5701-7"));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-8"))->getTitle(), "str0117");
     press("5701-8");
-    EXPECT_EQ(takeSentNumbers(), Calls{"1006 u16:" + std::to_string(USERINFO_FRIEND_HELP) + " u8:2 u32:22"});
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FRIEND_HELP u8:2 u32:22"});
     help(2, "");
     EXPECT_FALSE(shown("5701-2-1"));
     EXPECT_TRUE(shown("5701-7"));

@@ -1,6 +1,5 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/game_values.h"
-#include "layer/framework/text_functions.h"
 #include "layer/gift/gift.h"
 #include "tests/support/harness.h"
 
@@ -52,7 +51,7 @@ TEST_F(DailySignIn, TheEntryAsksElevenAndTheLastPartOpensWithGiftsInArrivalOrder
     part(11, 0, 2, {{0, 4, 504}, {0, 5, 505}, {0, 9, 506}});
     part(12, 1, 3, {{1, 10, 507}});
     ASSERT_EQ(stackTags(), std::vector<int>{4440});
-    EXPECT_EQ(text("4440-1-2-3-6"), formatTextKey("str0539", 3));
+    EXPECT_EQ(text("4440-1-2-3-6"), "Days signed: 3");
     EXPECT_EQ(pressSends("4440-1-2-101"), Texts{"1622 u16:28 u32:1"});
     EXPECT_EQ(pressSends("4440-1-2-106"), Texts{"1622 u16:28 u32:9"});
     EXPECT_EQ(pressSends("4440-1-2-107"), Texts{"1622 u16:13 u32:507"}) << "claimable: the last part's one gift";
@@ -74,7 +73,7 @@ TEST_F(DailySignIn, SigningInLightsOnlyTheFirstGiftOfTheNewCount) {
     EXPECT_EQ(sentNumbers(), Texts{}) << "a button without a gift does nothing";
 
     reply(1622, BodyBuilder().u16(16).u8(1).u32(3900000001).u32(5));
-    EXPECT_EQ(text("4440-1-2-3-6"), formatTextKey("str0539", 3));
+    EXPECT_EQ(text("4440-1-2-3-6"), "Days signed: 3");
     EXPECT_EQ(pressSends("4440-1-2-3-4"), Texts{});
     EXPECT_EQ(takeMessages(), Texts{L("str3139")});
     EXPECT_EQ(pressSends("4440-1-2-102"), Texts{"1622 u16:13 u32:502"});
@@ -93,9 +92,9 @@ TEST_F(DailySignIn, CannotSignSendsNothingAndShortRepliesChangeNothing) {
     EXPECT_EQ(pressSends("4440-1-2-3-4"), Texts{});
     EXPECT_EQ(takeMessages(), Texts{L("str3139")});
     reply(1622, BodyBuilder().u16(16).u8(1).u32(3900000001));  // cut short
-    EXPECT_EQ(text("4440-1-2-3-6"), formatTextKey("str0539", 4));
+    EXPECT_EQ(text("4440-1-2-3-6"), "Days signed: 4");
     reply(1622, BodyBuilder().u16(12).u8(1).u32(7).u8(2).u8(0).u32(8).u32(508).u8(0));  // the second gift missing
-    EXPECT_EQ(text("4440-1-2-3-6"), formatTextKey("str0539", 4));
+    EXPECT_EQ(text("4440-1-2-3-6"), "Days signed: 4");
     EXPECT_FALSE(gift(102, 997)) << "a cut part adds no gift";
 }
 

@@ -90,9 +90,6 @@ TEST_F(CornucopiaTest, OpeningFollowsTheThreeGates) {
         EXPECT_EQ(static_cast<bool>(node("9002-10015-1010")), c.rightLock);
         EXPECT_EQ(visible("9002-10013-10009"), !c.middleLock);
         EXPECT_EQ(visible("9002-10015-10010"), !c.rightLock);
-        if (c.rightLock) {
-            EXPECT_TRUE(node("9002-10015-1010"));
-        }
         EXPECT_FALSE(visible("9002-10015-10028"));
         run([] { cornucopia_ClickBtn(); });
         EXPECT_TRUE(sentNumbers().empty()) << "opening while open sends nothing";

@@ -314,6 +314,8 @@ TEST_F(KnockTest, CutRepliesChangeNothingAndTheCloseClearsTheBoard) {
     reply(_MSG_EXCHANGESHOP, BodyBuilder().u8(10).u8(20).u8(2).u32(3900000001));
     EXPECT_EQ(board().m_KnockRewardInfo.size(), 2u) << "a cut list keeps the last";
     reply(_MSG_COPYAWARD, BodyBuilder().u16(8));
+    EXPECT_TRUE(node("9005-10003")) << "a result without its count opens nothing";
+    EXPECT_EQ(board().m_itemshow[1], 0u);
 
     press("9005-100");
     result({{1, 3900000001, 5}});

@@ -8,7 +8,6 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/lottery/lottery.h"
-#include "layer/lottery/lottery.h"
 #include "layer/wing/wing.h"
 #include "tests/support/harness.h"
 

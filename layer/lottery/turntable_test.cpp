@@ -224,8 +224,11 @@ TEST_F(TurnTableTest, CloseStopsTheSpinAndALateAwardIsIgnored) {
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));
     EXPECT_FALSE(table().m_timeID.running());
     EXPECT_FALSE(table().m_nItemInfo);
+    run([] { SHOW_WAIT(); });
     reply(_MSG_GIFTINFO, BodyBuilder().u16(44).u8(2).u32(1));  // cut
     EXPECT_FALSE(indicatorShown());
+    EXPECT_FALSE(table().m_nItemInfo) << "a cut award is not kept";
+    EXPECT_FALSE(node("9205"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Recharge and VIP: what other subsystems call. The screens not built yet are stand-ins
-// (pending.cpp beside this header, listed in layer/PENDING.md).
+// Recharge and VIP: what other subsystems call (the award rows and tiers, the windows' openers,
+// the gift states and the entry points of the gift replies).
 #pragma once
 
 #include "host/net/stream.h"

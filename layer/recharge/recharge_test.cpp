@@ -6,7 +6,6 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/gift/gift.h"
-#include "layer/pending.h"
 #include "layer/recharge/rewards/charge_first.h"
 #include "layer/relation/relation.h"
 #include "tests/support/harness.h"
@@ -41,14 +40,6 @@ protected:
     }
     void state(uint32_t data, uint32_t data2) { reply(1622, BodyBuilder().u16(1).u32(data).u32(0).u32(data2)); }
     void open() { run([] { ChargeFirst::showWnd(); }); }
-    // The placeholder calls since the last look.
-    Calls newCalls() {
-        const Calls all = pending::calls();
-        Calls fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_seen, all.size())), all.end());
-        m_seen = all.size();
-        return fresh;
-    }
-    size_t m_seen = 0;
 };
 
 // ---- the dispatcher
@@ -71,16 +62,24 @@ TEST_F(RechargeTest, RowsTwentyNineAndThirtyOneShowTheAwardPopups) {
 // Rows 17 and 39 to 41 belong to the relationships: the seven-day popup and the invitation window.
 TEST_F(RechargeTest, TheRelationshipRowsReachTheSevenDayPopupAndTheInvitationWindow) {
     loadModules({"SharedDialogs", "TipWindows", "MarryLumi", "friendGeneralize"});
-    newCalls();
     run([] { MarryLumi_ShowMarryLumiWnd(); });
     takeSent();
     reply(1622, BodyBuilder().u16(17).u8(0).u32(3));
     EXPECT_NE(node("9101"), nullptr) << "the popup stands";
-    for (uint32_t sub : {39u, 40u, 41u}) {
-        SCOPED_TRACE(sub);
-        reply(1622, BodyBuilder().u16(sub));
-    }
-    EXPECT_TRUE(newCalls().empty()) << "no placeholder answers these rows";
+    // 39: the invitation record (code, friend gift type, gift state, count, gift rows) opens 4405.
+    pushWindowOf(4422);
+    reply(1622, BodyBuilder().u16(39).str("AB12").u32(0).u8(0).u8(1).u32(60).u8(2).u8(1).u8(3));
+    EXPECT_EQ(stackTags(), std::vector<int>{4405}) << "the invitation takes the top window's place";
+    EXPECT_EQ(text("4405-2-7"), "str3459AB12");
+    EXPECT_EQ(text("4405-2-9-0-5"), "0/1");
+    EXPECT_EQ(text("4405-2-9-1-5"), "str34651/3");
+    // 40: the bind state 2 marks the close-friend row claimed.
+    reply(1622, BodyBuilder().u16(40).u8(2));
+    EXPECT_EQ(text("4405-2-9-0-5"), "1/1");
+    // 41: the gift record refreshes its row.
+    reply(1622, BodyBuilder().u16(41).u32(60).u8(2).u8(2).u8(3));
+    EXPECT_EQ(text("4405-2-9-1-5"), "str34652/3");
+    EXPECT_TRUE(takeSent().empty());
 }
 
 // Row 7 belongs to the newbie privilege: its record opens window 4428.
@@ -140,15 +139,22 @@ TEST_F(RechargeTest, StateRowsKeepTheirValuesAndZeroStaysPresent) {
 TEST_F(RechargeTest, RequestOnlyAndUnknownNumbersOnlyCloseTheIndicator) {
     for (uint32_t sub : {5u, 8u, 9u, 18u, 25u, 27u, 28u, 32u, 48u, 999u}) {
         SCOPED_TRACE(sub);
-        newCalls();
         run([] { openWaitWnd(); });
         reply(1622, BodyBuilder().u16(sub).u32(1).u32(2).u32(3));
         EXPECT_FALSE(indicatorShown());
-        EXPECT_TRUE(newCalls().empty());
         EXPECT_TRUE(stackTags().empty());
+        EXPECT_TRUE(takeSent().empty());
+        EXPECT_TRUE(takeMessages().empty());
+        // No gift state is touched.
+        EXPECT_FALSE(chargeFirst_sendseven());
+        EXPECT_FALSE(chargeFirst_getGiftOfIosFlag());
+        EXPECT_FALSE(chargeFirst_getMyCutWillFlag());
+        EXPECT_FALSE(chargeFirst_getMyCutWillGifeFlag());
     }
+    run([] { openWaitWnd(); });
     reply(1622);  // no sub-action at all
-    EXPECT_TRUE(newCalls().empty());
+    EXPECT_FALSE(indicatorShown()) << "the indicator closes before the sub-action is read";
+    EXPECT_TRUE(stackTags().empty());
 }
 
 TEST_F(RechargeTest, RowTenOpensThePenaltyDialog) {

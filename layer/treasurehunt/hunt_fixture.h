@@ -10,7 +10,6 @@
 #include "host/sys/text.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "layer/shop/shop.h"
 #include "layer/treasurehunt/hunt.h"
 #include "tests/support/harness.h"

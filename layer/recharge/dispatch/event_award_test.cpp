@@ -1,5 +1,6 @@
 #include "layer/recharge/dispatch/event_award.h"
 
+#include "host/game/pay.h"
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
 #include "host/kit/table_box.h"
@@ -8,7 +9,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 #include "tests/support/operating_events.h"
 
@@ -28,13 +28,6 @@ protected:
         takeSent();
     }
     virtual int version() const { return 339; }
-    // The placeholder calls since the last look.
-    Texts newCalls() {
-        const Texts all = pending::calls();
-        Texts fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_seen, all.size())), all.end());
-        m_seen = all.size();
-        return fresh;
-    }
     void item(uint32_t id, uint32_t icon, const std::string& name = "") {
         ItemInfoRecord r;
         r.id = id;
@@ -59,7 +52,6 @@ protected:
     RechargeActivit& events() { return *layerModule<RechargeActivit>(); }
     std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
     std::shared_ptr<ItemTipWindow> tip() { return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag))); }
-    size_t m_seen = 0;
 };
 
 // ---- the dispatcher
@@ -124,13 +116,12 @@ TEST_F(EventAwardTest, TheLivenessRowsReachTheLivenessTiers) {
 TEST_F(EventAwardTest, RequestAndUnknownNumbersOnlyCloseTheIndicator) {
     for (uint32_t sub : {0u, 1u, 6u, 18u, 999u}) {
         SCOPED_TRACE(sub);
-        newCalls();
         run([] { openWaitWnd(); });
         reply(1625, BodyBuilder().u16(sub).u8(1).u32(2).u32(3).u32(4));
         EXPECT_FALSE(indicatorShown());
-        EXPECT_TRUE(newCalls().empty());
         EXPECT_TRUE(stackTags().empty());
         EXPECT_TRUE(takeSent().empty());
+        EXPECT_TRUE(takeMessages().empty());
     }
 }
 
@@ -145,14 +136,12 @@ TEST_F(EventAwardTest, TheParticipationRecordGoesToTheListThenTheDetail) {
         return list ? list->itemCount() : -1;
     };
     const int before = lines();
-    newCalls();
     reply(1625, BodyBuilder().u16(7).u32(S_WONDERFULEVENT_TYPE_SOUL_EMONEY).u32(5).u32(9));
     // The event list (4302) is closed here, so its side adds nothing; the detail writes its line.
-    EXPECT_TRUE(newCalls().empty()) << "both sides are real: no stand-in is called";
     EXPECT_EQ(lines(), before + 1);
+    EXPECT_EQ(stackTags(), std::vector<int>{9105});
     // Cut short: neither is called.
     reply(1625, BodyBuilder().u16(7).u32(1).u32(2));
-    EXPECT_TRUE(newCalls().empty());
     EXPECT_EQ(lines(), before + 1);
 }
 
@@ -263,7 +252,8 @@ TEST_F(EventAwardTest, CaptionsFollowTheEventType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         tiers(3, {{c.type, 100, 40, {}}});
-        EXPECT_EQ(c.reached.empty() ? "" : text("4422-10002-10008"), c.reached);
+        EXPECT_EQ(node("4422-10002-10008") != nullptr, !c.reached.empty()) << "the reached amount's label";
+        EXPECT_EQ(text("4422-10002-10008"), c.reached);
         EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10009-10010"))->getFile(), RES(c.caption));
         press("4422-10002-10021");
     }
@@ -280,7 +270,9 @@ TEST_F(EventAwardTest, ADailyFirstChargeListOpensTheDailyWindowWithTheLastItemRe
     takeSent();
     press("4423-1-10014");
     EXPECT_EQ(sentNumbers(), Texts{"1032 u16:2 u32:7001"});
+    ZUPay::getSingleton()->clearCalls();
     press("4423-1-10013");
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"}) << "the recharge entry";
     EXPECT_EQ(stackTags(), std::vector<int>{4423}) << "the recharge entry leaves it open";
     // Each list of type 21 pushes another window.
     tiers(3, {{21, 0, 0, {}}});
@@ -303,7 +295,7 @@ TEST_F(EventAwardTest, AListKeptUnderTheOtherWindowIsDroppedWhenTheNextBegins) {
     ASSERT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
     tiers(3, {{2, 100, 0, {}}, {2, 200, 0, {}}});
     EXPECT_EQ(stackTags(), (std::vector<int>{4422, 6068})) << "nothing opens under the other window";
-    EXPECT_EQ(node("4422-10002-10014") != nullptr, true) << "the recharge tiers' claim button is untouched";
+    EXPECT_NE(node("4422-10002-10014"), nullptr) << "the recharge tiers' claim button is untouched";
     press("6068-7");
     press("4422-10002-10021");
     EXPECT_TRUE(stackTags().empty());

@@ -126,14 +126,17 @@ TEST_F(RechargeEventsTest, TheGoldenEggClaimsAndClosesAndARefusalOffersTheRechar
     press("9106-2-102");
     EXPECT_EQ(sentNumbers(), Texts{"1622 u16:27"});
     EXPECT_TRUE(stackTags().empty());
+    ZUPay::getSingleton()->clearCalls();
     reply(1622, BodyBuilder().u16(26));
     ASSERT_NE(node("788889"), nullptr);
     press("788889-1");
     EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_EQ(ZUPay::getSingleton()->calls().size() > 0, true);
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"}) << "yes goes to the recharge";
+    ZUPay::getSingleton()->clearCalls();
     reply(1622, BodyBuilder().u16(26));
     press("788889-0");
     EXPECT_EQ(node("788889"), nullptr);
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{}) << "no only closes";
 }
 
 // ---- the prayer for gold

@@ -1,10 +1,10 @@
 #include "layer/recharge/rewards/recharge_tiers.h"
 
+#include "host/game/pay.h"
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
-#include "layer/pending.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -142,7 +142,9 @@ TEST_F(RechargeTiersTest, TheCumulativeWindowShowsAwardsOneToThreeOfTierFour) {
     EXPECT_EQ(tip()->getTipKind(), 4);
     EXPECT_EQ(tip()->getAmount(), 10u);
     tip()->removeFromParentAndCleanup(true);
+    ZUPay::getSingleton()->clearCalls();
     press("6068-1-5");
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"}) << "the recharge entry";
     EXPECT_EQ(stackTags(), (std::vector<int>{4422, 6068})) << "the recharge entry leaves it open";
     // A second complete list builds no second offer; its close uncovers the tiers.
     part(6, 1, 5);
