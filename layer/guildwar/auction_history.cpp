@@ -111,18 +111,13 @@ void SocietyExpedition4Module::recvUpdate(ZUDataTransStream& dt) {
 }  // namespace
 
 void SocietyExpedition4::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_HISTORY_QUERY).send(); }
-void SocietyExpedition4::releaseControl() {
-    if (auto* m = module()) m->releaseControl();
-}
+void SocietyExpedition4::releaseControl() { SocietyExpedition4Module::releaseRunning(); }
 void SocietyExpedition4::showBiddingList() {
     if (auto* m = module()) m->showBiddingList();
 }
 void SocietyExpedition4::sendHisAuctionsMSG(uint32_t id) { SocietyExpedition4Module::sendHisAuctionsMSG(id); }
 void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverPart(dt, false); }
 void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverPart(dt, true); }
-void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvUpdate(dt);
-    else CloseWaitWnd();
-}
+void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverUpdate(dt); }
 
 LAYER_MODULE(SocietyExpedition4Module);

@@ -78,10 +78,18 @@ public:
         CloseWaitWnd();
         if (Derived::kPage.readPart(dt, end, Goods, m_playerProffer)) showBiddingList();
     }
-    // The same for the running layer's module; without it the busy indicator only closes.
+    // The same for the running layer's module, and its update of one record (Derived's
+    // recvUpdate); without the module the busy indicator only closes.
     static void deliverPart(ZUDataTransStream& dt, bool end) {
         if (auto* m = layerModule<Derived>()) m->recvPart(dt, end);
         else CloseWaitWnd();
+    }
+    static void deliverUpdate(ZUDataTransStream& dt) {
+        if (auto* m = layerModule<Derived>()) m->recvUpdate(dt);
+        else CloseWaitWnd();
+    }
+    static void releaseRunning() {
+        if (auto* m = layerModule<Derived>()) m->releaseControl();
     }
     // Draws the page from the records held: the first ten rows, ten more at each scroll to the end.
     void showBiddingList() {

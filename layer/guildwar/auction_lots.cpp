@@ -71,8 +71,6 @@ private:
     Screen m_box{kBoxTag};
 };
 
-SocietyExpedition5Module* module() { return layerModule<SocietyExpedition5Module>(); }
-
 NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
     NodePtr row = auctionRow(r, g.idItemType, 200 + static_cast<int>(r), onPress<&SocietyExpedition5Module::onItem>(), 1);
@@ -180,14 +178,9 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
 }  // namespace
 
 void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
-void SocietyExpedition5::releaseControl() {
-    if (auto* m = module()) m->releaseControl();
-}
+void SocietyExpedition5::releaseControl() { SocietyExpedition5Module::releaseRunning(); }
 void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, false); }
 void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, true); }
-void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvUpdate(dt);
-    else CloseWaitWnd();
-}
+void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverUpdate(dt); }
 
 LAYER_MODULE(SocietyExpedition5Module);
