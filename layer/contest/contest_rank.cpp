@@ -3,28 +3,27 @@
 #include "layer/contest/contest_rank.h"
 
 #include "host/kit/dialogs.h"
-#include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
-#include "layer/arena/arena.h"
 #include "layer/contest/number_one.h"
 #include "layer/contest/warlords.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/friend/friend.h"
 #include "layer/honours/honours.h"
-#include "layer/player/player.h"
-#include "layer/team/team.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kContentTag = 10002, kTitleTag = 10003, kNoteTag = 911, kSeparatorTag = 10022, kListTag = 10012;
-constexpr int kRowTag = 10021, kRowBackTag = 10023, kPopupNameTag = 10109, kShieldBtnTag = 10108;
+constexpr int kRowTag = 10021, kRowBackTag = 10023, kPopupNameTag = 10109;
 constexpr TagPath kList{"10002-10012"};
 constexpr TagPath kShieldBtn{"10108"};
+// The block toggle retitles in size 13, and the chat hears the new state, so that unblocking
+// unblocks the name there too.
+constexpr player_menu::ShieldRule kShieldRule{
+    .toggleWithoutButton = false, .titleFontSize = 13, .tellBlockedState = true};
 constexpr const char* kRowImage = "img/new00224.png";
 constexpr const char* kRowSelectedImage = "img/new00225.png";
 constexpr ZUColor kHeadColour{223, 204, 48, 255};
@@ -129,10 +128,6 @@ void ContestRankList::stop() {
         if (const std::string& p = RES(kRowImage); !p.empty()) back->setImage(p);
 }
 
-bool ContestRankList::isShielded(const std::string& name) const {
-    return std::find(m_bShield.begin(), m_bShield.end(), name) != m_bShield.end();
-}
-
 std::shared_ptr<ZUWindow> ContestRankList::dailWindow_initSetInfo(const std::string& name) const {
     auto popup = ZUWindow::window();
     popup->setTag(kContestPopupTag);
@@ -141,12 +136,12 @@ std::shared_ptr<ZUWindow> ContestRankList::dailWindow_initSetInfo(const std::str
     frame->setPosition(SX(5), SY(5));
     popup->addChild(frame, 0, 2);
     addLabel(*popup, name, 14, 107, 172, kHeadColour, kPopupNameTag)->setAnchorPoint(ANCHOR_CENTER);
-    const char* titles[] = {"str0317", "str0318", "str0319", "str0320", "str0321", "str0322", "str0323"};
     const Kind kind = m_kind;
-    for (int i = 0; i < 8; ++i) {
-        const int tag = 10101 + i;
+    const bool blocked = player_menu::isBlocked(m_bShield, name);
+    for (int i = 0; i < player_menu::kButtons; ++i) {
+        const int tag = player_menu::kFirstTag + i;
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-        b->setTitle(tag == kShieldBtnTag ? L(isShielded(name) ? "str0104" : "str0324") : L(titles[i]));
+        b->setTitle(L(player_menu::titleKey(tag, blocked)));
         b->setTitleFontSize(F(13));
         b->setContentSize({SX(90), SY(28)});
         b->setAnchorPoint(ANCHOR_CENTER);
@@ -172,29 +167,8 @@ void ContestRankList::dailWindow(uint32_t id, const std::string& name) {
 
 void ContestRankList::OnSelectButton(int tag) {
     if (!m_idRole) return;
-    const uint32_t id = *m_idRole;
-    switch (tag) {
-        case 10101: ViewPlayInfo_sendData(id, 0, ""); break;
-        case 10102: BattleTeam5::onBtnInvite(id); break;
-        case 10103: gTalkTo(m_RoleName); break;
-        case 10104: gAddFriend(id, m_RoleName); break;
-        case 10105:
-        case 10107: showMessage(L("str6192")); break;
-        case 10106: send_Dekaron(id); break;
-        case kShieldBtnTag: {
-            // The toggle's new state goes to the chat, so that unblocking unblocks it there too.
-            const bool blocked = !isShielded(m_RoleName);
-            if (auto b = m_popupScreen.at<ZUButton>(kShieldBtn)) {
-                if (blocked) m_bShield.push_back(m_RoleName);
-                else m_bShield.erase(std::find(m_bShield.begin(), m_bShield.end(), m_RoleName));
-                b->setTitle(L(blocked ? "str0104" : "str0324"));
-                b->setTitleFontSize(F(13));
-            }
-            if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->setShield(m_RoleName, isShielded(m_RoleName));
-            break;
-        }
-        default: break;
-    }
+    player_menu::press(tag, *m_idRole, m_RoleName, m_bShield, [this] { return m_popupScreen.at<ZUButton>(kShieldBtn); },
+                       kShieldRule);
 }
 
 void ContestRankList::dailWindow_DailCloss() {

@@ -49,7 +49,6 @@ public:
     void dailWindow(uint32_t id, const std::string& name);
     void OnSelectButton(int tag);
     void dailWindow_DailCloss();
-    bool isShielded(const std::string& name) const;
     bool rankOpen() const { return m_rankScreen.isOpen(); }
     bool popupOpen() const { return m_popupScreen.isOpen(); }
 

@@ -1,5 +1,9 @@
-// Guild battles and expeditions: what other subsystems call. Until these screens are built the
-// bodies are stand-ins (pending.cpp beside this header, listed in layer/PENDING.md).
+// Guild battles and expeditions: what other subsystems call. The guild war's reply handler and
+// bracket 4223 (war_bracket.cpp), the match report 4221 (match_report.cpp), the bet window 4224
+// (bet_window.cpp), the sign-up window 4230 and its explanation 4225 (sign_up_window.cpp), the
+// signed-up list 4222 (signed_up_list.cpp), the spoils 7016 (trophie.cpp), the expedition window
+// 4419 (society_expedition.cpp), its award window 4420 (expedition_awards.cpp) and the auction's
+// lots and bid box 14040 (auction_lots.cpp) and settled bids (auction_history.cpp) are built.
 #pragma once
 
 #include <cstdint>

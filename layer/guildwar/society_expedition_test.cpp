@@ -1,19 +1,13 @@
 // The guild expedition window: the boss list in parts, the rows' texts and buttons, the update,
 // the tab change and the return from a boss fight.
-#include "host/game/state.h"
-#include "host/kit/widgets.h"
-#include "layer/framework/base_package.h"
-#include "layer/framework/game_values.h"
 #include "layer/guildwar/expedition.h"
+#include "layer/guildwar/expedition_fixture.h"
 #include "layer/guildwar/guildwar.h"
-#include "tests/support/harness.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
 
 struct Boss {
     uint32_t type;
@@ -25,15 +19,8 @@ struct Boss {
     uint32_t cost = 9999;
 };
 
-class ExpeditionTest : public LayerTest {
+class ExpeditionTest : public ExpeditionFixture {
 protected:
-    void SetUp() override {
-        host.hero().setID(500);
-        host.hero().setIdTribe(77);
-        host.hero().setRank(4);
-        host.settings().loadAni = 175 + 400;  // client version 400
-        startLayer();
-    }
     static BodyBuilder part(uint32_t sub, const std::vector<Boss>& bosses, uint32_t count = 0xFFFF) {
         BodyBuilder b;
         b.u16(sub).u32(300).u32(40).u16(count == 0xFFFF ? static_cast<uint32_t>(bosses.size()) : count);
@@ -42,11 +29,8 @@ protected:
                  x.state).u32(1).u32(2).str(x.name);
         return b;
     }
-    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-0-100-3")); }
-    int shown() const {
-        auto l = rows();
-        return l ? l->itemCount() : -1;
-    }
+    std::shared_ptr<ZUListBox> rows() const { return listAt("4419-1-0-100-3"); }
+    int shown() const { return shownAt("4419-1-0-100-3"); }
     NodePtr row(int i) const {
         auto l = rows();
         NodePtr h = l ? l->getItemAtIndex(i) : nullptr;
@@ -108,7 +92,7 @@ TEST_F(ExpeditionTest, RowsCallFightAndLock) {
     EXPECT_EQ(action(0)->getTitle(), "str3268");
     EXPECT_TRUE(row(1)->getChildByTag(10011)) << "the locked row's cover";
     EXPECT_TRUE(row(1)->getChildByTag(10011)->getChildByTag(101)) << "names the boss before";
-    EXPECT_FALSE(row(1)->getChildByTag(6000));
+    EXPECT_FALSE(action(1)) << "and no call or fight button";
     EXPECT_TRUE(row(2)->getChildByTag(12)) << "no calls left and no life: the defeated mark";
     EXPECT_EQ(action(2)->getTitle(), "str3495");
     pressAction(0);
@@ -151,14 +135,32 @@ TEST_F(ExpeditionTest, TheReturnFromAFight) {
     EXPECT_EQ(sentNumbers(), Texts{}) << "without a guild nothing is asked";
 }
 
-TEST_F(ExpeditionTest, CutListsKeepNoHalfRecord) {
+TEST_F(ExpeditionTest, ACutListShowsItsWholeRecordsOnly) {
+    // 12 bytes of head (the sub-action, both activities, the count 2), then two records of 35
+    // bytes: 32 of fixed fields and the names "A" and "B" of 3 (a 16-bit length and the letter).
     const std::vector<uint8_t> bytes = part(88, {{11, "A"}, {12, "B"}}).bytes();
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        host.deliverReply(_MSG_TRIBE, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-        if (node("4419")) {
-            EXPECT_LE(shown(), 2);
+    ASSERT_EQ(bytes.size(), 82u);
+    struct Case {
+        size_t from, to;
+        int rows;  // -1: no window
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {0, 11, -1, "a cut head opens nothing"},
+        {12, 43, 0, "the first record's fixed fields cut"},
+        {44, 44, 1, "the first name absent: the record stands"},
+        {45, 46, 0, "the first name cut"},
+        {47, 78, 1, "the second record's fixed fields cut"},
+        {79, 79, 2, "the second name absent"},
+        {80, 81, 1, "the second name cut"},
+    };
+    for (const Case& c : cases)
+        for (size_t cut = c.from; cut <= c.to; ++cut) {
+            host.deliverReply(_MSG_TRIBE, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+            EXPECT_EQ(shown(), c.rows) << c.what << ", " << cut << " bytes";
         }
-    }
+    host.deliverReply(_MSG_TRIBE, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 44));
+    EXPECT_EQ(bossText(0).substr(0, 9), "*0str3490") << "the absent name reads as empty: grade 1, then the level";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "host/kit/node.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guildwar/guildwar.h"
@@ -94,16 +95,29 @@ TEST_F(TrophieTest, NoKeepsTheChoicesAndAGiftListOverTheOpenWindowRefillsIt) {
     absent.u8(2).str("Axe");
     deliver(43, absent);
     EXPECT_EQ(text("7016-1-3-12"), "Axe");
+    ASSERT_TRUE(node("7016-1-4-13"));
     EXPECT_EQ(text("7016-1-4-13"), "");
     deliver(43, BodyBuilder{});
     EXPECT_EQ(text("7016-1-3-12"), "Axe");
 }
 
-TEST_F(TrophieTest, TheHooksOpenNothingAndTheBattleNodeGoes) {
+TEST_F(TrophieTest, AReportDuringABattleOpensNoReportWindowAtItsEnd) {
+    // The report sub-action 13: one row of guild, player, kills, reputation, money, win flag.
+    reply(_MSG_SYNWAR, BodyBuilder().u16(13).u8(1).str("Tigers").str("Ann").u16(7).u32(100).u32(2000).u8(1));
     run([] { neighbours::call(neighbours::AfterBattleReport); });
+    EXPECT_EQ(node("7015"), nullptr);
     EXPECT_TRUE(stackTags().empty());
-    run([] { closeSocietyBattleNode(); });  // no node 7014: nothing
-    EXPECT_TRUE(stackTags().empty());
+}
+
+TEST_F(TrophieTest, TheBattleNodeGoesFromTheUiRootAndNothingElse) {
+    auto status = ZUNode::node(), other = ZUNode::node();
+    runningUiRoot()->addChild(status, 0, 7014);
+    runningUiRoot()->addChild(other, 0, 7013);
+    run([] { closeSocietyBattleNode(); });
+    EXPECT_EQ(status->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), runningUiRoot());
+    run([] { closeSocietyBattleNode(); });  // no node 7014 left: nothing
+    EXPECT_EQ(other->getParent(), runningUiRoot());
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "host/kit/node.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // ---- offline training
 // Asks the offline-training state (_MSG_TRAINING ACT_AUTO_EXERCISE, no busy indicator); the reply
@@ -64,6 +67,29 @@ namespace RankInterface {
 void dailWindow(uint32_t id, const std::string& name);   // player popup 4404
 void releaseWinControl();              // close callback of every tag-4404 popup
 }  // namespace RankInterface
+
+// ---- the player pop-up menu of the popups 4404 (the rankings', the contests' and the tower
+// rush's): buttons 10101 to 10108 in tag order; each popup keeps its own list of blocked names.
+namespace player_menu {
+inline constexpr int kFirstTag = 10101, kShieldTag = 10108, kButtons = 8;
+// The title key of a button: "str0317" to "str0323" for 10101 to 10107; the shield 10108 "str0104"
+// while the name is blocked, else "str0324".
+const char* titleKey(int tag, bool blocked);
+bool isBlocked(const std::vector<std::string>& blocked, const std::string& name);
+// How a popup's shield toggle goes: the copies differ in these details.
+struct ShieldRule {
+    bool toggleWithoutButton = false;     // the list changes even when the shield button is not found
+    std::optional<double> titleFontSize;  // the design font size the new title is set in
+    bool tellBlockedState = false;        // the chat hears whether the name is blocked now (else true)
+};
+// A press on button `tag` for the player: 10101 views him (ViewPlayInfo_sendData(id, 0, "")),
+// 10102 invites him to a team, 10103 opens a private chat, 10104 asks him as a friend, 10105 and
+// 10107 show "str6192", 10106 challenges him; 10108 blocks or frees the name in `blocked`,
+// retitles the button `shieldButton` finds (asked only then) and tells the chat. Any other tag:
+// nothing. The name is a copy: an action may close the popup, which forgets its player.
+void press(int tag, uint32_t id, std::string name, std::vector<std::string>& blocked,
+           const std::function<std::shared_ptr<ZUButton>()>& shieldButton, const ShieldRule& rule);
+}  // namespace player_menu
 
 // ---- the weekly list
 // Opens the weekly list 7000 and asks its entries.

@@ -5,14 +5,12 @@
 #include "host/kit/colors.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
-#include "host/kit/main_interface.h"
 #include "host/kit/menu_list.h"
 #include "host/kit/node_pool.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "layer/arena/arena.h"
 #include "layer/contest/contest.h"
 #include "layer/event/event.h"
 #include "layer/framework/base_package.h"
@@ -23,13 +21,10 @@
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
-#include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/honours/honours.h"
 #include "layer/honours/rank_protocol.h"
-#include "layer/player/player.h"
 #include "layer/stage/stage.h"
-#include "layer/team/team.h"
 
 #include <algorithm>
 #include <array>
@@ -725,21 +720,9 @@ void RankInterfaceModule::onArmyGroupMenu(int entry) {
 // ---- the player popup
 
 namespace {
-struct PopupButton {
-    int tag;
-    const char* title;
-};
-constexpr std::array<PopupButton, 8> kPopupButtons = {{{10101, "str0317"},
-                                                       {10102, "str0318"},
-                                                       {10103, "str0319"},
-                                                       {10104, "str0320"},
-                                                       {10105, "str0321"},
-                                                       {10106, "str0322"},
-                                                       {10107, "str0323"},
-                                                       {10108, "str0324"}}};
-bool isShielded(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+// The shield toggle changes the list only while its button stands, and the chat always hears true.
+constexpr player_menu::ShieldRule kShieldRule{
+    .toggleWithoutButton = false, .titleFontSize = std::nullopt, .tellBlockedState = false};
 }  // namespace
 
 void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
@@ -759,17 +742,16 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
     auto frame = newPanel(rank::kPopupFrameTag, 190, 130, ZUDragNode::EnumFrameTypeLine);
     frame->setPosition(SX(5), SY(5));
     wnd->addChild(frame, 0, rank::kPopupFrameTag);
-    for (size_t i = 0; i < kPopupButtons.size(); ++i) {
-        const PopupButton& b = kPopupButtons[i];
+    const bool blocked = player_menu::isBlocked(m_bShield, name);
+    for (int i = 0; i < player_menu::kButtons; ++i) {
+        const int tag = player_menu::kFirstTag + i;
         auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
-        std::string title = L(b.title);
-        if (b.tag == rank::kShieldTag && isShielded(m_bShield, name)) title = L("str0104");
-        button->setTitle(title);
+        button->setTitle(L(player_menu::titleKey(tag, blocked)));
         button->setTitleFontSize(F(11));
         button->setContentSize({SX(86), SY(26)});
         button->setPosition(SX(10 + 95.0 * static_cast<double>(i % 2)), SY(110 - 32.0 * static_cast<double>(i / 2)));
         button->luaSetSelectorOnClicked(onPress<&RankInterfaceModule::OnSelectButton>());
-        wnd->addChild(button, 1, b.tag);
+        wnd->addChild(button, 1, tag);
     }
     labelAt(*wnd, name, 100, 155, rank::kNameTag);
     m_popupScreen.open<&RankInterfaceModule::wndDailCloss>(wnd, Screen::How::Popup);
@@ -777,35 +759,8 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
 
 void RankInterfaceModule::OnSelectButton(int tag) {
     if (!RoleName) return;
-    const uint32_t id = RoleId.value_or(0);
-    const std::string name = *RoleName;
-    switch (tag) {
-        case 10101: ViewPlayInfo_sendData(id, 0, ""); break;
-        case 10102: BattleTeam5::onBtnInvite(id); break;
-        case 10103: gTalkTo(name); break;
-        case 10104: gAddFriend(id, name); break;
-        case 10105:
-        case 10107: showMessage(L("str6192")); break;
-        case 10106: send_Dekaron(id); break;
-        case rank::kShieldTag: onShield(); break;
-        default: break;
-    }
-}
-
-void RankInterfaceModule::onShield() {
-    if (!RoleName) return;
-    const std::string name = *RoleName;
-    if (auto button = m_popupScreen.at<ZUButton>(rank::kShieldButton)) {
-        auto it = std::find(m_bShield.begin(), m_bShield.end(), name);
-        if (it == m_bShield.end()) {
-            button->setTitle(L("str0104"));
-            m_bShield.push_back(name);
-        } else {
-            button->setTitle(L("str0324"));
-            m_bShield.erase(it);
-        }
-    }
-    if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->setShield(name, true);
+    player_menu::press(tag, RoleId.value_or(0), *RoleName, m_bShield,
+                       [this] { return m_popupScreen.at<ZUButton>(rank::kShieldButton); }, kShieldRule);
 }
 
 void RankInterfaceModule::wndDailCloss() {

@@ -203,7 +203,6 @@ public:
     // ---- the popup and the army-group menu
     void dailWindow(uint32_t id, const std::string& name);
     void OnSelectButton(int tag);
-    void onShield();
     void onArmyGroupMenu(int entry);
     void wndDailCloss();
 

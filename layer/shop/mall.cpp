@@ -174,19 +174,6 @@ std::shared_ptr<ZUButton> addCardButton(ZUNode& card, int i, const std::string& 
 
 // ---- records
 
-stallshopthgoodsAttr stallshopthgoodsAttr::initWithStream(ZUDataTransStream& s) {
-    stallshopthgoodsAttr g;
-    g.idGoodType = s.readInt();
-    g.nOldEMoney = s.readInt();
-    g.nNowEMoney = s.readInt();
-    readAbsentText(s, g.szName);
-    g.nLimitUserLevel = s.readInt();
-    g.ucDailyType = s.readByte();
-    g.ucHasBought = s.readByte();
-    g.ucLimitVIPLevel = s.readByte();
-    return g;
-}
-
 stallshopdhgoodsAttr stallshopdhgoodsAttr::initWithStream(ZUDataTransStream& s) {
     stallshopdhgoodsAttr g;
     g.idGoodType = s.readInt();
@@ -545,7 +532,7 @@ void AllShop::goods_rank() {
     if (m_goldList || m_allshop_end.empty()) return;
     std::stable_partition(m_allshop_end.begin(), m_allshop_end.end(), [](const MallGood& g) {
         const auto* offer = std::get_if<stallshopthgoodsAttr>(&g);
-        return offer && offer->ucHasBought == 0;
+        return offer && offer->ucState == 0;
     });
 }
 
@@ -556,8 +543,8 @@ void AllShop::RecvsucessDataEnd(const VipShopBuyResult& result) {
     setGoldLabel();
     for (MallGood& g : m_allshop_end)
         if (auto* offer = std::get_if<stallshopthgoodsAttr>(&g))
-            if (offer->idGoodType == result.idItemType && offer->ucDailyType == result.ucDayType)
-                offer->ucHasBought = result.ucState;
+            if (offer->idItemType == result.idItemType && offer->ucDayType == result.ucDayType)
+                offer->ucState = result.ucState;
     if (!(m_index == 1 && (m_tag == 0 || m_tag == 1))) goods_rank();
     onClickedMultiPage(m_tag, *m_index);
 }
@@ -638,7 +625,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     const auto* gold = std::get_if<MallGoldGood>(&good);
     const auto* offer = std::get_if<stallshopthgoodsAttr>(&good);
     const auto* exchange = std::get_if<stallshopdhgoodsAttr>(&good);
-    const uint32_t type = gold ? gold->id : offer ? offer->idGoodType : exchange->idGoodType;
+    const uint32_t type = gold ? gold->id : offer ? offer->idItemType : exchange->idGoodType;
     const ItemInfoRecord* item = itemRecordOf(type);
     const int page = m_index.value_or(0);
     CellLook& look = *m_look;
@@ -679,17 +666,17 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     if (offer) {
         std::string limit;
         if (offer->ucLimitVIPLevel != 0) limit = look.vipLimit + std::to_string(offer->ucLimitVIPLevel);
-        else if (offer->nLimitUserLevel != 0) limit = look.levelLimit + std::to_string(offer->nLimitUserLevel);
+        else if (offer->nLimitLev != 0) limit = look.levelLimit + std::to_string(offer->nLimitLev);
         if (!limit.empty()) placeLabel(*cell, limit, 10, {0.5, 1}, 50, 108, color_yellow);
-        auto old = placeLabel(*cell, std::to_string(offer->nOldEMoney), 11, ANCHOR_LEFT_BOTTOM, 35, 20, color_white);
+        auto old = placeLabel(*cell, std::to_string(offer->dwOldMoney), 11, ANCHOR_LEFT_BOTTOM, 35, 20, color_white);
         if (auto strike = keptImage(look.strike)) {
             strike->setScaleX(0.5);
             strike->setAnchorPoint({0, 0.5});
             strike->setPosition(0, old->getContentSize().height / 2);
             old->addChild(strike, 1);
         }
-        placeLabel(*cell, std::to_string(offer->nNowEMoney), 11, ANCHOR_LEFT_BOTTOM, 35, 6, color_yellow);
-        if (offer->ucHasBought == 1) addDarkOverlay(*cell, 85, 110, index);
+        placeLabel(*cell, std::to_string(offer->dwNewMoney), 11, ANCHOR_LEFT_BOTTOM, 35, 6, color_yellow);
+        if (offer->ucState == 1) addDarkOverlay(*cell, 85, 110, index);
     }
     if (exchange)
         if (const ItemInfoRecord* paid = itemRecordOf(exchange->dwCost))
@@ -702,7 +689,7 @@ void AllShop::exchange_Tip(int tag) {
     if (pos < 1 || static_cast<size_t>(pos) > m_allshop_end.size()) return;
     const MallGood& good = m_allshop_end[static_cast<size_t>(pos - 1)];
     if (const auto* gold = std::get_if<MallGoldGood>(&good)) showTip(gold->id);
-    else if (const auto* offer = std::get_if<stallshopthgoodsAttr>(&good)) showServerGoodTip(offer->idGoodType);
+    else if (const auto* offer = std::get_if<stallshopthgoodsAttr>(&good)) showServerGoodTip(offer->idItemType);
     else showServerGoodTip(std::get<stallshopdhgoodsAttr>(good).idGoodType);
 }
 
@@ -741,11 +728,11 @@ void AllShop::buyGold(const MallGoldGood& good, int shopType) {
 }
 
 void AllShop::buyOffer(const stallshopthgoodsAttr& good, int shopType) {
-    if (good.ucHasBought == 1) return;  // darkened: bought
+    if (good.ucState == 1) return;  // darkened: bought
     const uint32_t kind = shopType == 5 ? VIPSHOP_LIMIT_EVERYDAY : shopType == 4 ? VIPSHOP_LIMIT_LEV : VIPSHOP_LIMIT_VIP;
-    const uint32_t level = shopType == 6 ? good.ucLimitVIPLevel : good.nLimitUserLevel;
-    const uint32_t id = good.idGoodType, day = good.ucDailyType;
-    luashowConfirmationWindow(formatTextKey("str21277", good.nNowEMoney, good.szName), WIN_YES_NO,
+    const uint32_t level = shopType == 6 ? good.ucLimitVIPLevel : good.nLimitLev;
+    const uint32_t id = good.idItemType, day = good.ucDayType;
+    luashowConfirmationWindow(formatTextKey("str21277", good.dwNewMoney, good.szName), WIN_YES_NO,
                               [id, kind, level, day](int button) {  // svybshop_buy_goods
                                   if (button == 1) Request(_MSG_VIPSHOP, VIPSHOPACT_BUY).u32(id).u8(kind).u32(level).u8(day).send();
                               });
@@ -777,10 +764,10 @@ NodePtr AllShop::everydayMultiPage() {
         const int i = static_cast<int>(c) + 1;
         const stallshopthgoodsAttr* good = c < shown ? goods[c] : nullptr;
         auto card = newCard(i, L(kTitles[std::min<size_t>(titleFrom + c, 2)]),
-                            good ? std::optional<uint32_t>(good->idGoodType) : std::nullopt);
-        const std::string name = good && itemRecordOf(good->idGoodType) ? good->szName : L("str21284");
+                            good ? std::optional<uint32_t>(good->idItemType) : std::nullopt);
+        const std::string name = good && itemRecordOf(good->idItemType) ? good->szName : L("str21284");
         placeLabel(*card, name, 12, {0.5, 1}, kCardW / 2, 118, color_green);
-        auto old = placeLabel(*card, good ? std::to_string(good->nOldEMoney) : "?????", 12, ANCHOR_LEFT_BOTTOM, 50, 80,
+        auto old = placeLabel(*card, good ? std::to_string(good->dwOldMoney) : "?????", 12, ANCHOR_LEFT_BOTTOM, 50, 80,
                               color_white);
         if (auto strike = NewImageNode("img/img0015.png")) {
             strike->setScaleX(0.6);
@@ -793,8 +780,8 @@ NodePtr AllShop::everydayMultiPage() {
             icon->setPosition(SX(35), SY(80));
             card->addChild(icon, 1);
         }
-        placeLabel(*card, good ? std::to_string(good->nNowEMoney) : "????", 12, ANCHOR_LEFT_BOTTOM, 50, 62, color_yellow);
-        const uint32_t state = good ? good->ucHasBought : 0;
+        placeLabel(*card, good ? std::to_string(good->dwNewMoney) : "????", 12, ANCHOR_LEFT_BOTTOM, 50, 62, color_yellow);
+        const uint32_t state = good ? good->ucState : 0;
         auto buy = addCardButton(*card, i, L(!good || state == 0 ? "str21263" : state == 1 ? "str21280" : "str21281"));
         if (good && state == 0) {
             buy->luaSetSelectorOnClicked([](int tag) {

@@ -21,6 +21,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
+#include "layer/shop/shop_parts.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,19 +31,6 @@
 #include <vector>
 
 inline constexpr int kMallWndTag = 12014;
-
-// An offer of the mall's special-offer tabs (_MSG_SUPERSHOP 10 to 15).
-struct stallshopthgoodsAttr {
-    uint32_t idGoodType = 0;
-    uint32_t nOldEMoney = 0;
-    uint32_t nNowEMoney = 0;
-    std::string szName;
-    uint32_t nLimitUserLevel = 0;
-    uint32_t ucDailyType = 0;   // 1 yesterday's, 2 today's
-    uint32_t ucHasBought = 0;   // 0 not bought, 1 bought, 2 VIP level too low
-    uint32_t ucLimitVIPLevel = 0;
-    static stallshopthgoodsAttr initWithStream(ZUDataTransStream& s);
-};
 
 // A good of the mall's exchange tabs (_MSG_SUPERSHOP 2, 3, 20 to 25).
 struct stallshopdhgoodsAttr {

@@ -44,7 +44,9 @@ protected:
         std::vector<uint32_t> out;
         for (const MallGood& g : mall().m_allshop_end)
             std::visit([&](const auto& good) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(good)>, MallGoldGood>) out.push_back(good.id);
+                using Good = std::decay_t<decltype(good)>;
+                if constexpr (std::is_same_v<Good, MallGoldGood>) out.push_back(good.id);
+                else if constexpr (std::is_same_v<Good, stallshopthgoodsAttr>) out.push_back(good.idItemType);
                 else out.push_back(good.idGoodType);
             }, g);
         return out;

@@ -1,6 +1,7 @@
 #include "layer/shop/shop_parts.h"
 
 #include "layer/framework/base_package.h"
+#include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 
@@ -20,4 +21,17 @@ std::shared_ptr<ZUWindow> newShopWindow(int tag, const char* title, std::initial
     }
     wnd->addChild(tabs, 0, 1);
     return wnd;
+}
+
+stVipGoods stVipGoods::initWithStream(ZUDataTransStream& s) {
+    stVipGoods g;
+    g.idItemType = s.readInt();
+    g.dwOldMoney = s.readInt();
+    g.dwNewMoney = s.readInt();
+    readAbsentText(s, g.szName);
+    g.nLimitLev = s.readInt();
+    g.ucDayType = s.readByte();
+    g.ucState = s.readByte();
+    g.ucLimitVIPLevel = s.readByte();
+    return g;
 }

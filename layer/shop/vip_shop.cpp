@@ -82,19 +82,6 @@ NodePtr badge(uint32_t number, const std::string& labelImage, bool strip) {
 
 }  // namespace
 
-stVipGoods stVipGoods::initWithStream(ZUDataTransStream& s) {
-    stVipGoods g;
-    g.idItemType = s.readInt();
-    g.dwOldMoney = s.readInt();
-    g.dwNewMoney = s.readInt();
-    readAbsentText(s, g.szName);
-    g.nLimitLev = s.readInt();
-    g.ucDayType = s.readByte();
-    g.ucState = s.readByte();
-    g.ucLimitVIPLevel = s.readByte();
-    return g;
-}
-
 // ---- entries
 
 void VIPShop::SendCloseEffect() {

@@ -18,6 +18,7 @@
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
+#include "layer/shop/shop_parts.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,20 +26,6 @@
 #include <vector>
 
 inline constexpr int kVipShopWndTag = 9100;
-
-// A good of a special-offer list (for the VIP list, nLimitLev holds its VIP level).
-struct stVipGoods {
-    uint32_t idItemType = 0;  // 0: a placeholder slot of the daily list
-    uint32_t dwOldMoney = 0;
-    uint32_t dwNewMoney = 0;
-    std::optional<std::string> oldText, newText;  // a placeholder's price texts
-    std::string szName;
-    uint32_t nLimitLev = 0;
-    uint32_t ucDayType = 0;
-    uint32_t ucState = 0;  // 0 can be bought, 1 bought, 2 VIP level too low, 3 locked
-    uint32_t ucLimitVIPLevel = 0;
-    static stVipGoods initWithStream(ZUDataTransStream& s);
-};
 
 class VIPShopModule : public Module {
 public:

@@ -138,8 +138,8 @@ TEST_F(SpecialOffers, ResultsReachTheMallAndBothHandlersSeeEveryReply) {
     EXPECT_EQ(host.messagesShown().back(), "Bought Gem");
     const auto& list = layerModule<AllShop>()->m_allshop_end;
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[0]).idGoodType, 14u) << "the bought offer goes after";
-    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[1]).ucHasBought, 1u);
+    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[0]).idItemType, 14u) << "the bought offer goes after";
+    EXPECT_EQ(std::get<stallshopthgoodsAttr>(list[1]).ucState, 1u);
     const size_t shown = host.messagesShown().size();
     reply(_MSG_VIPSHOP, BodyBuilder().u8(4).u8(0).u32(13).u32(10).u8(0).u8(1));
     EXPECT_EQ(host.messagesShown().size(), shown) << "case 0: no text";

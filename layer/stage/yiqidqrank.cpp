@@ -4,21 +4,16 @@
 #include "layer/stage/yiqidqrank.h"
 
 #include "host/kit/layout.h"
-#include "host/kit/main_interface.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
-#include "layer/arena/arena.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
-#include "layer/friend/friend.h"
 #include "layer/honours/honours.h"
-#include "layer/player/player.h"
 #include "layer/stage/through.h"
 #include "layer/stage/yiqidq.h"
-#include "layer/team/team.h"
 
 #include <algorithm>
 
@@ -30,7 +25,10 @@ yiqidqrank* module() { return layerModule<yiqidqrank>(); }
 
 constexpr int kListAreaTag = 10002, kTitleTag = 10003, kListTag = 10012, kRowTag = 10021, kRowBackTag = 10023;
 constexpr int kHeadingTag = 10022, kHelpTag = 25, kNoteTag = 3335, kOwnRankTag = 10011;
-constexpr int kPopupNameTag = 10109, kShieldTag = 10108;
+constexpr int kPopupNameTag = 10109;
+// The block toggle changes the list even without its button, and the chat always hears true.
+constexpr player_menu::ShieldRule kShieldRule{
+    .toggleWithoutButton = true, .titleFontSize = std::nullopt, .tellBlockedState = false};
 constexpr TagPath kList{"10002-10012"};  // below window 12010
 constexpr TagPath kShield{"10108"};      // below the popup 4404
 constexpr const char* kRowImage = "img/new00224.png";
@@ -173,10 +171,10 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
     popup->setContentSize({SX(220), SY(200)});
     popup->luaSetSelectorOnClose([] { RankInterface::releaseWinControl(); });
     addLabel(*popup, name, 14, 110, 180, std::nullopt, kPopupNameTag);
-    const char* titles[] = {"str0317", "str0318", "str0319", "str0320", "str0321", "str0322", "str0323"};
-    for (int i = 0; i < 8; ++i) {
-        const int tag = 10101 + i;
-        const std::string title = tag == kShieldTag ? L(isShielded(name) ? "str0104" : "str0324") : L(titles[i]);
+    const bool blocked = player_menu::isBlocked(m_bShield, name);
+    for (int i = 0; i < player_menu::kButtons; ++i) {
+        const int tag = player_menu::kFirstTag + i;
+        const std::string title = L(player_menu::titleKey(tag, blocked));
         auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         b->setTitle(title);
         b->setContentSize({SX(90), SY(28)});
@@ -191,33 +189,10 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
     popup->setFrameVisibled(false);
 }
 
-bool yiqidqrank::isShielded(const std::string& name) const {
-    return std::find(m_bShield.begin(), m_bShield.end(), name) != m_bShield.end();
-}
-
 void yiqidqrank::onPopupButton(int tag) {
     if (!m_idRole) return;
-    const uint32_t id = *m_idRole;
-    switch (tag) {
-        case 10101: ViewPlayInfo_sendData(id, 0, ""); break;
-        case 10102: BattleTeam5::onBtnInvite(id); break;
-        case 10103: gTalkTo(m_RoleName); break;
-        case 10104: gAddFriend(id, m_RoleName); break;
-        case 10105:
-        case 10107: showMessage(L("str6192")); break;
-        case 10106: send_Dekaron(id); break;
-        case kShieldTag: {
-            const bool was = isShielded(m_RoleName);
-            if (was)
-                m_bShield.erase(std::find(m_bShield.begin(), m_bShield.end(), m_RoleName));
-            else
-                m_bShield.push_back(m_RoleName);
-            if (auto b = m_popup.at<ZUButton>(kShield)) b->setTitle(L(was ? "str0324" : "str0104"));
-            if (ChatProcessor* chat = ChatProcessor::getSingleton()) chat->setShield(m_RoleName, true);
-            break;
-        }
-        default: break;
-    }
+    player_menu::press(tag, *m_idRole, m_RoleName, m_bShield, [this] { return m_popup.at<ZUButton>(kShield); },
+                       kShieldRule);
 }
 
 void yiqidqrank::wndClose() {

@@ -43,7 +43,6 @@ public:
     void showHelp();
     void openPopup(uint32_t id, const std::string& name);
     void onPopupButton(int tag);
-    bool isShielded(const std::string& name) const;
     void wndClose();
 
     std::vector<yiqidqRankRow> m_yiqidqranking;

@@ -13,12 +13,10 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
-#include "layer/framework/module.h"
-#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
-#include "layer/guildwar/expedition.h"
+#include "layer/guildwar/auction_list.h"
 #include "layer/guildwar/guildwar.h"
 
 #include <algorithm>
@@ -28,9 +26,7 @@
 
 namespace {
 
-constexpr AuctionPage kPage{2, "strdov00087"};
 constexpr int kWonLineTag = 10, kLostLineTag = 11, kStampTag = 12, kAgeTag = 13, kNameTag = 14;
-constexpr double kRowH = 60;
 
 struct stBiddingInfo {
     uint32_t idUserAuctions = 0, idItemType = 0, dwYourPrice = 0, dwBuyPrice = 0;
@@ -61,30 +57,17 @@ std::shared_ptr<ZUTextBox> outcomeLine(const std::string& text, double y) {
     return box;
 }
 
-class SocietyExpedition4Module : public Module {
+class SocietyExpedition4Module : public AuctionList<SocietyExpedition4Module, stBiddingInfo> {
 public:
-    void load() override {}
+    static constexpr AuctionPage kPage{2, "strdov00087"};
 
-    void releaseControl() { Goods.clear(); }
-    void recvPart(ZUDataTransStream& dt, bool end);
     void recvUpdate(ZUDataTransStream& dt);
-    void showBiddingList();
-    void showGoodsListEnd();
-    void onItem(int tag) {
-        const auto r = static_cast<size_t>(tag - 1000);
-        if (r >= 1 && r <= Goods.size()) showTip(Goods[r - 1].idItemType);
-    }
+    void onItem(int tag) { showItemOfRow(tag, 1000); }
     void onClaim(int tag) {
-        const auto r = static_cast<size_t>(tag - 500);
-        if (r >= 1 && r <= Goods.size()) sendHisAuctionsMSG(Goods[r - 1].idUserAuctions);
+        if (const stBiddingInfo* g = record(static_cast<size_t>(tag - 500))) sendHisAuctionsMSG(g->idUserAuctions);
     }
     static void sendHisAuctionsMSG(uint32_t id) { Request(_MSG_TRIBE, MSG_AUCTIONS_HIS_AWARD).u32(id).send(); }
-
-private:
-    NodePtr creatDragNode(size_t r) const;
-
-    std::vector<stBiddingInfo> Goods;
-    uint32_t m_playerProffer = 0;
+    NodePtr newRow(size_t r) const;
 };
 
 SocietyExpedition4Module* module() { return layerModule<SocietyExpedition4Module>(); }
@@ -97,15 +80,9 @@ std::string age(uint32_t s) {
     return std::to_string((v + 59) / 60) + L("strdov00092");
 }
 
-void SocietyExpedition4Module::recvPart(ZUDataTransStream& dt, bool end) {
-    CloseWaitWnd();
-    if (kPage.readPart(dt, end, Goods, m_playerProffer)) showBiddingList();
-}
-
-NodePtr SocietyExpedition4Module::creatDragNode(size_t r) const {
+NodePtr SocietyExpedition4Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
-    const int i = static_cast<int>(r);
-    NodePtr row = auctionRow(r, g.idItemType, 1000 + i, onPress<&SocietyExpedition4Module::onItem>(), kNameTag);
+    NodePtr row = auctionRow(r, g.idItemType, 1000 + static_cast<int>(r), onPress<&SocietyExpedition4Module::onItem>(), kNameTag);
     const bool won = g.isUserBuySucc == 1;
     if (won) {
         row->addChild(outcomeLine(formatTextKey("strdov00093", g.dwYourPrice), 30), 0, kWonLineTag);
@@ -115,22 +92,8 @@ NodePtr SocietyExpedition4Module::creatDragNode(size_t r) const {
     }
     addImageAt(*row, won ? "2.6/Auction/new01247.png" : "2.6/Auction/new01248.png", kStampTag, {160, 10}, {40, 40});
     addLabel(*row, age(g.dwBuySeconds), 12, 330, 45, std::nullopt, kAgeTag);
-    auto claim = newImageTitledButton("", onPress<&SocietyExpedition4Module::onClaim>(), 500 + i);
-    claim->setTitle(L(won ? "strdov00088" : "strdov00089"));
-    claim->setContentSize({SX(70), SY(28)});
-    claim->setPosition(SX(390), SY(kRowH / 2));
-    row->addChild(claim, 0, 500 + i);
+    addAuctionRowButton(*row, r, L(won ? "strdov00088" : "strdov00089"), onPress<&SocietyExpedition4Module::onClaim>());
     return row;
-}
-
-void SocietyExpedition4Module::showBiddingList() {
-    kPage.draw(m_playerProffer, Goods.size(), [this](size_t r) { return creatDragNode(r); }, [](int) {
-        if (auto* m = module()) m->showGoodsListEnd();
-    });
-}
-
-void SocietyExpedition4Module::showGoodsListEnd() {
-    kPage.more(Goods.size(), [this](size_t r) { return creatDragNode(r); });
 }
 
 void SocietyExpedition4Module::recvUpdate(ZUDataTransStream& dt) {
@@ -148,24 +111,13 @@ void SocietyExpedition4Module::recvUpdate(ZUDataTransStream& dt) {
 }  // namespace
 
 void SocietyExpedition4::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_HISTORY_QUERY).send(); }
-void SocietyExpedition4::releaseControl() {
-    if (auto* m = module()) m->releaseControl();
-}
+void SocietyExpedition4::releaseControl() { SocietyExpedition4Module::releaseRunning(); }
 void SocietyExpedition4::showBiddingList() {
     if (auto* m = module()) m->showBiddingList();
 }
 void SocietyExpedition4::sendHisAuctionsMSG(uint32_t id) { SocietyExpedition4Module::sendHisAuctionsMSG(id); }
-void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvPart(dt, false);
-    else CloseWaitWnd();
-}
-void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvPart(dt, true);
-    else CloseWaitWnd();
-}
-void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvUpdate(dt);
-    else CloseWaitWnd();
-}
+void SocietyExpedition4::recvBiddingInfo(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverPart(dt, false); }
+void SocietyExpedition4::recvBiddingInfoEnd(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverPart(dt, true); }
+void SocietyExpedition4::recvUpdateInfo(ZUDataTransStream& dt) { SocietyExpedition4Module::deliverUpdate(dt); }
 
 LAYER_MODULE(SocietyExpedition4Module);

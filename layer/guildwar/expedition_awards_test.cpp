@@ -1,11 +1,8 @@
 // The expedition's explanation and award window 4420.
-#include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
-#include "host/kit/widgets.h"
-#include "layer/framework/base_package.h"
+#include "layer/guildwar/expedition_fixture.h"
 #include "layer/guildwar/guildwar.h"
-#include "tests/support/harness.h"
 
 #include <algorithm>
 #include <string>
@@ -13,15 +10,8 @@
 
 namespace {
 
-class AwardWindowTest : public LayerTest {
+class AwardWindowTest : public ExpeditionFixture {
 protected:
-    void SetUp() override {
-        host.hero().setID(500);
-        host.hero().setIdTribe(77);
-        host.hero().setRank(4);
-        host.settings().loadAni = 175 + 400;
-        startLayer();
-    }
     // Items 3903001101 to 3903001118 and 396171019 to 396171030, but the one left out.
     void items(uint32_t missing = 0) {
         auto& table = host.facility<TableParser>().items();
@@ -48,7 +38,7 @@ protected:
         ASSERT_TRUE(node("4419"));
     }
     std::string rowAward(int i) const { return "4419-1-0-100-3-" + std::to_string(i - 1) + "-1-" + std::to_string(10000 + i); }
-    std::shared_ptr<ZUListBox> pairs() const { return ZUTypeCast::castNodeToListBox(node("4420-2-5-1")); }
+    std::shared_ptr<ZUListBox> pairs() const { return listAt("4420-2-5-1"); }
     // The name shown at a tag of pair row i (from 0).
     std::string pairText(int i, int tag) const {
         auto l = pairs();

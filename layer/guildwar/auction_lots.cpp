@@ -18,12 +18,10 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
-#include "layer/framework/module.h"
-#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
-#include "layer/guildwar/expedition.h"
+#include "layer/guildwar/auction_list.h"
 #include "layer/guildwar/guildwar.h"
 
 #include <algorithm>
@@ -36,10 +34,8 @@
 namespace {
 
 constexpr int kBoxTag = 14040;
-constexpr AuctionPage kPage{1, "strdov00086"};
 constexpr int kPanelTag = 1, kBoxMeritTag = 3, kAmountTag = 9, kItemTag = 10, kConfirmTag = 11, kResetTag = 15,
               kCloseTag = 10023;
-constexpr double kRowH = 60;
 constexpr TagPath kAmount{"1-9"};
 
 struct stBiddingInfo {
@@ -55,50 +51,29 @@ struct stBiddingInfo {
     }
 };
 
-
-class SocietyExpedition5Module : public Module {
+class SocietyExpedition5Module : public AuctionList<SocietyExpedition5Module, stBiddingInfo> {
 public:
-    void load() override {}
+    static constexpr AuctionPage kPage{1, "strdov00086"};
 
-    void releaseControl() { Goods.clear(); }
-    void recvPart(ZUDataTransStream& dt, bool end);
     void recvUpdate(ZUDataTransStream& dt);
-    void showBiddingList();
-    void showGoodsListEnd();
     void showBiddingWnd(int tag);
     void onClickResetAndAdd(int tag);
-    void onItem(int tag) {
-        const auto r = static_cast<size_t>(tag - 200);
-        if (r >= 1 && r <= Goods.size()) showTip(Goods[r - 1].idItemType);
-    }
+    void onItem(int tag) { showItemOfRow(tag, 200); }
     void onBoxItem() {
-        if (m_index && *m_index >= 1 && *m_index <= Goods.size()) showTip(Goods[*m_index - 1].idItemType);
+        if (const stBiddingInfo* g = m_index ? record(*m_index) : nullptr) showTip(g->idItemType);
     }
     void closeBox() { m_box.close(); }
-
-private:
     NodePtr newRow(size_t r) const;
 
-    std::vector<stBiddingInfo> Goods;
-    uint32_t m_playerProffer = 0;
+private:
     std::optional<size_t> m_index;
     uint32_t m_offer = 0;
     Screen m_box{kBoxTag};
 };
 
-SocietyExpedition5Module* module() { return layerModule<SocietyExpedition5Module>(); }
-
-
-void SocietyExpedition5Module::recvPart(ZUDataTransStream& dt, bool end) {
-    CloseWaitWnd();
-    if (kPage.readPart(dt, end, Goods, m_playerProffer)) showBiddingList();
-}
-
-
 NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
-    const int i = static_cast<int>(r);
-    NodePtr row = auctionRow(r, g.idItemType, 200 + i, onPress<&SocietyExpedition5Module::onItem>(), 1);
+    NodePtr row = auctionRow(r, g.idItemType, 200 + static_cast<int>(r), onPress<&SocietyExpedition5Module::onItem>(), 1);
     if (g.dwPrice == 0) {
         addLabel(*row, L("strdov00069"), 12, 120, 18, std::nullopt, 2);
         addLabel(*row, L("strdov00070") + std::to_string(g.dwLimitPrice) + L("strdov00071"), 12, 210, 18, std::nullopt, 3);
@@ -110,28 +85,15 @@ NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const std::string left = s > 3600 ? L("strdov00073") + std::to_string((uint64_t{s} + 3599) / 3600) + L("strdov00074")
                                       : L("strdov00073") + std::to_string((uint64_t{s} + 59) / 60) + L("strdov00075");
     addLabel(*row, left, 12, 300, 40, std::nullopt, 4);
-    auto bid = newImageTitledButton("", onPress<&SocietyExpedition5Module::showBiddingWnd>(), 500 + i);
-    bid->setTitle(L("strdov00072"));
-    bid->setContentSize({SX(70), SY(28)});
-    bid->setPosition(SX(390), SY(kRowH / 2));
-    row->addChild(bid, 0, 500 + i);
+    addAuctionRowButton(*row, r, L("strdov00072"), onPress<&SocietyExpedition5Module::showBiddingWnd>());
     return row;
-}
-
-void SocietyExpedition5Module::showBiddingList() {
-    kPage.draw(m_playerProffer, Goods.size(), [this](size_t r) { return newRow(r); }, [](int) {
-        if (auto* m = module()) m->showGoodsListEnd();
-    });
-}
-
-void SocietyExpedition5Module::showGoodsListEnd() {
-    kPage.more(Goods.size(), [this](size_t r) { return newRow(r); });
 }
 
 void SocietyExpedition5Module::showBiddingWnd(int tag) {
     const auto r = static_cast<size_t>(tag - 500);
-    if (r < 1 || r > Goods.size()) return;
-    const stBiddingInfo& g = Goods[r - 1];
+    const stBiddingInfo* bid = record(r);
+    if (!bid) return;
+    const stBiddingInfo& g = *bid;
     if (g.dwPrice != 0) {
         showMessage(L("strdov00085"), 3);
         return;
@@ -182,8 +144,8 @@ void SocietyExpedition5Module::onClickResetAndAdd(int tag) {
     if (!edit) return;
     const uint64_t amount = std::strtoull(edit->getContentText().c_str(), nullptr, 10);
     if (tag == kConfirmTag) {
-        if (m_index && *m_index >= 1 && *m_index <= Goods.size())
-            Request(_MSG_TRIBE, MSG_AUCTIONS_USER_AUCTIONS).u32(Goods[*m_index - 1].idAuctions).u32(static_cast<uint32_t>(amount)).send();
+        if (const stBiddingInfo* g = m_index ? record(*m_index) : nullptr)
+            Request(_MSG_TRIBE, MSG_AUCTIONS_USER_AUCTIONS).u32(g->idAuctions).u32(static_cast<uint32_t>(amount)).send();
         return;
     }
     if (tag == kResetTag) {
@@ -215,98 +177,10 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
 
 }  // namespace
 
-namespace {
-constexpr int kListTag = 1, kMeritTag = 33, kEmptyTag = 34;
-constexpr size_t kRowsAStep = 10;
-
-void clearPage(ZUNode& page) {
-    for (int tag : {kListTag, kMeritTag, kEmptyTag})
-        while (NodePtr n = page.getChildByTag(tag)) page.removeChild(n);
-}
-void addMerit(ZUNode& page, uint32_t merit) {
-    addLabel(page, L("strdov00076") + std::to_string(merit), 14, 240, 250, std::nullopt, kMeritTag);
-}
-}  // namespace
-
-NodePtr AuctionPage::page() const { return SocietyExpedition_page(index); }
-
-void AuctionPage::showEmpty(uint32_t merit, bool end) const {
-    NodePtr p = page();
-    if (!p) return;
-    clearPage(*p);
-    if (end) addMerit(*p, merit);
-    addLabel(*p, L(emptyKey), 14, 240, 140, std::nullopt, kEmptyTag);
-}
-
-void AuctionPage::draw(uint32_t merit, size_t n, const std::function<NodePtr(size_t)>& row, ClickHandler onScrollToEnd) const {
-    NodePtr p = page();
-    if (!p) return;
-    clearPage(*p);
-    addMerit(*p, merit);
-    auto list = ZUListBox::boxWithWidthHeight(SX(440), SY(230));
-    list->setPosition(SX(20), SY(5));
-    p->addChild(list, 0, kListTag);
-    for (size_t r = 1; r <= std::min(n, kRowsAStep); ++r) list->addItem(row(r));
-    if (n > kRowsAStep) list->luaSetSelectorOnScrollToEnd(std::move(onScrollToEnd));
-}
-
-void AuctionPage::more(size_t n, const std::function<NodePtr(size_t)>& row) const {
-    NodePtr p = page();
-    auto list = p ? ZUTypeCast::castNodeToListBox(p->getChildByTag(kListTag)) : nullptr;
-    if (!list) return;
-    const auto c = static_cast<size_t>(list->itemCount());
-    if (c == 0) return;
-    for (size_t r = c + 1; r <= std::min(n, c + kRowsAStep); ++r) list->addItem(row(r));
-}
-
-NodePtr auctionRow(size_t r, uint32_t itemType, int itemTag, ClickHandler onItem, int nameTag) {
-    auto row = ZUNode::node();
-    row->setContentSize({SX(440), SY(60)});
-    row->setTag(100 + static_cast<int>(r));
-    addImageAt(*row, "active/new00868.png", 0, {0, 0}, {440, 60});
-    auto item = expeditionItemButton(itemType, itemTag, std::move(onItem));
-    item->setPosition(SX(35), SY(30));
-    row->addChild(item, 0, itemTag);
-    addLabel(*row, expeditionItemName(itemType), 13, 120, 40, std::nullopt, nameTag);
-    return row;
-}
-
-std::string expeditionItemName(uint32_t type) {
-    const TableParser* t = TableParser::getSingleton();
-    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
-    return item ? L(item->name) : std::string(" ");
-}
-
-std::shared_ptr<ZUButton> expeditionItemButton(uint32_t type, int tag, ClickHandler onTouch) {
-    auto b = ZUButton::button();
-    if (const std::string& bg = RES("img/new00002.png"); !bg.empty()) b->setBackgroundImage(bg);
-    b->setContentSize({SX(50), SY(50)});
-    const TableParser* t = TableParser::getSingleton();
-    const auto* item = t ? t->getItemInfoByKey(type) : nullptr;
-    const std::string face = item ? "item/" + std::to_string(item->icon) + ".jpg" : std::string();
-    if (!face.empty() && !RES(face).empty()) {
-        if (auto img = ZUImage::imageWithFile(face)) b->addChild(img);
-        b->luaSetSelectorOnClicked(std::move(onTouch));
-    }
-    b->setTag(tag);
-    return b;
-}
-
 void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
-void SocietyExpedition5::releaseControl() {
-    if (auto* m = module()) m->releaseControl();
-}
-void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvPart(dt, false);
-    else CloseWaitWnd();
-}
-void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvPart(dt, true);
-    else CloseWaitWnd();
-}
-void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) {
-    if (auto* m = module()) m->recvUpdate(dt);
-    else CloseWaitWnd();
-}
+void SocietyExpedition5::releaseControl() { SocietyExpedition5Module::releaseRunning(); }
+void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, false); }
+void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, true); }
+void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverUpdate(dt); }
 
 LAYER_MODULE(SocietyExpedition5Module);

@@ -1,16 +1,11 @@
 // The loot auction's settled bids page and its claims.
-#include "host/game/state.h"
-#include "host/kit/widgets.h"
 #include "host/sys/text.h"
-#include "layer/framework/base_package.h"
-#include "tests/support/harness.h"
+#include "layer/guildwar/expedition_fixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
 
 struct Bid {
     uint32_t id;
@@ -19,18 +14,11 @@ struct Bid {
     std::string winner = "Ann";
 };
 
-class HistoryTest : public LayerTest {
+class HistoryTest : public ExpeditionFixture {
 protected:
     void SetUp() override {
-        host.hero().setID(500);
-        host.hero().setIdTribe(77);
-        host.hero().setRank(4);
-        host.settings().loadAni = 175 + 400;
-        startLayer();
-        reply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0));
-        ASSERT_TRUE(node("4419"));
-        page("4419-1", 2);
-        ASSERT_EQ(sentNumbers(), Texts{"1613 u16:96"});
+        ExpeditionFixture::SetUp();
+        openAuctionTab(2, "1613 u16:96");
     }
     // merit, count, then id, item, own bid, price, won, winner, seconds
     static BodyBuilder bids(uint32_t sub, uint32_t merit, const std::vector<Bid>& list) {
@@ -44,11 +32,8 @@ protected:
         for (uint32_t k = 1; k <= n; ++k) v.push_back({k});
         return v;
     }
-    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-2-1")); }
-    int shown() const {
-        auto l = rows();
-        return l ? l->itemCount() : -1;
-    }
+    std::shared_ptr<ZUListBox> rows() const { return listAt("4419-1-2-1"); }
+    int shown() const { return shownAt("4419-1-2-1"); }
     std::string line(int r, int tag) const {
         auto box = ZUTypeCast::castNodeToTextbox(node("4419-1-2-1-" + std::to_string(100 + r) + "-" + std::to_string(tag)));
         return box ? box->getText() : "?";
@@ -100,7 +85,7 @@ TEST_F(HistoryTest, WonAndLostRowsAndTheirAges) {
     EXPECT_EQ(line(2, 10), "Ann took it at 700");
     EXPECT_EQ(line(2, 11), "yours 300");
     EXPECT_EQ(text("4419-1-2-1-102-502"), "strdov00089");
-    EXPECT_EQ(line(3, 10), " took it at 700") << "an absent winner";
+    EXPECT_EQ(line(3, 10), " took it at 700") << "an empty winner";
     for (size_t k = 0; k < ages.size(); ++k)
         EXPECT_EQ(text("4419-1-2-1-" + std::to_string(104 + k) + "-13"), ages[k].want) << ages[k].s;
 }

@@ -1,31 +1,16 @@
 // The loot auction's lots page and its bid box.
-#include "host/game/state.h"
-#include "host/kit/widgets.h"
-#include "layer/framework/base_package.h"
-#include "layer/framework/game_values.h"
-#include "layer/guildwar/guildwar.h"
-#include "tests/support/harness.h"
+#include "layer/guildwar/expedition_fixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
-class AuctionTest : public LayerTest {
+class AuctionTest : public ExpeditionFixture {
 protected:
     void SetUp() override {
-        host.hero().setID(500);
-        host.hero().setIdTribe(77);
-        host.hero().setRank(4);
-        host.settings().loadAni = 175 + 400;
-        startLayer();
-        // The expedition window, then its lots tab.
-        reply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0));
-        ASSERT_TRUE(node("4419"));
-        page("4419-1", 1);
-        ASSERT_EQ(sentNumbers(), Texts{"1613 u16:94"});
+        ExpeditionFixture::SetUp();
+        openAuctionTab(1, "1613 u16:94");
     }
     // merit, count, then id, item, own bid, seconds left, floor
     static BodyBuilder lots(uint32_t sub, uint32_t merit, uint32_t n, uint32_t seconds = 7200, uint32_t floor = 300) {
@@ -34,11 +19,8 @@ protected:
         for (uint32_t k = 1; k <= n; ++k) b.u32(k).u32(5000 + k).u32(0).u32(seconds).u32(floor);
         return b;
     }
-    std::shared_ptr<ZUListBox> rows() const { return ZUTypeCast::castNodeToListBox(node("4419-1-1-1")); }
-    int shown() const {
-        auto l = rows();
-        return l ? l->itemCount() : -1;
-    }
+    std::shared_ptr<ZUListBox> rows() const { return listAt("4419-1-1-1"); }
+    int shown() const { return shownAt("4419-1-1-1"); }
     std::string amount() const { return text("14040-1-9"); }
 };
 
