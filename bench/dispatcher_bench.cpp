@@ -39,7 +39,7 @@ public:
 BENCHMARK_F(DispatcherScreen, BM_MainBtnClickLastRow)(benchmark::State& state) {
     for (auto _ : state) {
         host->call([] { onMainBtnClick(UNLOCK_TYPE_FIRSTRUSHED_GIFT); });
-        host->traceLog().clear();  // the opener's stand-in leaves one trace line a press
+        host->traceLog().clear();  // so that the host's trace does not grow over the run
     }
 }
 

@@ -20,7 +20,7 @@ public:
 BENCHMARK_DEFINE_F(FullMainScreen, ShowUnlockMainBtn)(benchmark::State& state) {
     for (auto _ : state) {
         host->call([] { showUnlockMainBtn(); });
-        host->traceLog().clear();  // the stand-ins of unbuilt neighbours trace each call
+        host->traceLog().clear();  // so that the host's trace does not grow over the run
     }
 }
 BENCHMARK_REGISTER_F(FullMainScreen, ShowUnlockMainBtn)->Unit(benchmark::kMicrosecond);

@@ -36,7 +36,7 @@ bool listed(const std::vector<int64_t>& list, int64_t entry) {
 }
 
 // An entry's record: its operating event (keys from 10000) or its unlock record; copied, so that
-// what the feature stand-ins do while the popup is built cannot reach it.
+// what the features' caption functions do while the popup is built cannot reach it.
 std::optional<UnlockInfo> entryRecord(int64_t entry, const ActivityTipTable& events) {
     if (entry >= kFirstEventKey) {
         auto it = events.find(entry);

@@ -156,9 +156,11 @@ TEST_F(ActivityPopup, FacesAndCaptionsByState) {
 TEST_F(ActivityPopup, WithoutTheActivityButtonNothingHappens) {
     run([] { getNodeByIdlistAndParent("5932")->removeChildByTag(MAINBTN_ACTIVITY); });
     open(UNLOCK_TYPE_TYPE56, 5009);
+    const Tags topBar = tagsAt("5918-5932");
     showPopup();
     EXPECT_EQ(messages(), Calls{});
-    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(tagsAt("5918-5932"), topBar) << "nothing is put on the top bar";
+    EXPECT_EQ(node("5999"), nullptr) << "nor on the UI root";
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(ActivityPrompts, AWorldActivityLightsTheTopRowAndRebuildsTheMainScreen) {
     EXPECT_TRUE(IsActivityVisible(7));
     // No assistant window: no animation, and nothing else was asked.
     EXPECT_EQ(node("5201"), nullptr);
+    EXPECT_EQ(takeSent(), Calls{});
     announce(9, kGuildActivity, 1);
     EXPECT_EQ(getIsActivityVisible(), ALL_ACTIVITY);
     announce(7, kWorldActivity, 0);

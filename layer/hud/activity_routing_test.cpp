@@ -30,7 +30,7 @@ TEST_F(ActivityRouting, TheFairyEntryOpensTheFairyWindow) {
 TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
     struct Case {
         int64_t tag;
-        Calls calls;
+        std::vector<int> opens;  // windows the press put on the stack, above those open before
         Calls sent;
         Calls messages = {};
     } cases[] = {
@@ -45,14 +45,17 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
          {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_VIPSHOP u8:VIPSHOPACT_CLEAR u8:1"}},
         {UNLOCK_TYPE_TYPE56, {}, {"_MSG_GIFTINFO u16:GIFTINFO_NEWBIE_PRIVILEGE"}},
         {UNLOCK_TYPE_PRIVATE_ACTIVITY, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_TODAY_QUERY"}},
-        {UNLOCK_TYPE_RECHARGE_RETURN, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
+        // the recharge-return notice
+        {UNLOCK_TYPE_RECHARGE_RETURN, {6015}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_RECHARGE_RETURN)}},
         {UNLOCK_TYPE_LOGIN_AWARD, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOGIN_AWARD"}},
         {UNLOCK_TYPE_LOTTERY_DRAW, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LOTTERDRAWTIMES_INFO_BEGIN"}},
         {UNLOCK_TYPE_24HOURS_GIVE_WING, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:221"}},
         {UNLOCK_TYPE_RUSH_TO_PURCHASE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_RUSH_TO_PURCHASE"}},
-        {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:218"}},  // window 9106 opens
-        {UNLOCK_TYPE_THANKSGIVINGDAY, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_THANKSGIVINGDAY)}},
-        {UNLOCK_TYPE_WING_SHOP, {}, {}},  // the mall opens on its gold goods, asking nothing
+        // the golden egg
+        {UNLOCK_TYPE_GRAND_TOTAL_RECHARGE, {9106}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:218"}},
+        // the thanksgiving notice
+        {UNLOCK_TYPE_THANKSGIVINGDAY, {9108}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(UNLOCK_TYPE_THANKSGIVINGDAY)}},
+        {UNLOCK_TYPE_WING_SHOP, {12014}, {}},  // the mall opens on its gold goods, asking nothing
         {S_WONDERFULEVENT_TYPE_TURNTABLE, {}, {"_MSG_GIFTINFO u16:GIFTINFO_TURNTABLE_INFO_BEGIN"}},
         // the first-charge event key stops after one request, though the dispatcher has a row for it
         {10021, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}},
@@ -64,8 +67,9 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
         {UNLOCK_TYPE_TYPE61, {}, {}, {"str6194"}},
         {UNLOCK_TYPE_TYPE58, {}, {}},  // closed: nothing asked here
         // event keys open their detail and go on: the recharge rebate's row opens it a second time
-        // (each sends the highlight report of the operating events, 215)
-        {10052, {}, {kEventReport, kEventReport}},
+        // (each sends the highlight report of the operating events, 215); the next two find the
+        // detail 9105 open
+        {10052, {9105}, {kEventReport, kEventReport}},
         {10040, {}, {kEventReport}},
         {109, {}, {kEventReport}},
         // any other tag is the dispatcher's
@@ -76,8 +80,10 @@ TEST_F(ActivityRouting, EachEntryStopsAtItsOwnScreenOrGoesOnToTheDispatcher) {
     for (const Case& c : cases) {
         SCOPED_TRACE("tag " + std::to_string(c.tag));
         forget();
+        std::vector<int> stack = stackTags();
         clickActivity(c.tag);
-        EXPECT_EQ(calls(), c.calls);
+        stack.insert(stack.end(), c.opens.begin(), c.opens.end());
+        EXPECT_EQ(stackTags(), stack) << "windows";
         EXPECT_EQ(takeSent(), c.sent);
         Calls expected;
         for (const auto& key : c.messages) expected.push_back(L(key));
@@ -114,7 +120,6 @@ TEST_F(ActivityRoutingAt334, TreasureHuntBelowVersion335ReportsThePressAndRefuse
     clickActivity(UNLOCK_TYPE_CHIBI_TREASURE);
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:107"});
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(messages(), Calls{L("str9236")});
 }
 

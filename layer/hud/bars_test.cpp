@@ -1,7 +1,6 @@
 #include "layer/hud/main_screen_fixture.h"
 
 #include "host/kit/navigation.h"
-#include "layer/pending.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include "host/kit/dialogs.h"
 #include "host/sys/scheduler.h"
-#include "layer/pending.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "layer/shop/shop.h"
 #include "layer/hud/main_screen_fixture.h"
 
-#include "layer/pending.h"
-
 namespace {
 
 class Currency : public MainScreenTest {};

@@ -1,13 +1,11 @@
 // The tests' main screen with its buttons' actions: the main screen's fixture plus the activity
-// prompts and the main-screen services, at a client version of the test's choosing, with ways to
-// press a tag on the dispatcher or the activity routing and to read what the stand-ins of the
-// neighbouring subsystems were asked.
+// prompts, the main-screen services and the modules of the features its buttons open, at a client
+// version of the test's choosing, with ways to press a tag on the dispatcher or the activity routing.
 #pragma once
 
 #include "layer/hud/activity_routing.h"
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/main_screen_fixture.h"
-#include "layer/pending.h"
 
 #include <cstdint>
 #include <string>
@@ -79,13 +77,6 @@ protected:
         host.traceLog().clear();
         takeSent();
         host.messagesShown().clear();
-    }
-    std::vector<std::string> calls() const { return pending::calls(); }
-    // How often the stand-ins were asked exactly this ("Wings_showWnd()").
-    size_t callCount(const std::string& call) const {
-        size_t n = 0;
-        for (const auto& c : calls()) n += c == call;
-        return n;
     }
     std::vector<std::string>& messages() { return host.messagesShown(); }
 

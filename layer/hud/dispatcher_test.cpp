@@ -19,7 +19,7 @@ using Calls = std::vector<std::string>;
 
 struct RowCase {
     int64_t tag;
-    Calls calls;     // what the neighbours were asked, in order
+    std::vector<int> opens;  // windows the press put on the stack, above those open before
     Calls sent;      // requests the dispatcher sent itself
     bool walkStops;  // the automatic walk stops afterwards
     Calls messages = {};
@@ -41,8 +41,10 @@ protected:
         ZUActivityIndicator::close();
         const int stops = hero().walkStops();
         const int waits = host.indicator().shows;
+        std::vector<int> stack = stackTags();
         click(c.tag);
-        EXPECT_EQ(calls(), c.calls);
+        stack.insert(stack.end(), c.opens.begin(), c.opens.end());
+        EXPECT_EQ(stackTags(), stack) << "windows";
         EXPECT_EQ(takeSent(), c.sent);
         EXPECT_EQ(host.indicator().shows - waits, c.shows >= 0 ? c.shows : c.sent.empty() ? 0 : 1) << "busy indicator";
         EXPECT_EQ(hero().walkStops() - stops, c.walkStops ? 1 : 0) << "walk";
@@ -58,29 +60,33 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
     loadModules({"LevGiftWnd"});
     buildWithActivityButton();  // for the rows that open the activity popup
     const RowCase rows[] = {
-        {MAINBTN_HERO, {}, {}, true},
+        {MAINBTN_HERO, {2011}, {}, true},  // the role window
         // the event detail 9105: the highlight report of the operating events, no indicator
-        {hud::kRechargeRebateKey, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215"}, true, {}, 0},
-        {MAINBTN_GUILD_WAR, {}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"}, false},  // the bracket: below
+        {hud::kRechargeRebateKey, {9105}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:215"}, true, {}, 0},
+        // the bracket (not loaded here): TheGuildWarButtonOpensTheBracket
+        {MAINBTN_GUILD_WAR, {}, {"_MSG_SYNWAR u16:ACTION_TRIBEWAR_PAIR_INFO"}, false},
         {UNLOCK_TYPE_ELITEWEAPONS, {}, {"_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO"}, false},
-        {UNLOCK_TYPE_KITS, {}, {}, true},  // the list request: TheDailyKitAsksTheActivityList
-        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202"}, false, {}, 0},
+        {UNLOCK_TYPE_KITS, {}, {}, true},  // the daily kit (not loaded here): TheDailyKitAsksTheActivityList
+        // the mall
+        {UNLOCK_TYPE_VIP_PERFERENCE_SHOP, {12014}, {"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202"}, false, {}, 0},
         {MAINBTN_WORLD_MAP, {}, {}, true},  // the world map's own tests open it
         {MAINBTN_TASK, {}, {}, false},  // no quick quest yet (TheTaskButtonWalksToTheFirstQuickQuest)
-        {MAINBTN_QUEST_LOG, {}, {"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}, true},
-        {MAINBTN_REWARD, {}, {}, false},  // the reward hall: TheRewardButtonOpensTheFilledHall
+        // the quest log
+        {MAINBTN_QUEST_LOG, {1000}, {"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}, true},
+        {MAINBTN_REWARD, {}, {}, false},  // the reward hall (not loaded here): TheRewardButtonOpensTheFilledHall
         {MAINBTN_ACTIVITY, {}, {}, false, {"str3000"}},
-        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},  // the workshop (TheStrengthenRowOpensTheWorkshop)
-        // the seven-day window itself: TheSevenDayButtonMarksAndOpensTheGift
+        // the workshop (not loaded here): TheStrengthenRowOpensTheWorkshop
+        {UNLOCK_TYPE_EQUIP_STRENGTHEN, {}, {}, true},
+        // the seven-day window (not loaded here): TheSevenDayButtonMarksAndOpensTheGift
         {UNLOCK_TYPE_SEVEN_GIFT, {}, {}, false},
         // the coin window 9002: the mine information is asked; the next two find it open
-        {UNLOCK_TYPE_TYPE9, {}, {"_MSG_MEETFAIRY u16:76"}, true, {}, 0},
+        {UNLOCK_TYPE_TYPE9, {9002}, {"_MSG_MEETFAIRY u16:76"}, true, {}, 0},
         {UNLOCK_TYPE_TYPE10, {}, {}, false},
         {UNLOCK_TYPE_TYPE7, {}, {}, false},
-        {UNLOCK_TYPE_RECRUITPARTNER, {}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
-        {UNLOCK_TYPE_TYPE4, {}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
+        {UNLOCK_TYPE_RECRUITPARTNER, {7020}, {}, true},  // the partner window (TheRecruitRowOpensThePartnerWindow)
+        {UNLOCK_TYPE_TYPE4, {6004}, {}, true},  // the fate-grid window (TheFateGridRowOpensTheFateGridWindow)
         {UNLOCK_TYPE_SKILL, {}, {"_MSG_TRAINING u16:12"}, false, {}, 0},  // asked without the busy indicator
-        {UNLOCK_TYPE_FRIEND, {}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
+        {UNLOCK_TYPE_FRIEND, {4301}, {}, true},  // the friends window (TheFriendsAndMailRowsOpenTheirWindows)
         {UNLOCK_TYPE_MAIL, {}, {}, true, {"str6291"}},  // the mailbox's own refusal: mail is locked here
         {UNLOCK_TYPE_ADDUP_ONLINE_GIFT, {}, {hit(UNLOCK_TYPE_ADDUP_ONLINE_GIFT)},
          false},
@@ -94,25 +100,29 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {UNLOCK_TYPE_MEET_FAIRY, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_WOLRD_BOSS, {}, {"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"}, true},
         {UNLOCK_TYPE_TYPE12, {}, {"_MSG_USERINFO u16:USERINFO_OPEN_WORLD_EVENT"}, true},
-        {UNLOCK_TYPE_TREASURE, {}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
+        {UNLOCK_TYPE_TREASURE, {7021}, {}, true},  // the treasure board (TheTreasureRowOpensTheTreasureBoard)
+        // the first-recharge gift
         {UNLOCK_TYPE_FIRST_RECHARGE_GIFT,
-         {},
+         {4423},
          {"_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARGE_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_FIRST_RECHARE_DETAIL"},
          false},
         // the recharge reward tiers: their state, then their tiers, under one busy indicator
         {UNLOCK_TYPE_RECHARGE_GIFT, {}, {"_MSG_GIFTINFO u16:GIFTINFO_RECHARE_GIFT_FLAG", "_MSG_GIFTINFO u16:GIFTINFO_RECHARE_DETAIL"},
          false, {}, 1},
-        {UNLOCK_TYPE_TRIBE, {}, {"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}, true},  // the guild window of a player without one
+        // the guild window of a player without one
+        {UNLOCK_TYPE_TRIBE, {8012}, {"_MSG_TRIBE u16:MSG_SOCIATY_LIST"}, true},
         {UNLOCK_TYPE_TEAM, {}, {"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"}, true},
         {UNLOCK_TYPE_TYPE1, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:1"}, false},
-        {UNLOCK_TYPE_ITEM_SOUL, {}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)
-        {UNLOCK_TYPE_WING, {}, {"_MSG_MATERIALMADE u16:EQUIPMADE_FEATHER_PRICE"}, false},
+        {UNLOCK_TYPE_ITEM_SOUL, {4201}, {}, false},  // opens window 4201 (TheSoulJadeButtonOpensItsWindow)
+        {UNLOCK_TYPE_WING, {7034}, {"_MSG_MATERIALMADE u16:EQUIPMADE_FEATHER_PRICE"}, false},  // the wing window
         {UNLOCK_TYPE_VIP_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_VIP_INFO"}, false},
         {UNLOCK_TYPE_ARENA_GIFT, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_UPDATA_GIFT u8:2"},
          false},
-        {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},  // the role window's skill tab (SkillButtonOpens...)
-        {UNLOCK_TYPE_COLLECTMONEY, {}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_GIFT"}, false},
-        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {}, {}, false},  // the chooser: TheMagicDrugButtonOpensTheMinigameChooser
+        // the role window, open already, turns to its skill tab (SkillButtonOpensTheRoleWindowOnItsSkillTab)
+        {UNLOCK_TYPE_MAGIC_LEVELUP, {}, {}, true},
+        {UNLOCK_TYPE_COLLECTMONEY, {9006}, {"_MSG_USERINFO u16:USERINFO_EVERYAWARD_GIFT"}, false},  // the daily salary
+        // the chooser (not loaded here): TheMagicDrugButtonOpensTheMinigameChooser
+        {UNLOCK_TYPE_PRODUCE_MAGIC_DRUG, {}, {}, false},
         {UNLOCK_TYPE_CELADON, {}, {}, false, {"str3000"}},
         {UNLOCK_TYPE_TIRNED_AWARD, {}, {hit(UNLOCK_TYPE_TIRNED_AWARD)}, false},
         {UNLOCK_TYPE_MOODS_GIFT, {}, {}, false},  // no record: nothing to hand out
@@ -124,7 +134,7 @@ TEST_F(Dispatcher, EveryRowOpensOrSendsWhatItsFeatureNeeds) {
         {WONDERFULEVENT_TYPE_FIRSTRUSH_GIFT, {}, {"_MSG_EVENTAWARD u16:EVENTAWARD_QUERY u8:21"}, true},
         {UNLOCK_TYPE_HORSE, {}, {kMountSkillQuery, kMountAttrQuery}, false, {}, 2},
         {UNLOCK_TYPE_LEVGIFT, {}, {"_MSG_GIFTINFO u16:GIFTINFO_LEVEGIFT"}, false},  // the growth gift asks its content
-        {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {}, {}, false},  // the new-server notice 6015 (its own tests)
+        {UNLOCK_TYPE_FIRSTRUSHED_GIFT, {6015}, {}, false},  // the new-server notice 6015 (its own tests)
         // tags that name no feature
         {0, {}, {}, false},
         {-5000, {}, {}, false},  // the "no new function" mark itself
@@ -178,13 +188,12 @@ TEST_F(Dispatcher, TheGoodDeedButtonAsksTheState) {
 }
 
 TEST_F(Dispatcher, TheMagicDrugButtonOpensTheMinigameChooser) {
-    loadModules({"sanlogin"});
+    loadModules({"sanlogin", "NewFairy"});
     click(UNLOCK_TYPE_PRODUCE_MAGIC_DRUG);
     EXPECT_EQ(stackTags(), std::vector<int>{9007});
     forget();
     press("9007-10007");
-    EXPECT_EQ(calls(), Calls{});
-    EXPECT_TRUE(stackTags().empty()) << "the fairy button closes the chooser";
+    EXPECT_EQ(stackTags(), std::vector<int>{9104}) << "the fairy button closes the chooser and opens the fairy";
 }
 
 TEST_F(Dispatcher, TheSevenDayButtonMarksAndOpensTheGift) {
@@ -230,7 +239,6 @@ TEST_F(Dispatcher, WithoutASenderTheDispatchersOwnRequestsDoNothing) {
     loadBeginnerGuide(GUIDE_TYPE_MONEY_SYMBOL);
     host.setSenderPresent(false);
     for (int64_t tag : {int64_t{UNLOCK_TYPE_ACHIEVE_AWARD}, int64_t{UNLOCK_TYPE_TYPE1}}) click(tag);
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_TRUE(isGuideCanStart(GUIDE_TYPE_MONEY_SYMBOL));  // not even the money-symbol guide ends
     EXPECT_FALSE(indicatorShown());
 }
@@ -245,7 +253,7 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
             forget();
             const int stops = hero().walkStops();
             click(tag);
-            EXPECT_EQ(calls(), Calls{});  // no opener, no guide advance
+            EXPECT_EQ(takeSent(), Calls{}) << "no opener asks anything";
             EXPECT_EQ(messages(), Calls{L("str20047")});
             EXPECT_EQ(hero().walkStops(), stops);
         }
@@ -254,7 +262,6 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
     host.mapInfo().setMapID(1080500);
     forget();
     click(UNLOCK_TYPE_TEAM);
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(takeSent(), Calls{"_MSG_TEAM u16:MSG_TEAM_OPEN_COPY_TEAM"});
     host.mapInfo().setMapID(1080400);
     map().setUnlocked(UNLOCK_TYPE_MAIL, true);
@@ -380,7 +387,7 @@ TEST_F(Dispatcher, ArenaOnACampaignWarMapTellsWhyButStillAdvancesAndStops) {
     run([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
     click(UNLOCK_TYPE_AREAN);
     EXPECT_EQ(guide_point::record(GUIDE_TYPE_Challenge)->num, 1);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(takeSent(), Calls{}) << "the challenge list is not asked";
     EXPECT_EQ(messages(), Calls{L("str3266")});
     EXPECT_EQ(hero().walkStops(), stops + 1);
 }
@@ -452,8 +459,8 @@ TEST_F(Dispatcher, ButtonsOfTheMainScreenReachTheDispatcher) {
     EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
     ZUActivityIndicator::close();  // the mount window waits for its attributes
     press("5918-5933-2-1009");
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(stackTags(), (std::vector<int>{8006, 1000})) << "the quest log";
+    EXPECT_EQ(takeSent(), Calls{"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"});
 }
 
 TEST_F(Dispatcher, TheTaskButtonWalksToTheFirstQuickQuest) {
@@ -482,7 +489,6 @@ using DispatcherAt364 = HudActionsAt<364>;
 TEST_F(DispatcherAt364, EliteWeaponWaitsForVersion365Silently) {
     click(UNLOCK_TYPE_ELITEWEAPONS);
     EXPECT_EQ(takeSent(), Calls{});
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(messages(), Calls{});
 }
 

@@ -151,7 +151,7 @@ std::vector<int64_t>& topBtnChildByActivity();
 
 void showBottomMainBtn();
 void showLeftMainBtn();
-void showRightMainBtn();  // the right bar is not built: returns at once
+void showRightMainBtn();  // returns at once: the main screen has no right bar
 void showTopMainBtn();
 // Adds the first-rush event button to the top bar when that event runs.
 void MainInterface_showFirstrushGift();

@@ -47,7 +47,7 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
         int64_t type;
         uint8_t byFlag;
         uint32_t usData;
-        Calls calls;
+        std::vector<int> opens;  // windows the press put on the stack, above those open before
         Calls sent;
         Calls messages;
         std::string confirm;  // the confirmation's text key, or ""
@@ -62,8 +62,8 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
         {UNLOCK_TYPE_MOODS_GIFT, 1, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_GETREWARD u8:1"}, {}, ""},
         {UNLOCK_TYPE_FRIENDS_GIFT, 1, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_GETREWARD u8:0"}, {}, ""},
         // opened
-        {UNLOCK_TYPE_MOODS_GIFT, 2, 0, {}, {}, {}, ""},  // the friends window opens (checked below)
-        {UNLOCK_TYPE_FRIENDS_GIFT, 2, 0, {}, {"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"}, {}, ""},  // window 7029
+        {UNLOCK_TYPE_MOODS_GIFT, 2, 0, {4301}, {}, {}, ""},  // the friends window
+        {UNLOCK_TYPE_FRIENDS_GIFT, 2, 0, {7029}, {"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"}, {}, ""},  // the drinking window
         // nothing
         {UNLOCK_TYPE_MOODS_GIFT, 0, 0, {}, {}, {}, ""},
         {UNLOCK_TYPE_MAIL, 1, 0, {}, {}, {}, ""},
@@ -76,8 +76,10 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
         record(c.type, 5052, c.byFlag, c.usData);
         forget();
         const int64_t type = c.type;
+        std::vector<int> stack = stackTags();
         run([type] { sendUnlockBtnHitMsg2(type); });
-        EXPECT_EQ(calls(), c.calls);
+        stack.insert(stack.end(), c.opens.begin(), c.opens.end());
+        EXPECT_EQ(stackTags(), stack) << "windows";
         EXPECT_EQ(takeSent(), c.sent);
         Calls expected;
         for (const auto& key : c.messages) expected.push_back(L(key));
@@ -88,7 +90,6 @@ TEST_F(HudActions, FriendGiftsRefuseConfirmClaimOrOpenByTheirRecord) {
             EXPECT_EQ(dialog->getText(), L(c.confirm));
         }
     }
-    EXPECT_EQ(stackTags(), (std::vector<int>{4301, 7029})) << "opened by the two gifts' rows";
 }
 
 TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {
@@ -98,7 +99,6 @@ TEST_F(HudActions, TheConfirmationOnlyLeadsOnToTheScreen) {
     ZUActivityIndicator::close();
     forget();
     press(std::to_string(kConfirmSlotTag) + "-1");
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(takeSent(), Calls{"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"});
     EXPECT_EQ(stackTags(), std::vector<int>{7029});
 }
@@ -138,7 +138,6 @@ TEST_F(HudActions, ChatAndStaminaGoThroughTheHostsMainInterface) {
     });
     EXPECT_EQ(mainInterface->actions(), (Calls{"onClickChat(5938)", "onClickVipBuyPower(15)"}));
     EXPECT_EQ(hero().walkStops(), stops + 2);
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_EQ(guide_point::record(GUIDE_TYPE_Strength)->num, 1);  // the stamina pointer guide moved on
     EXPECT_EQ(takeSent(), Calls{beginnerGuideEnd(GUIDE_TYPE_BUY_PHYSICAL_POWER)});  // the stamina guide ends
 }
@@ -153,11 +152,10 @@ TEST_F(HudActions, WithoutAMainScreenChatAndHeroDoNothingButStaminaStillStopsAnd
         hud::onClickHero(1001);
     });
     EXPECT_EQ(hero().walkStops(), stops);
-    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "no role window";
     run([] { onClickVipBuyPower(15); });
     EXPECT_EQ(hero().walkStops(), stops + 1);
     EXPECT_EQ(guide_point::record(GUIDE_TYPE_Strength)->num, 1);
-    EXPECT_EQ(calls(), Calls{});  // ending a beginner guide needs the map
 }
 
 // ---- the main task button's face

@@ -12,7 +12,6 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
 #include "layer/hud/unlock_tip.h"
-#include "layer/pending.h"
 
 #include <algorithm>
 #include <ostream>

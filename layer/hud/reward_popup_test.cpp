@@ -106,9 +106,11 @@ TEST_F(RewardHall, FromVersion329TheRewardHallOpensInsteadOfThePopup) {
 TEST_F(RewardPopup, WithoutTheRewardButtonNothingHappens) {
     node("5918")->removeChildByTag(hud::TAG_TOP_BAR);
     forget();
+    const Tags mainScreen = tagsAt("5918");
     show();
-    EXPECT_EQ(calls(), Calls{});
-    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(tagsAt("5918"), mainScreen) << "nothing is put on the main screen";
+    EXPECT_EQ(node("5914"), nullptr) << "nor on the UI root";
+    EXPECT_EQ(stackTags(), Tags{});
 }
 
 TEST_F(RewardPopup, CaptionsFollowTheClaimAndStateTables) {

@@ -176,7 +176,6 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     EXPECT_EQ(getFunctionTipType(), kNoFunctionTipType);
     EXPECT_EQ(getIconTimes(2), 7);
     EXPECT_FALSE(isGuideCanStart(GUIDE_TYPE_RANK));  // the beginner guides forgot their types
-    EXPECT_EQ(calls(), Calls{});
     EXPECT_FALSE(ActivityAll_isUnlock(30)) << "the operating events are forgotten";
     EXPECT_TRUE(ActivityAll_getUpdateTipData().empty());
     call("GameCopyController_showBattleCopyName");

@@ -2,7 +2,6 @@
 
 #include "host/net/routing.h"
 #include "layer/event/event.h"
-#include "layer/pending.h"
 #include "tests/support/operating_events.h"
 
 namespace {

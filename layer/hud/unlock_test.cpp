@@ -3,7 +3,6 @@
 #include "layer/framework/text_functions.h"
 #include "layer/friend/friend.h"
 #include "layer/gift/gift.h"
-#include "layer/pending.h"
 
 namespace {
 

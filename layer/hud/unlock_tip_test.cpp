@@ -9,9 +9,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
-#include "layer/pending.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,10 +44,6 @@ protected:
     int npcDialogAnswer() {
         call("Globalfunction_IsCreateNpcDlg");
         return static_cast<int>(LuaReCall::getSingleton()->getnID());
-    }
-    size_t count(const std::string& call) const {
-        const auto calls = pending::calls();
-        return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
     }
     void pushWindow(int tag) { pushWindowOf(tag); }
     // Pointer guides the tip's end may free: the skill guide past its first step, the growth-gift

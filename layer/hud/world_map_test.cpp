@@ -6,7 +6,6 @@
 #include "host/kit/role.h"
 #include "host/kit/window_point.h"
 #include "layer/hud/main_screen_fixture.h"
-#include "layer/pending.h"
 
 #include <cmath>
 #include <ostream>
@@ -89,10 +88,6 @@ protected:
     size_t animationsOn(int windowTag) const {
         auto wnd = getCurentSceneWindow(windowTag);
         return wnd ? wnd->getChildrenByTag(kOpeningAnimationTag).size() : 0;
-    }
-    size_t count(const std::string& call) const {
-        const auto calls = pending::calls();
-        return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
     }
 };
 

@@ -17,7 +17,6 @@
 #include "layer/login/settings_files.h"
 #include "layer/login/settings_window.h"
 #include "layer/login/welcome.h"
-#include "layer/pending.h"
 
 #include <string>
 

@@ -70,6 +70,3 @@ void styleInputBox(ZUEdit& box);
 // box up to (not including) the window, of each node's y less its anchor's share of its height.
 void liftWindowForBox(const std::shared_ptr<ZUWindow>& window, const NodePtr& box, ZUPoint rest);
 void moveWindowToRest(const std::shared_ptr<ZUWindow>& window, ZUPoint rest);
-
-// ---- operations of subsystems that are not built yet: each leaves "pending: ..." in the host's
-// trace and does nothing more (to be replaced by the owning subsystem's public function)

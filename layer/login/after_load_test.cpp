@@ -6,7 +6,6 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/hud/hud.h"
 #include "layer/login/loading_screen.h"
-#include "layer/pending.h"
 #include "tests/support/startup_fixture.h"
 
 #include <functional>
@@ -43,13 +42,11 @@ protected:
     }
 };
 
-const std::vector<std::string> kHead = {};  // the switch is checked in teardown()
-
 struct MapCase {
     const char* name;
     uint64_t kind;
     std::function<void()> setUp;
-    std::vector<std::string> actions;  // after kHead
+    std::vector<std::string> actions;
 };
 
 class AfterLoadByMapKind : public AfterLoadTest, public ::testing::WithParamInterface<MapCase> {};
@@ -60,9 +57,7 @@ TEST_P(AfterLoadByMapKind, RunsTheFirstMatchingActionThenTheSpecialSkillGuide) {
     addBattle();
     if (c.setUp) c.setUp();
     loadMap(c.kind);
-    std::vector<std::string> expected = kHead;
-    expected.insert(expected.end(), c.actions.begin(), c.actions.end());
-    EXPECT_EQ(teardown(), expected);
+    EXPECT_EQ(teardown(), c.actions);
 }
 
 const auto callBossBegun = [] { NewBattleMessage::getSingleton()->setCallBossBeginFight(true); };
@@ -112,17 +107,15 @@ TEST_F(AfterLoadTest, BelowVersion340OnlyTheLevelUpAndTheTownBranchRun) {
     loadFlow(339);
     addBattle();
     loadMap(MAPTYPE_BOSS_MAP | MAPTYPE_ARENA);
-    EXPECT_EQ(teardown(), kHead);
+    EXPECT_EQ(teardown(), std::vector<std::string>{});
     loadMap(MAPTYPE_BATTLE_DISABLE);
-    std::vector<std::string> town = kHead;
-    town.insert(town.end(), {"host BattleFailure()", kWalkTarget, kWalk});
-    EXPECT_EQ(teardown(), town);
+    EXPECT_EQ(teardown(), (std::vector<std::string>{"host BattleFailure()", kWalkTarget, kWalk}));
 }
 
 TEST_F(AfterLoadTest, WithoutABattleManagerNoBattleActionRuns) {
     loadFlow();
     loadMap(MAPTYPE_COPYMAP);
-    EXPECT_EQ(teardown(), kHead);
+    EXPECT_EQ(teardown(), std::vector<std::string>{});
 }
 
 TEST_F(AfterLoadTest, ALevelUpEffectWaitsWhileTheHeroIsInABattle) {

@@ -2,10 +2,12 @@
 
 #include "layer/dungeon/dungeon.h"
 #include "host/game/battle_message.h"
+#include "host/game/table_parser.h"
 #include "layer/guide/guide.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/welcome.h"
 #include "layer/recharge/recharge.h"
+#include "layer/treasurehunt/treasurehunt.h"
 #include "layer/contest/contest.h"
 #include "tests/support/startup_fixture.h"
 
@@ -230,10 +232,19 @@ TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     host.call([] { guide_point::startGuide(GUIDE_TYPE_Challenge, GuidePoint_createChallenge()); });
     loadModules({"CopymapSweep"});
     CopymapSweep_setIsSweeping(true);
+    loadModules({"TreasureHunt3"});
+    ItemInfoRecord lamp;
+    lamp.id = 3901000021;
+    TableParser::getSingleton()->items().set(lamp);
+    // The hunt bag's push of its list (1): one record, four lamps (3901000021) at place 700.
+    reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(1).u8(1).u32(11).u32(3901000021).u32(1).u16(4).u8(0).u16(700)
+                                   .u32(0).u16(0).u8(0).u32(0).u32(0).u32(0).u32(0).u8(0));
+    ASSERT_EQ(TreasureHunt3::getNumberBULB(), 4u);
     notice(1, "Forgotten");
     clearActions();
     call("Announcement_clearAnnouncementTabel");
-    EXPECT_EQ(actions(), std::vector<std::string>{}) << "the hunt bag's clean-up hook is empty";
+    EXPECT_EQ(actions(), std::vector<std::string>{}) << "nothing is asked of the host";
+    EXPECT_EQ(TreasureHunt3::getNumberBULB(), 4u) << "the hunt bag keeps its list for the run";
     EXPECT_FALSE(CopymapSweep_getIsSweeping()) << "the instance sweep is forgotten";
     EXPECT_TRUE(isDelGuide1());  // every pointer guide is gone
     events({});

@@ -62,7 +62,7 @@ protected:
     std::vector<std::string> handOvers() const {
         std::vector<std::string> out;
         for (const auto& line : const_cast<Host&>(host).traceLog()) {
-            for (const char* prefix : {"LoginLogic ", "ZUPay ", "host ", "ZUDataTransThread ", "pending: "}) {
+            for (const char* prefix : {"LoginLogic ", "ZUPay ", "host ", "ZUDataTransThread "}) {
                 if (line.rfind(prefix, 0) == 0) {
                     out.push_back(line);
                     break;

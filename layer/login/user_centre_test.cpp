@@ -48,14 +48,13 @@ TEST_F(UserCentreTest, SwitchingReturnsToTheLoginScreenWithTheChannelsFlags) {
         std::vector<std::string> handOvers;
     };
     // A return to the login screen also forgets the instance sweep (checked below).
-    auto with = [](std::vector<std::string> head) { return head; };
     const Case cases[] = {
-        {"AND_UC", 1, with({"ZUPay zuClickUserCenter 1", "LoginLogic setIsSwitchAccount true false", "host returnLoginScreen"})},
+        {"AND_UC", 1, {"ZUPay zuClickUserCenter 1", "LoginLogic setIsSwitchAccount true false", "host returnLoginScreen"}},
         {"AND_LENOVO", 1, {"ZUPay zuClickUserCenter 1"}},
-        {"AND_UC", 2, with({"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount false true", "host returnLoginScreen"})},
-        {"AND_PP", 2, with({"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount true true", "host returnLoginScreen"})},
-        {"AND_PPTV", 2, with({"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount false true", "host returnLoginScreen"})},
-        {"AND_MOMO", 2, with({"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount true true", "host returnLoginScreen"})},
+        {"AND_UC", 2, {"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount false true", "host returnLoginScreen"}},
+        {"AND_PP", 2, {"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount true true", "host returnLoginScreen"}},
+        {"AND_PPTV", 2, {"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount false true", "host returnLoginScreen"}},
+        {"AND_MOMO", 2, {"ZUPay zuClickUserCenter 2", "LoginLogic setIsSwitchAccount true true", "host returnLoginScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.app) + " " + std::to_string(c.entry));
@@ -77,8 +76,7 @@ TEST_F(UserCentreTest, SwitchingReturnsToTheLoginScreenWithTheChannelsFlags) {
         h.call([&] { b->click(); });
         std::vector<std::string> got;
         for (const auto& line : h.traceLog())
-            if (line.rfind("ZUPay ", 0) == 0 || line.rfind("LoginLogic ", 0) == 0 || line.rfind("host ", 0) == 0 ||
-                line.rfind("pending: ", 0) == 0)
+            if (line.rfind("ZUPay ", 0) == 0 || line.rfind("LoginLogic ", 0) == 0 || line.rfind("host ", 0) == 0)
                 got.push_back(line);
         EXPECT_EQ(got, c.handOvers);
         bool sweeping = false;

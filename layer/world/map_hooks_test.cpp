@@ -8,7 +8,6 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/guide/guide.h"
 #include "layer/login/login.h"
-#include "layer/pending.h"
 #include "layer/quest/quest.h"
 #include "layer/treasure/treasure.h"
 #include "tests/support/startup_fixture.h"
@@ -87,10 +86,15 @@ protected:
 
 TEST_F(MapHooksTest, OnATownTheLoadEndsThenTheDungeonAndBossWindowsAreAskedBackInOrder) {
     loadHooks();
+    loadModules({"GameCopyController", "dreadLord"});
     host.mapInfo().setMapKind(MAPTYPE_BATTLE_DISABLE);
-    clearActions();
+    GameCopyController_setReshowFlag(true);
+    host.call([] { dreadLord_setIsOpenWndFlag(0); });
+    takeSentNumbers();
     call("loadMapEnd");
-    EXPECT_EQ(actions(), std::vector<std::string>{}) << "no page kept: the boss window stays shut";
+    // The main-story window's token and seal counts (1170, 52), then the boss window's own list (1628, 1).
+    EXPECT_EQ(takeSentNumbers(), (std::vector<std::string>{"1170 u16:52", "1628 u16:1"}));
+    EXPECT_EQ(stackTags(), std::vector<int>{4321});
 }
 
 TEST_F(MapHooksTest, LoadMapEndRedrawsTheSecretTreasuresRobAttempts) {
@@ -177,7 +181,7 @@ TEST_F(MapHooksTest, AfterAnExpeditionTheNextTownReturnsToItOnceAndTheWarlordsWa
     clearActions();
     takeSent();
     enterMap(MAPTYPE_BATTLE_DISABLE);
-    EXPECT_EQ(actions().size(), 0u) << "neither follow-up again";
+    EXPECT_EQ(expeditionAsked(), 0) << "neither follow-up again";
     EXPECT_EQ(warlordsAsked(), 0);
 }
 

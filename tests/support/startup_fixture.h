@@ -1,6 +1,5 @@
 // Test fixture of the start-up screens: modules loaded at a client version, a battle view on the
-// map, and the ordered record of what the layer asked of the host and of the subsystems that
-// stand in for others (their "pending:" trace lines).
+// map, and the ordered record of what the layer asked of the host (its trace lines).
 #pragma once
 
 #include "host/game/battle_manager.h"
@@ -27,13 +26,13 @@ protected:
     // screen's controls the opening scene looks for ("2020-2013" and "2011").
     std::shared_ptr<NewBattleManager> addBattle() { return showBattleView(host); }
 
-    // What the layer asked of others since the last clearActions, in order: stand-ins of other
-    // subsystems ("pending: f(x)"), the battle ("battle f()"), host globals ("host f()"), the
-    // hero's walks ("hero f()") and analytics ("ZUPay ...").
+    // What the layer asked of the host since the last clearActions, in order: the battle
+    // ("battle f()"), host globals ("host f()"), the hero's walks ("hero f()") and analytics
+    // ("ZUPay ...").
     std::vector<std::string> actions() {
         std::vector<std::string> out;
         for (const std::string& line : host.traceLog())
-            for (const char* prefix : {"pending: ", "battle ", "host ", "hero ", "ZUPay "})
+            for (const char* prefix : {"battle ", "host ", "hero ", "ZUPay "})
                 if (line.starts_with(prefix)) out.push_back(line);
         return out;
     }
