@@ -22,42 +22,42 @@ protected:
         host.call([topic] { GuideTip::Window(topic); });
     }
     std::shared_ptr<VerbatimDisplay> typewriter() const {
-        return std::dynamic_pointer_cast<VerbatimDisplay>(node(kGuideTipTypewriterPath));
+        return std::dynamic_pointer_cast<VerbatimDisplay>(node("4430-2-3-5-5000"));
     }
     int buttonTag() const {
         auto panel = node("4430-2-3");
         return panel ? panel->getChildren().back()->getTag() : 0;
     }
     int alpha() const {
-        auto dim = node(kGuideTipDimPath);
+        auto dim = node("4430-2");
         return dim ? dim->getBackgroundColor().a : -1;
     }
 };
 
 TEST_F(GuideTipTest, AFirstPressCutsTheTypingShortAndASecondStartsTheFade) {
     open(1);
-    EXPECT_EQ(onStack(kGuideTipWndTag), 1);
-    EXPECT_EQ(text(kGuideTipTitlePath), "Strengthen");
+    EXPECT_EQ(onStack(4430), 1);
+    EXPECT_EQ(text("4430-2-3-5-10038"), "Strengthen");
     ASSERT_TRUE(typewriter());
     EXPECT_TRUE(typewriter()->isVerbatimRunning());
-    EXPECT_EQ(buttonTag(), kGuideTipTypingTag);
-    EXPECT_TRUE(node(std::string(kGuideTipButtonPath) + "-1000")) << "the button carries a pointer";
-    EXPECT_EQ(alpha(), kGuideTipAlpha);
+    EXPECT_EQ(buttonTag(), 6);
+    EXPECT_TRUE(node(std::string("4430-2-3-6") + "-1000")) << "the button carries a pointer";
+    EXPECT_EQ(alpha(), 230);
 
-    press(kGuideTipButtonPath);
+    press("4430-2-3-6");
     EXPECT_FALSE(typewriter()->isVerbatimRunning());
-    EXPECT_EQ(buttonTag(), kGuideTipDoneTag);
-    EXPECT_EQ(onStack(kGuideTipWndTag), 1);
+    EXPECT_EQ(buttonTag(), 16);
+    EXPECT_EQ(onStack(4430), 1);
 
     press("4430-2-3-16");
-    EXPECT_EQ(tagsAt(kGuideTipDimPath), std::vector<int>{}) << "only the dimming is left";
-    tick(kGuideTipFadeSeconds);
-    EXPECT_EQ(alpha(), kGuideTipAlpha - kGuideTipFadeStep);
-    tick(21 * kGuideTipFadeSeconds);
+    EXPECT_EQ(tagsAt("4430-2"), std::vector<int>{}) << "only the dimming is left";
+    tick(0.05);
+    EXPECT_EQ(alpha(), 220);
+    tick(21 * 0.05);
     EXPECT_EQ(alpha(), 10);
-    EXPECT_EQ(onStack(kGuideTipWndTag), 1);
-    tick(kGuideTipFadeSeconds);  // the 23rd tick: 1.15 s in all
-    EXPECT_EQ(onStack(kGuideTipWndTag), 0);
+    EXPECT_EQ(onStack(4430), 1);
+    tick(0.05);  // the 23rd tick: 1.15 s in all
+    EXPECT_EQ(onStack(4430), 0);
     EXPECT_FALSE(layerModule<GuideTip>()->m_timeID);
     EXPECT_FALSE(layerModule<GuideTip>()->m_alpha) << "forgotten with the window";
 }
@@ -65,40 +65,40 @@ TEST_F(GuideTipTest, AFirstPressCutsTheTypingShortAndASecondStartsTheFade) {
 TEST_F(GuideTipTest, WhenTheTypingEndsByItselfOnePressStartsTheFade) {
     open(1);
     tick(0.4);
-    EXPECT_EQ(buttonTag(), kGuideTipTypingTag);
+    EXPECT_EQ(buttonTag(), 6);
     tick(0.1);
-    EXPECT_EQ(buttonTag(), kGuideTipDoneTag);
+    EXPECT_EQ(buttonTag(), 16);
     press("4430-2-3-16");
-    tick(23 * kGuideTipFadeSeconds);
-    EXPECT_EQ(onStack(kGuideTipWndTag), 0);
+    tick(23 * 0.05);
+    EXPECT_EQ(onStack(4430), 0);
 }
 
 TEST_F(GuideTipTest, ATopicOutsideTheFourHasEmptyTextsAndAnOpenTipKeepsItsOwn) {
     open(9);
-    EXPECT_EQ(text(kGuideTipTitlePath), "");
+    EXPECT_EQ(text("4430-2-3-5-10038"), "");
     EXPECT_EQ(typewriter()->getText(), "");
     open(1);
-    EXPECT_EQ(onStack(kGuideTipWndTag), 1);
-    EXPECT_EQ(text(kGuideTipTitlePath), "") << "the open tip stays as it is";
-    press(kGuideTipButtonPath);
-    EXPECT_EQ(buttonTag(), kGuideTipDoneTag);
+    EXPECT_EQ(onStack(4430), 1);
+    EXPECT_EQ(text("4430-2-3-5-10038"), "") << "the open tip stays as it is";
+    press("4430-2-3-6");
+    EXPECT_EQ(buttonTag(), 16);
 }
 
 TEST_F(GuideTipTest, TheFadeClosesTheTipItselfAndNeverAnotherWindow) {
     open(1);
-    press(kGuideTipButtonPath);
+    press("4430-2-3-6");
     press("4430-2-3-16");
     pushWindow(kOtherWindow);  // a window comes up above the fading tip
-    tick(23 * kGuideTipFadeSeconds);
+    tick(23 * 0.05);
     EXPECT_EQ(stackTags(), std::vector<int>{kOtherWindow});
 
     open(2);
-    press(kGuideTipButtonPath);
+    press("4430-2-3-6");
     press("4430-2-3-16");
-    tick(5 * kGuideTipFadeSeconds);
-    host.call([] { removeWindowCtrlByTag(kGuideTipWndTag); });  // closed by other means mid-fade
+    tick(5 * 0.05);
+    host.call([] { removeWindowCtrlByTag(4430); });  // closed by other means mid-fade
     EXPECT_FALSE(layerModule<GuideTip>()->m_timeID);
-    tick(30 * kGuideTipFadeSeconds);
+    tick(30 * 0.05);
     EXPECT_EQ(stackTags(), std::vector<int>{kOtherWindow}) << "the stopped fade pops nothing";
 }
 

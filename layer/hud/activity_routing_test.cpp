@@ -135,6 +135,7 @@ TEST_F(ActivityRoutingAt335, TreasureHuntReportsOpensAndAsksItsFreeTimes) {
                                  "_MSG_COPYAWARD u16:MSG_CELADON_HUNT_TIMES"}));
     EXPECT_TRUE(indicatorShown());
     EXPECT_EQ(messages(), Calls{});
+    EXPECT_TRUE(stackTags().empty()) << "the hub 11002 opens on the information's reply, not on the press";
 }
 
 }  // namespace

@@ -346,12 +346,15 @@ TEST_F(LevelUpTest, ACutReplyChangesNothing) {
     bodies.push_back(BodyBuilder().u32(1).u8(LEVELUP_HERO).bytes());  // the action cut in half
     bodies.push_back(BodyBuilder().u32(1).u16(LEVELUP_SDK_DATA).bytes());
     bodies.push_back(BodyBuilder().u32(1).u16(99).u32(5).bytes());  // an unknown action
-    for (const auto& body : bodies) host.deliverReply(_MSG_LEVELUP, body);
-    EXPECT_FALSE(node("5922"));
-    EXPECT_FALSE(node("5918-10087"));
-    EXPECT_FALSE(getIsShowLevelUpAnimation());
-    EXPECT_TRUE(ZUPay::getSingleton()->calls().empty());
-    for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        host.deliverReply(_MSG_LEVELUP, bodies[i]);
+        // Looked at right after each reply, so that one reply's effect is not hidden by a later one.
+        EXPECT_FALSE(node("5922")) << "body " << i;
+        EXPECT_FALSE(node("5918-10087")) << "body " << i;
+        EXPECT_FALSE(getIsShowLevelUpAnimation()) << "body " << i;
+        EXPECT_TRUE(ZUPay::getSingleton()->calls().empty()) << "body " << i;
+        for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("error"), std::string::npos) << "body " << i << ": " << line;
+    }
 }
 
 }  // namespace
