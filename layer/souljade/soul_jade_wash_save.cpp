@@ -31,7 +31,8 @@ constexpr TagPath kHint = kPanel.then(kHintTag);
 constexpr TagPath kCount = kPanel.then(kCountTag);
 constexpr TagPath kCurrentHeading{"18-1-29"};
 constexpr TagPath kNewHeading{"18-1-30"};
-// The label of box `box` (current 7-10 holding labels 20-23, new 11-14 holding 24-27).
+// The label of box `box` (current 7-10 holding labels 20-23, new 11-14 holding 24-27), a path
+// from the window: look it up through the Screen, not below the panel.
 constexpr TagPath boxLabel(int box, int label) { return kPanel.then({box, label}); }
 
 std::shared_ptr<ZUButton> actionButton(ZUNode& panel, int tag, double x) {
@@ -196,7 +197,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
         auto node = getItemTextNode(text, 0);
         if (labelTag < 24) m_infoNodes.push_back(node);
         if (a.nAttrDataMax == 0) return;
-        auto label = ZUTypeCast::castNodeToLabel(boxLabel(boxTag, labelTag).findIn(panel));
+        auto label = m_screen.at<ZULabel>(boxLabel(boxTag, labelTag));
         if (!label) return;
         label->setString(" ");
         label->removeAllChildrenWithCleanup();
@@ -253,7 +254,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
         setButton(kBtnMiddle, "str3098", &SoulJade6::SoulJade6_sendWashemoney);
         setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
         for (int r = 1; r <= std::min(count, 4); ++r) {
-            if (auto l = ZUTypeCast::castNodeToLabel(boxLabel(10 + r, 23 + r).findIn(panel))) {
+            if (auto l = m_screen.at<ZULabel>(boxLabel(10 + r, 23 + r))) {
                 l->setString(" ");
                 l->removeAllChildrenWithCleanup();
             }

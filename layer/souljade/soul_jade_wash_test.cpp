@@ -102,6 +102,85 @@ TEST_F(SoulJadeWash, ThePendingStateSavesOrContinuesWithItsFlags) {
     EXPECT_EQ(sentNumbers(), Texts{"1624 u16:6 u32:9"});
 }
 
+// What a row label shows: its own text, and the text of the marked-up node it holds ("-" when it
+// holds none, "+" when it holds more than one).
+struct RowShown {
+    std::string label, line;
+    bool operator==(const RowShown&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const RowShown& r) { return os << '"' << r.label << "\" / \"" << r.line << '"'; }
+
+class SoulJadeWashRows : public SoulJadeWash {
+protected:
+    RowShown row(const std::string& boxAndLabel) {
+        const NodePtr l = node(p(boxAndLabel));
+        if (!l) return {"no label", ""};
+        const auto& kids = l->getChildren();
+        if (kids.size() > 1) return {l->displayText(), "+"};
+        if (kids.empty()) return {l->displayText(), "-"};
+        auto parsed = ZUTypeCast::as<ParsedNode>(kids.front());
+        return {l->displayText(), parsed ? parsed->getText() : "not marked-up text"};
+    }
+    // Reply 3: the current lines, then the new lines, flag word 0, balance 80.
+    void wash(const std::vector<stSoulAttrInfo>& current, const std::vector<stSoulAttrInfo>& fresh) {
+        BodyBuilder b;
+        b.u16(3).u32(9).u32(1902000002).u8(static_cast<uint32_t>(current.size())).u8(static_cast<uint32_t>(fresh.size()));
+        for (const auto* list : {&current, &fresh})
+            for (const auto& l : *list) b.u32(l.nAttrType).u32(l.nAttrData).u32(l.nAttrDataMin).u32(l.nAttrDataMax);
+        b.u32(0).u32(80);
+        reply(_MSG_ITEM_SOUL, b);
+    }
+    void expectRows(const std::vector<std::pair<std::string, RowShown>>& rows) {
+        for (const auto& [path, shown] : rows) EXPECT_EQ(row(path), shown) << "row label " << path;
+    }
+};
+
+TEST_F(SoulJadeWashRows, TheAttributeReplyWritesTheGradedLinesAndBlanksTheNewColumn) {
+    const std::string empty = L("str3095");
+    // One open attribute: physical attack 901 of 501-1700 is graded 3.
+    reply(_MSG_ITEM_SOUL, info1(9, 1902000002, {{4111, 901, 501, 1700}}, 0));
+    expectRows({{"7-20", {" ", "*7" + L("str5074") + "+901*a(501-1700)"}},
+                {"8-21", {empty, "-"}},
+                {"9-22", {empty, "-"}},
+                {"10-23", {empty, "-"}},
+                {"11-24", {" ", "-"}},
+                {"12-25", {empty, "-"}},
+                {"13-26", {empty, "-"}},
+                {"14-27", {empty, "-"}}});
+    // Two open rows, the second without an attribute (maximum 0): it keeps the placeholder, and
+    // the new column is blank down to the open count.
+    reply(_MSG_ITEM_SOUL, info1(9, 1902000002, {{4923, 850, 201, 850}, {0, 0, 0, 0}}, 0));
+    expectRows({{"7-20", {" ", "*6" + L("str8131") + "+850*a(201-850)"}},
+                {"8-21", {empty, "-"}},
+                {"11-24", {" ", "-"}},
+                {"12-25", {" ", "-"}},
+                {"13-26", {empty, "-"}}});
+}
+
+TEST_F(SoulJadeWashRows, TheWashReplyWritesBothColumnsAndTheNextAttributeReplyClearsTheNewOne) {
+    const std::string empty = L("str3095");
+    wash({{4111, 600, 501, 1700}, {4923, 451, 201, 850}}, {{4111, 1700, 501, 1700}, {4923, 200, 0, 850}});
+    ASSERT_EQ(stackTags(), (std::vector<int>{4201, 12001}));
+    expectRows({{"7-20", {" ", "*8" + L("str5074") + "+600*a(501-1700)"}},
+                {"8-21", {" ", "*7" + L("str8131") + "+451*a(201-850)"}},
+                {"9-22", {empty, "-"}},
+                {"11-24", {" ", "*6" + L("str5074") + "+1700*a(501-1700)"}},
+                {"12-25", {" ", "*3" + L("str8131") + "+200*a(0-850)"}},
+                {"13-26", {empty, "-"}}});
+    // Another wash over it replaces the lines: each label holds one line.
+    wash({{4111, 901, 501, 1700}, {4923, 451, 201, 850}}, {{4111, 500, 501, 1700}, {0, 0, 0, 0}});
+    expectRows({{"7-20", {" ", "*7" + L("str5074") + "+901*a(501-1700)"}},
+                {"11-24", {" ", "*3" + L("str5074") + "+500*a(501-1700)"}},
+                {"12-25", {empty, "-"}}});
+    // Saved: the attribute reply brings the choosing state back with an empty new column.
+    reply(_MSG_ITEM_SOUL, info1(9, 1902000002, {{4111, 500, 501, 1700}, {4923, 451, 201, 850}}, 0));
+    expectRows({{"7-20", {" ", "*3" + L("str5074") + "+500*a(501-1700)"}},
+                {"8-21", {" ", "*7" + L("str8131") + "+451*a(201-850)"}},
+                {"11-24", {" ", "-"}},
+                {"12-25", {" ", "-"}},
+                {"13-26", {empty, "-"}}});
+}
+
 TEST_F(SoulJadeWash, TheHostCallsThePopupByNameWithAnAttributeRecord) {
     // The record: I item 9, I type 1902000002, B 2 lines (type, value, min, max), I lock word, I balance.
     ZUDataTransStream record(_MSG_ITEM_SOUL, BodyBuilder().u32(9).u32(1902000002).u8(2).u32(4111).u32(600).u32(501).u32(1700)
