@@ -12,7 +12,7 @@
 // 35 attempts or cool-down, 37-45 figures (seat = tag - 36), 44 + 2 x seat level, 45 + 2 x seat
 // name, 5454 last fights (list 3331), 9991-9993 grade stars, 9891 / 9890 head counts, 1000 rules.
 // Window 12003: panel 2 holding 3 portrait, 4/6/8/10 captions, 5 name, 7 level, 9 guild, 13 grade,
-// 11 view (tag = player id), 12 challenge (tag = seat + 16).
+// 11 view (tag = player id), 12 challenge (tag = seat + 16); both re-tagged on every fill.
 #pragma once
 
 #include "host/kit/node.h"
@@ -110,9 +110,14 @@ public:
     void load() override {}
     void init(int tag, const styanwu1Info& list, int mark);
     std::shared_ptr<ZUWindow> initControl();
-    void releaseControl() {}
+    void releaseControl() {
+        m_view.reset();
+        m_challenge.reset();
+    }
     void getInfo(int tag);
     void challenge(int tag);
 
     Screen m_screen{kDrillOccupantWndTag};
+    // The two buttons of the open popup: each fill gives them new tags.
+    NodeRef<ZUButton> m_view, m_challenge;
 };

@@ -1,5 +1,8 @@
 // The drill ground's occupant popup 12003: one occupant of a seat with portrait, name, level,
 // guild and field grade, and the buttons to view the player or to challenge for the seat.
+// Tag paths: drill_ground.h. The view button is built as 11 and the challenge button as 12; every
+// fill, a refill of the open popup too, re-tags them (player id, seat + 16), so the module holds
+// them from the build rather than finding them by their first paths.
 #include "host/kit/layout.h"
 #include "layer/arena/arena.h"
 #include "layer/drill/drill_ground.h"
@@ -19,10 +22,9 @@ yanwu3* module() { return layerModule<yanwu3>(); }
 constexpr int kFirstFigure = 36, kFirstSeatButton = 16, kCommonMark = 3;
 constexpr uint32_t kVacated = 1;
 constexpr int kGreyButton = 3;
+constexpr int kViewTag = 11, kChallengeTag = 12;
 constexpr TagPath kPanel{"2"};
-constexpr TagPath kView{"2-11"};
 constexpr TagPath kPortrait{"2-3"};
-constexpr TagPath kChallenge{"2-12"};
 constexpr double kWidth = 260, kHeight = 150;
 
 std::shared_ptr<ZUButton> titledButton(int tag, double x) {
@@ -63,8 +65,11 @@ std::shared_ptr<ZUWindow> yanwu3::initControl() {
         addLabel(*panel, L(captions[i].second), 12, SX(85), SY(y), color_white, captions[i].first)->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         addLabel(*panel, " ", 12, SX(150), SY(y), color_white, values[i])->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     }
-    panel->addChild(titledButton(11, 70), 1, 11);
-    panel->addChild(titledButton(12, 190), 1, 12);
+    auto view = titledButton(kViewTag, 70), challenge = titledButton(kChallengeTag, 190);
+    panel->addChild(view, 1, kViewTag);
+    panel->addChild(challenge, 1, kChallengeTag);
+    m_view = view;
+    m_challenge = challenge;
     return wnd;
 }
 
@@ -77,14 +82,14 @@ void yanwu3::init(int tag, const styanwu1Info& list, int mark) {
             if (!m_screen.open<&yanwu3::releaseControl>(initControl())) return;
             if (auto wnd = m_screen.window()) wnd->setFrameVisibled(false);
         }
-        if (auto view = m_screen.at<ZUButton>(kView)) {
+        if (auto view = m_view.get()) {
             view->setTitle(L("str0129"));
             view->setTag(static_cast<int>(row.idPlayer));
             view->luaSetSelectorOnClicked(onPress<&yanwu3::getInfo>());
         }
         if (const char* picture = drillPortraitOf(row.ucClan))
             if (auto image = m_screen.at<ZUImage>(kPortrait); image && !RES(picture).empty()) image->setKeptImage(RES(picture));
-        if (auto challenge = m_screen.at<ZUButton>(kChallenge)) {
+        if (auto challenge = m_challenge.get()) {
             challenge->setTitle(L("str21056"));
             challenge->setTag(seat + kFirstSeatButton);
             challenge->luaSetSelectorOnClicked(onPress<&yanwu3::challenge>());

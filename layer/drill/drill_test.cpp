@@ -391,4 +391,33 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+TEST_F(Drill, ARefillOfThePopupRetagsBothButtons) {
+    auto button = [this](int tag) { return ZUTypeCast::as<ZUButton>(node("12003-2-" + std::to_string(tag))); };
+    // Two rows on seat 2: the popup is filled for each and shows the later one, with its tags.
+    openField(2, {{600, 2, 2, 1, "", "A"}, {610, 2, 2, 1, "", "B"}, {kHero, 3}});
+    press("50051-38");
+    ASSERT_EQ(stackTags(), (std::vector<int>{50051, 12003}));
+    EXPECT_EQ(text("12003-2-5"), "B");
+    ASSERT_TRUE(button(610)) << "the view button carries B's id";
+    EXPECT_EQ(button(610)->getTitle(), L("str0129"));
+    EXPECT_FALSE(button(600));
+    ASSERT_TRUE(button(18)) << "the challenge button carries seat 2 + 16";
+    press("12003-2-610");
+    EXPECT_EQ(sentNumbers(), Texts{"1303 u16:11 u32:610 u32:0 str:\"\""});
+    press("12003-2-18");
+    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:67 u32:610"}) << "the later row of the seat";
+    // Refilled while open for the hero's own seat on the common field.
+    openField(1, {{600, 2, 1, 1, "", "A"}, {kHero, 3, 1, 2, "", "Me"}});
+    run([] { yanwu_hero_show(39); });
+    ASSERT_EQ(stackTags(), (std::vector<int>{50051, 12003})) << "one popup, refilled";
+    EXPECT_EQ(text("12003-2-5"), "Me");
+    ASSERT_TRUE(button(19)) << "the challenge button carries seat 3 + 16";
+    EXPECT_FALSE(button(18));
+    ASSERT_TRUE(button(static_cast<int>(kHero)));
+    EXPECT_FALSE(button(610));
+    press("12003-2-19");
+    EXPECT_EQ(host.messagesShown().back(), L("str21063")) << "the hero's own seat, not the common field's refusal";
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
 }  // namespace
