@@ -1,8 +1,8 @@
 // The sworn oath (module `TaoyuanSworn`): window 7028 with three portrait frames and one invite
 // button. The guild activity list opens it (taking part in campaign 2); every sworn-oath record
 // (77, 78) is kept and drawn, opening the window when it is not open, and the third member closes
-// it. The invite (79) calls the guild once every 20 seconds; the cool-down belongs to the module
-// and outlives the window.
+// it; the slots beyond a record's count are emptied. The invite (79) calls the guild once every 20
+// seconds; the cool-down belongs to the module and outlives the window.
 //
 // Tag 7028 is also the team rooms' invite window, so the window is held by its own handle and its
 // slots are found below it.
@@ -100,13 +100,14 @@ void TaoyuanSwornModule::setTaoyuanSwornData(const stRapplezinfo* record) {
     if (!m_wnd.isOpen() && !pushWnd()) return;
     auto wnd = m_wnd.window();
     const size_t shown = std::min<size_t>({m_joinInInfo->usNum, m_joinInInfo->stJoin.size(), kSlots});
-    for (size_t k = 0; k < shown; ++k) {
-        const stJoininfo& member = m_joinInInfo->stJoin[k];
+    // Slots beyond the count are emptied: a shorter record leaves no earlier member showing.
+    for (size_t k = 0; k < kSlots; ++k) {
+        const stJoininfo* member = k < shown ? &m_joinInInfo->stJoin[k] : nullptr;
         const int i = static_cast<int>(k) + 1;
-        setLabel(wnd->getChildByTag(5 + i), member.szName);
+        setLabel(wnd->getChildByTag(5 + i), member ? member->szName : std::string());
         if (NodePtr frame = wnd->getChildByTag(2 + i)) {
             frame->removeAllChildrenWithCleanup();
-            if (auto face = getFaceImg(member.nFacePhoto)) {
+            if (auto face = member ? getFaceImg(member->nFacePhoto) : nullptr) {
                 face->setAnchorPoint({0.5, 0.5});
                 const ZUSize size = frame->getContentSize();
                 face->setPosition(size.width / 2, size.height / 2);
