@@ -180,8 +180,11 @@ void newsevenday::refreshsevenday(int tag) {
         cell->addChild(tip, 3, s * 100);
     }
 
+    // A tab holds one claimed mark: once placed it stays while the window stands.
     for (int e = 1; e <= std::min(index, 7); ++e)
-        if (claimed(flags, e)) addImageAt(*panel, "2.0/7days/new00928.png", 0, {21 + 67.0 * (e - 1), 225}, {40, 40});
+        if (claimed(flags, e) && !m_marks[static_cast<size_t>(e - 1)])
+            m_marks[static_cast<size_t>(e - 1)] =
+                addImageAt(*panel, "2.0/7days/new00928.png", 0, {21 + 67.0 * (e - 1), 225}, {40, 40});
 
     if (auto claim = ZUTypeCast::as<ZUButton>(panel->getChildByTag(kClaimTag))) {
         const bool done = claimed(flags, d), open = d <= index;
@@ -256,4 +259,5 @@ void newsevenday::close_wnd(int) { REMOVE_CTRL_BY_TAG(kSevenDayWndTag); }
 void newsevenday::releaseControl() {
     m_time_count = 1;
     m_next_day = 1;
+    for (auto& mark : m_marks) mark.reset();
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ protected:
         return n;
     }
     bool glow() { return node("12006-2-1015") != nullptr; }
+    // The claimed marks on each tab that bears any, left to right (the marks of a tab stand at one
+    // point).
+    std::vector<size_t> marksByTab() {
+        std::map<double, size_t> byX;
+        if (NodePtr panel = node("12006-2"))
+            for (const NodePtr& c : panel->getChildren())
+                if (auto image = ZUTypeCast::as<ZUImage>(c); image && image->getFile() == RES("2.0/7days/new00928.png"))
+                    ++byX[image->getPosition().x];
+        std::vector<size_t> out;
+        for (const auto& [x, n] : byX) out.push_back(n);
+        return out;
+    }
 };
 
 TEST_F(SevenDay, DaysAndFlagsAsTheHeroHoldsThem) {
@@ -91,6 +104,24 @@ TEST_F(SevenDay, ClaimingTodayShowsTheNextDayNotYetOpen) {
     EXPECT_EQ(claimImage(), RES("img/new00128.png"));
     EXPECT_FALSE(glow());
     EXPECT_EQ(host.hero().getSevenDayGiftFlag(), 0b111);
+}
+
+TEST_F(SevenDay, EveryRefreshLeavesOneMarkOnEachClaimedTab) {
+    state(3, 0b011);
+    run([] { newsevenday_init(); });
+    EXPECT_EQ(marksByTab(), (std::vector<size_t>{1, 1}));
+    run([] { newsevenday_init(); });
+    for (int tab : {5, 10, 20, 35, 15}) run([tab] { layerModule<newsevenday>()->get_info(tab); });
+    EXPECT_EQ(marksByTab(), (std::vector<size_t>{1, 1})) << "days 1 and 2, one mark each";
+    press("12006-2-9");
+    subMessage(LuaData_USERINFO_SEVEN_GIFT, BodyBuilder().u8(3).u8(0b111));
+    EXPECT_EQ(marksByTab(), (std::vector<size_t>{1, 1, 1})) << "day 3 gets its mark";
+    subMessage(LuaData_USERINFO_SEVEN_GIFT, BodyBuilder().u8(3).u8(0b101));
+    EXPECT_EQ(marksByTab(), (std::vector<size_t>{1, 1, 1})) << "a mark once placed stays while the window stands";
+    run([] { REMOVE_CTRL_BY_TAG(12006); });
+    state(3, 0b001);
+    run([] { newsevenday_init(); });
+    EXPECT_EQ(marksByTab(), (std::vector<size_t>{1})) << "a new window starts without marks";
 }
 
 TEST_F(SevenDay, ClaimingDaySevenOfAllOpenShowsDayOne) {
