@@ -1,5 +1,14 @@
 // Arena and duels: what other subsystems and the host call: the arena message hub, the arena
 // window, the automatic fighters, the duel temple, the challenge hub and the personal challenge.
+//
+// Two rules of the drill ground's held field list, chosen here and kept:
+// - When several live rows (player id other than 1) hold one seat, the seat's occupant is the
+//   last of them in list order: `yanwu1_zdclick` challenges that row's player, as the occupant
+//   popup shows it (it is filled once per row and shows the last). The first row would serve as
+//   well: the two differ only for a list from the server that holds one seat twice, since an add
+//   vacates every other row of its seat.
+// - `send_yanwumark(index)` counts the list's rows from 0: index 0 is the first row, and an index
+//   at or past the row count gives the grade mark, as an empty list does.
 #pragma once
 
 #include <cstdint>
@@ -101,8 +110,9 @@ void DuelTemple_refreshFightTimes(ZUDataTransStream& s);
 // The field chooser of window 50050: tags 3-6 send _MSG_ARENA 68 with field kind 1-4 and take the
 // tag as the grade mark; other tags do nothing.
 void yanwu_chosselev(int tag);
-// Seizes the free position tag - 16 (66 with field kind and position) or challenges its occupant
-// (67 with the id); refused on the prison map, on the hero's own position and on the common field.
+// Seizes the free position tag - 16 (66 with field kind and position) or challenges its occupant,
+// the last live row of the position (67 with the id); refused on the prison map, on the hero's own
+// position and on the common field.
 void yanwu1_zdclick(int tag);
 // The common field's seat: 66 with field kind 1 and the held list's row count plus 1.
 void yanwu1pt_zd();

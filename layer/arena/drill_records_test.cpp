@@ -8,6 +8,7 @@
 #include "tests/support/harness.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -104,6 +105,25 @@ TEST_F(DrillTest, SeatDecisions) {
     EXPECT_EQ(host.messagesShown().back(), "On the common field you take a seat");
     run([] { yanwu1pt_zd(); });
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:66 u32:1 u32:5"});
+}
+
+TEST_F(DrillTest, TwoLiveRowsOnASeatGoToTheLastAndHeldRowsCountFromZero) {
+    run([] { yanwu_chosselev(4); });
+    sentNumbers();
+    reply(kArena, fieldBody(61, 2, {{600, 5}, {1, 5}, {610, 5}, {1, 5}, {620, 7}}));
+    EXPECT_EQ(clicked(21), Texts{"1530 u16:67 u32:610"}) << "the last live row of position 5";
+    auto held = [](int index) { return send_yanwumark(index); };
+    ASSERT_TRUE(std::holds_alternative<styanwu1Attr>(held(0)));
+    EXPECT_EQ(std::get<styanwu1Attr>(held(0)).idPlayer, 600u) << "index 0 is the first row";
+    ASSERT_TRUE(std::holds_alternative<styanwu1Attr>(held(4)));
+    EXPECT_EQ(std::get<styanwu1Attr>(held(4)).idPlayer, 620u);
+    for (int past : {5, -1}) {
+        ASSERT_TRUE(std::holds_alternative<int>(held(past))) << past;
+        EXPECT_EQ(std::get<int>(held(past)), 4) << "outside the rows: the grade mark";
+    }
+    reply(kArena, fieldBody(61, 2, {}));
+    ASSERT_TRUE(std::holds_alternative<int>(held(0)));
+    EXPECT_EQ(std::get<int>(held(0)), 4) << "an empty list gives the grade mark";
 }
 
 }  // namespace
