@@ -3,12 +3,18 @@
 //                    closed
 //   Report100x100    window 4221 opened by one side of 100 players and filled with the other side
 //                    of 100, then closed
+// The older screens (OlderScreens/):
+//   OlderList/50     the older signed-up list 7011 opened by a list of 50 guilds, then closed
+//   OlderReport/50   a battle report of 50 rows held, window 7015 opened by the battle's end, then
+//                    closed
+//   StatusNode       the in-map status node 7014 built afresh by the host's call by name
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/neighbours.h"
 #include "layer/guildwar/guildwar.h"
 
 #include <benchmark/benchmark.h>
@@ -55,5 +61,56 @@ BENCHMARK_DEFINE_F(GuildWar, Report100x100)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(GuildWar, Report100x100)->Unit(benchmark::kMicrosecond);
+
+class OlderScreens : public LayerBenchFixture {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TribeWarTrophie"});
+    }
+};
+
+BENCHMARK_DEFINE_F(OlderScreens, OlderList)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    BodyBuilder b;
+    b.u8(n);
+    for (uint32_t i = 1; i <= n; ++i)
+        b.u16(i).u32(700 + i).str("Guild " + std::to_string(i)).u16(3).u32(900 + i).u8(12).u8(30);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->call([&] {
+            ZUDataTransStream s(_MSG_TRIBE, body);
+            recSocietyBattleList(s);
+        });
+        host->call([] { removeWindowCtrlByTag(7011); });
+    }
+}
+BENCHMARK_REGISTER_F(OlderScreens, OlderList)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(OlderScreens, OlderReport)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    BodyBuilder b;
+    b.u16(13).u8(n);
+    for (uint32_t i = 0; i < n; ++i)
+        b.str(i % 2 ? "Tigers" : "Wolves").str("Player " + std::to_string(i)).u16(i).u32(100 * i).u32(2000 + i).u8(i % 2);
+    const std::vector<uint8_t> body = b.bytes();
+    for (auto _ : state) {
+        host->call([&] {
+            ZUDataTransStream s(_MSG_SYNWAR, body);
+            recSocietyBattleWar(s);
+            neighbours::call(neighbours::AfterBattleReport);
+        });
+        host->call([] { removeWindowCtrlByTag(7015); });
+    }
+}
+BENCHMARK_REGISTER_F(OlderScreens, OlderReport)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(OlderScreens, StatusNode)(benchmark::State& state) {
+    const std::vector<uint8_t> args = BodyBuilder().u16(1).str("Tigers").u8(12).u8(30).str("Wolves").u8(9).u8(27).bytes();
+    for (auto _ : state) {
+        ZUDataTransStream s(0, args);
+        host->callEntry("setSocietyBattleInfo", &s);
+    }
+}
+BENCHMARK_REGISTER_F(OlderScreens, StatusNode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Guild battles and expeditions: what other subsystems call. The guild war's reply handler and
 // bracket 4223 (war_bracket.cpp), the match report 4221 (match_report.cpp), the bet window 4224
 // (bet_window.cpp), the sign-up window 4230 and its explanation 4225 (sign_up_window.cpp), the
-// signed-up list 4222 (signed_up_list.cpp), the spoils 7016 (trophie.cpp), the expedition window
-// 4419 (society_expedition.cpp), its award window 4420 (expedition_awards.cpp) and the auction's
-// lots and bid box 14040 (auction_lots.cpp) and settled bids (auction_history.cpp) are built.
+// signed-up list 4222 (signed_up_list.cpp), the spoils 7016 (trophie.cpp), the older guild-war
+// screens that nothing in the game reaches (society_battle.cpp: the status node 7014, the windows
+// 7010, 7011, 7013 and 7015), the expedition window 4419 (society_expedition.cpp), its award window
+// 4420 (expedition_awards.cpp) and the auction's lots and bid box 14040 (auction_lots.cpp) and
+// settled bids (auction_history.cpp) are built.
 #pragma once
 
 #include <cstdint>
@@ -72,3 +74,16 @@ void armyGroupFight2_showArmyGroupFight2Wnd();
 // ---- the spoils, fed by the arena dispatcher (the stream stands after the sub-action)
 // 43 the gift list (opens or refills window 7016), 44 the participants; any other: nothing.
 void setTrophieInfo(int action, ZUDataTransStream& dt);
+// The in-map status node 7014 on the scene's UI root, built or refilled from twice {str guild,
+// u8 level, u8 members left}, whatever the action; a record cut short changes nothing. The host
+// calls it by name with a stream of the u16 action and then the record.
+void setSocietyBattleInfo(int action, ZUDataTransStream& dt);
+// The older screens' three handlers, which nothing in the game subscribes or registers (the live
+// windows read these bodies): called by the tests and the benchmarks alone.
+// The sign-up info sub-message (its body not read): opens window 7010 unless it stands.
+void recSocietyBattleSign();
+// The signed-up list sub-message (after the hub's sub-action): opens window 7011, or refills it.
+void recSocietyBattleList(ZUDataTransStream& dt);
+// A _MSG_SYNWAR body from its sub-action on: 13 holds the battle report for window 7015, 15 opens
+// the pairing window 7013.
+void recSocietyBattleWar(ZUDataTransStream& dt);

@@ -16,9 +16,11 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guildwar/guildwar.h"
+#include "layer/guildwar/war_records.h"
 
 #include <optional>
 
@@ -27,15 +29,6 @@ namespace {
 constexpr int kSignedUpWndTag = 4222;
 constexpr TagPath kList{"1"}, kOwnLine{"8"};
 constexpr size_t kPage = 10;
-
-struct stSignGameSociaty {
-    uint32_t usNo = 0;
-    uint32_t idTribe = 0;
-    std::string szTribeName;
-    uint32_t usLevel = 0;
-    uint32_t nReputation = 0;
-    uint32_t ucCurAmount = 0, ucMaxAmount = 0;
-};
 
 class armyGroupFight2 : public Module {
 public:
@@ -78,27 +71,12 @@ public:
         CloseWaitWnd();
         auto stream = getLuaDataStream();
         if (!stream) return;
-        ZUDataTransStream& s = *stream;
-        const uint32_t n = s.readByte();
-        if (s.isShort()) return;
+        const auto records = readSignGameList(*stream);
+        if (!records) return;  // the whole reply or nothing of it
         const uint32_t ownGuild = Hero::getSingleton() ? static_cast<uint32_t>(Hero::getSingleton()->getIdTribe()) : 0;
-        std::vector<stSignGameSociaty> records;
-        std::optional<uint32_t> own = m_myTribeRand;
-        for (uint32_t i = 0; i < n; ++i) {
-            stSignGameSociaty r;
-            r.usNo = s.readShort();
-            r.idTribe = s.readInt();
-            readAbsentText(s, r.szTribeName);
-            r.usLevel = s.readShort();
-            r.nReputation = s.readInt();
-            r.ucCurAmount = s.readByte();
-            r.ucMaxAmount = s.readByte();
-            if (s.isShort()) return;  // the whole reply or nothing of it
-            if (ownGuild != 0 && r.idTribe == ownGuild) own = r.usNo;
-            records.push_back(std::move(r));
-        }
-        m_myTribeRand = own;
-        m_applyArmyGroupList.insert(m_applyArmyGroupList.end(), records.begin(), records.end());
+        for (const stSignGameSociaty& r : *records)
+            if (ownGuild != 0 && r.idTribe == ownGuild) m_myTribeRand = r.usNo;
+        m_applyArmyGroupList.insert(m_applyArmyGroupList.end(), records->begin(), records->end());
         drawFirstPage();
         if (m_myTribeRand) setLabel(m_screen.find(kOwnLine), L("str3303") + std::to_string(*m_myTribeRand));
     }
@@ -175,6 +153,20 @@ private:
 LAYER_MODULE(armyGroupFight2);
 
 }  // namespace
+
+std::optional<std::vector<stSignGameSociaty>> readSignGameList(ZUDataTransStream& s) {
+    return readWholeList<stSignGameSociaty>(s, [](ZUDataTransStream& in) {
+        stSignGameSociaty r;
+        r.usNo = in.readShort();
+        r.idTribe = in.readInt();
+        readAbsentText(in, r.szTribeName);
+        r.usLevel = in.readShort();
+        r.nReputation = in.readInt();
+        r.ucCurAmount = in.readByte();
+        r.ucMaxAmount = in.readByte();
+        return r;
+    });
+}
 
 void armyGroupFight2_showArmyGroupFight2Wnd() {
     if (auto* m = layerModule<armyGroupFight2>()) m->show();

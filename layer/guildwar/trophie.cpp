@@ -7,6 +7,12 @@
 //
 // Below window 7016: 1 the body, 1-3 to 1-5 the award rows (6-8 the picture, 12-14 the item,
 // 9-18, 10-19, 11-20 the chosen member, 21-23 choose), 1-9 to 1-11 dividers, 2 confirm.
+//
+// The module also holds the older guild-war screens (society_battle.cpp); its load() registers
+// what both parts give the framework and the host.
+#include "layer/guildwar/trophie.h"
+
+#include "host/host.h"
 #include "host/kit/colors.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -21,19 +27,20 @@
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
-#include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guildwar/guildwar.h"
 
 #include <array>
 #include <optional>
 
+LAYER_MODULE(TribeWarTrophie);
+
 namespace {
 
 constexpr uint32_t ARENASCRIPT_TRIBEWAR_GIFT_LIST = 43, ARENASCRIPT_TRIBEWAR_GIFT_MEMBER = 44,
                    ARENASCRIPT_TRIBEWAR_GIFT_MEMBER_OK = 45;
-constexpr int kTrophieWndTag = 7016, kPickerTag = 70161, kPickerListTag = 1, kBattleNodeTag = 7014;
-constexpr int kAwards = 3;
+constexpr int kTrophieWndTag = TribeWarTrophie::kTrophieWndTag, kPickerTag = 70161, kPickerListTag = 1;
+constexpr int kAwards = TribeWarTrophie::kAwards;
 
 struct Award {
     TagPath row, picture, item, box, member;
@@ -46,182 +53,170 @@ const std::array<Award, kAwards> kAwardPaths{{
 constexpr TagPath kBody{"1"}, kConfirm{"2"};
 constexpr std::array<int, kAwards> kChooseTags{21, 22, 23};
 
-struct stTribeWarGiftMember {
-    uint32_t idMember = 0;
-    std::string szName;
-};
-
-class TribeWarTrophie : public Module {
-public:
-    void load() override {
-        neighbours::define(neighbours::AfterBattleReport, std::function<void()>([] {}));
-    }
-
-    void receive(int action, ZUDataTransStream& dt) {
-        if (action == static_cast<int>(ARENASCRIPT_TRIBEWAR_GIFT_LIST)) {
-            const uint32_t n = dt.readByte();
-            if (dt.isShort()) return;
-            std::vector<std::string> items;
-            items.reserve(std::min<size_t>(n, dt.remaining()));
-            for (uint32_t i = 0; i < n; ++i) {
-                std::string name;
-                readAbsentText(dt, name);
-                if (dt.isShort()) return;
-                items.push_back(std::move(name));
-            }
-            m_trophieInfo = std::move(items);
-            showTrophieWnd();
-        } else if (action == static_cast<int>(ARENASCRIPT_TRIBEWAR_GIFT_MEMBER)) {
-            const uint32_t n = dt.readByte();
-            if (dt.isShort()) return;
-            std::vector<stTribeWarGiftMember> members;
-            members.reserve(std::min<size_t>(n, dt.remaining()));
-            for (uint32_t i = 0; i < n; ++i) {
-                stTribeWarGiftMember m;
-                m.idMember = dt.readInt();
-                readAbsentText(dt, m.szName);
-                if (dt.isShort()) return;
-                members.push_back(std::move(m));
-            }
-            m_joinPlayerInfo = std::move(members);
-        }
-    }
-
-    void showTrophieWnd() {
-        if (!m_screen.isOpen()) {
-            auto wnd = getUIEdit_Node(kTrophieWndTag);
-            if (!wnd) return;
-            wnd->setTag(kTrophieWndTag);
-            if (const std::string& title = RES("img/titile66.png"); !title.empty()) wnd->setTitleWithImage(title);
-            wnd->setBackgroundColor(colorWindowRedBG());
-            if (!m_screen.open<&TribeWarTrophie::TrophieWndClose>(wnd, Screen::How::BottomToTop)) return;
-            createTrophieWnd();
-        } else {
-            // A new gift list over the open window: the choices start afresh.
-            m_picked = {};
-            for (const Award& a : kAwardPaths) setLabel(m_screen.find(a.member), " ");
-        }
-        setTrophieWndData();
-    }
-
-    void createTrophieWnd() {
-        auto frame = [&](const TagPath& p, int kind) {
-            if (auto n = m_screen.find<ZUDragNode>(p)) n->setFrameType(kind);
-        };
-        frame(kBody, ZUDragNode::EnumFrameTypeRound);
-        for (const Award& a : kAwardPaths) {
-            frame(a.row, ZUDragNode::EnumFrameTypeListNormal);
-            frame(a.box, ZUDragNode::EnumFrameTypeRound);
-            if (auto picture = m_screen.find(a.picture))
-                if (auto mark = NewImageNode("MainInterfaceImg/50270.png")) {
-                    mark->setAnchorPoint(ANCHOR_CENTER);
-                    mark->setPosition(picture->getContentSize().width / 2, picture->getContentSize().height / 2);
-                    picture->addChild(mark);
-                }
-        }
-        for (int divider : {9, 10, 11}) frame(TagPath{1, divider}, ZUDragNode::EnumFrameTypeLine);
-        for (size_t k = 0; k < kAwards; ++k)
-            m_screen.bindPress<&TribeWarTrophie::onClickChoose>(kAwardPaths[k].row.then({kChooseTags[k]}));
-        m_screen.bindPress<&TribeWarTrophie::OnClickTrophie>(kConfirm);
-    }
-
-    void setTrophieWndData() {
-        for (size_t k = 0; k < kAwards && k < m_trophieInfo.size(); ++k)
-            setLabel(m_screen.find(kAwardPaths[k].item), m_trophieInfo[k]);
-    }
-
-    void onClickChoose(int tag) {
-        const int k = tag - kChooseTags[0];
-        if (k < 0 || k >= kAwards) return;
-        m_chooseMark = k;
-        auto wnd = m_screen.window();
-        if (!wnd) return;
-        wnd->removeChildByTag(kPickerTag);  // one picker at a time, for the award tapped last
-        auto picker = FrameWindow::frameWnd();
-        picker->setCloseBtnVisible(false);
-        picker->setContentSize({SX(200), SY(220)});
-        picker->setAnchorPoint(ANCHOR_CENTER);
-        picker->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
-        auto list = ZUListBox::boxWithWidthHeight(SX(180), SY(200));
-        list->setPosition(SX(10), SY(10));
-        for (const stTribeWarGiftMember& m : m_joinPlayerInfo) {
-            auto row = newListRow(180, 30);
-            addLabel(*row, m.szName, 13, 90, 15);
-            list->addItem(row);
-        }
-        list->luaSetSelectorOnItemSelected([](int, int itemTag, int index) {
-            if (auto* t = layerModule<TribeWarTrophie>()) t->joinInTeam(itemTag, index);
-        });
-        list->luaSetSelectorOnItemUnselected([](int, int, int) {});
-        picker->addChild(list, 1, kPickerListTag);
-        wnd->addChild(picker, 100, kPickerTag);
-    }
-
-    void joinInTeam(int itemTag, int index) {
-        auto row = m_screen.find<ZUDragNode>(TagPath{kPickerTag, kPickerListTag, itemTag});
-        if (!row || !m_chooseMark) return;
-        row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
-        if (index >= 0 && static_cast<size_t>(index) < m_joinPlayerInfo.size()) {
-            const stTribeWarGiftMember& m = m_joinPlayerInfo[static_cast<size_t>(index)];
-            setLabel(m_screen.find(kAwardPaths[static_cast<size_t>(*m_chooseMark)].member), m.szName);
-            m_picked[static_cast<size_t>(*m_chooseMark)] = m.idMember;
-        }
-        if (auto wnd = m_screen.window()) wnd->removeChildByTag(kPickerTag);
-        m_chooseMark.reset();
-    }
-
-    void OnClickTrophie() {
-        std::vector<uint32_t> ids;
-        for (const auto& picked : m_picked)
-            if (picked) ids.push_back(*picked);
-        if (ids.size() < kAwards) {
-            m_issueTable = ids;
-            luashowConfirmationWindow(L("str6117") + std::to_string(kAwards - ids.size()) + L("str6118"), WIN_YES_NO,
-                                      [](int button) {
-                                          if (auto* t = layerModule<TribeWarTrophie>()) t->onClickedDelete(button);
-                                      });
-            return;
-        }
-        sendChoice(ids);
-    }
-
-    void onClickedDelete(int button) {
-        const std::optional<std::vector<uint32_t>> held = std::move(m_issueTable);
-        m_issueTable.reset();
-        if (button == 1 && held) sendChoice(*held);
-    }
-
-    void sendChoice(const std::vector<uint32_t>& ids) {
-        Request r(_MSG_ARENA, ARENASCRIPT_TRIBEWAR_GIFT_MEMBER_OK);
-        if (!r) return;
-        r.u8(static_cast<uint32_t>(ids.size()));
-        for (uint32_t id : ids) r.u32(id);
-        r.send(false);
-        REMOVE_CTRL_BY_TAG(kTrophieWndTag);
-    }
-
-    void TrophieWndClose() {
-        m_trophieInfo.clear();
-        m_joinPlayerInfo.clear();
-        m_picked = {};
-        m_chooseMark.reset();
-    }
-
-private:
-    Screen m_screen{kTrophieWndTag};
-    std::vector<std::string> m_trophieInfo;
-    std::vector<stTribeWarGiftMember> m_joinPlayerInfo;
-    std::array<std::optional<uint32_t>, kAwards> m_picked{};
-    std::optional<int> m_chooseMark;
-    std::optional<std::vector<uint32_t>> m_issueTable;
-};
-
-LAYER_MODULE(TribeWarTrophie);
-
 }  // namespace
+
+void TribeWarTrophie::load() {
+    neighbours::define(neighbours::AfterBattleReport, onCall<&TribeWarTrophie::AfterBattleReport>());
+    if (Host* host = Host::current())
+        host->registerEntry("setSocietyBattleInfo", [](ZUDataTransStream* args) {
+            if (!args) return;
+            const uint32_t action = args->readShort();
+            if (args->isShort()) return;
+            ::setSocietyBattleInfo(static_cast<int>(action), *args);
+        });
+}
+
+void TribeWarTrophie::receive(int action, ZUDataTransStream& dt) {
+    if (action == static_cast<int>(ARENASCRIPT_TRIBEWAR_GIFT_LIST)) {
+        const uint32_t n = dt.readByte();
+        if (dt.isShort()) return;
+        std::vector<std::string> items;
+        items.reserve(std::min<size_t>(n, dt.remaining()));
+        for (uint32_t i = 0; i < n; ++i) {
+            std::string name;
+            readAbsentText(dt, name);
+            if (dt.isShort()) return;
+            items.push_back(std::move(name));
+        }
+        m_trophieInfo = std::move(items);
+        showTrophieWnd();
+    } else if (action == static_cast<int>(ARENASCRIPT_TRIBEWAR_GIFT_MEMBER)) {
+        const uint32_t n = dt.readByte();
+        if (dt.isShort()) return;
+        std::vector<stTribeWarGiftMember> members;
+        members.reserve(std::min<size_t>(n, dt.remaining()));
+        for (uint32_t i = 0; i < n; ++i) {
+            stTribeWarGiftMember m;
+            m.idMember = dt.readInt();
+            readAbsentText(dt, m.szName);
+            if (dt.isShort()) return;
+            members.push_back(std::move(m));
+        }
+        m_joinPlayerInfo = std::move(members);
+    }
+}
+
+void TribeWarTrophie::showTrophieWnd() {
+    if (!m_screen.isOpen()) {
+        auto wnd = getUIEdit_Node(kTrophieWndTag);
+        if (!wnd) return;
+        wnd->setTag(kTrophieWndTag);
+        if (const std::string& title = RES("img/titile66.png"); !title.empty()) wnd->setTitleWithImage(title);
+        wnd->setBackgroundColor(colorWindowRedBG());
+        if (!m_screen.open<&TribeWarTrophie::TrophieWndClose>(wnd, Screen::How::BottomToTop)) return;
+        createTrophieWnd();
+    } else {
+        // A new gift list over the open window: the choices start afresh.
+        m_picked = {};
+        for (const Award& a : kAwardPaths) setLabel(m_screen.find(a.member), " ");
+    }
+    setTrophieWndData();
+}
+
+void TribeWarTrophie::createTrophieWnd() {
+    auto frame = [&](const TagPath& p, int kind) {
+        if (auto n = m_screen.find<ZUDragNode>(p)) n->setFrameType(kind);
+    };
+    frame(kBody, ZUDragNode::EnumFrameTypeRound);
+    for (const Award& a : kAwardPaths) {
+        frame(a.row, ZUDragNode::EnumFrameTypeListNormal);
+        frame(a.box, ZUDragNode::EnumFrameTypeRound);
+        if (auto picture = m_screen.find(a.picture))
+            if (auto mark = NewImageNode("MainInterfaceImg/50270.png")) {
+                mark->setAnchorPoint(ANCHOR_CENTER);
+                mark->setPosition(picture->getContentSize().width / 2, picture->getContentSize().height / 2);
+                picture->addChild(mark);
+            }
+    }
+    for (int divider : {9, 10, 11}) frame(TagPath{1, divider}, ZUDragNode::EnumFrameTypeLine);
+    for (size_t k = 0; k < kAwards; ++k)
+        m_screen.bindPress<&TribeWarTrophie::onClickChoose>(kAwardPaths[k].row.then({kChooseTags[k]}));
+    m_screen.bindPress<&TribeWarTrophie::OnClickTrophie>(kConfirm);
+}
+
+void TribeWarTrophie::setTrophieWndData() {
+    for (size_t k = 0; k < kAwards && k < m_trophieInfo.size(); ++k)
+        setLabel(m_screen.find(kAwardPaths[k].item), m_trophieInfo[k]);
+}
+
+void TribeWarTrophie::onClickChoose(int tag) {
+    const int k = tag - kChooseTags[0];
+    if (k < 0 || k >= kAwards) return;
+    m_chooseMark = k;
+    auto wnd = m_screen.window();
+    if (!wnd) return;
+    wnd->removeChildByTag(kPickerTag);  // one picker at a time, for the award tapped last
+    auto picker = FrameWindow::frameWnd();
+    picker->setCloseBtnVisible(false);
+    picker->setContentSize({SX(200), SY(220)});
+    picker->setAnchorPoint(ANCHOR_CENTER);
+    picker->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
+    auto list = ZUListBox::boxWithWidthHeight(SX(180), SY(200));
+    list->setPosition(SX(10), SY(10));
+    for (const stTribeWarGiftMember& m : m_joinPlayerInfo) {
+        auto row = newListRow(180, 30);
+        addLabel(*row, m.szName, 13, 90, 15);
+        list->addItem(row);
+    }
+    list->luaSetSelectorOnItemSelected([](int, int itemTag, int index) {
+        if (auto* t = layerModule<TribeWarTrophie>()) t->joinInTeam(itemTag, index);
+    });
+    list->luaSetSelectorOnItemUnselected([](int, int, int) {});
+    picker->addChild(list, 1, kPickerListTag);
+    wnd->addChild(picker, 100, kPickerTag);
+}
+
+void TribeWarTrophie::joinInTeam(int itemTag, int index) {
+    auto row = m_screen.find<ZUDragNode>(TagPath{kPickerTag, kPickerListTag, itemTag});
+    if (!row || !m_chooseMark) return;
+    row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
+    if (index >= 0 && static_cast<size_t>(index) < m_joinPlayerInfo.size()) {
+        const stTribeWarGiftMember& m = m_joinPlayerInfo[static_cast<size_t>(index)];
+        setLabel(m_screen.find(kAwardPaths[static_cast<size_t>(*m_chooseMark)].member), m.szName);
+        m_picked[static_cast<size_t>(*m_chooseMark)] = m.idMember;
+    }
+    if (auto wnd = m_screen.window()) wnd->removeChildByTag(kPickerTag);
+    m_chooseMark.reset();
+}
+
+void TribeWarTrophie::OnClickTrophie() {
+    std::vector<uint32_t> ids;
+    for (const auto& picked : m_picked)
+        if (picked) ids.push_back(*picked);
+    if (ids.size() < kAwards) {
+        m_issueTable = ids;
+        luashowConfirmationWindow(L("str6117") + std::to_string(kAwards - ids.size()) + L("str6118"), WIN_YES_NO,
+                                  [](int button) {
+                                      if (auto* t = layerModule<TribeWarTrophie>()) t->onClickedDelete(button);
+                                  });
+        return;
+    }
+    sendChoice(ids);
+}
+
+void TribeWarTrophie::onClickedDelete(int button) {
+    const std::optional<std::vector<uint32_t>> held = std::move(m_issueTable);
+    m_issueTable.reset();
+    if (button == 1 && held) sendChoice(*held);
+}
+
+void TribeWarTrophie::sendChoice(const std::vector<uint32_t>& ids) {
+    Request r(_MSG_ARENA, ARENASCRIPT_TRIBEWAR_GIFT_MEMBER_OK);
+    if (!r) return;
+    r.u8(static_cast<uint32_t>(ids.size()));
+    for (uint32_t id : ids) r.u32(id);
+    r.send(false);
+    REMOVE_CTRL_BY_TAG(kTrophieWndTag);
+}
+
+void TribeWarTrophie::TrophieWndClose() {
+    m_trophieInfo.clear();
+    m_joinPlayerInfo.clear();
+    m_picked = {};
+    m_chooseMark.reset();
+}
 
 void setTrophieInfo(int action, ZUDataTransStream& dt) {
     if (auto* m = layerModule<TribeWarTrophie>()) m->receive(action, dt);
 }
 
-void closeSocietyBattleNode() { closeWindowById(kBattleNodeTag); }

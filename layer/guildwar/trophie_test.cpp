@@ -1,4 +1,4 @@
-// Sharing the guild war's spoils (window 7016) and the two hooks of the framework.
+// Sharing the guild war's spoils (window 7016).
 #include "host/kit/node.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -99,25 +99,6 @@ TEST_F(TrophieTest, NoKeepsTheChoicesAndAGiftListOverTheOpenWindowRefillsIt) {
     EXPECT_EQ(text("7016-1-4-13"), "");
     deliver(43, BodyBuilder{});
     EXPECT_EQ(text("7016-1-3-12"), "Axe");
-}
-
-TEST_F(TrophieTest, AReportDuringABattleOpensNoReportWindowAtItsEnd) {
-    // The report sub-action 13: one row of guild, player, kills, reputation, money, win flag.
-    reply(_MSG_SYNWAR, BodyBuilder().u16(13).u8(1).str("Tigers").str("Ann").u16(7).u32(100).u32(2000).u8(1));
-    run([] { neighbours::call(neighbours::AfterBattleReport); });
-    EXPECT_EQ(node("7015"), nullptr);
-    EXPECT_TRUE(stackTags().empty());
-}
-
-TEST_F(TrophieTest, TheBattleNodeGoesFromTheUiRootAndNothingElse) {
-    auto status = ZUNode::node(), other = ZUNode::node();
-    runningUiRoot()->addChild(status, 0, 7014);
-    runningUiRoot()->addChild(other, 0, 7013);
-    run([] { closeSocietyBattleNode(); });
-    EXPECT_EQ(status->getParent(), nullptr);
-    EXPECT_EQ(other->getParent(), runningUiRoot());
-    run([] { closeSocietyBattleNode(); });  // no node 7014 left: nothing
-    EXPECT_EQ(other->getParent(), runningUiRoot());
 }
 
 }  // namespace

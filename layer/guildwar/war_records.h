@@ -6,6 +6,8 @@
 //   18 the bet: u32 stake, u8 ratio, then twice {u32 guild, str name, u8 level, u8 members}
 //   14 one side of a match: u8 result (0 running, 1 won, 2 lost), str guild, u8 standing, u8 wins,
 //      u8 n, n x {u32 player, u8 profession, str name, u16 kills}
+// and the guild hub's sub-message of the signed-up guilds (after the sub-action the hub has read):
+//   u8 n, n x {u16 number, u32 guild, str name, u16 level, u32 contribution, u8 members, u8 limit}
 // A reader gives nothing for a body cut short; an absent string at the very end reads as empty.
 #pragma once
 
@@ -59,9 +61,20 @@ struct stTribeWarInfo {
     std::vector<stWarReport> stWarFill;
 };
 
+struct stSignGameSociaty {
+    uint32_t usNo = 0;
+    uint32_t idTribe = 0;
+    std::string szTribeName;
+    uint32_t usLevel = 0;
+    uint32_t nReputation = 0;
+    uint32_t ucCurAmount = 0, ucMaxAmount = 0;
+};
+
 std::optional<stWarPairInfo> readWarPairInfo(ZUDataTransStream& s);
 std::optional<stBetInfo> readBetInfo(ZUDataTransStream& s);
 std::optional<stTribeWarInfo> readTribeWarInfo(ZUDataTransStream& s);
+// The whole list of signed-up guilds, or nothing of it.
+std::optional<std::vector<stSignGameSociaty>> readSignGameList(ZUDataTransStream& s);
 
 // The match report window 4221: opens with the record as its left column, or adds the record to
 // the open window.
