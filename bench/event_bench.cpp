@@ -10,8 +10,10 @@
 //   AssistantDaily50    the assistant 5201 built by a daily-use list of 50 tasks, then closed
 //   MountRanking100     a mount-level ranking (18) of 100 records appended to the timed-event list's
 //                       pane text (the text emptied before each round)
+//   FurtherPane         the pane nothing shows, built by name for the host's caller (five slots)
 #include "bench/bench_layer.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/routing.h"
@@ -172,5 +174,16 @@ BENCHMARK_DEFINE_F(Events, AssistantDaily50)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Events, AssistantDaily50)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, FurtherPane)(benchmark::State& state) {
+    for (auto _ : state) {
+        host->callEntry("NewActivityWnd1.initControl");
+        state.PauseTiming();
+        if (!LuaReCall::getSingleton()->getNode()) state.SkipWithError("no pane");
+        LuaReCall::getSingleton()->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Events, FurtherPane)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

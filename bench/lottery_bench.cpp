@@ -14,6 +14,7 @@
 //   CoinWindowMoneyTree the coin entry (cornucopia_ClickBtn) building window 9002 with the
 //                      money-tree node and the three lock overlays, then the node's record
 //   GoldenGuardWindow  the golden-guard list of six building window 14020 at level 150
+//   OldWheelOpen       the old random-gift wheel opened by name: window 4438 with its eight prizes
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -37,7 +38,7 @@ public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
                     "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia",
-                    "Clearance_reward", "knock"});
+                    "Clearance_reward", "knock", "TurnTable"});
     }
     // The last info part: eight slots, each an item of the pack's table.
     static std::vector<uint8_t> turntableInfo() {
@@ -241,5 +242,17 @@ BENCHMARK_DEFINE_F(MoneyTreeBench, GoldenGuardWindow)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(MoneyTreeBench, GoldenGuardWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Lottery, OldWheelOpen)(benchmark::State& state) {
+    for (auto _ : state) {
+        host->callEntry("TurnTable.Window");
+        state.PauseTiming();
+        if (!ZUFunction::getUiNodeByIdlist("4438-3-11")) state.SkipWithError("no wheel");
+        host->call([] { REMOVE_CTRL_BY_TAG(4438); });
+        host->scheduler().advance(0.1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_REGISTER_F(Lottery, OldWheelOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

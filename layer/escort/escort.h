@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+// The ring escort's open request (busy indicator up); its answer opens the road window 5702, or
+// refreshes it when it stands.
+void RingEscort_sendOpenRingMsg();
+
 // Opens the provisions escort: asks for the own status (its answer opens window 9110) and for
 // every travelling convoy.
 void VanFood_OpenVanFoodWnd();

@@ -1,5 +1,6 @@
 // The ring escort: records, sub-messages, requests and the road window 5702.
 #include "layer/escort/ring_escort.h"
+#include "layer/escort/escort.h"
 
 #include "host/game/state.h"
 #include "host/host.h"
@@ -217,6 +218,7 @@ void RingEscort::updateInterceptInfo() {
 // ---- requests
 
 void RingEscort::sendOpenRingMsg() { Request(_MSG_USERINFO, USERINFO_OPEN_CONVOYRING).send(); }
+void RingEscort_sendOpenRingMsg() { RingEscort::sendOpenRingMsg(); }
 void RingEscort::sendCloseWindowMsg() { Request(_MSG_USERINFO, USERINFO_CLOSE_CONVOY).send(false); }
 void RingEscort::openStartRingWndMsg() { Request(_MSG_USERINFO, USERINFO_CONVOYRING_INFO).send(false); }
 void RingEscort::sendCalloutGandalf() { Request(_MSG_USERINFO, USERINFO_CALLOUT_GANDALF).u8(0).send(false); }

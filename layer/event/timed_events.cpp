@@ -1,6 +1,7 @@
 #include "layer/event/timed_events.h"
 
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 LAYER_MODULE(NewActivityWnd);
 
@@ -195,6 +197,46 @@ void NewActivityWnd_setDataToRightWndOfType(int64_t data, int type) {
     if (!m) return;
     if (type == 1) m->setDataToRightWndOfOne();
     else if (type == 2) m->setDataToRightWndOfTwo(static_cast<int>(data));
+}
+
+void NewActivityWnd::load() {
+    Host* host = Host::current();
+    if (!host) return;
+    host->registerEntry("NewActivityWnd_setDataToRightWndOfType", [] {
+        if (const LuaReCall* rc = LuaReCall::getSingleton())
+            NewActivityWnd_setDataToRightWndOfType(rc->getnID(), static_cast<int>(rc->getuID()));
+    });
+    // Nothing shows this pane: the host's caller takes it to place it.
+    host->registerEntry("NewActivityWnd1.initControl", [] {
+        if (LuaReCall* rc = LuaReCall::getSingleton()) rc->setNode(NewActivityWnd1::initControl());
+    });
+}
+
+std::shared_ptr<ZUNode> NewActivityWnd1::initControl() {
+    auto pane = newPanel(kPaneTag, 300, 270, ZUDragNode::EnumFrameTypeNone);
+    auto panel = newPanel(kPanelTag, 280, 190,
+                          CLIENT_VERSION() < 339 ? ZUDragNode::EnumFrameTypeTip2 : ZUDragNode::EnumFrameTypeRound);
+    panel->setPosition(SX(10), SY(40));
+    pane->addChild(panel, 0, kPanelTag);
+    addImageAt(*panel, "2.0/img/new01067.png", 3, {30, 170}, {});
+    addImageAt(*panel, "2.0/img/new01067.png", 4, {250, 170}, {});
+    addLabel(*panel, "", 15, 140, 170, std::nullopt, kNameTag)->setAnchorPoint(ANCHOR_CENTER);
+    panel->addChild(paneButton(L("str3356"), kButtonTag, {}, 140), 0, kButtonTag);
+    const std::string slotFace = RES("img/new00002.png");
+    for (int i = 0; i < kSlotCount; ++i) {
+        auto slot = ZUButton::button();
+        slot->setContentSize({SX(46), SY(46)});
+        if (!slotFace.empty()) slot->setBackgroundImage(slotFace);
+        slot->setPosition(SX(17 + 52 * i), SY(70));
+        panel->addChild(slot, 0, kFirstSlotTag + i);
+    }
+    for (const auto& [tag, y, height] : {std::tuple{kFirstTextTag, 122, 40}, std::tuple{kSecondTextTag, 42, 24}}) {
+        auto text = ZUTextBox::boxWithWidthHeight(SX(260), SY(height));
+        text->setFontSize(F(12));
+        text->setPosition(SX(10), SY(y));
+        panel->addChild(text, 0, tag);
+    }
+    return pane;
 }
 
 std::shared_ptr<ZUNode> NewActivityWnd2::initControl() {

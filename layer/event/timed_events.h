@@ -8,6 +8,11 @@
 // button, 5 the pane container (300 x 270), 6 the event list (150 x 258) and 10 an empty node.
 // The pane 4302-1-5-1 (modules NewActivityWnd2, rows NewActivityWnd3): 2 and 3 ornaments, 4 the
 // name, 5 the event text, 6 the go-to button (tag kind + 10000); the overview adds text box 10.
+// A further pane (NewActivityWnd1, shown by nothing; host entry "NewActivityWnd1.initControl"
+// answers it through LuaReCall's node): 1 the pane (300 x 270) holding 2 a framed panel
+// (280 x 190) with 3 and 4 ornaments, 5 the name, 6 a button "str3356", 7 and 8 text boxes and
+// 11-15 five 46 x 46 slot buttons.
+// Host entry "NewActivityWnd_setDataToRightWndOfType": LuaReCall nid the row tag, uid the type.
 // Tag 4302 is also the friends' player popup's: the list opens while no window of the tag stands.
 #pragma once
 
@@ -29,7 +34,7 @@ void NewActivityWnd_setDataToRightWndOfType(int64_t data, int type);
 
 class NewActivityWnd : public Module {
 public:
-    void load() override {}
+    void load() override;
     void showNewActivityWnd(ActivityDataList list);
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
@@ -54,7 +59,14 @@ private:
     std::shared_ptr<ZUNode> newPane();
 };
 
-// The pane and row layouts of the list.
+// The pane and row layouts of the list; the layouts have no close hooks.
+namespace NewActivityWnd1 {
+inline constexpr int kPanelTag = 2, kNameTag = 5, kButtonTag = 6, kFirstTextTag = 7, kSecondTextTag = 8;
+inline constexpr int kFirstSlotTag = 11, kSlotCount = 5;
+// The panel's frame: a tip frame below client version 339, a round one from 339 on.
+std::shared_ptr<ZUNode> initControl();
+inline void releaseControl() {}
+}  // namespace NewActivityWnd1
 namespace NewActivityWnd2 {
 std::shared_ptr<ZUNode> initControl();
 }  // namespace NewActivityWnd2

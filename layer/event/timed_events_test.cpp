@@ -1,5 +1,6 @@
 #include "layer/event/event_fixture.h"
 
+#include "host/host.h"
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
 
@@ -118,6 +119,69 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
     select("4302-1-6", 5);
     press(pane + "10030");
     EXPECT_EQ(stackTags(), (std::vector<int>{4302, 12014})) << "10030 is the mall; the list stays beneath";
+}
+
+// The further pane nothing shows: the host's caller takes it as built, its panel framed by the
+// client version (a tip frame below 339, a round one from 339 on).
+class FurtherPane : public TimedEvents, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    int clientVersion() const override { return GetParam().first; }
+};
+
+TEST_P(FurtherPane, GoesToTheHostsCallerWithItsFrameByVersion) {
+    call("NewActivityWnd1.initControl");
+    const NodePtr pane = LuaReCall::getSingleton()->getNode();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "nothing shows it";
+    EXPECT_EQ(pane->getTag(), 1);
+    EXPECT_EQ(pane->getContentSize(), (ZUSize{300, 270}));
+    auto panel = ZUTypeCast::as<ZUDragNode>(pane->getChildByTag(2));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getContentSize(), (ZUSize{280, 190}));
+    EXPECT_EQ(panel->getFrameType(), GetParam().second);
+    for (int ornament : {3, 4}) {
+        auto image = ZUTypeCast::as<ZUImage>(panel->getChildByTag(ornament));
+        ASSERT_NE(image, nullptr) << ornament;
+        EXPECT_EQ(image->getFile(), RES("2.0/img/new01067.png"));
+    }
+    EXPECT_NE(ZUTypeCast::as<ZULabel>(panel->getChildByTag(5)), nullptr) << "the name";
+    auto button = ZUTypeCast::as<ZUButton>(panel->getChildByTag(6));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitle(), "str3356");
+    for (int slot = 11; slot <= 15; ++slot) {
+        auto b = ZUTypeCast::as<ZUButton>(panel->getChildByTag(slot));
+        ASSERT_NE(b, nullptr) << slot;
+        EXPECT_EQ(b->getContentSize(), (ZUSize{46, 46}));
+        EXPECT_EQ(b->getBackgroundImage(), RES("img/new00002.png"));
+    }
+    EXPECT_EQ(panel->getChildByTag(16), nullptr) << "five slots";
+    EXPECT_NE(ZUTypeCast::as<ZUTextBox>(panel->getChildByTag(7)), nullptr);
+    EXPECT_NE(ZUTypeCast::as<ZUTextBox>(panel->getChildByTag(8)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByClientVersion, FurtherPane,
+                         ::testing::Values(std::pair{338, int{ZUDragNode::EnumFrameTypeTip2}},
+                                           std::pair{339, int{ZUDragNode::EnumFrameTypeRound}},
+                                           std::pair{400, int{ZUDragNode::EnumFrameTypeRound}}));
+
+// The pane chooser nothing calls, reached by name: type 1 the overview, type 2 the row's event.
+TEST_F(TimedEvents, ThePaneChooserByNameShowsTheOverviewOrTheRowsEvent) {
+    privateActivityRecord(5010);
+    today({{S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "a"}, {S_WONDERFULEVENT_TYPE_SALARY, "Salary", "June", "b"}});
+    LuaReCall& rc = *LuaReCall::getSingleton();
+    rc.setnID(3);
+    rc.setuID(2);
+    call("NewActivityWnd_setDataToRightWndOfType");
+    EXPECT_EQ(text("4302-1-5-1-4"), "Salary");
+    EXPECT_EQ(node("4302-1-5-1-10"), nullptr);
+    rc.setuID(1);
+    call("NewActivityWnd_setDataToRightWndOfType");
+    EXPECT_EQ(text("4302-1-5-1-4"), "Today");
+    EXPECT_NE(node("4302-1-5-1-10"), nullptr) << "the overview's own text box";
+    rc.setnID(9);
+    rc.setuID(2);
+    call("NewActivityWnd_setDataToRightWndOfType");
+    EXPECT_EQ(text("4302-1-5-1-4"), "Today") << "a row without an event shows nothing new";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The liveness reward tiers (module `NewActiveGift`, window 4438; `NewActiveGift1` builds the award
-// slot each page repeats). _MSG_EVENTAWARD 15 B 83 asks the tiers; 17 I 83 I points claims the tier
-// on show. Replies 15 (a part) and 16 (the last part, which opens the window): B n (at most 50) and
-// n tiers: I event type, I points needed, I points held, I state (0 not reached, 1 claimable, 2
-// claimed), str description, B m (above 50 taken as 0) and m awards (W type, I item type, I amount).
+// The liveness reward tiers (module `NewActiveGift`, window 4438, a tag the old random-gift wheel
+// shares; `NewActiveGift1` builds the award slot each page repeats). _MSG_EVENTAWARD 15 B 83 asks
+// the tiers; 17 I 83 I points claims the tier on show. Replies 15 (a part) and 16 (the last part,
+// which opens the window): B n (at most 50) and n tiers: I event type, I points needed, I points
+// held, I state (0 not reached, 1 claimable, 2 claimed), str description, B m (above 50 taken as
+// 0) and m awards (W type, I item type, I amount).
 #include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/item_tip.h"
@@ -96,7 +97,8 @@ public:
     void onAwardTip(int tag);
     void onClose() { m_screen.close(); }
 
-    Screen m_screen{kWndTag};
+    // 4438 is also the old random-gift wheel's tag: only this window's own standing keeps it shut.
+    Screen m_screen{kWndTag, Screen::Guard::Own};
     std::optional<std::vector<stActiveDetail>> m_ActiveDetailInfo;
     int m_openPageIndex = 1;
 

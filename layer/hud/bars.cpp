@@ -1,5 +1,7 @@
 // The bottom bar's two rows, the left bar, the fold toggle and chat button, the dungeon-sweep
 // button, the button finders, showing and hiding bars, and folding the bottom and top bars.
+// The old left bar's ring-escort entry `onClickEscortRing` (a host entry: no bar offers it) asks
+// the ring escort's state, _MSG_USERINFO USERINFO_OPEN_CONVOYRING with nothing after it.
 #include "host/game/state.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
@@ -13,6 +15,7 @@
 #include "layer/hud/hud_actions.h"
 #include "layer/hud/main_screen.h"
 #include "layer/contest/contest.h"
+#include "layer/escort/escort.h"
 #include "layer/honours/honours.h"
 #include "layer/guild/guild.h"
 
@@ -156,6 +159,8 @@ void showLeftMainBtn() {
 }
 
 void showRightMainBtn() {}
+
+void onClickEscortRing() { RingEscort_sendOpenRingMsg(); }
 
 // ---- the dungeon sweep
 

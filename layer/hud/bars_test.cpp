@@ -1,6 +1,7 @@
 #include "layer/hud/main_screen_fixture.h"
 
 #include "host/kit/navigation.h"
+#include "host/net/routing.h"
 
 namespace {
 
@@ -243,6 +244,20 @@ TEST_F(Editions, TheTraditionalEditionHasNoGrandTotalRechargeInItsActivityGroup)
     // This build's edition (CLIENT_TYPE 0) loads the full group.
     loadModules({"global000", "MainInterface"});
     EXPECT_EQ(topBtnChildByActivity(), standard);
+}
+
+// The old left bar's ring-escort entry, which no bar offers: called by name it asks the escort's
+// state (_MSG_USERINFO 1006, USERINFO_OPEN_CONVOYRING 1281, nothing after it) with the busy
+// indicator, and the state's answer opens the road window 5702.
+TEST_F(Bars, TheRingEscortEntryAsksTheStateWhoseAnswerOpensTheRoad) {
+    loadModules({"RingEscort"});
+    takeSent();
+    call("onClickEscortRing");
+    EXPECT_TRUE(indicatorShown());
+    EXPECT_EQ(sentNumbers(), std::vector<std::string>{"1006 u16:1281"});
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    subMessage(LuaData_USERINFO_OPEN_CONVOYRING, BodyBuilder().u8(1).u8(2).u8(3).u32(0).str("").u32(0).u32(0).str("road"));
+    EXPECT_EQ(stackTags(), std::vector<int>{5702});
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ std::vector<int64_t>& topBtnChildByActivity();
 
 void showBottomMainBtn();
 void showLeftMainBtn();
+// The ring-escort entry of the old left bar (no bar offers it): asks the escort's state with the
+// busy indicator; the answer opens the ring escort's window 5702.
+void onClickEscortRing();
 void showRightMainBtn();  // returns at once: the main screen has no right bar
 void showTopMainBtn();
 // Adds the first-rush event button to the top bar when that event runs.

@@ -171,6 +171,7 @@ void MainScreen::registerEntries() {
     host->registerEntry("MainInterface_onDelCutWillBtnClick", [] { MainInterface_onDelCutWillBtnClick(); });
     host->registerEntry("MainInterface_updataStatus", [] { MainInterface_updataStatus(); });
     host->registerEntry("delUnlockBtn", [] { delUnlockBtn(); });
+    host->registerEntry("onClickEscortRing", [] { onClickEscortRing(); });
     host->registerEntry("getGongNengBtn", [] { answerRecordList(getGongNengBtn()); });
     host->registerEntry("getTiaoZhanBtn", [] { answerRecordList(getTiaoZhanBtn()); });
     host->registerEntry("getXiuXingBtn", [] { answerRecordList(getXiuXingBtn()); });
