@@ -338,6 +338,9 @@ struct Scenario::Player {
     void type(Args a);
     void touchOutside(Args a) {
         const int tag = i32(a[0]);
+        Action told = action(Action::Kind::Outside);
+        told.target = static_cast<uint32_t>(tag);
+        observe(std::move(told));
         touch("touch-outside " + std::to_string(tag), driver::touchOutside(host, tag));
     }
     void drag(Args a);

@@ -48,13 +48,13 @@ public:
     // What a line makes the player or the server do, told just before it happens (for tools that
     // record a run, such as the fuzzers' seed converter). Lines that fail before acting tell nothing.
     struct Action {
-        enum class Kind { Call, Press, Select, Page, Type, Reply, SubMessage, Wire, Tick, Drag };
+        enum class Kind { Call, Press, Select, Page, Type, Reply, SubMessage, Wire, Tick, Drag, Outside };
         Kind kind = Kind::Call;
         std::string name;                  // Call: the function
         std::shared_ptr<ZUNode> node;      // Press, Select, Page, Type, Drag: the node at the path, or null
         int index = 0;                     // Select, Page: the item or page
         std::string text;                  // Type: the text
-        uint32_t target = 0;               // Reply: the message type; SubMessage: the id
+        uint32_t target = 0;               // Reply: the message type; SubMessage: the id; Outside: the window's tag
         std::vector<uint8_t> bytes;        // Reply, SubMessage: the body; Wire: the bytes
         double seconds = 0;                // Tick
         double x = 0, y = 0;               // Drag: the drop point, in points of the running scene

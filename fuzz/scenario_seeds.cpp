@@ -32,8 +32,8 @@ LineKind kindOf(std::string_view line) {
     const std::string_view word = rest.substr(0, rest.find_first_of(" \t\r"));
     static const std::set<std::string_view> hostState = {"version", "apptype", "clienttype", "platform",
                                                          "hero",    "unlock",  "map",        "bag"};
-    static const std::set<std::string_view> actions = {"call",  "press",  "select", "page", "type",
-                                                       "reply", "submsg", "wire",   "tick", "drag"};
+    static const std::set<std::string_view> actions = {"call",  "press",  "select", "page", "type",         "reply",
+                                                       "submsg", "wire", "tick",   "drag", "touch-outside"};
     if (hostState.count(word)) return LineKind::HostState;
     if (word == "recall") return LineKind::Recall;
     if (actions.count(word)) return LineKind::Action;
@@ -110,6 +110,7 @@ private:
                 return true;
             case Kind::Tick: return tick(a.seconds);
             case Kind::Drag: return drag(a.node, a.x, a.y);
+            case Kind::Outside: return outside(static_cast<int>(a.target));
         }
         return false;
     }
@@ -153,6 +154,18 @@ private:
         out.index(*i, all.size());
         out.u8(step(x, size.width));
         out.u8(step(y, size.height));
+        return true;
+    }
+
+    // A touch outside the window of the tag, as the fuzzer's outside touch on the newest window of
+    // that tag on the UI root (the fuzzer's touch, like the scenario's, acts on the tag).
+    bool outside(int tag) {
+        if (m_host.indicator().shown) return false;
+        const auto tags = rootWindows(m_host);
+        const auto newest = std::find(tags.rbegin(), tags.rend(), tag);
+        if (newest == tags.rend()) return false;
+        op(Op::Touch, static_cast<uint8_t>(static_cast<int>(Gesture::Outside) << kGestureShift));
+        out.index(static_cast<size_t>(tags.rend() - newest - 1), tags.size());
         return true;
     }
 

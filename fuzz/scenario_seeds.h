@@ -5,7 +5,8 @@
 // choose the start: the version, the hero's level and VIP, the edition and the map), and every
 // action it takes is written as the fuzzer's action that does the same on that host: a press as
 // the index of its node among the touchable nodes, a drag as the index of its node among the
-// draggables and the nearest drop point, a reply as the index of its type among the reply
+// draggables and the nearest drop point, a touch outside a window as the index of the newest
+// window of its tag among the UI root's, a reply as the index of its type among the reply
 // targets, a tick as clock steps. Checks and later host-state lines are left out; a touch
 // that cannot happen is left out too.
 #pragma once

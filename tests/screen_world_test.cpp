@@ -359,6 +359,32 @@ TEST(ScenarioSeeds, ADragIsRecordedAsTheFuzzersDragToTheNearestDropPoint) {
     EXPECT_NE(std::find_if(sent.begin(), sent.end(), [&](const SentRequest& r) { return r.body == toMiddle; }), sent.end());
 }
 
+// A touch outside a window becomes the fuzzer's outside touch (op 1, gesture 2: 0x11) on that
+// window's index among the UI root's: the rankings' player pop-up 4404 closes on it, in the seed's
+// world as in the scenario, and the rankings beneath stay.
+TEST(ScenarioSeeds, ATouchOutsideIsRecordedAsTheFuzzersOutsideTouchOfThatWindow) {
+    const std::string script =
+        "version 400\nhero level=40 id=7\nmap kind=MAPTYPE_BATTLE_DISABLE id=1001\n"
+        "call RankInt_sendData\n"
+        "reply _MSG_RANK u8:4 u32:1 u32:1 u32:1 str:\"Zhang\"\n"
+        "press 4402-1-1-1-10\n"
+        "reply _MSG_RANK u8:1 u32:2 u8:1 u32:1 u32:1 u8:1 u32:501 u32:99000 u16:60 str:\"Zhang\" u32:1 u8:1\n"
+        "reply _MSG_RANK u8:ACT_QUERY_RANK_END\n"
+        "select 4403-10002-10012 0\n"
+        "touch-outside 4404\n";
+    const Seed seed = seedFromScenario(script, 400, false);
+    EXPECT_EQ(seed.skipped, 0);
+    ASSERT_GE(seed.bytes.size(), 2u);
+    EXPECT_EQ(seed.bytes[seed.bytes.size() - 2], 0x11) << "op, then the window's index";
+    EXPECT_TRUE(seed.replays) << seed.mismatch;
+    World world(Start::fromByte(seed.bytes[0]));
+    Input in(seed.bytes.data() + 1, seed.bytes.size() - 1);
+    world.run(in, seed.actions - 1);
+    EXPECT_EQ(rootWindows(world.host()), (std::vector<int>{4402, 4403, 4404}));
+    world.run(in, 1);
+    EXPECT_EQ(rootWindows(world.host()), (std::vector<int>{4402, 4403}));
+}
+
 // fuzz/roads: one small scenario a road to a window the fuzzer does not find alone. Each passes its
 // own checks (the window opens) and seeds both module lists with a seed that replays.
 TEST(ScenarioSeeds, EveryRoadOpensItsWindowAndSeedsBothModuleLists) {
