@@ -477,6 +477,10 @@ public:
     void setPlaceHolder(const std::string& t) { m_placeholder = t; }
     void setIsPasswordText(bool on) { m_password = on; }
     bool getIsPasswordText() const { return m_password; }
+    // Digits only: the keyboard offers the digits 0 to 9 and nothing else (a text set by the
+    // program is kept as it is).
+    void setIsNumberText(bool on) { m_digitsOnly = on; }
+    bool getIsNumberText() const { return m_digitsOnly; }
     void setMaxCharCount(int n) { m_max = n; }
     void setMinCharCount(int n) { m_min = n; }
     void setFontSize(double size) { m_fontSize = size; }
@@ -506,14 +510,15 @@ public:
     // The player types a text and ends input: the text replaces the content, one character at a
     // time; an insert handler sees the content so far at each keystroke (and may change it) and
     // drops the characters it answers true for; what goes past the maximum (in characters) is
-    // dropped. Then the end-input handler runs.
+    // dropped, and on a digits-only box every character but a digit (the handler never sees it).
+    // Then the end-input handler runs.
     void typeText(const std::string& t);
     // A password is never shown.
     std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
 
 private:
     std::string m_text, m_placeholder;
-    bool m_password = false, m_touchEnabled = true, m_inputing = false;
+    bool m_password = false, m_touchEnabled = true, m_inputing = false, m_digitsOnly = false;
     int m_max = 0, m_min = 0;
     double m_fontSize = 0;
     ZUColor m_fontColor{0, 0, 0, 255}, m_bottomColor{0, 0, 0, 255};

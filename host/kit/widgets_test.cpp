@@ -48,6 +48,25 @@ TEST(CountDownNode, RunsOutOnTheSchedulerClockAndStopsOffTheScreen) {
     EXPECT_EQ(host.scheduler().entryCount(), 0u);
 }
 
+TEST(CheckBox, KeepsItsPicturesAndShowsTheTickOnlyWhileTicked) {
+    auto box = ZUCheckBox::box();
+    int clicks = 0;
+    box->luaSetSelectorOnButtonClicked([&](int) { ++clicks; });
+    EXPECT_EQ(box->shownTick(), "") << "no tick picture yet";
+    box->setBackgroundImage("/pack/img/back.png");
+    box->setSelectImage("/pack/img/tick.png");
+    EXPECT_EQ(box->shownTick(), "");
+    ASSERT_TRUE(box->click());
+    EXPECT_EQ(box->shownTick(), "/pack/img/tick.png");
+    ASSERT_TRUE(box->click());
+    EXPECT_EQ(box->shownTick(), "");
+    box->setSelect(true);
+    EXPECT_EQ(box->shownTick(), "/pack/img/tick.png") << "ticked by the program too";
+    EXPECT_EQ(box->getBackgroundImage(), "/pack/img/back.png");
+    EXPECT_EQ(box->getSelectImage(), "/pack/img/tick.png");
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(ButtonPictures, AKeptPathIsPointedAtAndAPlainOneReplacesIt) {
     Host host;
     host.loadResourcePack(defaultResourceDir());
