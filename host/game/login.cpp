@@ -209,7 +209,12 @@ void returnLoginScreen() {
 
 void LoginLogic::setConnectSever(bool on) {
     m_connectSever = on;
-    if (on && !m_other) m_other = std::make_unique<ZUDataTransThread>();
+    if (on && !m_other && m_otherOpens) m_other = std::make_unique<ZUDataTransThread>();
+}
+
+void LoginLogic::setOtherTransportOpens(bool on) {
+    m_otherOpens = on;
+    if (!on) m_other.reset();
 }
 
 void LoginLogic::createNewDataTransThreadToGameServer(std::string_view address, int32_t port) {
@@ -218,5 +223,5 @@ void LoginLogic::createNewDataTransThreadToGameServer(std::string_view address, 
     c.texts.push_back(std::to_string(port));
     c.description += ' ' + c.texts.back();
     hostTrace("LoginLogic " + c.description);
-    m_other = std::make_unique<ZUDataTransThread>();
+    if (m_otherOpens) m_other = std::make_unique<ZUDataTransThread>();
 }

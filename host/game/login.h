@@ -91,6 +91,10 @@ public:
     void createNewDataTransThreadToGameServer(std::string_view address, int32_t port);
     // The second connection's transport; null while none was opened.
     ZUDataTransThread* getOtherDataThread() { return m_other.get(); }
+    // Whether the second connection gets a transport (on at first). Off, the one there is dropped
+    // and none is made, by an opening (still recorded) or a connection reported standing: the
+    // host could not make one.
+    void setOtherTransportOpens(bool on);
     // The current login's authorisation value (a secret: kept here, never traced).
     uint32_t getAuthorize() const { return m_authorize; }
     void setAuthorize(uint32_t v) { m_authorize = v; }
@@ -134,6 +138,7 @@ private:
     std::optional<LoginInfo> m_loginInfo;
     std::vector<Call> m_calls;
     bool m_connectSever = false;
+    bool m_otherOpens = true;
     std::unique_ptr<ZUDataTransThread> m_other;
     uint32_t m_authorize = 0;
 };

@@ -109,6 +109,23 @@ TEST(LoginLogic, AFailedSaveIsTraced) {
     EXPECT_EQ(host.traceLog().back(), "saved logins: Account_login_info could not be written; the login is not saved");
 }
 
+TEST(LoginLogic, ASecondConnectionWithoutATransportIsRecordedButGivesNone) {
+    Host host;
+    LoginLogic& login = *LoginLogic::getSingleton();
+    login.setConnectSever(true);
+    ASSERT_NE(login.getOtherDataThread(), nullptr);
+    login.setOtherTransportOpens(false);
+    EXPECT_EQ(login.getOtherDataThread(), nullptr) << "the one there is dropped";
+    login.createNewDataTransThreadToGameServer("10.0.0.9", 8443);
+    login.setConnectSever(true);
+    EXPECT_EQ(login.getOtherDataThread(), nullptr);
+    EXPECT_TRUE(login.getConnectSever());
+    EXPECT_EQ(login.callNames(), std::vector<std::string>{"createNewDataTransThreadToGameServer"});
+    login.setOtherTransportOpens(true);
+    login.createNewDataTransThreadToGameServer("10.0.0.9", 8443);
+    EXPECT_NE(login.getOtherDataThread(), nullptr);
+}
+
 TEST(LoginLogic, HostCallsAreRecordedInOrder) {
     Host host;
     LoginLogic& login = *LoginLogic::getSingleton();

@@ -248,3 +248,24 @@ TEST(Widgets, EditCutsTypedTextToItsMaximumInCharacters) {
     e->setIsPasswordText(true);
     EXPECT_EQ(e->displayText(), "***");
 }
+
+TEST(Widgets, ADigitsOnlyEditTakesDigitsAloneAndItsHandlerSeesNothingElse) {
+    auto e = ZUEdit::edit();
+    e->setIsNumberText(true);
+    e->setMaxCharCount(4);
+    e->typeText("1a2\xE4\xBD\xA0 3-45");
+    EXPECT_EQ(e->getContentText(), "1234") << "the other characters are not on its keyboard; the fifth digit passes the maximum";
+    std::string seen;
+    e->luaSetSelectorOnInsertText([&seen](int, int, const std::string& c) {
+        seen += c;
+        return false;
+    });
+    e->typeText("9x8");
+    EXPECT_EQ(seen, "98");
+    EXPECT_EQ(e->getContentText(), "98");
+    e->setContentText("300 or more");
+    EXPECT_EQ(e->getContentText(), "300 or more") << "what the program sets stays as it is";
+    e->setIsNumberText(false);
+    e->typeText("x1");
+    EXPECT_EQ(e->getContentText(), "x1");
+}

@@ -397,15 +397,20 @@ void ZUEdit::typeText(const std::string& t) {
     if (!m_touchEnabled) return;
     auto keep = shared_from_this();
     m_text.clear();
+    const auto offered = [this](const std::string& c) { return !m_digitsOnly || (c.size() == 1 && c[0] >= '0' && c[0] <= '9'); };
     if (m_onInsert) {
         // One keystroke at a time: the handler sees the content typed so far (and may change it)
         // before the character goes in.
         for (const std::string& c : utf8Chars(t)) {
+            if (!offered(c)) continue;
             auto h = m_onInsert;
             if (h(getTag(), static_cast<int>(c.size()), c)) continue;
             if (m_max > 0 && utf8Chars(m_text).size() >= static_cast<size_t>(m_max)) continue;
             m_text += c;
         }
+    } else if (m_digitsOnly) {
+        for (const std::string& c : utf8Chars(t))
+            if (offered(c)) m_text += c;
     } else {
         m_text = t;
     }

@@ -200,6 +200,25 @@ using ClickHandler = std::function<void(int tag)>;
 // Drag-end callbacks get the dragged control's tag and the screen point where the drag ended.
 using DragEndHandler = std::function<void(int tag, double x, double y)>;
 
+// A picture path a control holds: its own copy, or one the resources keep while the process runs
+// (a lookup, RES), pointed at rather than copied.
+class PicturePath {
+public:
+    const std::string& get() const { return m_kept ? *m_kept : m_own; }
+    void set(const std::string& path) {
+        m_own = path;
+        m_kept = nullptr;
+    }
+    void keep(const std::string& resolved) {
+        m_kept = &resolved;
+        m_own.clear();
+    }
+
+private:
+    std::string m_own;
+    const std::string* m_kept = nullptr;
+};
+
 class ZUButton : public ZUNode {
 public:
     enum EnumBtnType { EnumBtnType9Atlas = 0, EnumBtnTypeAsh = 1, EnumBtnTypeNormalImg = 2 };
@@ -215,25 +234,36 @@ public:
     void setButtonType(int t) { m_type = t; }
     int getButtonType() const { return m_type; }
     // The title as an image (a resolved resource path); it stands in place of the text title.
-    void setTitleImage(const std::string& path) { m_titleImage = path; }
-    const std::string& getTitleImage() const { return m_titleImage; }
+    void setTitleImage(const std::string& path) { m_titleImage.set(path); }
+    const std::string& getTitleImage() const { return m_titleImage.get(); }
     void setBackgroundImage(const std::string& path) {
-        m_image = path;
+        m_image.set(path);
         m_imageRect.reset();
     }
-    const std::string& getBackgroundImage() const { return m_image; }
+    const std::string& getBackgroundImage() const { return m_image.get(); }
     void setSelectedImage(const std::string& path) {
-        m_selectedImage = path;
+        m_selectedImage.set(path);
         m_selectedRect.reset();
     }
-    const std::string& getSelectedImage() const { return m_selectedImage; }
+    const std::string& getSelectedImage() const { return m_selectedImage.get(); }
+    // The three pictures from paths the resources gave (RES), which they keep while the process
+    // runs: the button points at them rather than copying them (a page of many slots of one look).
+    void setKeptTitleImage(const std::string& resolved) { m_titleImage.keep(resolved); }
+    void setKeptBackgroundImage(const std::string& resolved) {
+        m_image.keep(resolved);
+        m_imageRect.reset();
+    }
+    void setKeptSelectedImage(const std::string& resolved) {
+        m_selectedImage.keep(resolved);
+        m_selectedRect.reset();
+    }
     // The same showing only the part `rect` of the picture (a cell of a strip, in points).
     void setBackgroundImage(const std::string& path, ZURect rect) {
-        m_image = path;
+        m_image.set(path);
         m_imageRect = rect;
     }
     void setSelectedImage(const std::string& path, ZURect rect) {
-        m_selectedImage = path;
+        m_selectedImage.set(path);
         m_selectedRect = rect;
     }
     const std::optional<ZURect>& getBackgroundRect() const { return m_imageRect; }
@@ -266,7 +296,8 @@ public:
     std::string displayText() const override { return m_title; }
 
 private:
-    std::string m_title, m_image, m_selectedImage, m_music, m_titleImage;
+    std::string m_title, m_music;
+    PicturePath m_image, m_selectedImage, m_titleImage;
     std::optional<ZURect> m_imageRect, m_selectedRect;
     ZUColor m_titleColor;
     double m_titleSize = 0;
@@ -446,6 +477,10 @@ public:
     void setPlaceHolder(const std::string& t) { m_placeholder = t; }
     void setIsPasswordText(bool on) { m_password = on; }
     bool getIsPasswordText() const { return m_password; }
+    // Digits only: the keyboard offers the digits 0 to 9 and nothing else (a text set by the
+    // program is kept as it is).
+    void setIsNumberText(bool on) { m_digitsOnly = on; }
+    bool getIsNumberText() const { return m_digitsOnly; }
     void setMaxCharCount(int n) { m_max = n; }
     void setMinCharCount(int n) { m_min = n; }
     void setFontSize(double size) { m_fontSize = size; }
@@ -475,14 +510,15 @@ public:
     // The player types a text and ends input: the text replaces the content, one character at a
     // time; an insert handler sees the content so far at each keystroke (and may change it) and
     // drops the characters it answers true for; what goes past the maximum (in characters) is
-    // dropped. Then the end-input handler runs.
+    // dropped, and on a digits-only box every character but a digit (the handler never sees it).
+    // Then the end-input handler runs.
     void typeText(const std::string& t);
     // A password is never shown.
     std::string displayText() const override { return m_password ? std::string(m_text.empty() ? "" : "***") : m_text; }
 
 private:
     std::string m_text, m_placeholder;
-    bool m_password = false, m_touchEnabled = true, m_inputing = false;
+    bool m_password = false, m_touchEnabled = true, m_inputing = false, m_digitsOnly = false;
     int m_max = 0, m_min = 0;
     double m_fontSize = 0;
     ZUColor m_fontColor{0, 0, 0, 255}, m_bottomColor{0, 0, 0, 255};

@@ -57,6 +57,11 @@ bool ZURadioGroup::selectByTouch(int index) {
 
 std::shared_ptr<ZUCheckBox> ZUCheckBox::box() { return makeNode<ZUCheckBox>(); }
 
+const std::string& ZUCheckBox::shownTick() const {
+    static const std::string none;
+    return m_selected ? m_tick : none;
+}
+
 bool ZUCheckBox::click() {
     if (!m_touchEnabled) return false;
     auto keep = shared_from_this();

@@ -78,6 +78,14 @@ public:
     ZUColor getDescribeColour() const { return m_describeColour; }
     void setIsTouchEnabled(bool on) { m_touchEnabled = on; }
     bool getIsTouchEnabled() const { return m_touchEnabled; }
+    // The box's pictures (resolved resource paths): the background it always shows, and the tick
+    // drawn over it while it is ticked.
+    void setBackgroundImage(const std::string& path) { m_background = path; }
+    const std::string& getBackgroundImage() const { return m_background; }
+    void setSelectImage(const std::string& path) { m_tick = path; }
+    const std::string& getSelectImage() const { return m_tick; }
+    // The tick picture while the box is ticked and has one, else nothing ("").
+    const std::string& shownTick() const;
     void luaSetSelectorOnButtonClicked(ClickHandler h) { m_onClicked = std::move(h); }
     // A touch (false when touches are off).
     bool click();
@@ -85,6 +93,7 @@ public:
 
 private:
     bool m_selected = false, m_touchEnabled = true;
+    std::string m_background, m_tick;
     std::string m_describe, m_describeFont;
     double m_describeSize = 0;
     ZUColor m_describeColour;

@@ -89,6 +89,17 @@ void Scheduler::advanceFrames(int frames) {
 
 int64_t Scheduler::random(int64_t lo, int64_t hi) {
     if (hi < lo) std::swap(lo, hi);
+    if (!m_handed.empty()) {
+        const int64_t handed = m_handed.front();
+        m_handed.pop_front();
+        const int64_t drawn = std::clamp(handed, lo, hi);
+        if (drawn != handed) {
+            std::ostringstream what;
+            what << "scheduler: handed draw " << handed << " is outside " << lo << " to " << hi << ", taken as " << drawn;
+            hostTrace(what.str());
+        }
+        return drawn;
+    }
     std::uniform_int_distribution<int64_t> d(lo, hi);
     return d(m_rng);
 }

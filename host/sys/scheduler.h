@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <set>
@@ -61,8 +63,15 @@ public:
 
     // ---- chance
     void seed(uint32_t s) { m_rng.seed(s); }
-    // A whole number from lo to hi, both included.
+    // A whole number from lo to hi, both included: the oldest of the values handed in by
+    // handDraws while any is left, else one from the seeded generator.
     int64_t random(int64_t lo, int64_t hi);
+    // The values of the next draws, in order, after any still waiting: a test or a scenario
+    // chooses what the layer draws. A handed value outside the draw's range is taken as the
+    // nearest end of it, and the host trace says so.
+    void handDraws(std::initializer_list<int64_t> values) { m_handed.insert(m_handed.end(), values); }
+    // Handed values not drawn yet.
+    size_t handedDraws() const { return m_handed.size(); }
 
 private:
     using Ticks = int64_t;
@@ -87,4 +96,5 @@ private:
     int64_t m_zone = 0;
     int m_nextId = 1;
     std::mt19937 m_rng{20261231u};
+    std::deque<int64_t> m_handed;
 };

@@ -88,3 +88,27 @@ TEST(SchedulerClock, ARearmedEntryFiresItsNewIntervalFromNowAlsoFromInsideItself
     EXPECT_NEAR(fired[2], 0.39, 1e-6);
     EXPECT_FALSE(clock.rearm(id + 1, 1.0));
 }
+
+TEST(SchedulerChance, HandedDrawsComeFirstInOrderThenTheSeededGeneratorGoesOn) {
+    Host host;
+    auto& s = host.scheduler();
+    s.seed(7);
+    const int64_t first = s.random(1, 1000), second = s.random(1, 1000);
+    s.seed(7);
+    s.handDraws({3, 1});
+    s.handDraws({5});
+    EXPECT_EQ(s.handedDraws(), 3u);
+    EXPECT_EQ(s.random(1, 6), 3);
+    EXPECT_EQ(s.random(1, 6), 1);
+    EXPECT_EQ(s.random(6, 1), 5) << "the ends either way round";
+    EXPECT_EQ(s.handedDraws(), 0u);
+    EXPECT_EQ(s.random(1, 1000), first) << "the generator was not drawn from meanwhile";
+    EXPECT_EQ(s.random(1, 1000), second);
+    // Out of range: held to the nearer end, and traced.
+    host.traceLog().clear();
+    s.handDraws({0, 101});
+    EXPECT_EQ(s.random(1, 100), 1);
+    EXPECT_EQ(s.random(1, 100), 100);
+    ASSERT_EQ(host.traceLog().size(), 2u);
+    EXPECT_EQ(host.traceLog()[0], "scheduler: handed draw 0 is outside 1 to 100, taken as 1");
+}

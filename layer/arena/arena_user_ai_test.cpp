@@ -1,4 +1,5 @@
-// The automatic arena fighter on the stand-in host's battle, the fake clock and a seeded generator.
+// The automatic arena fighter on the stand-in host's battle, the fake clock, a seeded generator
+// and draws handed to the host.
 #include "layer/arena/arena_user_ai.h"
 
 #include "host/game/battle_manager.h"
@@ -133,6 +134,59 @@ TEST_F(FighterTest, WeightOneRowIsDrawnOnlyOnADrawOfOne) {
     EXPECT_LT(normals, 5);
 }
 
+TEST_F(FighterTest, TheDrawPicksTheRowWhoseRunningWeightFirstReachesIt) {
+    // 100 across, 0 up, every skill free: role type 1's rows 1 (weight 1), 2 (100), 7 (30), 8, 10
+    // and 12 (100 each) are eligible, 431 in all.
+    skills({{101005001, 101005, 0, 0}, {101006001, 101006, 0, 0}, {101007001, 101007, 0, 0},
+            {101008001, 101008, 0, 0}, {101009001, 101009, 0, 0}});
+    const std::vector<int64_t> normals{101001001, 101002001, 101003001, 101004001};
+    const auto with = [&normals](std::vector<int64_t> head, std::vector<int64_t> tail) {
+        head.insert(head.end(), normals.begin(), normals.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<int64_t> row2{101005001, 101006001, 101005001, 101006001}, row7{101005001};
+    const std::vector<int64_t> row8 = with({101005001, 101006001}, {101008001});
+    const std::vector<int64_t> row10 = with({101005001, 101006001}, {101008001, 101007001});
+    const std::vector<int64_t> row12 = with({101005001, 101006001}, {101008001, 101009001});
+    const struct {
+        int64_t draw;
+        std::vector<int64_t> chain;
+    } cases[] = {{1, normals}, {2, row2},   {101, row2},  {102, row7},  {131, row7}, {132, row8},
+                 {231, row8},  {232, row10}, {331, row10}, {332, row12}, {431, row12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        call("ArenaUserAi_clearData");
+        foe().setActionCount(0);
+        tick(1);
+        host.scheduler().handDraws({c.draw});
+        poll();
+        EXPECT_EQ(host.scheduler().handedDraws(), 0u) << "one draw a chain";
+        EXPECT_EQ(chain(), c.chain);
+    }
+    // The draw runs from 1 to the weights' sum: a draw handed past it is taken as 431.
+    host.traceLog().clear();
+    call("ArenaUserAi_clearData");
+    foe().setActionCount(0);
+    tick(1);
+    host.scheduler().handDraws({432});
+    poll();
+    EXPECT_EQ(chain(), row12);
+    ASSERT_FALSE(host.traceLog().empty());
+    EXPECT_EQ(host.traceLog().front(), "scheduler: handed draw 432 is outside 1 to 431, taken as 431");
+    // The 101005 skill cooling: row 1 alone is eligible, the draw runs from 1 to 1.
+    ai().m_roleInfos->at(kFoe).skillCoolTime[101005001] = host.scheduler().now() + 100;
+    ai().m_useAiData.reset();
+    foe().setActionCount(0);
+    tick(1);
+    host.traceLog().clear();
+    host.scheduler().handDraws({2});
+    poll();
+    EXPECT_EQ(chain(), normals);
+    ASSERT_FALSE(host.traceLog().empty());
+    EXPECT_EQ(host.traceLog().front(), "scheduler: handed draw 2 is outside 1 to 1, taken as 1");
+}
+
 TEST_F(FighterTest, ChainGoesOnOnlyWhileTheTargetIsDownInStatus3) {
     skills({});
     poll();
@@ -254,6 +308,32 @@ TEST_F(OlderFighterTest, HighestPriorityRunIsPickedAndTheDrawPausesSkills) {
     poll();
     EXPECT_EQ(actions(), (Texts{"setDirection(0)", "MonsterAttack(101001001)"}));
     EXPECT_EQ(ai().m_actIndex, 2);
+}
+
+TEST_F(OlderFighterTest, TheEightyInAHundredDrawPausesASkillAndThePickIsUniformOverTheLeadingRun) {
+    foe().setPosition(150, 100);  // 50 across, 0 up: 101006, 101007 (priority 2) and 101009 (3) fit
+    skills({{101006001, 101006, 10, 0}, {101009001, 101009, 10, 0}, {101007001, 101007, 10, 0}});
+    // MP 60: each candidate is drawn for; 80 passes, 81 fails and pauses 101009 for 3 s. The list
+    // is 101006, 101007 (both priority 2), and the second draw of the pick takes 101007.
+    foe().setCurMp(57);  // 60 with the poll's regeneration
+    host.scheduler().handDraws({80, 81, 80, 2});
+    poll();
+    EXPECT_EQ(host.scheduler().handedDraws(), 0u);
+    EXPECT_EQ(actions(), (Texts{"setDirection(0)", "MonsterAttack(101007001)"}));
+    EXPECT_DOUBLE_EQ(ai().m_roleInfos->at(kFoe).skillCoolTime.at(101009001), host.scheduler().now() + 3);
+    // Two skills of priority 3 lead: the pick is a draw from 1 to 2 over them (MP 49: no 80 % draw).
+    skills({{101009001, 101009, 1, 0}, {101009002, 101009, 1, 0}, {101006001, 101006, 1, 0}});
+    for (const auto& [handed, cast] : {std::pair{1, "MonsterAttack(101009001)"}, {2, "MonsterAttack(101009002)"}}) {
+        call("ArenaUserAi_clearData");
+        foe().setActionCount(0);
+        foe().setCurMp(46);
+        tick(1);
+        host.scheduler().handDraws({handed, 3});
+        poll();
+        EXPECT_EQ(actions(), (Texts{"setDirection(0)", cast}));
+        EXPECT_EQ(host.scheduler().handedDraws(), 1u) << "a single draw, from 1 to 2";
+        host.scheduler().random(1, 1);  // spends the spare value
+    }
 }
 
 }  // namespace

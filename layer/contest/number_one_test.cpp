@@ -226,6 +226,34 @@ TEST_F(NumberOneTest, WithoutAConnectionTheReplyOpensOneAndAbsentKeysGoEmpty) {
     EXPECT_EQ(std::vector<uint8_t>(body.end() - 4, body.end()), (std::vector<uint8_t>{0, 0, 0, 0})) << "two empty strings";
 }
 
+TEST_F(NumberOneTest, NoSecondTransportWhenTheLoginIsDueSendsNothingAndLeavesTheIndicatorUp) {
+    LoginLogic* login = LoginLogic::getSingleton();
+    login->setOtherTransportOpens(false);
+    login->setConnectSever(true);  // reported standing, but the host has no transport for it
+    cross(enter("k-one", "k-two"));
+    EXPECT_TRUE(sent().empty()) << "nothing on the main transport either";
+    EXPECT_EQ(login->getOtherDataThread(), nullptr);
+    EXPECT_TRUE(login->callNames().empty()) << "a standing connection is not opened again";
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(indicatorShown());
+    call("numberOne_connectOtherSever");  // the host calls it again: still no transport
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(indicatorShown()) << "it stays until another reply closes it";
+    // Without a standing connection the reply opens one, which gives no transport either.
+    login->setConnectSever(false);
+    cross(enter("k-one", "k-two"));
+    EXPECT_EQ(login->callNames(), std::vector<std::string>{"createNewDataTransThreadToGameServer"});
+    call("numberOne_connectOtherSever");
+    EXPECT_TRUE(sent().empty());
+    // Once a transport comes, the login kept from the reply goes on it.
+    login->setOtherTransportOpens(true);
+    login->setConnectSever(true);
+    call("numberOne_connectOtherSever");
+    ASSERT_EQ(login->getOtherDataThread()->sent().size(), 1u);
+    EXPECT_EQ(login->getOtherDataThread()->sent()[0].type, 1808);
+    EXPECT_EQ(login->getOtherDataThread()->sent()[0].fields.size(), 15u);
+}
+
 TEST_F(NumberOneTest, TheFlagFollowsTheHostAndTheMainWindowsClose) {
     EXPECT_EQ(numberOne_connectTmpSever(), 0);
     run([] { numberOne_setIsConnectTmpSever(true); });

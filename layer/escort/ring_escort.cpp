@@ -49,6 +49,8 @@ constexpr TagPath kOwnEscortLabel{"12"};
 constexpr TagPath kCoolDownSpeedUp{"11-111"};
 constexpr TagPath kOwnSpeedUp{"12-121"};
 
+// The convoys ride in a holder of their own, so that an owner's id never meets a control's tag.
+constexpr int kRoadTag = 14;
 constexpr int kLabelsZ = 100000;
 constexpr int kBadgeTextTag = 1, kBadgeTimeTag = 2;
 constexpr double kConvoyWidth = 40, kConvoyHeight = 30;
@@ -190,10 +192,10 @@ void RingEscort::delInterceptInfo() {
                            [id](const stRingConvoy& c) { return c.idUser == id; });
     if (it == m_interceptInfos.end()) return;
     m_interceptInfos.erase(it);
-    auto wnd = openConvoyWnd.window();
-    if (!wnd) return;
+    ZUNode* road = convoyRoad();
+    if (!road) return;
     if (auto tag = nodeTagOf(id))
-        if (NodePtr n = wnd->getChildByTag(*tag)) n->removeFromParentAndCleanup(true);
+        if (NodePtr n = road->getChildByTag(*tag)) n->removeFromParentAndCleanup(true);
     if (selfId && *selfId == id) {
         if (m_openConvoy.byRemainConvoy != 0)
             if (auto b = openConvoyWnd.find(kEnvoyButton)) b->setIsVisible(true);
@@ -250,6 +252,9 @@ bool RingEscort::createMainWnd() {
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
+    auto road = ZUNode::node();
+    road->setContentSize(wnd->getContentSize());
+    wnd->addChild(road, 0, kRoadTag);
     if (!openConvoyWnd.open<&RingEscort::ringWndClose>(wnd, Screen::How::Frameless)) return false;
     openConvoyWnd.bindEvent<&RingEscort::ctrlEvent5702>();
     openConvoyWnd.bindPress<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
@@ -351,7 +356,12 @@ void RingEscort::onTimer() {
     }
 }
 
-void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUWindow& wnd) {
+ZUNode* RingEscort::convoyRoad() const {
+    auto wnd = openConvoyWnd.window();
+    return wnd ? wnd->childByTag(kRoadTag) : nullptr;
+}
+
+void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& road) {
     const auto tag = nodeTagOf(rec.idUser);
     if (!tag) return;
     const uint32_t grade = rec.ucType == 6 ? 5 : rec.ucType;
@@ -372,47 +382,47 @@ void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUWindow&
     // A convoy without a total time stands at the road's end: there is no share of it to show.
     if (rec.dwEscortTime <= 0) {
         convoy->setPosition(end, y);
-        wnd.addChild(convoy, 0, *tag);
+        road.addChild(convoy, 0, *tag);
         return;
     }
     const double share = static_cast<double>(rec.dwRemaintime) / static_cast<double>(rec.dwEscortTime);
     convoy->setPosition((1 - share) * kRingRoadLength, y);
-    wnd.addChild(convoy, 0, *tag);
+    road.addChild(convoy, 0, *tag);
     convoy->moveTo({end, y}, static_cast<double>(rec.dwRemaintime), false);
 }
 
 void RingEscort::refreshInterceptInfo() {
-    auto wnd = openConvoyWnd.window();
-    if (!wnd) return;
+    ZUNode* road = convoyRoad();
+    if (!road) return;
     for (size_t i = 0; i < m_interceptInfos.size(); ++i) {
         const stRingConvoy& rec = m_interceptInfos[i];
         const auto tag = nodeTagOf(rec.idUser);
-        if (!tag || wnd->getChildByTag(*tag)) continue;
-        placeConvoy(rec, i + 1, *wnd);
+        if (!tag || road->getChildByTag(*tag)) continue;
+        placeConvoy(rec, i + 1, *road);
     }
 }
 
 void RingEscort::showOrHideTrash() {
-    auto wnd = openConvoyWnd.window();
-    if (!wnd) return;
+    ZUNode* road = convoyRoad();
+    if (!road) return;
     for (const stRingConvoy& c : m_interceptInfos) {
         if (c.ucType != 1) continue;
         const auto tag = nodeTagOf(c.idUser);
-        if (NodePtr n = tag ? wnd->getChildByTag(*tag) : nullptr) n->setIsVisible(!m_showTrashFlag);
+        if (NodePtr n = tag ? road->getChildByTag(*tag) : nullptr) n->setIsVisible(!m_showTrashFlag);
     }
     m_showTrashFlag = !m_showTrashFlag;
 }
 
 void RingEscort::fitLevel() {
-    auto wnd = openConvoyWnd.window();
-    if (!wnd) return;
+    ZUNode* road = convoyRoad();
+    if (!road) return;
     const Hero* hero = Hero::getSingleton();
     const int64_t level = hero ? hero->getLeval() : 0;
     for (const stRingConvoy& c : m_interceptInfos) {
         const int64_t d = level - static_cast<int64_t>(c.usLev);
         if (d >= -3 && d <= 10) continue;
         const auto tag = nodeTagOf(c.idUser);
-        if (NodePtr n = tag ? wnd->getChildByTag(*tag) : nullptr) n->setIsVisible(m_fitLevelFlag);
+        if (NodePtr n = tag ? road->getChildByTag(*tag) : nullptr) n->setIsVisible(m_fitLevelFlag);
     }
     m_fitLevelFlag = !m_fitLevelFlag;
 }
@@ -422,16 +432,16 @@ void RingEscort::closeWnd() { openConvoyWnd.close(); }
 void RingEscort::onClickSpeenUp(int tag) { sendSpeenUp(tag == kRingSpeedUpOwnTag ? 1 : 0); }
 
 void RingEscort::onClickPlayer(int tag) {
-    auto wnd = openConvoyWnd.window();
-    if (!wnd) return;
-    NodePtr pressed = wnd->getChildByTag(tag);
+    ZUNode* road = convoyRoad();
+    if (!road) return;
+    NodePtr pressed = road->getChildByTag(tag);
     if (!pressed) return;
     const ZUPoint at = pressed->getPosition();
     m_countList.clear();
     for (const stRingConvoy& c : m_interceptInfos) {
         if (selfId && *selfId == c.idUser) continue;
         const auto ctag = nodeTagOf(c.idUser);
-        NodePtr n = ctag ? wnd->getChildByTag(*ctag) : nullptr;
+        NodePtr n = ctag ? road->getChildByTag(*ctag) : nullptr;
         if (!n || !n->getIsVisible()) continue;
         const ZUPoint p = n->getPosition();
         if (std::abs(p.x - at.x) > kRingReach || std::abs(p.y - at.y) > kRingReach) continue;

@@ -17,7 +17,8 @@
 //
 // Window 5702: 3 envoy choice, 4 GANDALF call-out, 5 level filter, 6 grade-1 filter, 7 close,
 // labels 8-10 the counts, 11 the interception cool-down (button 111), 12 the own escort (button
-// 121), 13 the call-out badge (1 its text, 2 its time), convoys tagged with their owner's id.
+// 121), 13 the call-out badge (1 its text, 2 its time), 14 the road holding the convoys, each
+// tagged with its owner's id (its button too): "5702-14-<id>-<id>".
 // Window 5701: panels 1-4 (panel 2 holds the help labels 1 and 2), 5 start, 7 friend list, 8
 // invite or withdraw, 9 encouragement, 10 new envoy, 12-16 the grades 1-5, 17 HOBBIT call-out,
 // rich texts 18-20, the friend pop-up 6002 (list 1, rows tagged with the friend's id).
@@ -213,7 +214,9 @@ public:
     bool m_inviteWaiting = false;
 
 private:
-    void placeConvoy(const stRingConvoy& rec, size_t position, ZUWindow& wnd);
+    // The holder of the convoy nodes in the open window 5702; null while it is closed.
+    ZUNode* convoyRoad() const;
+    void placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& road);
     void setCountLabels();
     void markGrade(uint32_t grade);
     void replaceRichText(ZUNode& parent, int tag, const std::string& text, double x, double y, bool centred);

@@ -51,7 +51,7 @@ protected:
             b.u32(r.id).str(r.name).u16(r.level).u8(r.grade).str("Envoy").u32(r.total).u32(r.left).u32(900).u16(30).u8(r.taken).u8(3);
         subMessage(LuaData_USERINFO_TAKERING_INFO, b);
     }
-    std::shared_ptr<ActionNode> convoy(uint32_t id) { return ZUTypeCast::as<ActionNode>(node("5702-" + std::to_string(id))); }
+    std::shared_ptr<ActionNode> convoy(uint32_t id) { return ZUTypeCast::as<ActionNode>(node("5702-14-" + std::to_string(id))); }
     std::vector<uint32_t> storedIds() {
         std::vector<uint32_t> ids;
         for (const auto& c : ring().m_interceptInfos) ids.push_back(c.idUser);
@@ -97,7 +97,7 @@ TEST_F(RingEscortTest, TheStateOpensTheRoadAndAListMergesInPlace) {
     EXPECT_EQ(ring().m_interceptInfos[2].byTakeTimes, 2u);
     subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u32(62));
     EXPECT_EQ(storedIds(), (std::vector<uint32_t>{61, 63, 64}));
-    EXPECT_EQ(node("5702-62"), nullptr);
+    EXPECT_EQ(node("5702-14-62"), nullptr);
 }
 
 TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {
@@ -113,10 +113,33 @@ TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {
     EXPECT_EQ(convoy(34)->getPosition(), (ZUPoint{440, 50}));
     EXPECT_FALSE(convoy(34)->getMove().has_value());
     // Own convoy img5096 (grade 2 + 6), grade 6 counts as 5.
-    EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-70-70"))->getBackgroundImage(), RES("img/img5096.png"));
-    EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-33-33"))->getBackgroundImage(), RES("img/img5093.png"));
+    EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-14-70-70"))->getBackgroundImage(), RES("img/img5096.png"));
+    EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-14-33-33"))->getBackgroundImage(), RES("img/img5093.png"));
     tick(0.1);
     EXPECT_EQ(convoy(70)->getPosition(), (ZUPoint{440, 100})) << "no time left: moved at once";
+}
+
+TEST_F(RingEscortTest, OwnerIdsThatAreControlTagsGetTheirConvoysAndTheirDeletesLeaveTheControls) {
+    host.resources().addVirtualFile("img/img5094.png");
+    state(1, 2);  // a call-out runs: the badge 13 stands
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("5702-13")));
+    convoys(70, {{3, 2, 100, 50, 40, "Three"}, {13, 2, 100, 100, 40, "Thirteen"}});
+    ASSERT_TRUE(convoy(3));
+    ASSERT_TRUE(convoy(13));
+    EXPECT_EQ(convoy(3)->getPosition(), (ZUPoint{240, 50}));
+    EXPECT_EQ(convoy(13)->getPosition(), (ZUPoint{0, 100}));
+    press("5702-14-13-13");
+    EXPECT_EQ(ring().m_lanJieId, 13u);
+    EXPECT_NE(tipText().find("*6Thirteen_"), std::string::npos);
+    subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u32(3));
+    EXPECT_FALSE(convoy(3));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5702-3"))) << "the envoy button stays";
+    press("5702-3");
+    EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_CONVOYRING_INFO"});
+    subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u32(13));
+    EXPECT_FALSE(convoy(13));
+    EXPECT_TRUE(ZUTypeCast::as<ZUImage>(node("5702-13"))) << "the badge stays";
+    EXPECT_EQ(storedIds(), std::vector<uint32_t>{});
 }
 
 TEST_F(RingEscortTest, APressFindsTheConvoysWithinReach) {
@@ -126,7 +149,7 @@ TEST_F(RingEscortTest, APressFindsTheConvoysWithinReach) {
     place(51, 130, 80);
     place(52, 131, 50);
     place(53, 300, 50);
-    press("5702-70-70");
+    press("5702-14-70-70");
     EXPECT_EQ(ring().m_countList.size(), 1u);
     EXPECT_NE(tipText().find("*6Ann_"), std::string::npos);
     EXPECT_NE(tipText().find("*0str5042: 0/3_"), std::string::npos);
@@ -135,18 +158,18 @@ TEST_F(RingEscortTest, APressFindsTheConvoysWithinReach) {
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_RING_BATTLE u32:51"}) << "one request, the convoy's owner";
     // Two within reach: the menu, its second entry the second candidate's tip.
     place(52, 130, 20);
-    press("5702-70-70");
+    press("5702-14-70-70");
     auto menu = ZUTypeCast::as<MenuList>(node(std::to_string(kMenuListTag)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getMenuTitle(), "str5082");
     press(std::to_string(kMenuListTag) + "-1");
     EXPECT_EQ(ring().m_lanJieId, 52u);
     // Another's convoy alone is its own candidate; the own one alone gives nothing.
-    press("5702-53-53");
+    press("5702-14-53-53");
     EXPECT_EQ(ring().m_lanJieId, 53u);
     place(70, 400, 150);
     run([] { closeWindowById(kTipSlotTag); });
-    press("5702-70-70");
+    press("5702-14-70-70");
     EXPECT_EQ(node("888888"), nullptr);
 }
 
@@ -154,17 +177,17 @@ TEST_F(RingEscortTest, BothFiltersTwice) {
     state(1);
     convoys(70, {{41, 1}, {42, 6, 100, 50, 60}, {43, 2, 100, 50, 36}, {44, 2, 100, 50, 44}});
     press("5702-6");
-    EXPECT_FALSE(shown("5702-41"));
-    EXPECT_TRUE(shown("5702-42"));
+    EXPECT_FALSE(shown("5702-14-41"));
+    EXPECT_TRUE(shown("5702-14-42"));
     press("5702-6");
-    EXPECT_TRUE(shown("5702-41"));
+    EXPECT_TRUE(shown("5702-14-41"));
     press("5702-5");
-    EXPECT_FALSE(shown("5702-42")) << "20 levels above";
-    EXPECT_TRUE(shown("5702-43"));
-    EXPECT_FALSE(shown("5702-44")) << "4 above";
+    EXPECT_FALSE(shown("5702-14-42")) << "20 levels above";
+    EXPECT_TRUE(shown("5702-14-43"));
+    EXPECT_FALSE(shown("5702-14-44")) << "4 above";
     press("5702-5");
-    EXPECT_TRUE(shown("5702-42"));
-    EXPECT_TRUE(shown("5702-44"));
+    EXPECT_TRUE(shown("5702-14-42"));
+    EXPECT_TRUE(shown("5702-14-44"));
 }
 
 TEST_F(RingEscortTest, CountDownsRunOnTheState) {
@@ -209,7 +232,7 @@ TEST_F(RingEscortTest, CutBodiesChangeNothing) {
     state(1);
     subMessage(LuaData_USERINFO_TAKERING_INFO, BodyBuilder().u32(7).u16(2).u32(1).str("A").u16(1).u8(2).str("E").u32(1).u32(1).u32(1).u16(1).u8(0).u8(1));
     EXPECT_TRUE(ring().m_interceptInfos.empty());
-    EXPECT_EQ(node("5702-61"), nullptr);
+    EXPECT_EQ(node("5702-14-61"), nullptr);
     subMessage(LuaData_USERINFO_TAKERING_INFO, BodyBuilder().u32(7).u16(1).u32(1).str("A"));
     EXPECT_TRUE(ring().m_interceptInfos.empty());
     subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u16(1));

@@ -77,8 +77,21 @@ struct stActiveDetail {
 class NewActiveGift1 : public Module {
 public:
     void load() override {}
-    static NodePtr initControl();
+    // One award slot; a page build hands in the button's two pictures, resolved once for all its slots.
+    static NodePtr initControl(const std::string& normal = RES("img/new00002.png"),
+                               const std::string& pressed = RES("img/new00003.png"));
     void releaseControl() {}
+};
+
+// What one filling of the window looks up once and every slot shares: the slot pictures, each
+// award's picture and each amount's text.
+struct PageParts {
+    const std::string& normal = RES("img/new00002.png");
+    const std::string& pressed = RES("img/new00003.png");
+    std::unordered_map<uint32_t, const std::string*> pictures;  // by award type or item type
+    std::unordered_map<uint32_t, std::string> amounts;
+    double cellWidth = SX(kCellWidth), cellHeight = SY(kCellHeight);
+    ZUPoint amountAt{SX(42), SY(4)};  // the amount's lower right corner in the slot button
 };
 
 class NewActiveGift : public Module {
@@ -106,7 +119,7 @@ private:
     const stActiveDetail* tier(int number) const;
     void setClaim(const stActiveDetail& t);
     void refreshShown();
-    void addPage(ZUTableBox& box, const stActiveDetail& t, std::unordered_map<uint32_t, std::string>& pictures);
+    void addPage(ZUTableBox& box, const stActiveDetail& t, PageParts& parts);
 };
 
 NewActiveGift* module() { return layerModule<NewActiveGift>(); }
@@ -119,8 +132,9 @@ std::string amountText(uint32_t amount) {
     return buf + L("str0285");
 }
 
-// The picture of an award, resolved; "" when it has none.
-std::string awardPicture(const stEventAward& a) {
+// The picture of an award, resolved (the resources keep the text); "" when it has none.
+const std::string& awardPicture(const stEventAward& a) {
+    static const std::string none;
     const uint32_t id = a.usAwardType == 0 ? a.idItemType : a.usAwardType;
     std::string path;
     if (id < 1000) {
@@ -129,7 +143,7 @@ std::string awardPicture(const stEventAward& a) {
     } else if (const TableParser* tables = TableParser::getSingleton()) {
         if (const ItemInfoRecord* info = tables->getItemInfoByKey(id)) path = "item/" + std::to_string(info->icon) + ".jp";
     }
-    return path.empty() || !getRealUIResourcePath(path) ? std::string{} : RES(path);
+    return path.empty() || !getRealUIResourcePath(path) ? none : RES(path);
 }
 
 }  // namespace
@@ -153,19 +167,19 @@ void NewActiveGift::load() {
         host->registerEntry("NewActiveGift_sendEventAwardActiveMsg", [] { NewActiveGift_sendEventAwardActiveMsg(); });
 }
 
-NodePtr NewActiveGift1::initControl() {
+NodePtr NewActiveGift1::initControl(const std::string& normal, const std::string& pressed) {
     auto slot = ZUDragNode::node();
     slot->setFrameType(ZUDragNode::EnumFrameTypeNone);
     slot->setDragEnabled(false);
     slot->setContentSize(AUTO_SIZE(kCellWidth, kCellHeight));
     slot->setTag(kSlotTag);
     auto button = ZUButton::button();
-    button->setBackgroundImage(RES("img/new00002.png"));
-    button->setSelectedImage(RES("img/new00003.png"));
+    button->setKeptBackgroundImage(normal);
+    button->setKeptSelectedImage(pressed);
     button->setContentSize(AUTO_SIZE(46, 46));
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(AUTO_POS(kCellWidth / 2, kCellHeight / 2));
-    slot->addChild(button, 1, kSlotButtonTag);
+    slot->addChild(NodePtr(std::move(button)), 1, kSlotButtonTag);
     return slot;
 }
 
@@ -266,35 +280,41 @@ void NewActiveGift::setClaim(const stActiveDetail& t) {
     }
 }
 
-void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t, std::unordered_map<uint32_t, std::string>& pictures) {
+void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t, PageParts& parts) {
     auto table = ZUTable::tableWithRowsAndColumns(2, 3);
     box.addTable(table);
-    for (int c = 0; c < 3; ++c) table->setNodeWidthForColumn(c, SX(kCellWidth));
-    for (int r = 0; r < 2; ++r) table->setNodeHeightForRow(r, SY(kCellHeight));
+    for (int c = 0; c < 3; ++c) table->setNodeWidthForColumn(c, parts.cellWidth);
+    for (int r = 0; r < 2; ++r) table->setNodeHeightForRow(r, parts.cellHeight);
     table->reflashData();
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) {
-            auto cell = table->cellForRowAndColumn(r, c);
+            NodePtr cell = table->cellForRowAndColumn(r, c);
             if (!cell) continue;
-            auto slot = NewActiveGift1::initControl();
+            NodePtr slot = NewActiveGift1::initControl(parts.normal, parts.pressed);
             const ZUSize size = cell->getContentSize();
             slot->setAnchorPoint(ANCHOR_CENTER);
             slot->setPosition({size.width / 2, size.height / 2});
-            cell->addChild(slot, 1, kSlotTag);
+            ZUNode* shown = slot.get();
+            cell->addChild(std::move(slot), 1, kSlotTag);
             const int number = r == 0 ? c + 1 : 4 + c;
             if (number > static_cast<int>(t.stAwardInfo.size())) continue;
             const stEventAward& award = t.stAwardInfo[static_cast<size_t>(number - 1)];
             const uint32_t id = award.usAwardType == 0 ? award.idItemType : award.usAwardType;
-            auto known = pictures.find(id);
-            if (known == pictures.end()) known = pictures.emplace(id, awardPicture(award)).first;
-            const std::string& picture = known->second;
-            auto button = ZUTypeCast::as<ZUButton>(slot->getChildByTag(kSlotButtonTag));
+            auto known = parts.pictures.find(id);
+            if (known == parts.pictures.end()) known = parts.pictures.emplace(id, &awardPicture(award)).first;
+            const std::string& picture = *known->second;
+            auto* button = ZUTypeCast::kindCast<ZUButton>(shown->childByTag(kSlotButtonTag));
             if (picture.empty() || !button) continue;
-            button->setTitleImage(picture);
+            button->setKeptTitleImage(picture);
             button->luaSetSelectorOnClicked(onPress<&NewActiveGift::onAwardTip>());
             button->setTag(number);
-            auto amount = addLabel(*button, amountText(award.dwNum), 10, 42, 4, color_white);
+            auto text = parts.amounts.find(award.dwNum);
+            if (text == parts.amounts.end()) text = parts.amounts.emplace(award.dwNum, amountText(award.dwNum)).first;
+            NodePtr amount = newLabel(text->second, 10);
+            amount->setPosition(parts.amountAt);
+            amount->setColor(color_white);
             amount->setAnchorPoint({1, 0});
+            button->addChild(std::move(amount));
         }
 }
 
@@ -316,8 +336,8 @@ void NewActiveGift::NewActiveGift_setDataToWnd() {
     box->luaSetSelectorOnScrollToNext([] {
         if (auto* m = module()) m->onSwiped();
     });
-    std::unordered_map<uint32_t, std::string> pictures;  // each award's picture is looked up once
-    for (const stActiveDetail& t : *m_ActiveDetailInfo) addPage(*box, t, pictures);
+    PageParts parts;
+    for (const stActiveDetail& t : *m_ActiveDetailInfo) addPage(*box, t, parts);
     const auto& tiers = *m_ActiveDetailInfo;
     // The first claimable tier; else the last when it is claimed; else the first.
     int shown = 0;

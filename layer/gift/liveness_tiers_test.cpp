@@ -94,6 +94,38 @@ TEST_F(LivenessTiers, FiftyTiersAreReadFiftyOneIgnoredAndAnOversizedAwardCountKe
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:20"});
 }
 
+TEST_F(LivenessTiers, APageShowsSixAwardsWithTheirPicturesAndAmounts) {
+    // Award type 5 has a picture ("item/2001003.jp"), type 102 none (the revival coin has no icon).
+    BodyBuilder b;
+    b.u16(16).u8(1).u32(83).u32(10).u32(45).u32(1).str("tier").u8(7);
+    const std::pair<uint32_t, uint32_t> awards[] = {{5, 9999}, {5, 10000}, {102, 500}, {5, 25000}, {5, 12345}, {5, 20000}, {5, 7}};
+    for (const auto& [type, amount] : awards) b.u16(type).u32(0).u32(amount);
+    reply(1625, b);
+    ASSERT_EQ(pages(), 1);
+    const std::string unit = L("str0285");
+    const struct {
+        int cell, button;
+        std::string amount;
+    } filled[] = {{0, 1, "9999"}, {1, 2, "1" + unit}, {3, 4, "2.5" + unit}, {4, 5, "1.2345" + unit}, {5, 6, "2" + unit}};
+    for (const auto& f : filled) {
+        SCOPED_TRACE(f.cell);
+        const std::string path = "4438-1-4-8-0-" + std::to_string(f.cell) + "-1-" + std::to_string(f.button);
+        auto button = ZUTypeCast::as<ZUButton>(node(path));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->getTitleImage(), RES("item/2001003.jp"));
+        EXPECT_EQ(button->getBackgroundImage(), RES("img/new00002.png"));
+        EXPECT_EQ(button->getSelectedImage(), RES("img/new00003.png"));
+        EXPECT_EQ(text(path + "-0"), f.amount);
+    }
+    // The award without a picture leaves its slot empty; the seventh has no slot.
+    auto empty = ZUTypeCast::as<ZUButton>(node("4438-1-4-8-0-2-1-2"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getTitleImage(), "");
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+    EXPECT_EQ(empty->getBackgroundImage(), RES("img/new00002.png"));
+    EXPECT_EQ(node("4438-1-4-8-0")->getChildrenCount(), 6u);
+}
+
 TEST_F(LivenessTiers, AStateZeroTierIsGreyAndClaimsNothing) {
     part(16, {{10, 0}});
     auto claim = ZUTypeCast::as<ZUButton>(node("4438-1-5"));

@@ -5,8 +5,8 @@
 // changes.
 //
 // Tag 2035 is also the tower's window, so the window is held by its own handle and its boxes are
-// found below it. Below window 2035: 1 to 7 the boxes (in box i: 10 x i + 1 the time, 10 x i + 2
-// the chosen mark), 10 save.
+// found below it. Below window 2035: 1 to 7 the boxes (background "img/new00003.png", tick
+// "img/img1015.png"; in box i: 10 x i + 1 the time, 10 x i + 2 the chosen mark), 10 save.
 //
 // Save (_MSG_TRIBE 42, no busy indicator): u8 0, then the u32 time of each ticked box with a
 // record, boxes 1 to 7 in order, no count.
@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int kWndTag = 2035, kBoxes = 7;
+constexpr const char* kBoxBackground = "img/new00003.png";
+constexpr const char* kBoxTick = "img/img1015.png";
 constexpr TagPath kSave{"10"};
 
 struct stSocialBossTime {
@@ -91,8 +93,15 @@ bool TribleBossSet::createSetNode() {
     if (const std::string& title = RES("img/titile12.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!m_wnd.open(wnd)) return false;
-    for (int i = 1; i <= kBoxes; ++i)
-        if (auto b = box(i)) b->luaSetSelectorOnButtonClicked(onPress<&TribleBossSet::onCheckBox>());
+    const std::string& background = RES(kBoxBackground);
+    const std::string& tick = RES(kBoxTick);
+    for (int i = 1; i <= kBoxes; ++i) {
+        auto b = box(i);
+        if (!b) continue;
+        if (!background.empty()) b->setBackgroundImage(background);
+        if (!tick.empty()) b->setSelectImage(tick);
+        b->luaSetSelectorOnButtonClicked(onPress<&TribleBossSet::onCheckBox>());
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "host/game/state.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -84,6 +85,23 @@ TEST_F(BossTimeTest, EachListResetsTheBoxesAndOnlyTheLeaderSaves) {
     reply(_MSG_TRIBE, times(1, {}, 3));
     EXPECT_FALSE(node("2035-10")->getIsVisible());
     EXPECT_EQ(text("2035-3-31"), "T3");
+}
+
+TEST_F(BossTimeTest, EveryBoxTakesItsBackgroundAndTickPictures) {
+    reply(_MSG_TRIBE, times(1, {5}, 3));
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(box(i));
+        EXPECT_EQ(box(i)->getBackgroundImage(), RES("img/new00003.png"));
+        EXPECT_EQ(box(i)->getSelectImage(), RES("img/img1015.png"));
+    }
+    EXPECT_FALSE(RES("img/img1015.png").empty());
+    EXPECT_EQ(box(5)->shownTick(), "") << "box 5 has no record in a list of three";
+    reply(_MSG_TRIBE, times(1, {2}));
+    EXPECT_EQ(box(2)->shownTick(), RES("img/img1015.png"));
+    press("2035-4");
+    EXPECT_EQ(box(4)->shownTick(), RES("img/img1015.png"));
+    EXPECT_EQ(box(4)->getBackgroundImage(), RES("img/new00003.png")) << "a refill keeps the pictures";
 }
 
 TEST_F(BossTimeTest, TheTowersWindowIsLeftAlone) {

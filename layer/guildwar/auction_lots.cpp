@@ -6,8 +6,9 @@
 // and holds 200 + r the item button and 500 + r the bid button. A lot shows its floor price until
 // the player has bid on it, his own bid after that, and takes a bid only while it shows none.
 //
-// The bid box: 1 the panel holding 3 the merit label and 9 the amount (digits, changed only by the
-// buttons); 10 the item, 11 confirm, 12 to 14 raise by 100, 500 and 2000, 15 reset, 10023 close.
+// The bid box: 1 the panel holding 3 the merit label and 9 the amount (digits only, changed only by
+// the buttons); 10 the item, 11 confirm, 12 to 14 raise by 100, 500 and 2000, 15 reset, 10023 close;
+// its title, 21 the picture "2.6/Auction/new01250.png" over 20 the band "kernal/redtop.png".
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/kit/dialogs.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int kBoxTag = 14040;
 constexpr int kPanelTag = 1, kBoxMeritTag = 3, kAmountTag = 9, kItemTag = 10, kConfirmTag = 11, kResetTag = 15,
-              kCloseTag = 10023;
+              kCloseTag = 10023, kTitleBandTag = 20, kTitleTag = 21;
 constexpr TagPath kAmount{"1-9"};
 
 struct stBiddingInfo {
@@ -104,9 +105,12 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
     auto wnd = ZUWindow::window();
     wnd->setTag(kBoxTag);
     wnd->setContentSize({SX(300), SY(240)});
-    if (const std::string& title = RES("2.6/Auction/new01250.png"); !title.empty()) wnd->setTitleWithImage(title);
     auto panel = newPanel(kPanelTag, 300, 240, ZUDragNode::EnumFrameTyperedwindowstip);
     wnd->addChild(panel, 0, kPanelTag);
+    // The box shows without its frame: its title stands on a band of its own.
+    if (auto band = addImageAt(*wnd, "kernal/redtop.png", kTitleBandTag, {150, 225}, {150, 20})) band->setAnchorPoint(ANCHOR_CENTER);
+    if (auto title = addImageAt(*wnd, "2.6/Auction/new01250.png", kTitleTag, {150, 225}, {80, 20}))
+        title->setAnchorPoint(ANCHOR_CENTER);
     auto close = ZUButton::button();
     if (const std::string& img = RES("img/new00123.png"); !img.empty()) close->setBackgroundImage(img);
     close->setTouchRectScale(4);
@@ -122,7 +126,10 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
     addLabel(*panel, L("strdov00076") + std::to_string(m_playerProffer), 12, 150, 145, std::nullopt, kBoxMeritTag);
     auto edit = ZUEdit::edit();
     edit->setContentSize({SX(120), SY(26)});
+    edit->setIsNumberText(true);
     edit->setMaxCharCount(10);
+    edit->setIsPasswordText(false);
+    edit->setPlaceHolder("");
     edit->setContentText(std::to_string(g.dwLimitPrice));
     edit->setIsTouchEnabled(false);
     edit->setPosition(SX(170), SY(120));

@@ -1,6 +1,9 @@
 // The loot auction's lots page and its bid box.
 #include "layer/guildwar/expedition_fixture.h"
 
+#include "layer/framework/game_values.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,29 @@ TEST_F(AuctionTest, RemainingTime) {
         reply(_MSG_TRIBE, lots(95, 900, 1, c.s));
         EXPECT_EQ(text("4419-1-1-1-101-4"), c.want) << c.s;
     }
+}
+
+TEST_F(AuctionTest, TheBidBoxTakesDigitsOnlyAndItsTitleStandsOnTheRedBand) {
+    reply(_MSG_TRIBE, lots(95, 900, 1));
+    press("4419-1-1-1-101-501");
+    auto edit = ZUTypeCast::as<ZUEdit>(node("14040-1-9"));
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->getIsNumberText());
+    EXPECT_FALSE(edit->getIsPasswordText());
+    EXPECT_EQ(edit->getMaxCharCount(), 10);
+    EXPECT_EQ(edit->getPlaceHolder(), "");
+    EXPECT_EQ(driver::type(host, "14040-1-9", "5"), "edit 14040-1-9 takes no input");
+    EXPECT_EQ(amount(), "300");
+    auto band = ZUTypeCast::as<ZUImage>(node("14040-20"));
+    auto title = ZUTypeCast::as<ZUImage>(node("14040-21"));
+    ASSERT_TRUE(band);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(band->getFile(), RES("kernal/redtop.png"));
+    EXPECT_EQ(title->getFile(), RES("2.6/Auction/new01250.png"));
+    // The title is drawn over the band: a later sibling on the same level.
+    const auto order = node("14040")->childrenInDrawOrder();
+    const auto at = [&order](const NodePtr& n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    EXPECT_LT(at(band), at(title));
 }
 
 TEST_F(AuctionTest, TheBidBoxRaisesWithinTheMeritAndTheAnswerRedraws) {
