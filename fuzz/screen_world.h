@@ -72,8 +72,8 @@ void prepare(Host& host, const Start& start);
 // grid (two in the fate-grid bag), two soul jades in their bag, a pile of goods, a pile of smelting
 // material (with its row of the smelting-material table, which the pack lacks), a worn mount saddle
 // and a better one in the bag, both with extra attribute lines, and three partners, two of them in
-// the line-up; so that the bag, workshop, partner, mount, wash, fate-grid, soul-jade and
-// elite-weapon windows open with content.
+// the line-up, and a guild he leads (id 77); so that the bag, workshop, partner, mount, wash,
+// fate-grid, soul-jade, elite-weapon and guild windows open with content.
 void stock(Host& host);
 // After start-up: the main screen, built as the host builds it after a map load.
 void buildMainScreen(Host& host);
