@@ -553,7 +553,12 @@ void World::act(Input& in) {
             } else {
                 rc.clear();
             }
-            host.callEntry(name);
+            if (op & kOpWithBody) {
+                ZUDataTransStream stream(0, in.bytes());
+                host.callEntry(name, &stream);
+            } else {
+                host.callEntry(name);
+            }
             return;
         }
         case Op::Touch: {

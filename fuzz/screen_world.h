@@ -11,7 +11,9 @@
 //
 //   op bits 0-2   operands
 //   0 call        entry index; bit 3 set: LuaReCall filled from u32 uID, u64 nID, text
-//                 (bit 3 clear: LuaReCall cleared)
+//                 (bit 3 clear: LuaReCall cleared); bit 4 set: then a body, handed to the
+//                 function as the stream it reads (as the host may call a function that takes
+//                 one; a function that takes none ignores it)
 //   1 touch       op bits 3-4 give the gesture:
 //                 0 (or 3) a tap: touchable index; a touch catcher then takes x and y, one byte
 //                   each (its area in 255 steps)
@@ -80,6 +82,7 @@ void buildMainScreen(Host& host);
 
 enum class Op : uint8_t { Call, Touch, Choose, Type, Reply, SubMessage, Clock, Wire };
 inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
+inline constexpr uint8_t kOpWithBody = 16;   // call: hand the function a stream of the body
 inline constexpr uint8_t kOpAnswer = 8;      // reply: answer a request sent
 enum class Gesture : uint8_t { Tap, Drag, Outside, Guided };
 inline constexpr int kGuidePointerTag = 1000;  // a guide's pointer hangs under its node with this tag
