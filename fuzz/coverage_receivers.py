@@ -22,7 +22,8 @@ function is listed once (the registration before the name), as
     reached|missed  FILE:LINE  KIND  WHAT  (COUNT)
 
 with the registration's place for the first four kinds and the function's own for `named`;
-COUNT is how often the function was entered. The last line sums them up.
+COUNT is how often the function was entered. A registration whose function the profile does not
+hold is listed last, as `unknown`.
 """
 import json
 import os
