@@ -414,7 +414,7 @@ const Scenario::Player::Command Scenario::Player::kCommands[] = {
     {"mapplayer",        "add KEY=VALUE... | clear",  1, kAny, Kind::Setup,  &Player::mapplayer},
     {"recall",           "KEY=VALUE...",              0, kAny, Kind::Setup,  &Player::recall},
     {"fightcost",        "KEY=VALUE...",              1, kAny, Kind::Setup,  &Player::fightcost},
-    {"call",             "NAME",                      1, 1,    Kind::Action, &Player::call},
+    {"call",             "NAME [FIELD...]",           1, kAny, Kind::Action, &Player::call},
     {"press",            "PATH",                      1, 1,    Kind::Action, &Player::press},
     {"select",           "PATH INDEX",                2, 2,    Kind::Action, &Player::select},
     {"page",             "PATH INDEX",                2, 2,    Kind::Action, &Player::page},
@@ -801,8 +801,15 @@ void Scenario::Player::call(Args a) {
     if (!host.hasEntry(name)) throw CheckFailed{"call " + cut(name), "no function " + cut(name)};
     Action told = action(Action::Kind::Call);
     told.name = name;
-    observe(std::move(told));
-    host.callEntry(name);
+    // Fields make the body of the stream the function reads (none without them).
+    told.bytes = body(a.subspan(1)).bytes();
+    observe(told);
+    if (told.bytes.empty()) {
+        host.callEntry(name);
+        return;
+    }
+    ZUDataTransStream stream(0, std::move(told.bytes));
+    host.callEntry(name, &stream);
 }
 
 void Scenario::Player::press(Args a) {

@@ -55,7 +55,7 @@ public:
         int index = 0;                     // Select, Page: the item or page
         std::string text;                  // Type: the text
         uint32_t target = 0;               // Reply: the message type; SubMessage: the id; Outside: the window's tag
-        std::vector<uint8_t> bytes;        // Reply, SubMessage: the body; Wire: the bytes
+        std::vector<uint8_t> bytes;        // Reply, SubMessage, Call: the body; Wire: the bytes
         double seconds = 0;                // Tick
         double x = 0, y = 0;               // Drag: the drop point, in points of the running scene
     };

@@ -58,6 +58,16 @@ public:
             sendProbe(PROBE_ACTION_HELLO, rc->getuID(), rc->getText());
         });
         host->registerEntry("demoOpen", [this] { open(); });
+        // A function the host calls with a stream: what it reads, or that it got none.
+        host->registerEntry("demoRead", std::function<void(ZUDataTransStream*)>([](ZUDataTransStream* s) {
+            if (!s) {
+                showMessage("no stream");
+                return;
+            }
+            const uint32_t value = s->readShort();
+            const std::string text = s->readText();
+            showMessage(std::to_string(value) + " " + text + (s->isShort() ? " short" : ""));
+        }));
         // A picture of the pack on the UI root, as a resolved path.
         host->registerEntry("demoPicture", [] {
             if (auto picture = ZUImage::imageWithFile("img/probe.png")) getRunningScene()->getUINode()->addChild(picture, 0, 901);
@@ -179,6 +189,23 @@ TEST_F(ScenarioTest, ExpectSentMatchesTheOldestRequestByName) {
               std::string::npos)
         << output.str();
     EXPECT_NE(output.str().find("passed: 3 checks"), std::string::npos) << output.str();
+}
+
+// A call's fields are the body of the stream the function reads; without fields it gets none.
+TEST_F(ScenarioTest, ACallHandsItsFieldsToTheFunctionAsAStream) {
+    EXPECT_EQ(play("call demoRead u16:5 str:\"hi\"\n"
+                   "expect-message \"5 hi\"\n"
+                   "call demoRead u16:0x102\n"
+                   "expect-message \"258  short\"\n"
+                   "call demoRead\n"
+                   "expect-message \"no stream\"\n"
+                   "call demoSend u8:1\n"
+                   "expect-sent 4001 u16:3 u32:0 str:\"\"\n"),
+              Scenario::kPassed)
+        << output.str();
+    const LineReport malformed[] = {{"call demoRead u16:70000", "70000 is out of range (0 to 65535)"},
+                                    {"call demoRead x:1", "bad field x:1"}};
+    expectReports("", malformed, Scenario::kMalformed);
 }
 
 TEST_F(ScenarioTest, ExpectSentThatDoesNotMatchFailsWithBothSides) {

@@ -97,7 +97,7 @@ private:
     bool record(const Scenario::Action& a) {
         using Kind = Scenario::Action::Kind;
         switch (a.kind) {
-            case Kind::Call: return call(a.name);
+            case Kind::Call: return call(a.name, a.bytes);
             case Kind::Press: return press(a.node);
             case Kind::Select:
             case Kind::Page: return choose(a.node, a.index, a.kind == Kind::Select);
@@ -115,16 +115,18 @@ private:
         return false;
     }
 
-    bool call(const std::string& name) {
+    // A call with a body hands it to the function as its stream, as the fuzzer's call does.
+    bool call(const std::string& name, const std::vector<uint8_t>& body) {
         const auto names = m_host.entryNames();
         const auto i = indexOf<std::string>(names, [&](const std::string& n) { return n == name; });
         if (!i) return false;
-        op(Op::Call, kOpWithRecall);
+        op(Op::Call, static_cast<uint8_t>(kOpWithRecall | (body.empty() ? 0 : kOpWithBody)));
         out.index(*i, names.size());
         const LuaReCall& rc = m_host.reCall();
         out.u32(rc.getuID());
         out.u64(static_cast<uint64_t>(rc.getnID()));
         out.bytes(std::vector<uint8_t>(rc.getText().begin(), rc.getText().end()));
+        if (!body.empty()) out.bytes(body);
         return true;
     }
 

@@ -133,6 +133,10 @@ void stock(Host& host) {
     hero.setLookFace(1001);
     hero.setProfession(2);
     hero.setExperience(5000);
+    // The leader of a guild of his own, so that the guild window opens on its main page (the
+    // bare starts stand outside any guild and see the guild list and the founding page).
+    hero.setIdTribe(77);
+    hero.setRank(1);
     struct Good {
         uint32_t id, type, amount, owner;
         int place, position, level;
@@ -549,7 +553,12 @@ void World::act(Input& in) {
             } else {
                 rc.clear();
             }
-            host.callEntry(name);
+            if (op & kOpWithBody) {
+                ZUDataTransStream stream(0, in.bytes());
+                host.callEntry(name, &stream);
+            } else {
+                host.callEntry(name);
+            }
             return;
         }
         case Op::Touch: {

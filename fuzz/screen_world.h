@@ -11,7 +11,9 @@
 //
 //   op bits 0-2   operands
 //   0 call        entry index; bit 3 set: LuaReCall filled from u32 uID, u64 nID, text
-//                 (bit 3 clear: LuaReCall cleared)
+//                 (bit 3 clear: LuaReCall cleared); bit 4 set: then a body, handed to the
+//                 function as the stream it reads (as the host may call a function that takes
+//                 one; a function that takes none ignores it)
 //   1 touch       op bits 3-4 give the gesture:
 //                 0 (or 3) a tap: touchable index; a touch catcher then takes x and y, one byte
 //                   each (its area in 255 steps)
@@ -72,14 +74,15 @@ void prepare(Host& host, const Start& start);
 // grid (two in the fate-grid bag), two soul jades in their bag, a pile of goods, a pile of smelting
 // material (with its row of the smelting-material table, which the pack lacks), a worn mount saddle
 // and a better one in the bag, both with extra attribute lines, and three partners, two of them in
-// the line-up; so that the bag, workshop, partner, mount, wash, fate-grid, soul-jade and
-// elite-weapon windows open with content.
+// the line-up, and a guild he leads (id 77); so that the bag, workshop, partner, mount, wash,
+// fate-grid, soul-jade, elite-weapon and guild windows open with content.
 void stock(Host& host);
 // After start-up: the main screen, built as the host builds it after a map load.
 void buildMainScreen(Host& host);
 
 enum class Op : uint8_t { Call, Touch, Choose, Type, Reply, SubMessage, Clock, Wire };
 inline constexpr uint8_t kOpWithRecall = 8;  // call: fill LuaReCall
+inline constexpr uint8_t kOpWithBody = 16;   // call: hand the function a stream of the body
 inline constexpr uint8_t kOpAnswer = 8;      // reply: answer a request sent
 enum class Gesture : uint8_t { Tap, Drag, Outside, Guided };
 inline constexpr int kGuidePointerTag = 1000;  // a guide's pointer hangs under its node with this tag

@@ -385,6 +385,26 @@ TEST(ScenarioSeeds, ATouchOutsideIsRecordedAsTheFuzzersOutsideTouchOfThatWindow)
     EXPECT_EQ(rootWindows(world.host()), (std::vector<int>{4402, 4403}));
 }
 
+// A call with fields becomes the fuzzer's call with LuaReCall values and a body (op 0 with bits 3
+// and 4: 0x18), the body handed to the function as its stream: the guild rally window 1013, which
+// only a call with a rally record opens, stands in the replayed world with the record's names.
+TEST(ScenarioSeeds, ACallWithFieldsIsRecordedAsTheFuzzersCallWithABody) {
+    const std::string script = "version 400\nhero level=30 id=7\nmap kind=MAPTYPE_BATTLE_DISABLE id=1001\n"
+                               "call Rappalz_processRappelzOpen u16:1 u8:0 u8:1 u32:101 str:\"Bo\" str:\"5 more\" str:\"Go\"\n";
+    const Seed seed = seedFromScenario(script, 400, false);
+    EXPECT_EQ(seed.skipped, 0);
+    ASSERT_EQ(seed.actions, 1);
+    ASSERT_GE(seed.bytes.size(), 2u);
+    EXPECT_EQ(seed.bytes[1], 0x18) << "a call, with LuaReCall values and a body";
+    EXPECT_TRUE(seed.replays) << seed.mismatch;
+    World world(Start::fromByte(seed.bytes[0]));
+    Input in(seed.bytes.data() + 1, seed.bytes.size() - 1);
+    world.run(in, seed.actions);
+    auto name = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("1013-1-3-1-2"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getString(), "Bo");
+}
+
 // fuzz/roads: one small scenario a road to a window the fuzzer does not find alone. Each passes its
 // own checks (the window opens) and seeds both module lists with a seed that replays.
 TEST(ScenarioSeeds, EveryRoadOpensItsWindowAndSeedsBothModuleLists) {
