@@ -76,8 +76,7 @@ std::optional<styanwu1add_NumInfo> readAdded(ZUDataTransStream& s) {
     r.nPlayerNum = s.readInt();
     const uint8_t n = s.readByte();
     if (s.isShort()) return std::nullopt;
-    readRecords(s, n, r.stYanWuPlayerInfo, readOccupant);
-    if (r.stYanWuPlayerInfo.size() != n) return std::nullopt;
+    if (!readAllRecords(s, n, r.stYanWuPlayerInfo, readOccupant)) return std::nullopt;
     return r;
 }
 

@@ -148,7 +148,7 @@ Info4 readInfo4(ZUDataTransStream& s, strMsg_Info4& r) {
     r.nWorshipFlag = s.readInt();
     r.szWinName = contest::text(s);
     if (s.isShort()) return Info4::Cut;
-    if (s.remaining() == 0) return Info4::Read;  // no award list: none
+    if (endsHere(s)) return Info4::Read;  // no award list: none
     switch (contest::readPart(s, r.mPkGameAward, numberOne::kPartCap)) {
         case contest::Part::Whole: return Info4::Read;
         case contest::Part::OverCap: return Info4::Absent;
@@ -303,7 +303,8 @@ void numberOne::numberOne_processChargeMsg() {
             if (sub == CROSSSERVERWAR_FIGHTER_RANK_END) showResultWnd();
             return;
         }
-        default: return;  // 14 and unknown values: nothing
+        case CROSSSERVERWAR_FIGHTER_INTEGRAL: return;  // nothing read
+        default: subActionNotHandled(); return;
     }
 }
 

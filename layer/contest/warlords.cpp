@@ -213,7 +213,7 @@ void WarlordsFighter::recvWarlordsFighterInfo() {
             refreshFighterData(false);
             return;
         case PLAYER_PVPWAR_USEAI: updataWarAiBtn(); return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

@@ -143,7 +143,15 @@ void VanFood::ReadData() {
         case ESCORT_ESCORT_LOOTED_MESG:
             OpenMailTip();
             break;
-        default: break;  // 10 to 17 answer requests whose outcome comes as state replies
+        case ESCORT_ESCORT_INFO_REFRESH:
+        case ESCORT_ESCORT_REFRESH_MAX:
+        case ESCORT_ESCORT_START:
+        case ESCORT_ESCORT_SPEED_UP:
+        case ESCORT_ESCORT_LOOT:
+        case ESCORT_ESCORT_RETACK:
+        case ESCORT_ESCORT_LOOT_SPEED_UP:
+        case ESCORT_ESCORT_CLOSE: break;  // answers to requests whose outcome comes as state replies
+        default: subActionNotHandled(); break;
     }
 }
 

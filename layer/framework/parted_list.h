@@ -43,16 +43,32 @@ size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
     return readRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
 }
 
+// Exactly `n` records with `read`, appended to `out`: false when fewer are there, a record cut or
+// the body ending before the count is met. Either way the list is cut and the stream runs short,
+// so that the reply is traced as cut; `out` keeps the whole records read.
+template <class Record, class Read>
+bool readAllRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Read&& read) {
+    if (readRecords(s, n, out, std::forward<Read>(read)) == n) return true;
+    runShort(s);
+    return false;
+}
+
+// The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
+template <class Record>
+bool readAllRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
+    return readAllRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}
+
 // An 8-bit count and that many records, read whole with `read`: nothing when the count or any
-// record is cut, or the count is above `cap` (a list that is there is the whole list).
+// record is cut (the body ending before the count is met cuts the list too: readAllRecords), or
+// the count is above `cap` (a list that is there is the whole list).
 template <class Record, class Read>
     requires std::invocable<Read&, ZUDataTransStream&>
 std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, Read&& read, uint32_t cap = UINT32_MAX) {
     const uint32_t n = s.readByte();
     if (s.isShort() || n > cap) return std::nullopt;
     std::vector<Record> out;
-    readRecords(s, n, out, std::forward<Read>(read));
-    if (s.isShort() || out.size() != n) return std::nullopt;
+    if (!readAllRecords(s, n, out, std::forward<Read>(read)) || s.isShort()) return std::nullopt;
     return out;
 }
 // The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).

@@ -76,7 +76,8 @@ public:
 
     void recArmyGroupFight2View() {
         CloseWaitWnd();
-        auto stream = getLuaDataStream();
+        LuaData* post = LuaData::getSingleton();
+        ZUDataTransStream* stream = post ? post->getDataTransStream() : nullptr;
         if (!stream) return;
         ZUDataTransStream& s = *stream;
         const uint32_t n = s.readByte();

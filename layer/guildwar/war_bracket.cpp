@@ -158,6 +158,7 @@ public:
                 if (auto r = readTribeWarInfo(s)) armyGroupFight1_showArmyGroupFight1Wnd(*r);
                 break;
             default:
+                subActionNotHandled();
                 break;
         }
     }

@@ -186,7 +186,7 @@ void Task::recvTaskData() {
         case ACTQUEST_QUEST_OVERFLAG_INIT: readOverFlags(*s, true); break;
         case ACTQUEST_QUEST_OVERFLAG_SHOW: readOverFlags(*s, false); break;
         case ACTQUEST_QUEST_STATUS_SHOW: readQuestStates(*s); break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

@@ -215,7 +215,7 @@ void VIPShopModule::ReadData() {
                 m_date_day = day;
                 break;
             }
-            default: break;
+            default: subActionNotHandled(); break;
         }
     CLOSE_WAIT();
 }
