@@ -14,9 +14,13 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,6 +129,24 @@ public:
     std::vector<Record> end(ZUDataTransStream& s, Read&&... read) {
         part(s, std::forward<Read>(read)...);
         return end();
+    }
+
+    // The records from `from` on (the part just read) take the places of earlier parts' records of
+    // the same key, so that a part the server sends again (a closing part twice) lists nothing
+    // twice; the records of one part stand as sent. `key` is the record's member (or a function of
+    // the record) that names it.
+    template <class KeyOf>
+    void replaceEarlier(size_t from, KeyOf key) {
+        if (from == 0 || from >= m_records.size()) return;
+        std::unordered_map<std::decay_t<std::invoke_result_t<KeyOf&, const Record&>>, size_t> earlier;
+        for (size_t i = 0; i < from; ++i) earlier.try_emplace(std::invoke(key, std::as_const(m_records[i])), i);
+        size_t kept = from;
+        for (size_t i = from; i < m_records.size(); ++i) {
+            const auto it = earlier.find(std::invoke(key, std::as_const(m_records[i])));
+            if (it != earlier.end()) m_records[it->second] = std::move(m_records[i]);
+            else if (kept++ != i) m_records[kept - 1] = std::move(m_records[i]);
+        }
+        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
     }
 
     // The count the last part announced (a part that holds fewer records was cut short).

@@ -217,6 +217,8 @@ void Task::readQuickPart(ZUDataTransStream& s) {
         m_nCopySweepTimes = e.ucCurCondition < e.ucCondition ? e.ucCondition - e.ucCurCondition : 0;
         m_nTempQuest.reset();
     }
+    // A quest comes once in the list, however often a part naming it comes.
+    m_TaskCurQuestQuickList.replaceEarlier(before, &stCurQuestQuickList::idQuest);
 }
 
 void Task::readNextQuest(ZUDataTransStream& s) {
