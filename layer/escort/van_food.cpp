@@ -159,7 +159,8 @@ void VanFood::RecvEnvoyInfo(ZUDataTransStream& dt) {
     const uint32_t kind = dt.readByte();
     const uint32_t grade = dt.readShort();
     auto list = readList<stEscortEnvoyInfo>(dt);
-    if (!list) return;
+    // Asked for by a main window that has closed since: no grade window over nothing.
+    if (!m_gradesAsked.answerMayOpen() || !list) return;
     m_ucRefreshType = kind;
     m_nSelFoodIndex = static_cast<int>(grade);
     m_stEscortList = std::move(*list);
@@ -281,7 +282,10 @@ void VanFood::ClearData() {
 
 // ---- requests
 
-void VanFood::SendOpenWnd() { sendEscort(ESCORT_ESCORT_INFO); }
+void VanFood::SendOpenWnd() {
+    m_gradesAsked.sent(m_main);
+    sendEscort(ESCORT_ESCORT_INFO);
+}
 
 void VanFood::SendOpenMainWnd() {
     GuidePoint_LuaAddCount(kEscortGuideType, 1);
