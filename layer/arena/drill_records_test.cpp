@@ -82,6 +82,30 @@ TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
     EXPECT_EQ(clicked(21), Texts{"1530 u16:67 u32:777"});
 }
 
+TEST_F(DrillTest, AFieldTheSummaryAskedOpensOnlyWhileTheSummaryStands) {
+    struct Case {
+        const char* what;
+        bool closeFirst;
+        std::vector<int> stack;
+    };
+    const Case cases[] = {
+        {"the summary still open: the field takes its place", false, {50051}},
+        {"the summary closed: nothing opens", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pushWindowOf(50050);
+        run([] { yanwu_chosselev(4); });
+        EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
+        if (c.closeFirst) run([] { REMOVE_CTRL_BY_TAG(50050); });
+        reply(kArena, fieldBody(62, 2, {{777, 5}}));
+        EXPECT_EQ(stackTags(), c.stack);
+        run([] { removeAllWindwoController(); });
+        tick(0.1);
+        sentNumbers();  // the field window's close
+    }
+}
+
 TEST_F(DrillTest, SeatDecisions) {
     run([] { yanwu_chosselev(4); });
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});

@@ -26,6 +26,30 @@ protected:
     const std::vector<std::pair<std::string, bool>>& shields() { return host.chat().shieldCalls(); }
 };
 
+TEST_F(ContestRankTest, TheRankingTheWarlordsWindowAskedOpensOnlyWhileTheWindowStands) {
+    struct Case {
+        const char* what;
+        bool closeFirst;
+        std::vector<int> stack;
+    };
+    const Case cases[] = {
+        {"the window still open", false, {6066, 4403}},
+        {"the window closed", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWarlords();
+        press("6066-11");
+        EXPECT_EQ(sentNumbers(), std::vector<std::string>{"1627 u16:2"});
+        if (c.closeFirst) run([] { removeWindowCtrlByTag(6066); });
+        warlords(BodyBuilder().u16(3).u8(1).u32(1).str("Ann").u32(10).u32(2).u32(31));
+        EXPECT_EQ(stackTags(), c.stack);
+        run([] { removeAllWindwoController(); });
+        tick(0.1);
+        sentNumbers();
+    }
+}
+
 TEST_F(ContestRankTest, AnotherWindowOfTheTagKeepsTheContestCopyClosedAndUntouched) {
     pushOther(4403);
     warlordsRanking("Ann");

@@ -100,6 +100,31 @@ TEST_F(RingEscortTest, TheStateOpensTheRoadAndAListMergesInPlace) {
     EXPECT_EQ(node("5702-62"), nullptr);
 }
 
+TEST_F(RingEscortTest, TheEnvoyChoiceTheRoadAskedOpensOnlyWhileTheRoadStands) {
+    struct Case {
+        const char* what;
+        bool closeFirst;
+        std::vector<int> stack;
+    };
+    const Case cases[] = {
+        {"the road still open", false, {5702, 5701}},
+        {"the road closed", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state(2);
+        takeSentNumbers();
+        press("5702-3");
+        EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1006 u16:1283"});
+        if (c.closeFirst) run([] { REMOVE_CTRL_BY_TAG(5702); });
+        choice("ready", 1);
+        EXPECT_EQ(stackTags(), c.stack);
+        run([] { removeAllWindwoController(); });
+        tick(0.1);
+        takeSentNumbers();
+    }
+}
+
 TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {
     state(1);
     convoys(70, {{31, 2, 100, 100}, {70, 2, 100, 0}, {33, 6, 100, 25}, {34, 1, 0, 0}});
