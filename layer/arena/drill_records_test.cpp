@@ -83,27 +83,15 @@ TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
 }
 
 TEST_F(DrillTest, AFieldTheSummaryAskedOpensOnlyWhileTheSummaryStands) {
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the summary still open: the field takes its place", false, {50051}},
-        {"the summary closed: nothing opens", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        pushWindowOf(50050);
-        run([] { yanwu_chosselev(4); });
-        EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
-        if (c.closeFirst) run([] { REMOVE_CTRL_BY_TAG(50050); });
-        reply(kArena, fieldBody(62, 2, {{777, 5}}));
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        tick(0.1);
-        sentNumbers();  // the field window's close
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            pushWindowOf(50050);
+            run([] { yanwu_chosselev(4); });
+            EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(50050); }); }, [this] { reply(kArena, fieldBody(62, 2, {{777, 5}})); });
+    EXPECT_EQ(stacks.whileOpen, std::vector<int>{50051}) << "the field takes the summary's place";
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
 TEST_F(DrillTest, SeatDecisions) {

@@ -27,27 +27,16 @@ protected:
 };
 
 TEST_F(ContestRankTest, TheRankingTheWarlordsWindowAskedOpensOnlyWhileTheWindowStands) {
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the window still open", false, {6066, 4403}},
-        {"the window closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        openWarlords();
-        press("6066-11");
-        EXPECT_EQ(sentNumbers(), std::vector<std::string>{"1627 u16:2"});
-        if (c.closeFirst) run([] { removeWindowCtrlByTag(6066); });
-        warlords(BodyBuilder().u16(3).u8(1).u32(1).str("Ann").u32(10).u32(2).u32(31));
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        tick(0.1);
-        sentNumbers();
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openWarlords();
+            press("6066-11");
+            EXPECT_EQ(sentNumbers(), std::vector<std::string>{"1627 u16:2"});
+        },
+        [this] { run([] { removeWindowCtrlByTag(6066); }); },
+        [this] { warlords(BodyBuilder().u16(3).u8(1).u32(1).str("Ann").u32(10).u32(2).u32(31)); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{6066, 4403}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
 TEST_F(ContestRankTest, AnotherWindowOfTheTagKeepsTheContestCopyClosedAndUntouched) {

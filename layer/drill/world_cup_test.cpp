@@ -166,25 +166,15 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
 TEST_F(Quiz, TheStandingTheStageWindowAskedOpensOnlyWhileTheStageWindowStands) {
     BodyBuilder standing;
     standing.u8(0).u8(0).u32(0).u8(1).u32(1).u32(1).str("A");
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the stage window still open", false, {11020, 11021}},
-        {"the stage window closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        cup(8, groupBody(1, eight()));
-        press("11020-2-208");
-        EXPECT_EQ(sentNumbers(), Texts{"1625 u16:9"});
-        if (c.closeFirst) press("11020-2-204");
-        winer(9, standing);
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            cup(8, groupBody(1, eight()));
+            press("11020-2-208");
+            EXPECT_EQ(sentNumbers(), Texts{"1625 u16:9"});
+        },
+        [this] { press("11020-2-204"); }, [&] { winer(9, standing); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{11020, 11021}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
 TEST_F(Quiz, TheChampionWindowBetsOnce) {

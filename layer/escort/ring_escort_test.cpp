@@ -101,28 +101,16 @@ TEST_F(RingEscortTest, TheStateOpensTheRoadAndAListMergesInPlace) {
 }
 
 TEST_F(RingEscortTest, TheEnvoyChoiceTheRoadAskedOpensOnlyWhileTheRoadStands) {
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the road still open", false, {5702, 5701}},
-        {"the road closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        state(2);
-        takeSentNumbers();
-        press("5702-3");
-        EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1006 u16:1283"});
-        if (c.closeFirst) run([] { REMOVE_CTRL_BY_TAG(5702); });
-        choice("ready", 1);
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        tick(0.1);
-        takeSentNumbers();
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            state(2);
+            takeSentNumbers();
+            press("5702-3");
+            EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1006 u16:1283"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(5702); }); }, [this] { choice("ready", 1); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{5702, 5701}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
 TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {

@@ -100,33 +100,23 @@ TEST_F(ProvisionsEscortTest, TheEventsEndClosesEveryWindowAboveTheMainWindowAndS
 }
 
 TEST_F(ProvisionsEscortTest, AGradeListAskedForByAMainWindowClosedSinceOpensNothing) {
-    struct Case {
-        const char* what;
-        bool closeFirst;  // the event's end closes the main window while the list is in flight
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the main window still open", false, {9110, 9111}},
-        {"the main window closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        run([] { VanFood_OpenVanFoodWnd(); });
-        status(1, 3, 0);
-        convoyPart(5, {{30}});
-        // An escort left and none of the hero's on the map: the main window asks the grade list.
-        EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4", "1626 u16:1"}));
-        if (c.closeFirst) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            run([] { VanFood_OpenVanFoodWnd(); });
+            status(1, 3, 0);
+            convoyPart(5, {{30}});
+            // An escort left and none of the hero's on the map: the main window asks the grade list.
+            EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4", "1626 u16:1"}));
+        },
+        [this] {
+            // The event's end closes the main window while the list is in flight.
             run([] { VanFood_CloseEscortWnd(); });
             tick(0.1);
             EXPECT_EQ(sentNumbers(), Texts{"1626 u16:17"});
-        }
-        grades(0, 1);
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        tick(0.1);
-        sentNumbers();
-    }
+        },
+        [this] { grades(0, 1); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{9110, 9111}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
     // A grade list the server sends unasked still opens its window.
     grades(0, 1);
     EXPECT_EQ(stackTags(), std::vector<int>{9111});

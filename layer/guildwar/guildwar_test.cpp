@@ -206,32 +206,23 @@ TEST_F(GuildWarTest, BoxTapsAskForTheGuildThatNamesTheirMatch) {
 TEST_F(GuildWarTest, ABetOrAReportTheBracketAskedOpensNothingOnceTheBracketHasClosed) {
     const BodyBuilder bet = BodyBuilder().u16(18).u32(80000).u8(3).u32(11).str("A").u8(4).u8(20).u32(14).str("D").u8(5).u8(25);
     const BodyBuilder report = side(1, "A", {{501, "Ann"}});
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the bracket still open", false, {4223, 4224, 4221}},
-        {"the bracket closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        openBracket();
-        reply(_MSG_SYNWAR, pairs(2, 1, 0, {{1, 11, "A", 1}, {3, 13, "B", 0}, {2, 12, "C", 1}, {4, 14, "D", 1}, {5, 15, "E", 0}}));
-        sentNumbers();
-        press(boxButton(309, 309));
-        EXPECT_EQ(sentNumbers(), Texts{"1176 u16:18 u32:11"});
-        press(boxButton(303, 5));
-        EXPECT_EQ(sentNumbers(), Texts{"1176 u16:14 u8:0 u32:15"});
-        if (c.closeFirst) run([] { REMOVE_CTRL_BY_TAG(4223); });
-        reply(_MSG_SYNWAR, bet);
-        reply(_MSG_SYNWAR, report);
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        tick(0.1);
-        sentNumbers();
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openBracket();
+            reply(_MSG_SYNWAR, pairs(2, 1, 0, {{1, 11, "A", 1}, {3, 13, "B", 0}, {2, 12, "C", 1}, {4, 14, "D", 1}, {5, 15, "E", 0}}));
+            sentNumbers();
+            press(boxButton(309, 309));
+            EXPECT_EQ(sentNumbers(), Texts{"1176 u16:18 u32:11"});
+            press(boxButton(303, 5));
+            EXPECT_EQ(sentNumbers(), Texts{"1176 u16:14 u8:0 u32:15"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(4223); }); },
+        [&] {
+            reply(_MSG_SYNWAR, bet);
+            reply(_MSG_SYNWAR, report);
+        });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{4223, 4224, 4221}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
     // Unasked, the server's bet record still opens its window.
     reply(_MSG_SYNWAR, bet);
     EXPECT_EQ(stackTags(), std::vector<int>{4224});

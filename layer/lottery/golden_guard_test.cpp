@@ -52,26 +52,15 @@ protected:
 };
 
 TEST_F(GoldenGuardTest, TheListTheCoinWindowAskedOpensTheGuardsOnlyWhileTheCoinWindowStands) {
-    struct Case {
-        const char* what;
-        bool closeFirst;
-        std::vector<int> stack;
-    };
-    const Case cases[] = {
-        {"the coin window still open", false, {9002, 14020}},
-        {"the coin window closed", true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        openCoins();
-        press("9002-10022-6003-3");
-        EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"});
-        if (c.closeFirst) run([] { removeWindowCtrlByTag(9002); });
-        guardList({10000});
-        EXPECT_EQ(stackTags(), c.stack);
-        run([] { removeAllWindwoController(); });
-        sentNumbers();
-    }
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openCoins();
+            press("9002-10022-6003-3");
+            EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"});
+        },
+        [this] { run([] { removeWindowCtrlByTag(9002); }); }, [this] { guardList({10000}); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{9002, 14020}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
 TEST_F(GoldenGuardTest, DifficultiesByLevel) {
