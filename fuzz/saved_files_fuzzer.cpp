@@ -6,27 +6,41 @@
 //   for each of Account_login_info, otherSetting, LightEffectSet, SoundIsOpenSet:
 //            1 byte   bit 0 set: the file is there, then
 //            2 bytes  its length, little-endian, then its bytes (cut to what the input has left)
-//   actions, one byte each until the input ends (at most kMaxActions):
+//   actions, one byte each (taken modulo 9) until the input ends (at most kMaxActions):
 //            0 open the settings window   1 close it (its choices are saved)
 //            2 choose an outer tab        3 choose an inner tab (the next byte picks the index)
 //            4 touch a sound box (the next byte picks 110 to 114) or the light box
 //            5 save a login (the next byte picks one of four accounts) through the host's service
 //            6 read the saved logins back and choose a display count (the next byte picks it)
 //            7 restore the sound defaults
+//            8 lay something where a torn login file is kept: the next byte's bit 0 picks
+//              Account_login_info.bad or .bad.1, its bit 1 a folder, else a file of the bytes that
+//              follow (2 bytes of length, little-endian, then the bytes)
 // Every file the client reads is outside input: none may crash it, and a torn one must not take
-// what it still holds with it (the host keeps it aside as <name>.bad).
+// what it still holds with it, nor what an earlier one kept: the host keeps it aside under a free
+// name (Account_login_info.bad, .bad.1 ...). After every save the target checks that each account
+// readable before it (from the saved file or a kept copy) is readable after it, and that a saved
+// file that could not be read whole still stands byte for byte, kept or left in place; a loss
+// aborts, so the fuzzer counts it as a finding.
 #include "app/driver.h"
 #include "host/game/login.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
+#include "host/sys/files.h"
 #include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 #include "layer/login/login.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +68,60 @@ private:
     const uint8_t* m_end;
 };
 
+std::optional<std::string> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The saved-login file's form, written here from the records read back: a file is whole when it
+// is exactly that.
+std::string encoded(const std::vector<SavedLoginRecord>& logins) {
+    ZUOutputStream out;
+    out.writeInt(static_cast<int32_t>(logins.size()));
+    for (const SavedLoginRecord& r : logins) {
+        out.writeString(r.strAccName);
+        out.writeString(r.strPwd);
+        out.writeString(r.strServerName);
+        out.writeInt(r.nLine);
+    }
+    return std::string(reinterpret_cast<const char*>(out.bytes().data()), out.bytes().size());
+}
+
+// The accounts readable from the saved file and from every kept copy, and the kept copies' bytes.
+struct LoginFiles {
+    std::set<std::string> readable;
+    std::vector<std::string> kept;
+};
+LoginFiles loginFiles(const LoginLogic& login, const std::string& docs) {
+    LoginFiles out;
+    for (const SavedLoginRecord& r : login.savedLogins()) out.readable.insert(r.strAccName);
+    for (const std::string& name : login.keptTornFiles()) {
+        for (const SavedLoginRecord& r : login.keptLogins(name)) out.readable.insert(r.strAccName);
+        if (auto bytes = fileBytes(docs + name)) out.kept.push_back(std::move(*bytes));
+    }
+    return out;
+}
+
+[[noreturn]] void lost(const char* what) {
+    std::fprintf(stderr, "saved logins: %s\n", what);
+    std::abort();
+}
+
+// A login saved through the host's service, checked for what it must not lose.
+void saveChecked(LoginLogic& login, const std::string& docs, const char* account) {
+    const std::string file = docs + LoginLogic::kSavedLoginFile;
+    const LoginFiles before = loginFiles(login, docs);
+    const std::optional<std::string> saved = fileBytes(file);
+    const bool torn = saved && *saved != encoded(login.savedLogins());
+    login.luasaveUserLoginInfo(account, "pw");
+    const LoginFiles after = loginFiles(login, docs);
+    for (const std::string& name : before.readable)
+        if (!after.readable.count(name)) lost("an account readable before a save is gone after it");
+    if (torn && fileBytes(file) != saved && std::find(after.kept.begin(), after.kept.end(), *saved) == after.kept.end())
+        lost("a file that could not be read whole is neither kept nor left in place");
+}
+
 void run(const uint8_t* data, size_t size) {
     Input in(data, size);
     Host host;
@@ -73,7 +141,7 @@ void run(const uint8_t* data, size_t size) {
                 layer.runModule(m);
         });
         for (int n = 0; n < kMaxActions && !in.empty(); ++n) {
-            switch (in.u8() & 7) {
+            switch (in.u8() % 9) {
                 case 0: host.call([] { showAccountWnd(); }); break;
                 case 1: host.callEntry("OnClossAccountWnd"); break;
                 case 2: driver::select(host, "2012-1", static_cast<int>(in.u8() % 4)); break;
@@ -84,13 +152,22 @@ void run(const uint8_t* data, size_t size) {
                     break;
                 }
                 case 5:
-                    if (auto* login = LoginLogic::getSingleton()) login->luasaveUserLoginInfo(kAccounts[in.u8() % 4], "pw");
+                    if (auto* login = LoginLogic::getSingleton()) saveChecked(*login, docs, kAccounts[in.u8() % 4]);
                     break;
                 case 6:
                     if (auto* login = LoginLogic::getSingleton()) (void)login->savedLogins();
                     driver::select(host, "2012-1-107-105-109", static_cast<int>(in.u8() % 6));
                     break;
                 case 7: driver::press(host, "2012-1-107-106-1"); break;
+                case 8: {
+                    const uint32_t how = in.u8();
+                    const std::string kept = docs + LoginLogic::kSavedLoginFile + (how & 1 ? ".bad.1" : ".bad");
+                    std::error_code ec;
+                    std::filesystem::remove_all(kept, ec);
+                    if (how & 2) std::filesystem::create_directory(kept, ec);
+                    else std::ofstream(kept, std::ios::binary) << in.bytes();
+                    break;
+                }
             }
         }
         host.call([] { removeAllWindwoController(); });

@@ -131,9 +131,19 @@ void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {
             if (!s.isShort() && sub == r.subAction) entries.emplace_back(&r, s);
         }
         // A reply the host hands to a function by name reaches the type's handlers too, when it has any.
-        if (entries.empty() || m_messageCenter.handlerCount(type) != 0) m_messageCenter.dispatch(type, shared);
+        bool passed = false;
+        if (entries.empty() || m_messageCenter.handlerCount(type) != 0) passed = m_messageCenter.dispatch(type, shared);
+        // A sub-action that every handler passed over and no function takes is dropped: said once.
+        if (passed && entries.empty())
+            hostTrace("reply type " + std::to_string(type) + m_messageCenter.subActionText(type, shared) + ": not handled");
         if (!entries.empty()) ZUActivityIndicator::close();
-        for (auto& [route, past] : entries) callEntry(route->entry, &past);
+        for (auto& [route, past] : entries) {
+            callEntry(route->entry, &past);
+            // A function that read past the end found the reply short, as a handler would.
+            if (past.isShort())
+                hostTrace("reply type " + std::to_string(type) + " sub-action " + std::to_string(route->subAction) + ": short (" +
+                          std::to_string(shared->size()) + " bytes)");
+        }
     });
 }
 

@@ -4,10 +4,57 @@
 #include "host/sys/files.h"
 #include "host/sys/resources.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A kept copy's number from its name: 0 for Account_login_info.bad, N for .bad.N (N from 1, no
+// leading zero); nothing for any other name.
+std::optional<uint32_t> keptNumber(std::string_view name) {
+    const std::string base = std::string(LoginLogic::kSavedLoginFile) + ".bad";
+    if (!name.starts_with(base)) return std::nullopt;
+    name.remove_prefix(base.size());
+    if (name.empty()) return 0u;
+    if (name.size() < 2 || name[0] != '.' || name[1] == '0') return std::nullopt;
+    name.remove_prefix(1);
+    uint32_t n = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (ec != std::errc() || end != name.data() + name.size() || n == UINT32_MAX) return std::nullopt;
+    return n;
+}
+
+std::string keptName(uint32_t n) {
+    return std::string(LoginLogic::kSavedLoginFile) + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
+// The kept copies in the folder, oldest (lowest number) first, and the next free number: past the
+// highest number any entry of the folder takes, a kept copy or not (a folder of that name).
+struct KeptCopies {
+    std::vector<uint32_t> files;
+    uint32_t next = 0;
+};
+KeptCopies keptCopiesIn(const fs::path& dir) {
+    KeptCopies out;
+    std::error_code ec;
+    bool any = false;
+    uint32_t highest = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<uint32_t> n = keptNumber(it->path().filename().string());
+        if (!n) continue;
+        any = true;
+        highest = std::max(highest, *n);
+        std::error_code typeEc;
+        if (it->symlink_status(typeEc).type() == fs::file_type::regular) out.files.push_back(*n);
+    }
+    std::sort(out.files.begin(), out.files.end());
+    out.next = any ? highest + 1 : 0;
+    return out;
+}
 
 std::string savedLoginPath() {
     ZUPath* path = ZUPath::getSingleton();
@@ -124,14 +171,20 @@ void LoginLogic::setIsSwitchAccount(bool first, bool second) {
     hostTrace("LoginLogic " + c.description);
 }
 
-std::vector<SavedLoginRecord> LoginLogic::savedLogins() const { return readSavedLogins(nullptr); }
+std::vector<SavedLoginRecord> LoginLogic::savedLogins() const { return readSavedLogins(savedLoginPath(), nullptr); }
 
-// Reads the saved logins: the whole records in file order. `whole`, when given, tells whether the
-// file was read to its end as the count said (a torn or damaged file is not).
-std::vector<SavedLoginRecord> LoginLogic::readSavedLogins(bool* whole) const {
+std::vector<SavedLoginRecord> LoginLogic::keptLogins(const std::string& kept) const {
+    const std::string path = savedLoginPath();
+    if (path.empty() || !keptNumber(kept)) return {};
+    return readSavedLogins((fs::path(path).parent_path() / kept).string(), nullptr);
+}
+
+// Reads saved logins from a file: the whole records in file order. `whole`, when given, tells
+// whether the file was read to its end as the count said (a torn or damaged file is not).
+std::vector<SavedLoginRecord> LoginLogic::readSavedLogins(const std::string& file, bool* whole) {
     std::vector<SavedLoginRecord> out;
     if (whole) *whole = true;
-    auto in = ZUInputStream::streamWithFile(savedLoginPath());
+    auto in = ZUInputStream::streamWithFile(file);
     if (!in) return out;
     const int32_t count = in->readInt();
     for (int32_t i = 0; i < count && !in->isShort(); ++i) {
@@ -161,17 +214,8 @@ bool LoginLogic::storeLogin(std::string_view account, std::string_view password,
     const std::string path = savedLoginPath();
     if (path.empty()) return false;
     bool whole = true;
-    std::vector<SavedLoginRecord> logins = readSavedLogins(&whole);
-    if (!whole) {
-        // What could be read is kept; the file itself is kept aside before it is written anew, so
-        // that the accounts it may still hold are not lost.
-        const std::string bad = path + ".bad";
-        std::error_code ec;
-        std::filesystem::rename(path, bad, ec);
-        hostTrace(std::string("saved logins: ") + kSavedLoginFile + " could not be read whole (" + std::to_string(logins.size()) +
-                  " account" + (logins.size() == 1 ? "" : "s") + " read); " +
-                  (ec ? "it could not be kept aside: " + ec.message() : "kept as " + std::string(kSavedLoginFile) + ".bad"));
-    }
+    std::vector<SavedLoginRecord> logins = readSavedLogins(path, &whole);
+    if (!whole && !keepTornFile(path, logins.size())) return false;
     SavedLoginRecord fresh{std::string(account), {}, std::string(serverName), line};
     for (auto it = logins.begin(); it != logins.end(); ++it) {
         if (it->strAccName != account) continue;
@@ -193,6 +237,42 @@ bool LoginLogic::storeLogin(std::string_view account, std::string_view password,
     if (out->saveToFile(path)) return true;
     hostTrace(std::string("saved logins: ") + kSavedLoginFile + " could not be written; the login is not saved");
     return false;
+}
+
+bool LoginLogic::keepTornFile(const std::string& path, size_t readable) {
+    // What could be read is kept; the file itself is kept aside under a free name before it is
+    // written anew, so that the accounts it may still hold are not lost, and no copy kept before
+    // is written over.
+    const std::string what = std::string("saved logins: ") + kSavedLoginFile + " could not be read whole (" +
+                             std::to_string(readable) + " account" + (readable == 1 ? "" : "s") + " read); ";
+    const fs::path dir = fs::path(path).parent_path();
+    KeptCopies kept = keptCopiesIn(dir);
+    // The oldest go first, so that the copies kept stay within their number.
+    for (size_t i = 0; kept.files.size() - i >= kKeptTornFiles; ++i) {
+        std::error_code ec;
+        const std::string oldest = keptName(kept.files[i]);
+        fs::remove(dir / oldest, ec);
+        hostTrace(std::string("saved logins: ") + oldest + (ec ? " could not be removed: " + ec.message() : " removed") +
+                  ", the oldest of " + std::to_string(kKeptTornFiles) + " torn files kept");
+    }
+    std::error_code ec;
+    if (kept.next == UINT32_MAX) ec = std::make_error_code(std::errc::file_exists);
+    else fs::rename(path, dir / keptName(kept.next), ec);
+    if (ec) {
+        // Written over, the file would take its accounts with it: it stays, and the login waits.
+        hostTrace(what + "it could not be kept aside: " + ec.message() + "; the login is not saved");
+        return false;
+    }
+    hostTrace(what + "kept as " + keptName(kept.next));
+    return true;
+}
+
+std::vector<std::string> LoginLogic::keptTornFiles() const {
+    std::vector<std::string> out;
+    const std::string path = savedLoginPath();
+    if (path.empty()) return out;
+    for (uint32_t n : keptCopiesIn(fs::path(path).parent_path()).files) out.push_back(keptName(n));
+    return out;
 }
 
 void enterUserCenter() {

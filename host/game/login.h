@@ -113,9 +113,17 @@ public:
     void clearCalls() { m_calls.clear(); }
     // The saved logins in the file, newest first (what the file holds; none when it is missing).
     // A file that cannot be read whole gives the records before the damage; the next save keeps
-    // the file aside as Account_login_info.bad (an older one replaced) and traces it, then writes
-    // those records with the new one. A save that fails is traced.
+    // the file aside under the first free name of Account_login_info.bad, .bad.1, .bad.2 ... (the
+    // number past the highest one taken, by a kept copy or anything else) and traces it, then
+    // writes those records with the new one. At most kKeptTornFiles copies are kept: the oldest
+    // (lowest number) is removed first, traced. A file that cannot be kept aside is not written
+    // over: the save fails, traced. A save that fails is traced.
     std::vector<SavedLoginRecord> savedLogins() const;
+    static constexpr size_t kKeptTornFiles = 5;
+    // The kept copies of torn files in the documents folder, oldest first (Account_login_info.bad
+    // before .bad.1 ...), and the whole records a kept copy holds, read as the saved file is.
+    std::vector<std::string> keptTornFiles() const;
+    std::vector<SavedLoginRecord> keptLogins(const std::string& kept) const;
     // Saves a login as luasaveUserLoginInfo does, without recording a call (a login made before
     // the layer ran).
     bool addSavedLogin(std::string_view account, std::string_view password, std::string_view serverName,
@@ -129,7 +137,10 @@ private:
     void arg(Call& c, std::string_view text);
     void secret(Call& c, std::string_view text);
     bool storeLogin(std::string_view account, std::string_view password, std::string_view serverName, int32_t line);
-    std::vector<SavedLoginRecord> readSavedLogins(bool* whole) const;
+    static std::vector<SavedLoginRecord> readSavedLogins(const std::string& file, bool* whole);
+    // Renames a torn file to the next free kept name, removing the oldest kept copies past the
+    // bound; false (traced) when it cannot.
+    bool keepTornFile(const std::string& path, size_t readable);
 
     std::optional<std::string> m_serverName;
     int m_oneLine = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,6 +99,105 @@ TEST(LoginLogic, ATornOrDamagedFileIsKeptAsideAndTheReadableAccountsStay) {
         kept.insert(kept.end(), c.readable.begin(), c.readable.end());
         EXPECT_EQ(names, kept);
     }
+}
+
+// The bytes of a file of the documents folder ("" when there is none).
+std::string docText(const std::string& name) {
+    std::ifstream in(ZUPath::getSingleton()->getDocumentPath() + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A saved-login file of the accounts, its last `cut` bytes cut off.
+std::string loginFile(const std::vector<std::string>& accounts, size_t cut = 0) {
+    ZUOutputStream out;
+    out.writeInt(static_cast<int32_t>(accounts.size()));
+    for (const std::string& a : accounts) {
+        out.writeString(a);
+        out.writeString("pw");
+        out.writeString("East");
+        out.writeInt(0);
+    }
+    std::string bytes(reinterpret_cast<const char*>(out.bytes().data()), out.bytes().size());
+    bytes.resize(bytes.size() - cut);
+    return bytes;
+}
+
+TEST(LoginLogic, ATornFileTakesTheFirstFreeKeptNameAndNoKeptCopyIsWrittenOver) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  // kept names standing before, "/" at the end: a folder
+        std::string keptAs;
+        std::vector<std::string> removed;  // trace lines of the oldest removed
+        std::vector<std::string> after;    // the kept copies after, oldest first
+    };
+    const Case cases[] = {
+        {"none kept", {}, "Account_login_info.bad", {}, {"Account_login_info.bad"}},
+        {"the name a folder's", {"Account_login_info.bad/"}, "Account_login_info.bad.1", {}, {"Account_login_info.bad.1"}},
+        {"an earlier torn file", {"Account_login_info.bad"}, "Account_login_info.bad.1", {},
+         {"Account_login_info.bad", "Account_login_info.bad.1"}},
+        {"past the highest number taken", {"Account_login_info.bad.2", "Account_login_info.bad.7/"}, "Account_login_info.bad.8", {},
+         {"Account_login_info.bad.2", "Account_login_info.bad.8"}},
+        {"five kept: the oldest goes",
+         {"Account_login_info.bad", "Account_login_info.bad.1", "Account_login_info.bad.2", "Account_login_info.bad.3",
+          "Account_login_info.bad.4"},
+         "Account_login_info.bad.5",
+         {"saved logins: Account_login_info.bad removed, the oldest of 5 torn files kept"},
+         {"Account_login_info.bad.1", "Account_login_info.bad.2", "Account_login_info.bad.3", "Account_login_info.bad.4",
+          "Account_login_info.bad.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        LoginLogic& login = *LoginLogic::getSingleton();
+        const std::string docs = ZUPath::getSingleton()->getDocumentPath();
+        int n = 0;
+        for (const std::string& name : c.before) {
+            if (name.back() == '/') std::filesystem::create_directory(docs + name.substr(0, name.size() - 1));
+            else std::ofstream(docs + name, std::ios::binary) << loginFile({"old" + std::to_string(n++)});
+        }
+        const std::string torn = loginFile({"ann", "bob"}, 2);
+        std::ofstream(docs + LoginLogic::kSavedLoginFile, std::ios::binary) << torn;
+        host.traceLog().clear();
+        ASSERT_TRUE(login.addSavedLogin("cid", "pw", "East", 0));
+        std::vector<std::string> trace = c.removed;
+        trace.push_back("saved logins: Account_login_info could not be read whole (1 account read); kept as " + c.keptAs);
+        EXPECT_EQ(host.traceLog(), trace);
+        EXPECT_EQ(docText(c.keptAs), torn) << "kept byte for byte";
+        const auto keptRecords = login.keptLogins(c.keptAs);
+        ASSERT_EQ(keptRecords.size(), 1u);
+        EXPECT_EQ(keptRecords[0].strAccName, "ann") << "what the kept copy still holds reads back";
+        EXPECT_EQ(login.keptTornFiles(), c.after);
+        // Every copy kept before that still stands holds what it held.
+        n = 0;
+        for (const std::string& name : c.before) {
+            if (name.back() == '/') {
+                EXPECT_TRUE(std::filesystem::is_directory(docs + name.substr(0, name.size() - 1)));
+                continue;
+            }
+            const std::string held = loginFile({"old" + std::to_string(n++)});
+            if (std::find(c.after.begin(), c.after.end(), name) != c.after.end()) {
+                EXPECT_EQ(docText(name), held) << name;
+            }
+        }
+        std::vector<std::string> names;
+        for (const auto& r : login.savedLogins()) names.push_back(r.strAccName);
+        EXPECT_EQ(names, (std::vector<std::string>{"cid", "ann"}));
+    }
+}
+
+TEST(LoginLogic, ATornFileThatFindsNoFreeNameStaysAndTheLoginIsNotSaved) {
+    Host host;
+    LoginLogic& login = *LoginLogic::getSingleton();
+    const std::string docs = ZUPath::getSingleton()->getDocumentPath();
+    std::filesystem::create_directory(docs + "Account_login_info.bad.4294967294");  // the highest number a name takes
+    const std::string torn = loginFile({"ann", "bob"}, 2);
+    std::ofstream(docs + LoginLogic::kSavedLoginFile, std::ios::binary) << torn;
+    host.traceLog().clear();
+    EXPECT_FALSE(login.addSavedLogin("cid", "pw", "East", 0));
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{"saved logins: Account_login_info could not be read whole (1 account read); "
+                                                        "it could not be kept aside: File exists; the login is not saved"});
+    EXPECT_EQ(fileText(), torn) << "not written over";
+    EXPECT_TRUE(login.keptTornFiles().empty());
 }
 
 TEST(LoginLogic, AFailedSaveIsTraced) {

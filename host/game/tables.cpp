@@ -12,6 +12,7 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <variant>
 
 namespace {
@@ -277,10 +278,14 @@ bool readTable(PackTable<R>& table, std::span<const Field<R>> fields, const std:
                size_t& read) {
     if (!rows.is_array()) return false;
     size_t index = 0;
+    std::unordered_set<uint32_t> ids;  // of this file's rows: a later row of an id replaces the earlier
     for (const json& row : rows) {
         R record;
         const std::string wrong = readRow(row, fields, record);
         if (wrong.empty()) {
+            if (!ids.insert(record.id).second)
+                hostTrace(file + ": row " + std::to_string(index) + ": id " + std::to_string(record.id) +
+                          " given twice; the last row stands");
             table.set(record);
             ++read;
         } else {
@@ -309,12 +314,14 @@ bool PackTables::loadTable(const std::string& name, const std::string& text, siz
     m_loaded[static_cast<size_t>(known - std::begin(kTableNames))] = true;
     const std::string file = fileOf(name);
     std::string error;
-    const std::optional<json> parsed = parseJsonText(text, error);
+    std::vector<DuplicateJsonKey> duplicates;
+    const std::optional<json> parsed = parseJsonText(text, error, &duplicates);
     if (!parsed) {
         hostTrace(file + " does not parse: " + error);
         if (rowsRead) *rowsRead = 0;
         return false;
     }
+    for (const DuplicateJsonKey& d : duplicates) hostTrace(duplicateKeyLine(file, d));
     const json& rows = *parsed;
     size_t read = 0;
     bool ok = false;

@@ -183,6 +183,23 @@ TEST_F(Tables, ABadRowIsLeftOutAndTracedWhileTheOthersStand) {
     }
 }
 
+TEST_F(Tables, AnIdOrAFieldGivenTwiceIsTracedAndTheLastStands) {
+    host.traceLog().clear();
+    ASSERT_TRUE(tables().loadTable("tally", R"([{"id": 1, "nNeedExp": 10}, {"id": 2, "nNeedExp": 20, "nNeedExp": 25},
+                                                {"id": 1, "nNeedExp": 11}])"));
+    EXPECT_EQ(host.traceLog(), (std::vector<std::string>{
+                                   "tables/tally.json: key \"nNeedExp\" at /1 given twice; the last stands",
+                                   "tables/tally.json: row 2: id 1 given twice; the last row stands",
+                               }));
+    EXPECT_EQ(tables().getTallyByKey(1)->nNeedExp, 11u);
+    EXPECT_EQ(tables().getTallyByKey(2)->nNeedExp, 25u);
+    EXPECT_EQ(tables().tallies().size(), 2u);
+    // A second file of the table sets its own rows again, no id of it twice.
+    host.traceLog().clear();
+    ASSERT_TRUE(tables().loadTable("tally", R"([{"id": 1, "nNeedExp": 12}])"));
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
+}
+
 TEST_F(Tables, AFileThatIsNoListIsLeftOutWholeAndSaysWhy) {
     ASSERT_TRUE(tables().loadTable("tally", R"([{"id": 1, "nAddNum": 9}])"));
     struct Case {

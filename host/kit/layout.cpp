@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include <optional>
 #include <memory>
@@ -317,6 +318,7 @@ std::unique_ptr<CompiledLayout> compileFile(int id, const json& j) {
         return out;
     }
     size_t index = 0;
+    std::unordered_set<int64_t> tags;
     for (const auto& node : *it) {
         const size_t at = index++;
         if (!node.is_object()) continue;
@@ -329,6 +331,9 @@ std::unique_ptr<CompiledLayout> compileFile(int id, const json& j) {
         }
         const int64_t value = tag->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(tag->get<uint64_t>(), INT64_MAX))
                                                         : tag->get<int64_t>();
+        // A lookup by tag finds the first node of it.
+        if (!tags.insert(value).second)
+            hostTrace(file + ": package node tag " + std::to_string(value) + " given twice; the first stands");
         out->package.emplace_back(value, compile(*out, node, 0, {file, "node " + std::to_string(value)}));
     }
     return out;

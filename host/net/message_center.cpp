@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 ZUMessageCenter* ZUMessageCenter::getSingleton() {
     Host* host = Host::current();
@@ -33,28 +34,35 @@ void runContained(const ReplyHandler& h, ZUDataTransStream*& current, ZUDataTran
 }
 }  // namespace
 
-void ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) {
+bool ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) {
     auto it = m_handlers.find(type);
     if (it == m_handlers.end()) {
         hostTrace("reply type " + std::to_string(type) + " has no handler");
-        return;
+        return false;
     }
     // Copy: a handler may register another handler of the same type while it runs.
     const auto handlers = it->second;
+    bool allPassed = true;
     for (const auto& h : handlers) {
         ZUDataTransStream stream(type, body);
+        const bool outerPassed = std::exchange(m_passed, false);
         runContained(h, m_current, &stream, "reply type", type);
+        allPassed = allPassed && m_passed;
+        m_passed = outerPassed;
         // A handler that read past the end found the reply short: it dropped what it could not
         // read whole (or took a missing string as absent). The trace says so, once a handler.
-        if (stream.isShort()) {
-            std::string line = "reply type " + std::to_string(type);
-            if (m_leadReader) {
-                ZUDataTransStream lead(type, body);
-                if (const std::optional<uint32_t> sub = m_leadReader(type, lead)) line += " sub-action " + std::to_string(*sub);
-            }
-            hostTrace(line + ": short (" + std::to_string(body ? body->size() : 0) + " bytes)");
-        }
+        if (stream.isShort())
+            hostTrace("reply type " + std::to_string(type) + subActionText(type, body) + ": short (" +
+                      std::to_string(body ? body->size() : 0) + " bytes)");
     }
+    return allPassed;
+}
+
+std::string ZUMessageCenter::subActionText(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) const {
+    if (!m_leadReader) return {};
+    ZUDataTransStream lead(type, body);
+    const std::optional<uint32_t> sub = m_leadReader(type, lead);
+    return sub ? " sub-action " + std::to_string(*sub) : std::string();
 }
 
 size_t ZUMessageCenter::handlerCount(uint32_t type) const {

@@ -22,11 +22,21 @@ public:
     void luaRegistCommand(ReplyHandler handler, uint32_t type, int = 0, void* = nullptr);
     // Inside a handler: the reply, at its first field; null outside a dispatch.
     ZUDataTransStream* getDataTransStream() const { return m_current; }
+    // Inside a handler: the reply's sub-action is none that this handler takes. A reply that every
+    // handler of its type passes over this way, and that no function by name takes, is traced once
+    // by the host ("reply type T sub-action S: not handled"). Outside a dispatch it does nothing.
+    void passReply() {
+        if (m_current) m_passed = true;
+    }
 
     // ---- host side
     // Calls every handler of the type, each on a fresh reader of the whole body. A handler that
-    // throws is contained: it is traced and the next handler still runs.
-    void dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body);
+    // throws is contained: it is traced and the next handler still runs. Gives whether the type
+    // has handlers and every one of them passed the reply over.
+    bool dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body);
+    // The reply's sub-action as the lead reader reads it, for a trace line: " sub-action S", or ""
+    // when there is no reader, the type has no sub-action or the body is too short for one.
+    std::string subActionText(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) const;
     size_t handlerCount(uint32_t type) const;
     std::vector<uint32_t> registeredTypes() const;
     // How a reply's sub-action is read, for the trace of a reply that a handler found short (the
@@ -39,6 +49,7 @@ private:
     std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_handlers;
     LeadReader m_leadReader;
     ZUDataTransStream* m_current = nullptr;
+    bool m_passed = false;  // the running handler passed the reply over
 };
 
 class LuaData {

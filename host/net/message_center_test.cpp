@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <stdexcept>
 
@@ -43,6 +46,59 @@ TEST(MessageCenter, ReplyOfATypeWithNoHandlerIsTracedAndHarmless) {
     host.deliverReply(4242, body({1, 2}));
     ASSERT_FALSE(host.traceLog().empty());
     EXPECT_NE(host.traceLog().back().find("4242"), std::string::npos);
+}
+
+TEST(MessageCenter, ASubActionEveryHandlerPassesOverIsTracedOnceAndOneAnyHandlerTakesIsNot) {
+    Host host;
+    auto* mc = ZUMessageCenter::getSingleton();
+    mc->setLeadReader([](uint16_t, ZUDataTransStream& s) -> std::optional<uint32_t> {
+        const uint32_t sub = s.readShort();
+        return s.isShort() ? std::nullopt : std::optional<uint32_t>(sub);
+    });
+    std::vector<std::string> seen;
+    // Two handlers of one type, each taking one sub-action and passing the others over.
+    for (uint32_t mine : {1u, 2u})
+        mc->luaRegistCommand([&seen, mine] {
+            const uint32_t sub = ZUMessageCenter::getSingleton()->getDataTransStream()->readShort();
+            if (sub == mine) seen.push_back("took " + std::to_string(sub));
+            else ZUMessageCenter::getSingleton()->passReply();
+        }, 1500);
+    // A handler of a type whose sub-action 0x0102 the host routes to a sub-message, and one of a
+    // type whose sub-action 94 the host hands to a function by name: both pass everything over.
+    for (uint32_t type : {1006u, 1521u})
+        mc->luaRegistCommand([] { ZUMessageCenter::getSingleton()->passReply(); }, type);
+    host.addSubMessageRoute({1006, 0x0102, 2, 501, "TEST_ROUTE"});
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] { seen.push_back("sub-message"); }, 501);
+    host.registerEntry("processCanChangeEquiptListData", [&](ZUDataTransStream*) { seen.push_back("by name"); });
+
+    struct Case {
+        uint16_t type;
+        std::vector<uint8_t> body;
+        std::vector<std::string> seen, trace;
+    };
+    const Case cases[] = {
+        {1500, {1, 0}, {"took 1"}, {}},
+        {1500, {2, 0, 9}, {"took 2"}, {}},
+        {1500, {3, 0}, {}, {"reply type 1500 sub-action 3: not handled"}},
+        {1500, {0xFF, 0xFF, 1, 2}, {}, {"reply type 1500 sub-action 65535: not handled"}},
+        {1006, {0x02, 0x01, 9}, {"sub-message"}, {}},
+        {1006, {0x03, 0x01}, {}, {"reply type 1006 sub-action 259: not handled"}},
+        {1521, {94, 0, 7, 0, 0, 0}, {"by name"}, {}},
+        {1521, {93, 0}, {}, {"reply type 1521 sub-action 93: not handled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.body[0]));
+        seen.clear();
+        host.traceLog().clear();
+        host.deliverReply(c.type, c.body);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(host.traceLog(), c.trace);
+    }
+    // Outside a dispatch passing over does nothing: the next reply a handler takes is not traced.
+    mc->passReply();
+    host.traceLog().clear();
+    host.deliverReply(1500, body({1, 0}));
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
 }
 
 TEST(LuaData, SetDataTransStreamDeliversAtOnceAndTheHostClosesTheIndicator) {

@@ -422,7 +422,10 @@ const nlohmann::json* Resources::layoutJson(int id) {
         const std::string file = "layouts/" + std::to_string(id) + ".json";
         if (auto text = readText(file)) {
             std::string error;
-            auto parsed = parseJsonText(*text, error);
+            std::vector<DuplicateJsonKey> duplicates;
+            auto parsed = parseJsonText(*text, error, &duplicates);
+            if (parsed)
+                for (const DuplicateJsonKey& d : duplicates) hostTrace(duplicateKeyLine(file, d));
             if (!parsed) hostTrace(file + " does not parse: " + error);
             else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
             else j = std::make_unique<nlohmann::json>(std::move(*parsed));

@@ -223,6 +223,30 @@ TEST_F(ResourcePack, ValuesOutOfRangeAndFilesOfTheWrongShapeAreTracedOnce) {
     EXPECT_EQ(host.traceLog(), want);
 }
 
+TEST_F(ResourcePack, AKeyGivenTwiceIsTracedOnceWithItsFileAndTheOneThatStoodStands) {
+    write("layouts/70.json", R"({"window": {"kind": "window", "children": [
+        {"kind": "label", "tag": 1, "text": "first", "text": "second"}]},
+        "package": [{"kind": "label", "tag": 5, "text": "one"}, {"kind": "label", "tag": 5, "text": "two"}]})");
+    write("text/strings.json", R"({"str0468": "Mail box", "str0001": "Open", "str0468": "Letters"})");
+    host.traceLog().clear();
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    auto w = ZUFunction::getUiById(70);
+    ASSERT_TRUE(w);
+    auto label = ZUTypeCast::castNodeToLabel(w->getChildByTag(1));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "second") << "the last of an object's keys";
+    auto packaged = ZUTypeCast::castNodeToLabel(ZUFunction::getUiByZipAndId(70, 5));
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(packaged->getString(), "one") << "the first of a package's tags";
+    EXPECT_EQ(host.text().get("str0468"), "Letters");
+    const std::vector<std::string> want = {
+        "text/strings.json: key \"str0468\" given twice; the last stands",
+        "layouts/70.json: key \"text\" at /window/children/0 given twice; the last stands",
+        "layouts/70.json: package node tag 5 given twice; the first stands",
+    };
+    EXPECT_EQ(host.traceLog(), want);
+}
+
 TEST(ShippedLayouts, EveryNodeIsWellTyped) {
     Host host;
     ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));

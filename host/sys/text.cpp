@@ -8,11 +8,13 @@
 
 bool TextTable::loadJson(std::string_view text) {
     std::string error;
-    const auto j = parseJsonText(text, error);
+    std::vector<DuplicateJsonKey> duplicates;
+    const auto j = parseJsonText(text, error, &duplicates);
     if (!j) {
         hostTrace("text/strings.json does not parse: " + error);
         return false;
     }
+    for (const DuplicateJsonKey& d : duplicates) hostTrace(duplicateKeyLine("text/strings.json", d));
     if (!j->is_object()) {
         hostTrace("text/strings.json is " + std::string(j->type_name()) + ", not an object of texts");
         return false;

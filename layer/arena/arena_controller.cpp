@@ -221,7 +221,10 @@ void ArenaController::recvArenaInfo() {
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;
     const HubRow* row = routeOf(sub);
-    if (!row) return;
+    if (!row) {
+        subActionNotHandled();
+        return;
+    }
     switch (row->route) {
         case Route::Rank: {
             auto info = ArenaRankInfo::initWithStream(*s);

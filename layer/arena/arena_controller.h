@@ -92,6 +92,7 @@ public:
     void onHeroRanking();
 
     Screen m_screen{kArenaWindowTag};
+    AnswerInFlight m_fieldAsked;  // the drill field the drill summary's grade buttons ask for
     std::optional<ArenaRankInfo> m_RankInfo;
     std::optional<AllArenaPlayer> m_OtherPlayerInfo;
     std::optional<NearestArenaHistory> m_ArenaHistory;

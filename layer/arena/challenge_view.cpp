@@ -247,6 +247,8 @@ void challengeView::recvData() {
             refreshView();
         }
         if (Info->MenuInfo.size() >= 5) Through_refreshLeaveEnterTimes(Info->MenuInfo[4].RemainTimes);
+    } else if (!s->isShort()) {
+        subActionNotHandled();
     }
     g_Through_bBuyTimes_false();
     g_DuelTemple_bBuyTimes_false();

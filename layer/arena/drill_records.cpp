@@ -19,6 +19,7 @@ ArenaController* module() { return layerModule<ArenaController>(); }
 
 [[maybe_unused]] constexpr int kFirstPositionTag = 16, kFirstFigureTag = 36, kCommonGrade = 3, kGradeOffset = 2;
 constexpr uint32_t YANWUFIELD_COMMON = 1;
+constexpr int kDrillSummaryWindow = 50050;  // the drill ground's summary, whose grade buttons ask a field
 constexpr uint32_t kEmptiedRow = 1;
 
 // The hero stands on the prison map (map ids rounded down to the hundred of MAP_CHEAT_PROSON).
@@ -76,8 +77,7 @@ std::optional<styanwu1add_NumInfo> readAdded(ZUDataTransStream& s) {
     r.nPlayerNum = s.readInt();
     const uint8_t n = s.readByte();
     if (s.isShort()) return std::nullopt;
-    readRecords(s, n, r.stYanWuPlayerInfo, readOccupant);
-    if (r.stYanWuPlayerInfo.size() != n) return std::nullopt;
+    if (!readAllRecords(s, n, r.stYanWuPlayerInfo, readOccupant)) return std::nullopt;
     return r;
 }
 
@@ -150,9 +150,12 @@ void ArenaController::recvDrill(uint32_t sub, ZUDataTransStream& s) {
             break;
         case ARENASCRITP_YANWU_PLAYERINFO_END: {
             auto list = readField(s);
+            // The field the summary asked for takes its place; the summary closed since, nothing opens.
+            const bool mayOpen = m_fieldAsked.answerMayOpen();
             if (!list) return;
             yanwu_mark = std::move(*list);
             xingji_mark = yanwu_mark.ntype + kGradeOffset;
+            if (!mayOpen) return;
             yanwu_close_wnd();
             yanwu1_showWnd();
             yanwu1_showpeo(yanwu_mark, xingji_mark);
@@ -186,6 +189,7 @@ void ArenaController::recvDrill(uint32_t sub, ZUDataTransStream& s) {
 
 void ArenaController::chooseField(int tag) {
     if (tag < kCommonGrade || tag > kCommonGrade + 3) return;
+    m_fieldAsked.sent(kDrillSummaryWindow);
     Request(_MSG_ARENA, ARENASCRITP_YANWU_OPEN_VIEW).u32(static_cast<uint32_t>(tag - kGradeOffset)).send();
     xingji_mark = tag;
 }

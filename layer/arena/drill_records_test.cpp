@@ -83,6 +83,18 @@ TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
     EXPECT_EQ(clicked(21), Texts{"1530 u16:67 u32:777"});
 }
 
+TEST_F(DrillTest, AFieldTheSummaryAskedOpensOnlyWhileTheSummaryStands) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            pushWindowOf(50050);
+            run([] { yanwu_chosselev(4); });
+            EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(50050); }); }, [this] { reply(kArena, fieldBody(62, 2, {{777, 5}})); });
+    EXPECT_EQ(stacks.whileOpen, std::vector<int>{50051}) << "the field takes the summary's place";
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+}
+
 TEST_F(DrillTest, SeatDecisions) {
     run([] { yanwu_chosselev(4); });
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});

@@ -284,8 +284,7 @@ void dreadLord::recvCallBossDataRankInfo() {
     const uint32_t n = s->readByte();
     if (s->isShort() || n > kDreadLordRankCap) return;
     std::vector<stCallBossRankInfo> lines;
-    readRecords(*s, n, lines);
-    if (s->isShort() || lines.size() != n) return;
+    if (!readAllRecords(*s, n, lines) || s->isShort()) return;
     m_dreadLord_callbossrankdata->insert(m_dreadLord_callbossrankdata->end(), lines.begin(), lines.end());
     showDreadLordRank();
 }

@@ -26,6 +26,19 @@ protected:
     const std::vector<std::pair<std::string, bool>>& shields() { return host.chat().shieldCalls(); }
 };
 
+TEST_F(ContestRankTest, TheRankingTheWarlordsWindowAskedOpensOnlyWhileTheWindowStands) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openWarlords();
+            press("6066-11");
+            EXPECT_EQ(sentNumbers(), std::vector<std::string>{"1627 u16:2"});
+        },
+        [this] { run([] { removeWindowCtrlByTag(6066); }); },
+        [this] { warlords(BodyBuilder().u16(3).u8(1).u32(1).str("Ann").u32(10).u32(2).u32(31)); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{6066, 4403}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+}
+
 TEST_F(ContestRankTest, AnotherWindowOfTheTagKeepsTheContestCopyClosedAndUntouched) {
     pushOther(4403);
     warlordsRanking("Ann");

@@ -29,8 +29,8 @@ Part readPart(ZUDataTransStream& s, std::vector<Record>& out, uint32_t cap, Read
     if (s.isShort()) return Part::Cut;
     if (n > cap) return Part::OverCap;
     reserveMore(out, std::min<size_t>(n, s.remaining()));
+    // A record the count announced that the body lacks is cut: its first field runs the stream short.
     for (uint32_t i = 0; i < n; ++i) {
-        if (s.remaining() == 0) return Part::Cut;
         auto r = read(s);
         if (s.isShort()) return Part::Cut;
         if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::optional<Record>>) {

@@ -148,7 +148,7 @@ Info4 readInfo4(ZUDataTransStream& s, strMsg_Info4& r) {
     r.nWorshipFlag = s.readInt();
     r.szWinName = contest::text(s);
     if (s.isShort()) return Info4::Cut;
-    if (s.remaining() == 0) return Info4::Read;  // no award list: none
+    if (endsHere(s)) return Info4::Read;  // no award list: none
     switch (contest::readPart(s, r.mPkGameAward, numberOne::kPartCap)) {
         case contest::Part::Whole: return Info4::Read;
         case contest::Part::OverCap: return Info4::Absent;
@@ -260,8 +260,10 @@ void numberOne::numberOne_processChargeMsg() {
         case CROSSSERVERWAR_AWARINFO_BEGIN:
         case CROSSSERVERWAR_AWARINFO_END: {
             if (!m_numberOne_PkGameAwardInfo) m_numberOne_PkGameAwardInfo.emplace();
-            if (contest::readPart(*s, *m_numberOne_PkGameAwardInfo, kPartCap) != Part::Whole) return;
-            if (sub == CROSSSERVERWAR_AWARINFO_END) numberOne2_showNumberOne2Wnd(&*m_numberOne_PkGameAwardInfo);
+            const bool whole = contest::readPart(*s, *m_numberOne_PkGameAwardInfo, kPartCap) == Part::Whole;
+            // The last part answers the request; asked by a window closed since, it opens nothing.
+            const bool last = sub == CROSSSERVERWAR_AWARINFO_END;
+            if (last && m_awardsAsked.answerMayOpen() && whole) numberOne2_showNumberOne2Wnd(&*m_numberOne_PkGameAwardInfo);
             return;
         }
         case CROSSSERVERWAR_WORSHIP: {
@@ -303,7 +305,8 @@ void numberOne::numberOne_processChargeMsg() {
             if (sub == CROSSSERVERWAR_FIGHTER_RANK_END) showResultWnd();
             return;
         }
-        default: return;  // 14 and unknown values: nothing
+        case CROSSSERVERWAR_FIGHTER_INTEGRAL: return;  // nothing read
+        default: subActionNotHandled(); return;
     }
 }
 
@@ -313,6 +316,7 @@ void numberOne_eventInfoMsg() { sendSub(numberOne::CROSSSERVERWAR_EVENT_INFO); }
 void numberOne_enterBattlefieldMsg() { sendSub(numberOne::CROSSSERVERWAR_ENTER_BATTLEGROUND); }
 void numberOne_awardInfoMsg() {
     numberOne_setPkGameAwardInfo();
+    if (auto* m = module()) m->m_awardsAsked.sent(m->m_screen);
     sendSub(numberOne::CROSSSERVERWAR_AWARINFO_BEGIN);
 }
 void numberOne_getAwardInfoMsg() { sendSub(numberOne::CROSSSERVERWAR_GETAWARD); }
@@ -329,7 +333,10 @@ void numberOne_sendGetFightIndexMsg(uint32_t index) {
     Request(_MSG_CROSSSERVERWAR, numberOne::CROSSSERVERWAR_BATTLE_INFO).u32(index).send();
 }
 void numberOne_sendGetFighterIntegralMsg() { sendSub(numberOne::CROSSSERVERWAR_FIGHTER_INTEGRAL); }
-void numberOne_onShowRankBtnClick() { Request(_MSG_RANK, ACT_SEND_CROSSSERVER_BEGIN).send(); }
+void numberOne_onShowRankBtnClick() {
+    if (auto* m = module()) m->m_rankAsked.sent(m->m_screen);
+    Request(_MSG_RANK, ACT_SEND_CROSSSERVER_BEGIN).send();
+}
 
 // ---- accessors
 
@@ -458,5 +465,5 @@ void numberOne_setRankData(ZUDataTransStream* dt, bool bShow) {
         return r;
     });
     rank.m_rows->insert(rank.m_rows->end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    if (part == contest::Part::Whole && bShow) rank.showRankWnd();
+    if (bShow && m->m_rankAsked.answerMayOpen() && part == contest::Part::Whole) rank.showRankWnd();
 }

@@ -174,6 +174,8 @@ public:
     ContestRankList m_rank{ContestRankList::Kind::Championship};
 
     Screen m_screen{kNumberOneWndTag};
+    // The award list and the power ranking the window's buttons ask for: they open over it only.
+    AnswerInFlight m_awardsAsked, m_rankAsked;
 };
 
 // ---- requests (each with the busy indicator)

@@ -187,13 +187,16 @@ void WarlordsFighter::recvWarlordsFighterInfo() {
             std::vector<stPvpWarRankInfo> rows;
             const contest::Part part = contest::readPart(*s, rows, 255);
             for (const stPvpWarRankInfo& r : rows) m_rank.m_rows->push_back({r.nRank, r.idRole, r.szName, r.nIntegral, r.nMaxContinueWin});
-            if (part == contest::Part::Whole && sub == PLAYER_PVPWAR_RANK_END) m_rank.showRankWnd();
+            // The last part answers the request; asked by a window closed since, it opens nothing.
+            const bool last = sub == PLAYER_PVPWAR_RANK_END;
+            if (last && m_rankAsked.answerMayOpen() && part == contest::Part::Whole) m_rank.showRankWnd();
             return;
         }
         case PLAYER_PVPWAR_AWARD_BEGIN:
         case PLAYER_PVPWAR_AWARD_END: {
             const contest::Part part = contest::readPart(*s, m_stPvpWarAwardInfo, 255);
-            if (part == contest::Part::Whole && sub == PLAYER_PVPWAR_AWARD_END) showPvpWarAward();
+            const bool last = sub == PLAYER_PVPWAR_AWARD_END;
+            if (last && m_awardAsked.answerMayOpen() && part == contest::Part::Whole) showPvpWarAward();
             return;
         }
         case PLAYER_PVPWAR_USR_RESULT: set_Pvpwar_Usr_Result(*s); return;
@@ -213,7 +216,7 @@ void WarlordsFighter::recvWarlordsFighterInfo() {
             refreshFighterData(false);
             return;
         case PLAYER_PVPWAR_USEAI: updataWarAiBtn(); return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 
@@ -452,8 +455,14 @@ void WarlordsFighter::onClickedType(int tag) {
         case 13:
             if (auto mi = getMainInterface()) mi->onClickChat(2);
             break;
-        case 11: WarlordsFighter_sendPvpWar_Rank(); break;
-        case 6: WarlordsFighter_sendPvpWar_Award(); break;
+        case 11:
+            m_rankAsked.sent(m_screen);
+            WarlordsFighter_sendPvpWar_Rank();
+            break;
+        case 6:
+            m_awardAsked.sent(m_screen);
+            WarlordsFighter_sendPvpWar_Award();
+            break;
         case 12: Through2_showThroughTip(L("str9267") + L("str9303")); break;
         default: break;
     }

@@ -120,6 +120,8 @@ public:
 
     Screen m_screen{kWarlordsWndTag};
     Screen m_awards{kAwardListWndTag};
+    // The ranking and the award list the window's buttons ask for: they open over the window only.
+    AnswerInFlight m_rankAsked, m_awardAsked;
 };
 
 void WarlordsFighter_sendPvpWar_Rank();

@@ -182,7 +182,8 @@ void NewFairy::RecvData() {
         // A reward cut short changes nothing on screen.
         if (!s->isShort()) ShowAward();
     }
-    cornucopia_mine(action, s);
+    const bool mine = cornucopia_mine(action, s);
+    if (action != kSendReward && !mine && !s->isShort()) subActionNotHandled();
 }
 
 void NewFairy::ReadJewel(ZUDataTransStream& s) {

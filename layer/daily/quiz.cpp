@@ -137,7 +137,9 @@ void AnswerGuessModule::recvAnswerGuessInfo() {
     case MSG_QUIZ_ACTION_RANK_INFO: answerList(*s); break;
     case MSG_QUIZ_ACTION_CUR_RANK: playerRanking(*s); break;
     case MSG_QUIZ_ACTION_CLOSE_QUIZ: exitQuestion(); break;
-    default: break;
+    default:
+        if (!s->isShort()) subActionNotHandled();
+        break;
     }
 }
 

@@ -541,7 +541,10 @@ void WorldCupModule::updateHistoryInfo() {
 
 void WorldCupModule::onCloseBtnClick() { REMOVE_CTRL_BY_TAG(kWorldCupWndTag); }
 void WorldCupModule::onClickWorldBetInfo() { WorldCup::reqWorldBetInfo(); }
-void WorldCupModule::onClickWorldWinerBetBtn() { WorldCupWiner::reqWndMeg(); }
+void WorldCupModule::onClickWorldWinerBetBtn() {
+    if (auto* w = winer()) w->m_infoAsked.sent(m_screen);
+    WorldCupWiner::reqWndMeg();
+}
 void WorldCupModule::onClickHistoryBtn() {
     m_history.reset();
     WorldCup::sendHistoryReq();
@@ -595,6 +598,8 @@ std::function<void(int)> WorldCupWinerModule::answerHandler() const { return onP
 
 void WorldCupWinerModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
     if (action == WORLDCUPLQUIZ_WIN_INFO) {
+        // Asked for by the quiz window, closed since: no window over nothing.
+        const bool mayOpen = m_infoAsked.answerMayOpen();
         stWorldWinerInfo info;
         info.ucFlag = static_cast<uint8_t>(dt.readByte());
         info.ucTimeOut = static_cast<uint8_t>(dt.readByte());
@@ -610,6 +615,7 @@ void WorldCupWinerModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
         });
         if (info.teams.size() != n) return;
         m_worldCupWinerInfo = std::move(info);
+        if (!mayOpen) return;
         showWorldCupWnd();
         updateFightWnd();
     } else if (action == WORLDCUPLQUIZ_WIN_BET) {

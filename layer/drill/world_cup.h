@@ -163,6 +163,7 @@ public:
     bool isBetEnable(uint32_t id) const;
 
     std::optional<stWorldWinerInfo> m_worldCupWinerInfo;
+    AnswerInFlight m_infoAsked;  // the standing the quiz window's button asks for
 
 protected:
     std::string teamName(uint32_t id) const override { return getTeamName(id); }

@@ -163,6 +163,20 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11020-3300-1-100"))->itemCount(), 2) << "emptied before each request";
 }
 
+TEST_F(Quiz, TheStandingTheStageWindowAskedOpensOnlyWhileTheStageWindowStands) {
+    BodyBuilder standing;
+    standing.u8(0).u8(0).u32(0).u8(1).u32(1).u32(1).str("A");
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            cup(8, groupBody(1, eight()));
+            press("11020-2-208");
+            EXPECT_EQ(sentNumbers(), Texts{"1625 u16:9"});
+        },
+        [this] { press("11020-2-204"); }, [&] { winer(9, standing); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{11020, 11021}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+}
+
 TEST_F(Quiz, TheChampionWindowBetsOnce) {
     BodyBuilder b;
     b.u8(0).u8(0).u32(0).u8(5);

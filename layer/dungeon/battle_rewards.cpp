@@ -80,7 +80,7 @@ std::optional<stCopyTreasure> stCopyTreasure::read(ZUDataTransStream& s) {
         *f = s.readSignedInt();
     r.ucAmount = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return std::nullopt;
-    if (readRecords(s, r.ucAmount, r.stAwardCurr) != r.ucAmount || s.isShort()) return std::nullopt;
+    if (!readAllRecords(s, r.ucAmount, r.stAwardCurr) || s.isShort()) return std::nullopt;
     return r;
 }
 
@@ -182,7 +182,7 @@ void BattleRewards::FinishAllScore(ZUDataTransStream& s) {
     const uint32_t count = s.readByte();
     if (s.isShort()) return;
     std::vector<stScoreBonus> rows;
-    if (readRecords(s, count, rows) != count || s.isShort()) return;  // a cut table is dropped whole
+    if (!readAllRecords(s, count, rows) || s.isShort()) return;  // a cut table is dropped whole
     m_struScore = std::move(rows);
 }
 

@@ -173,6 +173,7 @@ void Clearance_reward::processBattleWindowMsg() {
             break;
         }
         default:
+            subActionNotHandled();
             break;
     }
 }

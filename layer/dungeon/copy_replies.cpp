@@ -152,6 +152,7 @@ void GameCopyController::recGameCopyInfo() {
             if (std::optional<stguanyin_countAward> r = readGuanyinCountAward(*s)) onClickguanyinBtn_open(*r);
             break;
         default:
+            subActionNotHandled();
             break;
     }
 }

@@ -102,7 +102,7 @@ std::optional<stGameCopyLayerList> stGameCopyLayerList::read(ZUDataTransStream& 
     list.ucInstanceType = static_cast<uint8_t>(s.readByte());
     list.ucAmount = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return std::nullopt;
-    if (readRecords(s, list.ucAmount, list.vecGameCopyLayer) != list.ucAmount || s.isShort()) return std::nullopt;
+    if (!readAllRecords(s, list.ucAmount, list.vecGameCopyLayer) || s.isShort()) return std::nullopt;
     return list;
 }
 

@@ -423,8 +423,9 @@ void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
     if (!stream || !m_screen.isOpen()) return;
     stream->readInt();   // the role, not used
     stream->readByte();  // the count, not used
-    if (stream->isShort() || stream->remaining() < kItemLeadBytes) return;
-    const Item item = Item::initWithStream(*stream);
+    const std::optional<Item> read = readRecordFromLead<Item>(*stream, kItemLeadBytes);
+    if (!read) return;
+    const Item& item = *read;
     showMoney();
     if (m_roleList)
         for (Role& role : *m_roleList)

@@ -72,8 +72,10 @@ void RingEscort::onClickInvite() {
 void RingEscort::recvConvoyRingData() {
     ZUDataTransStream* s = body();
     if (!s) return;
+    // Asked for by the main window, closed since: no envoy window over nothing.
+    const bool mayOpen = m_choiceAsked.answerMayOpen();
     stChoiceConvoy rec = stChoiceConvoy::initWithStream(*s);
-    if (s->isShort()) return;
+    if (s->isShort() || !mayOpen) return;
     openStartRingWnd(rec);
 }
 

@@ -222,7 +222,10 @@ void RingEscort::updateInterceptInfo() {
 void RingEscort::sendOpenRingMsg() { Request(_MSG_USERINFO, USERINFO_OPEN_CONVOYRING).send(); }
 void RingEscort_sendOpenRingMsg() { RingEscort::sendOpenRingMsg(); }
 void RingEscort::sendCloseWindowMsg() { Request(_MSG_USERINFO, USERINFO_CLOSE_CONVOY).send(false); }
-void RingEscort::openStartRingWndMsg() { Request(_MSG_USERINFO, USERINFO_CONVOYRING_INFO).send(false); }
+void RingEscort::openStartRingWndMsg() {
+    m_choiceAsked.sent(openConvoyWnd);
+    Request(_MSG_USERINFO, USERINFO_CONVOYRING_INFO).send(false);
+}
 void RingEscort::sendCalloutGandalf() { Request(_MSG_USERINFO, USERINFO_CALLOUT_GANDALF).u8(0).send(false); }
 void RingEscort::sendSpeenUp(uint32_t kind) {
     Request(_MSG_USERINFO, USERINFO_SPEEDUP_CONVOY).u8(0).u32(kind).send(false);

@@ -210,6 +210,7 @@ public:
     int m_entryId = 0;
     int64_t m_frendHelpTime = 0;
     Screen m_choiceWnd{kRingEnvoyWndTag};
+    AnswerInFlight m_choiceAsked;  // the envoy choice the main window's button asks for
     // Button 8 withdraws while an invitation waits, else it invites.
     bool m_inviteWaiting = false;
 

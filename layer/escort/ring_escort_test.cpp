@@ -100,6 +100,19 @@ TEST_F(RingEscortTest, TheStateOpensTheRoadAndAListMergesInPlace) {
     EXPECT_EQ(node("5702-14-62"), nullptr);
 }
 
+TEST_F(RingEscortTest, TheEnvoyChoiceTheRoadAskedOpensOnlyWhileTheRoadStands) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            state(2);
+            takeSentNumbers();
+            press("5702-3");
+            EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1006 u16:1283"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(5702); }); }, [this] { choice("ready", 1); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{5702, 5701}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+}
+
 TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {
     state(1);
     convoys(70, {{31, 2, 100, 100}, {70, 2, 100, 0}, {33, 6, 100, 25}, {34, 1, 0, 0}});

@@ -143,7 +143,15 @@ void VanFood::ReadData() {
         case ESCORT_ESCORT_LOOTED_MESG:
             OpenMailTip();
             break;
-        default: break;  // 10 to 17 answer requests whose outcome comes as state replies
+        case ESCORT_ESCORT_INFO_REFRESH:
+        case ESCORT_ESCORT_REFRESH_MAX:
+        case ESCORT_ESCORT_START:
+        case ESCORT_ESCORT_SPEED_UP:
+        case ESCORT_ESCORT_LOOT:
+        case ESCORT_ESCORT_RETACK:
+        case ESCORT_ESCORT_LOOT_SPEED_UP:
+        case ESCORT_ESCORT_CLOSE: break;  // answers to requests whose outcome comes as state replies
+        default: subActionNotHandled(); break;
     }
 }
 
@@ -151,7 +159,8 @@ void VanFood::RecvEnvoyInfo(ZUDataTransStream& dt) {
     const uint32_t kind = dt.readByte();
     const uint32_t grade = dt.readShort();
     auto list = readList<stEscortEnvoyInfo>(dt);
-    if (!list) return;
+    // Asked for by a main window that has closed since: no grade window over nothing.
+    if (!m_gradesAsked.answerMayOpen() || !list) return;
     m_ucRefreshType = kind;
     m_nSelFoodIndex = static_cast<int>(grade);
     m_stEscortList = std::move(*list);
@@ -273,7 +282,10 @@ void VanFood::ClearData() {
 
 // ---- requests
 
-void VanFood::SendOpenWnd() { sendEscort(ESCORT_ESCORT_INFO); }
+void VanFood::SendOpenWnd() {
+    m_gradesAsked.sent(m_main);
+    sendEscort(ESCORT_ESCORT_INFO);
+}
 
 void VanFood::SendOpenMainWnd() {
     GuidePoint_LuaAddCount(kEscortGuideType, 1);

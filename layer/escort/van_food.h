@@ -246,6 +246,7 @@ public:
 
     Screen m_main{kVanFoodWndTag};
     Screen m_grade{kEscortGradeWndTag};
+    AnswerInFlight m_gradesAsked;  // the grade list the main window asks for
     Screen m_rob{kRobFoodWndTag};
     Screen m_robList{kRobListWndTag};
     Screen m_blocker{kUnClickLayerTag};

@@ -99,6 +99,29 @@ TEST_F(ProvisionsEscortTest, TheEventsEndClosesEveryWindowAboveTheMainWindowAndS
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+TEST_F(ProvisionsEscortTest, AGradeListAskedForByAMainWindowClosedSinceOpensNothing) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            run([] { VanFood_OpenVanFoodWnd(); });
+            status(1, 3, 0);
+            convoyPart(5, {{30}});
+            // An escort left and none of the hero's on the map: the main window asks the grade list.
+            EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4", "1626 u16:1"}));
+        },
+        [this] {
+            // The event's end closes the main window while the list is in flight.
+            run([] { VanFood_CloseEscortWnd(); });
+            tick(0.1);
+            EXPECT_EQ(sentNumbers(), Texts{"1626 u16:17"});
+        },
+        [this] { grades(0, 1); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{9110, 9111}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+    // A grade list the server sends unasked still opens its window.
+    grades(0, 1);
+    EXPECT_EQ(stackTags(), std::vector<int>{9111});
+}
+
 TEST_F(ProvisionsEscortTest, ARobIsRefusedWithNoRobsLeftAndSentWhileTheCountIsUnknown) {
     run([this] { escort().SendRobFood(12); });
     EXPECT_EQ(sentNumbers(), Texts{"1626 u16:14 u32:12"});

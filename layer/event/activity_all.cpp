@@ -565,7 +565,11 @@ void ActivityAll::worldBossRecv() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
-    if (s->isShort() || sub != MSG_CALENDAR_BOSS_CONTINUE) return;
+    if (s->isShort()) return;
+    if (sub != MSG_CALENDAR_BOSS_CONTINUE) {
+        subActionNotHandled();
+        return;
+    }
     s->readByte();
     s->readInt();
     if (s->isShort()) return;

@@ -139,6 +139,9 @@ void showPartActivityInfo(ZUDataTransStream& dt) {
 void worldActivityInfo::everyDayTaskInfo() {
     ZUDataTransStream* s = body();
     if (!s) return;
+    // The first page's list, asked by the window that the player has closed since, does not open
+    // it again; one the server sends unasked does.
+    const bool mayOpen = m_dailyAsked.answerMayOpen();
     stSignPics list;
     list.usNum = s->readShort();
     list.byType = s->readByte();
@@ -146,7 +149,7 @@ void worldActivityInfo::everyDayTaskInfo() {
     readRecords(*s, list.usNum, list.taskInfo);
     if (s->isShort() || list.taskInfo.size() != list.usNum) return;
     if (!m_screen.isOpen()) {
-        if (m_screen.blocked()) return;
+        if (!mayOpen || m_screen.blocked()) return;
         auto wnd = createAssistantWnd();
         if (!wnd || !m_screen.open(wnd)) return;
         m_screen.bindEvent<&worldActivityInfo::wndCtrl5201>();
@@ -242,7 +245,10 @@ void worldActivityInfo::onAssistantMultPageSelect(int, int pageIndex) {
     endGuideWnd();
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     if (!tabs || !tabs->isPageFirstTimeSelected(pageIndex)) return;
-    if (pageIndex == 0) Request(_MSG_USERINFO, USERINFO_OPEN_EVERYDAY).send();
+    if (pageIndex == 0) {
+        m_dailyAsked.sent(m_screen);
+        Request(_MSG_USERINFO, USERINFO_OPEN_EVERYDAY).send();
+    }
     else if (pageIndex == 1) Request(_MSG_TRIBE, MSG_SOCIATY_CAMPAIGNS_SIGNPICS).send();
     else if (pageIndex == 2) Request(_MSG_USERINFO, USERINFO_OPEN_WORLD_EVENT).send();
 }

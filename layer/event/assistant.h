@@ -107,4 +107,5 @@ public:
     void wndCtrl5201(int tag, int event);
 
     Screen m_screen{kAssistantWndTag};
+    AnswerInFlight m_dailyAsked;  // the first page's list, asked when the page is first shown
 };

@@ -74,12 +74,26 @@ TEST_F(AssistantTest, EachPageAsksOnItsFirstSelectionOnly) {
         for (const std::string& s : sentNumbers()) asked.push_back(s);
     }
     EXPECT_EQ(asked, (Texts{"1006 u16:" + std::to_string(USERINFO_OPEN_EVERYDAY), "1613 u16:61", "1006 u16:75"}));
+    daily(1, {});  // the first page's answer
     // A fresh window asks again.
     run([] { REMOVE_CTRL_BY_TAG(5201); });
     tick(0.1);
     daily(1, {});
     page("5201-1", 1);
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:61"});
+}
+
+TEST_F(AssistantTest, TheFirstPagesListAskedByAWindowClosedSinceDoesNotOpenItAgain) {
+    daily(1, {});
+    sentNumbers();
+    page("5201-1", 0);
+    EXPECT_EQ(sentNumbers(), Texts{"1006 u16:1191"});
+    run([] { REMOVE_CTRL_BY_TAG(5201); });
+    tick(0.1);
+    daily(1, {{3}});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the player closed it before the list came";
+    daily(1, {{3}});
+    EXPECT_EQ(stackTags(), std::vector<int>{5201}) << "a list the server sends unasked opens it";
 }
 
 TEST_F(AssistantTest, UseClaimAndTheFriendsTask) {

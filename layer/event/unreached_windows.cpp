@@ -99,7 +99,8 @@ public:
         ZUDataTransStream* s = centre ? centre->getDataTransStream() : nullptr;
         if (!s) return;
         // Every sub-action is the other handler's: this one only reads it.
-        (void)s->readShort();
+        (void)readSubAction(*s);
+        if (!s->isShort()) subActionNotHandled();
     }
 
     Screen m_screen{kKitsWndTag, Screen::Guard::None};

@@ -368,7 +368,13 @@ void Hunter::recvHunterInfo() {
         case ACTION_HUNT_ISFIRST:
         case ACTION_HUNT_BATCH_SWALLOW:
         case ACTION_HUNT_GOD_HUNT_ACTIVE: break;
-        default: return;  // nothing read, nothing done
+        case ACTION_HUNT_NORMAL:
+        case ACTION_HUNT_FAST:
+        case ACTION_HUNT_GETFAST:
+        case ACTION_HUNT_GETSHOW:
+        case ACTION_HUNT_SPLIT:
+        case ACTION_HUNT_LIMIT_FAST: return;  // nothing read, nothing done
+        default: subActionNotHandled(); return;
     }
     const uint32_t value = s->readInt();
     if (s->isShort()) return;  // a reply cut short changes nothing

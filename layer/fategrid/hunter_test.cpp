@@ -110,22 +110,23 @@ TEST_F(Protocol, RepliesAreReadWholeAndTheOthersIgnored) {
     // Cut short, or of a sub-action this client takes no action on: nothing changes.
     struct Ignored {
         std::vector<uint8_t> body;
-        bool cut;  // read past its end
+        const char* trace;  // the one trace line, or none
     };
     const std::vector<Ignored> ignored = {
-        {{0x00, 0x00, 0x05}, true},           // mask cut short
-        {{0x08, 0x00, 0x07, 0x00}, true},     // flag cut short
-        {{0x08}, true},                       // sub-action cut short
-        {{}, true},                           // nothing at all
-        {{0x01, 0x00, 0x09, 0, 0, 0}, false},  // 1, 2, 4, 5, 6, 7, 9 and others carry nothing read
-        {{0x02, 0x00}, false},
-        {{0x04, 0x00, 1, 0, 0, 0}, false},
-        {{0x05, 0x00}, false},
-        {{0x06, 0x00, 1, 0, 0, 0}, false},
-        {{0x07, 0x00, 1, 0, 0, 0}, false},
-        {{0x09, 0x00}, false},
-        {{0x0C, 0x00, 1, 0, 0, 0}, false},
-        {{0xE8, 0x03, 1, 0, 0, 0}, false},
+        {{0x00, 0x00, 0x05}, "reply type 1704 sub-action 0: short (3 bytes)"},  // mask cut short
+        {{0x08, 0x00, 0x07, 0x00}, "reply type 1704 sub-action 8: short (4 bytes)"},  // flag cut short
+        {{0x08}, "reply type 1704: short (1 bytes)"},  // sub-action cut short
+        {{}, "reply type 1704: short (0 bytes)"},       // nothing at all
+        {{0x01, 0x00, 0x09, 0, 0, 0}, nullptr},  // 1, 2, 4, 5, 6 and 9 carry nothing read
+        {{0x02, 0x00}, nullptr},
+        {{0x04, 0x00, 1, 0, 0, 0}, nullptr},
+        {{0x05, 0x00}, nullptr},
+        {{0x06, 0x00, 1, 0, 0, 0}, nullptr},
+        {{0x09, 0x00}, nullptr},
+        // 7, 12 and 1000 are none of its sub-actions: the one line says so
+        {{0x07, 0x00, 1, 0, 0, 0}, "reply type 1704 sub-action 7: not handled"},
+        {{0x0C, 0x00, 1, 0, 0, 0}, "reply type 1704 sub-action 12: not handled"},
+        {{0xE8, 0x03, 1, 0, 0, 0}, "reply type 1704 sub-action 1000: not handled"},
     };
     for (const Ignored& c : ignored) {
         SCOPED_TRACE("row " + std::to_string(&c - ignored.data()));
@@ -136,12 +137,9 @@ TEST_F(Protocol, RepliesAreReadWholeAndTheOthersIgnored) {
         EXPECT_EQ(hunter().m_dwEffect, 0x0Au);
         EXPECT_EQ(hunter().m_hunterflag, 1u);
         EXPECT_EQ(tip(), nullptr);
-        // A cut reply leaves its one "short" line, a whole one none; nothing is thrown.
-        const std::vector<std::string>& trace = host.traceLog();
-        ASSERT_EQ(trace.size(), c.cut ? 1u : 0u);
-        if (c.cut) {
-            EXPECT_NE(trace[0].find(": short ("), std::string::npos) << trace[0];
-        }
+        // A cut reply leaves its one "short" line, an unknown sub-action its "not handled" line,
+        // a whole one none; nothing is thrown.
+        EXPECT_EQ(host.traceLog(), c.trace ? std::vector<std::string>{c.trace} : std::vector<std::string>{});
     }
 }
 

@@ -74,6 +74,10 @@ uint32_t readSubAction(ZUDataTransStream& s, uint32_t forSubAction) {
     return f.subActionBytes ? readUInt(s, f.subActionBytes) : 0;
 }
 
+void subActionNotHandled() {
+    if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton()) centre->passReply();
+}
+
 uint32_t readLead(ZUDataTransStream& s) {
     const FirstField f = firstField(s.getType(), MsgDirection::Reply);
     return f.leadBytes ? readUInt(s, f.leadBytes) : 0;

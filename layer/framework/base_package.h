@@ -45,6 +45,10 @@ void writeFirstField(ZUDataTransStream& s, uint32_t first);
 // with an id (_MSG_LEVELUP) read the id with readLead first. 0 and nothing read for the types
 // without a sub-action.
 uint32_t readSubAction(ZUDataTransStream& s, uint32_t forSubAction = commands::kAnySubAction);
+// Inside a reply handler: the sub-action just read is none that this handler takes. The host traces
+// a reply that every handler of its type passes over, once ("reply type T sub-action S: not
+// handled"); a sub-action that any handler takes, or that the host routes elsewhere, is not traced.
+void subActionNotHandled();
 // Reads the leading id or value of the replies that start with one (_MSG_LEVELUP, _MSG_SHOWSTATUS,
 // _MSG_SHOW_DIALOG) in its width; 0 and nothing read for other types.
 uint32_t readLead(ZUDataTransStream& s);
@@ -112,7 +116,8 @@ void sendData(std::optional<bool> flag);
 // Makes the message centre's reply being handled the current reply and gives it; null outside a
 // handler. The cursor keeps its own reader of that reply, at the position the handler's reader had,
 // and gives it, so that record readers given this stream and the readCur functions share one
-// position.
+// position. The host does not see that reader: a reply cut short there is not traced, so a reply
+// handler reads the stream it is handed (RECV, or the sub-message's) instead.
 std::shared_ptr<ZUDataTransStream> getCurDataStream();
 // The same with the sub-message being delivered (LuaData).
 std::shared_ptr<ZUDataTransStream> getLuaDataStream();

@@ -20,12 +20,14 @@ public:
         plain(commands::kUnlockTypes);
         plain(commands::kMapKinds);
         plain(commands::kEventTypes);
-        // The trace of a short reply names its sub-action, read in the width of its type.
+        // The traces of a short reply and of one no handler takes name its sub-action, read in the
+        // width of its type (past the id of the types that start with one).
         if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
             centre->setLeadReader([](uint16_t type, ZUDataTransStream& body) -> std::optional<uint32_t> {
-                const uint8_t width = subActionWidth(type, MsgDirection::Reply);
-                if (width == 0) return std::nullopt;
-                const uint32_t sub = readUInt(body, width);
+                const FirstField first = firstField(type, MsgDirection::Reply);
+                if (first.subActionBytes == 0) return std::nullopt;
+                if (first.kind == FirstFieldKind::IdFirst) readUInt(body, first.leadBytes);
+                const uint32_t sub = readUInt(body, first.subActionBytes);
                 return body.isShort() ? std::nullopt : std::optional<uint32_t>(sub);
             });
     }

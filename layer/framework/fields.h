@@ -30,12 +30,23 @@ inline void writeUInt(ZUDataTransStream& s, uint32_t v, uint8_t bytes) {
     }
 }
 
+// The body ends here and nothing was cut: a field that would begin here is absent (the server may
+// leave out a record's last fields, or a list at a reply's end), not cut.
+inline bool endsHere(const ZUDataTransStream& s) { return s.remaining() == 0 && !s.isShort(); }
+
+// A field the reader needs begins here but the body holds too little of it (a record a count
+// announced, a record's lead): the stream runs short, as reading the field itself would leave it,
+// so that the reply is traced as cut. What was left of the body is taken.
+inline void runShort(ZUDataTransStream& s) {
+    while (!s.isShort()) s.readByte();
+}
+
 // A string field that is absent when the body ends where it would begin: it then takes `absent`
 // and the stream is not run short, so the record it ends stays whole. A string that begins and is
 // cut (in its length or its text) runs the stream short as any cut field does. Gives whether the
 // string was there.
 inline bool readAbsentText(ZUDataTransStream& s, std::string& out, std::string_view absent = {}) {
-    if (s.remaining() == 0 && !s.isShort()) {
+    if (endsHere(s)) {
         out.assign(absent);
         return false;
     }
@@ -44,7 +55,7 @@ inline bool readAbsentText(ZUDataTransStream& s, std::string& out, std::string_v
 
 // The same for a field that stays unset when the string is absent.
 inline bool readAbsentText(ZUDataTransStream& s, std::optional<std::string>& out) {
-    if (s.remaining() == 0 && !s.isShort()) {
+    if (endsHere(s)) {
         out.reset();
         return false;
     }

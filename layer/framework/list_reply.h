@@ -10,17 +10,25 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
 // Reads up to `n` records with `read` (Record(ZUDataTransStream&)), appending them to `out`, as
-// long as `leadBytes` bytes are left for the next record's id. Gives how many were appended.
+// long as `leadBytes` bytes are left for the next record's id. A body that ends before the next
+// record ends the list there; one that ends inside its id has cut it, and runs the stream short.
+// Gives how many were appended.
 template <class Record, class Read>
 size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out, Read&& read) {
     reserveMore(out, std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
     size_t added = 0;
-    for (; added < n && !s.isShort() && s.remaining() >= leadBytes; ++added)
+    for (; added < n && !s.isShort() && s.remaining() > 0; ++added) {
+        if (s.remaining() < leadBytes) {
+            runShort(s);
+            break;
+        }
         out.emplace_back(RecordReadInPlace<Read>{read, s});
+    }
     return added;
 }
 
@@ -28,4 +36,18 @@ size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std
 template <class Record>
 size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out) {
     return readRecordsFromLead(s, n, leadBytes, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}
+
+// One such record alone (a reply that is one record): there once its `leadBytes` are in the body,
+// what follows the end of the body read as absent; nothing when its id is cut (the stream then
+// runs short, as any cut field leaves it).
+template <class Record>
+std::optional<Record> readRecordFromLead(ZUDataTransStream& s, size_t leadBytes) {
+    std::vector<Record> one;
+    readRecordsFromLead(s, 1, leadBytes, one);
+    if (one.empty()) {
+        runShort(s);
+        return std::nullopt;
+    }
+    return std::move(one.front());
 }

@@ -123,6 +123,7 @@ void LookItemInfo::recvItemInfo() {
             break;
         }
         default:
+            subActionNotHandled();
             break;
     }
 }

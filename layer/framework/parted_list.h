@@ -14,9 +14,13 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,16 +47,32 @@ size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
     return readRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
 }
 
+// Exactly `n` records with `read`, appended to `out`: false when fewer are there, a record cut or
+// the body ending before the count is met. Either way the list is cut and the stream runs short,
+// so that the reply is traced as cut; `out` keeps the whole records read.
+template <class Record, class Read>
+bool readAllRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Read&& read) {
+    if (readRecords(s, n, out, std::forward<Read>(read)) == n) return true;
+    runShort(s);
+    return false;
+}
+
+// The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
+template <class Record>
+bool readAllRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
+    return readAllRecords(s, n, out, [](ZUDataTransStream& in) { return Record::initWithStream(in); });
+}
+
 // An 8-bit count and that many records, read whole with `read`: nothing when the count or any
-// record is cut, or the count is above `cap` (a list that is there is the whole list).
+// record is cut (the body ending before the count is met cuts the list too: readAllRecords), or
+// the count is above `cap` (a list that is there is the whole list).
 template <class Record, class Read>
     requires std::invocable<Read&, ZUDataTransStream&>
 std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, Read&& read, uint32_t cap = UINT32_MAX) {
     const uint32_t n = s.readByte();
     if (s.isShort() || n > cap) return std::nullopt;
     std::vector<Record> out;
-    readRecords(s, n, out, std::forward<Read>(read));
-    if (s.isShort() || out.size() != n) return std::nullopt;
+    if (!readAllRecords(s, n, out, std::forward<Read>(read)) || s.isShort()) return std::nullopt;
     return out;
 }
 // The same with the record's own reader, Record::initWithStream(ZUDataTransStream&).
@@ -109,6 +129,24 @@ public:
     std::vector<Record> end(ZUDataTransStream& s, Read&&... read) {
         part(s, std::forward<Read>(read)...);
         return end();
+    }
+
+    // The records from `from` on (the part just read) take the places of earlier parts' records of
+    // the same key, so that a part the server sends again (a closing part twice) lists nothing
+    // twice; the records of one part stand as sent. `key` is the record's member (or a function of
+    // the record) that names it.
+    template <class KeyOf>
+    void replaceEarlier(size_t from, KeyOf key) {
+        if (from == 0 || from >= m_records.size()) return;
+        std::unordered_map<std::decay_t<std::invoke_result_t<KeyOf&, const Record&>>, size_t> earlier;
+        for (size_t i = 0; i < from; ++i) earlier.try_emplace(std::invoke(key, std::as_const(m_records[i])), i);
+        size_t kept = from;
+        for (size_t i = from; i < m_records.size(); ++i) {
+            const auto it = earlier.find(std::invoke(key, std::as_const(m_records[i])));
+            if (it != earlier.end()) m_records[it->second] = std::move(m_records[i]);
+            else if (kept++ != i) m_records[kept - 1] = std::move(m_records[i]);
+        }
+        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
     }
 
     // The count the last part announced (a part that holds fewer records was cut short).

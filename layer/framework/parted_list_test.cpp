@@ -136,23 +136,43 @@ TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
         std::vector<uint8_t> body;
         uint32_t cap;
         std::optional<std::vector<uint32_t>> ids;
+        bool cut;  // the stream ran short: the reply is traced as cut
     } cases[] = {
-        {"whole", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 10, std::vector<uint32_t>{5, 6}},
-        {"empty", BodyBuilder().u8(0).bytes(), 10, std::vector<uint32_t>{}},
-        {"no count", {}, 10, std::nullopt},
-        {"the second record cut", BodyBuilder().u8(2).u32(5).str("a").u16(6).bytes(), 10, std::nullopt},
-        {"a count above the records", BodyBuilder().u8(3).u32(5).str("a").bytes(), 10, std::nullopt},
-        {"a count above the cap", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 1, std::nullopt},
+        {"whole", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 10, std::vector<uint32_t>{5, 6}, false},
+        {"empty", BodyBuilder().u8(0).bytes(), 10, std::vector<uint32_t>{}, false},
+        {"no count", {}, 10, std::nullopt, true},
+        {"the second record cut", BodyBuilder().u8(2).u32(5).str("a").u16(6).bytes(), 10, std::nullopt, true},
+        {"a count above the records", BodyBuilder().u8(3).u32(5).str("a").bytes(), 10, std::nullopt, true},
+        {"a count above the cap", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 1, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ZUDataTransStream s(1, c.body);
         const auto list = readWholeList<Row>(s, c.cap);
+        EXPECT_EQ(s.isShort(), c.cut);
         ASSERT_EQ(list.has_value(), c.ids.has_value());
         if (list) {
             EXPECT_EQ(ids(*list), *c.ids);
         }
     }
+}
+
+TEST(PartedList, APartSentAgainTakesThePlacesOfTheRecordsItNames) {
+    PartedList<Row> list;
+    auto first = part(3, 3, 1);  // 1, 2, 3
+    list.part(first);
+    ZUDataTransStream again(1, BodyBuilder().u8(3).u32(2).str("two").u32(4).str("r4").u32(2).str("twice").bytes());
+    const size_t before = list.size();
+    list.part(again);
+    list.replaceEarlier(before, &Row::id);
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(list.records()[1].name, "twice") << "the part's last record of the key stands";
+    // The records of one part stand as sent.
+    PartedList<Row> one;
+    ZUDataTransStream same(1, BodyBuilder().u8(2).u32(7).str("a").u32(7).str("b").bytes());
+    one.part(same);
+    one.replaceEarlier(0, &Row::id);
+    EXPECT_EQ(ids(one.records()), (std::vector<uint32_t>{7, 7}));
 }
 
 }  // namespace

@@ -75,3 +75,20 @@ void Screen::traceMiss(const TagPath& path, const char* kind) const {
     m_missed.push_back(path);
     hostTrace("screen " + std::to_string(m_tag) + ": no " + kind + " at " + path.text());
 }
+
+// ---- AnswerInFlight
+
+void AnswerInFlight::push(const ControllerPtr& asker) {
+    if (!asker) return;
+    // Requests the server never answered are not kept for ever.
+    constexpr size_t kKept = 8;
+    if (m_askers.size() == kKept) m_askers.pop_front();
+    m_askers.push_back(asker);
+}
+
+bool AnswerInFlight::answerMayOpen() {
+    if (m_askers.empty()) return true;
+    const ControllerPtr asker = m_askers.front().lock();
+    m_askers.pop_front();
+    return onStack(asker);
+}

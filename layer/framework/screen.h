@@ -25,6 +25,7 @@
 #include "host/kit/node.h"
 #include "layer/framework/layer.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -181,6 +182,28 @@ private:
     std::weak_ptr<ZUWindowController> m_ctrl;
     // Paths whose miss is traced while the window now open stands.
     mutable std::vector<TagPath> m_missed;
+};
+
+// A request sent from a window whose answer opens a window over it (the list a button asks for,
+// shown in a window of its own). The window that asked may close while the request is in flight;
+// the answer must then open nothing, or its window would stand alone over a screen that is gone.
+// A reply of the same kind that the server sends unasked still opens.
+//
+//     m_gradesAsked.sent(m_main);                 // where the request goes out (or the asker's tag)
+//     if (!m_gradesAsked.answerMayOpen()) return;  // on the answer, once read, before it opens
+class AnswerInFlight {
+public:
+    // The request goes out from the window of `asker` (or the window standing with the tag). With
+    // no such window standing, its answer is taken as one unasked.
+    void sent(const Screen& asker) { push(asker.controller()); }
+    void sent(int askerTag) { push(getCurentSceneWindowController(askerTag)); }
+    // For one answer (or a reply of its kind), in the order the requests went: false when the
+    // window that asked has closed since (a window of its tag opened again is another window).
+    bool answerMayOpen();
+
+private:
+    void push(const ControllerPtr& asker);
+    std::deque<std::weak_ptr<ZUWindowController>> m_askers;  // oldest first
 };
 
 template <class T>

@@ -34,6 +34,11 @@ void SoundEffect::recvSoundInfo() {
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
     if (s->isShort()) return;  // no sub-action: no cue
+    bool cued = false;
     for (const SoundCue& cue : kSoundCues)
-        if (cue.subAction == sub) playEffectMusic(cue.effect);
+        if (cue.subAction == sub) {
+            playEffectMusic(cue.effect);
+            cued = true;
+        }
+    if (!cued) subActionNotHandled();
 }

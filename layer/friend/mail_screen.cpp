@@ -256,6 +256,7 @@ void MailScreen::receiveMailBoxMsg() {
             break;
         }
         default:
+            subActionNotHandled();
             break;
     }
 }
@@ -275,8 +276,9 @@ void MailScreen::processMailListMsg(ZUDataTransStream& s) {
 }
 
 void MailScreen::processMailDetail(ZUDataTransStream& s) {
-    if (!isOpen() || s.remaining() < kIdBytes) return;
-    const stMailDetail detail = stMailDetail::initWithStream(s);
+    const std::optional<stMailDetail> read = readRecordFromLead<stMailDetail>(s, kIdBytes);
+    if (!read || !isOpen()) return;
+    const stMailDetail& detail = *read;
     if (auto t = m_screen.at<ZUMultiPage>(kMailTabs)) t->selectPageWithIndex(kInboxPageTag);
     showMailDetailContent(m_screen.at(kMailInboxPage), detail);
     m_currentTabIndex = kDetailTabIndex;  // the next selection of the inbox draws the list

@@ -190,8 +190,13 @@ void NewFriends::recNewFriendData() {
         case MSG_AROUND_USER:
             NewFriends_setFindFriendsData(s);
             break;
-        default:
+        case MSG_FRIEND_APPLY:
+        case MSG_FRIEND_ADD_BLACKNAME:
+        case MSG_ONEKEY_ADD_AROUND_USER:
             break;  // the apply, blacklist and one-key answers carry nothing the client reads
+        default:
+            subActionNotHandled();
+            break;
     }
 }
 

@@ -290,9 +290,11 @@ TEST_F(FriendsWindow, FindAndOneKeyAskTheServerAndEveryReplyTakesTheIndicatorDow
         reply(_MSG_FRIEND, r);
         EXPECT_FALSE(indicatorShown());
     }
-    // Each cut reply is traced as short; nothing else is, and nothing was thrown.
-    EXPECT_EQ(host.traceLog(), (Texts{"reply type 1019 sub-action 13: short (2 bytes)", "reply type 1019 sub-action 21: short (4 bytes)",
-                                      "reply type 1019: short (0 bytes)", "reply type 1019: short (1 bytes)"}))
+    // Each cut reply is traced as short and the unknown sub-action as not handled; nothing else
+    // is, and nothing was thrown.
+    EXPECT_EQ(host.traceLog(), (Texts{"reply type 1019 sub-action 999: not handled", "reply type 1019 sub-action 13: short (2 bytes)",
+                                      "reply type 1019 sub-action 21: short (4 bytes)", "reply type 1019: short (0 bytes)",
+                                      "reply type 1019: short (1 bytes)"}))
         << "nothing thrown";
 }
 

@@ -39,14 +39,14 @@ LAYER_MODULE_NAMED(NewPriceWndModule, "NewPriceWnd");
 std::optional<stPriceInfo> stPriceInfo::initWithStream(ZUDataTransStream& s) {
     stPriceInfo r;
     const uint32_t currencies = s.readByte();
-    if (s.isShort() || s.remaining() < currencies * 8u) return std::nullopt;
+    if (s.isShort()) return std::nullopt;
     r.currencyInfo.resize(currencies);
     for (stCurrency& c : r.currencyInfo) {
         c.Currency_Id = s.readInt();
         c.Currency_Num = s.readInt();
     }
     const uint32_t items = s.readByte();
-    if (s.isShort() || s.remaining() < items * 8u) return std::nullopt;
+    if (s.isShort()) return std::nullopt;
     r.itemInfo.resize(items);
     for (stItem& i : r.itemInfo) {
         i.Item_Id = s.readInt();

@@ -333,7 +333,7 @@ void BeginnerGuide::guideBeginData(ZUDataTransStream& s) {
     std::vector<GuideDialog>& into = type != 0 ? m_dailogs[type] : unowned;
     while (s.remaining() > 0) {
         const uint32_t count = s.readShort();
-        if (s.isShort() || readRecords(s, count, into, readDialog) < count) break;
+        if (s.isShort() || !readAllRecords(s, count, into, readDialog)) break;
     }
     if (type == 0) return;
     if (std::ranges::find(kExclusiveStarts, type) != std::end(kExclusiveStarts))

@@ -131,6 +131,7 @@ void processMSG_HELP_MANUAL() {
             BattleStrengthen_show();
             return;
         default:
+            subActionNotHandled();
             return;
     }
 }

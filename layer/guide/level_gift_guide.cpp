@@ -182,6 +182,7 @@ void NewLevelGife::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->m_purchaseWaiting = false;  // the shop has answered
+            subActionNotHandled();                                 // what it answered is the shop's
         }, _MSG_VIPSHOP);
     if (Host* host = Host::current()) host->registerEntry("newLevelGifeOver", [] { ::newLevelGifeOver(); });
 }

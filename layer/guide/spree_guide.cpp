@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/net/message_center.h"
 #include "host/sys/scheduler.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
@@ -71,6 +72,7 @@ void recvSpreeGuide() {
         route.receiver(*stream);
         return;
     }
+    subActionNotHandled();
 }
 
 int levelTenSpree_IsGuideIn() {

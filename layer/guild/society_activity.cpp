@@ -182,15 +182,22 @@ stSocietyCampaign stSocietyCampaign::initWithStream(ZUDataTransStream& s) {
 
 void SocietyMainLayer::activityButtonAction() {
     m_isPOP_TOP_CTRL_Flg = true;
+    m_campaignsAsked.sent(kSocietyWndTag);
     Request(_MSG_TRIBE, MSG_SOCIATY_CAMPAIGNS).send();
     m_societyActivityList.emplace();
 }
 
 void SocietyMainLayer::processsActivityList(ZUDataTransStream& dt) {
     const uint32_t n = dt.readByte();
+    // Asked for by a guild window that has closed since: nothing opens, and nothing else is popped.
+    const bool mayOpen = m_campaignsAsked.answerMayOpen();
     if (dt.isShort()) return;
     std::vector<stSocietyCampaign> list;
     readRecordsFromLead(dt, n, 2, list);
+    if (!mayOpen) {
+        m_isPOP_TOP_CTRL_Flg = false;
+        return;
+    }
     REMOVE_CTRL_BY_TAG(kPopularActivitiesWndTag);
     m_societyActivityList = list;
     m_activityDataList = std::move(list);

@@ -55,6 +55,20 @@ protected:
 
 const std::vector<Campaign> kFive{{1, 7}, {2, 0}, {3, 12}, {4, 3}, {5, 0}};
 
+TEST_F(CampaignTest, TheListTheGuildWindowAskedOpensNothingOnceTheGuildWindowHasClosed) {
+    start();
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            pushWindowOf(4000);
+            pushWindowOf(8012);
+            run([] { SocietyMainLayer_activityButtonAction(); });
+            EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(8012); }); }, [this] { reply(_MSG_TRIBE, campaigns(kFive)); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{4000, 4421})) << "the guild window gives way to the list";
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{4000}) << "nothing opens, nothing else goes";
+}
+
 TEST_F(CampaignTest, CardsShowGatesAndAttempts) {
     start();
     showList(kFive);

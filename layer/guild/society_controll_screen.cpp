@@ -247,6 +247,7 @@ void SocietyControllScreen::receiveTribeMsg() {
         if (r.wait == Wait::ClosedAfter) CloseWaitWnd();
         return;
     }
+    subActionNotHandled();
 }
 
 // ---- the guild window

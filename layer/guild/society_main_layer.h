@@ -130,6 +130,7 @@ private:
     std::optional<std::vector<stSocietyCampaign>> m_societyActivityList;
     std::vector<stSocietyCampaign> m_activityDataList;
     bool m_isPOP_TOP_CTRL_Flg = false;
+    AnswerInFlight m_campaignsAsked;  // the campaign list the guild window's tab asks for
     // The hand-over: the target chosen in the member menu, or the row chosen in the hand-over
     // window with the vice leader it showed.
     std::optional<stSocietyMember> m_demiseTarget;

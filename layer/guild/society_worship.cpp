@@ -219,7 +219,7 @@ void Society_Worship::WorShip_filldata() {
     ZUBaseScene* scene = getCurentScene();
     if (!scene) return;
     ZUNode* ui = scene->getUINode();
-    std::shared_ptr<ZUDataTransStream> dt = getCurDataStream();
+    ZUDataTransStream* dt = RECV();
     if (!ui || !dt) return;
     NodePtr wnd = ui->getChildByTag(kWndTag);
     const uint32_t sub = dt->readShort();
@@ -276,7 +276,7 @@ void Society_Worship::WorShip_filldata() {
             if (NodePtr hidden = at(wnd, kDonationHidden)) hidden->setIsVisible(false);
             return;
         }
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

@@ -57,6 +57,7 @@ private:
     void coolDownEnded() { m_time.reset(); }
 
     Screen m_wnd{kWndTag, Screen::Guard::Own};
+    AnswerInFlight m_joinAsked;  // the oath list the window asks for as it opens
     std::optional<stRapplezinfo> m_joinInInfo;
     std::optional<int> m_time;
 };
@@ -90,14 +91,17 @@ bool TaoyuanSwornModule::pushWnd() {
 
 void TaoyuanSwornModule::showWnd() {
     if (!m_wnd.isOpen() && !pushWnd()) return;
+    m_joinAsked.sent(m_wnd);
     Request(_MSG_TRIBE, MSG_SOCIATY_TAKE_PART_CAMPAIGN).u16(TRIBE_CAMPAIGN_RAPPZLE).send();
     setTaoyuanSwornData(nullptr);
 }
 
 void TaoyuanSwornModule::setTaoyuanSwornData(const stRapplezinfo* record) {
+    // An answer to the window that asked, closed since, does not open it again (one unasked does).
+    const bool mayOpen = !record || m_joinAsked.answerMayOpen();
     if (record) m_joinInInfo = *record;
     if (!m_joinInInfo) return;
-    if (!m_wnd.isOpen() && !pushWnd()) return;
+    if (!m_wnd.isOpen() && (!mayOpen || !pushWnd())) return;
     auto wnd = m_wnd.window();
     const size_t shown = std::min<size_t>({m_joinInInfo->usNum, m_joinInInfo->stJoin.size(), kSlots});
     // Slots beyond the count are emptied: a shorter record leaves no earlier member showing.

@@ -2,6 +2,7 @@
 // cool-down.
 #include "host/kit/widgets.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "layer/guild/society.h"
 #include "tests/support/harness.h"
 
@@ -67,6 +68,17 @@ TEST_F(SwornTest, RecordsFillSlotsAndTheThirdMemberCloses) {
     run([] { TaoyuanSworn::showWnd(); });
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:2"});
     EXPECT_EQ(text("7028-6"), "") << "the close emptied the record";
+}
+
+TEST_F(SwornTest, TheAnswerToAWindowClosedSinceDoesNotOpenItAgain) {
+    run([] { TaoyuanSworn::showWnd(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:2"});
+    run([] { REMOVE_CTRL_BY_TAG(7028); });
+    reply(_MSG_TRIBE, record(77, {"Ann"}));
+    EXPECT_EQ(windows(), 0) << "the player closed it before its answer came";
+    reply(_MSG_TRIBE, record(78, {"Ann", "Bo"}));
+    EXPECT_EQ(windows(), 1) << "a record the server sends unasked opens it";
+    EXPECT_EQ(text("7028-7"), "Bo");
 }
 
 TEST_F(SwornTest, ShowWndPushesOneWindowAndLeavesTheTeamsWindowAlone) {

@@ -106,15 +106,15 @@ bool TribleBossSet::createSetNode() {
 }
 
 void TribleBossSet::recSetList() {
-    auto stream = getLuaDataStream();
+    LuaData* post = LuaData::getSingleton();
+    ZUDataTransStream* stream = post ? post->getDataTransStream() : nullptr;
     if (!stream) return;
     ZUDataTransStream& s = *stream;
     stSocialBossTimeList list;
     list.ucCanSet = static_cast<uint8_t>(s.readByte());
     const uint32_t amount = s.readByte();
     if (s.isShort()) return;
-    readRecords(s, amount, list.SocialBossTime);
-    if (list.SocialBossTime.size() != amount) return;  // a cut list
+    if (!readAllRecords(s, amount, list.SocialBossTime)) return;  // a cut list
     if (!createSetNode()) return;
     data = std::move(list);
     if (auto save = m_wnd.at<ZUButton>(kSave)) {

@@ -203,6 +203,31 @@ TEST_F(GuildWarTest, BoxTapsAskForTheGuildThatNamesTheirMatch) {
     EXPECT_EQ(takeMessages(), Texts{});
 }
 
+TEST_F(GuildWarTest, ABetOrAReportTheBracketAskedOpensNothingOnceTheBracketHasClosed) {
+    const BodyBuilder bet = BodyBuilder().u16(18).u32(80000).u8(3).u32(11).str("A").u8(4).u8(20).u32(14).str("D").u8(5).u8(25);
+    const BodyBuilder report = side(1, "A", {{501, "Ann"}});
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openBracket();
+            reply(_MSG_SYNWAR, pairs(2, 1, 0, {{1, 11, "A", 1}, {3, 13, "B", 0}, {2, 12, "C", 1}, {4, 14, "D", 1}, {5, 15, "E", 0}}));
+            sentNumbers();
+            press(boxButton(309, 309));
+            EXPECT_EQ(sentNumbers(), Texts{"1176 u16:18 u32:11"});
+            press(boxButton(303, 5));
+            EXPECT_EQ(sentNumbers(), Texts{"1176 u16:14 u8:0 u32:15"});
+        },
+        [this] { run([] { REMOVE_CTRL_BY_TAG(4223); }); },
+        [&] {
+            reply(_MSG_SYNWAR, bet);
+            reply(_MSG_SYNWAR, report);
+        });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{4223, 4224, 4221}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+    // Unasked, the server's bet record still opens its window.
+    reply(_MSG_SYNWAR, bet);
+    EXPECT_EQ(stackTags(), std::vector<int>{4224});
+}
+
 TEST_F(GuildWarTest, ASlotAsksForItsGuildAndRepaintingKeepsOneName) {
     openBracket();
     reply(_MSG_SYNWAR, pairs(2, 0, 0, {{6, 4242, "Owls", 0}}));

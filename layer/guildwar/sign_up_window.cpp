@@ -87,7 +87,8 @@ public:
 
     void recSocietyBattleApply() {
         CloseWaitWnd();
-        auto stream = getLuaDataStream();
+        LuaData* post = LuaData::getSingleton();
+        ZUDataTransStream* stream = post ? post->getDataTransStream() : nullptr;
         if (!stream) return;
         ZUDataTransStream& s = *stream;
         stSignGameInfo r;

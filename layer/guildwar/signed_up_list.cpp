@@ -69,7 +69,8 @@ public:
 
     void recArmyGroupFight2View() {
         CloseWaitWnd();
-        auto stream = getLuaDataStream();
+        LuaData* post = LuaData::getSingleton();
+        ZUDataTransStream* stream = post ? post->getDataTransStream() : nullptr;
         if (!stream) return;
         const auto records = readSignGameList(*stream);
         if (!records) return;  // the whole reply or nothing of it

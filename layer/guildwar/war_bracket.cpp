@@ -151,13 +151,20 @@ public:
             case ACTION_TRIBEWAR_PAIR_INFO:
                 if (auto r = readWarPairInfo(s)) showArmyFightReport(*r);
                 break;
-            case ACTION_TRIBEWAR_BET:
-                if (auto r = readBetInfo(s)) armyGroupFight4_showArmyGroupFight4Wnd(*r);
+            // The bet window and the match report open over the bracket that asked for them, not
+            // over nothing once it has closed.
+            case ACTION_TRIBEWAR_BET: {
+                const auto r = readBetInfo(s);
+                if (m_betAsked.answerMayOpen() && r) armyGroupFight4_showArmyGroupFight4Wnd(*r);
                 break;
-            case ACTION_TRIBEWAR_WARINFO:
-                if (auto r = readTribeWarInfo(s)) armyGroupFight1_showArmyGroupFight1Wnd(*r);
+            }
+            case ACTION_TRIBEWAR_WARINFO: {
+                const auto r = readTribeWarInfo(s);
+                if (m_reportAsked.answerMayOpen() && r) armyGroupFight1_showArmyGroupFight1Wnd(*r);
                 break;
+            }
             default:
+                subActionNotHandled();
                 break;
         }
     }
@@ -404,6 +411,7 @@ public:
             showMessage(L("str3237"));
             return;
         }
+        m_betAsked.sent(m_screen);
         Request(_MSG_SYNWAR, ACTION_TRIBEWAR_BET).u32(*guild).send();
     }
 
@@ -413,6 +421,7 @@ public:
             showMessage(L("str3238"));
             return;
         }
+        m_reportAsked.sent(m_screen);
         Request(_MSG_SYNWAR, ACTION_TRIBEWAR_WARINFO).u8(roundOfButton(tag)).u32(*guild).send();
     }
 
@@ -427,6 +436,7 @@ public:
 
 private:
     Screen m_screen{kBracketWndTag};
+    AnswerInFlight m_betAsked, m_reportAsked;  // a match's bet and report, asked by its buttons
     bool m_builtPaths = false;
     std::map<uint32_t, PaintedGuild> m_allArmyMsg;
     std::string m_firstArmyName;

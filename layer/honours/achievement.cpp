@@ -199,6 +199,7 @@ void Achievement::recAchieveMsg() {
             AchieveGuide_RecvData(s);
             return;
         default:
+            subActionNotHandled();
             return;
     }
 }

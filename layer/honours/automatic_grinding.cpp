@@ -67,6 +67,8 @@ void AutomaticGrinding::recAutomaticInfo() {
         if (s->isShort()) return;
         m_mark = flag;
         Mark(nullptr);
+    } else {
+        subActionNotHandled();
     }
 }
 

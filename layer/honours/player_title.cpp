@@ -337,7 +337,12 @@ void PlayerTitle::recvPlayerTitleName() {
     CLOSE_WAIT();
     ZUDataTransStream* s = RECV();
     if (!s) return;
-    if (readSubAction(*s) != NAMEACT_USER_DESIGNATION || s->isShort()) return;
+    const uint32_t sub = readSubAction(*s);
+    if (s->isShort()) return;
+    if (sub != NAMEACT_USER_DESIGNATION) {
+        subActionNotHandled();
+        return;
+    }
     const std::string name = s->readText();
     const uint32_t icon = s->readInt();
     if (s->isShort()) return;  // read whole before anything changes

@@ -897,6 +897,6 @@ void RankInterfaceModule::recvData() {
             return;
         case ACT_SEND_CROSSSERVER_BEGIN: numberOne_setRankData(s, false); return;
         case ACT_SEND_CROSSSERVER_END: numberOne_setRankData(s, true); return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }

@@ -287,5 +287,7 @@ void RankingList::recvRankInfo() {
         if (auto front = readWeeklyFront(*s)) creatRankingList(*front);
     } else if (sub == ACT_QUERY_RANK && rankReplyIsFor(ACT_QUERY_RANK, RankAsker::Weekly)) {
         if (auto page = readWeeklyPage(*s)) setrevRankData(std::move(*page));
+    } else if (sub != ACT_OPEN_RANK && sub != ACT_QUERY_RANK) {
+        subActionNotHandled();  // the rankings window's answers are its own
     }
 }

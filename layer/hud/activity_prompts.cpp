@@ -73,7 +73,7 @@ void ActivitiesPrompted::load() {
 void ActivitiesPrompted::recvShowActivityData() {
     LuaData* data = LuaData::getSingleton();
     ZUDataTransStream* body = data ? data->getDataTransStream() : nullptr;
-    if (!body || body->remaining() == 0) return;
+    if (!body) return;
     Activity a;
     a.nData = body->readInt();
     a.byType = static_cast<uint8_t>(body->readByte());

@@ -107,7 +107,7 @@ void LevelUpAnimation::receive() {
             if (ZUPay* pay = ZUPay::getSingleton()) pay->statisticalInterface(ADB_ROLE_UPGRADE, std::to_string(level));
             return;
         }
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

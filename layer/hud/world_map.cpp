@@ -293,12 +293,13 @@ void WorldMapController::receive() {
     if (s->isShort()) return;
     if (sub == MSG_MAPWORLD_AREA_INFO) readWorldList(*s);
     else if (sub == MSG_MAPWORLD_AREA_DETAIL_INFO) readAreaDetails(*s);
+    else subActionNotHandled();
 }
 
 void WorldMapController::readWorldList(ZUDataTransStream& s) {
     tMsg_SendWorldMap list;
     list.ucAmount = static_cast<uint8_t>(s.readByte());
-    if (readRecords(s, list.ucAmount, list.stWorldMap) < list.ucAmount || s.isShort()) {
+    if (!readAllRecords(s, list.ucAmount, list.stWorldMap) || s.isShort()) {
         hostTrace("world map: a cut world list is dropped");
         return;
     }
@@ -311,7 +312,7 @@ void WorldMapController::readAreaDetails(ZUDataTransStream& s) {
     const uint8_t type = static_cast<uint8_t>(s.readByte());
     const uint8_t count = static_cast<uint8_t>(s.readByte());
     std::vector<stWorldAreaInfo> records;
-    if (s.isShort() || readRecords(s, count, records) < count || s.isShort()) {
+    if (s.isShort() || !readAllRecords(s, count, records) || s.isShort()) {
         hostTrace("world map: cut area details are dropped");
         return;
     }

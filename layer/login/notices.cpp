@@ -156,6 +156,7 @@ void Announcement::recvAnnouncement() {
             creatVersionMenu();
             break;
         default:
+            if (!s->isShort()) subActionNotHandled();
             break;
     }
 }

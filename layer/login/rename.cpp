@@ -133,6 +133,7 @@ void ChangeNameWnd::recvUpdataNameMsg() {
     if (!m_screen.blocked()) showWindow();
     const uint32_t type = readSubAction(*s);
     if (textsOf(static_cast<int>(type))) setWndAttr(static_cast<int>(type));
+    else if (!s->isShort()) subActionNotHandled();
 }
 
 void ChangeNameWnd::showWindow() {

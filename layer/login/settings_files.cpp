@@ -5,8 +5,29 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace {
+
+// The settings files whose damaged values the host's trace has told since each was last written.
+struct DamagedSettingsTold {
+    std::set<std::string, std::less<>> files;
+};
+
+// Traces what a file holds out of its set once, until the file is written again: "settings: <file>
+// holds <held>, out of its set; <instead>".
+void traceOutOfSet(std::string_view file, const std::string& held, const std::string& instead) {
+    Host* host = Host::current();
+    if (!host || !host->facility<DamagedSettingsTold>().files.emplace(file).second) return;
+    hostTrace("settings: " + std::string(file) + " holds " + held + ", out of its set; " + instead);
+}
+
+void forgetOutOfSet(std::string_view file) {
+    if (Host* host = Host::current()) {
+        auto& files = host->facility<DamagedSettingsTold>().files;
+        if (auto it = files.find(file); it != files.end()) files.erase(it);
+    }
+}
 
 constexpr int32_t kDisplayCounts[] = {0, 4, 5, 10, 20, 999};
 constexpr size_t kDisplayCountBytes = 4;
@@ -39,7 +60,10 @@ std::shared_ptr<ZUInputStream> openSettingsFile(std::string_view name) {
 bool saveSettingsFile(std::string_view name, const ZUOutputStream& content) {
     auto path = documentFilePath(name);
     if (!path) return false;
-    if (content.saveToFile(*path)) return true;
+    if (content.saveToFile(*path)) {
+        forgetOutOfSet(name);
+        return true;
+    }
     hostTrace("settings: " + std::string(name) + " could not be written; the old file stands");
     return false;
 }
@@ -50,9 +74,9 @@ std::optional<int32_t> readDisplayCount() {
     if (!in) return kDefaultDisplayCount;
     const int32_t count = in->readInt();
     // A count the window does not offer (a damaged file) is the default.
-    return std::find(std::begin(kDisplayCounts), std::end(kDisplayCounts), count) != std::end(kDisplayCounts)
-               ? count
-               : kDefaultDisplayCount;
+    if (std::find(std::begin(kDisplayCounts), std::end(kDisplayCounts), count) != std::end(kDisplayCounts)) return count;
+    traceOutOfSet(kOtherSettingFile, std::to_string(count), std::to_string(kDefaultDisplayCount) + " is taken");
+    return kDefaultDisplayCount;
 }
 
 bool saveDisplayCount(int32_t count) {
@@ -64,7 +88,9 @@ bool saveDisplayCount(int32_t count) {
 uint8_t AcountController_loadLightEffectInitSet() {
     auto in = wholeSettings(kLightEffectFile, 1);
     const uint8_t flag = in ? in->readByte() : kDefaultLightFlag;
-    return flag <= 1 ? flag : kDefaultLightFlag;
+    if (flag <= 1) return flag;
+    traceOutOfSet(kLightEffectFile, std::to_string(flag), std::to_string(kDefaultLightFlag) + " is taken");
+    return kDefaultLightFlag;
 }
 
 bool saveLightFlag(uint8_t flag) {
@@ -78,9 +104,16 @@ SoundSettings loadSoundInitSet() {
     if (!in) return {};
     SoundSettings s;
     // Each choice is 0 or 1; another byte (a damaged file) leaves that choice at its default.
+    std::string held;
+    bool damaged = false;
     for (uint8_t SoundSettings::*choice : {&SoundSettings::mute, &SoundSettings::backgroundMusic, &SoundSettings::gameSound,
-                                           &SoundSettings::keyboard})
-        if (const uint8_t v = in->readByte(); v <= 1) s.*choice = v;
+                                           &SoundSettings::keyboard}) {
+        const uint8_t v = in->readByte();
+        held += (held.empty() ? "" : " ") + std::to_string(v);
+        if (v <= 1) s.*choice = v;
+        else damaged = true;
+    }
+    if (damaged) traceOutOfSet(kSoundSettingFile, held, "a choice other than 0 or 1 takes its default");
     return s;
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using Texts = std::vector<std::string>;
 
 class SettingsFilesTest : public AccountTest {};
 
@@ -36,15 +37,26 @@ TEST_F(SettingsFilesTest, AValueOutsideItsSetGivesItsDefault) {
     writeFile(kOtherSettingFile, Bytes{0xff, 0xff, 0xff, 0xff});  // -1
     writeFile(kLightEffectFile, Bytes{0xff});
     writeFile(kSoundSettingFile, Bytes{0xff, 0, 2, 0});
+    host.traceLog().clear();
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(host.traceLog(), Texts{"settings: otherSetting holds -1, out of its set; 20 is taken"});
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+    EXPECT_EQ(host.traceLog().back(), "settings: LightEffectSet holds 255, out of its set; 1 is taken");
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 0, 1, 0})) << "each bad byte alone goes back to its default";
+    EXPECT_EQ(host.traceLog().back(), "settings: SoundIsOpenSet holds 255 0 2 0, out of its set; a choice other than 0 or 1 takes its default");
+    // Read again, the same damage is not told again.
     EXPECT_EQ(readDisplayCount(), 20);
     EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
-    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 0, 1, 0})) << "each bad byte alone goes back to its default";
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 0, 1, 0}));
+    EXPECT_EQ(host.traceLog().size(), 3u);
     for (int32_t count : {0, 4, 5, 10, 20, 999}) {
         ASSERT_TRUE(saveDisplayCount(count));
         EXPECT_EQ(readDisplayCount(), count);
     }
+    // A save forgets what was told: a file damaged after it is told anew.
     writeFile(kOtherSettingFile, Bytes{7, 0, 0, 0});
     EXPECT_EQ(readDisplayCount(), 20) << "7 is not offered";
+    EXPECT_EQ(host.traceLog().back(), "settings: otherSetting holds 7, out of its set; 20 is taken");
 }
 
 TEST_F(SettingsFilesTest, WritesExactlyTheValuesAndReadsThemBack) {

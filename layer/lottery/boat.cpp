@@ -134,7 +134,7 @@ void LotteryBoatModule::recLotteryMsg() {
             return;
         }
         case ACTION_BORROW_ARROWS_BAG_FULL: GuidePoint_shoprechangeTipWithInfo(L("str30098")); return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

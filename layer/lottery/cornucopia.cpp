@@ -95,10 +95,11 @@ void cornucopia_ClickBtn() {
 void cornucopia_ClickBtn2() {
     if (auto* m = corn()) m->cornucopia_ClickBtn2();
 }
-void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream) {
+bool cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream) {
     wings_send_flage_true();
     MoneyTree_setEnterBtnClick();
-    if (auto* m = corn()) m->mine(subAction, stream);
+    auto* m = corn();
+    return m && m->mine(subAction, stream);
 }
 
 // ---------------------------------------------------------------- the module
@@ -352,18 +353,18 @@ void CornucopiaModule::recvLightEffect() {
 
 // ---------------------------------------------------------------- the gold touch
 
-void CornucopiaModule::mine(uint32_t subAction, ZUDataTransStream* stream) {
+bool CornucopiaModule::mine(uint32_t subAction, ZUDataTransStream* stream) {
     switch (subAction) {
         case kMsgMineInfo:
             if (stream) applyMineInfo(*stream);
-            return;
+            return true;
         case kMsgMembers:
             if (stream) applyMembers(*stream);
-            return;
+            return true;
         case kMsgCloseWnd:
             if (heroLevel() < 60 && vipLevel() < 1) m_screen.close();
-            return;
-        default: return;
+            return true;
+        default: return false;
     }
 }
 

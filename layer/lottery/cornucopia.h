@@ -39,7 +39,7 @@ public:
     void onPayEmoneyBtnClick();
     void CeSBtn();
     void sendTenGoldPointing();
-    void mine(uint32_t subAction, ZUDataTransStream* stream);
+    bool mine(uint32_t subAction, ZUDataTransStream* stream);
 
     // gold touch
     void onHarvestBtnClick(int tag);

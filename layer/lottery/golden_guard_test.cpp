@@ -51,6 +51,18 @@ protected:
     MoneyTreeModule& tree() { return *layerModule<MoneyTreeModule>(); }
 };
 
+TEST_F(GoldenGuardTest, TheListTheCoinWindowAskedOpensTheGuardsOnlyWhileTheCoinWindowStands) {
+    const AnswerStacks stacks = answerTwice(
+        [this] {
+            openCoins();
+            press("9002-10022-6003-3");
+            EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"});
+        },
+        [this] { run([] { removeWindowCtrlByTag(9002); }); }, [this] { guardList({10000}); });
+    EXPECT_EQ(stacks.whileOpen, (std::vector<int>{9002, 14020}));
+    EXPECT_EQ(stacks.afterClose, std::vector<int>{});
+}
+
 TEST_F(GoldenGuardTest, DifficultiesByLevel) {
     struct Case {
         int level;

@@ -31,8 +31,9 @@ void cornucopia_ClickBtn();
 // The same opening for a member list pushed to the player: no mine request, no overlays.
 void cornucopia_ClickBtn2();
 // The reply entry of the cornucopia's gold touch, the stream past its sub-action: every reply
-// first lets the wing window's refine button send again.
-void cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
+// first lets the wing window's refine button send again. Gives whether the sub-action is one of the
+// cornucopia's.
+bool cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream);
 
 namespace MoneyTree {
 // Opens the golden-guard difficulty window 14020 unless it is open.

@@ -167,6 +167,7 @@ void MoneyTreeModule::sendBeatMoneyTree(uint32_t flag) {
 
 void MoneyTreeModule::sendMoneyTreeINFO() {
     if (versionWithGuards()) {
+        m_guardsAsked.sent(kCornucopiaTag);
         Request(_MSG_MONEYTREE, MSG_QX_ACTION_GOLDGUARDREWARD).send();
         return;
     }
@@ -203,6 +204,8 @@ void MoneyTreeModule::recvMoneyTreeInfo() {
 void MoneyTreeModule::recvMoneyTreeInfo2() {
     ZUDataTransStream* s = body();
     if (!s) return;
+    // Asked for by the coin window's enter button: once that window has closed, no guard window.
+    const bool mayOpen = m_guardsAsked.answerMayOpen();
     const uint32_t n = s->readByte();
     std::vector<stMoneyInfo> list;
     list.reserve(n);
@@ -216,7 +219,7 @@ void MoneyTreeModule::recvMoneyTreeInfo2() {
     if (s->isShort()) return;
     m_MoneyINFO.insert(m_MoneyINFO.begin(), list.begin(), list.end());
     m_moneyTree.cooltime = cooltime;
-    initControl2();
+    if (mayOpen) initControl2();
 }
 
 void MoneyTreeModule::recvMoneyTreeRewardInfo() {

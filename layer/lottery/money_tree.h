@@ -65,6 +65,7 @@ public:
     std::weak_ptr<ZUButton> m_pButton3;
     std::weak_ptr<ZULabel> m_pLabel4, m_pLabel5;
     Screen m_guard{kGoldenGuardWndTag};
+    AnswerInFlight m_guardsAsked;  // the guard list the coin window's enter button asks for
 
 private:
     std::shared_ptr<ZUWindow> buildGuardWindow(int level);

@@ -131,8 +131,7 @@ void NewTurnTableModule::turntableInfo(ZUDataTransStream& s, bool last) {
     m_nData1 = day;
     if (n > kMaxPartRecords) return;
     std::vector<stRechargeItem> part;
-    readRecords(s, n, part);
-    if (part.size() != n) return;  // a cut part adds nothing
+    if (!readAllRecords(s, n, part)) return;  // a cut part adds nothing
     if (!m_nTurnTableInfo) m_nTurnTableInfo.emplace();
     m_nTurnTableInfo->insert(m_nTurnTableInfo->end(), part.begin(), part.end());
     if (last) Window();

@@ -111,7 +111,7 @@ std::optional<stWeaponsUpgrade> stWeaponsUpgrade::read(ZUDataTransStream& s) {
     r.nNeedMateralNum = s.readInt();
     const uint32_t current = s.readShort();
     r.nForce = s.readInt();
-    if (s.isShort() || readRecords(s, current, r.attrCur) < current || !readMountAttrs(s, r.attrNext)) return std::nullopt;
+    if (s.isShort() || !readAllRecords(s, current, r.attrCur) || !readMountAttrs(s, r.attrNext)) return std::nullopt;
     return r;
 }
 

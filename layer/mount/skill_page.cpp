@@ -80,7 +80,7 @@ std::optional<stMagicInfo> stMagicInfo::read(ZUDataTransStream& s) {
         d.ucLevel = static_cast<uint8_t>(in.readByte());
         return d;
     };
-    if (s.isShort() || readRecords(s, n, info.Data, read) < n) return std::nullopt;
+    if (s.isShort() || !readAllRecords(s, n, info.Data, read)) return std::nullopt;
     return info;
 }
 

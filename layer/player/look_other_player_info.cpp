@@ -13,6 +13,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/list_reply.h"
 #include "layer/framework/look.h"
 #include "layer/friend/friend.h"
 #include "layer/player/check_mounts.h"
@@ -80,8 +81,8 @@ void LookOtherPlayerInfo::recPlayerSimpleInfo() {
     switch (subAction) {
         case OTHERPLAYDATA_CLICK: {
             CLOSE_WAIT();
-            if (s->remaining() < kSimpleHeadBytes) return;  // a cut record, not a player
-            showPlayerSimpleInfo(stPlayerSimpleInfo::initWithStream(*s));
+            // A record cut before its name is no player.
+            if (auto info = readRecordFromLead<stPlayerSimpleInfo>(*s, kSimpleHeadBytes)) showPlayerSimpleInfo(*info);
             break;
         }
         case OTHERPLAYDATA_CHECK: ViewPlayInfo_recvData(*s, false); break;
@@ -90,8 +91,7 @@ void LookOtherPlayerInfo::recPlayerSimpleInfo() {
         case OTHERPLAYDATA_LIVE:
         case OTHERPLAYDATA_DIVINE_CHECK: CLOSE_WAIT(); break;
         case OTHERPLAYDATA_UPDATA_EUD:
-            if (s->remaining() < kDetailHeadBytes) return;
-            DisplayPlayer(stPlayerDetailedInfo::initWithStream(*s));
+            if (auto info = readRecordFromLead<stPlayerDetailedInfo>(*s, kDetailHeadBytes)) DisplayPlayer(*info);
             break;
         case OTHERPLAYDATA_SOUL_INFO:
             handOn<stPlayersoulInfo>(*s, [](const stPlayersoulInfo& r) { other_click_soul(r); });
@@ -105,7 +105,7 @@ void LookOtherPlayerInfo::recPlayerSimpleInfo() {
         case OTHERPLAYDATA_HORSE_INFO:
             handOn<stPlayerstPlayerHorseInfo>(*s, [](const stPlayerstPlayerHorseInfo& r) { checkmounts_init(r); });
             break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

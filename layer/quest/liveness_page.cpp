@@ -326,7 +326,10 @@ void NewTaskForDay5::recvDayKitData() {
         if (sub == ACTION_ACTIVE_SHOWEND) drawPage();
         return;
     }
-    if (sub != ACTION_ACTIVE_GETAWARD) return;
+    if (sub != ACTION_ACTIVE_GETAWARD) {
+        subActionNotHandled();
+        return;
+    }
     const uint32_t chest = s->readInt();
     if (s->isShort()) return;
     const std::optional<int> threshold = livenessChestThreshold(static_cast<int>(std::min<uint32_t>(chest, kChests + 1)));

@@ -203,6 +203,7 @@ void NewTaskForDay::processChargeMsg() {
             break;
         }
         default:
+            subActionNotHandled();
             break;
     }
 }

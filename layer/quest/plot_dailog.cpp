@@ -276,7 +276,7 @@ void PlotDailog::recvPlotDailogMsg() {
         }
         case MSG_PLOT_NEXT_PAGE: selectorOnTouched(); break;
         case MSG_PLOT_LAST_PAGE: endPlotDailog(); break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

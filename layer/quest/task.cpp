@@ -186,7 +186,7 @@ void Task::recvTaskData() {
         case ACTQUEST_QUEST_OVERFLAG_INIT: readOverFlags(*s, true); break;
         case ACTQUEST_QUEST_OVERFLAG_SHOW: readOverFlags(*s, false); break;
         case ACTQUEST_QUEST_STATUS_SHOW: readQuestStates(*s); break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 
@@ -217,6 +217,8 @@ void Task::readQuickPart(ZUDataTransStream& s) {
         m_nCopySweepTimes = e.ucCurCondition < e.ucCondition ? e.ucCondition - e.ucCurCondition : 0;
         m_nTempQuest.reset();
     }
+    // A quest comes once in the list, however often a part naming it comes.
+    m_TaskCurQuestQuickList.replaceEarlier(before, &stCurQuestQuickList::idQuest);
 }
 
 void Task::readNextQuest(ZUDataTransStream& s) {

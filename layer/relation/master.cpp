@@ -194,7 +194,7 @@ void Master::handle(ZUDataTransStream& s, uint32_t action) {
             if (action != ACTION_ACCEPT_STUDENT && action != ACTION_ACCEPT_TEACHER) refresh();
             break;
         }
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

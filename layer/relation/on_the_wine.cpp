@@ -151,7 +151,7 @@ void OnTheWine::handle(ZUDataTransStream& s, uint32_t action) {
             }
             break;
         }
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

@@ -24,8 +24,8 @@ void receiveClosingWait(Module* m) {
     m->handle(*s, action);
 }
 
-// A 16-bit count and that many entries. A reply without a body has no count (an empty list); an
-// entry cut in a fixed field runs the stream short and ends the list.
+// A 16-bit count and that many entries. A reply whose body ends before the count has none (an empty
+// list); a count or an entry cut in a fixed field runs the stream short and ends the list.
 template <class Entry>
 struct CountedList {
     bool hasCount = false;
@@ -34,9 +34,9 @@ struct CountedList {
 
     static CountedList initWithStream(ZUDataTransStream& s) {
         CountedList list;
-        if (s.remaining() < 2) return list;
-        list.hasCount = true;
+        if (endsHere(s)) return list;
         list.usAmount = s.readShort();
+        list.hasCount = !s.isShort();
         readRecords(s, list.usAmount, list.entries);
         return list;
     }

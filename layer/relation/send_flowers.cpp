@@ -141,7 +141,7 @@ void SendFlowers::processSendFlower() {
         }
         case MSG_FLOWER_SEND_FLOWER: p->showSendFlowSucAni(); break;
         case MSG_FLOWER_SEND_SHOW_99: p->show99FlowAni(); break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

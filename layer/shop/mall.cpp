@@ -524,7 +524,7 @@ void AllShop::ReadData() {
             luashowConfirmationWindowPoint(L("str30144"), " ", "", WIN_AUTO_CLOSE);
             setonClickedMultiPage(kFirstTabButton + 1);
             return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

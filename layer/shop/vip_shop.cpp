@@ -187,9 +187,11 @@ void VIPShopModule::ReadData() {
                 const uint32_t ucType = s->readByte();
                 if (s->isShort()) break;
                 if (ucType >= VIPSHOP_LIMIT_LEV && ucType <= VIPSHOP_LIMIT_VIP) readList(*s, ucType);
+                // A tab's goods asked by a window closed since do not open it again.
+                const bool mayOpen = sub != VIPSHOPACT_CLEAR_END || m_pageAsked.answerMayOpen();
                 if (sub == VIPSHOPACT_CLEAR_END && !s->isShort()) {
                     SortLevGoods(m_stLevGoods);
-                    OpenVIPWnd();
+                    if (mayOpen) OpenVIPWnd();
                     m_isMsgEnd = true;
                 }
                 break;
@@ -215,7 +217,7 @@ void VIPShopModule::ReadData() {
                 m_date_day = day;
                 break;
             }
-            default: break;
+            default: subActionNotHandled(); break;
         }
     CLOSE_WAIT();
 }
@@ -333,6 +335,7 @@ void VIPShopModule::CountDown(bool show) {
 
 void VIPShopModule::tabPageSelected(int, int pageIndex) {
     if (!m_screen.find<ZUMultiPage>(kTabs)) return;
+    if (pageIndex >= 0 && pageIndex <= 2) m_pageAsked.sent(m_screen);
     if (pageIndex == 0) SendOpenLevShop();
     else if (pageIndex == 1) SendOpenDayShop();
     else if (pageIndex == 2) SendOpenvipShop();

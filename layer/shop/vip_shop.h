@@ -97,6 +97,7 @@ public:
     };
 
     Screen m_screen{kVipShopWndTag};
+    AnswerInFlight m_pageAsked;  // a tab's goods, asked while the window stands
     std::vector<stVipGoods> m_stLevGoods, m_stDayGoods;
     bool m_isMsgEnd = false;
     std::optional<uint32_t> m_date_moon, m_date_day;

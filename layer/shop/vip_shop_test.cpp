@@ -55,6 +55,18 @@ TEST_F(SpecialOffers, PartsGatherTheLastOpensTheWindowAndANewListStartsEmpty) {
     EXPECT_EQ(vip().m_stLevGoods[0].nLimitLev, 2u) << "the VIP level stands in the limit";
 }
 
+TEST_F(SpecialOffers, ATabsGoodsAskedByAWindowClosedSinceDoNotOpenItAgain) {
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{12, 50, 20, 0, 0, 0}}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    EXPECT_EQ(sentNumbers(), Texts{"1508 u8:1 u8:1"}) << "tab 0 asks the level goods again";
+    run([] { REMOVE_CTRL_BY_TAG(kVipShopWndTag); });
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{12, 50, 20, 0, 0, 0}}));
+    EXPECT_FALSE(getCurentSceneWindow(kVipShopWndTag)) << "the player closed it before the tab's goods came";
+    EXPECT_EQ(types(vip().m_stLevGoods), std::vector<uint32_t>{12}) << "the goods are kept";
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{13, 50, 20, 0, 0, 0}}));
+    EXPECT_TRUE(getCurentSceneWindow(kVipShopWndTag)) << "goods the server sends unasked open it";
+}
+
 TEST_F(SpecialOffers, TheDailyListIsFilledUpToThreeSlots) {
     const std::pair<std::vector<VipGood>, std::vector<uint32_t>> cases[] = {
         {{}, {0, 0, 0}},

@@ -167,7 +167,7 @@ void WingsShopModule::recvMsg() {
             TreasureHunt4::setRechargeInfo();
             return;
         case EXCHANGESHOPACT_SHOW_MORE: TreasureHunt::recvMoreRewardInfo(*s); return;
-        default: return;
+        default: subActionNotHandled(); return;
     }
 }
 

@@ -794,7 +794,7 @@ std::optional<stMagicInfo1> stMagicInfo1::initWithStream(ZUDataTransStream& s) {
     stMagicInfo1 m;
     m.idOwner = s.readInt();
     m.ucAmount = static_cast<uint8_t>(s.readByte());
-    if (s.isShort() || readRecords(s, m.ucAmount, m.Data) < m.ucAmount) return std::nullopt;
+    if (s.isShort() || !readAllRecords(s, m.ucAmount, m.Data)) return std::nullopt;
     return m;
 }
 

@@ -92,7 +92,7 @@ std::optional<stStudyResult> stStudyResult::initWithStream(ZUDataTransStream& s)
     r.nPhoto = s.readInt();
     s.readText(r.szDescribe);
     const uint32_t m = s.readByte();
-    if (s.isShort() || readRecords(s, m, r.pairs) < m) return std::nullopt;
+    if (s.isShort() || !readAllRecords(s, m, r.pairs)) return std::nullopt;
     return r;
 }
 
@@ -133,6 +133,7 @@ void SkillStudyScreen::receiveMagicinfoMsg() {
             break;
         }
         default:
+            subActionNotHandled();
             break;
     }
 }

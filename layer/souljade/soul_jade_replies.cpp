@@ -89,6 +89,12 @@ void SoulJade::recvSoulJadeInfo() {
             break;
         }
         case ENUM_ITEM_SOUL_BATCH_SAVE: soul8_save_node(); break;
-        default: break;  // 2, 4, 6, 7, 9, 10 and unknown numbers: nothing read, nothing done
+        case ENUE_ITEM_SOUL_ACTIVATE_ATTR:
+        case ENUE_ITEM_SOUL_DECOMPOSE:
+        case ENUE_ITEM_SOUL_SAVE_ATTR:
+        case ENUE_ITEM_SOUL_CANCEL:
+        case ENUM_ITEM_SOUL_SAVE_MORE_ATTR:
+        case ENUM_ITEM_SOUL_MORE_CANCEL: break;  // nothing read, nothing done
+        default: subActionNotHandled(); break;
     }
 }

@@ -236,7 +236,7 @@ void Through::recvThroughInfo() {
         case ACT_IKKITOUSEN_WEEKAWARDINFO:
             if (auto award = readAward(s)) onRankAward(sub, *award);
             break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

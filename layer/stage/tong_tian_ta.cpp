@@ -9,8 +9,9 @@
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
-#include "layer/framework/game_values.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
@@ -33,7 +34,13 @@ public:
     void recTongTianTa() {
         ZUActivityIndicator::close();
         ZUDataTransStream* s = RECV();
-        if (!s || s->readByte() != ACTION_OPEN_BABEL || s->isShort()) return;
+        if (!s) return;
+        const uint32_t sub = readSubAction(*s, ACTION_OPEN_BABEL);
+        if (s->isShort()) return;
+        if (sub != ACTION_OPEN_BABEL) {
+            subActionNotHandled();  // the instance replies of the dungeons
+            return;
+        }
         BABLEINFO info;
         info.ucElement = s->readByte();
         info.ucLayer = s->readByte();

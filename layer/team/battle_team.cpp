@@ -321,7 +321,7 @@ void BattleTeamWnd::recGameCopyTeamInfo() {
             });
             break;
         }
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

@@ -296,6 +296,7 @@ void TeamRoom::dispatchTeam(uint32_t sub, ZUDataTransStream& s) {
             readyOper(s);
             break;
         default:
+            subActionNotHandled();
             break;
     }
 }
@@ -304,7 +305,11 @@ void TeamRoom::recTeamMemberMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
-    if (s->isShort() || sub != MSG_TEAMMEMBER_ADDMEMBER) return;
+    if (s->isShort()) return;
+    if (sub != MSG_TEAMMEMBER_ADDMEMBER) {
+        subActionNotHandled();
+        return;
+    }
     if (m_WndType == 3) createPandoraWindow(*s);
     else teamMember(*s);
 }

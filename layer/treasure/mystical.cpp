@@ -281,7 +281,7 @@ void MysticalBoard::recvInfo() {
             if (auto* rob = layerModule<MysticalRob>()) rob->updateRobTimer(seconds);
             break;
         }
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

@@ -134,6 +134,8 @@ void TreasureBoard::recvTreasureInfo() {
         if (!made) return;
         m_stTianBaoMade = *made;  // written in place: the heavenly board holds this record
         TianBao_refreshWndAfterBuy();
+    } else {
+        subActionNotHandled();
     }
 }
 

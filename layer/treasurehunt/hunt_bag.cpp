@@ -247,8 +247,7 @@ void TreasureHunt3Module::recvHuntBagInfo() {
             const uint32_t n = s->readByte();
             if (s->isShort()) return;
             std::vector<stItemInfo> items;
-            readRecords(*s, n, items);
-            if (s->isShort() || items.size() != n) return;
+            if (!readAllRecords(*s, n, items) || s->isShort()) return;
             const TableParser* tables = TableParser::getSingleton();
             for (const stItemInfo& item : items)
                 if (item.id != 0) addItem(item, tables ? tables->getItemInfoByKey(item.idType) : nullptr);
@@ -275,7 +274,7 @@ void TreasureHunt3Module::recvHuntBagInfo() {
             m_treasureHuntBagInfo.clear();
             m_NumBULB = 0;
             break;
-        default: break;
+        default: subActionNotHandled(); break;
     }
 }
 

@@ -78,7 +78,7 @@ std::optional<stTreasureHunt1> stTreasureHunt1::read(ZUDataTransStream& s) {
     r.nOne = s.readInt();
     const uint32_t n = s.readShort();
     if (s.isShort()) return std::nullopt;
-    if (readRecords(s, n, r.prizes) != n) return std::nullopt;
+    if (!readAllRecords(s, n, r.prizes)) return std::nullopt;
     r.nOneUseMoney = s.readInt();
     if (s.isShort()) return std::nullopt;
     return r;

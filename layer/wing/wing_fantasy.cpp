@@ -64,7 +64,7 @@ bool WingFantasy::readPart(ZUDataTransStream& s) {
     if (count > kFantasyListCap) return false;
     std::vector<stWingsFantasy> read;
     // A part cut short is dropped whole.
-    if (readRecords(s, count, read, [](ZUDataTransStream& in) { return stWingsFantasy::initWithStream(&in); }) != count)
+    if (!readAllRecords(s, count, read, [](ZUDataTransStream& in) { return stWingsFantasy::initWithStream(&in); }))
         return false;
     if (!m_huanhuaMsg) m_huanhuaMsg.emplace();
     m_huanhuaMsg->insert(m_huanhuaMsg->end(), read.begin(), read.end());
@@ -90,8 +90,11 @@ void WingFantasy::processChargeMsg() {
         if (s->isShort()) return;
         m_idItemType = type;
         m_dwAddPlan = plan;
+    } else if (sub == WINGFANTASYTYPE_SENDINFO_UPDATA || sub == WINGFANTASYTYPE_SENDINFO_EQUIP) {
+        return;  // nothing read, nothing done
     } else if (sub != WINGFANTASYTYPE_SENDINFO_BEGIN && sub != WINGFANTASYTYPE_SENDINFO_END) {
-        return;  // 3, 4 and anything else: nothing
+        subActionNotHandled();
+        return;
     }
     if (!readPart(*s)) return;
     if (sub == WINGFANTASYTYPE_SENDINFO_BEGIN || sub == WINGFANTASYTYPE_COLLECT_BEGIN) return;

@@ -283,7 +283,11 @@ void Wings3::recvData() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     const uint32_t sub = readSubAction(*s);
-    if (s->isShort() || (sub != WING_FASHION_LOAD && sub != WING_FASHION_UNLOAD)) return;
+    if (s->isShort()) return;
+    if (sub != WING_FASHION_LOAD && sub != WING_FASHION_UNLOAD) {
+        subActionNotHandled();
+        return;
+    }
     s->readInt();  // the keeper
     const uint32_t itemId = s->readInt();
     if (s->isShort() || !wing_parts::window()) return;

@@ -181,6 +181,7 @@ void Wings::route(ZUDataTransStream& s, uint32_t subAction) {
             return;
         }
         default:
+            subActionNotHandled();
             return;
     }
 }

@@ -132,3 +132,19 @@ std::vector<int> LayerTest::stackTags() const {
 bool LayerTest::indicatorShown() const { return const_cast<Host&>(host).indicator().shown; }
 
 std::string LayerTest::dump() { return driver::dump(host); }
+
+LayerTest::AnswerStacks LayerTest::answerTwice(const std::function<void()>& ask, const std::function<void()>& close,
+                                               const std::function<void()>& answer) {
+    AnswerStacks out;
+    for (std::vector<int>* stack : {&out.whileOpen, &out.afterClose}) {
+        SCOPED_TRACE(stack == &out.whileOpen ? "answered while the window stands" : "answered after it closed");
+        ask();
+        if (stack == &out.afterClose) close();
+        answer();
+        *stack = stackTags();
+        run([] { removeAllWindwoController(); });
+        tick(0.1);
+        sentNumbers();
+    }
+    return out;
+}

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -89,6 +90,16 @@ protected:
     bool pushWindowOf(const std::shared_ptr<ZUWindow>& wnd);
     bool indicatorShown() const;
     std::string dump();
+
+    // A window's request answered twice over: once while the window that asked stands, once after
+    // `close` has closed it. `ask` puts the window up and sends the request, `answer` gives the
+    // server's answer; after each run every window is closed and what they sent is forgotten.
+    // Gives the navigation stack right after each answer.
+    struct AnswerStacks {
+        std::vector<int> whileOpen, afterClose;
+    };
+    AnswerStacks answerTwice(const std::function<void()>& ask, const std::function<void()>& close,
+                             const std::function<void()>& answer);
 
     Host host;
     std::unique_ptr<Layer> layer;

@@ -95,6 +95,7 @@ void RechargeActivit::processRechargeActivity() {
             route.call(subAction, *s);
             return;
         }
+    subActionNotHandled();
 }
 
 void rechargeActivit_queryData() { Request(_MSG_EVENTAWARD, EVENTAWARD_TODAY_QUERY).send(); }

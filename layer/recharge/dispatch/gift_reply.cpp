@@ -130,6 +130,7 @@ void ChargeFirstModule::processChargeMsg() {
             route.target(*this, *s, subAction);
             return;
         }
+    subActionNotHandled();
 }
 
 void processChargeMsg() {

@@ -166,9 +166,9 @@ void ChargeFirstModule::recvState(ZUDataTransStream& s) {
 }
 
 void ChargeFirstModule::recvDetail(ZUDataTransStream& s) {
-    if (s.remaining() == 0) return;  // no count: no list
     std::vector<stRechargeGift> list;
     readRechargeGifts(s, list);
+    if (s.isShort() && list.empty()) return;  // no count (or its first gift cut): no list
     stChargeDetail = std::move(list);
     ChargeAwardShow();
 }

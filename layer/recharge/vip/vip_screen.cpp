@@ -129,7 +129,6 @@ void VIPBase::recvVipBaseData() {
     ZUDataTransStream* body = data ? data->getDataTransStream() : nullptr;
     if (!body) return;
     CLOSE_WAIT();  // raised by the request
-    if (body->remaining() == 0) return;
     const auto usVipLevel = static_cast<uint16_t>(body->readShort());
     const uint32_t dwExp = body->readInt();
     const uint32_t dwMaxExp = body->readInt();
