@@ -74,9 +74,9 @@ TEST_F(SwornTest, TheAnswerToAWindowClosedSinceDoesNotOpenItAgain) {
     run([] { TaoyuanSworn::showWnd(); });
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:2"});
     run([] { REMOVE_CTRL_BY_TAG(7028); });
-    reply(_MSG_TRIBE, record(77, {"Ann"}));
+    reply(_MSG_TRIBE, record(77, {{"Ann"}}));
     EXPECT_EQ(windows(), 0) << "the player closed it before its answer came";
-    reply(_MSG_TRIBE, record(78, {"Ann", "Bo"}));
+    reply(_MSG_TRIBE, record(78, {{"Ann"}, {"Bo"}}));
     EXPECT_EQ(windows(), 1) << "a record the server sends unasked opens it";
     EXPECT_EQ(text("7028-7"), "Bo");
 }
