@@ -70,6 +70,12 @@ TEST_F(CutReplies, EachIsTracedOnceAndOpensNothing) {
          "reply type 1622 sub-action 44: short (11 bytes)"},
         {"a wheel part with one of two slots", nullptr, 1622, BodyBuilder().u16(43).u8(0).u32(1).u32(2).u8(2).u16(0).u32(5).u32(1),
          "reply type 1622 sub-action 43: short (22 bytes)"},
+        {"a sworn oath of two members with none", nullptr, 1613, BodyBuilder().u16(78).u16(2).u8(1),
+         "reply type 1613 sub-action 78: short (5 bytes)"},
+        {"a daily-use list of two tasks with none", nullptr, 1006, BodyBuilder().u16(1191).u16(2).u8(1),
+         "sub-message 2906: short (3 bytes)"},
+        {"a world-cup stage of two matches with none", nullptr, 1625, BodyBuilder().u16(8).u32(1).u8(2),
+         "reply type 1625 sub-action 8: short (7 bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,6 +87,14 @@ TEST_F(CutReplies, EachIsTracedOnceAndOpensNothing) {
         EXPECT_EQ(stackTags(), stack);
         run([] { removeAllWindwoController(); });
     }
+}
+
+// The furnace's open menu opens its window even when cut (the slots stay as they were), and the cut
+// is traced like the others.
+TEST_F(CutReplies, AFurnaceOfTwoSlotsWithNoneIsTracedAndKeepsNoSlot) {
+    reply(1821, BodyBuilder().u16(17).u32(2));
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{"sub-message 3310: short (4 bytes)"});
+    EXPECT_EQ(stackTags(), std::vector<int>{9004});
 }
 
 }  // namespace

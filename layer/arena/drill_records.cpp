@@ -66,9 +66,9 @@ std::optional<styanwu1Info> readField(ZUDataTransStream& s) {
     r.nPlayerNum = s.readInt();
     const uint8_t n = s.readByte();
     if (s.isShort()) return std::nullopt;
-    readRecords(s, n, r.stYanWuPlayerInfo, readOccupant);
+    const bool whole = readAllRecords(s, n, r.stYanWuPlayerInfo, readOccupant);
     r.ntype = s.readByte();
-    if (s.isShort() || r.stYanWuPlayerInfo.size() != n) return std::nullopt;
+    if (!whole || s.isShort()) return std::nullopt;
     return r;
 }
 

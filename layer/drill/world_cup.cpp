@@ -326,8 +326,7 @@ void WorldCupModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
             info.ucAmount = static_cast<uint8_t>(dt.readByte());
             if (dt.isShort()) return;
             std::vector<WorldCupMatch> received;
-            readRecords(dt, info.ucAmount, received, readMatch);
-            if (received.size() != info.ucAmount) return;
+            if (!readAllRecords(dt, info.ucAmount, received, readMatch)) return;
             info.matches = reorder(received, info.ucAmount);
             m_worldCupInfo = std::move(info);
             showWorldCupWnd();
@@ -342,14 +341,14 @@ void WorldCupModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
             const uint32_t n = dt.readByte();
             if (dt.isShort()) return;
             std::vector<stHistoryEntry> part;
-            readRecords(dt, n, part, [](ZUDataTransStream& s) {
+            const bool whole = readAllRecords(dt, n, part, [](ZUDataTransStream& s) {
                 stHistoryEntry e;
                 e.nType = s.readInt();
                 e.ucFlag = static_cast<uint8_t>(s.readByte());
                 readAbsentText(s, e.szTeamName);
                 return e;
             });
-            if (part.size() != n) return;
+            if (!whole) return;
             if (!m_history) m_history = stHistory{};
             m_history->ucAmount += n;
             m_history->info.insert(m_history->info.end(), part.begin(), part.end());
@@ -361,13 +360,13 @@ void WorldCupModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
             bet.nType = dt.readInt();
             const uint32_t n = dt.readByte();
             if (dt.isShort()) return;
-            readRecords(dt, n, bet.info, [](ZUDataTransStream& s) {
+            const bool whole = readAllRecords(dt, n, bet.info, [](ZUDataTransStream& s) {
                 stWorldBetEntry e;
                 e.nSupport = s.readInt();
                 readAbsentText(s, e.szTeamName);
                 return e;
             });
-            if (bet.info.size() != n) return;
+            if (!whole) return;
             if (bet.nType == WORLDCUPLQUIZ_WINBET) {
                 if (auto* w = winer()) w->updateWorldBetInfo(bet);
                 return;
@@ -606,14 +605,14 @@ void WorldCupWinerModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
         info.idTeam = dt.readInt();
         const uint32_t n = dt.readByte();
         if (dt.isShort()) return;
-        readRecords(dt, n, info.teams, [](ZUDataTransStream& s) {
+        const bool whole = readAllRecords(dt, n, info.teams, [](ZUDataTransStream& s) {
             teamInfo t;
             t.nSupport = s.readInt();
             t.idTeam = s.readInt();
             readAbsentText(s, t.szTeamName);
             return t;
         });
-        if (info.teams.size() != n) return;
+        if (!whole) return;
         m_worldCupWinerInfo = std::move(info);
         if (!mayOpen) return;
         showWorldCupWnd();

@@ -19,7 +19,6 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
-#include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
@@ -78,8 +77,7 @@ std::optional<std::vector<Record>> readShortCountedList(ZUDataTransStream& s) {
     const uint32_t n = s.readShort();
     if (s.isShort()) return std::nullopt;
     std::vector<Record> out;
-    readRecords(s, n, out);
-    if (s.isShort() || out.size() != n) return std::nullopt;
+    if (!readAllRecords(s, n, out) || s.isShort()) return std::nullopt;
     return out;
 }
 template std::optional<std::vector<stRingConvoy>> readShortCountedList(ZUDataTransStream&);

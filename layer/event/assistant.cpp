@@ -146,8 +146,7 @@ void worldActivityInfo::everyDayTaskInfo() {
     list.usNum = s->readShort();
     list.byType = s->readByte();
     if (s->isShort()) return;
-    readRecords(*s, list.usNum, list.taskInfo);
-    if (s->isShort() || list.taskInfo.size() != list.usNum) return;
+    if (!readAllRecords(*s, list.usNum, list.taskInfo) || s->isShort()) return;
     if (!m_screen.isOpen()) {
         if (!mayOpen || m_screen.blocked()) return;
         auto wnd = createAssistantWnd();

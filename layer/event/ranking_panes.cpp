@@ -140,8 +140,7 @@ void NewActivityWnd_recvRankRechargeData(ZUDataTransStream& dt, int action) {
     const uint32_t count = dt.readByte();
     if (dt.isShort()) return;
     std::vector<RankRow> all;
-    readRecords(dt, count, all);
-    if (dt.isShort() || all.size() != count) return;
+    if (!readAllRecords(dt, count, all) || dt.isShort()) return;
     const bool withOwn = action == ACT_SEND_RANK_RECHARGE || action == ACT_SEND_RANK_SPENDEMONEY;
     std::optional<uint32_t> own;
     if (withOwn) {

@@ -86,8 +86,7 @@ void readSworn(ZUDataTransStream& s) {
     r.usNum = static_cast<uint16_t>(s.readShort());
     r.byIsIn = static_cast<uint8_t>(s.readByte());
     if (s.isShort()) return;
-    readRecords(s, r.usNum, r.stJoin, readJoinInfo);
-    if (r.stJoin.size() != r.usNum) return;  // a cut record
+    if (!readAllRecords(s, r.usNum, r.stJoin, readJoinInfo)) return;  // a cut record
     TaoyuanSworn::setTaoyuanSwornData(r);
 }
 

@@ -173,8 +173,7 @@ void FurnaceModule::setfurnace() {
     stFurnaceData next;
     next.count = s->readInt();
     if (s->isShort()) return;
-    readRecords(*s, next.count, next.TreeInfo);
-    if (s->isShort() || next.TreeInfo.size() != next.count) return;
+    if (!readAllRecords(*s, next.count, next.TreeInfo) || s->isShort()) return;
     m_tmpfurnace = std::move(next);
     const uint32_t money = gold();
     const size_t shown = std::min<size_t>(m_tmpfurnace.TreeInfo.size(), kSlots);
