@@ -6,29 +6,44 @@
 
 #include <nlohmann/json.hpp>
 
-bool TextTable::loadJson(std::string_view text) {
+std::shared_ptr<const TextTable::Texts> TextTable::parseJson(std::string_view text) {
     std::string error;
     const auto j = parseJsonText(text, error);
     if (!j) {
         hostTrace("text/strings.json does not parse: " + error);
-        return false;
+        return nullptr;
     }
     if (!j->is_object()) {
         hostTrace("text/strings.json is " + std::string(j->type_name()) + ", not an object of texts");
-        return false;
+        return nullptr;
     }
-    m_texts.clear();
+    auto texts = std::make_shared<Texts>();
+    texts->reserve(j->size());
     for (auto it = j->begin(); it != j->end(); ++it) {
-        if (it.value().is_string()) m_texts[it.key()] = it.value().get<std::string>();
+        if (it.value().is_string()) (*texts)[it.key()] = it.value().get<std::string>();
         else hostTrace("text/strings.json: the text of " + it.key() + " is a " + std::string(it.value().type_name()) +
                        ", not a string; the key is left out");
     }
+    return texts;
+}
+
+bool TextTable::loadJson(std::string_view text) {
+    auto texts = parseJson(text);
+    if (!texts) return false;
+    share(std::move(texts));
     return true;
 }
 
+size_t TextTable::size() const {
+    size_t n = m_shared ? m_shared->size() : 0;
+    for (const auto& [key, text] : m_own)
+        if (!m_shared || m_shared->find(key) == m_shared->end()) ++n;
+    return n;
+}
+
 std::string TextTable::get(std::string_view keyOrText) const {
-    auto it = m_texts.find(keyOrText);
-    return it == m_texts.end() ? std::string(keyOrText) : it->second;
+    const std::string* text = find(keyOrText);
+    return text ? *text : std::string(keyOrText);
 }
 
 std::string _LTParser(std::string_view keyOrText) {

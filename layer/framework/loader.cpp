@@ -5,16 +5,20 @@
 #include "layer/framework/layer.h"
 
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string_view>
 #include <stdexcept>
 
-std::string moduleNameOfPath(const std::string& path) {
+std::string_view moduleNameIn(std::string_view path) {
     const size_t slash = path.find_last_of('/');
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0) base.resize(dot);
+    if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
     return base;
 }
+
+std::string moduleNameOfPath(const std::string& path) { return std::string(moduleNameIn(path)); }
 
 namespace {
 
@@ -46,8 +50,7 @@ void __G__TRACKBACK__(const std::string& message) { hostTrace("loader: " + messa
 void loadfiles() {
     Layer* layer = Layer::current();
     if (!layer) return;
-    const std::string name = moduleNameOfPath(layer->curPath);
-    if (!layer->runModule(name)) throw std::runtime_error("no such module");
+    if (!layer->runModule(moduleNameIn(layer->curPath))) throw std::runtime_error("no such module");
     layer->curPath.clear();
 }
 
@@ -60,42 +63,59 @@ void setRequireSearchPath() {
     // CLIENT_VERSION is not defined yet: its module has not run.
     const int version = host->settings().loadAni - 175;
     const std::string listName = version <= 325 ? kModuleListOld : kModuleList;
-    auto list = paths->getResourceFile(nullptr, listName);
+    const Resources& pack = host->resources();
+    const std::string* list = pack.lookup(listName);
     if (!list) {
         hostTrace("loader: no module list " + listName + " in the pack; no module is loaded");
         return;
     }
-    std::ifstream in(list->getData(), std::ios::binary);
-    if (!in) {
-        hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
-        return;
+    // The list as the pack holds it, read once for the hosts on the pack; one that is no plain
+    // file of the pack is read as a stream would read it.
+    std::shared_ptr<const std::string> text = pack.shared<std::string>(listName, [&]() -> std::shared_ptr<const std::string> {
+        auto read = pack.readText(listName);
+        return read ? std::make_shared<const std::string>(std::move(*read)) : nullptr;
+    });
+    if (!text) {
+        std::ifstream in(*list, std::ios::binary);
+        if (!in) {
+            hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
+            return;
+        }
+        text = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::string line;
+    std::string_view rest = *text;
+    std::string path(kModuleFolder);
+    const size_t folder = path.size();
     size_t number = 0, listed = 0;
-    while (std::getline(in, line, '\n')) {
+    auto at = [&] { return listName + " line " + std::to_string(number); };
+    while (!rest.empty()) {
+        // A line as a stream reads it: up to a line feed, which it drops; the last one may lack it.
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         ++number;
-        const std::string at = listName + " line " + std::to_string(number);
         if (line.size() < 4) {  // measured as read: a CR still counts
-            if (!line.empty() && line != "\r") hostTrace("loader: " + at + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped");
+            if (!line.empty() && line != "\r") hostTrace("loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped");
             continue;
         }
         ++listed;
-        std::string path = kModuleFolder + line;
+        path.resize(folder);
+        path += line;
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-        auto full = paths->getResourceFile(nullptr, path);
+        const std::string* full = pack.lookup(path);
         if (!full) {
-            hostTrace("loader: " + at + " \"" + shown(path) + "\" is not in the pack; skipped");
+            hostTrace("loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped");
             continue;
         }
-        layer->curPath = full->getData();
-        const std::string module = at + " (" + shown(moduleNameOfPath(layer->curPath)) + ")";
+        layer->curPath = *full;
+        auto module = [&] { return at() + " (" + shown(moduleNameIn(*full)) + ")"; };
         try {
             loadfiles();
         } catch (const std::exception& e) {
-            __G__TRACKBACK__(module + ": " + e.what());
+            __G__TRACKBACK__(module() + ": " + e.what());
         } catch (...) {
-            __G__TRACKBACK__(module + ": unknown error");
+            __G__TRACKBACK__(module() + ": unknown error");
         }
     }
     if (listed == 0) hostTrace("loader: the module list " + listName + " names no module");

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,12 @@ class Module {
 public:
     virtual ~Module() = default;
     virtual void load() = 0;
-    const std::string& moduleName() const { return m_name; }
+    const std::string& moduleName() const { return *m_name; }
 
 private:
     friend class Layer;
-    std::string m_name;
+    static const std::string s_noName;
+    const std::string* m_name = &s_noName;  // the registry's
 };
 
 using ModuleFactory = std::function<std::unique_ptr<Module>()>;
@@ -33,11 +36,29 @@ public:
     // The modules compiled into the program.
     static ModuleRegistry& compiled();
     void add(const std::string& name, ModuleFactory factory);
-    const ModuleFactory* find(const std::string& name) const;
+    const ModuleFactory* find(std::string_view name) const;
+    // A module of the registry: its name as the registry keeps it (for as long as the registry
+    // stands), its factory and its number (0, 1 ... in the order first added).
+    struct Entry {
+        const std::string* name;
+        const ModuleFactory* factory;
+        size_t number;
+    };
+    std::optional<Entry> entry(std::string_view name) const;
+    size_t size() const { return m_factories.size(); }
+    // Every name, sorted.
     std::vector<std::string> names() const;
 
 private:
-    std::map<std::string, ModuleFactory> m_factories;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct Made {
+        ModuleFactory factory;
+        size_t number;
+    };
+    std::unordered_map<std::string, Made, NameHash, std::equal_to<>> m_factories;
 };
 
 #define LAYER_MODULE_CONCAT2(a, b) a##b
