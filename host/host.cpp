@@ -46,8 +46,10 @@ Host::Host()
       m_wireIn(std::make_unique<WireIn>()),
       m_serial(++g_hostSerials) {
     s_current = this;
-    for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
-    for (const auto& r : defaultReplyEntryRoutes()) m_entryRoutes.push_back(r);
+    const auto routes = defaultSubMessageRoutes();
+    m_routes.assign(routes.begin(), routes.end());
+    const auto entryRoutes = defaultReplyEntryRoutes();
+    m_entryRoutes.assign(entryRoutes.begin(), entryRoutes.end());
 }
 
 Host::~Host() {
@@ -265,6 +267,7 @@ struct Host::Entries {
         }
         slots[i] = static_cast<uint32_t>(entries.size() + 1);
         sorted = false;
+        if (entries.empty()) entries.reserve(slots.size() / 2);
         return entries.emplace_back(Entry{kept, hash, {}, {}});
     }
     void grow() {

@@ -572,6 +572,8 @@ void Resources::addVirtualFile(const std::string& path) {
     addPath(path);
 }
 
+bool Resources::addsFiles() const { return !m_added->names.empty(); }
+
 void Resources::addPath(std::string_view path) { indexPath(m_added->names, m_root, m_added->scratch, path); }
 
 const Resources::Entry* Resources::entry(std::string_view rel) const {

@@ -43,6 +43,8 @@ public:
     const std::string& root() const { return m_root; }
     // Adds a virtual file, as the manifest does.
     void addVirtualFile(const std::string& path);
+    // Whether this host added virtual files since its root was set (what it resolves is then its own).
+    bool addsFiles() const;
 
     // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;

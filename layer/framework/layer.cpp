@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -51,8 +52,9 @@ std::vector<std::shared_ptr<const NameRegistry::Names>>& keptRegistries() {
     return *kept;
 }
 
-bool sameDefinition(const NameRegistry::Names::Definition& d, std::string_view name, int64_t value, uint32_t scope) {
-    return d.value == value && d.scope == scope && d.name == name;
+inline bool sameDefinition(const NameRegistry::Names::Definition& d, std::string_view name, int64_t value, uint32_t scope) {
+    return d.value == value && d.scope == scope && d.name.size() == name.size() &&
+           std::memcmp(d.name.data(), name.data(), name.size()) == 0;
 }
 
 }  // namespace
@@ -68,6 +70,18 @@ NameRegistry::~NameRegistry() {
 void NameRegistry::define(std::string_view name, int64_t value, uint32_t scope) {
     if (!m_own) {
         if (m_matched == 0 && m_matching.empty()) m_matching = keptRegistries();
+        // Mostly one kept registry is matched, and matches.
+        if (!m_matching.empty()) {
+            const Names& first = *m_matching.front();
+            if (m_matched < first.definitions.size() && sameDefinition(first.definitions[m_matched], name, value, scope)) {
+                if (m_matching.size() > 1)
+                    std::erase_if(m_matching, [&](const std::shared_ptr<const Names>& k) {
+                        return m_matched >= k->definitions.size() || !sameDefinition(k->definitions[m_matched], name, value, scope);
+                    });
+                ++m_matched;
+                return;
+            }
+        }
         const auto differs = [&](const std::shared_ptr<const Names>& k) {
             return m_matched >= k->definitions.size() || !sameDefinition(k->definitions[m_matched], name, value, scope);
         };

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <vector>
 #include <stdexcept>
 
 std::string_view moduleNameIn(std::string_view path) {
@@ -54,11 +55,52 @@ void loadfiles() {
     layer->curPath.clear();
 }
 
+namespace {
+
+// A line of the module list as the pack resolves it: a module file, or what the loader traces
+// for the line instead (nothing for an empty line).
+struct ListLine {
+    size_t number;
+    const std::string* full = nullptr;  // the module file (the pack's path, kept while the process runs)
+    std::string trace;
+};
+struct ModuleList {
+    std::vector<ListLine> lines;
+    size_t listed = 0;  // the lines long enough to name a module
+};
+
+ModuleList readList(const Resources& pack, const std::string& listName, std::string_view text) {
+    ModuleList out;
+    std::string path(kModuleFolder);
+    const size_t folder = path.size();
+    size_t number = 0;
+    auto at = [&] { return listName + " line " + std::to_string(number); };
+    while (!text.empty()) {
+        // A line as a stream reads it: up to a line feed, which it drops; the last one may lack it.
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ListLine& l = out.lines.emplace_back(ListLine{++number, nullptr, {}});
+        if (line.size() < 4) {  // measured as read: a CR still counts
+            if (!line.empty() && line != "\r") l.trace = "loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped";
+            continue;
+        }
+        ++out.listed;
+        path.resize(folder);
+        path += line;
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+        l.full = pack.lookup(path);
+        if (!l.full) l.trace = "loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped";
+    }
+    return out;
+}
+
+}  // namespace
+
 void setRequireSearchPath() {
     Host* host = Host::current();
     Layer* layer = Layer::current();
-    ZUPath* paths = ZUPath::getSingleton();
-    if (!host || !layer || !paths) return;
+    if (!host || !layer || !ZUPath::getSingleton()) return;
 
     // CLIENT_VERSION is not defined yet: its module has not run.
     const int version = host->settings().loadAni - 175;
@@ -69,47 +111,33 @@ void setRequireSearchPath() {
         hostTrace("loader: no module list " + listName + " in the pack; no module is loaded");
         return;
     }
-    // The list as the pack holds it, read once for the hosts on the pack; one that is no plain
-    // file of the pack is read as a stream would read it.
-    std::shared_ptr<const std::string> text = pack.shared<std::string>(listName, [&]() -> std::shared_ptr<const std::string> {
-        auto read = pack.readText(listName);
-        return read ? std::make_shared<const std::string>(std::move(*read)) : nullptr;
-    });
-    if (!text) {
+    // The list as the pack resolves it, read once for the hosts on the pack (a host that added
+    // files of its own reads it alone); a list that is no plain file of the pack is read as a
+    // stream would read it.
+    const auto resolve = [&]() -> std::shared_ptr<const ModuleList> {
+        const auto text = pack.readText(listName);
+        return text ? std::make_shared<const ModuleList>(readList(pack, listName, *text)) : nullptr;
+    };
+    std::shared_ptr<const ModuleList> lines = pack.addsFiles() ? resolve() : pack.shared<ModuleList>(listName, resolve);
+    if (!lines) {
         std::ifstream in(*list, std::ios::binary);
         if (!in) {
             hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
             return;
         }
-        text = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        lines = std::make_shared<const ModuleList>(readList(pack, listName, text));
     }
 
-    std::string_view rest = *text;
-    std::string path(kModuleFolder);
-    const size_t folder = path.size();
-    size_t number = 0, listed = 0;
-    auto at = [&] { return listName + " line " + std::to_string(number); };
-    while (!rest.empty()) {
-        // A line as a stream reads it: up to a line feed, which it drops; the last one may lack it.
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        ++number;
-        if (line.size() < 4) {  // measured as read: a CR still counts
-            if (!line.empty() && line != "\r") hostTrace("loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped");
+    for (const ListLine& line : lines->lines) {
+        if (!line.full) {
+            if (!line.trace.empty()) hostTrace(line.trace);
             continue;
         }
-        ++listed;
-        path.resize(folder);
-        path += line;
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-        const std::string* full = pack.lookup(path);
-        if (!full) {
-            hostTrace("loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped");
-            continue;
-        }
-        layer->curPath = *full;
-        auto module = [&] { return at() + " (" + shown(moduleNameIn(*full)) + ")"; };
+        layer->curPath = *line.full;
+        auto module = [&] {
+            return listName + " line " + std::to_string(line.number) + " (" + shown(moduleNameIn(*line.full)) + ")";
+        };
         try {
             loadfiles();
         } catch (const std::exception& e) {
@@ -118,5 +146,5 @@ void setRequireSearchPath() {
             __G__TRACKBACK__(module() + ": unknown error");
         }
     }
-    if (listed == 0) hostTrace("loader: the module list " + listName + " names no module");
+    if (lines->listed == 0) hostTrace("loader: the module list " + listName + " names no module");
 }
