@@ -3,7 +3,23 @@
 #include "host/host.h"
 #include "layer/framework/loader.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LAYER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LAYER_ASAN 1
+#endif
+#if defined(LAYER_ASAN)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(at, size) ((void)(at), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(at, size) ((void)(at), (void)(size))
+#endif
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -145,6 +161,10 @@ size_t NameRegistry::size() const { return names().values.size(); }
 
 namespace {
 uint64_t g_layerStates = 0;
+
+constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kBlockAlign = 16;
+constexpr size_t kModuleGap = 32;
 }  // namespace
 
 Layer::Layer(Host& host, const ModuleRegistry& registry)
@@ -163,8 +183,35 @@ Layer::~Layer() {
     m_typeCount = 0;
     std::fill(m_byName.begin(), m_byName.end(), nullptr);
     m_state = ++g_layerStates;
-    while (!m_modules.empty()) m_modules.pop_back();
+    while (!m_modules.empty()) {
+        const Loaded loaded = m_modules.back();
+        m_modules.pop_back();
+        if (!loaded.inPlace) {
+            delete loaded.module;
+            continue;
+        }
+        loaded.module->~Module();
+        ASAN_POISON_MEMORY_REGION(loaded.module, loaded.inPlace);  // gone, as a freed block is
+    }
+    for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kBlockAlign});
     g_layer = m_previous;
+}
+
+void* Layer::placeModule(const ModuleMaker& maker) {
+    // A module takes its size rounded up to the block's alignment, after a gap that stays
+    // poisoned under AddressSanitizer, so that a module's overrun is found as a block's would be.
+    const size_t room = (maker.size + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
+    if (maker.align > kBlockAlign) return nullptr;
+    if (m_blocks.empty() || m_blockUsed + kModuleGap + room > m_blockSize) {
+        m_blockSize = std::max(kBlockSize, kModuleGap + room);
+        m_blocks.push_back(::operator new(m_blockSize, std::align_val_t{kBlockAlign}));
+        ASAN_POISON_MEMORY_REGION(m_blocks.back(), m_blockSize);
+        m_blockUsed = 0;
+    }
+    void* at = static_cast<char*>(m_blocks.back()) + m_blockUsed + kModuleGap;
+    m_blockUsed += kModuleGap + room;
+    ASAN_UNPOISON_MEMORY_REGION(at, maker.size);
+    return at;
 }
 
 Layer* Layer::current() { return g_layer; }
@@ -193,12 +240,19 @@ bool Layer::runModule(std::string_view name) {
         return false;
     }
     if (!made) return false;
-    std::unique_ptr<Module> m = (*made->factory)();
-    if (!m) return false;
-    m->m_name = made->name;
-    Module* raw = m.get();
+    Module* raw = nullptr;
+    size_t inPlace = 0;
+    if (void* at = made->maker ? placeModule(*made->maker) : nullptr) {
+        raw = made->maker->make(at);
+        inPlace = (made->maker->size + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
+    } else {
+        std::unique_ptr<Module> m = (*made->factory)();
+        if (!m) return false;
+        raw = m.release();
+    }
+    raw->m_name = made->name;
     // Kept before load() runs: what it registers before a failure stays in use.
-    m_modules.push_back(std::move(m));
+    m_modules.push_back(Loaded{raw, inPlace});
     if (made->number >= m_byName.size()) m_byName.resize(made->number + 1);
     m_byName[made->number] = raw;
     if ((m_typeCount + 1) * 2 > m_byType.size()) {
@@ -244,7 +298,7 @@ const std::vector<std::string>& Layer::loadedModules() const {
     if (m_order.size() != m_modules.size()) {
         m_order.clear();
         m_order.reserve(m_modules.size());
-        for (const auto& m : m_modules) m_order.push_back(m->moduleName());
+        for (const Loaded& m : m_modules) m_order.push_back(m.module->moduleName());
     }
     return m_order;
 }

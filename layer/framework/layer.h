@@ -121,7 +121,15 @@ private:
     Host& m_host;
     const ModuleRegistry& m_registry;
     Layer* m_previous = nullptr;
-    std::vector<std::unique_ptr<Module>> m_modules;  // in load order
+    struct Loaded {
+        Module* module;
+        size_t inPlace;  // the bytes it takes in m_blocks; 0: made by its factory, on its own
+    };
+    std::vector<Loaded> m_modules;  // in load order
+    // The blocks the modules made in place take their room in, one after another.
+    std::vector<void*> m_blocks;
+    size_t m_blockUsed = 0, m_blockSize = 0;
+    void* placeModule(const ModuleMaker& maker);
     std::vector<Module*> m_byName;                   // by the registry's number of the name
     // By type, in a table of their type_info objects (the program is linked whole, so a type has
     // one); a slot's type is null when free.

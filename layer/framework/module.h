@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,17 +32,28 @@ private:
 
 using ModuleFactory = std::function<std::unique_ptr<Module>()>;
 
+// How LAYER_MODULE's class is made in memory the layer gives (the layer keeps its modules
+// together, in a few blocks, rather than each in a block of its own).
+struct ModuleMaker {
+    size_t size = 0;
+    size_t align = 0;
+    Module* (*make)(void* at) = nullptr;  // constructs the module at `at`
+};
+
 class ModuleRegistry {
 public:
     // The modules compiled into the program.
     static ModuleRegistry& compiled();
     void add(const std::string& name, ModuleFactory factory);
+    // The same for a class the layer may also make in place (LAYER_MODULE).
+    void add(const std::string& name, ModuleFactory factory, const ModuleMaker& maker);
     const ModuleFactory* find(std::string_view name) const;
     // A module of the registry: its name as the registry keeps it (for as long as the registry
     // stands), its factory and its number (0, 1 ... in the order first added).
     struct Entry {
         const std::string* name;
         const ModuleFactory* factory;
+        const ModuleMaker* maker;  // null: made by the factory only
         size_t number;
     };
     std::optional<Entry> entry(std::string_view name) const;
@@ -56,6 +68,7 @@ private:
     };
     struct Made {
         ModuleFactory factory;
+        ModuleMaker maker;
         size_t number;
     };
     std::unordered_map<std::string, Made, NameHash, std::equal_to<>> m_factories;
@@ -65,7 +78,9 @@ private:
 #define LAYER_MODULE_CONCAT(a, b) LAYER_MODULE_CONCAT2(a, b)
 #define LAYER_MODULE_NAMED(Class, name)                                                         \
     static const bool LAYER_MODULE_CONCAT(kRegistered_, __COUNTER__) = [] {                    \
-        ::ModuleRegistry::compiled().add(name, [] { return std::unique_ptr<::Module>(new Class()); }); \
+        ::ModuleRegistry::compiled().add(                                                       \
+            name, [] { return std::unique_ptr<::Module>(new Class()); },                          \
+            ::ModuleMaker{sizeof(Class), alignof(Class), [](void* at) -> ::Module* { return new (at) Class(); }}); \
         return true;                                                                            \
     }()
 #define LAYER_MODULE(Class) LAYER_MODULE_NAMED(Class, #Class)
