@@ -186,12 +186,12 @@ Layer::~Layer() {
     while (!m_modules.empty()) {
         const Loaded loaded = m_modules.back();
         m_modules.pop_back();
-        if (!loaded.inPlace) {
+        if (!loaded.maker.destroy) {
             delete loaded.module;
             continue;
         }
-        loaded.module->~Module();
-        ASAN_POISON_MEMORY_REGION(loaded.module, loaded.inPlace);  // gone, as a freed block is
+        loaded.maker.destroy(loaded.module);
+        ASAN_POISON_MEMORY_REGION(loaded.module, loaded.maker.size);  // gone, as a freed block is
     }
     for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kBlockAlign});
     g_layer = m_previous;
@@ -241,10 +241,10 @@ bool Layer::runModule(std::string_view name) {
     }
     if (!made) return false;
     Module* raw = nullptr;
-    size_t inPlace = 0;
-    if (void* at = made->maker ? placeModule(*made->maker) : nullptr) {
+    ModuleMaker inPlace;
+    if (void* at = made->maker && made->maker->destroy ? placeModule(*made->maker) : nullptr) {
         raw = made->maker->make(at);
-        inPlace = (made->maker->size + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
+        inPlace = *made->maker;
     } else {
         std::unique_ptr<Module> m = (*made->factory)();
         if (!m) return false;

@@ -123,7 +123,7 @@ private:
     Layer* m_previous = nullptr;
     struct Loaded {
         Module* module;
-        size_t inPlace;  // the bytes it takes in m_blocks; 0: made by its factory, on its own
+        ModuleMaker maker;  // how it was made in place (m_blocks); none (null destroy): by its factory
     };
     std::vector<Loaded> m_modules;  // in load order
     // The blocks the modules made in place take their room in, one after another.

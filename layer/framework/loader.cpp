@@ -48,11 +48,18 @@ std::string shown(std::string_view word) {
 // module does not pass in silence; loading goes on.
 void __G__TRACKBACK__(const std::string& message) { hostTrace("loader: " + message); }
 
+namespace {
+
+// loadfiles() for the module file at curPath, whose module is `module`.
+void loadModule(Layer& layer, std::string_view module) {
+    if (!layer.runModule(module)) throw std::runtime_error("no such module");
+    layer.curPath.clear();
+}
+
+}  // namespace
+
 void loadfiles() {
-    Layer* layer = Layer::current();
-    if (!layer) return;
-    if (!layer->runModule(moduleNameIn(layer->curPath))) throw std::runtime_error("no such module");
-    layer->curPath.clear();
+    if (Layer* layer = Layer::current()) loadModule(*layer, moduleNameIn(layer->curPath));
 }
 
 namespace {
@@ -63,6 +70,7 @@ struct ListLine {
     size_t number;
     const std::string* full = nullptr;  // the module file (the pack's path, kept while the process runs)
     std::string trace;
+    std::string_view module;  // the module it stands for, in *full
 };
 struct ModuleList {
     std::vector<ListLine> lines;
@@ -80,7 +88,7 @@ ModuleList readList(const Resources& pack, const std::string& listName, std::str
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ListLine& l = out.lines.emplace_back(ListLine{++number, nullptr, {}});
+        ListLine& l = out.lines.emplace_back(ListLine{++number, nullptr, {}, {}});
         if (line.size() < 4) {  // measured as read: a CR still counts
             if (!line.empty() && line != "\r") l.trace = "loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped";
             continue;
@@ -90,7 +98,8 @@ ModuleList readList(const Resources& pack, const std::string& listName, std::str
         path += line;
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
         l.full = pack.lookup(path);
-        if (!l.full) l.trace = "loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped";
+        if (l.full) l.module = moduleNameIn(*l.full);
+        else l.trace = "loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped";
     }
     return out;
 }
@@ -135,11 +144,9 @@ void setRequireSearchPath() {
             continue;
         }
         layer->curPath = *line.full;
-        auto module = [&] {
-            return listName + " line " + std::to_string(line.number) + " (" + shown(moduleNameIn(*line.full)) + ")";
-        };
+        auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(line.module) + ")"; };
         try {
-            loadfiles();
+            loadModule(*layer, line.module);
         } catch (const std::exception& e) {
             __G__TRACKBACK__(module() + ": " + e.what());
         } catch (...) {

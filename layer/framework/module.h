@@ -37,8 +37,18 @@ using ModuleFactory = std::function<std::unique_ptr<Module>()>;
 struct ModuleMaker {
     size_t size = 0;
     size_t align = 0;
-    Module* (*make)(void* at) = nullptr;  // constructs the module at `at`
+    Module* (*make)(void* at) = nullptr;   // constructs the module at `at`
+    void (*destroy)(Module*) = nullptr;    // ends the module made so (its memory stays)
 };
+
+template <class T>
+Module* makeModuleAt(void* at) {
+    return new (at) T();
+}
+template <class T>
+void destroyModuleAt(Module* m) {
+    static_cast<T*>(m)->T::~T();
+}
 
 class ModuleRegistry {
 public:
@@ -80,7 +90,7 @@ private:
     static const bool LAYER_MODULE_CONCAT(kRegistered_, __COUNTER__) = [] {                    \
         ::ModuleRegistry::compiled().add(                                                       \
             name, [] { return std::unique_ptr<::Module>(new Class()); },                          \
-            ::ModuleMaker{sizeof(Class), alignof(Class), [](void* at) -> ::Module* { return new (at) Class(); }}); \
+            ::ModuleMaker{sizeof(Class), alignof(Class), &::makeModuleAt<Class>, &::destroyModuleAt<Class>}); \
         return true;                                                                            \
     }()
 #define LAYER_MODULE(Class) LAYER_MODULE_NAMED(Class, #Class)
