@@ -13,7 +13,9 @@
 #include "host/sys/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <variant>
 #include <cstdio>
 #include <cstdlib>
 
@@ -200,7 +202,7 @@ public:
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const std::string* at = m_slots[i];
             if (!at) return nullptr;
-            if (*at == name) return at;
+            if (sameText(*at, name)) return at;
         }
     }
     const std::string* intern(std::string_view name, size_t hash) {
@@ -235,8 +237,7 @@ struct Host::Entries {
     struct Entry {
         const std::string* name;
         size_t hash;
-        std::function<void()> plain;  // or
-        std::function<void(ZUDataTransStream*)> withStream;
+        std::variant<std::function<void()>, std::function<void(ZUDataTransStream*)>> fn;
     };
     std::vector<uint32_t> slots;  // index + 1 into entries; 0 free
     std::vector<Entry> entries;
@@ -268,7 +269,7 @@ struct Host::Entries {
         slots[i] = static_cast<uint32_t>(entries.size() + 1);
         sorted = false;
         if (entries.empty()) entries.reserve(slots.size() / 2);
-        return entries.emplace_back(Entry{kept, hash, {}, {}});
+        return entries.emplace_back(Entry{kept, hash, {}});
     }
     void grow() {
         slots.assign(slots.empty() ? 1024 : slots.size() * 2, 0);
@@ -290,15 +291,13 @@ struct Host::Entries {
 void Host::registerEntry(std::string_view name, std::function<void()> fn) {
     if (!fn) return;
     Entries::Entry& e = m_entries->slotFor(name);
-    e.plain = std::move(fn);
-    e.withStream = nullptr;
+    e.fn = std::move(fn);
 }
 
 void Host::registerEntry(std::string_view name, std::function<void(ZUDataTransStream*)> fn) {
     if (!fn) return;
     Entries::Entry& e = m_entries->slotFor(name);
-    e.withStream = std::move(fn);
-    e.plain = nullptr;
+    e.fn = std::move(fn);
 }
 
 bool Host::hasEntry(std::string_view name) const { return m_entries->find(name) != nullptr; }
@@ -310,11 +309,11 @@ bool Host::callEntry(std::string_view name, ZUDataTransStream* stream) {
         return false;
     }
     // Copies: the function may register another under its name while it runs.
-    if (e->plain) {
-        auto fn = e->plain;
+    if (const auto* plain = std::get_if<std::function<void()>>(&e->fn)) {
+        auto fn = *plain;
         call([&] { fn(); });
     } else {
-        auto fn = e->withStream;
+        auto fn = std::get<std::function<void(ZUDataTransStream*)>>(e->fn);
         call([&] { fn(stream); });
     }
     return true;

@@ -95,7 +95,7 @@ private:
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (!slot.used) return nullptr;
-            if (slot.hash == hash && slot.key == key) return &slot.value;
+            if (slot.hash == hash && sameText(slot.key, key)) return &slot.value;
         }
     }
     size_t freeSlot(size_t hash) const {
@@ -574,7 +574,10 @@ void Resources::addVirtualFile(const std::string& path) {
 
 bool Resources::addsFiles() const { return !m_added->names.empty(); }
 
-void Resources::addPath(std::string_view path) { indexPath(m_added->names, m_root, m_added->scratch, path); }
+void Resources::addPath(std::string_view path) {
+    if (m_added->names.empty()) m_added->names.reserve(256);  // a host that adds one mostly adds many
+    indexPath(m_added->names, m_root, m_added->scratch, path);
+}
 
 const Resources::Entry* Resources::entry(std::string_view rel) const {
     const Entry* own = m_pack ? m_pack->names.find(rel) : nullptr;

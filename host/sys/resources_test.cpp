@@ -381,3 +381,33 @@ TEST_F(ResourcePack, AVirtualFileIsItsHostsOwnAndStandsAsAManifestNameWould) {
     ASSERT_TRUE(third.resources().setRoot(dir.string()));
     EXPECT_EQ(*third.resources().lookup("img/a.pn"), root + "/img/a.png") << "setting the root drops them";
 }
+
+// The text table's common form (plain strings) is read apart from the JSON parser; every other
+// form still reads as the parser reads it.
+TEST(TextTableJson, EachFormReadsAsTheJsonParserReadsIt) {
+    Host host;
+    struct Case {
+        const char* json;
+        std::vector<std::pair<std::string, std::string>> texts;  // what the table holds after
+        size_t size;
+        bool loads;
+    };
+    const Case cases[] = {
+        {R"({"str0001": "Open", "str0002": "Shut"})", {{"str0001", "Open"}, {"str0002", "Shut"}}, 2, true},
+        {" \r\n\t{ }\n", {}, 0, true},
+        {R"({"str0001": "tab\tand \"quote\" \u00e9"})", {{"str0001", "tab\tand \"quote\" \xc3\xa9"}}, 1, true},
+        {"{\"str0001\": \"caf\xc3\xa9\"}", {{"str0001", "caf\xc3\xa9"}}, 1, true},
+        {R"({"str0001": "first", "str0001": "last"})", {{"str0001", "last"}}, 1, true},
+        {R"({"str0001": 7, "str0002": "kept"})", {{"str0002", "kept"}}, 1, true},
+        {R"({"str0001": "Open"} trailing)", {}, 0, false},
+        {R"({"str0001": "Open",})", {}, 0, false},
+        {R"(["str0001"])", {}, 0, false},
+        {"{\"str0001\": \"line\nbreak\"}", {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        TextTable table;
+        EXPECT_EQ(table.loadJson(c.json), c.loads) << c.json;
+        EXPECT_EQ(table.size(), c.size) << c.json;
+        for (const auto& [key, text] : c.texts) EXPECT_EQ(table.get(key), text) << c.json;
+    }
+}

@@ -6,7 +6,60 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+
+// The text table as the pack has it: one JSON object of plain strings (ASCII, no escapes), each
+// key once. Null for any other text, which the JSON parser then reads with its own words for
+// what is wrong with it; this reads the common one fast.
+std::shared_ptr<TextTable::Texts> plainTexts(std::string_view text) {
+    size_t at = 0;
+    const auto space = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    };
+    const auto string = [&](std::string_view& out) {
+        if (at >= text.size() || text[at] != '"') return false;
+        const size_t start = ++at;
+        for (; at < text.size(); ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c == '"') {
+                out = text.substr(start, at++ - start);
+                return true;
+            }
+            if (c == '\\' || c < 0x20 || c >= 0x80) return false;
+        }
+        return false;
+    };
+    auto texts = std::make_shared<TextTable::Texts>();
+    space();
+    if (at >= text.size() || text[at++] != '{') return nullptr;
+    space();
+    if (at < text.size() && text[at] == '}') {
+        ++at;
+    } else {
+        for (;;) {
+            std::string_view key, value;
+            space();
+            if (!string(key)) return nullptr;
+            space();
+            if (at >= text.size() || text[at++] != ':') return nullptr;
+            space();
+            if (!string(value)) return nullptr;
+            if (!texts->try_emplace(std::string(key), value).second) return nullptr;
+            space();
+            if (at >= text.size()) return nullptr;
+            const char next = text[at++];
+            if (next == '}') break;
+            if (next != ',') return nullptr;
+        }
+    }
+    space();
+    return at == text.size() ? texts : nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<const TextTable::Texts> TextTable::parseJson(std::string_view text) {
+    if (auto plain = plainTexts(text)) return plain;
     std::string error;
     const auto j = parseJsonText(text, error);
     if (!j) {

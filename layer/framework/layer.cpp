@@ -1,6 +1,7 @@
 #include "layer/framework/layer.h"
 
 #include "host/host.h"
+#include "host/sys/text.h"
 #include "layer/framework/loader.h"
 
 #if defined(__has_feature)
@@ -69,8 +70,7 @@ std::vector<std::shared_ptr<const NameRegistry::Names>>& keptRegistries() {
 }
 
 inline bool sameDefinition(const NameRegistry::Names::Definition& d, std::string_view name, int64_t value, uint32_t scope) {
-    return d.value == value && d.scope == scope && d.name.size() == name.size() &&
-           std::memcmp(d.name.data(), name.data(), name.size()) == 0;
+    return d.value == value && d.scope == scope && sameText(d.name, name);
 }
 
 }  // namespace
@@ -256,8 +256,11 @@ bool Layer::runModule(std::string_view name) {
     if (made->number >= m_byName.size()) m_byName.resize(made->number + 1);
     m_byName[made->number] = raw;
     if ((m_typeCount + 1) * 2 > m_byType.size()) {
+        // Room for every module of the registry at once, at most half the slots used.
+        size_t slots = 16;
+        while (slots < 2 * (m_registry.size() + 1) || slots <= 2 * (m_typeCount + 1)) slots *= 2;
         std::vector<TypeSlot> old = std::move(m_byType);
-        m_byType.assign(old.empty() ? 512 : old.size() * 2, TypeSlot{});
+        m_byType.assign(slots, TypeSlot{});
         for (const TypeSlot& t : old)
             if (t.type)
                 for (size_t i = typeSlot(t.type, m_byType.size() - 1);; i = (i + 1) & (m_byType.size() - 1))

@@ -9,6 +9,8 @@
 // (or LAYER_MODULE_NAMED(Class, "name") when the list names it otherwise).
 #pragma once
 
+#include "host/sys/text.h"
+
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -76,12 +78,16 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept { return sameText(a, b); }
+    };
     struct Made {
         ModuleFactory factory;
         ModuleMaker maker;
         size_t number;
     };
-    std::unordered_map<std::string, Made, NameHash, std::equal_to<>> m_factories;
+    std::unordered_map<std::string, Made, NameHash, SameName> m_factories;
 };
 
 #define LAYER_MODULE_CONCAT2(a, b) a##b
