@@ -7,6 +7,8 @@
 //                              tables (the tables are read when first asked for)
 //   Startup/AllTablesRead      the same with every data table read at once
 //   Startup/LayerModules       the layer's own start on a host made beforehand: the module list run
+//   Startup/FreshHostAndLayer  what a fuzz input or a test pays: a host on the default pack and a
+//                              layer that ran the whole module list, made and then dropped
 #include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -150,5 +152,19 @@ void LayerModules(benchmark::State& state) {
     }
 }
 BENCHMARK(LayerModules)->Name("Startup/LayerModules")->Unit(benchmark::kMicrosecond);
+
+void FreshHostAndLayer(benchmark::State& state) {
+    for (auto _ : state) {
+        Host host;
+        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) {
+            state.SkipWithError("no default resource pack");
+            break;
+        }
+        Layer layer(host);
+        layer.start();
+        benchmark::DoNotOptimize(layer.loadedModules().size());
+    }
+}
+BENCHMARK(FreshHostAndLayer)->Name("Startup/FreshHostAndLayer")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

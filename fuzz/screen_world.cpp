@@ -440,23 +440,9 @@ void Output::index(size_t i, size_t count) {
 
 namespace {
 
-// The build's own pack. Its texts and tables are read once a process and copied into each later
-// host: reading them is most of the making of a world, and every world reads the same files.
-// (What else Host::loadResourcePack does, this must do too; the seeds' replay check, which plays
-// the scenarios on hosts that load the pack themselves, would tell.)
+// The build's own pack (its index, texts and tables are read once for the hosts of a process).
 void loadPack(Host& host) {
-    static std::optional<TableParser> tables;
-    static std::optional<TextTable> texts;
-    if (!tables) {
-        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();
-        host.facility<TableParser>().loadAll();  // the copies read nothing of the first host's pack
-        tables = host.facility<TableParser>();
-        texts = host.text();
-        return;
-    }
-    if (!host.resources().setRoot(LAYER_DEFAULT_RESOURCES)) std::abort();
-    host.text() = *texts;
-    host.facility<TableParser>() = *tables;
+    if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) std::abort();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "host/sys/text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <variant>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,11 +44,14 @@ Host::Host()
       m_mapInfo(std::make_unique<GameCommonMsgRecive>()),
       m_bag(std::make_unique<ItemProcessor>()),
       m_chat(std::make_unique<ChatProcessor>()),
+      m_entries(std::make_unique<Entries>()),
       m_wireIn(std::make_unique<WireIn>()),
       m_serial(++g_hostSerials) {
     s_current = this;
-    for (const auto& r : defaultSubMessageRoutes()) m_routes.push_back(r);
-    for (const auto& r : defaultReplyEntryRoutes()) m_entryRoutes.push_back(r);
+    const auto routes = defaultSubMessageRoutes();
+    m_routes.assign(routes.begin(), routes.end());
+    const auto entryRoutes = defaultReplyEntryRoutes();
+    m_entryRoutes.assign(entryRoutes.begin(), entryRoutes.end());
 }
 
 Host::~Host() {
@@ -66,9 +72,12 @@ void Host::setSceneRunning(bool running) {
 
 bool Host::loadResourcePack(const std::string& dir) {
     if (!m_resources->setRoot(dir)) return false;
-    if (auto strings = m_resources->readText("text/strings.json")) {
-        m_text->loadJson(*strings);  // what is wrong with it is traced
-    }
+    // Read once for the hosts on the pack; what is wrong with it is traced for each.
+    auto texts = m_resources->shared<TextTable::Texts>("text/strings.json", [this]() -> std::shared_ptr<const TextTable::Texts> {
+        const auto strings = m_resources->readText("text/strings.json");
+        return strings ? TextTable::parseJson(*strings) : nullptr;
+    });
+    if (texts) m_text->share(std::move(texts));
     facility<TableParser>().loadFrom(*m_resources);
     return true;
 }
@@ -186,32 +195,151 @@ void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
 
 void Host::addSubMessageRoute(const SubMessageRoute& route) { m_routes.push_back(route); }
 
-void Host::registerEntry(const std::string& name, std::function<void()> fn) {
-    if (fn) m_entries[name] = [fn = std::move(fn)](ZUDataTransStream*) { fn(); };
+namespace {
+
+// The names of the functions the host calls by name, kept once for the process: the hosts made one
+// after another register the same few hundred, so a host keeps none of its own.
+class EntryNames {
+public:
+    static EntryNames& get() {
+        static EntryNames* names = new EntryNames;  // never freed: hosts may outlive the statics
+        return *names;
+    }
+    static size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    const std::string* find(std::string_view name, size_t hash) const {
+        if (m_slots.empty()) return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const std::string* at = m_slots[i];
+            if (!at) return nullptr;
+            if (sameText(*at, name)) return at;
+        }
+    }
+    const std::string* intern(std::string_view name, size_t hash) {
+        if (const std::string* at = find(name, hash)) return at;
+        if ((m_kept.size() + 1) * 2 > m_slots.size()) {
+            std::vector<const std::string*> old = std::move(m_slots);
+            m_slots.assign(old.empty() ? 1024 : old.size() * 2, nullptr);
+            for (const std::string* s : old)
+                if (s) place(s, hashOf(*s));
+        }
+        const std::string* kept = &m_kept.emplace_back(name);
+        place(kept, hash);
+        return kept;
+    }
+
+private:
+    void place(const std::string* s, size_t hash) {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i]) i = (i + 1) & mask;
+        m_slots[i] = s;
+    }
+    std::deque<std::string> m_kept;
+    std::vector<const std::string*> m_slots;
+};
+
+}  // namespace
+
+// A host's functions by name: the names are the process's kept ones, so a table of them is an
+// array of indices into the functions in the order registered.
+struct Host::Entries {
+    struct Entry {
+        const std::string* name;
+        size_t hash;
+        std::variant<std::function<void()>, std::function<void(ZUDataTransStream*)>> fn;
+    };
+    std::vector<uint32_t> slots;  // index + 1 into entries; 0 free
+    std::vector<Entry> entries;
+    mutable std::vector<std::string> sortedNames;
+    mutable bool sorted = true;
+
+    const Entry* find(std::string_view name) const {
+        if (slots.empty()) return nullptr;
+        const size_t hash = EntryNames::hashOf(name);
+        const std::string* kept = EntryNames::get().find(name, hash);
+        if (!kept) return nullptr;
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (slots[i] == 0) return nullptr;
+            const Entry& e = entries[slots[i] - 1];
+            if (e.name == kept) return &e;
+        }
+    }
+    Entry& slotFor(std::string_view name) {
+        const size_t hash = EntryNames::hashOf(name);
+        const std::string* kept = EntryNames::get().intern(name, hash);
+        if ((entries.size() + 1) * 2 > slots.size()) grow();
+        const size_t mask = slots.size() - 1;
+        size_t i = hash & mask;
+        for (; slots[i] != 0; i = (i + 1) & mask) {
+            Entry& e = entries[slots[i] - 1];
+            if (e.name == kept) return e;
+        }
+        slots[i] = static_cast<uint32_t>(entries.size() + 1);
+        sorted = false;
+        if (entries.empty()) entries.reserve(slots.size() / 2);
+        return entries.emplace_back(Entry{kept, hash, {}});
+    }
+    void grow() {
+        slots.assign(slots.empty() ? 1024 : slots.size() * 2, 0);
+        const size_t mask = slots.size() - 1;
+        for (size_t n = 0; n < entries.size(); ++n) {
+            size_t i = entries[n].hash & mask;
+            while (slots[i] != 0) i = (i + 1) & mask;
+            slots[i] = static_cast<uint32_t>(n + 1);
+        }
+    }
+    void clear() {
+        slots.clear();
+        entries.clear();
+        sortedNames.clear();
+        sorted = true;
+    }
+};
+
+void Host::registerEntry(std::string_view name, std::function<void()> fn) {
+    if (!fn) return;
+    Entries::Entry& e = m_entries->slotFor(name);
+    e.fn = std::move(fn);
 }
 
-void Host::registerEntry(const std::string& name, std::function<void(ZUDataTransStream*)> fn) {
-    if (fn) m_entries[name] = std::move(fn);
+void Host::registerEntry(std::string_view name, std::function<void(ZUDataTransStream*)> fn) {
+    if (!fn) return;
+    Entries::Entry& e = m_entries->slotFor(name);
+    e.fn = std::move(fn);
 }
 
-bool Host::callEntry(const std::string& name, ZUDataTransStream* stream) {
-    auto it = m_entries.find(name);
-    if (it == m_entries.end()) {
-        hostTrace("call " + name + ": no such function");
+bool Host::hasEntry(std::string_view name) const { return m_entries->find(name) != nullptr; }
+
+bool Host::callEntry(std::string_view name, ZUDataTransStream* stream) {
+    const Entries::Entry* e = m_entries->find(name);
+    if (!e) {
+        hostTrace("call " + std::string(name) + ": no such function");
         return false;
     }
-    auto fn = it->second;
-    call([&] { fn(stream); });
+    // Copies: the function may register another under its name while it runs.
+    if (const auto* plain = std::get_if<std::function<void()>>(&e->fn)) {
+        auto fn = *plain;
+        call([&] { fn(); });
+    } else {
+        auto fn = std::get<std::function<void(ZUDataTransStream*)>>(e->fn);
+        call([&] { fn(stream); });
+    }
     return true;
 }
 
-bool Host::callEntryIfRegistered(const std::string& name) { return hasEntry(name) && callEntry(name); }
+bool Host::callEntryIfRegistered(std::string_view name) { return hasEntry(name) && callEntry(name); }
 
-std::vector<std::string> Host::entryNames() const {
-    std::vector<std::string> out;
-    for (const auto& [name, fn] : m_entries) out.push_back(name);
-    std::sort(out.begin(), out.end());
-    return out;
+const std::vector<std::string>& Host::entryNames() const {
+    if (!m_entries->sorted) {
+        m_entries->sortedNames.clear();
+        m_entries->sortedNames.reserve(m_entries->entries.size());
+        for (const auto& e : m_entries->entries) m_entries->sortedNames.push_back(*e.name);
+        std::sort(m_entries->sortedNames.begin(), m_entries->sortedNames.end());
+        m_entries->sorted = true;
+    }
+    return m_entries->sortedNames;
 }
 
 void Host::forgetLayer() {
@@ -221,7 +349,7 @@ void Host::forgetLayer() {
     m_scheduler = std::make_unique<Scheduler>();
     m_messageCenter = ZUMessageCenter();
     m_luaData = LuaData();
-    m_entries.clear();
+    m_entries->clear();
 }
 
 void Host::traceFailure(const std::string& what) { hostContained("layer error: " + what); }
@@ -240,9 +368,17 @@ void hostContained(const std::string& line) {
     }
 }
 
+namespace {
+TraceCapture* g_captures = nullptr;  // the innermost standing
+}
+
+TraceCapture::TraceCapture() : m_outer(g_captures) { g_captures = this; }
+TraceCapture::~TraceCapture() { g_captures = m_outer; }
+
 void hostTrace(const std::string& line) {
     Host* host = Host::current();
     if (!host) return;
+    for (TraceCapture* c = g_captures; c; c = c->m_outer) c->lines.push_back(line);
     // The trace keeps the latest lines only, so a long session does not grow without end.
     constexpr size_t kTraceKept = 10000;
     auto& log = host->traceLog();

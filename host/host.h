@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -178,15 +179,16 @@ public:
     void afterSubMessage(uint32_t id, std::function<void()> fn);
 
     // ---- functions the host calls by name
-    void registerEntry(const std::string& name, std::function<void()> fn);
+    void registerEntry(std::string_view name, std::function<void()> fn);
     // A function the host calls with a reply stream (null when it calls it without one).
-    void registerEntry(const std::string& name, std::function<void(ZUDataTransStream*)> fn);
-    bool hasEntry(const std::string& name) const { return m_entries.count(name) != 0; }
+    void registerEntry(std::string_view name, std::function<void(ZUDataTransStream*)> fn);
+    bool hasEntry(std::string_view name) const;
     // Calls it inside Host::call; an unregistered name does nothing and is traced (false).
-    bool callEntry(const std::string& name, ZUDataTransStream* stream = nullptr);
+    bool callEntry(std::string_view name, ZUDataTransStream* stream = nullptr);
     // The same for a name that may be unregistered: nothing then, and no trace.
-    bool callEntryIfRegistered(const std::string& name);
-    std::vector<std::string> entryNames() const;
+    bool callEntryIfRegistered(std::string_view name);
+    // Every registered name, sorted.
+    const std::vector<std::string>& entryNames() const;
     // Drops every handler, subscriber and entry the layer registered (when the layer goes).
     void forgetLayer();
 
@@ -223,7 +225,8 @@ private:
     std::vector<SubMessageRoute> m_routes;
     std::vector<ReplyEntryRoute> m_entryRoutes;
     std::unordered_map<uint32_t, std::vector<std::function<void()>>> m_afterSubMessage;
-    std::unordered_map<std::string, std::function<void(ZUDataTransStream*)>> m_entries;
+    struct Entries;  // the functions by name (host.cpp)
+    std::unique_ptr<Entries> m_entries;
     std::deque<std::function<void()>> m_deferred;
     int m_depth = 0;
     std::vector<std::string> m_messages;
@@ -237,6 +240,21 @@ private:
 
 // Writes a line to the current host's trace (nothing without a host).
 void hostTrace(const std::string& line);
+// While one stands, the lines written to the trace are also kept in it (in every one standing):
+// a value that hosts share is made once, and what making it traced is traced again for each
+// host that takes it.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    friend void hostTrace(const std::string& line);
+    TraceCapture* m_outer;
+};
 // What the host contains of layer code that threw: traced like hostTrace. Once the fuzzers
 // have called setAbortOnContained(true) it aborts there instead, so that the fuzzer counts it as a
 // finding (the tests, built alike, keep the containing).

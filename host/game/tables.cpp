@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <span>
+#include <type_traits>
 #include <string_view>
 #include <unordered_set>
 #include <variant>
@@ -380,23 +381,75 @@ void PackTables::loadFrom(const Resources& pack) {
     m_loaded.fill(false);
 }
 
+template <class F>
+void PackTables::withTable(size_t which, F&& f) const {
+    switch (which) {
+        case 0: f(m_items); break;
+        case 1: f(m_stars); break;
+        case 2: f(m_tallies); break;
+        case 3: f(m_additions); break;
+        case 4: f(m_levelExps); break;
+        case 5: f(m_specialGoods); break;
+        case 6: f(m_magicTypes); break;
+        case 7: f(m_magicStudies); break;
+        case 8: f(m_mountRanges); break;
+        case 9: f(m_suits); break;
+        case 10: f(m_formulas); break;
+        case 11: f(m_instanceTemplates); break;
+        case 12: f(m_treasureFormulas); break;
+        case 13: f(m_treasureEffects); break;
+        case 14: f(m_mysticalFormulas); break;
+        case 15: f(m_mysticalEffects); break;
+        case 16: f(m_tianBaoFormulas); break;
+        case 17: f(m_tianBaoEffects); break;
+        case 18: f(m_smeltMaterials); break;
+        case 19: f(m_goods); break;
+        default: break;
+    }
+}
+
+namespace {
+
+// A table file read once for the hosts on a pack.
+struct SharedTable {
+    PackTables tables;  // that table read, the others empty
+    size_t rows = 0;    // the rows read
+};
+
+}  // namespace
+
+size_t PackTables::loadShared(size_t which) const {
+    const char* name = kTableNames[which];
+    const std::string file = fileOf(name);
+    const Resources& pack = *m_pack;
+    const auto read = pack.shared<SharedTable>(file, [&]() -> std::shared_ptr<const SharedTable> {
+        const auto text = pack.readText(file);
+        if (!text) return nullptr;
+        auto table = std::make_shared<SharedTable>();
+        table->tables.loadTable(name, *text, &table->rows);
+        return table;
+    });
+    if (!read) return 0;
+    withTable(which, [&](auto& table) {
+        using Table = std::remove_reference_t<decltype(table)>;
+        read->tables.withTable(which, [&](auto& rows) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(rows)>, Table>)
+                table.share(std::shared_ptr<const Table>(read, &rows));
+        });
+    });
+    return read->rows;
+}
+
 void PackTables::loadLazily(size_t which) const {
     m_loaded[which] = true;
-    if (!m_pack) return;
-    const char* name = kTableNames[which];
-    if (const auto text = m_pack->readText(fileOf(name))) const_cast<PackTables*>(this)->loadTable(name, *text);
+    if (m_pack) loadShared(which);
 }
 
 size_t PackTables::loadAll() {
     size_t total = 0;
     for (size_t i = 0; i < kTableCount; ++i) {
         m_loaded[i] = true;
-        if (!m_pack) continue;
-        const auto text = m_pack->readText(fileOf(kTableNames[i]));
-        if (!text) continue;
-        size_t read = 0;
-        loadTable(kTableNames[i], *text, &read);
-        total += read;
+        if (m_pack) total += loadShared(i);
     }
     return total;
 }

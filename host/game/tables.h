@@ -17,6 +17,7 @@
 #include <deque>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,35 +197,66 @@ template <class Record>
 class PackTable {
 public:
     // The keys are searched in one sorted array of their own, so that a lookup reads a few cache
-    // lines of keys and then its one row; the rows never move once added.
+    // lines of keys and then its one row; the rows never move once added. A table may stand over
+    // the rows of the pack's file that other hosts share (`share`): a row set here is this
+    // table's own and comes before a shared row of its key.
     const Record* find(uint32_t key) const {
-        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, [](const Key& k, uint32_t v) { return k.key < v; });
-        return it == m_keys.end() || it->key != key ? nullptr : &m_rows[it->row];
+        if (!m_keys.empty())
+            if (const Record* own = findOwn(key)) return own;
+        return m_shared ? m_shared->findOwn(key) : nullptr;
     }
     // A row under its own id, or under a key of its own.
     void set(const Record& row) { set(row.id, row); }
     void set(uint32_t key, const Record& row) {
         auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, [](const Key& k, uint32_t v) { return k.key < v; });
         if (it != m_keys.end() && it->key == key) {
-            m_rows[it->row] = row;
+            (*m_rows)[it->row] = row;
             return;
         }
-        m_keys.insert(it, Key{key, m_rows.size()});
-        m_rows.push_back(row);
+        if (!m_rows) m_rows.emplace();
+        m_keys.insert(it, Key{key, m_rows->size()});
+        m_rows->push_back(row);
     }
     void clear() {
         m_keys.clear();
-        m_rows.clear();
+        m_rows.reset();
+        m_shared.reset();
     }
-    size_t size() const { return m_keys.size(); }
+    size_t size() const {
+        if (!m_shared) return m_keys.size();
+        size_t n = m_shared->m_keys.size();
+        for (const Key& k : m_keys)
+            if (!m_shared->findOwn(k.key)) ++n;
+        return n;
+    }
+    // Takes rows read from the pack, which other hosts may share (read only), as if each were set
+    // now: they come before the rows the table held of their keys.
+    void share(std::shared_ptr<const PackTable> rows) {
+        if (m_shared || !m_keys.empty()) {
+            PackTable held;
+            if (m_shared)
+                for (const Key& k : m_shared->m_keys)
+                    if (!findOwn(k.key) && !rows->findOwn(k.key)) held.set(k.key, (*m_shared->m_rows)[k.row]);
+            for (const Key& k : m_keys)
+                if (!rows->findOwn(k.key)) held.set(k.key, (*m_rows)[k.row]);
+            m_keys = std::move(held.m_keys);
+            m_rows = std::move(held.m_rows);
+        }
+        m_shared = std::move(rows);
+    }
 
 private:
     struct Key {
         uint32_t key;
         size_t row;
     };
+    const Record* findOwn(uint32_t key) const {
+        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, [](const Key& k, uint32_t v) { return k.key < v; });
+        return it == m_keys.end() || it->key != key ? nullptr : &(*m_rows)[it->row];
+    }
     std::vector<Key> m_keys;   // by key
-    std::deque<Record> m_rows;  // in the order added
+    std::optional<std::deque<Record>> m_rows;  // in the order added (made with the first)
+    std::shared_ptr<const PackTable> m_shared;
 };
 
 class PackTables {
@@ -293,6 +325,11 @@ private:
         return table;
     }
     void loadLazily(size_t which) const;
+    // Reads the table from the pack (once for the hosts on it); gives the rows read.
+    size_t loadShared(size_t which) const;
+    // Calls f with the table of index `which`.
+    template <class F>
+    void withTable(size_t which, F&& f) const;
 
     const Resources* m_pack = nullptr;
     mutable std::array<bool, kTableCount> m_loaded{};

@@ -242,6 +242,41 @@ TEST_F(Tables, ThePackLoadsItsTableFilesAndAMissingOneLeavesItsTableEmpty) {
     std::filesystem::remove_all(dir);
 }
 
+// The hosts on one pack share the rows of its table files; what one host sets or clears stays its
+// own, and a file changed below the root is read again.
+TEST_F(Tables, RowsSetOrClearedOnOneHostLeaveTheRowsOfTheOthersOnThePack) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tables_shared_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "tables");
+    std::ofstream(dir / "tables" / "tally.json") << R"([{"id": 1, "nNeedExp": 10}, {"id": 2, "nNeedExp": 20}])";
+    std::ofstream(dir / "tables" / "suit.json") << R"([{"id": 12, "attr2": 4211}])";
+    Host first, second, third;  // the pack is shared from the second host on
+    for (Host* h : {&first, &second, &third}) ASSERT_TRUE(h->loadResourcePack(dir.string()));
+    TableParser& mine = second.facility<TableParser>();
+    TableParser& theirs = third.facility<TableParser>();
+    mine.tallies().set(TallyRecord{1, 99, 0, 0});
+    mine.tallies().set(TallyRecord{3, 30, 0, 0});
+    ASSERT_NE(mine.getTallyByKey(1), nullptr);
+    EXPECT_EQ(mine.getTallyByKey(1)->nNeedExp, 99u);
+    EXPECT_EQ(mine.tallies().size(), 3u);
+    ASSERT_NE(theirs.getTallyByKey(1), nullptr);
+    EXPECT_EQ(theirs.getTallyByKey(1)->nNeedExp, 10u);
+    EXPECT_EQ(theirs.getTallyByKey(3), nullptr);
+    EXPECT_EQ(theirs.tallies().size(), 2u);
+    theirs.tallies().clear();
+    EXPECT_EQ(theirs.getTallyByKey(2), nullptr);
+    ASSERT_NE(mine.getTallyByKey(2), nullptr);
+    EXPECT_EQ(mine.getTallyByKey(2)->nNeedExp, 20u);
+    // Read again, the pack's rows come over the host's own of their keys, as a file read now would.
+    EXPECT_EQ(mine.loadAll(), 3u);
+    EXPECT_EQ(mine.getTallyByKey(1)->nNeedExp, 10u);
+    EXPECT_EQ(mine.getTallyByKey(3)->nNeedExp, 30u);
+
+    std::ofstream(dir / "tables" / "suit.json") << R"([{"id": 12, "attr2": 4212}])";
+    ASSERT_NE(theirs.getSuitKey(12), nullptr);
+    EXPECT_EQ(theirs.getSuitKey(12)->attr2, 4212u) << "a table is read when first asked for, as the file stands then";
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(Tables, TheShippedTablesReadWithoutALeftOutRow) {
     ASSERT_TRUE(host.loadResourcePack(LAYER_DEFAULT_RESOURCES));
     EXPECT_TRUE(leftOut().empty());

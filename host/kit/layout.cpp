@@ -298,9 +298,10 @@ NodePtr instantiate(const CompiledLayout& layout, uint32_t index, const TextTabl
 
 std::string layoutFileName(int id) { return "layouts/" + std::to_string(id) + ".json"; }
 
-// The compiled layouts of a host, by id (null: no such file, or not a layout).
+// The compiled layouts of a host, by id (null: no such file, or not a layout). A layout of the
+// pack's own is compiled once for the hosts that share the pack.
 struct CompiledLayouts {
-    std::unordered_map<int, std::unique_ptr<CompiledLayout>> byId;
+    std::unordered_map<int, std::shared_ptr<const CompiledLayout>> byId;
 };
 
 std::unique_ptr<CompiledLayout> compileFile(int id, const json& j) {
@@ -346,8 +347,12 @@ const CompiledLayout* compiledLayout(int id) {
     auto& cache = host->facility<CompiledLayouts>().byId;
     auto it = cache.find(id);
     if (it == cache.end()) {
-        const json* j = host->resources().layoutJson(id);
-        it = cache.emplace(id, j ? compileFile(id, *j) : nullptr).first;
+        std::shared_ptr<const CompiledLayout> compiled;
+        if (const json* j = host->resources().layoutJson(id))
+            compiled = host->resources().shared<CompiledLayout>("compiled " + layoutFileName(id), [&] {
+                return std::shared_ptr<const CompiledLayout>(compileFile(id, *j));
+            });
+        it = cache.emplace(id, std::move(compiled)).first;
     }
     return it->second.get();
 }

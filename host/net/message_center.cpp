@@ -12,9 +12,22 @@ ZUMessageCenter* ZUMessageCenter::getSingleton() {
     return host ? host->messageCenter() : nullptr;
 }
 
+size_t HandlerTable::count(uint32_t key) const {
+    return static_cast<size_t>(std::count_if(m_all.begin(), m_all.end(), [key](const Item& i) { return i.key == key; }));
+}
+
+std::vector<uint32_t> HandlerTable::keys() const {
+    std::vector<uint32_t> out;
+    out.reserve(m_all.size());
+    for (const Item& i : m_all) out.push_back(i.key);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void ZUMessageCenter::luaRegistCommand(ReplyHandler handler, uint32_t type, int, void*) {
     if (!handler) return;
-    m_handlers[type].push_back(std::move(handler));
+    m_handlers.add(type, std::move(handler));
 }
 
 namespace {
@@ -35,15 +48,9 @@ void runContained(const ReplyHandler& h, ZUDataTransStream*& current, ZUDataTran
 }  // namespace
 
 bool ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::vector<uint8_t>>& body) {
-    auto it = m_handlers.find(type);
-    if (it == m_handlers.end()) {
-        hostTrace("reply type " + std::to_string(type) + " has no handler");
-        return false;
-    }
-    // Copy: a handler may register another handler of the same type while it runs.
-    const auto handlers = it->second;
     bool allPassed = true;
-    for (const auto& h : handlers) {
+    // A handler may register another handler of the same type while it runs: it is not called.
+    const bool handled = m_handlers.forEach(type, [&](const ReplyHandler& h) {
         ZUDataTransStream stream(type, body);
         const bool outerPassed = std::exchange(m_passed, false);
         runContained(h, m_current, &stream, "reply type", type);
@@ -54,6 +61,10 @@ bool ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::v
         if (stream.isShort())
             hostTrace("reply type " + std::to_string(type) + subActionText(type, body) + ": short (" +
                       std::to_string(body ? body->size() : 0) + " bytes)");
+    });
+    if (!handled) {
+        hostTrace("reply type " + std::to_string(type) + " has no handler");
+        return false;
     }
     return allPassed;
 }
@@ -65,17 +76,9 @@ std::string ZUMessageCenter::subActionText(uint16_t type, const std::shared_ptr<
     return sub ? " sub-action " + std::to_string(*sub) : std::string();
 }
 
-size_t ZUMessageCenter::handlerCount(uint32_t type) const {
-    auto it = m_handlers.find(type);
-    return it == m_handlers.end() ? 0 : it->second.size();
-}
+size_t ZUMessageCenter::handlerCount(uint32_t type) const { return m_handlers.count(type); }
 
-std::vector<uint32_t> ZUMessageCenter::registeredTypes() const {
-    std::vector<uint32_t> out;
-    for (const auto& [type, hs] : m_handlers) out.push_back(type);
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<uint32_t> ZUMessageCenter::registeredTypes() const { return m_handlers.keys(); }
 
 LuaData* LuaData::getSingleton() {
     Host* host = Host::current();
@@ -84,7 +87,7 @@ LuaData* LuaData::getSingleton() {
 
 void LuaData::luaSetSelectorOnRecvData(ReplyHandler handler, uint32_t id) {
     if (!handler) return;
-    m_subscribers[id].push_back(std::move(handler));
+    m_subscribers.add(id, std::move(handler));
 }
 
 void LuaData::setDataTransStream(uint32_t id, ZUDataTransStream* stream) {
@@ -95,30 +98,17 @@ void LuaData::setDataTransStream(uint32_t id, ZUDataTransStream* stream) {
 void LuaData::deliver(uint32_t id, const ZUDataTransStream& body) {
     // The host takes the busy indicator down on every delivery, with or without a subscriber.
     ZUActivityIndicator::close();
-    auto it = m_subscribers.find(id);
-    if (it == m_subscribers.end()) {
-        hostTrace("sub-message " + std::to_string(id) + " has no subscriber");
-        return;
-    }
-    const auto subs = it->second;
-    for (const auto& h : subs) {
+    const bool subscribed = m_subscribers.forEach(id, [&](const ReplyHandler& h) {
         ZUDataTransStream copy = body;  // same bytes and position for every subscriber
         runContained(h, m_current, &copy, "sub-message", id);
         if (copy.isShort()) hostTrace("sub-message " + std::to_string(id) + ": short (" + std::to_string(body.remaining()) + " bytes)");
-    }
+    });
+    if (!subscribed) hostTrace("sub-message " + std::to_string(id) + " has no subscriber");
 }
 
-size_t LuaData::subscriberCount(uint32_t id) const {
-    auto it = m_subscribers.find(id);
-    return it == m_subscribers.end() ? 0 : it->second.size();
-}
+size_t LuaData::subscriberCount(uint32_t id) const { return m_subscribers.count(id); }
 
-std::vector<uint32_t> LuaData::subscribedIds() const {
-    std::vector<uint32_t> out;
-    for (const auto& [id, hs] : m_subscribers) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<uint32_t> LuaData::subscribedIds() const { return m_subscribers.keys(); }
 
 namespace {
 ZUActivityIndicator::State* indicator() {

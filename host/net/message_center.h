@@ -13,6 +13,40 @@
 
 using ReplyHandler = std::function<void()>;
 
+// Handlers by key (a message type, a sub-message id), each key's in the order registered, all in
+// one array: a host's few hundred registrations allocate nothing each.
+class HandlerTable {
+public:
+    void add(uint32_t key, ReplyHandler handler) {
+        if (m_all.empty()) m_all.reserve(256);
+        m_all.push_back(Item{key, std::move(handler)});
+    }
+    size_t count(uint32_t key) const;
+    // Every key with a handler, smallest first.
+    std::vector<uint32_t> keys() const;
+    // Runs f with each handler of the key registered before the call, in order (a copy of it: a
+    // handler may register more while it runs); false when the key has none.
+    template <class F>
+    bool forEach(uint32_t key, F&& f) const {
+        bool any = false;
+        const size_t registered = m_all.size();
+        for (size_t i = 0; i < registered && i < m_all.size(); ++i) {
+            if (m_all[i].key != key) continue;
+            any = true;
+            const ReplyHandler handler = m_all[i].handler;
+            f(handler);
+        }
+        return any;
+    }
+
+private:
+    struct Item {
+        uint32_t key;
+        ReplyHandler handler;
+    };
+    std::vector<Item> m_all;
+};
+
 class ZUMessageCenter {
 public:
     static ZUMessageCenter* getSingleton();
@@ -46,7 +80,7 @@ public:
     const LeadReader& leadReader() const { return m_leadReader; }
 
 private:
-    std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_handlers;
+    HandlerTable m_handlers;
     LeadReader m_leadReader;
     ZUDataTransStream* m_current = nullptr;
     bool m_passed = false;  // the running handler passed the reply over
@@ -74,7 +108,7 @@ public:
     std::vector<uint32_t> subscribedIds() const;
 
 private:
-    std::unordered_map<uint32_t, std::vector<ReplyHandler>> m_subscribers;
+    HandlerTable m_subscribers;
     ZUDataTransStream* m_current = nullptr;
 };
 

@@ -291,3 +291,69 @@ TEST(Host, WorkAfterASubMessageRunsOnceItsSubscribersHave) {
     host.deliverSubMessage(LuaData_MSG_MAGICS_QUERY, body({}));
     EXPECT_EQ(order, std::vector<std::string>{"host"}) << "the host's own work stays";
 }
+
+// A handler that registers more while its type is dispatched (enough to move every handler in
+// memory): the ones it adds run from the next reply on.
+TEST(MessageCenter, AHandlerRegisteredWhileItsTypeIsDispatchedRunsFromTheNextReply) {
+    Host host;
+    std::vector<std::string> seen;
+    auto* mc = ZUMessageCenter::getSingleton();
+    mc->luaRegistCommand([&] {
+        seen.push_back("first");
+        for (uint32_t type = 9000; type < 9300; ++type) ZUMessageCenter::getSingleton()->luaRegistCommand([] {}, type);
+        ZUMessageCenter::getSingleton()->luaRegistCommand([&] { seen.push_back("added"); }, 1151);
+    }, 1151);
+    mc->luaRegistCommand([&] { seen.push_back("second"); }, 1151);
+    host.deliverReply(1151, body({}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    seen.clear();
+    host.deliverReply(1151, body({}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "added"}));
+    EXPECT_EQ(mc->handlerCount(1151), 4u);
+    EXPECT_EQ(mc->registeredTypes().size(), 301u);
+    EXPECT_EQ(mc->registeredTypes().front(), 1151u);
+}
+
+TEST(LuaData, ASubscriberAddedWhileItsIdIsDeliveredRunsFromTheNextDelivery) {
+    Host host;
+    std::vector<std::string> seen;
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] {
+        seen.push_back("first");
+        for (uint32_t id = 500; id < 800; ++id) LuaData::getSingleton()->luaSetSelectorOnRecvData([] {}, id);
+        LuaData::getSingleton()->luaSetSelectorOnRecvData([&] { seen.push_back("added"); }, 77);
+    }, 77);
+    host.deliverSubMessage(77, body({}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+    host.deliverSubMessage(77, body({}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "first", "added"}));
+    EXPECT_EQ(LuaData::getSingleton()->subscriberCount(77), 3u);
+    EXPECT_EQ(LuaData::getSingleton()->subscribedIds().size(), 301u);
+}
+
+// Functions by name are each host's own; the last registered under a name stands, and one that
+// registers many while it runs finishes on its own copy.
+TEST(Host, FunctionsByNameAreTheHostsOwnAndTheLastOfANameStands) {
+    std::vector<std::string> calls;
+    {
+        Host before;
+        before.registerEntry("openMailBox", [&] { calls.push_back("before"); });
+    }
+    Host host;
+    EXPECT_FALSE(host.hasEntry("openMailBox")) << "registered on another host";
+    EXPECT_FALSE(host.callEntry("openMailBox"));
+    host.registerEntry("openMailBox", [&] { calls.push_back("one"); });
+    host.registerEntry("zeta", [] {});
+    host.registerEntry("alpha", [&](ZUDataTransStream* s) { calls.push_back(s ? "stream" : "no stream"); });
+    host.registerEntry("openMailBox", [&] { calls.push_back("two"); });
+    EXPECT_TRUE(host.callEntry("openMailBox"));
+    EXPECT_TRUE(host.callEntry("alpha"));
+    EXPECT_EQ(host.entryNames(), (std::vector<std::string>{"alpha", "openMailBox", "zeta"}));
+    host.registerEntry("grow", [&] {
+        for (int i = 0; i < 3000; ++i) Host::current()->registerEntry("grown" + std::to_string(i), [] {});
+        calls.push_back("grew");
+    });
+    EXPECT_TRUE(host.callEntry("grow"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"two", "no stream", "grew"}));
+    EXPECT_EQ(host.entryNames().size(), 3004u);
+    EXPECT_TRUE(host.hasEntry("grown2999"));
+}

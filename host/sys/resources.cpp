@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <filesystem>
 #include <mutex>
@@ -60,6 +62,7 @@ public:
         m_slots.clear();
         m_count = 0;
     }
+    bool empty() const { return m_count == 0; }
     void reserve(size_t names) {
         size_t size = 16;
         while (size * 3 < names * 4) size *= 2;
@@ -92,7 +95,7 @@ private:
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (!slot.used) return nullptr;
-            if (slot.hash == hash && slot.key == key) return &slot.value;
+            if (slot.hash == hash && sameText(slot.key, key)) return &slot.value;
         }
     }
     size_t freeSlot(size_t hash) const {
@@ -162,61 +165,202 @@ std::optional<std::string> readWhole(const std::string& path) {
 }  // namespace
 
 struct Resources::Layouts {
-    std::map<int, std::unique_ptr<nlohmann::json>> parsed;  // null entry: missing or malformed
+    std::map<int, std::shared_ptr<const nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-// Every name the pack answers to, with the full path it resolves to. The names are views of the
+// A name the pack answers to, with the full path it resolves to. The names are views of the
 // kept full paths (a name is the end of its path; a shortened name the same less its last letter).
-struct Resources::Index {
-    struct Entry {
-        const std::string* full = nullptr;
-        bool onDisk = false;     // a file below the root, not only a manifest name
-        bool shortened = false;  // a ".pn" or ".jp" name standing for the ".png" or ".jpg" file
-    };
-    NameTable<Entry> names;
-    std::string scratch;  // the full path being indexed
+struct Resources::Entry {
+    const std::string* full = nullptr;
+    bool onDisk = false;     // a file below the root, not only a manifest name
+    bool shortened = false;  // a ".pn" or ".jp" name standing for the ".png" or ".jpg" file
 };
 
-Resources::Resources() : m_index(std::make_unique<Index>()), m_layouts(std::make_unique<Layouts>()) {}
+namespace {
 
-Resources::~Resources() {
-    if (m_ownDocuments && !m_documents.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_documents, ec);
-    }
+using Names = NameTable<Resources::Entry>;
+
+// Adds a name below `root` to the names; the caller holds the path pool's mutex.
+void indexName(Names& names, const std::string& root, std::string& scratch, std::string_view rel, bool onDisk) {
+    scratch.assign(root);
+    scratch += '/';
+    scratch += rel;
+    const std::string* kept = PathPool::get().intern(scratch);
+    const std::string_view name = std::string_view(*kept).substr(root.size() + 1);
+    const Resources::Entry entry{kept, onDisk, false};
+    // A file of the shortened name itself, indexed before or after, comes first.
+    if (endsWith(name, ".png") || endsWith(name, ".jpg"))
+        names.tryEmplace(name.substr(0, name.size() - 1), Resources::Entry{kept, onDisk, true});
+    auto [at, added] = names.tryEmplace(name, entry);  // left as it is when not added
+    if (added) return;
+    if (at->shortened) *at = entry;
+    else at->onDisk = at->onDisk || onDisk;
 }
 
-bool Resources::setRoot(const std::string& dir) {
-    std::error_code ec;
-    countFileSystemCall();
-    if (!fs::is_directory(dir, ec)) return false;
-    m_root = fs::absolute(dir, ec).lexically_normal().string();
-    if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
-    m_index->names.clear();
-    m_index->names.reserve(3000);
-    m_layouts->parsed.clear();
-    std::lock_guard<std::mutex> hold(PathPool::get().mutex());
-    indexFolder();
-    if (auto manifest = readText("manifest.txt")) {
-        std::string_view rest = *manifest;
-        while (!rest.empty()) {
-            const size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-            if (line.empty() || line[0] == '#') continue;
-            addPath(line);
+void indexPath(Names& names, const std::string& root, std::string& scratch, std::string_view path) {
+    if (isNormal(path)) indexName(names, root, scratch, path, false);
+    else if (auto n = Resources::normalise(path)) indexName(names, root, scratch, *n, false);
+}
+
+// What changes a watched folder's index or a file that a shared value was made from.
+constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE |
+                                     IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+
+}  // namespace
+
+struct Resources::Pack {
+    std::string root;
+    dev_t dev = 0;  // the root folder's identity: a root that is another folder now is indexed again
+    ino_t ino = 0;
+    Names names;
+    std::vector<std::string> traces;  // what indexing it traced, traced again for each host on it
+    size_t fileSystemCalls = 0;       // made indexing it
+    bool watchFailed = false;
+
+    // The rest is the process's cache's, under its mutex.
+    struct Kept {
+        std::shared_ptr<const void> value;
+        std::vector<std::string> traces;
+    };
+    mutable bool kept = false;   // shared: its folders are watched
+    mutable bool stale = false;  // something below the root changed since it was indexed
+    mutable std::vector<int> watches;
+    mutable uint64_t lastUse = 0;
+    mutable std::unordered_map<std::string, std::shared_ptr<const Kept>> values;
+};
+
+namespace {
+
+// The packs shared in this process, by root, and the watches on their folders. A pack is shared
+// from the second time its root is set (a process that sets a root once, as layerhost does, pays
+// for no watching); a change reported below a pack's root drops it at the next look.
+class PackCache {
+public:
+    static PackCache& get() {
+        static PackCache* cache = new PackCache;  // never freed: hosts made at exit still find it
+        return *cache;
+    }
+    std::mutex& mutex() { return m_mutex; }
+
+    // Takes in the changes reported since the last look and drops the packs they touch.
+    void takeChanges() {
+        if (m_fd < 0) return;
+        alignas(struct inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
+                if (e->mask & IN_Q_OVERFLOW) {
+                    dropAll();
+                } else if (auto it = m_byWatch.find(e->wd); it != m_byWatch.end()) {
+                    const std::vector<const Resources::Pack*> packs = it->second;
+                    for (const Resources::Pack* p : packs) drop(*p);
+                }
+                at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+            }
         }
     }
-    return true;
-}
 
+    // The shared pack of the root, while the root is the folder it was.
+    std::shared_ptr<const Resources::Pack> find(const std::string& root, dev_t dev, ino_t ino) {
+        auto it = m_byRoot.find(root);
+        if (it == m_byRoot.end()) return nullptr;
+        if (it->second->dev != dev || it->second->ino != ino) {
+            drop(*it->second);
+            return nullptr;
+        }
+        it->second->lastUse = ++m_uses;
+        return it->second;
+    }
+
+    // Whether the root was indexed before in this process (it is noted now).
+    bool indexedBefore(const std::string& root) { return !m_seen.insert(root).second; }
+
+    // Watches a folder of a pack being indexed; false when it cannot be watched.
+    bool watch(const Resources::Pack& pack, const char* folder) {
+        if (m_fd < 0) {
+            if (m_cannotWatch) return false;
+            m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (m_fd < 0) {
+                m_cannotWatch = true;
+                return false;
+            }
+        }
+        const int wd = inotify_add_watch(m_fd, folder, kWatchedChanges | IN_ONLYDIR);
+        if (wd < 0) return false;
+        auto& packs = m_byWatch[wd];
+        if (std::find(packs.begin(), packs.end(), &pack) == packs.end()) {
+            packs.push_back(&pack);
+            pack.watches.push_back(wd);
+        }
+        return true;
+    }
+
+    // Shares a pack indexed with its folders watched. At most kMostKept are shared: the one used
+    // longest ago goes first.
+    void keep(std::shared_ptr<const Resources::Pack> pack) {
+        if (auto it = m_byRoot.find(pack->root); it != m_byRoot.end()) drop(*it->second);
+        while (m_byRoot.size() >= kMostKept) {
+            auto oldest = std::min_element(m_byRoot.begin(), m_byRoot.end(),
+                                           [](const auto& a, const auto& b) { return a.second->lastUse < b.second->lastUse; });
+            drop(*oldest->second);
+        }
+        pack->kept = true;
+        pack->lastUse = ++m_uses;
+        m_byRoot.emplace(pack->root, std::move(pack));
+    }
+
+    // The pack's watches go (those no other pack shares).
+    void unwatch(const Resources::Pack& pack) {
+        for (int wd : pack.watches) {
+            auto it = m_byWatch.find(wd);
+            if (it == m_byWatch.end()) continue;
+            std::erase(it->second, &pack);
+            if (it->second.empty()) {
+                inotify_rm_watch(m_fd, wd);
+                m_byWatch.erase(it);
+            }
+        }
+        pack.watches.clear();
+    }
+
+    // The pack is shared no more; the hosts on it read its files afresh.
+    void drop(const Resources::Pack& pack) {
+        pack.stale = true;
+        pack.values.clear();
+        unwatch(pack);
+        auto it = m_byRoot.find(pack.root);
+        if (it != m_byRoot.end() && it->second.get() == &pack) m_byRoot.erase(it);  // may free it: last
+    }
+
+private:
+    static constexpr size_t kMostKept = 32;
+
+    void dropAll() {
+        while (!m_byRoot.empty()) drop(*m_byRoot.begin()->second);
+    }
+
+    std::mutex m_mutex;
+    int m_fd = -1;
+    bool m_cannotWatch = false;
+    uint64_t m_uses = 0;
+    std::unordered_map<std::string, std::shared_ptr<const Resources::Pack>> m_byRoot;
+    std::unordered_set<std::string> m_seen;
+    std::unordered_map<int, std::vector<const Resources::Pack*>> m_byWatch;
+};
+
+// Indexes the pack at pack.root: its folders (watched first when `cache` is given, so that a
+// change made while they are read drops the pack), then its manifest. The caller holds the
+// cache's and the path pool's mutexes.
+//
 // The pack is walked folder by folder: first its own folders, then the folders that links lead
 // to, each once however many links lead to it (a folder is known by its device and inode), so no
 // arrangement of links makes the walk endless or repeat itself, and a folder keeps its own name
 // before the names of links to it. A link to a folder above it (a loop) and a link out of the
 // pack each leave a trace line; the folders reached again are counted in one.
-void Resources::indexFolder() {
+void indexPack(Resources::Pack& pack, PackCache* cache) {
     struct FolderId {
         dev_t dev;
         ino_t ino;
@@ -232,16 +376,20 @@ void Resources::indexFolder() {
         int depth;
         std::vector<FolderId> above;  // the folders from the root down to the link's own
     };
+    const std::string& root = pack.root;
+    pack.names.reserve(3000);
+    std::string scratch;
     std::unordered_set<FolderId, FolderIdHash> walked;
     std::deque<Link> links;
     size_t reachedAgain = 0;
     std::error_code ec;
-    const std::string realRoot = fs::weakly_canonical(m_root, ec).string();
+    std::optional<std::string> realRoot;  // found when a link needs it
 
     // Indexes the files of a folder and walks its own sub-folders; links wait their turn.
     std::function<void(const std::string&, const std::string&, int, std::vector<FolderId>&)> walk =
         [&](const std::string& full, const std::string& rel, int depth, std::vector<FolderId>& above) {
-            countFileSystemCall();
+            if (cache && !cache->watch(pack, full.c_str())) pack.watchFailed = true;
+            ++pack.fileSystemCalls;
             DIR* dir = opendir(full.c_str());
             if (!dir) return;
             struct Name {
@@ -273,7 +421,7 @@ void Resources::indexFolder() {
                 }
                 if (isFile) {
                     // Only names that a lookup can normalise to: none with a backslash.
-                    if (relPath.find('\\') == std::string::npos) index(relPath, true);
+                    if (relPath.find('\\') == std::string::npos) indexName(pack.names, root, scratch, relPath, true);
                     continue;
                 }
                 if (!isFolder || depth + 1 > kMaxFolderDepth) continue;
@@ -294,12 +442,10 @@ void Resources::indexFolder() {
                 above.pop_back();
             }
         };
-    struct stat rootStat {};
-    if (stat(m_root.c_str(), &rootStat) != 0) return;
-    const FolderId rootId{rootStat.st_dev, rootStat.st_ino};
+    const FolderId rootId{pack.dev, pack.ino};
     walked.insert(rootId);
     std::vector<FolderId> above{rootId};
-    walk(m_root, "", 0, above);
+    walk(root, "", 0, above);
     while (!links.empty()) {
         Link link = std::move(links.front());
         links.pop_front();
@@ -307,22 +453,118 @@ void Resources::indexFolder() {
         if (stat(link.full.c_str(), &st) != 0) continue;
         const FolderId id{st.st_dev, st.st_ino};
         if (std::find(link.above.begin(), link.above.end(), id) != link.above.end()) {
-            hostTrace("resources: the folder link " + link.rel + " leads to a folder above it; not walked");
+            pack.traces.push_back("resources: the folder link " + link.rel + " leads to a folder above it; not walked");
             continue;
         }
         if (!walked.insert(id).second) {
             ++reachedAgain;
             continue;
         }
+        if (!realRoot) realRoot = fs::weakly_canonical(root, ec).string();
         const std::string target = fs::weakly_canonical(link.full, ec).string();
-        if (ec || !(target == realRoot || target.rfind(realRoot + "/", 0) == 0))
-            hostTrace("resources: the folder link " + link.rel + " leads out of the pack" + (ec ? "" : ", to " + target));
+        if (ec || !(target == *realRoot || target.rfind(*realRoot + "/", 0) == 0))
+            pack.traces.push_back("resources: the folder link " + link.rel + " leads out of the pack" + (ec ? "" : ", to " + target));
         link.above.push_back(id);
         walk(link.full, link.rel, link.depth, link.above);
     }
     if (reachedAgain > 0)
-        hostTrace("resources: " + std::to_string(reachedAgain) + " folder" + (reachedAgain == 1 ? "" : "s") +
-                  " reached again through links, indexed once");
+        pack.traces.push_back("resources: " + std::to_string(reachedAgain) + " folder" + (reachedAgain == 1 ? "" : "s") +
+                              " reached again through links, indexed once");
+
+    const Resources::Entry* list = pack.names.find("manifest.txt");
+    if (!list || !list->onDisk || list->shortened) return;
+    ++pack.fileSystemCalls;
+    const std::optional<std::string> manifest = readWhole(*list->full);
+    if (!manifest) return;
+    std::string_view rest = *manifest;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (line.empty() || line[0] == '#') continue;
+        indexPath(pack.names, root, scratch, line);
+    }
+}
+
+// The pack at `root` (the folder `st` describes): the shared one while nothing below it changed,
+// or one indexed now (shared from the second time the root is indexed).
+std::shared_ptr<const Resources::Pack> packAt(const std::string& root, const struct stat& st, bool& indexed) {
+    PackCache& cache = PackCache::get();
+    std::lock_guard<std::mutex> hold(cache.mutex());
+    cache.takeChanges();
+    indexed = false;
+    if (auto shared = cache.find(root, st.st_dev, st.st_ino)) return shared;
+    indexed = true;
+    auto pack = std::make_shared<Resources::Pack>();
+    pack->root = root;
+    pack->dev = st.st_dev;
+    pack->ino = st.st_ino;
+    const bool watch = cache.indexedBefore(root);
+    {
+        std::lock_guard<std::mutex> holdPaths(PathPool::get().mutex());
+        indexPack(*pack, watch ? &cache : nullptr);
+    }
+    if (watch && !pack->watchFailed) cache.keep(pack);
+    else cache.unwatch(*pack);
+    return pack;
+}
+
+}  // namespace
+
+// The virtual files a host added, over its pack's names.
+struct Resources::Added {
+    Names names;
+    std::string scratch;
+};
+
+Resources::Resources() : m_added(std::make_unique<Added>()), m_layouts(std::make_unique<Layouts>()) {}
+
+Resources::~Resources() {
+    if (m_ownDocuments && !m_documents.empty()) {
+        std::error_code ec;
+        fs::remove_all(m_documents, ec);
+    }
+}
+
+bool Resources::setRoot(const std::string& dir) {
+    countFileSystemCall();
+    struct stat st {};
+    if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    std::error_code ec;
+    m_root = fs::absolute(dir, ec).lexically_normal().string();
+    if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
+    m_added = std::make_unique<Added>();
+    m_layouts->parsed.clear();
+    bool indexed = false;
+    m_pack = packAt(m_root, st, indexed);
+    if (indexed) m_fileSystemCalls += m_pack->fileSystemCalls;
+    for (const std::string& line : m_pack->traces) hostTrace(line);
+    return true;
+}
+
+std::shared_ptr<const void> Resources::sharedValue(std::string_view key,
+                                                   const std::function<std::shared_ptr<const void>()>& make) const {
+    const Pack* pack = m_pack.get();
+    if (!pack || !pack->kept) return make();
+    PackCache& cache = PackCache::get();
+    std::unique_lock<std::mutex> hold(cache.mutex());
+    cache.takeChanges();
+    if (pack->stale) return make();
+    if (auto it = pack->values.find(std::string(key)); it != pack->values.end()) {
+        const std::shared_ptr<const Pack::Kept> kept = it->second;
+        hold.unlock();
+        for (const std::string& line : kept->traces) hostTrace(line);
+        return kept->value;
+    }
+    hold.unlock();
+    TraceCapture traced;
+    std::shared_ptr<const void> value = make();
+    hold.lock();
+    cache.takeChanges();  // a file that changed while it was read is not kept
+    if (!pack->stale)
+        pack->values.emplace(std::string(key), std::make_shared<const Pack::Kept>(Pack::Kept{value, std::move(traced.lines)}));
+    return value;
 }
 
 void Resources::addVirtualFile(const std::string& path) {
@@ -330,26 +572,21 @@ void Resources::addVirtualFile(const std::string& path) {
     addPath(path);
 }
 
+bool Resources::addsFiles() const { return !m_added->names.empty(); }
+
 void Resources::addPath(std::string_view path) {
-    if (isNormal(path)) index(path, false);
-    else if (auto n = normalise(path)) index(*n, false);
+    if (m_added->names.empty()) m_added->names.reserve(256);  // a host that adds one mostly adds many
+    indexPath(m_added->names, m_root, m_added->scratch, path);
 }
 
-void Resources::index(std::string_view rel, bool onDisk) {
-    std::string& full = m_index->scratch;
-    full.assign(m_root);
-    full += '/';
-    full += rel;
-    const std::string* kept = PathPool::get().intern(full);
-    const std::string_view name = std::string_view(*kept).substr(m_root.size() + 1);
-    const Index::Entry entry{kept, onDisk, false};
-    // A file of the shortened name itself, indexed before or after, comes first.
-    if (endsWith(name, ".png") || endsWith(name, ".jpg"))
-        m_index->names.tryEmplace(name.substr(0, name.size() - 1), Index::Entry{kept, onDisk, true});
-    auto [at, added] = m_index->names.tryEmplace(name, entry);  // left as it is when not added
-    if (added) return;
-    if (at->shortened) *at = entry;
-    else at->onDisk = at->onDisk || onDisk;
+const Resources::Entry* Resources::entry(std::string_view rel) const {
+    const Entry* own = m_pack ? m_pack->names.find(rel) : nullptr;
+    if (m_added->names.empty()) return own;
+    const Entry* added = m_added->names.find(rel);
+    if (!added || !own) return added ? added : own;
+    // As if the added names had been indexed after the pack's: a name of its own comes before a
+    // shortened one.
+    return own->shortened && !added->shortened ? added : own;
 }
 
 std::optional<std::string> Resources::normalise(std::string_view path) {
@@ -386,7 +623,7 @@ const std::string* Resources::lookup(std::string_view path) const {
     if (path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 && path[m_root.size()] == '/')
         path.remove_prefix(m_root.size() + 1);
     auto find = [this](std::string_view rel) -> const std::string* {
-        const Index::Entry* e = m_index->names.find(rel);
+        const Entry* e = entry(rel);
         return e ? e->full : nullptr;
     };
     // Every name in the index is a normalised one, so a path found as it stands needs no more;
@@ -405,7 +642,7 @@ std::optional<std::string> Resources::resolve(std::string_view path) const {
 std::optional<std::string> Resources::readText(std::string_view path) const {
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
-    const Index::Entry* e = m_index->names.find(*rel);
+    const Entry* e = entry(*rel);
     if (!e || !e->onDisk || e->shortened) return std::nullopt;
     countFileSystemCall();
     return readWhole(*e->full);
@@ -418,24 +655,26 @@ bool Resources::hasAnimation(const std::string& name, int, int) const {
 const nlohmann::json* Resources::layoutJson(int id) {
     auto it = m_layouts->parsed.find(id);
     if (it == m_layouts->parsed.end()) {
-        std::unique_ptr<nlohmann::json> j;
         const std::string file = "layouts/" + std::to_string(id) + ".json";
-        if (auto text = readText(file)) {
-            std::string error;
-            std::vector<DuplicateJsonKey> duplicates;
-            auto parsed = parseJsonText(*text, error, &duplicates);
-            if (parsed)
-                for (const DuplicateJsonKey& d : duplicates) hostTrace(duplicateKeyLine(file, d));
-            if (!parsed) hostTrace(file + " does not parse: " + error);
-            else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
-            else j = std::make_unique<nlohmann::json>(std::move(*parsed));
-        } else if (!m_root.empty()) {
-            // No file of the layout; a folder or a broken link standing in its place says so.
-            std::error_code ec;
-            const auto st = fs::symlink_status(m_root + "/" + file, ec);
-            if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
-                hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
-        }
+        auto j = shared<nlohmann::json>(file, [&]() -> std::shared_ptr<const nlohmann::json> {
+            if (auto text = readText(file)) {
+                std::string error;
+                std::vector<DuplicateJsonKey> duplicates;
+                auto parsed = parseJsonText(*text, error, &duplicates);
+                if (parsed)
+                    for (const DuplicateJsonKey& d : duplicates) hostTrace(duplicateKeyLine(file, d));
+                if (!parsed) hostTrace(file + " does not parse: " + error);
+                else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
+                else return std::make_shared<const nlohmann::json>(std::move(*parsed));
+            } else if (!m_root.empty()) {
+                // No file of the layout; a folder or a broken link standing in its place says so.
+                std::error_code ec;
+                const auto st = fs::symlink_status(m_root + "/" + file, ec);
+                if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
+                    hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
+            }
+            return nullptr;
+        });
         it = m_layouts->parsed.emplace(id, std::move(j)).first;
     }
     return it->second.get();

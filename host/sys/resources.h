@@ -11,10 +11,20 @@
 // below the root (folders linked into it included), the manifest's names and the shortened
 // names of both. A lookup then makes no file-system call. Files put below the root after it
 // loaded are not seen until the root is set again.
+//
+// Hosts made one after another on the same pack (a test each, a fuzz input each) share what is
+// read from it: from the second time a root is set in the process its folders are watched
+// (inotify), and while nothing below it changes every later host takes the same index, and the
+// values made from its files (the text table, the data tables, the layouts: `shared`), read-only.
+// What a host adds (a virtual file, a table row, a text) stays its own. A change below the root
+// (a file written, made, removed or renamed) drops what was shared: the next host to set the
+// root indexes it again, and a host that set it before the change reads its files afresh, as an
+// unshared host would. What reading them traced is traced again for each host that takes them.
 #pragma once
 
 #include "host/net/stream.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +43,8 @@ public:
     const std::string& root() const { return m_root; }
     // Adds a virtual file, as the manifest does.
     void addVirtualFile(const std::string& path);
+    // Whether this host added virtual files since its root was set (what it resolves is then its own).
+    bool addsFiles() const;
 
     // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;
@@ -49,6 +61,16 @@ public:
     // Parsed layout resources/layouts/<id>.json, read once; null when missing or malformed.
     const nlohmann::json* layoutJson(int id);
 
+    // The value that `make` makes from the pack's files, made once and shared by every host on
+    // this pack while nothing below its root changes (keyed by `key`, one value type a key).
+    // Where the pack is not shared, or has changed since this host set its root, `make` runs for
+    // this host alone, as it would with no sharing. The lines `make` traced are traced again
+    // for each host that takes the kept value. `make` must not itself ask for a shared value.
+    template <class T, class Make>
+    std::shared_ptr<const T> shared(std::string_view key, Make&& make) const {
+        return std::static_pointer_cast<const T>(sharedValue(key, [&]() -> std::shared_ptr<const void> { return make(); }));
+    }
+
     // How many file-system calls the pack and the documents folder have made so far (listing a
     // folder, opening or checking a file): lookups are meant to make none.
     size_t fileSystemCalls() const { return m_fileSystemCalls; }
@@ -60,14 +82,19 @@ public:
     // A device may give no documents folder: then documentsDir() is "" and nothing is made.
     void setDocumentsPresent(bool present) { m_noDocuments = !present; }
 
+    // (resources.cpp) an indexed pack, shared by the hosts on it, and a name in its index
+    struct Pack;
+    struct Entry;
+
 private:
-    struct Index;
+    struct Added;
+    std::shared_ptr<const void> sharedValue(std::string_view key, const std::function<std::shared_ptr<const void>()>& make) const;
     void addPath(std::string_view path);
-    void index(std::string_view rel, bool onDisk);
-    void indexFolder();
+    const Entry* entry(std::string_view rel) const;
 
     std::string m_root;
-    std::unique_ptr<Index> m_index;
+    std::shared_ptr<const Pack> m_pack;
+    std::unique_ptr<Added> m_added;  // the virtual files this host added since its root was set
     struct Layouts;
     std::unique_ptr<Layouts> m_layouts;
     std::string m_documents;

@@ -332,3 +332,106 @@ TEST(Documents, FolderIsMadeOnFirstUseAndRemovedWithTheHost) {
     }
     EXPECT_FALSE(fs::exists(dir));
 }
+
+// From the second time a root is set in the process, the hosts on it share its index and what is
+// made from its files, until a file below it changes.
+TEST_F(ResourcePack, HostsOnOnePackShareWhatIsMadeFromItUntilAFileBelowItChanges) {
+    int made = 0;
+    const auto make = [&] { return std::make_shared<const int>(++made); };
+    Host second;
+    ASSERT_TRUE(second.loadResourcePack(dir.string()));
+    EXPECT_EQ(*second.resources().shared<int>("answer", make), 1);
+    {
+        Host third;
+        ASSERT_TRUE(third.loadResourcePack(dir.string()));
+        EXPECT_EQ(*third.resources().shared<int>("answer", make), 1);
+        EXPECT_EQ(made, 1) << "made once for both hosts";
+    }
+    write("img/new.png", "png");
+    EXPECT_EQ(*second.resources().shared<int>("answer", make), 2) << "set before the change: made for it alone";
+    EXPECT_EQ(second.resources().lookup("img/new.png"), nullptr) << "its index is what was there when it loaded";
+    Host fourth;
+    ASSERT_TRUE(fourth.loadResourcePack(dir.string()));
+    EXPECT_NE(fourth.resources().lookup("img/new.png"), nullptr);
+    EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
+    EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
+}
+
+TEST_F(ResourcePack, ATextTableChangedBelowTheRootIsReadAgainAndItsFaultsTracedForEveryHost) {
+    write("text/strings.json", R"({"str0468": "Mailbox", "str0002": 7})");
+    const std::string fault = "text/strings.json: the text of str0002 is a number, not a string; the key is left out";
+    for (int i = 0; i < 3; ++i) {
+        Host h;
+        ASSERT_TRUE(h.loadResourcePack(dir.string()));
+        EXPECT_EQ(h.text().get("str0468"), "Mailbox") << i;
+        EXPECT_EQ(std::count(h.traceLog().begin(), h.traceLog().end(), fault), 1) << i;
+    }
+    EXPECT_EQ(host.text().get("str0468"), "Mail box") << "the host that loaded it before keeps its texts";
+}
+
+TEST_F(ResourcePack, ATextSetOnAHostStaysThatHostsOwn) {
+    Host first, second;
+    ASSERT_TRUE(first.loadResourcePack(dir.string()));
+    ASSERT_TRUE(second.loadResourcePack(dir.string()));
+    first.text().set("str0468", "Post");
+    first.text().set("str9000", "New");
+    EXPECT_EQ(first.text().get("str0468"), "Post");
+    EXPECT_EQ(second.text().get("str0468"), "Mail box");
+    EXPECT_FALSE(second.text().has("str9000"));
+    EXPECT_EQ(second.text().size(), 2u);
+    EXPECT_EQ(first.text().size(), 3u) << "a key set again is counted once";
+    ASSERT_TRUE(first.text().loadJson(R"({"str0001": "Shut"})"));
+    EXPECT_EQ(first.text().get("str0468"), "str0468") << "loading replaces what was set";
+    EXPECT_EQ(first.text().size(), 1u);
+}
+
+// A virtual file is the host's own, and comes after the pack's names as the manifest's do.
+TEST_F(ResourcePack, AVirtualFileIsItsHostsOwnAndStandsAsAManifestNameWould) {
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    Host second, third;
+    ASSERT_TRUE(second.loadResourcePack(dir.string()));
+    ASSERT_TRUE(third.loadResourcePack(dir.string()));
+    third.resources().addVirtualFile("img/a.pn");   // a name of its own comes before a shortened one
+    third.resources().addVirtualFile("img/c.png");  // with the shortened name it stands for
+    third.resources().addVirtualFile("img/b.jpg");  // a file of the pack stays a file
+    ASSERT_NE(third.resources().lookup("img/a.pn"), nullptr);
+    EXPECT_EQ(*third.resources().lookup("img/a.pn"), root + "/img/a.pn");
+    EXPECT_EQ(*second.resources().lookup("img/a.pn"), root + "/img/a.png");
+    ASSERT_NE(third.resources().lookup("img/c.pn"), nullptr);
+    EXPECT_EQ(*third.resources().lookup("img/c.pn"), root + "/img/c.png");
+    EXPECT_EQ(second.resources().lookup("img/c.pn"), nullptr);
+    EXPECT_EQ(third.resources().readText("img/b.jpg"), "jpg");
+    EXPECT_EQ(third.resources().readText("img/a.pn"), std::nullopt) << "a virtual file has no text";
+    ASSERT_TRUE(third.resources().setRoot(dir.string()));
+    EXPECT_EQ(*third.resources().lookup("img/a.pn"), root + "/img/a.png") << "setting the root drops them";
+}
+
+// The text table's common form (plain strings) is read apart from the JSON parser; every other
+// form still reads as the parser reads it.
+TEST(TextTableJson, EachFormReadsAsTheJsonParserReadsIt) {
+    Host host;
+    struct Case {
+        const char* json;
+        std::vector<std::pair<std::string, std::string>> texts;  // what the table holds after
+        size_t size;
+        bool loads;
+    };
+    const Case cases[] = {
+        {R"({"str0001": "Open", "str0002": "Shut"})", {{"str0001", "Open"}, {"str0002", "Shut"}}, 2, true},
+        {" \r\n\t{ }\n", {}, 0, true},
+        {R"({"str0001": "tab\tand \"quote\" \u00e9"})", {{"str0001", "tab\tand \"quote\" \xc3\xa9"}}, 1, true},
+        {"{\"str0001\": \"caf\xc3\xa9\"}", {{"str0001", "caf\xc3\xa9"}}, 1, true},
+        {R"({"str0001": "first", "str0001": "last"})", {{"str0001", "last"}}, 1, true},
+        {R"({"str0001": 7, "str0002": "kept"})", {{"str0002", "kept"}}, 1, true},
+        {R"({"str0001": "Open"} trailing)", {}, 0, false},
+        {R"({"str0001": "Open",})", {}, 0, false},
+        {R"(["str0001"])", {}, 0, false},
+        {"{\"str0001\": \"line\nbreak\"}", {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        TextTable table;
+        EXPECT_EQ(table.loadJson(c.json), c.loads) << c.json;
+        EXPECT_EQ(table.size(), c.size) << c.json;
+        for (const auto& [key, text] : c.texts) EXPECT_EQ(table.get(key), text) << c.json;
+    }
+}

@@ -2,38 +2,73 @@
 // unchanged. Loaded from the resource pack's text/strings.json, a JSON object of key to text.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 class TextTable {
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+
 public:
+    using Texts = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
+    // The texts of a JSON object of key to text; null when it is not one. What is wrong with it
+    // is traced.
+    static std::shared_ptr<const Texts> parseJson(std::string_view json);
     // Replaces the table with the JSON object in `json`; false when it is not one.
     bool loadJson(std::string_view json);
-    void set(const std::string& key, const std::string& text) { m_texts[key] = text; }
-    bool has(std::string_view key) const { return m_texts.find(key) != m_texts.end(); }
+    // Replaces the table with texts read before, which other hosts may share: they are only read,
+    // and what is set afterwards is this table's own.
+    void share(std::shared_ptr<const Texts> texts) {
+        m_shared = std::move(texts);
+        m_own.clear();
+    }
+    void set(const std::string& key, const std::string& text) { m_own[key] = text; }
+    bool has(std::string_view key) const { return find(key) != nullptr; }
     // The text of a key, or the string itself when it is no key.
     std::string get(std::string_view keyOrText) const;
     // The text of a key; null when it is no key.
     const std::string* find(std::string_view key) const {
-        auto it = m_texts.find(key);
-        return it == m_texts.end() ? nullptr : &it->second;
+        if (!m_own.empty())
+            if (auto it = m_own.find(key); it != m_own.end()) return &it->second;
+        if (m_shared)
+            if (auto it = m_shared->find(key); it != m_shared->end()) return &it->second;
+        return nullptr;
     }
-    size_t size() const { return m_texts.size(); }
+    size_t size() const;
 
     // The rule of checkCharIsLegitimacy; an empty rule restores the stand-in's own.
     void setCharCheck(std::function<bool(std::string_view)> rule) { m_charCheck = std::move(rule); }
     bool checkChar(std::string_view text) const;
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_texts;
+    std::shared_ptr<const Texts> m_shared;  // the table as loaded
+    Texts m_own;                            // what was set since, over it
     std::function<bool(std::string_view)> m_charCheck;
 };
+
+// Whether two texts are the same, compared a word at a time with no call of memcmp (which the
+// sanitizers intercept, at a cost: names are compared so a few thousand times a start-up).
+inline bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 // The host's lookup, by the name the layer calls it.
 std::string _LTParser(std::string_view keyOrText);

@@ -195,20 +195,29 @@ void ArenaUserAi::load() {
 }
 
 void ArenaUserAi::initAiData() {
-    m_roleAi.clear();
-    for (std::string_view text : aiData) {
-        const std::vector<std::string> f = Split(text, "|");
-        if (f.size() < 7) continue;
-        AiRow row;
-        row.role = std::stoi(f[0]);
-        row.xLo = std::stod(f[1]);
-        row.xHi = std::stod(f[2]);
-        row.yLo = std::stod(f[3]);
-        row.yHi = std::stod(f[4]);
-        row.weight = std::stoll(f[5]);
-        for (size_t i = 6; i < f.size(); ++i) row.actions.push_back(std::stoll(f[i]));
-        m_roleAi[row.role].push_back(std::move(row));
-    }
+    static const auto rows = [] {
+        auto byRole = std::make_shared<std::map<int, std::vector<AiRow>>>();
+        for (std::string_view text : aiData) {
+            const std::vector<std::string> f = Split(text, "|");
+            if (f.size() < 7) continue;
+            AiRow row;
+            row.role = std::stoi(f[0]);
+            row.xLo = std::stod(f[1]);
+            row.xHi = std::stod(f[2]);
+            row.yLo = std::stod(f[3]);
+            row.yHi = std::stod(f[4]);
+            row.weight = std::stoll(f[5]);
+            for (size_t i = 6; i < f.size(); ++i) row.actions.push_back(std::stoll(f[i]));
+            (*byRole)[row.role].push_back(std::move(row));
+        }
+        return std::shared_ptr<const std::map<int, std::vector<AiRow>>>(std::move(byRole));
+    }();
+    m_roleAi = rows;
+}
+
+const std::map<int, std::vector<ArenaUserAi::AiRow>>& ArenaUserAi::roleAi() const {
+    static const std::map<int, std::vector<AiRow>> none;
+    return m_roleAi ? *m_roleAi : none;
 }
 
 void ArenaUserAi::clearData() {
@@ -291,8 +300,8 @@ int ArenaUserAi::checkNewer() {
     m_failTime.reset();
     m_ptDown.reset();
     if (auto role = roleTypeWithLookface(info->nLookface, false)) {
-        auto rows = m_roleAi.find(*role);
-        if (rows != m_roleAi.end())
+        auto rows = roleAi().find(*role);
+        if (rows != roleAi().end())
             if (const AiRow* row = selectAi(*fighter, rows->second, dx, dy, now))
                 buildChain(*fighter, *role, *row, target->getInfo()->idRole);
     }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
     void clearData();
 
     bool older() const { return m_older; }
-    const std::map<int, std::vector<AiRow>>& roleAi() const { return m_roleAi; }
+    const std::map<int, std::vector<AiRow>>& roleAi() const;
 
     std::optional<bool> m_bStopAi;
     std::optional<double> m_addMpTime, m_standTime;
@@ -86,7 +87,8 @@ private:
     void jumpAcross(BattleFighter& fighter, ZUPointXY target);
 
     double m_scale = 1;
-    std::map<int, std::vector<AiRow>> m_roleAi;
+    // The action rows by role, read once for every fighter of the process (none for the older).
+    std::shared_ptr<const std::map<int, std::vector<AiRow>>> m_roleAi;
 };
 
 // The duel temple's automatic fighter (module `DuelTempleAi`): the newer arena fighter whatever the

@@ -9,11 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <any>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -24,25 +25,37 @@ using GlobalValue = std::variant<std::monostate, int64_t, double, bool, std::str
 
 // Names of constants, for printing and for scenarios: `scope` tells which family a value belongs
 // to (kScopeMessageType for message types, a message type for its sub-actions, 0 for the rest).
+//
+// Every layer of a process defines much the same names in the same order, so the registries
+// that layers built are kept (the last few, read only): a new registry whose definitions, one by
+// one, are those of a kept one takes that one's maps instead of building its own, and builds its
+// own only from the first definition that differs (or when asked before it has matched a whole
+// kept one).
 class NameRegistry {
 public:
     static constexpr uint32_t kScopeMessageType = 0xFFFFFFFFu;
+    NameRegistry() = default;
+    ~NameRegistry();
+    NameRegistry(const NameRegistry&) = delete;
+    NameRegistry& operator=(const NameRegistry&) = delete;
+
     void define(std::string_view name, int64_t value, uint32_t scope = 0);
     std::optional<int64_t> value(const std::string& name) const;
     // The first name defined for the value in the scope, or nothing.
     const std::string* nameOf(int64_t value, uint32_t scope) const;
     // Every value named in the scope, smallest first.
     std::vector<int64_t> valuesIn(uint32_t scope) const;
-    size_t size() const { return m_values.size(); }
+    size_t size() const;
+
+    struct Names;  // (layer.cpp) the maps, and the definitions that made them in order
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, int64_t, NameHash, std::equal_to<>> m_values;
-    // The first name of each value, by scope: the name as m_values holds it.
-    std::unordered_map<uint32_t, std::unordered_map<int64_t, const std::string*>> m_byScope;
+    const Names& names() const;
+    void buildOwn() const;
+
+    mutable std::shared_ptr<Names> m_own;  // null while the definitions match a kept registry's
+    mutable std::vector<std::shared_ptr<const Names>> m_matching;  // the kept ones they match so far
+    size_t m_matched = 0;  // how many definitions matched
 };
 
 class Layer {
@@ -61,8 +74,8 @@ public:
     // ---- modules
     // Makes the named module and runs its load(); false when no such module is compiled in or it
     // was loaded already. What load() throws passes to the caller (the loader contains it).
-    bool runModule(const std::string& name);
-    Module* findModule(const std::string& name) const;
+    bool runModule(std::string_view name);
+    Module* findModule(std::string_view name) const;
     template <class T>
     T* module() const {
         // The last answer for this type is kept with the state of the layer that gave it (its
@@ -73,11 +86,13 @@ public:
         };
         static Last last;
         if (last.state == m_state) return last.module;
-        auto it = m_byType.find(std::type_index(typeid(T)));
-        last = {m_state, it == m_byType.end() ? nullptr : static_cast<T*>(it->second)};
+        last = {m_state, static_cast<T*>(moduleOfType(typeid(T)))};
         return last.module;
     }
-    const std::vector<std::string>& loadedModules() const { return m_order; }
+    // The last module loaded whose type is `type`, or null.
+    Module* moduleOfType(const std::type_info& type) const;
+    // The names of the modules loaded, in load order.
+    const std::vector<std::string>& loadedModules() const;
 
     // ---- globals
     void setGlobal(const std::string& name, GlobalValue v) { m_values[name] = std::move(v); }
@@ -106,10 +121,26 @@ private:
     Host& m_host;
     const ModuleRegistry& m_registry;
     Layer* m_previous = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Module>> m_modules;
-    std::unordered_map<std::type_index, Module*> m_byType;
+    struct Loaded {
+        Module* module;
+        ModuleMaker maker;  // how it was made in place (m_blocks); none (null destroy): by its factory
+    };
+    std::vector<Loaded> m_modules;  // in load order
+    // The blocks the modules made in place take their room in, one after another.
+    std::vector<void*> m_blocks;
+    size_t m_blockUsed = 0, m_blockSize = 0;
+    void* placeModule(const ModuleMaker& maker);
+    std::vector<Module*> m_byName;                   // by the registry's number of the name
+    // By type, in a table of their type_info objects (the program is linked whole, so a type has
+    // one); a slot's type is null when free.
+    struct TypeSlot {
+        const std::type_info* type = nullptr;
+        Module* module = nullptr;
+    };
+    std::vector<TypeSlot> m_byType;
+    size_t m_typeCount = 0;
     uint64_t m_state;  // a number no other state of any layer has had
-    std::vector<std::string> m_order;
+    mutable std::vector<std::string> m_order;  // the names of m_modules, made when asked
     std::unordered_map<std::string, GlobalValue> m_values;
     std::unordered_map<std::string, std::any> m_functions;
     NameRegistry m_names;

@@ -5,16 +5,21 @@
 #include "layer/framework/layer.h"
 
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <vector>
 #include <stdexcept>
 
-std::string moduleNameOfPath(const std::string& path) {
+std::string_view moduleNameIn(std::string_view path) {
     const size_t slash = path.find_last_of('/');
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0) base.resize(dot);
+    if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
     return base;
 }
+
+std::string moduleNameOfPath(const std::string& path) { return std::string(moduleNameIn(path)); }
 
 namespace {
 
@@ -43,60 +48,110 @@ std::string shown(std::string_view word) {
 // module does not pass in silence; loading goes on.
 void __G__TRACKBACK__(const std::string& message) { hostTrace("loader: " + message); }
 
-void loadfiles() {
-    Layer* layer = Layer::current();
-    if (!layer) return;
-    const std::string name = moduleNameOfPath(layer->curPath);
-    if (!layer->runModule(name)) throw std::runtime_error("no such module");
-    layer->curPath.clear();
+namespace {
+
+// loadfiles() for the module file at curPath, whose module is `module`.
+void loadModule(Layer& layer, std::string_view module) {
+    if (!layer.runModule(module)) throw std::runtime_error("no such module");
+    layer.curPath.clear();
 }
+
+}  // namespace
+
+void loadfiles() {
+    if (Layer* layer = Layer::current()) loadModule(*layer, moduleNameIn(layer->curPath));
+}
+
+namespace {
+
+// A line of the module list as the pack resolves it: a module file, or what the loader traces
+// for the line instead (nothing for an empty line).
+struct ListLine {
+    size_t number;
+    const std::string* full = nullptr;  // the module file (the pack's path, kept while the process runs)
+    std::string trace;
+    std::string_view module;  // the module it stands for, in *full
+};
+struct ModuleList {
+    std::vector<ListLine> lines;
+    size_t listed = 0;  // the lines long enough to name a module
+};
+
+ModuleList readList(const Resources& pack, const std::string& listName, std::string_view text) {
+    ModuleList out;
+    std::string path(kModuleFolder);
+    const size_t folder = path.size();
+    size_t number = 0;
+    auto at = [&] { return listName + " line " + std::to_string(number); };
+    while (!text.empty()) {
+        // A line as a stream reads it: up to a line feed, which it drops; the last one may lack it.
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ListLine& l = out.lines.emplace_back(ListLine{++number, nullptr, {}, {}});
+        if (line.size() < 4) {  // measured as read: a CR still counts
+            if (!line.empty() && line != "\r") l.trace = "loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped";
+            continue;
+        }
+        ++out.listed;
+        path.resize(folder);
+        path += line;
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+        l.full = pack.lookup(path);
+        if (l.full) l.module = moduleNameIn(*l.full);
+        else l.trace = "loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped";
+    }
+    return out;
+}
+
+}  // namespace
 
 void setRequireSearchPath() {
     Host* host = Host::current();
     Layer* layer = Layer::current();
-    ZUPath* paths = ZUPath::getSingleton();
-    if (!host || !layer || !paths) return;
+    if (!host || !layer || !ZUPath::getSingleton()) return;
 
     // CLIENT_VERSION is not defined yet: its module has not run.
     const int version = host->settings().loadAni - 175;
     const std::string listName = version <= 325 ? kModuleListOld : kModuleList;
-    auto list = paths->getResourceFile(nullptr, listName);
+    const Resources& pack = host->resources();
+    const std::string* list = pack.lookup(listName);
     if (!list) {
         hostTrace("loader: no module list " + listName + " in the pack; no module is loaded");
         return;
     }
-    std::ifstream in(list->getData(), std::ios::binary);
-    if (!in) {
-        hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
-        return;
+    // The list as the pack resolves it, read once for the hosts on the pack (a host that added
+    // files of its own reads it alone); a list that is no plain file of the pack is read as a
+    // stream would read it.
+    const auto resolve = [&]() -> std::shared_ptr<const ModuleList> {
+        const auto text = pack.readText(listName);
+        return text ? std::make_shared<const ModuleList>(readList(pack, listName, *text)) : nullptr;
+    };
+    std::shared_ptr<const ModuleList> lines = pack.addsFiles() ? resolve() : pack.shared<ModuleList>(listName, resolve);
+    if (!lines) {
+        std::ifstream in(*list, std::ios::binary);
+        if (!in) {
+            hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
+            return;
+        }
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        lines = std::make_shared<const ModuleList>(readList(pack, listName, text));
     }
 
-    std::string line;
-    size_t number = 0, listed = 0;
-    while (std::getline(in, line, '\n')) {
-        ++number;
-        const std::string at = listName + " line " + std::to_string(number);
-        if (line.size() < 4) {  // measured as read: a CR still counts
-            if (!line.empty() && line != "\r") hostTrace("loader: " + at + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped");
+    for (const ListLine& line : lines->lines) {
+        if (!line.full) {
+            if (!line.trace.empty()) hostTrace(line.trace);
             continue;
         }
-        ++listed;
-        std::string path = kModuleFolder + line;
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-        auto full = paths->getResourceFile(nullptr, path);
-        if (!full) {
-            hostTrace("loader: " + at + " \"" + shown(path) + "\" is not in the pack; skipped");
-            continue;
-        }
-        layer->curPath = full->getData();
-        const std::string module = at + " (" + shown(moduleNameOfPath(layer->curPath)) + ")";
+        layer->curPath = *line.full;
+        auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(line.module) + ")"; };
         try {
-            loadfiles();
+            loadModule(*layer, line.module);
         } catch (const std::exception& e) {
-            __G__TRACKBACK__(module + ": " + e.what());
+            __G__TRACKBACK__(module() + ": " + e.what());
         } catch (...) {
-            __G__TRACKBACK__(module + ": unknown error");
+            __G__TRACKBACK__(module() + ": unknown error");
         }
     }
-    if (listed == 0) hostTrace("loader: the module list " + listName + " names no module");
+    if (lines->listed == 0) hostTrace("loader: the module list " + listName + " names no module");
 }

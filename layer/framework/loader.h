@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kModuleFolder = "common/kodu/";
 inline constexpr const char* kModuleList = "common/kodu/koducfg_res1.ini";
@@ -21,5 +22,6 @@ void setRequireSearchPath();
 void loadfiles();
 // The error handler each module runs under: it swallows the error and does nothing else.
 void __G__TRACKBACK__(const std::string& message);
-// The module name a module file stands for.
+// The module name a module file stands for (a view of the path).
+std::string_view moduleNameIn(std::string_view path);
 std::string moduleNameOfPath(const std::string& path);

@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/net/message_center.h"
+#include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/loader.h"
 
@@ -105,6 +106,27 @@ TEST_F(Loader, VersionUpTo325UsesTheSecondList) {
     EXPECT_EQ(run(325), (std::vector<std::string>{"old"}));
     log.clear();
     EXPECT_EQ(run(326), (std::vector<std::string>{"modA"}));
+}
+
+// The list is resolved once for the hosts on the pack; a host that added files of its own
+// resolves it for itself.
+TEST_F(Loader, AModuleFileTheHostAddedIsFoundOnTheList) {
+    writeList("koducfg_res1.ini", "modA\nadded/modB.mod\n");
+    for (int i = 0; i < 2; ++i) {
+        log.clear();
+        EXPECT_EQ(run(), (std::vector<std::string>{"modA"})) << i;
+    }
+    Host host;
+    host.settings().loadAni = 400 + 175;
+    ASSERT_TRUE(host.loadResourcePack(dir.string()));
+    host.resources().addVirtualFile("common/kodu/added/modB.mod");
+    log.clear();
+    {
+        Layer layer(host, registry);
+        layer.start();
+        EXPECT_EQ(layer.loadedModules(), (std::vector<std::string>{"modA", "modB"}));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"modA", "modB"}));
 }
 
 TEST_F(Loader, NoListLoadsNothing) {
