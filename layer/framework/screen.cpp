@@ -57,8 +57,7 @@ std::shared_ptr<ZUWindow> Screen::window() const {
 
 bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
     if (!wnd || blocked()) return false;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    ControllerPtr ctrl = nav ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
+    ControllerPtr ctrl = getCurentSceneNavigationController() ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
     if (!ctrl) return false;
     // The timers of this window go with it; a window pushed over an older one of this Screen
     // (Guard::None) leaves the older one its own.
@@ -68,6 +67,15 @@ bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<v
             cancelOwned(*timers);
             hook();
         });
+    place(ctrl, how);
+    m_ctrl = ctrl;
+    m_missed.clear();
+    return true;
+}
+
+bool Screen::place(const ControllerPtr& ctrl, How how) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav || !ctrl) return false;
     switch (how) {
         case How::Push:
         case How::Popup:
@@ -75,6 +83,8 @@ bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<v
         case How::BottomToTop: nav->pushWindowController(ctrl, NavigateStyleBottomToTop); break;
         case How::Add: nav->addWindowController(ctrl); break;
     }
+    const std::shared_ptr<ZUWindow> wnd = ctrl->getWindow();
+    if (!wnd) return true;
     if (how == How::Popup) {
         wnd->setBackButtonVisibled(false);
         wnd->setCloseButtonVisibled(false);
@@ -84,8 +94,6 @@ bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<v
         wnd->setFrameVisibled(false);
         wnd->setCloseButtonVisibled(false);
     }
-    m_ctrl = ctrl;
-    m_missed.clear();
     return true;
 }
 

@@ -230,6 +230,10 @@ public:
         if (!m) return false;
         return open<OnClose>((m->*Build)(std::forward<A>(args)...), how);
     }
+    // The one way a controller goes on the running scene's navigation stack; the framework's
+    // PUSH_CTRL, ADD_CTRL and addWindowScreen, which take a controller or window made elsewhere and
+    // keep no handle, go through it too. False without a controller or a navigation stack.
+    static bool place(const ControllerPtr& ctrl, How how);
     // The same with a close hook of any kind (empty: the window keeps its own).
     bool openWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
         return push(wnd, how, std::move(onClose));
