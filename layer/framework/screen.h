@@ -147,6 +147,15 @@ template <class T = ZUNode>
 std::shared_ptr<T> at(const NodePtr& from, const TagPath& path) {
     return at<T>(from.get(), path);
 }
+// One step: the child with the tag (the first-added of that tag).
+template <class T = ZUNode>
+std::shared_ptr<T> at(const ZUNode* from, int tag) {
+    return at<T>(from, TagPath{tag});
+}
+template <class T = ZUNode>
+std::shared_ptr<T> at(const NodePtr& from, int tag) {
+    return at<T>(from.get(), TagPath{tag});
+}
 // The same without the trace, for a node that may rightly be missing.
 template <class T = ZUNode>
 std::shared_ptr<T> find(const ZUNode* from, const TagPath& path) {
@@ -155,6 +164,14 @@ std::shared_ptr<T> find(const ZUNode* from, const TagPath& path) {
 template <class T = ZUNode>
 std::shared_ptr<T> find(const NodePtr& from, const TagPath& path) {
     return find<T>(from.get(), path);
+}
+template <class T = ZUNode>
+std::shared_ptr<T> find(const ZUNode* from, int tag) {
+    return find<T>(from, TagPath{tag});
+}
+template <class T = ZUNode>
+std::shared_ptr<T> find(const NodePtr& from, int tag) {
+    return find<T>(from.get(), TagPath{tag});
 }
 
 // ---- binding a control to a module's method

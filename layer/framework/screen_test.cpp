@@ -290,6 +290,8 @@ TEST_F(AdaptorTest, LookupsBelowAnyNodeAreTypedAndAMissIsTraced) {
     EXPECT_EQ(at<ZULabel>(wnd, "1-3"), panel->getChildByTag(3));
     EXPECT_EQ(at<ZUButton>(panel, "2"), panel->getChildByTag(2));
     EXPECT_EQ(at(panel.get(), "4"), panel->getChildByTag(4)) << "any node kind by default";
+    EXPECT_EQ(at<ZUEdit>(panel, 4), panel->getChildByTag(4)) << "one step by its tag";
+    EXPECT_EQ(find<ZULabel>(panel.get(), 3), panel->getChildByTag(3));
     EXPECT_TRUE(host.traceLog().empty());
 
     EXPECT_FALSE(at<ZULabel>(wnd, "1-2")) << "a button is no label";
