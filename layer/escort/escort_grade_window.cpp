@@ -336,7 +336,7 @@ void VanFood::onBtnFood(int tag) {
     auto right = getItemTextNode(values, 0);
     right->setPosition(SX(160), SY(20));
     pop->addChild(right, 0, 3);
-    pushPopupWindow(pop);
+    m_gradeTip.open(pop, Screen::How::Popup);
 }
 
 // ---- the spin of a free refresh

@@ -251,6 +251,8 @@ public:
     Screen m_robList{kRobListWndTag};
     Screen m_blocker{kUnClickLayerTag};
     Screen m_info{kEnemyInfoWndTag};
+    // The pop-up of a grade cell's rewards: untagged, one over another at each press.
+    Screen m_gradeTip{0, Screen::Guard::None};
 
 private:
     bool robMayAct() const;

@@ -13,6 +13,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/layer_cache.h"
+#include "layer/framework/screen.h"
 
 namespace {
 
@@ -260,8 +261,7 @@ std::shared_ptr<ZUWindowController> getWindowScreen(int tag) {
 
 std::shared_ptr<ZUWindowController> addWindowScreen(const NodePtr& window) {
     auto ctrl = ZUWindowController::controllerWithWindow(ZUTypeCast::castNodeToWindow(window));
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (ctrl && nav) nav->pushWindowController(ctrl);
+    if (getCurentSceneNavigationController()) Screen::place(ctrl, Screen::How::Push);
     return ctrl;
 }
 

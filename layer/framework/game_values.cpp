@@ -8,6 +8,7 @@
 #include "host/net/transport.h"
 #include "host/sys/text.h"
 #include "layer/framework/layer_cache.h"
+#include "layer/framework/screen.h"
 
 namespace {
 
@@ -118,12 +119,8 @@ ZUDataTransStream* RECV() {
 void SHOW_MESSAGE(const std::string& text, const std::string& title) { showMessageBox(text, title); }
 void SHOW_TIP(const std::string& text) { showMessageBox(text, ""); }
 
-void PUSH_CTRL(const std::shared_ptr<ZUWindowController>& ctrl) {
-    if (auto* nav = navigation(); nav && ctrl) nav->pushWindowController(ctrl);
-}
-void ADD_CTRL(const std::shared_ptr<ZUWindowController>& ctrl) {
-    if (auto* nav = navigation(); nav && ctrl) nav->addWindowController(ctrl);
-}
+void PUSH_CTRL(const std::shared_ptr<ZUWindowController>& ctrl) { Screen::place(ctrl, Screen::How::Push); }
+void ADD_CTRL(const std::shared_ptr<ZUWindowController>& ctrl) { Screen::place(ctrl, Screen::How::Add); }
 void REMOVE_CTRL(const std::shared_ptr<ZUWindowController>& ctrl) {
     if (auto* nav = navigation(); nav && ctrl) nav->removeWindowCtrl(ctrl);
 }

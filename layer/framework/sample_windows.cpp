@@ -15,6 +15,8 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/dialogs.h"
+#include "layer/framework/screen.h"
 
 #include <iterator>
 #include <string>
@@ -30,14 +32,6 @@ constexpr double kSquareSide = 100;
 constexpr ZUColor kRetitleColour{255, 0, 255, 255};
 constexpr const char* kPushEndedLine = "onControllerEvent:LuaControllerEventPushEnded";
 
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
-
-void pushController(const std::shared_ptr<ZUWindowController>& ctrl) {
-    if (ZUBaseScene* scene = getRunningScene()) scene->getNavigationController()->pushWindowController(ctrl);
-}
 
 std::shared_ptr<ActionNode> newSquare() {
     auto n = ActionNode::newActionNode();
@@ -47,7 +41,7 @@ std::shared_ptr<ActionNode> newSquare() {
 }
 
 void closeSampleFrame() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!root) return;
     NodePtr frame = ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kSampleFrameTag), root);
     if (frame && frame->getParent()) frame->removeFromParentAndCleanup(true);
@@ -75,7 +69,7 @@ void SampleWindows::load() {
 }
 
 void createFreWnd() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!root) return;
     const ZUScale scale = gUIScale();
     auto frame = FrameWindow::frameWnd();
@@ -114,11 +108,11 @@ void createTestWndCtrl() {
     if (!getRunningScene()) return;
     auto window = ZUWindow::window();
     window->setTag(kSampleControllerTag);
-    pushController(ZUWindowController::controllerWithWindow(window));
+    Screen::place(ZUWindowController::controllerWithWindow(window), Screen::How::Push);
 }
 
 void testWndCtrl() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!root) return;
     auto window = ZUWindow::window();
     window->setContentSize({200, 200});
@@ -130,11 +124,11 @@ void testWndCtrl() {
     auto box = ZUMessageBox::boxWithContent("hello drag");
     box->luasetSelectorOnClose([] { SHOW_TIP("hello messagebox"); });
     root->addChild(box, 1000);
-    pushController(ctrl);
+    Screen::place(ctrl, Screen::How::Push);
 }
 
 void createBag() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     auto* m = layerModule<SampleWindows>();
     if (!root || !m) return;
     auto view = BagNode::bagNode(0);
@@ -192,7 +186,7 @@ void SampleWindows::exChangePackItem(int place, double x, double y) {
 }
 
 void createEnd2() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!root) return;
     auto square = newSquare();
     square->moveAndSpawnTo({100, 100});
@@ -201,7 +195,7 @@ void createEnd2() {
 }
 
 void createEnd3() {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!root) return;
     auto square = newSquare();
     square->setScaleX(0.1);

@@ -1,6 +1,7 @@
 #include "layer/framework/screen.h"
 
 #include "host/host.h"
+#include "host/sys/scheduler.h"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +15,27 @@ bool onStack(const ControllerPtr& ctrl) {
     return std::find(stack.begin(), stack.end(), ctrl) != stack.end();
 }
 
+// Cancels every timer a closed window owned.
+void cancelOwned(std::vector<std::weak_ptr<int>>& timers) {
+    Host* host = Host::current();
+    for (const auto& held : timers)
+        if (auto id = held.lock(); id && *id != 0) {
+            if (host) host->scheduler().unscheduleScriptEntry(*id);
+            *id = 0;
+        }
+    timers.clear();
+}
+
+ZUNode* uiRoot() {
+    ZUBaseScene* scene = getRunningScene();
+    return scene ? scene->getUINode() : nullptr;
+}
+
 }  // namespace
+
+void screen_detail::traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind) {
+    hostTrace("node " + std::to_string(from.getTag()) + ": no " + kind + " at " + path.text());
+}
 
 bool Screen::isOpen() const { return onStack(m_ctrl.lock()); }
 
@@ -36,10 +57,25 @@ std::shared_ptr<ZUWindow> Screen::window() const {
 
 bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
     if (!wnd || blocked()) return false;
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    ControllerPtr ctrl = nav ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
+    ControllerPtr ctrl = getCurentSceneNavigationController() ? ZUWindowController::controllerWithWindow(wnd) : nullptr;
     if (!ctrl) return false;
-    if (onClose) wnd->luaSetSelectorOnClose(std::move(onClose));
+    // The timers of this window go with it; a window pushed over an older one of this Screen
+    // (Guard::None) leaves the older one its own.
+    m_timers = std::make_shared<OwnedTimers>();
+    if (onClose)
+        wnd->luaSetSelectorOnClose([timers = m_timers, hook = std::move(onClose)] {
+            cancelOwned(*timers);
+            hook();
+        });
+    place(ctrl, how);
+    m_ctrl = ctrl;
+    m_missed.clear();
+    return true;
+}
+
+bool Screen::place(const ControllerPtr& ctrl, How how) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    if (!nav || !ctrl) return false;
     switch (how) {
         case How::Push:
         case How::Popup:
@@ -47,6 +83,8 @@ bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<v
         case How::BottomToTop: nav->pushWindowController(ctrl, NavigateStyleBottomToTop); break;
         case How::Add: nav->addWindowController(ctrl); break;
     }
+    const std::shared_ptr<ZUWindow> wnd = ctrl->getWindow();
+    if (!wnd) return true;
     if (how == How::Popup) {
         wnd->setBackButtonVisibled(false);
         wnd->setCloseButtonVisibled(false);
@@ -56,9 +94,30 @@ bool Screen::push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<v
         wnd->setFrameVisibled(false);
         wnd->setCloseButtonVisibled(false);
     }
-    m_ctrl = ctrl;
-    m_missed.clear();
     return true;
+}
+
+bool Screen::startOwned(Timer& timer, std::function<void()> fn, double seconds, bool once) {
+    ControllerPtr ctrl = controller();
+    if (!ctrl) return false;
+    // Without a close hook of the Screen's the close is not seen: the timer then ends itself at
+    // its first firing after the window has gone.
+    std::weak_ptr<ZUWindowController> owner = ctrl;
+    std::weak_ptr<int> id = timer.m_id;
+    timer.start(
+        [owner, id, fn = std::move(fn)] {
+            if (!onStack(owner.lock())) {
+                if (auto held = id.lock(); held && *held != 0) {
+                    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*held);
+                    *held = 0;
+                }
+                return;
+            }
+            fn();
+        },
+        seconds, once);
+    if (timer.running()) m_timers->push_back(timer.m_id);
+    return timer.running();
 }
 
 void Screen::close() {
@@ -91,4 +150,37 @@ bool AnswerInFlight::answerMayOpen() {
     const ControllerPtr asker = m_askers.front().lock();
     m_askers.pop_front();
     return onStack(asker);
+}
+
+// ---- overlays
+
+bool Overlay::isOpen() const {
+    NodePtr n = m_node.lock();
+    ZUNode* root = uiRoot();
+    return n && root && n->getParent() == root;
+}
+
+bool Overlay::blocked() const {
+    switch (m_guard) {
+        case Screen::Guard::None: return false;
+        case Screen::Guard::Own: return isOpen();
+        case Screen::Guard::Tag: break;
+    }
+    ZUNode* root = uiRoot();
+    return root && root->childByTag(m_tag);
+}
+
+NodePtr Overlay::node() const { return isOpen() ? m_node.lock() : nullptr; }
+
+bool Overlay::open(const NodePtr& node, int z) {
+    ZUNode* root = uiRoot();
+    if (!node || !root || blocked()) return false;
+    root->addChild(node, z, m_tag);
+    m_node = node;
+    return true;
+}
+
+void Overlay::close() {
+    if (NodePtr n = node()) n->removeFromParentAndCleanup(true);
+    m_node.reset();
 }

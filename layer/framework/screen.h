@@ -24,11 +24,15 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/timer.h"
 
 #include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace screen_detail {
@@ -38,44 +42,158 @@ struct MemberOf;
 template <class T, class R, class... A>
 struct MemberOf<R (T::*)(A...)> {
     using Class = T;
+    using Result = R;
+    using Args = std::tuple<A...>;
 };
 template <class T, class R, class... A>
 struct MemberOf<R (T::*)(A...) const> {
     using Class = T;
+    using Result = R;
+    using Args = std::tuple<A...>;
 };
+
+// Fn can take the first N of the handler's arguments A.
+template <auto Fn, class T, class Given, class Idx>
+struct TakesLeading;
+template <auto Fn, class T, class Given, size_t... I>
+struct TakesLeading<Fn, T, Given, std::index_sequence<I...>>
+    : std::is_invocable<decltype(Fn), T*, std::tuple_element_t<I, Given>...> {};
+
+template <class T>
+const char* kindName() {
+    if constexpr (std::is_same_v<T, ZUButton>) return "ZUButton";
+    else if constexpr (std::is_same_v<T, ZULabel>) return "ZULabel";
+    else if constexpr (std::is_same_v<T, ZUImage>) return "ZUImage";
+    else if constexpr (std::is_same_v<T, ZUEdit>) return "ZUEdit";
+    else if constexpr (std::is_same_v<T, ZUTextBox>) return "ZUTextBox";
+    else if constexpr (std::is_same_v<T, ZUListBox>) return "ZUListBox";
+    else if constexpr (std::is_same_v<T, ZUDragNode>) return "ZUDragNode";
+    else if constexpr (std::is_same_v<T, ZUMultiPage>) return "ZUMultiPage";
+    else if constexpr (std::is_same_v<T, ZUWindow>) return "ZUWindow";
+    else if constexpr (std::is_same_v<T, ZUNode>) return "node";
+    else return "node of the wanted kind";
+}
+
+// One trace line for a lookup that found nothing of the wanted kind ("node 7: no ZULabel at 1-40").
+void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 
 }  // namespace screen_detail
 
-// A handler that calls the member function on the running layer's instance of its module
-// (nothing while the module is not loaded). Fn takes nothing or the control's tag (or the
-// dialog's button); the handler keeps no pointer to the instance.
+// The one handler adaptor: on<&Module::method>() is a handler of any kind the host takes (a
+// press, a page or an item selected, a drag end, a call, a reply stream, a timer), calling the
+// method on the running layer's instance of its module with the leading arguments it takes:
+//
+//     button->luaSetSelectorOnClicked(on<&Mall::onClickBuy>());      // onClickBuy() or (int tag)
+//     tabs->luaSetSelectorOnPageSelected(on<&Mall::choosePage>());   // (int tag, int page)
+//     list->luaSetSelectorOnItemSelected(on<&Mall::pickRow>());      // (int list, int item, int index)
+//
+// While the module is not loaded the handler does nothing (and answers a handler that must
+// answer with the value-initialised result). It keeps no pointer to the instance.
+template <auto Fn>
+struct OnMember {
+    using Traits = screen_detail::MemberOf<decltype(Fn)>;
+    using Module = typename Traits::Class;
+    using Result = typename Traits::Result;
+    static constexpr size_t kTaken = std::tuple_size_v<typename Traits::Args>;
+
+    template <class... A>
+        requires(sizeof...(A) >= kTaken &&
+                 screen_detail::TakesLeading<Fn, Module, std::tuple<A&&...>, std::make_index_sequence<kTaken>>::value)
+    Result operator()(A&&... args) const {
+        Module* m = layerModule<Module>();
+        if (!m) {
+            if constexpr (std::is_void_v<Result>) return;
+            else return Result{};
+        }
+        return call(m, std::forward_as_tuple(std::forward<A>(args)...), std::make_index_sequence<kTaken>{});
+    }
+
+private:
+    template <class Tuple, size_t... I>
+    static Result call(Module* m, Tuple&& given, std::index_sequence<I...>) {
+        return (m->*Fn)(std::get<I>(std::forward<Tuple>(given))...);
+    }
+};
+
+template <auto Fn>
+constexpr OnMember<Fn> on() {
+    return {};
+}
+
+// Older names of the same adaptor, each for one handler kind.
 template <auto Fn>
 ClickHandler onPress() {
-    using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
-    return [](int tag) {
-        T* m = layerModule<T>();
-        if (!m) return;
-        if constexpr (std::is_invocable_v<decltype(Fn), T*, int>) (m->*Fn)(tag);
-        else (m->*Fn)();
-    };
+    return on<Fn>();
 }
-
-// A drag-end handler calling the member function (tag, screen x, screen y) likewise.
 template <auto Fn>
 DragEndHandler onDragEnd() {
-    using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
-    return [](int tag, double x, double y) {
-        if (T* m = layerModule<T>()) (m->*Fn)(tag, x, y);
-    };
+    return on<Fn>();
 }
-
-// The same for a hook without arguments (a close hook, a timer).
 template <auto Fn>
 std::function<void()> onCall() {
-    using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
-    return [] {
-        if (T* m = layerModule<T>()) (m->*Fn)();
-    };
+    return on<Fn>();
+}
+
+// ---- typed lookups below any node
+// The node of kind T at the path below `from`; null when there is none (one trace line names the
+// miss) or when there is no `from` (silently: the lookup of `from` said so).
+template <class T = ZUNode>
+std::shared_ptr<T> at(const ZUNode* from, const TagPath& path) {
+    if (!from) return nullptr;
+    auto hit = ZUTypeCast::as<T>(path.findIn(from));
+    if (!hit) screen_detail::traceMissBelow(*from, path, screen_detail::kindName<T>());
+    return hit;
+}
+template <class T = ZUNode>
+std::shared_ptr<T> at(const NodePtr& from, const TagPath& path) {
+    return at<T>(from.get(), path);
+}
+// One step: the child with the tag (the first-added of that tag).
+template <class T = ZUNode>
+std::shared_ptr<T> at(const ZUNode* from, int tag) {
+    return at<T>(from, TagPath{tag});
+}
+template <class T = ZUNode>
+std::shared_ptr<T> at(const NodePtr& from, int tag) {
+    return at<T>(from.get(), TagPath{tag});
+}
+// The same without the trace, for a node that may rightly be missing.
+template <class T = ZUNode>
+std::shared_ptr<T> find(const ZUNode* from, const TagPath& path) {
+    return from ? ZUTypeCast::as<T>(path.findIn(from)) : nullptr;
+}
+template <class T = ZUNode>
+std::shared_ptr<T> find(const NodePtr& from, const TagPath& path) {
+    return find<T>(from.get(), path);
+}
+template <class T = ZUNode>
+std::shared_ptr<T> find(const ZUNode* from, int tag) {
+    return find<T>(from, TagPath{tag});
+}
+template <class T = ZUNode>
+std::shared_ptr<T> find(const NodePtr& from, int tag) {
+    return find<T>(from.get(), TagPath{tag});
+}
+
+// ---- binding a control to a module's method
+// Sets the handler a control of this kind reports with: the press of a button (a check box, a
+// drag button), the end of input of an edit or text box, the page chosen of a multi-page, the item
+// chosen of a list box or radio group.
+template <class Control, class Handler>
+void bindControl(Control& c, Handler h) {
+    if constexpr (requires { c.luaSetSelectorOnPageSelected(h); }) c.luaSetSelectorOnPageSelected(h);
+    else if constexpr (requires { c.luaSetSelectorOnItemSelected(h); }) c.luaSetSelectorOnItemSelected(h);
+    else if constexpr (requires { c.luaSetSelectorOnEndInput(h); }) c.luaSetSelectorOnEndInput(h);
+    else if constexpr (requires { c.luaSetSelectorOnClicked(h); }) c.luaSetSelectorOnClicked(h);
+    else static_assert(sizeof(Control) == 0, "a control that reports nothing to bind");
+}
+// Binds the control of the kind given at the path below `from` to a member function of the
+// module; false when it is not there (traced, as at() traces).
+template <auto Fn, class Control = ZUButton, class From>
+bool bind(const From& from, const TagPath& path) {
+    auto c = at<Control>(from, path);
+    if (c) bindControl(*c, on<Fn>());
+    return static_cast<bool>(c);
 }
 
 class Screen {
@@ -115,8 +233,25 @@ public:
     template <auto OnClose = nullptr>
     bool open(const std::shared_ptr<ZUWindow>& wnd, How how = How::Push) {
         if constexpr (std::is_same_v<decltype(OnClose), std::nullptr_t>) return push(wnd, how, {});
-        else return push(wnd, how, onCall<OnClose>());
+        else return push(wnd, how, on<OnClose>());
     }
+    // Builds the window with Build (a method of the module, given the arguments after `how`)
+    // only when the guard lets it open, then pushes it as above:
+    //     m_screen.open<&Mall::initControl, &Mall::releaseControl>(Screen::How::Popup, page);
+    // False, and nothing built, when blocked or while the module is not loaded.
+    template <auto Build, auto OnClose = nullptr, class... A>
+        requires std::is_member_function_pointer_v<decltype(Build)>
+    bool open(How how = How::Push, A&&... args) {
+        using T = typename screen_detail::MemberOf<decltype(Build)>::Class;
+        if (blocked()) return false;
+        T* m = layerModule<T>();
+        if (!m) return false;
+        return open<OnClose>((m->*Build)(std::forward<A>(args)...), how);
+    }
+    // The one way a controller goes on the running scene's navigation stack; the framework's
+    // PUSH_CTRL, ADD_CTRL and addWindowScreen, which take a controller or window made elsewhere and
+    // keep no handle, go through it too. False without a controller or a navigation stack.
+    static bool place(const ControllerPtr& ctrl, How how);
     // The same with a close hook of any kind (empty: the window keeps its own).
     bool openWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
         return push(wnd, how, std::move(onClose));
@@ -127,43 +262,61 @@ public:
     std::shared_ptr<T> at(const TagPath& path) const {
         auto wnd = window();
         if (!wnd) return nullptr;
-        auto hit = ZUTypeCast::as<T>(path.findIn(wnd.get()));
-        if (!hit) traceMiss(path, kindName<T>());
+        auto hit = ::find<T>(wnd.get(), path);
+        if (!hit) traceMiss(path, screen_detail::kindName<T>());
         return hit;
     }
     // The same without the trace: for a node that may rightly be missing (one built only on a tab's
     // first showing, a picture left out when it does not resolve).
     template <class T = ZUNode>
     std::shared_ptr<T> find(const TagPath& path) const {
-        auto wnd = window();
-        return wnd ? ZUTypeCast::as<T>(path.findIn(wnd.get())) : nullptr;
+        return ::find<T>(window(), path);
     }
     // The window itself (the path of no steps) when open.
     std::shared_ptr<ZUWindow> at() const { return window(); }
 
-    // Binds the control at the path (a button, or the node kind given) to a member function of
-    // the module; false when it is not there.
+    // Binds the control of the kind given at the path (a button by default: its press; an edit
+    // its end of input, a multi-page its page, a list box its item) to a member function of the
+    // module; false when it is not there.
     template <auto Fn, class Control = ZUButton>
-    bool bindPress(const TagPath& path) const {
+    bool bind(const TagPath& path) const {
         auto c = at<Control>(path);
-        if (c) c->luaSetSelectorOnClicked(onPress<Fn>());
+        if (c) bindControl(*c, on<Fn>());
         return static_cast<bool>(c);
     }
-    // Binds the end of input of the edit (or text box) at the path.
+    template <auto Fn, class Control = ZUButton>
+    bool bindPress(const TagPath& path) const {
+        return bind<Fn, Control>(path);
+    }
     template <auto Fn, class Control = ZUEdit>
     bool bindEndInput(const TagPath& path) const {
-        auto c = at<Control>(path);
-        if (c) c->luaSetSelectorOnEndInput(onPress<Fn>());
-        return static_cast<bool>(c);
+        return bind<Fn, Control>(path);
     }
     // Binds the controller's events (window tag, event) to a member function of the module.
     template <auto Fn>
     void bindEvent() const {
-        using T = typename screen_detail::MemberOf<decltype(Fn)>::Class;
-        if (ControllerPtr c = controller())
-            c->luaSetSelectorOnEvent([](int tag, int event) {
-                if (T* m = layerModule<T>()) (m->*Fn)(tag, event);
-            });
+        if (ControllerPtr c = controller()) c->luaSetSelectorOnEvent(on<Fn>());
+    }
+
+    // ---- timers the open window owns: cancelled when it closes (at once when the Screen set its
+    // close hook, else at what would have been their next firing). False, and nothing started,
+    // while the window is not open.
+    // Fn every `seconds` (0: once a frame).
+    template <auto Fn>
+    bool every(Timer& timer, double seconds) {
+        return startOwned(timer, on<Fn>(), seconds, false);
+    }
+    // Fn once, after `seconds`.
+    template <auto Fn>
+    bool after(Timer& timer, double seconds) {
+        return startOwned(timer, on<Fn>(), seconds, true);
+    }
+    // The same for a callback of any kind.
+    bool every(Timer& timer, std::function<void()> fn, double seconds) {
+        return startOwned(timer, std::move(fn), seconds, false);
+    }
+    bool after(Timer& timer, std::function<void()> fn, double seconds) {
+        return startOwned(timer, std::move(fn), seconds, true);
     }
 
     // Takes the window off the stack (its close hook then runs); nothing when it is not open.
@@ -172,14 +325,17 @@ public:
     void forget();
 
 private:
+    using OwnedTimers = std::vector<std::weak_ptr<int>>;
+
     bool push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose);
+    bool startOwned(Timer& timer, std::function<void()> fn, double seconds, bool once);
     void traceMiss(const TagPath& path, const char* kind) const;
-    template <class T>
-    static const char* kindName();
 
     int m_tag;
     Guard m_guard;
     std::weak_ptr<ZUWindowController> m_ctrl;
+    // The timers of the window now open, shared with its close hook.
+    std::shared_ptr<OwnedTimers> m_timers = std::make_shared<OwnedTimers>();
     // Paths whose miss is traced while the window now open stands.
     mutable std::vector<TagPath> m_missed;
 };
@@ -206,15 +362,57 @@ private:
     std::deque<std::weak_ptr<ZUWindowController>> m_askers;  // oldest first
 };
 
-template <class T>
-const char* Screen::kindName() {
-    if constexpr (std::is_same_v<T, ZUButton>) return "ZUButton";
-    else if constexpr (std::is_same_v<T, ZULabel>) return "ZULabel";
-    else if constexpr (std::is_same_v<T, ZUImage>) return "ZUImage";
-    else if constexpr (std::is_same_v<T, ZUEdit>) return "ZUEdit";
-    else if constexpr (std::is_same_v<T, ZUTextBox>) return "ZUTextBox";
-    else if constexpr (std::is_same_v<T, ZUListBox>) return "ZUListBox";
-    else if constexpr (std::is_same_v<T, ZUDragNode>) return "ZUDragNode";
-    else if constexpr (std::is_same_v<T, ZUNode>) return "node";
-    else return "node of the wanted kind";
-}
+// A node on the running scene's UI root that is not a stacked window (a pop-up, a veil, an
+// animation), held the way a Screen holds its window: the same guard (a child with the tag
+// standing on the UI root; Guard::Own: this overlay's own node), open, close and forget, and
+// typed lookups below the node.
+//
+//     Overlay m_picker{kPickerTag};
+//     if (!m_picker.open(buildPicker(), Max_Int)) return;
+//     m_picker.close();
+class Overlay {
+public:
+    explicit Overlay(int tag, Screen::Guard guard = Screen::Guard::Tag) : m_tag(tag), m_guard(guard) {}
+
+    int tag() const { return m_tag; }
+    // Its node stands on the running scene's UI root.
+    bool isOpen() const;
+    // open() would refuse for the guard.
+    bool blocked() const;
+    // While open, else null.
+    NodePtr node() const;
+
+    // Adds the node to the running UI root under the tag, at the z order given. False, and
+    // nothing added, when blocked, without a node or without a running UI root.
+    bool open(const NodePtr& node, int z = 0);
+    // Builds the node with Build (a method of the module, given the arguments after z) only when
+    // the guard lets it open, then adds it as above.
+    template <auto Build, class... A>
+        requires std::is_member_function_pointer_v<decltype(Build)>
+    bool open(int z = 0, A&&... args) {
+        using T = typename screen_detail::MemberOf<decltype(Build)>::Class;
+        if (blocked()) return false;
+        T* m = layerModule<T>();
+        if (!m) return false;
+        return open((m->*Build)(std::forward<A>(args)...), z);
+    }
+
+    template <class T = ZUNode>
+    std::shared_ptr<T> at(const TagPath& path) const {
+        return ::at<T>(node(), path);
+    }
+    template <class T = ZUNode>
+    std::shared_ptr<T> find(const TagPath& path) const {
+        return ::find<T>(node(), path);
+    }
+
+    // Takes the node off the UI root, with clean-up; nothing when it is not open.
+    void close();
+    // Forgets the handle, leaving the node where it is.
+    void forget() { m_node.reset(); }
+
+private:
+    int m_tag;
+    Screen::Guard m_guard;
+    std::weak_ptr<ZUNode> m_node;
+};

@@ -1,6 +1,8 @@
 #include "layer/framework/screen.h"
 
 #include "host/kit/navigation.h"
+#include "host/sys/scheduler.h"
+#include "layer/framework/global_define.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -162,6 +164,238 @@ TEST_F(ScreenTest, TagPathsFindWhatTheTextPathsFind) {
     EXPECT_EQ(TagPath("1").then(TagPath("3")).findIn(wnd), ZUFunction::getUiNodeByIdlistAndParent("1-3", wnd));
     EXPECT_EQ(TagPath{1}.then(-1).findIn(wnd), nullptr) << "a step below 0 finds nothing";
     EXPECT_EQ(TagPath({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).then(1).findIn(wnd), nullptr);
+}
+
+// ---- the handler adaptor, binding by control kind, lookups below any node, building opens,
+// owned timers and overlays
+
+// A module whose methods take fewer, or as many, leading arguments as the handler gives.
+class Adaptors : public Module {
+public:
+    void load() override {}
+
+    void none() { calls.push_back("none"); }
+    void tag(int t) { calls.push_back("tag " + std::to_string(t)); }
+    void page(int t, int p) { calls.push_back("page " + std::to_string(t) + " " + std::to_string(p)); }
+    void item(int list, int item, int index) {
+        calls.push_back("item " + std::to_string(list) + " " + std::to_string(item) + " " + std::to_string(index));
+    }
+    void dragged(int t, double x, double y) {
+        calls.push_back("drag " + std::to_string(t) + " " + std::to_string(static_cast<int>(x)) + " " +
+                        std::to_string(static_cast<int>(y)));
+    }
+    bool accept(int t, int len, const std::string& text) {
+        calls.push_back("insert " + std::to_string(t) + " " + std::to_string(len) + " " + text);
+        return text != "x";
+    }
+    void tick() { ++ticks; }
+    std::shared_ptr<ZUWindow> build(int tag) {
+        ++builds;
+        return ScreenProbe::build(tag);
+    }
+    void closed() { ++closes; }
+    NodePtr veil() {
+        ++builds;
+        auto n = ZUNode::node();
+        n->addChild(ZULabel::labelWithStringFont("", "DefaultFont", 12), 0, 3);
+        return n;
+    }
+
+    Screen screen{9100};
+    Timer every, once, loose;
+    Overlay overlay{8800};
+    Overlay own{8800, Screen::Guard::Own};
+    std::vector<std::string> calls;
+    int ticks = 0, builds = 0, closes = 0;
+};
+LAYER_MODULE(Adaptors);
+
+class AdaptorTest : public LayerTest {
+protected:
+    AdaptorTest() { loadModules({"Adaptors"}); }
+    Adaptors& m() { return *layerModule<Adaptors>(); }
+    size_t traced(const std::string& line) {
+        const auto& log = host.traceLog();
+        return static_cast<size_t>(std::count(log.begin(), log.end(), line));
+    }
+    ZUNode* uiRoot() { return getRunningScene()->getUINode(); }
+};
+
+TEST_F(AdaptorTest, OneAdaptorServesEveryHandlerKindWithTheLeadingArgumentsTheMethodTakes) {
+    const ClickHandler pressNone = on<&Adaptors::none>(), pressTag = on<&Adaptors::tag>();
+    const PageHandler pageNone = on<&Adaptors::none>(), pageTag = on<&Adaptors::tag>(), pageBoth = on<&Adaptors::page>();
+    const ItemHandler itemTag = on<&Adaptors::tag>(), itemTwo = on<&Adaptors::page>(), itemAll = on<&Adaptors::item>();
+    const DragEndHandler dragAll = on<&Adaptors::dragged>(), dragTag = on<&Adaptors::tag>();
+    const std::function<void()> call = on<&Adaptors::none>();
+    const std::function<bool(int, int, const std::string&)> insert = on<&Adaptors::accept>();
+    pressNone(5);
+    pressTag(5);
+    pageNone(6, 1);
+    pageTag(6, 1);
+    pageBoth(6, 1);
+    itemTag(7, 70, 2);
+    itemTwo(7, 70, 2);
+    itemAll(7, 70, 2);
+    dragAll(8, 10.0, 20.0);
+    dragTag(8, 10.0, 20.0);
+    call();
+    EXPECT_TRUE(insert(9, 1, "a"));
+    EXPECT_FALSE(insert(9, 1, "x")) << "the method's answer is the handler's";
+    EXPECT_EQ(m().calls, (std::vector<std::string>{"none", "tag 5", "none", "tag 6", "page 6 1", "tag 7", "page 7 70",
+                                                   "item 7 70 2", "drag 8 10 20", "tag 8", "none", "insert 9 1 a",
+                                                   "insert 9 1 x"}));
+    // What a handler does once its module is gone: nothing, and the value-initialised answer.
+    layer.reset();
+    pressTag(5);
+    call();
+    EXPECT_FALSE(insert(9, 1, "a"));
+}
+
+TEST_F(AdaptorTest, BindSetsTheHandlerEachControlKindReportsWith) {
+    auto wnd = ScreenProbe::build();
+    auto pages = ZUMultiPage::pageWithType();
+    pages->addPage(ZUNode::node());
+    pages->addPage(ZUNode::node());
+    wnd->addChild(pages, 0, 5);
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    auto row = ZUNode::node();
+    row->setContentSize({100, 20});
+    list->addItem(row);
+    wnd->addChild(list, 0, 6);
+    run([&] { ASSERT_TRUE(m().screen.open(wnd)); });
+    run([&] {
+        EXPECT_TRUE(m().screen.bind<&Adaptors::tag>("1-2"));
+        EXPECT_TRUE((m().screen.bind<&Adaptors::tag, ZUEdit>("1-4")));
+        EXPECT_TRUE((m().screen.bind<&Adaptors::page, ZUMultiPage>("5")));
+        EXPECT_TRUE((m().screen.bind<&Adaptors::item, ZUListBox>("6")));
+        EXPECT_FALSE((m().screen.bind<&Adaptors::tag, ZUEdit>("1-2"))) << "a button is no edit";
+    });
+    press("9100-1-2");
+    type("9100-1-4", "7");
+    page("9100-5", 1);
+    select("9100-6", 0);
+    EXPECT_EQ(m().calls, (std::vector<std::string>{"tag 2", "tag 4", "page 5 1", "item 6 0 0"}));
+    EXPECT_EQ(traced("screen 9100: no ZUEdit at 1-2"), 1u);
+
+    // The same below a row (any node), by the free function.
+    m().calls.clear();
+    run([&] { EXPECT_TRUE(bind<&Adaptors::none>(wnd->getChildByTag(1), "2")); });
+    press("9100-1-2");
+    EXPECT_EQ(m().calls, (std::vector<std::string>{"none"}));
+}
+
+TEST_F(AdaptorTest, LookupsBelowAnyNodeAreTypedAndAMissIsTraced) {
+    auto wnd = ScreenProbe::build(7300);
+    const NodePtr panel = wnd->getChildByTag(1);
+    EXPECT_EQ(at<ZULabel>(wnd, "1-3"), panel->getChildByTag(3));
+    EXPECT_EQ(at<ZUButton>(panel, "2"), panel->getChildByTag(2));
+    EXPECT_EQ(at(panel.get(), "4"), panel->getChildByTag(4)) << "any node kind by default";
+    EXPECT_EQ(at<ZUEdit>(panel, 4), panel->getChildByTag(4)) << "one step by its tag";
+    EXPECT_EQ(find<ZULabel>(panel.get(), 3), panel->getChildByTag(3));
+    EXPECT_TRUE(host.traceLog().empty());
+
+    EXPECT_FALSE(at<ZULabel>(wnd, "1-2")) << "a button is no label";
+    EXPECT_FALSE(at<ZUButton>(panel, "9"));
+    EXPECT_EQ(traced("node 7300: no ZULabel at 1-2"), 1u);
+    EXPECT_EQ(traced("node 1: no ZUButton at 9"), 1u);
+
+    const size_t before = host.traceLog().size();
+    EXPECT_FALSE(find<ZULabel>(wnd, "1-8"));
+    EXPECT_EQ(find<ZUEdit>(wnd, "1-4"), panel->getChildByTag(4));
+    EXPECT_FALSE(at<ZULabel>(NodePtr{}, "1"));
+    EXPECT_EQ(host.traceLog().size(), before) << "find() and a lookup below no node trace nothing";
+}
+
+TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
+    run([&] { EXPECT_TRUE((m().screen.open<&Adaptors::build, &Adaptors::closed>(Screen::How::Popup, 9100))); });
+    EXPECT_EQ(m().builds, 1);
+    EXPECT_EQ(stackTags(), (std::vector<int>{9100}));
+    EXPECT_FALSE(m().screen.window()->getFrameVisibled()) << "opened the way asked";
+    run([&] { EXPECT_FALSE((m().screen.open<&Adaptors::build, &Adaptors::closed>(Screen::How::Push, 9100))); });
+    EXPECT_EQ(m().builds, 1) << "a blocked open builds nothing";
+    run([&] { m().screen.close(); });
+    EXPECT_EQ(m().closes, 1);
+    run([&] { EXPECT_TRUE((m().screen.open<&Adaptors::build>(Screen::How::Push, 9100))); });
+    EXPECT_EQ(m().builds, 2);
+}
+
+TEST_F(AdaptorTest, TimersTheWindowOwnsEndWithIt) {
+    Scheduler& clock = host.scheduler();
+    const size_t idle = clock.entryCount();
+    run([&] {
+        EXPECT_FALSE(m().screen.every<&Adaptors::tick>(m().every, 1.0)) << "no window open: nothing started";
+        ASSERT_TRUE(m().screen.open<&Adaptors::closed>(ScreenProbe::build()));
+        EXPECT_TRUE(m().screen.every<&Adaptors::tick>(m().every, 1.0));
+        EXPECT_TRUE(m().screen.after<&Adaptors::tick>(m().once, 0.5));
+        m().loose.start(on<&Adaptors::tick>(), 1.0);
+    });
+    EXPECT_EQ(clock.entryCount(), idle + 3);
+    tick(0.5);
+    EXPECT_EQ(m().ticks, 1);
+    EXPECT_FALSE(m().once.running()) << "a one-shot timer has ended once it fired";
+    tick(0.5);
+    EXPECT_EQ(m().ticks, 3) << "the owned and the loose timer";
+    run([&] { m().screen.close(); });
+    EXPECT_EQ(m().closes, 1);
+    EXPECT_FALSE(m().every.running()) << "cancelled with the window";
+    EXPECT_TRUE(m().loose.running()) << "a timer no window owns runs on";
+    EXPECT_EQ(clock.entryCount(), idle + 1);
+    tick(1.0);
+    EXPECT_EQ(m().ticks, 4);
+    run([&] { m().loose.cancel(); });
+    EXPECT_EQ(clock.entryCount(), idle);
+
+    // A Screen without a close hook of its own does not see the close: the timer ends at its next firing.
+    run([&] {
+        ASSERT_TRUE(m().screen.open(ScreenProbe::build()));
+        m().screen.every<&Adaptors::tick>(m().every, 1.0);
+        m().screen.close();
+    });
+    tick(1.0);
+    EXPECT_EQ(m().ticks, 4);
+    EXPECT_FALSE(m().every.running());
+    EXPECT_EQ(clock.entryCount(), idle);
+}
+
+TEST_F(AdaptorTest, ATimerStartedAgainStandsForOneEntry) {
+    const size_t idle = host.scheduler().entryCount();
+    run([&] {
+        m().loose.start(on<&Adaptors::tick>(), 1.0);
+        m().loose.start(on<&Adaptors::tick>(), 2.0);
+    });
+    EXPECT_EQ(host.scheduler().entryCount(), idle + 1);
+    tick(1.0);
+    EXPECT_EQ(m().ticks, 0);
+    run([&] { m().loose.rearm(0.5); });
+    tick(0.5);
+    EXPECT_EQ(m().ticks, 1);
+    run([&] { m().loose.setPaused(true); });
+    tick(2.0);
+    EXPECT_EQ(m().ticks, 1);
+    run([&] { m().loose.cancel(); });
+    EXPECT_FALSE(m().loose.running());
+    EXPECT_EQ(host.scheduler().entryCount(), idle);
+}
+
+TEST_F(AdaptorTest, OverlaysStandOnTheUiRootWithTheScreensGuard) {
+    run([&] { EXPECT_TRUE(m().overlay.open<&Adaptors::veil>(Max_Int)); });
+    ASSERT_TRUE(uiRoot()->childByTag(8800));
+    EXPECT_TRUE(m().overlay.isOpen());
+    EXPECT_EQ(m().overlay.node().get(), uiRoot()->childByTag(8800));
+    EXPECT_TRUE(m().overlay.at<ZULabel>("3"));
+    run([&] { EXPECT_FALSE(m().overlay.open<&Adaptors::veil>(Max_Int)); });
+    EXPECT_EQ(m().builds, 1) << "a node with the tag stands: nothing built";
+    EXPECT_TRUE(m().own.open(ZUNode::node())) << "an overlay of a shared tag guards only its own node";
+    EXPECT_FALSE(m().own.open(ZUNode::node()));
+
+    run([&] { m().overlay.close(); });
+    EXPECT_FALSE(m().overlay.isOpen());
+    EXPECT_EQ(m().overlay.node(), nullptr);
+    EXPECT_TRUE(m().own.isOpen()) << "closing one overlay leaves the other";
+    run([&] { m().own.forget(); });
+    EXPECT_FALSE(m().own.isOpen());
+    EXPECT_TRUE(uiRoot()->childByTag(8800)) << "forget leaves the node where it is";
+    EXPECT_FALSE(m().overlay.open(ZUNode::node())) << "and it still guards the tag";
 }
 
 }  // namespace

@@ -70,35 +70,6 @@ std::shared_ptr<ZUButton> newCloseButton(int tag, ClickHandler onClose) {
     return button;
 }
 
-ControllerPtr pushPopupWindow(const std::shared_ptr<ZUWindow>& window) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    auto ctrl = ZUWindowController::controllerWithWindow(window);
-    if (!nav || !ctrl) return nullptr;
-    nav->pushWindowController(ctrl);
-    window->setBackButtonVisibled(false);
-    window->setCloseButtonVisibled(false);
-    window->setFrameVisibled(false);
-    window->setAutoCloseOnTouchSpace(true);
-    return ctrl;
-}
-
-bool isOnNavigationStack(const ControllerPtr& ctrl) {
-    ZUNavigationController* nav = getCurentSceneNavigationController();
-    if (!nav || !ctrl) return false;
-    const auto& stack = nav->controllers();
-    return std::find(stack.begin(), stack.end(), ctrl) != stack.end();
-}
-
-std::shared_ptr<ZUWindow> shownWindowOf(const std::weak_ptr<ZUWindowController>& ctrl) {
-    ControllerPtr c = ctrl.lock();
-    return isOnNavigationStack(c) ? c->getWindow() : nullptr;
-}
-
-void removeShownController(const std::weak_ptr<ZUWindowController>& ctrl) {
-    ControllerPtr c = ctrl.lock();
-    if (isOnNavigationStack(c)) removeWindowCtrl(c);
-}
-
 std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType) {
     auto panel = ZUDragNode::node();
     panel->setTag(tag);

@@ -1,6 +1,6 @@
 // Parts that the feature screens build the same way: list rows, invisible touch areas laid over
 // other controls, labels placed in design units, nine-slice buttons titled by an image, the round
-// close button, and pop-up windows that close on a touch outside them.
+// close button.
 //
 // Sizes and points are design units (scaled with SX and SY at the call). An image whose path
 // does not resolve is left out: a title image is then not set, an image node not made.
@@ -72,16 +72,3 @@ bool setTitleImageIfPresent(ZUButton& button, const std::string& image);
 // The close button of windows and pop-ups: "kernal/close-normal.pn", pressed
 // "kernal/close-selected.pn", with the click sound "closeWindow.mp3".
 std::shared_ptr<ZUButton> newCloseButton(int tag, ClickHandler onClose);
-
-// True while the controller stands on the running scene's navigation stack.
-bool isOnNavigationStack(const ControllerPtr& ctrl);
-// The window of a controller kept by a weak handle, while it stands on the stack; else null.
-std::shared_ptr<ZUWindow> shownWindowOf(const std::weak_ptr<ZUWindowController>& ctrl);
-// Takes the controller off the stack (its window's close callback then runs); nothing when it
-// is not there.
-void removeShownController(const std::weak_ptr<ZUWindowController>& ctrl);
-
-// Wraps the window in a controller and pushes it as a pop-up: its own back button, close button
-// and frame hidden, closed by a touch outside it. The controller; null (nothing pushed) without a
-// window or a navigation stack.
-ControllerPtr pushPopupWindow(const std::shared_ptr<ZUWindow>& window);

@@ -88,11 +88,6 @@ struct stAltarRecord {
     }
 };
 
-template <class T = ZUNode>
-std::shared_ptr<T> at(const NodePtr& wnd, const TagPath& path) {
-    return ZUTypeCast::as<T>(path.findIn(wnd));
-}
-
 void showFramed(const NodePtr& node, int frame) {
     if (auto panel = ZUTypeCast::as<ZUDragNode>(node)) {
         panel->setFrameType(frame);
@@ -106,7 +101,7 @@ void setTitle(const NodePtr& wnd, const std::string& image) {
 }
 
 void setPicture(const NodePtr& wnd, const std::string& image) {
-    if (auto img = at<ZUImage>(wnd, kPicture); img && !RES(image).empty()) img->setImage(RES(image));
+    if (auto img = find<ZUImage>(wnd, kPicture); img && !RES(image).empty()) img->setImage(RES(image));
 }
 
 class Society_Worship : public Module {
@@ -152,10 +147,10 @@ NodePtr Society_Worship::newWindow(ZUNode& ui) {
 // The statue's level in green after its panel got its frame, the divine power when its label is
 // there, and the picture when the reply names one.
 void fillWorShipInfo(const NodePtr& wnd, uint32_t level, uint32_t exp, uint32_t maxExp, int32_t photo) {
-    showFramed(at(wnd, kLevelPanel), ZUDragNode::EnumFrameTypeListNormal);
-    setLabel(at(wnd, kLevel), std::to_string(level) + L("str0266"), getColorGreen());
-    if (NodePtr figures = at(wnd, kExp)) {
-        showFramed(at(wnd, kExpPanel), ZUDragNode::EnumFrameTypeListNormal);
+    showFramed(find(wnd, kLevelPanel), ZUDragNode::EnumFrameTypeListNormal);
+    setLabel(find(wnd, kLevel), std::to_string(level) + L("str0266"), getColorGreen());
+    if (NodePtr figures = find(wnd, kExp)) {
+        showFramed(find(wnd, kExpPanel), ZUDragNode::EnumFrameTypeListNormal);
         setLabel(figures, std::to_string(exp) + "/" + std::to_string(maxExp), getColorGreen());
     }
     if (photo > 0) setPicture(wnd, "img/img" + std::to_string(photo) + ".png");
@@ -206,7 +201,7 @@ void Society_Worship::fillKinds(const NodePtr& wnd, const std::vector<stAltarTyp
 }
 
 void Society_Worship::fillRecords(const NodePtr& wnd, const std::vector<stAltarRecord>& records) const {
-    auto box = at<ZUTextBox>(wnd, kRecords);
+    auto box = find<ZUTextBox>(wnd, kRecords);
     if (!box || !getTextParser()) return;
     showFramed(recordFrame(wnd), ZUDragNode::EnumFrameTypeRound);
     for (const stAltarRecord& r : records) {
@@ -259,21 +254,21 @@ void Society_Worship::WorShip_filldata() {
             dt->readInt();  // the guild's level, not shown
             const uint32_t exp = dt->readInt(), maxExp = dt->readInt();
             // A cut reply changes nothing (the figures are read only where their label stands).
-            if (dt->isShort() && (!wnd || at(wnd, kExp))) return;
+            if (dt->isShort() && (!wnd || find(wnd, kExp))) return;
             if (!wnd) {
                 wnd = newWindow(*ui);
                 if (!wnd) return;
                 setPicture(wnd, "img/new00031.png");
             }
-            if (NodePtr figures = at(wnd, kExp)) {
-                if (NodePtr panel = at(wnd, kExpPanel)) {
+            if (NodePtr figures = find(wnd, kExp)) {
+                if (NodePtr panel = find(wnd, kExpPanel)) {
                     panel->setPosition(SX(70), SY(92));
                     showFramed(panel, ZUDragNode::EnumFrameTypeListNormal);
                 }
                 setLabel(figures, std::to_string(exp) + "/" + std::to_string(maxExp), getColorGreen());
             }
-            setLabel(at(wnd, kCaption), L("str8054"), getColorYellow());
-            if (NodePtr hidden = at(wnd, kDonationHidden)) hidden->setIsVisible(false);
+            setLabel(find(wnd, kCaption), L("str8054"), getColorYellow());
+            if (NodePtr hidden = find(wnd, kDonationHidden)) hidden->setIsVisible(false);
             return;
         }
         default: subActionNotHandled(); return;

@@ -549,7 +549,7 @@ void CornucopiaModule::choose() {
 
 void CornucopiaModule::V_time() {
     if (!m_entryIdTimeCount.running())
-        m_entryIdTimeCount.arm([] {
+        m_entryIdTimeCount.start([] {
             if (auto* m = corn()) m->cornucopia_setcount();
         }, 1.0);
     auto wnd = m_screen.window();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/framework/screen.h"
 #include "layer/lottery/lottery_parts.h"
 
@@ -57,7 +58,7 @@ public:
         std::string szName;
     };
     std::vector<Member> m_Info;
-    lottery_parts::Timer m_entryIdTimeCount;
+    Timer m_entryIdTimeCount;
 
 private:
     bool openWindow();

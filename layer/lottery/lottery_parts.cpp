@@ -1,7 +1,5 @@
 #include "layer/lottery/lottery_parts.h"
 
-#include "host/host.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/text_functions.h"
 
@@ -17,21 +15,6 @@ std::string dateLine(const stMoreRewardInfo& r) {
 std::string tenThousands(int64_t amount) {
     // %.14g: up to 14 significant digits, no trailing zeros.
     return formatText("%.14g", static_cast<double>(amount) / 10000.0) + L("str0285");
-}
-
-void Timer::arm(std::function<void()> fn, double seconds) {
-    cancel();
-    if (Host* host = Host::current()) m_id = host->scheduler().scheduleScriptFunc(std::move(fn), seconds);
-}
-
-void Timer::rearm(double seconds) {
-    if (Host* host = Host::current(); host && m_id != 0) host->scheduler().rearm(m_id, seconds);
-}
-
-void Timer::cancel() {
-    if (m_id != 0)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_id);
-    m_id = 0;
 }
 
 }  // namespace lottery_parts

@@ -15,17 +15,4 @@ std::string dateLine(const stMoreRewardInfo& r);
 // A money amount in ten-thousands, shortest form, followed by "str0285" (50000 "5", 5000 "0.5").
 std::string tenThousands(int64_t amount);
 
-// One repeating scheduler entry of a module: arming cancels the entry held before.
-class Timer {
-public:
-    void arm(std::function<void()> fn, double seconds);
-    // The same entry at a new interval from now.
-    void rearm(double seconds);
-    void cancel();
-    bool running() const { return m_id != 0; }
-
-private:
-    int m_id = 0;
-};
-
 }  // namespace lottery_parts

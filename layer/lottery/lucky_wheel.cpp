@@ -197,7 +197,7 @@ void LuckyWheelModule::startPlay(ZUDataTransStream& s) {
     m_spinNowTime = TIMER_TIME;
     m_spinLastTime = 0;
     m_slowSteps = 0;
-    if (!m_entryId.running()) m_entryId.arm(onCall<&LuckyWheelModule::tick>(), TIMER_TIME);
+    if (!m_entryId.running()) m_entryId.start(onCall<&LuckyWheelModule::tick>(), TIMER_TIME);
     playEffectMusic("rotary.mp3");
 }
 

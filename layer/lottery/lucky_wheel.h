@@ -8,6 +8,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/framework/screen.h"
 #include "layer/lottery/lottery_parts.h"
 
@@ -66,7 +67,7 @@ public:
     std::optional<stStartWheelInfo> m_startWheelInfo;
     int m_spinTurn = 1;
     double m_spinGapTime = START_SPIN_TIME, m_spinNowTime = 0, m_spinLastTime = 0;
-    lottery_parts::Timer m_entryId;
+    Timer m_entryId;
     // Slow steps made without meeting the won prize.
     int m_slowSteps = 0;
     // The shuffle's own generator, seeded with the clock's whole second at each record.

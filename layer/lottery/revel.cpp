@@ -426,7 +426,7 @@ void WingAndRevelModule::init() {
 void WingAndRevelModule::rearm() {
     const double interval = tidy(kSpeedLimit - m_fSpeed);
     if (m_drawAction.running()) m_drawAction.rearm(interval);
-    else m_drawAction.arm(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
+    else m_drawAction.start(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
 }
 
 void WingAndRevelModule::UpdateSpeed() {

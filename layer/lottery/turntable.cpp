@@ -399,7 +399,7 @@ void NewTurnTableModule::onClickStarRotate(int ten) {
     m_StartFlag = false;
     m_speed = kFastGap;
     m_nCount = 0;
-    m_timeID.arm(onCall<&NewTurnTableModule::Conspeed>(), kFastGap);
+    m_timeID.start(onCall<&NewTurnTableModule::Conspeed>(), kFastGap);
     m_nData -= ten ? 10 : 1;
     refreshDrawButtons();
 }
@@ -428,7 +428,7 @@ void NewTurnTableModule::Conspeed() {
     if (m_Value != m_num + kCouponTag) return;
     m_speed = kSlowStart;
     m_nCount = 0;
-    m_timeID.arm(onCall<&NewTurnTableModule::Conspeed1>(), kSlowStart);
+    m_timeID.start(onCall<&NewTurnTableModule::Conspeed1>(), kSlowStart);
 }
 
 void NewTurnTableModule::Conspeed1() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/framework/screen.h"
 #include "layer/lottery/lottery_parts.h"
 #include "layer/recharge/recharge.h"
@@ -76,7 +77,7 @@ public:
     bool m_bRet = false;
     int m_nOneFlag = 0;
     bool m_StartFlag = false;
-    lottery_parts::Timer m_timeID;
+    Timer m_timeID;
     std::optional<double> m_speed;
     int m_Value = 0, m_nAngle = 0, m_nCount = 0;
     std::vector<uint32_t> m_Type;
