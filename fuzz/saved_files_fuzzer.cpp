@@ -177,8 +177,12 @@ void run(const uint8_t* data, size_t size) {
 }  // namespace
 
 // A throw the host contains is a finding here: abort on it.
+// Each host's documents folder is made in the temporary folder; every save syncs its file and
+// folder, so the folder is made in memory (/dev/shm) unless TMPDIR names another.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setAbortOnContained(true);
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 0);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "host/sys/digest.h"
 
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -111,7 +112,11 @@ bool sameBytes(std::string_view a, std::string_view b) {
 SaltedDigest SaltedDigest::of(std::string_view secret) {
     std::random_device device;
     std::string salt(kSaltBytes, '\0');
-    for (auto& c : salt) c = static_cast<char>(device() & 0xFF);
+    // Four bytes a draw: each draw of the device is a call into the system's source.
+    for (size_t i = 0; i < salt.size(); i += 4) {
+        const uint32_t bits = device();
+        for (size_t k = 0; k < 4 && i + k < salt.size(); ++k) salt[i + k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    }
     SaltedDigest d;
     d.m_text = digestText(toHex(salt), secret);
     return d;

@@ -24,6 +24,8 @@
 
 #include <optional>
 
+using guildwar::stSignGameSociaty;
+
 namespace {
 
 constexpr int kSignedUpWndTag = 4222;

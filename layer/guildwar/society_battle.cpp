@@ -40,6 +40,8 @@
 #include <array>
 #include <string>
 
+using guildwar::stSignGameSociaty;
+
 namespace {
 
 // The older screens' own name of 16, which they send with an 8-bit 0.

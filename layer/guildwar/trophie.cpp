@@ -39,7 +39,7 @@ namespace {
 
 constexpr uint32_t ARENASCRIPT_TRIBEWAR_GIFT_LIST = 43, ARENASCRIPT_TRIBEWAR_GIFT_MEMBER = 44,
                    ARENASCRIPT_TRIBEWAR_GIFT_MEMBER_OK = 45;
-constexpr int kTrophieWndTag = TribeWarTrophie::kTrophieWndTag, kPickerTag = 70161, kPickerListTag = 1;
+constexpr int kPickerTag = 70161, kPickerListTag = 1;
 constexpr int kAwards = TribeWarTrophie::kAwards;
 
 struct Award {

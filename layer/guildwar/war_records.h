@@ -61,6 +61,8 @@ struct stTribeWarInfo {
     std::vector<stWarReport> stWarFill;
 };
 
+// (In a namespace: the partners' generals have a record of the same name.)
+namespace guildwar {
 struct stSignGameSociaty {
     uint32_t usNo = 0;
     uint32_t idTribe = 0;
@@ -69,12 +71,13 @@ struct stSignGameSociaty {
     uint32_t nReputation = 0;
     uint32_t ucCurAmount = 0, ucMaxAmount = 0;
 };
+}  // namespace guildwar
 
 std::optional<stWarPairInfo> readWarPairInfo(ZUDataTransStream& s);
 std::optional<stBetInfo> readBetInfo(ZUDataTransStream& s);
 std::optional<stTribeWarInfo> readTribeWarInfo(ZUDataTransStream& s);
 // The whole list of signed-up guilds, or nothing of it.
-std::optional<std::vector<stSignGameSociaty>> readSignGameList(ZUDataTransStream& s);
+std::optional<std::vector<guildwar::stSignGameSociaty>> readSignGameList(ZUDataTransStream& s);
 
 // The match report window 4221: opens with the record as its left column, or adds the record to
 // the open window.
