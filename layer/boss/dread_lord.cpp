@@ -448,7 +448,7 @@ void dreadLord::addDreadLordDataList(int index) {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(index) : nullptr;
     if (!page) return;
-    if (!page->getChildByTag(kListTag)) {
+    if (!find(page, kListTag)) {
         auto list = ZUListBox::boxWithWidthHeight(SX(460), SY(220));
         page->addChild(list, 0, kListTag);
         auto header = newLabel("", 12);
@@ -560,7 +560,7 @@ void dreadLord::sendEnterDreadLordMsg(int64_t tag) {
 
 void dreadLord::showMainBtn() {
     auto main = getMainInterface();
-    if (!main || main->getChildByTag(kDreadLordHelpBtnTag)) return;
+    if (!main || find(main, kDreadLordHelpBtnTag)) return;
     const std::string& image = RES("img/new00641.pn");
     if (image.empty()) return;
     auto b = newButton();
@@ -573,7 +573,7 @@ void dreadLord::showMainBtn() {
 
 void dreadLord::onClickMainBtn() {
     auto main = getMainInterface();
-    if (!main || !main->getChildByTag(kDreadLordHelpBtnTag)) return;
+    if (!main || !find(main, kDreadLordHelpBtnTag)) return;
     main->removeChildByTag(kDreadLordHelpBtnTag);
     luashowConfirmationWindow(L("str3400"), WIN_YES_NO, [](int answer) {
         if (answer != 0) dreadLord_showDreadLordWnd(1);

@@ -576,7 +576,7 @@ bool VIPShopModule::refillLEVPage(ZUNode& page) {
     NodePtr panel = m_levRow.panel.get();
     if (!panel || panel->getParent() != &page || m_levRow.vipMark != vip_mark || m_levRow.shapes != levShapes()) return false;
     // The panel stays where a new one would go: last of the page's children.
-    if (page.getChildByTag(kDayTextTag) || page.getChildren().back() != panel) return false;
+    if (find(&page, kDayTextTag) || page.getChildren().back() != panel) return false;
     NodePtr row = find(panel, kRowTag);
     if (!row || row->getChildrenCount() != m_stLevGoods.size()) return false;
     m_look = makeCellLook();
