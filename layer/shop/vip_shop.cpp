@@ -348,7 +348,8 @@ void VIPShopModule::onClickItemBuy(int index) {
     }
     const stVipGoods* good = goodOfTab(index);
     if (!good || good->idItemType == 0) return;
-    luashowConfirmationWindow(formatTextKey("str20040", good->dwNewMoney, good->szName), WIN_YES_NO, on<&VIPShopModule::IsBuyReturn>());
+    luashowConfirmationWindow(formatTextKey("str20040", good->dwNewMoney, good->szName), WIN_YES_NO,
+                              on<&VIPShopModule::IsBuyReturn>());
 }
 
 void VIPShopModule::IsBuyReturn(int button) {

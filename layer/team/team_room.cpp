@@ -158,7 +158,9 @@ std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
 
 }  // namespace team_room
 
-std::shared_ptr<ZUWindow> TeamRoom::layoutWnd(int tag, const char* titleImage) { return team_room::layoutWindow(tag, titleImage); }
+std::shared_ptr<ZUWindow> TeamRoom::layoutWnd(int tag, const char* titleImage) {
+    return team_room::layoutWindow(tag, titleImage);
+}
 
 // ---- the module
 
