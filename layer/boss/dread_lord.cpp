@@ -68,13 +68,6 @@ void setButton(const std::shared_ptr<ZUButton>& b, const std::string& title, Cli
     b->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
 }
 
-template <auto Fn>
-ClickHandler pressWithTag() {
-    return [](int tag) {
-        if (dreadLord* m = dreadLordModule()) (m->*Fn)(tag);
-    };
-}
-
 void nothing(int) {}
 
 }  // namespace
@@ -136,7 +129,7 @@ void dreadLord::load() {
              {"CALLBOSSDATA_OTHER_ADD", 7},   {"CALLBOSSDATA_REBIRTH", 8},    {"CALLBOSSDATA_ENTERMAP", 9},
              {"CALLBOSSDATA_CALLBOSS", 10},   {"CALLBOSSDATA_REFRESH", 11},   {"CALLBOSSDATA_OPEN_VIEW", 12}})
         Layer::current()->names().define(name, value, _MSG_USERCALLBOSS);
-    if (Host* host = Host::current()) host->registerEntry("dreadLord_callBossBeginBattle", [] { dreadLord_callBossBeginBattle(); });
+    if (Host* host = Host::current()) host->registerEntry("dreadLord_callBossBeginBattle", dreadLord_callBossBeginBattle);
     if (CLIENT_VERSION() < 345) return;
     using Handler = void (dreadLord::*)();
     const std::pair<uint32_t, Handler> subs[] = {
@@ -370,7 +363,7 @@ void dreadLord::recvCallBossDataRebirih() {
     m_reviveCost = cost;
     if (left >= cost) {
         auto wnd = luaShowBattleMessage(formatTextKey("str9335", cost), WIN_AUTO_CLOSE_YES_NO,
-                                        pressWithTag<&dreadLord::onCallBossRebirihBtnClick>());
+                                        on<&dreadLord::onCallBossRebirihBtnClick>());
         if (wnd) {
             wnd->setTwoBtnName(L("str0287"), L("str9338"));
             wnd->setAutoCloseTime(10);
@@ -390,23 +383,18 @@ void dreadLord::setOpenWndFlag() { (void)body(); }
 // ---- the window
 
 void dreadLord::showDreadLordWnd(int index) {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&dreadLord::releaseControl>(initControl())) return;
+    if (!m_screen.open<&dreadLord::initControl, &dreadLord::releaseControl>()) return;
     if (auto wnd = m_screen.window()) {
         const std::string& title = RES("2.2/invade/new01134.pn");
         if (!title.empty()) wnd->setTitleWithImage(title);
     }
     if (auto explain = m_screen.at<ZUButton>(kExplainButton)) {
         explain->setScale(1.3);
-        explain->luaSetSelectorOnClicked([](int) {
-            if (dreadLord* m = dreadLordModule()) m->onClickExplainBtn();
-        });
+        explain->luaSetSelectorOnClicked(on<&dreadLord::onClickExplainBtn>());
     }
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
-    tabs->luaSetSelectorOnPageSelected([](int, int) {
-        if (dreadLord* m = dreadLordModule()) m->multiTabAction();
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&dreadLord::multiTabAction>());
     m_now_index = index;
     if (index == 1) tabs->selectPageWithIndex(1);
     else addDreadLordDataList(index);
@@ -460,7 +448,7 @@ void dreadLord::addDreadLordDataList(int index) {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(index) : nullptr;
     if (!page) return;
-    if (!page->getChildByTag(kListTag)) {
+    if (!find(page, kListTag)) {
         auto list = ZUListBox::boxWithWidthHeight(SX(460), SY(220));
         page->addChild(list, 0, kListTag);
         auto header = newLabel("", 12);
@@ -471,15 +459,14 @@ void dreadLord::addDreadLordDataList(int index) {
     else sendRequestOtherDreadLordMsg();
 }
 
-NodePtr dreadLord::listOf(int page) const {
+std::shared_ptr<ZUListBox> dreadLord::listOf(int page) const {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
-    NodePtr p = tabs ? tabs->getPageWithIndex(page) : nullptr;
-    return p ? p->getChildByTag(kListTag) : nullptr;
+    // The list is built on the page's first showing.
+    return find<ZUListBox>(tabs ? tabs->getPageWithIndex(page) : nullptr, kListTag);
 }
 
 NodePtr dreadLord::rowAt(int page, size_t position) const {
-    NodePtr list = listOf(page);
-    return list && position >= 1 ? list->getChildByTag(static_cast<int>(position - 1)) : nullptr;
+    return position >= 1 ? find(listOf(page), static_cast<int>(position - 1)) : nullptr;
 }
 
 struct dreadLord::RowData {
@@ -521,8 +508,7 @@ private:
 };
 
 void dreadLord::upDateDreadLordList(int64_t header, int page) {
-    NodePtr node = listOf(page);
-    auto list = ZUTypeCast::as<ZUListBox>(node);
+    auto list = listOf(page);
     if (!list) return;
     bool ownActive = false;
     if (page == 0 && m_dreadLord_mycallbossdata)
@@ -568,28 +554,26 @@ void dreadLord::sendEnterDreadLordMsg(int64_t tag) {
     m_dreadLord_idCallBoss = static_cast<uint32_t>(tag / 1000);
     const Hero* hero = Hero::getSingleton();
     const int stamina = hero ? hero->getTiredness() + hero->getTirednessAdd() : 0;
-    if (stamina < kEnterStamina) luashowConfirmationWindow(L("str3402"), WIN_YES_NO, pressWithTag<&dreadLord::sendBuyTirednessMsg>());
-    else luashowConfirmationWindow(L("str3401"), WIN_YES_NO, pressWithTag<&dreadLord::ensureSendEnterDreadLordMsg>());
+    if (stamina < kEnterStamina) luashowConfirmationWindow(L("str3402"), WIN_YES_NO, on<&dreadLord::sendBuyTirednessMsg>());
+    else luashowConfirmationWindow(L("str3401"), WIN_YES_NO, on<&dreadLord::ensureSendEnterDreadLordMsg>());
 }
 
 void dreadLord::showMainBtn() {
     auto main = getMainInterface();
-    if (!main || main->getChildByTag(kDreadLordHelpBtnTag)) return;
+    if (!main || find(main, kDreadLordHelpBtnTag)) return;
     const std::string& image = RES("img/new00641.pn");
     if (image.empty()) return;
     auto b = newButton();
     b->setBackgroundImage(image);
     b->setContentSize({SX(50), SY(50)});
     b->setPosition(WIN_SIZE().width / 2 + SX(40), WIN_SIZE().height / 2);
-    b->luaSetSelectorOnClicked([](int) {
-        if (dreadLord* m = dreadLordModule()) m->onClickMainBtn();
-    });
+    b->luaSetSelectorOnClicked(on<&dreadLord::onClickMainBtn>());
     main->addChild(b, 10, kDreadLordHelpBtnTag);
 }
 
 void dreadLord::onClickMainBtn() {
     auto main = getMainInterface();
-    if (!main || !main->getChildByTag(kDreadLordHelpBtnTag)) return;
+    if (!main || !find(main, kDreadLordHelpBtnTag)) return;
     main->removeChildByTag(kDreadLordHelpBtnTag);
     luashowConfirmationWindow(L("str3400"), WIN_YES_NO, [](int answer) {
         if (answer != 0) dreadLord_showDreadLordWnd(1);
@@ -705,8 +689,7 @@ NodePtr newDreadLordRow() {
 }
 
 dreadLord::RowButtons dreadLord::buttonsOf(const NodePtr& row) {
-    return {ZUTypeCast::as<ZUButton>(row->getChildByTag(kMainBtn)), ZUTypeCast::as<ZUButton>(row->getChildByTag(kRankBtn)),
-            ZUTypeCast::as<ZUButton>(row->getChildByTag(kRewardBtn))};
+    return {at<ZUButton>(row, kMainBtn), at<ZUButton>(row, kRankBtn), at<ZUButton>(row, kRewardBtn)};
 }
 
 // A drawn row back as the builder made it, before it is filled again.
@@ -730,7 +713,7 @@ void dreadLord::resetRow(const NodePtr& row, const RowButtons& b, RowLook& look)
     row->removeChildByTag(3);
     addRowPictures(*row, look.mapPicture, look.facePicture);
     for (int tag : {7, 8})
-        if (auto n = row->getChildByTag(tag)) n->setIsVisible(true);
+        if (auto n = find(row, tag)) n->setIsVisible(true);
     setLabel(*row, 13, "");
     row->removeChildByTag(kCountdownTag);
 }
@@ -739,9 +722,10 @@ namespace {
 
 // Hit-point bar: the fill cut to the share of hit points left, and the per cent below it.
 void drawBar(ZUNode& row, int64_t cur, int64_t max, const std::string& res = RES(kBarFill)) {
-    auto back = ZUTypeCast::as<ZUImage>(row.getChildByTag(7));
-    auto fill = ZUTypeCast::as<ZUImage>(row.getChildByTag(8));
-    auto label = ZUTypeCast::as<ZULabel>(row.getChildByTag(13));
+    // The bar's pictures are left out when they do not resolve.
+    auto back = find<ZUImage>(&row, 7);
+    auto fill = find<ZUImage>(&row, 8);
+    auto label = at<ZULabel>(&row, 13);
     if (!back || !fill || !label || res.empty()) return;
     back->setIsVisible(true);
     fill->setIsVisible(true);
@@ -769,11 +753,11 @@ std::optional<int> rowState(int page, uint32_t status) {
 
 void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive, RowLook& shared) {
     // 1. pictures
-    if (auto map = ZUTypeCast::as<ZUImage>(row->getChildByTag(3))) {
+    if (auto map = find<ZUImage>(row, 3)) {  // left out when it does not resolve
         const std::string& res = shared.map(d.idMapPhoto);
         if (!res.empty()) {
             map->setImage(res);
-            if (auto face = ZUTypeCast::as<ZUImage>(map->getChildByTag(14))) {
+            if (auto face = find<ZUImage>(map, 14)) {
                 const std::string& look = shared.face(d.idLookFace);
                 if (!look.empty()) face->setImage(look);
                 face->setRealRect({{0, 0}, {map->getContentSize().width, map->getContentSize().height}});
@@ -787,7 +771,7 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
     if (summonable) {
         setLabel(*row, 4, d.bossName + ":");
         for (int tag : {7, 8})
-            if (auto n = row->getChildByTag(tag)) n->setIsVisible(false);
+            if (auto n = find(row, tag)) n->setIsVisible(false);
     } else {
         setLabel(*row, 4, d.bossName + shared.alive);
         drawBar(*row, d.cur, d.max, shared.barFill);
@@ -796,41 +780,33 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
     if (summonable) setLabel(*row, 5, formatTextKey("str3383", d.cost));
     else if (page == 0) setLabel(*row, 5, shared.aid + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
     else setLabel(*row, 5, d.summoner + shared.helpers + std::to_string(d.aid) + "/" + std::to_string(d.maxAid));
-    const int64_t free = row->getChildByTag(5) ? d.maxAid - d.aid : 1;
+    const int64_t free = find(row, 5) ? d.maxAid - d.aid : 1;
     // 4. reward button
-    if (auto reward = ZUTypeCast::as<ZUButton>(row->getChildByTag(kRewardBtn))) {
+    if (auto reward = at<ZUButton>(row, kRewardBtn)) {
         reward->setTag(static_cast<int>(d.idBossType));
-        reward->luaSetSelectorOnClicked(pressWithTag<&dreadLord::onClickChests>());
+        reward->luaSetSelectorOnClicked(on<&dreadLord::onClickChests>());
     }
     // 5. buttons 9 and 10
-    auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(kMainBtn));
-    auto rank = ZUTypeCast::as<ZUButton>(row->getChildByTag(kRankBtn));
+    auto main = at<ZUButton>(row, kMainBtn);
+    auto rank = at<ZUButton>(row, kRankBtn);
     if (main && rank) {
         const int64_t typeTag = int64_t{d.idBossType} * 1000, idTag = int64_t{d.idCallBoss} * 1000;
         auto showRank = [&] {
             rank->setIsVisible(true);
-            setButton(rank, shared.rank, [](int tag) {
-                if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordRankMsg(tag);
-            }, int64_t{d.idCallBoss} * 10);
+            setButton(rank, shared.rank, on<&dreadLord::sendRequestDreadLordRankMsg>(), int64_t{d.idCallBoss} * 10);
         };
-        auto enter = [](int tag) {
-            if (dreadLord* m = dreadLordModule()) m->sendEnterDreadLordMsg(tag);
-        };
-        auto claim = [](int tag) {
-            if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordRewardsMsg(tag);
-        };
+        const ClickHandler enter = on<&dreadLord::sendEnterDreadLordMsg>();
+        const ClickHandler claim = on<&dreadLord::sendRequestDreadLordRewardsMsg>();
         auto full = [](int) { showMessage(L("str3398")); };
         if (summonable) {
             if (heroLevel() < d.limitLev) setButton(main, std::to_string(d.limitLev) + shared.level, [](int) { showMessage(L("str3389")); }, typeTag, true);
             else if (ownActive) setButton(main, shared.summon, [](int) { showMessage(L("str3392")); }, typeTag, true);
-            else setButton(main, shared.summon, [](int tag) {
-                if (dreadLord* m = dreadLordModule()) m->sendOpenDreadLordMsg(tag);
-            }, typeTag);
+            else setButton(main, shared.summon, on<&dreadLord::sendOpenDreadLordMsg>(), typeTag);
             rank->setIsVisible(false);
             main->setPosition(main->getPosition().x, (row->getContentSize().height - main->getContentSize().height) / 2);
         } else if (d.status == CALLBOSS_STATUS_CHALLENGE || (page == 1 && d.status == CALLBOSS_STATUS_NONE)) {
             const std::string& title = page == 1 && d.status == 0 ? shared.help : shared.enter;
-            setButton(main, title, page == 1 && free <= 0 ? ClickHandler(full) : ClickHandler(enter), idTag);
+            setButton(main, title, page == 1 && free <= 0 ? ClickHandler(full) : enter, idTag);
             showRank();
         } else if (d.status == CALLBOSS_STATUS_AWARD) {
             setButton(main, shared.claim, claim, idTag);
@@ -896,12 +872,13 @@ void dreadLord::prepareTimeOverAction(int page, size_t position, int64_t time, i
 void dreadLord::timeOverAction(int page, size_t position, int state, uint32_t idCallBoss) {
     NodePtr row = rowAt(page, position);
     if (!row || state != 1) return;
+    // The button tags carry the boss id, which may pass int and wrap below 0, where no tag path goes.
     if (auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(int64_t{idCallBoss} * 1000))))
         main->luaSetSelectorOnClicked(nothing);  // the boss can no longer be entered from this row
 }
 
 void dreadLord::upDateDreadLordListItem(const stOtherCallBossInfo& rec, int page, size_t position) {
-    auto list = ZUTypeCast::as<ZUListBox>(listOf(page));
+    auto list = listOf(page);
     if (!list) return;
     auto row = newDreadLordRow();
     if (m_rowButtons[page].size() == static_cast<size_t>(list->itemCount())) m_rowButtons[page].push_back(buttonsOf(row));
@@ -917,27 +894,23 @@ void dreadLord::recvListItemRefresh(int page, size_t position, uint32_t status, 
     drawBar(*row, cur, maxLift);
     if (page == 0) setLabel(*row, 5, L("str3376") + std::to_string(aid) + "/" + std::to_string(maxAid));
     else setLabel(*row, 5, name + L("str3382") + std::to_string(aid) + "/" + std::to_string(maxAid));
-    const int64_t free = row->getChildByTag(5) ? maxAid - aid : 1;
+    const int64_t free = find(row, 5) ? maxAid - aid : 1;
     const int64_t idTag = int64_t{idCallBoss} * 1000;
+    // The row may have been drawn for another boss since: its buttons then carry other tags. The
+    // tags carry the boss id, which may pass int and wrap below 0, where no tag path goes.
     auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(idTag)));
     auto rank = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(int64_t{idCallBoss} * 10)));
     if (!main || !rank) return;
-    auto enter = [](int tag) {
-        if (dreadLord* m = dreadLordModule()) m->sendEnterDreadLordMsg(tag);
-    };
-    auto claim = [](int tag) {
-        if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordRewardsMsg(tag);
-    };
+    const ClickHandler enter = on<&dreadLord::sendEnterDreadLordMsg>();
+    const ClickHandler claim = on<&dreadLord::sendRequestDreadLordRewardsMsg>();
     auto full = [](int) { showMessage(L("str3398")); };
     if (status == CALLBOSS_STATUS_AWARD) setButton(main, L("str3385"), claim, idTag);
-    else if (status == CALLBOSS_STATUS_CHALLENGE) setButton(main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : ClickHandler(enter), idTag);
-    else if (page == 1 && status == CALLBOSS_STATUS_NONE) setButton(main, L("str3386"), free <= 0 ? ClickHandler(full) : ClickHandler(enter), idTag);
+    else if (status == CALLBOSS_STATUS_CHALLENGE) setButton(main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : enter, idTag);
+    else if (page == 1 && status == CALLBOSS_STATUS_NONE) setButton(main, L("str3386"), free <= 0 ? ClickHandler(full) : enter, idTag);
     else return;
-    setButton(rank, L("str3373"), [](int tag) {
-        if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordRankMsg(tag);
-    }, int64_t{idCallBoss} * 10);
+    setButton(rank, L("str3373"), on<&dreadLord::sendRequestDreadLordRankMsg>(), int64_t{idCallBoss} * 10);
     if (status == CALLBOSS_STATUS_AWARD)
-        if (auto cd = ZUTypeCast::as<CountDownNode>(row->getChildByTag(kCountdownTag))) {
+        if (auto cd = find<CountDownNode>(row, kCountdownTag)) {
             cd->luasetSelectorOnClose([page, position, idCallBoss] {
                 if (dreadLord* m = dreadLordModule()) m->timeOverAction(page, position, 2, idCallBoss);
             });
@@ -967,9 +940,7 @@ void dreadLord::showDreadLordRank() {
     list->setPosition(0, SY(35));
     panel->addChild(list, 1, 3);
     if (m_now_index == 0 && !m_dreadLord_isOverFlag) {
-        help->luaSetSelectorOnClicked([](int) {
-            if (dreadLord* m = dreadLordModule()) m->sendRequestDreadLordInviteFriendMsg();
-        });
+        help->luaSetSelectorOnClicked(on<&dreadLord::sendRequestDreadLordInviteFriendMsg>());
     } else {
         help->setIsVisible(false);
     }

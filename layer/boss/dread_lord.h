@@ -165,7 +165,7 @@ private:
     static void resetRow(const NodePtr& row, const RowButtons& b, RowLook& look);
     void fillRow(const NodePtr& row, const RowData& d, int page, size_t position, bool ownActive, RowLook& look);
     void startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position, const RowLook& look);
-    NodePtr listOf(int page) const;
+    std::shared_ptr<ZUListBox> listOf(int page) const;
     NodePtr rowAt(int page, size_t position) const;
     template <class Record>
     bool readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s);

@@ -11,22 +11,17 @@
 #include "layer/boss/boss.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 
 LAYER_MODULE(WorldBoss);
 
 namespace {
-
-WorldBoss* module() { return layerModule<WorldBoss>(); }
-
-ZUNode* uiNode() {
-    ZUBaseScene* scene = ZUBaseScene::getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
 
 constexpr double kPickerWidth = 220, kPickerHeight = 200;
 
@@ -44,13 +39,11 @@ stFriend stFriend::initWithStream(ZUDataTransStream& s) {
 
 void WorldBoss::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (WorldBoss* m = module()) m->recvWorldFriendList();
-        }, LuaData_USERINFO_MINIBOSS_FRIENDLIST);
+        data->luaSetSelectorOnRecvData(on<&WorldBoss::recvWorldFriendList>(), LuaData_USERINFO_MINIBOSS_FRIENDLIST);
     if (Host* host = Host::current()) {
-        host->registerEntry("closeAutoFighter", [] { closeAutoFighter(); });
-        host->registerEntry("KickBackInSitu", [] { KickBackInSitu(); });
-        host->registerEntry("WorldBoss_ShowInviteWindow", [] { WorldBoss_ShowInviteWindow(); });
+        host->registerEntry("closeAutoFighter", closeAutoFighter);
+        host->registerEntry("KickBackInSitu", KickBackInSitu);
+        host->registerEntry("WorldBoss_ShowInviteWindow", WorldBoss_ShowInviteWindow);
     }
 }
 
@@ -60,12 +53,10 @@ void WorldBoss::recvWorldFriendList() {
 }
 
 void WorldBoss::showFriendListWnd(ZUDataTransStream& body) {
-    ZUNode* ui = uiNode();
-    if (!ui) return;
+    if (!runningUiRoot()) return;
     // A second list closes the picker this module put up; another module's 6002 stays.
-    if (auto own = m_picker.get(); own && own->getParent() == ui) {
-        ui->removeChild(own);
-        m_picker.reset();
+    if (m_picker.isOpen()) {
+        m_picker.close();
         return;
     }
     // Read the whole list before anything is shown.
@@ -87,12 +78,9 @@ void WorldBoss::showFriendListWnd(ZUDataTransStream& body) {
     frame->addChild(title, 1, 2);
     auto list = ZUListBox::boxWithWidthHeight(SX(kPickerWidth - 10), SY(kPickerHeight) - titleHeight - SY(5));
     list->setPosition(SX(5), SY(5));
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (WorldBoss* m = module()) m->onSelectItem(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&WorldBoss::onSelectItem>());
     frame->addChild(list, 1, 1);
-    ui->addChild(frame, 0, kFriendPickerTag);
-    m_picker = NodePtr(frame);
+    if (!m_picker.open(frame, 0)) return;
     list->removeAllItems();
     for (const stFriend& f : friends) {
         auto text = getItemTextNode(formatTextKey("str5046", f.szName, int64_t{f.byRemainTimes}), 0);
@@ -106,15 +94,13 @@ void WorldBoss::showFriendListWnd(ZUDataTransStream& body) {
 }
 
 void WorldBoss::onSelectItem(int, int itemTag, int) {
-    ZUNode* ui = uiNode();
-    if (!ui) return;
-    if (auto own = m_picker.get(); own && own->getParent() == ui) ui->removeChild(own);
-    m_picker.reset();
+    if (!runningUiRoot()) return;
+    m_picker.close();
     Request(_MSG_CALENDARACTION, MSG_MINI_BOSS_INVITE_FRIEND).u32(static_cast<uint32_t>(itemTag)).send(false);
 }
 
 void closeBossNode() {
-    if (ZUNode* ui = uiNode()) ui->removeChildByTag(kBossOverlayTag);
+    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kBossOverlayTag);
 }
 
 void closeAutoFighter() {

@@ -9,6 +9,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <string>
@@ -34,5 +35,5 @@ public:
     void onSelectItem(int listTag, int itemTag, int index);
 
     // The picker this module put up; a pop-up of another module under the same tag is left alone.
-    NodeRef<ZUNode> m_picker;
+    Overlay m_picker{kFriendPickerTag, Screen::Guard::Own};
 };

@@ -43,6 +43,19 @@ TEST_F(WorldBossTest, AFriendListOpensThePickerAndASecondClosesIt) {
     EXPECT_EQ(takeSentNumbers(), Texts{"2402 u16:37 u32:5"}) << "a friend with no times left is invited all the same";
 }
 
+TEST_F(WorldBossTest, ThePickersRowsNameEachFriendWithTheTimesLeftAndCarryTheirIds) {
+    friends({{5, 0}, {6, 2}});
+    auto list = ZUTypeCast::castNodeToListBox(node("6002-1"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->getItemAtIndex(0)->getTag(), 5);
+    EXPECT_EQ(list->getItemAtIndex(1)->getTag(), 6);
+    EXPECT_EQ(text("6002-1-5-1"), "F5 (0 times left)");
+    EXPECT_EQ(text("6002-1-6-1"), "F6 (2 times left)");
+    EXPECT_TRUE(node("6002-2")) << "the title";
+    EXPECT_EQ(ZUBaseScene::getRunningScene()->getUINode()->childByTag(6002)->getZOrder(), 0);
+}
+
 TEST_F(WorldBossTest, AnotherModulesPopUpUnderTheSameTagIsLeftAlone) {
     addToUi(6002);  // the partners' pop-up
     friends({{5, 1}});

@@ -100,16 +100,16 @@ void BlowRecruit::load() {
     LAYER_NAME_IN(EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, _MSG_EUDEMONINFO);
     LAYER_NAME_IN(EUDEMONSHOW_SHOW_EUDEMONTYPE, _MSG_EUDEMONINFO);
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRecruitListBegin>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvRecruitListBegin>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST);
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRecruitListEnd>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvRecruitListEnd>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END);
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRefreshRecruitList>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvRefreshRecruitList>(),
                                        LuaData_EUDEMONSHOW_RECRUIT_PARTNER);
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvRefreshRecruitInfo>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvRefreshRecruitInfo>(),
                                        LuaData_EUDEMONSHOW_SHOW_EUDEMONTYPE);
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvTrainInfo>(), LuaData_EUDEMONSHOW_TRAIN_INFO);
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit, &BlowRecruit::recvTrainEudEmontype>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvTrainInfo>(), LuaData_EUDEMONSHOW_TRAIN_INFO);
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit::recvTrainEudEmontype>(),
                                        LuaData_EUDEMONSHOW_TRAIN_EUDEMONTYPE);
     }
     if (Host* host = Host::current()) {
@@ -147,23 +147,21 @@ std::shared_ptr<ZUWindow> BlowRecruit::initControl() {
     return wnd;
 }
 
-void BlowRecruit::showBlowRecruitWnd() {
-    if (m_screen.blocked()) {
-        CLOSE_WAIT();
-        return;
-    }
+std::shared_ptr<ZUWindow> BlowRecruit::initTitledControl() {
     auto wnd = initControl();
     if (auto title = image(kTitleImage, kTitleTag)) {
         title->setPosition(SX(20), SY(290));
         wnd->addChild(title, 2, kTitleTag);
     }
-    if (m_screen.open<&BlowRecruit::releaseControl>(wnd)) {
+    return wnd;
+}
+
+void BlowRecruit::showBlowRecruitWnd() {
+    if (m_screen.open<&BlowRecruit::initTitledControl, &BlowRecruit::releaseControl>()) {
         if (auto multipage = m_screen.at<ZUMultiPage>(kPages)) {
             multipage->selectPageWithIndex(0);  // the window opens on page 0, before its handler
-            multipage->luaSetSelectorOnPageSelected([](int tag, int index) {
-                if (auto* m = module()) m->onClickedMultipage(tag, index);
-            });
-            if (NodePtr page0 = multipage->getPageWithIndex(0); page0 && !page0->getChildByTag(kContentTag))
+            multipage->luaSetSelectorOnPageSelected(on<&BlowRecruit::onClickedMultipage>());
+            if (NodePtr page0 = multipage->getPageWithIndex(0); page0 && !find(page0, kContentTag))
                 buildOwnPartnerPage(page0);
             setPlaceGates();
             refreshPartnerInfo();
@@ -255,20 +253,16 @@ void BlowRecruit::buildOwnPartnerPage(const NodePtr& page) {
         }
     auto list = ZUListBox::boxWithWidthHeight(SX(179), SY(200));
     list->setPosition(SX(15), SY(37));
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->onListItemSelected(listTag, itemTag, index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->onListItemUnselected(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&BlowRecruit::onListItemSelected>());
+    list->luaSetSelectorOnItemUnselected(on<&BlowRecruit::onListItemUnselected>());
     panel->addChild(list, 0, kListTag);
     auto up = imageButton(kListUpImage, nullptr, 30, 22, kListUpTag);
     up->setPosition(SX(165), SY(245));
-    up->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onListUp>());
+    up->luaSetSelectorOnClicked(on<&BlowRecruit::onListUp>());
     panel->addChild(up, 0, kListUpTag);
     auto down = imageButton(kListDownImage, nullptr, 30, 22, kListDownTag);
     down->setPosition(SX(165), SY(10));
-    down->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onListDown>());
+    down->luaSetSelectorOnClicked(on<&BlowRecruit::onListDown>());
     panel->addChild(down, 0, kListDownTag);
 }
 
@@ -277,7 +271,7 @@ void BlowRecruit::setPlaceGates() {
     if (!content) return;
     const int level = heroLevel();
     for (int k = 0; k < 3; ++k) {
-        auto place = ZUTypeCast::castNodeToImage(content->getChildByTag(kPlaceTags[k]));
+        auto place = find<ZUImage>(content, kPlaceTags[k]);
         if (!place) continue;
         if (level >= kPlaceOpensAt[k]) {
             if (const std::string open = RES(kOpenPlaceImage); !open.empty()) place->setImage(open);
@@ -301,7 +295,7 @@ void BlowRecruit::refreshPartnerInfo() {
     const int level = heroLevel();
     std::array<NodePtr, 3> places;
     for (int k = 0; k < 3; ++k) {
-        places[static_cast<size_t>(k)] = content->getChildByTag(kPlaceTags[k]);
+        places[static_cast<size_t>(k)] = find(content, kPlaceTags[k]);
         if (places[static_cast<size_t>(k)] && level >= kPlaceOpensAt[k])
             places[static_cast<size_t>(k)]->removeAllChildrenWithCleanup();
     }
@@ -348,7 +342,7 @@ void BlowRecruit::addListRow(ZUListBox& list, const PartnerInfo& partner, int po
     addLabel(*row, "LV." + std::to_string(partner.usLevel), 12, 55, 8, std::nullopt, 4);
     auto fight = imageButton(kFightImage, nullptr, 36, 36, kFightButtonBase + position);
     fight->setPosition(SX(138), SY(7));
-    fight->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onFightBtn>());
+    fight->luaSetSelectorOnClicked(on<&BlowRecruit::onFightBtn>());
     row->addChild(fight, 0, kFightButtonBase + position);
     list.addItem(row);
 }
@@ -361,20 +355,20 @@ void BlowRecruit::addFigure(const NodePtr& place, const PartnerInfo& partner, in
     place->addChild(figure, 0, kFigureTag);
     const double w = figure->getContentSize().width;
 
-    auto touch = newTouchArea(0, 0, kFigureButtonBase + position, onModuleTag<BlowRecruit, &BlowRecruit::onFigureBtn>());
+    auto touch = newTouchArea(0, 0, kFigureButtonBase + position, on<&BlowRecruit::onFigureBtn>());
     touch->setContentSize(figure->getContentSize());
     figure->addChild(touch, 0, kFigureButtonBase + position);
 
     auto rest = imageButton(kRestImage, kRestPressedImage, 36, 36, kRestButtonBase + position);
     rest->setAnchorPoint({0.5, 0});
     rest->setPosition(w / 2 - SX(kFigureButtonsDx), SY(kFigureButtonsY));
-    rest->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onRestBtn>());
+    rest->luaSetSelectorOnClicked(on<&BlowRecruit::onRestBtn>());
     figure->addChild(rest, 1, kRestButtonBase + position);
 
     auto view = imageButton(kViewImage, kViewPressedImage, 36, 36, viewTag);
     view->setAnchorPoint({0.5, 0});
     view->setPosition(w / 2 + SX(kFigureButtonsDx), SY(kFigureButtonsY));
-    view->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onViewBtn>());
+    view->luaSetSelectorOnClicked(on<&BlowRecruit::onViewBtn>());
     figure->addChild(view, 1, viewTag);
 }
 

@@ -126,6 +126,8 @@ public:
     void showBlowRecruitWnd();
     void showBlowRecruitWnd1();
     std::shared_ptr<ZUWindow> initControl();
+    // The window with its title picture.
+    std::shared_ptr<ZUWindow> initTitledControl();
     void releaseControl();
     void wndCloss();
     void onClickedMultipage(int tag, int pageIndex);
@@ -188,5 +190,5 @@ private:
     void sendFormation(uint32_t partnerId, int place);
     void pageZeroSelected();
     void scrollPartnerList(int direction);
-    void buildTrainWindow();
+    std::shared_ptr<ZUWindow> buildTrainWindow();
 };

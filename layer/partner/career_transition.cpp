@@ -103,7 +103,7 @@ void CareerTransition::load() {
     LAYER_NAME_IN(USERINFO_CHG_PROFESSION, _MSG_USERINFO);
     // CareerTransition_openCareerTransitionWnd
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData(onReply<CareerTransition, &CareerTransition::showCareerTransitionWnd>(),
+        data->luaSetSelectorOnRecvData(on<&CareerTransition::showCareerTransitionWnd>(),
                                        LuaData_USERINFO_SHOW_CHG_PRO_WND);
 }
 
@@ -143,10 +143,9 @@ std::shared_ptr<ZUWindow> CareerTransition::initControl() {
 }
 
 void CareerTransition::showCareerTransitionWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&CareerTransition::releaseControl>(initControl())) return;
-    m_screen.bindPress<&CareerTransition::onEnsureClick>(kConfirm);
-    m_screen.bindPress<&CareerTransition::onExplainClick>(kExplain);
+    if (!m_screen.open<&CareerTransition::initControl, &CareerTransition::releaseControl>()) return;
+    m_screen.bind<&CareerTransition::onEnsureClick>(kConfirm);
+    m_screen.bind<&CareerTransition::onExplainClick>(kExplain);
     setLabel(m_screen.at<ZULabel>(kHeading), L("str3528"), getColorYellow());
     setDataToWnd();
 }
@@ -179,7 +178,7 @@ void CareerTransition::setDataToWnd() {
     }
     if (m_pHeroId.size() != 4) return;  // a profession outside 1 to 5: nothing to choose
     m_professionTag = m_pHeroId[0];
-    for (int k = 0; k < 4; ++k) m_screen.bindPress<&CareerTransition::onHeroImageClick>(TagPath{kFirstColumnTag + k});
+    for (int k = 0; k < 4; ++k) m_screen.bind<&CareerTransition::onHeroImageClick>(TagPath{kFirstColumnTag + k});
     showColumns(kFirstColumnTag);
     setImage(m_screen.at(kTitle), profession(*m_professionTag).title);
     setImage(m_screen.at(kBigPortrait), profession(*m_professionTag).big);
@@ -215,7 +214,7 @@ void CareerTransition::onHeroImageClick(int tag) {
         slide->luaSetSelectorOnMoveEnd([self] {
             auto* m = module();
             auto wnd = m ? m->m_screen.window() : nullptr;
-            if (wnd && self.lock() == wnd->getChildByTag(kSlideTag)) m->actionMoveEnd();
+            if (wnd && self.lock() == find(wnd, kSlideTag)) m->actionMoveEnd();
         });
         wnd->addChild(slide, 1, kSlideTag);
         slide->moveTo({SX(kSlideTo.x), SY(kSlideTo.y)}, kSlideSeconds);

@@ -39,7 +39,7 @@ void ExpCard::load() {
     LAYER_NAME_IN(MSG_ITEMACT_EUDEMONUSE_ADDEXPCARD, _MSG_ITEM);
     LAYER_NAME_IN(MSG_ITEMACT_SEND_EUDEMONADDEXP, _MSG_ITEM);
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData(onReply<ExpCard, &ExpCard::recvExpCard>(), LuaData_ITEMACT_SEND_EUDEMONADDEXP);
+        data->luaSetSelectorOnRecvData(on<&ExpCard::recvExpCard>(), LuaData_ITEMACT_SEND_EUDEMONADDEXP);
 }
 
 void ExpCard::recvExpCard() {
@@ -53,21 +53,20 @@ void ExpCard::recvExpCard() {
 void ExpCard::showExpCardCrtl3100(const stExpCard& card) {
     tmpIdItem = card.idItem;
     tmpDwAddExp = card.dwAddExp;
-    if (m_screen.blocked()) return;
-    m_screen.open<&ExpCard::onExpCardWndClose>(createExpCardWnd());
+    m_screen.open<&ExpCard::createExpCardWnd, &ExpCard::onExpCardWndClose>();
 }
 
 std::shared_ptr<ZUWindow> ExpCard::createExpCardWnd() {
     auto wnd = ZUFunction::getUiById(kExpCardWndTag);
     if (!wnd) return nullptr;
     wnd->setBackgroundColor(kWindowRed);
-    auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kPanelTag));
+    auto panel = find<ZUDragNode>(wnd, kPanelTag);
     if (panel) {
         panel->setDragEnabled(false);
         panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         panel->setFrameVisibled(true);
     }
-    auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kBoxTag));
+    auto box = find<ZUPageScrollBox>(wnd, kBoxTag);
     if (box) {
         box->setScrollHorizontal(true);
         box->setScrollVertical(false);
@@ -83,10 +82,10 @@ std::shared_ptr<ZUWindow> ExpCard::createExpCardWnd() {
         }
     }
     if (panel) {
-        if (auto confirm = ZUTypeCast::castNodeToButton(panel->getChildByTag(kConfirmTag)))
-            confirm->luaSetSelectorOnClicked(onModule<ExpCard, &ExpCard::onClickConfirm>());
-        if (auto batch = ZUTypeCast::castNodeToButton(panel->getChildByTag(kBatchTag)))
-            batch->luaSetSelectorOnClicked(onModule<ExpCard, &ExpCard::onClickBatch>());
+        if (auto confirm = find<ZUButton>(panel, kConfirmTag))
+            confirm->luaSetSelectorOnClicked(on<&ExpCard::onClickConfirm>());
+        if (auto batch = find<ZUButton>(panel, kBatchTag))
+            batch->luaSetSelectorOnClicked(on<&ExpCard::onClickBatch>());
     }
     return wnd;
 }
@@ -98,14 +97,14 @@ NodePtr ExpCard::getMateNode(int position, const PartnerInfo& partner) {
     row->setFrameVisibled(false);
     row->setDragEnabled(false);
     row->setPosition(SX(10 + kPageWidth * position), SY(10));
-    if (NodePtr face = row->getChildByTag(kFaceTag))
+    if (NodePtr face = find(row, kFaceTag))
         if (const std::string path = RES("faceicon/" + std::to_string(partner.nFacePhoto) + ".png"); !path.empty()) {
             auto button = ZUButton::button();
             button->setBackgroundImage(path);
             button->setAnchorPoint({0, 0});
             face->addChild(button, 0, 1);
         }
-    if (auto holder = ZUTypeCast::castNodeToDragNode(row->getChildByTag(kBarHolderTag))) {
+    if (auto holder = find<ZUDragNode>(row, kBarHolderTag)) {
         holder->setFrameVisibled(false);
         holder->setDragEnabled(false);
         auto black = ZUProgressBar::barWithType(ZUProgressBar::EnumProgressBarTypeBlack);

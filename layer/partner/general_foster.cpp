@@ -71,6 +71,12 @@ std::shared_ptr<ZUButton> slot(int tag) { return pictureButton(kSlotImage, 46, 4
 
 }  // namespace
 
+// The general is kept only for a window that opens.
+std::shared_ptr<ZUWindow> BlowRecruit9::initControlFor(const GeneralRecord& record) {
+    m_GreatSoldierData = record;
+    return initControl();
+}
+
 std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kFosterWndTag);
@@ -135,9 +141,8 @@ std::shared_ptr<ZUWindow> BlowRecruit9::initControl() {
 }
 
 void BlowRecruit9::showBlowRecruit9Wnd(const GeneralRecord& record) {
-    if (m_screen.blocked() || !record) return;
-    m_GreatSoldierData = record;
-    if (!m_screen.open<&BlowRecruit9::releaseControl>(initControl())) return;
+    if (!record) return;
+    if (!m_screen.open<&BlowRecruit9::initControlFor, &BlowRecruit9::releaseControl>(Screen::How::Push, record)) return;
     setDataToWnd();
     if (NodePtr decoration = m_screen.at(kDecoration)) decoration->setScale(0.8);
     if (auto box = m_screen.at<ZUTextBox>(kSkillCaption)) box->setText(L("str3335"));
@@ -180,8 +185,8 @@ void BlowRecruit9::setDataToWnd() {
             state->setTitle(L("str3340"));
             state->setTitleFontSize(getFontSize(15));
         }
-        state->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onStateBtn>());
-        foster->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onFosterBtn>());
+        state->luaSetSelectorOnClicked(on<&BlowRecruit9::onStateBtn>());
+        foster->luaSetSelectorOnClicked(on<&BlowRecruit9::onFosterBtn>());
     }
 
     const TableParser* tables = TableParser::getSingleton();
@@ -193,7 +198,7 @@ void BlowRecruit9::setDataToWnd() {
             skill->setBackgroundImage(icon);
             addRing(*skill, band);
         }
-        skill->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onSkillBtn>());
+        skill->luaSetSelectorOnClicked(on<&BlowRecruit9::onSkillBtn>());
     }
     setLabel(m_screen.at<ZULabel>(kSkillName), skillRecord->name, band.color);
     setLabel(m_screen.at<ZULabel>(kSkillLevel), skillBandText(band), band.color);
@@ -218,7 +223,7 @@ void BlowRecruit9::refreshGreatSoldierWnd(int state) {
     m_GreatSoldierData->ucFlag = static_cast<uint8_t>(state);
     button->setTitle(L(state == 2 ? "str3340" : "str3341"));
     button->setTitleFontSize(getFontSize(15));
-    button->luaSetSelectorOnClicked(onPress<&BlowRecruit9::onStateBtn>());
+    button->luaSetSelectorOnClicked(on<&BlowRecruit9::onStateBtn>());
 }
 
 void BlowRecruit9::refreshGreatSoldierFosterWnd(const stGeneralChangeAttr& train) {

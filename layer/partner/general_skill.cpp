@@ -73,7 +73,7 @@ void BlowRecruit10::load() {
     LAYER_NAME_IN(SCRIPT_GENERAL_LEVEL_UP, _MSG_MAGICINFO);
     if (CLIENT_VERSION() < kGeneralsFromVersion) return;
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData(onReply<BlowRecruit10, &BlowRecruit10::recvRefreshSkillWnd>(),
+        data->luaSetSelectorOnRecvData(on<&BlowRecruit10::recvRefreshSkillWnd>(),
                                        LuaData_SCRIPT_GENERAL_LEVEL_UP);
 }
 
@@ -112,8 +112,7 @@ std::shared_ptr<ZUWindow> BlowRecruit10::initControl() {
 void BlowRecruit10::showBlowRecruit10Wnd(const GeneralRecord& record) {
     if (!record) return;
     m_dataListOfGreatSoldier = record;
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&BlowRecruit10::releaseControl>(initControl(), Screen::How::Popup)) return;
+    if (!m_screen.open<&BlowRecruit10::initControl, &BlowRecruit10::releaseControl>(Screen::How::Popup)) return;
     for (int tag : kDecorationTags)
         if (NodePtr d = m_screen.at(kContainer.then(tag))) d->setScale(0.6);
     setDataToSkillWnd();
@@ -181,7 +180,7 @@ void BlowRecruit10::setDataToSkillWnd() {
         m_updataSkillFlg.reset();
     }
     if (auto box = m_screen.at<ZUTextBox>(kCosts)) box->setText(costs);
-    m_screen.bindPress<&BlowRecruit10::onClickUpdateSkillBtn>(kUpgrade);
+    m_screen.bind<&BlowRecruit10::onClickUpdateSkillBtn>(kUpgrade);
 }
 
 void BlowRecruit10::onClickUpdateSkillBtn() {

@@ -135,13 +135,13 @@ void BlowRecruit7::load() {
     if (CLIENT_VERSION() < kGeneralsFromVersion) return;
     LuaData* data = LuaData::getSingleton();
     if (!data) return;
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierBegin>(), LuaData_GENERALTYPEINFO_QUERY_BEGIN);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierEnd>(), LuaData_GENERALTYPEINFO_QUERY_END);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierBuy>(), LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierUsed>(), LuaData_GENERALTYPEINFO_CHANGE_SET);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierCancel>(), LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_CHANGE_TRAIN);
-    data->luaSetSelectorOnRecvData(onReply<BlowRecruit7, &BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_TRAIN_INFO);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierBegin>(), LuaData_GENERALTYPEINFO_QUERY_BEGIN);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierEnd>(), LuaData_GENERALTYPEINFO_QUERY_END);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierBuy>(), LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierUsed>(), LuaData_GENERALTYPEINFO_CHANGE_SET);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierCancel>(), LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_CHANGE_TRAIN);
+    data->luaSetSelectorOnRecvData(on<&BlowRecruit7::recvGreatSoldierRefresh>(), LuaData_GENERALTYPEINFO_TRAIN_INFO);
 }
 
 // ---- requests
@@ -263,7 +263,7 @@ void BlowRecruit7::ControlOperating() {
     NodePtr content = initControl();
     page->addChild(content, 0, kContentTag);
     for (int tag : {kLeftTag, kRightTag})
-        if (auto arrow = ZUTypeCast::castNodeToButton(content->getChildByTag(tag))) arrow->luaSetSelectorOnClicked([](int) {});
+        if (auto arrow = find<ZUButton>(content, tag)) arrow->luaSetSelectorOnClicked([](int) {});
     refreshHotePartnerList(content);
 }
 
@@ -283,7 +283,7 @@ void BlowRecruit7::setActionButton(ZUButton& button, int state) {
 }
 
 void BlowRecruit7::refreshHotePartnerList(const NodePtr& content) {
-    auto box = ZUTypeCast::castNodeToPageScrollBox(content->getChildByTag(kBoxTag));
+    auto box = find<ZUPageScrollBox>(content, kBoxTag);
     if (!box) return;
     box->setScrollHorizontal(true);
     box->setScrollVertical(false);
@@ -306,19 +306,19 @@ void BlowRecruit7::refreshHotePartnerList(const NodePtr& content) {
         NodePtr card = newCard(i);
         card->setPosition(SX(kCardStep) * (k - 1), 0);
         page->addChild(card, 0, i);
-        if (auto picture = ZUTypeCast::castNodeToButton(card->getChildByTag(kPictureTag))) {
+        if (auto picture = find<ZUButton>(card, kPictureTag)) {
             picture->setTag(kPictureBase + i);
             picture->luaSetSelectorOnClicked([](int tag) {
                 if (BlowRecruit7* m = module())
                     if (GeneralRecord rec = m->recordAt(tag - kPictureBase)) BlowRecruit9_showBlowRecruit9Wnd(rec);
             });
         }
-        if (auto action = ZUTypeCast::castNodeToButton(card->getChildByTag(kActionTag))) {
+        if (auto action = find<ZUButton>(card, kActionTag)) {
             setActionButton(*action, r->ucFlag);
             action->setTag(kActionBase + i);
         }
         for (int c = 0; c < 4; ++c)
-            if (NodePtr row = card->getChildByTag(kConditionRowTags[c])) fillConditionRow(*row, r->stuCon[size_t(c)]);
+            if (NodePtr row = find(card, kConditionRowTags[c])) fillConditionRow(*row, r->stuCon[size_t(c)]);
     }
 }
 
@@ -337,11 +337,8 @@ void BlowRecruit7::refreshGreatSoldierWnd(int state) {
     const int n = *matched;
     auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7020-1"));
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
-    NodePtr content = page ? page->getChildByTag(kContentTag) : nullptr;
-    NodePtr box = content ? content->getChildByTag(kBoxTag) : nullptr;
-    NodePtr scrollPage = box ? box->getChildByTag((n - 1) / kCardsPerPage) : nullptr;
-    NodePtr card = scrollPage ? scrollPage->getChildByTag(n) : nullptr;
-    if (auto button = ZUTypeCast::castNodeToButton(card ? card->getChildByTag(kActionBase + n) : nullptr))
+    // The card's scroll page, the card and its action button.
+    if (auto button = find<ZUButton>(page, TagPath{kContentTag, kBoxTag, (n - 1) / kCardsPerPage, n, kActionBase + n}))
         setActionButton(*button, state == 2 ? 2 : 1);
 }
 

@@ -147,6 +147,7 @@ public:
     void refreshGreatSoldierWnd(int state);
     void refreshGreatSoldierFosterWnd(const stGeneralChangeAttr& train);
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> initControlFor(const GeneralRecord& record);
     // The close callback; nothing while a newer window of the module stands.
     void releaseControl() {
         if (!m_screen.isOpen()) wndClose();

@@ -13,15 +13,6 @@
 // The body of the sub-message being delivered; null outside a delivery.
 ZUDataTransStream* postedBody();
 
-// A reply handler (or any handler without arguments) calling a method of the running layer's
-// instance of M; nothing while M is not loaded.
-template <class M, void (M::*Fn)()>
-ReplyHandler onReply() {
-    return [] {
-        if (M* m = layerModule<M>()) (m->*Fn)();
-    };
-}
-
 // A button of a size in design units with the picture when it resolves.
 std::shared_ptr<ZUButton> pictureButton(const char* picture, double designWidth, double designHeight, int tag,
                                         int type = ZUButton::EnumBtnTypeNormalImg);

@@ -3,6 +3,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
@@ -43,7 +44,7 @@ std::shared_ptr<ZUWindow> BlowRecruit6::initControl() {
     wnd->setAnchorPoint({0, 0});
     wnd->setContentSize({SX(160), SY(220 - e)});
     wnd->setPosition(SX(130), SY(49));
-    wnd->luaSetSelectorOnClose(onCall<&BlowRecruit6::releaseControl>());
+    wnd->luaSetSelectorOnClose(on<&BlowRecruit6::releaseControl>());
     auto panel = newPanel(kPanelTag, 150, 210 - e, ZUDragNode::EnumFrameTypeLine);
     panel->setPosition(SX(2), SY(2));
     wnd->addChild(panel, 0, kPanelTag);
@@ -61,6 +62,11 @@ std::shared_ptr<ZUWindow> BlowRecruit6::initControl() {
     m_pButton2 = button;
     m_pTextBox3 = text;
     return wnd;
+}
+
+std::shared_ptr<ZUWindow> BlowRecruit6::initPopup(double shortening) {
+    nExtraHeight = shortening;
+    return initControl();
 }
 
 void BlowRecruit6::releaseControl() {
@@ -115,15 +121,9 @@ std::shared_ptr<ZUWindow> BlowRecruit6_initControl() {
 
 bool showPartnerInfoPopup(const std::string& text, double shortening, std::function<void(int)> exchange) {
     BlowRecruit6* m = module();
-    ZUNode* root = runningUiRoot();
-    if (!m || !root || root->getChildByTag(kPartnerPopupTag)) return false;
-    m->nExtraHeight = shortening;
-    auto wnd = m->initControl();
-    if (!wnd) {
-        m->nExtraHeight = 0;
-        return false;
-    }
-    addToTopSlot(*root, wnd, kPartnerPopupTag);
+    if (!m || !runningUiRoot() || !m->m_popup.open<&BlowRecruit6::initPopup>(Max_Int, shortening)) return false;
+    auto wnd = ZUTypeCast::as<ZUWindow>(m->m_popup.node());
+    if (!wnd) return false;
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);

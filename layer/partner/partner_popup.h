@@ -12,6 +12,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <memory>
 
@@ -27,8 +28,13 @@ public:
 
     // Builds the popup at the current shortening and sets it back to 0; null when no window.
     std::shared_ptr<ZUWindow> initControl();
+    // The same at a shortening of the given design units.
+    std::shared_ptr<ZUWindow> initPopup(double shortening);
     // The popup's close callback.
     void releaseControl();
+
+    // The popup on the UI root; a node of its tag standing there (another module's) keeps it shut.
+    Overlay m_popup{kPartnerPopupTag};
 
     double nExtraHeight = 0;
     NodeRef<ZUButton> m_pButton2;

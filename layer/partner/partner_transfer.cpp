@@ -96,10 +96,10 @@ void PartnerTransfer::load() {
     LAYER_NAME_IN(EUDEMONSHOW_CHANGEJOB, _MSG_EUDEMONINFO);
     LuaData* data = LuaData::getSingleton();
     if (!data) return;
-    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvEudemonListData>(), LuaData_EUDEMONSHOW_EUDEMONINFO_LIST);
-    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvchangeJobListData>(), LuaData_EUDEMONSHOW_CHANGEJOB_LIST);
-    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvchangeJobInfoData>(), LuaData_EUDEMONSHOW_CHANGEJOB_INFO);
-    data->luaSetSelectorOnRecvData(onReply<PartnerTransfer, &PartnerTransfer::recvEndemonShowChangeJob>(), LuaData_EUDEMONSHOW_CHANGEJOB);
+    data->luaSetSelectorOnRecvData(on<&PartnerTransfer::recvEudemonListData>(), LuaData_EUDEMONSHOW_EUDEMONINFO_LIST);
+    data->luaSetSelectorOnRecvData(on<&PartnerTransfer::recvchangeJobListData>(), LuaData_EUDEMONSHOW_CHANGEJOB_LIST);
+    data->luaSetSelectorOnRecvData(on<&PartnerTransfer::recvchangeJobInfoData>(), LuaData_EUDEMONSHOW_CHANGEJOB_INFO);
+    data->luaSetSelectorOnRecvData(on<&PartnerTransfer::recvEndemonShowChangeJob>(), LuaData_EUDEMONSHOW_CHANGEJOB);
 }
 
 bool PartnerTransfer::memberIsHero() const {
@@ -142,31 +142,32 @@ void PartnerTransfer::dressListWindow(ZUWindow& wnd) {
     wnd.setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd.setTitleWithImage(title);
     for (int tag : {kPanel1Tag, kPanel4Tag})
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd.getChildByTag(tag))) {
+        if (auto panel = find<ZUDragNode>(&wnd, tag)) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
             panel->setFrameVisibled(true);
         }
     const HeroInfo* hero = heroInfo();
-    if (auto prestige = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(kPrestigeTag)))
+    if (auto prestige = find<ZULabel>(&wnd, kPrestigeTag))
         prestige->setString(L("prestige") + std::to_string(hero ? hero->nReputation : 0));
-    if (auto money = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(kMoneyTag)))
+    if (auto money = find<ZULabel>(&wnd, kMoneyTag))
         money->setString(L("money") + std::to_string(hero ? hero->dwMoney : 0));
 }
 
+std::shared_ptr<ZUWindow> PartnerTransfer::initListWnd() {
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kMemberListWndTag);
+    if (wnd) dressListWindow(*wnd);
+    return wnd;
+}
+
 void PartnerTransfer::showEndemonList() {
-    std::shared_ptr<ZUWindow> wnd = m_listScreen.window();
-    if (!m_listScreen.blocked()) {
-        wnd = ZUFunction::getUiById(kMemberListWndTag);
-        if (!wnd) return;
-        dressListWindow(*wnd);
-        if (!m_listScreen.open<&PartnerTransfer::onClickClose>(wnd)) return;
+    if (m_listScreen.open<&PartnerTransfer::initListWnd, &PartnerTransfer::onClickClose>())
         m_listScreen.bindEvent<&PartnerTransfer::ctrlEvent1>();
-    } else if (wnd) {
-        dressListWindow(*wnd);
-    }
+    else if (auto standing = m_listScreen.window())
+        dressListWindow(*standing);
+    std::shared_ptr<ZUWindow> wnd = m_listScreen.window();
     if (!wnd) return;
 
-    auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
+    auto box = find<ZUPageScrollBox>(wnd, kPageBoxTag);
     if (!box) {
         box = ZUPageScrollBox::boxWithWidthHeight(SX(kPageSize.width), SY(kPageSize.height));
         box->setPageSize({SX(kPageSize.width), SY(kPageSize.height)});
@@ -211,7 +212,7 @@ void PartnerTransfer::showEndemonList() {
 NodePtr PartnerTransfer::makeEndemonNode(uint32_t id, const std::string& name, int level, uint32_t lookFace,
                                          bool mayChange) {
     auto card = newPanel(0, 100, 210, ZUDragNode::EnumFrameTypeRound);
-    auto whole = newTouchArea(100, 210, static_cast<int>(id), onModuleTag<PartnerTransfer, &PartnerTransfer::onClickChangeJob>());
+    auto whole = newTouchArea(100, 210, static_cast<int>(id), on<&PartnerTransfer::onClickChangeJob>());
     card->addChild(whole, 0, static_cast<int>(id));
     auto nameLabel = newLabel(name, 12);
     nameLabel->setAnchorPoint({0.5, 1});
@@ -238,7 +239,7 @@ NodePtr PartnerTransfer::makeEndemonNode(uint32_t id, const std::string& name, i
         change->setAnchorPoint({0.5, 0});
         change->setPosition(SX(50), SY(6));
         change->setTitle(L("change job"));
-        change->luaSetSelectorOnClicked(onModuleTag<PartnerTransfer, &PartnerTransfer::onClickChangeJob>());
+        change->luaSetSelectorOnClicked(on<&PartnerTransfer::onClickChangeJob>());
         whole->addChild(change, 2, static_cast<int>(id));
     }
     return card;
@@ -269,9 +270,13 @@ void PartnerTransfer::recvchangeJobListData() {
 }
 
 void PartnerTransfer::showChangeJobList() {
-    if (m_optionScreen.blocked() || !changeJobList) return;
+    if (!changeJobList) return;
+    if (m_optionScreen.open<&PartnerTransfer::initChangeJobListWnd>()) m_optionScreen.bindEvent<&PartnerTransfer::ctrlEvent>();
+}
+
+std::shared_ptr<ZUWindow> PartnerTransfer::initChangeJobListWnd() {
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kMemberListWndTag, kCareerOptionWndTag));
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setTag(kCareerOptionWndTag);
     dressListWindow(*wnd);
     const auto& records = changeJobList->records;
@@ -280,7 +285,7 @@ void PartnerTransfer::showChangeJobList() {
         card->setPosition(SX(12 + kOptionStep * static_cast<double>(k)), SY(20));
         wnd->addChild(card, 1, static_cast<int>(k) + 1);
     }
-    if (m_optionScreen.open(wnd)) m_optionScreen.bindEvent<&PartnerTransfer::ctrlEvent>();
+    return wnd;
 }
 
 NodePtr PartnerTransfer::makeChangeJobListNode(const stChangeJobOption& r, const stChangeJobOption* present, int mark) {
@@ -351,7 +356,7 @@ NodePtr PartnerTransfer::makeChangeJobListNode(const stChangeJobOption& r, const
         // Only money and prestige are checked here; the level is the server's to judge.
         if (r.needMoney <= money && r.needReputation <= prestige) {
             change->setTitleColor(colorYellow());
-            change->luaSetSelectorOnClicked(onModuleTag<PartnerTransfer, &PartnerTransfer::onClickChangeJob1>());
+            change->luaSetSelectorOnClicked(on<&PartnerTransfer::onClickChangeJob1>());
         } else {
             change->setTitleColor(colorRed());
             change->luaSetSelectorOnClicked([](int) {});

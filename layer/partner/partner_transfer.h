@@ -115,7 +115,9 @@ public:
     void recvEudemonListData();
     void recvchangeJobListData();
     void showEndemonList();
+    std::shared_ptr<ZUWindow> initListWnd();
     void showChangeJobList();
+    std::shared_ptr<ZUWindow> initChangeJobListWnd();
     NodePtr makeEndemonNode(uint32_t id, const std::string& name, int level, uint32_t lookFace, bool mayChange);
     NodePtr makeChangeJobListNode(const stChangeJobOption& record, const stChangeJobOption* present, int mark);
     bool canChange(uint32_t id) const;
@@ -130,6 +132,7 @@ public:
     void recvchangeJobInfoData();
     void recvEndemonShowChangeJob();
     void showChangeJobInfo();
+    std::shared_ptr<ZUWindow> initChangeJobInfoWnd();
     NodePtr makeChangeJobInfoNode(const stChangeJobDetail& record, const stChangeJobDetail* previous);
     void refreshChangeJobInfo(const stChangeJobDetail& record);
     void onClickCheckBoxBtn();

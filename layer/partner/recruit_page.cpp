@@ -113,7 +113,7 @@ void BlowRecruit::recvRecruitListEnd() {
     if (!m_screen.isOpen()) showBlowRecruitWnd();
     auto multipage = m_screen.at<ZUMultiPage>(kPages);
     NodePtr page1 = multipage ? multipage->getPageWithIndex(1) : nullptr;
-    if (page1 && !page1->getChildByTag(kRecruitContentTag)) buildRecruitPage(page1);
+    if (page1 && !find(page1, kRecruitContentTag)) buildRecruitPage(page1);
     refreshHotePartnerList();
     m_isFirst = true;
 }
@@ -142,8 +142,7 @@ void BlowRecruit::recvRefreshRecruitInfo() {
     if (!m_curPartnerIndex || *m_curPartnerIndex < 0 || *m_curPartnerIndex > int(m_stHotelPartnerList.size())) return;
     auto box = m_screen.at<ZUPageScrollBox>(kCardBox);
     NodePtr page = box ? box->getPage(box->getPageIndex()) : nullptr;
-    NodePtr card = page ? page->getChildByTag(*m_curPartnerIndex) : nullptr;
-    if (auto text = ZUTypeCast::castNodeToTextbox(card ? card->getChildByTag(kTextTag) : nullptr))
+    if (auto text = find<ZUTextBox>(page, TagPath{*m_curPartnerIndex, kTextTag}))
         text->setText(record.szTip + record.szTip2);
 }
 
@@ -170,12 +169,12 @@ void BlowRecruit::buildRecruitPage(const NodePtr& page) {
     auto previous = arrow(kPreviousImage, kPreviousTag);
     previous->setAnchorPoint({0, 0.5});
     previous->setPosition(0, SY(160));
-    previous->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onPreviousPage>());
+    previous->luaSetSelectorOnClicked(on<&BlowRecruit::onPreviousPage>());
     content->addChild(previous, 2, kPreviousTag);
     auto next = arrow(kNextImage, kNextTag);
     next->setAnchorPoint({1, 0.5});
     next->setPosition(SX(480), SY(160));
-    next->luaSetSelectorOnClicked(onModule<BlowRecruit, &BlowRecruit::onNextPage>());
+    next->luaSetSelectorOnClicked(on<&BlowRecruit::onNextPage>());
     content->addChild(next, 2, kNextTag);
 }
 
@@ -194,7 +193,7 @@ NodePtr BlowRecruit::makeCard(const stPartnerInfo& record, int index) {
     if (const std::string p = RES("faceicon/" + std::to_string(record.nFacePhoto) + ".jp"); !p.empty()) {
         face->setBackgroundImage(p);
         faceTag = kFaceButtonBase + index;
-        face->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onPhotoClick>());
+        face->luaSetSelectorOnClicked(on<&BlowRecruit::onPhotoClick>());
     }
     head->addChild(face, 0, faceTag);
     auto name = newLabel(record.szName, 15);
@@ -208,7 +207,7 @@ NodePtr BlowRecruit::makeCard(const stPartnerInfo& record, int index) {
     recruit->setPosition(SX(20), SY(5));
     if (const std::string p = RES(kRecruitImage); !p.empty()) recruit->setBackgroundImage(p);
     if (record.ucStatusType == 0) recruit->setButtonType(ZUButton::EnumBtnTypeAsh);
-    recruit->luaSetSelectorOnClicked(onModuleTag<BlowRecruit, &BlowRecruit::onRecruitBtnClick>());
+    recruit->luaSetSelectorOnClicked(on<&BlowRecruit::onRecruitBtnClick>());
     card->addChild(recruit, 0, kRecruitButtonBase + index);
 
     auto text = ZUTextBox::boxWithWidthHeight(SX(104), SY(100));
@@ -224,7 +223,7 @@ NodePtr BlowRecruit::makeCard(const stPartnerInfo& record, int index) {
 void BlowRecruit::refreshHotePartnerList() {
     NodePtr content = m_screen.at(kRecruitPage);
     if (!content) return;
-    if (NodePtr heading = content->getChildByTag(kReputationTag)) {
+    if (NodePtr heading = find(content, kReputationTag)) {
         heading->removeAllChildrenWithCleanup();
         const HeroInfo* info = Hero::getSingleton() ? Hero::getSingleton()->getHeroInfo() : nullptr;
         if (NodePtr number = getImageNumber(info ? std::optional<double>(info->nReputation) : std::nullopt, kDigitStrip,
@@ -234,7 +233,7 @@ void BlowRecruit::refreshHotePartnerList() {
             heading->addChild(number, 0, kReputationNumberTag);
         }
     }
-    auto box = ZUTypeCast::castNodeToPageScrollBox(content->getChildByTag(kCardBoxTag));
+    auto box = find<ZUPageScrollBox>(content, kCardBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     const double width = box->getContentSize().width;

@@ -67,7 +67,7 @@ std::shared_ptr<ZUButton> trainButton(const char* picture, int tag) {
 
 }  // namespace
 
-void BlowRecruit::buildTrainWindow() {
+std::shared_ptr<ZUWindow> BlowRecruit::buildTrainWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kTrainWndTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -114,7 +114,8 @@ void BlowRecruit::buildTrainWindow() {
         panel->addChild(row, 0, tag);
     }
     for (const TrainButton& b : kTrainButtons) {
-        NodePtr row = panel->getChildByTag(b.row);
+        NodePtr row = at(panel, b.row);
+        if (!row) continue;
         auto button = trainButton(b.picture, b.tag);
         button->setPosition(SX(b.x), SY(6));
         row->addChild(button, 0, b.tag);
@@ -126,8 +127,7 @@ void BlowRecruit::buildTrainWindow() {
     back->setPosition(SX(130), SY(-20));
     panel->addChild(back, 0, kTrainReturnTag);
 
-    if (!m_trainScreen.open(wnd, Screen::How::Frameless)) return;
-    wnd->setBackButtonVisibled(false);
+    return wnd;
 }
 
 void BlowRecruit::recvTrainInfo() {
@@ -142,14 +142,13 @@ void BlowRecruit::recvTrainInfo() {
     s->readText(info.szDescribe1);
     s->readText(info.szDescribe2);
     m_stEudemonTrainInfo = std::move(info);
-    if (m_trainScreen.blocked()) return;
-    buildTrainWindow();
+    if (!m_trainScreen.open<&BlowRecruit::buildTrainWindow>(Screen::How::Frameless)) return;
+    if (auto wnd = m_trainScreen.window()) wnd->setBackButtonVisibled(false);
     NodePtr panel = m_trainScreen.at(kTrainPanel);
     if (!panel) return;
     for (auto [row, label, key] : {std::tuple{kUpperRowTag, kUpperLabelTag, kUpperRowKey},
                                   std::tuple{kLowerRowTag, kLowerLabelTag, kLowerRowKey}}) {
-        NodePtr r = panel->getChildByTag(row);
-        if (auto l = ZUTypeCast::castNodeToLabel(r ? r->getChildByTag(label) : nullptr)) {
+        if (auto l = at<ZULabel>(panel, TagPath{row, label})) {
             l->setString(L(key));
             l->setColor(getColorOrange());
         }
@@ -159,7 +158,7 @@ void BlowRecruit::recvTrainInfo() {
         text->setScrollVertical(false);
         text->setText(m_stEudemonTrainInfo->szDescribe);
     }
-    m_trainScreen.bindPress<&BlowRecruit::onTrainReturn>(kTrainReturn);
+    m_trainScreen.bind<&BlowRecruit::onTrainReturn>(kTrainReturn);
     refreshTrainEXP();
 }
 
@@ -188,7 +187,7 @@ void BlowRecruit::refreshTrainEXP() {
         auto button = m_trainScreen.at<ZUButton>(kTrainPanel.then({b.row, b.tag}));
         if (!button) continue;
         if (mayTrain)
-            button->luaSetSelectorOnClicked(onPress<&BlowRecruit::onRecruitAndTrainBtnChild>());
+            button->luaSetSelectorOnClicked(on<&BlowRecruit::onRecruitAndTrainBtnChild>());
         else
             button->luaSetSelectorOnClicked([](int) { showMessage(L(kFullKey)); });
     }
@@ -196,7 +195,7 @@ void BlowRecruit::refreshTrainEXP() {
     if (!recruit || !info || info->nFrinedly < 0 || info->nMaxFrinedly < 0) return;
     if (info->nFrinedly >= info->nMaxFrinedly) {
         if (const std::string p = RES(kRecruitImage); !p.empty()) recruit->setBackgroundImage(p);
-        recruit->luaSetSelectorOnClicked(onPress<&BlowRecruit::onRecruitBtnClick2>());
+        recruit->luaSetSelectorOnClicked(on<&BlowRecruit::onRecruitBtnClick2>());
         recruit->setButtonType(ZUButton::EnumBtnType9Atlas);
         info->nFrinedly = info->nMaxFrinedly;
     } else {

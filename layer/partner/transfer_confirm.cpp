@@ -88,26 +88,32 @@ void PartnerTransfer::recvchangeJobInfoData() {
 }
 
 void PartnerTransfer::showChangeJobInfo() {
-    if (m_confirmScreen.blocked()) {
-        if (const stChangeJobDetail* target = detail(1)) refreshChangeJobInfo(*target);
+    if (m_confirmScreen.open<&PartnerTransfer::initChangeJobInfoWnd>()) {
+        m_confirmScreen.bindEvent<&PartnerTransfer::ctrlEvent3>();
+        m_optionScreen.close();
         return;
     }
+    if (!m_confirmScreen.blocked()) return;
+    if (const stChangeJobDetail* target = detail(1)) refreshChangeJobInfo(*target);
+}
+
+std::shared_ptr<ZUWindow> PartnerTransfer::initChangeJobInfoWnd() {
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kMemberListWndTag, kCareerConfirmWndTag));
-    if (!wnd || !changeJobInfo) return;
+    if (!wnd || !changeJobInfo) return nullptr;
     wnd->setTag(kCareerConfirmWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kPanel1Tag));
+    auto panel = find<ZUDragNode>(wnd, kPanel1Tag);
     if (panel) panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
-    auto keep = ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(kKeepTag));
+    auto keep = find<ZUCheckBox>(wnd, kKeepTag);
     if (keep) {
         keep->setSelect(false);
         keep->setDescribe(formatTextKey(kKeepKey, needReputation.value_or(0)), getDefaultFontName(), getFontSize(12),
                           colorGreen());
-        keep->luaSetSelectorOnButtonClicked(onModule<PartnerTransfer, &PartnerTransfer::onClickCheckBoxBtn>());
+        keep->luaSetSelectorOnButtonClicked(on<&PartnerTransfer::onClickCheckBoxBtn>());
     }
-    auto confirm = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kConfirmTag));
-    if (confirm) confirm->luaSetSelectorOnClicked(onModule<PartnerTransfer, &PartnerTransfer::onClickChangeJob2>());
+    auto confirm = find<ZUButton>(wnd, kConfirmTag);
+    if (confirm) confirm->luaSetSelectorOnClicked(on<&PartnerTransfer::onClickChangeJob2>());
     if (panel) {
         const auto& records = changeJobInfo->records;
         for (size_t i = 0; i < records.size(); ++i) {
@@ -126,9 +132,7 @@ void PartnerTransfer::showChangeJobInfo() {
         if (keep) keep->setIsVisible(false);
         if (confirm) confirm->setPosition(SX(240), SY(33));
     }
-    if (!m_confirmScreen.open(wnd)) return;
-    m_confirmScreen.bindEvent<&PartnerTransfer::ctrlEvent3>();
-    m_optionScreen.close();
+    return wnd;
 }
 
 NodePtr PartnerTransfer::makeChangeJobInfoNode(const stChangeJobDetail& r, const stChangeJobDetail* previous) {
@@ -228,21 +232,21 @@ void PartnerTransfer::showChangJobAnimation() {
     const stChangeJobDetail* present = detail(0);
     const stChangeJobDetail* target = detail(1);
     if (!present || !target) return;
-    if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kResultPanelTag))) {
+    if (auto panel = find<ZUDragNode>(wnd, kResultPanelTag)) {
         panel->setIsVisible(false);
         panel->setFrameType(ZUDragNode::EnumFrameTypeLine);
         panel->setFrameVisibled(true);
-        if (NodePtr holder = panel->getChildByTag(kFaceTag))
+        if (NodePtr holder = find(panel, kFaceTag))
             if (auto face = ZUImage::imageWithFile("faceicon/" + std::to_string(target->facePhoto) + ".png")) {
                 face->setAnchorPoint({0.5, 0.5});
                 face->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
                 holder->addChild(face, 0, 1);
             }
-        if (auto name = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kNameTag))) {
+        if (auto name = find<ZULabel>(panel, kNameTag)) {
             name->setString(target->name);
             name->setColor(colorPurple());
         }
-        if (auto level = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kLevelTag))) {
+        if (auto level = find<ZULabel>(panel, kLevelTag)) {
             level->setString("LV " + std::to_string(target->level));
             level->setColor(colorPurple());
         }
@@ -252,7 +256,7 @@ void PartnerTransfer::showChangJobAnimation() {
              {"str5021", present->baseSkillAtk, target->baseSkillAtk},
              {"str5022", present->baseMagAtk, target->baseMagAtk}}};
         for (size_t k = 0; k < lines.size(); ++k)
-            if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(kStatLineTags[k]))) {
+            if (auto box = find<ZUTextBox>(panel, kStatLineTags[k])) {
                 const auto& [key, before, after] = lines[k];
                 box->setScrollVertical(false);
                 box->setText("*9" + L(key) + ": " + "*6" + compared(after, &before, " *3"));
@@ -265,13 +269,13 @@ void PartnerTransfer::showChangJobAnimation() {
     effect->setPosition(look->getContentSize().width / 2, effect->getContentSize().height / 2 + SY(40));
     look->addChild(effect, 1);
     effect->setAutoremoveOnComplete(true);
-    effect->luaSetSelectorOnComplete(onCall<&PartnerTransfer::AnimationEnd>());
+    effect->luaSetSelectorOnComplete(on<&PartnerTransfer::AnimationEnd>());
 }
 
 void PartnerTransfer::AnimationEnd() {
     auto wnd = m_resultScreen.window();
     if (!wnd) return;
-    if (NodePtr panel = wnd->getChildByTag(kResultPanelTag)) {
+    if (NodePtr panel = find(wnd, kResultPanelTag)) {
         wnd->reorderChild(panel, 1);
         panel->setIsVisible(true);
     }

@@ -57,7 +57,7 @@ std::string columnImage(int kind) { return "img/img" + std::to_string(5122 + kin
 std::string portraitImage(int kind) { return "img/img" + std::to_string(5074 + kind) + ".png"; }
 
 void raise(ZUWindow& wnd, int tag) {
-    if (NodePtr n = wnd.getChildByTag(tag)) wnd.reorderChild(n, kRaisedZ);
+    if (NodePtr n = find(&wnd, tag)) wnd.reorderChild(n, kRaisedZ);
 }
 
 // The column's fill: currExp over needExp, a full column when nothing is needed, never more.
@@ -99,9 +99,9 @@ int GuardianKinds(int64_t level) {
 
 void WizardGuardian::load() {
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData(onReply<WizardGuardian, &WizardGuardian::processElfGuard>(),
+        data->luaSetSelectorOnRecvData(on<&WizardGuardian::processElfGuard>(),
                                        LuaData_USERINFO_ELF_GUARD_OPEN);
-        data->luaSetSelectorOnRecvData(onReply<WizardGuardian, &WizardGuardian::processElfTrain>(),
+        data->luaSetSelectorOnRecvData(on<&WizardGuardian::processElfTrain>(),
                                        LuaData_USERINFO_ELF_GUARD_TRAIN);
     }
     if (Host* host = Host::current())
@@ -137,8 +137,8 @@ void WizardGuardian::processElfTrain() {
 // ---- the window
 
 void WizardGuardian::setDescription(ZUWindow& wnd) {
-    if (auto b = ZUTypeCast::castNodeToButton(wnd.getChildByTag(kDescriptionTag))) {
-        b->luaSetSelectorOnClicked(onModule<WizardGuardian, &WizardGuardian::showDescroption>());
+    if (auto b = find<ZUButton>(&wnd, kDescriptionTag)) {
+        b->luaSetSelectorOnClicked(on<&WizardGuardian::showDescroption>());
         wnd.reorderChild(b, kRaisedZ);
         b->setIsVisible(!elfGuardInfo->descroption.empty());
     }
@@ -146,18 +146,18 @@ void WizardGuardian::setDescription(ZUWindow& wnd) {
 
 void WizardGuardian::setTexts(ZUWindow& wnd) {
     const stElfGuardInfo& g = *elfGuardInfo;
-    if (auto name = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(kNameTag))) {
+    if (auto name = find<ZULabel>(&wnd, kNameTag)) {
         name->setString(g.name + "(" + std::to_string(g.level) + L("str0266") + ")");
         name->setColor(colorGreen());
     }
-    if (auto box = ZUTypeCast::castNodeToTextbox(wnd.getChildByTag(kExpTag))) {
+    if (auto box = find<ZUTextBox>(&wnd, kExpTag)) {
         box->setScrollVertical(false);
         box->setParserDelegate(TextParser::getSingleton());
         std::string text = "*9" + L("str0192") + " " + std::to_string(g.currExp) + "/" + std::to_string(g.needExp) + "_";
         if (!g.state.empty()) text += g.state + "_";
         box->setText(text);
     }
-    if (auto remain = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(kRemainTag))) {
+    if (auto remain = find<ZULabel>(&wnd, kRemainTag)) {
         remain->setString(std::to_string(g.remain));
         remain->setColor(getColorLightYellow());
     }
@@ -172,7 +172,7 @@ void WizardGuardian::layAttributeRow(ZUWindow& wnd, int z) {
             const bool later = !now && g.next[size_t(k)] != 0;
             if (pass == 0 ? !now : !later) continue;
             const int slot = stElfGuardInfo::kFirstSlot + k;
-            auto button = ZUTypeCast::castNodeToButton(wnd.getChildByTag(kAttrButtonBase + slot));
+            auto button = find<ZUButton>(&wnd, kAttrButtonBase + slot);
             if (!button) {
                 button = ZUButton::button();
                 button->setContentSize({SX(kAttrButtonSize), SY(kAttrButtonSize)});
@@ -196,12 +196,12 @@ void WizardGuardian::layAttributeRow(ZUWindow& wnd, int z) {
 }
 
 void WizardGuardian::placeColumn(ZUWindow& wnd) {
-    NodePtr frame = wnd.getChildByTag(kFrameAniTag);
+    NodePtr frame = find(&wnd, kFrameAniTag);
     if (!frame) return;
     const int kind = GuardianKinds(elfGuardInfo->level);
     const std::string picture = RES(columnImage(kind));
     if (picture.empty()) return;
-    auto column = ZUTypeCast::castNodeToImage(wnd.getChildByTag(kColumnTag));
+    auto column = find<ZUImage>(&wnd, kColumnTag);
     if (!column) {
         column = std::make_shared<ZUImage>();
         column->setAnchorPoint({0.5, 0.5});
@@ -214,7 +214,7 @@ void WizardGuardian::placeColumn(ZUWindow& wnd) {
     const ZUPoint at = frame->getPosition();
     const double y = at.y - frame->getContentSize().height / 2 + h / 2 + SY(kColumnRaise);
     column->setPosition(at.x, y);
-    NodePtr surface = wnd.getChildByTag(kSurfaceTag);
+    NodePtr surface = find(&wnd, kSurfaceTag);
     if (!surface)
         if (auto made = animation(kSurfaceAni)) {
             made->setAnchorPoint({0.5, 0.5});
@@ -226,29 +226,33 @@ void WizardGuardian::placeColumn(ZUWindow& wnd) {
 
 void WizardGuardian::showElfWnd() {
     if (!elfGuardInfo) return;
-    if (m_screen.blocked()) {
-        refreshElfInfo();
+    if (m_screen.open<&WizardGuardian::initElfWnd, &WizardGuardian::onCloseWnd>()) {
+        m_screen.bindEvent<&WizardGuardian::ctrlEvent>();
         return;
     }
+    if (m_screen.blocked()) refreshElfInfo();
+}
+
+std::shared_ptr<ZUWindow> WizardGuardian::initElfWnd() {
     auto wnd = ZUFunction::getUiById(kGuardianWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     const stElfGuardInfo& g = *elfGuardInfo;
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     setDescription(*wnd);
     raise(*wnd, kDecorationTag);
     for (int tag : kRoundFrameTags)
-        if (auto f = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
+        if (auto f = find<ZUDragNode>(wnd, tag)) {
             f->setFrameType(ZUDragNode::EnumFrameTypeRound);
             f->setFrameVisibled(true);
         }
     for (int tag : {kMoneyFrameTag, kGoldFrameTag})
-        if (auto f = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
+        if (auto f = find<ZUDragNode>(wnd, tag)) {
             f->setFrameType(ZUDragNode::EnumFrameTypeLine);
             f->setFrameVisibled(true);
         }
     for (auto [tag, cost] : {std::pair{kMoneyCostTag, g.needMoney}, std::pair{kGoldCostTag, g.needEMoney}})
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) {
+        if (auto label = find<ZULabel>(wnd, tag)) {
             label->setString(L("str5101") + ":" + std::to_string(cost));
             label->setColor(getColorLightYellow());
         }
@@ -257,32 +261,32 @@ void WizardGuardian::showElfWnd() {
     raise(*wnd, kExpTag);
     layAttributeRow(*wnd, kRaisedZ);
     for (int tag : kFixedLabelTags)
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setColor(getColorGreen());
+        if (auto label = find<ZULabel>(wnd, tag)) label->setColor(getColorGreen());
     for (auto [from, to] : {std::pair{kMoneyButtonTag, kMoneyTrainTag}, std::pair{kGoldButtonTag, kGoldTrainTag}})
-        if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(from))) {
+        if (auto b = find<ZUButton>(wnd, from)) {
             b->setTag(to);
-            b->luaSetSelectorOnClicked(onModuleTag<WizardGuardian, &WizardGuardian::onClickStartTrain>());
+            b->luaSetSelectorOnClicked(on<&WizardGuardian::onClickStartTrain>());
             wnd->reorderChild(b, kRaisedZ);
         }
     // Without its frame animation the window is not shown.
     auto frame = animation(kFrameAni);
-    if (!frame) return;
+    if (!frame) return nullptr;
     frame->setAnchorPoint({0.5, 0.5});
     frame->setPosition(SX(kFrameAt.x), SY(kFrameAt.y));
     wnd->addChild(frame, kFrameZ, kFrameAniTag);
     placeColumn(*wnd);
-    if (auto portrait = ZUTypeCast::castNodeToImage(wnd->getChildByTag(kPortraitTag))) {
+    if (auto portrait = find<ZUImage>(wnd, kPortraitTag)) {
         if (const std::string p = RES(portraitImage(GuardianKinds(g.level))); !p.empty()) portrait->setImage(p);
         wnd->reorderChild(portrait, kRaisedZ);
     }
     if (!luaIsUnlock(UNLOCK_TYPE_EXTRA27)) {
         for (int tag : {kGoldTrainTag, kGoldFrameTag, kGoldCostTag})
-            if (NodePtr n = wnd->getChildByTag(tag)) n->setIsVisible(false);
+            if (NodePtr n = find(wnd, tag)) n->setIsVisible(false);
         for (auto [tag, x, y] : {std::tuple{kMoneyTrainTag, 125.0, 20.0}, std::tuple{kMoneyFrameTag, 219.0, 16.0},
                                  std::tuple{kMoneyCostTag, 229.0, 30.0}})
-            if (NodePtr n = wnd->getChildByTag(tag)) n->setPosition(SX(x), SY(y));
+            if (NodePtr n = find(wnd, tag)) n->setPosition(SX(x), SY(y));
     }
-    if (m_screen.open<&WizardGuardian::onCloseWnd>(wnd)) m_screen.bindEvent<&WizardGuardian::ctrlEvent>();
+    return wnd;
 }
 
 void WizardGuardian::refreshElfInfo() {
@@ -292,7 +296,7 @@ void WizardGuardian::refreshElfInfo() {
     setTexts(*wnd);
     layAttributeRow(*wnd, 0);
     placeColumn(*wnd);
-    if (auto portrait = ZUTypeCast::castNodeToImage(wnd->getChildByTag(kPortraitTag)))
+    if (auto portrait = find<ZUImage>(wnd, kPortraitTag))
         if (const std::string p = RES(portraitImage(GuardianKinds(elfGuardInfo->level))); !p.empty()) portrait->setImage(p);
 }
 
@@ -303,13 +307,13 @@ void WizardGuardian::showMoveExp(uint32_t gain, int critical) {
     if (!wnd) return;
     int tag = kFirstFloatTag;
     for (int t = kFirstFloatTag; t <= kLastFloatTag; ++t)
-        if (!wnd->getChildByTag(t)) {
+        if (!find(wnd, t)) {
             tag = t;
             break;
         }
     if (critical == 1 || critical == 2) {
         wnd->removeChildByTag(kBurstTag);
-        auto onEnd = onCall<&WizardGuardian::baojiEnd>();
+        auto onEnd = on<&WizardGuardian::baojiEnd>();
         if (auto first = animation(kFirstBursts[critical - 1])) {
             first->setAnchorPoint({0.5, 0.5});
             first->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);

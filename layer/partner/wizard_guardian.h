@@ -76,6 +76,7 @@ public:
     void processElfGuard();
     void processElfTrain();
     void showElfWnd();
+    std::shared_ptr<ZUWindow> initElfWnd();
     void refreshElfInfo();
     void showMoveExp(uint32_t gain, int critical);
     void baojiEnd();

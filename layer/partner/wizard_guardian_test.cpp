@@ -76,6 +76,21 @@ TEST_F(Guardian, TheRecordOpensTheWindowWithItsTextsCostsAndKind) {
     EXPECT_EQ(text("888888"), "A guardian");
 }
 
+TEST_F(Guardian, ASecondRecordWhileTheWindowStandsRedrawsItInPlace) {
+    open();
+    GuardRow later;
+    later.name = "Crimson";
+    later.level = 45;
+    later.currExp = 80;
+    later.remain = 2;
+    open(later);
+    EXPECT_EQ(stackTags(), std::vector<int>{5904}) << "no second window";
+    EXPECT_EQ(text("5904-2"), "Crimson(45" + L("str0266") + ")");
+    EXPECT_EQ(text("5904-3"), "*9" + L("str0192") + " 80/120_*2Resting_");
+    EXPECT_EQ(text("5904-12"), "2");
+    EXPECT_NE(text("5904-11").find("img/img5077.png"), std::string::npos) << "kind 3";
+}
+
 TEST_F(Guardian, TheGoldTrainingWaitsForItsUnlock) {
     open();
     for (const char* path : {"5904-1", "5904-59", "5904-61"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;

@@ -22,6 +22,7 @@
 #include "layer/framework/look_item_info.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/recharge/recharge.h"
@@ -243,15 +244,13 @@ void allshop_RecvsucessDataEnd(const VipShopBuyResult& result) {
 
 void AllShop::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->ReadData();
-        }, _MSG_SUPERSHOP);
+        centre->luaRegistCommand(on<&AllShop::ReadData>(), _MSG_SUPERSHOP);
     if (Host* host = Host::current()) {
-        host->registerEntry("allshop_showWnd", [] { allshop::showWnd(); });
-        host->registerEntry("allshop_activity", [] { ::allshop_activity(); });
-        host->registerEntry("allshop_newLevelGife", [] { ::allshop_newLevelGife(); });
-        host->registerEntry("allshop_newLevelGife_Succeed", [] { ::allshop_newLevelGife_Succeed(); });
-        host->registerEntry("allshop_refreshEmoneyShop", [] { ::allshop_refreshEmoneyShop(); });
+        host->registerEntry("allshop_showWnd", allshop::showWnd);
+        host->registerEntry("allshop_activity", ::allshop_activity);
+        host->registerEntry("allshop_newLevelGife", ::allshop_newLevelGife);
+        host->registerEntry("allshop_newLevelGife_Succeed", ::allshop_newLevelGife_Succeed);
+        host->registerEntry("allshop_refreshEmoneyShop", ::allshop_refreshEmoneyShop);
     }
 }
 
@@ -262,14 +261,13 @@ std::shared_ptr<ZUWindow> AllShop::initControl() {
 
 void AllShop::installPageHandler() {
     if (auto tabs = m_screen.at<ZUMultiPage>(kTabs))
-        tabs->luaSetSelectorOnPageSelected([](int tag, int page) {
-            if (auto* m = module()) m->ChooseMultiPage(tag, page);
-        });
+        tabs->luaSetSelectorOnPageSelected(on<&AllShop::ChooseMultiPage>());
 }
 
+bool AllShop::openWnd() { return m_screen.open<&AllShop::initControl, &AllShop::releaseControl>(); }
+
 void AllShop::showWnd() {
-    if (getCurentSceneWindow(kMallWndTag)) return;
-    if (!m_screen.open<&AllShop::releaseControl>(initControl())) return;
+    if (!openWnd()) return;
     init();
 }
 
@@ -287,8 +285,7 @@ void AllShop::init() {
 }
 
 void AllShop::allshop_activity() {
-    if (getCurentSceneWindow(kMallWndTag)) return;
-    if (!m_screen.open<&AllShop::releaseControl>(initControl())) return;
+    if (!openWnd()) return;
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
     tabs->selectPageWithIndex(1);
@@ -300,8 +297,7 @@ void AllShop::allshop_activity() {
 }
 
 void AllShop::allshop_newLevelGife() {
-    if (getCurentSceneWindow(kMallWndTag)) return;
-    if (!m_screen.open<&AllShop::releaseControl>(initControl())) return;
+    if (!openWnd()) return;
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
     tabs->selectPageWithIndex(1);
@@ -319,7 +315,7 @@ void AllShop::allshop_newLevelGife_Succeed() {
 void AllShop::allshop_refreshEmoneyShop() {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(std::max(0, tabs->selectedPageIndex())) : nullptr;
-    if (auto label = ZUTypeCast::castNodeToLabel(kGoldLabel.findIn(page))) label->setString(std::to_string(heroGold()));
+    if (auto label = find<ZULabel>(page, kGoldLabel)) label->setString(std::to_string(heroGold()));
 }
 
 void AllShop::ChooseMultiPage(int, int page) {
@@ -361,7 +357,7 @@ NodePtr AllShop::currentPageNode() const {
 }
 
 void AllShop::setGoldLabel() {
-    if (auto label = ZUTypeCast::castNodeToLabel(kGoldLabel.findIn(currentPageNode())))
+    if (auto label = find<ZULabel>(currentPageNode(), kGoldLabel))
         label->setString(std::to_string(heroGold()));
 }
 
@@ -403,9 +399,7 @@ std::shared_ptr<ZUDragNode> variety_store1_initControl(int tab, int page) {
             b->setBackgroundImage(bg);
         b->setTitle(L(t.title));
         b->setPosition(SX(20), SY(260 - 35 * t.tab));
-        b->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->setonClickedMultiPage(tag);
-        });
+        b->luaSetSelectorOnClicked(on<&AllShop::setonClickedMultiPage>());
         frame->addChild(b, 1, kFirstTabButton + t.tab);
     }
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(400), SY(242));
@@ -438,7 +432,7 @@ void AllShop::onClickedMultiPage(int tab, int page) {
     auto frame = variety_store1_initControl(tab, page);
     frame->setPosition(0, 0);
     pageNode->addChild(frame, 0, kFrameTag);
-    auto box = ZUTypeCast::castNodeToPageScrollBox(frame->getChildByTag(kBoxTag));
+    auto box = at<ZUPageScrollBox>(frame, kBoxTag);
     if (!box) return;
     const ZUSize pageSize = box->getPageSize();
     if (page == 1 && m_tag == 0) {
@@ -513,7 +507,7 @@ void AllShop::ReadData() {
             m_month = month;
             m_day = day;
             if (month == 0 || day == 0) return;
-            if (auto label = ZUTypeCast::castNodeToLabel(kDateLabel.findIn(currentPageNode())))
+            if (auto label = find<ZULabel>(currentPageNode(), kDateLabel))
                 label->setString(formatTextKey("str21261", month, day));
             return;
         }
@@ -618,9 +612,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
     cell->setAnchorPoint({0.5, 0});
     cell->setPosition(pageWidth * (2 * (k % 4) + 1) / 8 - SX(1), k < 4 ? SY(118) : 0);
     const ZUSize size = cell->getContentSize();
-    cell->addChild(newTouchArea(100, 125, 400 + index, [](int tag) {
-        if (auto* m = module()) m->onClickbuy(tag);
-    }), 0, 400 + index);
+    cell->addChild(newTouchArea(100, 125, 400 + index, on<&AllShop::onClickbuy>()), 0, 400 + index);
 
     const auto* gold = std::get_if<MallGoldGood>(&good);
     const auto* offer = std::get_if<stallshopthgoodsAttr>(&good);
@@ -646,9 +638,7 @@ NodePtr AllShop::newCell(int index, double pageWidth) {
             }
         }
         cell->addChild(frame, 1);
-        auto tip = newTouchArea(0, 0, 500 + index, [](int tag) {
-            if (auto* m = module()) m->exchange_Tip(tag);
-        });
+        auto tip = newTouchArea(0, 0, 500 + index, on<&AllShop::exchange_Tip>());
         tip->setContentSize(frame->getContentSize());
         tip->setAnchorPoint(ANCHOR_CENTER);
         tip->setPosition(frame->getPosition());
@@ -784,9 +774,7 @@ NodePtr AllShop::everydayMultiPage() {
         const uint32_t state = good ? good->ucState : 0;
         auto buy = addCardButton(*card, i, L(!good || state == 0 ? "str21263" : state == 1 ? "str21280" : "str21281"));
         if (good && state == 0) {
-            buy->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickbuy(tag);
-            });
+            buy->luaSetSelectorOnClicked(on<&AllShop::onClickbuy>());
         } else if (good && state == 2) {
             buy->luaSetSelectorOnClicked([](int) { showMessage(L("str21282")); });  // onClickbuy_noVIP
         }
@@ -816,7 +804,6 @@ const CostKind* costKindOf(uint32_t type) {
         if (k.costType == type) return &k;
     return nullptr;
 }
-NewEveryDayExChange* dailyModule() { return layerModule<NewEveryDayExChange>(); }
 
 }  // namespace
 
@@ -866,9 +853,7 @@ NodePtr NewEveryDayExChange::everydayMultiPage() {
         } else if (good->ucBuyType == 1 && vip < 4) {
             addCardButton(*card, i, L("str21281"))->luaSetSelectorOnClicked([](int) { showMessage(L("str21282")); });
         } else if (good->ucBuyFlag == 1) {
-            addCardButton(*card, i, L("str30148"))->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = dailyModule()) m->onClickBuy(tag);
-            });
+            addCardButton(*card, i, L("str30148"))->luaSetSelectorOnClicked(on<&NewEveryDayExChange::onClickBuy>());
         } else {
             addCardButton(*card, i, L("strke000081"));
         }
@@ -887,9 +872,7 @@ void NewEveryDayExChange::onClickBuy(int tag) {
     if (!item || !kind || item->name.empty()) return;  // no cost text is formed for other kinds
     const std::string cost = L(kind->name) + L("strdov00046") + std::to_string(good.dwCostNum);
     if (luashowConfirmationWindowPoint(formatTextKey("strke000082", cost, item->name), std::nullopt, "", WIN_YES_NO,
-                                       [](int button) {
-                                           if (auto* m = dailyModule()) m->onSure(button);
-                                       }))
+                                       on<&NewEveryDayExChange::onSure>()))
         m_tag = pos;
 }
 

@@ -87,6 +87,8 @@ public:
 
     // ---- the window, pages and tabs
     std::shared_ptr<ZUWindow> initControl();
+    // Opens the window (built only when it can open); false when it did not.
+    bool openWnd();
     void init();
     void ChooseMultiPage(int tag, int page);
     void setonClickedMultiPage(int buttonTag);

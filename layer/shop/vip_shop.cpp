@@ -108,12 +108,10 @@ std::pair<std::optional<uint32_t>, std::optional<uint32_t>> VIPShop_sendDay() {
 
 void VIPShopModule::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->ReadData();
-        }, _MSG_VIPSHOP);
+        centre->luaRegistCommand(on<&VIPShopModule::ReadData>(), _MSG_VIPSHOP);
     if (Host* host = Host::current()) {
-        host->registerEntry("VIPShop_ShowVIPShop", [] { ::VIPShop_ShowVIPShop(); });
-        host->registerEntry("VIPShop_SendCloseEffect", [] { VIPShop::SendCloseEffect(); });
+        host->registerEntry("VIPShop_ShowVIPShop", ::VIPShop_ShowVIPShop);
+        host->registerEntry("VIPShop_SendCloseEffect", VIPShop::SendCloseEffect);
     }
 }
 
@@ -226,18 +224,13 @@ void VIPShopModule::ReadData() {
 
 std::shared_ptr<ZUWindow> VIPShopModule::CreateVIPWnd() {
     auto wnd = newShopWindow(kVipShopWndTag, "shop/new00725.png", {"shop/new00726.png", "shop/new00729.png", "shop/new00728.png"});
-    auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag));
-    tabs->luaSetSelectorOnPageSelected([](int tag, int page) {
-        if (auto* m = module()) m->tabPageSelected(tag, page);
-    });
+    if (auto tabs = at<ZUMultiPage>(wnd, kTabsTag)) tabs->luaSetSelectorOnPageSelected(on<&VIPShopModule::tabPageSelected>());
     auto explain = ZUButton::button(1);
     explain->setContentSize({SX(80), SY(30)});
     if (const std::string t = RES("shop/new00727.png"); !t.empty()) explain->setTitleImage(t);
     explain->setAnchorPoint(ANCHOR_CENTER);
     explain->setPosition(SX(480 - 70), SY(30));
-    explain->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->OnBtnBuyTip(tag);
-    });
+    explain->luaSetSelectorOnClicked(on<&VIPShopModule::OnBtnBuyTip>());
     wnd->addChild(explain, 1);
     if (auto icon = NewImageNode("img/2001008.png")) {
         icon->setAnchorPoint(ANCHOR_CENTER);
@@ -257,13 +250,11 @@ std::shared_ptr<ZUWindow> VIPShopModule::CreateVIPWnd() {
 }
 
 void VIPShopModule::OpenVIPWnd() {
-    if (!getCurentSceneWindowController(kVipShopWndTag)) {
-        if (m_screen.open<&VIPShopModule::onVIPShopClose>(CreateVIPWnd())) {
-            if (auto tabs = m_screen.at<ZUMultiPage>(kTabs)) tabs->selectPageWithIndex(0);  // init
-            UpdateWindow();
-        }
-    } else {
+    if (m_screen.open<&VIPShopModule::CreateVIPWnd, &VIPShopModule::onVIPShopClose>()) {
+        if (auto tabs = m_screen.at<ZUMultiPage>(kTabs)) tabs->selectPageWithIndex(0);  // init
         UpdateWindow();
+    } else if (m_screen.blocked()) {
+        UpdateWindow();  // the window stands: its page is drawn again
     }
     if (m_isGuidePointFlg) NewLevelGife_showVipShopGuidePoint();
 }
@@ -357,9 +348,8 @@ void VIPShopModule::onClickItemBuy(int index) {
     }
     const stVipGoods* good = goodOfTab(index);
     if (!good || good->idItemType == 0) return;
-    luashowConfirmationWindow(formatTextKey("str20040", good->dwNewMoney, good->szName), WIN_YES_NO, [](int button) {
-        if (auto* m = module()) m->IsBuyReturn(button);
-    });
+    luashowConfirmationWindow(formatTextKey("str20040", good->dwNewMoney, good->szName), WIN_YES_NO,
+                              on<&VIPShopModule::IsBuyReturn>());
 }
 
 void VIPShopModule::IsBuyReturn(int button) {
@@ -394,7 +384,7 @@ void VIPShopModule::onDarkTip(int) { vipPrompt("str20104"); }
 
 void VIPShopModule::OnBtnBuyTip(int) {
     auto wnd = m_screen.window();
-    if (!wnd || wnd->getChildByTag(kExplainTag)) return;
+    if (!wnd || find(wnd, kExplainTag)) return;
     auto panel = FrameWindow::frameWnd();
     panel->setContentSize({SX(340), SY(150)});
     panel->setAnchorPoint(ANCHOR_CENTER);
@@ -450,9 +440,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     const double mid = size.width / 2;
     auto background = ZUButton::button();
     background->setContentSize(size);
-    background->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->onClickItemBuy(tag);
-    });
+    background->luaSetSelectorOnClicked(on<&VIPShopModule::onClickItemBuy>());
     cell->addChild(background, 0, index);
     double top = size.height;
     if (kind == 1) {
@@ -490,9 +478,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
     }
     icon->setAnchorPoint({0.5, 1});
     icon->setPosition(mid, top - SY(5));
-    icon->luaSetSelectorOnClicked([](int tag) {
-        if (auto* m = module()) m->onBtnItemInfo(tag);
-    });
+    icon->luaSetSelectorOnClicked(on<&VIPShopModule::onBtnItemInfo>());
     cell->addChild(icon, 10, index + 100);
     const double half = size.height / 2;
     if (auto divider = look.divider.empty() ? nullptr : ZUImage::imageWithFile(look.divider)) {
@@ -540,7 +526,7 @@ std::shared_ptr<ZUDragNode> VIPShopModule::CreateShopItemNode(int kind, int inde
 }
 
 void VIPShopModule::SetDarkLayer(ZUNode& cell, ClickHandler handler) {
-    if (cell.getChildByTag(kDarkTag)) return;
+    if (find(&cell, kDarkTag)) return;
     const ZUSize size = cell.getContentSize();
     auto dark = ZUButton::button();
     dark->setContentSize({size.width - SX(14), size.height - SY(14)});
@@ -549,8 +535,8 @@ void VIPShopModule::SetDarkLayer(ZUNode& cell, ClickHandler handler) {
     dark->setBackgroundColor({0, 0, 0, 200});
     if (handler) dark->luaSetSelectorOnClicked(std::move(handler));
     cell.addChild(dark, 5, kDarkTag);
-    if (auto background = ZUTypeCast::castNodeToButton(cell.getChildByTag(cell.getTag()))) background->setIsTouchEnabled(false);
-    if (NodePtr icon = cell.getChildByTag(cell.getTag() + 100); icon && !icon->getChildByTag(kIconDimTag)) {
+    if (auto background = find<ZUButton>(&cell, cell.getTag())) background->setIsTouchEnabled(false);
+    if (NodePtr icon = find(&cell, cell.getTag() + 100); icon && !find(icon, kIconDimTag)) {
         auto dim = ZUNode::node();
         dim->setContentSize(icon->getContentSize());
         dim->setBackgroundColor({0, 0, 0, 200});
@@ -591,8 +577,8 @@ bool VIPShopModule::refillLEVPage(ZUNode& page) {
     NodePtr panel = m_levRow.panel.get();
     if (!panel || panel->getParent() != &page || m_levRow.vipMark != vip_mark || m_levRow.shapes != levShapes()) return false;
     // The panel stays where a new one would go: last of the page's children.
-    if (page.getChildByTag(kDayTextTag) || page.getChildren().back() != panel) return false;
-    NodePtr row = panel->getChildByTag(kRowTag);
+    if (find(&page, kDayTextTag) || page.getChildren().back() != panel) return false;
+    NodePtr row = find(panel, kRowTag);
     if (!row || row->getChildrenCount() != m_stLevGoods.size()) return false;
     m_look = makeCellLook();
     bool whole = true;
@@ -613,9 +599,9 @@ bool VIPShopModule::refillShopItemNode(ZUNode& cell, int index) {
     // The background button, then the badge (its label and digits) and the name.
     if (parts.size() < 3) return false;
     auto background = ZUTypeCast::castNodeToButton(parts[0]);
-    auto name = ZUTypeCast::castNodeToLabel(cell.getChildByTag(kNameTag));
-    auto icon = ZUTypeCast::castNodeToButton(cell.getChildByTag(index + 100));
-    auto state = ZUTypeCast::castNodeToLabel(cell.getChildByTag(kStateTag));
+    auto name = find<ZULabel>(&cell, kNameTag);
+    auto icon = find<ZUButton>(&cell, index + 100);
+    auto state = find<ZULabel>(&cell, kStateTag);
     if (!background || !name || !icon || !state) return false;
     if (parts[1] != name) {
         const NodePtr& b = parts[1];
@@ -629,7 +615,7 @@ bool VIPShopModule::refillShopItemNode(ZUNode& cell, int index) {
                                                                                     : RES("item/" + std::to_string(item->icon) + ".jpg");
     icon->setTitleImage(title);
     for (const bool old : {true, false}) {
-        NodePtr amount = cell.getChildByTag(old ? kOldTag : kNewTag);
+        NodePtr amount = find(&cell, old ? kOldTag : kNewTag);
         if (!amount) return false;
         if (good.idItemType != 0) {
             if (!refillImageNumber(*amount, old ? good.dwOldMoney : good.dwNewMoney, SX(12.2), SY(18), SX(8))) return false;
@@ -659,14 +645,12 @@ NodePtr VIPShopModule::CreateEveryPage() {
         if (good.ucState == 1) SetDarkLayer(*cell);
         if (vip < kYesterdayVip && i == 1) {
             if (good.idItemType != 0)
-                SetDarkLayer(*cell, [](int tag) {
-                    if (auto* m = module()) m->onDarkTip(tag);
-                });
+                SetDarkLayer(*cell, on<&VIPShopModule::onDarkTip>());
             else
                 SetDarkLayer(*cell);
         }
         if (good.idItemType == 0) {
-            if (auto icon = ZUTypeCast::castNodeToButton(cell->getChildByTag(static_cast<int>(i) + 100)))
+            if (auto icon = at<ZUButton>(cell, static_cast<int>(i) + 100))
                 if (const std::string p = RES("item/2005001.jpg"); !p.empty()) icon->setTitleImage(p);
             SetDarkLayer(*cell);
         }
@@ -680,8 +664,8 @@ NodePtr VIPShopModule::CreateEveryPage() {
 void VIPShopModule::UpdateItem(int tab, int index) {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(tab) : nullptr;
-    NodePtr cell = kCells.then({index}).findIn(page);
-    auto state = ZUTypeCast::castNodeToLabel(cell ? cell->getChildByTag(kStateTag) : nullptr);
+    NodePtr cell = find(page, kCells.then(index));
+    auto state = find<ZULabel>(cell, kStateTag);
     const std::vector<stVipGoods>& list = tab == 1 ? m_stDayGoods : m_stLevGoods;
     if (!state || index < 1 || static_cast<size_t>(index) > list.size()) return;
     const uint32_t s = list[static_cast<size_t>(index - 1)].ucState;
@@ -692,6 +676,6 @@ void VIPShopModule::UpdateItem(int tab, int index) {
         state->setString(L("str20061"));
     } else {
         state->setString(L("str20002"));
-        if (auto background = ZUTypeCast::castNodeToButton(cell->getChildByTag(index))) background->setIsTouchEnabled(true);
+        if (auto background = find<ZUButton>(cell, index)) background->setIsTouchEnabled(true);
     }
 }

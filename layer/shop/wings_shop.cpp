@@ -127,12 +127,10 @@ void wingsShop_onClickShowWingsShop() {
 
 void WingsShopModule::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvMsg();
-        }, _MSG_EXCHANGESHOP);
+        centre->luaRegistCommand(on<&WingsShopModule::recvMsg>(), _MSG_EXCHANGESHOP);
     if (Host* host = Host::current()) {
-        host->registerEntry("wingsShop_onClickShowWingsShop", [] { ::wingsShop_onClickShowWingsShop(); });
-        host->registerEntry("WingsShop_showTreasureHuntWnd", [] { WingsShop::showTreasureHuntWnd(); });
+        host->registerEntry("wingsShop_onClickShowWingsShop", ::wingsShop_onClickShowWingsShop);
+        host->registerEntry("WingsShop_showTreasureHuntWnd", WingsShop::showTreasureHuntWnd);
     }
 }
 
@@ -192,19 +190,17 @@ std::shared_ptr<ZUWindow> WingsShopModule::initControl() {
 
 void WingsShopModule::showTreasureHuntWnd() {
     if (NodePtr popup = kEventsPopup.find()) popup->removeFromParentAndCleanup(true);
-    if (m_screen.isOpen()) return;  // one wing shop at a time: a second would share its tags
-    if (!m_screen.open<&WingsShopModule::releaseControl>(initControl())) return;
+    // One wing shop at a time: a second would share its tags.
+    if (!m_screen.open<&WingsShopModule::initControl, &WingsShopModule::releaseControl>()) return;
     init();
 }
 
 void WingsShopModule::init() {
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int page) {
-        if (auto* m = module()) m->onClickedMultiPage(tag, page);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&WingsShopModule::onClickedMultiPage>());
     NodePtr exchange = tabs->getPageWithIndex(0);
-    const bool hadPanel = exchange && exchange->getChildByTag(kPanelTag);
+    const bool hadPanel = static_cast<bool>(find(exchange, kPanelTag));
     for (int p = 0; p < 2; ++p)
         if (NodePtr page = tabs->getPageWithIndex(p))
             if (auto* tab = tabModule(p == 1)) page->addChild(tab->initControl(), 0, kPanelTag);
@@ -250,8 +246,7 @@ std::shared_ptr<ZUPageScrollBox> WingsShopTab::goodsBox() const {
     WingsShopModule* shop = module();
     auto tabs = shop ? shop->m_screen.find<ZUMultiPage>(kTabs) : nullptr;
     NodePtr page = tabs ? tabs->getPageWithIndex(m_gold ? 1 : 0) : nullptr;
-    NodePtr panel = page ? page->getChildByTag(kPanelTag) : nullptr;
-    return ZUTypeCast::castNodeToPageScrollBox(panel ? panel->getChildByTag(kBoxTag) : nullptr);
+    return find<ZUPageScrollBox>(page, TagPath{kPanelTag, kBoxTag});
 }
 
 void WingsShopTab::seExchangeShopInfo() {
@@ -364,9 +359,8 @@ void WingsShopTab::onClickSure(int button) {
     for (size_t j = 0; j < m_goodsInfo.setExchangeGood.size(); ++j) {
         Good& cellGood = m_goodsInfo.setExchangeGood[j];
         const int index = static_cast<int>(j) + 1;
-        NodePtr page = box->getChildByTag((index - 1) / kCellsPerPage + 1);
-        NodePtr cell = page ? page->getChildByTag(index) : nullptr;
-        auto price = ZUTypeCast::castNodeToLabel(cell ? cell->getChildByTag(kPriceTag) : nullptr);
+        // A good whose cost is unknown shows no price.
+        auto price = find<ZULabel>(box, TagPath{(index - 1) / kCellsPerPage + 1, index, kPriceTag});
         if (!price) continue;
         int64_t held = heldFor(cellGood.good);
         if (m_gold || cellGood.good.dwCost == bought.dwCost) held -= bought.usCostNum;

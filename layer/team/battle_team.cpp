@@ -226,10 +226,8 @@ void BattleTeamWnd::load() {
     LAYER_NAME_IN(MSG_TEAM_ALLCLOTHING_INVITE, _MSG_TEAM);
     LAYER_NAME_IN(MSG_TEAM_WITH_FRIEND, _MSG_TEAM);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recGameCopyTeamInfo();
-        }, _MSG_TEAM, 0, nullptr);
-    if (Host* host = Host::current()) host->registerEntry("BattleTeam_openBattleTeamWnd", [] { ::BattleTeam_openBattleTeamWnd(); });
+        centre->luaRegistCommand(on<&BattleTeamWnd::recGameCopyTeamInfo>(), _MSG_TEAM, 0, nullptr);
+    if (Host* host = Host::current()) host->registerEntry("BattleTeam_openBattleTeamWnd", ::BattleTeam_openBattleTeamWnd);
 }
 
 void BattleTeamWnd::openBattleTeamWnd() {
@@ -375,7 +373,7 @@ std::shared_ptr<ZUWindow> BattleTeamWnd::initControl() {
 }
 
 void BattleTeamWnd::showWnd() {
-    if (m_screen.blocked() || !m_screen.open<&BattleTeamWnd::releaseControl>(initControl())) return;
+    if (!m_screen.open<&BattleTeamWnd::initControl, &BattleTeamWnd::releaseControl>()) return;
     m_screen.bindEvent<&BattleTeamWnd::onWndEvent>();
     if (auto* p = panelModule()) p->initTeam();
     if (isLeader() || isMember()) showPage(1);
@@ -389,16 +387,16 @@ void BattleTeamWnd::fillWnd() {
     setTeamInfo();
     NodePtr c = card();
     if (!c) return;
-    if (NodePtr area = c->getChildByTag(kListAreaTag); area && !area->getChildByTag(kHeaderTag)) {
+    if (NodePtr area = at(c, kListAreaTag); area && !find(area, kHeaderTag)) {
         auto header = newTeamRow();
         header->setFrameVisibled(false);
-        if (NodePtr mark = header->getChildByTag(kRowMarkTag)) mark->setIsVisible(false);
+        if (NodePtr mark = find(header, kRowMarkTag)) mark->setIsVisible(false);
         for (int i = 0; i < 3; ++i) setLabel(header, kRowLeaderTag + i, L("str615" + std::to_string(i)));
         header->setPosition(SX(5), SY(190));
         area->addChild(header, 0, kHeaderTag);
     }
     for (int tag : {kChooseTag, kEnterTag, kCreateTag})
-        if (auto b = ZUTypeCast::castNodeToButton(c->getChildByTag(tag))) b->luaSetSelectorOnClicked(onPress<&BattleTeamWnd::onClickedType>());
+        if (auto b = at<ZUButton>(c, tag)) b->luaSetSelectorOnClicked(on<&BattleTeamWnd::onClickedType>());
     setGameCopyName();
 }
 
@@ -406,12 +404,10 @@ void BattleTeamWnd::fillWnd() {
 NodePtr BattleTeamWnd::card(bool build) {
     auto multipage = pages();
     if (!multipage) return nullptr;
-    multipage->luaSetSelectorOnPageSelected([](int, int index) {
-        if (auto* m = module()) m->onPageSelected(index);
-    });
+    multipage->luaSetSelectorOnPageSelected(on<&BattleTeamWnd::onPageSelected>());
     NodePtr page = multipage->getPageWithIndex(0);
     if (!page) return nullptr;
-    if (NodePtr c = page->getChildByTag(kCardTag); c && kBattleTeamList.findIn(m_screen.window())) return c;
+    if (NodePtr c = find(page, kCardTag); c && m_screen.find(kBattleTeamList)) return c;
     if (!build) return nullptr;
     auto c = newPanel(kCardTag, 480, 320, ZUDragNode::EnumFrameTypeNone);
     c->setFrameVisibled(false);
@@ -437,7 +433,7 @@ NodePtr BattleTeamWnd::card(bool build) {
     const std::pair<int, const char*> buttons[] = {{kChooseTag, "img/new00141.png"}, {kEnterTag, "img/new00144.png"}, {kCreateTag, "img/new00138.png"}};
     double x = 10;
     for (auto [tag, image] : buttons) {
-        auto b = newImageTitledButton(image, onPress<&BattleTeamWnd::onClickedType>(), tag);
+        auto b = newImageTitledButton(image, on<&BattleTeamWnd::onClickedType>(), tag);
         b->setPosition(SX(x), SY(10));
         x += 50;
         if (tag == kEnterTag) b->setIsVisible(false);
@@ -452,9 +448,7 @@ void BattleTeamWnd::setTeamInfo() {
     NodePtr c = card();
     auto list = c ? m_screen.at<ZUListBox>(kBattleTeamList) : nullptr;
     if (!c || !list) return;
-    list->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
-        if (auto* m = module()) m->onRowPicked(itemTag);
-    });
+    list->luaSetSelectorOnItemSelected(on<&BattleTeamWnd::onRowPicked>());
     list->removeAllItems();
     bool ownRow = false;
     for (const auto& part : teamInfo)
@@ -465,7 +459,7 @@ void BattleTeamWnd::setTeamInfo() {
             setLabel(row, kRowMembersTag, t.szMemberInfo);
             row->setTag(static_cast<int>(t.idTeam));
             const bool own = m_teamId && t.idTeam == *m_teamId;
-            if (NodePtr mark = row->getChildByTag(kRowMarkTag)) mark->setIsVisible(own);
+            if (NodePtr mark = find(row, kRowMarkTag)) mark->setIsVisible(own);
             if (own) {
                 m_curGameCopyID = t.idInst;
                 ownRow = true;
@@ -487,7 +481,7 @@ void BattleTeamWnd::setGameCopyName() {
             if (const auto* n = std::get_if<int64_t>(&ids[i])) return *n;
         return std::nullopt;
     };
-    if (auto picture = ZUTypeCast::castNodeToImage(c->getChildByTag(kStageImageTag))) {
+    if (auto picture = at<ZUImage>(c, kStageImageTag)) {
         const std::optional<int64_t> image = number(0), boss = number(1);
         std::string path = image ? RES("instance/" + std::to_string(*image) + ".png") : std::string();
         if (path.empty()) path = RES(kDefaultStage);
@@ -555,7 +549,7 @@ void BattleTeamWnd::onClickedType(int tag) {
     }
 }
 
-void BattleTeamWnd::onRowPicked(int teamId) {
+void BattleTeamWnd::onRowPicked(int, int teamId) {
     const auto id = static_cast<uint32_t>(teamId);
     if (!isMember()) {
         if (auto* p = panelModule()) p->clearTeam();
@@ -567,7 +561,7 @@ void BattleTeamWnd::onRowPicked(int teamId) {
     }
 }
 
-void BattleTeamWnd::onPageSelected(int index) {
+void BattleTeamWnd::onPageSelected(int, int index) {
     if (index != 1) return;
     if (!isMember()) {
         showPage(0);

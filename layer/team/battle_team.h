@@ -121,8 +121,8 @@ public:
     void setTeamInfo();
     void setGameCopyName();
     void onClickedType(int tag);
-    void onRowPicked(int teamId);
-    void onPageSelected(int index);
+    void onRowPicked(int list, int teamId);
+    void onPageSelected(int tag, int index);
     void onInviteAnswer(int button);
     void ReplacementLevel();
     void showPage(int index);
@@ -173,6 +173,7 @@ public:
     void leavePlay(uint32_t id);
     void improveCaptain(uint32_t id);
     void refreshChatNode();
+    void hideChatNode();
     void inviteAll();
     void askLeave();
     void onRemove(int tag);
@@ -181,8 +182,8 @@ public:
 
     std::array<std::optional<Member>, 4> m_teamPlayId;
     BattleTeam3::TeamPlayList m_faces;
-    int m_time = 0;     // the invite-all cool-down's scheduler entry, 0 none
-    int m_entryId = 0;  // the chat line's hide timer, 0 none
+    Timer m_coolDown;   // the invite-all cool-down
+    Timer m_chatShown;  // the chat line's hide timer
     std::optional<int> m_gameCopyIndex;
 };
 

@@ -112,9 +112,9 @@ void BattleTeamInvite::onWndEvent(int, int event) {
     });
     fillPage(kMapPage);
     NodePtr frame = m_screen.at(kInviteFrame);
-    if (frame && !frame->getChildByTag(kHeaderTag)) {
+    if (frame && !find(frame, kHeaderTag)) {
         auto header = newInviteRow(L("str6162"), L("str0013"), std::nullopt);
-        if (NodePtr b = header->getChildByTag(4)) b->setIsVisible(false);
+        if (NodePtr b = find(header, 4)) b->setIsVisible(false);
         addLabel(*header, L("str0024"), 12, 196, 11);
         header->setPosition(SX(17), SY(278));
         frame->addChild(header, 0, kHeaderTag);
@@ -125,7 +125,7 @@ void BattleTeamInvite::fillPage(int index) {
     auto multipage = pages();
     NodePtr page = multipage ? multipage->getPageWithIndex(index) : nullptr;
     if (!page) return;
-    auto list = ZUTypeCast::castNodeToListBox(page->getChildByTag(index));
+    auto list = find<ZUListBox>(page, index);  // built on the page's first showing
     if (!list) {
         list = ZUListBox::boxWithWidthHeight(SX(218), SY(180));
         list->setPosition(SX(3), SY(30));
@@ -161,7 +161,7 @@ void BattleTeamInvite::fillPage(int index) {
 void BattleTeamInvite::setCorpsMembers() {
     auto multipage = pages();
     NodePtr page = multipage ? multipage->getPageWithIndex(kGuildPage) : nullptr;
-    auto list = page ? ZUTypeCast::castNodeToListBox(page->getChildByTag(kGuildPage)) : nullptr;
+    auto list = find<ZUListBox>(page, kGuildPage);
     if (!list) return;
     list->removeAllItems();
     if (!m_corpsMembers) return;

@@ -11,7 +11,6 @@
 #include "host/kit/main_interface.h"
 #include "host/kit/widgets.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
@@ -45,21 +44,16 @@ bool heroLeads() {
     const Hero* h = Hero::getSingleton();
     return h && h->iSATeamLeader();
 }
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 void sendLeave() {
     Request(_MSG_TEAM, MSG_TEAM_LEAVE).send();
     if (auto* w = wndModule()) w->setTeamId();
 }
 
-NodePtr slotOf(const NodePtr& panel, int slot) { return panel ? panel->getChildByTag(kFirstSlotTag + slot - 1) : nullptr; }
+NodePtr slotOf(const NodePtr& panel, int slot) { return at(panel, kFirstSlotTag + slot - 1); }
 
 void putLeaderMark(const NodePtr& card) {
-    if (!card || card->getChildByTag(kLeaderMarkTag)) return;
-    auto level = card->getChildByTag(kLevelTag);
+    if (!card || find(card, kLeaderMarkTag)) return;
+    auto level = at<ZULabel>(card, kLevelTag);
     auto mark = NewImageNode(kLeaderMark);
     if (!level || !mark) return;
     mark->setAnchorPoint({1, 0.5});
@@ -80,7 +74,7 @@ NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
     remove->setAnchorPoint({1, 1});
     remove->setPosition(SX(120), SY(205));
     remove->setTouchRectScale(3);
-    remove->luaSetSelectorOnClicked(onPress<&BattleTeamPanel::onRemove>());
+    remove->luaSetSelectorOnClicked(on<&BattleTeamPanel::onRemove>());
     card->addChild(remove, 1, static_cast<int>(m.playId));
     addLabel(*card, m.szTribeName.empty() ? L("str9241") : m.szTribeName, 12, 60, 155, color_orange, kGuildTag);
     addLabel(*card, L("str3015") + L("colon") + std::to_string(m.dwStrength), 12, 60, 138, color_orange, kStrengthTag);
@@ -94,7 +88,7 @@ NodePtr newMemberCard(const BattleTeamPanel::Member& m, int slot) {
             figure->setPosition(SX(60), SY(30));
             card->addChild(figure);
             auto touch = newTouchArea(figure->getContentSize().width / SX(1), figure->getContentSize().height / SY(1), slot,
-                                      onPress<&BattleTeamPanel::onFigure>());
+                                      on<&BattleTeamPanel::onFigure>());
             touch->setAnchorPoint({0.5, 0});
             touch->setPosition(SX(60), SY(30));
             card->addChild(touch);
@@ -128,14 +122,14 @@ void BattleTeam3_refreshChatNode() {
 // ---- the module
 
 void BattleTeamPanel::load() {
-    if (Host* host = Host::current()) host->registerEntry("BattleTeam3_refreshChatNode", [] { ::BattleTeam3_refreshChatNode(); });
+    if (Host* host = Host::current()) host->registerEntry("BattleTeam3_refreshChatNode", ::BattleTeam3_refreshChatNode);
 }
 
 NodePtr BattleTeamPanel::panel() const {
     auto* w = wndModule();
     auto pages = w ? w->pages() : nullptr;
     NodePtr page = pages ? pages->getPageWithIndex(1) : nullptr;
-    return page ? page->getChildByTag(kPanelTag) : nullptr;
+    return find(page, kPanelTag);  // built when the team's page first shows a member
 }
 
 NodePtr BattleTeamPanel::initControl() {
@@ -174,7 +168,7 @@ NodePtr BattleTeamPanel::TeamInit(bool leader) {
     if (!p) return nullptr;
     std::shared_ptr<ZUButton> b[6];
     for (int i = 0; i < 6; ++i) {
-        b[i] = ZUTypeCast::castNodeToButton(p->getChildByTag(kStageBtn + i));
+        b[i] = at<ZUButton>(p, kStageBtn + i);
         if (!b[i]) return p;
     }
     b[0]->setIsVisible(true);
@@ -184,9 +178,7 @@ NodePtr BattleTeamPanel::TeamInit(bool leader) {
             if (auto* w = wndModule()) w->onClickedType(6);
         });
     } else {
-        b[0]->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->askLeave();
-        });
+        b[0]->luaSetSelectorOnClicked(on<&BattleTeamPanel::askLeave>());
     }
     b[1]->setIsVisible(leader);
     b[5]->setIsVisible(leader);
@@ -199,8 +191,8 @@ NodePtr BattleTeamPanel::TeamInit(bool leader) {
             if (Hero* h = Hero::getSingleton()) h->stopAutoMove();
         }
     });
-    b[3]->luaSetSelectorOnClicked(onPress<&BattleTeamPanel::inviteAll>());
-    b[4]->luaSetSelectorOnClicked([](int) { BattleTeam5::showInviteFriendsWnd(); });
+    b[3]->luaSetSelectorOnClicked(on<&BattleTeamPanel::inviteAll>());
+    b[4]->luaSetSelectorOnClicked(on<&BattleTeamInvite::showInviteFriendsWnd>());
     b[5]->luaSetSelectorOnClicked([](int) { Request(_MSG_TEAM, MSG_TEAM_QUIT).send(false); });
     return p;
 }
@@ -215,7 +207,7 @@ void BattleTeamPanel::init() {
     TeamInit(heroLeads());
     NodePtr p = panel();
     if (!p) return;
-    if (auto l = ZUTypeCast::castNodeToLabel(p->getChildByTag(kStageNameTag))) {
+    if (auto l = at<ZULabel>(p, kStageNameTag)) {
         auto* w = wndModule();
         l->setString(w ? w->getCurTeamCopyName().value_or("") : "");
         l->setColor(color_green);
@@ -280,7 +272,7 @@ void BattleTeamPanel::insertPlay(const Member& m, std::optional<int> entry) {
         slot = *entry <= kSlots ? *entry : 0;
     } else {
         for (int s = 1; s <= kSlots && !slot; ++s)
-            if (NodePtr n = slotOf(p, s); n && !n->getChildByTag(kCardTag)) slot = s;
+            if (NodePtr n = slotOf(p, s); n && !find(n, kCardTag)) slot = s;
     }
     NodePtr slotNode = slot ? slotOf(p, slot) : nullptr;
     if (!slotNode) return;
@@ -310,7 +302,7 @@ void BattleTeamPanel::leavePlay(uint32_t id) {
 void BattleTeamPanel::improveCaptain(uint32_t id) {
     NodePtr p = panel();
     if (p)
-        if (auto l = ZUTypeCast::castNodeToLabel(p->getChildByTag(kStageNameTag))) {
+        if (auto l = at<ZULabel>(p, kStageNameTag)) {
             auto* w = wndModule();
             l->setString(w ? w->getCurTeamCopyName().value_or("") : "");
             l->setColor(color_green);
@@ -318,7 +310,7 @@ void BattleTeamPanel::improveCaptain(uint32_t id) {
     for (int i = 0; i < 4; ++i)
         if (m_teamPlayId[i] && m_teamPlayId[i]->playId == id) {
             m_teamPlayId[i]->ucMemberType = 2;
-            if (NodePtr slot = i < kSlots ? slotOf(p, i + 1) : nullptr) putLeaderMark(slot->getChildByTag(kCardTag));
+            if (NodePtr slot = i < kSlots ? slotOf(p, i + 1) : nullptr) putLeaderMark(find(slot, kCardTag));
             break;
         }
     if (p) TeamInit(id == heroId());
@@ -346,43 +338,30 @@ void BattleTeamPanel::inviteAll() {
         showMessage(L("str3365"));
         return;
     }
-    if (m_time) {
+    if (m_coolDown.running()) {
         showMessage(L("str3037"));
         return;
     }
-    if (Scheduler* s = scheduler())
-        m_time = s->scheduleScriptFunc([] {
-            if (auto* m = module()) {
-                if (Scheduler* sc = scheduler()) sc->unscheduleScriptEntry(m->m_time);
-                m->m_time = 0;
-            }
-        }, kCoolDown, false, true);
+    m_coolDown.start({}, kCoolDown, true);  // it only has to end
     Request(_MSG_TEAM, MSG_TEAM_ALLCLOTHING_INVITE).send(false);
 }
 
 namespace {
 NodePtr chatNode() {
-    auto wnd = getCurentSceneWindow(kBattleTeamWndTag);
-    auto pages = wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(1)) : nullptr;
-    NodePtr page = pages ? pages->getPageWithIndex(1) : nullptr;
-    NodePtr p = page ? page->getChildByTag(kPanelTag) : nullptr;
-    return p ? p->getChildByTag(kChatNodeTag) : nullptr;
+    auto pages = find<ZUMultiPage>(getCurentSceneWindow(kBattleTeamWndTag), 1);
+    return find(pages ? pages->getPageWithIndex(1) : nullptr, TagPath{kPanelTag, kChatNodeTag});
 }
 }  // namespace
 
+void BattleTeamPanel::hideChatNode() {
+    if (NodePtr n = chatNode()) n->setIsVisible(false);
+}
+
 void BattleTeamPanel::refreshChatNode() {
-    Scheduler* s = scheduler();
-    if (!s) return;
-    if (m_entryId) s->unscheduleScriptEntry(m_entryId);
-    m_entryId = s->scheduleScriptFunc([] {
-        auto* m = module();
-        if (!m) return;
-        if (Scheduler* sc = scheduler()) sc->unscheduleScriptEntry(m->m_entryId);
-        m->m_entryId = 0;
-        if (NodePtr n = chatNode()) n->setIsVisible(false);
-    }, kChatShown, false, true);
+    if (!Host::current()) return;
+    m_chatShown.start(on<&BattleTeamPanel::hideChatNode>(), kChatShown, true);
     NodePtr n = chatNode();
-    auto box = n ? ZUTypeCast::castNodeToTextbox(n->getChildByTag(1)) : nullptr;
+    auto box = find<ZUTextBox>(n, 1);
     if (!box) return;
     n->setIsVisible(true);
     box->setOffset({0, box->getContentSize().height});

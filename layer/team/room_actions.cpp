@@ -44,14 +44,17 @@ void TeamRoom::onBtnClickCreateTeam() {
 }
 
 std::shared_ptr<ZUWindow> TeamRoom::CreateCanJoinTeamWnd() {
-    if (m_choice.blocked()) return m_choice.window();
+    if (!m_choice.open<&TeamRoom::initChoiceWnd>()) return m_choice.window();  // the open one, or none
+    m_choice.bindEvent<&TeamRoom::ctrlEvent2037>();
+    return m_choice.window();
+}
+
+std::shared_ptr<ZUWindow> TeamRoom::initChoiceWnd() {
     auto wnd = ZUFunction::getUiById(kInstanceChoiceWndTag);
     if (!wnd) return nullptr;
     wnd->setTag(kInstanceChoiceWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES("img/titile41.png"); !title.empty()) wnd->setTitleWithImage(title);
-    if (!m_choice.open(wnd)) return nullptr;
-    m_choice.bindEvent<&TeamRoom::ctrlEvent2037>();
     return wnd;
 }
 

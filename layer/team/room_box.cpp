@@ -123,25 +123,14 @@ void sendBox(int index) { Request(_MSG_TEAM, MSG_TEAM_PANDORA_CHANGE).u8(static_
 void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
     auto members = team_room::readTeamMemberList(s);
     if (!members) return;
-    if (!m_box.blocked()) {
-        auto wnd = ZUFunction::getUiById(kPandoraWndTag);
-        if (!wnd) return;
-        wnd->setFrameVisibled(false);
-        for (int i = 0; i < kBoxes; ++i)
-            if (auto b = ZUTypeCast::castNodeToButton(boxButton(i).findIn(wnd))) {
-                b->setIsVisible(false);
-                b->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickBox>());
-            }
-        setIsVisibled(kSeconds.findIn(wnd), false);
-        setIsVisibled(kRound.findIn(wnd), false);
-        if (!m_box.open<&TeamRoom::onWndClose5939>(wnd)) return;
-        m_pandorTurnFLag = 1;
-    }
+    // A window standing already is filled again.
+    if (m_box.open<&TeamRoom::initPandoraWnd, &TeamRoom::onWndClose5939>()) m_pandorTurnFLag = 1;
+    else if (!m_box.blocked()) return;
     NodePtr slots = m_box.at(kBoxSlots);
     if (!slots) return;
     for (const Slot& slot : kSlots) {
-        setIsVisibled(slots->getChildByTag(slot.turn), false);
-        setIsVisibled(slots->getChildByTag(slot.ready), false);
+        setIsVisibled(find(slots, slot.turn), false);
+        setIsVisibled(find(slots, slot.ready), false);
     }
     const uint32_t me = heroId();
     for (const team_room::stTeamMember& member : *members) {
@@ -153,14 +142,14 @@ void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
             // With a ready map that lacks the player the button keeps its look and handler.
             const bool looks = !RES(kReadyBackground).empty() && !RES(kReadyPressed).empty() && !RES(kNotReadyTitle).empty();
             if ((!m_pandorReadyFlag || flag) && looks) {
-                action->luaSetSelectorOnClicked(onPress<&TeamRoom::readyCallBack>());
+                action->luaSetSelectorOnClicked(on<&TeamRoom::readyCallBack>());
                 setLook(*action, kReadyBackground, kReadyPressed, flag == 1 ? kReadyTitle : kNotReadyTitle);
             }
         }
         if (heroLeads() && action) {
             action->setIsTouchEnabled(false);
             if (setLook(*action, kStartDisabled.background, kStartDisabled.pressed, kStartDisabled.title))
-                action->luaSetSelectorOnClicked(onPress<&TeamRoom::startPlay>());
+                action->luaSetSelectorOnClicked(on<&TeamRoom::startPlay>());
         }
         // A member already shown is drawn again in its own slot, never twice.
         std::array<uint32_t*, 3> ids{&MemberId0, &MemberId1, &MemberId2};
@@ -169,7 +158,7 @@ void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
         if (at == ids.end()) continue;
         **at = member.id;
         const Slot& slot = kSlots[static_cast<size_t>(at - ids.begin())];
-        if (NodePtr frame = slots->getChildByTag(slot.face)) {
+        if (NodePtr frame = find(slots, slot.face)) {
             frame->removeChildByTag(kFaceTag);
             if (auto face = getFaceImg(member.facePhoto)) {
                 face->setAnchorPoint({0.5, 0.5});
@@ -177,11 +166,25 @@ void TeamRoom::createPandoraWindow(ZUDataTransStream& s) {
                 frame->addChild(face, 0, kFaceTag);
             }
         }
-        if (auto name = ZUTypeCast::castNodeToLabel(slots->getChildByTag(slot.name))) {
+        if (auto name = find<ZULabel>(slots, slot.name)) {
             name->setString(member.name);
             name->setColor(mine ? getColorYellow() : getColorWhite());
         }
     }
+}
+
+std::shared_ptr<ZUWindow> TeamRoom::initPandoraWnd() {
+    auto wnd = ZUFunction::getUiById(kPandoraWndTag);
+    if (!wnd) return nullptr;
+    wnd->setFrameVisibled(false);
+    for (int i = 0; i < kBoxes; ++i)
+        if (auto b = find<ZUButton>(wnd, boxButton(i))) {
+            b->setIsVisible(false);
+            b->luaSetSelectorOnClicked(on<&TeamRoom::onClickBox>());
+        }
+    setIsVisibled(find(wnd, kSeconds), false);
+    setIsVisibled(find(wnd, kRound), false);
+    return wnd;
 }
 
 void TeamRoom::readyCallBack(int) {
@@ -198,8 +201,8 @@ void TeamRoom::readyOper(ZUDataTransStream& s) {
     if (!m_pandorReadyFlag) m_pandorReadyFlag.emplace();
     (*m_pandorReadyFlag)[id] = static_cast<int>(flag);
     if (NodePtr slots = m_box.at(kBoxSlots)) {
-        if (id != 0 && id == MemberId1) setIsVisibled(slots->getChildByTag(kSlots[1].ready), flag == 1);
-        if (id != 0 && id == MemberId2) setIsVisibled(slots->getChildByTag(kSlots[2].ready), flag == 1);
+        if (id != 0 && id == MemberId1) setIsVisibled(find(slots, kSlots[1].ready), flag == 1);
+        if (id != 0 && id == MemberId2) setIsVisibled(find(slots, kSlots[2].ready), flag == 1);
     }
     auto action = m_box.at<ZUButton>(kBoxAction);
     if (id == heroId()) {
@@ -242,9 +245,9 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
     const uint32_t me = heroId();
     if (box.roleId == me) m_pandoraOpenFlag = true;
     if (NodePtr slots = m_box.at(kBoxSlots)) {
-        for (const Slot& slot : kSlots) setIsVisibled(slots->getChildByTag(slot.turn), false);
+        for (const Slot& slot : kSlots) setIsVisibled(find(slots, slot.turn), false);
         if (const int at = slotOfTurnOrder(*this, box.roleId); at >= 0)
-            setIsVisibled(slots->getChildByTag(kSlots[static_cast<size_t>(at)].turn), true);
+            setIsVisibled(find(slots, kSlots[static_cast<size_t>(at)].turn), true);
     }
     setIsVisibled(m_box.at(kBoxAction), false);
     for (int i = 0; i < kBoxes; ++i) setIsVisibled(m_box.at(boxButton(i)), false);
@@ -364,7 +367,7 @@ void TeamRoom::refreshPandoraBomb(ZUDataTransStream& s) {
 
     const int at = slotOfTurnOrder(*this, playerId);
     NodePtr frame = at >= 0 ? m_box.at(kBoxSlots.then(kSlots[static_cast<size_t>(at)].face)) : nullptr;
-    if (frame && !frame->getChildByTag(kShadeTag)) {
+    if (frame && !find(frame, kShadeTag)) {
         auto shade = ZUNode::node();
         shade->setContentSize(frame->getContentSize());
         shade->setBackgroundColor({0, 0, 0, 120});
@@ -384,9 +387,7 @@ void TeamRoom::aniEnd1181(int) {
     } else if (m_pandorEndFlag == 1) {
         // The game is over: the player can leave even while marked ready.
         if (wnd) wnd->setCloseButtonVisibled(true);
-        luashowConfirmationWindow(m_pandorShowMsg.value_or(""), WIN_YES, [](int button) {
-            if (auto* m = module()) m->onMessageWndBtnClick(button);
-        });
+        luashowConfirmationWindow(m_pandorShowMsg.value_or(""), WIN_YES, on<&TeamRoom::onMessageWndBtnClick>());
     }
 }
 

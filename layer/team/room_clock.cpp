@@ -76,9 +76,7 @@ void TeamRoom::countTime(ZUDataTransStream& s) {
     m_peiDuiFlag = true;
     if (m_entryId != 0) return;  // the running clock goes on from the new value
     if (Host* host = Host::current())
-        m_entryId = host->scheduler().scheduleScriptFunc([] {
-            if (auto* m = teamRoom()) m->onTimer();
-        }, kTickSeconds);
+        m_entryId = host->scheduler().scheduleScriptFunc(on<&TeamRoom::onTimer>(), kTickSeconds);
 }
 
 void TeamRoom::onTimer() {
@@ -90,13 +88,11 @@ void TeamRoom::onTimer() {
 }
 
 void TeamRoom::showHitTeamList() {
-    if (m_opponents.blocked()) return;  // an open list is not refreshed
-    if (!m_opponents.open(team_room::layoutWindow(kOpponentWndTag, kOpponentTitleImage))) return;
+    // An open list is not refreshed.
+    if (!m_opponents.open<&TeamRoom::layoutWnd>(Screen::How::Push, kOpponentWndTag, kOpponentTitleImage)) return;
     auto list = m_opponents.at<ZUListBox>(kOpponentList);
     if (!list) return;
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = teamRoom()) m->teamItemSelect(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&TeamRoom::teamItemSelect>());
     for (const team_room::stInstTeam& team : m_teamInfo) {
         if (team.idTeam == m_ownTeam) continue;
         auto row = newListRow(kRowWidth, kRowHeight);

@@ -65,7 +65,7 @@ int cellTag(int pos) { return kFirstCellTag + pos; }
 
 // A label of the cell's two lines, made when the layout has none.
 std::shared_ptr<ZULabel> cellLine(ZUNode& cell, int tag, double foot) {
-    if (auto label = ZUTypeCast::castNodeToLabel(cell.getChildByTag(tag))) {
+    if (auto label = find<ZULabel>(&cell, tag)) {
         label->setString(" ");
         return label;
     }
@@ -77,8 +77,7 @@ std::shared_ptr<ZULabel> cellLine(ZUNode& cell, int tag, double foot) {
     return label;
 }
 
-void centreAcross(ZUNode& cell, const NodePtr& node, const std::string& text) {
-    auto label = ZUTypeCast::castNodeToLabel(node);
+void centreAcross(ZUNode& cell, const std::shared_ptr<ZULabel>& label, const std::string& text) {
     if (!label) return;
     label->setString(text);
     label->setAnchorPoint({0.5, 0});
@@ -86,38 +85,36 @@ void centreAcross(ZUNode& cell, const NodePtr& node, const std::string& text) {
 }
 
 std::shared_ptr<DragButton> cellButton(const ZUNode& cell, int pos) {
-    NodePtr area = cell.getChildByTag(cellTag(pos) + kDropAreaOffset);
-    return area ? std::dynamic_pointer_cast<DragButton>(area->getChildByTag(kCellButtonTag)) : nullptr;
+    return find<DragButton>(&cell, TagPath{cellTag(pos) + kDropAreaOffset, kCellButtonTag});
 }
 
 // Empties one cell: blank lines, a drag button carrying no one, the hidden image hidden.
 void clearCell(ZUNode& cell, int pos) {
     cellLine(cell, kLevelLabelTag, kLevelLineFoot);
     cellLine(cell, kNameLabelTag, kNameLineFoot);
-    if (NodePtr area = cell.getChildByTag(cellTag(pos) + kDropAreaOffset)) {
-        if (auto button = std::dynamic_pointer_cast<DragButton>(area->getChildByTag(kCellButtonTag))) {
+    if (NodePtr area = find(&cell, cellTag(pos) + kDropAreaOffset)) {
+        if (auto button = find<DragButton>(area, kCellButtonTag)) {
             button->setChildDragNodeTag(kEmptyDragTag);
             button->hsetTitle(" ");
             button->setTitleFontSize(F(kCellFontSize));
             button->setDragNodeIsVisible(false);
         } else if (auto made = TeamRoom::getNullDragBtn()) {
-            made->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-                if (auto* m = teamRoom()) m->dragEnd(tag, x, y);
-            });
+            made->luaSetSelectorOnDragEnd(on<&TeamRoom::dragEnd>());
             made->setChildDragNodeTag(kEmptyDragTag);
             const ZUSize size = area->getContentSize();
             made->setPosition(size.width / 2, size.height / 2);
             area->addChild(made, 0, kCellButtonTag);
         }
     }
-    if (NodePtr image = cell.getChildByTag(cellTag(pos) + kHiddenImageOffset)) image->setIsVisible(false);
+    if (NodePtr image = find(&cell, cellTag(pos) + kHiddenImageOffset)) image->setIsVisible(false);
 }
 
 // The first card of the partner on the box's pages, or null.
 std::shared_ptr<ZUDragNode> findCard(const ZUPageScrollBox& box, int partnerId) {
     for (int page = 1; page <= box.getPageCount(); ++page)
-        if (NodePtr p = box.getChildByTag(page))
-            if (auto card = ZUTypeCast::castNodeToDragNode(p->getChildByTag(partnerId))) return card;
+        if (NodePtr p = find(&box, page))
+            // A partner id carried as int may be below 0, which no tag path holds.
+            if (auto card = ZUTypeCast::as<ZUDragNode>(p->getChildByTag(partnerId))) return card;
     return nullptr;
 }
 
@@ -136,12 +133,12 @@ NodePtr newPartnerCard(const PartnerInfo& p) {
     const int id = static_cast<int>(p.nID);  // tags carry ids as int; the press turns it back
     card->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
     card->setFrameVisibled(true);
-    if (auto button = ZUTypeCast::castNodeToButton(card->getChildByTag(kCardButtonTag))) {
+    if (auto button = find<ZUButton>(card, kCardButtonTag)) {
         button->setTag(id);
-        button->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickPar>());
+        button->luaSetSelectorOnClicked(on<&TeamRoom::onClickPar>());
         button->setContentSize({SX(kCardWidth), SY(kCardHeight)});
     }
-    if (auto image = ZUTypeCast::castNodeToImage(card->getChildByTag(kCardImageTag))) {
+    if (auto image = find<ZUImage>(card, kCardImageTag)) {
         const std::string back = RES(kCardImage);
         const std::optional<std::string> face = getFaceImagePath(static_cast<uint32_t>(p.nFacePhoto));
         if (!back.empty() && face)
@@ -154,7 +151,7 @@ NodePtr newPartnerCard(const PartnerInfo& p) {
             }
     }
     for (int tag : kCardBlankLabels)
-        if (auto label = ZUTypeCast::castNodeToLabel(card->getChildByTag(tag))) label->setString(" ");
+        if (auto label = find<ZULabel>(card, tag)) label->setString(" ");
     if (auto text = getItemTextNode(partnerText(p), 0)) {
         text->setAnchorPoint({0, 1});
         text->setPosition(SX(kCardTextX), SY(kCardTextY));
@@ -171,18 +168,18 @@ void TeamRoom::onClickFormation(int) { Request(_MSG_TEAM, MSG_ITEM_INSTPOS_INFO)
 
 void TeamRoom::showFormationWnd(const team_room::stFormationInfoList& list) {
     // The open window is redrawn; none stands: one is pushed.
-    if (!m_formation.blocked()) m_formation.open(team_room::layoutWindow(kFormationWndTag, kFormationTitleImage));
+    m_formation.open<&TeamRoom::layoutWnd>(Screen::How::Push, kFormationWndTag, kFormationTitleImage);
     std::shared_ptr<ZUWindow> wnd = m_formation.window();
     if (!wnd) return;
     for (int pos = 0; pos < kPositions; ++pos)
-        if (NodePtr cell = wnd->getChildByTag(cellTag(pos))) clearCell(*cell, pos);
+        if (NodePtr cell = find(wnd, cellTag(pos))) clearCell(*cell, pos);
     for (const team_room::stFormationInfo& entry : list.TeamMemberInfo) {
         if (entry.ucPos >= static_cast<uint32_t>(kPositions)) continue;
         const int pos = static_cast<int>(entry.ucPos);
-        NodePtr cell = wnd->getChildByTag(cellTag(pos));
+        NodePtr cell = find(wnd, cellTag(pos));
         if (!cell) continue;
-        centreAcross(*cell, cell->getChildByTag(kLevelLabelTag), L(kLevelKey) + std::to_string(entry.usLevel));
-        centreAcross(*cell, cell->getChildByTag(kNameLabelTag), entry.szName);
+        centreAcross(*cell, find<ZULabel>(cell, kLevelLabelTag), L(kLevelKey) + std::to_string(entry.usLevel));
+        centreAcross(*cell, find<ZULabel>(cell, kNameLabelTag), entry.szName);
         if (auto button = cellButton(*cell, pos)) {
             if (const std::optional<std::string> face = getFaceImagePath(entry.nFacePhoto)) button->hsetTitle(*face);
             button->setChildDragNodeTag(static_cast<int>(entry.id));
@@ -206,8 +203,7 @@ int TeamRoom::inWhichPos(double x, double y) {
     auto wnd = m ? m->m_formation.window() : nullptr;
     if (!wnd) return -1;
     for (int pos = 0; pos < kPositions; ++pos) {
-        NodePtr cell = wnd->getChildByTag(cellTag(pos));
-        NodePtr area = cell ? cell->getChildByTag(cellTag(pos) + kDropAreaOffset) : nullptr;
+        NodePtr area = find(wnd, TagPath{cellTag(pos), cellTag(pos) + kDropAreaOffset});
         if (area && nodeContainsScreenPoint(*area, {x, y})) return pos;
     }
     return -1;
@@ -229,14 +225,13 @@ void TeamRoom::sendChangeFormation(uint32_t fighterId, uint32_t pos) {
 void TeamRoom::onBtnClickChangePar(int) { createChangeParWnd(); }
 
 void TeamRoom::createChangeParWnd() {
-    if (m_partner.blocked()) return;
-    std::shared_ptr<ZUWindow> wnd = team_room::layoutWindow(kRoomPartnerWndTag, kPartnerTitleImage);
-    if (!m_partner.open(wnd)) return;
-    auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
+    if (!m_partner.open<&TeamRoom::layoutWnd>(Screen::How::Push, kRoomPartnerWndTag, kPartnerTitleImage)) return;
+    std::shared_ptr<ZUWindow> wnd = m_partner.window();
+    auto box = find<ZUPageScrollBox>(wnd, kPageBoxTag);
     if (!box) return;
     const ZUSize pageSize{SX(kPageWidth), SY(kPageHeight)};
     box->setPageSize(pageSize);
-    if (auto hint = std::dynamic_pointer_cast<ZUPageHint>(wnd->getChildByTag(kPageHintTag))) hint->setBoundPageScrollBox(box);
+    if (auto hint = find<ZUPageHint>(wnd, kPageHintTag)) hint->setBoundPageScrollBox(box);
     const Hero* hero = Hero::getSingleton();
     const int partners = hero ? hero->partnerSize() : 0;
     int pages = 0;
@@ -287,7 +282,7 @@ std::string TeamRoom::getParPosText(int rowFlag) {
 void TeamRoom::onClickPar(int partnerId) {
     auto box = m_partner.at<ZUPageScrollBox>(kPartnerPages);
     if (!box) return;
-    if (auto holder = ZUTypeCast::castNodeToLabel(box->getChildByTag(kHolderTag))) {
+    if (auto holder = find<ZULabel>(box, kHolderTag)) {
         const std::string before = holder->getString();
         int previous = 0;
         std::from_chars(before.data(), before.data() + before.size(), previous);

@@ -47,7 +47,7 @@ constexpr const char* kFallbackPicture = "img/3100028.png";
 std::string pictureOf(uint32_t photo) { return "img/" + std::to_string(photo) + ".png"; }
 
 void hideChild(const NodePtr& row, int tag) {
-    if (NodePtr n = row ? row->getChildByTag(tag) : nullptr) n->setIsVisible(false);
+    if (NodePtr n = find(row, tag)) n->setIsVisible(false);
 }
 
 // The blank rows go, wherever they stand (a delete may have moved them up).
@@ -97,7 +97,7 @@ NodePtr makeTeamRow(int kind, const stInstTeam& t) {
     if (kind == 0) {
         setLabel(row, 2, std::to_string(t.usLevel));
         hideChild(row, 2);
-        if (NodePtr place = row->getChildByTag(kAwardLabelTag)) {
+        if (NodePtr place = find(row, kAwardLabelTag)) {
             place->setIsVisible(false);
             if (auto award = getItemTextNode(t.szAward, 0, F(12))) {
                 award->setAnchorPoint(place->getAnchorPoint());
@@ -111,8 +111,8 @@ NodePtr makeTeamRow(int kind, const stInstTeam& t) {
     setLabel(row, 3, L("str2037") + std::to_string(t.ucNum) + L("str2038"));
     if (t.byType == 1) setLabel(row, kTypeLabelTag, L("str2044"), colorSkyBlue());
     else setLabel(row, kTypeLabelTag, L("str2045"), colorGreen());
-    if (auto full = ZUTypeCast::castNodeToLabel(row->getChildByTag(kFullLabelTag))) full->setColor(colorRed());
-    NodePtr type = row->getChildByTag(kTypeLabelTag), full = row->getChildByTag(kFullLabelTag);
+    if (auto full = find<ZULabel>(row, kFullLabelTag)) full->setColor(colorRed());
+    NodePtr type = find(row, kTypeLabelTag), full = find(row, kFullLabelTag);
     if (type && full) {
         // Three members make a full team, whatever its largest number.
         type->setIsVisible(t.ucNum != 3);
@@ -132,7 +132,7 @@ void fillInstanceTable(ZUTable& table, const stInstInfoList& list) {
     for (const NodePtr& cell : table.getChildren()) cell->removeAllChildrenWithCleanup();
     for (size_t i = 0; i < list.InstInfo.size(); ++i) {
         const stInstInfo& r = list.InstInfo[i];
-        NodePtr cell = table.getChildByTag(static_cast<int>(i));
+        NodePtr cell = find(&table, static_cast<int>(i));
         if (!cell) break;  // more instances than cells: the rest are not shown
         std::string picture = RES(pictureOf(r.nPhoto));
         if (picture.empty()) picture = RES(kFallbackPicture);
@@ -158,7 +158,7 @@ void fillInstanceTable(ZUTable& table, const stInstInfoList& list) {
                     button->addChild(mark);
                 }
             } else {
-                button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnCreateTeams>());
+                button->luaSetSelectorOnClicked(on<&TeamRoom::onBtnCreateTeams>());
             }
         }
         addLabel(*button, r.stfill, 12, 0, 45)->setAnchorPoint({0.5, 0.5});
@@ -186,7 +186,7 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
     auto description = ParsedNode::getParsedNode("*4" + r.desStr, 0, F(12));
     description->setPosition(SX(120), SY(90));
     node->addChild(description);
-    if (auto image = ZUTypeCast::castNodeToImage(node->getChildByTag(1))) {
+    if (auto image = find<ZUImage>(node, 1)) {
         if (const std::string picture = RES(pictureOf(r.nPhoto)); !picture.empty()) image->setImage(picture);
         auto name = ParsedNode::getParsedNode("*5" + r.stfill, 0, F(12));
         name->setAnchorPoint({0.5, 0});
@@ -198,12 +198,12 @@ void addGuildInstancePage(ZUPageScrollBox& box, int pageNumber, const std::vecto
     for (uint32_t j = std::min<uint32_t>(top, 3); j >= 1; --j) {
         const size_t back = top - j;
         if (back > last) continue;
-        auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(static_cast<int>(j) + 1));
+        auto button = find<ZUButton>(node, static_cast<int>(j) + 1);
         const std::string image = RES("img/img" + std::to_string(8006 + 2 * (j - 1)) + ".png");
         if (!button || image.empty()) continue;
         button->setTitleImage(image);
         button->setTag(static_cast<int>(records[last - back].idInst));
-        button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnCreateTeams>());
+        button->luaSetSelectorOnClicked(on<&TeamRoom::onBtnCreateTeams>());
     }
 }
 
@@ -223,28 +223,32 @@ void TeamRoom::createInits(const stInstInfoList& list) {
     if (m_WndType == 0) {
         // The table of whichever window 2037 stands.
         auto wnd = getCurentSceneWindow(kInstanceChoiceWndTag);
-        if (auto table = ZUTypeCast::castNodeToTable(kInstanceTable.findIn(wnd))) fillInstanceTable(*table, list);
+        if (auto table = find<ZUTable>(wnd, kInstanceTable)) fillInstanceTable(*table, list);
     } else if (m_WndType == 2) {
         showGuildInstances(list);
     }
 }
 
 void TeamRoom::showGuildInstances(const stInstInfoList& list) {
-    // A later list while the window stands refills its pages: never a second window 5926.
-    if (m_guildChoice.blocked()) {
-        if (auto box = m_guildChoice.at<ZUPageScrollBox>(kGuildPageBox)) fillGuildPages(*box, list.InstInfo);
+    if (m_guildChoice.open<&TeamRoom::initGuildChoiceWnd>(Screen::How::Push, list)) {
+        m_guildChoice.bindEvent<&TeamRoom::ctrlEvent5926>();
         return;
     }
+    // A later list while the window stands refills its pages: never a second window 5926.
+    if (!m_guildChoice.blocked()) return;
+    if (auto box = m_guildChoice.at<ZUPageScrollBox>(kGuildPageBox)) fillGuildPages(*box, list.InstInfo);
+}
+
+std::shared_ptr<ZUWindow> TeamRoom::initGuildChoiceWnd(const stInstInfoList& list) {
     auto wnd = ZUFunction::getUiById(kGuildInstanceChoiceWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES("img/titile41.png"); !title.empty()) wnd->setTitleWithImage(title);
-    auto box = ZUTypeCast::castNodeToPageScrollBox(wnd->getChildByTag(kPageBoxTag));
-    if (!box) return;
+    auto box = find<ZUPageScrollBox>(wnd, kPageBoxTag);
+    if (!box) return nullptr;
     box->setPageSize({SX(kGuildPage.width), SY(kGuildPage.height)});
-    if (auto hint = std::dynamic_pointer_cast<ZUPageHint>(wnd->getChildByTag(kPageHintTag))) hint->setBoundPageScrollBox(box);
+    if (auto hint = find<ZUPageHint>(wnd, kPageHintTag)) hint->setBoundPageScrollBox(box);
     fillGuildPages(*box, list.InstInfo);
-    if (!m_guildChoice.open(wnd)) return;
-    m_guildChoice.bindEvent<&TeamRoom::ctrlEvent5926>();
+    return wnd;
 }
 
 void TeamRoom::ctrlEvent5926(int, int event) {
@@ -259,7 +263,7 @@ void TeamRoom::ctrlEvent5926(int, int event) {
 void TeamRoom::createTmams(const stInstTeamList& teams) {
     if (!createTeamWnd(0, std::nullopt)) return;
     if (auto invite = m_room.at<ZUButton>(kInvite)) {
-        invite->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClikAutoInvite>());
+        invite->luaSetSelectorOnClicked(on<&TeamRoom::onBtnClikAutoInvite>());
         static constexpr std::array<const char*, 3> kInviteTitles{"str5090", "str5089", "str5103"};
         if (m_WndType >= 0 && m_WndType < 3) setButtonTitle(*invite, L(kInviteTitles[static_cast<size_t>(m_WndType)]));
     }
@@ -267,12 +271,8 @@ void TeamRoom::createTmams(const stInstTeamList& teams) {
     auto list = m_room.at<ZUListBox>(kTeamList);
     if (!list) return;
     removeBlankRows(*list);
-    list->luaSetSelectorOnItemSelected([](int listTag, int rowTag, int index) {
-        if (auto* m = teamRoom()) m->joinInTeam(listTag, rowTag, index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int listTag, int rowTag, int index) {
-        if (auto* m = teamRoom()) m->unSelset(listTag, rowTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&TeamRoom::joinInTeam>());
+    list->luaSetSelectorOnItemUnselected(on<&TeamRoom::unSelset>());
     for (const stInstTeam& t : teams.InstTeam) {
         NodePtr row = makeTeamRow(m_WndType, t);
         if (!row) continue;
@@ -289,6 +289,7 @@ void TeamRoom::createTmams(const stInstTeamList& teams) {
 
 void TeamRoom::joinInTeam(int, int rowTag, int) {
     auto list = m_room.at<ZUListBox>(kTeamList);
+    // A blank row's tag is below 0, which no tag path holds.
     NodePtr row = list ? list->getChildByTag(rowTag) : nullptr;
     if (!row) return;
     if (auto frame = ZUTypeCast::castNodeToDragNode(row)) frame->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
@@ -298,7 +299,7 @@ void TeamRoom::joinInTeam(int, int rowTag, int) {
 
 void TeamRoom::unSelset(int, int rowTag, int) {
     auto list = m_room.at<ZUListBox>(kTeamList);
-    if (auto row = list ? ZUTypeCast::castNodeToDragNode(list->getChildByTag(rowTag)) : nullptr)
+    if (auto row = list ? ZUTypeCast::as<ZUDragNode>(list->getChildByTag(rowTag)) : nullptr)
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
 }
 

@@ -64,15 +64,15 @@ void placeFace(const NodePtr& frame, uint32_t facePhoto) {
 
 // Members count on label 3, the leader on label 5, the full mark of a team of three.
 void showTeamChange(const NodePtr& row, const TeamChange& c) {
-    setLabel(row->getChildByTag(kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
-    NodePtr type = row->getChildByTag(kRowTypeTag), full = row->getChildByTag(kRowFullTag);
+    setLabel(find(row, kRowCountTag), L("str2037") + std::to_string(c.count) + L("str2038"));
+    NodePtr type = find(row, kRowTypeTag), full = find(row, kRowFullTag);
     if (type && full) {
         setIsVisibled(type, c.count != kFullTeam);
         setIsVisibled(full, c.count == kFullTeam);
         if (c.count == kFullTeam)
             if (auto mark = ZUTypeCast::castNodeToLabel(full)) mark->setColor(colorRed());
     }
-    setLabel(row->getChildByTag(kRowLeaderTag), L("str2039") + c.leaderName);
+    setLabel(find(row, kRowLeaderTag), L("str2039") + c.leaderName);
 }
 
 NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
@@ -84,9 +84,9 @@ NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
 void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool leads, uint32_t& slot1, uint32_t& slot2) {
     const uint32_t id = member.id;
     if (member.memberType == kLeaderType) {
-        NodePtr frame = panel.getChildByTag(1);
+        NodePtr frame = find(&panel, 1);
         placeFace(frame, member.facePhoto);
-        if (frame) setLabel(frame->getChildByTag(12), member.name);
+        if (frame) setLabel(find(frame, 12), member.name);
         return;
     }
     // A member already in a slot is drawn there again, never into the other slot as well.
@@ -94,14 +94,14 @@ void placeMember(ZUNode& panel, const team_room::stTeamMember& member, bool lead
     if (!slot) return;
     *slot = id;
     const int frameTag = slot == &slot1 ? 2 : 3;
-    NodePtr frame = panel.getChildByTag(frameTag);
+    NodePtr frame = find(&panel, frameTag);
     if (!frame) return;
     placeFace(frame, member.facePhoto);
-    NodePtr label = frame->getChildByTag(frameTag * 10 + 2);
+    NodePtr label = find(frame, frameTag * 10 + 2);
     setLabel(label, member.name);
     setIsVisibled(label, true);
-    setIsVisibled(frame->getChildByTag(frameTag * 10 + 1), false);
-    setIsVisibled(frame->getChildByTag(frameTag * 10 + 3), leads);
+    setIsVisibled(find(frame, frameTag * 10 + 1), false);
+    setIsVisibled(find(frame, frameTag * 10 + 3), leads);
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void TeamRoom::teamMember(ZUDataTransStream& s) {
         if (member.id == heroId()) {
             setIsVisibled(m_room.at(kQuickJoin), false);
             showPartnerName(member.partnerName);
-            if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), true);
+            if (m_room.bind<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), true);
             setIsVisibled(m_room.at(kInvite), false);
             bindFormationAndStart();
             setIsVisibled(m_room.at(kStartButton), false);
@@ -150,11 +150,11 @@ void TeamRoom::teamMember(ZUDataTransStream& s) {
 
 void TeamRoom::bindFormationAndStart() {
     if (auto formation = m_room.at<ZUButton>(kFormationButton)) {
-        formation->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickFormation>());
+        formation->luaSetSelectorOnClicked(on<&TeamRoom::onClickFormation>());
         setButtonTitle(*formation, L("str2043"));
     }
     if (auto start = m_room.at<ZUButton>(kStartButton)) {
-        start->luaSetSelectorOnClicked(onPress<&TeamRoom::startPlay>());
+        start->luaSetSelectorOnClicked(on<&TeamRoom::startPlay>());
         setButtonTitle(*start, L(m_WndType == 1 ? "str5091" : "str5092"));
     }
 }
@@ -182,7 +182,7 @@ void TeamRoom::updateWndForMeTeam(ZUDataTransStream& s) {
     if (!change) return;
     NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam);
     if (!row) return;
-    if (auto type = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowTypeTag))) {
+    if (auto type = find<ZULabel>(row, kRowTypeTag)) {
         type->setString(L(change->type == 1 ? "str2044" : "str2045"));
         type->setColor(change->type == 1 ? colorSkyBlue() : colorGreen());
     }

@@ -73,8 +73,8 @@ constexpr std::array<TagPath, 3> kListFrames{"101-8", "101-9", "101-10"};
 constexpr std::array<TagPath, 3> kFaceFrames{"101-2", "101-3", "101-1"};
 constexpr TagPath kBoxActionFromRoot{"5939-6"};
 
-void showFrame(const NodePtr& node, int frameType) {
-    if (auto frame = ZUTypeCast::castNodeToDragNode(node)) {
+void showFrame(const std::shared_ptr<ZUDragNode>& frame, int frameType) {
+    if (frame) {
         frame->setFrameType(frameType);
         frame->setFrameVisibled(true);
     }
@@ -87,12 +87,12 @@ void removeFace(const NodePtr& frame) {
 // The member kick buttons bound and hidden, the member name labels hidden, below the room window.
 void resetMemberControls(const NodePtr& wnd) {
     for (const TagPath& path : kMemberKicks)
-        if (auto kick = ZUTypeCast::castNodeToButton(path.findIn(wnd))) {
-            kick->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickedMember>());
+        if (auto kick = find<ZUButton>(wnd, path)) {
+            kick->luaSetSelectorOnClicked(on<&TeamRoom::onClickedMember>());
             kick->setIsVisible(false);
         }
     for (const TagPath& path : kMemberNames)
-        if (NodePtr name = path.findIn(wnd)) name->setIsVisible(false);
+        if (NodePtr name = find(wnd, path)) name->setIsVisible(false);
 }
 
 // The count line of the create panel: the kind's count text with the count, 50 design units below
@@ -113,19 +113,31 @@ void setCountLine(ZUNode& panel, const RoomKind& kind, uint32_t count) {
 std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32_t> count) {
     const RoomKind* room = kindOf(kind);
     if (!room) return nullptr;
-    if (m_room.blocked()) {
-        // A later open reply renews only the count line, whatever kind the open room has.
-        auto open = m_room.window();
-        if (open && count)
-            if (NodePtr panel = open->getChildByTag(kCreatePanelTag)) setCountLine(*panel, *room, *count);
-        return open;
+    // The close is bound at the push, so that a room closed before any team list still sends its
+    // close.
+    if (m_room.open<&TeamRoom::initTeamWnd, &TeamRoom::onWndClose>(Screen::How::Push, kind, count)) {
+        m_room.bindEvent<&TeamRoom::ctrlEvent2036>();
+        m_WndType = kind;
+        return m_room.window();
     }
+    if (!m_room.blocked()) return nullptr;
+    // A later open reply renews only the count line, whatever kind the open room has.
+    auto open = m_room.window();
+    if (open && count)
+        if (NodePtr panel = find(open, kCreatePanelTag)) setCountLine(*panel, *room, *count);
+    return open;
+}
+
+// Pushed whole: no reply ever finds the room half built.
+std::shared_ptr<ZUWindow> TeamRoom::initTeamWnd(int kind, std::optional<uint32_t> count) {
+    const RoomKind* room = kindOf(kind);
+    if (!room) return nullptr;
     auto wnd = ZUFunction::getUiById(kTeamRoomWndTag);
     if (!wnd) return nullptr;
     // The window's own paths are found below it before it stands on the stack.
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(room->titleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (auto clock = ZUTypeCast::castNodeToLabel(kClock.findIn(wnd))) {
+    if (auto clock = find<ZULabel>(wnd, kClock)) {
         clock->setColor(color_green);
         clock->setIsVisible(false);
     }
@@ -133,13 +145,13 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
     if (NodePtr create = ZUFunction::getUiByZipAndId(kTeamRoomWndTag, kCreatePanelTag)) {
         wnd->addChild(create, 0, kCreatePanelTag);
         if (count) setCountLine(*create, *room, *count);
-        if (auto text = ZUTypeCast::castNodeToTextbox(create->getChildByTag(kDescriptionTag))) {
+        if (auto text = find<ZUTextBox>(create, kDescriptionTag)) {
             text->setParserDelegate(TextParser::getSingleton());  // the descriptions are marked up
             text->setText(L(room->description));
             text->setScrollVertical(false);
         }
-        if (auto button = ZUTypeCast::castNodeToButton(create->getChildByTag(kCreateButtonTag))) {
-            button->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickCreateTeam>());
+        if (auto button = find<ZUButton>(create, kCreateButtonTag)) {
+            button->luaSetSelectorOnClicked(on<&TeamRoom::onBtnClickCreateTeam>());
             setButtonTitle(*button, L(room->createTitle));
             button->setAnchorPoint({0.5, 0.5});
             button->setPosition(create->getContentSize().width / 2, SY(25));
@@ -149,30 +161,24 @@ std::shared_ptr<ZUWindow> TeamRoom::createTeamWnd(int kind, std::optional<uint32
         team->setIsVisible(false);
         wnd->addChild(team, 0, kTeamPanelTag);
         if (kind == 1)
-            if (NodePtr label = team->getChildByTag(kInstanceLabelTag)) label->setIsVisible(false);
+            if (NodePtr label = find(team, kInstanceLabelTag)) label->setIsVisible(false);
         resetMemberControls(wnd);
     }
 
-    showFrame(kTeamFrame.findIn(wnd), ZUDragNode::EnumFrameTypeRound);
-    showFrame(kTeamListFrame.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
-    showFrame(kClockFrame.findIn(wnd), ZUDragNode::EnumFrameTypeRound);
-    for (const TagPath& path : kListFrames) showFrame(path.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
+    showFrame(find<ZUDragNode>(wnd, kTeamFrame), ZUDragNode::EnumFrameTypeRound);
+    showFrame(find<ZUDragNode>(wnd, kTeamListFrame), ZUDragNode::EnumFrameTypeListNormal);
+    showFrame(find<ZUDragNode>(wnd, kClockFrame), ZUDragNode::EnumFrameTypeRound);
+    for (const TagPath& path : kListFrames) showFrame(find<ZUDragNode>(wnd, path), ZUDragNode::EnumFrameTypeListNormal);
     for (const TagPath& path : {kRoomLabel, kCreateLabel})
-        if (NodePtr label = path.findIn(wnd)) label->setColor(color_lightYellow);
+        if (NodePtr label = find(wnd, path)) label->setColor(color_lightYellow);
 
-    if (NodePtr partner = kPartnerLine.findIn(wnd)) partner->setIsVisible(false);
-    if (auto fast = ZUTypeCast::castNodeToButton(kQuickJoin.findIn(wnd)))
-        fast->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickFastGame>());
-    if (auto change = ZUTypeCast::castNodeToButton(kChangePartner.findIn(wnd))) {
-        change->luaSetSelectorOnClicked(onPress<&TeamRoom::onBtnClickChangePar>());
+    if (NodePtr partner = find(wnd, kPartnerLine)) partner->setIsVisible(false);
+    if (auto fast = find<ZUButton>(wnd, kQuickJoin)) fast->luaSetSelectorOnClicked(on<&TeamRoom::onBtnClickFastGame>());
+    if (auto change = find<ZUButton>(wnd, kChangePartner)) {
+        change->luaSetSelectorOnClicked(on<&TeamRoom::onBtnClickChangePar>());
         change->setIsVisible(false);
     }
 
-    // Pushed whole: no reply ever finds the room half built. The close is bound at the push, so
-    // that a room closed before any team list still sends its close.
-    if (!m_room.open<&TeamRoom::onWndClose>(wnd)) return nullptr;
-    m_room.bindEvent<&TeamRoom::ctrlEvent2036>();
-    m_WndType = kind;
     return wnd;
 }
 
@@ -209,7 +215,7 @@ void TeamRoom::onTeamQuit() {
     setIsVisibled(m_room.at(kTeamPanel), false);
     resetMemberControls(m_room.window());
     setIsVisibled(m_room.at(kPartnerLine), false);
-    if (m_room.bindPress<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), false);
+    if (m_room.bind<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), false);
     setIsVisibled(m_room.at(kQuickJoin), true);
     removeWindowCtrlByTag(kRoomPartnerWndTag);
     removeWindowCtrlByTag(kFormationWndTag);
@@ -228,7 +234,7 @@ void TeamRoom::onMemberLeaveTeam(uint32_t playerId) {
             if (auto name = ZUTypeCast::castNodeToLabel(slot.boxName.find())) name->setString(" ");
         } else {
             if (auto kick = m_room.at<ZUButton>(slot.kick)) {
-                kick->luaSetSelectorOnClicked(onPress<&TeamRoom::onClickedMember>());
+                kick->luaSetSelectorOnClicked(on<&TeamRoom::onClickedMember>());
                 kick->setIsVisible(false);
             }
             setIsVisibled(m_room.at(slot.name), false);

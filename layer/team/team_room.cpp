@@ -141,7 +141,7 @@ constexpr int kRowIdTag = 100;
 
 std::optional<uint32_t> rowTeamId(const NodePtr& row) {
     if (!row || row->getTag() < 0) return std::nullopt;
-    auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowIdTag));
+    auto label = find<ZULabel>(row, kRowIdTag);
     if (!label) return std::nullopt;
     const std::string& text = label->getString();
     uint32_t id = 0;
@@ -157,6 +157,10 @@ std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
 }
 
 }  // namespace team_room
+
+std::shared_ptr<ZUWindow> TeamRoom::layoutWnd(int tag, const char* titleImage) {
+    return team_room::layoutWindow(tag, titleImage);
+}
 
 // ---- the module
 
@@ -186,12 +190,8 @@ void TeamRoom::load() {
     LAYER_NAME_IN(MSG_TEAM_PANDORA_PREPARE, _MSG_TEAM);
     LAYER_NAME_IN(MSG_TEAMMEMBER_ADDMEMBER, _MSG_TEAMMEMBER);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton()) {
-        centre->luaRegistCommand([] {
-            if (auto* m = teamRoom()) m->recTeamMsg();
-        }, _MSG_TEAM, 0, nullptr);
-        centre->luaRegistCommand([] {
-            if (auto* m = teamRoom()) m->recTeamMemberMsg();
-        }, _MSG_TEAMMEMBER, 0, nullptr);
+        centre->luaRegistCommand(on<&TeamRoom::recTeamMsg>(), _MSG_TEAM, 0, nullptr);
+        centre->luaRegistCommand(on<&TeamRoom::recTeamMemberMsg>(), _MSG_TEAMMEMBER, 0, nullptr);
     }
 }
 

@@ -179,6 +179,9 @@ public:
     // ---- the room window (room_window.cpp)
     // Builds or refreshes the room of `kind`; `count` for the count line. Null when it can't be built.
     std::shared_ptr<ZUWindow> createTeamWnd(int kind, std::optional<uint32_t> count);
+    std::shared_ptr<ZUWindow> initTeamWnd(int kind, std::optional<uint32_t> count);
+    // A window of the given layout, as team_room::layoutWindow builds it (for the guarded opens).
+    std::shared_ptr<ZUWindow> layoutWnd(int tag, const char* titleImage);
     // The room's close: clears the room's state, sends the close request of the kind.
     void onWndClose();
     void onTeamQuit();
@@ -190,6 +193,7 @@ public:
     void createInits(const team_room::stInstInfoList& list);
     // Window 5926, the instance choice of a guild instance room: opened, or its pages refilled.
     void showGuildInstances(const team_room::stInstInfoList& list);
+    std::shared_ptr<ZUWindow> initGuildChoiceWnd(const team_room::stInstInfoList& list);
     void delTeam(uint32_t teamId);
     void ctrlEvent5926(int tag, int event);
     void joinInTeam(int listTag, int rowTag, int index);
@@ -200,6 +204,7 @@ public:
     // Window 2037, the instance choice of a multi-player instance room: the open one, or a new one
     // pushed; null when it can't be built.
     std::shared_ptr<ZUWindow> CreateCanJoinTeamWnd();
+    std::shared_ptr<ZUWindow> initChoiceWnd();
     void ctrlEvent2037(int tag, int event);
     // An instance button of window 2037 or 5926, tagged with the instance id.
     void onBtnCreateTeams(int instanceId);
@@ -251,6 +256,7 @@ public:
     void refreshPandoraBomb(ZUDataTransStream& s);  // reply 98's body
     void readyOper(ZUDataTransStream& s);           // reply 99's body
     void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
+    std::shared_ptr<ZUWindow> initPandoraWnd();
     void pandorTimeCount(double elapsed);            // the count-down's tick, every second
     void onClickBox(int tag);                        // box buttons 2 to 5
     void readyCallBack(int tag);                     // the member's ready button "5939-6"

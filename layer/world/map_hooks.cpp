@@ -18,6 +18,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/guide/guide.h"
 #include "layer/guildwar/guildwar.h"
@@ -45,7 +46,8 @@ constexpr int kMainTaskButton = 1007;
 constexpr size_t kFullQuickList = 4;
 
 constexpr const char* kBadgeImage = "tribe/new00825.png";
-constexpr const char* kCutWillNodePath = "5942-2014";
+constexpr TagPath kCutWillNodePath{"5942-2014"};
+constexpr TagPath kTopButtonBar{"5932"};
 constexpr ZUSize kBadgeSize{160, 50};
 constexpr ZUPoint kBadgePlaceLarge{50, 300};  // on the 1280-wide device classes
 constexpr ZUPoint kBadgePlace{50, 260};
@@ -63,17 +65,13 @@ void closeWindow(int tag) {
     if (ControllerPtr ctrl = getCurentSceneWindowController(tag)) removeWindowCtrl(ctrl);
 }
 
-NodePtr below(const NodePtr& parent, const std::string& path) {
-    return ZUFunction::getUiNodeByIdlistAndParent(path, parent);
-}
-
 // While the campaign flag is set: the top buttons go when the badge shows and come back when it
 // goes (only the main task button when the quest quick list is short).
 void setTopButtonsForBadge(const NodePtr& mainScreen, bool show) {
     const QuickQuestList* quick = Task_getM_TaskCurQuestQuickListFun();
     const bool onlyTask = !show && quick && quick->size() < kFullQuickList;
     for (int tag : kTopButtons) {
-        NodePtr button = below(mainScreen, "5932-" + std::to_string(tag));
+        NodePtr button = find(mainScreen, kTopButtonBar.then(tag));
         if (!button) continue;
         if (onlyTask) {
             if (tag == kMainTaskButton) button->setIsVisible(true);
@@ -104,17 +102,15 @@ NodePtr newBadge() {
 void luaMain::load() {
     Layer::current()->setGlobal(kDebugFlagGlobal, false);
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvSyngameTime();
-        }, LuaData_MSG_SYNGAME_TIME);
+        data->luaSetSelectorOnRecvData(on<&luaMain::recvSyngameTime>(), LuaData_MSG_SYNGAME_TIME);
     Host* host = Host::current();
     host->scheduler().seed(static_cast<uint32_t>(host->scheduler().localSeconds()));
-    host->registerEntry("loadMapBegin", [] { ::loadMapBegin(); });
-    host->registerEntry("loadMapEnd", [] { ::loadMapEnd(); });
-    host->registerEntry("heroPosChange", [] { ::heroPosChange(); });
-    host->registerEntry("BossMap", [] { ::BossMap(); });
-    host->registerEntry("UnBossMap", [] { ::UnBossMap(); });
-    host->registerEntry("SetDebugFlag", [] { ::SetDebugFlag(); });
+    host->registerEntry("loadMapBegin", ::loadMapBegin);
+    host->registerEntry("loadMapEnd", ::loadMapEnd);
+    host->registerEntry("heroPosChange", ::heroPosChange);
+    host->registerEntry("BossMap", ::BossMap);
+    host->registerEntry("UnBossMap", ::UnBossMap);
+    host->registerEntry("SetDebugFlag", ::SetDebugFlag);
 }
 
 void luaMain::loadMapEnd() {
@@ -167,9 +163,12 @@ void luaMain::recvSyngameTime() {
     showSyngameTime(true);
 }
 
-void luaMain::stopTimer() {
-    if (m_syngameTimer) Host::current()->scheduler().unscheduleScriptEntry(m_syngameTimer);
-    m_syngameTimer = 0;
+void luaMain::stopTimer() { m_syngameTimer.cancel(); }
+
+void luaMain::tickSyngameTime() {
+    if (!m_syngameTime) return;
+    m_syngameTime->nTime -= 1;
+    showSyngameTime(true);
 }
 
 void luaMain::showSyngameTime(bool show) {
@@ -182,24 +181,24 @@ void luaMain::showSyngameTime(bool show) {
         stopTimer();
         return;
     }
-    if (NodePtr cutWill = below(mainScreen, kCutWillNodePath)) cutWill->setIsVisible(false);
+    if (NodePtr cutWill = find(mainScreen, kCutWillNodePath)) cutWill->setIsVisible(false);
 
-    NodePtr badge = mainScreen->getChildByTag(kSyngameBadgeTag);
+    NodePtr badge = find(mainScreen, kSyngameBadgeTag);
     if (!badge) {
         badge = newBadge();
         mainScreen->addChild(badge, 0, kSyngameBadgeTag);
     }
     const double height = badge->getContentSize().height;
-    if (!badge->getChildByTag(kSyngameImageTag))
+    if (!find(badge, kSyngameImageTag))
         if (auto image = NewImageNode(kBadgeImage)) {
             image->setTag(kSyngameImageTag);
             image->setAnchorPoint({0, 0.5});
             image->setPosition(SX(5), height / 2);
             badge->addChild(image);
         }
-    const NodePtr image = badge->getChildByTag(kSyngameImageTag);
+    const NodePtr image = find(badge, kSyngameImageTag);
     const double imageRight = image ? image->getPosition().x + image->getContentSize().width : 0;
-    if (image && !badge->getChildByTag(kSyngameCaptionTag)) {
+    if (image && !find(badge, kSyngameCaptionTag)) {
         auto caption = newLabel(L("str3225"), 12);
         caption->setTag(kSyngameCaptionTag);
         caption->setColor(color_green);
@@ -212,17 +211,11 @@ void luaMain::showSyngameTime(bool show) {
         stopTimer();
         return;
     }
-    if (!m_syngameTimer)
-        m_syngameTimer = Host::current()->scheduler().scheduleScriptFunc([] {
-            auto* m = module();
-            if (!m || !m->m_syngameTime) return;
-            m->m_syngameTime->nTime -= 1;
-            m->showSyngameTime(true);
-        }, kBadgeTickSeconds);
+    if (!m_syngameTimer.running()) m_syngameTimer.start(on<&luaMain::tickSyngameTime>(), kBadgeTickSeconds);
 
     if (!image) return;
     const std::string text = m_syngameTime->szName + ":" + makeTime(m_syngameTime->nTime, Min_Sec);
-    if (auto label = ZUTypeCast::castNodeToLabel(badge->getChildByTag(kSyngameTimeTag))) {
+    if (auto label = find<ZULabel>(badge, kSyngameTimeTag)) {
         label->setString(text);
         return;
     }

@@ -24,9 +24,11 @@
 #pragma once
 
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/world/world.h"
 
 #include <cstdint>
+
 #include <optional>
 #include <string>
 
@@ -45,11 +47,12 @@ public:
     void showSyngameTime(bool show);
 
     std::optional<SyngameTime> m_syngameTime;
-    int m_syngameTimer = 0;
+    Timer m_syngameTimer;
     bool m_campaignFlag = false;
     bool m_expeditionFlag = false;
     bool m_warlordFlag = false;
 
 private:
     void stopTimer();
+    void tickSyngameTime();
 };
