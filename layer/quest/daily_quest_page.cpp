@@ -193,7 +193,7 @@ NodePtr prepareFrame(const NodePtr& frame, const std::string& progress) {
     }
     for (const TagPath& path : {kFirstRewardIcon, kSecondRewardIcon})
         if (auto icon = castNodeToButton(path.findIn(frame)))
-            icon->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRewardIcon>());
+            icon->luaSetSelectorOnClicked(on<&NewTaskForDay::onRewardIcon>());
     NodePtr questArea = child(frame, kQuestAreaTag);
     if (questArea) questArea->removeAllChildrenWithCleanup(true);
     return questArea;
@@ -235,9 +235,9 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
         description->removeAllChildrenWithCleanup(true);
         description->addChild(getItemTextNode(q.szQuestDescribe, 0, F(kFont)));
     }
-    if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGiveUp>());
-    if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGo>());
-    if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onOneKeyFinish>());
+    if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGiveUp>());
+    if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGo>());
+    if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onOneKeyFinish>());
     // Not accepted and done: button 12 alone, accepting or claiming.
     auto only12 = [&](const char* titleKey, ClickHandler onClick) {
         for (int tag : {kGiveUp, kGo, kOneKey}) setVisible(panel, tag, false);
@@ -247,9 +247,9 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
         }
     };
     switch (q.ucQuestStatus.value_or(0)) {
-        case QUEST_STATUS_NONE: only12("str0278", onPress<&NewTaskForDay::onAccept>()); break;
+        case QUEST_STATUS_NONE: only12("str0278", on<&NewTaskForDay::onAccept>()); break;
         case QUEST_STATUS_DOING: setVisible(panel, kAcceptOrClaim, false); break;
-        case QUEST_STATUS_AWARD: only12("str6193", onPress<&NewTaskForDay::onClaim>()); break;
+        case QUEST_STATUS_AWARD: only12("str6193", on<&NewTaskForDay::onClaim>()); break;
         default: break;  // all four stay as built; button 12 has no action
     }
 }
@@ -271,7 +271,7 @@ void NewTaskForDay::refresEverydayNullTaskWnd() {
     if (auto refresh = castNodeToButton(child(panel, kRefresh))) {
         const bool grey = (heroIngots() < kPaidRefreshIngots || m_isCanRefresh.value_or(0) == 0) && !freeLeft;
         refresh->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
-        refresh->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRefresh>());
+        refresh->luaSetSelectorOnClicked(on<&NewTaskForDay::onRefresh>());
     }
 }
 

@@ -302,9 +302,7 @@ NodePtr initControl() {
 
 void NewTaskForDay5::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvDayKitData();
-        }, _MSG_ACTIVE);
+        centre->luaRegistCommand(on<&NewTaskForDay5::recvDayKitData>(), _MSG_ACTIVE);
 }
 
 void NewTaskForDay5::recvDayKitData() {
@@ -401,7 +399,7 @@ void NewTaskForDay5::drawPage() {
                 if (auto button = castNodeToButton(cell->getChildByTag(2)); button && !path.empty()) {
                     button->setTitleImage(path);
                     button->setTag(static_cast<int>(i));
-                    button->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onShortcut>());
+                    button->luaSetSelectorOnClicked(on<&NewTaskForDay5::onShortcut>());
                 }
             }
             if (i % 2 == 1) {
@@ -433,7 +431,7 @@ void NewTaskForDay5::drawPage() {
             slotButton->setTitleImage(RES(rewardImage(slot.kind)));
             amount->setString(std::string(slot.amount) + (slot.kind == Reward::Money ? L("str0285") : ""));
             slotButton->setTag(10 * n + k + 1);
-            slotButton->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onTip>());
+            slotButton->luaSetSelectorOnClicked(on<&NewTaskForDay5::onTip>());
         }
         auto claim = castNodeToButton(row->getChildByTag(6));
         auto caption = castNodeToLabel(row->getChildByTag(100));
@@ -442,7 +440,7 @@ void NewTaskForDay5::drawPage() {
             const bool claimed = m_dwAwardFlag && (*m_dwAwardFlag & (uint32_t{1} << (n - 1))) != 0;
             if (!claimed && m_dwTodayActive && *m_dwTodayActive >= static_cast<uint32_t>(chest.threshold)) {
                 claim->setTag(kClaimTagBase + n);
-                claim->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onGetRewardsClick>());
+                claim->luaSetSelectorOnClicked(on<&NewTaskForDay5::onGetRewardsClick>());
             } else if (!claimed) {
                 claim->setIsVisible(false);
                 caption->setString(L("str3484"));

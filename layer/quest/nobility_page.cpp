@@ -32,8 +32,6 @@ constexpr double kGlowScale = 0.6;
 constexpr uint32_t kHighestRealTier = 999900;
 constexpr double kFont = 12;
 
-NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
-
 std::shared_ptr<ZUDragNode> tipArea(double w, double h) {
     auto n = ZUDragNode::node();
     n->setFrameType(ZUDragNode::EnumFrameTypeTip2);
@@ -219,9 +217,7 @@ void NewTaskForDay::refresNobilityWnd() {
     auto list = castNodeToListBox(kFrameTiers.findIn(frame));
     if (list) {
         list->removeAllItems();
-        list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-            if (auto* m = module()) m->onListSelect(tag, itemTag, index);
-        });
+        list->luaSetSelectorOnItemSelected(on<&NewTaskForDay::onListSelect>());
         for (const stNoBilityInfo& tier : *m_NewTaskForDay_JuwWeiList) {
             NodePtr entry = NewTaskForDay3::initControl();
             if (auto name = castNodeToLabel(entry->getChildByTag(3))) name->setString(tier.szNoBilityName);
@@ -270,7 +266,7 @@ void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
             promote->luaSetSelectorOnClicked([](int) {});
         } else if (m_idCurBility.value_or(0) < tier.idBility) {
             promote->setButtonType(ZUButton::EnumBtnType9Atlas);
-            promote->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onPromoteClick>());
+            promote->luaSetSelectorOnClicked(on<&NewTaskForDay::onPromoteClick>());
         } else {
             promote->setIsVisible(false);
         }
