@@ -98,13 +98,9 @@ void NewFriends::load() {
     LAYER_NAME_IN(MSG_AROUND_USER, _MSG_FRIEND);
     LAYER_NAME_IN(MSG_ONEKEY_ADD_AROUND_USER, _MSG_FRIEND);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recNewFriendData();
-        }, _MSG_FRIEND);
+        centre->luaRegistCommand(on<&NewFriends::recNewFriendData>(), _MSG_FRIEND);
     if (Host* host = Host::current()) {
-        host->registerEntry("chatTalkToFriend", [] {
-            if (auto* m = module()) m->chatTalkToFriend();
-        });
+        host->registerEntry("chatTalkToFriend", std::function<void()>(on<&NewFriends::chatTalkToFriend>()));
         host->registerEntry("NewFriends_onFindFriendBtnClick", [] { NewFriends_onFindFriendBtnClick(); });
     }
 }
@@ -243,14 +239,11 @@ std::shared_ptr<ZUWindow> NewFriends::initControl() {
 }
 
 void NewFriends::showNewFriendsWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&NewFriends::releaseControl>(wnd)) return;
+    if (!m_screen.open<&NewFriends::initControl, &NewFriends::releaseControl>()) return;
+    auto wnd = m_screen.window();
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
-    tabs->luaSetSelectorOnPageSelected([](int, int index) {
-        if (auto* m = module()) m->multiTabAction(index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&NewFriends::multiTabAction>());
     if (auto paneNode = NewFriends1::initControl()) tabs->getPageWithIndex(kContactsTab)->addChild(paneNode, 0, kFriendsPaneTag);
     setDataToNewFriendsWnd();
     if (auto badge = wnd->getChildByTag(kFriendsBadgeTag)) {
@@ -284,7 +277,7 @@ void NewFriends::wndClose() {
     m_nowOpenTmpFriendDataList.reset();
 }
 
-void NewFriends::multiTabAction(int) {
+void NewFriends::multiTabAction(int, int) {
     auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
     if (!tabs) return;
     switch (tabs->selectedPageIndex()) {
@@ -389,18 +382,14 @@ void NewFriends::showPaneFor(int friendType) {
         case TMPE_TMPE_FRIEND_TYPE:
             bottom->setIsVisible(true);
             bottom->setTitle(L(kBlacklistButtonKey));
-            bottom->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onBlackFriendBtnClick();
-            });
+            bottom->luaSetSelectorOnClicked(on<&NewFriends::onBlackFriendBtnClick>());
             break;
         case TMPE_BLACK_FRIEND_TYPE:
             bottom->setIsVisible(false);
             break;
         case TMPE_AROUND_FRIEND_TYPE:
             bottom->setTitle(L(kOneKeyButtonKey));  // its visibility stays as it was
-            bottom->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onOneKeyFindFriendBtnClick();
-            });
+            bottom->luaSetSelectorOnClicked(on<&NewFriends::onOneKeyFindFriendBtnClick>());
             break;
         default:
             break;
@@ -419,10 +408,13 @@ void NewFriends::onFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_AROUND_USER).
 
 void NewFriends::onOneKeyFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_ONEKEY_ADD_AROUND_USER).send(); }
 
-void NewFriends::createAddFriWnd() { openAddDialog(m_addDialog, MSG_FRIEND_APPLY, {true, nullptr}); }
+void NewFriends::createAddFriWnd() {
+    m_addDialog.open<&NewFriends::addDialog>(Screen::How::Push, MSG_FRIEND_APPLY, AddDialogLook{true, nullptr});
+}
 
 void NewFriends::createAddBlackFriWnd() {
-    openAddDialog(m_addDialog, MSG_FRIEND_ADD_BLACKNAME, {true, kBlacklistDialogKey});
+    m_addDialog.open<&NewFriends::addDialog>(Screen::How::Push, MSG_FRIEND_ADD_BLACKNAME,
+                                             AddDialogLook{true, kBlacklistDialogKey});
 }
 
 void NewFriends::onLookContact(int friendType, int k) {
@@ -497,9 +489,7 @@ void NewFriends::chatTalkToFriend() {
         list->setPosition(SX(5), SY(5));
         panel->addChild(list, 0, kChatPickerListTag);
     }
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->joinInTeam(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&NewFriends::joinInTeam>());
     list->removeAllItems();
     if (!m_myFriendDataList) return;
     for (const auto& r : *m_myFriendDataList) {
@@ -511,7 +501,7 @@ void NewFriends::chatTalkToFriend() {
     }
 }
 
-void NewFriends::joinInTeam(int index) {
+void NewFriends::joinInTeam(int, int, int index) {
     if (!m_myFriendDataList || index < 0 || static_cast<size_t>(index) >= m_myFriendDataList->size()) return;
     const stFriendOrEnemyInfo r = (*m_myFriendDataList)[static_cast<size_t>(index)];
     if (NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath)) {
