@@ -118,31 +118,34 @@ void Equipmentstrengthen::load() {
     });
     if (CLIENT_VERSION() >= kGateVersionStars)
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = frame()) m->EquipRefineEproces_RED();
-            }, LuaData_ITEMACT_EQUIP_STAR_ADVANCE);
+            data->luaSetSelectorOnRecvData(on<&Equipmentstrengthen::EquipRefineEproces_RED>(), LuaData_ITEMACT_EQUIP_STAR_ADVANCE);
 }
 
 // ---- openers
 
 void Equipmentstrengthen::showEquipmentstrengthenWnd(std::optional<uint32_t> role) {
-    if (m_screen.blocked()) return;  // the open window keeps everything
+    // The open window keeps everything.
+    if (!m_screen.open<&Equipmentstrengthen::buildWnd, &Equipmentstrengthen::releaseControl>(Screen::How::Push, role)) {
+        if (!m_screen.blocked()) CLOSE_WAIT();
+        return;
+    }
+    const Hero* hero = Hero::getSingleton();
+    ControlOperating();
+    m_nLeftPage.reset();
+    m_screen.bind<&Equipmentstrengthen::onClickUpPage>(ws::kLeftArrow);
+    m_screen.bind<&Equipmentstrengthen::onClickDownPage>(ws::kRightArrow);
+    showMoney(hero ? hero->getMoney() : 0);
+}
+
+std::shared_ptr<ZUWindow> Equipmentstrengthen::buildWnd(std::optional<uint32_t> role) {
     CLOSE_WAIT();
     if (!m_nLeftPage) m_nLeftPage = 1;
     const Hero* hero = Hero::getSingleton();
     m_idRole = role ? *role : hero ? hero->getID() : 0;
     std::shared_ptr<ZUWindow> wnd = initControl();
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (!m_screen.open<&Equipmentstrengthen::releaseControl>(wnd)) {
-        CLOSE_WAIT();
-        return;
-    }
-    ControlOperating();
-    m_nLeftPage.reset();
-    m_screen.bindPress<&Equipmentstrengthen::onClickUpPage>(ws::kLeftArrow);
-    m_screen.bindPress<&Equipmentstrengthen::onClickDownPage>(ws::kRightArrow);
-    showMoney(hero ? hero->getMoney() : 0);
+    return wnd;
 }
 
 void Equipmentstrengthen::keepRolePage(uint32_t role) {
@@ -212,7 +215,7 @@ std::shared_ptr<ZUWindow> Equipmentstrengthen::initControl() {
     suitButton->setTitle(L("strke000033"));
     suitButton->setTitleFontSize(F(11));
     suitButton->setIsVisible(false);
-    suitButton->luaSetSelectorOnClicked(onPress<&Equipmentstrengthen::onClickEquiptSuitFunSelected>());
+    suitButton->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickEquiptSuitFunSelected>());
     suit->addChild(suitButton, 0, ws::kSuitButtonTag);
 
     auto dim = ZUDragNode::node();
@@ -261,9 +264,7 @@ void Equipmentstrengthen::showMoney(int64_t money) const { setLabel(m_screen.at<
 void Equipmentstrengthen::ControlOperating() {
     auto tabs = pages();
     if (!tabs) return;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = frame()) m->onPageFunctionSelected(tag, index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&Equipmentstrengthen::onPageFunctionSelected>());
     // Page 0 is built once an opening: a later call (the strengthen preview asks for it when the
     // selected page has no right half) builds nothing more, and none runs from inside the
     // building, whose fill draws the preview.
@@ -355,12 +356,8 @@ void Equipmentstrengthen::buildPage(int index, const NodePtr& node) {
     if (auto box = boxBelow(content, ws::kBoxBelowRoot)) {
         setEquipInfo(box);
         if (index == ws::kStarPage) {
-            box->luaSetSelectorOnScrollToPrevious([] {
-                if (auto* m = frame()) m->onPageUp();
-            });
-            box->luaSetSelectorOnScrollToNext([] {
-                if (auto* m = frame()) m->onPageDown();
-            });
+            box->luaSetSelectorOnScrollToPrevious(on<&Equipmentstrengthen::onPageUp>());
+            box->luaSetSelectorOnScrollToNext(on<&Equipmentstrengthen::onPageDown>());
         }
     }
     if (index != ws::kStarPage) p->bindControls();

@@ -93,21 +93,13 @@ EquiptStrengthScreen::Item EquiptStrengthScreen::Item::initWithStream(ZUDataTran
 void EquiptStrengthScreen::load() {
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("processEquiptListData_EquiptStrengthScreen", [](ZUDataTransStream* s) {
-        if (auto* m = module()) m->processEquiptListData(s);
-    });
-    host->registerEntry("open_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->open();
-    });
-    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->refreshEquiptList();
-    });
-    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->refreshEquiptDetail();
-    });
-    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", [](ZUDataTransStream* s) {
-        if (auto* m = module()) m->processEquiptSuccess(s);
-    });
+    using StreamEntry = std::function<void(ZUDataTransStream*)>;
+    using CallEntry = std::function<void()>;
+    host->registerEntry("processEquiptListData_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptListData>()));
+    host->registerEntry("open_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::open>()));
+    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptList>()));
+    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptDetail>()));
+    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptSuccess>()));
 }
 
 // ---- requests
@@ -157,8 +149,7 @@ void EquiptStrengthScreen::processEquiptListData(ZUDataTransStream* stream) {
 
 // ---- the window
 
-void EquiptStrengthScreen::open() {
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> EquiptStrengthScreen::buildWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -184,9 +175,14 @@ void EquiptStrengthScreen::open() {
     tabs->setTitleAtPage(1, L("str6143"));
     tabs->selectPageWithIndex(0);
     wnd->addChild(tabs, 0, ss::kTabsTag);
+    return wnd;
+}
 
-    if (!m_screen.open(wnd)) return;
+void EquiptStrengthScreen::open() {
+    if (!m_screen.open<&EquiptStrengthScreen::buildWindow>()) return;
     m_screen.bindEvent<&EquiptStrengthScreen::onControllerEvent>();
+    NodePtr first = m_screen.at(ss::kFirstPage);
+    if (!first) return;
 
     auto area = ZUNode::node();
     area->setContentSize({SX(460), SY(262)});
@@ -362,7 +358,7 @@ void EquiptStrengthScreen::drawDetail(bool withEffect) {
     button->setTitle(L("str8037"));
     button->setTitleFontSize(F(15));
     button->setTouchRectScale(1.5, 2);
-    button->luaSetSelectorOnClicked(onModuleTag<EquiptStrengthScreen, &EquiptStrengthScreen::onClickStrength>());
+    button->luaSetSelectorOnClicked(on<&EquiptStrengthScreen::onClickStrength>());
     detail->addChild(button, 1, item ? static_cast<int>(item->idItem) : 0);
 
     if (!withEffect || !item) return;

@@ -97,9 +97,7 @@ EquipmentGemPlug* EquipmentGemPlug::get() { return layerModule<EquipmentGemPlug>
 
 void EquipmentGemPlug::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = get()) m->recGemPlugMsg();
-        }, LuaData_ITEMACT_GEMPLUG);
+        data->luaSetSelectorOnRecvData(on<&EquipmentGemPlug::recGemPlugMsg>(), LuaData_ITEMACT_GEMPLUG);
 }
 
 NodePtr EquipmentGemPlug::initControl() {
@@ -140,7 +138,7 @@ void EquipmentGemPlug::bindControls() {
     if (!right) return;
     for (int hole = 1; hole <= 3; ++hole)
         if (auto inlay = ZUTypeCast::castNodeToButton(right->getChildByTag(kRows[hole].inlay)))
-            inlay->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickGemPlug>());
+            inlay->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickGemPlug>());
 }
 
 uint32_t EquipmentGemPlug::getGridItemTypeAmount(uint32_t itemType) {
@@ -189,7 +187,7 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         if (gem > 0 && level > 0) {
             heldId = base - 1 + static_cast<uint32_t>(level);
             showGem(*held, *heldId, level);
-            held->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickPlugGem>());
+            held->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickPlugGem>());
         } else {
             heldId = 0;
             clearGem(*held);
@@ -202,7 +200,7 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         }
         m_GemTypeID[static_cast<size_t>(2 * hole)] = nextGem;
         showGem(*next, nextGem, level + 1);
-        next->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickPlugGem>());
+        next->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickPlugGem>());
         if (NodePtr icon = next->getChildByTag(kIconTag)) {
             if (inBag) {
                 if (LookfaceParser* looks = LookfaceParser::getSingleton())

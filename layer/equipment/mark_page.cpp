@@ -127,9 +127,7 @@ EquipmentMark* EquipmentMark::get() { return layerModule<EquipmentMark>(); }
 void EquipmentMark::load() {
     LAYER_NAME_IN(ITEMACT_EQUIPMARK, _MSG_ITEM);
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = get()) m->recEquipMarkMsg();
-        }, LuaData_ITEMACT_EQUIPMARK);
+        data->luaSetSelectorOnRecvData(on<&EquipmentMark::recEquipMarkMsg>(), LuaData_ITEMACT_EQUIPMARK);
 }
 
 NodePtr EquipmentMark::initControl() {
@@ -191,7 +189,7 @@ void EquipmentMark::bindControls() {
     if (!right) return;
     for (int tag : {kOrdinaryButton, kIngotButton})
         if (auto button = ZUTypeCast::castNodeToButton(right->getChildByTag(tag)))
-            button->luaSetSelectorOnClicked(onModuleTag<EquipmentMark, &EquipmentMark::onClickMarkEquip>());
+            button->luaSetSelectorOnClicked(on<&EquipmentMark::onClickMarkEquip>());
     if (NodePtr plate = right->getChildByTag(kPlate)) plate->setScaleX(2.5);
     showIngotPrice(right);
 }

@@ -37,8 +37,6 @@ constexpr int kFigureTag = 1, kCoinTag = 2;
 constexpr ZUColor kGainGreen{60, 255, 0, 255};
 constexpr ZUColor kGainGrey{134, 134, 134, 255};
 
-Equipmentstrengthen* frame() { return Equipmentstrengthen::get(); }
-
 using ws::bagItem;
 using ws::heroMoney;
 
@@ -178,11 +176,11 @@ void Equipmentstrengthen::setRightData_Refine(const BagItem* item) {
         if (asked > money) {
             m_isEquip = 1;
             advance->setTitle(L("str6159"));
-            advance->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::getMoney>());
+            advance->luaSetSelectorOnClicked(on<&Equipmentstrengthen::getMoney>());
         } else {
             m_isEquip = 0;
             advance->setTitle(L("strke000002"));
-            advance->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickRefine>());
+            advance->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickRefine>());
         }
     }
     if (costCaption) {
@@ -235,9 +233,7 @@ void Equipmentstrengthen::onClickRefine(int) {
     }
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     if (!bag || bag->getItemQuantityWithTypeID(next.itemtypeid) == 0) {
-        luashowConfirmationWindow(L("strke000009"), WIN_YES_NO, [](int pressed) {
-            if (auto* m = frame()) m->showSociety(pressed);
-        });
+        luashowConfirmationWindow(L("strke000009"), WIN_YES_NO, on<&Equipmentstrengthen::showSociety>());
         return;
     }
     const auto box = selectedBox();
@@ -257,14 +253,12 @@ void Equipmentstrengthen::EquipRefineEproces_RED() {
     } else if (m_StarItemInfo) {
         if (auto it = idTmp.find(static_cast<int>(m_StarItemInfo->parts)); it != idTmp.end()) onClickEquip(it->second);
     }
-    ws::playResultAnimation(1064);
+    ws::playResultAnimation(m_resultAnimation, 1064);
     const auto box = selectedBox();
     const int star = getSuitStar(box ? roleOfListPage(box->getPageIndex()) : std::nullopt).star;
     if (star <= m_nSuitFlag) return;
     m_nSuitFlag = star;
-    luashowConfirmationWindow(formatTextKey("strke000048", star), WIN_YES, [](int pressed) {
-        if (auto* m = frame()) m->onclickSuit(pressed);
-    });
+    luashowConfirmationWindow(formatTextKey("strke000048", star), WIN_YES, on<&Equipmentstrengthen::onclickSuit>());
 }
 
 // ---- suits
@@ -328,9 +322,7 @@ void Equipmentstrengthen::updateTwinkleTime() {
 }
 
 void Equipmentstrengthen::stopTwinkle() {
-    if (m_timeUpdataID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_timeUpdataID);
-    m_timeUpdataID.reset();
+    m_timeUpdataID.cancel();
     m_UpdateCount = 0;
 }
 

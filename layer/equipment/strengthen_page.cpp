@@ -113,9 +113,9 @@ void Equipmentstrengthen1::bindControls() {
     NodePtr right = m_pDragNode.get();
     if (!right) return;
     if (auto sure = ZUTypeCast::castNodeToButton(right->getChildByTag(kSureButton)))
-        sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickSure>());
+        sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickSure>());
     if (auto fast = ZUTypeCast::castNodeToButton(right->getChildByTag(kFastButton)))
-        fast->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickFastSure>());
+        fast->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickFastSure>());
 }
 
 void Equipmentstrengthen1::preview(const BagItem* item) {
@@ -212,11 +212,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
             } else {
                 next->setString("");
                 AddStar(*next, stars + 1);
-                if (!m_timeUpdataID)
-                    if (Host* host = Host::current())
-                        m_timeUpdataID = host->scheduler().scheduleScriptFunc([] {
-                            if (auto* m = frame()) m->updateTwinkleTime();
-                        }, 0.5);
+                if (!m_timeUpdataID.running()) m_timeUpdataID.start(on<&Equipmentstrengthen::updateTwinkleTime>(), 0.5);
             }
         }
         setEquipmentProperties_Refine(*item, level);
@@ -354,11 +350,11 @@ void Equipmentstrengthen::setRightData(const BagItem* item, int mark) {
         if (shortOfMoney) {
             sure->setTitle(L("str6159"));
             sure->setTitleFontSize(F(15));
-            sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::getMoney>());
+            sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::getMoney>());
         } else {
             sure->setButtonType(ZUButton::EnumBtnType9Atlas);
             sure->setTitle(L("str0128"));
-            sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickSure>());
+            sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickSure>());
         }
     }
     if (fast) fast->setButtonType(shortOfMoney ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
@@ -410,7 +406,7 @@ void Equipmentstrengthen::onClickSure(int) {
     m_IsOnClickSure = 1;
     setEquipStrengthBeforeBack(item, 1);
     setRightData(item, 1);
-    ws::playResultAnimation(1009);
+    ws::playResultAnimation(m_resultAnimation, 1009);
     // What the list shows until the bag is read again: one level on, or the next quality.
     const int level = item->getusUpLev(), quality = ws::qualityOf(item->getIdType());
     const auto ceiling = ws::levelCeiling(quality);
@@ -439,9 +435,7 @@ void Equipmentstrengthen::onClickFastSure(int tag) {
     const std::string cost = "*6" + std::to_string(fast->money) + L("str0139") + "*0";
     const std::string text = formatTextKey("str20089", cost, state(quality, item->getName(), item->getusUpLev()),
                                            state(quality + fast->steps, after ? after->name : std::string(), fast->level));
-    luashowConfirmationWindow(text, WIN_YES_NO, [](int pressed) {
-        if (auto* m = frame()) m->returnByFastSure(pressed);
-    });
+    luashowConfirmationWindow(text, WIN_YES_NO, on<&Equipmentstrengthen::returnByFastSure>());
 }
 
 void Equipmentstrengthen::returnByFastSure(int pressed) {
@@ -456,7 +450,7 @@ void Equipmentstrengthen::returnByFastSure(int pressed) {
     setRightData(item, 2);
     if (CLIENT_VERSION() >= kVersionNewCaps && quality == 9 && level > 140 && level + fast->gained > kTopLevel)
         notice(formatTextKey("strke000087", withoutBlanks(item->getEffectNameByPos(2))));
-    ws::playResultAnimation(1009);
+    ws::playResultAnimation(m_resultAnimation, 1009);
     m_preview = StrengthenPreview{id, item->getIdType() + static_cast<uint32_t>(fast->steps), fast->level};
     redrawSlot(selectedBox(), id, m_preview->idType, m_preview->level);
     Request(_MSG_MATERIALMADE, EQUIPMADE_RAPID_STRENGTHEN).u8(1).u32(id).send();

@@ -18,6 +18,7 @@
 #include "host/game/bag.h"
 #include "host/kit/layout.h"
 #include "host/kit/node.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -161,7 +162,8 @@ std::shared_ptr<ZUImage> image(ZUNode& parent, int tag, const std::string& path,
 std::shared_ptr<ZUDragNode> frame(ZUNode& parent, int tag, double w, double h, double x, double y, int frameType);
 // Centres `child` in `parent`.
 void centreIn(ZUNode& parent, const NodePtr& child, int z = 1, int tag = -1);
-// The result animation (group = index = id) centred on the UI root, removing itself when it ends.
-void playResultAnimation(int id);
+// The result animation (group = index = id) centred on the UI root in the overlay given (tag
+// 70221, one over another while several play), removing itself when it ends.
+void playResultAnimation(Overlay& slot, int id);
 
 }  // namespace workshop
