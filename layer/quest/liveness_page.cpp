@@ -331,10 +331,10 @@ void NewTaskForDay5::recvDayKitData() {
     const uint32_t chest = s->readInt();
     if (s->isShort()) return;
     const std::optional<int> threshold = livenessChestThreshold(static_cast<int>(std::min<uint32_t>(chest, kChests + 1)));
-    auto list = ZUTypeCast::castNodeToListBox(kPageChestList.findIn(livenessPage()));
+    auto list = find<ZUListBox>(livenessPage(), kPageChestList);
     if (!threshold || !list) return;
     NodePtr row = list->getItemAtIndex(static_cast<int>(chest) - 1);
-    auto claim = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kClaimTagBase + static_cast<int>(chest))) : nullptr;
+    auto claim = row ? find<ZUButton>(row, kClaimTagBase + static_cast<int>(chest)) : nullptr;
     if (!claim) return;
     greyClaimed(*claim);
     showMessage(formatTextKey("str3486", static_cast<int64_t>(*threshold)));
@@ -346,11 +346,11 @@ void NewTaskForDay5::drawPage() {
     page->removeAllChildrenWithCleanup(true);
     NodePtr root = NewTaskForDay5Parts::initControl();
     page->addChild(root, 0, kRootTag);
-    if (auto up = castNodeToButton(kArrowUp.findIn(root)))
+    if (auto up = at<ZUButton>(root, kArrowUp))
         up->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(1);
         });
-    if (auto down = castNodeToButton(kArrowDown.findIn(root)))
+    if (auto down = at<ZUButton>(root, kArrowDown))
         down->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(-1);
         });
@@ -362,7 +362,7 @@ void NewTaskForDay5::drawPage() {
             chestPanel->addChild(digits, 0, kDigitsTag);
         }
     }
-    if (auto list = castNodeToListBox(kActivityList.findIn(root))) {
+    if (auto list = at<ZUListBox>(root, kActivityList)) {
         list->removeAllItems();
         NodePtr holder;
         const auto& activities = *m_NewTaskForDay5_dayKitList;
@@ -370,8 +370,8 @@ void NewTaskForDay5::drawPage() {
             const stLivenessActivity& a = activities[i - 1];
             NodePtr cell = NewTaskForDay6::initControl();
             cell->setTag(static_cast<int>(i));
-            auto name = castNodeToLabel(kCellName.findIn(cell));
-            auto counts = castNodeToLabel(kCellCounts.findIn(cell));
+            auto name = at<ZULabel>(cell, kCellName);
+            auto counts = at<ZULabel>(cell, kCellCounts);
             if (name && counts) {
                 name->setString(a.szActiveName);
                 counts->setString(formatTextKey("str3482", static_cast<int64_t>(a.nActiveNum),
@@ -396,7 +396,7 @@ void NewTaskForDay5::drawPage() {
                     image = hud::mainButtonImage(record->nPhoto);
                 }
                 const std::string path = image.empty() ? std::string() : RES(image);
-                if (auto button = castNodeToButton(cell->getChildByTag(2)); button && !path.empty()) {
+                if (auto button = at<ZUButton>(cell, 2); button && !path.empty()) {
                     button->setTitleImage(path);
                     button->setTag(static_cast<int>(i));
                     button->luaSetSelectorOnClicked(on<&NewTaskForDay5::onShortcut>());
@@ -414,7 +414,7 @@ void NewTaskForDay5::drawPage() {
             holder->addChild(cell, 0, static_cast<int>(i));
         }
     }
-    auto chestList = castNodeToListBox(kChestList.findIn(root));
+    auto chestList = at<ZUListBox>(root, kChestList);
     if (!chestList) return;
     chestList->removeAllItems();
     for (int n = 1; n <= kChests; ++n) {
@@ -424,8 +424,8 @@ void NewTaskForDay5::drawPage() {
         for (Reward r : {Reward::Stamina, Reward::Money, Reward::GoldCrystal, Reward::Chest})
             imagesThere = imagesThere && !RES(rewardImage(r)).empty();
         for (int k = 0; k < 3 && imagesThere; ++k) {
-            auto slotButton = castNodeToButton(row->getChildByTag(2 + k));
-            auto amount = slotButton ? castNodeToLabel(slotButton->getChildByTag(7 + k)) : nullptr;
+            auto slotButton = at<ZUButton>(row, 2 + k);
+            auto amount = slotButton ? at<ZULabel>(slotButton, 7 + k) : nullptr;
             if (!amount) continue;
             const Slot& slot = chest.slots[static_cast<size_t>(k)];
             slotButton->setTitleImage(RES(rewardImage(slot.kind)));
@@ -433,9 +433,9 @@ void NewTaskForDay5::drawPage() {
             slotButton->setTag(10 * n + k + 1);
             slotButton->luaSetSelectorOnClicked(on<&NewTaskForDay5::onTip>());
         }
-        auto claim = castNodeToButton(row->getChildByTag(6));
-        auto caption = castNodeToLabel(row->getChildByTag(100));
-        auto threshold = castNodeToLabel(row->getChildByTag(101));
+        auto claim = at<ZUButton>(row, 6);
+        auto caption = at<ZULabel>(row, 100);
+        auto threshold = at<ZULabel>(row, 101);
         if (claim && caption && threshold) {
             const bool claimed = m_dwAwardFlag && (*m_dwAwardFlag & (uint32_t{1} << (n - 1))) != 0;
             if (!claimed && m_dwTodayActive && *m_dwTodayActive >= static_cast<uint32_t>(chest.threshold)) {
@@ -471,7 +471,7 @@ void NewTaskForDay5::onTip(int tag) {
 
 void NewTaskForDay5::onScroll(int step) {
     Value = std::clamp(Value.value_or(0) + step, 0, kMostScrollSteps);
-    if (auto list = castNodeToListBox(kPageActivityList.findIn(livenessPage()))) list->setOffset({0, SY(kScrollStep * *Value)});
+    if (auto list = find<ZUListBox>(livenessPage(), kPageActivityList)) list->setOffset({0, SY(kScrollStep * *Value)});
 }
 
 void NewTaskForDay5::onShortcut(int index) {

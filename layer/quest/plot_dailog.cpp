@@ -366,7 +366,7 @@ void PlotDailog::buildPage(const stPlotInfo& page) {
 void PlotDailog::selectorOnTouched() {
     auto wnd = plotWindow();
     if (!wnd) return;
-    if (auto text = std::dynamic_pointer_cast<VerbatimDisplay>(wnd->getChildByTag(kPlotTextTag)))
+    if (auto text = find<VerbatimDisplay>(wnd, kPlotTextTag))
         if (!text->stopVerbatim()) return;
     PlotList* list = current();
     if (!list || list->empty()) {
@@ -384,8 +384,7 @@ void PlotDailog::onClickSkip() { endPlotDailog(); }
 
 void PlotDailog::onFixClick() {
     auto wnd = plotWindow();
-    NodePtr panel = wnd ? wnd->getChildByTag(kPlotBackgroundTag) : nullptr;
-    auto text = panel ? std::dynamic_pointer_cast<VerbatimDisplay>(panel->getChildByTag(kFixedTextTag)) : nullptr;
+    auto text = find<VerbatimDisplay>(wnd, TagPath{kPlotBackgroundTag, kFixedTextTag});
     if (text) text->stopVerbatim();
     PlotList* list = current();
     if (!list || list->empty()) {

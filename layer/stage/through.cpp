@@ -470,19 +470,19 @@ std::shared_ptr<ZUMultiPage> Through::pages() const { return m_screen.at<ZUMulti
 NodePtr Through::contentOf(int page) const {
     auto p = pages();
     NodePtr node = p ? p->getPageWithIndex(page) : nullptr;
-    return node ? node->getChildByTag(kContentTag) : nullptr;
+    return find(node, kContentTag);  // built on the page's first showing
 }
 
 NodePtr Through::ensureContent(int page) {
     auto p = pages();
     NodePtr node = p ? p->getPageWithIndex(page) : nullptr;
     if (!node) return nullptr;
-    if (NodePtr content = node->getChildByTag(kContentTag)) return content;
+    if (NodePtr content = find(node, kContentTag)) return content;
     NodePtr content = Through1::initControl();
     content->setPosition(node->getContentSize().width / 2, SY(5));
     node->addChild(content, 0, kContentTag);
     // The layer icons along the bar.
-    NodePtr bar = kBar.findIn(content);
+    NodePtr bar = at(content, kBar);
     if (!bar) return content;
     const ZUSize size = bar->getContentSize();
     m_barWidth = size.width;
@@ -592,7 +592,7 @@ void Through::placeFigure(int page, uint32_t preIndex) {
     const bool right = p % 2 == 1;
     m_bChangeDir = right;
     const ZUPoint spot{right ? at.x + size.width / 2 : at.x - size.width / 2, at.y};
-    auto figure = std::dynamic_pointer_cast<ActionNode>(panel->getChildByTag(kFigureTag));
+    auto figure = find<ActionNode>(panel, kFigureTag);  // made on the first placing
     if (!figure) {
         figure = ActionNode::newActionNode();
         figure->setContentSize(size);
@@ -626,9 +626,9 @@ void Through::applyLayerInfo() {
     const uint32_t layer = m_curLayer.value_or(0);
     if (NodePtr bar = m_screen.at(inContent(page, kBar)))
         for (int i = 1; i <= 6; ++i) {
-            NodePtr icon = bar->getChildByTag(i);
+            NodePtr icon = find(bar, i);
             if (!icon) continue;
-            NodePtr cover = icon->getChildByTag(1000 + i);
+            NodePtr cover = find(icon, 1000 + i);
             if (!cover) {
                 cover = ZUNode::node();
                 cover->setContentSize(icon->getContentSize());
@@ -650,7 +650,7 @@ void Through::applyLayerInfo() {
                 button->setBackgroundImage(pic);
         const int64_t number = i + 5 * (int64_t{layer} - 1);
         const bool open = number <= highestOpen || index / 10 > layer;
-        if (NodePtr lock = button->getChildByTag(kLockTag)) lock->setIsVisible(!open);
+        if (NodePtr lock = find(button, kLockTag)) lock->setIsVisible(!open);
     }
 }
 
@@ -694,7 +694,7 @@ void Through::onRightArrow() {
 
 void Through::refreshLeaveEnterTimes(std::optional<int64_t> count) {
     if (!count || !m_screen.isOpen()) return;
-    setLabel(kEntriesLeft.findIn(contentOf(pageOfKind())), std::to_string(*count));
+    setLabel(find<ZULabel>(contentOf(pageOfKind()), kEntriesLeft), std::to_string(*count));
 }
 
 void Through_refreshLeaveEnterTimes(std::optional<int64_t> count) {

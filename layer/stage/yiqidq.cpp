@@ -275,7 +275,7 @@ void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
     NodePtr stage = m_screen.at(kStage);
     for (int i = 0; i < 4; ++i) {
         const int tag = kFirstCardTag + i;
-        auto card = ZUTypeCast::castNodeToButton(stage ? stage->getChildByTag(tag) : nullptr);
+        auto card = at<ZUButton>(stage, tag);
         const styiqidq_levInfo& floor = r.levInfo[static_cast<size_t>(i)];
         const std::string picture = RES("instance/" + std::to_string(floor.idPhoto) + ".png");
         if (!card || picture.empty() || RES(kPassedStamp).empty()) continue;  // left as it was

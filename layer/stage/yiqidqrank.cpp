@@ -140,7 +140,7 @@ void yiqidqrank::onSelect(int, int, int index) {
     auto list = m_screen.at<ZUListBox>(kList);
     NodePtr item = list && index >= 0 && index < list->itemCount() ? list->getItemAtIndex(index) : nullptr;
     if (!item) return;
-    if (auto back = ZUTypeCast::castNodeToImage(item->getChildByTag(kRowBackTag))) {
+    if (auto back = find<ZUImage>(item, kRowBackTag)) {
         m_ImgChilk = back;
         if (const std::string p = RES(kRowSelectedImage); !p.empty()) back->setImage(p);
     }
