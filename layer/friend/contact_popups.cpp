@@ -91,10 +91,10 @@ void ContactPopup::fill(const std::vector<Button>& buttons) {
         ++column;
     }
     const PopupRecord& r = *m_userData;
-    auto label = [&](int offset) { return ZUTypeCast::castNodeToLabel(pane->getChildByTag(m_layout.nameTag + offset)); };
+    auto label = [&](int offset) { return at<ZULabel>(pane, m_layout.nameTag + offset); };
     if (auto name = label(0); name && r.szName) name->setString(*r.szName);
     auto profession = label(1);
-    auto portrait = ZUTypeCast::castNodeToImage(pane->getChildByTag(m_layout.portraitTag));
+    auto portrait = at<ZUImage>(pane, m_layout.portraitTag);
     if (profession && portrait && r.idPhoto)
         if (const Profession* p = professionOf(r.idPhoto)) {
             if (const std::string path = RES(p->portrait); !path.empty()) portrait->setImage(path);

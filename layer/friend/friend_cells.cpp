@@ -194,7 +194,7 @@ void NewFriends::onBtnSendToast() { OnTheWine::showWnd(); }
 NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
     auto cell = NewFriends2::initControl();
     if (!cell) return nullptr;
-    if (auto button = ZUTypeCast::castNodeToButton(cell->getChildByTag(kMenuButtonTag))) {
+    if (auto button = at<ZUButton>(cell, kMenuButtonTag)) {
         const MenuCell& c = menuCellOf(friendType, nodeTag);
         button->setTitle(L(c.title));
         const auto action = c.action;
@@ -203,7 +203,7 @@ NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
         });
     }
     if (nodeTag == 0)
-        if (auto picture = ZUTypeCast::castNodeToImage(cell->getChildByTag(kMenuPictureTag))) {
+        if (auto picture = find<ZUImage>(cell, kMenuPictureTag)) {
             const std::string& path = RES(friendType == TMPE_FRIEND_TYPE ? kFriendsFirstPicture : kOtherFirstPicture);
             if (!path.empty()) picture->setKeptImage(path);
         }

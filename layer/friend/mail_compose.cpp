@@ -45,9 +45,9 @@ struct Form {
 };
 Form formOf(const NodePtr& compose) {
     if (!compose) return {};
-    return {ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)),
-            ZUTypeCast::castNodeToEdit(compose->getChildByTag(kTitleTag)),
-            ZUTypeCast::castNodeToTextbox(compose->getChildByTag(kContentTag))};
+    return {find<ZUEdit>(compose, kReceiverTag),
+            find<ZUEdit>(compose, kTitleTag),
+            find<ZUTextBox>(compose, kContentTag)};
 }
 
 }  // namespace

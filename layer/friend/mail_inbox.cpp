@@ -37,7 +37,7 @@ constexpr TagPath kRows{"2"};
 
 // The check box of row I below the inbox, when the row is there.
 std::shared_ptr<ZUCheckBox> rowCheckBox(const NodePtr& inbox, int row) {
-    return ZUTypeCast::castNodeToCheckBox(kRows.then({row, kRowCheckTag}).findIn(inbox));
+    return find<ZUCheckBox>(inbox, kRows.then({row, kRowCheckTag}));
 }
 
 // A button showing an image as its background (the page turns).
@@ -179,7 +179,7 @@ void MailScreen::refreshMailListPage() {
     if (!isOpen()) return;
     m_pages.clamp();  // the stored numbers, not only the label
     NodePtr inbox = m_screen.at(kMailInboxPage);
-    if (auto label = inbox ? ZUTypeCast::castNodeToLabel(inbox->getChildByTag(kPageLabelTag)) : nullptr)
+    if (auto label = find<ZULabel>(inbox, kPageLabelTag))
         label->setString(m_pages.label());
 }
 
@@ -202,7 +202,7 @@ void MailScreen::nextPageButtonAction() {
 void MailScreen::checkDeleteAllAction(int tag) {
     if (!isOpen()) return;
     NodePtr inbox = m_screen.at(kMailInboxPage);
-    auto all = inbox ? ZUTypeCast::castNodeToCheckBox(inbox->getChildByTag(kSelectAllTag)) : nullptr;
+    auto all = find<ZUCheckBox>(inbox, kSelectAllTag);
     if (!all) return;
     bool on = all->isSelect();
     if (tag == kSelectAllAreaTag) {
@@ -243,7 +243,7 @@ void MailScreen::deleteSelectButtonAction(int pressed) {
     for (int i = 1; i <= kVisibleRows; ++i) {
         auto box = rowCheckBox(inbox, i);
         if (!box || !box->isSelect()) continue;
-        auto id = ZUTypeCast::castNodeToLabel(kRows.then({i, kRowIdTag}).findIn(inbox));
+        auto id = find<ZULabel>(inbox, kRows.then({i, kRowIdTag}));
         if (auto value = id ? parseId(id->getString()) : std::nullopt) ids.push_back(*value);
     }
     sendDeleteMailByIdMsg(ids);  // nothing for no id

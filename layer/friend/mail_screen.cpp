@@ -133,10 +133,10 @@ void MailScreen::openSendMailWnd(const std::optional<std::string>& receiveName) 
     NodePtr compose = m_screen.at(kMailComposePage);
     if (!compose) return;
     if (receiveName)
-        if (auto receiver = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)))
+        if (auto receiver = find<ZUEdit>(compose, kReceiverTag))
             receiver->setContentText(*receiveName);
     if (m_isReply == true) {
-        if (auto title = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kTitleTag))) {
+        if (auto title = find<ZUEdit>(compose, kTitleTag)) {
             title->setContentText(L("str3274"));
             title->setIsTouchEnabled(false);
         }

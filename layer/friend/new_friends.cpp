@@ -246,10 +246,10 @@ void NewFriends::showNewFriendsWnd() {
     tabs->luaSetSelectorOnPageSelected(on<&NewFriends::multiTabAction>());
     if (auto paneNode = NewFriends1::initControl()) tabs->getPageWithIndex(kContactsTab)->addChild(paneNode, 0, kFriendsPaneTag);
     setDataToNewFriendsWnd();
-    if (auto badge = wnd->getChildByTag(kFriendsBadgeTag)) {
+    if (auto badge = find(wnd, kFriendsBadgeTag)) {
         badge->setIsVisible(false);
         if (m_MailScreenNum && *m_MailScreenNum > 0) {
-            if (auto count = ZUTypeCast::castNodeToLabel(badge->getChildByTag(kFriendsBadgeCountTag)))
+            if (auto count = find<ZULabel>(badge, kFriendsBadgeCountTag))
                 count->setString(std::to_string(*m_MailScreenNum));
             badge->setIsVisible(true);
         }
@@ -370,12 +370,12 @@ std::string NewFriends::friendCountText() const {
 void NewFriends::showPaneFor(int friendType) {
     auto p = m_screen.at(kFriendsPane);
     if (!p) return;
-    if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) {
+    if (auto count = find<ZULabel>(p, kPaneCountTag)) {
         const bool shown = friendType == TMPE_FRIEND_TYPE && m_myFriendDataList;
         if (shown) count->setString(friendCountText());
         count->setIsVisible(shown);
     }
-    auto bottom = ZUTypeCast::castNodeToButton(p->getChildByTag(kPaneBottomButtonTag));
+    auto bottom = find<ZUButton>(p, kPaneBottomButtonTag);
     if (!bottom) return;
     switch (friendType) {
         case TMPE_FRIEND_TYPE:
@@ -399,7 +399,7 @@ void NewFriends::showPaneFor(int friendType) {
 void NewFriends::refreshFrindCount() {
     auto p = m_screen.at(kFriendsPane);
     if (!m_myFriendDataList || !p) return;
-    if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) count->setString(friendCountText());
+    if (auto count = find<ZULabel>(p, kPaneCountTag)) count->setString(friendCountText());
 }
 
 // ---- actions
@@ -452,9 +452,9 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
         if (r.ucOnlineFlag != 1) continue;
         NodePtr row = BattleTeam6::initControl();
         if (!row) continue;
-        if (auto name = ZUTypeCast::castNodeToLabel(row->getChildByTag(2))) name->setString(r.szName);
-        if (auto level = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) level->setString(std::to_string(r.dwData1));
-        if (auto invite = ZUTypeCast::castNodeToButton(row->getChildByTag(4))) {
+        if (auto name = find<ZULabel>(row, 2)) name->setString(r.szName);
+        if (auto level = find<ZULabel>(row, 3)) level->setString(std::to_string(r.dwData1));
+        if (auto invite = find<ZUButton>(row, 4)) {
             // The tag carries the 32-bit id; the invite reads it back as unsigned.
             invite->setTag(static_cast<int>(r.idUser));
             invite->luaSetSelectorOnClicked([](int tag) { BattleTeam5::onBtnInvite(static_cast<uint32_t>(tag)); });
@@ -465,7 +465,7 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
 
 void NewFriends::chatTalkToFriend() {
     NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath);
-    NodePtr panel = chat ? chat->getChildByTag(kChatPickerTag) : nullptr;
+    NodePtr panel = find(chat, kChatPickerTag);
     if (!panel) {
         auto made = FrameWindow::frameWnd();
         made->setContentSize({SX(200), SY(220)});
@@ -477,11 +477,11 @@ void NewFriends::chatTalkToFriend() {
             chat->addChild(panel, 0, kChatPickerTag);
         }
     }
-    if (auto title = panel->getChildByTag(kChatPickerTitleTag))
+    if (auto title = find(panel, kChatPickerTitleTag))
         title->setIsVisible(true);
     else
         addLabel(*panel, L(kPickerTitleKey), 15, 100, 205, std::nullopt, kChatPickerTitleTag);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kChatPickerListTag));
+    auto list = find<ZUListBox>(panel, kChatPickerListTag);
     if (list) {
         list->setIsVisible(true);
     } else {
@@ -519,7 +519,7 @@ void NewFriends::joinInTeam(int, int, int index) {
     if (NodePtr input = ZUFunction::getUiNodeByIdlist(kChatInputPath)) {  // onClickTalkFriend
         input->setContentSize({SX(246), SY(47)});
         for (int tag : {1, 2, 3})
-            if (NodePtr c = input->getChildByTag(tag)) c->setIsVisible(false);
+            if (NodePtr c = find(input, tag)) c->setIsVisible(false);
     }
 }
 

@@ -111,15 +111,15 @@ std::shared_ptr<ZUWindow> Friend::createWnd() {
     auto wnd = ZUFunction::getUiById(kOldFriendWndTag);
     if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (auto add = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldAddButtonTag))) {
+    if (auto add = find<ZUButton>(wnd, kOldAddButtonTag)) {
         setTitleImageIfPresent(*add, kAddImage);
         add->luaSetSelectorOnClicked(on<&Friend::createAddFriWnd>());
     }
-    if (auto nearby = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldNearbyButtonTag))) {
+    if (auto nearby = find<ZUButton>(wnd, kOldNearbyButtonTag)) {
         setTitleImageIfPresent(*nearby, kNearbyImage);
         nearby->luaSetSelectorOnClicked(on<&Friend::sendAroundData>());
     }
-    if (auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOldPageBoxTag))) {
+    if (auto pages = find<ZUMultiPage>(wnd, kOldPageBoxTag)) {
         pages->luaSetSelectorOnPageSelected(on<&Friend::pageSelect>());
         std::array<std::string, 3> titles;
         for (size_t i = 0; i < titles.size(); ++i) titles[i] = RES(kPageImages[i]);
@@ -127,7 +127,7 @@ std::shared_ptr<ZUWindow> Friend::createWnd() {
             for (size_t i = 0; i < titles.size(); ++i) pages->setTitleAtPage(static_cast<int>(i), titles[i]);
     }
     auto list = [&wnd](int pageTag) {
-        return ZUTypeCast::castNodeToListBox(TagPath{kOldPageBoxTag, pageTag, kOldListTag}.findIn(wnd));
+        return find<ZUListBox>(wnd, TagPath{kOldPageBoxTag, pageTag, kOldListTag});
     };
     creatFriend(list(kOldFriendsPageTag));
     creatTempFriend(list(kOldTempPageTag));
@@ -143,9 +143,9 @@ void Friend::fillList(const std::shared_ptr<ZUListBox>& list) {
     list->removeAllItems();
     // The page's detail pane shows nobody.
     if (ZUNode* page = list->getParent())
-        if (NodePtr pane = page->getChildByTag(kOldPaneTag)) {
-            if (NodePtr info = pane->getChildByTag(kInfoNodeTag)) info->removeChildByTag(kInfoTextTag);
-            if (NodePtr face = pane->getChildByTag(kFaceButtonTag)) face->removeChildByTag(kFacePictureTag);
+        if (NodePtr pane = find(page, kOldPaneTag)) {
+            if (NodePtr info = find(pane, kInfoNodeTag)) info->removeChildByTag(kInfoTextTag);
+            if (NodePtr face = find(pane, kFaceButtonTag)) face->removeChildByTag(kFacePictureTag);
         }
     while (list->itemCount() < kOldRowsShown) list->addItem(placeholderRow());
 }
@@ -166,7 +166,7 @@ void Friend::pageSelect(int, int pageIndex) {
     for (const TagPath& path : {kAddButton, kNearbyButton})
         if (NodePtr button = m_screen.at(path)) button->setIsVisible(addable);
     if (usedType == USED_TYPE_CHOOSE && pageIndex != 0)
-        if (auto pages = ZUTypeCast::castNodeToMultiPage(kChoosePageBox.findIn(m_screen.window())))
+        if (auto pages = find<ZUMultiPage>(m_screen.window(), kChoosePageBox))
             pages->selectPageWithIndex(0);
 }
 

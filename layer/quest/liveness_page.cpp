@@ -334,7 +334,7 @@ void NewTaskForDay5::recvDayKitData() {
     auto list = find<ZUListBox>(livenessPage(), kPageChestList);
     if (!threshold || !list) return;
     NodePtr row = list->getItemAtIndex(static_cast<int>(chest) - 1);
-    auto claim = row ? find<ZUButton>(row, kClaimTagBase + static_cast<int>(chest)) : nullptr;
+    auto claim = find<ZUButton>(row, kClaimTagBase + static_cast<int>(chest));
     if (!claim) return;
     greyClaimed(*claim);
     showMessage(formatTextKey("str3486", static_cast<int64_t>(*threshold)));
@@ -425,7 +425,7 @@ void NewTaskForDay5::drawPage() {
             imagesThere = imagesThere && !RES(rewardImage(r)).empty();
         for (int k = 0; k < 3 && imagesThere; ++k) {
             auto slotButton = at<ZUButton>(row, 2 + k);
-            auto amount = slotButton ? at<ZULabel>(slotButton, 7 + k) : nullptr;
+            auto amount = at<ZULabel>(slotButton, 7 + k);
             if (!amount) continue;
             const Slot& slot = chest.slots[static_cast<size_t>(k)];
             slotButton->setTitleImage(RES(rewardImage(slot.kind)));
