@@ -270,7 +270,7 @@ void Equipmentstrengthen::ControlOperating() {
     // building, whose fill draws the preview.
     NodePtr node = pageNode(ws::kStrengthenPage);
     ws::WorkshopPage* strengthen = page(ws::kStrengthenPage);
-    if (!node || !strengthen || m_buildingPage0 || node->getChildByTag(ws::kRootTag)) return;
+    if (!node || !strengthen || m_buildingPage0 || find(node, ws::kRootTag)) return;
     m_buildingPage0 = true;
     NodePtr content = strengthen->initControl();
     m_ControlOperating = ws::kStrengthenPage;
@@ -335,7 +335,7 @@ void Equipmentstrengthen::onPageFunctionSelected(int, int index) {
         return;
     }
     if (index == ws::kStarPage) setSuitVisible(m_screen, true);
-    if (!node->getChildByTag(ws::kRootTag)) {
+    if (!find(node, ws::kRootTag)) {
         buildPage(index, node);
     } else {
         auto box = boxBelow(node, ws::kBoxBelowPage);

@@ -362,8 +362,8 @@ void EquiptStrengthScreen::drawDetail(bool withEffect) {
     detail->addChild(button, 1, item ? static_cast<int>(item->idItem) : 0);
 
     if (!withEffect || !item) return;
-    NodePtr next = detail->getChildByTag(ss::kNextCellTag);
-    NodePtr icon = next ? next->getChildByTag(ss::kIconTag) : nullptr;
+    NodePtr next = find(detail, ss::kNextCellTag);
+    NodePtr icon = find(next, ss::kIconTag);
     if (!icon) return;
     if (auto effect = markAnimation()) {
         effect->setAutoremoveOnComplete(true);
@@ -392,7 +392,7 @@ void EquiptStrengthScreen::refreshEquiptDetail() {
                 if (!icon) continue;
                 if (m_currentSelectItemId == it->second.idItem) {
                     m_currentEquiptDetail = it->second;
-                    if (!icon->getChildByTag(ss::kMarkTag)) workshop::centreIn(*icon, markAnimation(), 2, ss::kMarkTag);
+                    if (!find(icon, ss::kMarkTag)) workshop::centreIn(*icon, markAnimation(), 2, ss::kMarkTag);
                 } else {
                     icon->removeChildByTag(ss::kMarkTag);
                 }
@@ -435,7 +435,7 @@ void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
                 NodePtr cell = icon ? icon->getParent()->shared_from_this() : nullptr;
                 if (cell) {
                     fillCell(*cell, replaced, replaced.usStrengthLevel, true);
-                    if (NodePtr newIcon = cell->getChildByTag(ss::kIconTag))
+                    if (NodePtr newIcon = find(cell, ss::kIconTag))
                         if (auto mark = markAnimation()) {
                             mark->luaSetSelectorOnComplete([] {
                                 auto* m = module();

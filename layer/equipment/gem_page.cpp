@@ -137,7 +137,7 @@ void EquipmentGemPlug::bindControls() {
     NodePtr right = m_pDragNode.get();
     if (!right) return;
     for (int hole = 1; hole <= 3; ++hole)
-        if (auto inlay = ZUTypeCast::castNodeToButton(right->getChildByTag(kRows[hole].inlay)))
+        if (auto inlay = find<ZUButton>(right, kRows[hole].inlay))
             inlay->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickGemPlug>());
 }
 
@@ -164,12 +164,12 @@ void EquipmentGemPlug::preview(const BagItem* item) {
     const TableParser* tables = TableParser::getSingleton();
     for (int hole = 1; hole <= 3; ++hole) {
         const RowTags& t = kRows[hole];
-        auto held = ZUTypeCast::castNodeToButton(right->getChildByTag(t.held));
-        auto next = ZUTypeCast::castNodeToButton(right->getChildByTag(t.next));
-        auto name = ZUTypeCast::castNodeToLabel(right->getChildByTag(t.name));
-        auto cost = ZUTypeCast::castNodeToLabel(right->getChildByTag(t.cost));
-        auto inlay = ZUTypeCast::castNodeToButton(right->getChildByTag(t.inlay));
-        NodePtr arrow = right->getChildByTag(t.arrow);
+        auto held = find<ZUButton>(right, t.held);
+        auto next = find<ZUButton>(right, t.next);
+        auto name = find<ZULabel>(right, t.name);
+        auto cost = find<ZULabel>(right, t.cost);
+        auto inlay = find<ZUButton>(right, t.inlay);
+        NodePtr arrow = find(right, t.arrow);
         if (!held || !next || !name || !cost || !inlay || !arrow) break;
         const GemRecord* record = item->getvecGem(hole);
         const uint32_t gem = record ? record->idType : 0;
@@ -201,7 +201,7 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         m_GemTypeID[static_cast<size_t>(2 * hole)] = nextGem;
         showGem(*next, nextGem, level + 1);
         next->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickPlugGem>());
-        if (NodePtr icon = next->getChildByTag(kIconTag)) {
+        if (NodePtr icon = find(next, kIconTag)) {
             if (inBag) {
                 if (LookfaceParser* looks = LookfaceParser::getSingleton())
                     ws::centreIn(*next, looks->getAnimationByIndex(1018, 1018), 2, kGlowTag);
@@ -232,9 +232,9 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         setTitleImageIfPresent(*inlay, look);
         inlay->setButtonType(1);  // never disabled: a press tells what stops it
     }
-    if (NodePtr coin = right->getChildByTag(31)) coin->setIsVisible(false);
+    if (NodePtr coin = find(right, 31)) coin->setIsVisible(false);
     if (NodePtr tip = getNewNode(workshop->pageNode(*workshop->selectedPage()), "1-40")) tip->setIsVisible(false);
-    if (auto tip = ZUTypeCast::castNodeToLabel(right->getChildByTag(32))) {
+    if (auto tip = find<ZULabel>(right, 32)) {
         tip->setString(L("str21050"));
         tip->setColor(kTipYellow);
         tip->setAnchorPoint({0.5, 0});

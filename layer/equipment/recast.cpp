@@ -306,8 +306,8 @@ void ChangeEquiptProfession::highlight(int base, int touched) {
     NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int i = 1; i <= rc::kCellsInRow; ++i)
-        if (NodePtr cell = left->getChildByTag(base + i))
-            if (NodePtr light = cell->getChildByTag(rc::kHighlightTag)) light->setIsVisible(base + i == touched);
+        if (NodePtr cell = find(left, base + i))
+            if (NodePtr light = find(cell, rc::kHighlightTag)) light->setIsVisible(base + i == touched);
 }
 
 // A half of the right panel: heading, the chosen record's cell and its attribute text.

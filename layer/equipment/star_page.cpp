@@ -95,7 +95,7 @@ void Equipmentstrengthen::AddStar(ZUNode& node, int stars) {
 
 void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int level) {
     NodePtr right = selectedRight();
-    NodePtr lines = right ? right->getChildByTag(19) : nullptr;
+    NodePtr lines = find(right, 19);
     if (!lines) return;
     const bool full = starsOf(item) >= m_nMaxStar;
     // No row for the next star: nothing to show.
@@ -127,10 +127,10 @@ void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int
         gain1 = std::to_string(next.attrdata_1 - (both ? now1 : 0));
         gain2 = std::to_string(next.attrdata_2 - (both ? now2 : 0));
     }
-    NodePtr gains = lines->getChildByTag(100);
+    NodePtr gains = find(lines, 100);
     if (!gains) return;
-    if (auto up = ZUTypeCast::castNodeToLabel(gains->getChildByTag(111))) up->setString("+ " + gain1);
-    if (auto down = ZUTypeCast::castNodeToLabel(gains->getChildByTag(110))) down->setString("+ " + gain2);
+    if (auto up = find<ZULabel>(gains, 111)) up->setString("+ " + gain1);
+    if (auto down = find<ZULabel>(gains, 110)) down->setString("+ " + gain2);
     const double wider = std::max(lineWidth(upper, 12), lineWidth(lower, 12));
     gains->setPosition(SX(wider + 5), 0);
     lines->setContentSize({SX(wider + 5) + gains->getContentSize().width, lines->getContentSize().height});
@@ -141,12 +141,12 @@ void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int
 void Equipmentstrengthen::setRightData_Refine(const BagItem* item) {
     NodePtr right = selectedRight();
     if (!right) return;
-    auto heading = ZUTypeCast::castNodeToLabel(right->getChildByTag(21));
-    auto levelCaption = ZUTypeCast::castNodeToLabel(right->getChildByTag(20));
-    auto costCaption = ZUTypeCast::castNodeToLabel(right->getChildByTag(10));
-    auto material = ZUTypeCast::castNodeToLabel(right->getChildByTag(1001));
-    auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(9));
-    NodePtr after = right->getChildByTag(5);
+    auto heading = find<ZULabel>(right, 21);
+    auto levelCaption = find<ZULabel>(right, 20);
+    auto costCaption = find<ZULabel>(right, 10);
+    auto material = find<ZULabel>(right, 1001);
+    auto advance = find<ZUButton>(right, 9);
+    NodePtr after = find(right, 5);
     for (const auto& caption : {levelCaption, costCaption, material})
         if (caption) caption->removeAllChildrenWithCleanup();
     if (after) after->removeChildByTag(kNotReadyTag);

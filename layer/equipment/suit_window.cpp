@@ -52,7 +52,7 @@ std::shared_ptr<ZUDragNode> halfRow(double fontSize) {
 
 void setHalf(ZUNode& row, int half, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
     setLabel(row, 2 + half, text, colour);
-    if (NodePtr icon = row.getChildByTag(4 + half)) icon->setIsVisible(true);
+    if (NodePtr icon = find(&row, 4 + half)) icon->setIsVisible(true);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void setRichText(ZUNode& holder, const std::string& markup, double designFontSiz
 }
 
 std::string richText(const ZUNode& holder) {
-    const NodePtr text = holder.getChildByTag(1);
+    const NodePtr text = find(&holder, 1);
     return text ? text->displayText() : std::string();
 }
 
