@@ -376,7 +376,7 @@ void Equipmentstrengthen::onClickEquip(uint32_t itemId) {
     auto box0 = boxBelow(page0, ws::kBoxBelowPage);
     if (!box0) return;
     // The strengthen guide's cell: the first panel's slot 1 button carries this id.
-    if (ws::kFirstSlotBelowBox.then(static_cast<int>(itemId)).findIn(box0))
+    if (find(box0, ws::kFirstSlotBelowBox.then(static_cast<int>(itemId))))
         if (!GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 0)) GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 1);
     auto box = selectedBox();
     if (!box) return;

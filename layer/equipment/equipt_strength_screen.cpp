@@ -310,7 +310,7 @@ void EquiptStrengthScreen::drawRolePages() {
 
 NodePtr EquiptStrengthScreen::iconOf(uint32_t roleId, uint32_t itemId) const {
     NodePtr pages = m_screen.at(ss::kRolePages);
-    return pages ? TagPath{static_cast<int>(roleId), static_cast<int>(itemId), ss::kIconTag}.findIn(pages) : nullptr;
+    return find(pages, TagPath{static_cast<int>(roleId), static_cast<int>(itemId), ss::kIconTag});
 }
 
 void EquiptStrengthScreen::drawDetail(bool withEffect) {

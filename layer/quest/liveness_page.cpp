@@ -354,7 +354,7 @@ void NewTaskForDay5::drawPage() {
         down->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(-1);
         });
-    NodePtr chestPanel = root->getChildByTag(kChestPanelTag);
+    NodePtr chestPanel = at(root, kChestPanelTag);
     if (chestPanel && m_dwTodayActive) {
         if (NodePtr digits = getImageNumber(static_cast<double>(*m_dwTodayActive), "img/new00085.png", SX(11.8), SY(14))) {
             digits->setAnchorPoint({0, 0.5});

@@ -469,10 +469,10 @@ bool PlotDailog::isFirstBatter() const {
 
 void PlotDailog::showFirstBatterWnd() {
     NodePtr battle = battleNode();
-    if (!battle || !kDirectionPad.findIn(battle)) return;
-    if (battle->getChildByTag(kFirstBattleTipTag)) {
+    if (!battle || !find(battle, kDirectionPad)) return;
+    if (find(battle, kFirstBattleTipTag)) {
         // Built and used on this battle node already: nothing holds the battle any more.
-        if (!battle->getChildByTag(kFirstBattleCoverTag)) beginBattle();
+        if (!find(battle, kFirstBattleCoverTag)) beginBattle();
         return;
     }
     const ZUSize win = SCREEN_SIZE();
