@@ -48,9 +48,7 @@ Equipmentstrengthen* frame() { return Equipmentstrengthen::get(); }
 
 using ws::heroLevel;
 
-std::shared_ptr<ZUPageScrollBox> boxBelow(const NodePtr& node, std::string_view path) {
-    return ZUTypeCast::castNodeToPageScrollBox(getNewNode(node, path));
-}
+std::shared_ptr<ZUPageScrollBox> boxBelow(const NodePtr& node, const TagPath& path) { return find<ZUPageScrollBox>(node, path); }
 
 void setArrowsVisible(const Screen& wnd, bool visible) {
     NodePtr left = wnd.at(ws::kLeftArrow);
@@ -251,7 +249,7 @@ std::shared_ptr<ZUPageScrollBox> Equipmentstrengthen::selectedBox() const {
 
 NodePtr Equipmentstrengthen::selectedRight() const {
     const auto index = selectedPage();
-    return index ? getNewNode(pageNode(*index), ws::kRightBelowPage) : nullptr;
+    return index ? find(pageNode(*index), ws::kRightBelowPage) : nullptr;
 }
 
 std::optional<uint32_t> Equipmentstrengthen::roleOfListPage(int k) const {

@@ -233,7 +233,7 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         inlay->setButtonType(1);  // never disabled: a press tells what stops it
     }
     if (NodePtr coin = find(right, 31)) coin->setIsVisible(false);
-    if (NodePtr tip = getNewNode(workshop->pageNode(*workshop->selectedPage()), "1-40")) tip->setIsVisible(false);
+    if (NodePtr tip = find(workshop->pageNode(*workshop->selectedPage()), TagPath{"1-40"})) tip->setIsVisible(false);
     if (auto tip = find<ZULabel>(right, 32)) {
         tip->setString(L("str21050"));
         tip->setColor(kTipYellow);

@@ -185,7 +185,7 @@ void EquipmentMark::showIngotPrice(const NodePtr& right) const {
 
 void EquipmentMark::bindControls() {
     auto* workshop = frame();
-    NodePtr right = workshop ? getNewNode(workshop->pageNode(ws::kMarkPage), ws::kRightBelowPage) : nullptr;
+    NodePtr right = workshop ? find(workshop->pageNode(ws::kMarkPage), ws::kRightBelowPage) : nullptr;
     if (!right) return;
     for (int tag : {kOrdinaryButton, kIngotButton})
         if (auto button = find<ZUButton>(right, tag))
@@ -359,9 +359,9 @@ void EquipmentMark::recEquipMarkMsg() {
     auto* workshop = frame();
     NodePtr page = workshop ? workshop->pageNode(ws::kMarkPage) : nullptr;
     if (!page) return;
-    showIngotPrice(getNewNode(page, ws::kRightBelowPage));
+    showIngotPrice(find(page, ws::kRightBelowPage));
     if (const auto id = workshop->getCurCheckEquip()) workshop->onClickEquip(*id);
-    NodePtr right = getNewNode(page, ws::kRightBelowPage);
+    NodePtr right = find(page, ws::kRightBelowPage);
     NodePtr equipment = find(right, 4);
     if (!equipment) return;
     playEffect(find(equipment, 11), 1023, kIconEffectTag);

@@ -20,7 +20,6 @@ constexpr double kPanelW = 237, kPanelH = 229;
 constexpr double kSlotW = 67, kSlotH = 84;
 constexpr int kNameTag = 3;
 constexpr const char* kIconFrameImage = "img/new00002.png";
-constexpr const char* kBonusLabels[] = {"1-3-19-100-111", "1-3-19-100-110"};
 
 int frameTag(int slot) { return 3 + slot; }
 int iconTag(int slot) { return 9 + slot; }
@@ -162,8 +161,8 @@ void Equipmentstrengthen::setEquipLeftInfo(const std::shared_ptr<ZUPageScrollBox
     }
     // Nobody wears anything: the star page's gains have nothing to show.
     if (const auto index = selectedPage())
-        for (const char* path : kBonusLabels)
-            if (NodePtr gain = getNewNode(pageNode(*index), path)) gain->setIsVisible(false);
+        for (const TagPath& path : ws::kStarGainLabels)
+            if (NodePtr gain = find(pageNode(*index), path)) gain->setIsVisible(false);
 }
 
 void Equipmentstrengthen::scrollTo(ZUPageScrollBox& box, int rolePage) {

@@ -289,7 +289,7 @@ void Equipmentstrengthen::setSuitTitle(int k) {
 }
 
 void Equipmentstrengthen::onPageUp() {
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(getNewNode(pageNode(ws::kStarPage), ws::kBoxBelowPage)))
+    if (auto box = find<ZUPageScrollBox>(pageNode(ws::kStarPage), ws::kBoxBelowPage))
         setSuitTitle(box->getPageIndex());
 }
 
@@ -298,7 +298,7 @@ void Equipmentstrengthen::onPageDown() { onPageUp(); }
 void Equipmentstrengthen::onClickEquiptSuitFunSelected(int tag) {
     if (NodePtr dim = m_screen.at(ws::kDim)) dim->setIsVisible(true);
     const auto index = selectedPage();
-    auto box = index ? ZUTypeCast::castNodeToPageScrollBox(getNewNode(pageNode(*index), ws::kBoxBelowPage)) : nullptr;
+    auto box = index ? find<ZUPageScrollBox>(pageNode(*index), ws::kBoxBelowPage) : nullptr;
     if (box) showEquipmentSuitWindow(roleOfListPage(box->getPageIndex()), tag);
 }
 
@@ -316,9 +316,9 @@ void Equipmentstrengthen::updateTwinkleTime() {
     }
     NodePtr node = pageNode(ws::kStarPage);
     const ZUColor colour = m_UpdateCount % 2 == 0 ? kGainGreen : kGainGrey;
-    for (const char* path : {"1-3-19-100-111", "1-3-19-100-110"})
-        if (NodePtr gain = getNewNode(node, path)) gain->setColor(colour);
-    if (NodePtr stars = getNewNode(node, "1-3-5-16")) stars->setIsVisible(!stars->getIsVisible());
+    for (const TagPath& path : ws::kStarGainLabels)
+        if (NodePtr gain = find(node, path)) gain->setColor(colour);
+    if (NodePtr stars = find(node, TagPath{"1-3-5-16"})) stars->setIsVisible(!stars->getIsVisible());
 }
 
 void Equipmentstrengthen::stopTwinkle() {

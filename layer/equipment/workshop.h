@@ -57,9 +57,11 @@ inline constexpr int kLeftTag = 2;
 inline constexpr int kRightTag = 3;
 inline constexpr int kBoxTag = 17;
 inline constexpr int kHintTag = 18;
-inline constexpr std::string_view kBoxBelowPage = "1-2-17";
-inline constexpr std::string_view kBoxBelowRoot = "2-17";
-inline constexpr std::string_view kRightBelowPage = "1-3";
+inline constexpr TagPath kBoxBelowPage{"1-2-17"};
+inline constexpr TagPath kBoxBelowRoot{"2-17"};
+inline constexpr TagPath kRightBelowPage{"1-3"};
+// The star page's two gain labels, below the page.
+inline constexpr TagPath kStarGainLabels[] = {"1-3-19-100-111", "1-3-19-100-110"};
 
 // The result animation on the UI root.
 inline constexpr int kResultAnimationTag = 70221;
