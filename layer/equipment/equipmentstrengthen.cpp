@@ -48,9 +48,7 @@ Equipmentstrengthen* frame() { return Equipmentstrengthen::get(); }
 
 using ws::heroLevel;
 
-std::shared_ptr<ZUPageScrollBox> boxBelow(const NodePtr& node, std::string_view path) {
-    return ZUTypeCast::castNodeToPageScrollBox(getNewNode(node, path));
-}
+std::shared_ptr<ZUPageScrollBox> boxBelow(const NodePtr& node, const TagPath& path) { return find<ZUPageScrollBox>(node, path); }
 
 void setArrowsVisible(const Screen& wnd, bool visible) {
     NodePtr left = wnd.at(ws::kLeftArrow);
@@ -118,31 +116,34 @@ void Equipmentstrengthen::load() {
     });
     if (CLIENT_VERSION() >= kGateVersionStars)
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = frame()) m->EquipRefineEproces_RED();
-            }, LuaData_ITEMACT_EQUIP_STAR_ADVANCE);
+            data->luaSetSelectorOnRecvData(on<&Equipmentstrengthen::EquipRefineEproces_RED>(), LuaData_ITEMACT_EQUIP_STAR_ADVANCE);
 }
 
 // ---- openers
 
 void Equipmentstrengthen::showEquipmentstrengthenWnd(std::optional<uint32_t> role) {
-    if (m_screen.blocked()) return;  // the open window keeps everything
+    // The open window keeps everything.
+    if (!m_screen.open<&Equipmentstrengthen::buildWnd, &Equipmentstrengthen::releaseControl>(Screen::How::Push, role)) {
+        if (!m_screen.blocked()) CLOSE_WAIT();
+        return;
+    }
+    const Hero* hero = Hero::getSingleton();
+    ControlOperating();
+    m_nLeftPage.reset();
+    m_screen.bind<&Equipmentstrengthen::onClickUpPage>(ws::kLeftArrow);
+    m_screen.bind<&Equipmentstrengthen::onClickDownPage>(ws::kRightArrow);
+    showMoney(hero ? hero->getMoney() : 0);
+}
+
+std::shared_ptr<ZUWindow> Equipmentstrengthen::buildWnd(std::optional<uint32_t> role) {
     CLOSE_WAIT();
     if (!m_nLeftPage) m_nLeftPage = 1;
     const Hero* hero = Hero::getSingleton();
     m_idRole = role ? *role : hero ? hero->getID() : 0;
     std::shared_ptr<ZUWindow> wnd = initControl();
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (!m_screen.open<&Equipmentstrengthen::releaseControl>(wnd)) {
-        CLOSE_WAIT();
-        return;
-    }
-    ControlOperating();
-    m_nLeftPage.reset();
-    m_screen.bindPress<&Equipmentstrengthen::onClickUpPage>(ws::kLeftArrow);
-    m_screen.bindPress<&Equipmentstrengthen::onClickDownPage>(ws::kRightArrow);
-    showMoney(hero ? hero->getMoney() : 0);
+    return wnd;
 }
 
 void Equipmentstrengthen::keepRolePage(uint32_t role) {
@@ -212,7 +213,7 @@ std::shared_ptr<ZUWindow> Equipmentstrengthen::initControl() {
     suitButton->setTitle(L("strke000033"));
     suitButton->setTitleFontSize(F(11));
     suitButton->setIsVisible(false);
-    suitButton->luaSetSelectorOnClicked(onPress<&Equipmentstrengthen::onClickEquiptSuitFunSelected>());
+    suitButton->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickEquiptSuitFunSelected>());
     suit->addChild(suitButton, 0, ws::kSuitButtonTag);
 
     auto dim = ZUDragNode::node();
@@ -248,7 +249,7 @@ std::shared_ptr<ZUPageScrollBox> Equipmentstrengthen::selectedBox() const {
 
 NodePtr Equipmentstrengthen::selectedRight() const {
     const auto index = selectedPage();
-    return index ? getNewNode(pageNode(*index), ws::kRightBelowPage) : nullptr;
+    return index ? find(pageNode(*index), ws::kRightBelowPage) : nullptr;
 }
 
 std::optional<uint32_t> Equipmentstrengthen::roleOfListPage(int k) const {
@@ -261,15 +262,13 @@ void Equipmentstrengthen::showMoney(int64_t money) const { setLabel(m_screen.at<
 void Equipmentstrengthen::ControlOperating() {
     auto tabs = pages();
     if (!tabs) return;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = frame()) m->onPageFunctionSelected(tag, index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&Equipmentstrengthen::onPageFunctionSelected>());
     // Page 0 is built once an opening: a later call (the strengthen preview asks for it when the
     // selected page has no right half) builds nothing more, and none runs from inside the
     // building, whose fill draws the preview.
     NodePtr node = pageNode(ws::kStrengthenPage);
     ws::WorkshopPage* strengthen = page(ws::kStrengthenPage);
-    if (!node || !strengthen || m_buildingPage0 || node->getChildByTag(ws::kRootTag)) return;
+    if (!node || !strengthen || m_buildingPage0 || find(node, ws::kRootTag)) return;
     m_buildingPage0 = true;
     NodePtr content = strengthen->initControl();
     m_ControlOperating = ws::kStrengthenPage;
@@ -334,7 +333,7 @@ void Equipmentstrengthen::onPageFunctionSelected(int, int index) {
         return;
     }
     if (index == ws::kStarPage) setSuitVisible(m_screen, true);
-    if (!node->getChildByTag(ws::kRootTag)) {
+    if (!find(node, ws::kRootTag)) {
         buildPage(index, node);
     } else {
         auto box = boxBelow(node, ws::kBoxBelowPage);
@@ -355,12 +354,8 @@ void Equipmentstrengthen::buildPage(int index, const NodePtr& node) {
     if (auto box = boxBelow(content, ws::kBoxBelowRoot)) {
         setEquipInfo(box);
         if (index == ws::kStarPage) {
-            box->luaSetSelectorOnScrollToPrevious([] {
-                if (auto* m = frame()) m->onPageUp();
-            });
-            box->luaSetSelectorOnScrollToNext([] {
-                if (auto* m = frame()) m->onPageDown();
-            });
+            box->luaSetSelectorOnScrollToPrevious(on<&Equipmentstrengthen::onPageUp>());
+            box->luaSetSelectorOnScrollToNext(on<&Equipmentstrengthen::onPageDown>());
         }
     }
     if (index != ws::kStarPage) p->bindControls();
@@ -379,7 +374,7 @@ void Equipmentstrengthen::onClickEquip(uint32_t itemId) {
     auto box0 = boxBelow(page0, ws::kBoxBelowPage);
     if (!box0) return;
     // The strengthen guide's cell: the first panel's slot 1 button carries this id.
-    if (ws::kFirstSlotBelowBox.then(static_cast<int>(itemId)).findIn(box0))
+    if (find(box0, ws::kFirstSlotBelowBox.then(static_cast<int>(itemId))))
         if (!GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 0)) GuidePoint_LuaAddCount(GUIDE_TYPE_Strong, 1);
     auto box = selectedBox();
     if (!box) return;

@@ -54,6 +54,7 @@ public:
 
     // ---- the frame
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> buildWnd(std::optional<uint32_t> role);  // initControl for the role, titled
     void ControlOperating();
     void onPageFunctionSelected(int tag, int page);
     void onClickEquip(uint32_t itemId);
@@ -131,7 +132,8 @@ public:
     NodeRef<ZUNode> pAniNode;
     int m_nSuitFlag = 0;
     std::optional<EquipmentStarRecord> m_StarItemInfo;  // the next star's row; unset without one
-    std::optional<int> m_timeUpdataID;
+    Timer m_timeUpdataID;
+    Overlay m_resultAnimation{workshop::kResultAnimationTag, Screen::Guard::None};  // the strengthen and star results
     int m_UpdateCount = 0;
     std::optional<int> m_isEquip;
     int m_IsOnClickSure = 0;

@@ -159,12 +159,8 @@ void EquiptMakeScreen::load() {
     LAYER_NAME_IN(ACTION_COPYLAYER_INFO_BY_ID, _MSG_INSTANCE);
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("open_EquiptMakeScreen", [] {
-        if (auto* m = module()) m->open_EquiptMakeScreen();
-    });
-    host->registerEntry("refreshProcessEquipt", [] {
-        if (auto* m = module()) m->refreshProcessEquipt();
-    });
+    host->registerEntry("open_EquiptMakeScreen", std::function<void()>(on<&EquiptMakeScreen::open_EquiptMakeScreen>()));
+    host->registerEntry("refreshProcessEquipt", std::function<void()>(on<&EquiptMakeScreen::refreshProcessEquipt>()));
     // The host hands the stage id over as LuaReCall's uID.
     host->registerEntry("sendQueryMaterialMsg", [] {
         const LuaReCall* rc = LuaReCall::getSingleton();
@@ -189,7 +185,7 @@ std::shared_ptr<ZUWindow> EquiptMakeScreen::buildWindow() {
     });
     wnd->addChild(newFrame(em::kLeftFrameTag, kLeftW, 15), 0, em::kLeftFrameTag);
     wnd->addChild(newFrame(em::kRightFrameTag, kRightW, 15 + kLeftW + 9), 0, em::kRightFrameTag);
-    return m_screen.open(wnd) ? wnd : nullptr;
+    return wnd;
 }
 
 void EquiptMakeScreen::addButton(int tag, const char* titleImage, bool grey, ClickHandler handler) {
@@ -220,20 +216,18 @@ void EquiptMakeScreen::open_EquiptMakeScreen() {
         showMessage(L("str21046"));
         return;
     }
-    if (m_screen.blocked()) return;
-    if (!buildWindow()) return;
+    if (!m_screen.open<&EquiptMakeScreen::buildWindow>()) return;
     if (lastTwoDigits(formula) < 10)
-        addButton(em::kOneKeyButtonTag, kOneKeyTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeVipButtonAction>());
-    addButton(em::kMakeButtonTag, kMakeTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeButtonAction>());
+        addButton(em::kOneKeyButtonTag, kOneKeyTitleImage, false, on<&EquiptMakeScreen::makeVipButtonAction>());
+    addButton(em::kMakeButtonTag, kMakeTitleImage, false, on<&EquiptMakeScreen::makeButtonAction>());
     processEquiptInfo(formula, 0, 0, false);
 }
 
 void EquiptMakeScreen::open_EquiptMakeScreenEx(uint32_t idFormulaType, int ucLayer, uint32_t icon, bool isTianbao) {
-    if (m_screen.blocked()) return;
-    if (!buildWindow()) return;
-    addButton(em::kMakeButtonTag, kMakeTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeButtonAction>());
+    if (!m_screen.open<&EquiptMakeScreen::buildWindow>()) return;
+    addButton(em::kMakeButtonTag, kMakeTitleImage, false, on<&EquiptMakeScreen::makeButtonAction>());
     addButton(em::kTreasureOneKeyButtonTag, kOneKeyTitleImage, false,
-              onModule<EquiptMakeScreen, &EquiptMakeScreen::makeonekeyButtonAction>());
+              on<&EquiptMakeScreen::makeonekeyButtonAction>());
     processEquiptInfo(idFormulaType, ucLayer, icon, isTianbao);
 }
 
@@ -299,9 +293,9 @@ void EquiptMakeScreen::showLeftContent() {
     wnd->removeChildByTag(em::kOneKeyButtonTag);
     wnd->removeChildByTag(em::kMakeButtonTag);
     if (m_idFormulaType && hasOneKey(*m_idFormulaType))
-        addButton(em::kOneKeyButtonTag, kOneKeyTitleImage, false, onModule<EquiptMakeScreen, &EquiptMakeScreen::makeVipButtonAction>());
+        addButton(em::kOneKeyButtonTag, kOneKeyTitleImage, false, on<&EquiptMakeScreen::makeVipButtonAction>());
     addButton(em::kMakeButtonTag, kMakeTitleImage, !m_bMadeAble.value_or(false),
-              onModule<EquiptMakeScreen, &EquiptMakeScreen::makeButtonAction>());
+              on<&EquiptMakeScreen::makeButtonAction>());
 
     workshop::centreIn(*frame, ZUImage::imageWithFile(RES(kProductBackImage)), 0, em::kProductBackTag);
     const double midX = SX(kLeftW / 2);
@@ -353,7 +347,7 @@ void EquiptMakeScreen::showRightContent() {
         cell->setPosition(SX(kCellW * kColumn[i]), SY(kFrameH - 36 - kCellH * (kRow[i] + 1)));
         auto icon = newIconButton(m.icon, index);
         icon->setPosition(SX(kCellW / 2), SY(kCellH - 26));
-        icon->luaSetSelectorOnClicked(onModuleTag<EquiptMakeScreen, &EquiptMakeScreen::menuItemButtonAction>());
+        icon->luaSetSelectorOnClicked(on<&EquiptMakeScreen::menuItemButtonAction>());
         if (inRange(m.idMaterialType, ITEMID_REEL_BEGIN, ITEMID_REEL_END))
             if (auto digits = ZUImage::imageWithFile(RES(kReelDigitsImage))) {
                 const int digit = static_cast<int>(m.idMaterialType % 10);

@@ -93,21 +93,13 @@ EquiptStrengthScreen::Item EquiptStrengthScreen::Item::initWithStream(ZUDataTran
 void EquiptStrengthScreen::load() {
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("processEquiptListData_EquiptStrengthScreen", [](ZUDataTransStream* s) {
-        if (auto* m = module()) m->processEquiptListData(s);
-    });
-    host->registerEntry("open_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->open();
-    });
-    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->refreshEquiptList();
-    });
-    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", [] {
-        if (auto* m = module()) m->refreshEquiptDetail();
-    });
-    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", [](ZUDataTransStream* s) {
-        if (auto* m = module()) m->processEquiptSuccess(s);
-    });
+    using StreamEntry = std::function<void(ZUDataTransStream*)>;
+    using CallEntry = std::function<void()>;
+    host->registerEntry("processEquiptListData_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptListData>()));
+    host->registerEntry("open_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::open>()));
+    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptList>()));
+    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptDetail>()));
+    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptSuccess>()));
 }
 
 // ---- requests
@@ -157,8 +149,7 @@ void EquiptStrengthScreen::processEquiptListData(ZUDataTransStream* stream) {
 
 // ---- the window
 
-void EquiptStrengthScreen::open() {
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> EquiptStrengthScreen::buildWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -184,9 +175,14 @@ void EquiptStrengthScreen::open() {
     tabs->setTitleAtPage(1, L("str6143"));
     tabs->selectPageWithIndex(0);
     wnd->addChild(tabs, 0, ss::kTabsTag);
+    return wnd;
+}
 
-    if (!m_screen.open(wnd)) return;
+void EquiptStrengthScreen::open() {
+    if (!m_screen.open<&EquiptStrengthScreen::buildWindow>()) return;
     m_screen.bindEvent<&EquiptStrengthScreen::onControllerEvent>();
+    NodePtr first = m_screen.at(ss::kFirstPage);
+    if (!first) return;
 
     auto area = ZUNode::node();
     area->setContentSize({SX(460), SY(262)});
@@ -314,7 +310,7 @@ void EquiptStrengthScreen::drawRolePages() {
 
 NodePtr EquiptStrengthScreen::iconOf(uint32_t roleId, uint32_t itemId) const {
     NodePtr pages = m_screen.at(ss::kRolePages);
-    return pages ? TagPath{static_cast<int>(roleId), static_cast<int>(itemId), ss::kIconTag}.findIn(pages) : nullptr;
+    return find(pages, TagPath{static_cast<int>(roleId), static_cast<int>(itemId), ss::kIconTag});
 }
 
 void EquiptStrengthScreen::drawDetail(bool withEffect) {
@@ -362,12 +358,12 @@ void EquiptStrengthScreen::drawDetail(bool withEffect) {
     button->setTitle(L("str8037"));
     button->setTitleFontSize(F(15));
     button->setTouchRectScale(1.5, 2);
-    button->luaSetSelectorOnClicked(onModuleTag<EquiptStrengthScreen, &EquiptStrengthScreen::onClickStrength>());
+    button->luaSetSelectorOnClicked(on<&EquiptStrengthScreen::onClickStrength>());
     detail->addChild(button, 1, item ? static_cast<int>(item->idItem) : 0);
 
     if (!withEffect || !item) return;
-    NodePtr next = detail->getChildByTag(ss::kNextCellTag);
-    NodePtr icon = next ? next->getChildByTag(ss::kIconTag) : nullptr;
+    NodePtr next = find(detail, ss::kNextCellTag);
+    NodePtr icon = find(next, ss::kIconTag);
     if (!icon) return;
     if (auto effect = markAnimation()) {
         effect->setAutoremoveOnComplete(true);
@@ -396,7 +392,7 @@ void EquiptStrengthScreen::refreshEquiptDetail() {
                 if (!icon) continue;
                 if (m_currentSelectItemId == it->second.idItem) {
                     m_currentEquiptDetail = it->second;
-                    if (!icon->getChildByTag(ss::kMarkTag)) workshop::centreIn(*icon, markAnimation(), 2, ss::kMarkTag);
+                    if (!find(icon, ss::kMarkTag)) workshop::centreIn(*icon, markAnimation(), 2, ss::kMarkTag);
                 } else {
                     icon->removeChildByTag(ss::kMarkTag);
                 }
@@ -439,7 +435,7 @@ void EquiptStrengthScreen::processEquiptSuccess(ZUDataTransStream* stream) {
                 NodePtr cell = icon ? icon->getParent()->shared_from_this() : nullptr;
                 if (cell) {
                     fillCell(*cell, replaced, replaced.usStrengthLevel, true);
-                    if (NodePtr newIcon = cell->getChildByTag(ss::kIconTag))
+                    if (NodePtr newIcon = find(cell, ss::kIconTag))
                         if (auto mark = markAnimation()) {
                             mark->luaSetSelectorOnComplete([] {
                                 auto* m = module();

@@ -63,6 +63,7 @@ inline constexpr int kSeparator2Tag = 9;
 inline constexpr int kConditionTag = 10;
 inline constexpr int kItemImageTag = 2;  // the item's picture on an icon button
 inline constexpr int kCells = 6;  // places 1 to 6 of a page
+inline constexpr TagPath kFirstPage{"1-0"};  // the first tab page
 inline constexpr TagPath kMoneyLabel{"1-0-800802-1"};
 inline constexpr TagPath kLeft{"1-0-800801-1"};
 inline constexpr TagPath kRolePages{"1-0-800801-1-1"};
@@ -94,6 +95,7 @@ public:
     // ---- host entries
     void processEquiptListData(ZUDataTransStream* stream);
     void open();
+    std::shared_ptr<ZUWindow> buildWindow();
     void refreshEquiptList();
     void refreshEquiptDetail();
     void processEquiptSuccess(ZUDataTransStream* stream);

@@ -97,9 +97,7 @@ EquipmentGemPlug* EquipmentGemPlug::get() { return layerModule<EquipmentGemPlug>
 
 void EquipmentGemPlug::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = get()) m->recGemPlugMsg();
-        }, LuaData_ITEMACT_GEMPLUG);
+        data->luaSetSelectorOnRecvData(on<&EquipmentGemPlug::recGemPlugMsg>(), LuaData_ITEMACT_GEMPLUG);
 }
 
 NodePtr EquipmentGemPlug::initControl() {
@@ -139,8 +137,8 @@ void EquipmentGemPlug::bindControls() {
     NodePtr right = m_pDragNode.get();
     if (!right) return;
     for (int hole = 1; hole <= 3; ++hole)
-        if (auto inlay = ZUTypeCast::castNodeToButton(right->getChildByTag(kRows[hole].inlay)))
-            inlay->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickGemPlug>());
+        if (auto inlay = find<ZUButton>(right, kRows[hole].inlay))
+            inlay->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickGemPlug>());
 }
 
 uint32_t EquipmentGemPlug::getGridItemTypeAmount(uint32_t itemType) {
@@ -166,12 +164,12 @@ void EquipmentGemPlug::preview(const BagItem* item) {
     const TableParser* tables = TableParser::getSingleton();
     for (int hole = 1; hole <= 3; ++hole) {
         const RowTags& t = kRows[hole];
-        auto held = ZUTypeCast::castNodeToButton(right->getChildByTag(t.held));
-        auto next = ZUTypeCast::castNodeToButton(right->getChildByTag(t.next));
-        auto name = ZUTypeCast::castNodeToLabel(right->getChildByTag(t.name));
-        auto cost = ZUTypeCast::castNodeToLabel(right->getChildByTag(t.cost));
-        auto inlay = ZUTypeCast::castNodeToButton(right->getChildByTag(t.inlay));
-        NodePtr arrow = right->getChildByTag(t.arrow);
+        auto held = find<ZUButton>(right, t.held);
+        auto next = find<ZUButton>(right, t.next);
+        auto name = find<ZULabel>(right, t.name);
+        auto cost = find<ZULabel>(right, t.cost);
+        auto inlay = find<ZUButton>(right, t.inlay);
+        NodePtr arrow = find(right, t.arrow);
         if (!held || !next || !name || !cost || !inlay || !arrow) break;
         const GemRecord* record = item->getvecGem(hole);
         const uint32_t gem = record ? record->idType : 0;
@@ -189,7 +187,7 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         if (gem > 0 && level > 0) {
             heldId = base - 1 + static_cast<uint32_t>(level);
             showGem(*held, *heldId, level);
-            held->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickPlugGem>());
+            held->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickPlugGem>());
         } else {
             heldId = 0;
             clearGem(*held);
@@ -202,8 +200,8 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         }
         m_GemTypeID[static_cast<size_t>(2 * hole)] = nextGem;
         showGem(*next, nextGem, level + 1);
-        next->luaSetSelectorOnClicked(onModuleTag<EquipmentGemPlug, &EquipmentGemPlug::onClickPlugGem>());
-        if (NodePtr icon = next->getChildByTag(kIconTag)) {
+        next->luaSetSelectorOnClicked(on<&EquipmentGemPlug::onClickPlugGem>());
+        if (NodePtr icon = find(next, kIconTag)) {
             if (inBag) {
                 if (LookfaceParser* looks = LookfaceParser::getSingleton())
                     ws::centreIn(*next, looks->getAnimationByIndex(1018, 1018), 2, kGlowTag);
@@ -234,9 +232,9 @@ void EquipmentGemPlug::preview(const BagItem* item) {
         setTitleImageIfPresent(*inlay, look);
         inlay->setButtonType(1);  // never disabled: a press tells what stops it
     }
-    if (NodePtr coin = right->getChildByTag(31)) coin->setIsVisible(false);
-    if (NodePtr tip = getNewNode(workshop->pageNode(*workshop->selectedPage()), "1-40")) tip->setIsVisible(false);
-    if (auto tip = ZUTypeCast::castNodeToLabel(right->getChildByTag(32))) {
+    if (NodePtr coin = find(right, 31)) coin->setIsVisible(false);
+    if (NodePtr tip = find(workshop->pageNode(*workshop->selectedPage()), TagPath{"1-40"})) tip->setIsVisible(false);
+    if (auto tip = find<ZULabel>(right, 32)) {
         tip->setString(L("str21050"));
         tip->setColor(kTipYellow);
         tip->setAnchorPoint({0.5, 0});

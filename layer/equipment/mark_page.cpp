@@ -82,7 +82,7 @@ void showDigits(ZUNode& panel, const int (&tags)[4], int64_t value, double x0, d
     const int hidden = (v < 100 ? 1 : 0) + (v < 10 ? 1 : 0);
     const double shift = hidden * kDigitW / 2;
     for (int i = 0; i < 4; ++i) {
-        NodePtr node = panel.getChildByTag(tags[i]);
+        NodePtr node = find(&panel, tags[i]);
         if (!node) continue;
         const bool shown = i >= hidden;
         node->setIsVisible(shown);
@@ -95,7 +95,7 @@ void showDigits(ZUNode& panel, const int (&tags)[4], int64_t value, double x0, d
 
 void setDigitsVisible(ZUNode& panel, const int (&tags)[4], bool visible) {
     for (int tag : tags)
-        if (NodePtr node = panel.getChildByTag(tag)) node->setIsVisible(visible);
+        if (NodePtr node = find(&panel, tag)) node->setIsVisible(visible);
 }
 
 std::shared_ptr<ZUButton> markButton(ZUNode& panel, int tag, const char* image, double x) {
@@ -127,9 +127,7 @@ EquipmentMark* EquipmentMark::get() { return layerModule<EquipmentMark>(); }
 void EquipmentMark::load() {
     LAYER_NAME_IN(ITEMACT_EQUIPMARK, _MSG_ITEM);
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = get()) m->recEquipMarkMsg();
-        }, LuaData_ITEMACT_EQUIPMARK);
+        data->luaSetSelectorOnRecvData(on<&EquipmentMark::recEquipMarkMsg>(), LuaData_ITEMACT_EQUIPMARK);
 }
 
 NodePtr EquipmentMark::initControl() {
@@ -181,18 +179,18 @@ std::optional<int> EquipmentMark::ingotPrice() {
 
 void EquipmentMark::showIngotPrice(const NodePtr& right) const {
     const auto price = ingotPrice();
-    auto label = right ? ZUTypeCast::castNodeToLabel(right->getChildByTag(kPriceLabel)) : nullptr;
+    auto label = find<ZULabel>(right, kPriceLabel);
     if (price && label) label->setString(std::to_string(*price) + L("str0138"));
 }
 
 void EquipmentMark::bindControls() {
     auto* workshop = frame();
-    NodePtr right = workshop ? getNewNode(workshop->pageNode(ws::kMarkPage), ws::kRightBelowPage) : nullptr;
+    NodePtr right = workshop ? find(workshop->pageNode(ws::kMarkPage), ws::kRightBelowPage) : nullptr;
     if (!right) return;
     for (int tag : {kOrdinaryButton, kIngotButton})
-        if (auto button = ZUTypeCast::castNodeToButton(right->getChildByTag(tag)))
-            button->luaSetSelectorOnClicked(onModuleTag<EquipmentMark, &EquipmentMark::onClickMarkEquip>());
-    if (NodePtr plate = right->getChildByTag(kPlate)) plate->setScaleX(2.5);
+        if (auto button = find<ZUButton>(right, tag))
+            button->luaSetSelectorOnClicked(on<&EquipmentMark::onClickMarkEquip>());
+    if (NodePtr plate = find(right, kPlate)) plate->setScaleX(2.5);
     showIngotPrice(right);
 }
 
@@ -216,7 +214,7 @@ int64_t EquipmentMark::countEquipMarkMoney(int64_t money, int64_t stones, int64_
 void EquipmentMark::preview(const BagItem* item) {
     NodePtr right = m_pDragNode.get();
     if (!right) return;
-    auto levelLine = ZUTypeCast::castNodeToLabel(right->getChildByTag(kLevelLine));
+    auto levelLine = find<ZULabel>(right, kLevelLine);
     if (!item) {
         if (levelLine) levelLine->setIsVisible(false);
         return;
@@ -224,7 +222,7 @@ void EquipmentMark::preview(const BagItem* item) {
     const int quality = ws::qualityOf(item->getIdType());
     // The equipment.
     if (NodePtr equipment = m_ImgDrag.get()) {
-        if (NodePtr icon = equipment->getChildByTag(11)) {
+        if (NodePtr icon = find(equipment, 11)) {
             icon->removeAllChildrenWithCleanup();
             ws::putIcon(*icon, item->getIconID(), quality);
         }
@@ -255,7 +253,7 @@ void EquipmentMark::preview(const BagItem* item) {
     const int64_t nextBonus = next ? next->nAddNum : 0;
     const bool highest = next && next->nNeedMoney == 0 && next->nNeedExp == 0 && next->nAddNum == 0;
     showDigits(*right, kNowDigits, nowBonus, 110, 126);
-    if (NodePtr notice = right->getChildByTag(kTopNotice)) notice->setIsVisible(highest);
+    if (NodePtr notice = find(right, kTopNotice)) notice->setIsVisible(highest);
     if (highest) {
         setDigitsVisible(*right, kNextDigits, false);
     } else {
@@ -263,7 +261,7 @@ void EquipmentMark::preview(const BagItem* item) {
     }
     // The experience bar.
     const int64_t experience = item->getMarkExp();
-    if (NodePtr bar = right->getChildByTag(kBar)) {
+    if (NodePtr bar = find(right, kBar)) {
         bar->removeChildByTag(kFillTag);
         bar->removeChildByTag(kBarTextTag);
         const ZUSize size = bar->getContentSize();
@@ -285,7 +283,7 @@ void EquipmentMark::preview(const BagItem* item) {
     const Hero* hero = Hero::getSingleton();
     const int64_t stones = GetMarkStorAmount(item);
     const int64_t cost = countEquipMarkMoney(hero ? hero->getMoney() : 0, stones, experience, need);
-    if (auto money = ZUTypeCast::castNodeToLabel(right->getChildByTag(kMoneyLine))) {
+    if (auto money = find<ZULabel>(right, kMoneyLine)) {
         money->setString(L("money") + std::to_string(std::max<int64_t>(cost, 0)));
         money->setColor(cost > 0 ? color_green : color_red);
     }
@@ -296,13 +294,13 @@ void EquipmentMark::preview(const BagItem* item) {
     right->removeChildByTag(kStoneIconTag);
     if (stone)
         if (auto icon = ws::image(*right, kStoneIconTag, "item/" + std::to_string(stone->icon) + ".jp", 30, 50)) icon->setScale(0.45);
-    if (auto line = ZUTypeCast::castNodeToLabel(right->getChildByTag(kStoneLine))) {
+    if (auto line = find<ZULabel>(right, kStoneLine)) {
         const int64_t used = cost > 0 ? cost / kMarkPrice : 0;
         line->setString((stone ? stone->name : std::string()) + ":" + std::to_string(used) + "/" + std::to_string(stones));
         line->setColor(cost > 0 ? color_green : color_red);
     }
     // The buttons answer every press; the click tests again.
-    if (auto ordinary = ZUTypeCast::castNodeToButton(right->getChildByTag(kOrdinaryButton))) {
+    if (auto ordinary = find<ZUButton>(right, kOrdinaryButton)) {
         if (stones <= 0) {
             ordinary->setButtonType(3);
             ordinary->setBackgroundImage(RES("img/new00068.png"));
@@ -313,7 +311,7 @@ void EquipmentMark::preview(const BagItem* item) {
             ordinary->setIsGrey(cost <= 0);
         }
     }
-    if (auto ingot = ZUTypeCast::castNodeToButton(right->getChildByTag(kIngotButton)))
+    if (auto ingot = find<ZUButton>(right, kIngotButton))
         ingot->setBackgroundImage(RES("img/new00033.png"));
 }
 
@@ -361,12 +359,12 @@ void EquipmentMark::recEquipMarkMsg() {
     auto* workshop = frame();
     NodePtr page = workshop ? workshop->pageNode(ws::kMarkPage) : nullptr;
     if (!page) return;
-    showIngotPrice(getNewNode(page, ws::kRightBelowPage));
+    showIngotPrice(find(page, ws::kRightBelowPage));
     if (const auto id = workshop->getCurCheckEquip()) workshop->onClickEquip(*id);
-    NodePtr right = getNewNode(page, ws::kRightBelowPage);
-    NodePtr equipment = right ? right->getChildByTag(4) : nullptr;
+    NodePtr right = find(page, ws::kRightBelowPage);
+    NodePtr equipment = find(right, 4);
     if (!equipment) return;
-    playEffect(equipment->getChildByTag(11), 1023, kIconEffectTag);
+    playEffect(find(equipment, 11), 1023, kIconEffectTag);
     if (scale > 1) {
         playEffect(right, 1028, kScaleEffectTag);
     } else {

@@ -33,15 +33,6 @@ constexpr const char* kAttributeColour = "*6";
 constexpr int kMessageKind = 1;
 constexpr size_t kIdBytes = 4;
 
-ChangeEquiptProfession* module() { return layerModule<ChangeEquiptProfession>(); }
-
-template <void (ChangeEquiptProfession::*Fn)(ZUDataTransStream*)>
-std::function<void(ZUDataTransStream*)> streamEntry() {
-    return [](ZUDataTransStream* s) {
-        if (auto* m = module()) (m->*Fn)(s);
-    };
-}
-
 std::shared_ptr<ZULabel> yellowLabel(const std::string& text, double x, double y) {
     auto label = newLabel(text, 13);
     label->setColor(getColorYellow());
@@ -70,17 +61,15 @@ void ChangeEquiptProfession::load() {
     LAYER_NAME_IN(EQUIPMADE_EQUIPMENTRECASTING_OK, _MSG_MATERIALMADE);
     LAYER_NAME_IN(EQUIPMADE_EQUIPMENTRECASTING_OPEN, _MSG_MATERIALMADE);
     Host* host = Host::current();
-    host->registerEntry("processCanChangeEquiptListData", streamEntry<&ChangeEquiptProfession::processCanChangeEquiptListData>());
+    using StreamEntry = std::function<void(ZUDataTransStream*)>;
+    host->registerEntry("processCanChangeEquiptListData",
+                        StreamEntry(on<&ChangeEquiptProfession::processCanChangeEquiptListData>()));
     host->registerEntry("processChangeEquiptSelectListData",
-                        streamEntry<&ChangeEquiptProfession::processChangeEquiptSelectListData>());
-    host->registerEntry("closeWnd_ChangeEquiptWnd", [] {
-        if (auto* m = module()) m->closeWnd_ChangeEquiptWnd();
-    });
+                        StreamEntry(on<&ChangeEquiptProfession::processChangeEquiptSelectListData>()));
+    host->registerEntry("closeWnd_ChangeEquiptWnd", std::function<void()>(on<&ChangeEquiptProfession::closeWnd_ChangeEquiptWnd>()));
     // The shared close body is this module's clearing while the module list leaves it the last
     // to define it.
-    neighbours::define(neighbours::onClickClose, std::function<void()>([] {
-                           if (auto* m = module()) m->onClickClose();
-                       }));
+    neighbours::define(neighbours::onClickClose, std::function<void()>(on<&ChangeEquiptProfession::onClickClose>()));
 }
 
 // ---- lookups
@@ -204,7 +193,7 @@ void ChangeEquiptProfession::open_changeEquiptProfession() {
     confirm->setTitleColor(getColorYellow());
     confirm->setAnchorPoint({0.5, 0});
     confirm->setPosition(m_rightSize.width / 2, SY(6));
-    confirm->luaSetSelectorOnClicked(onPress<&ChangeEquiptProfession::confirmAction>());
+    confirm->luaSetSelectorOnClicked(on<&ChangeEquiptProfession::confirmAction>());
     right->addChild(confirm, 0, rc::kConfirmTag);
 
     m_curPos = 1;
@@ -266,22 +255,19 @@ void ChangeEquiptProfession::showRoleList() {
         const char* normal;
         const char* pressed;
         double x;
-        void (ChangeEquiptProfession::*fn)(int);
+        ClickHandler press;
     };
     for (const Turn& t : {Turn{rc::kTurnLeftTag, TurnLeft_Normal_ImagePath, TurnLeft_Click_ImagePath, SX(20),
-                               &ChangeEquiptProfession::turnLeftRoleSelect},
+                               on<&ChangeEquiptProfession::turnLeftRoleSelect>()},
                           Turn{rc::kTurnRightTag, TurnRight_Normal_ImagePath, TurnRIght_Click_ImagePath,
-                               m_leftSize.width - SX(20), &ChangeEquiptProfession::turnRightRoleSelect}}) {
+                               m_leftSize.width - SX(20), on<&ChangeEquiptProfession::turnRightRoleSelect>()}}) {
         auto b = ZUButton::button();
         if (const std::string img = RES(t.normal); !img.empty()) b->setBackgroundImage(img);
         if (const std::string img = RES(t.pressed); !img.empty()) b->setSelectedImage(img);
         b->setContentSize({SX(24), SY(24)});
         b->setAnchorPoint({0.5, 0.5});
         b->setPosition(t.x, y);
-        auto fn = t.fn;
-        b->luaSetSelectorOnClicked([fn](int tag) {
-            if (auto* m = module()) (m->*fn)(tag);
-        });
+        b->luaSetSelectorOnClicked(t.press);
         left->addChild(b, 0, t.tag);
     }
     if (const stRecastPage* page = m_curPageId ? getRoleById(*m_curPageId) : nullptr)
@@ -296,7 +282,7 @@ void ChangeEquiptProfession::showRefreshEquiptList() {
     const std::vector<const stRecastRecord*> items = getEquiptListByRoleId(*m_curPageId);
     for (size_t i = 0; i < items.size() && i < static_cast<size_t>(rc::kCellsInRow); ++i) {
         NodePtr cell = createMenuItem(items[i], rc::kItemCellBase + static_cast<int>(i) + 1, false, false,
-                                      onModuleTag<ChangeEquiptProfession, &ChangeEquiptProfession::equiptButtonAction>());
+                                      on<&ChangeEquiptProfession::equiptButtonAction>());
         cell->setPosition(SX(2 + static_cast<double>(i) * kCellWidth), m_leftSize.height - SY(30 + kCellHeight));
         left->addChild(cell, 0, cell->getTag());
     }
@@ -310,7 +296,7 @@ void ChangeEquiptProfession::refreshEquiptTemplateList() {
     for (int i = 0; i < rc::kCellsInRow; ++i) {
         const stRecastRecord* t = i < static_cast<int>(m_templateList->size()) ? &(*m_templateList)[static_cast<size_t>(i)] : nullptr;
         NodePtr cell = createMenuItem(t, rc::kTemplateCellBase + i + 1, true, false,
-                                      onModuleTag<ChangeEquiptProfession, &ChangeEquiptProfession::templateEquiptButtonAction>());
+                                      on<&ChangeEquiptProfession::templateEquiptButtonAction>());
         cell->setPosition(SX(2 + i * kCellWidth), SY(14));
         left->addChild(cell, 0, cell->getTag());
     }
@@ -320,8 +306,8 @@ void ChangeEquiptProfession::highlight(int base, int touched) {
     NodePtr left = m_screen.at(rc::kLeftPanel);
     if (!left) return;
     for (int i = 1; i <= rc::kCellsInRow; ++i)
-        if (NodePtr cell = left->getChildByTag(base + i))
-            if (NodePtr light = cell->getChildByTag(rc::kHighlightTag)) light->setIsVisible(base + i == touched);
+        if (NodePtr cell = find(left, base + i))
+            if (NodePtr light = find(cell, rc::kHighlightTag)) light->setIsVisible(base + i == touched);
 }
 
 // A half of the right panel: heading, the chosen record's cell and its attribute text.

@@ -20,7 +20,6 @@ constexpr double kPanelW = 237, kPanelH = 229;
 constexpr double kSlotW = 67, kSlotH = 84;
 constexpr int kNameTag = 3;
 constexpr const char* kIconFrameImage = "img/new00002.png";
-constexpr const char* kBonusLabels[] = {"1-3-19-100-111", "1-3-19-100-110"};
 
 int frameTag(int slot) { return 3 + slot; }
 int iconTag(int slot) { return 9 + slot; }
@@ -35,12 +34,12 @@ std::shared_ptr<ZUDragNode> newPanel(const std::string& name, ZUColor colour) {
     const auto* builder = layerModule<Equipmentstrengthen2>();
     if (!builder) return nullptr;
     auto panel = builder->initControl();
-    if (auto label = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kNameTag))) {
+    if (auto label = find<ZULabel>(panel, kNameTag)) {
         label->setString(name);
         label->setColor(colour);
     }
     for (int slot = 1; slot <= 6; ++slot)
-        if (NodePtr frame = panel->getChildByTag(frameTag(slot))) frame->setIsVisible(false);
+        if (NodePtr frame = find(panel, frameTag(slot))) frame->setIsVisible(false);
     return panel;
 }
 
@@ -72,16 +71,16 @@ std::shared_ptr<ZUDragNode> Equipmentstrengthen2::initControl() const {
 }
 
 void Equipmentstrengthen2::fillSlot(ZUNode& panel, int slot, const SlotView& view) {
-    NodePtr frame = panel.getChildByTag(frameTag(slot));
+    NodePtr frame = find(&panel, frameTag(slot));
     if (!frame) return;
     frame->setIsVisible(true);
     const int q = ws::qualityOf(view.idType);
-    if (NodePtr icon = frame->getChildByTag(iconTag(slot))) ws::putIcon(*icon, view.icon, q);
-    if (NodePtr name = frame->getChildByTag(nameTag(slot))) ws::setRichText(*name, ws::colourMark(q) + view.name, 12);
-    if (NodePtr level = frame->getChildByTag(levelTag(slot)))
+    if (NodePtr icon = find(frame, iconTag(slot))) ws::putIcon(*icon, view.icon, q);
+    if (NodePtr name = find(frame, nameTag(slot))) ws::setRichText(*name, ws::colourMark(q) + view.name, 12);
+    if (NodePtr level = find(frame, levelTag(slot)))
         ws::setRichText(*level, ws::colourMark(q) + ws::qualityWord(q) + L("str6217") + std::to_string(view.level) + L("str5016"), 12);
     // The button: by its slot before the first fill, by the item it shows after.
-    std::shared_ptr<ZUButton> button = ZUTypeCast::castNodeToButton(frame->getChildByTag(buttonTag(slot)));
+    std::shared_ptr<ZUButton> button = find<ZUButton>(frame, buttonTag(slot));
     for (const NodePtr& child : frame->getChildren())
         if (!button && child->kind() == NodeKind::Button) button = ZUTypeCast::castNodeToButton(child);
     if (!button) return;
@@ -162,8 +161,8 @@ void Equipmentstrengthen::setEquipLeftInfo(const std::shared_ptr<ZUPageScrollBox
     }
     // Nobody wears anything: the star page's gains have nothing to show.
     if (const auto index = selectedPage())
-        for (const char* path : kBonusLabels)
-            if (NodePtr gain = getNewNode(pageNode(*index), path)) gain->setIsVisible(false);
+        for (const TagPath& path : ws::kStarGainLabels)
+            if (NodePtr gain = find(pageNode(*index), path)) gain->setIsVisible(false);
 }
 
 void Equipmentstrengthen::scrollTo(ZUPageScrollBox& box, int rolePage) {

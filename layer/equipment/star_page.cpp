@@ -37,8 +37,6 @@ constexpr int kFigureTag = 1, kCoinTag = 2;
 constexpr ZUColor kGainGreen{60, 255, 0, 255};
 constexpr ZUColor kGainGrey{134, 134, 134, 255};
 
-Equipmentstrengthen* frame() { return Equipmentstrengthen::get(); }
-
 using ws::bagItem;
 using ws::heroMoney;
 
@@ -97,7 +95,7 @@ void Equipmentstrengthen::AddStar(ZUNode& node, int stars) {
 
 void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int level) {
     NodePtr right = selectedRight();
-    NodePtr lines = right ? right->getChildByTag(19) : nullptr;
+    NodePtr lines = find(right, 19);
     if (!lines) return;
     const bool full = starsOf(item) >= m_nMaxStar;
     // No row for the next star: nothing to show.
@@ -129,10 +127,10 @@ void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int
         gain1 = std::to_string(next.attrdata_1 - (both ? now1 : 0));
         gain2 = std::to_string(next.attrdata_2 - (both ? now2 : 0));
     }
-    NodePtr gains = lines->getChildByTag(100);
+    NodePtr gains = find(lines, 100);
     if (!gains) return;
-    if (auto up = ZUTypeCast::castNodeToLabel(gains->getChildByTag(111))) up->setString("+ " + gain1);
-    if (auto down = ZUTypeCast::castNodeToLabel(gains->getChildByTag(110))) down->setString("+ " + gain2);
+    if (auto up = find<ZULabel>(gains, 111)) up->setString("+ " + gain1);
+    if (auto down = find<ZULabel>(gains, 110)) down->setString("+ " + gain2);
     const double wider = std::max(lineWidth(upper, 12), lineWidth(lower, 12));
     gains->setPosition(SX(wider + 5), 0);
     lines->setContentSize({SX(wider + 5) + gains->getContentSize().width, lines->getContentSize().height});
@@ -143,12 +141,12 @@ void Equipmentstrengthen::setEquipmentProperties_Refine(const BagItem& item, int
 void Equipmentstrengthen::setRightData_Refine(const BagItem* item) {
     NodePtr right = selectedRight();
     if (!right) return;
-    auto heading = ZUTypeCast::castNodeToLabel(right->getChildByTag(21));
-    auto levelCaption = ZUTypeCast::castNodeToLabel(right->getChildByTag(20));
-    auto costCaption = ZUTypeCast::castNodeToLabel(right->getChildByTag(10));
-    auto material = ZUTypeCast::castNodeToLabel(right->getChildByTag(1001));
-    auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(9));
-    NodePtr after = right->getChildByTag(5);
+    auto heading = find<ZULabel>(right, 21);
+    auto levelCaption = find<ZULabel>(right, 20);
+    auto costCaption = find<ZULabel>(right, 10);
+    auto material = find<ZULabel>(right, 1001);
+    auto advance = find<ZUButton>(right, 9);
+    NodePtr after = find(right, 5);
     for (const auto& caption : {levelCaption, costCaption, material})
         if (caption) caption->removeAllChildrenWithCleanup();
     if (after) after->removeChildByTag(kNotReadyTag);
@@ -178,11 +176,11 @@ void Equipmentstrengthen::setRightData_Refine(const BagItem* item) {
         if (asked > money) {
             m_isEquip = 1;
             advance->setTitle(L("str6159"));
-            advance->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::getMoney>());
+            advance->luaSetSelectorOnClicked(on<&Equipmentstrengthen::getMoney>());
         } else {
             m_isEquip = 0;
             advance->setTitle(L("strke000002"));
-            advance->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickRefine>());
+            advance->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickRefine>());
         }
     }
     if (costCaption) {
@@ -235,9 +233,7 @@ void Equipmentstrengthen::onClickRefine(int) {
     }
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     if (!bag || bag->getItemQuantityWithTypeID(next.itemtypeid) == 0) {
-        luashowConfirmationWindow(L("strke000009"), WIN_YES_NO, [](int pressed) {
-            if (auto* m = frame()) m->showSociety(pressed);
-        });
+        luashowConfirmationWindow(L("strke000009"), WIN_YES_NO, on<&Equipmentstrengthen::showSociety>());
         return;
     }
     const auto box = selectedBox();
@@ -257,14 +253,12 @@ void Equipmentstrengthen::EquipRefineEproces_RED() {
     } else if (m_StarItemInfo) {
         if (auto it = idTmp.find(static_cast<int>(m_StarItemInfo->parts)); it != idTmp.end()) onClickEquip(it->second);
     }
-    ws::playResultAnimation(1064);
+    ws::playResultAnimation(m_resultAnimation, 1064);
     const auto box = selectedBox();
     const int star = getSuitStar(box ? roleOfListPage(box->getPageIndex()) : std::nullopt).star;
     if (star <= m_nSuitFlag) return;
     m_nSuitFlag = star;
-    luashowConfirmationWindow(formatTextKey("strke000048", star), WIN_YES, [](int pressed) {
-        if (auto* m = frame()) m->onclickSuit(pressed);
-    });
+    luashowConfirmationWindow(formatTextKey("strke000048", star), WIN_YES, on<&Equipmentstrengthen::onclickSuit>());
 }
 
 // ---- suits
@@ -295,7 +289,7 @@ void Equipmentstrengthen::setSuitTitle(int k) {
 }
 
 void Equipmentstrengthen::onPageUp() {
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(getNewNode(pageNode(ws::kStarPage), ws::kBoxBelowPage)))
+    if (auto box = find<ZUPageScrollBox>(pageNode(ws::kStarPage), ws::kBoxBelowPage))
         setSuitTitle(box->getPageIndex());
 }
 
@@ -304,7 +298,7 @@ void Equipmentstrengthen::onPageDown() { onPageUp(); }
 void Equipmentstrengthen::onClickEquiptSuitFunSelected(int tag) {
     if (NodePtr dim = m_screen.at(ws::kDim)) dim->setIsVisible(true);
     const auto index = selectedPage();
-    auto box = index ? ZUTypeCast::castNodeToPageScrollBox(getNewNode(pageNode(*index), ws::kBoxBelowPage)) : nullptr;
+    auto box = index ? find<ZUPageScrollBox>(pageNode(*index), ws::kBoxBelowPage) : nullptr;
     if (box) showEquipmentSuitWindow(roleOfListPage(box->getPageIndex()), tag);
 }
 
@@ -322,15 +316,13 @@ void Equipmentstrengthen::updateTwinkleTime() {
     }
     NodePtr node = pageNode(ws::kStarPage);
     const ZUColor colour = m_UpdateCount % 2 == 0 ? kGainGreen : kGainGrey;
-    for (const char* path : {"1-3-19-100-111", "1-3-19-100-110"})
-        if (NodePtr gain = getNewNode(node, path)) gain->setColor(colour);
-    if (NodePtr stars = getNewNode(node, "1-3-5-16")) stars->setIsVisible(!stars->getIsVisible());
+    for (const TagPath& path : ws::kStarGainLabels)
+        if (NodePtr gain = find(node, path)) gain->setColor(colour);
+    if (NodePtr stars = find(node, TagPath{"1-3-5-16"})) stars->setIsVisible(!stars->getIsVisible());
 }
 
 void Equipmentstrengthen::stopTwinkle() {
-    if (m_timeUpdataID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_timeUpdataID);
-    m_timeUpdataID.reset();
+    m_timeUpdataID.cancel();
     m_UpdateCount = 0;
 }
 

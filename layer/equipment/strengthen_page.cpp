@@ -112,10 +112,10 @@ void Equipmentstrengthen1::releaseControl() {
 void Equipmentstrengthen1::bindControls() {
     NodePtr right = m_pDragNode.get();
     if (!right) return;
-    if (auto sure = ZUTypeCast::castNodeToButton(right->getChildByTag(kSureButton)))
-        sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickSure>());
-    if (auto fast = ZUTypeCast::castNodeToButton(right->getChildByTag(kFastButton)))
-        fast->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickFastSure>());
+    if (auto sure = find<ZUButton>(right, kSureButton))
+        sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickSure>());
+    if (auto fast = find<ZUButton>(right, kFastButton))
+        fast->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickFastSure>());
 }
 
 void Equipmentstrengthen1::preview(const BagItem* item) {
@@ -174,7 +174,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
     if (!right) return;
     const bool starPage = selectedPage() == ws::kStarPage;
     const int quality = item ? ws::qualityOf(item->getIdType()) : 0;
-    NodePtr boxes[] = {right->getChildByTag(kBeforeBox), right->getChildByTag(kAfterBox)};
+    NodePtr boxes[] = {find(right, kBeforeBox), find(right, kAfterBox)};
     // No item, or one the workshop does not serve: the boxes stay empty.
     for (const NodePtr& box : boxes) {
         if (!box) continue;
@@ -186,7 +186,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
             }
         }
     }
-    if (NodePtr properties = right->getChildByTag(kPropertiesLabel); properties && !starPage) properties->removeAllChildrenWithCleanup();
+    if (NodePtr properties = find(right, kPropertiesLabel); properties && !starPage) properties->removeAllChildrenWithCleanup();
     if (!item || !ws::isServedQuality(quality)) return;
 
     const int level = item->getusUpLev();
@@ -195,15 +195,15 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
         for (int column = 1; column <= 2; ++column) {
             NodePtr box = boxes[column - 1];
             if (!box) continue;
-            if (NodePtr icon = box->getChildByTag(column == 1 ? 11 : 12)) ws::putIcon(*icon, item->getIconID(), quality);
-            if (NodePtr name = box->getChildByTag(column == 1 ? 13 : 14))
+            if (NodePtr icon = find(box, column == 1 ? 11 : 12)) ws::putIcon(*icon, item->getIconID(), quality);
+            if (NodePtr name = find(box, column == 1 ? 13 : 14))
                 ws::setRichText(*name, ws::colourMark(quality) + item->getName(), 12);
         }
-        if (auto now = ZUTypeCast::castNodeToLabel(getNewNode(boxes[0], "15"))) {
+        if (auto now = find<ZULabel>(boxes[0], 15)) {
             now->setString("");
             AddStar(*now, stars);
         }
-        if (auto next = ZUTypeCast::castNodeToLabel(getNewNode(boxes[1], "16"))) {
+        if (auto next = find<ZULabel>(boxes[1], 16)) {
             if (stars >= m_nMaxStar) {
                 stopTwinkle();
                 next->removeAllChildrenWithCleanup();
@@ -212,11 +212,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
             } else {
                 next->setString("");
                 AddStar(*next, stars + 1);
-                if (!m_timeUpdataID)
-                    if (Host* host = Host::current())
-                        m_timeUpdataID = host->scheduler().scheduleScriptFunc([] {
-                            if (auto* m = frame()) m->updateTwinkleTime();
-                        }, 0.5);
+                if (!m_timeUpdataID.running()) m_timeUpdataID.start(on<&Equipmentstrengthen::updateTwinkleTime>(), 0.5);
             }
         }
         setEquipmentProperties_Refine(*item, level);
@@ -245,11 +241,11 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
         }
         NodePtr box = boxes[column - 1];
         if (!box) continue;
-        if (NodePtr icon = box->getChildByTag(column == 1 ? 11 : 12))
+        if (NodePtr icon = find(box, column == 1 ? 11 : 12))
             ws::putIcon(*icon, stepped ? stepped->icon : item->getIconID(), shownQuality);
-        if (NodePtr name = box->getChildByTag(column == 1 ? 13 : 14))
+        if (NodePtr name = find(box, column == 1 ? 13 : 14))
             ws::setRichText(*name, ws::colourMark(shownQuality) + (stepped ? stepped->name : item->getName()), 12);
-        if (NodePtr levelLabel = box->getChildByTag(column == 1 ? 15 : 16)) {
+        if (NodePtr levelLabel = find(box, column == 1 ? 15 : 16)) {
             const std::string text = column == 2 && shownLevel == kFullMark
                                          ? "*5" + L("strke000056")
                                          : ws::colourMark(shownQuality) + ws::qualityWord(shownQuality) + L("str6217") +
@@ -263,7 +259,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
 void Equipmentstrengthen::setEquipmentProperties(const BagItem& listed, int level, int column, const BagItem& selected,
                                                 int quality) {
     NodePtr right = selectedRight();
-    NodePtr holder = right ? right->getChildByTag(kPropertiesLabel) : nullptr;
+    NodePtr holder = find(right, kPropertiesLabel);
     if (!holder) return;
     holder->removeChildByTag(column);
     std::string text = " *6" + L(column == 1 ? "str0091" : "str0092") + "_";
@@ -313,7 +309,7 @@ void Equipmentstrengthen::setEquipmentProperties(const BagItem& listed, int leve
 void Equipmentstrengthen::setRightData(const BagItem* item, int mark) {
     NodePtr right = selectedRight();
     if (!right) return;
-    auto caption = ZUTypeCast::castNodeToLabel(right->getChildByTag(kCostCaption));
+    auto caption = find<ZULabel>(right, kCostCaption);
     if (caption) caption->removeAllChildrenWithCleanup();
     if (!item) return;
     const int level = item->getusUpLev();
@@ -348,17 +344,17 @@ void Equipmentstrengthen::setRightData(const BagItem* item, int mark) {
     const int64_t shown = mark == 0 ? cost1 : cost2;
     const bool shortOfMoney = shown > moneyLeft;
     m_isEquip = shortOfMoney ? 1 : 0;
-    auto sure = ZUTypeCast::castNodeToButton(right->getChildByTag(kSureButton));
-    auto fast = ZUTypeCast::castNodeToButton(right->getChildByTag(kFastButton));
+    auto sure = find<ZUButton>(right, kSureButton);
+    auto fast = find<ZUButton>(right, kFastButton);
     if (sure) {
         if (shortOfMoney) {
             sure->setTitle(L("str6159"));
             sure->setTitleFontSize(F(15));
-            sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::getMoney>());
+            sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::getMoney>());
         } else {
             sure->setButtonType(ZUButton::EnumBtnType9Atlas);
             sure->setTitle(L("str0128"));
-            sure->luaSetSelectorOnClicked(onModuleTag<Equipmentstrengthen, &Equipmentstrengthen::onClickSure>());
+            sure->luaSetSelectorOnClicked(on<&Equipmentstrengthen::onClickSure>());
         }
     }
     if (fast) fast->setButtonType(shortOfMoney ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
@@ -375,7 +371,7 @@ void Equipmentstrengthen::setRightData(const BagItem* item, int mark) {
         if (event) ws::label(*caption, kEventTag, "(" + L("str6292") + ")", 12, 140, 0, ANCHOR_LEFT_BOTTOM)->setColor(color_red);
     }
     showMoney(moneyLeft);
-    if (NodePtr second = right->getChildByTag(kSecondCaption)) second->setIsVisible(false);
+    if (NodePtr second = find(right, kSecondCaption)) second->setIsVisible(false);
 }
 
 // ---- the presses
@@ -410,7 +406,7 @@ void Equipmentstrengthen::onClickSure(int) {
     m_IsOnClickSure = 1;
     setEquipStrengthBeforeBack(item, 1);
     setRightData(item, 1);
-    ws::playResultAnimation(1009);
+    ws::playResultAnimation(m_resultAnimation, 1009);
     // What the list shows until the bag is read again: one level on, or the next quality.
     const int level = item->getusUpLev(), quality = ws::qualityOf(item->getIdType());
     const auto ceiling = ws::levelCeiling(quality);
@@ -439,9 +435,7 @@ void Equipmentstrengthen::onClickFastSure(int tag) {
     const std::string cost = "*6" + std::to_string(fast->money) + L("str0139") + "*0";
     const std::string text = formatTextKey("str20089", cost, state(quality, item->getName(), item->getusUpLev()),
                                            state(quality + fast->steps, after ? after->name : std::string(), fast->level));
-    luashowConfirmationWindow(text, WIN_YES_NO, [](int pressed) {
-        if (auto* m = frame()) m->returnByFastSure(pressed);
-    });
+    luashowConfirmationWindow(text, WIN_YES_NO, on<&Equipmentstrengthen::returnByFastSure>());
 }
 
 void Equipmentstrengthen::returnByFastSure(int pressed) {
@@ -456,7 +450,7 @@ void Equipmentstrengthen::returnByFastSure(int pressed) {
     setRightData(item, 2);
     if (CLIENT_VERSION() >= kVersionNewCaps && quality == 9 && level > 140 && level + fast->gained > kTopLevel)
         notice(formatTextKey("strke000087", withoutBlanks(item->getEffectNameByPos(2))));
-    ws::playResultAnimation(1009);
+    ws::playResultAnimation(m_resultAnimation, 1009);
     m_preview = StrengthenPreview{id, item->getIdType() + static_cast<uint32_t>(fast->steps), fast->level};
     redrawSlot(selectedBox(), id, m_preview->idType, m_preview->level);
     Request(_MSG_MATERIALMADE, EQUIPMADE_RAPID_STRENGTHEN).u8(1).u32(id).send();
@@ -482,10 +476,10 @@ void Equipmentstrengthen::CheckEquipAniNode(const std::shared_ptr<ZUPageScrollBo
     NodePtr panel = highlightPanel(*box, m_nLeftPage);
     if (!panel) return;
     for (int slot = 1; slot <= 6; ++slot) {
-        NodePtr cell = panel->getChildByTag(3 + slot);
-        if (!cell || !cell->getChildByTag(static_cast<int>(*nCurCheckEquip))) continue;
+        NodePtr cell = find(panel, 3 + slot);
+        if (!cell || !find(cell, static_cast<int>(*nCurCheckEquip))) continue;
         if (NodePtr old = pAniNode.get()) old->removeFromParentAndCleanup();
-        NodePtr icon = cell->getChildByTag(9 + slot);
+        NodePtr icon = find(cell, 9 + slot);
         auto glow = ANIMATION(1036, 1036);
         if (!icon || !glow) return;
         glow->setFPS(10);
@@ -504,8 +498,8 @@ void Equipmentstrengthen::redrawSlot(const std::shared_ptr<ZUPageScrollBox>& box
     const ItemInfoRecord* record = idType != item->getIdType() && tables ? tables->getItemInfoByKey(idType) : nullptr;
     const SlotView view{itemId, idType, record ? record->name : item->getName(), record ? record->icon : item->getIconID(), level};
     for (int slot = 1; slot <= 6; ++slot) {
-        NodePtr cell = panel->getChildByTag(3 + slot);
-        if (cell && cell->getChildByTag(static_cast<int>(itemId))) {
+        NodePtr cell = find(panel, 3 + slot);
+        if (cell && find(cell, static_cast<int>(itemId))) {
             Equipmentstrengthen2::fillSlot(*panel, slot, view);
             return;
         }

@@ -4,6 +4,7 @@
 #include "host/kit/dialogs.h"
 #include "layer/event/event.h"
 #include "layer/framework/dialogs.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/operating_events.h"
 
 #include <gtest/gtest.h>
@@ -269,3 +270,21 @@ TEST_F(Strengthen, AnItemTheBagNoLongerHoldsOrAQualityOutsideTheWorkshopLeavesTh
 }
 
 }  // namespace
+
+TEST_F(Strengthen, ResultAnimationsStandTogetherAndEachRemovesItself) {
+    openOn(5, 10);
+    press(right("9"));
+    tick(0.5);
+    run([] { CLOSE_WAIT(); });  // as the reply would
+    press(right("9"));
+    ZUNode* ui = getRunningScene()->getUINode();
+    int shown = 0;
+    for (const NodePtr& c : ui->getChildren()) shown += c->getTag() == 70221 ? 1 : 0;
+    EXPECT_EQ(shown, 2) << "a second result plays over the first";
+    tick(0.6);  // one second after the first
+    shown = 0;
+    for (const NodePtr& c : ui->getChildren()) shown += c->getTag() == 70221 ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "the first has ended";
+    tick(0.5);
+    EXPECT_EQ(node("70221"), nullptr);
+}

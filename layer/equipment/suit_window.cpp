@@ -52,15 +52,14 @@ std::shared_ptr<ZUDragNode> halfRow(double fontSize) {
 
 void setHalf(ZUNode& row, int half, const std::string& text, std::optional<ZUColor> colour = std::nullopt) {
     setLabel(row, 2 + half, text, colour);
-    if (NodePtr icon = row.getChildByTag(4 + half)) icon->setIsVisible(true);
+    if (NodePtr icon = find(&row, 4 + half)) icon->setIsVisible(true);
 }
 
 }  // namespace
 
 EquipmentSuit* EquipmentSuit::get() { return layerModule<EquipmentSuit>(); }
 
-void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> EquipmentSuit::buildWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kEquipmentSuitWndTag);
     wnd->setContentSize({SX(380), SY(260)});
@@ -73,7 +72,7 @@ void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
     close->setContentSize({SX(30), SY(30)});
     close->setPosition(SX(345), SY(225));
     close->setTouchRectScale(4);
-    close->luaSetSelectorOnClicked(onPress<&EquipmentSuit::onClose>());
+    close->luaSetSelectorOnClicked(on<&EquipmentSuit::onClose>());
     frame->addChild(close, 2, 2);
     if (auto bar = ws::image(*frame, 3, "kernal/redtop.png", 190, 245)) ws::image(*bar, 4, "2.6/taozhuang/new01266.pn", 0, 0);
 
@@ -105,7 +104,11 @@ void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
     auto slotList = ZUListBox::boxWithWidthHeight(SX(kHalfRowW), SY(66));
     slots->addChild(slotList, 0, 17);
 
-    if (!m_screen.open<&EquipmentSuit::releaseControl>(wnd)) return;
+    return wnd;
+}
+
+void EquipmentSuit::show(std::optional<uint32_t> role, int tag) {
+    if (!m_screen.open<&EquipmentSuit::buildWindow, &EquipmentSuit::releaseControl>()) return;
 
     m_partnerIds.clear();
     m_partnerNames.clear();
@@ -163,9 +166,7 @@ void EquipmentSuit::AddListItem(std::optional<int> tag) {
     auto list = m_screen.at<ZUListBox>(kStarList);
     if (!list) return;
     list->removeAllItems();
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = suit()) m->onListSelect(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&EquipmentSuit::onListSelect>());
     const SuitStar held = Equipmentstrengthen_getSuitStar(roleId()).value_or(SuitStar{});
     const int top = Equipmentstrengthen_getMaxStar();
     for (int n = 1; n <= top; ++n) {

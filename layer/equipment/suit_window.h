@@ -29,6 +29,7 @@ public:
     // Opens the window on a role (nothing: the hero; a role not among the fighters shows the
     // hero); `tag` 1 right after a new suit star was announced. Nothing while it is open.
     void show(std::optional<uint32_t> roleId, int tag);
+    std::shared_ptr<ZUWindow> buildWindow();
     void releaseControl();
     void onClose();
     void turn(int step);

@@ -95,7 +95,7 @@ void setRichText(ZUNode& holder, const std::string& markup, double designFontSiz
 }
 
 std::string richText(const ZUNode& holder) {
-    const NodePtr text = holder.getChildByTag(1);
+    const NodePtr text = find(&holder, 1);
     return text ? text->displayText() : std::string();
 }
 
@@ -159,17 +159,17 @@ void addItemBoxes(ZUNode& right, const std::string& labelText) {
     image(right, 8, "img/img0015.png", 106, 62);
 }
 
-void playResultAnimation(int id) {
+void playResultAnimation(Overlay& slot, int id) {
     ZUNode* root = runningUiRoot();
     LookfaceParser* looks = LookfaceParser::getSingleton();
     if (!root || !looks) return;
     auto effect = looks->getAnimationByIndex(id, id);
     if (!effect) return;
     effect->setAutoremoveOnComplete(true);
-    effect->luaSetSelectorOnComplete([] {
-        if (ZUNode* r = runningUiRoot()) r->removeChildByTag(kResultAnimationTag);
-    });
-    centreIn(*root, effect, kResultAnimationZ, kResultAnimationTag);
+    const ZUSize size = root->getContentSize();
+    effect->setAnchorPoint(ANCHOR_CENTER);
+    effect->setPosition(size.width / 2, size.height / 2);
+    slot.open(effect, kResultAnimationZ);
 }
 
 }  // namespace workshop

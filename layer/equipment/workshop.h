@@ -18,6 +18,7 @@
 #include "host/game/bag.h"
 #include "host/kit/layout.h"
 #include "host/kit/node.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,9 +57,11 @@ inline constexpr int kLeftTag = 2;
 inline constexpr int kRightTag = 3;
 inline constexpr int kBoxTag = 17;
 inline constexpr int kHintTag = 18;
-inline constexpr std::string_view kBoxBelowPage = "1-2-17";
-inline constexpr std::string_view kBoxBelowRoot = "2-17";
-inline constexpr std::string_view kRightBelowPage = "1-3";
+inline constexpr TagPath kBoxBelowPage{"1-2-17"};
+inline constexpr TagPath kBoxBelowRoot{"2-17"};
+inline constexpr TagPath kRightBelowPage{"1-3"};
+// The star page's two gain labels, below the page.
+inline constexpr TagPath kStarGainLabels[] = {"1-3-19-100-111", "1-3-19-100-110"};
 
 // The result animation on the UI root.
 inline constexpr int kResultAnimationTag = 70221;
@@ -161,7 +164,8 @@ std::shared_ptr<ZUImage> image(ZUNode& parent, int tag, const std::string& path,
 std::shared_ptr<ZUDragNode> frame(ZUNode& parent, int tag, double w, double h, double x, double y, int frameType);
 // Centres `child` in `parent`.
 void centreIn(ZUNode& parent, const NodePtr& child, int z = 1, int tag = -1);
-// The result animation (group = index = id) centred on the UI root, removing itself when it ends.
-void playResultAnimation(int id);
+// The result animation (group = index = id) centred on the UI root in the overlay given (tag
+// 70221, one over another while several play), removing itself when it ends.
+void playResultAnimation(Overlay& slot, int id);
 
 }  // namespace workshop

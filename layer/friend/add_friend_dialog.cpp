@@ -18,17 +18,17 @@ constexpr const char* kEmptyNameKey = "str2001";
 constexpr double kConfirmWidth = 61, kConfirmHeight = 30;
 }  // namespace
 
-void openAddDialog(Screen& dialog, uint32_t subAction, AddDialogLook look) {
-    if (dialog.blocked()) return;
+std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look) {
     auto wnd = ZUFunction::getUiById(kAddDialogTag);
-    if (!wnd) return;
-    auto confirm = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kAddDialogConfirmTag));
-    auto edit = ZUTypeCast::castNodeToEdit(wnd->getChildByTag(kAddDialogEditTag));
+    if (!wnd) return nullptr;
+    // A layout without one of its controls leaves that control's part undone.
+    auto confirm = find<ZUButton>(wnd, kAddDialogConfirmTag);
+    auto edit = find<ZUEdit>(wnd, kAddDialogEditTag);
     if (look.restyled) {
         wnd->setFrameVisibled(false);
         for (auto [tag, frame] : {std::pair{kAddDialogLineFrameTag, ZUDragNode::EnumFrameTypeLine},
                                   std::pair{kAddDialogRoundFrameTag, ZUDragNode::EnumFrameTypeRound}}) {
-            if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
+            if (auto panel = find<ZUDragNode>(wnd, tag)) {
                 panel->setFrameType(frame);
                 panel->setFrameVisibled(true);
             }
@@ -43,7 +43,7 @@ void openAddDialog(Screen& dialog, uint32_t subAction, AddDialogLook look) {
         }
     }
     if (look.labelKey)
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kAddDialogLabelTag))) {
+        if (auto label = find<ZULabel>(wnd, kAddDialogLabelTag)) {
             label->setString(L(look.labelKey));
             label->setColor(color_white);
         }
@@ -56,7 +56,7 @@ void openAddDialog(Screen& dialog, uint32_t subAction, AddDialogLook look) {
         edit->setMaxCharCount(kAddDialogMaxChars);
         edit->setMinCharCount(0);
     }
-    dialog.open(wnd);
+    return wnd;
 }
 
 void confirmAddDialog(uint32_t subAction) {

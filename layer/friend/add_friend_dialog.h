@@ -25,10 +25,11 @@ struct AddDialogLook {
     const char* labelKey = nullptr;   // label 2's text key (white), when given
 };
 
-// Opens the dialog on the opener's Screen unless a controller tagged 5927 is on the stack; its
-// confirm sends the request `subAction` (MSG_FRIEND_APPLY or MSG_FRIEND_ADD_BLACKNAME) for the
-// typed name. Nothing without the layout.
-void openAddDialog(Screen& dialog, uint32_t subAction, AddDialogLook look);
+// The dialog, whose confirm sends the request `subAction` (MSG_FRIEND_APPLY or
+// MSG_FRIEND_ADD_BLACKNAME) for the typed name; null without the layout. Each opener opens it on a
+// Screen of its own with the tag (m_addDialog.open<&M::addDialog>(how, subAction, look)), so that
+// nothing is built while a controller tagged 5927 is on the stack.
+std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look);
 // The confirm: an empty name shows "str2001" and the dialog stays; any other name is sent as typed,
 // with player id 0, and the dialog closes. No busy indicator, no reply awaited.
 void confirmAddDialog(uint32_t subAction);

@@ -77,19 +77,6 @@ std::shared_ptr<ZUWindow> ContactPopup::initControl() {
     return wnd;
 }
 
-bool ContactPopup::open(const std::optional<PopupRecord>& data, const std::vector<Button>& buttons) {
-    if (!data) return false;
-    // An open pop-up (or another window of the tag) keeps what it shows.
-    if (m_screen.blocked()) return false;
-    m_userData = data;
-    if (!m_screen.open(initControl(), Screen::How::Popup)) {
-        m_userData.reset();
-        return false;
-    }
-    fill(buttons);
-    return true;
-}
-
 void ContactPopup::fill(const std::vector<Button>& buttons) {
     auto pane = m_screen.at(kContactPopupPane);
     if (!pane || !m_userData) return;
@@ -104,10 +91,10 @@ void ContactPopup::fill(const std::vector<Button>& buttons) {
         ++column;
     }
     const PopupRecord& r = *m_userData;
-    auto label = [&](int offset) { return ZUTypeCast::castNodeToLabel(pane->getChildByTag(m_layout.nameTag + offset)); };
+    auto label = [&](int offset) { return at<ZULabel>(pane, m_layout.nameTag + offset); };
     if (auto name = label(0); name && r.szName) name->setString(*r.szName);
     auto profession = label(1);
-    auto portrait = ZUTypeCast::castNodeToImage(pane->getChildByTag(m_layout.portraitTag));
+    auto portrait = at<ZUImage>(pane, m_layout.portraitTag);
     if (profession && portrait && r.idPhoto)
         if (const Profession* p = professionOf(r.idPhoto)) {
             if (const std::string path = RES(p->portrait); !path.empty()) portrait->setImage(path);
@@ -179,12 +166,12 @@ NewFriends4::NewFriends4()
 
 void NewFriends4::showNewFriends4Wnd(const std::optional<PopupRecord>& data, int type) {
     const bool blacklisted = type == TMPE_BLACK_FRIEND_TYPE;
-    open(data, {
-                   {2, "str3258", onPress<&NewFriends4::onLookUserBtnClick>()},
-                   {3, "str3259", onPress<&NewFriends4::onTalkUserBtnClick>()},
-                   {4, "str3260", onPress<&NewFriends4::onAddFriendBtnClick>()},
-                   blacklisted ? Button{5, "str3262", onPress<&NewFriends4::onBtnDeleteBlackFrend>()}
-                               : Button{5, "str3261", onPress<&NewFriends4::onAddBlackFriendBtnClick>()},
+    open<&NewFriends4::buildPopup>(data, {
+                   {2, "str3258", on<&NewFriends4::onLookUserBtnClick>()},
+                   {3, "str3259", on<&NewFriends4::onTalkUserBtnClick>()},
+                   {4, "str3260", on<&NewFriends4::onAddFriendBtnClick>()},
+                   blacklisted ? Button{5, "str3262", on<&NewFriends4::onBtnDeleteBlackFrend>()}
+                               : Button{5, "str3261", on<&NewFriends4::onAddBlackFriendBtnClick>()},
                });
 }
 
@@ -200,13 +187,13 @@ NewFriends5::NewFriends5()
     : ContactPopup({kFriendPopupTag, 2, 3, 10}, [] { return static_cast<ContactPopup*>(layerModule<NewFriends5>()); }) {}
 
 void NewFriends5::showNewFriends5Wnd(const std::optional<PopupRecord>& data) {
-    open(data, {
-                   {4, "str3258", onPress<&NewFriends5::onLookUserBtnClick>()},
-                   {5, "str3259", onPress<&NewFriends5::onTalkUserBtnClick>()},
-                   {6, "str3267", onPress<&NewFriends5::onBtnMail1>()},
-                   {7, "str3268", onPress<&NewFriends5::onBtnChallenge>()},
-                   {8, "str3269", onPress<&NewFriends5::onBtnFormTeam>()},
-                   {9, "str3261", onPress<&NewFriends5::onAddBlackFriendBtnClick>()},
+    open<&NewFriends5::buildPopup>(data, {
+                   {4, "str3258", on<&NewFriends5::onLookUserBtnClick>()},
+                   {5, "str3259", on<&NewFriends5::onTalkUserBtnClick>()},
+                   {6, "str3267", on<&NewFriends5::onBtnMail1>()},
+                   {7, "str3268", on<&NewFriends5::onBtnChallenge>()},
+                   {8, "str3269", on<&NewFriends5::onBtnFormTeam>()},
+                   {9, "str3261", on<&NewFriends5::onAddBlackFriendBtnClick>()},
                });
 }
 
@@ -219,14 +206,14 @@ void NewFriends6::load() {
 }
 
 void NewFriends6::showNewFriends6Wnd(const std::optional<PopupRecord>& data, bool isTeacher) {
-    open(data, {
-                   {4, "str3258", onPress<&NewFriends6::onLookUserBtnClick>()},
-                   {5, "str3259", onPress<&NewFriends6::onTalkUserBtnClick>()},
-                   {6, "str3267", onPress<&NewFriends6::onBtnMail1>()},
-                   {7, "str3268", onPress<&NewFriends6::onBtnChallenge>()},
-                   {8, "str3269", onPress<&NewFriends6::onBtnFormTeam>()},
-                   isTeacher ? Button{9, "strwira00005", onPress<&NewFriends6::onClickDropTeacher>()}
-                             : Button{9, "strwira00008", onPress<&NewFriends6::onClickDropStudent>()},
+    open<&NewFriends6::buildPopup>(data, {
+                   {4, "str3258", on<&NewFriends6::onLookUserBtnClick>()},
+                   {5, "str3259", on<&NewFriends6::onTalkUserBtnClick>()},
+                   {6, "str3267", on<&NewFriends6::onBtnMail1>()},
+                   {7, "str3268", on<&NewFriends6::onBtnChallenge>()},
+                   {8, "str3269", on<&NewFriends6::onBtnFormTeam>()},
+                   isTeacher ? Button{9, "strwira00005", on<&NewFriends6::onClickDropTeacher>()}
+                             : Button{9, "strwira00008", on<&NewFriends6::onClickDropStudent>()},
                });
 }
 

@@ -59,8 +59,24 @@ protected:
     ContactPopup(Layout layout, std::function<ContactPopup*()> running)
         : m_layout(layout), m_running(std::move(running)), m_screen(layout.windowTag) {}
     // Opens for the record with these buttons on the pane; false when nothing was opened (no
-    // record, the tag open already, no window or navigation stack).
-    bool open(const std::optional<PopupRecord>& data, const std::vector<Button>& buttons);
+    // record, the tag open already, no window or navigation stack). Build is the pop-up module's
+    // own buildPopup, which the Screen calls on that module only when the pop-up can open.
+    template <auto Build>
+    bool open(const std::optional<PopupRecord>& data, const std::vector<Button>& buttons) {
+        if (!data) return false;
+        if (!m_screen.open<Build>(Screen::How::Popup, *data)) {
+            // An open pop-up keeps what it shows; one that could not go up keeps no record.
+            if (!m_screen.isOpen()) m_userData.reset();
+            return false;
+        }
+        fill(buttons);
+        return true;
+    }
+    // The window for the record, which it keeps.
+    std::shared_ptr<ZUWindow> build(const PopupRecord& data) {
+        m_userData = data;
+        return initControl();
+    }
 
     // ---- actions on the record; each does nothing without the fields it needs
     void lookUser();              // the player view; stays open
@@ -87,6 +103,7 @@ public:
     void load() override {}
     // type: 2 temporary friend, 3 blacklisted, 4 nearby player.
     void showNewFriends4Wnd(const std::optional<PopupRecord>& data, int type);
+    std::shared_ptr<ZUWindow> buildPopup(const PopupRecord& data) { return build(data); }
     void onLookUserBtnClick() { lookUser(); }
     void onTalkUserBtnClick() { talkUser(false); }
     void onAddFriendBtnClick() { applyFriend(); }
@@ -99,6 +116,7 @@ public:
     NewFriends5();
     void load() override {}
     void showNewFriends5Wnd(const std::optional<PopupRecord>& data);
+    std::shared_ptr<ZUWindow> buildPopup(const PopupRecord& data) { return build(data); }
     void onLookUserBtnClick() { lookUser(); }
     void onTalkUserBtnClick() { talkUser(true); }
     void onBtnMail1() { mailUser(); }
@@ -112,6 +130,7 @@ public:
     NewFriends6();
     void load() override;
     void showNewFriends6Wnd(const std::optional<PopupRecord>& data, bool isTeacher);
+    std::shared_ptr<ZUWindow> buildPopup(const PopupRecord& data) { return build(data); }
     void onLookUserBtnClick() { lookUser(); }
     void onTalkUserBtnClick() { talkUser(true); }
     void onBtnMail1() { mailUser(); }

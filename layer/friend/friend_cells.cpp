@@ -89,17 +89,17 @@ struct MenuCell {
     int friendType;
     int position;
     const char* title;
-    void (NewFriends::*action)();
+    ClickHandler press;
 };
-constexpr MenuCell kMenuCells[] = {
-    {TMPE_FRIEND_TYPE, 0, "str3252", &NewFriends::onFindFriendBtnClick},
-    {TMPE_FRIEND_TYPE, 1, "str3253", &NewFriends::onBtnSendToast},
-    {TMPE_FRIEND_TYPE, 2, "str3254", &NewFriends::setDataToNewTempFriendsWnd},
-    {TMPE_TMPE_FRIEND_TYPE, 1, "strdov00004", &NewFriends::createAddBlackFriWnd},
-    {TMPE_BLACK_FRIEND_TYPE, 1, "strdov00004", &NewFriends::createAddBlackFriWnd},
-    {TMPE_AROUND_FRIEND_TYPE, 1, "str3256", &NewFriends::createAddFriWnd},
+const MenuCell kMenuCells[] = {
+    {TMPE_FRIEND_TYPE, 0, "str3252", on<&NewFriends::onFindFriendBtnClick>()},
+    {TMPE_FRIEND_TYPE, 1, "str3253", on<&NewFriends::onBtnSendToast>()},
+    {TMPE_FRIEND_TYPE, 2, "str3254", on<&NewFriends::setDataToNewTempFriendsWnd>()},
+    {TMPE_TMPE_FRIEND_TYPE, 1, "strdov00004", on<&NewFriends::createAddBlackFriWnd>()},
+    {TMPE_BLACK_FRIEND_TYPE, 1, "strdov00004", on<&NewFriends::createAddBlackFriWnd>()},
+    {TMPE_AROUND_FRIEND_TYPE, 1, "str3256", on<&NewFriends::createAddFriWnd>()},
 };
-constexpr MenuCell kBackCell{0, 0, "str3255", &NewFriends::setDataToNewFriendsWnd};
+const MenuCell kBackCell{0, 0, "str3255", on<&NewFriends::setDataToNewFriendsWnd>()};
 
 const MenuCell& menuCellOf(int friendType, int position) {
     for (const MenuCell& c : kMenuCells)
@@ -194,16 +194,13 @@ void NewFriends::onBtnSendToast() { OnTheWine::showWnd(); }
 NodePtr NewFriends::newOneFriendsMenuNode(int friendType, int nodeTag) {
     auto cell = NewFriends2::initControl();
     if (!cell) return nullptr;
-    if (auto button = ZUTypeCast::castNodeToButton(cell->getChildByTag(kMenuButtonTag))) {
+    if (auto button = at<ZUButton>(cell, kMenuButtonTag)) {
         const MenuCell& c = menuCellOf(friendType, nodeTag);
         button->setTitle(L(c.title));
-        const auto action = c.action;
-        button->luaSetSelectorOnClicked([action](int) {
-            if (auto* m = module()) (m->*action)();
-        });
+        button->luaSetSelectorOnClicked(c.press);
     }
     if (nodeTag == 0)
-        if (auto picture = ZUTypeCast::castNodeToImage(cell->getChildByTag(kMenuPictureTag))) {
+        if (auto picture = find<ZUImage>(cell, kMenuPictureTag)) {
             const std::string& path = RES(friendType == TMPE_FRIEND_TYPE ? kFriendsFirstPicture : kOtherFirstPicture);
             if (!path.empty()) picture->setKeptImage(path);
         }

@@ -45,9 +45,9 @@ struct Form {
 };
 Form formOf(const NodePtr& compose) {
     if (!compose) return {};
-    return {ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)),
-            ZUTypeCast::castNodeToEdit(compose->getChildByTag(kTitleTag)),
-            ZUTypeCast::castNodeToTextbox(compose->getChildByTag(kContentTag))};
+    return {find<ZUEdit>(compose, kReceiverTag),
+            find<ZUEdit>(compose, kTitleTag),
+            find<ZUTextBox>(compose, kContentTag)};
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
     }
     compose->addChild(receiver);
     if (!guildMode() && m_isReply != true) {
-        auto pick = newImageTitledButton("img/new00416.png", onPress<&MailScreen::friendButtonAction>());
+        auto pick = newImageTitledButton("img/new00416.png", on<&MailScreen::friendButtonAction>());
         pick->setPosition(SX(300), SY(228));
         compose->addChild(pick);
     }
@@ -78,7 +78,7 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
         if (auto* m = module()) m->raiseWindow(kTitleRise);
         return refusedText(text);  // an edit drops a text its handler answers true for
     });
-    title->luaSetSelectorOnEndInput(onPress<&MailScreen::resetWindowPosition>());
+    title->luaSetSelectorOnEndInput(on<&MailScreen::resetWindowPosition>());
     compose->addChild(title);
     addLabel(*compose, L("str8022"), 12, 20, 160);
     addLabel(*compose, L("str3323"), 8, 80, 160, getColorGreen());
@@ -87,17 +87,14 @@ void MailScreen::showSendMailContent(const NodePtr& compose) {
     content->setPosition(SX(80), SY(60));
     content->setInputEnabled(true);
     content->setMaxCharCount(kContentMaxChars);
-    content->luaSetSelectorOnBeginInput(onPress<&MailScreen::contentEditTouchAction>());
-    content->luaSetSelectorOnInsertChar([](int, int, const std::string& text) {
-        auto* m = module();
-        return m && m->contentEditInsertAction(text);
-    });
-    content->luaSetSelectorOnEndInput(onPress<&MailScreen::resetWindowPosition>());
+    content->luaSetSelectorOnBeginInput(on<&MailScreen::contentEditTouchAction>());
+    content->luaSetSelectorOnInsertChar(on<&MailScreen::contentEditInsertAction>());
+    content->luaSetSelectorOnEndInput(on<&MailScreen::resetWindowPosition>());
     compose->addChild(content);
-    auto send = newImageTitledButton("img/new00411.png", onPress<&MailScreen::sendMailButtonAction>());
+    auto send = newImageTitledButton("img/new00411.png", on<&MailScreen::sendMailButtonAction>());
     send->setPosition(SX(280), SY(15));
     compose->addChild(send);
-    auto back = newImageTitledButton("img/new00080.png", onPress<&MailScreen::returnButtonAction>());
+    auto back = newImageTitledButton("img/new00080.png", on<&MailScreen::returnButtonAction>());
     back->setPosition(SX(370), SY(15));
     compose->addChild(back);
 }
@@ -111,7 +108,7 @@ void MailScreen::raiseWindow(double designHeight) {
 
 void MailScreen::contentEditTouchAction() { raiseWindow(kTypingRise); }
 
-bool MailScreen::contentEditInsertAction(const std::string& text) {
+bool MailScreen::contentEditInsertAction(int, int, const std::string& text) {
     raiseWindow(kTypingRise);
     return !refusedText(text);
 }

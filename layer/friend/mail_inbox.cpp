@@ -32,14 +32,12 @@ constexpr int kGoldCrystalAward = 7;
 constexpr int kAttachmentButtonTag = 2;  // the icon button in the attachment cell
 constexpr int kHighlightTag = 1;
 
-MailScreen* module() { return layerModule<MailScreen>(); }
-
 // Below the inbox page: the list frame; row I of it is kRows.then({I, tag}).
 constexpr TagPath kRows{"2"};
 
 // The check box of row I below the inbox, when the row is there.
 std::shared_ptr<ZUCheckBox> rowCheckBox(const NodePtr& inbox, int row) {
-    return ZUTypeCast::castNodeToCheckBox(kRows.then({row, kRowCheckTag}).findIn(inbox));
+    return find<ZUCheckBox>(inbox, kRows.then({row, kRowCheckTag}));
 }
 
 // A button showing an image as its background (the page turns).
@@ -76,10 +74,10 @@ ListRow createListMenuItem(double width, double height, int row, const stMailEnt
     auto check = ZUCheckBox::box();
     check->setPosition(SX(8), SY(height / 2));
     out.row->addChild(check, 0, kRowCheckTag);
-    out.openArea = newTouchArea(width * 0.9, height, row, onPress<&MailScreen::mailListClickAction>());
+    out.openArea = newTouchArea(width * 0.9, height, row, on<&MailScreen::mailListClickAction>());
     out.openArea->setPosition(SX(width * 0.1), 0);
     out.row->addChild(out.openArea);
-    out.selectArea = newTouchArea(width * 0.1, height, row, onPress<&MailScreen::mailListSelectAction>());
+    out.selectArea = newTouchArea(width * 0.1, height, row, on<&MailScreen::mailListSelectAction>());
     out.row->addChild(out.selectArea);
     const bool read = e.ucQuery == 1;
     addPicture(*out.row, read ? kReadPicture : kUnreadPicture, 50, height / 2);
@@ -137,9 +135,9 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
     // Header.
     auto all = ZUCheckBox::box();
     all->setPosition(SX(12), SY(250));
-    all->luaSetSelectorOnButtonClicked(onPress<&MailScreen::checkDeleteAllAction>());
+    all->luaSetSelectorOnButtonClicked(on<&MailScreen::checkDeleteAllAction>());
     inbox->addChild(all, 0, kSelectAllTag);
-    auto allArea = newTouchArea(60, 24, kSelectAllAreaTag, onPress<&MailScreen::checkDeleteAllAction>());
+    auto allArea = newTouchArea(60, 24, kSelectAllAreaTag, on<&MailScreen::checkDeleteAllAction>());
     allArea->setPosition(SX(0), SY(240));
     inbox->addChild(allArea);
     addPicture(*inbox, kUnreadPicture, 50, 250);
@@ -162,17 +160,17 @@ void MailScreen::refreshMailListContent(const NodePtr& inbox) {
         }
     }
     // Bottom bar.
-    auto remove = newImageTitledButton("img/new00414.png", onPress<&MailScreen::deleteAllMailShowConfirmationWindow>());
+    auto remove = newImageTitledButton("img/new00414.png", on<&MailScreen::deleteAllMailShowConfirmationWindow>());
     remove->setPosition(SX(20), SY(15));
     inbox->addChild(remove);
-    auto previous = newImageButton("img/new00048.png", onPress<&MailScreen::upPageButtonAction>());
+    auto previous = newImageButton("img/new00048.png", on<&MailScreen::upPageButtonAction>());
     previous->setPosition(SX(150), SY(15));
     inbox->addChild(previous);
     addLabel(*inbox, "", 12, 200, 25, std::nullopt, kPageLabelTag);
-    auto next = newImageButton("img/new00047.png", onPress<&MailScreen::nextPageButtonAction>());
+    auto next = newImageButton("img/new00047.png", on<&MailScreen::nextPageButtonAction>());
     next->setPosition(SX(250), SY(15));
     inbox->addChild(next);
-    auto takeAll = newImageTitledButton("img/new00283.png", onPress<&MailScreen::getAllMail>());
+    auto takeAll = newImageTitledButton("img/new00283.png", on<&MailScreen::getAllMail>());
     takeAll->setPosition(SX(360), SY(15));
     inbox->addChild(takeAll);
 }
@@ -181,7 +179,7 @@ void MailScreen::refreshMailListPage() {
     if (!isOpen()) return;
     m_pages.clamp();  // the stored numbers, not only the label
     NodePtr inbox = m_screen.at(kMailInboxPage);
-    if (auto label = inbox ? ZUTypeCast::castNodeToLabel(inbox->getChildByTag(kPageLabelTag)) : nullptr)
+    if (auto label = find<ZULabel>(inbox, kPageLabelTag))
         label->setString(m_pages.label());
 }
 
@@ -204,7 +202,7 @@ void MailScreen::nextPageButtonAction() {
 void MailScreen::checkDeleteAllAction(int tag) {
     if (!isOpen()) return;
     NodePtr inbox = m_screen.at(kMailInboxPage);
-    auto all = inbox ? ZUTypeCast::castNodeToCheckBox(inbox->getChildByTag(kSelectAllTag)) : nullptr;
+    auto all = find<ZUCheckBox>(inbox, kSelectAllTag);
     if (!all) return;
     bool on = all->isSelect();
     if (tag == kSelectAllAreaTag) {
@@ -231,9 +229,7 @@ void MailScreen::deleteAllMailShowConfirmationWindow() {
     for (int i = 1; i <= kVisibleRows; ++i) {
         auto box = rowCheckBox(inbox, i);
         if (box && box->isSelect()) {
-            luashowConfirmationWindow(L("strny022"), WIN_YES_NO, [](int pressed) {
-                if (auto* m = module()) m->deleteSelectButtonAction(pressed);
-            });
+            luashowConfirmationWindow(L("strny022"), WIN_YES_NO, on<&MailScreen::deleteSelectButtonAction>());
             return;
         }
     }
@@ -247,7 +243,7 @@ void MailScreen::deleteSelectButtonAction(int pressed) {
     for (int i = 1; i <= kVisibleRows; ++i) {
         auto box = rowCheckBox(inbox, i);
         if (!box || !box->isSelect()) continue;
-        auto id = ZUTypeCast::castNodeToLabel(kRows.then({i, kRowIdTag}).findIn(inbox));
+        auto id = find<ZULabel>(inbox, kRows.then({i, kRowIdTag}));
         if (auto value = id ? parseId(id->getString()) : std::nullopt) ids.push_back(*value);
     }
     sendDeleteMailByIdMsg(ids);  // nothing for no id
@@ -259,11 +255,11 @@ void MailScreen::showMailDetailContent(const NodePtr& inbox, const stMailDetail&
     addLabel(*inbox, L("str8018"), 12, 20, 250);
     addLabel(*inbox, detail.szSender.value_or(""), 12, 80, 250);
     if (detail.idSender != 0) {
-        auto reply = newImageTitledButton("img/new00412.png", onPress<&MailScreen::replyButtonAction>());
+        auto reply = newImageTitledButton("img/new00412.png", on<&MailScreen::replyButtonAction>());
         reply->setPosition(SX(280), SY(240));
         inbox->addChild(reply);
     }
-    auto back = newImageTitledButton("img/new00080.png", onPress<&MailScreen::returnButtonAction>());
+    auto back = newImageTitledButton("img/new00080.png", on<&MailScreen::returnButtonAction>());
     back->setPosition(SX(370), SY(240));
     inbox->addChild(back);
     addLabel(*inbox, L("str8019"), 12, 20, 220);
@@ -281,12 +277,12 @@ void MailScreen::showMailDetailContent(const NodePtr& inbox, const stMailDetail&
     addLabel(*inbox, L("str8031"), 12, 20, 80);
     addLabel(*inbox, amount ? std::to_string(detail.idObj) + L(kGoldCrystalKey) : detail.szObjName.value_or(""), 12, 80,
              80);
-    auto get = newImageTitledButton("img/new00418.png", onPress<&MailScreen::getItemButtonAction>(), kGetItemButtonTag);
+    auto get = newImageTitledButton("img/new00418.png", on<&MailScreen::getItemButtonAction>(), kGetItemButtonTag);
     get->setPosition(SX(370), SY(20));
     inbox->addChild(get);
     AttachmentCell icon = cretateMenuItem(amount ? kGoldCrystalIcon : detail.dwIcon, detail.usNum);
-    icon.iconButton->luaSetSelectorOnClicked(amount ? onPress<&MailScreen::itemButtonOtherAction>()
-                                                    : onPress<&MailScreen::itemButtonAction>());
+    if (amount) icon.iconButton->luaSetSelectorOnClicked(on<&MailScreen::itemButtonOtherAction>());
+    else icon.iconButton->luaSetSelectorOnClicked(on<&MailScreen::itemButtonAction>());
     icon.cell->setPosition(SX(80), SY(20));
     inbox->addChild(icon.cell, 0, kAttachmentTag);
 }

@@ -65,32 +65,32 @@ stMailDetail stMailDetail::initWithStream(ZUDataTransStream& s) {
 void MailScreen::load() {
     LAYER_NAME_IN(MAILACTION_ACCEPT_ALL, _MSG_MAILBOX);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->receiveMailBoxMsg();
-        }, _MSG_MAILBOX);
+        centre->luaRegistCommand(on<&MailScreen::receiveMailBoxMsg>(), _MSG_MAILBOX);
 }
 
 // ---- the window
 
 bool MailScreen::isOpen() const { return m_screen.isOpen(); }
 
-void MailScreen::open_MailScreen() {
-    if (!luaIsUnlock(UNLOCK_TYPE_MAIL)) {
-        showMessage(L(kLockedKey));
-        return;
-    }
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> MailScreen::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kMailWndTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setAnchorPoint({0.5, 0});
     wnd->setPosition(getScreenWidth() / 2.0, 0);
     wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->luaSetSelectorOnTouch([] {
-        if (auto* m = module()) m->onWindowTouched();
-    });
+    wnd->luaSetSelectorOnTouch(on<&MailScreen::onWindowTouched>());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (!m_screen.open<&MailScreen::coloseWnd_MailScreen>(wnd)) return;
+    return wnd;
+}
+
+void MailScreen::open_MailScreen() {
+    if (!luaIsUnlock(UNLOCK_TYPE_MAIL)) {
+        showMessage(L(kLockedKey));
+        return;
+    }
+    if (!m_screen.open<&MailScreen::initControl, &MailScreen::coloseWnd_MailScreen>()) return;
+    auto wnd = m_screen.window();
 
     auto t = ZUMultiPage::pageWithType(1);  // the large tab style
     t->setContentSize({SX(480), SY(320)});
@@ -109,9 +109,7 @@ void MailScreen::open_MailScreen() {
         t->setTitleAtPage(1, composeTitle);
     }
     t->selectPageWithIndex(0);  // before the callback: the inbox shows first
-    t->luaSetSelectorOnPageSelected([](int, int index) {
-        if (auto* m = module()) m->multiTabAction(index);
-    });
+    t->luaSetSelectorOnPageSelected(on<&MailScreen::multiTabAction>());
     wnd->addChild(t, 0, kMailTabsTag);
 
     m_pages.current = 1;
@@ -135,10 +133,10 @@ void MailScreen::openSendMailWnd(const std::optional<std::string>& receiveName) 
     NodePtr compose = m_screen.at(kMailComposePage);
     if (!compose) return;
     if (receiveName)
-        if (auto receiver = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kReceiverTag)))
+        if (auto receiver = find<ZUEdit>(compose, kReceiverTag))
             receiver->setContentText(*receiveName);
     if (m_isReply == true) {
-        if (auto title = ZUTypeCast::castNodeToEdit(compose->getChildByTag(kTitleTag))) {
+        if (auto title = find<ZUEdit>(compose, kTitleTag)) {
             title->setContentText(L("str3274"));
             title->setIsTouchEnabled(false);
         }

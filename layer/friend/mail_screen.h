@@ -134,8 +134,9 @@ public:
     void processDeleteMailSuccess(ZUDataTransStream& s);
 
     // ---- the window
-    void multiTabAction(int pageIndex);
+    void multiTabAction(int tag);  // reads the page chosen from the tabs
     void coloseWnd_MailScreen();
+    std::shared_ptr<ZUWindow> initControl();
 
     // ---- the inbox and the detail view (mail_inbox.cpp)
     void refreshMailListContent(const NodePtr& page);
@@ -160,7 +161,7 @@ public:
     void sendMailButtonAction();
     void contentEditTouchAction();
     // The text box's answer for an inserted text: true takes it.
-    bool contentEditInsertAction(const std::string& text);
+    bool contentEditInsertAction(int tag, int length, const std::string& text);
     void resetWindowPosition();
     void onWindowTouched();
 

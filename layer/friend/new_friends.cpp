@@ -98,13 +98,9 @@ void NewFriends::load() {
     LAYER_NAME_IN(MSG_AROUND_USER, _MSG_FRIEND);
     LAYER_NAME_IN(MSG_ONEKEY_ADD_AROUND_USER, _MSG_FRIEND);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recNewFriendData();
-        }, _MSG_FRIEND);
+        centre->luaRegistCommand(on<&NewFriends::recNewFriendData>(), _MSG_FRIEND);
     if (Host* host = Host::current()) {
-        host->registerEntry("chatTalkToFriend", [] {
-            if (auto* m = module()) m->chatTalkToFriend();
-        });
+        host->registerEntry("chatTalkToFriend", std::function<void()>(on<&NewFriends::chatTalkToFriend>()));
         host->registerEntry("NewFriends_onFindFriendBtnClick", [] { NewFriends_onFindFriendBtnClick(); });
     }
 }
@@ -243,20 +239,17 @@ std::shared_ptr<ZUWindow> NewFriends::initControl() {
 }
 
 void NewFriends::showNewFriendsWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&NewFriends::releaseControl>(wnd)) return;
+    if (!m_screen.open<&NewFriends::initControl, &NewFriends::releaseControl>()) return;
+    auto wnd = m_screen.window();
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
-    tabs->luaSetSelectorOnPageSelected([](int, int index) {
-        if (auto* m = module()) m->multiTabAction(index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&NewFriends::multiTabAction>());
     if (auto paneNode = NewFriends1::initControl()) tabs->getPageWithIndex(kContactsTab)->addChild(paneNode, 0, kFriendsPaneTag);
     setDataToNewFriendsWnd();
-    if (auto badge = wnd->getChildByTag(kFriendsBadgeTag)) {
+    if (auto badge = find(wnd, kFriendsBadgeTag)) {
         badge->setIsVisible(false);
         if (m_MailScreenNum && *m_MailScreenNum > 0) {
-            if (auto count = ZUTypeCast::castNodeToLabel(badge->getChildByTag(kFriendsBadgeCountTag)))
+            if (auto count = find<ZULabel>(badge, kFriendsBadgeCountTag))
                 count->setString(std::to_string(*m_MailScreenNum));
             badge->setIsVisible(true);
         }
@@ -284,7 +277,7 @@ void NewFriends::wndClose() {
     m_nowOpenTmpFriendDataList.reset();
 }
 
-void NewFriends::multiTabAction(int) {
+void NewFriends::multiTabAction(int, int) {
     auto tabs = m_screen.at<ZUMultiPage>(kFriendsTabs);
     if (!tabs) return;
     switch (tabs->selectedPageIndex()) {
@@ -377,30 +370,26 @@ std::string NewFriends::friendCountText() const {
 void NewFriends::showPaneFor(int friendType) {
     auto p = m_screen.at(kFriendsPane);
     if (!p) return;
-    if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) {
+    if (auto count = find<ZULabel>(p, kPaneCountTag)) {
         const bool shown = friendType == TMPE_FRIEND_TYPE && m_myFriendDataList;
         if (shown) count->setString(friendCountText());
         count->setIsVisible(shown);
     }
-    auto bottom = ZUTypeCast::castNodeToButton(p->getChildByTag(kPaneBottomButtonTag));
+    auto bottom = find<ZUButton>(p, kPaneBottomButtonTag);
     if (!bottom) return;
     switch (friendType) {
         case TMPE_FRIEND_TYPE:
         case TMPE_TMPE_FRIEND_TYPE:
             bottom->setIsVisible(true);
             bottom->setTitle(L(kBlacklistButtonKey));
-            bottom->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onBlackFriendBtnClick();
-            });
+            bottom->luaSetSelectorOnClicked(on<&NewFriends::onBlackFriendBtnClick>());
             break;
         case TMPE_BLACK_FRIEND_TYPE:
             bottom->setIsVisible(false);
             break;
         case TMPE_AROUND_FRIEND_TYPE:
             bottom->setTitle(L(kOneKeyButtonKey));  // its visibility stays as it was
-            bottom->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onOneKeyFindFriendBtnClick();
-            });
+            bottom->luaSetSelectorOnClicked(on<&NewFriends::onOneKeyFindFriendBtnClick>());
             break;
         default:
             break;
@@ -410,7 +399,7 @@ void NewFriends::showPaneFor(int friendType) {
 void NewFriends::refreshFrindCount() {
     auto p = m_screen.at(kFriendsPane);
     if (!m_myFriendDataList || !p) return;
-    if (auto count = ZUTypeCast::castNodeToLabel(p->getChildByTag(kPaneCountTag))) count->setString(friendCountText());
+    if (auto count = find<ZULabel>(p, kPaneCountTag)) count->setString(friendCountText());
 }
 
 // ---- actions
@@ -419,10 +408,13 @@ void NewFriends::onFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_AROUND_USER).
 
 void NewFriends::onOneKeyFindFriendBtnClick() { Request(_MSG_FRIEND, MSG_ONEKEY_ADD_AROUND_USER).send(); }
 
-void NewFriends::createAddFriWnd() { openAddDialog(m_addDialog, MSG_FRIEND_APPLY, {true, nullptr}); }
+void NewFriends::createAddFriWnd() {
+    m_addDialog.open<&NewFriends::addDialog>(Screen::How::Push, MSG_FRIEND_APPLY, AddDialogLook{true, nullptr});
+}
 
 void NewFriends::createAddBlackFriWnd() {
-    openAddDialog(m_addDialog, MSG_FRIEND_ADD_BLACKNAME, {true, kBlacklistDialogKey});
+    m_addDialog.open<&NewFriends::addDialog>(Screen::How::Push, MSG_FRIEND_ADD_BLACKNAME,
+                                             AddDialogLook{true, kBlacklistDialogKey});
 }
 
 void NewFriends::onLookContact(int friendType, int k) {
@@ -460,9 +452,9 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
         if (r.ucOnlineFlag != 1) continue;
         NodePtr row = BattleTeam6::initControl();
         if (!row) continue;
-        if (auto name = ZUTypeCast::castNodeToLabel(row->getChildByTag(2))) name->setString(r.szName);
-        if (auto level = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) level->setString(std::to_string(r.dwData1));
-        if (auto invite = ZUTypeCast::castNodeToButton(row->getChildByTag(4))) {
+        if (auto name = find<ZULabel>(row, 2)) name->setString(r.szName);
+        if (auto level = find<ZULabel>(row, 3)) level->setString(std::to_string(r.dwData1));
+        if (auto invite = find<ZUButton>(row, 4)) {
             // The tag carries the 32-bit id; the invite reads it back as unsigned.
             invite->setTag(static_cast<int>(r.idUser));
             invite->luaSetSelectorOnClicked([](int tag) { BattleTeam5::onBtnInvite(static_cast<uint32_t>(tag)); });
@@ -473,7 +465,7 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
 
 void NewFriends::chatTalkToFriend() {
     NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath);
-    NodePtr panel = chat ? chat->getChildByTag(kChatPickerTag) : nullptr;
+    NodePtr panel = find(chat, kChatPickerTag);
     if (!panel) {
         auto made = FrameWindow::frameWnd();
         made->setContentSize({SX(200), SY(220)});
@@ -485,11 +477,11 @@ void NewFriends::chatTalkToFriend() {
             chat->addChild(panel, 0, kChatPickerTag);
         }
     }
-    if (auto title = panel->getChildByTag(kChatPickerTitleTag))
+    if (auto title = find(panel, kChatPickerTitleTag))
         title->setIsVisible(true);
     else
         addLabel(*panel, L(kPickerTitleKey), 15, 100, 205, std::nullopt, kChatPickerTitleTag);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kChatPickerListTag));
+    auto list = find<ZUListBox>(panel, kChatPickerListTag);
     if (list) {
         list->setIsVisible(true);
     } else {
@@ -497,9 +489,7 @@ void NewFriends::chatTalkToFriend() {
         list->setPosition(SX(5), SY(5));
         panel->addChild(list, 0, kChatPickerListTag);
     }
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->joinInTeam(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&NewFriends::joinInTeam>());
     list->removeAllItems();
     if (!m_myFriendDataList) return;
     for (const auto& r : *m_myFriendDataList) {
@@ -511,7 +501,7 @@ void NewFriends::chatTalkToFriend() {
     }
 }
 
-void NewFriends::joinInTeam(int index) {
+void NewFriends::joinInTeam(int, int, int index) {
     if (!m_myFriendDataList || index < 0 || static_cast<size_t>(index) >= m_myFriendDataList->size()) return;
     const stFriendOrEnemyInfo r = (*m_myFriendDataList)[static_cast<size_t>(index)];
     if (NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath)) {
@@ -529,7 +519,7 @@ void NewFriends::joinInTeam(int index) {
     if (NodePtr input = ZUFunction::getUiNodeByIdlist(kChatInputPath)) {  // onClickTalkFriend
         input->setContentSize({SX(246), SY(47)});
         for (int tag : {1, 2, 3})
-            if (NodePtr c = input->getChildByTag(tag)) c->setIsVisible(false);
+            if (NodePtr c = find(input, tag)) c->setIsVisible(false);
     }
 }
 

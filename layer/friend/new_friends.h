@@ -103,7 +103,7 @@ public:
     // The window's close callback: wndClose, then the master panel's clean-up.
     void releaseControl();
     void wndClose();
-    void multiTabAction(int pageIndex);
+    void multiTabAction(int tag, int pageIndex);
 
     // ---- drawing the lists
     void setDataToNewFriendsWnd();
@@ -129,12 +129,13 @@ public:
     void onOneKeyFindFriendBtnClick();
     void onBtnSendToast();  // the drinking window
     void createAddFriWnd();
+    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) { return buildAddDialog(subAction, look); }
     void createAddBlackFriWnd();
 
     // ---- lists for other screens
     void inviteList(const std::shared_ptr<ZUListBox>& list);
     void chatTalkToFriend();
-    void joinInTeam(int index);
+    void joinInTeam(int list, int item, int index);
 
     // ---- the contact lists: nothing before their first reply
     std::optional<ContactList> m_myFriendDataList;

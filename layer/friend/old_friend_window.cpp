@@ -49,18 +49,18 @@ Friend* module() { return layerModule<Friend>(); }
 struct PaneButton {
     TagPath path;
     const char* titleImage;
-    ClickHandler (*press)();
+    ClickHandler press;
 };
-constexpr PaneButton kPaneButtons[] = {
-    {"1-101-2-24", "img/new00333.png", onPress<&Friend::onBtnSendFlower1>},
-    {"1-101-2-25", "img/new00343.png", onPress<&Friend::onBtnMail1>},
-    {"1-101-2-26", "img/new00336.png", onPress<&Friend::onBtnBalck1>},
-    {"1-101-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteFrend1>},
-    {"1-102-2-24", "img/new00506.png", onPress<&Friend::onBtnAddFriend1>},
-    {"1-102-2-25", "img/new00343.png", onPress<&Friend::onBtnMail1>},
-    {"1-102-2-26", "img/new00336.png", onPress<&Friend::onBtnBalck1>},
-    {"1-102-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteTempFrend1>},
-    {"1-103-2-27", "img/new00341.png", onPress<&Friend::onBtnDeleteBlackFrend1>},
+const PaneButton kPaneButtons[] = {
+    {"1-101-2-24", "img/new00333.png", on<&Friend::onBtnSendFlower1>()},
+    {"1-101-2-25", "img/new00343.png", on<&Friend::onBtnMail1>()},
+    {"1-101-2-26", "img/new00336.png", on<&Friend::onBtnBalck1>()},
+    {"1-101-2-27", "img/new00341.png", on<&Friend::onBtnDeleteFrend1>()},
+    {"1-102-2-24", "img/new00506.png", on<&Friend::onBtnAddFriend1>()},
+    {"1-102-2-25", "img/new00343.png", on<&Friend::onBtnMail1>()},
+    {"1-102-2-26", "img/new00336.png", on<&Friend::onBtnBalck1>()},
+    {"1-102-2-27", "img/new00341.png", on<&Friend::onBtnDeleteTempFrend1>()},
+    {"1-103-2-27", "img/new00341.png", on<&Friend::onBtnDeleteBlackFrend1>()},
 };
 
 NodePtr placeholderRow() {
@@ -82,9 +82,7 @@ NodePtr placeholderRow() {
 void Friend::load() {
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("isBlackFriend", [] {
-        if (auto* m = module()) m->isBlackFriend();
-    });
+    host->registerEntry("isBlackFriend", std::function<void()>(on<&Friend::isBlackFriend>()));
     host->registerEntry("showFriendWndChose", [] { showFriendWndChose(); });
     // The arguments by name: the player id in uID, the name in the text.
     host->registerEntry("gAddBlackFriend", [] {
@@ -105,8 +103,7 @@ void Friend::load() {
 // ---- the window
 
 void Friend::createFriendWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&Friend::frendWndClose>(createWnd())) return;
+    if (!m_screen.open<&Friend::createWnd, &Friend::frendWndClose>()) return;
     onBtnFace(0);
 }
 
@@ -114,25 +111,23 @@ std::shared_ptr<ZUWindow> Friend::createWnd() {
     auto wnd = ZUFunction::getUiById(kOldFriendWndTag);
     if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    if (auto add = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldAddButtonTag))) {
+    if (auto add = find<ZUButton>(wnd, kOldAddButtonTag)) {
         setTitleImageIfPresent(*add, kAddImage);
-        add->luaSetSelectorOnClicked(onPress<&Friend::createAddFriWnd>());
+        add->luaSetSelectorOnClicked(on<&Friend::createAddFriWnd>());
     }
-    if (auto nearby = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kOldNearbyButtonTag))) {
+    if (auto nearby = find<ZUButton>(wnd, kOldNearbyButtonTag)) {
         setTitleImageIfPresent(*nearby, kNearbyImage);
-        nearby->luaSetSelectorOnClicked(onPress<&Friend::sendAroundData>());
+        nearby->luaSetSelectorOnClicked(on<&Friend::sendAroundData>());
     }
-    if (auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOldPageBoxTag))) {
-        pages->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = module()) m->pageSelect(index);
-        });
+    if (auto pages = find<ZUMultiPage>(wnd, kOldPageBoxTag)) {
+        pages->luaSetSelectorOnPageSelected(on<&Friend::pageSelect>());
         std::array<std::string, 3> titles;
         for (size_t i = 0; i < titles.size(); ++i) titles[i] = RES(kPageImages[i]);
         if (std::none_of(titles.begin(), titles.end(), [](const std::string& t) { return t.empty(); }))
             for (size_t i = 0; i < titles.size(); ++i) pages->setTitleAtPage(static_cast<int>(i), titles[i]);
     }
     auto list = [&wnd](int pageTag) {
-        return ZUTypeCast::castNodeToListBox(TagPath{kOldPageBoxTag, pageTag, kOldListTag}.findIn(wnd));
+        return find<ZUListBox>(wnd, TagPath{kOldPageBoxTag, pageTag, kOldListTag});
     };
     creatFriend(list(kOldFriendsPageTag));
     creatTempFriend(list(kOldTempPageTag));
@@ -143,18 +138,14 @@ std::shared_ptr<ZUWindow> Friend::createWnd() {
 // Nothing fills the older lists, so their rows are placeholders only.
 void Friend::fillList(const std::shared_ptr<ZUListBox>& list) {
     if (!list) return;
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->ItemSelected(listTag, itemTag, index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->UnItemSelected(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&Friend::ItemSelected>());
+    list->luaSetSelectorOnItemUnselected(on<&Friend::UnItemSelected>());
     list->removeAllItems();
     // The page's detail pane shows nobody.
     if (ZUNode* page = list->getParent())
-        if (NodePtr pane = page->getChildByTag(kOldPaneTag)) {
-            if (NodePtr info = pane->getChildByTag(kInfoNodeTag)) info->removeChildByTag(kInfoTextTag);
-            if (NodePtr face = pane->getChildByTag(kFaceButtonTag)) face->removeChildByTag(kFacePictureTag);
+        if (NodePtr pane = find(page, kOldPaneTag)) {
+            if (NodePtr info = find(pane, kInfoNodeTag)) info->removeChildByTag(kInfoTextTag);
+            if (NodePtr face = find(pane, kFaceButtonTag)) face->removeChildByTag(kFacePictureTag);
         }
     while (list->itemCount() < kOldRowsShown) list->addItem(placeholderRow());
 }
@@ -168,20 +159,20 @@ void Friend::creatTempFriend(const std::shared_ptr<ZUListBox>& list) { fillList(
 
 void Friend::creatBlackFriend(const std::shared_ptr<ZUListBox>& list) { fillList(list); }
 
-void Friend::pageSelect(int pageIndex) {
+void Friend::pageSelect(int, int pageIndex) {
     curIndex = pageIndex;
     onBtnFace(0);
     const bool addable = pageIndex != kBlacklistPageIndex;
     for (const TagPath& path : {kAddButton, kNearbyButton})
         if (NodePtr button = m_screen.at(path)) button->setIsVisible(addable);
     if (usedType == USED_TYPE_CHOOSE && pageIndex != 0)
-        if (auto pages = ZUTypeCast::castNodeToMultiPage(kChoosePageBox.findIn(m_screen.window())))
+        if (auto pages = find<ZUMultiPage>(m_screen.window(), kChoosePageBox))
             pages->selectPageWithIndex(0);
 }
 
 void Friend::sendAroundData() { Request(_MSG_FRIEND, MSG_AROUND_USER).send(); }
 
-void Friend::createAddFriWnd() { openAddDialog(m_addDialog, MSG_FRIEND_APPLY, {}); }
+void Friend::createAddFriWnd() { m_addDialog.open<&Friend::addDialog>(Screen::How::Push, MSG_FRIEND_APPLY, AddDialogLook{}); }
 
 void Friend::frendWndClose() {
     usedType = USED_TYPE_NORMAL;
@@ -197,7 +188,7 @@ void Friend::onBtnFace(int) {
         if (!button) continue;
         button->setButtonType(ZUButton::EnumBtnType9Atlas);
         setTitleImageIfPresent(*button, b.titleImage);
-        button->luaSetSelectorOnClicked(b.press());
+        button->luaSetSelectorOnClicked(b.press);
     }
     id = 0;
     name.clear();

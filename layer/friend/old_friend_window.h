@@ -52,9 +52,10 @@ public:
     void creatFriend(const std::shared_ptr<ZUListBox>& list);
     void creatTempFriend(const std::shared_ptr<ZUListBox>& list);
     void creatBlackFriend(const std::shared_ptr<ZUListBox>& list);
-    void pageSelect(int pageIndex);
+    void pageSelect(int tag, int pageIndex);
     void sendAroundData();
     void createAddFriWnd();
+    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) { return buildAddDialog(subAction, look); }
     void frendWndClose();
 
     // ---- the detail panes and rows

@@ -83,8 +83,6 @@ std::shared_ptr<ZUButton> button(ZUNode& parent, const std::string& titleKey, do
     return b;
 }
 
-NodePtr child(const NodePtr& parent, int tag) { return parent ? parent->getChildByTag(tag) : nullptr; }
-
 uint32_t heroIngots() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getEmoney() : 0;
@@ -187,14 +185,14 @@ namespace {
 
 // The progress label, the reward icons' touches and an empty quest area; the area, or null.
 NodePtr prepareFrame(const NodePtr& frame, const std::string& progress) {
-    if (auto progressLabel = castNodeToLabel(kProgress.findIn(frame))) {
+    if (auto progressLabel = find<ZULabel>(frame, kProgress)) {
         progressLabel->setString(L("str9153") + progress);
         progressLabel->setColor(color_green);
     }
     for (const TagPath& path : {kFirstRewardIcon, kSecondRewardIcon})
-        if (auto icon = castNodeToButton(path.findIn(frame)))
-            icon->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRewardIcon>());
-    NodePtr questArea = child(frame, kQuestAreaTag);
+        if (auto icon = find<ZUButton>(frame, path))
+            icon->luaSetSelectorOnClicked(on<&NewTaskForDay::onRewardIcon>());
+    NodePtr questArea = find(frame, kQuestAreaTag);
     if (questArea) questArea->removeAllChildrenWithCleanup(true);
     return questArea;
 }
@@ -207,17 +205,17 @@ void centreIn(const NodePtr& panel, const NodePtr& area) {
 }
 
 void colour(const NodePtr& panel, int tag, ZUColor c) {
-    if (auto l = castNodeToLabel(child(panel, tag))) l->setColor(c);
+    if (auto l = find<ZULabel>(panel, tag)) l->setColor(c);
 }
 
 void setVisible(const NodePtr& panel, int tag, bool visible) {
-    if (NodePtr n = child(panel, tag)) n->setIsVisible(visible);
+    if (NodePtr n = find(panel, tag)) n->setIsVisible(visible);
 }
 
 }  // namespace
 
 void NewTaskForDay::refresNewTaskForDayWnd() {
-    NodePtr frame = child(page(kDailyQuestPage), kDailyFrameTag);
+    NodePtr frame = find(page(kDailyQuestPage), kDailyFrameTag);
     if (!frame) return;
     const stEveryDayQuestList& q = m_new_stEveryDayQuestList;
     NodePtr questArea = prepareFrame(frame, std::to_string(q.nCurParm) + "/" + std::to_string(kRoundsADay));
@@ -226,36 +224,36 @@ void NewTaskForDay::refresNewTaskForDayWnd() {
     centreIn(panel, questArea);
     colour(panel, kCaption1, color_lightYellow);
     colour(panel, kCaption2, color_lightYellow);
-    if (auto name = castNodeToLabel(child(panel, kName))) {
+    if (auto name = find<ZULabel>(panel, kName)) {
         name->setString(q.szQuestName);
         name->setColor(color_green);
     }
-    if (auto exp = castNodeToLabel(child(panel, kExp))) exp->setString(std::to_string(q.dwAwardExp));
-    if (NodePtr description = child(panel, kDescription)) {
+    if (auto exp = find<ZULabel>(panel, kExp)) exp->setString(std::to_string(q.dwAwardExp));
+    if (NodePtr description = find(panel, kDescription)) {
         description->removeAllChildrenWithCleanup(true);
         description->addChild(getItemTextNode(q.szQuestDescribe, 0, F(kFont)));
     }
-    if (auto b = castNodeToButton(child(panel, kGiveUp))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGiveUp>());
-    if (auto b = castNodeToButton(child(panel, kGo))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onGo>());
-    if (auto b = castNodeToButton(child(panel, kOneKey))) b->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onOneKeyFinish>());
+    if (auto b = find<ZUButton>(panel, kGiveUp)) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGiveUp>());
+    if (auto b = find<ZUButton>(panel, kGo)) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onGo>());
+    if (auto b = find<ZUButton>(panel, kOneKey)) b->luaSetSelectorOnClicked(on<&NewTaskForDay::onOneKeyFinish>());
     // Not accepted and done: button 12 alone, accepting or claiming.
     auto only12 = [&](const char* titleKey, ClickHandler onClick) {
         for (int tag : {kGiveUp, kGo, kOneKey}) setVisible(panel, tag, false);
-        if (auto b = castNodeToButton(child(panel, kAcceptOrClaim))) {
+        if (auto b = find<ZUButton>(panel, kAcceptOrClaim)) {
             setZUButtonTitle(b, L(titleKey));
             b->luaSetSelectorOnClicked(std::move(onClick));
         }
     };
     switch (q.ucQuestStatus.value_or(0)) {
-        case QUEST_STATUS_NONE: only12("str0278", onPress<&NewTaskForDay::onAccept>()); break;
+        case QUEST_STATUS_NONE: only12("str0278", on<&NewTaskForDay::onAccept>()); break;
         case QUEST_STATUS_DOING: setVisible(panel, kAcceptOrClaim, false); break;
-        case QUEST_STATUS_AWARD: only12("str6193", onPress<&NewTaskForDay::onClaim>()); break;
+        case QUEST_STATUS_AWARD: only12("str6193", on<&NewTaskForDay::onClaim>()); break;
         default: break;  // all four stay as built; button 12 has no action
     }
 }
 
 void NewTaskForDay::refresEverydayNullTaskWnd() {
-    NodePtr frame = child(page(kDailyQuestPage), kDailyFrameTag);
+    NodePtr frame = find(page(kDailyQuestPage), kDailyFrameTag);
     if (!frame) return;
     NodePtr questArea = prepareFrame(frame, "0/" + std::to_string(kRoundsADay));
     if (!questArea) return;
@@ -267,11 +265,11 @@ void NewTaskForDay::refresEverydayNullTaskWnd() {
     colour(panel, kCount, color_green);
     const bool freeLeft = traditionalWithFreeRefreshes(*this);
     if (freeLeft)
-        if (auto notice = castNodeToLabel(child(panel, kNotice))) notice->setString(L("str9312"));
-    if (auto refresh = castNodeToButton(child(panel, kRefresh))) {
+        if (auto notice = find<ZULabel>(panel, kNotice)) notice->setString(L("str9312"));
+    if (auto refresh = find<ZUButton>(panel, kRefresh)) {
         const bool grey = (heroIngots() < kPaidRefreshIngots || m_isCanRefresh.value_or(0) == 0) && !freeLeft;
         refresh->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
-        refresh->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onRefresh>());
+        refresh->luaSetSelectorOnClicked(on<&NewTaskForDay::onRefresh>());
     }
 }
 

@@ -105,7 +105,7 @@ NodePtr NewTaskForDay_pageListContent(int id, const std::string& caption) {
     cell->addChild(text);
     auto button = ZUButton::button();
     button->setContentSize(size);
-    button->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onClickFun>());
+    button->luaSetSelectorOnClicked(on<&NewTaskForDay::onClickFun>());
     cell->addChild(button, 0, id);
     return cell;
 }

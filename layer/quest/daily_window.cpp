@@ -58,9 +58,7 @@ void NewTaskForDay::load() {
     LAYER_NAME_IN(ACTION_NOBILITYDATA_END, _MSG_NOBILITY);
     LAYER_NAME_IN(ACTION_NOBILITYDATA_PROMOTION, _MSG_NOBILITY);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->processChargeMsg();
-        }, _MSG_NOBILITY);
+        centre->luaRegistCommand(on<&NewTaskForDay::processChargeMsg>(), _MSG_NOBILITY);
 }
 
 // ---- the window
@@ -93,15 +91,13 @@ std::shared_ptr<ZUWindow> NewTaskForDay::initControl() {
 }
 
 void NewTaskForDay::showNewTaskForDayWnd() {
-    if (m_screen.blocked() || !getCurentSceneNavigationController()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&NewTaskForDay::releaseControl>(wnd)) return;
+    if (!getCurentSceneNavigationController()) return;
+    if (!m_screen.open<&NewTaskForDay::initControl, &NewTaskForDay::releaseControl>()) return;
+    auto wnd = m_screen.window();
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     if (auto multi = pages()) {
         multi->selectPageWithIndex(kDailyQuestPage);  // the first page shows, before the handler is set
-        multi->luaSetSelectorOnPageSelected([](int tag, int index) {
-            if (auto* m = module()) m->multiTabAction(tag, index);
-        });
+        multi->luaSetSelectorOnPageSelected(on<&NewTaskForDay::multiTabAction>());
     }
     if (NodePtr questPage = page(kDailyQuestPage)) questPage->addChild(NewTaskForDay1::initControl(), 0, kDailyFrameTag);
     pagingContent();
@@ -135,7 +131,7 @@ void NewTaskForDay::recvNewTaskForDayFinish(ZUDataTransStream* dt) {
     m_isCanRefresh = left;
     m_szRefreshMsg = std::move(refusal);
     if (freeRefreshes) m_nRefreshTimes = freeRefreshes;
-    if (!m_screen.blocked()) showNewTaskForDayWnd();
+    showNewTaskForDayWnd();  // opens nothing over a window that stands
     refresEverydayNullTaskWnd();
 }
 

@@ -302,9 +302,7 @@ NodePtr initControl() {
 
 void NewTaskForDay5::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvDayKitData();
-        }, _MSG_ACTIVE);
+        centre->luaRegistCommand(on<&NewTaskForDay5::recvDayKitData>(), _MSG_ACTIVE);
 }
 
 void NewTaskForDay5::recvDayKitData() {
@@ -333,10 +331,10 @@ void NewTaskForDay5::recvDayKitData() {
     const uint32_t chest = s->readInt();
     if (s->isShort()) return;
     const std::optional<int> threshold = livenessChestThreshold(static_cast<int>(std::min<uint32_t>(chest, kChests + 1)));
-    auto list = ZUTypeCast::castNodeToListBox(kPageChestList.findIn(livenessPage()));
+    auto list = find<ZUListBox>(livenessPage(), kPageChestList);
     if (!threshold || !list) return;
     NodePtr row = list->getItemAtIndex(static_cast<int>(chest) - 1);
-    auto claim = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kClaimTagBase + static_cast<int>(chest))) : nullptr;
+    auto claim = find<ZUButton>(row, kClaimTagBase + static_cast<int>(chest));
     if (!claim) return;
     greyClaimed(*claim);
     showMessage(formatTextKey("str3486", static_cast<int64_t>(*threshold)));
@@ -348,15 +346,15 @@ void NewTaskForDay5::drawPage() {
     page->removeAllChildrenWithCleanup(true);
     NodePtr root = NewTaskForDay5Parts::initControl();
     page->addChild(root, 0, kRootTag);
-    if (auto up = castNodeToButton(kArrowUp.findIn(root)))
+    if (auto up = at<ZUButton>(root, kArrowUp))
         up->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(1);
         });
-    if (auto down = castNodeToButton(kArrowDown.findIn(root)))
+    if (auto down = at<ZUButton>(root, kArrowDown))
         down->luaSetSelectorOnClicked([](int) {
             if (auto* m = module()) m->onScroll(-1);
         });
-    NodePtr chestPanel = root->getChildByTag(kChestPanelTag);
+    NodePtr chestPanel = at(root, kChestPanelTag);
     if (chestPanel && m_dwTodayActive) {
         if (NodePtr digits = getImageNumber(static_cast<double>(*m_dwTodayActive), "img/new00085.png", SX(11.8), SY(14))) {
             digits->setAnchorPoint({0, 0.5});
@@ -364,7 +362,7 @@ void NewTaskForDay5::drawPage() {
             chestPanel->addChild(digits, 0, kDigitsTag);
         }
     }
-    if (auto list = castNodeToListBox(kActivityList.findIn(root))) {
+    if (auto list = at<ZUListBox>(root, kActivityList)) {
         list->removeAllItems();
         NodePtr holder;
         const auto& activities = *m_NewTaskForDay5_dayKitList;
@@ -372,8 +370,8 @@ void NewTaskForDay5::drawPage() {
             const stLivenessActivity& a = activities[i - 1];
             NodePtr cell = NewTaskForDay6::initControl();
             cell->setTag(static_cast<int>(i));
-            auto name = castNodeToLabel(kCellName.findIn(cell));
-            auto counts = castNodeToLabel(kCellCounts.findIn(cell));
+            auto name = at<ZULabel>(cell, kCellName);
+            auto counts = at<ZULabel>(cell, kCellCounts);
             if (name && counts) {
                 name->setString(a.szActiveName);
                 counts->setString(formatTextKey("str3482", static_cast<int64_t>(a.nActiveNum),
@@ -398,10 +396,10 @@ void NewTaskForDay5::drawPage() {
                     image = hud::mainButtonImage(record->nPhoto);
                 }
                 const std::string path = image.empty() ? std::string() : RES(image);
-                if (auto button = castNodeToButton(cell->getChildByTag(2)); button && !path.empty()) {
+                if (auto button = at<ZUButton>(cell, 2); button && !path.empty()) {
                     button->setTitleImage(path);
                     button->setTag(static_cast<int>(i));
-                    button->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onShortcut>());
+                    button->luaSetSelectorOnClicked(on<&NewTaskForDay5::onShortcut>());
                 }
             }
             if (i % 2 == 1) {
@@ -416,7 +414,7 @@ void NewTaskForDay5::drawPage() {
             holder->addChild(cell, 0, static_cast<int>(i));
         }
     }
-    auto chestList = castNodeToListBox(kChestList.findIn(root));
+    auto chestList = at<ZUListBox>(root, kChestList);
     if (!chestList) return;
     chestList->removeAllItems();
     for (int n = 1; n <= kChests; ++n) {
@@ -426,23 +424,23 @@ void NewTaskForDay5::drawPage() {
         for (Reward r : {Reward::Stamina, Reward::Money, Reward::GoldCrystal, Reward::Chest})
             imagesThere = imagesThere && !RES(rewardImage(r)).empty();
         for (int k = 0; k < 3 && imagesThere; ++k) {
-            auto slotButton = castNodeToButton(row->getChildByTag(2 + k));
-            auto amount = slotButton ? castNodeToLabel(slotButton->getChildByTag(7 + k)) : nullptr;
+            auto slotButton = at<ZUButton>(row, 2 + k);
+            auto amount = at<ZULabel>(slotButton, 7 + k);
             if (!amount) continue;
             const Slot& slot = chest.slots[static_cast<size_t>(k)];
             slotButton->setTitleImage(RES(rewardImage(slot.kind)));
             amount->setString(std::string(slot.amount) + (slot.kind == Reward::Money ? L("str0285") : ""));
             slotButton->setTag(10 * n + k + 1);
-            slotButton->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onTip>());
+            slotButton->luaSetSelectorOnClicked(on<&NewTaskForDay5::onTip>());
         }
-        auto claim = castNodeToButton(row->getChildByTag(6));
-        auto caption = castNodeToLabel(row->getChildByTag(100));
-        auto threshold = castNodeToLabel(row->getChildByTag(101));
+        auto claim = at<ZUButton>(row, 6);
+        auto caption = at<ZULabel>(row, 100);
+        auto threshold = at<ZULabel>(row, 101);
         if (claim && caption && threshold) {
             const bool claimed = m_dwAwardFlag && (*m_dwAwardFlag & (uint32_t{1} << (n - 1))) != 0;
             if (!claimed && m_dwTodayActive && *m_dwTodayActive >= static_cast<uint32_t>(chest.threshold)) {
                 claim->setTag(kClaimTagBase + n);
-                claim->luaSetSelectorOnClicked(onPress<&NewTaskForDay5::onGetRewardsClick>());
+                claim->luaSetSelectorOnClicked(on<&NewTaskForDay5::onGetRewardsClick>());
             } else if (!claimed) {
                 claim->setIsVisible(false);
                 caption->setString(L("str3484"));
@@ -473,7 +471,7 @@ void NewTaskForDay5::onTip(int tag) {
 
 void NewTaskForDay5::onScroll(int step) {
     Value = std::clamp(Value.value_or(0) + step, 0, kMostScrollSteps);
-    if (auto list = castNodeToListBox(kPageActivityList.findIn(livenessPage()))) list->setOffset({0, SY(kScrollStep * *Value)});
+    if (auto list = find<ZUListBox>(livenessPage(), kPageActivityList)) list->setOffset({0, SY(kScrollStep * *Value)});
 }
 
 void NewTaskForDay5::onShortcut(int index) {

@@ -32,8 +32,6 @@ constexpr double kGlowScale = 0.6;
 constexpr uint32_t kHighestRealTier = 999900;
 constexpr double kFont = 12;
 
-NewTaskForDay* module() { return layerModule<NewTaskForDay>(); }
-
 std::shared_ptr<ZUDragNode> tipArea(double w, double h) {
     auto n = ZUDragNode::node();
     n->setFrameType(ZUDragNode::EnumFrameTypeTip2);
@@ -199,7 +197,7 @@ void NewTaskForDay::processChargeMsg() {
             const uint32_t current = s->readInt();
             if (s->isShort()) return;
             m_idCurBility = current;
-            if (NodePtr promote = kPromote.findIn(page(kNobilityPage))) promote->setIsVisible(false);
+            if (NodePtr promote = find(page(kNobilityPage), kPromote)) promote->setIsVisible(false);
             break;
         }
         default:
@@ -215,17 +213,15 @@ void NewTaskForDay::refresNobilityWnd() {
     nobility->addChild(frame, 0, 1);
     const int64_t total = m_nTotalActive.value_or(0);
     const uint32_t current = m_idCurBility.value_or(0);
-    if (auto totalLabel = castNodeToLabel(kFrameTotal.findIn(frame))) totalLabel->setString(L("str3478") + std::to_string(total));
-    auto list = castNodeToListBox(kFrameTiers.findIn(frame));
+    if (auto totalLabel = find<ZULabel>(frame, kFrameTotal)) totalLabel->setString(L("str3478") + std::to_string(total));
+    auto list = find<ZUListBox>(frame, kFrameTiers);
     if (list) {
         list->removeAllItems();
-        list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-            if (auto* m = module()) m->onListSelect(tag, itemTag, index);
-        });
+        list->luaSetSelectorOnItemSelected(on<&NewTaskForDay::onListSelect>());
         for (const stNoBilityInfo& tier : *m_NewTaskForDay_JuwWeiList) {
             NodePtr entry = NewTaskForDay3::initControl();
-            if (auto name = castNodeToLabel(entry->getChildByTag(3))) name->setString(tier.szNoBilityName);
-            setStars(entry->getChildByTag(4), tier.nStar);
+            if (auto name = find<ZULabel>(entry, 3)) name->setString(tier.szNoBilityName);
+            setStars(find(entry, 4), tier.nStar);
             const ZUSize size = entry->getContentSize();
             if (total < tier.nNeedActive) {
                 auto cover = ZUNode::node();
@@ -259,10 +255,10 @@ void NewTaskForDay::refresNobilityWnd() {
 void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
     NodePtr nobility = page(kNobilityPage);
     if (!nobility) return;
-    if (auto name = castNodeToLabel(kTierName.findIn(nobility))) name->setString(tier.szNoBilityName);
-    setStars(kTierStars.findIn(nobility), tier.nStar);
-    if (auto need = castNodeToLabel(kTierLiveness.findIn(nobility))) need->setString(std::to_string(tier.nNeedActive));
-    if (auto promote = castNodeToButton(kPromote.findIn(nobility))) {
+    if (auto name = find<ZULabel>(nobility, kTierName)) name->setString(tier.szNoBilityName);
+    setStars(find(nobility, kTierStars), tier.nStar);
+    if (auto need = find<ZULabel>(nobility, kTierLiveness)) need->setString(std::to_string(tier.nNeedActive));
+    if (auto promote = find<ZUButton>(nobility, kPromote)) {
         promote->setIsVisible(true);
         const int64_t total = m_nTotalActive.value_or(0);
         if (total < tier.nNeedActive) {
@@ -270,12 +266,12 @@ void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
             promote->luaSetSelectorOnClicked([](int) {});
         } else if (m_idCurBility.value_or(0) < tier.idBility) {
             promote->setButtonType(ZUButton::EnumBtnType9Atlas);
-            promote->luaSetSelectorOnClicked(onPress<&NewTaskForDay::onPromoteClick>());
+            promote->luaSetSelectorOnClicked(on<&NewTaskForDay::onPromoteClick>());
         } else {
             promote->setIsVisible(false);
         }
     }
-    auto attrs = castNodeToListBox(kTierAttributeList.findIn(nobility));
+    auto attrs = find<ZUListBox>(nobility, kTierAttributeList);
     if (!attrs) return;
     attrs->removeAllItems();
     NodePtr row;
@@ -287,12 +283,12 @@ void NewTaskForDay::paddingNobilityWnd(const stNoBilityInfo& tier) {
             row = NewTaskForDay4::initControl();
             attrs->addItem(row);
         }
-        auto label = castNodeToLabel(row->getChildByTag(left ? 2 : 3));
+        auto label = find<ZULabel>(row, left ? 2 : 3);
         if (label) label->setString(name.empty() ? " " : name + "+" + std::to_string(a.nAttrData));
         if (!name.empty()) continue;
-        if (NodePtr icon = row->getChildByTag(left ? 4 : 5)) icon->setIsVisible(false);
+        if (NodePtr icon = find(row, left ? 4 : 5)) icon->setIsVisible(false);
         if (left)
-            if (NodePtr other = row->getChildByTag(5)) other->setIsVisible(false);
+            if (NodePtr other = find(row, 5)) other->setIsVisible(false);
     }
 }
 

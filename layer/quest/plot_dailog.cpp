@@ -11,6 +11,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/first_battle_panel.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -18,6 +19,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -54,11 +56,6 @@ ZUNode* sceneNode() {
 std::shared_ptr<ZUWindow> plotWindow() {
     ZUNode* scene = sceneNode();
     return scene ? ZUTypeCast::castNodeToWindow(scene->getChildByTag(kPlotWindowTag)) : nullptr;
-}
-
-void showUiRoot(bool visible) {
-    if (ZUBaseScene* scene = ZUBaseScene::getRunningScene())
-        if (ZUNode* ui = scene->getUINode()) ui->setIsVisible(visible);
 }
 
 bool teamLeader() {
@@ -119,9 +116,7 @@ void buildSpeakerPage(ZUWindow& wnd, const stPlotInfo& page) {
         skip->setBackgroundImage(skipImage);
         skip->setAnchorPoint(ANCHOR_RIGHT_TOP);
         skip->setPosition(size.width - SX(25), size.height - SY(7));
-        skip->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onClickSkip();
-        });
+        skip->luaSetSelectorOnClicked(on<&PlotDailog::onClickSkip>());
         wnd.addChild(skip, 1, kPlotSkipTag);
     }
     const bool right = page.ucPosition == 1;
@@ -173,9 +168,7 @@ void buildFixedPage(ZUWindow& wnd, const stPlotInfo& page) {
     next->setTitleFontSize(getFontSize(12));
     next->setAnchorPoint(ANCHOR_CENTER);
     next->setPosition(p.width / 2, 20 * gUIScale().y);
-    next->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->onFixClick();
-    });
+    next->luaSetSelectorOnClicked(on<&PlotDailog::onFixClick>());
     panel->addChild(next, 1, kFixedButtonTag);
 }
 
@@ -219,9 +212,7 @@ void PlotDailog::load() {
     LAYER_NAME_IN(MSG_PLOT_NEXT_PAGE, _MSG_PLOT);
     LAYER_NAME_IN(MSG_PLOT_LAST_PAGE, _MSG_PLOT);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvPlotDailogMsg();
-        }, _MSG_PLOT);
+        centre->luaRegistCommand(on<&PlotDailog::recvPlotDailogMsg>(), _MSG_PLOT);
     Host* host = Host::current();
     if (!host) return;
     host->registerEntry("PlotDailog_showPlotDailog", [] { PlotDailog_showPlotDailog(); });
@@ -283,7 +274,7 @@ void PlotDailog::recvPlotDailogMsg() {
 // ---- starting
 
 void PlotDailog::startDialog(int kind, bool hideUi, bool bossStart, bool touchNow) {
-    if (hideUi) showUiRoot(false);
+    if (ZUNode* ui = runningUiRoot(); hideUi && ui) ui->setIsVisible(false);
     if (bossStart) beginBossBattle(false);
     createPlotDailog();
     m_current = kind;
@@ -350,9 +341,7 @@ void PlotDailog::createPlotDailog() {
     wnd->setPosition(screen.width / 2, screen.height / 2);
     const Hero* hero = Hero::getSingleton();
     if (hero && (hero->iSATeamLeader() || !hero->isATeamMember()))
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = module()) m->selectorOnTouched();
-        });
+        wnd->luaSetSelectorOnTouch(on<&PlotDailog::selectorOnTouched>());
     scene->addChild(wnd, Max_Int, kPlotWindowTag);
 }
 
@@ -377,7 +366,7 @@ void PlotDailog::buildPage(const stPlotInfo& page) {
 void PlotDailog::selectorOnTouched() {
     auto wnd = plotWindow();
     if (!wnd) return;
-    if (auto text = std::dynamic_pointer_cast<VerbatimDisplay>(wnd->getChildByTag(kPlotTextTag)))
+    if (auto text = find<VerbatimDisplay>(wnd, kPlotTextTag))
         if (!text->stopVerbatim()) return;
     PlotList* list = current();
     if (!list || list->empty()) {
@@ -395,8 +384,7 @@ void PlotDailog::onClickSkip() { endPlotDailog(); }
 
 void PlotDailog::onFixClick() {
     auto wnd = plotWindow();
-    NodePtr panel = wnd ? wnd->getChildByTag(kPlotBackgroundTag) : nullptr;
-    auto text = panel ? std::dynamic_pointer_cast<VerbatimDisplay>(panel->getChildByTag(kFixedTextTag)) : nullptr;
+    auto text = find<VerbatimDisplay>(wnd, TagPath{kPlotBackgroundTag, kFixedTextTag});
     if (text) text->stopVerbatim();
     PlotList* list = current();
     if (!list || list->empty()) {
@@ -453,7 +441,7 @@ void PlotDailog::endPlotDailog() {
             break;
         case EM_TRIGGER_TYPE_RECEIVE_QUEST:
         case EM_TRIGGER_TYPE_RETRODE_QUEST:
-            showUiRoot(true);
+            if (ZUNode* ui = runningUiRoot()) ui->setIsVisible(true);
             if (MapLayer* map = MapLayer::getSingleton()) {
                 map->showPlayer(AccountController_getShowPlayerNum());
                 map->showOrHideNpc(true);
@@ -481,10 +469,10 @@ bool PlotDailog::isFirstBatter() const {
 
 void PlotDailog::showFirstBatterWnd() {
     NodePtr battle = battleNode();
-    if (!battle || !kDirectionPad.findIn(battle)) return;
-    if (battle->getChildByTag(kFirstBattleTipTag)) {
+    if (!battle || !find(battle, kDirectionPad)) return;
+    if (find(battle, kFirstBattleTipTag)) {
         // Built and used on this battle node already: nothing holds the battle any more.
-        if (!battle->getChildByTag(kFirstBattleCoverTag)) beginBattle();
+        if (!find(battle, kFirstBattleCoverTag)) beginBattle();
         return;
     }
     const ZUSize win = SCREEN_SIZE();
@@ -501,9 +489,7 @@ void PlotDailog::showFirstBatterWnd() {
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(picture->getContentSize().width / 2, SY(23));
     button->setTouchRectScale(std::max(win.width, win.height));
-    button->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->OnFirstBatterCheck();
-    });
+    button->luaSetSelectorOnClicked(on<&PlotDailog::OnFirstBatterCheck>());
     picture->addChild(button, 0, kFirstBattleButtonTag);
     GuidePoint_createRightGuideNode(button);
 }

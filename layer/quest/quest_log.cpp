@@ -120,9 +120,7 @@ NodePtr buildRow(const stQuestListInfo& q, size_t position, QuestRowKind kind, d
     const double right = p.width - SX(10);
     switch (kind) {
         case QuestRowKind::Accepted: {
-            auto giveUp = rowButton("str0279", static_cast<int>(q.idQuest), [](int tag) {
-                if (auto* m = module()) m->onGiveUp(tag);
-            });
+            auto giveUp = rowButton("str0279", static_cast<int>(q.idQuest), on<&Task::onGiveUp>());
             std::shared_ptr<ZUButton> action;
             if (q.ucQuestStatus == QUEST_STATUS_CAN_RETURN || q.ucQuestStatus == QUEST_STATUS_ACCEPT_NOT_FINISH) {
                 action = rowButton(q.ucQuestStatus == QUEST_STATUS_CAN_RETURN ? "str0280" : "str0281", actionTag,
@@ -177,24 +175,28 @@ std::shared_ptr<ZUListBox> Task::listBox(bool accepted) const {
 }
 
 void Task::createTaskWnd() {
-    if (!getCurentSceneNavigationController() || m_screen.blocked()) return;
+    if (!getCurentSceneNavigationController()) return;
+    if (!m_screen.open<&Task::buildLogWnd, &Task::wndClose>()) return;
+    m_screen.bindEvent<&Task::onLogEvent>();
+}
+
+// The log from its layout, or null when the layout or its pictures are missing.
+std::shared_ptr<ZUWindow> Task::buildLogWnd() {
     auto wnd = ZUFunction::getUiById(kQuestLogTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setTag(kQuestLogTag);
     wnd->setBackgroundColor(color_window_red_bg);
     const std::string title = RES(kTitleImage), acceptedTab = RES(kAcceptedTabImage), acceptableTab = RES(kAcceptableTabImage);
-    if (title.empty() || acceptedTab.empty() || acceptableTab.empty()) return;
+    if (title.empty() || acceptedTab.empty() || acceptableTab.empty()) return nullptr;
     wnd->setTitleWithImage(title);
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kQuestLogPagesTag));
-    if (!pages) return;
-    pages->luaSetSelectorOnPageSelected([](int, int index) {
-        if (auto* m = module()) m->onPageSelected(index);
-    });
+    auto pages = find<ZUMultiPage>(wnd, kQuestLogPagesTag);
+    if (!pages) return nullptr;
+    pages->luaSetSelectorOnPageSelected(on<&Task::onPageSelected>());
     pages->setTitleAtPage(0, acceptedTab);
     pages->setTitleAtPage(1, acceptableTab);
     const ZUSize size = wnd->getContentSize();
     for (const int tag : {kAcceptedListTag, kAcceptableListTag}) {
-        auto list = ZUTypeCast::castNodeToListBox(pages->getChildByTag(tag));
+        auto list = find<ZUListBox>(pages, tag);
         if (!list) continue;
         const bool accepted = tag == kAcceptedListTag;
         list->luaSetSelectorOnScrollToEnd([accepted](int) {
@@ -203,8 +205,7 @@ void Task::createTaskWnd() {
         list->setAnchorPoint({0.5, 0});
         list->setPosition(size.width / 2, SY(10));
     }
-    if (!m_screen.open<&Task::wndClose>(wnd)) return;
-    m_screen.bindEvent<&Task::onLogEvent>();
+    return wnd;
 }
 
 void Task::onLogEvent(int, int event) {
@@ -215,7 +216,7 @@ void Task::sendQueryList(uint32_t subAction) {
     Request(_MSG_ACTQUEST, subAction).u8(kQueryFirstPage).u8(kQueryPageLength).send();
 }
 
-void Task::onPageSelected(int pageIndex) {
+void Task::onPageSelected(int, int pageIndex) {
     m_curPage = 1;
     if (pageIndex == 0)
         sendQueryList(ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL);

@@ -108,12 +108,9 @@ void Task::load() {
     LAYER_NAME_IN(ACTQUEST_QUEST_OVERFLAG_SHOW, _MSG_ACTQUEST);
     m_TaskCurQuestQuickList = PartedList<stCurQuestQuickList>(PartedListPolicy{.clearOnBegin = true});
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvTaskData();
-        }, _MSG_ACTQUEST);
-    if (Host* host = Host::current()) host->registerEntry("Task_clearAutoFindRoadIndex", [] {
-        if (auto* m = module()) m->clearAutoFindRoadIndex();
-    });
+        centre->luaRegistCommand(on<&Task::recvTaskData>(), _MSG_ACTQUEST);
+    if (Host* host = Host::current())
+        host->registerEntry("Task_clearAutoFindRoadIndex", std::function<void()>(on<&Task::clearAutoFindRoadIndex>()));
 }
 
 // ---- the hub

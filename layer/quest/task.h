@@ -121,9 +121,10 @@ public:
 
     // ---- the quest log (quest_log.cpp)
     void createTaskWnd();
+    std::shared_ptr<ZUWindow> buildLogWnd();
     bool isLogOpen() const;
     std::shared_ptr<ZUListBox> listBox(bool accepted) const;
-    void onPageSelected(int pageIndex);
+    void onPageSelected(int tag, int pageIndex);
     void onScrollToEnd(bool accepted);
     void refreshAlreadyAcceptList(int64_t page);
     void refreshCanAcceptList(int64_t page);

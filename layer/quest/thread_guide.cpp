@@ -8,6 +8,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,9 +23,7 @@ ThreadGuide* module() { return layerModule<ThreadGuide>(); }
 LAYER_MODULE(ThreadGuide);
 
 void ThreadGuide::load() {
-    if (Host* host = Host::current()) host->registerEntry("onClickThreadGuide", [] {
-        if (auto* m = module()) m->onClickThreadGuide();
-    });
+    if (Host* host = Host::current()) host->registerEntry("onClickThreadGuide", std::function<void()>(on<&ThreadGuide::onClickThreadGuide>()));
 }
 
 void ThreadGuide::onClickThreadGuide() {

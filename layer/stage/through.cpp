@@ -141,9 +141,7 @@ TagPath stageButton(uint32_t position) { return kMapPanel.then(static_cast<int>(
 
 void Through::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvThroughInfo();
-        }, _MSG_THROUGH, 0, nullptr);
+        centre->luaRegistCommand(on<&Through::recvThroughInfo>(), _MSG_THROUGH, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("Through_sendOpenWndInfoEx", [] { Through_sendOpenWndInfoEx(); });
         host->registerEntry("Through_sendChangeMap", [] { Through_sendChangeMap(); });
@@ -472,19 +470,19 @@ std::shared_ptr<ZUMultiPage> Through::pages() const { return m_screen.at<ZUMulti
 NodePtr Through::contentOf(int page) const {
     auto p = pages();
     NodePtr node = p ? p->getPageWithIndex(page) : nullptr;
-    return node ? node->getChildByTag(kContentTag) : nullptr;
+    return find(node, kContentTag);  // built on the page's first showing
 }
 
 NodePtr Through::ensureContent(int page) {
     auto p = pages();
     NodePtr node = p ? p->getPageWithIndex(page) : nullptr;
     if (!node) return nullptr;
-    if (NodePtr content = node->getChildByTag(kContentTag)) return content;
+    if (NodePtr content = find(node, kContentTag)) return content;
     NodePtr content = Through1::initControl();
     content->setPosition(node->getContentSize().width / 2, SY(5));
     node->addChild(content, 0, kContentTag);
     // The layer icons along the bar.
-    NodePtr bar = kBar.findIn(content);
+    NodePtr bar = at(content, kBar);
     if (!bar) return content;
     const ZUSize size = bar->getContentSize();
     m_barWidth = size.width;
@@ -506,17 +504,19 @@ NodePtr Through::ensureContent(int page) {
 
 void Through::showThroughInfo(const stThroughInfo& info) {
     if (!g_Through_bisOpen) return;
-    if (m_screen.blocked()) {
-        refreshWithInfo(info);
+    if (!m_screen.open<&Through::buildWnd, &Through::wndClose>()) {
+        if (m_screen.blocked()) refreshWithInfo(info);
         return;
     }
+    refreshWithInfo(info);
+    if (const std::string t = RES("guoguan/new00756.png"); !t.empty())
+        if (auto wnd = m_screen.window()) wnd->setTitleWithImage(t);
+}
+
+std::shared_ptr<ZUWindow> Through::buildWnd() {
     auto wnd = initControl();
-    if (auto p = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kPagesTag)))
-        p->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = module()) m->onPageSelected(index);
-        });
-    if (m_screen.open<&Through::wndClose>(wnd)) refreshWithInfo(info);
-    if (const std::string t = RES("guoguan/new00756.png"); !t.empty()) wnd->setTitleWithImage(t);
+    bind<&Through::onPageSelected, ZUMultiPage>(wnd, TagPath{kPagesTag});
+    return wnd;
 }
 
 void Through::refreshWithInfo(const stThroughInfo& info) {
@@ -524,8 +524,8 @@ void Through::refreshWithInfo(const stThroughInfo& info) {
     const bool elite = m_dwThroughType == ELITE_THROUGH;
     const int page = pageOfKind();
     if (!ensureContent(page)) return;
-    m_screen.bindPress<&Through::onLeftArrow>(inContent(page, kLeftArrow));
-    m_screen.bindPress<&Through::onRightArrow>(inContent(page, kRightArrow));
+    m_screen.bind<&Through::onLeftArrow>(inContent(page, kLeftArrow));
+    m_screen.bind<&Through::onRightArrow>(inContent(page, kRightArrow));
     // The host's green (0, 255, 0), not the framework's look green.
     setLabel(m_screen.at<ZULabel>(inContent(page, kStageName)), info.szName, colorGreen());
     setLabel(m_screen.at<ZULabel>(inContent(page, kBoss)), L("str9233") + info.szBoss, colorGreen());
@@ -540,13 +540,14 @@ void Through::refreshWithInfo(const stThroughInfo& info) {
         tip->luaSetSelectorOnClicked([](int) { Through2_showThroughTip(L("str9352")); });
     }
     setLabel(m_screen.at<ZULabel>(inContent(page, kEntriesLeft)), std::to_string(info.usLeaveEnterTimes));
-    m_screen.bindPress<&Through::sendBuyEnterTimes>(inContent(page, kBuyEntries));
-    m_screen.bindPress<&Through::onHunyuBagBtnClick>(inContent(page, kSoulJadeBag));
-    m_screen.bindPress<&Through::onEnterBtnClick>(inContent(page, kEnter));
+    m_screen.bind<&Through::sendBuyEnterTimes>(inContent(page, kBuyEntries));
+    m_screen.bind<&Through::onHunyuBagBtnClick>(inContent(page, kSoulJadeBag));
+    m_screen.bind<&Through::onEnterBtnClick>(inContent(page, kEnter));
     if (auto b = m_screen.at<ZUButton>(inContent(page, kSweepOrAward))) {
         b->setTitle(elite ? L("str6193") : L("str30516"));
         b->setTitleFontSize(F(12));
-        b->luaSetSelectorOnClicked(elite ? onPress<&Through::onGetAwardBtnClick>() : onPress<&Through::onSweepBtnClick>());
+        if (elite) b->luaSetSelectorOnClicked(on<&Through::onGetAwardBtnClick>());
+        else b->luaSetSelectorOnClicked(on<&Through::onSweepBtnClick>());
     }
     if (auto explain = m_screen.at<ZUButton>(inContent(page, kExplain)))
         explain->luaSetSelectorOnClicked([elite](int) { Through2_showThroughTip(L(elite ? "str9349" : "str9214")); });
@@ -591,7 +592,7 @@ void Through::placeFigure(int page, uint32_t preIndex) {
     const bool right = p % 2 == 1;
     m_bChangeDir = right;
     const ZUPoint spot{right ? at.x + size.width / 2 : at.x - size.width / 2, at.y};
-    auto figure = std::dynamic_pointer_cast<ActionNode>(panel->getChildByTag(kFigureTag));
+    auto figure = find<ActionNode>(panel, kFigureTag);  // made on the first placing
     if (!figure) {
         figure = ActionNode::newActionNode();
         figure->setContentSize(size);
@@ -625,9 +626,9 @@ void Through::applyLayerInfo() {
     const uint32_t layer = m_curLayer.value_or(0);
     if (NodePtr bar = m_screen.at(inContent(page, kBar)))
         for (int i = 1; i <= 6; ++i) {
-            NodePtr icon = bar->getChildByTag(i);
+            NodePtr icon = find(bar, i);
             if (!icon) continue;
-            NodePtr cover = icon->getChildByTag(1000 + i);
+            NodePtr cover = find(icon, 1000 + i);
             if (!cover) {
                 cover = ZUNode::node();
                 cover->setContentSize(icon->getContentSize());
@@ -642,14 +643,14 @@ void Through::applyLayerInfo() {
     for (int i = 1; i <= 5; ++i) {
         auto button = m_screen.at<ZUButton>(inContent(page, stageButton(static_cast<uint32_t>(i))));
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onPress<&Through::onStageButton>());
+        button->luaSetSelectorOnClicked(on<&Through::onStageButton>());
         const size_t at = static_cast<size_t>(i - 1);
         if (at < m_stLayerInfo.size() && m_stLayerInfo[at].dwPhoto != 0)
             if (const std::string pic = RES("guoguan/" + std::to_string(m_stLayerInfo[at].dwPhoto) + ".pn"); !pic.empty())
                 button->setBackgroundImage(pic);
         const int64_t number = i + 5 * (int64_t{layer} - 1);
         const bool open = number <= highestOpen || index / 10 > layer;
-        if (NodePtr lock = button->getChildByTag(kLockTag)) lock->setIsVisible(!open);
+        if (NodePtr lock = find(button, kLockTag)) lock->setIsVisible(!open);
     }
 }
 
@@ -660,7 +661,7 @@ void Through::onStageButton(int tag) {
     sendAwardView(group);
 }
 
-void Through::onPageSelected(int index) {
+void Through::onPageSelected(int, int index) {
     if (index == 2) {
         showMessage(L("str9206"));
         if (auto p = pages()) p->selectPageWithIndex(m_curPageIndex.value_or(0));
@@ -693,7 +694,7 @@ void Through::onRightArrow() {
 
 void Through::refreshLeaveEnterTimes(std::optional<int64_t> count) {
     if (!count || !m_screen.isOpen()) return;
-    setLabel(kEntriesLeft.findIn(contentOf(pageOfKind())), std::to_string(*count));
+    setLabel(find<ZULabel>(contentOf(pageOfKind()), kEntriesLeft), std::to_string(*count));
 }
 
 void Through_refreshLeaveEnterTimes(std::optional<int64_t> count) {
@@ -728,11 +729,7 @@ void Through::askInBattleNode(BattleQuestion question) {
     if (m_waiting.empty() && question()) return;
     // The battle node's dialog slot is taken: the question is asked as soon as it frees.
     m_waiting.push_back(std::move(question));
-    Host* host = Host::current();
-    if (!m_waitTimer && host)
-        m_waitTimer = host->scheduler().scheduleScriptFunc([] {
-            if (auto* m = module()) m->askWaitingQuestions();
-        }, kWaitingPoll);
+    if (!m_waitTimer.running()) m_waitTimer.start(on<&Through::askWaitingQuestions>(), kWaitingPoll);
 }
 
 void Through::askWaitingQuestions() {
@@ -740,10 +737,7 @@ void Through::askWaitingQuestions() {
     if (!map || !map->getNewBattleManager())
         m_waiting.clear();  // the battle is over: nothing is left to answer
     while (!m_waiting.empty() && m_waiting.front()()) m_waiting.pop_front();
-    if (m_waiting.empty() && m_waitTimer) {
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_waitTimer);
-        m_waitTimer = 0;
-    }
+    if (m_waiting.empty()) m_waitTimer.cancel();
 }
 
 void Through::askRevive(uint32_t price) {
@@ -839,7 +833,7 @@ void Through::showMainBtn(int tag) {
     const int k = tag == WeekMainBtnTag ? 1 : 0;
     const ZUSize screen = SCREEN_SIZE();
     button->setPosition(screen.width / 2 - (button->getContentSize().width + SX(10)) * k - SX(2), screen.height / 2 - SY(5));
-    button->luaSetSelectorOnClicked(onPress<&Through::onClickMainBtn>());
+    button->luaSetSelectorOnClicked(on<&Through::onClickMainBtn>());
     main->addChild(button, 10, tag);
 }
 

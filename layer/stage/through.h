@@ -134,10 +134,11 @@ public:
 
     // ---- window 6030
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> buildWnd();  // initControl with the kind pages bound
     void showThroughInfo(const stThroughInfo& info);
     void refreshWithInfo(const stThroughInfo& info);
     void applyLayerInfo();
-    void onPageSelected(int index);
+    void onPageSelected(int tag, int index);
     void onLeftArrow();
     void onRightArrow();
     void onStageButton(int tag);
@@ -188,14 +189,18 @@ public:
 
     Screen m_screen{kThroughWndTag, Screen::Guard::Own};
     std::deque<BattleQuestion> m_waiting;
-    int m_waitTimer = 0;
+    Timer m_waitTimer;
 };
 
-// The stage tip's layout module (no state); its entry is Through2_showThroughTip.
+// The stage tip's module; its entry is Through2_showThroughTip. The tip stands in the
+// confirmation slot of the UI root, which it shares with the confirmation windows.
 class Through2 : public Module {
 public:
     void load() override {}
     static std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> buildTip(const std::string& text);
+
+    Overlay m_tip{kConfirmSlotTag};
 };
 
 // The content of a kind page of window 6030 (layout only).

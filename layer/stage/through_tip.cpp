@@ -7,6 +7,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
 #include "layer/framework/window_parts.h"
 
@@ -36,16 +37,18 @@ std::shared_ptr<ZUWindow> Through2::initControl() {
 
 void Through2_showThroughTip(const std::optional<std::string>& text) {
     if (!text) return;
-    ZUNode* root = runningUiRoot();
-    if (!root || root->getChildByTag(kConfirmSlotTag)) return;
-    auto wnd = Through2::initControl();
+    if (auto* m = layerModule<Through2>()) m->m_tip.open<&Through2::buildTip>(Max_Int, *text);
+}
+
+std::shared_ptr<ZUWindow> Through2::buildTip(const std::string& text) {
+    auto wnd = initControl();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
     wnd->setAutoCloseOnTouchSpace(true);
-    if (auto box = ZUTypeCast::castNodeToTextbox(kTipText.findIn(wnd))) {
+    if (auto box = at<ZUTextBox>(wnd, kTipText)) {
         box->setParserDelegate(TextParser::getSingleton());
-        box->setText(*text);
+        box->setText(text);
     }
-    addToTopSlot(*root, wnd, kConfirmSlotTag);
+    return wnd;
 }

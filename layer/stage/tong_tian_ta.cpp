@@ -26,9 +26,7 @@ class TongTianTa : public Module {
 public:
     void load() override {
         if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-            centre->luaRegistCommand([] {
-                if (auto* m = layerModule<TongTianTa>()) m->recTongTianTa();
-            }, _MSG_INSTANCE, 0, nullptr);
+            centre->luaRegistCommand(on<&TongTianTa::recTongTianTa>(), _MSG_INSTANCE, 0, nullptr);
     }
 
     void recTongTianTa() {

@@ -197,16 +197,17 @@ std::shared_ptr<ZUWindow> yiqidq::initControl() {
 void yiqidq::releaseControl() { m_open_thr.reset(); }
 
 void yiqidq::open(const styiqidqEvent& record) {
-    if (!m_screen.blocked()) {
-        auto wnd = initControl();
-        if (!m_screen.open<&yiqidq::releaseControl>(wnd)) return;
+    // A window already open keeps what it shows and takes the record (refreshyiqidq reads only an
+    // open window).
+    if (m_screen.open<&yiqidq::initControl, &yiqidq::releaseControl>()) {
+        auto wnd = m_screen.window();
         if (auto rank = m_screen.at<ZUButton>(kRanking)) rank->luaSetSelectorOnClicked([](int) { yiqidq_cgrank(); });
-        m_screen.bindPress<&yiqidq::yiqidq_buytime>(kBuy);
-        m_screen.bindPress<&yiqidq::yiqidq_onekey>(kOneKey);
-        m_screen.bindPress<&yiqidq::btn_show_now>(kStart);
-        m_screen.bindPress<&yiqidq::yiqidq_explain>(kRules);
-        m_screen.bindPress<&yiqidq::yiqidq_weekAward>(kWeekClaim);
-        m_screen.bindPress<&yiqidq::yiqidq_dayAward>(kDayClaim);
+        m_screen.bind<&yiqidq::yiqidq_buytime>(kBuy);
+        m_screen.bind<&yiqidq::yiqidq_onekey>(kOneKey);
+        m_screen.bind<&yiqidq::btn_show_now>(kStart);
+        m_screen.bind<&yiqidq::yiqidq_explain>(kRules);
+        m_screen.bind<&yiqidq::yiqidq_weekAward>(kWeekClaim);
+        m_screen.bind<&yiqidq::yiqidq_dayAward>(kDayClaim);
         if (NodePtr rules = m_screen.at(kRules)) rules->setScale(1.3);
         setLabel(m_screen.at<ZULabel>(kWeekHeading), L("strke000062"));
         setLabel(m_screen.at<ZULabel>(kDayHeading), L("strke000063"));
@@ -267,14 +268,14 @@ void yiqidq::refreshGift(const styiqidqEvent& r) {
     count->setPosition(size.width / 2 + iconSize.width / 2, size.height / 2 - iconSize.height / 2);
     button->addChild(count, 2, kGiftCountTag);
     m_itemtype_ward = r.idGift;
-    button->luaSetSelectorOnClicked(onPress<&yiqidq::yiqidq_ward_exp>());
+    button->luaSetSelectorOnClicked(on<&yiqidq::yiqidq_ward_exp>());
 }
 
 void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
     NodePtr stage = m_screen.at(kStage);
     for (int i = 0; i < 4; ++i) {
         const int tag = kFirstCardTag + i;
-        auto card = ZUTypeCast::castNodeToButton(stage ? stage->getChildByTag(tag) : nullptr);
+        auto card = at<ZUButton>(stage, tag);
         const styiqidq_levInfo& floor = r.levInfo[static_cast<size_t>(i)];
         const std::string picture = RES("instance/" + std::to_string(floor.idPhoto) + ".png");
         if (!card || picture.empty() || RES(kPassedStamp).empty()) continue;  // left as it was
@@ -296,7 +297,7 @@ void yiqidq::refreshFloorCards(const styiqidqEvent& r) {
             }
         }
         switch (state) {
-            case CardState::Current: card->luaSetSelectorOnClicked(onPress<&yiqidq::btn_show_now>()); break;
+            case CardState::Current: card->luaSetSelectorOnClicked(on<&yiqidq::btn_show_now>()); break;
             case CardState::Passed: {
                 auto cover = newPanel(kCardCoverTag, 108, 72, ZUDragNode::EnumFrameTypeRound);
                 cover->setBackgroundColor({0, 0, 0, 180});
@@ -324,8 +325,8 @@ void yiqidq::setButtonType() {
         TagPath path;
         std::optional<int32_t> rank, flag;
         ClickHandler handler;
-    } claims[] = {{kWeekClaim, m_nWeekRank, m_nWeekAwardFlag, onPress<&yiqidq::yiqidq_weekAward>()},
-                  {kDayClaim, m_nDayRank, m_nDayAwardFlag, onPress<&yiqidq::yiqidq_dayAward>()}};
+    } claims[] = {{kWeekClaim, m_nWeekRank, m_nWeekAwardFlag, on<&yiqidq::yiqidq_weekAward>()},
+                  {kDayClaim, m_nDayRank, m_nDayAwardFlag, on<&yiqidq::yiqidq_dayAward>()}};
     for (const auto& c : claims) {
         auto b = m_screen.at<ZUButton>(c.path);
         if (!b) continue;
@@ -353,9 +354,7 @@ void yiqidq::btn_show_now() {
     }
     const Hero* hero = Hero::getSingleton();
     if (hero && (hero->iSATeamLeader() || hero->isATeamMember())) {
-        luashowConfirmationWindow(L("str21201"), WIN_YES_NO, [](int yes) {
-            if (auto* m = module()) m->onSureEnteryiqidq(yes);
-        });
+        luashowConfirmationWindow(L("str21201"), WIN_YES_NO, on<&yiqidq::onSureEnteryiqidq>());
         return;
     }
     startClimb();

@@ -87,8 +87,8 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
     m_yiqidqranking = std::move(rows);
     auto wnd = m_screen.window();
     if (!wnd) {
-        wnd = initControl();
-        if (!m_screen.open<&yiqidqrank::wndClose>(wnd)) return;
+        if (!m_screen.open<&yiqidqrank::initControl, &yiqidqrank::wndClose>()) return;
+        wnd = m_screen.window();
         addImageAt(*wnd, "img/new00232.png", kHeadingTag, {180, 285}, {120, 30});
         auto help = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
         if (const std::string p = RES("img/new00875.png"); !p.empty()) {
@@ -96,7 +96,7 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
             help->setContentSize({SX(24), SY(24)});
             help->setScale(1.3);
             help->setPosition(SX(440), SY(280));
-            help->luaSetSelectorOnClicked(onPress<&yiqidqrank::showHelp>());
+            help->luaSetSelectorOnClicked(on<&yiqidqrank::showHelp>());
             wnd->addChild(help, 2, kHelpTag);
         }
     }
@@ -122,12 +122,8 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
 
     auto list = ZUListBox::boxWithWidthHeight(SX(450), SY(185));
     list->setPosition(SX(5), SY(5));
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->onSelect(index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int, int, int) {
-        if (auto* m = module()) m->onUnselect();
-    });
+    list->luaSetSelectorOnItemSelected(on<&yiqidqrank::onSelect>());
+    list->luaSetSelectorOnItemUnselected(on<&yiqidqrank::onUnselect>());
     for (const yiqidqRankRow& r : m_yiqidqranking) {
         auto row = ZUNode::node();
         row->setContentSize({SX(450), SY(26)});
@@ -140,11 +136,11 @@ void yiqidqrank::fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSou
     area->addChild(list, 1, kListTag);
 }
 
-void yiqidqrank::onSelect(int index) {
+void yiqidqrank::onSelect(int, int, int index) {
     auto list = m_screen.at<ZUListBox>(kList);
     NodePtr item = list && index >= 0 && index < list->itemCount() ? list->getItemAtIndex(index) : nullptr;
     if (!item) return;
-    if (auto back = ZUTypeCast::castNodeToImage(item->getChildByTag(kRowBackTag))) {
+    if (auto back = find<ZUImage>(item, kRowBackTag)) {
         m_ImgChilk = back;
         if (const std::string p = RES(kRowSelectedImage); !p.empty()) back->setImage(p);
     }
@@ -180,7 +176,7 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
         b->setContentSize({SX(90), SY(28)});
         b->setAnchorPoint(ANCHOR_CENTER);
         b->setPosition(SX(i % 2 == 0 ? 60 : 160), SY(145 - 36 * (i / 2)));
-        b->luaSetSelectorOnClicked(onPress<&yiqidqrank::onPopupButton>());
+        b->luaSetSelectorOnClicked(on<&yiqidqrank::onPopupButton>());
         popup->addChild(b, 1, tag);
     }
     if (!m_popup.open(popup)) return;

@@ -38,7 +38,7 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     // Opens window 12010 when it is not open and rebuilds its list from the rows.
     void fill(std::vector<yiqidqRankRow> rows, int myRank, bool stageSource);
-    void onSelect(int index);
+    void onSelect(int list, int item, int index);
     void onUnselect();
     void showHelp();
     void openPopup(uint32_t id, const std::string& name);
