@@ -91,11 +91,6 @@ NodePtr gainRow(const std::string& text) {
     return row;
 }
 
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 }  // namespace
 
 std::optional<stWeaponsUpgrade> stWeaponsUpgrade::read(ZUDataTransStream& s) {
@@ -184,9 +179,9 @@ void MountAdvancePage::init() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!right || !panel) return;
     if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag)))
-        advance->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickedlevUpBtn>());
+        advance->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickedlevUpBtn>());
     if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
-        help->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickHelpBtn>());
+        help->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickHelpBtn>());
     showHorse();
 }
 
@@ -199,11 +194,7 @@ void MountAdvancePage::releaseControl() {
     m_upgradeInfo = {};
 }
 
-void MountAdvancePage::cancelProgressTimer() {
-    if (m_progressTimer)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(m_progressTimer);
-    m_progressTimer = 0;
-}
+void MountAdvancePage::cancelProgressTimer() { m_progressTimer.cancel(); }
 
 // ---- replies
 
@@ -316,7 +307,7 @@ void MountAdvancePage::updateSkillInfo() {
             setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);
         } else {
             setTitleImageIfPresent(*slot, "img/new00259.png");
-            slot->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickBanBtn>());
+            slot->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickBanBtn>());
         }
     }
     const MountSkillPage* skills = layerModule<MountSkillPage>();
@@ -328,9 +319,7 @@ void MountAdvancePage::updateSkillInfo() {
         const ItemInfoRecord* record = tables->getItemInfoByKey(data[static_cast<size_t>(i)].skillId());
         if (!slot || !record) continue;
         if (setTitleImageIfPresent(*slot, "Skill/" + std::to_string(record->icon) + ".png"))
-            slot->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickSkillBtn(tag);
-            });
+            slot->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickSkillBtn>());
         if (NodePtr effect = newSkillEffect(record->id % 1000, *slot)) slot->addChild(effect, 0, kMountEffectTag);
     }
 }
@@ -428,14 +417,9 @@ void MountAdvancePage::progressTimerBegin() {
     const stWeaponsUpgrade* r = m_upgradeInfo.record ? &*m_upgradeInfo.record : nullptr;
     const std::optional<uint32_t> now = r ? std::optional(r->nNowPlan) : m_upgradeInfo.nNowPlan;
     const std::optional<uint32_t> max = r ? std::optional(r->nMaxPlan) : m_upgradeInfo.nMaxPlan;
-    Scheduler* s = scheduler();
-    if (!now || !max || !s) return;
+    if (!now || !max || !Host::current()) return;
     if (m_isFirstOpenWnd) m_startValue = int64_t{*now} * 10;
-    m_progressTimer = s->scheduleScriptFunc(
-        [] {
-            if (auto* m = module()) m->setProgressVal();
-        },
-        kProgressTick);
+    m_progressTimer.start(on<&MountAdvancePage::setProgressVal>(), kProgressTick);
 }
 
 void MountAdvancePage::setProgressVal() {
@@ -561,9 +545,8 @@ void MountAdvancePage::onClickedlevUpBtn() {
             const uint64_t missing = r->nNeedMateralNum - have;
             const uint64_t price = missing * kTabletPrice;
             if (m_isFirstClick) {
-                luashowConfirmationWindow(formatTextKey("str30341", price, missing), WIN_YES_NO, [](int button) {
-                    if (auto* m = module()) m->onClickAutoBuyWnd(button);
-                });
+                luashowConfirmationWindow(formatTextKey("str30341", price, missing), WIN_YES_NO,
+                                          on<&MountAdvancePage::onClickAutoBuyWnd>());
             } else if (price > premiumCurrency()) {
                 luashowConfirmationWindow(formatTextKey("str30342", price), WIN_YES_NO, Open_rechange_by_close);
             } else {

@@ -120,9 +120,7 @@ void MountInfoPage::init() {
     NodePtr panel = mount_panel::panelOf(node);
     if (!panel) return;
     if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
-        help->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onClickHelpBtn();
-        });
+        help->luaSetSelectorOnClicked(on<&MountInfoPage::onClickHelpBtn>());
     if (m_baseAttrInfo) {
         fillAttrList(m_baseAttrInfo->attr, kMountListTag);
         fillAttrList(m_baseAttrInfo->eudemonattr, kPartnerListTag);

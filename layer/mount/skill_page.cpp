@@ -91,15 +91,9 @@ void MountSkillPage::load() {
     LuaData* data = LuaData::getSingleton();
     if (!data || CLIENT_VERSION() < kMountSkillSubscribeVersion) return;
     // The whole list comes in the query-end sub-message; the query sub-message is taken and ignored.
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillInfoMsg();
-    }, LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE);
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillInfoMsgEnd();
-    }, LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE);
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillUpdate();
-    }, LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillInfoMsg>(), LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillInfoMsgEnd>(), LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillUpdate>(), LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE);
 }
 
 void MountSkillPage::sendSkillReq() { Request(_MSG_MAGICINFO, SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE).u32(0).send(); }
@@ -204,9 +198,7 @@ void MountSkillPage::updateLeftInfo() {
         auto icon = newIconButton(46);
         icon->setPosition(SX(12), SY(38));
         setTitleImageIfPresent(*icon, "Skill/" + std::to_string(record->icon) + ".png");
-        icon->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->onClickSkillBtn(tag);
-        });
+        icon->luaSetSelectorOnClicked(on<&MountSkillPage::onClickSkillBtn>());
         const int64_t level = m_stAllMagicInfo->Data[k].ucLevel;
         if (NodePtr effect = newSkillEffect(level, *icon)) icon->addChild(effect, 0, kMountEffectTag);
         cell->addChild(icon, 0, i);
@@ -289,14 +281,10 @@ void MountSkillPage::updateRightInfo(int index) {
     if (auto box = textBoxAt(right, kRequirementTag, kRequirementBoxTag)) box->setText(requirements);
     if (auto levelUp = ZUTypeCast::castNodeToButton(right->getChildByTag(kLevelUpTag))) {
         if (allowed) {
-            levelUp->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onClickLevUpBtn();
-            });
+            levelUp->luaSetSelectorOnClicked(on<&MountSkillPage::onClickLevUpBtn>());
             levelUp->setButtonType(1);
         } else {
-            levelUp->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickLevUpFail(tag);
-            });
+            levelUp->luaSetSelectorOnClicked(on<&MountSkillPage::onClickLevUpFail>());
             levelUp->setButtonType(3);
         }
     }

@@ -111,9 +111,7 @@ void MountWashWindow::load() {
     // once that module has loaded; then it stands for both windows that close with it.
     Layer* layer = Layer::current();
     if (!layer || !layerModule<MountEquipmentPage>()) return;
-    layer->setFunction<void()>(kSaleWndReleaseSlot, [] {
-        if (auto* m = module()) m->saleWndreleaseControl();
-    });
+    layer->setFunction<void()>(kSaleWndReleaseSlot, on<&MountWashWindow::saleWndreleaseControl>());
 }
 
 // ---- the window
@@ -132,7 +130,7 @@ void MountWashWindow::initControl() {
     window->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
     auto frame = newPanel(kFrameTag, 450, 310, ZUDragNode::EnumFrameTypeLine);
     window->addChild(frame, 0, kFrameTag);
-    auto close = newCloseButton(kCloseTag, onPress<&MountWashWindow::onClickWndClose>());
+    auto close = newCloseButton(kCloseTag, on<&MountWashWindow::onClickWndClose>());
     close->setPosition(SX(415), SY(275));
     frame->addChild(close, 0, kCloseTag);
     for (const PanelTags& t : {kLeft, kRight}) {
@@ -172,7 +170,7 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
     if (!window || !frame || !left) return;
     m_isWash = isWash;
     for (int r = 1; r <= kRows; ++r) {
-        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, onPress<&MountWashWindow::onClickLeftCheck>());
+        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, on<&MountWashWindow::onClickLeftCheck>());
         row->setAnchorPoint(ANCHOR_CENTER);
         row->setPosition(SX(kRowX), SY(rowY(r)));
         left->addChild(row, 1, kFirstRowButtonTag + r - 1);
@@ -180,8 +178,8 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
     if (auto action = ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag))) {
         action->setTitle(L(isWash ? "str30313" : "str30331"));
         action->setTitleFontSize(F(13));
-        action->luaSetSelectorOnClicked(isWash ? onPress<&MountWashWindow::onClickWashBtn>()
-                                               : onPress<&MountWashWindow::onClickRechargeBtn>());
+        action->luaSetSelectorOnClicked(isWash ? ClickHandler(on<&MountWashWindow::onClickWashBtn>())
+                                               : ClickHandler(on<&MountWashWindow::onClickRechargeBtn>()));
     }
     if (NodePtr mode = newImage(isWash ? "2.0/horse/new01068.png" : "2.0/horse/new01069.png", 225, 170, 0))
         window->addChild(mode);
@@ -268,11 +266,7 @@ void MountWashWindow::releaseControl() {
     m_isWash = true;
 }
 
-void MountWashWindow::cancelTimer() {
-    if (m_Timer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_Timer);
-    m_Timer = 0;
-}
+void MountWashWindow::cancelTimer() { m_Timer.cancel(); }
 
 void MountWashWindow::saleWndreleaseControl() {
     cancelTimer();
@@ -325,12 +319,7 @@ void MountWashWindow::recvMsg(ZUDataTransStream& stream, uint32_t subAction) {
         m_RltIndex = line;
         m_Recover = price;
         cancelTimer();
-        if (Host* host = Host::current())
-            m_Timer = host->scheduler().scheduleScriptFunc(
-                [] {
-                    if (auto* m = module()) m->scrollEffect();
-                },
-                kScrollTick);
+        m_Timer.start(on<&MountWashWindow::scrollEffect>(), kScrollTick);
         Mounts3_Refresh();
     } else if (subAction == EQUIPMADE_HORSE_EXCHANGE) {
         chgEffect();
@@ -386,8 +375,8 @@ void MountWashWindow::showComplete() {
         button->setTitle(L(key));
         button->setContentSize({SX(80), SY(28)});
         button->setPosition(SX(x), SY(12));
-        button->luaSetSelectorOnClicked(tag == kRecoverTag ? onPress<&MountWashWindow::onClickRecover>()
-                                                           : onPress<&MountWashWindow::onClickWashSure>());
+        button->luaSetSelectorOnClicked(tag == kRecoverTag ? ClickHandler(on<&MountWashWindow::onClickRecover>())
+                                                           : ClickHandler(on<&MountWashWindow::onClickWashSure>()));
         frame->addChild(button, 0, tag);
     }
     // Each result has its own popup: one standing is left to its own close.
@@ -428,9 +417,7 @@ void MountWashWindow::chgEffect() {
         arrow->setPosition(SX(upper ? 250 : 200), SY(upper ? 200 : 140));
         window->addChild(arrow, 0, tag);
         if (!upper)
-            arrow->luaSetSelectorOnScaleEnd([] {
-                if (auto* m = module()) m->chgEffectEnd();
-            });
+            arrow->luaSetSelectorOnScaleEnd(on<&MountWashWindow::chgEffectEnd>());
         arrow->scale(3.0, 1, 0.4, true);
     }
 }
