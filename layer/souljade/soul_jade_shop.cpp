@@ -233,10 +233,8 @@ std::shared_ptr<ZUWindow> SoulJade1::initControl() {
 void SoulJade1::releaseControl() { wndClose(); }
 
 void SoulJade1::SoulJade1_showSoulJadeShopWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&SoulJade1::releaseControl>(wnd)) return;
-    NodePtr icon = wnd->getChildByTag(kIconTag);  // none when its picture does not resolve
+    if (!m_screen.open<&SoulJade1::initControl, &SoulJade1::releaseControl>()) return;
+    NodePtr icon = m_screen.find(TagPath{kIconTag});  // none when its picture does not resolve
     addSoulJadeShopNode();
     if (icon) icon->setScale(0.5);
 }
@@ -313,7 +311,7 @@ void SoulJade1::creatSoulJadeShopBag(const NodePtr& frame, int look) {
             panel->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
             if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3))) {
                 action->setIsTouchEnabled(false);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onBuyBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onBuyBtnClick>());
                 if (look == 1)
                     if (const std::string p = RES("img/new00240.png"); !p.empty()) action->setTitleImage(p);
             }
@@ -378,7 +376,7 @@ void SoulJade1::addConversionItemToShop() {
                 panel->removeChild(action);
                 panel->addChild(action, 1, static_cast<int>(good->itemtype_id));
                 action->setBackgroundImage(p);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onBuyBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onBuyBtnClick>());
                 action->setIsTouchEnabled(true);
             }
     }
@@ -427,7 +425,7 @@ void SoulJade1::SoulJade1_addSellItemToShop() {
                 panel->removeChild(action);
                 panel->addChild(action, 1, static_cast<int>(id));
                 action->setBackgroundImage(p);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onDropBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onDropBtnClick>());
                 action->setIsTouchEnabled(true);
             }
     }

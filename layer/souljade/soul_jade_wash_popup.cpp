@@ -63,9 +63,7 @@ void souljade5_onCloseBtnClick() {
 
 void SoulJade5::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->onShortfall();
-        }, LuaData_USERINFO_CURREMCY3LIMIT);
+        data->luaSetSelectorOnRecvData(on<&SoulJade5::onShortfall>(), LuaData_USERINFO_CURREMCY3LIMIT);
     // The host hands the attribute-info record as the fields of reply 1 after its sub-action, and
     // takes the popup's root as the answer (none without a whole record) to place it itself.
     if (Host* host = Host::current())
@@ -155,15 +153,15 @@ std::shared_ptr<ZUNode> SoulJade5::SoulJade5_showSoulJadePopWnd(const tMsg_Info1
     auto panel = root->getChildByTag(2);
     for (int tag : {1, 19})
         if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag)))
-            b->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onWashBtnClick>());
+            b->luaSetSelectorOnClicked(on<&SoulJade5::onWashBtnClick>());
     for (int line = 1; line <= 4; ++line) {
         NodePtr row = panel->getChildByTag(kRowTags[line - 1]);
         if (auto a = ZUTypeCast::castNodeToButton(row ? row->getChildByTag(23 + line) : nullptr))
-            a->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onActivateBtnClick>());
+            a->luaSetSelectorOnClicked(on<&SoulJade5::onActivateBtnClick>());
         NodePtr cell = panel->getChildByTag(8 + line);
         if (NodePtr lock = cell ? cell->getChildByTag(27 + line) : nullptr) lock->setIsVisible(false);
         if (auto b = ZUTypeCast::castNodeToButton(cell ? cell->getChildByTag(31 + line) : nullptr)) {
-            b->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onLockBtnClick>());
+            b->luaSetSelectorOnClicked(on<&SoulJade5::onLockBtnClick>());
             b->setIsVisible(false);
         }
     }

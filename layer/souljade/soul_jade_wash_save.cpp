@@ -13,6 +13,8 @@
 #include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/soul_jade_replies.h"
 
+#include <utility>
+
 LAYER_MODULE(SoulJade6);
 
 namespace {
@@ -121,9 +123,8 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     if (!record) return;
     if (mode == 0) return;  // no caller hands a node in place of a record
     if (!m_screen.isOpen()) {
-        auto wnd = initControl();
-        if (!m_screen.open<&SoulJade6::releaseControl>(wnd, Screen::How::Frameless)) return;
-        wnd->setBackButtonVisibled(false);
+        if (!m_screen.open<&SoulJade6::initControl, &SoulJade6::releaseControl>(Screen::How::Frameless)) return;
+        m_screen.window()->setBackButtonVisibled(false);
         if (NodePtr panel = m_screen.at(kPanel)) {
             for (int r = 1; r <= 4; ++r) {
                 auto a = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -131,7 +132,7 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
                 a->setContentSize({SX(60), SY(22)});
                 a->setPosition(SX(115), SY(190 - 32 * r + 2));
                 a->setIsVisible(false);
-                a->luaSetSelectorOnClicked(onPress<&SoulJade6::SoulJade_sendSoulJade6Activate>());
+                a->luaSetSelectorOnClicked(on<&SoulJade6::SoulJade_sendSoulJade6Activate>());
                 panel->addChild(a, 3, 220 + r);
             }
         }
@@ -238,33 +239,31 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
     }
     for (int r = count + 1; r <= 4; ++r) m_flags[r - 1] = 0;
 
-    auto setButton = [&](int tag, const char* key, void (SoulJade6::*fn)()) {
+    auto setButton = [&](int tag, const char* key, ClickHandler press) {
         auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
         if (!b) return;
         b->setTitle(L(key));
         b->setTitleFontSize(F(13));
         b->setContentSize({SX(70), SY(25)});
         b->setButtonType(1);
-        b->luaSetSelectorOnClicked([fn](int) {
-            if (auto* m = module()) (m->*fn)();
-        });
+        b->luaSetSelectorOnClicked(std::move(press));
     };
     if (record.ucNewAmount == 0) {
-        setButton(kBtnLeft, "str3099", &SoulJade6::SoulJade6_sendWash);
-        setButton(kBtnMiddle, "str3098", &SoulJade6::SoulJade6_sendWashemoney);
-        setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
+        setButton(kBtnLeft, "str3099", on<&SoulJade6::SoulJade6_sendWash>());
+        setButton(kBtnMiddle, "str3098", on<&SoulJade6::SoulJade6_sendWashemoney>());
+        setButton(kBtnRight, "str21047", on<&SoulJade6::souljade6_choose_piliang>());
         for (int r = 1; r <= std::min(count, 4); ++r) {
             if (auto l = m_screen.at<ZULabel>(boxLabel(10 + r, 23 + r))) {
                 l->setString(" ");
                 l->removeAllChildrenWithCleanup();
             }
             if (auto b = ZUTypeCast::castNodeToButton(TagPath{20 * r, 50 * r}.findIn(panel)))
-                b->luaSetSelectorOnClicked(onPress<&SoulJade6::choose_lock>());
+                b->luaSetSelectorOnClicked(on<&SoulJade6::choose_lock>());
         }
     } else {
-        setButton(kBtnLeft, "str21048", &SoulJade6::choose_seve);
-        setButton(kBtnMiddle, "str21080", &SoulJade6::SoulJade6_sendWashcontinue);
-        setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
+        setButton(kBtnLeft, "str21048", on<&SoulJade6::choose_seve>());
+        setButton(kBtnMiddle, "str21080", on<&SoulJade6::SoulJade6_sendWashcontinue>());
+        setButton(kBtnRight, "str21047", on<&SoulJade6::souljade6_choose_piliang>());
     }
 }
 

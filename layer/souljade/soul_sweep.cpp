@@ -165,9 +165,9 @@ void SoulSweep::init() {
     for (auto [tag, runs] : {std::pair{12, 5}, std::pair{13, 10}, std::pair{14, 15}})
         if (auto b = m_screen.at<ZUButton>(kControls.then(tag))) b->setTitle(formatTextKey("str36518", runs));
     if (auto b = m_screen.at<ZUButton>(kControls.then(kMostRunsTag))) b->setTitle(L("str8154"));
-    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&SoulSweep::onClickTurnsCheck>(kControls.then(tag));
-    m_screen.bindEndInput<&SoulSweep::onEditEndInput>(kRunField);
-    m_screen.bindPress<&SoulSweep::onClickStart>(kStart);
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bind<&SoulSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bind<&SoulSweep::onEditEndInput, ZUEdit>(kRunField);
+    m_screen.bind<&SoulSweep::onClickStart>(kStart);
 }
 
 void SoulSweep::upDateAwardInfo() {
@@ -180,7 +180,7 @@ void SoulSweep::upDateAwardInfo() {
 }
 
 void SoulSweep::showSweepWnd() {
-    if (m_screen.blocked() || !m_screen.open<&SoulSweep::releaseControl>(initControl())) return;
+    if (!m_screen.open<&SoulSweep::initControl, &SoulSweep::releaseControl>()) return;
     init();
     upDateAwardInfo();
     const Hero* hero = Hero::getSingleton();
@@ -216,9 +216,7 @@ void SoulSweep::updateEditValue(int64_t n) {
 }
 
 void SoulSweep::askToBuyStamina() {
-    luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
-        if (auto* m = module()) m->onSureBuyTired(button);
-    });
+    luashowConfirmationWindow(L("str6309"), WIN_YES_NO, on<&SoulSweep::onSureBuyTired>());
 }
 
 void SoulSweep::onClickTurnsCheck(int tag) {
@@ -358,9 +356,7 @@ void SoulSweep::showMainTimer() {
     auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
     countDown->setAnchorPoint({0, 0.5});
     countDown->setPosition(label->getContentSize().width + SX(10), button->getContentSize().height / 2);
-    countDown->luasetSelectorOnClose([] {
-        if (auto* m = module()) m->endMainTimer();
-    });
+    countDown->luasetSelectorOnClose(on<&SoulSweep::endMainTimer>());
     button->addChild(countDown, 0, kCountDownTag);
     countDown->setTime(left);
 }
