@@ -33,8 +33,7 @@ std::optional<std::string> textOf(const ZUStringPtr& s) {
 }  // namespace
 
 NewMapOpenTip::~NewMapOpenTip() {
-    if (m_closeTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_closeTimer);
+    m_closeTimer.cancel();
     g_module.forget(Layer::current());
 }
 
@@ -68,9 +67,8 @@ void NewMapOpenTip::show() {
 }
 
 void NewMapOpenTip::init_NewMapOpenTip() {
-    ZUBaseScene* scene = getRunningScene();
     auto background = ZUImage::imageWithFile(kBackground);
-    if (!scene || !background || scene->getUINode()->getChildByTag(kNewMapTipTag)) return;
+    if (!getRunningScene() || !background || m_frame.blocked()) return;
     m_pending = false;
     const ZUSize size = background->getContentSize();
     const ZUSize screen = SCREEN_SIZE();
@@ -106,25 +104,18 @@ void NewMapOpenTip::init_NewMapOpenTip() {
         content->addChild(detail);
     }
     content->setScale(kStartScale);
-    content->luaSetSelectorOnScaleEnd([] {
-        NewMapOpenTip* m = NewMapOpenTip::get();
-        Host* host = Host::current();
-        if (!m || !host) return;
-        m->m_closeTimer = host->scheduler().scheduleScriptFunc(
-            [] {
-                if (NewMapOpenTip* tip = NewMapOpenTip::get()) tip->close();
-            },
-            kNewMapTipStaySeconds, false, true);
-    });
+    content->luaSetSelectorOnScaleEnd(on<&NewMapOpenTip::onGrown>());
     frame->addChild(content);
-    scene->getUINode()->addChild(frame, Max_Int, kNewMapTipTag);
+    m_frame.open(frame, Max_Int);
     content->scale(1 / kStartScale, 1 / kStartScale, kNewMapTipGrowSeconds);
 }
 
+void NewMapOpenTip::onGrown() { m_closeTimer.start(on<&NewMapOpenTip::close>(), kNewMapTipStaySeconds, true); }
+
 void NewMapOpenTip::close() {
-    m_closeTimer = 0;
+    m_closeTimer.cancel();
     clearContent();
-    RemoveChildByTag(getRunningScene(), kNewMapTipTag);
+    m_frame.close();
 }
 
 void NewMapOpenTip::clearContent() {

@@ -10,6 +10,8 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,10 +42,12 @@ public:
     std::optional<std::string> m_title, m_detail;  // absent when the notice carried none
     std::optional<int> m_type;
     bool m_pending = false;  // a notice waits to be shown; nothing sets it
-    int m_closeTimer = 0;
+    Timer m_closeTimer;  // once the frame has grown: its stay
+    Overlay m_frame{kNewMapTipTag};
 
 private:
     void init_NewMapOpenTip();
+    void onGrown();
     void close();
     void clearContent();
 };

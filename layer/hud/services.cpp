@@ -203,10 +203,9 @@ constexpr int kTribeTipButtonTag = 1;
 void sendTribeGift() { Request(_MSG_USERINFO, USERINFO_GET_ARMY_GIFT).send(); }
 
 void showTipForTribe() {
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
-    ZUNode* root = scene->getUINode();
-    root->removeChildByTag(kTribeTipTag);
+    auto* services = layerModule<MainInterfaceServices>();
+    if (!services || !getCurentScene()) return;
+    services->m_tribeTip.close();
 
     auto tip = TipWindow::newWindow();
     if (!tip) return;
@@ -227,10 +226,10 @@ void showTipForTribe() {
     button->setPosition(size.width / 2, AUTO_H(15));
     button->luaSetSelectorOnClicked([](int) { onClickTribeTip(); });
     tip->addChild(button, 0, kTribeTipButtonTag);
-    root->addChild(tip, kTribeTipOrder, kTribeTipTag);
+    services->m_tribeTip.open(tip, kTribeTipOrder);
 }
 
 void onClickTribeTip() {
-    if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(kTribeTipTag);
+    if (auto* services = layerModule<MainInterfaceServices>()) services->m_tribeTip.close();
     onMainBtnClick(UNLOCK_TYPE_TRIBE);
 }

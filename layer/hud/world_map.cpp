@@ -152,7 +152,7 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
         });
     }
     auto catcher = ZUWindowPoint::node(WIN_SIZE());
-    if (touchable) catcher->luaSetSelectorOnTouch(onMap([](WorldMapController& m, ZUPoint p) { m.touchMap(p); }));
+    if (touchable) catcher->luaSetSelectorOnTouch(on<&WorldMapController::touchMap>());
     wnd->addChild(catcher, -2, kTouchCatcherTag);
     return wnd;
 }
@@ -216,7 +216,7 @@ void WorldMapController::worldEvent(int, int event) {
         button->setSelectedImage(selected);
         button->setPosition(area.usItemX, area.usItemY);
         button->setTouchRectScale(0.5);
-        button->luaSetSelectorOnClicked(onMap([](WorldMapController& m, int tag) { m.touchAreaButton(tag); }));
+        button->luaSetSelectorOnClicked(on<&WorldMapController::touchAreaButton>());
         wnd->addChild(button, kButtonZ, static_cast<int>(area.idGroup));
     }
     if (m_pathTarget) {
@@ -336,9 +336,14 @@ bool WorldMapController::openAreaWindow() {
     const int tag = *m_areaId ? static_cast<int>(*m_areaId) : kWorldMapTag;
     if (!getCurentSceneNavigationController()) return false;
     m_area.setTag(tag);
-    if (m_area.blocked()) return false;
+    if (!m_area.open<&WorldMapController::buildAreaWindow>(Screen::How::Push, tag)) return false;
+    m_area.bindEvent<&WorldMapController::areaEvent>();
+    return true;
+}
+
+std::shared_ptr<ZUWindow> WorldMapController::buildAreaWindow(int tag) {
     auto wnd = buildWindow(tag, worldMapImage(m_areaPhoto.value_or(0) + 2), false);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     for (const auto& [path, step] : {std::pair{kPreviousArea, -1}, std::pair{kNextArea, 1}}) {
         auto button = castNodeToButton(path.findIn(wnd));
         if (!button) continue;
@@ -353,9 +358,7 @@ bool WorldMapController::openAreaWindow() {
     if (!*m_areaId) addFigure(wnd, AUTO_POS(kAreaZeroFigureAt.x, kAreaZeroFigureAt.y), dirAction_Move);
     m_groupButtons.clear();
     m_opening.clear();
-    if (!m_area.open(wnd)) return false;
-    m_area.bindEvent<&WorldMapController::areaEvent>();
-    return true;
+    return wnd;
 }
 
 void WorldMapController::areaEvent(int tag, int event) {
