@@ -28,8 +28,6 @@
 
 namespace {
 
-ShadowFlare* module() { return layerModule<ShadowFlare>(); }
-
 constexpr int kFinishedTag = 519, kTimesTag = 520, kStateTag = 550, kCountTag = 551;
 constexpr int kCountDownTag = 606;
 constexpr int kFlyTagBase = 400;
@@ -178,7 +176,7 @@ void ShadowFlare::setDataToSmeltinfoWnd() {
     NodePtr page = pageNode(1);
     if (!page) return;
     for (int tag = kFirstSilverFire; tag < kFirstSilverFire + 10; ++tag) newBagua(page, tag);
-    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
+    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), on<&ShadowFlare::onCilckEmoneyBtn>());
     if (NodePtr n = childAt(page, "1-21")) {
         n->setScale(0.5);
         n->setIsVisible(false);
@@ -194,7 +192,7 @@ void ShadowFlare::setDataToSmeltinfoWnd() {
     if (NodePtr n = childAt(page, "1-18")) n->setScale(0.5);
     setLabelAt(page, "1-19", std::to_string(kIngotSmeltPrice));
     if (auto orb = ZUTypeCast::castNodeToButton(childAt(page, "1-6-7"))) {
-        orb->luaSetSelectorOnClicked(onPress<&ShadowFlare::openBag>());
+        orb->luaSetSelectorOnClicked(on<&ShadowFlare::openBag>());
         orb->setTouchRectScale(2.0, 2.0);
     }
     refreshSmeltinfoWnd();
@@ -273,9 +271,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
                 if (countDown) {
                     countDown->setAnchorPoint(ANCHOR_CENTER);
                     countDown->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
-                    countDown->luasetSelectorOnClose([] {
-                        if (auto* m = module()) m->timeEnd();
-                    });
+                    countDown->luasetSelectorOnClose(on<&ShadowFlare::timeEnd>());
                     bar->addChild(countDown, 1, kCountDownTag);
                     countDown->setTime(static_cast<int>(left));
                 }
@@ -399,7 +395,7 @@ void ShadowFlare::refreshMoneyData() {
 void ShadowFlare::usedMoneyactionMoveEnd() { refreshMoneyData(); }
 
 void ShadowFlare::runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, double seconds,
-                           void (ShadowFlare::*onSecond)()) {
+                           std::function<void()> onSecond) {
     for (int i = 1; i <= 5; ++i) {
         const int fireTag = firstFire - 1 + i;
         if (NodePtr fire = page->getChildByTag(fireTag)) fire->setIsVisible(false);
@@ -408,10 +404,7 @@ void ShadowFlare::runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, doubl
         NodePtr content = holder->getChildByTag(i);
         if (content) content->removeFromParentAndCleanup(false);
         std::function<void()> end;
-        if (i == 2)
-            end = [onSecond] {
-                if (auto* m = module()) (m->*onSecond)();
-            };
+        if (i == 2) end = onSecond;
         fly(page, content, kFirePoints[static_cast<size_t>(fireTag - kFirstSilverFire)], to, seconds, std::move(end),
             kFlyTagBase + i);
     }
@@ -420,7 +413,7 @@ void ShadowFlare::runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, doubl
 void ShadowFlare::usedMoneyFun() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    runFlyIn(page, kFirstSilverFire, kSilverFurnace, 1.0, &ShadowFlare::usedMoneyactionMoveEnd);
+    runFlyIn(page, kFirstSilverFire, kSilverFurnace, 1.0, on<&ShadowFlare::usedMoneyactionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneyEndFun(int type) {
@@ -437,7 +430,7 @@ void ShadowFlare::usedMoneyEndFun(int type) {
     // A step whose node cannot be made goes straight on, so the chain always reaches its end.
     NodePtr seal = newBaguaYin();
     if (!seal) return usedMoneybaguaActionMoveEnd();
-    fly(page, seal, {110, 160}, {110, 180}, 1.0, onCall<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
+    fly(page, seal, {110, 160}, {110, 180}, 1.0, on<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneybaguaActionMoveEnd() {
@@ -445,7 +438,7 @@ void ShadowFlare::usedMoneybaguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return usedMoneyEndActionMoveEnd();
-    fly(page, badge, {110, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::usedMoneyEndActionMoveEnd>());
+    fly(page, badge, {110, 160}, kIronCounter, 0.2, on<&ShadowFlare::usedMoneyEndActionMoveEnd>());
 }
 
 void ShadowFlare::showGain() {
@@ -461,7 +454,7 @@ void ShadowFlare::eMoneyFun() {
     NodePtr page = pageNode(1);
     if (!page) return;
     setButtonLook(childAt(page, "1-12"), false, L("strtul00022"));
-    runFlyIn(page, kFirstIngotFire, kIngotFurnace, 0.2, &ShadowFlare::eMoneyactionMoveEnd);
+    runFlyIn(page, kFirstIngotFire, kIngotFurnace, 0.2, on<&ShadowFlare::eMoneyactionMoveEnd>());
 }
 
 void ShadowFlare::eMoneyactionMoveEnd() {
@@ -469,7 +462,7 @@ void ShadowFlare::eMoneyactionMoveEnd() {
     if (!page) return;
     NodePtr seal = newBaguaYin();
     if (!seal) return baguaActionMoveEnd();
-    fly(page, seal, {360, 160}, {360, 180}, 0.8, onCall<&ShadowFlare::baguaActionMoveEnd>());
+    fly(page, seal, {360, 160}, {360, 180}, 0.8, on<&ShadowFlare::baguaActionMoveEnd>());
 }
 
 void ShadowFlare::baguaActionMoveEnd() {
@@ -477,7 +470,7 @@ void ShadowFlare::baguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return addCoahuiliteActionMoveEnd();
-    fly(page, badge, {360, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::addCoahuiliteActionMoveEnd>());
+    fly(page, badge, {360, 160}, kIronCounter, 0.2, on<&ShadowFlare::addCoahuiliteActionMoveEnd>());
 }
 
 void ShadowFlare::addCoahuiliteActionMoveEnd() {
@@ -486,7 +479,7 @@ void ShadowFlare::addCoahuiliteActionMoveEnd() {
     showGain();
     for (int tag = kFirstIngotFire; tag < kFirstIngotFire + 5; ++tag)
         if (NodePtr fire = page->getChildByTag(tag)) fire->setIsVisible(true);
-    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
+    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), on<&ShadowFlare::onCilckEmoneyBtn>());
     refreshEmoneyData();
 }
 

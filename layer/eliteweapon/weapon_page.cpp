@@ -306,7 +306,7 @@ void ShadowFlare::setDataToWnd() {
 
     if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
         button->removeChildByTag(kGlowTag);
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onClickUpdateBtn>());
         if (level > 0)
             setOrangeTitle(button, L("strtul00018"));
         else if (record.nActivateFlag == kAllConditions)
@@ -344,24 +344,12 @@ void ShadowFlare::jihuoFun() {
         addHalves(panel, half);
         m_startValue = half;
     }
-    Host* host = Host::current();
-    if (!host) return;
-    if (m_progressTimer) host->scheduler().unscheduleScriptEntry(m_progressTimer);
-    m_progressTimer = host->scheduler().scheduleScriptFunc(
-        [] {
-            if (auto* m = module()) m->setWidthToNode();
-        },
-        0.02);
+    m_screen.every<&ShadowFlare::setWidthToNode>(m_progressTimer, 0.02);
 }
 
 void ShadowFlare::setWidthToNode() {
-    Host* host = Host::current();
-    auto stopTimer = [&] {
-        if (m_progressTimer && host) host->scheduler().unscheduleScriptEntry(m_progressTimer);
-        m_progressTimer = 0;
-    };
     if (!m_startValue) {
-        stopTimer();
+        m_progressTimer.cancel();
         return;
     }
     NodePtr page = pageNode(0);
@@ -369,8 +357,8 @@ void ShadowFlare::setWidthToNode() {
     if (!panel) return;
     removeVeils(panel);
     if (*m_startValue - SX(3) <= 0) {
-        if (m_progressTimer) {
-            stopTimer();
+        if (m_progressTimer.running()) {
+            m_progressTimer.cancel();
             showMessage(L("strtul00055"));
             refreshShadowFlareWnd();
         }
@@ -399,7 +387,7 @@ void ShadowFlare::refreshShadowFlareWnd() {
     if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
         button->removeChildByTag(kGlowTag);
         setOrangeTitle(button, L("strtul00018"));
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onClickUpdateBtn>());
     }
     fillAttributes(page, *m_ShadowFlareData, false);
 }
@@ -413,9 +401,7 @@ void ShadowFlare::showSuccessEffect() {
     if (!effect) return;
     effect->setFPS(10);
     effect->setAutoremoveOnComplete(true);
-    effect->luaSetSelectorOnComplete([] {
-        if (auto* m = module()) m->successEffectEnd();
-    });
+    effect->luaSetSelectorOnComplete(on<&ShadowFlare::successEffectEnd>());
     effect->setAnchorPoint(ANCHOR_CENTER);
     effect->setPosition(AUTO_POS(240, 160));
     page->addChild(effect, 20, kSuccessEffectTag);
