@@ -117,11 +117,7 @@ NodePtr MountAdvancePage::page() const {
     return window ? window->getPageNodeByIndex(kPageIndex) : nullptr;
 }
 
-NodePtr MountAdvancePage::rightPanel() const {
-    NodePtr node = page();
-    NodePtr content = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
-    return content ? content->getChildByTag(mount_panel::kRightTag) : nullptr;
-}
+NodePtr MountAdvancePage::rightPanel() const { return mount_panel::rightOf(page()); }
 
 NodePtr MountAdvancePage::initControl() {
     mount_panel::PageFrame f = mount_panel::buildPageFrame(kStepImageTag, kCaptionTag);
@@ -178,9 +174,9 @@ void MountAdvancePage::init() {
     NodePtr right = rightPanel();
     NodePtr panel = mount_panel::panelOf(page());
     if (!right || !panel) return;
-    if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag)))
+    if (auto advance = at<ZUButton>(right, kAdvanceButtonTag))
         advance->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickedlevUpBtn>());
-    if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
+    if (auto help = at<ZUButton>(panel, mount_panel::kHelpTag))
         help->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickHelpBtn>());
     showHorse();
 }
@@ -292,7 +288,7 @@ void MountAdvancePage::setAttrInfo() {
 void MountAdvancePage::setHint() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!panel || !m_upgradeInfo.record || m_upgradeInfo.record->nHorseLev < kMountSkillPageLevel) return;
-    if (auto hint = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kSkillHintTag))) hint->setString("");
+    if (auto hint = at<ZULabel>(panel, kSkillHintTag)) hint->setString("");
 }
 
 void MountAdvancePage::updateSkillInfo() {
@@ -300,7 +296,7 @@ void MountAdvancePage::updateSkillInfo() {
     if (!panel || !m_upgradeInfo.record) return;
     const bool unlocked = m_upgradeInfo.record->nHorseLev >= kMountSkillPageLevel;
     for (int i = 0; i < kSlots; ++i) {
-        auto slot = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i));
+        auto slot = at<ZUButton>(panel, kFirstSlotTag + i);
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup();
         if (unlocked) {
@@ -315,7 +311,7 @@ void MountAdvancePage::updateSkillInfo() {
     if (!unlocked || !skills || !skills->m_stAllMagicInfo || !tables) return;
     const std::vector<stMagicInfoDetail>& data = skills->m_stAllMagicInfo->Data;
     for (int i = 0; i < kSlots && i < static_cast<int>(data.size()); ++i) {
-        auto slot = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i));
+        auto slot = at<ZUButton>(panel, kFirstSlotTag + i);
         const ItemInfoRecord* record = tables->getItemInfoByKey(data[static_cast<size_t>(i)].skillId());
         if (!slot || !record) continue;
         if (setTitleImageIfPresent(*slot, "Skill/" + std::to_string(record->icon) + ".png"))
@@ -364,9 +360,9 @@ void MountAdvancePage::setTimer() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!panel || !m_upgradeInfo.record) return;
     panel->removeChildByTag(kCountDownTag);
-    NodePtr caption = panel->getChildByTag(kCountDownCaptionTag);
+    auto caption = at<ZULabel>(panel, kCountDownCaptionTag);
     if (m_upgradeInfo.record->dwTime <= 0) {
-        if (auto label = ZUTypeCast::castNodeToLabel(caption)) label->setString("");
+        if (caption) caption->setString("");
         return;
     }
     auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Day_Hour, F(11));
@@ -388,7 +384,7 @@ void MountAdvancePage::setAttackNum(bool pulse) {
     auto number = ActionNode::newActionNode();
     number->setContentSize({SX(kComboStep * digits), SY(kComboCellHeight)});
     number->setAnchorPoint({1, 0.5});
-    NodePtr caption = right->getChildByTag(kComboCaptionTag);
+    NodePtr caption = find(right, kComboCaptionTag);  // left out when its picture does not resolve
     if (caption)
         number->setPosition(caption->getPosition().x - caption->getContentSize().width / 2, caption->getPosition().y);
     uint64_t rest = *hit;
@@ -434,12 +430,12 @@ void MountAdvancePage::setProgressVal() {
     }
     const int64_t nowTenths = int64_t{*now} * 10, maxTenths = int64_t{*max} * 10;
     const int64_t shown = std::min({m_startValue, nowTenths, maxTenths});
-    NodePtr bar = right->getChildByTag(kProgressBarTag);
-    if (auto fill = ZUTypeCast::castNodeToImage(bar ? bar->getChildByTag(kProgressFillTag) : nullptr)) {
+    // The bar and its fill are left out when their pictures do not resolve.
+    if (auto fill = find<ZUImage>(right, TagPath{kProgressBarTag, kProgressFillTag})) {
         const int64_t width = shown * kProgressWidth / maxTenths;
         fill->setRealRect({{0, 0}, {SX(static_cast<double>(width)), SY(kProgressHeight)}});
     }
-    if (auto label = ZUTypeCast::castNodeToLabel(right->getChildByTag(kProgressLabelTag)))
+    if (auto label = at<ZULabel>(right, kProgressLabelTag))
         label->setString(std::to_string(shown / 10) + " / " + std::to_string(*max));
     if (m_startValue >= nowTenths) {
         m_startValue = nowTenths;
@@ -452,7 +448,7 @@ void MountAdvancePage::setProgressVal() {
 void MountAdvancePage::showMaxlev() {
     NodePtr right = rightPanel();
     if (!right) return;
-    if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag))) {
+    if (auto advance = at<ZUButton>(right, kAdvanceButtonTag)) {
         advance->luaSetSelectorOnClicked(nilFun);
         advance->setButtonType(3);
     }
@@ -463,17 +459,16 @@ void MountAdvancePage::showMaxlev() {
         right->addChild(line, 0, tag);
     }
     const stWeaponsUpgrade* r = m_upgradeInfo.record ? &*m_upgradeInfo.record : nullptr;
-    if (auto list = ZUTypeCast::castNodeToListBox(right->getChildByTag(kGainListTag)); list && r) {
+    if (auto list = at<ZUListBox>(right, kGainListTag); list && r) {
         list->removeAllItems();
         for (const stMountAttr& a : r->attrCur)
             if (hasAttrName(a.nAttrType))
                 list->addItem(gainRow(attrName(a.nAttrType) + "+" + std::to_string(a.nAttrData) + "*3(+??" "?)"));
     }
-    NodePtr bar = right->getChildByTag(kProgressBarTag);
-    if (auto fill = ZUTypeCast::castNodeToImage(bar ? bar->getChildByTag(kProgressFillTag) : nullptr))
+    if (auto fill = find<ZUImage>(right, TagPath{kProgressBarTag, kProgressFillTag}))
         fill->setRealRect({{0, 0}, {0, SY(kProgressHeight)}});
     if (r)
-        if (auto label = ZUTypeCast::castNodeToLabel(right->getChildByTag(kProgressLabelTag))) label->setString("0 / 0");
+        if (auto label = at<ZULabel>(right, kProgressLabelTag)) label->setString("0 / 0");
 }
 
 void MountAdvancePage::showFightNum() {
@@ -493,8 +488,7 @@ void MountAdvancePage::showHorse() {
 }
 
 void MountAdvancePage::showSuccessEffect() {
-    NodePtr node = page();
-    NodePtr root = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
+    NodePtr root = find(page(), TagPath{kMountPageContentTag});
     if (!root) return;
     root->removeChildByTag(kSuccessEffectTag);
     auto effect = getNewAnimationNode(1011, 1011);
@@ -503,9 +497,8 @@ void MountAdvancePage::showSuccessEffect() {
     effect->setAutoremoveOnComplete(true);
     effect->luaSetSelectorOnComplete([] {
         auto* m = module();
-        NodePtr pageNode = m ? m->page() : nullptr;
-        NodePtr content = pageNode ? pageNode->getChildByTag(kMountPageContentTag) : nullptr;
-        if (content) content->removeChildByTag(kSuccessEffectTag);
+        if (NodePtr content = m ? find(m->page(), TagPath{kMountPageContentTag}) : nullptr)
+            content->removeChildByTag(kSuccessEffectTag);
     });
     effect->setAnchorPoint(ANCHOR_CENTER);
     effect->setPosition(root->getContentSize().width / 2, root->getContentSize().height / 2);
@@ -516,7 +509,7 @@ void MountAdvancePage::onClickHelpBtn() { mount_panel::showHelp(395, 120, "str30
 
 bool MountAdvancePage::isSelect() const {
     NodePtr right = rightPanel();
-    auto box = right ? ZUTypeCast::castNodeToCheckBox(right->getChildByTag(kAutoBuyTag)) : nullptr;
+    auto box = at<ZUCheckBox>(right, kAutoBuyTag);
     return box && box->isSelect();
 }
 

@@ -159,13 +159,12 @@ NodePtr MountEquipmentPage::initControl() {
 
 void MountEquipmentPage::init() {
     NodePtr node = page();
-    NodePtr content = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
-    if (!content) return;
-    NodePtr right = content->getChildByTag(mount_panel::kRightTag);
-    if (auto saleAll = ZUTypeCast::castNodeToButton(right ? right->getChildByTag(kSaleAllTag) : nullptr))
+    if (!find(node, TagPath{kMountPageContentTag})) return;
+    NodePtr right = mount_panel::rightOf(node);
+    if (auto saleAll = at<ZUButton>(right, kSaleAllTag))
         saleAll->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickSaleAll>());
     NodePtr panel = mount_panel::panelOf(node);
-    if (auto help = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(mount_panel::kHelpTag) : nullptr))
+    if (auto help = at<ZUButton>(panel, mount_panel::kHelpTag))
         help->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickHelpBtn>());
     setSkillBagInfo();
     setEquipInfo();
@@ -191,9 +190,8 @@ void MountEquipmentPage::setSkillBagInfo() {
         for (size_t i = 0; i < bag->ItemSize(); ++i)
             if (const BagItem* item = bag->getItemInfo(i); item && isMountEquip(item->getIdType()) && item->getPostion() == 0)
                 m_BagInfo.push_back(item->getID());
-    NodePtr content = node->getChildByTag(kMountPageContentTag);
-    NodePtr right = content ? content->getChildByTag(mount_panel::kRightTag) : nullptr;
-    auto box = right ? ZUTypeCast::castNodeToPageScrollBox(right->getChildByTag(kBagBoxTag)) : nullptr;
+    NodePtr right = mount_panel::rightOf(node);
+    auto box = at<ZUPageScrollBox>(right, kBagBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     const int pages = static_cast<int>(m_BagInfo.size() / kBagPageSlots) + 1;
@@ -236,7 +234,7 @@ void MountEquipmentPage::setEquipInfo() {
     if (!panel) return;
     for (int i = 1; i <= kWornSlots; ++i) {
         const BagItem* worn = wornMountPiece(EQUIP_POS[static_cast<size_t>(i - 1)]);
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i - 1));
+        auto button = at<ZUButton>(panel, kFirstSlotTag + i - 1);
         if (!worn || !button) continue;
         button->removeAllChildrenWithCleanup();
         button->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickEquipItem>());
@@ -510,7 +508,7 @@ void MountEquipmentPage::onClickSaleSure() {
     if (!panel) return;
     uint32_t mask = 0;
     for (int i = 1; i <= 4; ++i)
-        if (auto box = ZUTypeCast::castNodeToCheckBox(panel->getChildByTag(i)); box && box->isSelect())
+        if (auto box = at<ZUCheckBox>(panel, i); box && box->isSelect())
             mask = getOrBit(mask, getLeftMoveBit(i));
     if (mask == 0) return;
     Request(_MSG_ITEM, ITEMACT_SELL_HORSE_EQUIP).u32(mask).send();

@@ -88,7 +88,7 @@ ZUColor lineColour(const BagItem& item, int i) {
 }
 
 void setDot(const NodePtr& panel, int r, const char* image) {
-    if (auto dot = ZUTypeCast::castNodeToImage(panel->getChildByTag(kFirstDotTag + r - 1)))
+    if (auto dot = find<ZUImage>(panel, kFirstDotTag + r - 1))  // left out when its picture does not resolve
         if (const std::string path = RES(image); !path.empty()) dot->setImage(path);
 }
 
@@ -175,7 +175,7 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
         row->setPosition(SX(kRowX), SY(rowY(r)));
         left->addChild(row, 1, kFirstRowButtonTag + r - 1);
     }
-    if (auto action = ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag))) {
+    if (auto action = at<ZUButton>(frame, kActionTag)) {
         action->setTitle(L(isWash ? "str30313" : "str30331"));
         action->setTitleFontSize(F(13));
         action->luaSetSelectorOnClicked(isWash ? ClickHandler(on<&MountWashWindow::onClickWashBtn>())
@@ -213,7 +213,7 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
     }
     const TableParser* tables = TableParser::getSingleton();
     const ItemInfoRecord* record = tables ? tables->getItemInfoByKey(item->getIdType()) : nullptr;
-    if (auto icon = ZUTypeCast::castNodeToButton(panel->getChildByTag(t.icon)); icon && record)
+    if (auto icon = at<ZUButton>(panel, t.icon); icon && record)
         if (setTitleImageIfPresent(*icon, "item/" + std::to_string(record->icon) + ".jpg")) icon->setTitle("");
     setLabel(panel, t.name, item->getName(), qualityColor(mountEquipQuality(item->getIdType())).value_or(color_white));
     if (record) {
@@ -229,9 +229,9 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
                  r <= n ? std::optional<ZUColor>(lineColour(*item, r - 1)) : std::nullopt);
     if (!left) return;
     for (int r = 1; r <= kRows; ++r) {
-        if (NodePtr dot = panel->getChildByTag(kFirstDotTag + r - 1)) dot->setIsVisible(m_isWash && r <= n + 1);
+        if (NodePtr dot = find(panel, kFirstDotTag + r - 1)) dot->setIsVisible(m_isWash && r <= n + 1);
         if (r <= kRows - 1)
-            if (NodePtr line = panel->getChildByTag(t.firstSeparator + r)) line->setIsVisible(!m_isWash || r <= n + 1);
+            if (NodePtr line = find(panel, t.firstSeparator + r)) line->setIsVisible(!m_isWash || r <= n + 1);
     }
     if (m_isWash && n < kRows) {
         onClickLeftCheck(kFirstRowButtonTag + n);
@@ -304,7 +304,7 @@ void MountWashWindow::onClickRechargeBtn() {
 
 void MountWashWindow::setBtnNil() {
     NodePtr frame = m_screen.at(kWashFrame);
-    if (auto action = frame ? ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag)) : nullptr) {
+    if (auto action = at<ZUButton>(frame, kActionTag)) {
         action->setButtonType(3);
         action->luaSetSelectorOnClicked(nilFun);
     }
