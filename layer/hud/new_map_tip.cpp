@@ -67,8 +67,13 @@ void NewMapOpenTip::show() {
 }
 
 void NewMapOpenTip::init_NewMapOpenTip() {
+    if (!getRunningScene() || !m_frame.open<&NewMapOpenTip::buildFrame>(Max_Int)) return;
+    if (auto content = m_content.get()) content->scale(1 / kStartScale, 1 / kStartScale, kNewMapTipGrowSeconds);
+}
+
+std::shared_ptr<FrameWindow> NewMapOpenTip::buildFrame() {
     auto background = ZUImage::imageWithFile(kBackground);
-    if (!getRunningScene() || !background || m_frame.blocked()) return;
+    if (!background) return nullptr;
     m_pending = false;
     const ZUSize size = background->getContentSize();
     const ZUSize screen = SCREEN_SIZE();
@@ -106,8 +111,8 @@ void NewMapOpenTip::init_NewMapOpenTip() {
     content->setScale(kStartScale);
     content->luaSetSelectorOnScaleEnd(on<&NewMapOpenTip::onGrown>());
     frame->addChild(content);
-    m_frame.open(frame, Max_Int);
-    content->scale(1 / kStartScale, 1 / kStartScale, kNewMapTipGrowSeconds);
+    m_content = content;
+    return frame;
 }
 
 void NewMapOpenTip::onGrown() { m_closeTimer.start(on<&NewMapOpenTip::close>(), kNewMapTipStaySeconds, true); }

@@ -17,6 +17,9 @@
 #include <optional>
 #include <string>
 
+class ActionNode;
+class FrameWindow;
+
 inline constexpr int kNewMapTipTag = 8006;
 inline constexpr int kMapOpenSkillImageType = 2;  // the title image lies under "Skill/"
 inline constexpr double kNewMapTipGrowSeconds = 0.3;
@@ -44,9 +47,12 @@ public:
     bool m_pending = false;  // a notice waits to be shown; nothing sets it
     Timer m_closeTimer;  // once the frame has grown: its stay
     Overlay m_frame{kNewMapTipTag};
+    NodeRef<ActionNode> m_content;  // the frame's growing content
 
 private:
     void init_NewMapOpenTip();
+    // The tip's frame, its content at the start scale; null without the background picture.
+    std::shared_ptr<FrameWindow> buildFrame();
     void onGrown();
     void close();
     void clearContent();

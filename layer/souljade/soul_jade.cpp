@@ -348,7 +348,7 @@ void SoulJade::unlockHunterByLevel() {
     clearHunterEquip();
     for (int n = getUnlockCount() - 10 + 1; n <= kSlots; ++n) {
         auto image = m_screen.at(slotImage(n));
-        if (auto lock = ZUTypeCast::castNodeToButton(image ? image->getChildByTag(10 + n) : nullptr))
+        if (auto lock = find<ZUButton>(image, 10 + n))  // none on a slot whose picture is missing
             lock->luaSetSelectorOnClicked(on<&SoulJade::onLockBtnClick>());
         if (auto wash = m_washBtns[n - 1].get()) wash->setIsVisible(false);
     }

@@ -59,7 +59,7 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
     }
     if (auto top = addRedTop(*dialog, 20, {240, 320})) {
         top->addChild(newLabel(L("str21245"), 14), 0, 21);
-        if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(21))) t->setColor(kTitleOrange);
+        if (auto t = at<ZULabel>(top, 21)) t->setColor(kTitleOrange);
     }
     addLabel(*dialog, L("str21244"), 11, 40, 8, kTitleOrange, 15);
     if (auto gold = NewImageNode("img/2001008.png")) {
@@ -226,8 +226,8 @@ void SoulJade8::toggleLock(int tag) {
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
     NodePtr current = m_screen.at(kCurrent);
-    setIsVisibled(TagPath{30 + 10 * i, 32 + 10 * i}.findIn(current), flag == 0);
-    setIsVisibled(TagPath{30 + 10 * i, 33 + 10 * i}.findIn(current), flag == 0);
+    setIsVisibled(find(current, TagPath{30 + 10 * i, 32 + 10 * i}), flag == 0);
+    setIsVisibled(find(current, TagPath{30 + 10 * i, 33 + 10 * i}), flag == 0);  // the lock picture may be missing
 }
 
 void SoulJade8::wash() {

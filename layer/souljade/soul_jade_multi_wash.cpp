@@ -175,7 +175,7 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
                                                                   {9, "str21049", on<&SoulJade7::giveUp>()},
                                                                   {10, "str21047", on<&SoulJade7::washAgain>()}};
     for (const auto& [tag, key, press] : buttons)
-        if (auto b = ZUTypeCast::castNodeToButton(dialog->getChildByTag(tag))) {
+        if (auto b = at<ZUButton>(dialog, tag)) {
             b->setTitle(L(key));
             b->setTitleFontSize(F(13));
             b->setContentSize({SX(70), SY(25)});
@@ -188,10 +188,10 @@ void SoulJade7::chooseRow(int tag) {
     if (e < 2 || e > kSoulJadeResults) return;
     NodePtr dialog = m_screen.at(kDialog);
     for (int k = 2; k <= kSoulJadeResults && dialog; ++k) {
-        auto row = ZUTypeCast::castNodeToDragNode(dialog->getChildByTag(220 + k));
+        auto row = at<ZUDragNode>(dialog, 220 + k);
         if (!row) continue;
         row->setFrameVisibled(k == e);
-        if (auto check = ZUTypeCast::castNodeToCheckBox(row->getChildByTag(1000 * k))) check->setSelect(k == e);
+        if (auto check = find<ZUCheckBox>(row, 1000 * k)) check->setSelect(k == e);  // none on an entry without lines
     }
     m_soul7_time = e - 1;
     m_tip_mark = 1;
@@ -203,8 +203,8 @@ void SoulJade7::toggleLock(int tag) {
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
     NodePtr dialog = m_screen.at(kDialog);
-    setIsVisibled(TagPath{20 * i, 30 * i}.findIn(dialog), flag == 0);
-    setIsVisibled(TagPath{20 * i, 40 * i}.findIn(dialog), flag == 0);
+    setIsVisibled(find(dialog, TagPath{20 * i, 30 * i}), flag == 0);
+    setIsVisibled(find(dialog, TagPath{20 * i, 40 * i}), flag == 0);  // the lock picture may be missing
 }
 
 void SoulJade7::washAgain() {

@@ -115,7 +115,7 @@ void SoulJade6::releaseControl() {
 void SoulJade6::souljade6_openNode(const NodePtr& node) {
     NodePtr backdrop = m_screen.at(kBackdrop);
     if (!backdrop || !node) return;
-    setIsVisibled(backdrop->getChildByTag(kPanelTag), false);
+    setIsVisibled(m_screen.at(kPanel), false);
     backdrop->addChild(node);
 }
 
@@ -142,7 +142,7 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     backdrop->setFrameVisibled(false);
     backdrop->setBackgroundColor(kDim);
     m_backNode = backdrop;
-    setIsVisibled(backdrop->getChildByTag(kPanelTag), true);
+    setIsVisibled(m_screen.at(kPanel), true);
     refreshsouljade6(*record);
 }
 
@@ -162,7 +162,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
     setLabel(m_screen.at<ZULabel>(kHint), L("str21055"));
     if (record.hunyunum >= 0) setLabel(m_screen.at<ZULabel>(kCount), std::to_string(record.hunyunum));
     // The activate buttons 221-224, made at the open.
-    auto activate = [&](int tag) { return panel->getChildByTag(tag); };
+    auto activate = [&](int tag) { return at<ZUButton>(panel, tag); };
     const int count = record.ucAmount;
     switch (count) {
         case 1: setIsVisibled(activate(222), true); break;
@@ -233,14 +233,14 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
             // A list that ends before row r counts as a row not open.
             const bool closed = r > static_cast<int>(record.stnewSoul.size()) || record.stnewSoul[r - 1].nAttrDataMax == 0;
             if (!closed) continue;
-            for (int k = r; k <= 4; ++k) setIsVisibled(panel->getChildByTag(20 * k), false);
+            for (int k = r; k <= 4; ++k) setIsVisibled(find(panel, 20 * k), false);  // markers stand for drawn rows only
             break;
         }
     }
     for (int r = count + 1; r <= 4; ++r) m_flags[r - 1] = 0;
 
     auto setButton = [&](int tag, const char* key, ClickHandler press) {
-        auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto b = at<ZUButton>(panel, tag);
         if (!b) return;
         b->setTitle(L(key));
         b->setTitleFontSize(F(13));
@@ -257,7 +257,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
                 l->setString(" ");
                 l->removeAllChildrenWithCleanup();
             }
-            if (auto b = ZUTypeCast::castNodeToButton(TagPath{20 * r, 50 * r}.findIn(panel)))
+            if (auto b = find<ZUButton>(panel, TagPath{20 * r, 50 * r}))  // a row past the list has no marker
                 b->luaSetSelectorOnClicked(on<&SoulJade6::choose_lock>());
         }
     } else {
@@ -271,8 +271,9 @@ void SoulJade6::choose_lock(int tag) {
     const int r = tag / 50;
     if (r < 1 || r > 4) return;
     NodePtr panel = m_screen.at(kPanel);
-    NodePtr image = TagPath{20 * r, 40 * r}.findIn(panel);
-    NodePtr label = TagPath{20 * r, 30 * r}.findIn(panel);
+    // The lock picture is left out when it does not resolve.
+    NodePtr image = find(panel, TagPath{20 * r, 40 * r});
+    NodePtr label = find(panel, TagPath{20 * r, 30 * r});
     if (!image || !label) return;
     int& flag = m_flags[r - 1];
     flag = flag == 0 ? 1 : 0;

@@ -200,12 +200,12 @@ void SoulSweep::updateEditValue(int64_t n) {
     if (runsCost(n, info.dwPerCostTiredness) > staminaAvailable()) n = 0;
     NodePtr panel = m_screen.at(kControls);
     if (!panel) return;
-    if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kRunFieldTag))) edit->setContentText(std::to_string(n));
+    if (auto edit = at<ZUEdit>(panel, kRunFieldTag)) edit->setContentText(std::to_string(n));
     setLabel(panel, 11, L("str30517"));
     setLabel(panel, kCostTag, formatTextKey("str36521", runsCost(n, info.dwPerCostTiredness), runsCost(n, info.dwPerCostGodExp)));
     m_times = runsCost(n, info.dwPerCostTime);
     m_count = n;
-    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag))) {
+    if (auto l = at<ZULabel>(panel, kTimeTag)) {
         if (m_bStart) {
             l->setIsVisible(false);
         } else {
@@ -290,7 +290,7 @@ void SoulSweep::beginSweep() {
     if (!panel || !hero) return;
     m_bStart = true;
     showRunning(m_screen, true);
-    setIsVisibled(panel->getChildByTag(kTimeTag), false);
+    setIsVisibled(at(panel, kTimeTag), false);
     if (hero->getSoulSweepLeaveTime() > 0) m_times = hero->getSoulSweepLeaveTime();
     else hero->setSoulSweepLeaveTime(static_cast<int>(m_times));
     restartCountDown(m_screen, hero->getSoulSweepLeaveTime());
@@ -303,7 +303,7 @@ void SoulSweep::stopSweep() {
     if (!panel) return;
     showRunning(m_screen, false);
     stopCountDown(m_screen);
-    setIsVisibled(panel->getChildByTag(kTimeTag), true);
+    setIsVisibled(at(panel, kTimeTag), true);
     m_bStart = false;
     updateEditValue(1);
 }
@@ -328,7 +328,7 @@ void SoulSweep::showMainTimer() {
     auto mi = getMainInterface();
     const Hero* hero = Hero::getSingleton();
     if (!mi || !hero) return;
-    NodePtr holder = mi->getChildByTag(hud::TAG_SWEEP);
+    NodePtr holder = find(mi, hud::TAG_SWEEP);
     if (!holder) {
         holder = ZUNode::node();
         holder->setContentSize({SX(98), SY(24)});
@@ -338,7 +338,7 @@ void SoulSweep::showMainTimer() {
     }
     const int left = hero->getSoulSweepLeaveTime();
     if (left <= 0) return;
-    NodePtr button = holder->getChildByTag(kMainButtonTag);
+    NodePtr button = find(holder, kMainButtonTag);
     if (!button) {
         auto b = ZUButton::button(1);
         b->setContentSize({holder->getContentSize().width + SX(12), holder->getContentSize().height});
@@ -363,7 +363,7 @@ void SoulSweep::showMainTimer() {
 
 void SoulSweep::endMainTimer() {
     auto mi = getMainInterface();
-    NodePtr holder = mi ? mi->getChildByTag(hud::TAG_SWEEP) : nullptr;
+    NodePtr holder = find(mi, hud::TAG_SWEEP);
     if (!holder) return;
     holder->removeAllChildrenWithCleanup();
     if (Hero* hero = Hero::getSingleton()) hero->setSoulSweepLeaveTime(0);
