@@ -53,7 +53,7 @@ NodePtr cellOf(const std::shared_ptr<ZUTableBox>& box, size_t n) {
 }
 
 std::shared_ptr<ZUButton> materialButton(const NodePtr& cell, int tag) {
-    return ZUTypeCast::castNodeToButton(kCellRoot.then(tag).findIn(cell));
+    return find<ZUButton>(cell, kCellRoot.then(tag));  // left out when its picture does not resolve
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void ShadowFlare::refreshDataToTable() {
             button->setTag(kButtonTagBase + static_cast<int>(n));
             button->luaSetSelectorOnClicked(on<&ShadowFlare::onItemBtnClick>());
         }
-        if (auto amount = ZUTypeCast::castNodeToLabel(button->getChildByTag(3)))
+        if (auto amount = find<ZULabel>(button, 3))
             amount->setString(std::to_string(entry.usAmount));
     }
 }
