@@ -8,6 +8,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/tips.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen.h"
 #include "layer/recharge/recharge.h"
@@ -36,7 +37,7 @@ void pressToken(int) {
 }
 
 void refreshTime() {
-    if (auto label = castNodeToLabel(getNodeByIdlistAndParent("5942-1"))) label->setString(hud::clockText());
+    if (auto label = find<ZULabel>(getMainInterface(), "5942-1")) label->setString(hud::clockText());
 }
 
 void startClockTimer(MainScreen& m) {
@@ -106,5 +107,5 @@ void MainInterface_updataStatus() {
 
 void MainInterface_setMainInterfaceImg() {
     if (!getMainInterface()) return;
-    if (auto token = castNodeToButton(getNodeByIdlistAndParent("5942-2014"))) token->setBackgroundImage(tokenImage());
+    if (auto token = find<ZUButton>(getMainInterface(), "5942-2014")) token->setBackgroundImage(tokenImage());
 }

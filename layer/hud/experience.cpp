@@ -13,6 +13,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/unlock_tip.h"
 
@@ -53,7 +54,7 @@ void cutFill(const std::shared_ptr<ZUImage>& fill, double fraction, double fullW
     fill->setAnchorPoint({0, 0});
 }
 
-std::shared_ptr<ZUImage> fillNode() { return castNodeToImage(getNodeByIdlistAndParent("5941-2-1")); }
+std::shared_ptr<ZUImage> fillNode() { return find<ZUImage>(getMainInterface(), "5941-2-1"); }
 
 void tickExperience() {
     MainScreen* m = MainScreen::get();

@@ -168,9 +168,9 @@ void LevelUpAnimation::showLevelUpdata() {
     content.onConfirm = on<&LevelUpAnimation::onClickBtn>();
     auto panel = hud::makeNoticePanel(content);
     // A touch anywhere on the screen presses the button.
-    if (NodePtr button = panel->getChildByTag(hud::TAG_NOTICE_BUTTON)) {
-        const ZUSize screen = SCREEN_SIZE(), size = button->getContentSize();
-        if (auto b = castNodeToButton(button); b && size.width > 0 && size.height > 0)
+    if (auto b = at<ZUButton>(panel, hud::TAG_NOTICE_BUTTON)) {
+        const ZUSize screen = SCREEN_SIZE(), size = b->getContentSize();
+        if (size.width > 0 && size.height > 0)
             b->setTouchRectScale(2 * std::max(screen.width / size.width, screen.height / size.height));
     }
     auto frame = hud::makeFullScreenFrame(kPanelAlpha);
@@ -273,7 +273,7 @@ void LevelUpAnimation::layOutBubbles() {
     double y = 0;
     for (const PartnerLevelUp& r : partnerLevelUpInfo) {
         const int tag = static_cast<int>(r.id);
-        NodePtr bubble = holder->getChildByTag(tag);
+        NodePtr bubble = find(holder, tag);  // made at its first showing
         if (!bubble) {
             bubble = makePartnerDialog(r);
             holder->addChild(bubble, 0, tag);

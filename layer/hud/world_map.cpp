@@ -142,8 +142,8 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
     wnd->setBackgroundColor(colorWindowRedBG());
     const bool areaWindow = !touchable;
     wnd->luaSetSelectorOnClose(onMap([areaWindow](WorldMapController& m) { m.wndClose(areaWindow); }));
-    if (auto image = castNodeToImage(wnd->getChildByTag(kPictureTag))) image->setImage(RES(picture));
-    if (auto close = castNodeToButton(kCloseButton.findIn(wnd))) {
+    if (auto image = at<ZUImage>(wnd, kPictureTag)) image->setImage(RES(picture));
+    if (auto close = at<ZUButton>(wnd, kCloseButton)) {
         close->setTitleImage(RES(kCloseImage));
         close->setTouchRectScale(2.0);
         close->luaSetSelectorOnClicked([](int) {
@@ -202,7 +202,7 @@ void WorldMapController::open() {
 void WorldMapController::worldEvent(int, int event) {
     auto wnd = m_world.window();
     if (!wnd) return;
-    auto catcher = std::dynamic_pointer_cast<ZUWindowPoint>(wnd->getChildByTag(kTouchCatcherTag));
+    auto catcher = at<ZUWindowPoint>(wnd, kTouchCatcherTag);
     if (event != LuaControllerEventPushEnded) {
         if (catcher) catcher->setIsTouchEnabled(false);
         return;
@@ -345,7 +345,7 @@ std::shared_ptr<ZUWindow> WorldMapController::buildAreaWindow(int tag) {
     auto wnd = buildWindow(tag, worldMapImage(m_areaPhoto.value_or(0) + 2), false);
     if (!wnd) return nullptr;
     for (const auto& [path, step] : {std::pair{kPreviousArea, -1}, std::pair{kNextArea, 1}}) {
-        auto button = castNodeToButton(path.findIn(wnd));
+        auto button = at<ZUButton>(wnd, path);
         if (!button) continue;
         if (!*m_areaId) {
             button->setIsVisible(false);
