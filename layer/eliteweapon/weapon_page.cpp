@@ -6,8 +6,6 @@
 
 #include "host/game/lookface.h"
 #include "host/game/state.h"
-#include "host/host.h"
-#include "host/sys/scheduler.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"

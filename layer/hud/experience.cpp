@@ -9,7 +9,6 @@
 // hero's values keep from arriving.
 #include "host/host.h"
 #include "host/kit/main_interface.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/look.h"

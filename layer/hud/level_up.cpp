@@ -11,7 +11,6 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
-#include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"

@@ -1,12 +1,10 @@
 #include "layer/hud/new_map_tip.h"
 
-#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"

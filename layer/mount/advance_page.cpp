@@ -8,7 +8,6 @@
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
