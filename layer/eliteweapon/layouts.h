@@ -34,6 +34,7 @@
 // "Blank" texts are two spaces (one for the page indicator of window 4462).
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
 
@@ -41,6 +42,20 @@
 #include <optional>
 
 inline constexpr int kBagWindowTag = 4462;
+
+// Paths below a page node of window 4461 that more than one drawing reaches.
+inline constexpr TagPath kWeaponPanel{"1-2"};
+inline constexpr TagPath kWeaponLevel{"1-2-5"};
+inline constexpr TagPath kPowerCaption{"1-2-22"};
+inline constexpr TagPath kLowerHeading{"1-3-13"};
+inline constexpr TagPath kConditionList{"1-3-14"};
+inline constexpr TagPath kWeaponButton{"1-3-15"};
+inline constexpr TagPath kExpBar{"1-3-16"};
+inline constexpr TagPath kCostList{"1-3-18"};
+inline constexpr TagPath kSilverButton{"1-11"};
+inline constexpr TagPath kIngotButton{"1-12"};
+inline constexpr TagPath kSmeltBar{"1-16"};
+inline constexpr TagPath kSpeedUpButton{"1-27"};
 
 class ShadowFlare1 : public Module {
 public:

@@ -53,21 +53,21 @@ NodePtr cellOf(const std::shared_ptr<ZUTableBox>& box, size_t n) {
 }
 
 std::shared_ptr<ZUButton> materialButton(const NodePtr& cell, int tag) {
-    return ZUTypeCast::castNodeToButton(kCellRoot.then(tag).findIn(cell));
+    return find<ZUButton>(cell, kCellRoot.then(tag));  // left out when its picture does not resolve
 }
 
 }  // namespace
 
+std::shared_ptr<ZUWindow> ShadowFlare::bagWindow() { return ShadowFlare3::initControl(); }
+
 void ShadowFlare::openBag() {
-    if (m_bagScreen.blocked()) return;
-    auto window = ShadowFlare3::initControl();
-    if (!m_bagScreen.open(window, Screen::How::Frameless)) return;
-    window->setBackButtonVisibled(false);
+    if (!m_bagScreen.open<&ShadowFlare::bagWindow>(Screen::How::Frameless)) return;
+    m_bagScreen.window()->setBackButtonVisibled(false);
     if (auto close = m_bagScreen.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&ShadowFlare::closeBag>());
+        close->luaSetSelectorOnClicked(on<&ShadowFlare::closeBag>());
     }
-    m_bagScreen.bindPress<&ShadowFlare::onEnterBtnClick>(kPutIn);
+    m_bagScreen.bind<&ShadowFlare::onEnterBtnClick>(kPutIn);
     setDataBag();
 }
 
@@ -128,12 +128,8 @@ void ShadowFlare::createBagTable(size_t num) {
         label->setString("1 / " + std::to_string(pages));
     box->removeAllTables();
     box->setPageIndex(0);
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->setBagPageLabel();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->setBagPageLabel();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&ShadowFlare::setBagPageLabel>());
+    box->luaSetSelectorOnScrollToNext(on<&ShadowFlare::setBagPageLabel>());
     for (size_t p = 0; p < pages; ++p) {
         auto table = ZUTable::tableWithRowsAndColumns(kGridSide, kGridSide);
         for (int i = 0; i < kGridSide; ++i) {
@@ -168,9 +164,9 @@ void ShadowFlare::refreshDataToTable() {
         if (const std::string icon = RES("item/" + std::to_string(entry.icon) + ".jpg"); !icon.empty()) {
             button->setTitleImage(icon);
             button->setTag(kButtonTagBase + static_cast<int>(n));
-            button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnClick>());
+            button->luaSetSelectorOnClicked(on<&ShadowFlare::onItemBtnClick>());
         }
-        if (auto amount = ZUTypeCast::castNodeToLabel(button->getChildByTag(3)))
+        if (auto amount = find<ZULabel>(button, 3))
             amount->setString(std::to_string(entry.usAmount));
     }
 }
@@ -196,7 +192,7 @@ void ShadowFlare::onItemBtnClick(int tag) {
     if (!button) return;
     if (const std::string image = RES(kChosen); !image.empty()) {
         button->setBackgroundImage(image);
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnTwoClick>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onItemBtnTwoClick>());
         entry.ucFlag = 1;
     }
     m_addEnergy += entry.energy();
@@ -214,7 +210,7 @@ void ShadowFlare::onItemBtnTwoClick(int tag) {
     if (!button) return;
     if (const std::string image = RES(kUnchosen); !image.empty()) {
         button->setBackgroundImage(image);
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onItemBtnClick>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onItemBtnClick>());
         entry.ucFlag = 0;
     }
     m_addEnergy = std::max<int64_t>(0, m_addEnergy - entry.energy());

@@ -36,6 +36,17 @@ protected:
     std::shared_ptr<ZUTableBox> grid() const { return ZUTypeCast::castNodeToTableBox(node("4462-2-5")); }
 };
 
+TEST_F(MaterialBag, TheBagStandsWithoutFrameOrCloseButtonAndItsCrossClosesIt) {
+    openBag();
+    auto wnd = getCurentSceneWindow(4462);
+    ASSERT_TRUE(wnd);
+    EXPECT_FALSE(wnd->getFrameVisibled());
+    EXPECT_FALSE(wnd->getCloseButtonVisibled());
+    press("4462-2-4");
+    EXPECT_EQ(node("4462"), nullptr);
+    EXPECT_EQ(stackTags(), std::vector<int>{4461});
+}
+
 TEST_F(MaterialBag, PagesOfSixteen) {
     struct Case {
         int materials;

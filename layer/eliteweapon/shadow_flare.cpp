@@ -224,9 +224,8 @@ NodePtr ShadowFlare::pageNode(int index) const {
 }
 
 void ShadowFlare::showShadowFlareWnd() {
-    if (m_screen.blocked()) return;
-    auto window = initControl();
-    if (!m_screen.open<&ShadowFlare::releaseControl>(window, Screen::How::Push)) return;
+    if (!m_screen.open<&ShadowFlare::initControl, &ShadowFlare::releaseControl>(Screen::How::Push)) return;
+    auto window = m_screen.window();
     if (const std::string title = RES(kWindowTitle); !title.empty()) window->setTitleWithImage(title);
 
     auto help = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
@@ -237,14 +236,12 @@ void ShadowFlare::showShadowFlareWnd() {
     if (const std::string image = RES(kHelpImage); !image.empty()) help->setTitleImage(image);
     help->setTouchRectScale(2.0, 2.0);
     help->setScale(1.2);
-    help->luaSetSelectorOnClicked(onPress<&ShadowFlare::shuoMingWnd>());
+    help->luaSetSelectorOnClicked(on<&ShadowFlare::shuoMingWnd>());
     window->addChild(help);
 
     auto pages = this->pages();
     if (!pages) return;
-    pages->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = module()) m->multiTabAction(tag, index);
-    });
+    pages->luaSetSelectorOnPageSelected(on<&ShadowFlare::multiTabAction>());
     if (NodePtr page = pages->getPageWithIndex(0))
         if (NodePtr root = ShadowFlare1::initControl()) page->addChild(root);
     if (NodePtr page = pages->getPageWithIndex(1))
@@ -287,9 +284,7 @@ void ShadowFlare::wndClose() {
     m_downDeadline.reset();
     m_addCoahuiliteNum.reset();
     m_startValue.reset();
-    if (m_progressTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_progressTimer);
-    m_progressTimer = 0;
+    m_progressTimer.cancel();
 }
 
 void ShadowFlare::multiTabAction(int, int pageIndex) {

@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ public:
     std::optional<uint32_t> m_dwnFlag;
     std::optional<int64_t> m_addCoahuiliteNum;
     std::optional<double> m_startValue;
-    int m_progressTimer = 0;
+    Timer m_progressTimer;  // the weapon page's activation bar, owned by window 4461
     bool m_eMoneyEnterFlag = false;
     bool m_isFirstOpenWnd = false;
     // When the running smelting's countdown ends, on the scheduler clock (set with the countdown
@@ -187,7 +188,7 @@ private:
     void drawSilverButton(const NodePtr& page);
     void showCollectLook(const NodePtr& page);
     void showGain();
-    void runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, double seconds, void (ShadowFlare::*onSecond)());
+    void runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, double seconds, std::function<void()> onSecond);
     void usedMoneybaguaActionMoveEnd();
     void usedMoneyEndActionMoveEnd();
     void eMoneyactionMoveEnd();
@@ -198,4 +199,5 @@ private:
     void createBagTable(size_t num);
     std::vector<uint32_t> chosenIds() const;
     void setBagPageLabel();
+    std::shared_ptr<ZUWindow> bagWindow();
 };

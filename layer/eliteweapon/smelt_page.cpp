@@ -28,8 +28,6 @@
 
 namespace {
 
-ShadowFlare* module() { return layerModule<ShadowFlare>(); }
-
 constexpr int kFinishedTag = 519, kTimesTag = 520, kStateTag = 550, kCountTag = 551;
 constexpr int kCountDownTag = 606;
 constexpr int kFlyTagBase = 400;
@@ -95,7 +93,7 @@ void addGlow(const NodePtr& button) {
 // A label on a parent, made once and then reused.
 std::shared_ptr<ZULabel> labelOn(const NodePtr& parent, int tag, double size, ZUPoint anchor, ZUPoint point) {
     if (!parent) return nullptr;
-    if (auto l = ZUTypeCast::castNodeToLabel(parent->getChildByTag(tag))) return l;
+    if (auto l = find<ZULabel>(parent, tag)) return l;
     auto l = newLabel("", size);
     l->setAnchorPoint(anchor);
     l->setPosition(design(point));
@@ -178,23 +176,24 @@ void ShadowFlare::setDataToSmeltinfoWnd() {
     NodePtr page = pageNode(1);
     if (!page) return;
     for (int tag = kFirstSilverFire; tag < kFirstSilverFire + 10; ++tag) newBagua(page, tag);
-    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
-    if (NodePtr n = childAt(page, "1-21")) {
+    setButtonLook(at<ZUButton>(page, kIngotButton), true, L("strtul00022"), on<&ShadowFlare::onCilckEmoneyBtn>());
+    // The pictures are left out when they do not resolve.
+    if (NodePtr n = find(page, "1-21")) {
         n->setScale(0.5);
         n->setIsVisible(false);
     }
-    if (NodePtr n = childAt(page, "1-23")) {
+    if (NodePtr n = find(page, "1-23")) {
         n->setScale(0.5);
         n->setPosition(design({60, 270}));
     }
-    if (NodePtr n = childAt(page, "1-25")) {
+    if (NodePtr n = find(page, "1-25")) {
         n->setScale(0.9);
         n->setPosition(design({190, 270}));
     }
-    if (NodePtr n = childAt(page, "1-18")) n->setScale(0.5);
+    if (NodePtr n = find(page, "1-18")) n->setScale(0.5);
     setLabelAt(page, "1-19", std::to_string(kIngotSmeltPrice));
-    if (auto orb = ZUTypeCast::castNodeToButton(childAt(page, "1-6-7"))) {
-        orb->luaSetSelectorOnClicked(onPress<&ShadowFlare::openBag>());
+    if (auto orb = find<ZUButton>(page, "1-6-7")) {  // tagged only when its picture resolves
+        orb->luaSetSelectorOnClicked(on<&ShadowFlare::openBag>());
         orb->setTouchRectScale(2.0, 2.0);
     }
     refreshSmeltinfoWnd();
@@ -207,20 +206,20 @@ void ShadowFlare::refreshSmeltinfoWnd() {
     page->removeChildByTag(kFinishedTag);
     if (m_dwnFlag == 2u) addFinishedCaption(page);
 
-    if (NodePtr n = childAt(page, "1-22")) {
+    if (auto n = at<ZULabel>(page, "1-22")) {
         setLabel(n, std::to_string(hero ? hero->getMoney() : 0));
         n->setIsVisible(false);
     }
-    if (NodePtr n = childAt(page, "1-24")) {
+    if (auto n = at<ZULabel>(page, "1-24")) {
         setLabel(n, std::to_string(hero ? hero->getEmoney() : 0));
         n->setPosition(design({75, 270}));
     }
-    if (NodePtr n = childAt(page, "1-26"); n && m_ShadowFlareData) {
+    if (auto n = at<ZULabel>(page, "1-26"); n && m_ShadowFlareData) {
         setLabel(n, std::to_string(m_ShadowFlareData->dwCoahuilite));
         n->setPosition(design({205, 270}));
     }
     if (m_nNearCrysta)
-        if (auto hint = ZUTypeCast::castNodeToTextbox(childAt(page, "1-13"))) {
+        if (auto hint = at<ZUTextBox>(page, "1-13")) {
             hint->setParserDelegate(TextParser::getSingleton());
             hint->setText(fireCrystalHint());
         }
@@ -228,7 +227,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
     const std::string orbFill = RES(kOrbFill);
     if (m_dwEnergy && !orbFill.empty()) {
         const uint32_t e = *m_dwEnergy;
-        if (auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-6-7-8"))) {
+        if (auto fill = find<ZUImage>(page, "1-6-7-8")) {
             fill->setImage(orbFill);
             if (e < kSmeltEnergy) {
                 const double f = static_cast<double>(e) / kSmeltEnergy;
@@ -240,15 +239,15 @@ void ShadowFlare::refreshSmeltinfoWnd() {
         setLabelAt(page, "1-6-9", std::to_string(e / 10) + "%");
     }
     for (uint32_t i = 1; i <= 5; ++i)
-        if (NodePtr fire = page->getChildByTag(kFirstSilverFire - 1 + static_cast<int>(i)))
+        if (NodePtr fire = find(page, kFirstSilverFire - 1 + static_cast<int>(i)))  // none without its animation
             fire->setIsVisible(m_dwEnergy && *m_dwEnergy >= kEnergyPerFire * i);
 
     // The bar and its countdown; the time left is counted from the deadline on the clock.
     bool collect = m_dwnFlag == 2u;
-    auto bar = childAt(page, "1-16");
+    auto bar = find(page, kSmeltBar);
     if (bar && m_dwEnergy && m_dwnFlag && m_dwDownTime) {
         bar->removeChildByTag(kCountDownTag);
-        auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-16-17"));
+        auto fill = find<ZUImage>(page, "1-16-17");
         const std::string barFill = RES(kBarFill);
         auto setFill = [&](double width) {
             if (fill && !barFill.empty()) {
@@ -273,9 +272,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
                 if (countDown) {
                     countDown->setAnchorPoint(ANCHOR_CENTER);
                     countDown->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
-                    countDown->luasetSelectorOnClose([] {
-                        if (auto* m = module()) m->timeEnd();
-                    });
+                    countDown->luasetSelectorOnClose(on<&ShadowFlare::timeEnd>());
                     bar->addChild(countDown, 1, kCountDownTag);
                     countDown->setTime(static_cast<int>(left));
                 }
@@ -286,7 +283,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
     }
 
     if (m_nSupCostEmoneyTimes) setLabelAt(page, "1-14", L("strtul00043"));
-    NodePtr root = page->getChildByTag(1);
+    NodePtr root = at(page, 1);
     if (m_nSupCostEmoneyTimes)
         if (auto times = labelOn(root, kTimesTag, 10, {0, 0.5}, {395, 35})) {
             times->setString(std::to_string(*m_nSupCostEmoneyTimes));
@@ -316,8 +313,8 @@ void ShadowFlare::refreshSmeltinfoWnd() {
 }
 
 void ShadowFlare::drawSilverButton(const NodePtr& page) {
-    NodePtr silver = childAt(page, "1-11");
-    auto speedUp = ZUTypeCast::castNodeToButton(childAt(page, "1-27"));
+    NodePtr silver = at<ZUButton>(page, kSilverButton);
+    auto speedUp = at<ZUButton>(page, kSpeedUpButton);
     if (!silver || !speedUp || !m_dwEnergy || !m_dwnFlag) return;
     speedUp->setScale(0.7);
     speedUp->setTitleImage("");
@@ -340,8 +337,8 @@ void ShadowFlare::drawSilverButton(const NodePtr& page) {
 
 // The look of a smelting whose countdown has run out: collect it with the silver button.
 void ShadowFlare::showCollectLook(const NodePtr& page) {
-    if (NodePtr speedUp = childAt(page, "1-27")) speedUp->setIsVisible(false);
-    if (NodePtr silver = childAt(page, "1-11")) {
+    if (NodePtr speedUp = at<ZUButton>(page, kSpeedUpButton)) speedUp->setIsVisible(false);
+    if (NodePtr silver = at<ZUButton>(page, kSilverButton)) {
         silver->removeChildByTag(kGlowTag);
         addGlow(silver);
         setButtonLook(silver, true, L("strtul00048"), sendsSilverSmelt());
@@ -352,7 +349,7 @@ void ShadowFlare::showCollectLook(const NodePtr& page) {
 void ShadowFlare::timeEnd() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    if (NodePtr bar = childAt(page, "1-16")) bar->removeChildByTag(kCountDownTag);
+    if (NodePtr bar = find(page, kSmeltBar)) bar->removeChildByTag(kCountDownTag);
     showCollectLook(page);
 }
 
@@ -362,17 +359,17 @@ void ShadowFlare::refreshEmoneyData() {
     const Hero* hero = Hero::getSingleton();
     if (m_ShadowFlareData) {
         const stShadowFlareData& r = *m_ShadowFlareData;
-        if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page0, "1-3-18")))
-            if (NodePtr row = costs->getChildByTag(0))
-                if (auto l = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) {
+        if (auto costs = at<ZUListBox>(page0, kCostList))
+            if (NodePtr row = find(costs, 0))
+                if (auto l = at<ZULabel>(row, 3)) {
                     l->setString(std::to_string(r.dwCoahuilite) + "/" + std::to_string(r.dwCostCoahuilite));
                     l->setColor(r.dwCoahuilite >= r.dwCostCoahuilite ? getColorGreen() : getColorRed());
                 }
-        if (auto conditions = ZUTypeCast::castNodeToListBox(childAt(page0, "1-3-14")))
-            if (NodePtr row = conditions->getChildByTag(3))
-                if (auto l = ZUTypeCast::castNodeToLabel(row->getChildByTag(3))) {
+        if (auto conditions = at<ZUListBox>(page0, kConditionList))
+            if (NodePtr row = find(conditions, 3))  // the rows stand while the weapon is not active
+                if (auto l = at<ZULabel>(row, 3)) {
                     l->setString(getItemText(4));
-                    auto state = ZUTypeCast::castNodeToLabel(row->getChildByTag(4));
+                    auto state = at<ZULabel>(row, 4);
                     if (r.dwCoahuilite >= WINGFANTASYTYPE_NUM && state) {
                         l->setColor(getColorGreen());
                         state->setString(L("strtul00052"));
@@ -380,12 +377,12 @@ void ShadowFlare::refreshEmoneyData() {
                     }
                 }
         const bool ready = r.nActivateFlag == 15 || (r.nActivateFlag == 7 && r.dwCoahuilite >= WINGFANTASYTYPE_NUM);
-        if (r.nEliteLev == 0 && ready) addGlow(childAt(page0, "1-3-15"));
+        if (r.nEliteLev == 0 && ready) addGlow(at<ZUButton>(page0, kWeaponButton));
         setLabelAt(page1, "1-26", std::to_string(r.dwCoahuilite));
     }
     setLabelAt(page1, "1-24", std::to_string(hero ? hero->getEmoney() : 0));
     if (m_nSupCostEmoneyTimes)
-        if (auto times = labelOn(page1->getChildByTag(1), kTimesTag, 10, {0, 0.5}, {395, 35})) {
+        if (auto times = labelOn(at(page1, 1), kTimesTag, 10, {0, 0.5}, {395, 35})) {
             times->setString(std::to_string(*m_nSupCostEmoneyTimes));
             times->setColor(getColorGreen());
         }
@@ -399,19 +396,16 @@ void ShadowFlare::refreshMoneyData() {
 void ShadowFlare::usedMoneyactionMoveEnd() { refreshMoneyData(); }
 
 void ShadowFlare::runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, double seconds,
-                           void (ShadowFlare::*onSecond)()) {
+                           std::function<void()> onSecond) {
     for (int i = 1; i <= 5; ++i) {
         const int fireTag = firstFire - 1 + i;
-        if (NodePtr fire = page->getChildByTag(fireTag)) fire->setIsVisible(false);
+        if (NodePtr fire = find(page, fireTag)) fire->setIsVisible(false);
         auto holder = ZUNode::node();
         newBagua(holder, i);
         NodePtr content = holder->getChildByTag(i);
         if (content) content->removeFromParentAndCleanup(false);
         std::function<void()> end;
-        if (i == 2)
-            end = [onSecond] {
-                if (auto* m = module()) (m->*onSecond)();
-            };
+        if (i == 2) end = onSecond;
         fly(page, content, kFirePoints[static_cast<size_t>(fireTag - kFirstSilverFire)], to, seconds, std::move(end),
             kFlyTagBase + i);
     }
@@ -420,24 +414,24 @@ void ShadowFlare::runFlyIn(const NodePtr& page, int firstFire, ZUPoint to, doubl
 void ShadowFlare::usedMoneyFun() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    runFlyIn(page, kFirstSilverFire, kSilverFurnace, 1.0, &ShadowFlare::usedMoneyactionMoveEnd);
+    runFlyIn(page, kFirstSilverFire, kSilverFurnace, 1.0, on<&ShadowFlare::usedMoneyactionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneyEndFun(int type) {
     NodePtr page = pageNode(1);
     if (!page) return;
     if (type == 2) {
-        if (NodePtr silver = childAt(page, "1-11")) {
+        if (NodePtr silver = at<ZUButton>(page, kSilverButton)) {
             silver->removeChildByTag(kGlowTag);
             setButtonLook(silver, false, L("strtul00048"));
         }
     } else if (type == 1) {
-        if (NodePtr speedUp = childAt(page, "1-27")) speedUp->setIsVisible(false);
+        if (NodePtr speedUp = at<ZUButton>(page, kSpeedUpButton)) speedUp->setIsVisible(false);
     }
     // A step whose node cannot be made goes straight on, so the chain always reaches its end.
     NodePtr seal = newBaguaYin();
     if (!seal) return usedMoneybaguaActionMoveEnd();
-    fly(page, seal, {110, 160}, {110, 180}, 1.0, onCall<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
+    fly(page, seal, {110, 160}, {110, 180}, 1.0, on<&ShadowFlare::usedMoneybaguaActionMoveEnd>());
 }
 
 void ShadowFlare::usedMoneybaguaActionMoveEnd() {
@@ -445,7 +439,7 @@ void ShadowFlare::usedMoneybaguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return usedMoneyEndActionMoveEnd();
-    fly(page, badge, {110, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::usedMoneyEndActionMoveEnd>());
+    fly(page, badge, {110, 160}, kIronCounter, 0.2, on<&ShadowFlare::usedMoneyEndActionMoveEnd>());
 }
 
 void ShadowFlare::showGain() {
@@ -460,8 +454,8 @@ void ShadowFlare::usedMoneyEndActionMoveEnd() {
 void ShadowFlare::eMoneyFun() {
     NodePtr page = pageNode(1);
     if (!page) return;
-    setButtonLook(childAt(page, "1-12"), false, L("strtul00022"));
-    runFlyIn(page, kFirstIngotFire, kIngotFurnace, 0.2, &ShadowFlare::eMoneyactionMoveEnd);
+    setButtonLook(at<ZUButton>(page, kIngotButton), false, L("strtul00022"));
+    runFlyIn(page, kFirstIngotFire, kIngotFurnace, 0.2, on<&ShadowFlare::eMoneyactionMoveEnd>());
 }
 
 void ShadowFlare::eMoneyactionMoveEnd() {
@@ -469,7 +463,7 @@ void ShadowFlare::eMoneyactionMoveEnd() {
     if (!page) return;
     NodePtr seal = newBaguaYin();
     if (!seal) return baguaActionMoveEnd();
-    fly(page, seal, {360, 160}, {360, 180}, 0.8, onCall<&ShadowFlare::baguaActionMoveEnd>());
+    fly(page, seal, {360, 160}, {360, 180}, 0.8, on<&ShadowFlare::baguaActionMoveEnd>());
 }
 
 void ShadowFlare::baguaActionMoveEnd() {
@@ -477,7 +471,7 @@ void ShadowFlare::baguaActionMoveEnd() {
     if (!page) return;
     NodePtr badge = addCoahuiliteNode(m_addCoahuiliteNum);
     if (!badge) return addCoahuiliteActionMoveEnd();
-    fly(page, badge, {360, 160}, kIronCounter, 0.2, onCall<&ShadowFlare::addCoahuiliteActionMoveEnd>());
+    fly(page, badge, {360, 160}, kIronCounter, 0.2, on<&ShadowFlare::addCoahuiliteActionMoveEnd>());
 }
 
 void ShadowFlare::addCoahuiliteActionMoveEnd() {
@@ -485,8 +479,8 @@ void ShadowFlare::addCoahuiliteActionMoveEnd() {
     if (!page) return;
     showGain();
     for (int tag = kFirstIngotFire; tag < kFirstIngotFire + 5; ++tag)
-        if (NodePtr fire = page->getChildByTag(tag)) fire->setIsVisible(true);
-    setButtonLook(childAt(page, "1-12"), true, L("strtul00022"), onPress<&ShadowFlare::onCilckEmoneyBtn>());
+        if (NodePtr fire = find(page, tag)) fire->setIsVisible(true);
+    setButtonLook(at<ZUButton>(page, kIngotButton), true, L("strtul00022"), on<&ShadowFlare::onCilckEmoneyBtn>());
     refreshEmoneyData();
 }
 

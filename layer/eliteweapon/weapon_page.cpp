@@ -6,8 +6,6 @@
 
 #include "host/game/lookface.h"
 #include "host/game/state.h"
-#include "host/host.h"
-#include "host/sys/scheduler.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
@@ -72,7 +70,7 @@ bool special(uint32_t type) { return type == kEliteDamage || type == kEliteResis
 
 // The attribute rows of a record: two attributes a row, none at all above five rows.
 void fillAttributes(const NodePtr& page, const stShadowFlareData& record, bool grey) {
-    auto list = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-10"));
+    auto list = at<ZUListBox>(page, "1-3-10");
     if (!list) return;
     list->setScrollVertical(false);
     list->removeAllItems();
@@ -86,9 +84,9 @@ void fillAttributes(const NodePtr& page, const stShadowFlareData& record, bool g
             const size_t index = 2 * i + side;
             const stEliteWeaponsAttr* a = index < attrs.size() ? &attrs[index] : nullptr;
             const int markTag = side == 0 ? 2 : 4;
-            setLabel(row->getChildByTag(markTag), L("strtul00037"),
+            setLabel(at<ZULabel>(row, markTag), L("strtul00037"),
                      a && special(a->nAttrType) ? getColorRed() : getColorYellow());
-            auto text = ZUTypeCast::castNodeToLabel(row->getChildByTag(markTag + 1));
+            auto text = at<ZULabel>(row, markTag + 1);
             if (!text) continue;
             text->setString(a ? attrText(*a) : "");
             if (grey)
@@ -103,12 +101,12 @@ void fillAttributes(const NodePtr& page, const stShadowFlareData& record, bool g
 // Label 3 of a cost row: held / needed, green when enough.
 void showIronCost(const NodePtr& row, const stShadowFlareData& record) {
     if (!row) return;
-    setLabel(row->getChildByTag(3), std::to_string(record.dwCoahuilite) + "/" + std::to_string(record.dwCostCoahuilite),
+    setLabel(at<ZULabel>(row, 3), std::to_string(record.dwCoahuilite) + "/" + std::to_string(record.dwCostCoahuilite),
              record.dwCoahuilite >= record.dwCostCoahuilite ? getColorGreen() : getColorRed());
 }
 
 void setIcon(const NodePtr& row, const std::optional<std::string>& path) {
-    auto icon = ZUTypeCast::castNodeToImage(row->getChildByTag(2));
+    auto icon = find<ZUImage>(row, 2);  // left out when its picture does not resolve
     if (!icon) return;
     if (path)
         icon->setImage(*path);
@@ -162,18 +160,18 @@ void ShadowFlare::setDataToWnd() {
     const uint32_t level = record.nEliteLev;
     const uint32_t shown = std::max<uint32_t>(level, 1);
 
-    if (NodePtr help = childAt(page, "1-2-4")) help->setIsVisible(false);
+    if (NodePtr help = find(page, "1-2-4")) help->setIsVisible(false);  // pictures may be left out
 
     // Combat power, beside its caption.
     page->removeChildByTag(kNumberTag);
-    NodePtr caption = childAt(page, "1-2-22");
+    NodePtr caption = find(page, kPowerCaption);
     NodePtr number = getImageNumber(std::floor(getZhanli()), "2.0/weapons/new00974.png", SX(11), SY(20));
     if (number) {
         number->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         number->setPosition(AUTO_POS(110, 40));
         page->addChild(number, 0, kNumberTag);
     }
-    auto levelLabel = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5"));
+    auto levelLabel = at<ZULabel>(page, kWeaponLevel);
     if (levelLabel && caption && number) {
         if (level > 0) {
             levelLabel->setString(formatTextKey("str30285", static_cast<int64_t>(tierOf(level)),
@@ -184,7 +182,7 @@ void ShadowFlare::setDataToWnd() {
         number->setIsVisible(level > 0);
     }
 
-    if (auto skill = ZUTypeCast::castNodeToTextbox(childAt(page, "1-3-12"))) {
+    if (auto skill = at<ZUTextBox>(page, "1-3-12")) {
         skill->setScrollVertical(true);
         skill->setParserDelegate(TextParser::getSingleton());
         skill->setText(" *6" + L("strtul00038") + " *6" + L("strtul00039") + std::to_string(shown) + "_" +
@@ -192,13 +190,13 @@ void ShadowFlare::setDataToWnd() {
     }
 
     const int prof = profession();
-    if (auto picture = ZUTypeCast::castNodeToImage(childAt(page, "1-2-21")); picture && prof >= 1 && prof <= 5) {
+    if (auto picture = find<ZUImage>(page, "1-2-21"); picture && prof >= 1 && prof <= 5) {
         const std::string path = RES(std::string(kWeaponBases[static_cast<size_t>(prof - 1)]) +
                                      std::to_string(tierOf(shown)) + ".png");
         if (!path.empty()) picture->setImage(path);
     }
 
-    NodePtr panel = childAt(page, "1-2");
+    NodePtr panel = at(page, kWeaponPanel);
     if (panel) {
         panel->removeChildByTag(kFigureTag);
         if (auto figure = GlobalFunction_createHero(1.2)) {
@@ -219,7 +217,7 @@ void ShadowFlare::setDataToWnd() {
         }
     }
 
-    if (auto icon = ZUTypeCast::castNodeToImage(childAt(page, "1-3-11-19"))) {
+    if (auto icon = find<ZUImage>(page, "1-3-11-19")) {
         if (const std::string path = RES("2.8/bagua/new00282.png"); !path.empty()) {
             icon->setImage(path);
             icon->removeChildByTag(kSkillAnimationTag);
@@ -233,10 +231,10 @@ void ShadowFlare::setDataToWnd() {
     }
 
     if (level > 0)
-        if (auto heading = ZUTypeCast::castNodeToLabel(childAt(page, "1-3-13"))) heading->setString(L("strtul00018"));
+        if (auto heading = at<ZULabel>(page, kLowerHeading)) heading->setString(L("strtul00018"));
 
-    auto bar = ZUTypeCast::castNodeToImage(childAt(page, "1-3-16"));
-    auto fill = ZUTypeCast::castNodeToImage(childAt(page, "1-3-16-17"));
+    auto bar = find<ZUImage>(page, kExpBar);
+    auto fill = find<ZUImage>(page, "1-3-16-17");
     const std::string barImage = RES("2.0/battle/new00957.png"), fillImage = RES("2.0/battle/new00956.png");
     if (bar && fill && !barImage.empty() && !fillImage.empty()) {
         bar->setImage(barImage);
@@ -246,7 +244,7 @@ void ShadowFlare::setDataToWnd() {
         const double width = max > 0 && max >= cur ? std::floor(static_cast<double>(cur) / max * kExpFillWidth) : 0;
         fill->setImage(fillImage);
         fill->setRealRect({{0, 0}, {SX(width), SY(kExpFillHeight)}});
-        auto expLabel = ZUTypeCast::castNodeToLabel(bar->getChildByTag(kExpLabelTag));
+        auto expLabel = find<ZULabel>(bar, kExpLabelTag);  // made at the first drawing
         if (!expLabel) {
             expLabel = newLabel("", 10);
             expLabel->setAnchorPoint(ANCHOR_CENTER);
@@ -259,7 +257,7 @@ void ShadowFlare::setDataToWnd() {
 
     fillAttributes(page, record, level == 0);
 
-    if (auto conditions = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-14"))) {
+    if (auto conditions = at<ZUListBox>(page, kConditionList)) {
         conditions->setScrollVertical(false);
         conditions->setIsVisible(level == 0);
         if (level == 0) {
@@ -269,15 +267,15 @@ void ShadowFlare::setDataToWnd() {
                 if (!row) continue;
                 const bool met = (record.nActivateFlag >> (r - 1)) & 1u;
                 setIcon(row, getItemImg(r));
-                setLabel(row->getChildByTag(3), getItemText(r), met ? getColorGreen() : getColorGray());
-                setLabel(row->getChildByTag(4), L(met ? "strtul00052" : "strtul00051"),
+                setLabel(at<ZULabel>(row, 3), getItemText(r), met ? getColorGreen() : getColorGray());
+                setLabel(at<ZULabel>(row, 4), L(met ? "strtul00052" : "strtul00051"),
                          met ? getColorGreen() : getColorGray());
                 addRow(conditions, row);
             }
         }
     }
 
-    if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-18"))) {
+    if (auto costs = at<ZUListBox>(page, kCostList)) {
         costs->setScrollVertical(false);
         costs->removeAllItems();
         const Hero* hero = Hero::getSingleton();
@@ -285,28 +283,28 @@ void ShadowFlare::setDataToWnd() {
             setIcon(iron, RES("2.8/bagua/new28008.png").empty() ? std::nullopt
                                                                : std::optional(RES("2.8/bagua/new28008.png")));
             showIronCost(iron, record);
-            setLabel(iron->getChildByTag(4), "", getColorWhite());
+            setLabel(at<ZULabel>(iron, 4), "", getColorWhite());
             addRow(costs, iron);
         }
         if (NodePtr money = ShadowFlare6::initControl()) {
             const bool short_ = hero && hero->getMoney() < record.dwCostMoney;
-            setLabel(money->getChildByTag(3), std::to_string(record.dwCostMoney), short_ ? getColorRed() : getColorGreen());
-            setLabel(money->getChildByTag(4), "", getColorWhite());
+            setLabel(at<ZULabel>(money, 3), std::to_string(record.dwCostMoney), short_ ? getColorRed() : getColorGreen());
+            setLabel(at<ZULabel>(money, 4), "", getColorWhite());
             addRow(costs, money);
         }
         if (NodePtr need = ShadowFlare6::initControl()) {
             setIcon(need, std::nullopt);
             const bool low = hero && static_cast<int64_t>(hero->getLeval()) < static_cast<int64_t>(record.nNeedLev);
-            setLabel(need->getChildByTag(3), L("str3263"), getColorWhite());
-            setLabel(need->getChildByTag(4), std::to_string(record.nNeedLev), low ? getColorRed() : getColorGreen());
+            setLabel(at<ZULabel>(need, 3), L("str3263"), getColorWhite());
+            setLabel(at<ZULabel>(need, 4), std::to_string(record.nNeedLev), low ? getColorRed() : getColorGreen());
             addRow(costs, need);
         }
         costs->setIsVisible(level > 0);
     }
 
-    if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
+    if (auto button = at<ZUButton>(page, kWeaponButton)) {
         button->removeChildByTag(kGlowTag);
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onClickUpdateBtn>());
         if (level > 0)
             setOrangeTitle(button, L("strtul00018"));
         else if (record.nActivateFlag == kAllConditions)
@@ -338,39 +336,27 @@ void ShadowFlare::onClickUpdateBtn() {
 void ShadowFlare::jihuoFun() {
     NodePtr page = pageNode(0);
     if (!page) return;
-    if (NodePtr panel = childAt(page, "1-2")) {
+    if (NodePtr panel = at(page, kWeaponPanel)) {
         removeVeils(panel);
         const double half = panel->getContentSize().width / 2;
         addHalves(panel, half);
         m_startValue = half;
     }
-    Host* host = Host::current();
-    if (!host) return;
-    if (m_progressTimer) host->scheduler().unscheduleScriptEntry(m_progressTimer);
-    m_progressTimer = host->scheduler().scheduleScriptFunc(
-        [] {
-            if (auto* m = module()) m->setWidthToNode();
-        },
-        0.02);
+    m_screen.every<&ShadowFlare::setWidthToNode>(m_progressTimer, 0.02);
 }
 
 void ShadowFlare::setWidthToNode() {
-    Host* host = Host::current();
-    auto stopTimer = [&] {
-        if (m_progressTimer && host) host->scheduler().unscheduleScriptEntry(m_progressTimer);
-        m_progressTimer = 0;
-    };
     if (!m_startValue) {
-        stopTimer();
+        m_progressTimer.cancel();
         return;
     }
     NodePtr page = pageNode(0);
-    NodePtr panel = page ? childAt(page, "1-2") : nullptr;
+    NodePtr panel = at(page, kWeaponPanel);
     if (!panel) return;
     removeVeils(panel);
     if (*m_startValue - SX(3) <= 0) {
-        if (m_progressTimer) {
-            stopTimer();
+        if (m_progressTimer.running()) {
+            m_progressTimer.cancel();
             showMessage(L("strtul00055"));
             refreshShadowFlareWnd();
         }
@@ -383,23 +369,23 @@ void ShadowFlare::setWidthToNode() {
 void ShadowFlare::refreshShadowFlareWnd() {
     NodePtr page = pageNode(0);
     if (!page || !m_ShadowFlareData) return;
-    if (auto level = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5"))) {
+    if (auto level = at<ZULabel>(page, kWeaponLevel)) {
         level->setString(formatTextKey("str30285", int64_t{1}, int64_t{1}));
         level->setColor(getColorOrange());
     }
-    if (NodePtr caption = childAt(page, "1-2-22")) caption->setIsVisible(true);
-    if (NodePtr number = page->getChildByTag(kNumberTag)) number->setIsVisible(true);
-    if (auto heading = ZUTypeCast::castNodeToLabel(childAt(page, "1-3-13"))) heading->setString(L("strtul00018"));
-    if (NodePtr conditions = childAt(page, "1-3-14")) conditions->setIsVisible(false);
-    if (auto costs = ZUTypeCast::castNodeToListBox(childAt(page, "1-3-18"))) {
+    if (NodePtr caption = find(page, kPowerCaption)) caption->setIsVisible(true);
+    if (NodePtr number = find(page, kNumberTag)) number->setIsVisible(true);  // none without its digits
+    if (auto heading = at<ZULabel>(page, kLowerHeading)) heading->setString(L("strtul00018"));
+    if (NodePtr conditions = at<ZUListBox>(page, kConditionList)) conditions->setIsVisible(false);
+    if (auto costs = at<ZUListBox>(page, kCostList)) {
         costs->setIsVisible(true);
-        showIronCost(costs->getChildByTag(0), *m_ShadowFlareData);
+        showIronCost(find(costs, 0), *m_ShadowFlareData);
     }
-    if (NodePtr bar = childAt(page, "1-3-16")) bar->setIsVisible(true);
-    if (auto button = ZUTypeCast::castNodeToButton(childAt(page, "1-3-15"))) {
+    if (NodePtr bar = find(page, kExpBar)) bar->setIsVisible(true);
+    if (auto button = at<ZUButton>(page, kWeaponButton)) {
         button->removeChildByTag(kGlowTag);
         setOrangeTitle(button, L("strtul00018"));
-        button->luaSetSelectorOnClicked(onPress<&ShadowFlare::onClickUpdateBtn>());
+        button->luaSetSelectorOnClicked(on<&ShadowFlare::onClickUpdateBtn>());
     }
     fillAttributes(page, *m_ShadowFlareData, false);
 }
@@ -413,9 +399,7 @@ void ShadowFlare::showSuccessEffect() {
     if (!effect) return;
     effect->setFPS(10);
     effect->setAutoremoveOnComplete(true);
-    effect->luaSetSelectorOnComplete([] {
-        if (auto* m = module()) m->successEffectEnd();
-    });
+    effect->luaSetSelectorOnComplete(on<&ShadowFlare::successEffectEnd>());
     effect->setAnchorPoint(ANCHOR_CENTER);
     effect->setPosition(AUTO_POS(240, 160));
     page->addChild(effect, 20, kSuccessEffectTag);
@@ -427,7 +411,7 @@ void ShadowFlare::successEffectEnd() {
 
 void ShadowFlare::UpLevelShow() {
     NodePtr page = pageNode(0);
-    NodePtr panel = page ? childAt(page, "1-3") : nullptr;
+    NodePtr panel = at(page, "1-3");
     if (!panel) return;
     auto node = ActionNode::newActionNode();
     auto label = newLabel("+ " + std::to_string(m_addCoahuiliteNum.value_or(0)), 12);

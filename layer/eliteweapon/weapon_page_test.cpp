@@ -231,7 +231,7 @@ TEST_F(WeaponPage, ActivationVeilOpensAndThePageTurnsActive) {
     EXPECT_EQ(text(p0("1-3-15")), L("strtul00018"));
     EXPECT_FALSE(glowOnButton());
     EXPECT_EQ(rowColour("1-3-10", 0, 3), (ZUColor{255, 255, 255, 255})) << "no grey once active";
-    EXPECT_EQ(elite().m_progressTimer, 0);
+    EXPECT_FALSE(elite().m_progressTimer.running());
 }
 
 TEST_F(WeaponPage, ClosingDuringTheVeilStopsIt) {
@@ -240,7 +240,7 @@ TEST_F(WeaponPage, ClosingDuringTheVeilStopsIt) {
     run([] { removeWindowCtrlByTag(4461); });
     tick(5);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(elite().m_progressTimer, 0);
+    EXPECT_FALSE(elite().m_progressTimer.running());
 }
 
 TEST_F(WeaponPage, UpgradeFloatsTheGain) {

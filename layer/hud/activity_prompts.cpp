@@ -12,6 +12,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
 
@@ -67,7 +68,7 @@ bool windowOpen(int tag) { return ZUFunction::getUiNodeByIdlist(std::to_string(t
 
 void ActivitiesPrompted::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([this] { recvShowActivityData(); }, LuaData_USERINFO_SHOW_ACTIVITY);
+        data->luaSetSelectorOnRecvData(on<&ActivitiesPrompted::recvShowActivityData>(), LuaData_USERINFO_SHOW_ACTIVITY);
 }
 
 void ActivitiesPrompted::recvShowActivityData() {

@@ -3,10 +3,10 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/main_interface.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/tips.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen.h"
@@ -36,14 +36,14 @@ void pressToken(int) {
 }
 
 void refreshTime() {
-    if (auto label = castNodeToLabel(getNodeByIdlistAndParent("5942-1"))) label->setString(hud::clockText());
+    if (auto label = find<ZULabel>(getMainInterface(), "5942-1")) label->setString(hud::clockText());
 }
 
 void startClockTimer(MainScreen& m) {
     Host* host = Host::current();
     if (!host) return;
     m.cancelClockTimer();
-    m.m_entryId = host->scheduler().scheduleScriptFunc(refreshTime, kClockInterval);
+    m.m_entryId.start(refreshTime, kClockInterval);
 }
 
 // Makes the clock again, with the token as `token` says, and (re)starts its timer.
@@ -106,5 +106,5 @@ void MainInterface_updataStatus() {
 
 void MainInterface_setMainInterfaceImg() {
     if (!getMainInterface()) return;
-    if (auto token = castNodeToButton(getNodeByIdlistAndParent("5942-2014"))) token->setBackgroundImage(tokenImage());
+    if (auto token = find<ZUButton>(getMainInterface(), "5942-2014")) token->setBackgroundImage(tokenImage());
 }

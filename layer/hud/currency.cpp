@@ -8,6 +8,7 @@
 #include "layer/framework/digits.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/dispatcher.h"
 #include "layer/hud/hud_actions.h"
@@ -92,7 +93,7 @@ void pressPrestige(int) {
 // The label tagged `tag` of parent with the text, made at the point in the font when it is not there.
 void putLabel(const NodePtr& parent, int tag, const std::string& text, double font, ZUPoint position) {
     if (!parent) return;
-    if (auto label = castNodeToLabel(parent->getChildByTag(tag))) {
+    if (auto label = find<ZULabel>(parent, tag)) {
         label->setString(text);
         return;
     }
@@ -116,7 +117,7 @@ void buildStamina(const NodePtr& bar, const Hero& hero) {
     if (!panel) return;
     const std::string text = std::to_string(hero.getTiredness() + hero.getTirednessAdd()) + "/" +
                              std::to_string(MainInterface_staminaMax(hero.getVipLevel()));
-    if (auto label = castNodeToLabel(panel->getChildByTag(kStaminaLabelTag))) {
+    if (auto label = find<ZULabel>(panel, kStaminaLabelTag)) {
         label->setString(text);
         return;
     }
@@ -160,7 +161,7 @@ void buildRecharge(const NodePtr& bar, const Hero& hero) {
         },
         1);
     const std::string badgeImage = vipBadgeImage(hero.getVipLevel());
-    if (auto badge = castNodeToButton(recharge->getChildByTag(kVipBadgeTag))) {
+    if (auto badge = find<ZUButton>(recharge, kVipBadgeTag)) {
         badge->setBackgroundImage(badgeImage);
         return;
     }

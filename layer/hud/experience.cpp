@@ -9,10 +9,10 @@
 // hero's values keep from arriving.
 #include "host/host.h"
 #include "host/kit/main_interface.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/hud/main_screen.h"
 #include "layer/hud/unlock_tip.h"
 
@@ -53,7 +53,7 @@ void cutFill(const std::shared_ptr<ZUImage>& fill, double fraction, double fullW
     fill->setAnchorPoint({0, 0});
 }
 
-std::shared_ptr<ZUImage> fillNode() { return castNodeToImage(getNodeByIdlistAndParent("5941-2-1")); }
+std::shared_ptr<ZUImage> fillNode() { return find<ZUImage>(getMainInterface(), "5941-2-1"); }
 
 void tickExperience() {
     MainScreen* m = MainScreen::get();
@@ -149,5 +149,5 @@ void refreshExperienceBar() {
     if (!sameMax) m->m_moveValue = (*m->m_tmpMaxExp - *m->m_tmpExp + info->dwExp) / ticks;
     if (!m->m_moveValue || *m->m_moveValue <= 0) m->m_moveValue = 1 / ticks;
     m->m_expTicks = 0;
-    m->m_entryIdExp = host->scheduler().scheduleScriptFunc(tickExperience, kTick);
+    m->m_entryIdExp.start(tickExperience, kTick);
 }

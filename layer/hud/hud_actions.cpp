@@ -10,6 +10,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/friend/friend.h"
 #include "layer/guide/guide.h"
 #include "layer/guild/guild.h"
@@ -136,7 +137,7 @@ void sendUnlockBtnHitMsg2(int64_t type) {
 // ---- the main task button's face
 
 void alterTopMainTaskBtn() {
-    auto button = ZUTypeCast::castNodeToButton(getNodeByIdlistAndParent("5932-1007"));
+    auto button = find<ZUButton>(getMainInterface(), "5932-1007");
     if (!button) return;
     button->removeAllChildrenWithCleanup(true);
     if (auto background = getbtnBackgroundImg()) button->setBackgroundImage(*background);

@@ -11,7 +11,6 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
-#include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -53,13 +52,6 @@ struct NoticeText {
     const char* other;
 };
 constexpr NoticeText kNoticeTexts[] = {{kTraditionalNoticeLevel, "str9217", "str6255"}, {kNoticeLevel, "str9218", "str6256"}};
-
-template <class F>
-auto onModule(F f) {
-    return [f](auto&&...) {
-        if (LevelUpAnimation* m = LevelUpAnimation::get()) f(*m);
-    };
-}
 
 void showWaitingUnlockTip() {
     if (getIsShowNewFunAnimation()) showNewFunOpenAnimation();
@@ -116,8 +108,7 @@ void LevelUpAnimation::receive() {
 void LevelUpAnimation::leadLevelUpAnimation() {
     if (!m_bIsShow) return;
     if (m_bIsBatter) BattleStrengthen_runNumberAction(1, 2);
-    ZUBaseScene* scene = getRunningScene();
-    if (!scene || scene->getUINode()->getChildByTag(kLevelUpLayerTag)) return;
+    if (!getRunningScene() || m_layer.blocked()) return;
 
     LookfaceParser* parser = LookfaceParser::getSingleton();
     auto animation = parser ? parser->getAnimationByIndex(kLevelUpAnimationGroup, kLevelUpAnimationIndex) : nullptr;
@@ -129,8 +120,8 @@ void LevelUpAnimation::leadLevelUpAnimation() {
         animation->setAnchorPoint({0.5, 0});
         animation->setPosition(screen.width / 2, screen.height / 2);
         layer->addChild(animation);
-        scene->getUINode()->addChild(layer, Max_Int, kLevelUpLayerTag);
-        animation->luaSetSelectorOnComplete(onModule([](LevelUpAnimation& m) { m.leadLevelUpAnimationEnd(); }));
+        m_layer.open(layer, Max_Int);
+        animation->luaSetSelectorOnComplete(on<&LevelUpAnimation::leadLevelUpAnimationEnd>());
         animation->setAutoremoveOnComplete(true);
     }
     playEffectMusic("upgrade.mp3");
@@ -148,7 +139,7 @@ void LevelUpAnimation::leadLevelUpAnimation() {
 }
 
 void LevelUpAnimation::leadLevelUpAnimationEnd() {
-    RemoveChildByTag(getRunningScene(), kLevelUpLayerTag);
+    m_layer.close();
     m_bIsShow = false;
     m_bIsBatter = false;
     showWaitingUnlockTip();
@@ -173,25 +164,21 @@ void LevelUpAnimation::showLevelUpdata() {
     content.heading = L("str6257");
     content.body = L(*body);
     content.iconBackground = kRewardPicture;
-    content.onConfirm = onModule([](LevelUpAnimation& m) { m.onClickBtn(); });
+    content.onConfirm = on<&LevelUpAnimation::onClickBtn>();
     auto panel = hud::makeNoticePanel(content);
     // A touch anywhere on the screen presses the button.
-    if (NodePtr button = panel->getChildByTag(hud::TAG_NOTICE_BUTTON)) {
-        const ZUSize screen = SCREEN_SIZE(), size = button->getContentSize();
-        if (auto b = castNodeToButton(button); b && size.width > 0 && size.height > 0)
+    if (auto b = at<ZUButton>(panel, hud::TAG_NOTICE_BUTTON)) {
+        const ZUSize screen = SCREEN_SIZE(), size = b->getContentSize();
+        if (size.width > 0 && size.height > 0)
             b->setTouchRectScale(2 * std::max(screen.width / size.width, screen.height / size.height));
     }
     auto frame = hud::makeFullScreenFrame(kPanelAlpha);
     frame->addChild(panel, 0, hud::TAG_NOTICE_PANEL);
     removeFrame();
-    hud::addFullScreenFrame(frame);
-    m_frame = frame;
+    m_frame.open(frame, Max_Int);
 }
 
-void LevelUpAnimation::removeFrame() {
-    if (auto frame = m_frame.get()) frame->removeFromParentAndCleanup(true);
-    m_frame.reset();
-}
+void LevelUpAnimation::removeFrame() { m_frame.close(); }
 
 void LevelUpAnimation::onClickBtn() {
     removeFrame();
@@ -207,15 +194,14 @@ void LevelUpAnimation::onClickBtn() {
     mover->setPosition(AUTO_POS(hud::kNoticeFlightStart.x, hud::kNoticeFlightStart.y));
     mover->addChild(picture);
     frame->addChild(mover, 0, kRewardFlightTag);
-    hud::addFullScreenFrame(frame);
-    m_frame = frame;
+    m_frame.open(frame, Max_Int);
     auto button = MainInterface_getMainBtn(MAINBTN_REWARD);
     if (!button) {
         // No reward button to fly to: the frame goes at once.
         btnEndOpenList();
         return;
     }
-    mover->luaSetSelectorOnMoveEnd(onModule([](LevelUpAnimation& m) { m.btnEndOpenList(); }));
+    mover->luaSetSelectorOnMoveEnd(on<&LevelUpAnimation::btnEndOpenList>());
     mover->moveAndSpawnTo(hud::flightTarget(button), kFlightSeconds);
 }
 
@@ -245,10 +231,7 @@ void LevelUpAnimation::readPartner(ZUDataTransStream& s, uint32_t partnerId) {
 }
 
 void LevelUpAnimation::showPartnerLevelUp() {
-    if (!EntryID)
-        if (Host* host = Host::current())
-            EntryID = host->scheduler().scheduleScriptFunc(onModule([](LevelUpAnimation& m) { m.onTimer(); }),
-                                                           kBubbleTickSeconds);
+    if (!EntryID.running()) EntryID.start(on<&LevelUpAnimation::onTimer>(), kBubbleTickSeconds);
     layOutBubbles();
 }
 
@@ -289,7 +272,7 @@ void LevelUpAnimation::layOutBubbles() {
     double y = 0;
     for (const PartnerLevelUp& r : partnerLevelUpInfo) {
         const int tag = static_cast<int>(r.id);
-        NodePtr bubble = holder->getChildByTag(tag);
+        NodePtr bubble = find(holder, tag);  // made at its first showing
         if (!bubble) {
             bubble = makePartnerDialog(r);
             holder->addChild(bubble, 0, tag);
@@ -322,11 +305,7 @@ void LevelUpAnimation::onTimer() {
     if (auto mi = getMainInterface()) mi->removeChildByTag(kPartnerBubbleHolderTag);
 }
 
-void LevelUpAnimation::stopTimer() {
-    if (EntryID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(EntryID);
-    EntryID = 0;
-}
+void LevelUpAnimation::stopTimer() { EntryID.cancel(); }
 
 // ---- globals
 

@@ -21,7 +21,10 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 #include "layer/hud/hud.h"
+#include "layer/hud/unlock_tip.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,8 +74,10 @@ public:
     bool m_bIsShow = false;    // a hero effect waits or plays
     bool m_bIsBatter = false;  // it arrived during a battle
     std::vector<PartnerLevelUp> partnerLevelUpInfo;  // in arrival order
-    int EntryID = 0;           // the bubbles' one-second timer
-    NodeRef<FrameWindow> m_frame;  // the notice panel's frame 8004, then the flight's
+    Timer EntryID;             // the bubbles' one-second timer
+    Overlay m_layer{kLevelUpLayerTag};  // the hero effect's dark layer
+    // The notice panel's frame 8004, then the flight's (the unlock tips share the tag).
+    Overlay m_frame{kFullScreenFrameTag, Screen::Guard::Own};
 
 private:
     void readPartner(ZUDataTransStream& s, uint32_t partnerId);

@@ -118,17 +118,9 @@ MainScreen::~MainScreen() {
 
 MainScreen* MainScreen::get() { return cachedModule(g_module); }
 
-void MainScreen::cancelClockTimer() {
-    if (m_entryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryId);
-    m_entryId = 0;
-}
+void MainScreen::cancelClockTimer() { m_entryId.cancel(); }
 
-void MainScreen::cancelExpTimer() {
-    if (m_entryIdExp)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryIdExp);
-    m_entryIdExp = 0;
-}
+void MainScreen::cancelExpTimer() { m_entryIdExp.cancel(); }
 
 void MainScreen::clearExpAnimation() {
     cancelExpTimer();

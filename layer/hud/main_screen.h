@@ -5,6 +5,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/hud/hud.h"
 
 #include <array>
@@ -168,8 +169,8 @@ public:
     int downloadInfoFlg = -1;
 
     // ---- timers and the experience animation
-    int m_entryId = 0;     // clock
-    int m_entryIdExp = 0;  // experience animation
+    Timer m_entryId;     // clock
+    Timer m_entryIdExp;  // experience animation
     std::optional<double> m_tmpExp, m_tmpMaxExp, m_moveValue;
     std::optional<int> m_upgradeMark;
     int m_expTicks = 0;

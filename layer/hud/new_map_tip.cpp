@@ -1,12 +1,10 @@
 #include "layer/hud/new_map_tip.h"
 
-#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -33,8 +31,7 @@ std::optional<std::string> textOf(const ZUStringPtr& s) {
 }  // namespace
 
 NewMapOpenTip::~NewMapOpenTip() {
-    if (m_closeTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_closeTimer);
+    m_closeTimer.cancel();
     g_module.forget(Layer::current());
 }
 
@@ -68,9 +65,13 @@ void NewMapOpenTip::show() {
 }
 
 void NewMapOpenTip::init_NewMapOpenTip() {
-    ZUBaseScene* scene = getRunningScene();
+    if (!getRunningScene() || !m_frame.open<&NewMapOpenTip::buildFrame>(Max_Int)) return;
+    if (auto content = m_content.get()) content->scale(1 / kStartScale, 1 / kStartScale, kNewMapTipGrowSeconds);
+}
+
+std::shared_ptr<FrameWindow> NewMapOpenTip::buildFrame() {
     auto background = ZUImage::imageWithFile(kBackground);
-    if (!scene || !background || scene->getUINode()->getChildByTag(kNewMapTipTag)) return;
+    if (!background) return nullptr;
     m_pending = false;
     const ZUSize size = background->getContentSize();
     const ZUSize screen = SCREEN_SIZE();
@@ -106,25 +107,18 @@ void NewMapOpenTip::init_NewMapOpenTip() {
         content->addChild(detail);
     }
     content->setScale(kStartScale);
-    content->luaSetSelectorOnScaleEnd([] {
-        NewMapOpenTip* m = NewMapOpenTip::get();
-        Host* host = Host::current();
-        if (!m || !host) return;
-        m->m_closeTimer = host->scheduler().scheduleScriptFunc(
-            [] {
-                if (NewMapOpenTip* tip = NewMapOpenTip::get()) tip->close();
-            },
-            kNewMapTipStaySeconds, false, true);
-    });
+    content->luaSetSelectorOnScaleEnd(on<&NewMapOpenTip::onGrown>());
     frame->addChild(content);
-    scene->getUINode()->addChild(frame, Max_Int, kNewMapTipTag);
-    content->scale(1 / kStartScale, 1 / kStartScale, kNewMapTipGrowSeconds);
+    m_content = content;
+    return frame;
 }
 
+void NewMapOpenTip::onGrown() { m_closeTimer.start(on<&NewMapOpenTip::close>(), kNewMapTipStaySeconds, true); }
+
 void NewMapOpenTip::close() {
-    m_closeTimer = 0;
+    m_closeTimer.cancel();
     clearContent();
-    RemoveChildByTag(getRunningScene(), kNewMapTipTag);
+    m_frame.close();
 }
 
 void NewMapOpenTip::clearContent() {

@@ -10,10 +10,15 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class ActionNode;
+class FrameWindow;
 
 inline constexpr int kNewMapTipTag = 8006;
 inline constexpr int kMapOpenSkillImageType = 2;  // the title image lies under "Skill/"
@@ -40,10 +45,15 @@ public:
     std::optional<std::string> m_title, m_detail;  // absent when the notice carried none
     std::optional<int> m_type;
     bool m_pending = false;  // a notice waits to be shown; nothing sets it
-    int m_closeTimer = 0;
+    Timer m_closeTimer;  // once the frame has grown: its stay
+    Overlay m_frame{kNewMapTipTag};
+    NodeRef<ActionNode> m_content;  // the frame's growing content
 
 private:
     void init_NewMapOpenTip();
+    // The tip's frame, its content at the start scale; null without the background picture.
+    std::shared_ptr<FrameWindow> buildFrame();
+    void onGrown();
     void close();
     void clearContent();
 };

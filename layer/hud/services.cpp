@@ -65,7 +65,7 @@ constexpr int kQuickTaskButtons[] = {1005, 1006, 1008};  // quick-task buttons 1
 void MainInterface_setQuickTaskBtn(int index, const std::optional<std::string>& title, std::optional<ZUColor> colour) {
     auto topBar = getNodeByIdlistAndParent("5932");
     if (!topBar || index < 1 || index > static_cast<int>(std::size(kQuickTaskButtons))) return;
-    auto button = ZUTypeCast::castNodeToButton(topBar->getChildByTag(kQuickTaskButtons[index - 1]));
+    auto button = find<ZUButton>(topBar, kQuickTaskButtons[index - 1]);  // only the buttons of open functions stand
     if (!button) return;
     if (!title) {
         button->setIsVisible(false);
@@ -82,7 +82,7 @@ void MainInterface_seTaskBtn(const std::string& title, const std::string& icon, 
     MainInterface_setBtnTaskImg(icon);
     auto button = getNodeByIdlistAndParent("5932-1007");
     if (!button) return;
-    auto caption = ZUTypeCast::castNodeToLabel(button->getChildByTag(kTaskCaptionTag));
+    auto caption = find<ZULabel>(button, kTaskCaptionTag);  // made at the first call
     if (!caption) {
         caption = newLabel({}, kTaskFontSize);
         if (!caption) return;
@@ -104,7 +104,7 @@ void MainInterface_setBtnTaskImg(const std::string& icon) {
     if (file.empty()) return;
     auto button = getNodeByIdlistAndParent("5932-1007");
     if (!button) return;
-    if (auto image = ZUTypeCast::castNodeToImage(button->getChildByTag(kTaskIconTag))) {
+    if (auto image = find<ZUImage>(button, kTaskIconTag)) {  // made at the first call
         image->setImage(file);
         return;
     }
@@ -122,7 +122,7 @@ void MainInterface_teamPlay() {
     auto button = getNodeByIdlistAndParent("5936-12");
     if (!button) return;
     constexpr int kFacesTag = 2;
-    NodePtr faces = button->getChildByTag(kFacesTag);
+    NodePtr faces = find(button, kFacesTag);
     if (!faces) {
         faces = ZUNode::node();
         faces->setContentSize(button->getContentSize());
@@ -163,7 +163,7 @@ void setFeatCountDown(int64_t seconds) {
         mainInterface->removeChildByTag(kFeatCountDownTag);
         return;
     }
-    auto countDown = ZUTypeCast::castNodeToCountDownNode(mainInterface->getChildByTag(kFeatCountDownTag));
+    auto countDown = find<CountDownNode>(mainInterface, kFeatCountDownTag);  // made at the first call
     if (!countDown) {
         countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second);
         if (!countDown) return;
@@ -203,10 +203,9 @@ constexpr int kTribeTipButtonTag = 1;
 void sendTribeGift() { Request(_MSG_USERINFO, USERINFO_GET_ARMY_GIFT).send(); }
 
 void showTipForTribe() {
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
-    ZUNode* root = scene->getUINode();
-    root->removeChildByTag(kTribeTipTag);
+    auto* services = layerModule<MainInterfaceServices>();
+    if (!services || !getCurentScene()) return;
+    services->m_tribeTip.close();
 
     auto tip = TipWindow::newWindow();
     if (!tip) return;
@@ -227,10 +226,10 @@ void showTipForTribe() {
     button->setPosition(size.width / 2, AUTO_H(15));
     button->luaSetSelectorOnClicked([](int) { onClickTribeTip(); });
     tip->addChild(button, 0, kTribeTipButtonTag);
-    root->addChild(tip, kTribeTipOrder, kTribeTipTag);
+    services->m_tribeTip.open(tip, kTribeTipOrder);
 }
 
 void onClickTribeTip() {
-    if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(kTribeTipTag);
+    if (auto* services = layerModule<MainInterfaceServices>()) services->m_tribeTip.close();
     onMainBtnClick(UNLOCK_TYPE_TRIBE);
 }

@@ -10,6 +10,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/hud/hud.h"
 
 #include <cstdint>
@@ -24,4 +25,6 @@ inline constexpr int kTaskIconTag = 1;
 class MainInterfaceServices : public Module {
 public:
     void load() override;
+
+    Overlay m_tribeTip{kTribeTipTag};  // the army-group gift's tip on the UI root
 };

@@ -67,7 +67,7 @@ void showFrame(const NodePtr& node, int frameType) {
 
 // The row's picture by kind: a partner's face fitted into the image, or the image's own file.
 void setRowPicture(const NodePtr& row, int kind, uint32_t photo) {
-    auto image = ZUTypeCast::castNodeToImage(row->getChildByTag(kRowImage));
+    auto image = at<ZUImage>(row, kRowImage);
     if (!image) return;
     if (kind == SHOW_KIND_PARTNER) {
         auto face = getFaceImg(photo);
@@ -135,7 +135,7 @@ void setDisplayData(const Picker& picker, const std::vector<Msg_tInfo18>& kept) 
             if (!row) return;
             showFrame(row, ZUDragNode::EnumFrameTypeListNormal);
             setRowPicture(row, picker.kind, entry.idPhoto);
-            if (auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(kRowLabel))) label->setString(entry.szName);
+            if (auto label = at<ZULabel>(row, kRowLabel)) label->setString(entry.szName);
             list->addItem(row);
             row->setTag(static_cast<int>(entry.id));
         }

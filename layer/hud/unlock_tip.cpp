@@ -3,14 +3,13 @@
 #include "host/game/lookface.h"
 #include "host/game/sound.h"
 #include "host/game/state.h"
-#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer_cache.h"
@@ -63,14 +62,6 @@ void stopHeroWalk() {
 }
 
 ZUPoint plus(ZUPoint p, ZUPoint d) { return {p.x + d.x, p.y + d.y}; }
-
-// A callback that reaches the running module, if it is still there.
-template <class F>
-auto onTip(F f) {
-    return [f](auto&&...) {
-        if (NewFunctionOpenTip* m = NewFunctionOpenTip::get()) f(*m);
-    };
-}
 
 // The first leg ends this far from the target button.
 ZUPoint firstLegOffset(int kind) {
@@ -158,16 +149,11 @@ std::shared_ptr<FrameWindow> makeFullScreenFrame(std::optional<uint8_t> alpha) {
 }
 
 bool fullScreenFrameUp() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene && scene->getUINode()->getChildByTag(kFullScreenFrameTag) != nullptr;
+    const ZUNode* root = runningUiRoot();
+    return root && root->getChildByTag(kFullScreenFrameTag) != nullptr;
 }
 
-bool addFullScreenFrame(const std::shared_ptr<FrameWindow>& frame) {
-    ZUBaseScene* scene = getRunningScene();
-    if (!scene || !frame) return false;
-    scene->getUINode()->addChild(frame, Max_Int, kFullScreenFrameTag);
-    return true;
-}
+std::shared_ptr<FrameWindow> frameOf(const Overlay& overlay) { return ZUTypeCast::as<FrameWindow>(overlay.node()); }
 
 bool heroInBattle() {
     const Hero* hero = Hero::getSingleton();
@@ -270,7 +256,7 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
     auto frame = hud::makeFullScreenFrame(kFrameAlpha);
     auto touchAll = ZUButton::button();
     touchAll->setContentSize(screen);
-    touchAll->luaSetSelectorOnClicked(onTip([](NewFunctionOpenTip& m) { m.showMoveAction(); }));
+    touchAll->luaSetSelectorOnClicked(on<&NewFunctionOpenTip::showMoveAction>());
     frame->addChild(touchAll, 0, kTouchAllTag);
 
     hud::NoticePanelContent content;
@@ -279,7 +265,7 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
         content.body = record->szTip;
     }
     content.iconBackground = hud::mainButtonImage(tip.imageId);
-    content.onConfirm = onTip([](NewFunctionOpenTip& m) { m.showMoveAction(); });
+    content.onConfirm = on<&NewFunctionOpenTip::showMoveAction>();
     auto panel = hud::makeNoticePanel(content);
     frame->addChild(panel, 0, hud::TAG_NOTICE_PANEL);
     m_flightPoint = AUTO_POS(hud::kNoticeFlightStart.x, hud::kNoticeFlightStart.y);
@@ -289,8 +275,7 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
     }
 
     m_alpha = kFrameAlpha;
-    hud::addFullScreenFrame(frame);
-    m_frame = frame;
+    m_frame.open(frame, Max_Int);
     playEffectMusic("functionOpen.mp3");
 }
 
@@ -315,7 +300,7 @@ void NewFunctionOpenTip::showMoveAction() {
         if (!hud::heroInBattle()) tryOpen();
         return;
     }
-    auto frame = m_frame.get();
+    auto frame = hud::frameOf(m_frame);
     if (!frame) {
         finish();
         return;
@@ -323,9 +308,7 @@ void NewFunctionOpenTip::showMoveAction() {
     frame->removeAllChildrenWithCleanup();
     frame->setIsTouchEnabled(false);
     cancelFade();
-    if (Host* host = Host::current())
-        m_fadeTimer = host->scheduler().scheduleScriptFunc(onTip([](NewFunctionOpenTip& m) { m.setColorWnd(); }),
-                                                           kFadeSeconds);
+    m_fadeTimer.start(on<&NewFunctionOpenTip::setColorWnd>(), kFadeSeconds);
 
     const NodePtr target = targetButton();
     const ZUPoint legEnd = plus(hud::flightTarget(target), firstLegOffset(*m_kind));
@@ -335,7 +318,7 @@ void NewFunctionOpenTip::showMoveAction() {
         finish();
         return;
     }
-    mover->luaSetSelectorOnMoveEnd(onTip([](NewFunctionOpenTip& m) { m.firstLegEnded(); }));
+    mover->luaSetSelectorOnMoveEnd(on<&NewFunctionOpenTip::firstLegEnded>());
     frame->addChild(mover, 2, kFlyingIconTag);
     mover->moveAndSpawnTo(legEnd, kFirstLegSeconds);
     m_flightPoint = legEnd;
@@ -369,7 +352,7 @@ std::shared_ptr<ActionNode> NewFunctionOpenTip::makeFlyingIcon() const {
 }
 
 void NewFunctionOpenTip::firstLegEnded() {
-    auto frame = m_frame.get();
+    auto frame = hud::frameOf(m_frame);
     const bool slides = frame && frame->getChildByTag(kGroupCopyTag) && m_tip && m_tip->type != UNLOCK_TYPE_RUNE_STONE;
     if (slides) {
         slide();
@@ -433,7 +416,7 @@ NodePtr NewFunctionOpenTip::getHaveBtn() {
 }
 
 void NewFunctionOpenTip::slide() {
-    auto frame = m_frame.get();
+    auto frame = hud::frameOf(m_frame);
     if (!frame || !m_tip || !m_kind) {
         secondLeg();
         return;
@@ -462,13 +445,13 @@ void NewFunctionOpenTip::slide() {
     m_btnWidth = 0;
     auto mover = ActionNode::newActionNode();
     mover->addChild(copy);
-    mover->luaSetSelectorOnMoveEnd(onTip([](NewFunctionOpenTip& m) { m.secondLeg(); }));
+    mover->luaSetSelectorOnMoveEnd(on<&NewFunctionOpenTip::secondLeg>());
     frame->addChild(mover, 1, kGroupCopyTag);
     mover->moveTo(plus(mover->getPosition(), by), seconds);
 }
 
 void NewFunctionOpenTip::secondLeg() {
-    auto frame = m_frame.get();
+    auto frame = hud::frameOf(m_frame);
     if (!frame || !m_tip) {
         finish();
         return;
@@ -481,7 +464,7 @@ void NewFunctionOpenTip::secondLeg() {
     }
     LookfaceParser* parser = LookfaceParser::getSingleton();
     if (auto halo = parser ? parser->getAnimationByIndex(kHaloGroup, kHaloIndex) : nullptr) mover->addChild(halo, -1);
-    mover->luaSetSelectorOnMoveEnd(onTip([](NewFunctionOpenTip& m) { m.finish(); }));
+    mover->luaSetSelectorOnMoveEnd(on<&NewFunctionOpenTip::finish>());
     frame->addChild(mover, 2, kFlyingIconTag);
     mover->moveTo(hud::flightTarget(targetButton()), kSecondLegSeconds);
 }
@@ -510,7 +493,7 @@ void NewFunctionOpenTip::finish() {
 }
 
 void NewFunctionOpenTip::setColorWnd() {
-    if (auto frame = m_frame.get()) {
+    if (auto frame = hud::frameOf(m_frame)) {
         m_alpha = std::max(0, m_alpha - kFadeStep);
         frame->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(m_alpha)});
     }
@@ -520,11 +503,7 @@ void NewFunctionOpenTip::setColorWnd() {
     }
 }
 
-void NewFunctionOpenTip::cancelFade() {
-    if (m_fadeTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_fadeTimer);
-    m_fadeTimer = 0;
-}
+void NewFunctionOpenTip::cancelFade() { m_fadeTimer.cancel(); }
 
 void NewFunctionOpenTip::closeTip() {
     if (m_kind && m_hidGroup) setMainTopNodeIsVisible(true, *m_kind);
@@ -534,11 +513,8 @@ void NewFunctionOpenTip::closeTip() {
     m_hidGroup = false;
     m_flightPoint = {};
     cancelFade();
-    if (auto frame = m_frame.get()) {
-        frame->setIsTouchEnabled(false);
-        frame->removeFromParentAndCleanup(true);
-    }
-    m_frame.reset();
+    if (auto frame = hud::frameOf(m_frame)) frame->setIsTouchEnabled(false);
+    m_frame.close();
     restartAllBeginnerGuide();
 }
 

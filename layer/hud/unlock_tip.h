@@ -20,6 +20,8 @@
 #include "host/kit/node.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <deque>
@@ -75,8 +77,8 @@ std::shared_ptr<ZUDragNode> makeNoticePanel(const NoticePanelContent& content);
 std::shared_ptr<FrameWindow> makeFullScreenFrame(std::optional<uint8_t> alpha);
 // True while the scene's UI root holds a full-screen frame 8004 (of any owner).
 bool fullScreenFrameUp();
-// Adds the frame to the scene's UI root as 8004 at the top z-order; false without a scene.
-bool addFullScreenFrame(const std::shared_ptr<FrameWindow>& frame);
+// The frame of an overlay opened with one from makeFullScreenFrame; null while it is not up.
+std::shared_ptr<FrameWindow> frameOf(const Overlay& overlay);
 // True while the hero is in a battle (the tips and the level-up effect wait then).
 bool heroInBattle();
 // Where the flights from the notice panel start, in design units.
@@ -119,8 +121,9 @@ public:
     int m_alpha = 0;                // the frame's fading black
     ZUPoint m_flightPoint;          // where the next leg starts
     double m_btnWidth = 0, m_btnHeight = 0;  // of the copied group's first image
-    int m_fadeTimer = 0;
-    NodeRef<FrameWindow> m_frame;
+    Timer m_fadeTimer;
+    // The tip's frame 8004 on the UI root, at the top z-order (the level-up panels share the tag).
+    Overlay m_frame{kFullScreenFrameTag, Screen::Guard::Own};
 
 private:
     void enqueue(const Tip& tip);

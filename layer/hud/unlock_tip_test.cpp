@@ -128,7 +128,7 @@ TEST_F(UnlockTipTest, ATouchSendsTheIconToItsButtonPastTheSlidingGroupThenTheRin
     EXPECT_TRUE(active(GUIDE_TYPE_Goods));
     EXPECT_FALSE(active(GUIDE_TYPE_Salary)) << "no function guide for the mail";
     EXPECT_EQ(npcDialogAnswer(), 1);
-    EXPECT_EQ(tip().m_fadeTimer, 0) << "no fade timer left";
+    EXPECT_FALSE(tip().m_fadeTimer.running()) << "no fade timer left";
 }
 
 TEST_F(UnlockTipTest, ARebuildNoticeShowsNoTip) {

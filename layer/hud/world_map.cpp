@@ -142,8 +142,8 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
     wnd->setBackgroundColor(colorWindowRedBG());
     const bool areaWindow = !touchable;
     wnd->luaSetSelectorOnClose(onMap([areaWindow](WorldMapController& m) { m.wndClose(areaWindow); }));
-    if (auto image = castNodeToImage(wnd->getChildByTag(kPictureTag))) image->setImage(RES(picture));
-    if (auto close = castNodeToButton(kCloseButton.findIn(wnd))) {
+    if (auto image = at<ZUImage>(wnd, kPictureTag)) image->setImage(RES(picture));
+    if (auto close = at<ZUButton>(wnd, kCloseButton)) {
         close->setTitleImage(RES(kCloseImage));
         close->setTouchRectScale(2.0);
         close->luaSetSelectorOnClicked([](int) {
@@ -152,7 +152,7 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
         });
     }
     auto catcher = ZUWindowPoint::node(WIN_SIZE());
-    if (touchable) catcher->luaSetSelectorOnTouch(onMap([](WorldMapController& m, ZUPoint p) { m.touchMap(p); }));
+    if (touchable) catcher->luaSetSelectorOnTouch(on<&WorldMapController::touchMap>());
     wnd->addChild(catcher, -2, kTouchCatcherTag);
     return wnd;
 }
@@ -202,7 +202,7 @@ void WorldMapController::open() {
 void WorldMapController::worldEvent(int, int event) {
     auto wnd = m_world.window();
     if (!wnd) return;
-    auto catcher = std::dynamic_pointer_cast<ZUWindowPoint>(wnd->getChildByTag(kTouchCatcherTag));
+    auto catcher = at<ZUWindowPoint>(wnd, kTouchCatcherTag);
     if (event != LuaControllerEventPushEnded) {
         if (catcher) catcher->setIsTouchEnabled(false);
         return;
@@ -216,7 +216,7 @@ void WorldMapController::worldEvent(int, int event) {
         button->setSelectedImage(selected);
         button->setPosition(area.usItemX, area.usItemY);
         button->setTouchRectScale(0.5);
-        button->luaSetSelectorOnClicked(onMap([](WorldMapController& m, int tag) { m.touchAreaButton(tag); }));
+        button->luaSetSelectorOnClicked(on<&WorldMapController::touchAreaButton>());
         wnd->addChild(button, kButtonZ, static_cast<int>(area.idGroup));
     }
     if (m_pathTarget) {
@@ -336,11 +336,16 @@ bool WorldMapController::openAreaWindow() {
     const int tag = *m_areaId ? static_cast<int>(*m_areaId) : kWorldMapTag;
     if (!getCurentSceneNavigationController()) return false;
     m_area.setTag(tag);
-    if (m_area.blocked()) return false;
+    if (!m_area.open<&WorldMapController::buildAreaWindow>(Screen::How::Push, tag)) return false;
+    m_area.bindEvent<&WorldMapController::areaEvent>();
+    return true;
+}
+
+std::shared_ptr<ZUWindow> WorldMapController::buildAreaWindow(int tag) {
     auto wnd = buildWindow(tag, worldMapImage(m_areaPhoto.value_or(0) + 2), false);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     for (const auto& [path, step] : {std::pair{kPreviousArea, -1}, std::pair{kNextArea, 1}}) {
-        auto button = castNodeToButton(path.findIn(wnd));
+        auto button = at<ZUButton>(wnd, path);
         if (!button) continue;
         if (!*m_areaId) {
             button->setIsVisible(false);
@@ -353,9 +358,7 @@ bool WorldMapController::openAreaWindow() {
     if (!*m_areaId) addFigure(wnd, AUTO_POS(kAreaZeroFigureAt.x, kAreaZeroFigureAt.y), dirAction_Move);
     m_groupButtons.clear();
     m_opening.clear();
-    if (!m_area.open(wnd)) return false;
-    m_area.bindEvent<&WorldMapController::areaEvent>();
-    return true;
+    return wnd;
 }
 
 void WorldMapController::areaEvent(int tag, int event) {

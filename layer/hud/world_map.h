@@ -124,6 +124,9 @@ private:
     void sendAreaRequest(uint32_t areaId);
     // False when no window opened.
     bool openAreaWindow();
+    // The area window of the tag, its arrows bound, ready to push (the group buttons and
+    // openings of the last one forgotten).
+    std::shared_ptr<ZUWindow> buildAreaWindow(int tag);
     void drawAreaRecords();
     void showAreaMap(const stWorldAreaInfo& record);
     void openingEnded(uint32_t group);

@@ -289,6 +289,22 @@ TEST_F(WorldMapTest, WithoutTheOpeningAnimationANewGroupShowsAtOnce) {
     EXPECT_TRUE(node("1001-11"));
 }
 
+TEST_F(WorldMapTest, TheAreaWindowsArrowsAskForTheAreaBeforeOrAfterInTheWorldOrder) {
+    images(700);
+    // No reply fills the order the arrows search; here it is given.
+    WorldMapController::get()->m_WorldMapInfo = {1001, 1002};
+    reply(_MSG_MAPWORLD_INFO, areaDetails(1001, 700, kAreaReplyAnswer, {}));
+    ASSERT_EQ(stackTags(), (std::vector<int>{1001}));
+    EXPECT_TRUE(node("1001-2")->getIsVisible());
+    EXPECT_TRUE(node("1001-3")->getIsVisible());
+    EXPECT_FALSE(figure(1001)) << "only area 0 shows the figure";
+    takeSent();
+    press("1001-2");
+    EXPECT_TRUE(takeSent().empty()) << "no area before the first";
+    press("1001-3");
+    EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_MAPWORLD_INFO u16:MSG_MAPWORLD_AREA_DETAIL_INFO u32:1002"}));
+}
+
 TEST_F(WorldMapTest, TheAreaWindowOfAreaZeroStandsInForTheWorldMap) {
     images(700);
     reply(_MSG_MAPWORLD_INFO, areaDetails(0, 700, kAreaReplyAnswer, {}));

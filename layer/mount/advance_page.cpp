@@ -8,7 +8,6 @@
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
@@ -91,11 +90,6 @@ NodePtr gainRow(const std::string& text) {
     return row;
 }
 
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 }  // namespace
 
 std::optional<stWeaponsUpgrade> stWeaponsUpgrade::read(ZUDataTransStream& s) {
@@ -122,11 +116,7 @@ NodePtr MountAdvancePage::page() const {
     return window ? window->getPageNodeByIndex(kPageIndex) : nullptr;
 }
 
-NodePtr MountAdvancePage::rightPanel() const {
-    NodePtr node = page();
-    NodePtr content = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
-    return content ? content->getChildByTag(mount_panel::kRightTag) : nullptr;
-}
+NodePtr MountAdvancePage::rightPanel() const { return mount_panel::rightOf(page()); }
 
 NodePtr MountAdvancePage::initControl() {
     mount_panel::PageFrame f = mount_panel::buildPageFrame(kStepImageTag, kCaptionTag);
@@ -183,10 +173,10 @@ void MountAdvancePage::init() {
     NodePtr right = rightPanel();
     NodePtr panel = mount_panel::panelOf(page());
     if (!right || !panel) return;
-    if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag)))
-        advance->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickedlevUpBtn>());
-    if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
-        help->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickHelpBtn>());
+    if (auto advance = at<ZUButton>(right, kAdvanceButtonTag))
+        advance->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickedlevUpBtn>());
+    if (auto help = at<ZUButton>(panel, mount_panel::kHelpTag))
+        help->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickHelpBtn>());
     showHorse();
 }
 
@@ -199,11 +189,7 @@ void MountAdvancePage::releaseControl() {
     m_upgradeInfo = {};
 }
 
-void MountAdvancePage::cancelProgressTimer() {
-    if (m_progressTimer)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(m_progressTimer);
-    m_progressTimer = 0;
-}
+void MountAdvancePage::cancelProgressTimer() { m_progressTimer.cancel(); }
 
 // ---- replies
 
@@ -301,7 +287,7 @@ void MountAdvancePage::setAttrInfo() {
 void MountAdvancePage::setHint() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!panel || !m_upgradeInfo.record || m_upgradeInfo.record->nHorseLev < kMountSkillPageLevel) return;
-    if (auto hint = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kSkillHintTag))) hint->setString("");
+    if (auto hint = at<ZULabel>(panel, kSkillHintTag)) hint->setString("");
 }
 
 void MountAdvancePage::updateSkillInfo() {
@@ -309,14 +295,14 @@ void MountAdvancePage::updateSkillInfo() {
     if (!panel || !m_upgradeInfo.record) return;
     const bool unlocked = m_upgradeInfo.record->nHorseLev >= kMountSkillPageLevel;
     for (int i = 0; i < kSlots; ++i) {
-        auto slot = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i));
+        auto slot = at<ZUButton>(panel, kFirstSlotTag + i);
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup();
         if (unlocked) {
             setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);
         } else {
             setTitleImageIfPresent(*slot, "img/new00259.png");
-            slot->luaSetSelectorOnClicked(onPress<&MountAdvancePage::onClickBanBtn>());
+            slot->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickBanBtn>());
         }
     }
     const MountSkillPage* skills = layerModule<MountSkillPage>();
@@ -324,13 +310,11 @@ void MountAdvancePage::updateSkillInfo() {
     if (!unlocked || !skills || !skills->m_stAllMagicInfo || !tables) return;
     const std::vector<stMagicInfoDetail>& data = skills->m_stAllMagicInfo->Data;
     for (int i = 0; i < kSlots && i < static_cast<int>(data.size()); ++i) {
-        auto slot = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i));
+        auto slot = at<ZUButton>(panel, kFirstSlotTag + i);
         const ItemInfoRecord* record = tables->getItemInfoByKey(data[static_cast<size_t>(i)].skillId());
         if (!slot || !record) continue;
         if (setTitleImageIfPresent(*slot, "Skill/" + std::to_string(record->icon) + ".png"))
-            slot->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickSkillBtn(tag);
-            });
+            slot->luaSetSelectorOnClicked(on<&MountAdvancePage::onClickSkillBtn>());
         if (NodePtr effect = newSkillEffect(record->id % 1000, *slot)) slot->addChild(effect, 0, kMountEffectTag);
     }
 }
@@ -375,9 +359,9 @@ void MountAdvancePage::setTimer() {
     NodePtr panel = mount_panel::panelOf(page());
     if (!panel || !m_upgradeInfo.record) return;
     panel->removeChildByTag(kCountDownTag);
-    NodePtr caption = panel->getChildByTag(kCountDownCaptionTag);
+    auto caption = at<ZULabel>(panel, kCountDownCaptionTag);
     if (m_upgradeInfo.record->dwTime <= 0) {
-        if (auto label = ZUTypeCast::castNodeToLabel(caption)) label->setString("");
+        if (caption) caption->setString("");
         return;
     }
     auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Day_Hour, F(11));
@@ -399,7 +383,7 @@ void MountAdvancePage::setAttackNum(bool pulse) {
     auto number = ActionNode::newActionNode();
     number->setContentSize({SX(kComboStep * digits), SY(kComboCellHeight)});
     number->setAnchorPoint({1, 0.5});
-    NodePtr caption = right->getChildByTag(kComboCaptionTag);
+    NodePtr caption = find(right, kComboCaptionTag);  // left out when its picture does not resolve
     if (caption)
         number->setPosition(caption->getPosition().x - caption->getContentSize().width / 2, caption->getPosition().y);
     uint64_t rest = *hit;
@@ -428,14 +412,9 @@ void MountAdvancePage::progressTimerBegin() {
     const stWeaponsUpgrade* r = m_upgradeInfo.record ? &*m_upgradeInfo.record : nullptr;
     const std::optional<uint32_t> now = r ? std::optional(r->nNowPlan) : m_upgradeInfo.nNowPlan;
     const std::optional<uint32_t> max = r ? std::optional(r->nMaxPlan) : m_upgradeInfo.nMaxPlan;
-    Scheduler* s = scheduler();
-    if (!now || !max || !s) return;
+    if (!now || !max || !Host::current()) return;
     if (m_isFirstOpenWnd) m_startValue = int64_t{*now} * 10;
-    m_progressTimer = s->scheduleScriptFunc(
-        [] {
-            if (auto* m = module()) m->setProgressVal();
-        },
-        kProgressTick);
+    m_progressTimer.start(on<&MountAdvancePage::setProgressVal>(), kProgressTick);
 }
 
 void MountAdvancePage::setProgressVal() {
@@ -450,12 +429,12 @@ void MountAdvancePage::setProgressVal() {
     }
     const int64_t nowTenths = int64_t{*now} * 10, maxTenths = int64_t{*max} * 10;
     const int64_t shown = std::min({m_startValue, nowTenths, maxTenths});
-    NodePtr bar = right->getChildByTag(kProgressBarTag);
-    if (auto fill = ZUTypeCast::castNodeToImage(bar ? bar->getChildByTag(kProgressFillTag) : nullptr)) {
+    // The bar and its fill are left out when their pictures do not resolve.
+    if (auto fill = find<ZUImage>(right, TagPath{kProgressBarTag, kProgressFillTag})) {
         const int64_t width = shown * kProgressWidth / maxTenths;
         fill->setRealRect({{0, 0}, {SX(static_cast<double>(width)), SY(kProgressHeight)}});
     }
-    if (auto label = ZUTypeCast::castNodeToLabel(right->getChildByTag(kProgressLabelTag)))
+    if (auto label = at<ZULabel>(right, kProgressLabelTag))
         label->setString(std::to_string(shown / 10) + " / " + std::to_string(*max));
     if (m_startValue >= nowTenths) {
         m_startValue = nowTenths;
@@ -468,7 +447,7 @@ void MountAdvancePage::setProgressVal() {
 void MountAdvancePage::showMaxlev() {
     NodePtr right = rightPanel();
     if (!right) return;
-    if (auto advance = ZUTypeCast::castNodeToButton(right->getChildByTag(kAdvanceButtonTag))) {
+    if (auto advance = at<ZUButton>(right, kAdvanceButtonTag)) {
         advance->luaSetSelectorOnClicked(nilFun);
         advance->setButtonType(3);
     }
@@ -479,17 +458,16 @@ void MountAdvancePage::showMaxlev() {
         right->addChild(line, 0, tag);
     }
     const stWeaponsUpgrade* r = m_upgradeInfo.record ? &*m_upgradeInfo.record : nullptr;
-    if (auto list = ZUTypeCast::castNodeToListBox(right->getChildByTag(kGainListTag)); list && r) {
+    if (auto list = at<ZUListBox>(right, kGainListTag); list && r) {
         list->removeAllItems();
         for (const stMountAttr& a : r->attrCur)
             if (hasAttrName(a.nAttrType))
                 list->addItem(gainRow(attrName(a.nAttrType) + "+" + std::to_string(a.nAttrData) + "*3(+??" "?)"));
     }
-    NodePtr bar = right->getChildByTag(kProgressBarTag);
-    if (auto fill = ZUTypeCast::castNodeToImage(bar ? bar->getChildByTag(kProgressFillTag) : nullptr))
+    if (auto fill = find<ZUImage>(right, TagPath{kProgressBarTag, kProgressFillTag}))
         fill->setRealRect({{0, 0}, {0, SY(kProgressHeight)}});
     if (r)
-        if (auto label = ZUTypeCast::castNodeToLabel(right->getChildByTag(kProgressLabelTag))) label->setString("0 / 0");
+        if (auto label = at<ZULabel>(right, kProgressLabelTag)) label->setString("0 / 0");
 }
 
 void MountAdvancePage::showFightNum() {
@@ -509,8 +487,7 @@ void MountAdvancePage::showHorse() {
 }
 
 void MountAdvancePage::showSuccessEffect() {
-    NodePtr node = page();
-    NodePtr root = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
+    NodePtr root = find(page(), TagPath{kMountPageContentTag});
     if (!root) return;
     root->removeChildByTag(kSuccessEffectTag);
     auto effect = getNewAnimationNode(1011, 1011);
@@ -519,9 +496,8 @@ void MountAdvancePage::showSuccessEffect() {
     effect->setAutoremoveOnComplete(true);
     effect->luaSetSelectorOnComplete([] {
         auto* m = module();
-        NodePtr pageNode = m ? m->page() : nullptr;
-        NodePtr content = pageNode ? pageNode->getChildByTag(kMountPageContentTag) : nullptr;
-        if (content) content->removeChildByTag(kSuccessEffectTag);
+        if (NodePtr content = m ? find(m->page(), TagPath{kMountPageContentTag}) : nullptr)
+            content->removeChildByTag(kSuccessEffectTag);
     });
     effect->setAnchorPoint(ANCHOR_CENTER);
     effect->setPosition(root->getContentSize().width / 2, root->getContentSize().height / 2);
@@ -532,7 +508,7 @@ void MountAdvancePage::onClickHelpBtn() { mount_panel::showHelp(395, 120, "str30
 
 bool MountAdvancePage::isSelect() const {
     NodePtr right = rightPanel();
-    auto box = right ? ZUTypeCast::castNodeToCheckBox(right->getChildByTag(kAutoBuyTag)) : nullptr;
+    auto box = at<ZUCheckBox>(right, kAutoBuyTag);
     return box && box->isSelect();
 }
 
@@ -561,9 +537,8 @@ void MountAdvancePage::onClickedlevUpBtn() {
             const uint64_t missing = r->nNeedMateralNum - have;
             const uint64_t price = missing * kTabletPrice;
             if (m_isFirstClick) {
-                luashowConfirmationWindow(formatTextKey("str30341", price, missing), WIN_YES_NO, [](int button) {
-                    if (auto* m = module()) m->onClickAutoBuyWnd(button);
-                });
+                luashowConfirmationWindow(formatTextKey("str30341", price, missing), WIN_YES_NO,
+                                          on<&MountAdvancePage::onClickAutoBuyWnd>());
             } else if (price > premiumCurrency()) {
                 luashowConfirmationWindow(formatTextKey("str30342", price), WIN_YES_NO, Open_rechange_by_close);
             } else {

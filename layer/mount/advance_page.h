@@ -27,6 +27,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/mount/info_page.h"
 
 #include <cstdint>
@@ -104,7 +105,7 @@ public:
     // The progress on display, in tenths of a point (it climbs by whole tenths, so it lands on its
     // target exactly).
     int64_t m_startValue = 0;
-    int m_progressTimer = 0;
+    Timer m_progressTimer;
     bool m_isFirstOpenWnd = true;
     bool m_isFirstClick = true;
 

@@ -172,12 +172,12 @@ TEST_F(AdvancePageTest, ProgressClimbsTwentyPointsASecondAndFallsAtOnce) {
     EXPECT_EQ(text(right("25")), "39 / 120") << "half way after half a second";
     tick02(26);
     EXPECT_EQ(text(right("25")), "50 / 120");
-    EXPECT_EQ(advance().m_progressTimer, 0) << "ended on exactly 50";
+    EXPECT_FALSE(advance().m_progressTimer.running()) << "ended on exactly 50";
     EXPECT_EQ(advance().m_startValue, 500);
     material(BodyBuilder().u16(115).u32(4).u32(120).u32(1));
     tick02(1);
     EXPECT_EQ(text(right("25")), "4 / 120");
-    EXPECT_EQ(advance().m_progressTimer, 0);
+    EXPECT_FALSE(advance().m_progressTimer.running());
 }
 
 TEST_F(AdvancePageTest, AMaximumOf0DrawsNothing) {
@@ -186,7 +186,7 @@ TEST_F(AdvancePageTest, AMaximumOf0DrawsNothing) {
     material(BodyBuilder().u16(115).u32(10).u32(0).u32(1));
     tick02(3);
     EXPECT_EQ(text(right("25")), "30 / 120");
-    EXPECT_EQ(advance().m_progressTimer, 0);
+    EXPECT_FALSE(advance().m_progressTimer.running());
 }
 
 TEST_F(AdvancePageTest, TheComboShowsEveryDigitLeastSignificantOnTheRight) {
@@ -314,11 +314,10 @@ TEST_F(AdvancePageTest, CutRepliesChangeNothing) {
 TEST_F(AdvancePageTest, TheCloseCancelsTheProgressTimerAndEmptiesTheRecord) {
     show();
     material(BodyBuilder().u16(115).u32(100).u32(120).u32(1));
-    ASSERT_NE(advance().m_progressTimer, 0);
-    const int timer = advance().m_progressTimer;
+    ASSERT_TRUE(advance().m_progressTimer.running());
     run([] { removeWindowCtrlByTag(11011); });
-    EXPECT_FALSE(host.scheduler().isScheduled(timer));
-    EXPECT_EQ(advance().m_progressTimer, 0);
+    EXPECT_EQ(host.scheduler().entryCount(), 0u) << "the progress entry is off the scheduler, with the count-down's";
+    EXPECT_FALSE(advance().m_progressTimer.running());
     EXPECT_FALSE(advance().m_upgradeInfo.record);
     EXPECT_TRUE(advance().m_isFirstOpenWnd);
     EXPECT_EQ(advance().m_startValue, 0);

@@ -127,9 +127,7 @@ void MountEquipmentPage::load() {
     LAYER_NAME_IN(ITEMACT_SELL_HORSE_EQUIP, _MSG_ITEM);
     LAYER_NAME_IN(MSG_SHOP_SELL, _MSG_SHOP);
     if (Layer* layer = Layer::current())
-        layer->setFunction<void()>(kSaleWndReleaseSlot, [] {
-            if (auto* m = module()) m->saleWndreleaseControl();
-        });
+        layer->setFunction<void()>(kSaleWndReleaseSlot, on<&MountEquipmentPage::saleWndreleaseControl>());
     if (Host* host = Host::current()) host->registerEntry("Mounts3_RefreshByC", [] { Mounts3_RefreshByC(); });
 }
 
@@ -161,14 +159,13 @@ NodePtr MountEquipmentPage::initControl() {
 
 void MountEquipmentPage::init() {
     NodePtr node = page();
-    NodePtr content = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
-    if (!content) return;
-    NodePtr right = content->getChildByTag(mount_panel::kRightTag);
-    if (auto saleAll = ZUTypeCast::castNodeToButton(right ? right->getChildByTag(kSaleAllTag) : nullptr))
-        saleAll->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickSaleAll>());
+    if (!find(node, TagPath{kMountPageContentTag})) return;
+    NodePtr right = mount_panel::rightOf(node);
+    if (auto saleAll = at<ZUButton>(right, kSaleAllTag))
+        saleAll->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickSaleAll>());
     NodePtr panel = mount_panel::panelOf(node);
-    if (auto help = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(mount_panel::kHelpTag) : nullptr))
-        help->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickHelpBtn>());
+    if (auto help = at<ZUButton>(panel, mount_panel::kHelpTag))
+        help->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickHelpBtn>());
     setSkillBagInfo();
     setEquipInfo();
     showFightNum();
@@ -193,9 +190,8 @@ void MountEquipmentPage::setSkillBagInfo() {
         for (size_t i = 0; i < bag->ItemSize(); ++i)
             if (const BagItem* item = bag->getItemInfo(i); item && isMountEquip(item->getIdType()) && item->getPostion() == 0)
                 m_BagInfo.push_back(item->getID());
-    NodePtr content = node->getChildByTag(kMountPageContentTag);
-    NodePtr right = content ? content->getChildByTag(mount_panel::kRightTag) : nullptr;
-    auto box = right ? ZUTypeCast::castNodeToPageScrollBox(right->getChildByTag(kBagBoxTag)) : nullptr;
+    NodePtr right = mount_panel::rightOf(node);
+    auto box = at<ZUPageScrollBox>(right, kBagBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     const int pages = static_cast<int>(m_BagInfo.size() / kBagPageSlots) + 1;
@@ -226,7 +222,7 @@ NodePtr MountEquipmentPage::createBagFrame(double width, double height, int page
             } else {
                 setTitleImageIfPresent(*slot, ItemBack_Normal_ImagePath);  // the piece has gone
             }
-            slot->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickBagItem>());
+            slot->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickBagItem>());
         }
         frame->addChild(slot, 0, n);
     }
@@ -238,10 +234,10 @@ void MountEquipmentPage::setEquipInfo() {
     if (!panel) return;
     for (int i = 1; i <= kWornSlots; ++i) {
         const BagItem* worn = wornMountPiece(EQUIP_POS[static_cast<size_t>(i - 1)]);
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstSlotTag + i - 1));
+        auto button = at<ZUButton>(panel, kFirstSlotTag + i - 1);
         if (!worn || !button) continue;
         button->removeAllChildrenWithCleanup();
-        button->luaSetSelectorOnClicked(onPress<&MountEquipmentPage::onClickEquipItem>());
+        button->luaSetSelectorOnClicked(on<&MountEquipmentPage::onClickEquipItem>());
         const ItemInfoRecord* record = typeRecord(worn->getIdType());
         if (!record) continue;
         setTitleImageIfPresent(*button, "item/" + std::to_string(record->icon) + ".jpg");
@@ -386,8 +382,8 @@ void MountEquipmentPage::onClickBagItem(int tag) {
     const int bagLines = piece->getAttrAmount();
     const BagItem* worn = wornMountPiece(kMountEquipPositionBase + mountEquipSlot(bagType));
     const std::vector<std::string> bagTitles = {L("str30298"), L("str30299")};
-    const std::vector<ClickHandler> bagHandlers = {onPress<&MountEquipmentPage::onClickEquip>(),
-                                                   onPress<&MountEquipmentPage::onClickSale>()};
+    const std::vector<ClickHandler> bagHandlers = {on<&MountEquipmentPage::onClickEquip>(),
+                                                   on<&MountEquipmentPage::onClickSale>()};
     if (!worn) {
         showTipPopup({getItemTip(m_CurBagItemId, kBagTipTag, bagTitles, bagHandlers, false)});
         return;
@@ -399,7 +395,7 @@ void MountEquipmentPage::onClickBagItem(int tag) {
         wornTip = getItemTip(m_CurEquipId, kWornTipTag, {}, {}, true);
     } else {
         wornTip = getItemTip(m_CurEquipId, kWornTipTag, {L("str30314"), L("str30313")},
-                             {onPress<&MountEquipmentPage::onClickRecharge>(), onPress<&MountEquipmentPage::onClickWash>()},
+                             {on<&MountEquipmentPage::onClickRecharge>(), on<&MountEquipmentPage::onClickWash>()},
                              false);
         if (wornTip && bagLines > 5 && bagType % 1000 == 806) setWashButtonAsh(wornTip.get(), 2, bagName);
     }
@@ -443,10 +439,7 @@ void MountEquipmentPage::onClickSale() {
     }
     luashowConfirmationWindowPoint(
         formatTextKey("strdov00098", record->name), std::nullopt, L("strdov00084"), WIN_NULL,
-        [](int) {
-            if (auto* m = module()) m->onClickSale2();
-        },
-        [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
+        on<&MountEquipmentPage::onClickSale2>(), [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
 }
 
 void MountEquipmentPage::onClickSale2() {
@@ -499,10 +492,10 @@ void MountEquipmentPage::onClickSaleAll() {
         box->setPosition(SX(20 + ((i - 1) % 3) * 95), SY(i <= 3 ? 95 : 60));
         panel->addChild(box, 0, i);
     }
-    auto sure = textButton(L("str30307"), onPress<&MountEquipmentPage::onClickSaleSure>(), kSaleSureTag);
+    auto sure = textButton(L("str30307"), on<&MountEquipmentPage::onClickSaleSure>(), kSaleSureTag);
     sure->setPosition(SX(50), SY(12));
     panel->addChild(sure, 0, kSaleSureTag);
-    auto cancel = textButton(L("str30308"), onPress<&MountEquipmentPage::onClickSaleCancel>(), kSaleCancelTag);
+    auto cancel = textButton(L("str30308"), on<&MountEquipmentPage::onClickSaleCancel>(), kSaleCancelTag);
     cancel->setPosition(SX(185), SY(12));
     panel->addChild(cancel, 0, kSaleCancelTag);
     // A press while one stands pushes another, as ever: the one standing is left to its own close.
@@ -515,7 +508,7 @@ void MountEquipmentPage::onClickSaleSure() {
     if (!panel) return;
     uint32_t mask = 0;
     for (int i = 1; i <= 4; ++i)
-        if (auto box = ZUTypeCast::castNodeToCheckBox(panel->getChildByTag(i)); box && box->isSelect())
+        if (auto box = at<ZUCheckBox>(panel, i); box && box->isSelect())
             mask = getOrBit(mask, getLeftMoveBit(i));
     if (mask == 0) return;
     Request(_MSG_ITEM, ITEMACT_SELL_HORSE_EQUIP).u32(mask).send();

@@ -119,10 +119,8 @@ void MountInfoPage::init() {
     NodePtr node = page();
     NodePtr panel = mount_panel::panelOf(node);
     if (!panel) return;
-    if (auto help = ZUTypeCast::castNodeToButton(panel->getChildByTag(mount_panel::kHelpTag)))
-        help->luaSetSelectorOnClicked([](int) {
-            if (auto* m = module()) m->onClickHelpBtn();
-        });
+    if (auto help = at<ZUButton>(panel, mount_panel::kHelpTag))
+        help->luaSetSelectorOnClicked(on<&MountInfoPage::onClickHelpBtn>());
     if (m_baseAttrInfo) {
         fillAttrList(m_baseAttrInfo->attr, kMountListTag);
         fillAttrList(m_baseAttrInfo->eudemonattr, kPartnerListTag);
@@ -132,10 +130,7 @@ void MountInfoPage::init() {
 }
 
 void MountInfoPage::fillAttrList(const std::vector<stMountAttr>& attrs, int listTag) {
-    NodePtr node = page();
-    NodePtr content = node ? node->getChildByTag(kMountPageContentTag) : nullptr;
-    NodePtr right = content ? content->getChildByTag(mount_panel::kRightTag) : nullptr;
-    auto list = right ? ZUTypeCast::castNodeToListBox(right->getChildByTag(listTag)) : nullptr;
+    auto list = at<ZUListBox>(mount_panel::rightOf(page()), listTag);
     if (!list) return;
     list->removeAllItems();
     NodePtr row;

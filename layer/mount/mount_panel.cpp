@@ -60,10 +60,10 @@ PageFrame buildPageFrame(int stepImageTag, int captionTag) {
 }
 
 NodePtr panelOf(const NodePtr& page) {
-    NodePtr content = page ? page->getChildByTag(kMountPageContentTag) : nullptr;
-    NodePtr left = content ? content->getChildByTag(kLeftTag) : nullptr;
-    return left ? left->getChildByTag(kPanelTag) : nullptr;
+    return find(page, TagPath{kMountPageContentTag, kLeftTag, kPanelTag});
 }
+
+NodePtr rightOf(const NodePtr& page) { return find(page, TagPath{kMountPageContentTag, kRightTag}); }
 
 void drawPower(ZUNode& panel, int captionTag, std::optional<int64_t> power) {
     panel.removeChildByTag(kPowerTag);
@@ -71,7 +71,7 @@ void drawPower(ZUNode& panel, int captionTag, std::optional<int64_t> power) {
     NodePtr digits = getImageNumber(static_cast<double>(*power), kPowerStrip, SX(kPowerCellWidth), SY(kPowerCellHeight));
     if (!digits) return;
     double x = SX(70), y = SY(12);
-    if (NodePtr caption = panel.getChildByTag(captionTag)) {
+    if (NodePtr caption = find(&panel, captionTag)) {  // left out when its picture does not resolve
         x = caption->getPosition().x + caption->getContentSize().width / 2 + SX(4);
         y = caption->getPosition().y - digits->getContentSize().height / 2;
     }
@@ -83,7 +83,7 @@ void drawStep(ZUNode& panel, int stepImageTag, int64_t totalLevel, ZUPoint fallb
     panel.removeChildByTag(kStepLabelTag);
     const MountStep s = getMountLevById(totalLevel);
     if (s.step < 1 || s.step > static_cast<int64_t>(std::size(MOUNTS_NAME))) return;
-    auto image = ZUTypeCast::castNodeToImage(panel.getChildByTag(stepImageTag));
+    auto image = find<ZUImage>(&panel, stepImageTag);
     ZUPoint at{SX(fallback.x), SY(fallback.y)};
     if (image) {
         const std::string path = RES(MOUNTS_NAME[s.step - 1]);

@@ -41,6 +41,8 @@ PageFrame buildPageFrame(int stepImageTag, int captionTag);
 
 // The mount panel of a page node ("1-2-4"); null while the page is not built.
 NodePtr panelOf(const NodePtr& page);
+// The right half of a page node ("1-3"); null while the page is not built.
+NodePtr rightOf(const NodePtr& page);
 
 // The power as digits beside the caption; nothing is drawn without a power or its digits.
 void drawPower(ZUNode& panel, int captionTag, std::optional<int64_t> power);

@@ -82,8 +82,7 @@ void MountWindow::reqWndMsg() {
 }
 
 void MountWindow::showWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&MountWindow::releaseControl>(initControl())) return;
+    if (!m_screen.open<&MountWindow::initControl, &MountWindow::releaseControl>()) return;
     init();
 }
 
@@ -118,9 +117,7 @@ void MountWindow::init() {
     auto pages = m_screen.at<ZUMultiPage>(kMountPages);
     if (!pages) return;
     pages->selectPageWithIndex(0);  // before the handler: page 0 shows first
-    pages->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = layerModule<MountWindow>()) m->onClickedMultiPage(tag, index);
-    });
+    pages->luaSetSelectorOnPageSelected(on<&MountWindow::onClickedMultiPage>());
     MountInfoPage* info = layerModule<MountInfoPage>();
     NodePtr page = pages->getPageWithIndex(0);
     if (!info || !page) return;

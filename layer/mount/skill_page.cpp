@@ -57,8 +57,7 @@ void addTextBox(ZUNode& parent, int holderTag, int boxTag, double x, double y, d
 }
 
 std::shared_ptr<ZUTextBox> textBoxAt(const NodePtr& right, int holderTag, int boxTag) {
-    NodePtr holder = right ? right->getChildByTag(holderTag) : nullptr;
-    return holder ? ZUTypeCast::castNodeToTextbox(holder->getChildByTag(boxTag)) : nullptr;
+    return at<ZUTextBox>(right, TagPath{holderTag, boxTag});
 }
 
 // The step and level of a study record's total mount level, as the requirement line shows them.
@@ -91,15 +90,9 @@ void MountSkillPage::load() {
     LuaData* data = LuaData::getSingleton();
     if (!data || CLIENT_VERSION() < kMountSkillSubscribeVersion) return;
     // The whole list comes in the query-end sub-message; the query sub-message is taken and ignored.
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillInfoMsg();
-    }, LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE);
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillInfoMsgEnd();
-    }, LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE);
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->recvSkillUpdate();
-    }, LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillInfoMsg>(), LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillInfoMsgEnd>(), LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE);
+    data->luaSetSelectorOnRecvData(on<&MountSkillPage::recvSkillUpdate>(), LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE);
 }
 
 void MountSkillPage::sendSkillReq() { Request(_MSG_MAGICINFO, SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE).u32(0).send(); }
@@ -107,7 +100,7 @@ void MountSkillPage::sendSkillReq() { Request(_MSG_MAGICINFO, SCRIPT_MAGICTYPE_Q
 NodePtr MountSkillPage::content() const {
     MountWindow* window = layerModule<MountWindow>();
     NodePtr page = window ? window->getPageNodeByIndex(kPageIndex) : nullptr;
-    return page ? page->getChildByTag(kMountPageContentTag) : nullptr;
+    return find(page, TagPath{kMountPageContentTag});  // none before the page's first showing
 }
 
 NodePtr MountSkillPage::initControl() {
@@ -188,8 +181,7 @@ void MountSkillPage::redraw(int position) {
 // ---- the cells
 
 void MountSkillPage::updateLeftInfo() {
-    NodePtr root = content();
-    NodePtr cells = root ? root->getChildByTag(kCellsTag) : nullptr;
+    NodePtr cells = at(content(), kCellsTag);
     if (!cells) return;
     cells->removeAllChildrenWithCleanup();
     const TableParser* tables = TableParser::getSingleton();
@@ -204,9 +196,7 @@ void MountSkillPage::updateLeftInfo() {
         auto icon = newIconButton(46);
         icon->setPosition(SX(12), SY(38));
         setTitleImageIfPresent(*icon, "Skill/" + std::to_string(record->icon) + ".png");
-        icon->luaSetSelectorOnClicked([](int tag) {
-            if (auto* m = module()) m->onClickSkillBtn(tag);
-        });
+        icon->luaSetSelectorOnClicked(on<&MountSkillPage::onClickSkillBtn>());
         const int64_t level = m_stAllMagicInfo->Data[k].ucLevel;
         if (NodePtr effect = newSkillEffect(level, *icon)) icon->addChild(effect, 0, kMountEffectTag);
         cell->addChild(icon, 0, i);
@@ -218,13 +208,12 @@ void MountSkillPage::updateLeftInfo() {
 
 void MountSkillPage::onClickSkillBtn(int tag) {
     m_choiceBtn = tag;
-    NodePtr root = content();
-    NodePtr cells = root ? root->getChildByTag(kCellsTag) : nullptr;
+    NodePtr cells = at(content(), kCellsTag);
     if (!cells) return;
     for (const NodePtr& cell : cells->getChildren())
-        if (NodePtr icon = cell->getChildByTag(cell->getTag())) icon->removeChildByTag(kSelectionTag);
-    NodePtr cell = cells->getChildByTag(tag);
-    NodePtr icon = cell ? cell->getChildByTag(tag) : nullptr;
+        if (auto icon = find<ZUButton>(cell, cell->getTag())) icon->removeChildByTag(kSelectionTag);
+    // Cell i holds icon i.
+    auto icon = find<ZUButton>(cells, TagPath{tag, tag});
     if (!icon || tag < 1) return;
     if (auto selection = getNewAnimationNode(1036, 1036)) {
         selection->setAnchorPoint(ANCHOR_CENTER);
@@ -236,8 +225,7 @@ void MountSkillPage::onClickSkillBtn(int tag) {
 }
 
 void MountSkillPage::updateRightInfo(int index) {
-    NodePtr root = content();
-    NodePtr right = root ? root->getChildByTag(kRightTag) : nullptr;
+    NodePtr right = at(content(), kRightTag);
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* heroInfo = hero ? hero->getHeroInfo() : nullptr;
     const TableParser* tables = TableParser::getSingleton();
@@ -254,12 +242,12 @@ void MountSkillPage::updateRightInfo(int index) {
     m_errorNum = 0;
 
     const MountSkillLook look = getMountSkillLook(int64_t{entry.ucLevel} + 1);
-    if (auto icon = ZUTypeCast::castNodeToButton(right->getChildByTag(kTargetIconTag))) {
+    if (auto icon = at<ZUButton>(right, kTargetIconTag)) {
         setTitleImageIfPresent(*icon, "Skill/" + std::to_string(record->icon) + ".png");
         icon->removeChildByTag(kMountEffectTag);
         if (NodePtr effect = newSkillEffect(int64_t{entry.ucLevel} + 1, *icon)) icon->addChild(effect, 0, kMountEffectTag);
     }
-    if (auto line = ZUTypeCast::castNodeToLabel(right->getChildByTag(kTargetLineTag))) {
+    if (auto line = at<ZULabel>(right, kTargetLineTag)) {
         line->setString(L("str30512") + formatTextKey("str30285", getSkillLevById(target).step, getSkillLevById(target).level));
         line->setColor(look.color);
     }
@@ -287,20 +275,16 @@ void MountSkillPage::updateRightInfo(int index) {
         allowed = !pillsShort && !meritShort && !levelShort;
     }
     if (auto box = textBoxAt(right, kRequirementTag, kRequirementBoxTag)) box->setText(requirements);
-    if (auto levelUp = ZUTypeCast::castNodeToButton(right->getChildByTag(kLevelUpTag))) {
+    if (auto levelUp = at<ZUButton>(right, kLevelUpTag)) {
         if (allowed) {
-            levelUp->luaSetSelectorOnClicked([](int) {
-                if (auto* m = module()) m->onClickLevUpBtn();
-            });
+            levelUp->luaSetSelectorOnClicked(on<&MountSkillPage::onClickLevUpBtn>());
             levelUp->setButtonType(1);
         } else {
-            levelUp->luaSetSelectorOnClicked([](int tag) {
-                if (auto* m = module()) m->onClickLevUpFail(tag);
-            });
+            levelUp->luaSetSelectorOnClicked(on<&MountSkillPage::onClickLevUpFail>());
             levelUp->setButtonType(3);
         }
     }
-    NodePtr cost = right->getChildByTag(kCostTag);
+    NodePtr cost = at(right, kCostTag);
     if (!cost) return;
     cost->removeChildByTag(kCostRowTag);
     if (!study) return;

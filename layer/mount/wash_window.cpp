@@ -3,11 +3,9 @@
 #include "host/game/bag.h"
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
-#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/navigation.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/attributes.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -88,7 +86,7 @@ ZUColor lineColour(const BagItem& item, int i) {
 }
 
 void setDot(const NodePtr& panel, int r, const char* image) {
-    if (auto dot = ZUTypeCast::castNodeToImage(panel->getChildByTag(kFirstDotTag + r - 1)))
+    if (auto dot = find<ZUImage>(panel, kFirstDotTag + r - 1))  // left out when its picture does not resolve
         if (const std::string path = RES(image); !path.empty()) dot->setImage(path);
 }
 
@@ -111,9 +109,7 @@ void MountWashWindow::load() {
     // once that module has loaded; then it stands for both windows that close with it.
     Layer* layer = Layer::current();
     if (!layer || !layerModule<MountEquipmentPage>()) return;
-    layer->setFunction<void()>(kSaleWndReleaseSlot, [] {
-        if (auto* m = module()) m->saleWndreleaseControl();
-    });
+    layer->setFunction<void()>(kSaleWndReleaseSlot, on<&MountWashWindow::saleWndreleaseControl>());
 }
 
 // ---- the window
@@ -132,7 +128,7 @@ void MountWashWindow::initControl() {
     window->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
     auto frame = newPanel(kFrameTag, 450, 310, ZUDragNode::EnumFrameTypeLine);
     window->addChild(frame, 0, kFrameTag);
-    auto close = newCloseButton(kCloseTag, onPress<&MountWashWindow::onClickWndClose>());
+    auto close = newCloseButton(kCloseTag, on<&MountWashWindow::onClickWndClose>());
     close->setPosition(SX(415), SY(275));
     frame->addChild(close, 0, kCloseTag);
     for (const PanelTags& t : {kLeft, kRight}) {
@@ -172,16 +168,16 @@ void MountWashWindow::init(bool isWash, uint32_t money) {
     if (!window || !frame || !left) return;
     m_isWash = isWash;
     for (int r = 1; r <= kRows; ++r) {
-        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, onPress<&MountWashWindow::onClickLeftCheck>());
+        auto row = newTouchArea(120, 15, kFirstRowButtonTag + r - 1, on<&MountWashWindow::onClickLeftCheck>());
         row->setAnchorPoint(ANCHOR_CENTER);
         row->setPosition(SX(kRowX), SY(rowY(r)));
         left->addChild(row, 1, kFirstRowButtonTag + r - 1);
     }
-    if (auto action = ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag))) {
+    if (auto action = at<ZUButton>(frame, kActionTag)) {
         action->setTitle(L(isWash ? "str30313" : "str30331"));
         action->setTitleFontSize(F(13));
-        action->luaSetSelectorOnClicked(isWash ? onPress<&MountWashWindow::onClickWashBtn>()
-                                               : onPress<&MountWashWindow::onClickRechargeBtn>());
+        action->luaSetSelectorOnClicked(isWash ? ClickHandler(on<&MountWashWindow::onClickWashBtn>())
+                                               : ClickHandler(on<&MountWashWindow::onClickRechargeBtn>()));
     }
     if (NodePtr mode = newImage(isWash ? "2.0/horse/new01068.png" : "2.0/horse/new01069.png", 225, 170, 0))
         window->addChild(mode);
@@ -215,7 +211,7 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
     }
     const TableParser* tables = TableParser::getSingleton();
     const ItemInfoRecord* record = tables ? tables->getItemInfoByKey(item->getIdType()) : nullptr;
-    if (auto icon = ZUTypeCast::castNodeToButton(panel->getChildByTag(t.icon)); icon && record)
+    if (auto icon = at<ZUButton>(panel, t.icon); icon && record)
         if (setTitleImageIfPresent(*icon, "item/" + std::to_string(record->icon) + ".jpg")) icon->setTitle("");
     setLabel(panel, t.name, item->getName(), qualityColor(mountEquipQuality(item->getIdType())).value_or(color_white));
     if (record) {
@@ -231,9 +227,9 @@ void MountWashWindow::fillPanel(bool left, uint32_t id) {
                  r <= n ? std::optional<ZUColor>(lineColour(*item, r - 1)) : std::nullopt);
     if (!left) return;
     for (int r = 1; r <= kRows; ++r) {
-        if (NodePtr dot = panel->getChildByTag(kFirstDotTag + r - 1)) dot->setIsVisible(m_isWash && r <= n + 1);
+        if (NodePtr dot = find(panel, kFirstDotTag + r - 1)) dot->setIsVisible(m_isWash && r <= n + 1);
         if (r <= kRows - 1)
-            if (NodePtr line = panel->getChildByTag(t.firstSeparator + r)) line->setIsVisible(!m_isWash || r <= n + 1);
+            if (NodePtr line = find(panel, t.firstSeparator + r)) line->setIsVisible(!m_isWash || r <= n + 1);
     }
     if (m_isWash && n < kRows) {
         onClickLeftCheck(kFirstRowButtonTag + n);
@@ -268,11 +264,7 @@ void MountWashWindow::releaseControl() {
     m_isWash = true;
 }
 
-void MountWashWindow::cancelTimer() {
-    if (m_Timer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_Timer);
-    m_Timer = 0;
-}
+void MountWashWindow::cancelTimer() { m_Timer.cancel(); }
 
 void MountWashWindow::saleWndreleaseControl() {
     cancelTimer();
@@ -310,7 +302,7 @@ void MountWashWindow::onClickRechargeBtn() {
 
 void MountWashWindow::setBtnNil() {
     NodePtr frame = m_screen.at(kWashFrame);
-    if (auto action = frame ? ZUTypeCast::castNodeToButton(frame->getChildByTag(kActionTag)) : nullptr) {
+    if (auto action = at<ZUButton>(frame, kActionTag)) {
         action->setButtonType(3);
         action->luaSetSelectorOnClicked(nilFun);
     }
@@ -325,12 +317,7 @@ void MountWashWindow::recvMsg(ZUDataTransStream& stream, uint32_t subAction) {
         m_RltIndex = line;
         m_Recover = price;
         cancelTimer();
-        if (Host* host = Host::current())
-            m_Timer = host->scheduler().scheduleScriptFunc(
-                [] {
-                    if (auto* m = module()) m->scrollEffect();
-                },
-                kScrollTick);
+        m_Timer.start(on<&MountWashWindow::scrollEffect>(), kScrollTick);
         Mounts3_Refresh();
     } else if (subAction == EQUIPMADE_HORSE_EXCHANGE) {
         chgEffect();
@@ -386,8 +373,8 @@ void MountWashWindow::showComplete() {
         button->setTitle(L(key));
         button->setContentSize({SX(80), SY(28)});
         button->setPosition(SX(x), SY(12));
-        button->luaSetSelectorOnClicked(tag == kRecoverTag ? onPress<&MountWashWindow::onClickRecover>()
-                                                           : onPress<&MountWashWindow::onClickWashSure>());
+        button->luaSetSelectorOnClicked(tag == kRecoverTag ? ClickHandler(on<&MountWashWindow::onClickRecover>())
+                                                           : ClickHandler(on<&MountWashWindow::onClickWashSure>()));
         frame->addChild(button, 0, tag);
     }
     // Each result has its own popup: one standing is left to its own close.
@@ -428,9 +415,7 @@ void MountWashWindow::chgEffect() {
         arrow->setPosition(SX(upper ? 250 : 200), SY(upper ? 200 : 140));
         window->addChild(arrow, 0, tag);
         if (!upper)
-            arrow->luaSetSelectorOnScaleEnd([] {
-                if (auto* m = module()) m->chgEffectEnd();
-            });
+            arrow->luaSetSelectorOnScaleEnd(on<&MountWashWindow::chgEffectEnd>());
         arrow->scale(3.0, 1, 0.4, true);
     }
 }

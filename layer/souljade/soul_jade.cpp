@@ -98,7 +98,7 @@ std::shared_ptr<ZUButton> newLockButton() {
     return lock;
 }
 
-DragEndHandler jadeDragEnd() { return onDragEnd<&SoulJade::onDragEnd>(); }
+DragEndHandler jadeDragEnd() { return on<&SoulJade::onDragEnd>(); }
 
 }  // namespace
 
@@ -142,9 +142,7 @@ void SoulJade::load() {
     LAYER_NAME_IN(ITEMACT_TIDYUP_SOUL, _MSG_ITEM);
     LAYER_NAME_IN(ITEMACT_TIDYUP_ORANGESOUL, _MSG_ITEM);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvSoulJadeInfo();
-        }, _MSG_ITEM_SOUL, 0, nullptr);
+        centre->luaRegistCommand(on<&SoulJade::recvSoulJadeInfo>(), _MSG_ITEM_SOUL, 0, nullptr);
     if (Host* host = Host::current()) host->registerEntry("SoulJade_refreshSoulJadeWnd", [] { ::SoulJade_refreshSoulJadeWnd(); });
 }
 
@@ -190,8 +188,9 @@ std::shared_ptr<ZUWindow> SoulJade::initControl() {
     mode->setAnchorPoint(ANCHOR_CENTER);
     mode->setPosition(SX(125), SY(162));
     mode->setTitle(L("str3415"));
-    mode->luaSetSelectorOnClicked(onPress<&SoulJade::SoulJade_onClickOrangeSoulJade>());
+    mode->luaSetSelectorOnClicked(on<&SoulJade::SoulJade_onClickOrangeSoulJade>());
     wnd->addChild(mode, 2, kModeBtnTag);
+    m_soulJade_wnd_flag = 0;  // a new window opens in the general mode
     return wnd;
 }
 
@@ -206,20 +205,17 @@ void SoulJade::wndClose() {
 }
 
 void SoulJade::SoulJade_ShowWndSoulJade() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    m_soulJade_wnd_flag = 0;
-    if (!m_screen.open<&SoulJade::releaseControl>(wnd)) return;
-    m_screen.bindPress<&SoulJade::onShopBtnClick>(kShop);
-    m_screen.bindPress<&SoulJade::onThroughBtnClick>(kThrough);
-    m_screen.bindPress<&SoulJade::sendClearJadeBag>(kTidy);
+    if (!m_screen.open<&SoulJade::initControl, &SoulJade::releaseControl>()) return;
+    m_screen.bind<&SoulJade::onShopBtnClick>(kShop);
+    m_screen.bind<&SoulJade::onThroughBtnClick>(kThrough);
+    m_screen.bind<&SoulJade::sendClearJadeBag>(kTidy);
     creatHunterBag();
     refreshName();
     unlockHunterByLevel();
     refreshSoulJadeWnd();
-    m_screen.bindPress<&SoulJade::onUpPlayerBtnClick>(kUp);
-    m_screen.bindPress<&SoulJade::onDownPlayerBtnClick>(kDown);
-    m_screen.bindPress<&SoulJade::onExplainBtnClick>(kExplain);
+    m_screen.bind<&SoulJade::onUpPlayerBtnClick>(kUp);
+    m_screen.bind<&SoulJade::onDownPlayerBtnClick>(kDown);
+    m_screen.bind<&SoulJade::onExplainBtnClick>(kExplain);
 }
 
 void SoulJade::fullRedraw(bool orange) {
@@ -236,7 +232,7 @@ void SoulJade::fullRedraw(bool orange) {
 void SoulJade::SoulJade_onClickOrangeSoulJade() {
     if (auto b = m_screen.at<ZUButton>(kMode)) {
         b->setTitle(L("str3416"));
-        b->luaSetSelectorOnClicked(onPress<&SoulJade::SoulJade_onClickGeneralSoulJade>());
+        b->luaSetSelectorOnClicked(on<&SoulJade::SoulJade_onClickGeneralSoulJade>());
     }
     m_soulJade_wnd_flag = 1;
     fullRedraw(true);
@@ -245,7 +241,7 @@ void SoulJade::SoulJade_onClickOrangeSoulJade() {
 void SoulJade::SoulJade_onClickGeneralSoulJade() {
     if (auto b = m_screen.at<ZUButton>(kMode)) {
         b->setTitle(L("str3415"));
-        b->luaSetSelectorOnClicked(onPress<&SoulJade::SoulJade_onClickOrangeSoulJade>());
+        b->luaSetSelectorOnClicked(on<&SoulJade::SoulJade_onClickOrangeSoulJade>());
     }
     m_soulJade_wnd_flag = 0;
     fullRedraw(false);
@@ -352,8 +348,8 @@ void SoulJade::unlockHunterByLevel() {
     clearHunterEquip();
     for (int n = getUnlockCount() - 10 + 1; n <= kSlots; ++n) {
         auto image = m_screen.at(slotImage(n));
-        if (auto lock = ZUTypeCast::castNodeToButton(image ? image->getChildByTag(10 + n) : nullptr))
-            lock->luaSetSelectorOnClicked(onPress<&SoulJade::onLockBtnClick>());
+        if (auto lock = find<ZUButton>(image, 10 + n))  // none on a slot whose picture is missing
+            lock->luaSetSelectorOnClicked(on<&SoulJade::onLockBtnClick>());
         if (auto wash = m_washBtns[n - 1].get()) wash->setIsVisible(false);
     }
 }
@@ -434,9 +430,7 @@ void SoulJade::showWearTip(uint32_t idItem) {
     if (!item) return;
     m_curIdItem = idItem;
     if (auto tip = showTipExe(*item, L("str0118"), 0))
-        tip->luaSetReturnSelector([](int) {
-            if (auto* m = module()) m->wearCurrent();
-        });
+        tip->luaSetReturnSelector(on<&SoulJade::wearCurrent>());
 }
 
 void SoulJade::showTakeOffTip(uint32_t idItem) {
@@ -444,9 +438,7 @@ void SoulJade::showTakeOffTip(uint32_t idItem) {
     if (!item) return;
     m_curIdItem = idItem;
     if (auto tip = showTipExe(*item, L("str9165"), 0))
-        tip->luaSetReturnSelector([](int) {
-            if (auto* m = module()) m->takeOffCurrent();
-        });
+        tip->luaSetReturnSelector(on<&SoulJade::takeOffCurrent>());
 }
 
 void SoulJade::wearCurrent() {

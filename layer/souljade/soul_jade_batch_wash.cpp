@@ -59,7 +59,7 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
     }
     if (auto top = addRedTop(*dialog, 20, {240, 320})) {
         top->addChild(newLabel(L("str21245"), 14), 0, 21);
-        if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(21))) t->setColor(kTitleOrange);
+        if (auto t = at<ZULabel>(top, 21)) t->setColor(kTitleOrange);
     }
     addLabel(*dialog, L("str21244"), 11, 40, 8, kTitleOrange, 15);
     if (auto gold = NewImageNode("img/2001008.png")) {
@@ -86,9 +86,9 @@ std::shared_ptr<ZUWindow> SoulJade8::initControl() {
 }
 
 void SoulJade8::soul8_init(const tMsg_mass_info& record) {
-    if (!m_screen.isOpen() && !m_screen.open<&SoulJade8::releaseControl>(initControl())) return;
-    m_screen.bindPress<&SoulJade8::wash>(kWash);
-    m_screen.bindPress<&SoulJade8::save>(kSave);
+    if (!m_screen.isOpen() && !m_screen.open<&SoulJade8::initControl, &SoulJade8::releaseControl>()) return;
+    m_screen.bind<&SoulJade8::wash>(kWash);
+    m_screen.bind<&SoulJade8::save>(kSave);
     setLabel(m_screen.at<ZULabel>(kGold), std::to_string(record.dwEmoney));
     setLabel(m_screen.at<ZULabel>(kJade), std::to_string(record.dwCurrency3));
     soul8_setnodeinfo(record);
@@ -136,7 +136,7 @@ void SoulJade8::drawCurrent(const tMsg_PLdata_Info1& group, int lines, int64_t l
             lock->setIsVisible(m_flags[i - 1] == 0);
             box->addChild(lock, 1, 33 + 10 * i);
         }
-        box->addChild(newTouchArea(20, 18, 31 + 10 * i, onPress<&SoulJade8::toggleLock>()), 2, 31 + 10 * i);
+        box->addChild(newTouchArea(20, 18, 31 + 10 * i, on<&SoulJade8::toggleLock>()), 2, 31 + 10 * i);
         panel->addChild(box, 2, 30 + 10 * i);
     }
 }
@@ -162,7 +162,7 @@ void SoulJade8::soul8_setnodeinfo(const tMsg_mass_info& record) {
         }
         NodePtr panel = m_screen.at(panelOf(j));
         if (!panel) continue;
-        auto chooser = newTouchArea(160, 128, 102 + j, onPress<&SoulJade8::choose>());
+        auto chooser = newTouchArea(160, 128, 102 + j, on<&SoulJade8::choose>());
         panel->addChild(chooser, 0, 102 + j);
         const tMsg_PLdata_Info1& group = record.new_stSoul[j - 1];
         const tMsg_PLdata_Info1& current = record.new_stSoul[0];
@@ -226,8 +226,8 @@ void SoulJade8::toggleLock(int tag) {
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
     NodePtr current = m_screen.at(kCurrent);
-    setIsVisibled(TagPath{30 + 10 * i, 32 + 10 * i}.findIn(current), flag == 0);
-    setIsVisibled(TagPath{30 + 10 * i, 33 + 10 * i}.findIn(current), flag == 0);
+    setIsVisibled(find(current, TagPath{30 + 10 * i, 32 + 10 * i}), flag == 0);
+    setIsVisibled(find(current, TagPath{30 + 10 * i, 33 + 10 * i}), flag == 0);  // the lock picture may be missing
 }
 
 void SoulJade8::wash() {

@@ -66,9 +66,8 @@ std::shared_ptr<ZUWindow> SoulJade7::initControl() {
 
 void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
     if (!m_screen.isOpen()) {
-        auto wnd = initControl();
-        if (!m_screen.open<&SoulJade7::releaseControl>(wnd, Screen::How::Frameless)) return;
-        wnd->setBackButtonVisibled(false);
+        if (!m_screen.open<&SoulJade7::initControl, &SoulJade7::releaseControl>(Screen::How::Frameless)) return;
+        m_screen.window()->setBackButtonVisibled(false);
         m_flags = soulJade_send_mark();
         NodePtr dialog = m_screen.at(kDialog);
         if (!dialog) return;
@@ -94,7 +93,7 @@ void SoulJade7::souljade7_open(const tMsg_Info1_piliang& record) {
                 lock->setIsVisible(m_flags[i - 1] == 0);
                 box->addChild(lock, 1, 40 * i);
             }
-            box->addChild(newTouchArea(24, 20, 50 * i, onPress<&SoulJade7::toggleLock>()), 2, 50 * i);
+            box->addChild(newTouchArea(24, 20, 50 * i, on<&SoulJade7::toggleLock>()), 2, 50 * i);
             dialog->addChild(box, 2, 20 * i);
         }
         addLabel(*dialog, L("str21078"), 11, 220, 195, kHintYellow, 7777);
@@ -142,7 +141,7 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
             auto check = ZUCheckBox::box();
             check->setContentSize({SX(20), SY(20)});
             check->setPosition(SX(4), SY(4));
-            check->luaSetSelectorOnButtonClicked(onPress<&SoulJade7::chooseRow>());
+            check->luaSetSelectorOnButtonClicked(on<&SoulJade7::chooseRow>());
             row->addChild(check, 1, 1000 * e);
             for (int j = 1; j <= lines; ++j) {
                 const stSoulAttrInfo& a = entry.stPLSoul[j - 1];
@@ -172,17 +171,15 @@ void SoulJade7::fill(const tMsg_Info1_piliang& record) {
             frame->addChild(icon, 0, static_cast<int>(item->getID()));
             frame->setPosition(SX(6), SY(230));
         }
-    const std::tuple<int, const char*, void (SoulJade7::*)()> buttons[] = {
-        {8, "str21048", &SoulJade7::save}, {9, "str21049", &SoulJade7::giveUp}, {10, "str21047", &SoulJade7::washAgain}};
-    for (const auto& [tag, key, fn] : buttons)
-        if (auto b = ZUTypeCast::castNodeToButton(dialog->getChildByTag(tag))) {
+    const std::tuple<int, const char*, ClickHandler> buttons[] = {{8, "str21048", on<&SoulJade7::save>()},
+                                                                  {9, "str21049", on<&SoulJade7::giveUp>()},
+                                                                  {10, "str21047", on<&SoulJade7::washAgain>()}};
+    for (const auto& [tag, key, press] : buttons)
+        if (auto b = at<ZUButton>(dialog, tag)) {
             b->setTitle(L(key));
             b->setTitleFontSize(F(13));
             b->setContentSize({SX(70), SY(25)});
-            auto method = fn;
-            b->luaSetSelectorOnClicked([method](int) {
-                if (auto* m = module()) (m->*method)();
-            });
+            b->luaSetSelectorOnClicked(press);
         }
 }
 
@@ -191,10 +188,10 @@ void SoulJade7::chooseRow(int tag) {
     if (e < 2 || e > kSoulJadeResults) return;
     NodePtr dialog = m_screen.at(kDialog);
     for (int k = 2; k <= kSoulJadeResults && dialog; ++k) {
-        auto row = ZUTypeCast::castNodeToDragNode(dialog->getChildByTag(220 + k));
+        auto row = at<ZUDragNode>(dialog, 220 + k);
         if (!row) continue;
         row->setFrameVisibled(k == e);
-        if (auto check = ZUTypeCast::castNodeToCheckBox(row->getChildByTag(1000 * k))) check->setSelect(k == e);
+        if (auto check = find<ZUCheckBox>(row, 1000 * k)) check->setSelect(k == e);  // none on an entry without lines
     }
     m_soul7_time = e - 1;
     m_tip_mark = 1;
@@ -206,8 +203,8 @@ void SoulJade7::toggleLock(int tag) {
     int& flag = m_flags[i - 1];
     flag = flag == 0 ? 1 : 0;
     NodePtr dialog = m_screen.at(kDialog);
-    setIsVisibled(TagPath{20 * i, 30 * i}.findIn(dialog), flag == 0);
-    setIsVisibled(TagPath{20 * i, 40 * i}.findIn(dialog), flag == 0);
+    setIsVisibled(find(dialog, TagPath{20 * i, 30 * i}), flag == 0);
+    setIsVisibled(find(dialog, TagPath{20 * i, 40 * i}), flag == 0);  // the lock picture may be missing
 }
 
 void SoulJade7::washAgain() {

@@ -233,10 +233,8 @@ std::shared_ptr<ZUWindow> SoulJade1::initControl() {
 void SoulJade1::releaseControl() { wndClose(); }
 
 void SoulJade1::SoulJade1_showSoulJadeShopWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&SoulJade1::releaseControl>(wnd)) return;
-    NodePtr icon = wnd->getChildByTag(kIconTag);  // none when its picture does not resolve
+    if (!m_screen.open<&SoulJade1::initControl, &SoulJade1::releaseControl>()) return;
+    NodePtr icon = m_screen.find(TagPath{kIconTag});  // none when its picture does not resolve
     addSoulJadeShopNode();
     if (icon) icon->setScale(0.5);
 }
@@ -246,25 +244,26 @@ void SoulJade1::addSoulJadeShopNode() {
     if (!tabs) return;
     tabs->luaSetSelectorOnPageSelected([](int, int) {});
     auto hint = [](const NodePtr& panel, int tag) {
-        if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(tag))) {
+        if (auto box = at<ZUTextBox>(panel, tag)) {
             box->setParserDelegate(TextParser::getSingleton());
             box->setText(L("str3092"));
         }
     };
     auto bind = [](const NodePtr& panel, int tag, int page, bool next) {
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag)))
+        if (auto b = at<ZUButton>(panel, tag))
             b->luaSetSelectorOnClicked([page, next](int) {
                 if (auto* m = module()) m->onClickPage(page, next);
             });
     };
     auto label = [](const NodePtr& panel) {
-        if (auto l = ZUTypeCast::castNodeToLabel(kPanelPageLabel.findIn(panel))) l->setString("1/2");
+        // The label stands on the page plate, left out when its picture does not resolve.
+        if (auto l = find<ZULabel>(panel, kPanelPageLabel)) l->setString("1/2");
     };
     if (NodePtr page = tabs->getPageWithIndex(0); page && !page->getChildByTag(kPanelTag)) {
         if (auto* layout = layerModule<SoulJade2>()) {
             auto panel = layout->initControl();
             page->addChild(panel, 0, kPanelTag);
-            creatSoulJadeShopBag(panel->getChildByTag(20), 0);
+            creatSoulJadeShopBag(at(panel, 20), 0);
             addConversionItemToShop();
             bind(panel, 5, 0, false);
             bind(panel, 4, 0, true);
@@ -311,13 +310,13 @@ void SoulJade1::creatSoulJadeShopBag(const NodePtr& frame, int look) {
             auto panel = cellLayout->initControl();
             panel->setAnchorPoint(ANCHOR_CENTER);
             panel->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-            if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3))) {
+            if (auto action = at<ZUButton>(panel, 3)) {
                 action->setIsTouchEnabled(false);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onBuyBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onBuyBtnClick>());
                 if (look == 1)
                     if (const std::string p = RES("img/new00240.png"); !p.empty()) action->setTitleImage(p);
             }
-            if (NodePtr icon = kCellJadeIcon.findIn(panel)) icon->setScale(0.5);
+            if (NodePtr icon = find(panel, kCellJadeIcon)) icon->setScale(0.5);  // left out without its picture
             cell->addChild(panel, 0, 1);
         }
     }
@@ -327,9 +326,9 @@ namespace {
 
 // The cell panel of entry n (1-24) of a grid box; null past the last cell.
 NodePtr cellPanelOf(const std::shared_ptr<ZUTableBox>& box, int n) {
+    if (n > kCellsPerTable * kTables) return nullptr;
     auto table = box ? box->getTable(n <= kCellsPerTable ? 0 : 1) : nullptr;
-    NodePtr cell = table ? table->getChildByTag((n - 1) % kCellsPerTable) : nullptr;
-    return n <= kCellsPerTable * kTables && cell ? cell->getChildByTag(1) : nullptr;
+    return find(table, TagPath{(n - 1) % kCellsPerTable, 1});
 }
 
 }  // namespace
@@ -337,7 +336,7 @@ NodePtr cellPanelOf(const std::shared_ptr<ZUTableBox>& box, int n) {
 void SoulJade1::addConversionItemToShop() {
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(0) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(kExchangeBox.findIn(page));
+    auto box = at<ZUTableBox>(page, kExchangeBox);
     const TableParser* tables = TableParser::getSingleton();
     if (!box || !box->getTable(0) || !tables) return;
     int n = 0;
@@ -349,7 +348,7 @@ void SoulJade1::addConversionItemToShop() {
         NodePtr panel = cellPanelOf(box, n);
         if (!panel) continue;
         const ItemInfoRecord* info = tables->getItemInfoByKey(good->itemtype_id);
-        NodePtr frame = panel->getChildByTag(1);
+        NodePtr frame = find(panel, 1);  // left out when its picture does not resolve
         if (info && info->id != 0 && frame) {
             std::string path = RES("item/" + std::to_string(info->icon) + ".jpg");
             if (path.empty()) path = RES("img/ItemTemp.png");
@@ -371,14 +370,14 @@ void SoulJade1::addConversionItemToShop() {
                 frame->addChild(image);
             }
         }
-        if (auto price = ZUTypeCast::castNodeToLabel(kCellPrice.findIn(panel))) price->setString(std::to_string(good->cost));
-        if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3)))
+        if (auto price = find<ZULabel>(panel, kCellPrice)) price->setString(std::to_string(good->cost));
+        if (auto action = at<ZUButton>(panel, 3))
             if (const std::string p = RES("img/new00244.png"); !p.empty()) {
                 action->setTag(static_cast<int>(good->itemtype_id));
                 panel->removeChild(action);
                 panel->addChild(action, 1, static_cast<int>(good->itemtype_id));
                 action->setBackgroundImage(p);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onBuyBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onBuyBtnClick>());
                 action->setIsTouchEnabled(true);
             }
     }
@@ -388,10 +387,10 @@ void SoulJade1::SoulJade1_addSellItemToShop() {
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     if (!tabs) return;
     NodePtr page = tabs->getPageWithIndex(1);
-    if (NodePtr frame = kDecomposeFrame.findIn(page)) creatSoulJadeShopBag(frame, 1);
+    if (NodePtr frame = at(page, kDecomposeFrame)) creatSoulJadeShopBag(frame, 1);
     auto* layout = layerModule<SoulJade4>();
     NodePtr frame = layout ? layout->m_pDragNode.get() : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(frame ? frame->getChildByTag(1) : nullptr);
+    auto box = find<ZUTableBox>(frame, 1);
     if (!box || !box->getTable(0)) return;
     SoulJade_sendSoulJadeNum();
     const ItemProcessor* bag = ItemProcessor::getSingleton();
@@ -408,7 +407,7 @@ void SoulJade1::SoulJade1_addSellItemToShop() {
         NodePtr panel = cellPanelOf(box, ++n);
         if (!panel) continue;
         const uint32_t id = item->getID();
-        if (NodePtr iconFrame = panel->getChildByTag(1))
+        if (NodePtr iconFrame = find(panel, 1))
             if (auto icon = SoulJade_newSoulJadeImg(*item, 1)) {
                 icon->setAnchorPoint(ANCHOR_CENTER);
                 icon->setPosition(iconFrame->getContentSize().width / 2, iconFrame->getContentSize().height / 2);
@@ -421,13 +420,13 @@ void SoulJade1::SoulJade1_addSellItemToShop() {
                 iconFrame->addChild(icon);
             }
         if (info)
-            if (auto price = ZUTypeCast::castNodeToLabel(kCellPrice.findIn(panel))) price->setString(std::to_string(info->data1));
-        if (auto action = ZUTypeCast::castNodeToButton(panel->getChildByTag(3)))
+            if (auto price = find<ZULabel>(panel, kCellPrice)) price->setString(std::to_string(info->data1));
+        if (auto action = at<ZUButton>(panel, 3))
             if (const std::string p = RES("img/new00244.png"); !p.empty()) {
                 panel->removeChild(action);
                 panel->addChild(action, 1, static_cast<int>(id));
                 action->setBackgroundImage(p);
-                action->luaSetSelectorOnClicked(onModuleTag<SoulJade1, &SoulJade1::onDropBtnClick>());
+                action->luaSetSelectorOnClicked(on<&SoulJade1::onDropBtnClick>());
                 action->setIsTouchEnabled(true);
             }
     }
@@ -479,9 +478,9 @@ void SoulJade1::onDropBtnClick(int tag) {
 void SoulJade1::onClickPage(int pageIndex, bool next) {
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(pageIndex) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox((pageIndex == 0 ? kExchangeBox : kDecomposeBox).findIn(page));
+    auto box = at<ZUTableBox>(page, pageIndex == 0 ? kExchangeBox : kDecomposeBox);
     if (!box) return;
-    auto label = ZUTypeCast::castNodeToLabel(kPageLabel.findIn(page));
+    auto label = find<ZULabel>(page, kPageLabel);
     const int current = box->getPageIndex();
     if (next) {
         if (current > box->getPageCount() - 2) return;
@@ -499,5 +498,5 @@ void SoulJade1::onClickPage(int pageIndex, bool next) {
 void SoulJade1::setPageLabel(const std::string& text) {
     auto tabs = m_screen.at<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithIndex(std::max(0, tabs->selectedPageIndex())) : nullptr;
-    if (auto l = ZUTypeCast::castNodeToLabel(kPageLabel.findIn(page))) l->setString(text);
+    if (auto l = find<ZULabel>(page, kPageLabel)) l->setString(text);
 }

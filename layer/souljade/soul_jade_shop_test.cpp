@@ -21,6 +21,14 @@ protected:
     static std::string decomposeCell(int k) { return "4202-2-1-1-1-1-0-" + std::to_string(k) + "-1"; }
 };
 
+TEST_F(SoulJadeShop, TheBalanceShowsBesideItsIconAtHalfSize) {
+    openShop(40);
+    auto icon = node("4202-1");
+    ASSERT_TRUE(icon);
+    EXPECT_DOUBLE_EQ(icon->getScaleX(), 0.5);
+    EXPECT_EQ(text("4202-3"), "40");
+}
+
 TEST_F(SoulJadeShop, PricesByItemType) {
     const std::pair<uint32_t, std::optional<int64_t>> cases[] = {
         {1902000000u, 10},  {1902000005u, 60},   {1903000000u, 50},   {1903000005u, 300},

@@ -39,6 +39,20 @@ TEST_F(SoulJadeWindow, OpensForTheHeroInGeneralModeOnce) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+TEST_F(SoulJadeWindow, AWindowOpenedAgainAfterTheOrangeModeStartsInTheGeneralMode) {
+    open(115);
+    run([] { SoulJade_onClickOrangeSoulJade(); });
+    EXPECT_EQ(jade().m_soulJade_wnd_flag, 1);
+    run([] { removeWindowCtrlByTag(4201); });
+    EXPECT_EQ(jade().m_soulJade_wnd_flag, std::nullopt) << "the close forgets the mode";
+    run([] { SoulJade_ShowWndSoulJade(); });
+    EXPECT_EQ(stackTags(), std::vector<int>{4201});
+    EXPECT_EQ(jade().m_soulJade_wnd_flag, 0);
+    EXPECT_EQ(text("4201-1989"), L("str3415"));
+    press("4201-1989");
+    EXPECT_EQ(text("4201-1989"), L("str3416")) << "the mode button goes on to the orange mode";
+}
+
 TEST_F(SoulJadeWindow, ProgressOpensSlotsByMode) {
     struct Case {
         int64_t progress;

@@ -63,9 +63,7 @@ void souljade5_onCloseBtnClick() {
 
 void SoulJade5::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->onShortfall();
-        }, LuaData_USERINFO_CURREMCY3LIMIT);
+        data->luaSetSelectorOnRecvData(on<&SoulJade5::onShortfall>(), LuaData_USERINFO_CURREMCY3LIMIT);
     // The host hands the attribute-info record as the fields of reply 1 after its sub-action, and
     // takes the popup's root as the answer (none without a whole record) to place it itself.
     if (Host* host = Host::current())
@@ -89,7 +87,7 @@ std::shared_ptr<ZUNode> SoulJade5::initControl() {
     root->addChild(panel, 0, 2);
     if (auto top = addRedTop(*panel, 36, {160, 230})) {
         top->addChild(newLabel(L("str3102"), 15), 0, 37);
-        if (auto t = ZUTypeCast::castNodeToLabel(top->getChildByTag(37))) t->setColor(kOrange);
+        if (auto t = at<ZULabel>(top, 37)) t->setColor(kOrange);
     }
     addCloseIcon(*panel, 38, {292, 202}, 1);
     auto frame = newPanel(3, 80, 80, ZUDragNode::EnumFrameTypeLine);
@@ -152,22 +150,17 @@ std::shared_ptr<ZUNode> SoulJade5::SoulJade5_showSoulJadePopWnd(const tMsg_Info1
     if (!record) return nullptr;
     m_lineCount = record->ucAmount;
     auto root = initControl();
-    auto panel = root->getChildByTag(2);
     for (int tag : {1, 19})
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag)))
-            b->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onWashBtnClick>());
+        if (auto b = at<ZUButton>(root, kPanel.then(tag))) b->luaSetSelectorOnClicked(on<&SoulJade5::onWashBtnClick>());
     for (int line = 1; line <= 4; ++line) {
-        NodePtr row = panel->getChildByTag(kRowTags[line - 1]);
-        if (auto a = ZUTypeCast::castNodeToButton(row ? row->getChildByTag(23 + line) : nullptr))
-            a->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onActivateBtnClick>());
-        NodePtr cell = panel->getChildByTag(8 + line);
-        if (NodePtr lock = cell ? cell->getChildByTag(27 + line) : nullptr) lock->setIsVisible(false);
-        if (auto b = ZUTypeCast::castNodeToButton(cell ? cell->getChildByTag(31 + line) : nullptr)) {
-            b->luaSetSelectorOnClicked(onModuleTag<SoulJade5, &SoulJade5::onLockBtnClick>());
+        if (auto a = at<ZUButton>(root, rowActivate(line))) a->luaSetSelectorOnClicked(on<&SoulJade5::onActivateBtnClick>());
+        if (NodePtr lock = find(root, lockImage(line))) lock->setIsVisible(false);  // left out without its picture
+        if (auto b = at<ZUButton>(root, lockButton(line))) {
+            b->luaSetSelectorOnClicked(on<&SoulJade5::onLockBtnClick>());
             b->setIsVisible(false);
         }
     }
-    if (auto close = ZUTypeCast::castNodeToButton(panel->getChildByTag(38))) {
+    if (auto close = at<ZUButton>(root, kPanel.then(38))) {
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(2.5);
         close->luaSetSelectorOnClicked([](int) { souljade6_close_wnd(); });
@@ -180,11 +173,11 @@ std::shared_ptr<ZUNode> SoulJade5::SoulJade5_showSoulJadePopWnd(const tMsg_Info1
 
 void SoulJade5::fill(const tMsg_Info1& record) {
     const auto root = m_wnd_soul5.get();
-    for (int line = 1; line <= 4; ++line) setIsVisibled(rowActivate(line).findIn(root), false);
+    for (int line = 1; line <= 4; ++line) setIsVisibled(at(root, rowActivate(line)), false);
     const int64_t level = soulJadeLevelIndex(record.idItemtype);
     openItemId = record.idItem;
     m_openItemTypeId = record.idItemtype;
-    if (auto box = ZUTypeCast::castNodeToTextbox(kCost.findIn(root))) {
+    if (auto box = at<ZUTextBox>(root, kCost)) {
         box->setParserDelegate(TextParser::getSingleton());
         if (!m_curLockSumNum) {
             const int64_t jade = (level + 1) * 2;
@@ -195,7 +188,7 @@ void SoulJade5::fill(const tMsg_Info1& record) {
     }
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* item = bag ? bag->getItemByTypeID(record.idItemtype) : nullptr;
-    NodePtr holder = kHolder.findIn(root);
+    NodePtr holder = find(root, kHolder);  // left out when its picture does not resolve
     if (!item || !holder) return;
     if (auto icon = SoulJade_newSoulJadeImg(*item, 0)) {
         icon->setAnchorPoint(ANCHOR_CENTER);
@@ -203,13 +196,13 @@ void SoulJade5::fill(const tMsg_Info1& record) {
         holder->addChild(icon, 0, static_cast<int>(item->getID()));
     }
     auto offer = [&](int line) {
-        setIsVisibled(rowActivate(line).findIn(root), true);
-        setIsVisibled(rowLabel(line).findIn(root), false);
+        setIsVisibled(at(root, rowActivate(line)), true);
+        setIsVisibled(at(root, rowLabel(line)), false);
     };
     if (record.ucAmount == 1) offer(2);
     else if (record.ucAmount == 2) offer(3);
     if (record.idItemtype >= ADVANCED_SOULJADE && record.idItemtype <= UPPER_SOULJADE) {
-        if (auto l = ZUTypeCast::castNodeToLabel(kFourthLabel.findIn(root))) {
+        if (auto l = at<ZULabel>(root, kFourthLabel)) {
             l->setString(L("str3095"));
             l->setColor(kOrange);
         }
@@ -221,8 +214,8 @@ void SoulJade5::fill(const tMsg_Info1& record) {
         const stSoulAttrInfo& a = record.stSoul[k - 1];
         const std::string text = SoulJade5_analysisSoulJade(a.nAttrType, a.nAttrData, level).first + "(" +
                                  std::to_string(a.nAttrDataMin) + "-" + std::to_string(a.nAttrDataMax) + ")";
-        setIsVisibled(lockButton(k).findIn(root), true);
-        auto label = ZUTypeCast::castNodeToLabel(rowLabel(k).findIn(root));
+        setIsVisibled(at(root, lockButton(k)), true);
+        auto label = at<ZULabel>(root, rowLabel(k));
         if (!label) continue;
         label->setIsVisible(true);
         label->setString(" ");
@@ -237,7 +230,7 @@ void SoulJade5::fill(const tMsg_Info1& record) {
 void SoulJade5::onLockBtnClick(int tag) {
     const int line = tag - 31;
     if (line < 1 || line > 4) return;
-    if (NodePtr lock = lockImage(line).findIn(m_wnd_soul5.get())) {
+    if (NodePtr lock = find(m_wnd_soul5.get(), lockImage(line))) {
         int& flag = flagOf(*this, line);
         flag = flag == 0 ? 1 : 0;
         lock->setIsVisible(flag == 0);
@@ -247,7 +240,7 @@ void SoulJade5::onLockBtnClick(int tag) {
 }
 
 void SoulJade5::applyCostRule(int s) {
-    auto box = ZUTypeCast::castNodeToTextbox(kCost.findIn(m_wnd_soul5.get()));
+    auto box = at<ZUTextBox>(m_wnd_soul5.get(), kCost);
     if (!box) return;
     if (s == 4 - m_lineCount.value_or(0) || s <= 0 || s > 4) {
         box->setText(L("str3101"));

@@ -13,6 +13,8 @@
 #include "layer/souljade/soul_jade_parts.h"
 #include "layer/souljade/soul_jade_replies.h"
 
+#include <utility>
+
 LAYER_MODULE(SoulJade6);
 
 namespace {
@@ -113,7 +115,7 @@ void SoulJade6::releaseControl() {
 void SoulJade6::souljade6_openNode(const NodePtr& node) {
     NodePtr backdrop = m_screen.at(kBackdrop);
     if (!backdrop || !node) return;
-    setIsVisibled(backdrop->getChildByTag(kPanelTag), false);
+    setIsVisibled(m_screen.at(kPanel), false);
     backdrop->addChild(node);
 }
 
@@ -121,9 +123,8 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     if (!record) return;
     if (mode == 0) return;  // no caller hands a node in place of a record
     if (!m_screen.isOpen()) {
-        auto wnd = initControl();
-        if (!m_screen.open<&SoulJade6::releaseControl>(wnd, Screen::How::Frameless)) return;
-        wnd->setBackButtonVisibled(false);
+        if (!m_screen.open<&SoulJade6::initControl, &SoulJade6::releaseControl>(Screen::How::Frameless)) return;
+        m_screen.window()->setBackButtonVisibled(false);
         if (NodePtr panel = m_screen.at(kPanel)) {
             for (int r = 1; r <= 4; ++r) {
                 auto a = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -131,7 +132,7 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
                 a->setContentSize({SX(60), SY(22)});
                 a->setPosition(SX(115), SY(190 - 32 * r + 2));
                 a->setIsVisible(false);
-                a->luaSetSelectorOnClicked(onPress<&SoulJade6::SoulJade_sendSoulJade6Activate>());
+                a->luaSetSelectorOnClicked(on<&SoulJade6::SoulJade_sendSoulJade6Activate>());
                 panel->addChild(a, 3, 220 + r);
             }
         }
@@ -141,7 +142,7 @@ void SoulJade6::souljade6_open(const tMsg_Info1* record, int mode) {
     backdrop->setFrameVisibled(false);
     backdrop->setBackgroundColor(kDim);
     m_backNode = backdrop;
-    setIsVisibled(backdrop->getChildByTag(kPanelTag), true);
+    setIsVisibled(m_screen.at(kPanel), true);
     refreshsouljade6(*record);
 }
 
@@ -161,7 +162,7 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
     setLabel(m_screen.at<ZULabel>(kHint), L("str21055"));
     if (record.hunyunum >= 0) setLabel(m_screen.at<ZULabel>(kCount), std::to_string(record.hunyunum));
     // The activate buttons 221-224, made at the open.
-    auto activate = [&](int tag) { return panel->getChildByTag(tag); };
+    auto activate = [&](int tag) { return at<ZUButton>(panel, tag); };
     const int count = record.ucAmount;
     switch (count) {
         case 1: setIsVisibled(activate(222), true); break;
@@ -232,39 +233,37 @@ void SoulJade6::refreshsouljade6(const tMsg_Info1& record) {
             // A list that ends before row r counts as a row not open.
             const bool closed = r > static_cast<int>(record.stnewSoul.size()) || record.stnewSoul[r - 1].nAttrDataMax == 0;
             if (!closed) continue;
-            for (int k = r; k <= 4; ++k) setIsVisibled(panel->getChildByTag(20 * k), false);
+            for (int k = r; k <= 4; ++k) setIsVisibled(find(panel, 20 * k), false);  // markers stand for drawn rows only
             break;
         }
     }
     for (int r = count + 1; r <= 4; ++r) m_flags[r - 1] = 0;
 
-    auto setButton = [&](int tag, const char* key, void (SoulJade6::*fn)()) {
-        auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+    auto setButton = [&](int tag, const char* key, ClickHandler press) {
+        auto b = at<ZUButton>(panel, tag);
         if (!b) return;
         b->setTitle(L(key));
         b->setTitleFontSize(F(13));
         b->setContentSize({SX(70), SY(25)});
         b->setButtonType(1);
-        b->luaSetSelectorOnClicked([fn](int) {
-            if (auto* m = module()) (m->*fn)();
-        });
+        b->luaSetSelectorOnClicked(std::move(press));
     };
     if (record.ucNewAmount == 0) {
-        setButton(kBtnLeft, "str3099", &SoulJade6::SoulJade6_sendWash);
-        setButton(kBtnMiddle, "str3098", &SoulJade6::SoulJade6_sendWashemoney);
-        setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
+        setButton(kBtnLeft, "str3099", on<&SoulJade6::SoulJade6_sendWash>());
+        setButton(kBtnMiddle, "str3098", on<&SoulJade6::SoulJade6_sendWashemoney>());
+        setButton(kBtnRight, "str21047", on<&SoulJade6::souljade6_choose_piliang>());
         for (int r = 1; r <= std::min(count, 4); ++r) {
             if (auto l = m_screen.at<ZULabel>(boxLabel(10 + r, 23 + r))) {
                 l->setString(" ");
                 l->removeAllChildrenWithCleanup();
             }
-            if (auto b = ZUTypeCast::castNodeToButton(TagPath{20 * r, 50 * r}.findIn(panel)))
-                b->luaSetSelectorOnClicked(onPress<&SoulJade6::choose_lock>());
+            if (auto b = find<ZUButton>(panel, TagPath{20 * r, 50 * r}))  // a row past the list has no marker
+                b->luaSetSelectorOnClicked(on<&SoulJade6::choose_lock>());
         }
     } else {
-        setButton(kBtnLeft, "str21048", &SoulJade6::choose_seve);
-        setButton(kBtnMiddle, "str21080", &SoulJade6::SoulJade6_sendWashcontinue);
-        setButton(kBtnRight, "str21047", &SoulJade6::souljade6_choose_piliang);
+        setButton(kBtnLeft, "str21048", on<&SoulJade6::choose_seve>());
+        setButton(kBtnMiddle, "str21080", on<&SoulJade6::SoulJade6_sendWashcontinue>());
+        setButton(kBtnRight, "str21047", on<&SoulJade6::souljade6_choose_piliang>());
     }
 }
 
@@ -272,8 +271,9 @@ void SoulJade6::choose_lock(int tag) {
     const int r = tag / 50;
     if (r < 1 || r > 4) return;
     NodePtr panel = m_screen.at(kPanel);
-    NodePtr image = TagPath{20 * r, 40 * r}.findIn(panel);
-    NodePtr label = TagPath{20 * r, 30 * r}.findIn(panel);
+    // The lock picture is left out when it does not resolve.
+    NodePtr image = find(panel, TagPath{20 * r, 40 * r});
+    NodePtr label = find(panel, TagPath{20 * r, 30 * r});
     if (!image || !label) return;
     int& flag = m_flags[r - 1];
     flag = flag == 0 ? 1 : 0;

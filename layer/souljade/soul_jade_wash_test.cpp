@@ -278,6 +278,16 @@ TEST_F(SoulJadeBatch, CountsAboveTheWindowAreClamped) {
     EXPECT_EQ(takeMessages(), Texts{L("str21079")});
 }
 
+TEST_F(SoulJadeBatch, TheBatchWindowKeepsItsFrameAndCloseButton) {
+    attrs(4, 0);
+    batch(1, 2, {{300, 300}});
+    auto wnd = getCurentSceneWindow(12013);
+    ASSERT_TRUE(wnd);
+    EXPECT_TRUE(wnd->getFrameVisibled());
+    EXPECT_TRUE(wnd->getCloseButtonVisibled());
+    EXPECT_EQ(text(q("9")), "1500");
+}
+
 class SoulJadeMulti : public SoulJadeWash {
 protected:
     void more(int firstLines, int resultLines) {
@@ -293,6 +303,22 @@ protected:
     }
     static std::string q(const std::string& tail) { return "12002-2-3-" + tail; }
 };
+
+TEST_F(SoulJadeMulti, TheWashAndMultiWashWindowsStandWithoutFrameOrCloseButton) {
+    attrs(2, 0);
+    auto wash = getCurentSceneWindow(12001);
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->getFrameVisibled());
+    EXPECT_FALSE(wash->getCloseButtonVisibled());
+    EXPECT_EQ(text("12001-18-1-16"), L("str3099"));
+    more(2, 2);
+    auto multi = getCurentSceneWindow(12002);
+    ASSERT_TRUE(multi);
+    EXPECT_FALSE(multi->getFrameVisibled());
+    EXPECT_FALSE(multi->getCloseButtonVisibled());
+    EXPECT_EQ(text(q("8")), L("str21048"));
+    EXPECT_EQ(text(q("10")), L("str21047"));
+}
 
 TEST_F(SoulJadeMulti, ChooseARowAndSaveIt) {
     more(2, 2);

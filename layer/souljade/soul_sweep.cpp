@@ -165,9 +165,9 @@ void SoulSweep::init() {
     for (auto [tag, runs] : {std::pair{12, 5}, std::pair{13, 10}, std::pair{14, 15}})
         if (auto b = m_screen.at<ZUButton>(kControls.then(tag))) b->setTitle(formatTextKey("str36518", runs));
     if (auto b = m_screen.at<ZUButton>(kControls.then(kMostRunsTag))) b->setTitle(L("str8154"));
-    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&SoulSweep::onClickTurnsCheck>(kControls.then(tag));
-    m_screen.bindEndInput<&SoulSweep::onEditEndInput>(kRunField);
-    m_screen.bindPress<&SoulSweep::onClickStart>(kStart);
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bind<&SoulSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bind<&SoulSweep::onEditEndInput, ZUEdit>(kRunField);
+    m_screen.bind<&SoulSweep::onClickStart>(kStart);
 }
 
 void SoulSweep::upDateAwardInfo() {
@@ -180,7 +180,7 @@ void SoulSweep::upDateAwardInfo() {
 }
 
 void SoulSweep::showSweepWnd() {
-    if (m_screen.blocked() || !m_screen.open<&SoulSweep::releaseControl>(initControl())) return;
+    if (!m_screen.open<&SoulSweep::initControl, &SoulSweep::releaseControl>()) return;
     init();
     upDateAwardInfo();
     const Hero* hero = Hero::getSingleton();
@@ -200,12 +200,12 @@ void SoulSweep::updateEditValue(int64_t n) {
     if (runsCost(n, info.dwPerCostTiredness) > staminaAvailable()) n = 0;
     NodePtr panel = m_screen.at(kControls);
     if (!panel) return;
-    if (auto edit = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kRunFieldTag))) edit->setContentText(std::to_string(n));
+    if (auto edit = at<ZUEdit>(panel, kRunFieldTag)) edit->setContentText(std::to_string(n));
     setLabel(panel, 11, L("str30517"));
     setLabel(panel, kCostTag, formatTextKey("str36521", runsCost(n, info.dwPerCostTiredness), runsCost(n, info.dwPerCostGodExp)));
     m_times = runsCost(n, info.dwPerCostTime);
     m_count = n;
-    if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag))) {
+    if (auto l = at<ZULabel>(panel, kTimeTag)) {
         if (m_bStart) {
             l->setIsVisible(false);
         } else {
@@ -216,9 +216,7 @@ void SoulSweep::updateEditValue(int64_t n) {
 }
 
 void SoulSweep::askToBuyStamina() {
-    luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
-        if (auto* m = module()) m->onSureBuyTired(button);
-    });
+    luashowConfirmationWindow(L("str6309"), WIN_YES_NO, on<&SoulSweep::onSureBuyTired>());
 }
 
 void SoulSweep::onClickTurnsCheck(int tag) {
@@ -292,7 +290,7 @@ void SoulSweep::beginSweep() {
     if (!panel || !hero) return;
     m_bStart = true;
     showRunning(m_screen, true);
-    setIsVisibled(panel->getChildByTag(kTimeTag), false);
+    setIsVisibled(at(panel, kTimeTag), false);
     if (hero->getSoulSweepLeaveTime() > 0) m_times = hero->getSoulSweepLeaveTime();
     else hero->setSoulSweepLeaveTime(static_cast<int>(m_times));
     restartCountDown(m_screen, hero->getSoulSweepLeaveTime());
@@ -305,7 +303,7 @@ void SoulSweep::stopSweep() {
     if (!panel) return;
     showRunning(m_screen, false);
     stopCountDown(m_screen);
-    setIsVisibled(panel->getChildByTag(kTimeTag), true);
+    setIsVisibled(at(panel, kTimeTag), true);
     m_bStart = false;
     updateEditValue(1);
 }
@@ -330,7 +328,7 @@ void SoulSweep::showMainTimer() {
     auto mi = getMainInterface();
     const Hero* hero = Hero::getSingleton();
     if (!mi || !hero) return;
-    NodePtr holder = mi->getChildByTag(hud::TAG_SWEEP);
+    NodePtr holder = find(mi, hud::TAG_SWEEP);
     if (!holder) {
         holder = ZUNode::node();
         holder->setContentSize({SX(98), SY(24)});
@@ -340,7 +338,7 @@ void SoulSweep::showMainTimer() {
     }
     const int left = hero->getSoulSweepLeaveTime();
     if (left <= 0) return;
-    NodePtr button = holder->getChildByTag(kMainButtonTag);
+    NodePtr button = find(holder, kMainButtonTag);
     if (!button) {
         auto b = ZUButton::button(1);
         b->setContentSize({holder->getContentSize().width + SX(12), holder->getContentSize().height});
@@ -358,16 +356,14 @@ void SoulSweep::showMainTimer() {
     auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
     countDown->setAnchorPoint({0, 0.5});
     countDown->setPosition(label->getContentSize().width + SX(10), button->getContentSize().height / 2);
-    countDown->luasetSelectorOnClose([] {
-        if (auto* m = module()) m->endMainTimer();
-    });
+    countDown->luasetSelectorOnClose(on<&SoulSweep::endMainTimer>());
     button->addChild(countDown, 0, kCountDownTag);
     countDown->setTime(left);
 }
 
 void SoulSweep::endMainTimer() {
     auto mi = getMainInterface();
-    NodePtr holder = mi ? mi->getChildByTag(hud::TAG_SWEEP) : nullptr;
+    NodePtr holder = find(mi, hud::TAG_SWEEP);
     if (!holder) return;
     holder->removeAllChildrenWithCleanup();
     if (Hero* hero = Hero::getSingleton()) hero->setSoulSweepLeaveTime(0);
