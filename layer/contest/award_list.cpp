@@ -4,6 +4,7 @@
 //
 // Window 6067: 2 background, 3 and 4 tabs, 5 panel (5-1 heading, 5-6 list box). A row: 2 tier
 // text, 3-7 award slots, 8 claim button, 9 separator.
+#include "host/host.h"
 #include "host/kit/item_tip.h"
 #include "host/kit/navigation.h"
 #include "host/kit/widgets.h"
@@ -43,7 +44,11 @@ public:
 };
 class numberOne2 : public Module {
 public:
-    void load() override {}
+    void load() override {
+        // The older award window is offered by name, shown for the championship's award list held.
+        if (Host* host = Host::current())
+            host->registerEntry("numberOne2_showNumberOne2WndOld", [] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
+    }
     void onShowTipBtnClick(int tag);
     void onOldCloseBtnClick() {
         if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);

@@ -299,4 +299,18 @@ TEST_F(NumberOneTest, MajorEventsReadAtMostFiveAPart) {
     EXPECT_EQ(numberOne_getAllSeriousEvent(), nullptr);
 }
 
+// The host's call by name shows the award list the championship holds.
+TEST_F(NumberOneTest, TheHostOpensTheOlderAwardWindowByNameOnTheListHeld) {
+    BodyBuilder b;
+    b.u16(7).u8(1).u8(1).u32(16).u8(3).u32(1).u32(5).u32(1).u32(6).u32(1).u32(7);
+    cross(b);
+    call("numberOne2_showNumberOne2WndOld");
+    EXPECT_EQ(stackTags(), std::vector<int>{4434});
+    EXPECT_EQ(text("4434-2-5-0-2"), "str3565");
+    press("4434-2-3");
+    call("numberOne2_showNumberOne2WndOld");
+    EXPECT_EQ(stackTags(), std::vector<int>{4434});
+    EXPECT_EQ(node("4434-2-5-0"), nullptr) << "no list held, no row";
+}
+
 }  // namespace

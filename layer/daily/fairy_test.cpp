@@ -176,4 +176,11 @@ TEST_F(FairyTest, TheChooserHasItsThreeButtonsAndRefills) {
     run([] { sanlogin_del(); });
 }
 
+TEST_F(FairyTest, TheHostOpensTheChooserByNameAndItsCloseTakesItAway) {
+    call("sanlogin_qql");
+    EXPECT_EQ(stackTags(), std::vector<int>{9007});
+    press("9007-10006");
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 }  // namespace

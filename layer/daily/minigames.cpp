@@ -1,6 +1,7 @@
 // The minigame chooser 9007: the fairy, the vase board and the furnace.
 #include "layer/daily/daily.h"
 
+#include "host/host.h"
 #include "host/kit/widgets.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
@@ -18,7 +19,9 @@ constexpr ZUSize kWindow{300, 160};
 
 class SanLogin : public Module {
 public:
-    void load() override {}
+    void load() override {
+        if (Host* host = Host::current()) host->registerEntry("sanlogin_qql", [] { sanlogin_qql(); });
+    }
     void show();
     void close() { m_screen.close(); }
 

@@ -357,5 +357,16 @@ TEST_F(LayerTest, TheChallengePanelShowsOneTwoThreeEverywhere) {
         }
 }
 
+TEST_F(LayerTest, TheHostTakesTheChallengePanelByNameFromTheCallRecord) {
+    loadModules({"global000", "Dekaron"});
+    LuaReCall::getSingleton()->setNode(nullptr);
+    call("Dekaron.initControl");
+    const auto& built = LuaReCall::getSingleton()->getNode();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->getTag(), 4418);
+    EXPECT_NE(built->getChildByTag(3), nullptr) << "the arena's panel";
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The challenge panel 4418.
 #include "layer/dungeon/dekaron.h"
 
+#include "host/host.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
@@ -9,6 +10,14 @@
 #include "layer/guild/guild.h"
 
 LAYER_MODULE(Dekaron);
+
+// Nothing opens the panel: the host's caller by name takes it (LuaReCall's node) to place it.
+void Dekaron::load() {
+    if (Host* host = Host::current())
+        host->registerEntry("Dekaron.initControl", [] {
+            if (LuaReCall* rc = LuaReCall::getSingleton()) rc->setNode(Dekaron::initControl());
+        });
+}
 
 namespace {
 

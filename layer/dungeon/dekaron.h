@@ -14,7 +14,7 @@
 
 class Dekaron : public Module {
 public:
-    void load() override {}
+    void load() override;
     static std::shared_ptr<ZUWindow> initControl();
     static void releaseControl() { wndCloss(); }
     static void wndCloss() {}

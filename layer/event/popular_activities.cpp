@@ -60,6 +60,10 @@ public:
     void load() override {
         if (Host* host = Host::current())
             host->registerEntry("PopularActivities_sendOpenWorldEvent", [] { PopularActivities_sendOpenWorldEvent(); });
+        // The window's own reception of a list body (past the sub-action), called by name.
+        if (Host* host = Host::current())
+            host->registerEntry("PopularActivities_recvWorldEvent",
+                                std::function<void(ZUDataTransStream*)>([](ZUDataTransStream* s) { PopularActivities_recvWorldEvent(s); }));
     }
 
     std::shared_ptr<ZUWindow> initControl() {

@@ -76,6 +76,7 @@ public:
     void load() override {
         if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
             centre->luaRegistCommand([] { recvKitsInfo(); }, _MSG_ACTIVE);
+        if (Host* host = Host::current()) host->registerEntry("Kits.showKitsWnd", [] { Kits_showKitsWnd(); });
     }
     static std::shared_ptr<ZUWindow> initControl() {
         auto wnd = ZUWindow::window();

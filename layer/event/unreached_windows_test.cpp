@@ -79,4 +79,9 @@ TEST_F(UnreachedWindowsTest, ThePlaceholderListRefillsAndOnlyRowOneLeads) {
     EXPECT_EQ(ZUTypeCast::as<ZUListBox>(node("12011-525"))->itemCount(), 0);
 }
 
+TEST_F(UnreachedWindowsTest, TheHostOpensTheActivityPointsWindowByName) {
+    call("Kits.showKitsWnd");
+    EXPECT_EQ(stackTags(), std::vector<int>{7024});
+}
+
 }  // namespace

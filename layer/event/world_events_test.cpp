@@ -256,4 +256,17 @@ TEST_F(Popular, TheGuildTabAsksTheCampaigns) {
     EXPECT_EQ(areas, 1u) << "a second list adds no second tab button";
 }
 
+// The host hands the list body (past the sub-action) to the reception by name; called without one
+// it does nothing.
+TEST_F(Popular, TheHostHandsTheListToTheWindowByName) {
+    EXPECT_TRUE(host.callEntry("PopularActivities_recvWorldEvent"));
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    BodyBuilder b;
+    b.u8(1).u16(1).str("Hunt").str("Open").u8(1).u16(10).u32(0);
+    auto s = std::make_shared<ZUDataTransStream>(0, b.bytes());
+    EXPECT_TRUE(host.callEntry("PopularActivities_recvWorldEvent", s.get()));
+    EXPECT_EQ(stackTags(), std::vector<int>{6010});
+    EXPECT_EQ(text("6010-1-10-13"), "Open");
+}
+
 }  // namespace

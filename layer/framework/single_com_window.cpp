@@ -1,5 +1,6 @@
 #include "layer/framework/single_com_window.h"
 
+#include "host/host.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "layer/framework/game_values.h"
@@ -13,6 +14,13 @@ void SingleComWindow::load() {
     m_TitleImg.reset();
     wndCloss = nullptr;
     m_ashItemName.clear();
+    // The user by name takes the window (LuaReCall's node) and pushes it itself.
+    if (Host* host = Host::current())
+        host->registerEntry("SingleComWindow.initControl", [] {
+            auto* self = layerModule<SingleComWindow>();
+            LuaReCall* rc = LuaReCall::getSingleton();
+            if (self && rc) rc->setNode(self->initControl());
+        });
 }
 
 namespace {

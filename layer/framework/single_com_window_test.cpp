@@ -141,4 +141,15 @@ TEST_F(Frame7027Test, GreyedButtonsTellTheLatestItemName) {
     EXPECT_EQ(host.messagesShown(), std::vector<std::string>{" cannot be refined"});
 }
 
+// The caller by name takes the built window from LuaReCall's node; nothing is pushed.
+TEST_F(Frame7027Test, TheHostTakesTheWindowByNameFromTheCallRecord) {
+    LuaReCall::getSingleton()->setNode(nullptr);
+    call("SingleComWindow.initControl");
+    const auto& built = LuaReCall::getSingleton()->getNode();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->getTag(), 7027);
+    EXPECT_EQ(frame().m_DragNode.get(), built->getChildByTag(1));
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 }  // namespace

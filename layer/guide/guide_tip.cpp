@@ -59,7 +59,13 @@ Scheduler* scheduler() {
 
 }  // namespace
 
-void GuideTip::load() {}
+// Its one entry is called by name with the topic as LuaReCall's nID.
+void GuideTip::load() {
+    if (Host* host = Host::current())
+        host->registerEntry("GuideTip.Window", [] {
+            if (const LuaReCall* rc = LuaReCall::getSingleton()) GuideTip::Window(static_cast<int>(rc->getnID()));
+        });
+}
 
 void GuideTip::Window(int id) {
     auto* m = module();

@@ -102,4 +102,13 @@ TEST_F(GuideTipTest, TheFadeClosesTheTipItselfAndNeverAnotherWindow) {
     EXPECT_EQ(stackTags(), std::vector<int>{kOtherWindow}) << "the stopped fade pops nothing";
 }
 
+// The host's caller by name gives the topic as LuaReCall's nID.
+TEST_F(GuideTipTest, TheHostOpensTheTipByNameOnTheTopicItGives) {
+    LuaReCall::getSingleton()->setnID(1);
+    call("GuideTip.Window");
+    EXPECT_EQ(onStack(4430), 1);
+    EXPECT_EQ(text("4430-2-3-5-10038"), "Strengthen");
+    EXPECT_EQ(layerModule<GuideTip>()->m_Flag, 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "layer/honours/achievement.h"
 
+#include "host/host.h"
 #include "host/kit/colors.h"
 #include "host/kit/layout.h"
 #include "host/kit/table_box.h"
@@ -126,6 +127,11 @@ void Achievement::load() {
         centre->luaRegistCommand([] {
             if (auto* m = module()) m->recAchieveMsg();
         }, _MSG_ACHIEVE);
+    // The main interface's openers, called by name.
+    if (Host* host = Host::current()) {
+        host->registerEntry("createAchieveWnd", [] { ::createAchieveWnd(); });
+        host->registerEntry("showAchieveWnd", [] { ::showAchieveWnd(); });
+    }
 }
 
 bool Achievement::isOpen() const { return m_screen.isOpen(); }

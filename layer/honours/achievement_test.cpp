@@ -299,4 +299,15 @@ TEST_F(AchieveGuideTest, AnUnknownKindOpensOnlyTheFixedParts) {
     EXPECT_TRUE(node("9107-1-101"));
 }
 
+// The host opens the window by either name for the main interface.
+TEST_F(AchievementTest, TheHostOpensTheWindowByEitherName) {
+    for (const char* name : {"createAchieveWnd", "showAchieveWnd"}) {
+        SCOPED_TRACE(name);
+        call(name);
+        EXPECT_EQ(stackTags(), std::vector<int>{2033});
+        EXPECT_EQ(takeSentNumbers(), Calls{"1609 u16:4"});
+        host.call([] { removeWindowCtrlByTag(2033); });
+    }
+}
+
 }  // namespace

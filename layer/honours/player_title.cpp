@@ -1,6 +1,7 @@
 #include "layer/honours/player_title.h"
 
 #include "host/game/state.h"
+#include "host/host.h"
 #include "host/kit/colors.h"
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
@@ -104,6 +105,8 @@ void PlayerTitle::load() {
     centre->luaRegistCommand([] {
         if (auto* m = module()) m->recvPlayerTitleName();
     }, _MSG_NAME);
+    // The main interface's opener, called by name.
+    if (Host* host = Host::current()) host->registerEntry("showPlayerTitleWnd", [] { ::showPlayerTitleWnd(); });
 }
 
 // ---- the window

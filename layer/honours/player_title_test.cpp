@@ -187,4 +187,10 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
     EXPECT_FALSE(figureTitle());
 }
 
+TEST_F(TitlesTest, TheHostOpensTheWindowByName) {
+    call("showPlayerTitleWnd");
+    EXPECT_EQ(stackTags(), std::vector<int>{7003});
+    EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:44 u8:1"});
+}
+
 }  // namespace

@@ -102,6 +102,16 @@ void SkillView::stopPulse() {
 
 // ---- the popup
 
+// Its two entries are called by name: Init with the skill id as LuaReCall's nID, then Window.
+void SkillView::load() {
+    if (Host* host = Host::current()) {
+        host->registerEntry("SkillView.Init", [] {
+            if (const LuaReCall* rc = LuaReCall::getSingleton()) SkillView_Init(static_cast<uint32_t>(rc->getnID()));
+        });
+        host->registerEntry("SkillView.Window", [] { SkillView_Window(); });
+    }
+}
+
 void SkillView::Init(uint32_t skillId) {
     const TableParser* t = TableParser::getSingleton();
     const MagicTypeRecord* record = t ? t->getMagicTypeByKey(skillId) : nullptr;

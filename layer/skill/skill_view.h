@@ -52,7 +52,7 @@ inline constexpr TagPath kShownIcon{"10001-10004-10005"};
 
 class SkillView : public Module {
 public:
-    void load() override {}
+    void load() override;
 
     // ---- the pulse
     void TipShow(int kind);

@@ -168,4 +168,18 @@ TEST_F(SkillViewTest, ThePopupWithNothingToFlyToClosesAtOnce) {
     }
 }
 
+// The host's caller by name gives the skill id as LuaReCall's nID to Init, then asks Window: the
+// pack's skill 101001, after an id its table lacks.
+TEST_F(SkillViewTest, TheHostOpensThePopupByNameForTheSkillItGives) {
+    LuaReCall::getSingleton()->setnID(8);
+    call("SkillView.Init");
+    call("SkillView.Window");
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the table has no skill 8";
+    LuaReCall::getSingleton()->setnID(101001);
+    call("SkillView.Init");
+    call("SkillView.Window");
+    EXPECT_EQ(stackTags(), std::vector<int>{4426});
+    EXPECT_EQ(text("4426-10001-10004-10006"), L("str0437") + "Sweeping Blade");
+}
+
 }  // namespace

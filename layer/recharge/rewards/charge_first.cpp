@@ -62,7 +62,7 @@ std::shared_ptr<ZUButton> newCaptionButton(int tag, const char* caption, double 
 void ChargeFirstModule::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand([] {
-            if (auto* m = module()) m->processChargeMsg();
+            ::processChargeMsg();
         }, _MSG_GIFTINFO);
     if (Host* host = Host::current()) {
         host->registerEntry("ChargeFirst.showWnd", [] { ChargeFirst::showWnd(); });
