@@ -289,7 +289,7 @@ void ArenaController::showArenaWnd() {
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto hero = ZUTypeCast::castNodeToButton(kHeroRanking.findIn(wnd.get()))) {
         hero->setButtonType(ZUButton::EnumBtnType9Atlas);
-        hero->luaSetSelectorOnClicked(onPress<&ArenaController::onHeroRanking>());
+        hero->luaSetSelectorOnClicked(on<&ArenaController::onHeroRanking>());
     }
     if (NodePtr background = kBackground.findIn(wnd.get())) wnd->reorderChild(background, -1000);
     auto picture = ZUTypeCast::castNodeToDragNode(kPicture.findIn(wnd.get()));
@@ -308,10 +308,10 @@ void ArenaController::showArenaWnd() {
         auto buy = ZUTypeCast::castNodeToButton(kBuyTimes.findIn(wnd.get()));
         NodePtr holder = kCoolDownHolder.findIn(wnd.get());
         if (clear && buy && holder) {
-            clear->luaSetSelectorOnClicked(onPress<&ArenaController::onClearCd>());
+            clear->luaSetSelectorOnClicked(on<&ArenaController::onClearCd>());
             buy->setTitle(L("str30185"));
             buy->setTitleFontSize(F(12));
-            buy->luaSetSelectorOnClicked(onPress<&ArenaController::onBuyTimes>());
+            buy->luaSetSelectorOnClicked(on<&ArenaController::onBuyTimes>());
             auto coolDown = newCountDownNode();
             if (!coolDown) return;
             coolDown->setPosition(0, 0);
@@ -430,14 +430,14 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         fight->setContentSize({SX(50), SY(85)});
         fight->setAnchorPoint({0.5, 0});
         fight->setPosition(foot.x, foot.y);
-        fight->luaSetSelectorOnClicked(onPress<&ArenaController::onChallenge>());
+        fight->luaSetSelectorOnClicked(on<&ArenaController::onChallenge>());
         card->addChild(fight, 1, index);
         // The information button takes the same tag; it goes after the challenge button, so that
         // the card's path by tag (the challenge guide's "1012-3-21-101-1") finds the challenge.
         if (!infoImage.empty()) info->setTitleImage(infoImage);
         card->removeChild(info, false);
         card->addChild(info, info->getZOrder(), index);
-        info->luaSetSelectorOnClicked(onPress<&ArenaController::onViewPlayer>());
+        info->luaSetSelectorOnClicked(on<&ArenaController::onViewPlayer>());
         cards->addChild(card, 0, kCardNode);
     }
 }
@@ -507,7 +507,7 @@ void ArenaController::onChallenge(int tag) {
     const Hero* hero = Hero::getSingleton();
     if (hero && (hero->iSATeamLeader() || hero->isATeamMember())) {
         m_tmpTag = tag;
-        luashowConfirmationWindow(L("str3172"), WIN_YES_NO, onPress<&ArenaController::onLeaveTeam>());
+        luashowConfirmationWindow(L("str3172"), WIN_YES_NO, on<&ArenaController::onLeaveTeam>());
         return;
     }
     challenge(tag);

@@ -40,8 +40,8 @@ void ArenaSelectedController::show(int index) {
     }
     if (!m_screen.open<&ArenaSelectedController::onClose>(wnd)) return;
     m_screen.bindEvent<&ArenaSelectedController::onEvent>();
-    m_screen.bindPress<&ArenaSelectedController::onPress>(kView);
-    m_screen.bindPress<&ArenaSelectedController::onPress>(kChallenge);
+    m_screen.bind<&ArenaSelectedController::onPress>(kView);
+    m_screen.bind<&ArenaSelectedController::onPress>(kChallenge);
     m_mark = index;
 }
 

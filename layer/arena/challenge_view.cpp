@@ -312,7 +312,7 @@ void challengeView::Window() {
     m_screen.bindEvent<&challengeView::showWin>();
     if (auto wnd = m_screen.window()) wnd->setBackButtonVisibled(false);
     if (auto close = m_screen.at<ZUButton>(kClose)) {
-        close->luaSetSelectorOnClicked(onPress<&challengeView::CloseWin>());
+        close->luaSetSelectorOnClicked(on<&challengeView::CloseWin>());
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(4.0, 4.0);
     }
@@ -329,9 +329,9 @@ void challengeView::setWindow() {
         if (c.buy)
             if (auto buy = m_screen.at<ZUButton>(panelPath(c.buy))) {
                 buy->setBackgroundImage(plus);
-                buy->luaSetSelectorOnClicked(onPress<&challengeView::BuyCheck>());
+                buy->luaSetSelectorOnClicked(on<&challengeView::BuyCheck>());
             }
-        m_screen.bindPress<&challengeView::onCheck>(panelPath(c.entry));
+        m_screen.bind<&challengeView::onCheck>(panelPath(c.entry));
     }
     for (size_t i = 0; i < kColumns.size(); ++i) {
         if (NodePtr picture = m_screen.find(panelPath(kColumns[i].picture))) getshowTip(*picture, kColumns[i]);

@@ -58,7 +58,7 @@ void AnswerGuess::showAnswerGuessWnd() {
 
 void AnswerGuessModule::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand(onCall<&AnswerGuessModule::recvAnswerGuessInfo>(), _MSG_QUIZGAME);
+        centre->luaRegistCommand(on<&AnswerGuessModule::recvAnswerGuessInfo>(), _MSG_QUIZGAME);
     if (Host* host = Host::current()) host->registerEntry("AnswerGuess_showAnswerGuessWnd", [] { AnswerGuess::showAnswerGuessWnd(); });
 }
 
@@ -183,8 +183,8 @@ void AnswerGuessModule::setAnswerHandlers(bool answering) {
     auto panel = m_screen.find(kAnswerPanel);
     for (int i = 0; i < 4; ++i)
         if (auto button = answerButton(panel, i))
-            button->luaSetSelectorOnClicked(answering ? onPress<&AnswerGuessModule::questionEnter>()
-                                                      : onPress<&AnswerGuessModule::notQuestionEnter>());
+            button->luaSetSelectorOnClicked(answering ? ClickHandler(on<&AnswerGuessModule::questionEnter>())
+                                                      : ClickHandler(on<&AnswerGuessModule::notQuestionEnter>()));
 }
 
 void AnswerGuessModule::setRemaining(int count) {
@@ -218,7 +218,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             if (auto* m = layerModule<AnswerGuessModule>()) m->updateQuestion(std::nullopt);
         });
         break;
-    default: newQuestionCountdown(t, onCall<&AnswerGuessModule::waitQuestion>()); break;
+    default: newQuestionCountdown(t, on<&AnswerGuessModule::waitQuestion>()); break;
     }
     switch (r.ucStatus) {
     case 0:
@@ -227,7 +227,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             answers->removeChildByTag(kStartLabelTag, true);
             answers->removeChildByTag(kStartCountdownTag, true);
             addLabel(*answers, L("str3020"), kFontSize, 100, 160, getColorRed(), kStartLabelTag);
-            auto start = newCountdown(t, kStartCountdownTag, onCall<&AnswerGuessModule::beginQuestionEnter>());
+            auto start = newCountdown(t, kStartCountdownTag, on<&AnswerGuessModule::beginQuestionEnter>());
             start->setPosition(at(200, 160));
             answers->addChild(start, 2, kStartCountdownTag);
         }
@@ -270,7 +270,7 @@ void AnswerGuessModule::updateQuestion(const std::optional<MSG_tInfo3>& record) 
     if (!q) return;
     const int t = record ? (record->usCountDown < 0 ? kRun : record->usCountDown) : kRun;
     if (p == kRun) newQuestionCountdown(t, [] {});
-    else newQuestionCountdown(t, onCall<&AnswerGuessModule::waitQuestion>());
+    else newQuestionCountdown(t, on<&AnswerGuessModule::waitQuestion>());
     if (auto panel = m_screen.find(kQuestionPanel))
         if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(kQuestionBoxTag)))
             box->setText(std::to_string(p) + ". " + q->szQuiz);
@@ -285,7 +285,7 @@ void AnswerGuessModule::updateQuestion(const std::optional<MSG_tInfo3>& record) 
         button->setBackgroundImage(unchosen);
         button->setSelectedImage(chosen);
         button->setTouchRectScale(18, 1);
-        button->luaSetSelectorOnClicked(onPress<&AnswerGuessModule::questionEnter>());
+        button->luaSetSelectorOnClicked(on<&AnswerGuessModule::questionEnter>());
     }
     setRemaining(kRun - static_cast<int>(p));
 }

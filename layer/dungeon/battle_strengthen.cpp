@@ -310,9 +310,9 @@ void BattleStrengthenModule::show() {
     auto next = m_screen.at<ZUButton>(kGrowNextPage), previous = m_screen.at<ZUButton>(kGrowPreviousPage);
     if (next && previous) {
         next->setIsVisible(true);
-        next->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onNextPageBtnClick>());
+        next->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onNextPageBtnClick>());
         previous->setIsVisible(false);
-        previous->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onPreviousPageBtnClick>());
+        previous->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onPreviousPageBtnClick>());
     }
     auto describe = m_screen.at<ZUButton>(kGrowExplain), back = m_screen.at<ZUButton>(kGrowBack);
     auto close = m_screen.at<ZUButton>(kGrowClose);
@@ -320,9 +320,9 @@ void BattleStrengthenModule::show() {
         setTitleImageIfPresent(*describe, "img/new00108.png");
         setTitleImageIfPresent(*back, "img/new00098.png");
         setTitleImageIfPresent(*close, "img/new00100.png");
-        describe->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onDescribeBtnClick>());
-        back->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onReturnBtnClick>());
-        close->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onCloseBtnClick>());
+        describe->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onDescribeBtnClick>());
+        back->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onReturnBtnClick>());
+        close->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onCloseBtnClick>());
     }
     if (auto text = m_screen.at<ZUTextBox>(kGrowText)) {
         text->setIsVisible(false);

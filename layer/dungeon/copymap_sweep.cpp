@@ -223,11 +223,11 @@ void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> n
             b->setTitle(L("str8150") + runs + L("str8153"));
             b->setTitleFontSize(F(15));
         }
-    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&CopymapSweep::onClickTurnsCheck>(kControls.then(tag));
-    m_screen.bindEndInput<&CopymapSweep::onEditEndInput>(kRunField);
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bind<&CopymapSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bind<&CopymapSweep::onEditEndInput, ZUEdit>(kRunField);
     // At opening a count of 0 always offers stamina, whatever the stamina.
-    if (m_turns && *m_turns > 0) m_screen.bindPress<&CopymapSweep::onClickStart>(kStart);
-    else m_screen.bindPress<&CopymapSweep::showTip>(kStart);
+    if (m_turns && *m_turns > 0) m_screen.bind<&CopymapSweep::onClickStart>(kStart);
+    else m_screen.bind<&CopymapSweep::showTip>(kStart);
     if (isStart == false) return;
     if (bQuery) {
         Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u32(idTemplate).send();
@@ -310,11 +310,11 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
             if (auto* m = sweep()) m->onSureBuyTired(button);
         });
     if (auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) {
-        if (runs > 0) start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickStart>());
+        if (runs > 0) start->luaSetSelectorOnClicked(on<&CopymapSweep::onClickStart>());
         else if (usableStamina() >= cost) start->luaSetSelectorOnClicked([](int) {
                 if (auto* m = sweep()) m->showTipType1();
             });
-        else start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::showTip>());
+        else start->luaSetSelectorOnClicked(on<&CopymapSweep::showTip>());
     }
 }
 

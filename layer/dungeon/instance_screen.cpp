@@ -85,11 +85,11 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kCopyWndTag);
     if (!wnd) return nullptr;
     if (auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(5))) {
-        up->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUp>());
+        up->luaSetSelectorOnClicked(on<&GameCopyController::onClickUp>());
         m_pBtnUp = up;
     }
     if (auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(6))) {
-        down->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDown>());
+        down->luaSetSelectorOnClicked(on<&GameCopyController::onClickDown>());
         m_pBtnDown = down;
     }
     m_bIsElite = isElite;
@@ -102,10 +102,10 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         node = ZUFunction::getUiByZipAndId(kCopyWndTag, kStageNodeTag);
         title = "instance/ins00014.png";
         CLOSE_WAIT();
-        auto chapter = nineSlice(L("str3364"), 90, 30, 0, onPress<&GameCopyController::createGameChapterWnd>());
+        auto chapter = nineSlice(L("str3364"), 90, 30, 0, on<&GameCopyController::createGameChapterWnd>());
         chapter->setPosition(SX(20), SY(270));
         wnd->addChild(chapter, 2);
-        auto area = newTouchArea(110, 40, 999, onPress<&GameCopyController::createGameChapterWnd>());
+        auto area = newTouchArea(110, 40, 999, on<&GameCopyController::createGameChapterWnd>());
         area->setPosition(SX(10), SY(265));
         wnd->addChild(area, 3, 999);
     } else if (kind == kEliteInstance) {
@@ -136,14 +136,14 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
     if (!box) return nullptr;
     m_pNode = node;
     m_pTableBox = box;
-    box->luaSetSelectorOnScrollToNext(onCall<&GameCopyController::onSrcDownPage>());
-    box->luaSetSelectorOnScrollToPrevious(onCall<&GameCopyController::onSrcUpPage>());
+    box->luaSetSelectorOnScrollToNext(on<&GameCopyController::onSrcDownPage>());
+    box->luaSetSelectorOnScrollToPrevious(on<&GameCopyController::onSrcUpPage>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(10)))
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickReward>());
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickReward>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(11)))
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickAutoPaly>());
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickAutoPaly>());
     if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(12))) {
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickDevilRefresh>());
         if (MapLayer* map = MapLayer::getSingleton(); map && map->isUnlock(UNLOCK_TYPE_DEVIL_COPY_REFRESH)) m_bLock = false;
         b->setIsVisible(m_bLock != true);
     }
@@ -156,7 +156,7 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         next->setBackgroundImage(RES("instance/ins00007.png"));
         next->setContentSize({SX(30), SY(40)});
         next->setPosition(SX(440), SY(130));
-        next->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDownPage>());
+        next->luaSetSelectorOnClicked(on<&GameCopyController::onClickDownPage>());
         wnd->addChild(next, 2, 100);
     }
     if (CLIENT_VERSION() >= kTokenStripVersion && !addTokenStrip(*wnd)) return nullptr;
@@ -165,13 +165,13 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         prev->setBackgroundImage(RES("instance/ins00005.png"));
         prev->setContentSize({SX(30), SY(40)});
         prev->setPosition(SX(10), SY(130));
-        prev->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUpPage>());
+        prev->luaSetSelectorOnClicked(on<&GameCopyController::onClickUpPage>());
         wnd->addChild(prev, 2, 200);
     }
     if (kind == kEliteInstance) {
         const uint16_t buys = m_frequency.usLeaveBuyTimes.value_or(0);
         auto buy = nineSlice(L("str21168") + "(" + (m_frequency.usLeaveBuyTimes ? std::to_string(buys) : std::string()) + ")", 90,
-                             30, 4, onPress<&GameCopyController::onClickBuy>());
+                             30, 4, on<&GameCopyController::onClickBuy>());
         buy->setPosition(SX(370), SY(280));
         buy->setIsGrey(m_frequency.usLeaveBuyTimes && buys == 0);
         addLabel(*buy, "(" + std::to_string(buys) + ")", 12, 45, -8, std::nullopt, 1);
@@ -298,7 +298,7 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     enter->setBackgroundImage(RES("instance/ins00013.png"));
     enter->setContentSize({SX(kEnterW), SY(kEnterH)});
     enter->setPosition(0, SY(kSmallBtnH));
-    enter->luaSetSelectorOnClicked(onPress<&GameCopyController::GameCopyController_onClickInGameCopy>());
+    enter->luaSetSelectorOnClicked(on<&GameCopyController::GameCopyController_onClickInGameCopy>());
     cell->addChild(enter, 1, position);
 
     auto image = ZUImage::imageWithFile("instance/ins00013.png");
@@ -311,10 +311,10 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
 
     const bool open = m_IsOpen.value_or(0) != 0;
     const bool pass = m_IsPass.value_or(0) != 0;
-    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickAutoPlay>());
+    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickAutoPlay>());
     sweep->setIsVisible(open && pass && luaIsUnlock(UNLOCK_TYPE_WIPEOUT_COPY));
     cell->addChild(sweep, 1, position);
-    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickTeam>());
+    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickTeam>());
     team->setIsVisible(open && luaIsUnlock(UNLOCK_TYPE_TEAM));
     cell->addChild(team, 1, position);
     layOutSmallButtons(*enter, sweep.get(), team.get());
@@ -384,7 +384,7 @@ void GameCopyController::setMapData(const StageRef& record, std::optional<int> m
             team->setTitle(L("str0168"));
             team->setTitleFontSize(F(15));
             team->setTag(static_cast<int>(record->idTemplate));
-            team->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
+            team->luaSetSelectorOnClicked(on<&GameCopyController::onClickDevilRefresh>());
         }
         addOverlay(image ? static_cast<ZUNode&>(*image) : static_cast<ZUNode&>(*enter));
     }

@@ -172,14 +172,14 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
             edit->setContentText(std::to_string(m_turns));
             edit->setFontColor(getColorWhite());
             edit->setBottomColor(getColorTransparent());
-            edit->luaSetSelectorOnBeginInput(onPress<&RaidsCopyController::onEditBeginInput>());
-            edit->luaSetSelectorOnEndInput(onPress<&RaidsCopyController::onEditEndInput>());
+            edit->luaSetSelectorOnBeginInput(on<&RaidsCopyController::onEditBeginInput>());
+            edit->luaSetSelectorOnEndInput(on<&RaidsCopyController::onEditEndInput>());
             edit->luaSetSelectorOnInsertText([](int, int, const std::string& text) {
                 auto* m = ctl();
                 return !m || m->onEditInsertText(text);
             });
         }
-        wnd->luaSetSelectorOnTouch(onCall<&RaidsCopyController::onWindowTouched>());
+        wnd->luaSetSelectorOnTouch(on<&RaidsCopyController::onWindowTouched>());
     }
     setButton(wnd, true);
     if (auto text = ZUTypeCast::castNodeToTextbox(kRaidAwardText.findIn(wnd))) {
@@ -210,9 +210,9 @@ void RaidsCopyController::setButton(const std::shared_ptr<ZUWindow>& wnd, bool s
     if (!button) return;
     button->setTitle(start ? "start raids" : "stop raids");
     if (start)
-        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStartRaids>());
+        button->luaSetSelectorOnClicked(on<&RaidsCopyController::onClickStartRaids>());
     else
-        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStopRaids>());
+        button->luaSetSelectorOnClicked(on<&RaidsCopyController::onClickStopRaids>());
 }
 
 void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns, "point"); }

@@ -160,7 +160,7 @@ void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::option
         if (Hero* h = hero()) h->setNowMapType(*m_InstanceType);
     if (Host* host = Host::current())
         m_TimeLastID =
-            host->scheduler().scheduleScriptFunc(onCall<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, false, true);
+            host->scheduler().scheduleScriptFunc(on<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, false, true);
     sendInGameCopy(copyId);
     if (getCurentSceneWindowController(kQuestLogTag)) removeWindowCtrlByTag(kQuestLogTag);
     if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);

@@ -85,9 +85,9 @@ bool GameCopyController::addTokenStrip(ZUWindow& wnd) {
     // A main-story or demon window on the scene already: this build gives no window.
     if (kStoryStageNodePath.find()) return false;
     addStripLine(wnd, 40, 14, kTokenIcon, kTokenBackTag, kTokenFillTag, kTokenLabelTag, kTokenPicture, 1, 120,
-                 onPress<&GameCopyController::onClickWushuangBtn>());
+                 on<&GameCopyController::onClickWushuangBtn>());
     addStripLine(wnd, 260, 14, kSealIcon, kSealBackTag, kSealFillTag, kSealLabelTag, kSealPicture, 0.4, 125,
-                 onPress<&GameCopyController::onClickguanyinBtn>());
+                 on<&GameCopyController::onClickguanyinBtn>());
     return true;
 }
 
@@ -140,7 +140,7 @@ void GameCopyController::wushuang_new(std::optional<int32_t> count, std::optiona
         label->setString(L("str21162"));
         label->setColor(kGreen);
     }
-    auto touch = newTouchArea(135, 26, kEliteTouchTag, onPress<&GameCopyController::onClickWushuangBtn>());
+    auto touch = newTouchArea(135, 26, kEliteTouchTag, on<&GameCopyController::onClickWushuangBtn>());
     touch->setPosition(SX(x - 20), SY(y - 7));
     node->addChild(touch, 3, kEliteTouchTag);
 }

@@ -213,7 +213,7 @@ std::shared_ptr<ZUWindow> LotteryBoatModule::initControl() {
     more->setContentSize(AUTO_SIZE(56, 22));
     more->setTitle(L("strdov00008"));
     more->setPosition(AUTO_POS(160, 28));
-    more->luaSetSelectorOnClicked(onPress<&LotteryBoatModule::onClikcMoreRewardBtn>());
+    more->luaSetSelectorOnClicked(on<&LotteryBoatModule::onClikcMoreRewardBtn>());
     frame->addChild(more, 1, kMoreTag);
 
     for (int i = 0; i < 3; ++i) {
@@ -262,14 +262,14 @@ void LotteryBoatModule::init() {
     }
     if (first) EXCHANGE_PER_COST[4] = first->nNum;
 
-    bindPressAt(f, "1", onPress<&LotteryBoatModule::onCloseBtnClick>());
-    bindPressAt(f, "4", onPress<&LotteryBoatModule::onClickInfoBtn>());
+    bindPressAt(f, "1", on<&LotteryBoatModule::onCloseBtnClick>());
+    bindPressAt(f, "4", on<&LotteryBoatModule::onClickInfoBtn>());
     for (int i = 0; i < 3; ++i) {
-        bindPressAt(f, std::to_string(kFirstBoatTag + i), onPress<&LotteryBoatModule::onClickBoatBtn>());
-        bindPressAt(f, std::to_string(kFirstBorrowTag + i), onPress<&LotteryBoatModule::onClickBorrowBtn>());
+        bindPressAt(f, std::to_string(kFirstBoatTag + i), on<&LotteryBoatModule::onClickBoatBtn>());
+        bindPressAt(f, std::to_string(kFirstBorrowTag + i), on<&LotteryBoatModule::onClickBorrowBtn>());
     }
-    for (int i = 0; i < 4; ++i) bindPressAt(f, std::to_string(kFirstSlotTag + i), onPress<&LotteryBoatModule::onClickPirceBtn>());
-    bindPressAt(f, "35", onPress<&LotteryBoatModule::onClickBorrowBtn>());
+    for (int i = 0; i < 4; ++i) bindPressAt(f, std::to_string(kFirstSlotTag + i), on<&LotteryBoatModule::onClickPirceBtn>());
+    bindPressAt(f, "35", on<&LotteryBoatModule::onClickBorrowBtn>());
 
     setPricePic();
     updataPriceName();
@@ -326,8 +326,8 @@ void LotteryBoatModule::updataExchangeBtn() {
         if (!button) continue;
         const bool affordable = mLotteryInfo->curArrowsNum >= EXCHANGE_PER_COST[i];
         button->setButtonType(affordable ? kNormalLook : kGreyLook);
-        button->luaSetSelectorOnClicked(affordable ? onPress<&LotteryBoatModule::onClickExchangeBtn>()
-                                                   : onPress<&LotteryBoatModule::showBorrowErrorMsg>());
+        button->luaSetSelectorOnClicked(affordable ? ClickHandler(on<&LotteryBoatModule::onClickExchangeBtn>())
+                                                   : ClickHandler(on<&LotteryBoatModule::showBorrowErrorMsg>()));
     }
 }
 
@@ -403,7 +403,7 @@ void LotteryBoatModule::onClickBorrowBtn(int tag) {
         const std::string text = (BORROW_PER_COST[level] ? formatTextKey("str30100", *BORROW_PER_COST[level]) : L("str30100")) +
                                  L(kBorrowTexts[level - 1]);
         luashowConfirmationWindowPoint(text, std::nullopt, L("str30075"), WIN_NULL,
-                                       onPress<&LotteryBoatModule::sendBorrowMsg>(), onPress<&LotteryBoatModule::close>(), 1);
+                                       on<&LotteryBoatModule::sendBorrowMsg>(), on<&LotteryBoatModule::close>(), 1);
     } else {
         GuidePoint_shoprechangeByClose();
     }
@@ -447,11 +447,11 @@ void LotteryBoatModule::onClickExchangeBtn(int tag) {
     const std::string name = item ? item->name : std::string(" ");
     const std::string text = formatTextKey("str30191", cost, name);
     if (prize < 4)
-        luashowConfirmationWindow(text, WIN_YES_NO, onPress<&LotteryBoatModule::sendExchangeMsg>());
+        luashowConfirmationWindow(text, WIN_YES_NO, on<&LotteryBoatModule::sendExchangeMsg>());
     else
         luashowConfirmationWindowPoint(text, std::nullopt, L("str0287"), WIN_NULL,
-                                       onPress<&LotteryBoatModule::sendExchangeMoreRewardMsg>(),
-                                       onPress<&LotteryBoatModule::close>(), 1);
+                                       on<&LotteryBoatModule::sendExchangeMoreRewardMsg>(),
+                                       on<&LotteryBoatModule::close>(), 1);
 }
 
 void LotteryBoatModule::showBorrowErrorMsg(int tag) {
@@ -524,8 +524,8 @@ void LotteryBoatModule::onClikcMoreRewardBtn() {
     look.rowTagBase = kFirstMoreIcon;
     look.showPartner = [](ZUButton& icon) { return setTitleImageIfPresent(icon, "faceicon/322001.jpg"); };
     look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
-    look.onGood = onPress<&LotteryBoatModule::showTipMoreReward>();
-    look.onClose = onPress<&LotteryBoatModule::onClickMoreRewardClose>();
+    look.onGood = on<&LotteryBoatModule::showTipMoreReward>();
+    look.onClose = on<&LotteryBoatModule::onClickMoreRewardClose>();
     look.pressOnlyWhenPictured = true;
     look.madePartnerNamedAsItem = true;
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);

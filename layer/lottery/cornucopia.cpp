@@ -243,7 +243,7 @@ std::shared_ptr<ZUWindow> CornucopiaModule::initControl() {
     ten->setContentSize(AUTO_SIZE(63, 30));
     ten->setPosition(AUTO_POS(83, 8));
     titled(*ten, "str3412", 13, kWhite);
-    ten->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::sendTenGoldPointing>());
+    ten->luaSetSelectorOnClicked(on<&CornucopiaModule::sendTenGoldPointing>());
     middle->addChild(ten, 1, kTenTouch);
     newLabel(*middle, 10005, 10, 77, 75);
     newLabel(*middle, 10016, 9, 77, 60);
@@ -320,8 +320,8 @@ void CornucopiaModule::recvReelData() {
     armClose();
     if (auto one = ZUTypeCast::as<ZUButton>(child(wnd, kMiddlePanel, kOneTouch))) {
         titled(*one, "str3411", 13, kWhite);
-        if (gold() >= cost) one->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::CeSBtn>());
-        else one->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::onPayEmoneyBtnClick>());
+        if (gold() >= cost) one->luaSetSelectorOnClicked(on<&CornucopiaModule::CeSBtn>());
+        else one->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
     }
     NodePtr middle = wnd->getChildByTag(kMiddlePanel);
     if (middle && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_CONNUCOPIA) && !middle->getChildByTag(kEventLabelTag))
@@ -390,8 +390,8 @@ void CornucopiaModule::applyMineInfo(ZUDataTransStream& s) {
     if (auto b = mainButton(wnd, false)) {
         b->setIsVisible(true);
         titled(*b, "str3409", 13, kWhite);
-        if (gold() >= kMineCost) b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
-        else b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::onPayEmoneyBtnClick>());
+        if (gold() >= kMineCost) b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
+        else b->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
     }
     hide(wnd, kRightPanel, 10026);
     if (luaIsUnlock(UNLOCK_TYPE_TYPE10)) {
@@ -476,22 +476,22 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             if (auto call = ZUTypeCast::as<ZUButton>(child(wnd, kRightPanel, kCallBtn))) {
                 call->setIsVisible(true);
                 titled(*call, "str5149", 10, {0, 255, 0, 255});
-                call->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::recruitmine>());
+                call->luaSetSelectorOnClicked(on<&CornucopiaModule::recruitmine>());
             }
             if (b) {
                 b->setIsVisible(true);
                 if (vipLevel() >= 6) {
                     titled(*b, "str3413", 13, kWhite);
                     m_second = 0;
-                    b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::V_time>());
+                    b->luaSetSelectorOnClicked(on<&CornucopiaModule::V_time>());
                 } else {
                     hide(wnd, kRightPanel, kNoteTag);
                     if (list.size() == 5) {
                         titled(*b, "str3413", 13, kWhite);
-                        b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
+                        b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
                     } else {
                         titled(*b, "str3414", 13, kWhite);
-                        b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::choose>());
+                        b->luaSetSelectorOnClicked(on<&CornucopiaModule::choose>());
                     }
                 }
             }
@@ -504,7 +504,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             const std::string face = "faceicon/" + std::to_string(kPortraits[r.nFacePhoto - 1]) + ".jp";
             if (auto img = addImageAt(*seat, face, 1, {5, 5}, {36, 36})) {
                 img->setScale(0.66);
-                seat->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::ViewInfoRole>());
+                seat->luaSetSelectorOnClicked(on<&CornucopiaModule::ViewInfoRole>());
             }
         }
         if (auto name = addLabel(*seat, r.szName, 8, 0, 3)) {
@@ -579,7 +579,7 @@ void CornucopiaModule::V_mine() {
     auto wnd = m_screen.window();
     if (auto b = mainButton(wnd, true)) {
         b->setTag(kMainBtn);
-        b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
+        b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
         b->setIsVisible(false);
     }
     Request(_MSG_MEETFAIRY, kMsgHarvest).u8(1).send(false);

@@ -115,7 +115,9 @@ void setAction(const std::shared_ptr<ZUWindow>& wnd, int slot, const char* title
 // The press of slot 1, 2 or 3 among three handlers.
 template <auto One, auto Two, auto Three>
 ClickHandler pressOf(int slot) {
-    return slot == 1 ? onPress<One>() : slot == 2 ? onPress<Two>() : onPress<Three>();
+    if (slot == 1) return on<One>();
+    if (slot == 2) return on<Two>();
+    return on<Three>();
 }
 using F = FurnaceModule;
 ClickHandler startPress(int slot) { return pressOf<&F::startfurnace1, &F::startfurnace2, &F::startfurnace3>(slot); }
@@ -187,7 +189,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     NodePtr panel = wnd->getChildByTag(look.panel);
     if (!panel) return;
     const uint32_t c = data.Completeness;
-    const ClickHandler shortage = onPress<&FurnaceModule::buzhu>();
+    const ClickHandler shortage = on<&FurnaceModule::buzhu>();
     auto status = [&](const char* key) { setLabel(panel, look.status, L(key)); };
     if (c == 0) {
         if (money >= look.startGate) setAction(wnd, slot, kStartTitle, ZUButton::EnumBtnType9Atlas, startPress(slot));
@@ -238,7 +240,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
 }
 
 void FurnaceModule::setShortage(int slot) {
-    setAction(m_screen.window(), slot, kShortTitle, ZUButton::EnumBtnTypeAsh, onPress<&FurnaceModule::buzhu>());
+    setAction(m_screen.window(), slot, kShortTitle, ZUButton::EnumBtnTypeAsh, on<&FurnaceModule::buzhu>());
 }
 
 namespace {

@@ -119,11 +119,11 @@ void LuckyWheelModule::showLuckyWheelWindow(ZUDataTransStream& s) {
     if (!wnd) return;
     wnd->setTag(kLuckyWheelWndTag);
     if (auto close = ZUTypeCast::as<ZUButton>(kClose.findIn(wnd.get())))
-        close->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickClose>());
+        close->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickClose>());
     if (auto start = ZUTypeCast::as<ZUButton>(kStart.findIn(wnd.get()))) {
         start->setTitle(L("str5092"));
         start->setTitleFontSize(F(14));
-        start->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickStart>());
+        start->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickStart>());
     }
     if (!m_screen.open<&LuckyWheelModule::releaseControl>(wnd, Screen::How::Frameless)) return;
     fillSlots();
@@ -150,7 +150,7 @@ void LuckyWheelModule::fillSlots() {
         button->setContentSize(light->getContentSize());
         button->setAnchorPoint(light->getAnchorPoint());
         button->setPosition(light->getPosition());
-        button->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickPrize>());
+        button->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickPrize>());
         back->addChild(button, 1, k);
     }
 }
@@ -197,7 +197,7 @@ void LuckyWheelModule::startPlay(ZUDataTransStream& s) {
     m_spinNowTime = TIMER_TIME;
     m_spinLastTime = 0;
     m_slowSteps = 0;
-    if (!m_entryId.running()) m_entryId.start(onCall<&LuckyWheelModule::tick>(), TIMER_TIME);
+    if (!m_entryId.running()) m_entryId.start(on<&LuckyWheelModule::tick>(), TIMER_TIME);
     playEffectMusic("rotary.mp3");
 }
 

@@ -182,7 +182,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
     wnd->setOutSpaceClickClose(false);
     wnd->addChild(newPanel(0, 310, 310, ZUDragNode::EnumFrameTyperedwindowstip), -1);
 
-    auto close = newCloseButton(kCloseTag, onPress<&WingAndRevelModule::onCloseWnd>());
+    auto close = newCloseButton(kCloseTag, on<&WingAndRevelModule::onCloseWnd>());
     close->setScale(0.7);
     close->setTouchRectScale(4);
     close->setAnchorPoint({1, 1});
@@ -209,7 +209,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
             slot->setSelectedImage(RES("img/new00003.pn"));
             slot->setContentSize(AUTO_SIZE(46, 46));
             slot->setPosition(AUTO_POS(kRing[i].x, kRing[i].y));
-            slot->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnAwardClick>());
+            slot->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnAwardClick>());
             face->addChild(slot, 1, static_cast<int>(i) + 1);
         }
         auto start = ZUButton::button();
@@ -218,14 +218,14 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
         start->setPosition({face->getContentSize().width / 2, face->getContentSize().height / 2});
         if (m_nLeftTime >= kOpenDay) {
             start->setTitleImage(RES("qiandao/new00747.pn"));
-            start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnStart>());
+            start->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnStart>());
         } else if (auto lock = getItemTextNode(formatTextKey("str20017", kOpenDay - m_nLeftTime), 0, F(13))) {
             lock->setAnchorPoint({0.5, 0.5});
             lock->setPosition(AUTO_POS(25, 25));
             start->addChild(lock);
         }
         face->addChild(start, 2, kStartTag);
-        auto overlay = newTouchArea(0, 0, kOverlayTag, onPress<&WingAndRevelModule::onBtnStop>());
+        auto overlay = newTouchArea(0, 0, kOverlayTag, on<&WingAndRevelModule::onBtnStop>());
         overlay->setContentSize(face->getContentSize());
         overlay->setIsVisible(false);
         face->addChild(overlay, 3, kOverlayTag);
@@ -244,8 +244,8 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
         ticket->setTitle(L("str20013"));
         const bool collectable = m_bEnableClick.value_or(false);
         ticket->setButtonType(collectable ? kNormalLook : kGreyLook);
-        if (collectable) ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnGetGift>());
-        else ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::ShowTomorrowTip>());
+        if (collectable) ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnGetGift>());
+        else ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::ShowTomorrowTip>());
         wnd->addChild(ticket, 2, kTicketTag);
     }
     auto rules = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -253,7 +253,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
     rules->setAnchorPoint({1, 0});
     rules->setPosition(AUTO_POS(300, 5));
     rules->setTitle(L("str20003"));
-    rules->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnGetGift>());
+    rules->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnGetGift>());
     wnd->addChild(rules, 2, kRulesTag);
     if (auto text = getItemTextNode(L("str20052"), 0, F(10))) {
         text->setPosition(AUTO_POS(5, 25));
@@ -309,7 +309,7 @@ void WingAndRevelModule::onBtnGetGift(int tag) {
         ticket->setTitle(L("str0344"));
         ticket->setTitleColor(getColorGray());
         ticket->setTitleFontSize(F(13));
-        ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::ShowTomorrowTip>());
+        ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::ShowTomorrowTip>());
     }
     SendAddDrawTimes();
 }
@@ -374,7 +374,7 @@ void WingAndRevelModule::onBtnStop() {
 void WingAndRevelModule::LotterDrawRestart() {
     NodePtr face = dial();
     if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
-        start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnStart>());
+        start->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnStart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
     }
     if (auto lit = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexItem)) : nullptr)
@@ -391,7 +391,7 @@ void WingAndRevelModule::LotterDrawRestart() {
 
 void WingAndRevelModule::onCloseWnd() {
     if (m_drawAction.running()) {
-        luashowConfirmationWindow(L("str20018"), WIN_YES_NO, onPress<&WingAndRevelModule::OnConfirmReturn>());
+        luashowConfirmationWindow(L("str20018"), WIN_YES_NO, on<&WingAndRevelModule::OnConfirmReturn>());
         return;
     }
     removeWindow();
@@ -426,7 +426,7 @@ void WingAndRevelModule::init() {
 void WingAndRevelModule::rearm() {
     const double interval = tidy(kSpeedLimit - m_fSpeed);
     if (m_drawAction.running()) m_drawAction.rearm(interval);
-    else m_drawAction.start(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
+    else m_drawAction.start(on<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
 }
 
 void WingAndRevelModule::UpdateSpeed() {
@@ -484,7 +484,7 @@ void WingAndRevelModule::UpdateCurSelectAward() {
             m_drawAction.cancel();
             if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
             if (auto start = ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag))) {
-                start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::LotterDrawRestart>());
+                start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
                 start->setTitleImage(RES("qiandao/new00747.pn"));
                 start->setIsTouchEnabled(true);
             }
@@ -519,7 +519,7 @@ void WingAndRevelModule::GetDrawAward() {
     }
     showMessage(formatTextKey("str20032", "*6" + name + count + "*0", m_nLeftDrawTimes));
     if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
-        start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::LotterDrawRestart>());
+        start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
         start->setIsTouchEnabled(true);
     }

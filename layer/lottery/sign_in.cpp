@@ -97,9 +97,9 @@ std::shared_ptr<ZUWindow> TurnTableModule::initControl() {
     start->setContentSize(AUTO_SIZE(60, 60));
     start->setAnchorPoint(ANCHOR_CENTER);
     start->setPosition(AUTO_POS(kDialX, kDialY));
-    start->luaSetSelectorOnClicked(onPress<&TurnTableModule::onClickStart>());
+    start->luaSetSelectorOnClicked(on<&TurnTableModule::onClickStart>());
     panel->addChild(start, 2, kStartTag);
-    auto close = newCloseButton(kCloseTag, onPress<&TurnTableModule::onClickClose>());
+    auto close = newCloseButton(kCloseTag, on<&TurnTableModule::onClickClose>());
     close->setPosition(AUTO_POS(450, 290));
     panel->addChild(close, 2, kCloseTag);
     return wnd;

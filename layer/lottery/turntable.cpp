@@ -184,7 +184,7 @@ void NewTurnTableModule::Window() {
     NodePtr box = container();
     if (!box) return;
     if (auto close = buttonAt(box, "5")) {
-        close->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::onCloseNewTurnTableWnd>());
+        close->luaSetSelectorOnClicked(on<&NewTurnTableModule::onCloseNewTurnTableWnd>());
         close->setTouchRectScale(1.5);
     }
     if (auto one = m_screen.find<ZUButton>(kOneDraw)) {
@@ -196,11 +196,11 @@ void NewTurnTableModule::Window() {
                 one->addChild(days);
             }
         }
-        one->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::onClickRotate1>());
+        one->luaSetSelectorOnClicked(on<&NewTurnTableModule::onClickRotate1>());
     }
-    bindPressAt(box, "8", onPress<&NewTurnTableModule::onClickContinuousRotate>());
-    bindPressAt(box, "9", onPress<&NewTurnTableModule::onClickInfoBtn>());
-    bindPressAt(box, "7", onPress<&NewTurnTableModule::onClickGetCoupon>());
+    bindPressAt(box, "8", on<&NewTurnTableModule::onClickContinuousRotate>());
+    bindPressAt(box, "9", on<&NewTurnTableModule::onClickInfoBtn>());
+    bindPressAt(box, "7", on<&NewTurnTableModule::onClickGetCoupon>());
     if (NodePtr last = box->getChildByTag(kLastDayTag)) {
         if (m_nFlag > 0) last->setIsVisible(false);
         else
@@ -248,7 +248,7 @@ std::shared_ptr<ZUWindow> NewTurnTableModule::initControl() {
     if (const std::string& frame = RES("img/new00002.png"); !frame.empty()) coupon->setBackgroundImage(frame);
     coupon->setContentSize(AUTO_SIZE(46, 46));
     coupon->setPosition(AUTO_POS(5, 5));
-    coupon->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::ShowButton>());
+    coupon->luaSetSelectorOnClicked(on<&NewTurnTableModule::ShowButton>());
     box->addChild(coupon, kCouponTag, kCouponTag);
     for (int k = 1; k <= kSlots; ++k) {
         auto slot = ZUButton::button();
@@ -256,7 +256,7 @@ std::shared_ptr<ZUWindow> NewTurnTableModule::initControl() {
         slot->setContentSize(AUTO_SIZE(46, 46));
         slot->setAnchorPoint(kSlotPlaces[k - 1].anchor);
         slot->setPosition(AUTO_POS(kSlotPlaces[k - 1].at.x, kSlotPlaces[k - 1].at.y));
-        slot->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::ShowButton>());
+        slot->luaSetSelectorOnClicked(on<&NewTurnTableModule::ShowButton>());
         box->addChild(slot, kFirstSlotTag + k - 1, kFirstSlotTag + k - 1);
     }
     auto draws = newLabel(L("strke000044"), 12);
@@ -399,7 +399,7 @@ void NewTurnTableModule::onClickStarRotate(int ten) {
     m_StartFlag = false;
     m_speed = kFastGap;
     m_nCount = 0;
-    m_timeID.start(onCall<&NewTurnTableModule::Conspeed>(), kFastGap);
+    m_timeID.start(on<&NewTurnTableModule::Conspeed>(), kFastGap);
     m_nData -= ten ? 10 : 1;
     refreshDrawButtons();
 }
@@ -428,7 +428,7 @@ void NewTurnTableModule::Conspeed() {
     if (m_Value != m_num + kCouponTag) return;
     m_speed = kSlowStart;
     m_nCount = 0;
-    m_timeID.start(onCall<&NewTurnTableModule::Conspeed1>(), kSlowStart);
+    m_timeID.start(on<&NewTurnTableModule::Conspeed1>(), kSlowStart);
 }
 
 void NewTurnTableModule::Conspeed1() {
@@ -492,7 +492,7 @@ void NewTurnTableModule::showMoveAnimation() {
             flight->setPosition(button->getPosition());
             image->setAnchorPoint({0, 0});
             flight->addChild(image);
-            flight->luaSetSelectorOnMoveEnd(onCall<&NewTurnTableModule::priceMoveEnd>());
+            flight->luaSetSelectorOnMoveEnd(on<&NewTurnTableModule::priceMoveEnd>());
             box->addChild(flight, 100, kFlightTag + k);
             flight->moveTo(couponAt, 1.0, true);
 
@@ -513,7 +513,7 @@ void NewTurnTableModule::showMoveAnimation() {
             auto rising = ActionNode::newActionNode();
             rising->setPosition({boxSize.width / 2, boxSize.height / 2 - AUTO_H(20) * n});
             rising->addChild(line);
-            rising->luaSetSelectorOnMoveEnd(onCall<&NewTurnTableModule::priceMoveEnd>());
+            rising->luaSetSelectorOnMoveEnd(on<&NewTurnTableModule::priceMoveEnd>());
             box->addChild(rising, 101, kLineTag + k);
             rising->moveTo({boxSize.width / 2, boxSize.height - AUTO_H(20)}, 1 + 0.15 * n, true);
         }

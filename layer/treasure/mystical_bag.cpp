@@ -41,7 +41,7 @@ void MysticalBoard::onClickBag() {
         }
     bag_window::fill(*wnd, L("str30168"), kTitleFontSize, bagPagesFor(m_MysticalBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
-                     onPress<&MysticalBoard::onClickMysticalBagClose>(), onPress<&MysticalBoard::onClickClearBag>());
+                     on<&MysticalBoard::onClickMysticalBagClose>(), on<&MysticalBoard::onClickClearBag>());
     if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
@@ -57,7 +57,7 @@ NodePtr MysticalBoard::createBagNode(int index) {
     const ItemInfoRecord* item = tables->getItemInfoByKey(entry.id);
     if (!item) return bag_window::newCell(index, std::nullopt, {});
     bag_window::CellContent content{"item/" + std::to_string(item->icon) + ".jpg", entry.num, item->name, getColorGreen()};
-    return bag_window::newCell(index, content, onPress<&MysticalBoard::onClickBagBtn>());
+    return bag_window::newCell(index, content, on<&MysticalBoard::onClickBagBtn>());
 }
 
 void MysticalBoard::onClickBagBtn(int tag) {
@@ -94,7 +94,7 @@ void MysticalBoard::showHistory() {
         list->setPosition(SX(5), SY(5));
         panel->addChild(list, 0, kReportListTag);
         popup->addChild(panel, 0, kReportPanelTag);
-        popup->luaSetSelectorOnClose(onCall<&MysticalBoard::sendCloseHistoryMsg>());
+        popup->luaSetSelectorOnClose(on<&MysticalBoard::sendCloseHistoryMsg>());
         wnd->addChild(popup, 20, kReportPopupTag);
     }
     auto list = ZUTypeCast::castNodeToListBox(kReportList.findIn(popup));

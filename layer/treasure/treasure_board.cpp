@@ -178,10 +178,10 @@ void TreasureBoard::showTreasureWnd() {
 void TreasureBoard::ControlOperating() {
     if (!m_screen.isOpen()) return;
     refreshFromState();
-    m_screen.bindPress<&TreasureBoard::onClickTreasureBag>(kBagButton);
-    m_screen.bindPress<&TreasureBoard::onClickMysticalBtn>(kMysticalTab);
-    m_screen.bindPress<&TreasureBoard::onClickTianBaoBtn>(kTianBaoTab);
-    m_screen.bindPress<&TreasureBoard::onClickClose>(kCloseButton);
+    m_screen.bind<&TreasureBoard::onClickTreasureBag>(kBagButton);
+    m_screen.bind<&TreasureBoard::onClickMysticalBtn>(kMysticalTab);
+    m_screen.bind<&TreasureBoard::onClickTianBaoBtn>(kTianBaoTab);
+    m_screen.bind<&TreasureBoard::onClickClose>(kCloseButton);
 }
 
 void TreasureBoard::refreshFromState() {
@@ -190,7 +190,7 @@ void TreasureBoard::refreshFromState() {
     const uint32_t top = m_stTreasureMade.layer();
     m_curLayer = top;
     for (const TagPath& button : {kShopButton, kHelpButton, kDownButton, kUpButton})
-        m_screen.bindPress<&TreasureBoard::onClickTreasure>(button);
+        m_screen.bind<&TreasureBoard::onClickTreasure>(button);
     drawLayerButtons(wnd, *m_curLayer, top, kTreasureTopLayer);
     drawLayer(*this, false);
 }
@@ -218,7 +218,7 @@ void TreasureBoard::setBright(bool complete) {
 }
 
 void TreasureBoard::setBtnImg() {
-    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, onPress<&TreasureBoard::onClickMake>());
+    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, on<&TreasureBoard::onClickMake>());
 }
 
 void TreasureBoard::setBtnName() {
