@@ -59,8 +59,6 @@ bool lifeStar() {
     return static_cast<int64_t>(fighter->getCurLife()) * 10 >= static_cast<int64_t>(info->nMaxLife) * 9;
 }
 
-Host* host() { return Host::current(); }
-
 }  // namespace
 
 // ---- records
@@ -110,9 +108,7 @@ std::shared_ptr<ZUWindow> BattleRewards1::showBattleRewardsWnd() {
     wnd->setCloseButtonVisibled(false);
     wnd->setBackButtonVisibled(false);
     wnd->setAutoCloseOnTouchSpace(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = chest()) m->wndCloss();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards1::wndCloss>());
     addImage(*wnd, 1, "img/img7104.png", {SX(150), SY(130)});
     auto sure = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     sure->setContentSize({SX(72), SY(30)});
@@ -205,9 +201,7 @@ std::shared_ptr<ZUWindow> BattleRewards::initControl() {
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setFrameVisibled(false);
     wnd->setBackButtonVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = rewards()) m->wndCloss();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards::wndCloss>());
     const ZUSize screen = SCREEN_SIZE();
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(screen);
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
@@ -263,9 +257,7 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
     const Hero* h = Hero::getSingleton();
     if (CLIENT_VERSION() == kDoubleExpVersionGate && h && h->isATeamMember() && !h->iSATeamLeader()) time = 3000;
 
-    settlement::slidePortraitIn(wnd, [] {
-        if (auto* m = rewards()) m->actionMoveEnd();
-    });
+    settlement::slidePortraitIn(wnd, on<&BattleRewards::actionMoveEnd>());
     settlement::addDoubleExpBadge(wnd);
 
     int stars = 0;
@@ -290,19 +282,14 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
     const int chestMark = stars == 3 ? 1 : stars == 2 ? 2 : 3;
     if (auto* c = chest()) c->setCurCopyTreasure(chestMark);
     settlement::showRating(wnd, stars, false);
-    settlement::addScreenTap(wnd, kTapTag, [] {
-        if (auto* m = rewards()) m->onClickBattleRewards();
-    });
+    settlement::addScreenTap(wnd, kTapTag, on<&BattleRewards::onClickBattleRewards>());
 }
 
 void BattleRewards::actionMoveEnd() {
     auto wnd = m_wnd.get();
     if (!wnd) return;
     if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
-    if (Host* h = host())
-        m_showId = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = rewards()) m->updateShow();
-        }, 0.01);
+    m_show.start(on<&BattleRewards::updateShow>(), 0.01);
     if (NodePtr rating = wnd->getChildByTag(6)) {
         rating->setIsVisible(true);
         rating->setScale(2);
@@ -315,17 +302,14 @@ void BattleRewards::updateShow() {
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;
-    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
     addBurstAt(kRowTags[0]);
 }
 
 void BattleRewards::addBurstAt(int rowTag) {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    settlement::addBurst(*wnd, wnd->getChildByTag(rowTag), [] {
-        if (auto* m = rewards()) m->actionEnd();
-    });
+    settlement::addBurst(*wnd, wnd->getChildByTag(rowTag), on<&BattleRewards::actionEnd>());
 }
 
 void BattleRewards::actionEnd() {
@@ -358,9 +342,7 @@ void BattleRewards::onClickBattleRewards() {
     box->setAnchorPoint(ANCHOR_CENTER);
     box->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
     box->setIsVisible(false);
-    box->luaSetSelectorOnClicked([](int) {
-        if (auto* m = rewards()) m->onClickBox();
-    });
+    box->luaSetSelectorOnClicked(on<&BattleRewards::onClickBox>());
     wnd->addChild(box, 41, kChestTag);
     auto falling = ZUImage::imageWithFile(kChestImage);
     falling->setAnchorPoint({0.5, 0});
@@ -369,10 +351,7 @@ void BattleRewards::onClickBattleRewards() {
     m_pos = screen.height / 2 - falling->getContentSize().height / 2;
     falling->setPosition(*m_posX, *m_posY);
     wnd->addChild(falling, 42, kFallingTag);
-    if (Host* h = host())
-        m_timeID = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = rewards()) m->updateTime();
-        }, 0.001);
+    m_fall.start(on<&BattleRewards::updateTime>(), 0.001);
 }
 
 void BattleRewards::updateTime() {
@@ -383,8 +362,7 @@ void BattleRewards::updateTime() {
         if (NodePtr falling = wnd->getChildByTag(kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
         return;
     }
-    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_timeID);
-    m_timeID = 0;
+    m_fall.cancel();
     m_posX.reset();
     m_posY.reset();
     wnd->removeChildByTag(kFallingTag);
@@ -417,11 +395,8 @@ void BattleRewards::onClickBox() {
 }
 
 void BattleRewards::cancelTimers() {
-    if (Host* h = host()) {
-        if (m_showId) h->scheduler().unscheduleScriptEntry(m_showId);
-        if (m_timeID) h->scheduler().unscheduleScriptEntry(m_timeID);
-    }
-    m_showId = m_timeID = 0;
+    m_show.cancel();
+    m_fall.cancel();
 }
 
 void BattleRewards::wndCloss() {

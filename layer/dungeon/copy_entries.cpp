@@ -188,18 +188,11 @@ void GameCopyController::GameCopyController_showBattleCopyName() {
                 holder->addChild(label, 10, kBannerTag);
             }
     m_battleCopyName.reset();
-    if (CLIENT_VERSION() >= kBossBannerVersion || dungeon::isKindOfMap(kNoBossStartMaps) || m_battleAiEntryId != 0) return;
-    if (Host* host = Host::current())
-        m_battleAiEntryId = host->scheduler().scheduleScriptFunc(
-            [] {
-                auto* m = ctl();
-                if (!m) return;
-                beginBossBattle(true);
-                if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m->m_battleAiEntryId);
-                m->m_battleAiEntryId = 0;
-            },
-            kBossBattleDelay, false, true);
+    if (CLIENT_VERSION() >= kBossBannerVersion || dungeon::isKindOfMap(kNoBossStartMaps) || m_battleAi.running()) return;
+    m_battleAi.start(on<&GameCopyController::onBossBattleDelay>(), kBossBattleDelay, true);
 }
+
+void GameCopyController::onBossBattleDelay() { beginBossBattle(true); }
 
 void GameCopyController::showBattleFail() {
     if (dungeon::isKindOfMap(MAPTYPE_BATTLE_DISABLE)) return;

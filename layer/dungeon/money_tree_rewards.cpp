@@ -50,7 +50,7 @@ public:
     void showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time);
     void releaseControl();
 
-    int m_showId = 0;
+    Timer m_show;  // the rating's shrink
 
 private:
     static std::shared_ptr<ZUWindow> window();
@@ -93,9 +93,7 @@ std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setFrameVisibled(false);
     wnd->setBackButtonVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = moneyTree()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards_MoneyTree::releaseControl>());
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(SCREEN_SIZE());
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
     addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
@@ -137,9 +135,7 @@ void BattleRewards_MoneyTree::showBattleRewardsWnd(std::optional<uint32_t> money
 void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    settlement::slidePortraitIn(*wnd, [] {
-        if (auto* m = moneyTree()) m->actionMoveEnd();
-    });
+    settlement::slidePortraitIn(*wnd, on<&BattleRewards_MoneyTree::actionMoveEnd>());
     settlement::addDoubleExpBadge(*wnd);
 
     int stars = 0;
@@ -159,7 +155,7 @@ void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     if (auto text = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(12)))
         text->setString(money > 0 ? L("str6157") + "+" + std::to_string(money) : "");
     settlement::showRating(*wnd, stars, true);
-    settlement::addScreenTap(*wnd, kTapTag, [] { onClickClose(); });
+    settlement::addScreenTap(*wnd, kTapTag, &BattleRewards_MoneyTree::onClickClose);
 }
 
 void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEAVE_COPYMAP).send(); }
@@ -168,10 +164,7 @@ void BattleRewards_MoneyTree::actionMoveEnd() {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
     if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
-    if (Host* h = Host::current())
-        m_showId = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = moneyTree()) m->updateShow();
-        }, 0.01);
+    m_show.start(on<&BattleRewards_MoneyTree::updateShow>(), 0.01);
     if (NodePtr rating = wnd->getChildByTag(6)) rating->setIsVisible(true);
 }
 
@@ -181,17 +174,14 @@ void BattleRewards_MoneyTree::updateShow() {
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;
-    if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
     getAnimation();
 }
 
 void BattleRewards_MoneyTree::getAnimation() {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    settlement::addBurst(*wnd, wnd->getChildByTag(kRows[0].tags[0]), [] {
-        if (auto* m = moneyTree()) m->actionEnd();
-    });
+    settlement::addBurst(*wnd, wnd->getChildByTag(kRows[0].tags[0]), on<&BattleRewards_MoneyTree::actionEnd>());
 }
 
 void BattleRewards_MoneyTree::actionEnd() {
@@ -202,7 +192,5 @@ void BattleRewards_MoneyTree::actionEnd() {
 }
 
 void BattleRewards_MoneyTree::releaseControl() {
-    if (m_showId)
-        if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
 }
