@@ -81,9 +81,7 @@ void Clearance_reward::load() {
                                {"MSG_TREASURE_ONEKEY_USE", MSG_TREASURE_ONEKEY_USE}})
         if (Layer* l = Layer::current()) l->names().define(name, value, _MSG_COPYAWARD);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = clearance()) m->processBattleWindowMsg();
-        }, _MSG_COPYAWARD);
+        centre->luaRegistCommand(on<&Clearance_reward::processBattleWindowMsg>(), _MSG_COPYAWARD);
 }
 
 void Clearance_reward::processBattleWindowMsg() {
@@ -231,12 +229,8 @@ std::shared_ptr<ZUPageScrollBox> Clearance_reward::newScollBox(ZUNode& parent, i
     b->setScrollHorizontal(true);
     b->setScrollVertical(false);
     b->setPageSize(b->getContentSize());
-    b->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = clearance()) m->upPageAction();
-    });
-    b->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = clearance()) m->nextPageAction();
-    });
+    b->luaSetSelectorOnScrollToPrevious(on<&Clearance_reward::upPageAction>());
+    b->luaSetSelectorOnScrollToNext(on<&Clearance_reward::nextPageAction>());
     parent.addChild(b, 1, tag);
     page_num = 0;
     for (int p = 1; p <= pages; ++p) {

@@ -134,9 +134,7 @@ StageRef GameCopyController::stageById(uint32_t stageId, int* position) const {
 
 void GameCopyController::GameCopyController_selectList(const std::shared_ptr<ZUListBox>& box) {
     if (!box) return;
-    box->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-        if (auto* m = ctl()) m->joinInTeam(tag, itemTag, index);
-    });
+    box->luaSetSelectorOnItemSelected(on<&GameCopyController::joinInTeam>());
     box->removeAllItems();
     for (const auto& [pos, stage] : m_GameCopyData) {
         if (!stage) continue;

@@ -128,9 +128,7 @@ std::optional<stCopyPutOut> stCopyPutOut::initWithStream(ZUDataTransStream& s) {
 void CopymapSweep::load() {
     initCutWillTable();
     if (Host* host = Host::current())
-        host->registerEntry("CopymapSweep_saveCutWillTable", [] {
-            if (auto* m = sweep()) m->saveCutWillTable();
-        });
+        host->registerEntry("CopymapSweep_saveCutWillTable", std::function<void()>(on<&CopymapSweep::saveCutWillTable>()));
 }
 
 void CopymapSweep_setIsSweeping(bool sweeping) {
@@ -209,7 +207,7 @@ void CopymapSweep::wndClose() {
 
 void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> nTimes, int nType, bool bQuery,
                                     std::optional<bool> isStart) {
-    if (m_screen.blocked() || !m_screen.open<&CopymapSweep::releaseControl>(initControl())) return;
+    if (!m_screen.open<&CopymapSweep::initControl, &CopymapSweep::releaseControl>()) return;
     m_idTemplate = idTemplate;
     m_Type = nType;
     m_bStart = false;
@@ -306,14 +304,10 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
         if (time) time->setString(sweepTimeText(wait));
         if (m_bSweeping) showCount((wait + kOtherRunSeconds - 1) / kOtherRunSeconds);
     }
-    if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
-            if (auto* m = sweep()) m->onSureBuyTired(button);
-        });
+    if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, on<&CopymapSweep::onSureBuyTired>());
     if (auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) {
         if (runs > 0) start->luaSetSelectorOnClicked(on<&CopymapSweep::onClickStart>());
-        else if (usableStamina() >= cost) start->luaSetSelectorOnClicked([](int) {
-                if (auto* m = sweep()) m->showTipType1();
-            });
+        else if (usableStamina() >= cost) start->luaSetSelectorOnClicked(on<&CopymapSweep::showTipType1>());
         else start->luaSetSelectorOnClicked(on<&CopymapSweep::showTip>());
     }
 }
@@ -347,9 +341,7 @@ void CopymapSweep::onEditEndInput(int) {
 // ---- the stamina offers
 
 void CopymapSweep::showTip(int) {
-    luashowConfirmationWindowPoint(L("strke000071"), std::nullopt, "", WIN_YES_NO, [](int button) {
-        if (auto* m = sweep()) m->showTipCallBack(button);
-    });
+    luashowConfirmationWindowPoint(L("strke000071"), std::nullopt, "", WIN_YES_NO, on<&CopymapSweep::showTipCallBack>());
 }
 
 void CopymapSweep::showTipType1() { showMessage(L("strke000072")); }
@@ -470,7 +462,7 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
     }
     m_stOutInfo = reply->out;
     if (Hero* h = hero()) h->setSweepLeaveTime(static_cast<int>(std::min<uint32_t>(reply->nLeaveTime, INT32_MAX)));
-    if (!m_screen.blocked()) OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
+    OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
     CLOSE_WAIT();
     std::optional<double> suggested;
     if (std::optional<NeedMaterial> need = EquipMake_getNeedMaterialInfo(); need && need->itemType != 0 && need->count > 0)

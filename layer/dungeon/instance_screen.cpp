@@ -472,9 +472,7 @@ void GameCopyController::createGameChapterWnd() {
         addLabel(*row, areas[i].strName, 20, 125, 15);
         list->addItem(row);
     }
-    list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-        if (auto* m = copyController()) m->selectToGameMap(tag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&GameCopyController::selectToGameMap>());
     panel->addChild(list, 1, 1);
     auto more = ZUButton::button();
     more->setBackgroundImage(RES("img/new00092.png"));

@@ -110,9 +110,7 @@ std::shared_ptr<ZUWindow> Store::initControl() {
     close->setContentSize({SX(30), SY(30)});
     close->setPosition(SX(420), SY(135));
     close->setTouchRectScale(4);
-    close->luaSetSelectorOnClicked([](int) {
-        if (auto* m = store()) m->closeWnd();
-    });
+    close->luaSetSelectorOnClicked(on<&Store::closeWnd>());
     panel->addChild(close, 3, kCloseTag);
     (void)caption;
     return wnd;
@@ -217,9 +215,7 @@ void Store::recvData(ZUDataTransStream& s) {
         anim->setAnchorPoint(ANCHOR_CENTER);
         anim->setPosition(chest->getPosition().x + chest->getContentSize().width / 2, chest->getPosition().y + chest->getContentSize().height / 2);
         if (c == kChests) {
-            anim->luaSetSelectorOnComplete([] {
-                if (auto* m = store()) m->reveal();
-            });
+            anim->luaSetSelectorOnComplete(on<&Store::reveal>());
             anim->setAutoremoveOnComplete(true);
             revealHooked = true;
         }
@@ -256,9 +252,7 @@ void Store::reveal() {
         finish();
         return;
     }
-    last->luaSetSelectorOnMoveEnd([] {
-        if (auto* m = store()) m->finish();
-    });
+    last->luaSetSelectorOnMoveEnd(on<&Store::finish>());
 }
 
 void Store::finish() {
