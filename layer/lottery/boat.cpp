@@ -513,8 +513,9 @@ void LotteryBoatModule::onCloseBtnClick() {
 
 // ---------------------------------------------------------------- window 14000
 
-void LotteryBoatModule::onClikcMoreRewardBtn() {
-    if (m_more.blocked()) return;
+void LotteryBoatModule::onClikcMoreRewardBtn() { m_more.open<&LotteryBoatModule::buildMoreRewards>(Screen::How::Frameless); }
+
+std::shared_ptr<ZUWindow> LotteryBoatModule::buildMoreRewards() {
     auto wnd = ZUWindow::window();
     wnd->setContentSize(AUTO_SIZE(480, 320));
     TreasureHunt::MoreRewardsLook look;
@@ -529,7 +530,7 @@ void LotteryBoatModule::onClikcMoreRewardBtn() {
     look.pressOnlyWhenPictured = true;
     look.madePartnerNamedAsItem = true;
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
-    m_more.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void LotteryBoatModule::showTipMoreReward(int tag) {

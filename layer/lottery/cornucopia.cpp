@@ -119,9 +119,25 @@ void CornucopiaModule::load() {
     }
 }
 
-bool CornucopiaModule::openWindow() {
-    auto wnd = initControl();
-    if (!m_screen.open<&CornucopiaModule::releaseControl>(wnd)) return false;
+std::shared_ptr<ZUWindow> CornucopiaModule::askAndBuild(Asks asks) {
+    if (asks != Asks::Nothing) {
+        if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
+            Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
+            showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+            SHOW_WAIT();
+        }
+        if (asks == Asks::MineAndTree) {
+            Request(_MSG_MEETFAIRY, kMsgMineInfo).send(false);
+            showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+        }
+        MoneyTree_sendRequestMoneyTreeInfo();
+    }
+    return initControl();
+}
+
+bool CornucopiaModule::openWindow(Asks asks) {
+    if (!m_screen.open<&CornucopiaModule::askAndBuild, &CornucopiaModule::releaseControl>(Screen::How::Push, asks)) return false;
+    auto wnd = m_screen.window();
     wnd->setCloseButtonVisibled(false);
     wnd->setBackButtonVisibled(false);
     wnd->setFrameVisibled(false);
@@ -140,16 +156,7 @@ void CornucopiaModule::armClose() {
 }
 
 void CornucopiaModule::cornucopia_ClickBtn() {
-    if (m_screen.blocked()) return;
-    if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
-        showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-        SHOW_WAIT();
-    }
-    Request(_MSG_MEETFAIRY, kMsgMineInfo).send(false);
-    showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-    MoneyTree_sendRequestMoneyTreeInfo();
-    if (!openWindow()) return;
+    if (!openWindow(Asks::MineAndTree)) return;
     armClose();
     showMoneyTreeNode();
     auto wnd = m_screen.window();
@@ -171,14 +178,7 @@ void CornucopiaModule::cornucopia_ClickBtn() {
 }
 
 void CornucopiaModule::cornucopia_ClickBtn2() {
-    if (m_screen.blocked()) return;
-    if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
-        showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-        SHOW_WAIT();
-    }
-    MoneyTree_sendRequestMoneyTreeInfo();
-    if (!openWindow()) return;
+    if (!openWindow(Asks::Tree)) return;
     armClose();
     showMoneyTreeNode();
 }
@@ -335,7 +335,7 @@ void CornucopiaModule::recvReelData() {
 }
 
 void CornucopiaModule::recvLightEffect() {
-    if (!m_screen.isOpen() && !openWindow()) return;
+    if (!m_screen.isOpen() && !openWindow(Asks::Nothing)) return;
     auto wnd = m_screen.window();
     wnd->setCloseButtonVisibled(false);
     NodePtr picture = child(wnd, kMiddlePanel, kPictureTag);

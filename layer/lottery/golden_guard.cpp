@@ -61,9 +61,9 @@ bool onPrisonMap() {
 
 void MoneyTreeModule::initControl2() {
     const std::optional<int> level = heroLevel();
-    if (!level || m_guard.blocked()) return;
-    auto wnd = buildGuardWindow(*level);
-    if (!m_guard.open<&MoneyTreeModule::onGuardWndClosed>(wnd, Screen::How::Frameless)) return;
+    if (!level) return;
+    if (!m_guard.open<&MoneyTreeModule::buildGuardWindow, &MoneyTreeModule::onGuardWndClosed>(Screen::How::Frameless, *level)) return;
+    auto wnd = m_guard.window();
     wnd->setFrameVisibled(false);
     wnd->setCloseButtonVisibled(false);
 }

@@ -174,16 +174,18 @@ void KnockModule::wire() {
 
 void KnockModule::knock_Click() {
     Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_CELADON).send(false);
-    if (!m_screen.isOpen() && !m_screen.blocked())
-        if (auto wnd = initControl()) {
-            sanlogin_del();
-            m_screen.open<&KnockModule::releaseControl>(wnd, Screen::How::Frameless);
-        }
+    m_screen.open<&KnockModule::buildOverSignIn, &KnockModule::releaseControl>(Screen::How::Frameless);
     wire();
     Request(_MSG_COPYAWARD, MSG_CELADON_CLEAR).send(false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
     sendExchangeShopShowMore(EXCHANGE_TYPE_CELADON, false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+}
+
+std::shared_ptr<ZUWindow> KnockModule::buildOverSignIn() {
+    auto wnd = initControl();
+    if (wnd) sanlogin_del();  // the minigame chooser gives way once this one is built
+    return wnd;
 }
 
 void KnockModule::releaseControl() {

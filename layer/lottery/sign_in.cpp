@@ -68,8 +68,7 @@ void TurnTableModule::RecvData(ZUDataTransStream& s, bool last) {
 // ---- the old wheel
 
 void TurnTableModule::Window() {
-    if (m_screen.blocked()) return;
-    m_screen.open(initControl(), Screen::How::Frameless);
+    m_screen.open<&TurnTableModule::initControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> TurnTableModule::initControl() {

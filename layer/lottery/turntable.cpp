@@ -177,10 +177,9 @@ int NewTurnTableModule::slotCount() const {
 NodePtr NewTurnTableModule::container() const { return m_screen.find(kContainer); }
 
 void NewTurnTableModule::Window() {
-    if (!m_nTurnTableInfo || m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&NewTurnTableModule::releaseControl>(wnd, Screen::How::Frameless)) return;
-    wnd->setBackButtonVisibled(false);
+    if (!m_nTurnTableInfo) return;
+    if (!m_screen.open<&NewTurnTableModule::initControl, &NewTurnTableModule::releaseControl>(Screen::How::Frameless)) return;
+    m_screen.window()->setBackButtonVisibled(false);
     NodePtr box = container();
     if (!box) return;
     if (auto close = buttonAt(box, "5")) {
