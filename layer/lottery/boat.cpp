@@ -98,9 +98,7 @@ void LotteryBoat::recvMoreRewardInfo(ZUDataTransStream& stream) {
 
 void LotteryBoatModule::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = boat()) m->recLotteryMsg();
-        }, _MSG_BORROW_ARROWS, 0, nullptr);
+        centre->luaRegistCommand(on<&LotteryBoatModule::recLotteryMsg>(), _MSG_BORROW_ARROWS, 0, nullptr);
     if (Host* host = Host::current()) host->registerEntry("LotteryBoat.sendReqWndMsg", [] { LotteryBoat::sendReqWndMsg(); });
 }
 

@@ -106,12 +106,8 @@ bool cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream) {
 
 void CornucopiaModule::load() {
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = corn()) m->recvReelData();
-        }, LuaData_USERINFO_SPELLEMONEY);
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = corn()) m->recvLightEffect();
-        }, LuaData_USERINFO_SPELLEMONEY_OK);
+        data->luaSetSelectorOnRecvData(on<&CornucopiaModule::recvReelData>(), LuaData_USERINFO_SPELLEMONEY);
+        data->luaSetSelectorOnRecvData(on<&CornucopiaModule::recvLightEffect>(), LuaData_USERINFO_SPELLEMONEY_OK);
     }
     if (Host* host = Host::current()) {
         host->registerEntry("cornucopia_ClickBtn", [] { ::cornucopia_ClickBtn(); });
@@ -549,9 +545,7 @@ void CornucopiaModule::choose() {
 
 void CornucopiaModule::V_time() {
     if (!m_entryIdTimeCount.running())
-        m_entryIdTimeCount.start([] {
-            if (auto* m = corn()) m->cornucopia_setcount();
-        }, 1.0);
+        m_entryIdTimeCount.start(on<&CornucopiaModule::cornucopia_setcount>(), 1.0);
     auto wnd = m_screen.window();
     if (auto b = mainButton(wnd, true)) b->setIsVisible(false);
     hide(wnd, kRightPanel, kCallBtn);

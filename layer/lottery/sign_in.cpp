@@ -42,9 +42,7 @@ void TurnTableModule::load() {
     Host* host = Host::current();
     if (!host) return;
     host->registerEntry("TurnTable_sendData", [] { TurnTable_sendData(); });
-    host->registerEntry("TurnTable.Window", [] {
-        if (auto* m = signIn()) m->Window();
-    });
+    host->registerEntry("TurnTable.Window", std::function<void()>(on<&TurnTableModule::Window>()));
 }
 
 void TurnTableModule::sendData() {
