@@ -90,19 +90,14 @@ std::string NewFairy_GetMainInterfaceTitle() {
 
 void NewFairy::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = layerModule<NewFairy>()) m->RecvData();
-        }, _MSG_MEETFAIRY);
+        centre->luaRegistCommand(on<&NewFairy::RecvData>(), _MSG_MEETFAIRY);
 }
 
 void NewFairy::init() { m_nNum = countJewels(); }
 
 std::shared_ptr<ZUWindow> NewFairy::OpenMainWnd() {
-    if (m_screen.blocked()) return m_screen.window();
-    auto wnd = CreateMainWnd();
-    if (!wnd || !m_screen.open(wnd, Screen::How::Frameless)) return wnd;
-    init();
-    return wnd;
+    if (m_screen.open<&NewFairy::CreateMainWnd>(Screen::How::Frameless)) init();
+    return m_screen.window();
 }
 
 std::shared_ptr<ZUWindow> NewFairy::CreateMainWnd() {

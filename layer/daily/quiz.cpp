@@ -123,13 +123,15 @@ std::shared_ptr<ZUWindow> AnswerGuessModule::initControl() {
     return wnd;
 }
 
+std::shared_ptr<ZUWindow> AnswerGuessModule::firstOpening() {
+    openAnswerGuessWnd = 1;
+    return initControl();
+}
+
 void AnswerGuessModule::recvAnswerGuessInfo() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
-    if (openAnswerGuessWnd == 0 && !m_screen.blocked()) {
-        if (auto wnd = initControl()) m_screen.open<&AnswerGuessModule::releaseControl>(wnd);
-        openAnswerGuessWnd = 1;
-    }
+    if (openAnswerGuessWnd == 0) m_screen.open<&AnswerGuessModule::firstOpening, &AnswerGuessModule::releaseControl>();
     switch (s->readShort()) {
     case MSG_QUIZ_ACTION_QUIZ:
     case MSG_QUIZ_ACTION_QUIZ_END: readQuestions(*s); break;
