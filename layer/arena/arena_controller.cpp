@@ -205,9 +205,7 @@ void ArenaController::load() {
     LAYER_NAME_IN(ARENASCRITP_ADD_PVP_TIMES, _MSG_ARENA);
     LAYER_NAME_IN(ARENASCRITP_CHECK_BATTLE_LIFT, _MSG_ARENA);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvArenaInfo();
-        }, _MSG_ARENA, 0, nullptr);
+        centre->luaRegistCommand(on<&ArenaController::recvArenaInfo>(), _MSG_ARENA, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("ArenaController_openWnd", [] { ArenaController_openWnd(); });
         host->registerEntry("challengeView_sendBuyByHufuMsg", [] { challengeView_sendBuyByHufuMsg(); });

@@ -221,9 +221,7 @@ void refreshPvPValueWnd() {
 
 void challengeView::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvData();
-        }, _MSG_INSTANCE_MENU, 0, nullptr);
+        centre->luaRegistCommand(on<&challengeView::recvData>(), _MSG_INSTANCE_MENU, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("challengeView_sendData", [] { challengeView_sendData(); });
         host->registerEntry("refreshPvPValueWnd", [] { refreshPvPValueWnd(); });

@@ -202,9 +202,7 @@ void MysticalBoard::load() {
     LAYER_NAME_IN(ACTION_MIBAO_REPORT_VIEW_UPDATE, _MSG_MIBAO);
     LAYER_NAME_IN(ACTION_MIBAO_FLUSH_TIME, _MSG_MIBAO);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvInfo();
-        }, _MSG_MIBAO, 0, nullptr);
+        centre->luaRegistCommand(on<&MysticalBoard::recvInfo>(), _MSG_MIBAO, 0, nullptr);
     neighbours::define(neighbours::treasure_refreshWndAfterBuy, std::function<void()>(refreshBoardsAfterBuy));
     if (Host* host = Host::current())
         host->registerEntry("treasure_refreshWndAfterBuy", [] { neighbours::call(neighbours::treasure_refreshWndAfterBuy); });

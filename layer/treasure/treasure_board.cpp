@@ -99,20 +99,15 @@ void TreasureBoard::load() {
     LAYER_NAME_IN(ITEMACT_SELL_TREASURE, _MSG_ITEM);
     LAYER_NAME_IN(MSG_SHOP_SEND_GOODSINFO, _MSG_SHOP);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvTreasureInfo();
-        }, _MSG_TREASURE, 0, nullptr);
+        centre->luaRegistCommand(on<&TreasureBoard::recvTreasureInfo>(), _MSG_TREASURE, 0, nullptr);
     neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
     neighbours::define(neighbours::treasure_refreshWndAfterBuy, std::function<void()>(refreshBoardsAfterBuy));
     if (Host* host = Host::current()) {
-        host->registerEntry("treasure_treasureIsMake", [] {
-            if (auto* m = module()) m->treasure_treasureIsMake();
-        });
+        using Entry = std::function<void()>;
+        host->registerEntry("treasure_treasureIsMake", Entry(on<&TreasureBoard::treasure_treasureIsMake>()));
         host->registerEntry("treasure_showTreasureWnd", [] { treasure::showTreasureWnd(); });
         host->registerEntry("treasure_refreshWndAfterBuy", [] { neighbours::call(neighbours::treasure_refreshWndAfterBuy); });
-        host->registerEntry("TreasureReshowBagWnd", [] {
-            if (auto* m = module()) m->onClickTreasureBag();
-        });
+        host->registerEntry("TreasureReshowBagWnd", Entry(on<&TreasureBoard::onClickTreasureBag>()));
     }
 }
 
