@@ -139,22 +139,12 @@ void BattleStrengthenModule::runNumberAction(std::optional<int64_t> curNumber, s
     ZUBaseScene* scene = getRunningScene();
     ZUNode* ui = runningUiRoot();
     if (!scene || scene->getTag() != kGameSceneTag || !ui) return;
-    if (!ui->getChildByTag(kFightEffectAnimTag)) {
-        ui->removeChildByTag(kStaleEffectTag);
-        ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
-        if (auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr) {
-            anim->setFPS(kEffectFps);
-            anim->setAutoremoveOnComplete(true);
-            anim->setAnchorPoint({0.5, 0});
-            anim->setPosition(halfWinWidth() - SX(10) + SX(8 * offset), SY(-15));
-            ui->addChild(anim, kAnimZ, kFightEffectAnimTag);
-        }
-    }
-    ui->removeChildByTag(kFightEffectCaptionTag);
+    m_effect.open<&BattleStrengthenModule::newEffect>(kAnimZ, offset);
+    m_caption.close();
     if (auto caption = ZUImage::imageWithFile(*lastNumber > *curNumber ? kRiseCaption : kFallCaption)) {
         caption->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         caption->setPosition(halfWinWidth() - SX(125), halfWinHeight() / 2 - SY(24));
-        ui->addChild(caption, kOverlayZ, kFightEffectCaptionTag);
+        m_caption.open(caption, kOverlayZ);
     }
     stopTick();
     m_fightNumTimer.start(on<&BattleStrengthenModule::FightNumInc>(), kTickSeconds);
@@ -174,16 +164,30 @@ void BattleStrengthenModule::FightNumInc() {
         m_curFightNum = m_endFightNum = 0;
         m_FightStopNum = 0;
         stopTick();
-        for (int tag : {kFightEffectAnimTag, kFightEffectDigitsTag, kFightEffectCaptionTag}) ui->removeChildByTag(tag);
+        m_effect.close();
+        m_digits.close();
+        m_caption.close();
         return;
     }
-    ui->removeChildByTag(kFightEffectDigitsTag);
+    m_digits.close();
     const int64_t step = (m_endFightNum + kCountTicks - 1) / kCountTicks;
     m_curFightNum = std::min(m_curFightNum + step, m_endFightNum);
     NodePtr digits = getImageNumber(static_cast<double>(m_curFightNum), kEffectDigits, SX(18), SY(20), SX(15));
     if (!digits) return;
     digits->setPosition(halfWinWidth() + SX(25), halfWinHeight() / 2 - SY(20));
-    ui->addChild(digits, kOverlayZ, kFightEffectDigitsTag);
+    m_digits.open(digits, kOverlayZ);
+}
+
+NodePtr BattleStrengthenModule::newEffect(int offset) {
+    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kStaleEffectTag);
+    ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
+    auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr;
+    if (!anim) return nullptr;
+    anim->setFPS(kEffectFps);
+    anim->setAutoremoveOnComplete(true);
+    anim->setAnchorPoint({0.5, 0});
+    anim->setPosition(halfWinWidth() - SX(10) + SX(8 * offset), SY(-15));
+    return anim;
 }
 
 void BattleStrengthenModule::saveCurPrestige() {
@@ -202,7 +206,7 @@ void BattleStrengthenModule::getNumberAction() {
 }
 
 void BattleStrengthenModule::AnimationEnd() {
-    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kFightEffectAnimTag);
+    m_effect.close();
 }
 
 // ---- the grow-stronger window

@@ -63,6 +63,8 @@ public:
     int64_t m_curFightNum = 0, m_endFightNum = 0;
     int m_FightStopNum = 0;
     Timer m_fightNumTimer;
+    // On the UI root: the effect animation, the count's digits, the rise or fall caption.
+    Overlay m_effect{kFightEffectAnimTag}, m_digits{kFightEffectDigitsTag}, m_caption{kFightEffectCaptionTag};
 
     // ---- the grow-stronger window
     void show();
@@ -89,6 +91,8 @@ private:
     void onCloseBtnClick();
     void onUnlockTip();
     void stopTick();
+    // The effect animation, shifted right `offset` steps for a longer count (the stale effect removed first).
+    NodePtr newEffect(int offset);
 };
 
 class BattleStrengthen1 : public Module {

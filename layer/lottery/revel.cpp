@@ -148,10 +148,7 @@ void WingAndRevelModule::LotterDrawAction() {
 
 // ---------------------------------------------------------------- window
 
-NodePtr WingAndRevelModule::window() const {
-    ZUNode* root = runningUiRoot();
-    return root ? root->getChildByTag(kRevelWndTag) : nullptr;
-}
+NodePtr WingAndRevelModule::window() const { return m_wnd.node(); }
 
 NodePtr WingAndRevelModule::dial() const {
     NodePtr wnd = window();
@@ -164,11 +161,7 @@ void WingAndRevelModule::OpenMainWnd() {
         initControl();
         return;
     }
-    ZUNode* root = runningUiRoot();
-    NodePtr wnd = CreateMainWnd();
-    if (!root || !wnd) return;
-    root->addChild(wnd, 0, kRevelWndTag);
-    initControl();
+    if (m_wnd.open<&WingAndRevelModule::CreateMainWnd>(0)) initControl();
 }
 
 NodePtr WingAndRevelModule::CreateMainWnd() {
@@ -405,7 +398,7 @@ void WingAndRevelModule::OnConfirmReturn(int button) {
 
 void WingAndRevelModule::removeWindow() {
     init();
-    if (ZUNode* root = runningUiRoot()) root->removeChildByTag(kRevelWndTag, true);
+    m_wnd.close();
 }
 
 void WingAndRevelModule::init() {
