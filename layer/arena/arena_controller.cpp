@@ -285,14 +285,14 @@ void ArenaController::showArenaWnd() {
     if (!wnd) return;
     if (const std::string title = RES("img/new00312.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto hero = ZUTypeCast::castNodeToButton(kHeroRanking.findIn(wnd.get()))) {
+    if (auto hero = at<ZUButton>(wnd.get(), kHeroRanking)) {
         hero->setButtonType(ZUButton::EnumBtnType9Atlas);
         hero->luaSetSelectorOnClicked(on<&ArenaController::onHeroRanking>());
     }
     if (NodePtr background = kBackground.findIn(wnd.get())) wnd->reorderChild(background, -1000);
-    auto picture = ZUTypeCast::castNodeToDragNode(kPicture.findIn(wnd.get()));
-    auto rank = ZUTypeCast::castNodeToDragNode(kRankArea.findIn(wnd.get()));
-    auto counters = ZUTypeCast::castNodeToDragNode(kCounters.findIn(wnd.get()));
+    auto picture = at<ZUDragNode>(wnd.get(), kPicture);
+    auto rank = at<ZUDragNode>(wnd.get(), kRankArea);
+    auto counters = at<ZUDragNode>(wnd.get(), kCounters);
     if (picture && rank && counters) {
         for (const auto& framed : {picture, rank}) {
             framed->setFrameType(ZUDragNode::EnumFrameTypeLine);
@@ -302,8 +302,8 @@ void ArenaController::showArenaWnd() {
         counters->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
         counters->setFrameVisibled(false);
         counters->setDragEnabled(false);
-        auto clear = ZUTypeCast::castNodeToButton(kClearCd.findIn(wnd.get()));
-        auto buy = ZUTypeCast::castNodeToButton(kBuyTimes.findIn(wnd.get()));
+        auto clear = at<ZUButton>(wnd.get(), kClearCd);
+        auto buy = at<ZUButton>(wnd.get(), kBuyTimes);
         NodePtr holder = kCoolDownHolder.findIn(wnd.get());
         if (clear && buy && holder) {
             clear->luaSetSelectorOnClicked(on<&ArenaController::onClearCd>());
@@ -404,10 +404,10 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         ++index;
         NodePtr card = ZUFunction::getUiByZipAndId(kArenaPackage, kCardNode);
         if (!card) continue;
-        auto info = ZUTypeCast::castNodeToButton(card->getChildByTag(kCardInfoTag));
-        auto name = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardNameTag));
-        auto level = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardLevelTag));
-        auto rank = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardRankTag));
+        auto info = at<ZUButton>(card, kCardInfoTag);
+        auto name = at<ZULabel>(card, kCardNameTag);
+        auto level = at<ZULabel>(card, kCardLevelTag);
+        auto rank = at<ZULabel>(card, kCardRankTag);
         if (!info || !name || !level || !rank) continue;
         card->setAnchorPoint({0, 0});
         card->setPosition(kCardSpacing * (index - 1), kCardBottom);

@@ -34,7 +34,7 @@ void ArenaSelectedController::show(int index) {
     if (!wnd) return;
     if (const std::string title = RES("img/titile56.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto frame = ZUTypeCast::castNodeToDragNode(kFrame.findIn(wnd.get()))) {
+    if (auto frame = at<ZUDragNode>(wnd.get(), kFrame)) {
         frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
         frame->setFrameVisibled(false);
     }

@@ -46,7 +46,7 @@ std::shared_ptr<CountDownNode> newCountdown(int seconds, int tag, std::function<
 }
 
 std::shared_ptr<ZUButton> answerButton(const NodePtr& panel, int i) {
-    return panel ? ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstButton + i)) : nullptr;
+    return panel ? at<ZUButton>(panel, kFirstButton + i) : nullptr;
 }
 
 }  // namespace
@@ -252,7 +252,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             if (auto button = answerButton(answers, static_cast<int>(r.ucAnswer)))
                 if (const std::string& chosen = RES(kChosen); !chosen.empty()) button->setBackgroundImage(chosen);
             if (answers)
-                if (auto label = ZUTypeCast::castNodeToLabel(answers->getChildByTag(210 + 10 * static_cast<int>(r.ucAnswer))))
+                if (auto label = at<ZULabel>(answers, 210 + 10 * static_cast<int>(r.ucAnswer)))
                     label->setColor(getColorOrange());
         }
         setRemaining(remaining);
@@ -274,7 +274,7 @@ void AnswerGuessModule::updateQuestion(const std::optional<MSG_tInfo3>& record) 
     if (p == kRun) newQuestionCountdown(t, [] {});
     else newQuestionCountdown(t, on<&AnswerGuessModule::waitQuestion>());
     if (auto panel = m_screen.find(kQuestionPanel))
-        if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(kQuestionBoxTag)))
+        if (auto box = at<ZUTextBox>(panel, kQuestionBoxTag))
             box->setText(std::to_string(p) + ". " + q->szQuiz);
     auto answers = m_screen.find(kAnswerPanel);
     if (answers)
@@ -301,10 +301,10 @@ void AnswerGuessModule::waitQuestion() {
 
 void AnswerGuessModule::questionEnter(int tag) {
     auto answers = m_screen.find(kAnswerPanel);
-    if (auto button = answers ? ZUTypeCast::castNodeToButton(answers->getChildByTag(tag)) : nullptr)
+    if (auto button = answers ? at<ZUButton>(answers, tag) : nullptr)
         if (const std::string& chosen = RES(kChosen); !chosen.empty()) button->setBackgroundImage(chosen);
     if (answers)
-        if (auto label = ZUTypeCast::castNodeToLabel(answers->getChildByTag(tag * 10))) label->setColor(getColorOrange());
+        if (auto label = at<ZULabel>(answers, tag * 10)) label->setColor(getColorOrange());
     setAnswerHandlers(false);
     int seconds = 0;
     if (auto holder = m_screen.find(kCountdownPanel))

@@ -134,9 +134,9 @@ void BattleRewards1::ControlOperating(ZUWindow& wnd) {
         GuidePoint_Award_Clear();
     };
     for (int tag : {2, 888})
-        if (auto b = ZUTypeCast::castNodeToButton(wnd.getChildByTag(tag))) b->luaSetSelectorOnClicked(leave);
+        if (auto b = at<ZUButton>(&wnd, tag)) b->luaSetSelectorOnClicked(leave);
     if (!copyTreasure) return;
-    if (auto money = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(3))) {
+    if (auto money = at<ZULabel>(&wnd, 3)) {
         money->setString(L("str6157") + "+" + std::to_string(copyTreasure->BonusMoney));
         money->setPosition(money->getPosition().x - SX(17), money->getPosition().y);
         addImage(wnd, 0, "img/2001001.png", {money->getPosition().x - SX(60), money->getPosition().y});
@@ -145,7 +145,7 @@ void BattleRewards1::ControlOperating(ZUWindow& wnd) {
     const TableParser* table = TableParser::getSingleton();
     const ItemInfoRecord* item = table ? table->getItemInfoByKey(copyTreasure->itemAward.front().idItemType) : nullptr;
     if (!item) return;
-    if (auto line = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(4))) {
+    if (auto line = at<ZULabel>(&wnd, 4)) {
         line->setString(item->name);
         line->setPosition(line->getPosition().x - SX(17), line->getPosition().y);
         const std::string icon = "item/" + std::to_string(item->icon) + ".jpg";
@@ -264,7 +264,7 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
     const bool met[] = {kill >= kFullScore, time >= kFullScore, life};
     for (int i = 0; i < 3; ++i) {
         if (met[i]) ++stars;
-        if (auto row = ZUTypeCast::castNodeToImage(wnd.getChildByTag(kRowTags[i]))) {
+        if (auto row = at<ZUImage>(&wnd, kRowTags[i])) {
             row->setImage(RES(met[i] ? kLit : kDim));
             row->setIsVisible(false);
             row->setScale(0.7);
@@ -276,7 +276,7 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
         exp = m_struScore[rowIndex].BonusExp;
         merit = m_struScore[rowIndex].nBonusBattleHonor;
     }
-    if (auto text = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(12)))
+    if (auto text = at<ZULabel>(&wnd, 12))
         text->setString(merit > 0 ? L("str0192") + "+" + std::to_string(exp) + "  " + L("str6156") + "+" + std::to_string(merit)
                                   : L("str0192") + "+" + std::to_string(exp));
     const int chestMark = stars == 3 ? 1 : stars == 2 ? 2 : 3;

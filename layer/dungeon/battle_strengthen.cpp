@@ -324,8 +324,8 @@ void BattleStrengthenModule::fillBattleStrengthenWndData() {
         std::shared_ptr<ZUDragNode> cell = BattleStrengthen1::initControl(n);
         if (!cell) break;
         NodePtr icon = kGrowCellIcon.findIn(cell);
-        auto plate = ZUTypeCast::castNodeToImage(kGrowCellPlate.findIn(cell));
-        auto label = ZUTypeCast::castNodeToLabel(kGrowCellState.findIn(cell));
+        auto plate = at<ZUImage>(cell, kGrowCellPlate);
+        auto label = at<ZULabel>(cell, kGrowCellState);
         if (!icon || !plate || !label) continue;
         const Feature& f = kFeatureList[n - 1];
         if (const std::string image = RES(std::string("img/") + f.plate + ".png"); !image.empty()) plate->setImage(image);

@@ -171,7 +171,7 @@ std::shared_ptr<ZUWindow> CopymapSweep::initControl() {
     addRunField(*controls, {80, 210})->setFontSize(F(15));
     addLabel(*controls, "", 12, 112, 192, std::nullopt, kCostTag);
     addPickButtons(*controls, {{{15, 150}, {115, 150}, {15, 115}, {115, 115}}}, {95, 28});
-    if (auto most = ZUTypeCast::castNodeToButton(controls->getChildByTag(kMostRunsTag))) most->setTitle(L("str8154"));
+    if (auto most = at<ZUButton>(controls, kMostRunsTag)) most->setTitle(L("str8154"));
     addLabel(*controls, "", 11, 112, 98, color_orange, kNoteTag);
     addLabel(*controls, L("str8156"), 12, 45, 72, std::nullopt, 17);
     addTimeHolder(*controls, {85, 60});
@@ -290,11 +290,11 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
         if (std::optional<int> left = GameCopyController_getLeaveUseTimes()) shown = std::min<double>(runs, *left);
     auto showCount = [&](int64_t n) {
         edit->setContentText(std::to_string(n));
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kCostTag)))
+        if (auto l = at<ZULabel>(panel, kCostTag))
             l->setString(L("str8151") + std::to_string(n * cost) + L("str8152"));
     };
     showCount(static_cast<int64_t>(std::trunc(shown)));
-    auto time = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag));
+    auto time = at<ZULabel>(panel, kTimeTag);
     if (*turns == 0) {
         if (NodePtr holder = panel->getChildByTag(kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
         if (bSys && time) time->setString("00:00:00");
@@ -305,7 +305,7 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
         if (m_bSweeping) showCount((wait + kOtherRunSeconds - 1) / kOtherRunSeconds);
     }
     if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, on<&CopymapSweep::onSureBuyTired>());
-    if (auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) {
+    if (auto start = at<ZUButton>(panel, kStartTag)) {
         if (runs > 0) start->luaSetSelectorOnClicked(on<&CopymapSweep::onClickStart>());
         else if (usableStamina() >= cost) start->luaSetSelectorOnClicked(on<&CopymapSweep::showTipType1>());
         else start->luaSetSelectorOnClicked(on<&CopymapSweep::showTip>());

@@ -84,11 +84,11 @@ std::shared_ptr<ZUWindow> GameCopyController::copyWindow() const {
 std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool isElite) {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kCopyWndTag);
     if (!wnd) return nullptr;
-    if (auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(5))) {
+    if (auto up = at<ZUButton>(wnd, 5)) {
         up->luaSetSelectorOnClicked(on<&GameCopyController::onClickUp>());
         m_pBtnUp = up;
     }
-    if (auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(6))) {
+    if (auto down = at<ZUButton>(wnd, 6)) {
         down->luaSetSelectorOnClicked(on<&GameCopyController::onClickDown>());
         m_pBtnDown = down;
     }
@@ -130,26 +130,26 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
     }
     if (title)
         if (const std::string image = RES(title); !image.empty()) wnd->setTitleWithImage(image);
-    if (auto line = ZUTypeCast::castNodeToDragNode(node->getChildByTag(13))) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    if (auto line = at<ZUDragNode>(node, 13)) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
     wnd->addChild(node, 1, node->getTag());
-    auto box = ZUTypeCast::castNodeToTableBox(node->getChildByTag(1));
+    auto box = at<ZUTableBox>(node, 1);
     if (!box) return nullptr;
     m_pNode = node;
     m_pTableBox = box;
     box->luaSetSelectorOnScrollToNext(on<&GameCopyController::onSrcDownPage>());
     box->luaSetSelectorOnScrollToPrevious(on<&GameCopyController::onSrcUpPage>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(10)))
+    if (auto b = at<ZUButton>(node, 10))
         b->luaSetSelectorOnClicked(on<&GameCopyController::onClickReward>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(11)))
+    if (auto b = at<ZUButton>(node, 11))
         b->luaSetSelectorOnClicked(on<&GameCopyController::onClickAutoPaly>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(12))) {
+    if (auto b = at<ZUButton>(node, 12)) {
         b->luaSetSelectorOnClicked(on<&GameCopyController::onClickDevilRefresh>());
         if (MapLayer* map = MapLayer::getSingleton(); map && map->isUnlock(UNLOCK_TYPE_DEVIL_COPY_REFRESH)) m_bLock = false;
         b->setIsVisible(m_bLock != true);
     }
     for (int tag : {1, 4})
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
-    if (auto name = ZUTypeCast::castNodeToLabel(kGroupName.findIn(wnd))) m_pLabelName = name;
+        if (auto panel = at<ZUDragNode>(wnd, tag)) panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
+    if (auto name = at<ZULabel>(wnd, kGroupName)) m_pLabelName = name;
 
     if (!RES("instance/ins00007.png").empty()) {
         auto next = ZUButton::button(ZUButton::EnumBtnType9Atlas);

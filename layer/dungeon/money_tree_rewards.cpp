@@ -84,7 +84,7 @@ int BattleRewards_MoneyTree_showBattleRewardsWnd(std::optional<uint32_t> money, 
 
 std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::window() {
     NodePtr battle = dungeon::battleNode();
-    return battle ? ZUTypeCast::castNodeToWindow(battle->getChildByTag(kMoneyTreeTag)) : nullptr;
+    return battle ? find<ZUWindow>(battle, kMoneyTreeTag) : nullptr;
 }
 
 std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
@@ -142,7 +142,7 @@ void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     for (const StarRow& row : kRows) {
         std::vector<std::shared_ptr<ZUImage>> images;
         for (int k = 0; k < row.images; ++k)
-            if (auto star = ZUTypeCast::castNodeToImage(wnd->getChildByTag(row.tags[k]))) images.push_back(star);
+            if (auto star = at<ZUImage>(wnd, row.tags[k])) images.push_back(star);
         if (static_cast<int>(images.size()) != row.images) continue;
         const bool met = time < row.below;
         if (met) ++stars;
@@ -152,7 +152,7 @@ void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
             star->setIsVisible(true);
         }
     }
-    if (auto text = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(12)))
+    if (auto text = at<ZULabel>(wnd, 12))
         text->setString(money > 0 ? L("str6157") + "+" + std::to_string(money) : "");
     settlement::showRating(*wnd, stars, true);
     settlement::addScreenTap(*wnd, kTapTag, &BattleRewards_MoneyTree::onClickClose);

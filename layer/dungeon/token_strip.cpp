@@ -46,7 +46,7 @@ double fractionOf(int64_t count, int64_t need) {
 // Shows the left part of a fill image, the fraction of the background's width, at full height.
 void cropFill(ZUNode& parent, int fillTag, int backTag, double fraction) {
     NodePtr back = parent.getChildByTag(backTag);
-    auto fill = ZUTypeCast::castNodeToImage(parent.getChildByTag(fillTag));
+    auto fill = find<ZUImage>(&parent, fillTag);
     if (!back || !fill) return;
     const ZUSize size = back->getContentSize();
     fill->setImage(RES(kFill));

@@ -142,7 +142,7 @@ bool CornucopiaModule::openWindow(Asks asks) {
 
 void CornucopiaModule::armClose() {
     auto wnd = m_screen.window();
-    auto close = wnd ? ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kCloseTag)) : nullptr;
+    auto close = wnd ? at<ZUButton>(wnd, kCloseTag) : nullptr;
     if (!close) return;
     close->setMusicPath("closeWindow.mp3");
     close->luaSetSelectorOnClicked([](int) {
@@ -494,7 +494,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
         }
         panel->removeChildByTag(kLockTag);
         if (i >= static_cast<size_t>(kSeatCount)) continue;
-        auto seat = ZUTypeCast::as<ZUButton>(panel->getChildByTag(kFirstSeat + static_cast<int>(i)));
+        auto seat = at<ZUButton>(panel, kFirstSeat + static_cast<int>(i));
         if (!seat) continue;
         if (r.nFacePhoto >= 1 && r.nFacePhoto <= 5) {
             const std::string face = "faceicon/" + std::to_string(kPortraits[r.nFacePhoto - 1]) + ".jp";

@@ -206,7 +206,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
         }
     }
     // The bar: the shown track, and the fill of the current completeness in place of any older one.
-    if (auto track = ZUTypeCast::as<ZUImage>(panel->getChildByTag(look.track))) {
+    if (auto track = at<ZUImage>(panel, look.track)) {
         const std::string& shownTrack = RES(kTrackShownImage);
         if (!shownTrack.empty()) {
             track->removeChildByTag(kOldFillTag);
@@ -230,7 +230,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     setLabel(panel, look.rewardCaption, L("str5141"));
     const size_t rewards = std::min<size_t>(data.RewardInfo.size(), kShownRewards);
     for (size_t i = 0; i < rewards; ++i) {
-        auto button = ZUTypeCast::as<ZUButton>(panel->getChildByTag(look.rewards[i]));
+        auto button = at<ZUButton>(panel, look.rewards[i]);
         if (!button) continue;
         const int number = (slot - 1) * kShownRewards + static_cast<int>(i) + 1;
         button->luaSetSelectorOnClicked([number](int) {

@@ -123,7 +123,7 @@ void overBoard(ZUWindow& wnd, const std::string& text, double y, int tag) {
     wnd.addChild(label, 1000, tag);
 }
 
-std::shared_ptr<ZUButton> vaseAt(const ZUWindow& wnd, int tag) { return ZUTypeCast::as<ZUButton>(wnd.getChildByTag(tag)); }
+std::shared_ptr<ZUButton> vaseAt(const ZUWindow& wnd, int tag) { return find<ZUButton>(&wnd, tag); }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ std::shared_ptr<ZUWindow> KnockModule::initControl() {
     auto wnd = ZUFunction::getUiById(kKnockWndTag);
     if (!wnd) return nullptr;
     wnd->setTag(kKnockWndTag);
-    if (auto box = ZUTypeCast::as<ZUPageScrollBox>(wnd->getChildByTag(kBoxTag))) box->setScrollVertical(false);
+    if (auto box = at<ZUPageScrollBox>(wnd, kBoxTag)) box->setScrollVertical(false);
     if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_KNOCK) && Clearance_re_knocktime() >= 0)
         overBoard(*wnd, freeText(Clearance_re_knocktime()), 185, kFreeLabelTag);
     overBoard(*wnd, L("str21254") + "0", 165, kPointsLabelTag);

@@ -118,9 +118,9 @@ void LuckyWheelModule::showLuckyWheelWindow(ZUDataTransStream& s) {
     auto wnd = ZUFunction::getUiById(kLuckyWheelWndTag);
     if (!wnd) return;
     wnd->setTag(kLuckyWheelWndTag);
-    if (auto close = ZUTypeCast::as<ZUButton>(kClose.findIn(wnd.get())))
+    if (auto close = at<ZUButton>(wnd.get(), kClose))
         close->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickClose>());
-    if (auto start = ZUTypeCast::as<ZUButton>(kStart.findIn(wnd.get()))) {
+    if (auto start = at<ZUButton>(wnd.get(), kStart)) {
         start->setTitle(L("str5092"));
         start->setTitleFontSize(F(14));
         start->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickStart>());
@@ -136,7 +136,7 @@ void LuckyWheelModule::fillSlots() {
     if (!back || !m_wheelItemInfo) return;
     for (int k = 1; k <= kSlots; ++k) {
         back->removeChildByTag(k, true);
-        auto light = ZUTypeCast::as<ZUImage>(back->getChildByTag(kFirstHighlightTag + k - 1));
+        auto light = find<ZUImage>(back, kFirstHighlightTag + k - 1);
         if (!light) continue;
         light->setIsVisible(false);
         light->setTransform(kTransforms[k - 1]);

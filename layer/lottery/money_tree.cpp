@@ -142,8 +142,8 @@ void MoneyTreeModule::showMoneyTreeNode() {
     node->setAnchorPoint({0, 0});
     node->setPosition(0, 0);
     panel->addChild(node, 1, kMoneyTreeNodeTag);
-    m_pButton3 = ZUTypeCast::as<ZUButton>(node->getChildByTag(kEnterBtnTag));
-    m_pLabel5 = ZUTypeCast::as<ZULabel>(node->getChildByTag(kCountLabelTag));
+    m_pButton3 = at<ZUButton>(node, kEnterBtnTag);
+    m_pLabel5 = at<ZULabel>(node, kCountLabelTag);
     if (auto hidden = ZUTypeCast::as<ZULabel>(kHiddenLabel.find())) {
         setLabel(hidden, hidden->getString(), color_lightgreen);
         hidden->setIsVisible(false);

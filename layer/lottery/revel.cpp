@@ -259,7 +259,7 @@ void WingAndRevelModule::initControl() {
     NodePtr face = dial();
     if (!face) return;
     for (int i = 1; i <= AWARD_NUM && static_cast<size_t>(i) <= m_stAwardItem.size(); ++i) {
-        auto slot = ZUTypeCast::as<ZUButton>(face->getChildByTag(i));
+        auto slot = at<ZUButton>(face, i);
         if (!slot) continue;
         const stRechargeItem& r = m_stAwardItem[i - 1];
         const FixedAward* fixed = fixedAward(r.usAwardType);
@@ -296,7 +296,7 @@ void WingAndRevelModule::onBtnGetGift(int tag) {
         return;
     }
     NodePtr wnd = window();
-    auto ticket = wnd ? ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kTicketTag)) : nullptr;
+    auto ticket = wnd ? at<ZUButton>(wnd, kTicketTag) : nullptr;
     if (ticket) {
         ticket->setButtonType(kGreyLook);
         ticket->setTitle(L("str0344"));
@@ -347,7 +347,7 @@ void WingAndRevelModule::onBtnStart() {
     NodePtr face = dial();
     if (!face) return;
     if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(true);
-    if (auto start = ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag))) {
+    if (auto start = at<ZUButton>(face, kStartTag)) {
         start->setIsTouchEnabled(false);
         start->setTitleImage(RES("qiandao/new00752.pn"));
     }
@@ -358,7 +358,7 @@ void WingAndRevelModule::onBtnStop() {
     if (face)
         if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
     m_nState = StopAsked;
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
         start->setTitle("");
         start->setTitleFontSize(F(13));
     }
@@ -366,11 +366,11 @@ void WingAndRevelModule::onBtnStop() {
 
 void WingAndRevelModule::LotterDrawRestart() {
     NodePtr face = dial();
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
         start->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnStart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
     }
-    if (auto lit = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexItem)) : nullptr)
+    if (auto lit = face ? at<ZUButton>(face, m_nIndexItem) : nullptr)
         lit->setBackgroundImage(RES("img/new00002.pn"));
     m_stDrawItem.reset();
     m_stAwardItem.clear();
@@ -459,11 +459,11 @@ void WingAndRevelModule::UpdateCurSelectAward() {
     m_nIndexPreItem = m_nIndexItem;
     m_nIndexItem = m_nIndexItem + 1 > AWARD_NUM ? 1 : m_nIndexItem + 1;
     NodePtr face = dial();
-    auto current = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexItem)) : nullptr;
+    auto current = face ? find<ZUButton>(face, m_nIndexItem) : nullptr;
     if (!current) return;
     current->setBackgroundImage(RES("img/new00003.pn"));
     if (m_nIndexPreItem != 0)
-        if (auto before = ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexPreItem)))
+        if (auto before = find<ZUButton>(face, m_nIndexPreItem))
             before->setBackgroundImage(RES("img/new00002.pn"));
     const bool dialog = confirmationOpen();
     if (!dialog && m_fSpeed != 0 && ++m_nTimerNum >= AWARD_NUM / 4) {
@@ -476,7 +476,7 @@ void WingAndRevelModule::UpdateCurSelectAward() {
         if (++m_nLostSteps >= AWARD_NUM) {
             m_drawAction.cancel();
             if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
-            if (auto start = ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag))) {
+            if (auto start = at<ZUButton>(face, kStartTag)) {
                 start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
                 start->setTitleImage(RES("qiandao/new00747.pn"));
                 start->setIsTouchEnabled(true);
@@ -511,7 +511,7 @@ void WingAndRevelModule::GetDrawAward() {
         count = "X1";
     }
     showMessage(formatTextKey("str20032", "*6" + name + count + "*0", m_nLeftDrawTimes));
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
         start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
         start->setIsTouchEnabled(true);

@@ -97,7 +97,7 @@ void MysticalBoard::showHistory() {
         popup->luaSetSelectorOnClose(on<&MysticalBoard::sendCloseHistoryMsg>());
         wnd->addChild(popup, 20, kReportPopupTag);
     }
-    auto list = ZUTypeCast::castNodeToListBox(kReportList.findIn(popup));
+    auto list = at<ZUListBox>(popup, kReportList);
     if (!list) return;
     list->removeAllItems();
     for (const stHistoryRecord& record : m_history->info) {
