@@ -208,7 +208,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
     auto answers = m_screen.find(kAnswerPanel);
     if (const stAnswerQuiz* q = question(p)) {
         const bool started = r.ucStatus != 0;
-        if (auto box = ZUTypeCast::castNodeToTextbox(m_screen.find(kQuestionPanel) ? m_screen.find(kQuestionPanel)->getChildByTag(kQuestionBoxTag) : nullptr))
+        if (auto box = find<ZUTextBox>(m_screen.find(kQuestionPanel), kQuestionBoxTag))
             box->setText(started ? std::to_string(p) + "." + q->szQuiz : L("str3009"));
         static constexpr const char* kNotStarted[4] = {"str3010", "str3011", "str3012", "str3013"};
         if (answers)
@@ -308,7 +308,7 @@ void AnswerGuessModule::questionEnter(int tag) {
     setAnswerHandlers(false);
     int seconds = 0;
     if (auto holder = m_screen.find(kCountdownPanel))
-        if (auto count = std::dynamic_pointer_cast<CountDownNode>(holder->getChildByTag(kCountdownTag)))
+        if (auto count = find<CountDownNode>(holder, kCountdownTag))
             seconds = count->getCurTime();
     Request(_MSG_QUIZGAME, MSG_QUIZ_ACTION_ANSWER)
         .u8(questionNum.value_or(0))

@@ -45,21 +45,20 @@ constexpr TagPath kMainHarvest{"10015-2"};
 
 constexpr ZUColor kWhite{255, 255, 255, 255};
 
-NodePtr child(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
-    if (!wnd) return nullptr;
-    NodePtr p = wnd->getChildByTag(panel);
-    return p ? p->getChildByTag(tag) : nullptr;
+// The node of kind T tagged `tag` in the panel tagged `panel`; null when it is not there.
+template <class T = ZUNode>
+std::shared_ptr<T> child(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
+    return find<T>(wnd, TagPath{panel, tag});
 }
 void hide(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
     if (NodePtr n = child(wnd, panel, tag)) n->setIsVisible(false);
 }
 std::shared_ptr<ZUButton> mainButton(const std::shared_ptr<ZUWindow>& wnd, bool harvestMode) {
-    if (!wnd) return nullptr;
-    return ZUTypeCast::as<ZUButton>((harvestMode ? kMainHarvest : kMainOpen).findIn(wnd.get()));
+    return find<ZUButton>(wnd, harvestMode ? kMainHarvest : kMainOpen);
 }
 void setText(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag, const std::string& text,
              std::optional<ZUColor> colour = std::nullopt) {
-    if (auto label = ZUTypeCast::as<ZULabel>(child(wnd, panel, tag))) {
+    if (auto label = child<ZULabel>(wnd, panel, tag)) {
         setLabel(label, text, colour);
         label->setIsVisible(true);
     }
@@ -314,7 +313,7 @@ void CornucopiaModule::recvReelData() {
     auto wnd = m_screen.window();
     if (!wnd) return;
     armClose();
-    if (auto one = ZUTypeCast::as<ZUButton>(child(wnd, kMiddlePanel, kOneTouch))) {
+    if (auto one = child<ZUButton>(wnd, kMiddlePanel, kOneTouch)) {
         titled(*one, "str3411", 13, kWhite);
         if (gold() >= cost) one->luaSetSelectorOnClicked(on<&CornucopiaModule::CeSBtn>());
         else one->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
@@ -469,7 +468,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             auto b = mainButton(wnd, true);
             if (!b) b = mainButton(wnd, false);
             if (b) b->setTag(kHarvestTag);
-            if (auto call = ZUTypeCast::as<ZUButton>(child(wnd, kRightPanel, kCallBtn))) {
+            if (auto call = child<ZUButton>(wnd, kRightPanel, kCallBtn)) {
                 call->setIsVisible(true);
                 titled(*call, "str5149", 10, {0, 255, 0, 255});
                 call->luaSetSelectorOnClicked(on<&CornucopiaModule::recruitmine>());
@@ -554,7 +553,7 @@ void CornucopiaModule::V_time() {
 void CornucopiaModule::cornucopia_setcount() {
     ++m_second;
     auto wnd = m_screen.window();
-    auto digit = ZUTypeCast::as<ZUImage>(child(wnd, kRightPanel, kDigitTag));
+    auto digit = child<ZUImage>(wnd, kRightPanel, kDigitTag);
     if (m_second <= 5) {
         if (digit) {
             const double cell = 6 - m_second;

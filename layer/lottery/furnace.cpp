@@ -67,11 +67,6 @@ FurnaceModule* furnace() { return layerModule<FurnaceModule>(); }
 
 uint32_t gold() { return Hero::getSingleton() ? Hero::getSingleton()->getEmoney() : 0; }
 
-NodePtr panelChild(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
-    NodePtr p = wnd ? wnd->getChildByTag(panel) : nullptr;
-    return p ? p->getChildByTag(tag) : nullptr;
-}
-
 std::shared_ptr<ZULabel> newWhiteLabel(ZUNode& panel, int tag, double size, double x, double y) {
     return addLabel(panel, L("label_text"), size, x, y, getColorWhite(), tag);
 }
@@ -106,7 +101,7 @@ void buildPanel(ZUWindow& wnd, const SlotLook& look, double x) {
 
 // Sets the action button's title, look and press together, only when the title resolves.
 void setAction(const std::shared_ptr<ZUWindow>& wnd, int slot, const char* title, int look, ClickHandler press) {
-    auto button = ZUTypeCast::as<ZUButton>(panelChild(wnd, kSlotLook[slot - 1].panel, kSlotLook[slot - 1].action));
+    auto button = find<ZUButton>(wnd, TagPath{kSlotLook[slot - 1].panel, kSlotLook[slot - 1].action});
     if (!button || !setTitleImageIfPresent(*button, title)) return;
     button->setButtonType(look);
     button->luaSetSelectorOnClicked(std::move(press));

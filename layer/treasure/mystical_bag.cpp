@@ -81,7 +81,7 @@ void MysticalBoard::onClickHistoryBtn() {
 void MysticalBoard::showHistory() {
     auto wnd = m_screen.window();
     if (!m_history || !wnd) return;
-    auto popup = std::dynamic_pointer_cast<TipWindow>(wnd->getChildByTag(kReportPopupTag));
+    auto popup = find<TipWindow>(wnd, kReportPopupTag);
     if (!popup) {
         popup = TipWindow::newWindow();
         popup->setContentSize({SX(kPopup.width), SY(kPopup.height)});
