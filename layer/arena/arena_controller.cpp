@@ -460,9 +460,9 @@ void ArenaController::fillArenaHistory(const std::optional<NearestArenaHistory>&
     for (const vecArenaHistory& h : m_listArenaHistory) {
         NodePtr row = ZUFunction::getUiByZipAndId(kArenaPackage, kFightRowNode);
         if (!row) return;
-        NodePtr label = row->getChildByTag(kRowLabelTag);
+        NodePtr label = find(row, kRowLabelTag);
         if (!label) return;
-        if (NodePtr back = row->getChildByTag(kRowBackgroundTag)) {
+        if (NodePtr back = find(row, kRowBackgroundTag)) {
             const double w = back->getContentSize().width;
             if (w > 0) back->setScaleX(row->getContentSize().width / w);
         }

@@ -288,9 +288,9 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
 void BattleRewards::actionMoveEnd() {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
+    if (NodePtr portrait = find(wnd, 4)) portrait->setIsVisible(true);
     m_show.start(on<&BattleRewards::updateShow>(), 0.01);
-    if (NodePtr rating = wnd->getChildByTag(6)) {
+    if (NodePtr rating = find(wnd, 6)) {
         rating->setIsVisible(true);
         rating->setScale(2);
     }
@@ -298,7 +298,7 @@ void BattleRewards::actionMoveEnd() {
 
 void BattleRewards::updateShow() {
     auto wnd = m_wnd.get();
-    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    NodePtr rating = find(wnd, 6);
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;
@@ -318,7 +318,7 @@ void BattleRewards::actionEnd() {
     playEffectMusic(kBurstSound);
     wnd->removeChildByTag(kBurstTag);
     for (int i = 0; i < 3; ++i) {
-        NodePtr row = wnd->getChildByTag(kRowTags[i]);
+        NodePtr row = find(wnd, kRowTags[i]);
         if (!row || row->getIsVisible()) continue;
         row->setIsVisible(true);
         if (i < 2) addBurstAt(kRowTags[i + 1]);
@@ -359,7 +359,7 @@ void BattleRewards::updateTime() {
     if (!wnd || !m_posY || !m_pos) return;
     m_posY = *m_posY - SY(10);
     if (*m_posY > *m_pos) {
-        if (NodePtr falling = wnd->getChildByTag(kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
+        if (NodePtr falling = find(wnd, kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
         return;
     }
     m_fall.cancel();
@@ -371,7 +371,7 @@ void BattleRewards::updateTime() {
 
 void BattleRewards::moveEnd() {
     auto wnd = m_wnd.get();
-    NodePtr box = wnd ? wnd->getChildByTag(kChestTag) : nullptr;
+    NodePtr box = find(wnd, kChestTag);
     if (!box) return;
     box->setIsVisible(true);
     if (box->getChildByTag(kChestTag)) return;
@@ -389,7 +389,7 @@ void BattleRewards::moveEnd() {
 void BattleRewards::onClickBox() {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    if (NodePtr box = wnd->getChildByTag(kChestTag)) box->removeChildByTag(kChestTag);
+    if (NodePtr box = find(wnd, kChestTag)) box->removeChildByTag(kChestTag);
     if (auto* c = chest())
         if (std::shared_ptr<ZUWindow> chestWnd = c->showBattleRewardsWnd()) wnd->addChild(chestWnd, 100, kChestWndTag);
 }

@@ -178,7 +178,7 @@ void GameCopyController::joinInTeam(int, int itemTag, int) {
 void GameCopyController::GameCopyController_showBattleCopyName() {
     if (m_battleCopyName)
         if (NodePtr battle = dungeon::battleNode())
-            if (NodePtr holder = battle->getChildByTag(kBannerParentTag)) {
+            if (NodePtr holder = find(battle, kBannerParentTag)) {
                 auto label = ZULabel::labelWithStringFont(*m_battleCopyName, DEFAULT_FONT_NAME(), F(30));
                 label->setAnchorPoint({0.5, 1});
                 label->setColor({255, 255, 255, 255});

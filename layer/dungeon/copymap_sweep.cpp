@@ -296,7 +296,7 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
     showCount(static_cast<int64_t>(std::trunc(shown)));
     auto time = at<ZULabel>(panel, kTimeTag);
     if (*turns == 0) {
-        if (NodePtr holder = panel->getChildByTag(kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
+        if (NodePtr holder = find(panel, kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
         if (bSys && time) time->setString("00:00:00");
     }
     if (!bSys) {

@@ -115,7 +115,7 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         addLabel(*wnd, L("strke000027"), 14, 340, 285, std::nullopt, 102);
         addLabel(*wnd, std::to_string(m_frequency.used.value_or(0)), 14, 400, 285, kRed, 103);
         if (node)
-            if (NodePtr hidden = node->getChildByTag(10752)) hidden->setIsVisible(false);
+            if (NodePtr hidden = find(node, 10752)) hidden->setIsVisible(false);
     } else if (kind == kDemonInstance) {
         m_wushuang_mowang_mark = 1;
         node = ZUFunction::getUiByZipAndId(kCopyWndTag, kStageNodeTag);
@@ -177,7 +177,7 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         addLabel(*buy, "(" + std::to_string(buys) + ")", 12, 45, -8, std::nullopt, 1);
         // The buy button and the list frame both carry tag 4: the button stands first, so that
         // "2023-4" reaches it and "2023-4-7" still finds the frame's group-name label.
-        NodePtr frame = wnd->getChildByTag(4);
+        NodePtr frame = find(wnd, 4);
         if (frame) wnd->removeChild(frame, false);
         wnd->addChild(buy, 2, 4);
         if (frame) wnd->addChild(frame, frame->getZOrder(), 4);

@@ -163,14 +163,14 @@ void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEA
 void BattleRewards_MoneyTree::actionMoveEnd() {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
+    if (NodePtr portrait = find(wnd, 4)) portrait->setIsVisible(true);
     m_show.start(on<&BattleRewards_MoneyTree::updateShow>(), 0.01);
-    if (NodePtr rating = wnd->getChildByTag(6)) rating->setIsVisible(true);
+    if (NodePtr rating = find(wnd, 6)) rating->setIsVisible(true);
 }
 
 void BattleRewards_MoneyTree::updateShow() {
     std::shared_ptr<ZUWindow> wnd = window();
-    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    NodePtr rating = find(wnd, 6);
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;

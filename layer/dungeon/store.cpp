@@ -207,8 +207,8 @@ void Store::recvData(ZUDataTransStream& s) {
     LookfaceParser* parser = LookfaceParser::getSingleton();
     bool revealHooked = false;
     for (int c = 1; cells && c <= kChests; ++c) {
-        NodePtr cell = cells->getChildByTag(c);
-        NodePtr chest = cell ? cell->getChildByTag(c) : nullptr;
+        NodePtr cell = find(cells, c);
+        NodePtr chest = find(cell, c);
         std::shared_ptr<ZUAnimationNode> anim = parser ? parser->getAnimationWithFPS(1032, 1032, 20) : nullptr;
         if (!cell || !chest || !anim) continue;
         chest->setIsVisible(false);
@@ -228,12 +228,12 @@ void Store::recvData(ZUDataTransStream& s) {
 void Store::reveal() {
     std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd) return;
-    NodePtr panel = wnd->getChildByTag(kPanelTag);
+    NodePtr panel = find(wnd, kPanelTag);
     if (panel) {
         panel->setIsVisible(false);
-        if (NodePtr cells = panel->getChildByTag(kCellsTag))
+        if (NodePtr cells = find(panel, kCellsTag))
             for (int c = 1; c <= kChests; ++c)
-                if (NodePtr cell = cells->getChildByTag(c)) cell->removeChildByTag(50 + c);
+                if (NodePtr cell = find(cells, c)) cell->removeChildByTag(50 + c);
     }
     std::shared_ptr<ActionNode> last;
     for (size_t i = 0; i < won.size(); ++i) {

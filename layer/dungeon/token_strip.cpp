@@ -45,7 +45,7 @@ double fractionOf(int64_t count, int64_t need) {
 
 // Shows the left part of a fill image, the fraction of the background's width, at full height.
 void cropFill(ZUNode& parent, int fillTag, int backTag, double fraction) {
-    NodePtr back = parent.getChildByTag(backTag);
+    NodePtr back = find(&parent, backTag);
     auto fill = find<ZUImage>(&parent, fillTag);
     if (!back || !fill) return;
     const ZUSize size = back->getContentSize();
@@ -55,8 +55,8 @@ void cropFill(ZUNode& parent, int fillTag, int backTag, double fraction) {
 
 // Centres a label horizontally over a bar background, at the background's height.
 void centreOver(ZUNode& parent, int labelTag, int backTag) {
-    NodePtr back = parent.getChildByTag(backTag);
-    NodePtr label = parent.getChildByTag(labelTag);
+    NodePtr back = find(&parent, backTag);
+    NodePtr label = find(&parent, labelTag);
     if (!back || !label) return;
     label->setAnchorPoint({0.5, 0});
     label->setPosition(back->getPosition().x + back->getContentSize().width / 2, back->getPosition().y);

@@ -333,7 +333,7 @@ void LotteryBoatModule::updataBorrowCost() {
     NodePtr f = frame();
     if (!f || !mLotteryInfo) return;
     auto price = [&](int level) { return BORROW_PER_COST[level] ? std::to_string(*BORROW_PER_COST[level]) : std::string(); };
-    if (NodePtr first = f->getChildByTag(kFirstPriceTag)) {
+    if (NodePtr first = find(f, kFirstPriceTag)) {
         setLabel(first, mLotteryInfo->leftCounts > 0 ? formatTextKey("str30102", mLotteryInfo->leftCounts)
                                                      : price(1) + L("str30101"));
         // The free-arrows line while that event runs.
@@ -344,7 +344,7 @@ void LotteryBoatModule::updataBorrowCost() {
         if (running) {
             const int64_t n = std::max<int64_t>(0, static_cast<int64_t>(mLotteryInfo->leftCounts) - 2);
             const std::string text = formatTextKey("str3366", n);
-            if (NodePtr line = first->getChildByTag(kFreeLineTag)) setLabel(line, text);
+            if (NodePtr line = find(first, kFreeLineTag)) setLabel(line, text);
             else addLabel(*first, text, 10, -10, -14, getColorGreen(), kFreeLineTag);
         }
     }

@@ -180,7 +180,7 @@ void CornucopiaModule::cornucopia_ClickBtn2() {
 
 void CornucopiaModule::addLock(int panelTag, const char* first, const char* second) {
     auto wnd = m_screen.window();
-    NodePtr panel = wnd ? wnd->getChildByTag(panelTag) : nullptr;
+    NodePtr panel = find(wnd, panelTag);
     if (!panel || panel->getChildByTag(kLockTag)) return;
     const ZUSize size = panel->getContentSize();
     auto lock = ZUNode::node();
@@ -318,7 +318,7 @@ void CornucopiaModule::recvReelData() {
         if (gold() >= cost) one->luaSetSelectorOnClicked(on<&CornucopiaModule::CeSBtn>());
         else one->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
     }
-    NodePtr middle = wnd->getChildByTag(kMiddlePanel);
+    NodePtr middle = find(wnd, kMiddlePanel);
     if (middle && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_CONNUCOPIA) && !middle->getChildByTag(kEventLabelTag))
         if (auto label = addLabel(*middle, L("str5158"), 13, 0, 85, color_green, kEventLabelTag)) {
             label->setAnchorPoint({0.5, 0});
@@ -365,7 +365,7 @@ bool CornucopiaModule::mine(uint32_t subAction, ZUDataTransStream* stream) {
 
 void CornucopiaModule::removeSeats() {
     auto wnd = m_screen.window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRightPanel) : nullptr;
+    NodePtr panel = find(wnd, kRightPanel);
     if (!panel) return;
     for (int i = 0; i < kSeatCount; ++i)
         if (panel->getChildByTag(kFirstSeat + i)) panel->removeChildByTag(kFirstSeat + i);
@@ -444,7 +444,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             hide(wnd, kRightPanel, 10026);
         }
     }
-    NodePtr panel = wnd->getChildByTag(kRightPanel);
+    NodePtr panel = find(wnd, kRightPanel);
     if (!panel) return;
     const ZUSize ps = panel->getContentSize();
     const ZUPoint seatAt[] = {{54, 84}, {10, 40}, {10, 128}, {98, 40}, {98, 128}};

@@ -181,7 +181,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     auto wnd = m_screen.window();
     if (!wnd) return;
     const SlotLook& look = kSlotLook[slot - 1];
-    NodePtr panel = wnd->getChildByTag(look.panel);
+    NodePtr panel = find(wnd, look.panel);
     if (!panel) return;
     const uint32_t c = data.Completeness;
     const ClickHandler shortage = on<&FurnaceModule::buzhu>();

@@ -190,7 +190,7 @@ void LuckyWheelModule::startPlay(ZUDataTransStream& s) {
     setStartEnabled(false);
     if (NodePtr back = m_screen.find(kBack))
         for (int k = 0; k < kSlots; ++k)
-            if (NodePtr light = back->getChildByTag(kFirstHighlightTag + k)) light->setIsVisible(false);
+            if (NodePtr light = find(back, kFirstHighlightTag + k)) light->setIsVisible(false);
     m_startWheelInfo = std::move(*result);
     m_spinTurn = 1;
     m_spinGapTime = START_SPIN_TIME;
@@ -207,8 +207,8 @@ void LuckyWheelModule::tick() {
     if (m_spinTurn > kSlots) m_spinTurn = 1;
     if (NodePtr back = m_screen.find(kBack)) {
         const int before = m_spinTurn == 1 ? kSlots : m_spinTurn - 1;
-        if (NodePtr off = back->getChildByTag(kFirstHighlightTag + before - 1)) off->setIsVisible(false);
-        if (NodePtr on = back->getChildByTag(kFirstHighlightTag + m_spinTurn - 1)) on->setIsVisible(true);
+        if (NodePtr off = find(back, kFirstHighlightTag + before - 1)) off->setIsVisible(false);
+        if (NodePtr on = find(back, kFirstHighlightTag + m_spinTurn - 1)) on->setIsVisible(true);
     }
     if (m_spinGapTime + kEpsilon >= END_SPIN_TIME && m_wheelItemInfo && m_startWheelInfo) {
         const auto& prizes = m_wheelItemInfo->prizes;

@@ -269,13 +269,13 @@ void WingAndRevelModule::initControl() {
         if (path.empty()) continue;
         slot->setTitleImage(path);
         const std::string count = r.usAwardType == kMoney ? lottery_parts::tenThousands(r.nNum) : std::to_string(r.nNum);
-        if (NodePtr label = slot->getChildByTag(kCountLabelTag)) setLabel(label, count);
+        if (NodePtr label = find(slot, kCountLabelTag)) setLabel(label, count);
         else {
             auto l = addLabel(*slot, count, 9, 41, 5, std::nullopt, kCountLabelTag);
             l->setAnchorPoint({1, 0});
         }
         if (item) {
-            if (NodePtr label = slot->getChildByTag(kNameLabelTag)) setLabel(label, item->name);
+            if (NodePtr label = find(slot, kNameLabelTag)) setLabel(label, item->name);
             else {
                 auto l = addLabel(*slot, item->name, 8, 23, 0, colorSkyBlue(), kNameLabelTag);
                 l->setAnchorPoint({0.5, 1});
@@ -346,7 +346,7 @@ void WingAndRevelModule::onBtnStart() {
     if (!m_stDrawItem) SendDrawAward();
     NodePtr face = dial();
     if (!face) return;
-    if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(true);
+    if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(true);
     if (auto start = at<ZUButton>(face, kStartTag)) {
         start->setIsTouchEnabled(false);
         start->setTitleImage(RES("qiandao/new00752.pn"));
@@ -356,7 +356,7 @@ void WingAndRevelModule::onBtnStart() {
 void WingAndRevelModule::onBtnStop() {
     NodePtr face = dial();
     if (face)
-        if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
+        if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
     m_nState = StopAsked;
     if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
         start->setTitle("");
@@ -475,7 +475,7 @@ void WingAndRevelModule::UpdateCurSelectAward() {
         // The prize stands on no slot: one more full turn, then the wheel stops without a word.
         if (++m_nLostSteps >= AWARD_NUM) {
             m_drawAction.cancel();
-            if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
+            if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
             if (auto start = at<ZUButton>(face, kStartTag)) {
                 start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
                 start->setTitleImage(RES("qiandao/new00747.pn"));
@@ -503,7 +503,7 @@ void WingAndRevelModule::GetDrawAward() {
     if (!prize || !m_stDrawItem) return;
     NodePtr face = dial();
     if (face)
-        if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
+        if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
     std::string name, count = "*4" + std::to_string(m_stDrawItem->nNum);
     if (const FixedAward* fixed = fixedAward(m_stDrawItem->usAwardType)) name = L(fixed->name);
     else if (const ItemInfoRecord* item = itemOf(m_stDrawItem->idItemType)) {

@@ -200,7 +200,7 @@ void NewTurnTableModule::Window() {
     bindPressAt(box, "8", on<&NewTurnTableModule::onClickContinuousRotate>());
     bindPressAt(box, "9", on<&NewTurnTableModule::onClickInfoBtn>());
     bindPressAt(box, "7", on<&NewTurnTableModule::onClickGetCoupon>());
-    if (NodePtr last = box->getChildByTag(kLastDayTag)) {
+    if (NodePtr last = find(box, kLastDayTag)) {
         if (m_nFlag > 0) last->setIsVisible(false);
         else
             setLabel(last, L("strke000054") + std::to_string(m_nData1 % 10000 / 100) + L("strdov00010") +
@@ -450,7 +450,7 @@ void NewTurnTableModule::showMoveAnimation() {
     NodePtr box = container();
     if (!box || !m_nItemInfo || !m_nTurnTableInfo) return;
     const bool one = m_nOneFlag == 1;
-    NodePtr couponButton = box->getChildByTag(kCouponTag);
+    NodePtr couponButton = find(box, kCouponTag);
     const ZUPoint couponAt = couponButton ? couponButton->getPosition() : ZUPoint{};
     const ZUSize boxSize = box->getContentSize();
     int n = 0;
@@ -474,7 +474,7 @@ void NewTurnTableModule::showMoveAnimation() {
         }
         if (!won) continue;
         ++n;
-        NodePtr button = box->getChildByTag(kFirstSlotTag + k - 1);
+        NodePtr button = find(box, kFirstSlotTag + k - 1);
         if (!button) continue;
         std::string picture;
         std::optional<std::string> name;

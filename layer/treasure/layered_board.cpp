@@ -215,7 +215,7 @@ void setLayerButtonLook(const std::shared_ptr<ZUButton>& button, bool grey, bool
 }
 
 void drawLayerNumber(const std::shared_ptr<ZUWindow>& wnd, int64_t number) {
-    NodePtr panel = wnd ? wnd->getChildByTag(kLayerNumberTag) : nullptr;
+    NodePtr panel = find(wnd, kLayerNumberTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     std::vector<int> digits;  // lowest first

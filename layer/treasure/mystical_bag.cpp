@@ -123,7 +123,7 @@ void MysticalBoard::showHistoryStatus() {
     if (wnd->getChildByTag(kNewReportMarkTag)) return;
     auto mark = NewImageNode(kNewReportImage);
     if (!mark) return;
-    if (NodePtr button = wnd->getChildByTag(kReportButtonTag)) {
+    if (NodePtr button = find(wnd, kReportButtonTag)) {
         mark->setAnchorPoint(ANCHOR_CENTER);
         mark->setPosition(button->getPosition().x + button->getContentSize().width, button->getPosition().y + button->getContentSize().height);
     }
