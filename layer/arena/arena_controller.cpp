@@ -289,7 +289,7 @@ void ArenaController::showArenaWnd() {
         hero->setButtonType(ZUButton::EnumBtnType9Atlas);
         hero->luaSetSelectorOnClicked(on<&ArenaController::onHeroRanking>());
     }
-    if (NodePtr background = kBackground.findIn(wnd.get())) wnd->reorderChild(background, -1000);
+    if (NodePtr background = find(wnd, kBackground)) wnd->reorderChild(background, -1000);
     auto picture = at<ZUDragNode>(wnd.get(), kPicture);
     auto rank = at<ZUDragNode>(wnd.get(), kRankArea);
     auto counters = at<ZUDragNode>(wnd.get(), kCounters);
@@ -304,7 +304,7 @@ void ArenaController::showArenaWnd() {
         counters->setDragEnabled(false);
         auto clear = at<ZUButton>(wnd.get(), kClearCd);
         auto buy = at<ZUButton>(wnd.get(), kBuyTimes);
-        NodePtr holder = kCoolDownHolder.findIn(wnd.get());
+        NodePtr holder = find(wnd, kCoolDownHolder);
         if (clear && buy && holder) {
             clear->luaSetSelectorOnClicked(on<&ArenaController::onClearCd>());
             buy->setTitle(L("str30185"));
@@ -315,7 +315,7 @@ void ArenaController::showArenaWnd() {
             coolDown->setPosition(0, 0);
             holder->addChild(coolDown, 0, kCoolDownTag);
         }
-        if (NodePtr back = kRankBackground.findIn(wnd.get())) {
+        if (NodePtr back = find(wnd, kRankBackground)) {
             const ZUSize have = back->getContentSize(), want = rank->getContentSize();
             if (have.width > 0) back->setScaleX(want.width / have.width);
             if (have.height > 0) back->setScaleY(want.height / have.height);

@@ -323,7 +323,7 @@ void BattleStrengthenModule::fillBattleStrengthenWndData() {
         if (n % kPerPage == 1 && n != first) break;
         std::shared_ptr<ZUDragNode> cell = BattleStrengthen1::initControl(n);
         if (!cell) break;
-        NodePtr icon = kGrowCellIcon.findIn(cell);
+        NodePtr icon = find(cell, kGrowCellIcon);
         auto plate = at<ZUImage>(cell, kGrowCellPlate);
         auto label = at<ZULabel>(cell, kGrowCellState);
         if (!icon || !plate || !label) continue;

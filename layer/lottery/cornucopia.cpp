@@ -157,7 +157,7 @@ void CornucopiaModule::cornucopia_ClickBtn() {
     auto wnd = m_screen.window();
     if (!luaIsUnlock(UNLOCK_TYPE_TYPE7)) {
         addLock(kLeftPanel, "str3033", "str3036");
-        if (auto b = kMoneyTreeBtn.findIn(wnd.get())) b->setIsVisible(false);
+        if (auto b = find(wnd, kMoneyTreeBtn)) b->setIsVisible(false);
     }
     if (!luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
         hide(wnd, kMiddlePanel, kOneTouch);
@@ -430,7 +430,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
         hide(wnd, kMiddlePanel, kTenTouch);
         addLock(kMiddlePanel, "str3033", "str3036");
         if (!luaIsUnlock(UNLOCK_TYPE_TYPE7)) {
-            if (auto b = kMoneyTreeBtn.findIn(wnd.get())) b->setIsVisible(false);
+            if (auto b = find(wnd, kMoneyTreeBtn)) b->setIsVisible(false);
             addLock(kLeftPanel, "str3033", "str3036");
         }
     }
