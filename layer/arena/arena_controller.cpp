@@ -205,9 +205,7 @@ void ArenaController::load() {
     LAYER_NAME_IN(ARENASCRITP_ADD_PVP_TIMES, _MSG_ARENA);
     LAYER_NAME_IN(ARENASCRITP_CHECK_BATTLE_LIFT, _MSG_ARENA);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvArenaInfo();
-        }, _MSG_ARENA, 0, nullptr);
+        centre->luaRegistCommand(on<&ArenaController::recvArenaInfo>(), _MSG_ARENA, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("ArenaController_openWnd", [] { ArenaController_openWnd(); });
         host->registerEntry("challengeView_sendBuyByHufuMsg", [] { challengeView_sendBuyByHufuMsg(); });
@@ -287,14 +285,14 @@ void ArenaController::showArenaWnd() {
     if (!wnd) return;
     if (const std::string title = RES("img/new00312.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto hero = ZUTypeCast::castNodeToButton(kHeroRanking.findIn(wnd.get()))) {
+    if (auto hero = at<ZUButton>(wnd.get(), kHeroRanking)) {
         hero->setButtonType(ZUButton::EnumBtnType9Atlas);
-        hero->luaSetSelectorOnClicked(onPress<&ArenaController::onHeroRanking>());
+        hero->luaSetSelectorOnClicked(on<&ArenaController::onHeroRanking>());
     }
-    if (NodePtr background = kBackground.findIn(wnd.get())) wnd->reorderChild(background, -1000);
-    auto picture = ZUTypeCast::castNodeToDragNode(kPicture.findIn(wnd.get()));
-    auto rank = ZUTypeCast::castNodeToDragNode(kRankArea.findIn(wnd.get()));
-    auto counters = ZUTypeCast::castNodeToDragNode(kCounters.findIn(wnd.get()));
+    if (NodePtr background = find(wnd, kBackground)) wnd->reorderChild(background, -1000);
+    auto picture = at<ZUDragNode>(wnd.get(), kPicture);
+    auto rank = at<ZUDragNode>(wnd.get(), kRankArea);
+    auto counters = at<ZUDragNode>(wnd.get(), kCounters);
     if (picture && rank && counters) {
         for (const auto& framed : {picture, rank}) {
             framed->setFrameType(ZUDragNode::EnumFrameTypeLine);
@@ -304,20 +302,20 @@ void ArenaController::showArenaWnd() {
         counters->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
         counters->setFrameVisibled(false);
         counters->setDragEnabled(false);
-        auto clear = ZUTypeCast::castNodeToButton(kClearCd.findIn(wnd.get()));
-        auto buy = ZUTypeCast::castNodeToButton(kBuyTimes.findIn(wnd.get()));
-        NodePtr holder = kCoolDownHolder.findIn(wnd.get());
+        auto clear = at<ZUButton>(wnd.get(), kClearCd);
+        auto buy = at<ZUButton>(wnd.get(), kBuyTimes);
+        NodePtr holder = find(wnd, kCoolDownHolder);
         if (clear && buy && holder) {
-            clear->luaSetSelectorOnClicked(onPress<&ArenaController::onClearCd>());
+            clear->luaSetSelectorOnClicked(on<&ArenaController::onClearCd>());
             buy->setTitle(L("str30185"));
             buy->setTitleFontSize(F(12));
-            buy->luaSetSelectorOnClicked(onPress<&ArenaController::onBuyTimes>());
+            buy->luaSetSelectorOnClicked(on<&ArenaController::onBuyTimes>());
             auto coolDown = newCountDownNode();
             if (!coolDown) return;
             coolDown->setPosition(0, 0);
             holder->addChild(coolDown, 0, kCoolDownTag);
         }
-        if (NodePtr back = kRankBackground.findIn(wnd.get())) {
+        if (NodePtr back = find(wnd, kRankBackground)) {
             const ZUSize have = back->getContentSize(), want = rank->getContentSize();
             if (have.width > 0) back->setScaleX(want.width / have.width);
             if (have.height > 0) back->setScaleY(want.height / have.height);
@@ -406,10 +404,10 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         ++index;
         NodePtr card = ZUFunction::getUiByZipAndId(kArenaPackage, kCardNode);
         if (!card) continue;
-        auto info = ZUTypeCast::castNodeToButton(card->getChildByTag(kCardInfoTag));
-        auto name = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardNameTag));
-        auto level = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardLevelTag));
-        auto rank = ZUTypeCast::castNodeToLabel(card->getChildByTag(kCardRankTag));
+        auto info = at<ZUButton>(card, kCardInfoTag);
+        auto name = at<ZULabel>(card, kCardNameTag);
+        auto level = at<ZULabel>(card, kCardLevelTag);
+        auto rank = at<ZULabel>(card, kCardRankTag);
         if (!info || !name || !level || !rank) continue;
         card->setAnchorPoint({0, 0});
         card->setPosition(kCardSpacing * (index - 1), kCardBottom);
@@ -430,14 +428,14 @@ void ArenaController::fillOtherPlayerInfo(const std::optional<AllArenaPlayer>& p
         fight->setContentSize({SX(50), SY(85)});
         fight->setAnchorPoint({0.5, 0});
         fight->setPosition(foot.x, foot.y);
-        fight->luaSetSelectorOnClicked(onPress<&ArenaController::onChallenge>());
+        fight->luaSetSelectorOnClicked(on<&ArenaController::onChallenge>());
         card->addChild(fight, 1, index);
         // The information button takes the same tag; it goes after the challenge button, so that
         // the card's path by tag (the challenge guide's "1012-3-21-101-1") finds the challenge.
         if (!infoImage.empty()) info->setTitleImage(infoImage);
         card->removeChild(info, false);
         card->addChild(info, info->getZOrder(), index);
-        info->luaSetSelectorOnClicked(onPress<&ArenaController::onViewPlayer>());
+        info->luaSetSelectorOnClicked(on<&ArenaController::onViewPlayer>());
         cards->addChild(card, 0, kCardNode);
     }
 }
@@ -462,9 +460,9 @@ void ArenaController::fillArenaHistory(const std::optional<NearestArenaHistory>&
     for (const vecArenaHistory& h : m_listArenaHistory) {
         NodePtr row = ZUFunction::getUiByZipAndId(kArenaPackage, kFightRowNode);
         if (!row) return;
-        NodePtr label = row->getChildByTag(kRowLabelTag);
+        NodePtr label = find(row, kRowLabelTag);
         if (!label) return;
-        if (NodePtr back = row->getChildByTag(kRowBackgroundTag)) {
+        if (NodePtr back = find(row, kRowBackgroundTag)) {
             const double w = back->getContentSize().width;
             if (w > 0) back->setScaleX(row->getContentSize().width / w);
         }
@@ -507,7 +505,7 @@ void ArenaController::onChallenge(int tag) {
     const Hero* hero = Hero::getSingleton();
     if (hero && (hero->iSATeamLeader() || hero->isATeamMember())) {
         m_tmpTag = tag;
-        luashowConfirmationWindow(L("str3172"), WIN_YES_NO, onPress<&ArenaController::onLeaveTeam>());
+        luashowConfirmationWindow(L("str3172"), WIN_YES_NO, on<&ArenaController::onLeaveTeam>());
         return;
     }
     challenge(tag);

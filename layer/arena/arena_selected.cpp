@@ -34,14 +34,14 @@ void ArenaSelectedController::show(int index) {
     if (!wnd) return;
     if (const std::string title = RES("img/titile56.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto frame = ZUTypeCast::castNodeToDragNode(kFrame.findIn(wnd.get()))) {
+    if (auto frame = at<ZUDragNode>(wnd.get(), kFrame)) {
         frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
         frame->setFrameVisibled(false);
     }
     if (!m_screen.open<&ArenaSelectedController::onClose>(wnd)) return;
     m_screen.bindEvent<&ArenaSelectedController::onEvent>();
-    m_screen.bindPress<&ArenaSelectedController::onPress>(kView);
-    m_screen.bindPress<&ArenaSelectedController::onPress>(kChallenge);
+    m_screen.bind<&ArenaSelectedController::onPress>(kView);
+    m_screen.bind<&ArenaSelectedController::onPress>(kChallenge);
     m_mark = index;
 }
 

@@ -9,6 +9,7 @@
 #include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 
 #include <algorithm>
@@ -160,9 +161,7 @@ void registerHooks(const std::string& prefix, void (*clear)()) {
         auto* m = layerModule<M>();
         answer(m ? m->checkAi() : Global1000_RetType);
     });
-    host->registerEntry(prefix + "_stopAi", [] {
-        if (auto* m = layerModule<M>()) m->stopAi();
-    });
+    host->registerEntry(prefix + "_stopAi", std::function<void()>(on<&M::stopAi>()));
     host->registerEntry(prefix + "_clearData", [clear] { clear(); });
 }
 

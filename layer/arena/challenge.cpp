@@ -87,7 +87,7 @@ void Challenge::showWnd() {
     auto* m = layerModule<Challenge>();
     if (!m || !m->m_screen.open<&Challenge::releaseControl>(initControl())) return;
     for (const TagPath& path : {kEliteButton, kDemonButton, kArenaButton})
-        if (auto button = m->m_screen.find<ZUButton>(path)) button->luaSetSelectorOnClicked(onPress<&Challenge::onClickeType>());
+        if (auto button = m->m_screen.find<ZUButton>(path)) button->luaSetSelectorOnClicked(on<&Challenge::onClickeType>());
 }
 
 void Challenge::onClickeType(int tag) {

@@ -221,9 +221,7 @@ void refreshPvPValueWnd() {
 
 void challengeView::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvData();
-        }, _MSG_INSTANCE_MENU, 0, nullptr);
+        centre->luaRegistCommand(on<&challengeView::recvData>(), _MSG_INSTANCE_MENU, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("challengeView_sendData", [] { challengeView_sendData(); });
         host->registerEntry("refreshPvPValueWnd", [] { refreshPvPValueWnd(); });
@@ -312,7 +310,7 @@ void challengeView::Window() {
     m_screen.bindEvent<&challengeView::showWin>();
     if (auto wnd = m_screen.window()) wnd->setBackButtonVisibled(false);
     if (auto close = m_screen.at<ZUButton>(kClose)) {
-        close->luaSetSelectorOnClicked(onPress<&challengeView::CloseWin>());
+        close->luaSetSelectorOnClicked(on<&challengeView::CloseWin>());
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(4.0, 4.0);
     }
@@ -329,9 +327,9 @@ void challengeView::setWindow() {
         if (c.buy)
             if (auto buy = m_screen.at<ZUButton>(panelPath(c.buy))) {
                 buy->setBackgroundImage(plus);
-                buy->luaSetSelectorOnClicked(onPress<&challengeView::BuyCheck>());
+                buy->luaSetSelectorOnClicked(on<&challengeView::BuyCheck>());
             }
-        m_screen.bindPress<&challengeView::onCheck>(panelPath(c.entry));
+        m_screen.bind<&challengeView::onCheck>(panelPath(c.entry));
     }
     for (size_t i = 0; i < kColumns.size(); ++i) {
         if (NodePtr picture = m_screen.find(panelPath(kColumns[i].picture))) getshowTip(*picture, kColumns[i]);

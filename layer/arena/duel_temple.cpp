@@ -284,19 +284,19 @@ void DuelTemple::revcPlayData(ZUDataTransStream& s) {
     m_Flag = 0;
     m_PlayInfo = std::move(r);
     if (LuaReCall* call = LuaReCall::getSingleton()) call->setnID(10 + m_PlayInfo->ucClan);
-    setDuelButton("str0549", onPress<&DuelTemple::OnCheck>());
+    setDuelButton("str0549", on<&DuelTemple::OnCheck>());
     m_Value = 1;
     freshPlayData();
 }
 
 void DuelTemple::setCancleButton() {
     m_Flag = 1;
-    setDuelButton("str8084", onPress<&DuelTemple::CancleMarry>());
+    setDuelButton("str8084", on<&DuelTemple::CancleMarry>());
 }
 
 void DuelTemple::setOkButton() {
     m_Value = 0;
-    setDuelButton("str0548", onPress<&DuelTemple::sendPlayData>());
+    setDuelButton("str0548", on<&DuelTemple::sendPlayData>());
     setPlaceholders();
 }
 
@@ -323,7 +323,7 @@ void DuelTemple::showAward(ZUDataTransStream& s) {
         text = formatTextKey("str0551", honour) + award + L("str0555");
         if (battle) battle->showBattleLost();
     }
-    luaShowBattleMessage(text, WIN_YES, onPress<&DuelTemple::sendExitData>());
+    luaShowBattleMessage(text, WIN_YES, on<&DuelTemple::sendExitData>());
 }
 
 void DuelTemple::refreshFightTimes(ZUDataTransStream& s) {
@@ -466,12 +466,12 @@ void DuelTemple::setWindow() {
     if (auto buy = m_screen.at<ZUButton>(kBuy)) {
         if (const std::string& plus = RES("img/new00307.png"); !plus.empty()) buy->setBackgroundImage(plus);
         buy->setIsVisible(true);
-        buy->luaSetSelectorOnClicked(onPress<&DuelTemple::sendBuyData>());
+        buy->luaSetSelectorOnClicked(on<&DuelTemple::sendBuyData>());
     }
-    setDuelButton("str0548", onPress<&DuelTemple::sendPlayData>());
-    m_screen.bindPress<&DuelTemple::Specifications>(kRules);
-    m_screen.bindPress<&DuelTemple::openChat>(kChat);
-    m_screen.bindPress<&DuelTemple::CloseWin>(kClose);
+    setDuelButton("str0548", on<&DuelTemple::sendPlayData>());
+    m_screen.bind<&DuelTemple::Specifications>(kRules);
+    m_screen.bind<&DuelTemple::openChat>(kChat);
+    m_screen.bind<&DuelTemple::CloseWin>(kClose);
 }
 
 // The own record, rank strip and duel list from the stored records (name, level, profession and
@@ -576,7 +576,7 @@ void DuelTemple::StartMarry() {
         restart();
     }
     if (auto strip = m_screen.find<AutoScrollNode>(kStrip)) strip->startAutoScroll();
-    setDuelButton("str0548", onPress<&DuelTemple::OnCheck>());
+    setDuelButton("str0548", on<&DuelTemple::OnCheck>());
 }
 
 void DuelTemple::Specifications() {
@@ -602,7 +602,7 @@ void DuelTemple::openChat() {
 
 void DuelTemple::CloseWin() {
     if (m_Value == 1) {
-        luashowConfirmationWindow(L("str0546"), WIN_YES_NO, onPress<&DuelTemple::onLeaveAnswer>());
+        luashowConfirmationWindow(L("str0546"), WIN_YES_NO, on<&DuelTemple::onLeaveAnswer>());
         return;
     }
     POP_TOP_CTRL();

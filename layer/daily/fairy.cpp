@@ -90,19 +90,14 @@ std::string NewFairy_GetMainInterfaceTitle() {
 
 void NewFairy::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = layerModule<NewFairy>()) m->RecvData();
-        }, _MSG_MEETFAIRY);
+        centre->luaRegistCommand(on<&NewFairy::RecvData>(), _MSG_MEETFAIRY);
 }
 
 void NewFairy::init() { m_nNum = countJewels(); }
 
 std::shared_ptr<ZUWindow> NewFairy::OpenMainWnd() {
-    if (m_screen.blocked()) return m_screen.window();
-    auto wnd = CreateMainWnd();
-    if (!wnd || !m_screen.open(wnd, Screen::How::Frameless)) return wnd;
-    init();
-    return wnd;
+    if (m_screen.open<&NewFairy::CreateMainWnd>(Screen::How::Frameless)) init();
+    return m_screen.window();
 }
 
 std::shared_ptr<ZUWindow> NewFairy::CreateMainWnd() {
@@ -119,7 +114,7 @@ std::shared_ptr<ZUWindow> NewFairy::CreateMainWnd() {
         image->setPosition(size.width / 2, size.height / 2);
         wnd->addChild(image);
     }
-    auto close = newCloseButton(0, onPress<&NewFairy::onCloseWnd>());
+    auto close = newCloseButton(0, on<&NewFairy::onCloseWnd>());
     close->setScale(0.7);
     close->setAnchorPoint({1, 1});
     close->setPosition(size.width, size.height);
@@ -127,12 +122,12 @@ std::shared_ptr<ZUWindow> NewFairy::CreateMainWnd() {
     auto rules = newPictureButton("img/new00264.pn", "img/new00265.pn", kRulesTag);
     rules->setAnchorPoint(ANCHOR_CENTER);
     rules->setPosition(size.width / 2 - SX(64), SY(40));
-    rules->luaSetSelectorOnClicked(onPress<&NewFairy::onBtnClick>());
+    rules->luaSetSelectorOnClicked(on<&NewFairy::onBtnClick>());
     wnd->addChild(rules, 1, kRulesTag);
     auto offer = newPictureButton("img/new00300.pn", "img/new00301.pn", kOfferTag);
     offer->setAnchorPoint(ANCHOR_CENTER);
     offer->setPosition(size.width / 2 + SX(64), SY(40));
-    offer->luaSetSelectorOnClicked(onPress<&NewFairy::onBtnClick>());
+    offer->luaSetSelectorOnClicked(on<&NewFairy::onBtnClick>());
     wnd->addChild(offer, 1, kOfferTag);
     auto veil = ZUNode::node();
     veil->setContentSize(WIN_SIZE());
@@ -156,7 +151,7 @@ void NewFairy::onBtnClick(int tag) {
         showMessage(L("str20024"));
         return;
     }
-    luashowConfirmationWindow(formatTextKey("str20026", m_nNum), WIN_YES_NO, onPress<&NewFairy::ConfirmWndReturn>());
+    luashowConfirmationWindow(formatTextKey("str20026", m_nNum), WIN_YES_NO, on<&NewFairy::ConfirmWndReturn>());
 }
 
 void NewFairy::ConfirmWndReturn(int button) {
@@ -199,7 +194,7 @@ void NewFairy::ShowAward() {
     auto animation = ANIMATION(kAnimation, kAnimation);
     if (!animation) return;
     animation->setAutoremoveOnComplete(true);
-    animation->luaSetSelectorOnComplete(onCall<&NewFairy::GetAward>());
+    animation->luaSetSelectorOnComplete(on<&NewFairy::GetAward>());
     animation->setAnchorPoint(ANCHOR_CENTER);
     animation->setPosition(rewardPoint());
     wnd->addChild(animation, kAnimationTag, kAnimationTag);
@@ -223,7 +218,7 @@ void NewFairy::GetAward() {
     button->setTitleImage(picture);
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(rewardPoint());
-    button->luaSetSelectorOnClicked(onPress<&NewFairy::AwardDetail>());
+    button->luaSetSelectorOnClicked(on<&NewFairy::AwardDetail>());
     button->setScale(1);
     wnd->addChild(button, 2, kAwardTag);
 }

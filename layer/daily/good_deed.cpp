@@ -103,9 +103,7 @@ void GoodDeed::image(ZUButton& button, size_t k, bool open) const {
 
 void GoodDeed::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = layerModule<GoodDeed>()) m->recvData();
-        }, LuaData_USERINFO_GOODNESS);
+        data->luaSetSelectorOnRecvData(on<&GoodDeed::recvData>(), LuaData_USERINFO_GOODNESS);
 }
 
 void GoodDeed::recvData() {
@@ -117,9 +115,8 @@ void GoodDeed::recvData() {
     if (s->isShort()) return;
     ucType = type;
     if (!isOpen) {
-        if (m_screen.blocked()) return;
-        auto wnd = initControl();
-        if (!wnd || !m_screen.open<&GoodDeed::wndCloss>(wnd)) return;
+        if (!m_screen.open<&GoodDeed::initControl, &GoodDeed::wndCloss>()) return;
+        auto wnd = m_screen.window();
         wnd->setBackButtonVisibled(false);
         wnd->setFrameVisibled(false);
         wnd->setAutoCloseOnTouchSpace(true);

@@ -46,7 +46,7 @@ std::shared_ptr<CountDownNode> newCountdown(int seconds, int tag, std::function<
 }
 
 std::shared_ptr<ZUButton> answerButton(const NodePtr& panel, int i) {
-    return panel ? ZUTypeCast::castNodeToButton(panel->getChildByTag(kFirstButton + i)) : nullptr;
+    return panel ? at<ZUButton>(panel, kFirstButton + i) : nullptr;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void AnswerGuess::showAnswerGuessWnd() {
 
 void AnswerGuessModule::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand(onCall<&AnswerGuessModule::recvAnswerGuessInfo>(), _MSG_QUIZGAME);
+        centre->luaRegistCommand(on<&AnswerGuessModule::recvAnswerGuessInfo>(), _MSG_QUIZGAME);
     if (Host* host = Host::current()) host->registerEntry("AnswerGuess_showAnswerGuessWnd", [] { AnswerGuess::showAnswerGuessWnd(); });
 }
 
@@ -123,13 +123,15 @@ std::shared_ptr<ZUWindow> AnswerGuessModule::initControl() {
     return wnd;
 }
 
+std::shared_ptr<ZUWindow> AnswerGuessModule::firstOpening() {
+    openAnswerGuessWnd = 1;
+    return initControl();
+}
+
 void AnswerGuessModule::recvAnswerGuessInfo() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
-    if (openAnswerGuessWnd == 0 && !m_screen.blocked()) {
-        if (auto wnd = initControl()) m_screen.open<&AnswerGuessModule::releaseControl>(wnd);
-        openAnswerGuessWnd = 1;
-    }
+    if (openAnswerGuessWnd == 0) m_screen.open<&AnswerGuessModule::firstOpening, &AnswerGuessModule::releaseControl>();
     switch (s->readShort()) {
     case MSG_QUIZ_ACTION_QUIZ:
     case MSG_QUIZ_ACTION_QUIZ_END: readQuestions(*s); break;
@@ -183,8 +185,8 @@ void AnswerGuessModule::setAnswerHandlers(bool answering) {
     auto panel = m_screen.find(kAnswerPanel);
     for (int i = 0; i < 4; ++i)
         if (auto button = answerButton(panel, i))
-            button->luaSetSelectorOnClicked(answering ? onPress<&AnswerGuessModule::questionEnter>()
-                                                      : onPress<&AnswerGuessModule::notQuestionEnter>());
+            button->luaSetSelectorOnClicked(answering ? ClickHandler(on<&AnswerGuessModule::questionEnter>())
+                                                      : ClickHandler(on<&AnswerGuessModule::notQuestionEnter>()));
 }
 
 void AnswerGuessModule::setRemaining(int count) {
@@ -206,7 +208,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
     auto answers = m_screen.find(kAnswerPanel);
     if (const stAnswerQuiz* q = question(p)) {
         const bool started = r.ucStatus != 0;
-        if (auto box = ZUTypeCast::castNodeToTextbox(m_screen.find(kQuestionPanel) ? m_screen.find(kQuestionPanel)->getChildByTag(kQuestionBoxTag) : nullptr))
+        if (auto box = find<ZUTextBox>(m_screen.find(kQuestionPanel), kQuestionBoxTag))
             box->setText(started ? std::to_string(p) + "." + q->szQuiz : L("str3009"));
         static constexpr const char* kNotStarted[4] = {"str3010", "str3011", "str3012", "str3013"};
         if (answers)
@@ -218,7 +220,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             if (auto* m = layerModule<AnswerGuessModule>()) m->updateQuestion(std::nullopt);
         });
         break;
-    default: newQuestionCountdown(t, onCall<&AnswerGuessModule::waitQuestion>()); break;
+    default: newQuestionCountdown(t, on<&AnswerGuessModule::waitQuestion>()); break;
     }
     switch (r.ucStatus) {
     case 0:
@@ -227,7 +229,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             answers->removeChildByTag(kStartLabelTag, true);
             answers->removeChildByTag(kStartCountdownTag, true);
             addLabel(*answers, L("str3020"), kFontSize, 100, 160, getColorRed(), kStartLabelTag);
-            auto start = newCountdown(t, kStartCountdownTag, onCall<&AnswerGuessModule::beginQuestionEnter>());
+            auto start = newCountdown(t, kStartCountdownTag, on<&AnswerGuessModule::beginQuestionEnter>());
             start->setPosition(at(200, 160));
             answers->addChild(start, 2, kStartCountdownTag);
         }
@@ -250,7 +252,7 @@ void AnswerGuessModule::answerState(ZUDataTransStream& s) {
             if (auto button = answerButton(answers, static_cast<int>(r.ucAnswer)))
                 if (const std::string& chosen = RES(kChosen); !chosen.empty()) button->setBackgroundImage(chosen);
             if (answers)
-                if (auto label = ZUTypeCast::castNodeToLabel(answers->getChildByTag(210 + 10 * static_cast<int>(r.ucAnswer))))
+                if (auto label = at<ZULabel>(answers, 210 + 10 * static_cast<int>(r.ucAnswer)))
                     label->setColor(getColorOrange());
         }
         setRemaining(remaining);
@@ -270,9 +272,9 @@ void AnswerGuessModule::updateQuestion(const std::optional<MSG_tInfo3>& record) 
     if (!q) return;
     const int t = record ? (record->usCountDown < 0 ? kRun : record->usCountDown) : kRun;
     if (p == kRun) newQuestionCountdown(t, [] {});
-    else newQuestionCountdown(t, onCall<&AnswerGuessModule::waitQuestion>());
+    else newQuestionCountdown(t, on<&AnswerGuessModule::waitQuestion>());
     if (auto panel = m_screen.find(kQuestionPanel))
-        if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(kQuestionBoxTag)))
+        if (auto box = at<ZUTextBox>(panel, kQuestionBoxTag))
             box->setText(std::to_string(p) + ". " + q->szQuiz);
     auto answers = m_screen.find(kAnswerPanel);
     if (answers)
@@ -285,7 +287,7 @@ void AnswerGuessModule::updateQuestion(const std::optional<MSG_tInfo3>& record) 
         button->setBackgroundImage(unchosen);
         button->setSelectedImage(chosen);
         button->setTouchRectScale(18, 1);
-        button->luaSetSelectorOnClicked(onPress<&AnswerGuessModule::questionEnter>());
+        button->luaSetSelectorOnClicked(on<&AnswerGuessModule::questionEnter>());
     }
     setRemaining(kRun - static_cast<int>(p));
 }
@@ -299,14 +301,14 @@ void AnswerGuessModule::waitQuestion() {
 
 void AnswerGuessModule::questionEnter(int tag) {
     auto answers = m_screen.find(kAnswerPanel);
-    if (auto button = answers ? ZUTypeCast::castNodeToButton(answers->getChildByTag(tag)) : nullptr)
+    if (auto button = answers ? at<ZUButton>(answers, tag) : nullptr)
         if (const std::string& chosen = RES(kChosen); !chosen.empty()) button->setBackgroundImage(chosen);
     if (answers)
-        if (auto label = ZUTypeCast::castNodeToLabel(answers->getChildByTag(tag * 10))) label->setColor(getColorOrange());
+        if (auto label = at<ZULabel>(answers, tag * 10)) label->setColor(getColorOrange());
     setAnswerHandlers(false);
     int seconds = 0;
     if (auto holder = m_screen.find(kCountdownPanel))
-        if (auto count = std::dynamic_pointer_cast<CountDownNode>(holder->getChildByTag(kCountdownTag)))
+        if (auto count = find<CountDownNode>(holder, kCountdownTag))
             seconds = count->getCurTime();
     Request(_MSG_QUIZGAME, MSG_QUIZ_ACTION_ANSWER)
         .u8(questionNum.value_or(0))

@@ -42,6 +42,8 @@ public:
     void load() override;
     void join();
     std::shared_ptr<ZUWindow> initControl();
+    // The window of the first quiz message that comes while it can open; later messages fill it.
+    std::shared_ptr<ZUWindow> firstOpening();
     void recvAnswerGuessInfo();
     void releaseControl();
     void wndCloss();

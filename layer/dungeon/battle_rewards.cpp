@@ -59,8 +59,6 @@ bool lifeStar() {
     return static_cast<int64_t>(fighter->getCurLife()) * 10 >= static_cast<int64_t>(info->nMaxLife) * 9;
 }
 
-Host* host() { return Host::current(); }
-
 }  // namespace
 
 // ---- records
@@ -110,9 +108,7 @@ std::shared_ptr<ZUWindow> BattleRewards1::showBattleRewardsWnd() {
     wnd->setCloseButtonVisibled(false);
     wnd->setBackButtonVisibled(false);
     wnd->setAutoCloseOnTouchSpace(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = chest()) m->wndCloss();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards1::wndCloss>());
     addImage(*wnd, 1, "img/img7104.png", {SX(150), SY(130)});
     auto sure = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     sure->setContentSize({SX(72), SY(30)});
@@ -138,9 +134,9 @@ void BattleRewards1::ControlOperating(ZUWindow& wnd) {
         GuidePoint_Award_Clear();
     };
     for (int tag : {2, 888})
-        if (auto b = ZUTypeCast::castNodeToButton(wnd.getChildByTag(tag))) b->luaSetSelectorOnClicked(leave);
+        if (auto b = at<ZUButton>(&wnd, tag)) b->luaSetSelectorOnClicked(leave);
     if (!copyTreasure) return;
-    if (auto money = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(3))) {
+    if (auto money = at<ZULabel>(&wnd, 3)) {
         money->setString(L("str6157") + "+" + std::to_string(copyTreasure->BonusMoney));
         money->setPosition(money->getPosition().x - SX(17), money->getPosition().y);
         addImage(wnd, 0, "img/2001001.png", {money->getPosition().x - SX(60), money->getPosition().y});
@@ -149,7 +145,7 @@ void BattleRewards1::ControlOperating(ZUWindow& wnd) {
     const TableParser* table = TableParser::getSingleton();
     const ItemInfoRecord* item = table ? table->getItemInfoByKey(copyTreasure->itemAward.front().idItemType) : nullptr;
     if (!item) return;
-    if (auto line = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(4))) {
+    if (auto line = at<ZULabel>(&wnd, 4)) {
         line->setString(item->name);
         line->setPosition(line->getPosition().x - SX(17), line->getPosition().y);
         const std::string icon = "item/" + std::to_string(item->icon) + ".jpg";
@@ -205,9 +201,7 @@ std::shared_ptr<ZUWindow> BattleRewards::initControl() {
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setFrameVisibled(false);
     wnd->setBackButtonVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = rewards()) m->wndCloss();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards::wndCloss>());
     const ZUSize screen = SCREEN_SIZE();
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(screen);
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
@@ -263,16 +257,14 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
     const Hero* h = Hero::getSingleton();
     if (CLIENT_VERSION() == kDoubleExpVersionGate && h && h->isATeamMember() && !h->iSATeamLeader()) time = 3000;
 
-    settlement::slidePortraitIn(wnd, [] {
-        if (auto* m = rewards()) m->actionMoveEnd();
-    });
+    settlement::slidePortraitIn(wnd, on<&BattleRewards::actionMoveEnd>());
     settlement::addDoubleExpBadge(wnd);
 
     int stars = 0;
     const bool met[] = {kill >= kFullScore, time >= kFullScore, life};
     for (int i = 0; i < 3; ++i) {
         if (met[i]) ++stars;
-        if (auto row = ZUTypeCast::castNodeToImage(wnd.getChildByTag(kRowTags[i]))) {
+        if (auto row = at<ZUImage>(&wnd, kRowTags[i])) {
             row->setImage(RES(met[i] ? kLit : kDim));
             row->setIsVisible(false);
             row->setScale(0.7);
@@ -284,26 +276,21 @@ void BattleRewards::ControlOperating(ZUWindow& wnd) {
         exp = m_struScore[rowIndex].BonusExp;
         merit = m_struScore[rowIndex].nBonusBattleHonor;
     }
-    if (auto text = ZUTypeCast::castNodeToLabel(wnd.getChildByTag(12)))
+    if (auto text = at<ZULabel>(&wnd, 12))
         text->setString(merit > 0 ? L("str0192") + "+" + std::to_string(exp) + "  " + L("str6156") + "+" + std::to_string(merit)
                                   : L("str0192") + "+" + std::to_string(exp));
     const int chestMark = stars == 3 ? 1 : stars == 2 ? 2 : 3;
     if (auto* c = chest()) c->setCurCopyTreasure(chestMark);
     settlement::showRating(wnd, stars, false);
-    settlement::addScreenTap(wnd, kTapTag, [] {
-        if (auto* m = rewards()) m->onClickBattleRewards();
-    });
+    settlement::addScreenTap(wnd, kTapTag, on<&BattleRewards::onClickBattleRewards>());
 }
 
 void BattleRewards::actionMoveEnd() {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
-    if (Host* h = host())
-        m_showId = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = rewards()) m->updateShow();
-        }, 0.01);
-    if (NodePtr rating = wnd->getChildByTag(6)) {
+    if (NodePtr portrait = find(wnd, 4)) portrait->setIsVisible(true);
+    m_show.start(on<&BattleRewards::updateShow>(), 0.01);
+    if (NodePtr rating = find(wnd, 6)) {
         rating->setIsVisible(true);
         rating->setScale(2);
     }
@@ -311,21 +298,18 @@ void BattleRewards::actionMoveEnd() {
 
 void BattleRewards::updateShow() {
     auto wnd = m_wnd.get();
-    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    NodePtr rating = find(wnd, 6);
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;
-    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
     addBurstAt(kRowTags[0]);
 }
 
 void BattleRewards::addBurstAt(int rowTag) {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    settlement::addBurst(*wnd, wnd->getChildByTag(rowTag), [] {
-        if (auto* m = rewards()) m->actionEnd();
-    });
+    settlement::addBurst(*wnd, wnd->getChildByTag(rowTag), on<&BattleRewards::actionEnd>());
 }
 
 void BattleRewards::actionEnd() {
@@ -334,7 +318,7 @@ void BattleRewards::actionEnd() {
     playEffectMusic(kBurstSound);
     wnd->removeChildByTag(kBurstTag);
     for (int i = 0; i < 3; ++i) {
-        NodePtr row = wnd->getChildByTag(kRowTags[i]);
+        NodePtr row = find(wnd, kRowTags[i]);
         if (!row || row->getIsVisible()) continue;
         row->setIsVisible(true);
         if (i < 2) addBurstAt(kRowTags[i + 1]);
@@ -358,9 +342,7 @@ void BattleRewards::onClickBattleRewards() {
     box->setAnchorPoint(ANCHOR_CENTER);
     box->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
     box->setIsVisible(false);
-    box->luaSetSelectorOnClicked([](int) {
-        if (auto* m = rewards()) m->onClickBox();
-    });
+    box->luaSetSelectorOnClicked(on<&BattleRewards::onClickBox>());
     wnd->addChild(box, 41, kChestTag);
     auto falling = ZUImage::imageWithFile(kChestImage);
     falling->setAnchorPoint({0.5, 0});
@@ -369,10 +351,7 @@ void BattleRewards::onClickBattleRewards() {
     m_pos = screen.height / 2 - falling->getContentSize().height / 2;
     falling->setPosition(*m_posX, *m_posY);
     wnd->addChild(falling, 42, kFallingTag);
-    if (Host* h = host())
-        m_timeID = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = rewards()) m->updateTime();
-        }, 0.001);
+    m_fall.start(on<&BattleRewards::updateTime>(), 0.001);
 }
 
 void BattleRewards::updateTime() {
@@ -380,11 +359,10 @@ void BattleRewards::updateTime() {
     if (!wnd || !m_posY || !m_pos) return;
     m_posY = *m_posY - SY(10);
     if (*m_posY > *m_pos) {
-        if (NodePtr falling = wnd->getChildByTag(kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
+        if (NodePtr falling = find(wnd, kFallingTag)) falling->setPosition(m_posX.value_or(0), *m_posY);
         return;
     }
-    if (Host* h = host()) h->scheduler().unscheduleScriptEntry(m_timeID);
-    m_timeID = 0;
+    m_fall.cancel();
     m_posX.reset();
     m_posY.reset();
     wnd->removeChildByTag(kFallingTag);
@@ -393,7 +371,7 @@ void BattleRewards::updateTime() {
 
 void BattleRewards::moveEnd() {
     auto wnd = m_wnd.get();
-    NodePtr box = wnd ? wnd->getChildByTag(kChestTag) : nullptr;
+    NodePtr box = find(wnd, kChestTag);
     if (!box) return;
     box->setIsVisible(true);
     if (box->getChildByTag(kChestTag)) return;
@@ -411,17 +389,14 @@ void BattleRewards::moveEnd() {
 void BattleRewards::onClickBox() {
     auto wnd = m_wnd.get();
     if (!wnd) return;
-    if (NodePtr box = wnd->getChildByTag(kChestTag)) box->removeChildByTag(kChestTag);
+    if (NodePtr box = find(wnd, kChestTag)) box->removeChildByTag(kChestTag);
     if (auto* c = chest())
         if (std::shared_ptr<ZUWindow> chestWnd = c->showBattleRewardsWnd()) wnd->addChild(chestWnd, 100, kChestWndTag);
 }
 
 void BattleRewards::cancelTimers() {
-    if (Host* h = host()) {
-        if (m_showId) h->scheduler().unscheduleScriptEntry(m_showId);
-        if (m_timeID) h->scheduler().unscheduleScriptEntry(m_timeID);
-    }
-    m_showId = m_timeID = 0;
+    m_show.cancel();
+    m_fall.cancel();
 }
 
 void BattleRewards::wndCloss() {

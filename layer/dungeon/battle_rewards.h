@@ -83,7 +83,7 @@ public:
     std::vector<stScoreBonus> m_struScore;
     NodeRef<ZUWindow> m_wnd;  // on the battle node or pushed
     Screen m_screen{kSettlementTag, Screen::Guard::Own};  // the pushed settlement
-    int m_showId = 0, m_timeID = 0;
+    Timer m_show, m_fall;  // the rating's shrink, the chest's fall
     std::optional<double> m_posX, m_posY, m_pos;
 
 private:

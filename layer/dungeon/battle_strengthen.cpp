@@ -18,6 +18,7 @@
 #include "layer/fategrid/fategrid.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/digits.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -75,14 +76,6 @@ constexpr Feature kFeatureList[kFeatures] = {
 };
 
 BattleStrengthenModule* module() { return BattleStrengthenModule::get(); }
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
 double halfWinWidth() { return SCREEN_SIZE().width / 2; }
 double halfWinHeight() { return SCREEN_SIZE().height / 2; }
 
@@ -120,26 +113,15 @@ BattleStrengthenModule* BattleStrengthenModule::get() { return layerModule<Battl
 
 void BattleStrengthenModule::load() {
     if (Host* host = Host::current()) {
-        host->registerEntry("BattleStrengthen_saveCurPrestige", [] {
-            if (auto* m = module()) m->saveCurPrestige();
-        });
-        host->registerEntry("BattleStrengthen_getNumberAction", [] {
-            if (auto* m = module()) m->getNumberAction();
-        });
-        host->registerEntry("BattleStrengthen_AnimationEnd", [] {
-            if (auto* m = module()) m->AnimationEnd();
-        });
-        host->registerEntry("BattleStrengthen_sendFightGuide", [] {
-            if (auto* m = module()) m->sendFightGuide();
-        });
-        host->registerEntry("BattleStrengthen_show", [] {
-            if (auto* m = module()) m->show();
-        });
+        using Entry = std::function<void()>;
+        host->registerEntry("BattleStrengthen_saveCurPrestige", Entry(on<&BattleStrengthenModule::saveCurPrestige>()));
+        host->registerEntry("BattleStrengthen_getNumberAction", Entry(on<&BattleStrengthenModule::getNumberAction>()));
+        host->registerEntry("BattleStrengthen_AnimationEnd", Entry(on<&BattleStrengthenModule::AnimationEnd>()));
+        host->registerEntry("BattleStrengthen_sendFightGuide", Entry(on<&BattleStrengthenModule::sendFightGuide>()));
+        host->registerEntry("BattleStrengthen_show", Entry(on<&BattleStrengthenModule::show>()));
     }
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->onUnlockTip();
-        }, LuaData_USERINFO_SEND_UNLOCK_TIP);
+        data->luaSetSelectorOnRecvData(on<&BattleStrengthenModule::onUnlockTip>(), LuaData_USERINFO_SEND_UNLOCK_TIP);
 }
 
 // ---- the fight-power change effect
@@ -155,41 +137,24 @@ void BattleStrengthenModule::runNumberAction(std::optional<int64_t> curNumber, s
     for (int64_t scale = 10; offset < kMaxOffset && m_endFightNum / scale != 0; scale *= 10) ++offset;
 
     ZUBaseScene* scene = getRunningScene();
-    ZUNode* ui = uiRoot();
+    ZUNode* ui = runningUiRoot();
     if (!scene || scene->getTag() != kGameSceneTag || !ui) return;
-    if (!ui->getChildByTag(kFightEffectAnimTag)) {
-        ui->removeChildByTag(kStaleEffectTag);
-        ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
-        if (auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr) {
-            anim->setFPS(kEffectFps);
-            anim->setAutoremoveOnComplete(true);
-            anim->setAnchorPoint({0.5, 0});
-            anim->setPosition(halfWinWidth() - SX(10) + SX(8 * offset), SY(-15));
-            ui->addChild(anim, kAnimZ, kFightEffectAnimTag);
-        }
-    }
-    ui->removeChildByTag(kFightEffectCaptionTag);
+    m_effect.open<&BattleStrengthenModule::newEffect>(kAnimZ, offset);
+    m_caption.close();
     if (auto caption = ZUImage::imageWithFile(*lastNumber > *curNumber ? kRiseCaption : kFallCaption)) {
         caption->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         caption->setPosition(halfWinWidth() - SX(125), halfWinHeight() / 2 - SY(24));
-        ui->addChild(caption, kOverlayZ, kFightEffectCaptionTag);
+        m_caption.open(caption, kOverlayZ);
     }
     stopTick();
-    if (Scheduler* s = scheduler())
-        m_fightNumTimer = s->scheduleScriptFunc([] {
-            if (auto* m = module()) m->FightNumInc();
-        }, kTickSeconds);
+    m_fightNumTimer.start(on<&BattleStrengthenModule::FightNumInc>(), kTickSeconds);
 }
 
-void BattleStrengthenModule::stopTick() {
-    if (m_fightNumTimer)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(m_fightNumTimer);
-    m_fightNumTimer = 0;
-}
+void BattleStrengthenModule::stopTick() { m_fightNumTimer.cancel(); }
 
 void BattleStrengthenModule::FightNumInc() {
     ZUBaseScene* scene = getRunningScene();
-    ZUNode* ui = uiRoot();
+    ZUNode* ui = runningUiRoot();
     if (!scene || !ui) return;
     if (scene->getTag() != kGameSceneTag || m_curFightNum >= m_endFightNum) {
         if (m_FightStopNum < kHoldTicks) {
@@ -199,16 +164,30 @@ void BattleStrengthenModule::FightNumInc() {
         m_curFightNum = m_endFightNum = 0;
         m_FightStopNum = 0;
         stopTick();
-        for (int tag : {kFightEffectAnimTag, kFightEffectDigitsTag, kFightEffectCaptionTag}) ui->removeChildByTag(tag);
+        m_effect.close();
+        m_digits.close();
+        m_caption.close();
         return;
     }
-    ui->removeChildByTag(kFightEffectDigitsTag);
+    m_digits.close();
     const int64_t step = (m_endFightNum + kCountTicks - 1) / kCountTicks;
     m_curFightNum = std::min(m_curFightNum + step, m_endFightNum);
     NodePtr digits = getImageNumber(static_cast<double>(m_curFightNum), kEffectDigits, SX(18), SY(20), SX(15));
     if (!digits) return;
     digits->setPosition(halfWinWidth() + SX(25), halfWinHeight() / 2 - SY(20));
-    ui->addChild(digits, kOverlayZ, kFightEffectDigitsTag);
+    m_digits.open(digits, kOverlayZ);
+}
+
+NodePtr BattleStrengthenModule::newEffect(int offset) {
+    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kStaleEffectTag);
+    ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
+    auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr;
+    if (!anim) return nullptr;
+    anim->setFPS(kEffectFps);
+    anim->setAutoremoveOnComplete(true);
+    anim->setAnchorPoint({0.5, 0});
+    anim->setPosition(halfWinWidth() - SX(10) + SX(8 * offset), SY(-15));
+    return anim;
 }
 
 void BattleStrengthenModule::saveCurPrestige() {
@@ -227,7 +206,7 @@ void BattleStrengthenModule::getNumberAction() {
 }
 
 void BattleStrengthenModule::AnimationEnd() {
-    if (ZUNode* ui = uiRoot()) ui->removeChildByTag(kFightEffectAnimTag);
+    m_effect.close();
 }
 
 // ---- the grow-stronger window
@@ -289,30 +268,22 @@ std::shared_ptr<ZUWindow> BattleStrengthenModule::initControl() {
 void BattleStrengthenModule::releaseControl() {}
 
 void BattleStrengthenModule::show() {
-    if (m_screen.blocked()) return;
-    std::shared_ptr<ZUWindow> wnd = initControl();
-    if (!wnd) return;
-    if (m_screen.open<&BattleStrengthenModule::releaseControl>(wnd)) {
-        m_screen.bindEvent<&BattleStrengthenModule::onEvent>();
-        CLOSE_WAIT();
-    }
+    if (!m_screen.open<&BattleStrengthenModule::initControl, &BattleStrengthenModule::releaseControl>()) return;
+    m_screen.bindEvent<&BattleStrengthenModule::onEvent>();
+    CLOSE_WAIT();
     auto left = m_screen.at<ZUListBox>(kGrowLeftList), right = m_screen.at<ZUListBox>(kGrowRightList);
     if (left && right) {
         left->setScrollVertical(false);
         right->setScrollVertical(false);
-        left->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
-            if (auto* m = module()) m->onListSelected(false, itemTag);
-        });
-        right->luaSetSelectorOnItemSelected([](int, int itemTag, int) {
-            if (auto* m = module()) m->onListSelected(true, itemTag);
-        });
+        left->luaSetSelectorOnItemSelected(on<&BattleStrengthenModule::onListSelected>());
+        right->luaSetSelectorOnItemSelected(on<&BattleStrengthenModule::onListSelected>());
     }
     auto next = m_screen.at<ZUButton>(kGrowNextPage), previous = m_screen.at<ZUButton>(kGrowPreviousPage);
     if (next && previous) {
         next->setIsVisible(true);
-        next->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onNextPageBtnClick>());
+        next->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onNextPageBtnClick>());
         previous->setIsVisible(false);
-        previous->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onPreviousPageBtnClick>());
+        previous->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onPreviousPageBtnClick>());
     }
     auto describe = m_screen.at<ZUButton>(kGrowExplain), back = m_screen.at<ZUButton>(kGrowBack);
     auto close = m_screen.at<ZUButton>(kGrowClose);
@@ -320,9 +291,9 @@ void BattleStrengthenModule::show() {
         setTitleImageIfPresent(*describe, "img/new00108.png");
         setTitleImageIfPresent(*back, "img/new00098.png");
         setTitleImageIfPresent(*close, "img/new00100.png");
-        describe->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onDescribeBtnClick>());
-        back->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onReturnBtnClick>());
-        close->luaSetSelectorOnClicked(onPress<&BattleStrengthenModule::onCloseBtnClick>());
+        describe->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onDescribeBtnClick>());
+        back->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onReturnBtnClick>());
+        close->luaSetSelectorOnClicked(on<&BattleStrengthenModule::onCloseBtnClick>());
     }
     if (auto text = m_screen.at<ZUTextBox>(kGrowText)) {
         text->setIsVisible(false);
@@ -330,9 +301,11 @@ void BattleStrengthenModule::show() {
         text->setParserDelegate(TextParser::getSingleton());
         text->setText(L(kExplanationKey));
     }
-    wnd->setFrameVisibled(false);
-    wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
+    if (auto wnd = m_screen.window()) {
+        wnd->setFrameVisibled(false);
+        wnd->setBackButtonVisibled(false);
+        wnd->setCloseButtonVisibled(false);
+    }
 }
 
 void BattleStrengthenModule::onEvent(int, int event) {
@@ -350,9 +323,9 @@ void BattleStrengthenModule::fillBattleStrengthenWndData() {
         if (n % kPerPage == 1 && n != first) break;
         std::shared_ptr<ZUDragNode> cell = BattleStrengthen1::initControl(n);
         if (!cell) break;
-        NodePtr icon = kGrowCellIcon.findIn(cell);
-        auto plate = ZUTypeCast::castNodeToImage(kGrowCellPlate.findIn(cell));
-        auto label = ZUTypeCast::castNodeToLabel(kGrowCellState.findIn(cell));
+        NodePtr icon = find(cell, kGrowCellIcon);
+        auto plate = at<ZUImage>(cell, kGrowCellPlate);
+        auto label = at<ZULabel>(cell, kGrowCellState);
         if (!icon || !plate || !label) continue;
         const Feature& f = kFeatureList[n - 1];
         if (const std::string image = RES(std::string("img/") + f.plate + ".png"); !image.empty()) plate->setImage(image);
@@ -367,7 +340,8 @@ void BattleStrengthenModule::fillBattleStrengthenWndData() {
     }
 }
 
-void BattleStrengthenModule::onListSelected(bool right, int row) {
+void BattleStrengthenModule::onListSelected(int list, int row) {
+    const bool right = list == kRightListTag;
     const int n = (m_curPage - 1) * kPerPage + (right ? kPerList : 0) + row + 1;
     if (n < 1 || n > kFeatures) return;
     const int64_t type = kFeatureList[n - 1].unlockType;

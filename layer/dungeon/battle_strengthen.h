@@ -33,6 +33,7 @@ inline constexpr uint32_t USERINFO_SEND_UNLOCK_TIP = 109;
 inline constexpr int kFightEffectAnimTag = 90000, kFightEffectDigitsTag = 90001, kFightEffectCaptionTag = 90002;
 // Window 1040's paths, and a cell's.
 inline constexpr TagPath kGrowExplain{"2"}, kGrowBack{"3"}, kGrowNextPage{"4"}, kGrowPreviousPage{"5"};
+inline constexpr int kRightListTag = 7;
 inline constexpr TagPath kGrowLeftList{"6"}, kGrowRightList{"7"}, kGrowClose{"8"}, kGrowText{"9"};
 inline constexpr TagPath kGrowCellIcon{"1-2"}, kGrowCellPlate{"1-3"}, kGrowCellState{"1-3-4"};
 
@@ -61,7 +62,9 @@ public:
     std::optional<int64_t> m_curNumber, m_lastNumber;
     int64_t m_curFightNum = 0, m_endFightNum = 0;
     int m_FightStopNum = 0;
-    int m_fightNumTimer = 0;
+    Timer m_fightNumTimer;
+    // On the UI root: the effect animation, the count's digits, the rise or fall caption.
+    Overlay m_effect{kFightEffectAnimTag}, m_digits{kFightEffectDigitsTag}, m_caption{kFightEffectCaptionTag};
 
     // ---- the grow-stronger window
     void show();
@@ -78,7 +81,8 @@ public:
 private:
     void onEvent(int tag, int event);
     void fillBattleStrengthenWndData();
-    void onListSelected(bool right, int row);
+    // A row of the left or the right list (by the list's tag) chosen.
+    void onListSelected(int list, int row);
     void goTo(int feature);
     void onNextPageBtnClick();
     void onPreviousPageBtnClick();
@@ -87,6 +91,8 @@ private:
     void onCloseBtnClick();
     void onUnlockTip();
     void stopTick();
+    // The effect animation, shifted right `offset` steps for a longer count (the stale effect removed first).
+    NodePtr newEffect(int offset);
 };
 
 class BattleStrengthen1 : public Module {

@@ -17,6 +17,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/lottery/lottery.h"
 #include "layer/treasurehunt/treasurehunt.h"
@@ -61,6 +62,7 @@ public:
     uint32_t m_knock_time = 0, m_mojin_time = 0;
 
 private:
+    Overlay m_panel{kPanelTag};
     std::shared_ptr<ZUPageScrollBox> box() const;
     // Adds empty pages until the box holds every page the list needs.
     void addPagesFor(ZUPageScrollBox& box);
@@ -81,9 +83,7 @@ void Clearance_reward::load() {
                                {"MSG_TREASURE_ONEKEY_USE", MSG_TREASURE_ONEKEY_USE}})
         if (Layer* l = Layer::current()) l->names().define(name, value, _MSG_COPYAWARD);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = clearance()) m->processBattleWindowMsg();
-        }, _MSG_COPYAWARD);
+        centre->luaRegistCommand(on<&Clearance_reward::processBattleWindowMsg>(), _MSG_COPYAWARD);
 }
 
 void Clearance_reward::processBattleWindowMsg() {
@@ -180,17 +180,12 @@ void Clearance_reward::processBattleWindowMsg() {
 
 // ---- the clearance panel
 
-std::shared_ptr<ZUPageScrollBox> Clearance_reward::box() const {
-    ZUBaseScene* scene = getCurentScene();
-    NodePtr panel = scene ? scene->getUINode()->getChildByTag(kPanelTag) : nullptr;
-    return panel ? ZUTypeCast::castNodeToPageScrollBox(panel->getChildByTag(kBoxTag)) : nullptr;
-}
+std::shared_ptr<ZUPageScrollBox> Clearance_reward::box() const { return m_panel.find<ZUPageScrollBox>(TagPath{kBoxTag}); }
 
 void Clearance_reward::processBattleRewardMsg(ZUDataTransStream& s) {
     CLOSE_WAIT();
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
-    NodePtr panel = scene->getUINode()->getChildByTag(kPanelTag);
+    if (!getCurentScene()) return;
+    NodePtr panel = m_panel.node();
     (void)s.readInt();  // the group, not used
     const uint32_t count = s.readByte();
     if (s.isShort()) return;
@@ -217,7 +212,7 @@ void Clearance_reward::processBattleRewardMsg(ZUDataTransStream& s) {
     frame->setAnchorPoint({0.5, 0});
     frame->setPosition(SCREEN_SIZE().width / 2, SY(30));
     addLabel(*frame, L("str0035"), 15, kPanelW / 2, kPanelH - 40, kWhite);
-    scene->getUINode()->addChild(frame, 0, kPanelTag);
+    m_panel.open(frame, 0);
     pageindex = 1;
     newScollBox(*frame, kBoxTag, {SX(7), SY(20)}, kPanelW - 14, kPanelH - 70,
                 static_cast<int>(pageCountFor(static_cast<int64_t>(count), kPerPage)));
@@ -231,12 +226,8 @@ std::shared_ptr<ZUPageScrollBox> Clearance_reward::newScollBox(ZUNode& parent, i
     b->setScrollHorizontal(true);
     b->setScrollVertical(false);
     b->setPageSize(b->getContentSize());
-    b->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = clearance()) m->upPageAction();
-    });
-    b->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = clearance()) m->nextPageAction();
-    });
+    b->luaSetSelectorOnScrollToPrevious(on<&Clearance_reward::upPageAction>());
+    b->luaSetSelectorOnScrollToNext(on<&Clearance_reward::nextPageAction>());
     parent.addChild(b, 1, tag);
     page_num = 0;
     for (int p = 1; p <= pages; ++p) {

@@ -134,9 +134,7 @@ StageRef GameCopyController::stageById(uint32_t stageId, int* position) const {
 
 void GameCopyController::GameCopyController_selectList(const std::shared_ptr<ZUListBox>& box) {
     if (!box) return;
-    box->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-        if (auto* m = ctl()) m->joinInTeam(tag, itemTag, index);
-    });
+    box->luaSetSelectorOnItemSelected(on<&GameCopyController::joinInTeam>());
     box->removeAllItems();
     for (const auto& [pos, stage] : m_GameCopyData) {
         if (!stage) continue;
@@ -180,7 +178,7 @@ void GameCopyController::joinInTeam(int, int itemTag, int) {
 void GameCopyController::GameCopyController_showBattleCopyName() {
     if (m_battleCopyName)
         if (NodePtr battle = dungeon::battleNode())
-            if (NodePtr holder = battle->getChildByTag(kBannerParentTag)) {
+            if (NodePtr holder = find(battle, kBannerParentTag)) {
                 auto label = ZULabel::labelWithStringFont(*m_battleCopyName, DEFAULT_FONT_NAME(), F(30));
                 label->setAnchorPoint({0.5, 1});
                 label->setColor({255, 255, 255, 255});
@@ -188,18 +186,11 @@ void GameCopyController::GameCopyController_showBattleCopyName() {
                 holder->addChild(label, 10, kBannerTag);
             }
     m_battleCopyName.reset();
-    if (CLIENT_VERSION() >= kBossBannerVersion || dungeon::isKindOfMap(kNoBossStartMaps) || m_battleAiEntryId != 0) return;
-    if (Host* host = Host::current())
-        m_battleAiEntryId = host->scheduler().scheduleScriptFunc(
-            [] {
-                auto* m = ctl();
-                if (!m) return;
-                beginBossBattle(true);
-                if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m->m_battleAiEntryId);
-                m->m_battleAiEntryId = 0;
-            },
-            kBossBattleDelay, false, true);
+    if (CLIENT_VERSION() >= kBossBannerVersion || dungeon::isKindOfMap(kNoBossStartMaps) || m_battleAi.running()) return;
+    m_battleAi.start(on<&GameCopyController::onBossBattleDelay>(), kBossBattleDelay, true);
 }
+
+void GameCopyController::onBossBattleDelay() { beginBossBattle(true); }
 
 void GameCopyController::showBattleFail() {
     if (dungeon::isKindOfMap(MAPTYPE_BATTLE_DISABLE)) return;

@@ -19,21 +19,16 @@ void GameCopyController::load() {
     nameInstanceActions();
     registerTokenEntries();
     if (Host* host = Host::current()) {
-        host->registerEntry("luarefreshPower", [] {
-            if (auto* m = copyController()) m->luarefreshPower();
-        });
-        host->registerEntry("GameCopyController_showBattleCopyName", [] {
-            if (auto* m = copyController()) m->GameCopyController_showBattleCopyName();
-        });
+        using Entry = std::function<void()>;
+        host->registerEntry("luarefreshPower", Entry(on<&GameCopyController::luarefreshPower>()));
+        host->registerEntry("GameCopyController_showBattleCopyName", Entry(on<&GameCopyController::GameCopyController_showBattleCopyName>()));
         host->registerEntry("setIsResetLookFalse", [] {
             if (auto* m = copyController()) m->m_bLock = false;
         });
     }
     // The last thing the module does: its handler joins the message centre.
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = copyController()) m->recGameCopyInfo();
-        }, _MSG_INSTANCE);
+        centre->luaRegistCommand(on<&GameCopyController::recGameCopyInfo>(), _MSG_INSTANCE);
 }
 
 void GameCopyController::recGameCopyInfo() {

@@ -128,9 +128,7 @@ std::optional<stCopyPutOut> stCopyPutOut::initWithStream(ZUDataTransStream& s) {
 void CopymapSweep::load() {
     initCutWillTable();
     if (Host* host = Host::current())
-        host->registerEntry("CopymapSweep_saveCutWillTable", [] {
-            if (auto* m = sweep()) m->saveCutWillTable();
-        });
+        host->registerEntry("CopymapSweep_saveCutWillTable", std::function<void()>(on<&CopymapSweep::saveCutWillTable>()));
 }
 
 void CopymapSweep_setIsSweeping(bool sweeping) {
@@ -173,7 +171,7 @@ std::shared_ptr<ZUWindow> CopymapSweep::initControl() {
     addRunField(*controls, {80, 210})->setFontSize(F(15));
     addLabel(*controls, "", 12, 112, 192, std::nullopt, kCostTag);
     addPickButtons(*controls, {{{15, 150}, {115, 150}, {15, 115}, {115, 115}}}, {95, 28});
-    if (auto most = ZUTypeCast::castNodeToButton(controls->getChildByTag(kMostRunsTag))) most->setTitle(L("str8154"));
+    if (auto most = at<ZUButton>(controls, kMostRunsTag)) most->setTitle(L("str8154"));
     addLabel(*controls, "", 11, 112, 98, color_orange, kNoteTag);
     addLabel(*controls, L("str8156"), 12, 45, 72, std::nullopt, 17);
     addTimeHolder(*controls, {85, 60});
@@ -209,7 +207,7 @@ void CopymapSweep::wndClose() {
 
 void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> nTimes, int nType, bool bQuery,
                                     std::optional<bool> isStart) {
-    if (m_screen.blocked() || !m_screen.open<&CopymapSweep::releaseControl>(initControl())) return;
+    if (!m_screen.open<&CopymapSweep::initControl, &CopymapSweep::releaseControl>()) return;
     m_idTemplate = idTemplate;
     m_Type = nType;
     m_bStart = false;
@@ -223,11 +221,11 @@ void CopymapSweep::OpenCopymaoSweep(uint32_t idTemplate, std::optional<double> n
             b->setTitle(L("str8150") + runs + L("str8153"));
             b->setTitleFontSize(F(15));
         }
-    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bindPress<&CopymapSweep::onClickTurnsCheck>(kControls.then(tag));
-    m_screen.bindEndInput<&CopymapSweep::onEditEndInput>(kRunField);
+    for (int tag = kFirstPickTag; tag <= kMostRunsTag; ++tag) m_screen.bind<&CopymapSweep::onClickTurnsCheck>(kControls.then(tag));
+    m_screen.bind<&CopymapSweep::onEditEndInput, ZUEdit>(kRunField);
     // At opening a count of 0 always offers stamina, whatever the stamina.
-    if (m_turns && *m_turns > 0) m_screen.bindPress<&CopymapSweep::onClickStart>(kStart);
-    else m_screen.bindPress<&CopymapSweep::showTip>(kStart);
+    if (m_turns && *m_turns > 0) m_screen.bind<&CopymapSweep::onClickStart>(kStart);
+    else m_screen.bind<&CopymapSweep::showTip>(kStart);
     if (isStart == false) return;
     if (bQuery) {
         Request(_MSG_INSTANCE, ACTION_COPY_MONSTOR_NAME).u32(idTemplate).send();
@@ -292,13 +290,13 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
         if (std::optional<int> left = GameCopyController_getLeaveUseTimes()) shown = std::min<double>(runs, *left);
     auto showCount = [&](int64_t n) {
         edit->setContentText(std::to_string(n));
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kCostTag)))
+        if (auto l = at<ZULabel>(panel, kCostTag))
             l->setString(L("str8151") + std::to_string(n * cost) + L("str8152"));
     };
     showCount(static_cast<int64_t>(std::trunc(shown)));
-    auto time = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kTimeTag));
+    auto time = at<ZULabel>(panel, kTimeTag);
     if (*turns == 0) {
-        if (NodePtr holder = panel->getChildByTag(kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
+        if (NodePtr holder = find(panel, kTimeHolderTag)) holder->removeChildByTag(kCountDownTag);
         if (bSys && time) time->setString("00:00:00");
     }
     if (!bSys) {
@@ -306,15 +304,11 @@ void CopymapSweep::EditValueShowLabel(std::optional<double> turns, bool bSys) {
         if (time) time->setString(sweepTimeText(wait));
         if (m_bSweeping) showCount((wait + kOtherRunSeconds - 1) / kOtherRunSeconds);
     }
-    if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, [](int button) {
-            if (auto* m = sweep()) m->onSureBuyTired(button);
-        });
-    if (auto start = ZUTypeCast::castNodeToButton(panel->getChildByTag(kStartTag))) {
-        if (runs > 0) start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::onClickStart>());
-        else if (usableStamina() >= cost) start->luaSetSelectorOnClicked([](int) {
-                if (auto* m = sweep()) m->showTipType1();
-            });
-        else start->luaSetSelectorOnClicked(onModuleTag<CopymapSweep, &CopymapSweep::showTip>());
+    if (short_) luashowConfirmationWindow(L("str6309"), WIN_YES_NO, on<&CopymapSweep::onSureBuyTired>());
+    if (auto start = at<ZUButton>(panel, kStartTag)) {
+        if (runs > 0) start->luaSetSelectorOnClicked(on<&CopymapSweep::onClickStart>());
+        else if (usableStamina() >= cost) start->luaSetSelectorOnClicked(on<&CopymapSweep::showTipType1>());
+        else start->luaSetSelectorOnClicked(on<&CopymapSweep::showTip>());
     }
 }
 
@@ -347,9 +341,7 @@ void CopymapSweep::onEditEndInput(int) {
 // ---- the stamina offers
 
 void CopymapSweep::showTip(int) {
-    luashowConfirmationWindowPoint(L("strke000071"), std::nullopt, "", WIN_YES_NO, [](int button) {
-        if (auto* m = sweep()) m->showTipCallBack(button);
-    });
+    luashowConfirmationWindowPoint(L("strke000071"), std::nullopt, "", WIN_YES_NO, on<&CopymapSweep::showTipCallBack>());
 }
 
 void CopymapSweep::showTipType1() { showMessage(L("strke000072")); }
@@ -470,7 +462,7 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
     }
     m_stOutInfo = reply->out;
     if (Hero* h = hero()) h->setSweepLeaveTime(static_cast<int>(std::min<uint32_t>(reply->nLeaveTime, INT32_MAX)));
-    if (!m_screen.blocked()) OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
+    OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
     CLOSE_WAIT();
     std::optional<double> suggested;
     if (std::optional<NeedMaterial> need = EquipMake_getNeedMaterialInfo(); need && need->itemType != 0 && need->count > 0)

@@ -49,7 +49,7 @@ std::shared_ptr<ZUWindow> Dekaron::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kChallengePanelTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] { releaseControl(); });
+    wnd->luaSetSelectorOnClose(&Dekaron::releaseControl);
     place(wnd, ZUImage::imageWithFile("img/new00322.png"), 0, 8, 312, {0, 1});
     for (int i = 0; i < 3; ++i) {
         const Panel& p = kPanels[i];

@@ -203,12 +203,12 @@ public:
     bool m_gateShutByClose = false;
 
     std::optional<bool> m_bCanSendMsg;  // reset: entering is refused while false
-    int m_TimeLastID = 0;               // reset: the guard timer
+    Timer m_TimeLast;                   // the guard timer
     std::optional<uint32_t> m_battleEnterCopyId;
 
     std::optional<std::string> m_battleCopyName;
     std::optional<uint8_t> m_battleCopyType;
-    int m_battleAiEntryId = 0;
+    Timer m_battleAi;  // the boss battle's delayed start
     std::optional<int32_t> m_UnparaNowNum, m_UnparaNeedNum;
     bool m_bIsAutoFindLoad = false;
     bool m_isNeedReshowCopyWnd = false;
@@ -217,6 +217,7 @@ public:
 
 private:
     void cancelGuardTimer();
+    void onBossBattleDelay();
     // Asks the list of the group before (-1) or after (+1) the one on show.
     void askNeighbourGroup(int step);
     // Places one stage (its position from 1) in its page's grid cell.

@@ -333,6 +333,19 @@ TEST_F(DungeonTest, TheCellButtonsSend) {
     EXPECT_EQ(takeRaw(), (Raw{{1170, cat({17, 0, 3}, le32(1010100))}}));
 }
 
+TEST_F(DungeonTest, TheSingleStageReplyShowsItsCellOnTheUiRootAndEnteringTakesItDown) {
+    BodyBuilder b;
+    b.u16(14).u32(1010100).u8(1);
+    reply(_MSG_INSTANCE, stages(b, {{805, "Ford", 2, 1, 3}}));
+    ASSERT_TRUE(getRunningScene()->getUINode()->getChildByTag(5917));
+    EXPECT_EQ(text("5917-1-2"), "Ford");
+    EXPECT_TRUE(stackTags().empty()) << "no window: a cell on the UI root";
+    takeSent();
+    press("5917-1");
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({12, 0, 0}, le32(805))}}));
+    EXPECT_FALSE(getRunningScene()->getUINode()->getChildByTag(5917)) << "entering takes the cell down";
+}
+
 TEST_F(DungeonTest, SweepingAnEliteStageWithNoEntryLeftShowsTheRefusal) {
     host.text().set("str0514", "No entries left");
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_WIPEOUT_COPY, true);

@@ -84,12 +84,12 @@ std::shared_ptr<ZUWindow> GameCopyController::copyWindow() const {
 std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool isElite) {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kCopyWndTag);
     if (!wnd) return nullptr;
-    if (auto up = ZUTypeCast::castNodeToButton(wnd->getChildByTag(5))) {
-        up->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUp>());
+    if (auto up = at<ZUButton>(wnd, 5)) {
+        up->luaSetSelectorOnClicked(on<&GameCopyController::onClickUp>());
         m_pBtnUp = up;
     }
-    if (auto down = ZUTypeCast::castNodeToButton(wnd->getChildByTag(6))) {
-        down->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDown>());
+    if (auto down = at<ZUButton>(wnd, 6)) {
+        down->luaSetSelectorOnClicked(on<&GameCopyController::onClickDown>());
         m_pBtnDown = down;
     }
     m_bIsElite = isElite;
@@ -102,10 +102,10 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         node = ZUFunction::getUiByZipAndId(kCopyWndTag, kStageNodeTag);
         title = "instance/ins00014.png";
         CLOSE_WAIT();
-        auto chapter = nineSlice(L("str3364"), 90, 30, 0, onPress<&GameCopyController::createGameChapterWnd>());
+        auto chapter = nineSlice(L("str3364"), 90, 30, 0, on<&GameCopyController::createGameChapterWnd>());
         chapter->setPosition(SX(20), SY(270));
         wnd->addChild(chapter, 2);
-        auto area = newTouchArea(110, 40, 999, onPress<&GameCopyController::createGameChapterWnd>());
+        auto area = newTouchArea(110, 40, 999, on<&GameCopyController::createGameChapterWnd>());
         area->setPosition(SX(10), SY(265));
         wnd->addChild(area, 3, 999);
     } else if (kind == kEliteInstance) {
@@ -115,7 +115,7 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         addLabel(*wnd, L("strke000027"), 14, 340, 285, std::nullopt, 102);
         addLabel(*wnd, std::to_string(m_frequency.used.value_or(0)), 14, 400, 285, kRed, 103);
         if (node)
-            if (NodePtr hidden = node->getChildByTag(10752)) hidden->setIsVisible(false);
+            if (NodePtr hidden = find(node, 10752)) hidden->setIsVisible(false);
     } else if (kind == kDemonInstance) {
         m_wushuang_mowang_mark = 1;
         node = ZUFunction::getUiByZipAndId(kCopyWndTag, kStageNodeTag);
@@ -130,33 +130,33 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
     }
     if (title)
         if (const std::string image = RES(title); !image.empty()) wnd->setTitleWithImage(image);
-    if (auto line = ZUTypeCast::castNodeToDragNode(node->getChildByTag(13))) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    if (auto line = at<ZUDragNode>(node, 13)) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
     wnd->addChild(node, 1, node->getTag());
-    auto box = ZUTypeCast::castNodeToTableBox(node->getChildByTag(1));
+    auto box = at<ZUTableBox>(node, 1);
     if (!box) return nullptr;
     m_pNode = node;
     m_pTableBox = box;
-    box->luaSetSelectorOnScrollToNext(onCall<&GameCopyController::onSrcDownPage>());
-    box->luaSetSelectorOnScrollToPrevious(onCall<&GameCopyController::onSrcUpPage>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(10)))
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickReward>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(11)))
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickAutoPaly>());
-    if (auto b = ZUTypeCast::castNodeToButton(node->getChildByTag(12))) {
-        b->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
+    box->luaSetSelectorOnScrollToNext(on<&GameCopyController::onSrcDownPage>());
+    box->luaSetSelectorOnScrollToPrevious(on<&GameCopyController::onSrcUpPage>());
+    if (auto b = at<ZUButton>(node, 10))
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickReward>());
+    if (auto b = at<ZUButton>(node, 11))
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickAutoPaly>());
+    if (auto b = at<ZUButton>(node, 12)) {
+        b->luaSetSelectorOnClicked(on<&GameCopyController::onClickDevilRefresh>());
         if (MapLayer* map = MapLayer::getSingleton(); map && map->isUnlock(UNLOCK_TYPE_DEVIL_COPY_REFRESH)) m_bLock = false;
         b->setIsVisible(m_bLock != true);
     }
     for (int tag : {1, 4})
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
-    if (auto name = ZUTypeCast::castNodeToLabel(kGroupName.findIn(wnd))) m_pLabelName = name;
+        if (auto panel = at<ZUDragNode>(wnd, tag)) panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
+    if (auto name = at<ZULabel>(wnd, kGroupName)) m_pLabelName = name;
 
     if (!RES("instance/ins00007.png").empty()) {
         auto next = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         next->setBackgroundImage(RES("instance/ins00007.png"));
         next->setContentSize({SX(30), SY(40)});
         next->setPosition(SX(440), SY(130));
-        next->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDownPage>());
+        next->luaSetSelectorOnClicked(on<&GameCopyController::onClickDownPage>());
         wnd->addChild(next, 2, 100);
     }
     if (CLIENT_VERSION() >= kTokenStripVersion && !addTokenStrip(*wnd)) return nullptr;
@@ -165,19 +165,19 @@ std::shared_ptr<ZUWindow> GameCopyController::createGameCopyControllerWnd(bool i
         prev->setBackgroundImage(RES("instance/ins00005.png"));
         prev->setContentSize({SX(30), SY(40)});
         prev->setPosition(SX(10), SY(130));
-        prev->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickUpPage>());
+        prev->luaSetSelectorOnClicked(on<&GameCopyController::onClickUpPage>());
         wnd->addChild(prev, 2, 200);
     }
     if (kind == kEliteInstance) {
         const uint16_t buys = m_frequency.usLeaveBuyTimes.value_or(0);
         auto buy = nineSlice(L("str21168") + "(" + (m_frequency.usLeaveBuyTimes ? std::to_string(buys) : std::string()) + ")", 90,
-                             30, 4, onPress<&GameCopyController::onClickBuy>());
+                             30, 4, on<&GameCopyController::onClickBuy>());
         buy->setPosition(SX(370), SY(280));
         buy->setIsGrey(m_frequency.usLeaveBuyTimes && buys == 0);
         addLabel(*buy, "(" + std::to_string(buys) + ")", 12, 45, -8, std::nullopt, 1);
         // The buy button and the list frame both carry tag 4: the button stands first, so that
         // "2023-4" reaches it and "2023-4-7" still finds the frame's group-name label.
-        NodePtr frame = wnd->getChildByTag(4);
+        NodePtr frame = find(wnd, 4);
         if (frame) wnd->removeChild(frame, false);
         wnd->addChild(buy, 2, 4);
         if (frame) wnd->addChild(frame, frame->getZOrder(), 4);
@@ -298,7 +298,7 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     enter->setBackgroundImage(RES("instance/ins00013.png"));
     enter->setContentSize({SX(kEnterW), SY(kEnterH)});
     enter->setPosition(0, SY(kSmallBtnH));
-    enter->luaSetSelectorOnClicked(onPress<&GameCopyController::GameCopyController_onClickInGameCopy>());
+    enter->luaSetSelectorOnClicked(on<&GameCopyController::GameCopyController_onClickInGameCopy>());
     cell->addChild(enter, 1, position);
 
     auto image = ZUImage::imageWithFile("instance/ins00013.png");
@@ -311,10 +311,10 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
 
     const bool open = m_IsOpen.value_or(0) != 0;
     const bool pass = m_IsPass.value_or(0) != 0;
-    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickAutoPlay>());
+    auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickAutoPlay>());
     sweep->setIsVisible(open && pass && luaIsUnlock(UNLOCK_TYPE_WIPEOUT_COPY));
     cell->addChild(sweep, 1, position);
-    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, onPress<&GameCopyController::onClickTeam>());
+    auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickTeam>());
     team->setIsVisible(open && luaIsUnlock(UNLOCK_TYPE_TEAM));
     cell->addChild(team, 1, position);
     layOutSmallButtons(*enter, sweep.get(), team.get());
@@ -384,7 +384,7 @@ void GameCopyController::setMapData(const StageRef& record, std::optional<int> m
             team->setTitle(L("str0168"));
             team->setTitleFontSize(F(15));
             team->setTag(static_cast<int>(record->idTemplate));
-            team->luaSetSelectorOnClicked(onPress<&GameCopyController::onClickDevilRefresh>());
+            team->luaSetSelectorOnClicked(on<&GameCopyController::onClickDevilRefresh>());
         }
         addOverlay(image ? static_cast<ZUNode&>(*image) : static_cast<ZUNode&>(*enter));
     }
@@ -472,9 +472,7 @@ void GameCopyController::createGameChapterWnd() {
         addLabel(*row, areas[i].strName, 20, 125, 15);
         list->addItem(row);
     }
-    list->luaSetSelectorOnItemSelected([](int tag, int itemTag, int index) {
-        if (auto* m = copyController()) m->selectToGameMap(tag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&GameCopyController::selectToGameMap>());
     panel->addChild(list, 1, 1);
     auto more = ZUButton::button();
     more->setBackgroundImage(RES("img/new00092.png"));

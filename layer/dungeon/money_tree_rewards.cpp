@@ -50,7 +50,7 @@ public:
     void showBattleRewardsWnd(std::optional<uint32_t> money, std::optional<uint32_t> time);
     void releaseControl();
 
-    int m_showId = 0;
+    Timer m_show;  // the rating's shrink
 
 private:
     static std::shared_ptr<ZUWindow> window();
@@ -84,7 +84,7 @@ int BattleRewards_MoneyTree_showBattleRewardsWnd(std::optional<uint32_t> money, 
 
 std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::window() {
     NodePtr battle = dungeon::battleNode();
-    return battle ? ZUTypeCast::castNodeToWindow(battle->getChildByTag(kMoneyTreeTag)) : nullptr;
+    return battle ? find<ZUWindow>(battle, kMoneyTreeTag) : nullptr;
 }
 
 std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
@@ -93,9 +93,7 @@ std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setFrameVisibled(false);
     wnd->setBackButtonVisibled(false);
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = moneyTree()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(on<&BattleRewards_MoneyTree::releaseControl>());
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(SCREEN_SIZE());
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
     addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
@@ -137,16 +135,14 @@ void BattleRewards_MoneyTree::showBattleRewardsWnd(std::optional<uint32_t> money
 void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    settlement::slidePortraitIn(*wnd, [] {
-        if (auto* m = moneyTree()) m->actionMoveEnd();
-    });
+    settlement::slidePortraitIn(*wnd, on<&BattleRewards_MoneyTree::actionMoveEnd>());
     settlement::addDoubleExpBadge(*wnd);
 
     int stars = 0;
     for (const StarRow& row : kRows) {
         std::vector<std::shared_ptr<ZUImage>> images;
         for (int k = 0; k < row.images; ++k)
-            if (auto star = ZUTypeCast::castNodeToImage(wnd->getChildByTag(row.tags[k]))) images.push_back(star);
+            if (auto star = at<ZUImage>(wnd, row.tags[k])) images.push_back(star);
         if (static_cast<int>(images.size()) != row.images) continue;
         const bool met = time < row.below;
         if (met) ++stars;
@@ -156,10 +152,10 @@ void BattleRewards_MoneyTree::ControlOperating(uint32_t time, uint32_t money) {
             star->setIsVisible(true);
         }
     }
-    if (auto text = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(12)))
+    if (auto text = at<ZULabel>(wnd, 12))
         text->setString(money > 0 ? L("str6157") + "+" + std::to_string(money) : "");
     settlement::showRating(*wnd, stars, true);
-    settlement::addScreenTap(*wnd, kTapTag, [] { onClickClose(); });
+    settlement::addScreenTap(*wnd, kTapTag, &BattleRewards_MoneyTree::onClickClose);
 }
 
 void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEAVE_COPYMAP).send(); }
@@ -167,31 +163,25 @@ void BattleRewards_MoneyTree::onClickClose() { Request(_MSG_INSTANCE, ACTION_LEA
 void BattleRewards_MoneyTree::actionMoveEnd() {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    if (NodePtr portrait = wnd->getChildByTag(4)) portrait->setIsVisible(true);
-    if (Host* h = Host::current())
-        m_showId = h->scheduler().scheduleScriptFunc([] {
-            if (auto* m = moneyTree()) m->updateShow();
-        }, 0.01);
-    if (NodePtr rating = wnd->getChildByTag(6)) rating->setIsVisible(true);
+    if (NodePtr portrait = find(wnd, 4)) portrait->setIsVisible(true);
+    m_show.start(on<&BattleRewards_MoneyTree::updateShow>(), 0.01);
+    if (NodePtr rating = find(wnd, 6)) rating->setIsVisible(true);
 }
 
 void BattleRewards_MoneyTree::updateShow() {
     std::shared_ptr<ZUWindow> wnd = window();
-    NodePtr rating = wnd ? wnd->getChildByTag(6) : nullptr;
+    NodePtr rating = find(wnd, 6);
     if (!rating) return;
     rating->setScale(rating->getScaleX() - 0.1);
     if (rating->getScaleX() > 1 + 1e-9) return;
-    if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
     getAnimation();
 }
 
 void BattleRewards_MoneyTree::getAnimation() {
     std::shared_ptr<ZUWindow> wnd = window();
     if (!wnd) return;
-    settlement::addBurst(*wnd, wnd->getChildByTag(kRows[0].tags[0]), [] {
-        if (auto* m = moneyTree()) m->actionEnd();
-    });
+    settlement::addBurst(*wnd, wnd->getChildByTag(kRows[0].tags[0]), on<&BattleRewards_MoneyTree::actionEnd>());
 }
 
 void BattleRewards_MoneyTree::actionEnd() {
@@ -202,7 +192,5 @@ void BattleRewards_MoneyTree::actionEnd() {
 }
 
 void BattleRewards_MoneyTree::releaseControl() {
-    if (m_showId)
-        if (Host* h = Host::current()) h->scheduler().unscheduleScriptEntry(m_showId);
-    m_showId = 0;
+    m_show.cancel();
 }

@@ -145,10 +145,10 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
     m_lines.clear();
     if (const std::string title = RES("img/titile50.png"); !title.empty()) wnd->setTitleWithImage(title);
     for (int tag : {1, 2})
-        if (auto frame = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
-    if (auto l = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(3))) l->setColor(getColorLightYellow());
-    if (auto l = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(4))) l->setColor(getColorGray());
-    if (auto list = ZUTypeCast::castNodeToListBox(kRaidMonsterList.findIn(wnd))) {
+        if (auto frame = at<ZUDragNode>(wnd, tag)) frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    if (auto l = at<ZULabel>(wnd, 3)) l->setColor(getColorLightYellow());
+    if (auto l = at<ZULabel>(wnd, 4)) l->setColor(getColorGray());
+    if (auto list = at<ZUListBox>(wnd, kRaidMonsterList)) {
         list->removeAllItems();
         for (const std::string& name : names.strName) {
             auto row = ZUTextBox::boxWithWidthHeight(list->getContentSize().width, SY(20));
@@ -157,32 +157,32 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
             list->addItem(row);
         }
     }
-    if (auto sell = ZUTypeCast::castNodeToCheckBox(kRaidAutoSell.findIn(wnd))) sell->setDescribe("auto sell");
+    if (auto sell = at<ZUCheckBox>(wnd, kRaidAutoSell)) sell->setDescribe("auto sell");
     if (elite) {
         // At the opening the stamina reads in the unit of "str0108"; later turns say "point".
         setTurn(wnd, defaultTurns(), L("str0108"));
-        if (auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd))) {
+        if (auto group = at<ZURadioGroup>(wnd, kRaidTurnChoice)) {
             if (auto all = group->getItem(1)) all->setDescribe("use all tiredness");
             group->luaSetSelectorOnItemSelected([](int, int index) {
                 if (auto* m = ctl()) m->onRadioGroupItemSelected(index);
             });
             group->luaSetSelectorOnItemUnselected([](int, int) {});
         }
-        if (auto edit = ZUTypeCast::castNodeToEdit(kRaidTurns.findIn(wnd))) {
+        if (auto edit = at<ZUEdit>(wnd, kRaidTurns)) {
             edit->setContentText(std::to_string(m_turns));
             edit->setFontColor(getColorWhite());
             edit->setBottomColor(getColorTransparent());
-            edit->luaSetSelectorOnBeginInput(onPress<&RaidsCopyController::onEditBeginInput>());
-            edit->luaSetSelectorOnEndInput(onPress<&RaidsCopyController::onEditEndInput>());
+            edit->luaSetSelectorOnBeginInput(on<&RaidsCopyController::onEditBeginInput>());
+            edit->luaSetSelectorOnEndInput(on<&RaidsCopyController::onEditEndInput>());
             edit->luaSetSelectorOnInsertText([](int, int, const std::string& text) {
                 auto* m = ctl();
                 return !m || m->onEditInsertText(text);
             });
         }
-        wnd->luaSetSelectorOnTouch(onCall<&RaidsCopyController::onWindowTouched>());
+        wnd->luaSetSelectorOnTouch(on<&RaidsCopyController::onWindowTouched>());
     }
     setButton(wnd, true);
-    if (auto text = ZUTypeCast::castNodeToTextbox(kRaidAwardText.findIn(wnd))) {
+    if (auto text = at<ZUTextBox>(wnd, kRaidAwardText)) {
         text->setParserDelegate(TextParser::getSingleton());
         text->setText("");
     }
@@ -206,20 +206,20 @@ bool RaidsCopyController::eliteOpen() const {
 }
 
 void RaidsCopyController::setButton(const std::shared_ptr<ZUWindow>& wnd, bool start) {
-    auto button = ZUTypeCast::castNodeToButton(kRaidStart.findIn(wnd));
+    auto button = at<ZUButton>(wnd, kRaidStart);
     if (!button) return;
     button->setTitle(start ? "start raids" : "stop raids");
     if (start)
-        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStartRaids>());
+        button->luaSetSelectorOnClicked(on<&RaidsCopyController::onClickStartRaids>());
     else
-        button->luaSetSelectorOnClicked(onPress<&RaidsCopyController::onClickStopRaids>());
+        button->luaSetSelectorOnClicked(on<&RaidsCopyController::onClickStopRaids>());
 }
 
 void RaidsCopyController::setTurn(int turns) { setTurn(m_screen.window(), turns, "point"); }
 
 void RaidsCopyController::setTurn(const std::shared_ptr<ZUWindow>& wnd, int turns, const std::string& unit) {
     m_turns = turns;
-    auto group = ZUTypeCast::castNodeToRadioGroup(kRaidTurnChoice.findIn(wnd));
+    auto group = at<ZURadioGroup>(wnd, kRaidTurnChoice);
     if (auto item = group ? group->getItem(0) : nullptr)
         item->setDescribe("need how many tiredness" + std::to_string(turns * kStaminaPerTurn) + unit);
 }

@@ -9,6 +9,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ std::shared_ptr<ZUImage> addImage(ZUNode& parent, int tag, const char* path, ZUP
 void slidePortraitIn(ZUWindow& wnd, std::function<void()> arrived) {
     const Hero* h = Hero::getSingleton();
     const int profession = h ? h->getProfessionID() : 0;
-    auto portrait = ZUTypeCast::castNodeToImage(wnd.getChildByTag(4));
+    auto portrait = at<ZUImage>(&wnd, 4);
     if (profession < 1 || profession > 5 || !portrait) return;
     const std::string image = RES(kPortraits[profession - 1]);
     portrait->setIsVisible(false);
@@ -73,7 +74,7 @@ void addBurst(ZUWindow& wnd, const NodePtr& row, std::function<void()> done) {
 }
 
 void showRating(ZUWindow& wnd, int stars, bool visible) {
-    auto rating = ZUTypeCast::castNodeToImage(wnd.getChildByTag(6));
+    auto rating = at<ZUImage>(&wnd, 6);
     if (!rating) return;
     rating->setImage(RES(kRatings[std::clamp(stars, 1, 3) - 1]));
     for (int mark = 1; mark <= 3; ++mark) {

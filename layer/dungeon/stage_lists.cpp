@@ -147,9 +147,7 @@ void GameCopyController::onSureEnterThrough(int button) {
 }
 
 void GameCopyController::cancelGuardTimer() {
-    if (m_TimeLastID == 0) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_TimeLastID);
-    m_TimeLastID = 0;
+    m_TimeLast.cancel();
 }
 
 void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::optional<uint32_t> copyId) {
@@ -158,9 +156,7 @@ void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::option
     cancelGuardTimer();
     if (m_InstanceType)
         if (Hero* h = hero()) h->setNowMapType(*m_InstanceType);
-    if (Host* host = Host::current())
-        m_TimeLastID =
-            host->scheduler().scheduleScriptFunc(onCall<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, false, true);
+    m_TimeLast.start(on<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, true);
     sendInGameCopy(copyId);
     if (getCurentSceneWindowController(kQuestLogTag)) removeWindowCtrlByTag(kQuestLogTag);
     if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);

@@ -110,9 +110,7 @@ std::shared_ptr<ZUWindow> Store::initControl() {
     close->setContentSize({SX(30), SY(30)});
     close->setPosition(SX(420), SY(135));
     close->setTouchRectScale(4);
-    close->luaSetSelectorOnClicked([](int) {
-        if (auto* m = store()) m->closeWnd();
-    });
+    close->luaSetSelectorOnClicked(on<&Store::closeWnd>());
     panel->addChild(close, 3, kCloseTag);
     (void)caption;
     return wnd;
@@ -209,17 +207,15 @@ void Store::recvData(ZUDataTransStream& s) {
     LookfaceParser* parser = LookfaceParser::getSingleton();
     bool revealHooked = false;
     for (int c = 1; cells && c <= kChests; ++c) {
-        NodePtr cell = cells->getChildByTag(c);
-        NodePtr chest = cell ? cell->getChildByTag(c) : nullptr;
+        NodePtr cell = find(cells, c);
+        NodePtr chest = find(cell, c);
         std::shared_ptr<ZUAnimationNode> anim = parser ? parser->getAnimationWithFPS(1032, 1032, 20) : nullptr;
         if (!cell || !chest || !anim) continue;
         chest->setIsVisible(false);
         anim->setAnchorPoint(ANCHOR_CENTER);
         anim->setPosition(chest->getPosition().x + chest->getContentSize().width / 2, chest->getPosition().y + chest->getContentSize().height / 2);
         if (c == kChests) {
-            anim->luaSetSelectorOnComplete([] {
-                if (auto* m = store()) m->reveal();
-            });
+            anim->luaSetSelectorOnComplete(on<&Store::reveal>());
             anim->setAutoremoveOnComplete(true);
             revealHooked = true;
         }
@@ -232,12 +228,12 @@ void Store::recvData(ZUDataTransStream& s) {
 void Store::reveal() {
     std::shared_ptr<ZUWindow> wnd = m_screen.window();
     if (!wnd) return;
-    NodePtr panel = wnd->getChildByTag(kPanelTag);
+    NodePtr panel = find(wnd, kPanelTag);
     if (panel) {
         panel->setIsVisible(false);
-        if (NodePtr cells = panel->getChildByTag(kCellsTag))
+        if (NodePtr cells = find(panel, kCellsTag))
             for (int c = 1; c <= kChests; ++c)
-                if (NodePtr cell = cells->getChildByTag(c)) cell->removeChildByTag(50 + c);
+                if (NodePtr cell = find(cells, c)) cell->removeChildByTag(50 + c);
     }
     std::shared_ptr<ActionNode> last;
     for (size_t i = 0; i < won.size(); ++i) {
@@ -256,9 +252,7 @@ void Store::reveal() {
         finish();
         return;
     }
-    last->luaSetSelectorOnMoveEnd([] {
-        if (auto* m = store()) m->finish();
-    });
+    last->luaSetSelectorOnMoveEnd(on<&Store::finish>());
 }
 
 void Store::finish() {

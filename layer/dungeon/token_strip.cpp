@@ -45,8 +45,8 @@ double fractionOf(int64_t count, int64_t need) {
 
 // Shows the left part of a fill image, the fraction of the background's width, at full height.
 void cropFill(ZUNode& parent, int fillTag, int backTag, double fraction) {
-    NodePtr back = parent.getChildByTag(backTag);
-    auto fill = ZUTypeCast::castNodeToImage(parent.getChildByTag(fillTag));
+    NodePtr back = find(&parent, backTag);
+    auto fill = find<ZUImage>(&parent, fillTag);
     if (!back || !fill) return;
     const ZUSize size = back->getContentSize();
     fill->setImage(RES(kFill));
@@ -55,8 +55,8 @@ void cropFill(ZUNode& parent, int fillTag, int backTag, double fraction) {
 
 // Centres a label horizontally over a bar background, at the background's height.
 void centreOver(ZUNode& parent, int labelTag, int backTag) {
-    NodePtr back = parent.getChildByTag(backTag);
-    NodePtr label = parent.getChildByTag(labelTag);
+    NodePtr back = find(&parent, backTag);
+    NodePtr label = find(&parent, labelTag);
     if (!back || !label) return;
     label->setAnchorPoint({0.5, 0});
     label->setPosition(back->getPosition().x + back->getContentSize().width / 2, back->getPosition().y);
@@ -85,9 +85,9 @@ bool GameCopyController::addTokenStrip(ZUWindow& wnd) {
     // A main-story or demon window on the scene already: this build gives no window.
     if (kStoryStageNodePath.find()) return false;
     addStripLine(wnd, 40, 14, kTokenIcon, kTokenBackTag, kTokenFillTag, kTokenLabelTag, kTokenPicture, 1, 120,
-                 onPress<&GameCopyController::onClickWushuangBtn>());
+                 on<&GameCopyController::onClickWushuangBtn>());
     addStripLine(wnd, 260, 14, kSealIcon, kSealBackTag, kSealFillTag, kSealLabelTag, kSealPicture, 0.4, 125,
-                 onPress<&GameCopyController::onClickguanyinBtn>());
+                 on<&GameCopyController::onClickguanyinBtn>());
     return true;
 }
 
@@ -140,7 +140,7 @@ void GameCopyController::wushuang_new(std::optional<int32_t> count, std::optiona
         label->setString(L("str21162"));
         label->setColor(kGreen);
     }
-    auto touch = newTouchArea(135, 26, kEliteTouchTag, onPress<&GameCopyController::onClickWushuangBtn>());
+    auto touch = newTouchArea(135, 26, kEliteTouchTag, on<&GameCopyController::onClickWushuangBtn>());
     touch->setPosition(SX(x - 20), SY(y - 7));
     node->addChild(touch, 3, kEliteTouchTag);
 }

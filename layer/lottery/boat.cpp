@@ -98,9 +98,7 @@ void LotteryBoat::recvMoreRewardInfo(ZUDataTransStream& stream) {
 
 void LotteryBoatModule::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = boat()) m->recLotteryMsg();
-        }, _MSG_BORROW_ARROWS, 0, nullptr);
+        centre->luaRegistCommand(on<&LotteryBoatModule::recLotteryMsg>(), _MSG_BORROW_ARROWS, 0, nullptr);
     if (Host* host = Host::current()) host->registerEntry("LotteryBoat.sendReqWndMsg", [] { LotteryBoat::sendReqWndMsg(); });
 }
 
@@ -213,7 +211,7 @@ std::shared_ptr<ZUWindow> LotteryBoatModule::initControl() {
     more->setContentSize(AUTO_SIZE(56, 22));
     more->setTitle(L("strdov00008"));
     more->setPosition(AUTO_POS(160, 28));
-    more->luaSetSelectorOnClicked(onPress<&LotteryBoatModule::onClikcMoreRewardBtn>());
+    more->luaSetSelectorOnClicked(on<&LotteryBoatModule::onClikcMoreRewardBtn>());
     frame->addChild(more, 1, kMoreTag);
 
     for (int i = 0; i < 3; ++i) {
@@ -262,14 +260,14 @@ void LotteryBoatModule::init() {
     }
     if (first) EXCHANGE_PER_COST[4] = first->nNum;
 
-    bindPressAt(f, "1", onPress<&LotteryBoatModule::onCloseBtnClick>());
-    bindPressAt(f, "4", onPress<&LotteryBoatModule::onClickInfoBtn>());
+    bindPressAt(f, "1", on<&LotteryBoatModule::onCloseBtnClick>());
+    bindPressAt(f, "4", on<&LotteryBoatModule::onClickInfoBtn>());
     for (int i = 0; i < 3; ++i) {
-        bindPressAt(f, std::to_string(kFirstBoatTag + i), onPress<&LotteryBoatModule::onClickBoatBtn>());
-        bindPressAt(f, std::to_string(kFirstBorrowTag + i), onPress<&LotteryBoatModule::onClickBorrowBtn>());
+        bindPressAt(f, std::to_string(kFirstBoatTag + i), on<&LotteryBoatModule::onClickBoatBtn>());
+        bindPressAt(f, std::to_string(kFirstBorrowTag + i), on<&LotteryBoatModule::onClickBorrowBtn>());
     }
-    for (int i = 0; i < 4; ++i) bindPressAt(f, std::to_string(kFirstSlotTag + i), onPress<&LotteryBoatModule::onClickPirceBtn>());
-    bindPressAt(f, "35", onPress<&LotteryBoatModule::onClickBorrowBtn>());
+    for (int i = 0; i < 4; ++i) bindPressAt(f, std::to_string(kFirstSlotTag + i), on<&LotteryBoatModule::onClickPirceBtn>());
+    bindPressAt(f, "35", on<&LotteryBoatModule::onClickBorrowBtn>());
 
     setPricePic();
     updataPriceName();
@@ -326,8 +324,8 @@ void LotteryBoatModule::updataExchangeBtn() {
         if (!button) continue;
         const bool affordable = mLotteryInfo->curArrowsNum >= EXCHANGE_PER_COST[i];
         button->setButtonType(affordable ? kNormalLook : kGreyLook);
-        button->luaSetSelectorOnClicked(affordable ? onPress<&LotteryBoatModule::onClickExchangeBtn>()
-                                                   : onPress<&LotteryBoatModule::showBorrowErrorMsg>());
+        button->luaSetSelectorOnClicked(affordable ? ClickHandler(on<&LotteryBoatModule::onClickExchangeBtn>())
+                                                   : ClickHandler(on<&LotteryBoatModule::showBorrowErrorMsg>()));
     }
 }
 
@@ -335,7 +333,7 @@ void LotteryBoatModule::updataBorrowCost() {
     NodePtr f = frame();
     if (!f || !mLotteryInfo) return;
     auto price = [&](int level) { return BORROW_PER_COST[level] ? std::to_string(*BORROW_PER_COST[level]) : std::string(); };
-    if (NodePtr first = f->getChildByTag(kFirstPriceTag)) {
+    if (NodePtr first = find(f, kFirstPriceTag)) {
         setLabel(first, mLotteryInfo->leftCounts > 0 ? formatTextKey("str30102", mLotteryInfo->leftCounts)
                                                      : price(1) + L("str30101"));
         // The free-arrows line while that event runs.
@@ -346,7 +344,7 @@ void LotteryBoatModule::updataBorrowCost() {
         if (running) {
             const int64_t n = std::max<int64_t>(0, static_cast<int64_t>(mLotteryInfo->leftCounts) - 2);
             const std::string text = formatTextKey("str3366", n);
-            if (NodePtr line = first->getChildByTag(kFreeLineTag)) setLabel(line, text);
+            if (NodePtr line = find(first, kFreeLineTag)) setLabel(line, text);
             else addLabel(*first, text, 10, -10, -14, getColorGreen(), kFreeLineTag);
         }
     }
@@ -403,7 +401,7 @@ void LotteryBoatModule::onClickBorrowBtn(int tag) {
         const std::string text = (BORROW_PER_COST[level] ? formatTextKey("str30100", *BORROW_PER_COST[level]) : L("str30100")) +
                                  L(kBorrowTexts[level - 1]);
         luashowConfirmationWindowPoint(text, std::nullopt, L("str30075"), WIN_NULL,
-                                       onPress<&LotteryBoatModule::sendBorrowMsg>(), onPress<&LotteryBoatModule::close>(), 1);
+                                       on<&LotteryBoatModule::sendBorrowMsg>(), on<&LotteryBoatModule::close>(), 1);
     } else {
         GuidePoint_shoprechangeByClose();
     }
@@ -447,11 +445,11 @@ void LotteryBoatModule::onClickExchangeBtn(int tag) {
     const std::string name = item ? item->name : std::string(" ");
     const std::string text = formatTextKey("str30191", cost, name);
     if (prize < 4)
-        luashowConfirmationWindow(text, WIN_YES_NO, onPress<&LotteryBoatModule::sendExchangeMsg>());
+        luashowConfirmationWindow(text, WIN_YES_NO, on<&LotteryBoatModule::sendExchangeMsg>());
     else
         luashowConfirmationWindowPoint(text, std::nullopt, L("str0287"), WIN_NULL,
-                                       onPress<&LotteryBoatModule::sendExchangeMoreRewardMsg>(),
-                                       onPress<&LotteryBoatModule::close>(), 1);
+                                       on<&LotteryBoatModule::sendExchangeMoreRewardMsg>(),
+                                       on<&LotteryBoatModule::close>(), 1);
 }
 
 void LotteryBoatModule::showBorrowErrorMsg(int tag) {
@@ -513,8 +511,9 @@ void LotteryBoatModule::onCloseBtnClick() {
 
 // ---------------------------------------------------------------- window 14000
 
-void LotteryBoatModule::onClikcMoreRewardBtn() {
-    if (m_more.blocked()) return;
+void LotteryBoatModule::onClikcMoreRewardBtn() { m_more.open<&LotteryBoatModule::buildMoreRewards>(Screen::How::Frameless); }
+
+std::shared_ptr<ZUWindow> LotteryBoatModule::buildMoreRewards() {
     auto wnd = ZUWindow::window();
     wnd->setContentSize(AUTO_SIZE(480, 320));
     TreasureHunt::MoreRewardsLook look;
@@ -524,12 +523,12 @@ void LotteryBoatModule::onClikcMoreRewardBtn() {
     look.rowTagBase = kFirstMoreIcon;
     look.showPartner = [](ZUButton& icon) { return setTitleImageIfPresent(icon, "faceicon/322001.jpg"); };
     look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
-    look.onGood = onPress<&LotteryBoatModule::showTipMoreReward>();
-    look.onClose = onPress<&LotteryBoatModule::onClickMoreRewardClose>();
+    look.onGood = on<&LotteryBoatModule::showTipMoreReward>();
+    look.onClose = on<&LotteryBoatModule::onClickMoreRewardClose>();
     look.pressOnlyWhenPictured = true;
     look.madePartnerNamedAsItem = true;
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
-    m_more.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void LotteryBoatModule::showTipMoreReward(int tag) {

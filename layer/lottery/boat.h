@@ -66,6 +66,7 @@ public:
     void onClickExchangeBtn(int tag);
     void showBorrowErrorMsg(int tag);
     void onClikcMoreRewardBtn();
+    std::shared_ptr<ZUWindow> buildMoreRewards();
     void showTipMoreReward(int tag);
     void setPricePic();
     void updataPriceName();

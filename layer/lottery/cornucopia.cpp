@@ -45,21 +45,20 @@ constexpr TagPath kMainHarvest{"10015-2"};
 
 constexpr ZUColor kWhite{255, 255, 255, 255};
 
-NodePtr child(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
-    if (!wnd) return nullptr;
-    NodePtr p = wnd->getChildByTag(panel);
-    return p ? p->getChildByTag(tag) : nullptr;
+// The node of kind T tagged `tag` in the panel tagged `panel`; null when it is not there.
+template <class T = ZUNode>
+std::shared_ptr<T> child(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
+    return find<T>(wnd, TagPath{panel, tag});
 }
 void hide(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
     if (NodePtr n = child(wnd, panel, tag)) n->setIsVisible(false);
 }
 std::shared_ptr<ZUButton> mainButton(const std::shared_ptr<ZUWindow>& wnd, bool harvestMode) {
-    if (!wnd) return nullptr;
-    return ZUTypeCast::as<ZUButton>((harvestMode ? kMainHarvest : kMainOpen).findIn(wnd.get()));
+    return find<ZUButton>(wnd, harvestMode ? kMainHarvest : kMainOpen);
 }
 void setText(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag, const std::string& text,
              std::optional<ZUColor> colour = std::nullopt) {
-    if (auto label = ZUTypeCast::as<ZULabel>(child(wnd, panel, tag))) {
+    if (auto label = child<ZULabel>(wnd, panel, tag)) {
         setLabel(label, text, colour);
         label->setIsVisible(true);
     }
@@ -106,12 +105,8 @@ bool cornucopia_mine(uint32_t subAction, ZUDataTransStream* stream) {
 
 void CornucopiaModule::load() {
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = corn()) m->recvReelData();
-        }, LuaData_USERINFO_SPELLEMONEY);
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = corn()) m->recvLightEffect();
-        }, LuaData_USERINFO_SPELLEMONEY_OK);
+        data->luaSetSelectorOnRecvData(on<&CornucopiaModule::recvReelData>(), LuaData_USERINFO_SPELLEMONEY);
+        data->luaSetSelectorOnRecvData(on<&CornucopiaModule::recvLightEffect>(), LuaData_USERINFO_SPELLEMONEY_OK);
     }
     if (Host* host = Host::current()) {
         host->registerEntry("cornucopia_ClickBtn", [] { ::cornucopia_ClickBtn(); });
@@ -119,9 +114,25 @@ void CornucopiaModule::load() {
     }
 }
 
-bool CornucopiaModule::openWindow() {
-    auto wnd = initControl();
-    if (!m_screen.open<&CornucopiaModule::releaseControl>(wnd)) return false;
+std::shared_ptr<ZUWindow> CornucopiaModule::askAndBuild(Asks asks) {
+    if (asks != Asks::Nothing) {
+        if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
+            Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
+            showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+            SHOW_WAIT();
+        }
+        if (asks == Asks::MineAndTree) {
+            Request(_MSG_MEETFAIRY, kMsgMineInfo).send(false);
+            showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+        }
+        MoneyTree_sendRequestMoneyTreeInfo();
+    }
+    return initControl();
+}
+
+bool CornucopiaModule::openWindow(Asks asks) {
+    if (!m_screen.open<&CornucopiaModule::askAndBuild, &CornucopiaModule::releaseControl>(Screen::How::Push, asks)) return false;
+    auto wnd = m_screen.window();
     wnd->setCloseButtonVisibled(false);
     wnd->setBackButtonVisibled(false);
     wnd->setFrameVisibled(false);
@@ -130,7 +141,7 @@ bool CornucopiaModule::openWindow() {
 
 void CornucopiaModule::armClose() {
     auto wnd = m_screen.window();
-    auto close = wnd ? ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kCloseTag)) : nullptr;
+    auto close = wnd ? at<ZUButton>(wnd, kCloseTag) : nullptr;
     if (!close) return;
     close->setMusicPath("closeWindow.mp3");
     close->luaSetSelectorOnClicked([](int) {
@@ -140,22 +151,13 @@ void CornucopiaModule::armClose() {
 }
 
 void CornucopiaModule::cornucopia_ClickBtn() {
-    if (m_screen.blocked()) return;
-    if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
-        showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-        SHOW_WAIT();
-    }
-    Request(_MSG_MEETFAIRY, kMsgMineInfo).send(false);
-    showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-    MoneyTree_sendRequestMoneyTreeInfo();
-    if (!openWindow()) return;
+    if (!openWindow(Asks::MineAndTree)) return;
     armClose();
     showMoneyTreeNode();
     auto wnd = m_screen.window();
     if (!luaIsUnlock(UNLOCK_TYPE_TYPE7)) {
         addLock(kLeftPanel, "str3033", "str3036");
-        if (auto b = kMoneyTreeBtn.findIn(wnd.get())) b->setIsVisible(false);
+        if (auto b = find(wnd, kMoneyTreeBtn)) b->setIsVisible(false);
     }
     if (!luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
         hide(wnd, kMiddlePanel, kOneTouch);
@@ -171,21 +173,14 @@ void CornucopiaModule::cornucopia_ClickBtn() {
 }
 
 void CornucopiaModule::cornucopia_ClickBtn2() {
-    if (m_screen.blocked()) return;
-    if (luaIsUnlock(UNLOCK_TYPE_TYPE9)) {
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_TYPE9).send(false);
-        showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
-        SHOW_WAIT();
-    }
-    MoneyTree_sendRequestMoneyTreeInfo();
-    if (!openWindow()) return;
+    if (!openWindow(Asks::Tree)) return;
     armClose();
     showMoneyTreeNode();
 }
 
 void CornucopiaModule::addLock(int panelTag, const char* first, const char* second) {
     auto wnd = m_screen.window();
-    NodePtr panel = wnd ? wnd->getChildByTag(panelTag) : nullptr;
+    NodePtr panel = find(wnd, panelTag);
     if (!panel || panel->getChildByTag(kLockTag)) return;
     const ZUSize size = panel->getContentSize();
     auto lock = ZUNode::node();
@@ -243,7 +238,7 @@ std::shared_ptr<ZUWindow> CornucopiaModule::initControl() {
     ten->setContentSize(AUTO_SIZE(63, 30));
     ten->setPosition(AUTO_POS(83, 8));
     titled(*ten, "str3412", 13, kWhite);
-    ten->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::sendTenGoldPointing>());
+    ten->luaSetSelectorOnClicked(on<&CornucopiaModule::sendTenGoldPointing>());
     middle->addChild(ten, 1, kTenTouch);
     newLabel(*middle, 10005, 10, 77, 75);
     newLabel(*middle, 10016, 9, 77, 60);
@@ -318,12 +313,12 @@ void CornucopiaModule::recvReelData() {
     auto wnd = m_screen.window();
     if (!wnd) return;
     armClose();
-    if (auto one = ZUTypeCast::as<ZUButton>(child(wnd, kMiddlePanel, kOneTouch))) {
+    if (auto one = child<ZUButton>(wnd, kMiddlePanel, kOneTouch)) {
         titled(*one, "str3411", 13, kWhite);
-        if (gold() >= cost) one->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::CeSBtn>());
-        else one->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::onPayEmoneyBtnClick>());
+        if (gold() >= cost) one->luaSetSelectorOnClicked(on<&CornucopiaModule::CeSBtn>());
+        else one->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
     }
-    NodePtr middle = wnd->getChildByTag(kMiddlePanel);
+    NodePtr middle = find(wnd, kMiddlePanel);
     if (middle && ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_CONNUCOPIA) && !middle->getChildByTag(kEventLabelTag))
         if (auto label = addLabel(*middle, L("str5158"), 13, 0, 85, color_green, kEventLabelTag)) {
             label->setAnchorPoint({0.5, 0});
@@ -335,7 +330,7 @@ void CornucopiaModule::recvReelData() {
 }
 
 void CornucopiaModule::recvLightEffect() {
-    if (!m_screen.isOpen() && !openWindow()) return;
+    if (!m_screen.isOpen() && !openWindow(Asks::Nothing)) return;
     auto wnd = m_screen.window();
     wnd->setCloseButtonVisibled(false);
     NodePtr picture = child(wnd, kMiddlePanel, kPictureTag);
@@ -370,7 +365,7 @@ bool CornucopiaModule::mine(uint32_t subAction, ZUDataTransStream* stream) {
 
 void CornucopiaModule::removeSeats() {
     auto wnd = m_screen.window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRightPanel) : nullptr;
+    NodePtr panel = find(wnd, kRightPanel);
     if (!panel) return;
     for (int i = 0; i < kSeatCount; ++i)
         if (panel->getChildByTag(kFirstSeat + i)) panel->removeChildByTag(kFirstSeat + i);
@@ -390,8 +385,8 @@ void CornucopiaModule::applyMineInfo(ZUDataTransStream& s) {
     if (auto b = mainButton(wnd, false)) {
         b->setIsVisible(true);
         titled(*b, "str3409", 13, kWhite);
-        if (gold() >= kMineCost) b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
-        else b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::onPayEmoneyBtnClick>());
+        if (gold() >= kMineCost) b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
+        else b->luaSetSelectorOnClicked(on<&CornucopiaModule::onPayEmoneyBtnClick>());
     }
     hide(wnd, kRightPanel, 10026);
     if (luaIsUnlock(UNLOCK_TYPE_TYPE10)) {
@@ -435,7 +430,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
         hide(wnd, kMiddlePanel, kTenTouch);
         addLock(kMiddlePanel, "str3033", "str3036");
         if (!luaIsUnlock(UNLOCK_TYPE_TYPE7)) {
-            if (auto b = kMoneyTreeBtn.findIn(wnd.get())) b->setIsVisible(false);
+            if (auto b = find(wnd, kMoneyTreeBtn)) b->setIsVisible(false);
             addLock(kLeftPanel, "str3033", "str3036");
         }
     }
@@ -449,7 +444,7 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             hide(wnd, kRightPanel, 10026);
         }
     }
-    NodePtr panel = wnd->getChildByTag(kRightPanel);
+    NodePtr panel = find(wnd, kRightPanel);
     if (!panel) return;
     const ZUSize ps = panel->getContentSize();
     const ZUPoint seatAt[] = {{54, 84}, {10, 40}, {10, 128}, {98, 40}, {98, 128}};
@@ -473,38 +468,38 @@ void CornucopiaModule::applyMembers(ZUDataTransStream& s) {
             auto b = mainButton(wnd, true);
             if (!b) b = mainButton(wnd, false);
             if (b) b->setTag(kHarvestTag);
-            if (auto call = ZUTypeCast::as<ZUButton>(child(wnd, kRightPanel, kCallBtn))) {
+            if (auto call = child<ZUButton>(wnd, kRightPanel, kCallBtn)) {
                 call->setIsVisible(true);
                 titled(*call, "str5149", 10, {0, 255, 0, 255});
-                call->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::recruitmine>());
+                call->luaSetSelectorOnClicked(on<&CornucopiaModule::recruitmine>());
             }
             if (b) {
                 b->setIsVisible(true);
                 if (vipLevel() >= 6) {
                     titled(*b, "str3413", 13, kWhite);
                     m_second = 0;
-                    b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::V_time>());
+                    b->luaSetSelectorOnClicked(on<&CornucopiaModule::V_time>());
                 } else {
                     hide(wnd, kRightPanel, kNoteTag);
                     if (list.size() == 5) {
                         titled(*b, "str3413", 13, kWhite);
-                        b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
+                        b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
                     } else {
                         titled(*b, "str3414", 13, kWhite);
-                        b->luaSetSelectorOnClicked(onModule<CornucopiaModule, &CornucopiaModule::choose>());
+                        b->luaSetSelectorOnClicked(on<&CornucopiaModule::choose>());
                     }
                 }
             }
         }
         panel->removeChildByTag(kLockTag);
         if (i >= static_cast<size_t>(kSeatCount)) continue;
-        auto seat = ZUTypeCast::as<ZUButton>(panel->getChildByTag(kFirstSeat + static_cast<int>(i)));
+        auto seat = at<ZUButton>(panel, kFirstSeat + static_cast<int>(i));
         if (!seat) continue;
         if (r.nFacePhoto >= 1 && r.nFacePhoto <= 5) {
             const std::string face = "faceicon/" + std::to_string(kPortraits[r.nFacePhoto - 1]) + ".jp";
             if (auto img = addImageAt(*seat, face, 1, {5, 5}, {36, 36})) {
                 img->setScale(0.66);
-                seat->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::ViewInfoRole>());
+                seat->luaSetSelectorOnClicked(on<&CornucopiaModule::ViewInfoRole>());
             }
         }
         if (auto name = addLabel(*seat, r.szName, 8, 0, 3)) {
@@ -549,9 +544,7 @@ void CornucopiaModule::choose() {
 
 void CornucopiaModule::V_time() {
     if (!m_entryIdTimeCount.running())
-        m_entryIdTimeCount.start([] {
-            if (auto* m = corn()) m->cornucopia_setcount();
-        }, 1.0);
+        m_entryIdTimeCount.start(on<&CornucopiaModule::cornucopia_setcount>(), 1.0);
     auto wnd = m_screen.window();
     if (auto b = mainButton(wnd, true)) b->setIsVisible(false);
     hide(wnd, kRightPanel, kCallBtn);
@@ -560,7 +553,7 @@ void CornucopiaModule::V_time() {
 void CornucopiaModule::cornucopia_setcount() {
     ++m_second;
     auto wnd = m_screen.window();
-    auto digit = ZUTypeCast::as<ZUImage>(child(wnd, kRightPanel, kDigitTag));
+    auto digit = child<ZUImage>(wnd, kRightPanel, kDigitTag);
     if (m_second <= 5) {
         if (digit) {
             const double cell = 6 - m_second;
@@ -579,7 +572,7 @@ void CornucopiaModule::V_mine() {
     auto wnd = m_screen.window();
     if (auto b = mainButton(wnd, true)) {
         b->setTag(kMainBtn);
-        b->luaSetSelectorOnClicked(onModuleTag<CornucopiaModule, &CornucopiaModule::onHarvestBtnClick>());
+        b->luaSetSelectorOnClicked(on<&CornucopiaModule::onHarvestBtnClick>());
         b->setIsVisible(false);
     }
     Request(_MSG_MEETFAIRY, kMsgHarvest).u8(1).send(false);

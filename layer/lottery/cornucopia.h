@@ -61,7 +61,12 @@ public:
     Timer m_entryIdTimeCount;
 
 private:
-    bool openWindow();
+    // What the opening asks the server before the window is built: nothing, the money tree's
+    // state (after the unlock push), or the mine's too.
+    enum class Asks { Nothing, Tree, MineAndTree };
+    std::shared_ptr<ZUWindow> askAndBuild(Asks asks);
+    // Builds and pushes the window when it can open, the asks first.
+    bool openWindow(Asks asks);
     void armClose();
     void addLock(int panelTag, const char* first, const char* second);
     void applyMineInfo(ZUDataTransStream& s);

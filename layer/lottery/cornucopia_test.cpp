@@ -98,6 +98,32 @@ TEST_F(CornucopiaTest, OpeningFollowsTheThreeGates) {
     }
 }
 
+TEST_F(CornucopiaTest, TheSecondEntryAsksNoMineAndLocksNothing) {
+    struct Case {
+        std::initializer_list<uint32_t> open;
+        Texts sent;
+    } cases[] = {
+        {{}, {}},
+        {{9}, {"1006 u16:1001 u16:9"}},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t t : {7u, 9u, 10u}) host.mapLayerState().setUnlocked(t, false);
+        unlock(c.open);
+        run([] { cornucopia_ClickBtn2(); });
+        EXPECT_EQ(sentNumbers(), c.sent);
+        ASSERT_TRUE(node("9002"));
+        EXPECT_FALSE(node("9002-10022-1010"));
+        EXPECT_FALSE(node("9002-10013-1010"));
+        EXPECT_FALSE(node("9002-10015-1010"));
+        EXPECT_TRUE(visible("9002-10013-10009"));
+        run([] { cornucopia_ClickBtn2(); });
+        run([] { cornucopia_ClickBtn(); });
+        EXPECT_TRUE(sentNumbers().empty()) << "opening while open sends nothing";
+        press("9002-10023");
+        EXPECT_FALSE(node("9002"));
+    }
+}
+
 TEST_F(CornucopiaTest, TouchInformationLabelsAndGold) {
     unlock({7, 9, 10});
     host.hero().heroInfo().dwEMoney = 50;

@@ -67,11 +67,6 @@ FurnaceModule* furnace() { return layerModule<FurnaceModule>(); }
 
 uint32_t gold() { return Hero::getSingleton() ? Hero::getSingleton()->getEmoney() : 0; }
 
-NodePtr panelChild(const std::shared_ptr<ZUWindow>& wnd, int panel, int tag) {
-    NodePtr p = wnd ? wnd->getChildByTag(panel) : nullptr;
-    return p ? p->getChildByTag(tag) : nullptr;
-}
-
 std::shared_ptr<ZULabel> newWhiteLabel(ZUNode& panel, int tag, double size, double x, double y) {
     return addLabel(panel, L("label_text"), size, x, y, getColorWhite(), tag);
 }
@@ -106,7 +101,7 @@ void buildPanel(ZUWindow& wnd, const SlotLook& look, double x) {
 
 // Sets the action button's title, look and press together, only when the title resolves.
 void setAction(const std::shared_ptr<ZUWindow>& wnd, int slot, const char* title, int look, ClickHandler press) {
-    auto button = ZUTypeCast::as<ZUButton>(panelChild(wnd, kSlotLook[slot - 1].panel, kSlotLook[slot - 1].action));
+    auto button = find<ZUButton>(wnd, TagPath{kSlotLook[slot - 1].panel, kSlotLook[slot - 1].action});
     if (!button || !setTitleImageIfPresent(*button, title)) return;
     button->setButtonType(look);
     button->luaSetSelectorOnClicked(std::move(press));
@@ -115,7 +110,9 @@ void setAction(const std::shared_ptr<ZUWindow>& wnd, int slot, const char* title
 // The press of slot 1, 2 or 3 among three handlers.
 template <auto One, auto Two, auto Three>
 ClickHandler pressOf(int slot) {
-    return slot == 1 ? onPress<One>() : slot == 2 ? onPress<Two>() : onPress<Three>();
+    if (slot == 1) return on<One>();
+    if (slot == 2) return on<Two>();
+    return on<Three>();
 }
 using F = FurnaceModule;
 ClickHandler startPress(int slot) { return pressOf<&F::startfurnace1, &F::startfurnace2, &F::startfurnace3>(slot); }
@@ -184,10 +181,10 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     auto wnd = m_screen.window();
     if (!wnd) return;
     const SlotLook& look = kSlotLook[slot - 1];
-    NodePtr panel = wnd->getChildByTag(look.panel);
+    NodePtr panel = find(wnd, look.panel);
     if (!panel) return;
     const uint32_t c = data.Completeness;
-    const ClickHandler shortage = onPress<&FurnaceModule::buzhu>();
+    const ClickHandler shortage = on<&FurnaceModule::buzhu>();
     auto status = [&](const char* key) { setLabel(panel, look.status, L(key)); };
     if (c == 0) {
         if (money >= look.startGate) setAction(wnd, slot, kStartTitle, ZUButton::EnumBtnType9Atlas, startPress(slot));
@@ -204,7 +201,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
         }
     }
     // The bar: the shown track, and the fill of the current completeness in place of any older one.
-    if (auto track = ZUTypeCast::as<ZUImage>(panel->getChildByTag(look.track))) {
+    if (auto track = at<ZUImage>(panel, look.track)) {
         const std::string& shownTrack = RES(kTrackShownImage);
         if (!shownTrack.empty()) {
             track->removeChildByTag(kOldFillTag);
@@ -228,7 +225,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     setLabel(panel, look.rewardCaption, L("str5141"));
     const size_t rewards = std::min<size_t>(data.RewardInfo.size(), kShownRewards);
     for (size_t i = 0; i < rewards; ++i) {
-        auto button = ZUTypeCast::as<ZUButton>(panel->getChildByTag(look.rewards[i]));
+        auto button = at<ZUButton>(panel, look.rewards[i]);
         if (!button) continue;
         const int number = (slot - 1) * kShownRewards + static_cast<int>(i) + 1;
         button->luaSetSelectorOnClicked([number](int) {
@@ -238,7 +235,7 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
 }
 
 void FurnaceModule::setShortage(int slot) {
-    setAction(m_screen.window(), slot, kShortTitle, ZUButton::EnumBtnTypeAsh, onPress<&FurnaceModule::buzhu>());
+    setAction(m_screen.window(), slot, kShortTitle, ZUButton::EnumBtnTypeAsh, on<&FurnaceModule::buzhu>());
 }
 
 namespace {

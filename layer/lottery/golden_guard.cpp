@@ -61,9 +61,9 @@ bool onPrisonMap() {
 
 void MoneyTreeModule::initControl2() {
     const std::optional<int> level = heroLevel();
-    if (!level || m_guard.blocked()) return;
-    auto wnd = buildGuardWindow(*level);
-    if (!m_guard.open<&MoneyTreeModule::onGuardWndClosed>(wnd, Screen::How::Frameless)) return;
+    if (!level) return;
+    if (!m_guard.open<&MoneyTreeModule::buildGuardWindow, &MoneyTreeModule::onGuardWndClosed>(Screen::How::Frameless, *level)) return;
+    auto wnd = m_guard.window();
     wnd->setFrameVisibled(false);
     wnd->setCloseButtonVisibled(false);
 }
@@ -90,7 +90,7 @@ std::shared_ptr<ZUWindow> MoneyTreeModule::buildGuardWindow(int level) {
     close->setTouchRectScale(4);
     if (const std::string& image = RES("img/new00123.png"); !image.empty()) {
         close->setBackgroundImage(image);
-        close->luaSetSelectorOnClicked(onPress<&MoneyTreeModule::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&MoneyTreeModule::onCloseBtnClick>());
     }
     panel->addChild(close, 3, kCloseTag);
     const std::string entries = m_moneyTree.ntime ? std::to_string(*m_moneyTree.ntime) : std::string("0");
@@ -103,7 +103,7 @@ void MoneyTreeModule::buildDifficulty(ZUNode& panel, int index, bool open) {
     auto b = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
     b->setContentSize(AUTO_SIZE(80, 80));
     b->setPosition(AUTO_POS(kButtonAt[index].x, kButtonAt[index].y));
-    b->luaSetSelectorOnClicked(onPress<&MoneyTreeModule::onEnterBtnClick>());
+    b->luaSetSelectorOnClicked(on<&MoneyTreeModule::onEnterBtnClick>());
     const int tag = kFirstDifficultyTag + index;
     panel.addChild(b, 1, tag);
     const GuardLook& look = kLooks[index];

@@ -123,7 +123,7 @@ void overBoard(ZUWindow& wnd, const std::string& text, double y, int tag) {
     wnd.addChild(label, 1000, tag);
 }
 
-std::shared_ptr<ZUButton> vaseAt(const ZUWindow& wnd, int tag) { return ZUTypeCast::as<ZUButton>(wnd.getChildByTag(tag)); }
+std::shared_ptr<ZUButton> vaseAt(const ZUWindow& wnd, int tag) { return find<ZUButton>(&wnd, tag); }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ std::shared_ptr<ZUWindow> KnockModule::initControl() {
     auto wnd = ZUFunction::getUiById(kKnockWndTag);
     if (!wnd) return nullptr;
     wnd->setTag(kKnockWndTag);
-    if (auto box = ZUTypeCast::as<ZUPageScrollBox>(wnd->getChildByTag(kBoxTag))) box->setScrollVertical(false);
+    if (auto box = at<ZUPageScrollBox>(wnd, kBoxTag)) box->setScrollVertical(false);
     if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_KNOCK) && Clearance_re_knocktime() >= 0)
         overBoard(*wnd, freeText(Clearance_re_knocktime()), 185, kFreeLabelTag);
     overBoard(*wnd, L("str21254") + "0", 165, kPointsLabelTag);
@@ -164,26 +164,28 @@ std::shared_ptr<ZUWindow> KnockModule::initControl() {
 
 void KnockModule::wire() {
     if (auto close = m_screen.at<ZUButton>(kClosePath)) {
-        close->luaSetSelectorOnClicked(onPress<&KnockModule::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&KnockModule::onCloseBtnClick>());
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(4.0, 4.0);
     }
-    m_screen.bindPress<&KnockModule::onClickUpPage>(kUpPath);
-    m_screen.bindPress<&KnockModule::onClickDownPage>(kDownPath);
+    m_screen.bind<&KnockModule::onClickUpPage>(kUpPath);
+    m_screen.bind<&KnockModule::onClickDownPage>(kDownPath);
 }
 
 void KnockModule::knock_Click() {
     Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_CELADON).send(false);
-    if (!m_screen.isOpen() && !m_screen.blocked())
-        if (auto wnd = initControl()) {
-            sanlogin_del();
-            m_screen.open<&KnockModule::releaseControl>(wnd, Screen::How::Frameless);
-        }
+    m_screen.open<&KnockModule::buildOverSignIn, &KnockModule::releaseControl>(Screen::How::Frameless);
     wire();
     Request(_MSG_COPYAWARD, MSG_CELADON_CLEAR).send(false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
     sendExchangeShopShowMore(EXCHANGE_TYPE_CELADON, false);
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
+}
+
+std::shared_ptr<ZUWindow> KnockModule::buildOverSignIn() {
+    auto wnd = initControl();
+    if (wnd) sanlogin_del();  // the minigame chooser gives way once this one is built
+    return wnd;
 }
 
 void KnockModule::releaseControl() {
@@ -203,7 +205,7 @@ void KnockModule::knockware() {
     auto wnd = m_screen.window();
     if (!wnd) return;
     for (int p = 0; p < kVases; ++p) {
-        if (auto vase = vaseAt(*wnd, kFirstVase + p)) vase->luaSetSelectorOnClicked(onPress<&KnockModule::knockwarenews>());
+        if (auto vase = vaseAt(*wnd, kFirstVase + p)) vase->luaSetSelectorOnClicked(on<&KnockModule::knockwarenews>());
         m_seat[p] = static_cast<uint32_t>(p);
     }
     setLabel(*wnd, kHintTag, L("str5150"));
@@ -212,11 +214,11 @@ void KnockModule::knockware() {
 void KnockModule::allknockware() {
     if (auto all = m_screen.find<ZUButton>(kAllPath)) {
         all->setTag(kArmedAllTag);
-        all->luaSetSelectorOnClicked(onPress<&KnockModule::allknockwarenews>());
+        all->luaSetSelectorOnClicked(on<&KnockModule::allknockwarenews>());
     }
 }
 
-void KnockModule::gameexplainbtn() { m_screen.bindPress<&KnockModule::explain>(kExplainPath); }
+void KnockModule::gameexplainbtn() { m_screen.bind<&KnockModule::explain>(kExplainPath); }
 
 // ---- knocks
 
@@ -257,7 +259,7 @@ void KnockModule::msgknock(ZUDataTransStream& s) {
         if (auto all = m_screen.find<ZUButton>(kArmedAllPath)) {
             setLook(*all, kRefreshLook);
             all->setTag(kAllTag);
-            all->luaSetSelectorOnClicked(onPress<&KnockModule::Reload>());
+            all->luaSetSelectorOnClicked(on<&KnockModule::Reload>());
         }
 }
 
@@ -269,7 +271,7 @@ void KnockModule::openVase(int p, uint32_t kind, uint32_t amount, bool doubled) 
     const std::string& picture = pictureOf(item);
     m_itemTip[p] = !picture.empty();
     vase->setTag(kOpened + p);
-    vase->luaSetSelectorOnClicked(onPress<&KnockModule::openedTip>());
+    vase->luaSetSelectorOnClicked(on<&KnockModule::openedTip>());
     if (amount == 0) return;
     const ZUSize size = vase->getContentSize();
     if (LookfaceParser* parser = LookfaceParser::getSingleton())
@@ -277,7 +279,7 @@ void KnockModule::openVase(int p, uint32_t kind, uint32_t amount, bool doubled) 
             ani->setAnchorPoint({0.5, 0.5});
             ani->setPosition(size.width / 2, size.height / 2);
             ani->setAutoremoveOnComplete(true);
-            ani->luaSetSelectorOnComplete(onCall<&KnockModule::delpAni>());
+            ani->luaSetSelectorOnComplete(on<&KnockModule::delpAni>());
             vase->addChild(ani, 3, kAnimation + p);
         }
     if (centredHalf(*vase, picture, kPicture + p)) setLook(*vase, kBroken);
@@ -333,7 +335,7 @@ void KnockModule::Reload() {
     m_biaozhi = 0;
     if (auto all = m_screen.find<ZUButton>(kAllPath)) {
         setLook(*all, kAllLook);
-        all->luaSetSelectorOnClicked(onPress<&KnockModule::allknockwarenews>());
+        all->luaSetSelectorOnClicked(on<&KnockModule::allknockwarenews>());
         all->setTag(kArmedAllTag);
     }
     m_itemshow.fill(0);
@@ -407,7 +409,7 @@ void KnockModule::prize() {
             cell->setContentSize({SX(kCellEdge), SY(kCellEdge)});
             cell->setPosition(SX(1 + (j - 1) * kCellStep), SY(5));
             setLook(*cell, kCellFrame);
-            cell->luaSetSelectorOnClicked(onPress<&KnockModule::prizeexplain>());
+            cell->luaSetSelectorOnClicked(on<&KnockModule::prizeexplain>());
             page->addChild(cell, 1, static_cast<int>(index));
             auto cost = newLabel(std::to_string(r.nNum), 10);
             cost->setAnchorPoint({0.5, 0.5});
@@ -477,7 +479,7 @@ void KnockModule::exchange_Tip(int tag) {
     exchange->setPosition(SX(w / 2), SY(30));
     exchange->setTitle(L("str21256"));
     exchange->setTitleFontSize(SX(15));
-    exchange->luaSetSelectorOnClicked(onPress<&KnockModule::exchange_action>());
+    exchange->luaSetSelectorOnClicked(on<&KnockModule::exchange_action>());
     popup->addChild(exchange, 2, kExchangeTag);
     wnd->addChild(popup, 1000, kPopupTag);
 }

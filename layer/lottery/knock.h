@@ -30,6 +30,8 @@ public:
 
     void knock_Click();
     std::shared_ptr<ZUWindow> initControl();
+    // The window built, the minigame chooser closed for it.
+    std::shared_ptr<ZUWindow> buildOverSignIn();
     void releaseControl();
     void msgknock(ZUDataTransStream& s);
     void resh_Point(std::optional<uint32_t> points);

@@ -118,12 +118,12 @@ void LuckyWheelModule::showLuckyWheelWindow(ZUDataTransStream& s) {
     auto wnd = ZUFunction::getUiById(kLuckyWheelWndTag);
     if (!wnd) return;
     wnd->setTag(kLuckyWheelWndTag);
-    if (auto close = ZUTypeCast::as<ZUButton>(kClose.findIn(wnd.get())))
-        close->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickClose>());
-    if (auto start = ZUTypeCast::as<ZUButton>(kStart.findIn(wnd.get()))) {
+    if (auto close = at<ZUButton>(wnd.get(), kClose))
+        close->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickClose>());
+    if (auto start = at<ZUButton>(wnd.get(), kStart)) {
         start->setTitle(L("str5092"));
         start->setTitleFontSize(F(14));
-        start->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickStart>());
+        start->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickStart>());
     }
     if (!m_screen.open<&LuckyWheelModule::releaseControl>(wnd, Screen::How::Frameless)) return;
     fillSlots();
@@ -136,7 +136,7 @@ void LuckyWheelModule::fillSlots() {
     if (!back || !m_wheelItemInfo) return;
     for (int k = 1; k <= kSlots; ++k) {
         back->removeChildByTag(k, true);
-        auto light = ZUTypeCast::as<ZUImage>(back->getChildByTag(kFirstHighlightTag + k - 1));
+        auto light = find<ZUImage>(back, kFirstHighlightTag + k - 1);
         if (!light) continue;
         light->setIsVisible(false);
         light->setTransform(kTransforms[k - 1]);
@@ -150,7 +150,7 @@ void LuckyWheelModule::fillSlots() {
         button->setContentSize(light->getContentSize());
         button->setAnchorPoint(light->getAnchorPoint());
         button->setPosition(light->getPosition());
-        button->luaSetSelectorOnClicked(onPress<&LuckyWheelModule::onClickPrize>());
+        button->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickPrize>());
         back->addChild(button, 1, k);
     }
 }
@@ -190,14 +190,14 @@ void LuckyWheelModule::startPlay(ZUDataTransStream& s) {
     setStartEnabled(false);
     if (NodePtr back = m_screen.find(kBack))
         for (int k = 0; k < kSlots; ++k)
-            if (NodePtr light = back->getChildByTag(kFirstHighlightTag + k)) light->setIsVisible(false);
+            if (NodePtr light = find(back, kFirstHighlightTag + k)) light->setIsVisible(false);
     m_startWheelInfo = std::move(*result);
     m_spinTurn = 1;
     m_spinGapTime = START_SPIN_TIME;
     m_spinNowTime = TIMER_TIME;
     m_spinLastTime = 0;
     m_slowSteps = 0;
-    if (!m_entryId.running()) m_entryId.start(onCall<&LuckyWheelModule::tick>(), TIMER_TIME);
+    if (!m_entryId.running()) m_entryId.start(on<&LuckyWheelModule::tick>(), TIMER_TIME);
     playEffectMusic("rotary.mp3");
 }
 
@@ -207,8 +207,8 @@ void LuckyWheelModule::tick() {
     if (m_spinTurn > kSlots) m_spinTurn = 1;
     if (NodePtr back = m_screen.find(kBack)) {
         const int before = m_spinTurn == 1 ? kSlots : m_spinTurn - 1;
-        if (NodePtr off = back->getChildByTag(kFirstHighlightTag + before - 1)) off->setIsVisible(false);
-        if (NodePtr on = back->getChildByTag(kFirstHighlightTag + m_spinTurn - 1)) on->setIsVisible(true);
+        if (NodePtr off = find(back, kFirstHighlightTag + before - 1)) off->setIsVisible(false);
+        if (NodePtr on = find(back, kFirstHighlightTag + m_spinTurn - 1)) on->setIsVisible(true);
     }
     if (m_spinGapTime + kEpsilon >= END_SPIN_TIME && m_wheelItemInfo && m_startWheelInfo) {
         const auto& prizes = m_wheelItemInfo->prizes;

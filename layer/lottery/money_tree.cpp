@@ -142,8 +142,8 @@ void MoneyTreeModule::showMoneyTreeNode() {
     node->setAnchorPoint({0, 0});
     node->setPosition(0, 0);
     panel->addChild(node, 1, kMoneyTreeNodeTag);
-    m_pButton3 = ZUTypeCast::as<ZUButton>(node->getChildByTag(kEnterBtnTag));
-    m_pLabel5 = ZUTypeCast::as<ZULabel>(node->getChildByTag(kCountLabelTag));
+    m_pButton3 = at<ZUButton>(node, kEnterBtnTag);
+    m_pLabel5 = at<ZULabel>(node, kCountLabelTag);
     if (auto hidden = ZUTypeCast::as<ZULabel>(kHiddenLabel.find())) {
         setLabel(hidden, hidden->getString(), color_lightgreen);
         hidden->setIsVisible(false);
@@ -158,7 +158,7 @@ void MoneyTreeModule::sendRequestMoneyTreeInfo() {
 }
 
 void MoneyTreeModule::setEnterBtnClick() {
-    if (auto b = enterButton()) b->luaSetSelectorOnClicked(onPress<&MoneyTreeModule::sendMoneyTreeINFO>());
+    if (auto b = enterButton()) b->luaSetSelectorOnClicked(on<&MoneyTreeModule::sendMoneyTreeINFO>());
 }
 
 void MoneyTreeModule::sendBeatMoneyTree(uint32_t flag) {
@@ -253,7 +253,7 @@ void MoneyTreeModule::refreshMoneyTreeNode() {
             countDown->setAnchorPoint({0.5, 0.5});
             const ZUSize size = b->getContentSize();
             countDown->setPosition(size.width / 2, size.height / 2);
-            countDown->luasetSelectorOnClose(onCall<&MoneyTreeModule::onTimerOut>());
+            countDown->luasetSelectorOnClose(on<&MoneyTreeModule::onTimerOut>());
             b->addChild(countDown, 1, kCountDownTag);
             countDown->setTime(cool);
         }

@@ -148,10 +148,7 @@ void WingAndRevelModule::LotterDrawAction() {
 
 // ---------------------------------------------------------------- window
 
-NodePtr WingAndRevelModule::window() const {
-    ZUNode* root = runningUiRoot();
-    return root ? root->getChildByTag(kRevelWndTag) : nullptr;
-}
+NodePtr WingAndRevelModule::window() const { return m_wnd.node(); }
 
 NodePtr WingAndRevelModule::dial() const {
     NodePtr wnd = window();
@@ -164,11 +161,7 @@ void WingAndRevelModule::OpenMainWnd() {
         initControl();
         return;
     }
-    ZUNode* root = runningUiRoot();
-    NodePtr wnd = CreateMainWnd();
-    if (!root || !wnd) return;
-    root->addChild(wnd, 0, kRevelWndTag);
-    initControl();
+    if (m_wnd.open<&WingAndRevelModule::CreateMainWnd>(0)) initControl();
 }
 
 NodePtr WingAndRevelModule::CreateMainWnd() {
@@ -182,7 +175,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
     wnd->setOutSpaceClickClose(false);
     wnd->addChild(newPanel(0, 310, 310, ZUDragNode::EnumFrameTyperedwindowstip), -1);
 
-    auto close = newCloseButton(kCloseTag, onPress<&WingAndRevelModule::onCloseWnd>());
+    auto close = newCloseButton(kCloseTag, on<&WingAndRevelModule::onCloseWnd>());
     close->setScale(0.7);
     close->setTouchRectScale(4);
     close->setAnchorPoint({1, 1});
@@ -209,7 +202,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
             slot->setSelectedImage(RES("img/new00003.pn"));
             slot->setContentSize(AUTO_SIZE(46, 46));
             slot->setPosition(AUTO_POS(kRing[i].x, kRing[i].y));
-            slot->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnAwardClick>());
+            slot->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnAwardClick>());
             face->addChild(slot, 1, static_cast<int>(i) + 1);
         }
         auto start = ZUButton::button();
@@ -218,14 +211,14 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
         start->setPosition({face->getContentSize().width / 2, face->getContentSize().height / 2});
         if (m_nLeftTime >= kOpenDay) {
             start->setTitleImage(RES("qiandao/new00747.pn"));
-            start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnStart>());
+            start->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnStart>());
         } else if (auto lock = getItemTextNode(formatTextKey("str20017", kOpenDay - m_nLeftTime), 0, F(13))) {
             lock->setAnchorPoint({0.5, 0.5});
             lock->setPosition(AUTO_POS(25, 25));
             start->addChild(lock);
         }
         face->addChild(start, 2, kStartTag);
-        auto overlay = newTouchArea(0, 0, kOverlayTag, onPress<&WingAndRevelModule::onBtnStop>());
+        auto overlay = newTouchArea(0, 0, kOverlayTag, on<&WingAndRevelModule::onBtnStop>());
         overlay->setContentSize(face->getContentSize());
         overlay->setIsVisible(false);
         face->addChild(overlay, 3, kOverlayTag);
@@ -244,8 +237,8 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
         ticket->setTitle(L("str20013"));
         const bool collectable = m_bEnableClick.value_or(false);
         ticket->setButtonType(collectable ? kNormalLook : kGreyLook);
-        if (collectable) ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnGetGift>());
-        else ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::ShowTomorrowTip>());
+        if (collectable) ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnGetGift>());
+        else ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::ShowTomorrowTip>());
         wnd->addChild(ticket, 2, kTicketTag);
     }
     auto rules = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -253,7 +246,7 @@ NodePtr WingAndRevelModule::CreateMainWnd() {
     rules->setAnchorPoint({1, 0});
     rules->setPosition(AUTO_POS(300, 5));
     rules->setTitle(L("str20003"));
-    rules->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnGetGift>());
+    rules->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnGetGift>());
     wnd->addChild(rules, 2, kRulesTag);
     if (auto text = getItemTextNode(L("str20052"), 0, F(10))) {
         text->setPosition(AUTO_POS(5, 25));
@@ -266,7 +259,7 @@ void WingAndRevelModule::initControl() {
     NodePtr face = dial();
     if (!face) return;
     for (int i = 1; i <= AWARD_NUM && static_cast<size_t>(i) <= m_stAwardItem.size(); ++i) {
-        auto slot = ZUTypeCast::as<ZUButton>(face->getChildByTag(i));
+        auto slot = at<ZUButton>(face, i);
         if (!slot) continue;
         const stRechargeItem& r = m_stAwardItem[i - 1];
         const FixedAward* fixed = fixedAward(r.usAwardType);
@@ -276,13 +269,13 @@ void WingAndRevelModule::initControl() {
         if (path.empty()) continue;
         slot->setTitleImage(path);
         const std::string count = r.usAwardType == kMoney ? lottery_parts::tenThousands(r.nNum) : std::to_string(r.nNum);
-        if (NodePtr label = slot->getChildByTag(kCountLabelTag)) setLabel(label, count);
+        if (NodePtr label = find(slot, kCountLabelTag)) setLabel(label, count);
         else {
             auto l = addLabel(*slot, count, 9, 41, 5, std::nullopt, kCountLabelTag);
             l->setAnchorPoint({1, 0});
         }
         if (item) {
-            if (NodePtr label = slot->getChildByTag(kNameLabelTag)) setLabel(label, item->name);
+            if (NodePtr label = find(slot, kNameLabelTag)) setLabel(label, item->name);
             else {
                 auto l = addLabel(*slot, item->name, 8, 23, 0, colorSkyBlue(), kNameLabelTag);
                 l->setAnchorPoint({0.5, 1});
@@ -303,13 +296,13 @@ void WingAndRevelModule::onBtnGetGift(int tag) {
         return;
     }
     NodePtr wnd = window();
-    auto ticket = wnd ? ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kTicketTag)) : nullptr;
+    auto ticket = wnd ? at<ZUButton>(wnd, kTicketTag) : nullptr;
     if (ticket) {
         ticket->setButtonType(kGreyLook);
         ticket->setTitle(L("str0344"));
         ticket->setTitleColor(getColorGray());
         ticket->setTitleFontSize(F(13));
-        ticket->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::ShowTomorrowTip>());
+        ticket->luaSetSelectorOnClicked(on<&WingAndRevelModule::ShowTomorrowTip>());
     }
     SendAddDrawTimes();
 }
@@ -353,8 +346,8 @@ void WingAndRevelModule::onBtnStart() {
     if (!m_stDrawItem) SendDrawAward();
     NodePtr face = dial();
     if (!face) return;
-    if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(true);
-    if (auto start = ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag))) {
+    if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(true);
+    if (auto start = at<ZUButton>(face, kStartTag)) {
         start->setIsTouchEnabled(false);
         start->setTitleImage(RES("qiandao/new00752.pn"));
     }
@@ -363,9 +356,9 @@ void WingAndRevelModule::onBtnStart() {
 void WingAndRevelModule::onBtnStop() {
     NodePtr face = dial();
     if (face)
-        if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
+        if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
     m_nState = StopAsked;
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
         start->setTitle("");
         start->setTitleFontSize(F(13));
     }
@@ -373,11 +366,11 @@ void WingAndRevelModule::onBtnStop() {
 
 void WingAndRevelModule::LotterDrawRestart() {
     NodePtr face = dial();
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
-        start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::onBtnStart>());
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
+        start->luaSetSelectorOnClicked(on<&WingAndRevelModule::onBtnStart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
     }
-    if (auto lit = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexItem)) : nullptr)
+    if (auto lit = face ? at<ZUButton>(face, m_nIndexItem) : nullptr)
         lit->setBackgroundImage(RES("img/new00002.pn"));
     m_stDrawItem.reset();
     m_stAwardItem.clear();
@@ -391,7 +384,7 @@ void WingAndRevelModule::LotterDrawRestart() {
 
 void WingAndRevelModule::onCloseWnd() {
     if (m_drawAction.running()) {
-        luashowConfirmationWindow(L("str20018"), WIN_YES_NO, onPress<&WingAndRevelModule::OnConfirmReturn>());
+        luashowConfirmationWindow(L("str20018"), WIN_YES_NO, on<&WingAndRevelModule::OnConfirmReturn>());
         return;
     }
     removeWindow();
@@ -405,7 +398,7 @@ void WingAndRevelModule::OnConfirmReturn(int button) {
 
 void WingAndRevelModule::removeWindow() {
     init();
-    if (ZUNode* root = runningUiRoot()) root->removeChildByTag(kRevelWndTag, true);
+    m_wnd.close();
 }
 
 void WingAndRevelModule::init() {
@@ -426,7 +419,7 @@ void WingAndRevelModule::init() {
 void WingAndRevelModule::rearm() {
     const double interval = tidy(kSpeedLimit - m_fSpeed);
     if (m_drawAction.running()) m_drawAction.rearm(interval);
-    else m_drawAction.start(onCall<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
+    else m_drawAction.start(on<&WingAndRevelModule::UpdateCurSelectAward>(), interval);
 }
 
 void WingAndRevelModule::UpdateSpeed() {
@@ -466,11 +459,11 @@ void WingAndRevelModule::UpdateCurSelectAward() {
     m_nIndexPreItem = m_nIndexItem;
     m_nIndexItem = m_nIndexItem + 1 > AWARD_NUM ? 1 : m_nIndexItem + 1;
     NodePtr face = dial();
-    auto current = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexItem)) : nullptr;
+    auto current = face ? find<ZUButton>(face, m_nIndexItem) : nullptr;
     if (!current) return;
     current->setBackgroundImage(RES("img/new00003.pn"));
     if (m_nIndexPreItem != 0)
-        if (auto before = ZUTypeCast::as<ZUButton>(face->getChildByTag(m_nIndexPreItem)))
+        if (auto before = find<ZUButton>(face, m_nIndexPreItem))
             before->setBackgroundImage(RES("img/new00002.pn"));
     const bool dialog = confirmationOpen();
     if (!dialog && m_fSpeed != 0 && ++m_nTimerNum >= AWARD_NUM / 4) {
@@ -482,9 +475,9 @@ void WingAndRevelModule::UpdateCurSelectAward() {
         // The prize stands on no slot: one more full turn, then the wheel stops without a word.
         if (++m_nLostSteps >= AWARD_NUM) {
             m_drawAction.cancel();
-            if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
-            if (auto start = ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag))) {
-                start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::LotterDrawRestart>());
+            if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
+            if (auto start = at<ZUButton>(face, kStartTag)) {
+                start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
                 start->setTitleImage(RES("qiandao/new00747.pn"));
                 start->setIsTouchEnabled(true);
             }
@@ -510,7 +503,7 @@ void WingAndRevelModule::GetDrawAward() {
     if (!prize || !m_stDrawItem) return;
     NodePtr face = dial();
     if (face)
-        if (NodePtr overlay = face->getChildByTag(kOverlayTag)) overlay->setIsVisible(false);
+        if (NodePtr overlay = find(face, kOverlayTag)) overlay->setIsVisible(false);
     std::string name, count = "*4" + std::to_string(m_stDrawItem->nNum);
     if (const FixedAward* fixed = fixedAward(m_stDrawItem->usAwardType)) name = L(fixed->name);
     else if (const ItemInfoRecord* item = itemOf(m_stDrawItem->idItemType)) {
@@ -518,8 +511,8 @@ void WingAndRevelModule::GetDrawAward() {
         count = "X1";
     }
     showMessage(formatTextKey("str20032", "*6" + name + count + "*0", m_nLeftDrawTimes));
-    if (auto start = face ? ZUTypeCast::as<ZUButton>(face->getChildByTag(kStartTag)) : nullptr) {
-        start->luaSetSelectorOnClicked(onPress<&WingAndRevelModule::LotterDrawRestart>());
+    if (auto start = face ? at<ZUButton>(face, kStartTag) : nullptr) {
+        start->luaSetSelectorOnClicked(on<&WingAndRevelModule::LotterDrawRestart>());
         start->setTitleImage(RES("qiandao/new00747.pn"));
         start->setIsTouchEnabled(true);
     }

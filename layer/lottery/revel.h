@@ -12,6 +12,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/timer.h"
 #include "layer/lottery/lottery_parts.h"
 #include "layer/recharge/recharge.h"
@@ -71,6 +72,7 @@ public:
     double m_fSpeed = 0;
     std::optional<int> m_nState;
     Timer m_drawAction;
+    Overlay m_wnd{kRevelWndTag};  // the window, on the UI root
     int m_nIndexItem = 0, m_nIndexPreItem = 0, m_nTimerNum = 0;
     // Steps made in state 2 or 3 since the prize slot was last passed, when no slot holds the prize.
     int m_nLostSteps = 0;

@@ -42,9 +42,7 @@ void TurnTableModule::load() {
     Host* host = Host::current();
     if (!host) return;
     host->registerEntry("TurnTable_sendData", [] { TurnTable_sendData(); });
-    host->registerEntry("TurnTable.Window", [] {
-        if (auto* m = signIn()) m->Window();
-    });
+    host->registerEntry("TurnTable.Window", std::function<void()>(on<&TurnTableModule::Window>()));
 }
 
 void TurnTableModule::sendData() {
@@ -68,8 +66,7 @@ void TurnTableModule::RecvData(ZUDataTransStream& s, bool last) {
 // ---- the old wheel
 
 void TurnTableModule::Window() {
-    if (m_screen.blocked()) return;
-    m_screen.open(initControl(), Screen::How::Frameless);
+    m_screen.open<&TurnTableModule::initControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> TurnTableModule::initControl() {
@@ -97,9 +94,9 @@ std::shared_ptr<ZUWindow> TurnTableModule::initControl() {
     start->setContentSize(AUTO_SIZE(60, 60));
     start->setAnchorPoint(ANCHOR_CENTER);
     start->setPosition(AUTO_POS(kDialX, kDialY));
-    start->luaSetSelectorOnClicked(onPress<&TurnTableModule::onClickStart>());
+    start->luaSetSelectorOnClicked(on<&TurnTableModule::onClickStart>());
     panel->addChild(start, 2, kStartTag);
-    auto close = newCloseButton(kCloseTag, onPress<&TurnTableModule::onClickClose>());
+    auto close = newCloseButton(kCloseTag, on<&TurnTableModule::onClickClose>());
     close->setPosition(AUTO_POS(450, 290));
     panel->addChild(close, 2, kCloseTag);
     return wnd;

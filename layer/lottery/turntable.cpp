@@ -177,14 +177,13 @@ int NewTurnTableModule::slotCount() const {
 NodePtr NewTurnTableModule::container() const { return m_screen.find(kContainer); }
 
 void NewTurnTableModule::Window() {
-    if (!m_nTurnTableInfo || m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&NewTurnTableModule::releaseControl>(wnd, Screen::How::Frameless)) return;
-    wnd->setBackButtonVisibled(false);
+    if (!m_nTurnTableInfo) return;
+    if (!m_screen.open<&NewTurnTableModule::initControl, &NewTurnTableModule::releaseControl>(Screen::How::Frameless)) return;
+    m_screen.window()->setBackButtonVisibled(false);
     NodePtr box = container();
     if (!box) return;
     if (auto close = buttonAt(box, "5")) {
-        close->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::onCloseNewTurnTableWnd>());
+        close->luaSetSelectorOnClicked(on<&NewTurnTableModule::onCloseNewTurnTableWnd>());
         close->setTouchRectScale(1.5);
     }
     if (auto one = m_screen.find<ZUButton>(kOneDraw)) {
@@ -196,12 +195,12 @@ void NewTurnTableModule::Window() {
                 one->addChild(days);
             }
         }
-        one->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::onClickRotate1>());
+        one->luaSetSelectorOnClicked(on<&NewTurnTableModule::onClickRotate1>());
     }
-    bindPressAt(box, "8", onPress<&NewTurnTableModule::onClickContinuousRotate>());
-    bindPressAt(box, "9", onPress<&NewTurnTableModule::onClickInfoBtn>());
-    bindPressAt(box, "7", onPress<&NewTurnTableModule::onClickGetCoupon>());
-    if (NodePtr last = box->getChildByTag(kLastDayTag)) {
+    bindPressAt(box, "8", on<&NewTurnTableModule::onClickContinuousRotate>());
+    bindPressAt(box, "9", on<&NewTurnTableModule::onClickInfoBtn>());
+    bindPressAt(box, "7", on<&NewTurnTableModule::onClickGetCoupon>());
+    if (NodePtr last = find(box, kLastDayTag)) {
         if (m_nFlag > 0) last->setIsVisible(false);
         else
             setLabel(last, L("strke000054") + std::to_string(m_nData1 % 10000 / 100) + L("strdov00010") +
@@ -248,7 +247,7 @@ std::shared_ptr<ZUWindow> NewTurnTableModule::initControl() {
     if (const std::string& frame = RES("img/new00002.png"); !frame.empty()) coupon->setBackgroundImage(frame);
     coupon->setContentSize(AUTO_SIZE(46, 46));
     coupon->setPosition(AUTO_POS(5, 5));
-    coupon->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::ShowButton>());
+    coupon->luaSetSelectorOnClicked(on<&NewTurnTableModule::ShowButton>());
     box->addChild(coupon, kCouponTag, kCouponTag);
     for (int k = 1; k <= kSlots; ++k) {
         auto slot = ZUButton::button();
@@ -256,7 +255,7 @@ std::shared_ptr<ZUWindow> NewTurnTableModule::initControl() {
         slot->setContentSize(AUTO_SIZE(46, 46));
         slot->setAnchorPoint(kSlotPlaces[k - 1].anchor);
         slot->setPosition(AUTO_POS(kSlotPlaces[k - 1].at.x, kSlotPlaces[k - 1].at.y));
-        slot->luaSetSelectorOnClicked(onPress<&NewTurnTableModule::ShowButton>());
+        slot->luaSetSelectorOnClicked(on<&NewTurnTableModule::ShowButton>());
         box->addChild(slot, kFirstSlotTag + k - 1, kFirstSlotTag + k - 1);
     }
     auto draws = newLabel(L("strke000044"), 12);
@@ -399,7 +398,7 @@ void NewTurnTableModule::onClickStarRotate(int ten) {
     m_StartFlag = false;
     m_speed = kFastGap;
     m_nCount = 0;
-    m_timeID.start(onCall<&NewTurnTableModule::Conspeed>(), kFastGap);
+    m_timeID.start(on<&NewTurnTableModule::Conspeed>(), kFastGap);
     m_nData -= ten ? 10 : 1;
     refreshDrawButtons();
 }
@@ -428,7 +427,7 @@ void NewTurnTableModule::Conspeed() {
     if (m_Value != m_num + kCouponTag) return;
     m_speed = kSlowStart;
     m_nCount = 0;
-    m_timeID.start(onCall<&NewTurnTableModule::Conspeed1>(), kSlowStart);
+    m_timeID.start(on<&NewTurnTableModule::Conspeed1>(), kSlowStart);
 }
 
 void NewTurnTableModule::Conspeed1() {
@@ -451,7 +450,7 @@ void NewTurnTableModule::showMoveAnimation() {
     NodePtr box = container();
     if (!box || !m_nItemInfo || !m_nTurnTableInfo) return;
     const bool one = m_nOneFlag == 1;
-    NodePtr couponButton = box->getChildByTag(kCouponTag);
+    NodePtr couponButton = find(box, kCouponTag);
     const ZUPoint couponAt = couponButton ? couponButton->getPosition() : ZUPoint{};
     const ZUSize boxSize = box->getContentSize();
     int n = 0;
@@ -475,7 +474,7 @@ void NewTurnTableModule::showMoveAnimation() {
         }
         if (!won) continue;
         ++n;
-        NodePtr button = box->getChildByTag(kFirstSlotTag + k - 1);
+        NodePtr button = find(box, kFirstSlotTag + k - 1);
         if (!button) continue;
         std::string picture;
         std::optional<std::string> name;
@@ -492,7 +491,7 @@ void NewTurnTableModule::showMoveAnimation() {
             flight->setPosition(button->getPosition());
             image->setAnchorPoint({0, 0});
             flight->addChild(image);
-            flight->luaSetSelectorOnMoveEnd(onCall<&NewTurnTableModule::priceMoveEnd>());
+            flight->luaSetSelectorOnMoveEnd(on<&NewTurnTableModule::priceMoveEnd>());
             box->addChild(flight, 100, kFlightTag + k);
             flight->moveTo(couponAt, 1.0, true);
 
@@ -513,7 +512,7 @@ void NewTurnTableModule::showMoveAnimation() {
             auto rising = ActionNode::newActionNode();
             rising->setPosition({boxSize.width / 2, boxSize.height / 2 - AUTO_H(20) * n});
             rising->addChild(line);
-            rising->luaSetSelectorOnMoveEnd(onCall<&NewTurnTableModule::priceMoveEnd>());
+            rising->luaSetSelectorOnMoveEnd(on<&NewTurnTableModule::priceMoveEnd>());
             box->addChild(rising, 101, kLineTag + k);
             rising->moveTo({boxSize.width / 2, boxSize.height - AUTO_H(20)}, 1 + 0.15 * n, true);
         }

@@ -10,6 +10,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 
@@ -90,7 +91,7 @@ ZUPoint headCentre(int line) {
 int connectorTag(int line, int j) { return 100 + 10 * line + j; }
 
 std::shared_ptr<ZUButton> windowButton(const std::shared_ptr<ZUWindow>& wnd, int tag) {
-    return wnd ? ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag)) : nullptr;
+    return wnd ? at<ZUButton>(wnd, tag) : nullptr;
 }
 
 std::shared_ptr<ZUButton> slotButton(const std::shared_ptr<ZUWindow>& wnd, int button) {
@@ -214,7 +215,7 @@ void setLayerButtonLook(const std::shared_ptr<ZUButton>& button, bool grey, bool
 }
 
 void drawLayerNumber(const std::shared_ptr<ZUWindow>& wnd, int64_t number) {
-    NodePtr panel = wnd ? wnd->getChildByTag(kLayerNumberTag) : nullptr;
+    NodePtr panel = find(wnd, kLayerNumberTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     std::vector<int> digits;  // lowest first
@@ -243,7 +244,7 @@ void drawLineHeads(const std::shared_ptr<ZUWindow>& wnd, const LinesLit& lit,
                    const std::function<const TreasureEffectRecord*(int line)>& effectOf) {
     if (!wnd) return;
     for (int line = 1; line <= kLines; ++line) {
-        auto head = ZUTypeCast::castNodeToImage(wnd->getChildByTag(kLineHeadBase + line));
+        auto head = at<ZUImage>(wnd, kLineHeadBase + line);
         if (!head) continue;
         const bool on = lit[static_cast<size_t>(line)];
         if (const std::string path = RES(on ? kLitHeadImage : kUnlitHeadImage); !path.empty()) head->setImage(path);
@@ -308,7 +309,7 @@ void drawLife(const std::shared_ptr<ZUWindow>& wnd, int count, int64_t sum, doub
 }
 
 void writeSlotName(const std::shared_ptr<ZUWindow>& wnd, int button, const TreasureFormulaRecord* formula, int layer) {
-    auto label = wnd ? ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kSlotNameBase + button)) : nullptr;
+    auto label = wnd ? at<ZULabel>(wnd, kSlotNameBase + button) : nullptr;
     const TableParser* tables = TableParser::getSingleton();
     if (!label || !formula || formula->scrollId == 0 || !tables) return;
     const FormulaTypeRecord* type = tables->getFormulaTypeByKey(formula->scrollId);

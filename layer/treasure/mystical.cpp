@@ -202,9 +202,7 @@ void MysticalBoard::load() {
     LAYER_NAME_IN(ACTION_MIBAO_REPORT_VIEW_UPDATE, _MSG_MIBAO);
     LAYER_NAME_IN(ACTION_MIBAO_FLUSH_TIME, _MSG_MIBAO);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvInfo();
-        }, _MSG_MIBAO, 0, nullptr);
+        centre->luaRegistCommand(on<&MysticalBoard::recvInfo>(), _MSG_MIBAO, 0, nullptr);
     neighbours::define(neighbours::treasure_refreshWndAfterBuy, std::function<void()>(refreshBoardsAfterBuy));
     if (Host* host = Host::current())
         host->registerEntry("treasure_refreshWndAfterBuy", [] { neighbours::call(neighbours::treasure_refreshWndAfterBuy); });
@@ -317,13 +315,13 @@ void MysticalBoard::showTreasureWnd() {
     if (!wnd) return;
     m_screen.forget();  // a board standing keeps its place: the new one goes over it
     if (!m_screen.open<&MysticalBoard::releaseControl>(wnd, Screen::How::Frameless)) return;
-    m_screen.bindPress<&MysticalBoard::onClickClose>(kCloseButton);
+    m_screen.bind<&MysticalBoard::onClickClose>(kCloseButton);
     m_curLayer.reset();
     if (m_stMysticalMade) {
-        m_screen.bindPress<&MysticalBoard::onClickBag>(kBagButton);
-        m_screen.bindPress<&MysticalBoard::onClickTreasureBtn>(kTreasureTab);
-        m_screen.bindPress<&MysticalBoard::onClickTianBaoBtn>(kTianBaoTab);
-        m_screen.bindPress<&MysticalBoard::onClickHistoryBtn>(kReportButton);
+        m_screen.bind<&MysticalBoard::onClickBag>(kBagButton);
+        m_screen.bind<&MysticalBoard::onClickTreasureBtn>(kTreasureTab);
+        m_screen.bind<&MysticalBoard::onClickTianBaoBtn>(kTianBaoTab);
+        m_screen.bind<&MysticalBoard::onClickHistoryBtn>(kReportButton);
         setRobTime();
         drawMadeLayer();
         showHistoryStatus();
@@ -337,7 +335,7 @@ void MysticalBoard::drawMadeLayer() {
     m_curLayer = madeLayer();
     const uint32_t k = *m_curLayer;
     for (const TagPath& button : {kHelpButton, kDownButton, kUpButton})
-        m_screen.bindPress<&MysticalBoard::onClickTreasure>(button);
+        m_screen.bind<&MysticalBoard::onClickTreasure>(button);
     drawLayerButtons(wnd, k, madeLayer(), kMysticalTopLayer);
     drawLayer(*this, false);
 }
@@ -390,7 +388,7 @@ void MysticalBoard::setBtnImg(bool mark) {
     for (int n = 1; n <= kSlots; ++n) {
         auto button = m_screen.at<ZUButton>(slotPath(n));
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onPress<&MysticalBoard::onClickImg>());
+        button->luaSetSelectorOnClicked(on<&MysticalBoard::onClickImg>());
         button->removeAllChildrenWithCleanup();
         const TreasureFormulaRecord* formula = formulaAt(k, n);
         if (!formula) continue;

@@ -41,7 +41,7 @@ void MysticalBoard::onClickBag() {
         }
     bag_window::fill(*wnd, L("str30168"), kTitleFontSize, bagPagesFor(m_MysticalBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
-                     onPress<&MysticalBoard::onClickMysticalBagClose>(), onPress<&MysticalBoard::onClickClearBag>());
+                     on<&MysticalBoard::onClickMysticalBagClose>(), on<&MysticalBoard::onClickClearBag>());
     if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
@@ -57,7 +57,7 @@ NodePtr MysticalBoard::createBagNode(int index) {
     const ItemInfoRecord* item = tables->getItemInfoByKey(entry.id);
     if (!item) return bag_window::newCell(index, std::nullopt, {});
     bag_window::CellContent content{"item/" + std::to_string(item->icon) + ".jpg", entry.num, item->name, getColorGreen()};
-    return bag_window::newCell(index, content, onPress<&MysticalBoard::onClickBagBtn>());
+    return bag_window::newCell(index, content, on<&MysticalBoard::onClickBagBtn>());
 }
 
 void MysticalBoard::onClickBagBtn(int tag) {
@@ -81,7 +81,7 @@ void MysticalBoard::onClickHistoryBtn() {
 void MysticalBoard::showHistory() {
     auto wnd = m_screen.window();
     if (!m_history || !wnd) return;
-    auto popup = std::dynamic_pointer_cast<TipWindow>(wnd->getChildByTag(kReportPopupTag));
+    auto popup = find<TipWindow>(wnd, kReportPopupTag);
     if (!popup) {
         popup = TipWindow::newWindow();
         popup->setContentSize({SX(kPopup.width), SY(kPopup.height)});
@@ -94,10 +94,10 @@ void MysticalBoard::showHistory() {
         list->setPosition(SX(5), SY(5));
         panel->addChild(list, 0, kReportListTag);
         popup->addChild(panel, 0, kReportPanelTag);
-        popup->luaSetSelectorOnClose(onCall<&MysticalBoard::sendCloseHistoryMsg>());
+        popup->luaSetSelectorOnClose(on<&MysticalBoard::sendCloseHistoryMsg>());
         wnd->addChild(popup, 20, kReportPopupTag);
     }
-    auto list = ZUTypeCast::castNodeToListBox(kReportList.findIn(popup));
+    auto list = at<ZUListBox>(popup, kReportList);
     if (!list) return;
     list->removeAllItems();
     for (const stHistoryRecord& record : m_history->info) {
@@ -123,7 +123,7 @@ void MysticalBoard::showHistoryStatus() {
     if (wnd->getChildByTag(kNewReportMarkTag)) return;
     auto mark = NewImageNode(kNewReportImage);
     if (!mark) return;
-    if (NodePtr button = wnd->getChildByTag(kReportButtonTag)) {
+    if (NodePtr button = find(wnd, kReportButtonTag)) {
         mark->setAnchorPoint(ANCHOR_CENTER);
         mark->setPosition(button->getPosition().x + button->getContentSize().width, button->getPosition().y + button->getContentSize().height);
     }

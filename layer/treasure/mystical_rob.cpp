@@ -124,9 +124,9 @@ void MysticalRob::showMysticalWnd(uint32_t mysticalId, uint32_t curLayer, uint32
     m_MysticalLayer = curLayer;
     m_Position = position;
     if (!m_screen.open<&MysticalRob::releaseControl>(wnd, Screen::How::Push)) return;
-    m_screen.bindPress<&MysticalRob::onClickComposeBtn>(kCompose);
-    m_screen.bindPress<&MysticalRob::onClickRefreshPlayer>(kRefresh);
-    m_screen.bindPress<&MysticalRob::onClickAddTimes>(kBuyAttempts);
+    m_screen.bind<&MysticalRob::onClickComposeBtn>(kCompose);
+    m_screen.bind<&MysticalRob::onClickRefreshPlayer>(kRefresh);
+    m_screen.bind<&MysticalRob::onClickAddTimes>(kBuyAttempts);
     updateMysticalTimes();
     updateMysticalInfo();
 }
@@ -167,7 +167,7 @@ void MysticalRob::updatePeopleInfo() {
         }
         if (auto photo = m_screen.at<ZUButton>(slot.then(10 * i + 3))) {
             if (entry) {
-                photo->luaSetSelectorOnClicked(onPress<&MysticalRob::sendReqPlayerInfo>());
+                photo->luaSetSelectorOnClicked(on<&MysticalRob::sendReqPlayerInfo>());
                 if (const char* image = robPhotoOf(entry->unClanType))
                     if (const std::string path = RES(image); !path.empty()) photo->setBackgroundImage(path);
             } else {
@@ -177,7 +177,7 @@ void MysticalRob::updatePeopleInfo() {
         }
         if (auto rob = m_screen.at<ZUButton>(slot.then(10 * i + 4))) {
             if (entry) {
-                rob->luaSetSelectorOnClicked(onPress<&MysticalRob::onClickRobBtn>());
+                rob->luaSetSelectorOnClicked(on<&MysticalRob::onClickRobBtn>());
                 rob->setTitle(L(entry->status == 0 ? "str30154" : "str30222"));
             } else {
                 rob->luaSetSelectorOnClicked(&MysticalRob::nilFun);
@@ -195,7 +195,7 @@ void MysticalRob::updateRobTimer(int64_t time) {
     auto countdown = CountDownNode::newCountDownNode(DisplayTimeType_Minute_Second);
     countdown->setPosition(SX(230), SY(22));
     countdown->setColor(getColorYellow());
-    countdown->luasetSelectorOnClose(onCall<&MysticalRob::onTimeOut>());
+    countdown->luasetSelectorOnClose(on<&MysticalRob::onTimeOut>());
     wnd->addChild(countdown, 1, kRobCountdownTag);
     countdown->setTime(static_cast<int>(std::min<int64_t>(time, std::numeric_limits<int32_t>::max())));
 }

@@ -86,9 +86,7 @@ void TianBaoBoard::load() {
     neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
     if (Host* host = Host::current()) {
         host->registerEntry("TianBao_showTreasureWnd", [] { TianBao::showTreasureWnd(); });
-        host->registerEntry("TianBao_treasureIsMake", [] {
-            if (auto* m = module()) m->TianBao_treasureIsMake();
-        });
+        host->registerEntry("TianBao_treasureIsMake", std::function<void()>(on<&TianBaoBoard::TianBao_treasureIsMake>()));
     }
 }
 
@@ -147,12 +145,12 @@ void TianBaoBoard::ControlOperating() {
     const Hero* hero = Hero::getSingleton();
     const bool belowUpperLevel = hero && hero->getLeval() < kTianBaoUpperLevel && *m_curLayer > 1;
     for (const TagPath& button : {kShopButton, kHelpButton, kDownButton, kUpButton})
-        m_screen.bindPress<&TianBaoBoard::onClickTreasure>(button);
+        m_screen.bind<&TianBaoBoard::onClickTreasure>(button);
     setLayerButtonLook(m_screen.at<ZUButton>(kUpButton), !belowUpperLevel, false);
     setLayerButtonLook(m_screen.at<ZUButton>(kDownButton), *m_curLayer <= 1, true);
-    m_screen.bindPress<&TianBaoBoard::onClickTreasureBtn>(kTreasureTab);
-    m_screen.bindPress<&TianBaoBoard::onClickMysticalBtn>(kMysticalTab);
-    m_screen.bindPress<&TianBaoBoard::onClickClose>(kCloseButton);
+    m_screen.bind<&TianBaoBoard::onClickTreasureBtn>(kTreasureTab);
+    m_screen.bind<&TianBaoBoard::onClickMysticalBtn>(kMysticalTab);
+    m_screen.bind<&TianBaoBoard::onClickClose>(kCloseButton);
     drawLayer(*this, false);
     // Below level 80 the layer under the current one shows, complete.
     if (belowUpperLevel) onClickTreasure(kDownTag);
@@ -186,7 +184,7 @@ void TianBaoBoard::setBright(bool complete) {
 }
 
 void TianBaoBoard::setBtnImg() {
-    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, onPress<&TianBaoBoard::onClickMake>());
+    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, on<&TianBaoBoard::onClickMake>());
 }
 
 void TianBaoBoard::setBtnName() {

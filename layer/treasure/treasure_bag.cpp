@@ -35,7 +35,7 @@ void TreasureBoard::onClickTreasureBag() {
         }
     bag_window::fill(*wnd, L("str30108"), kTitleFontSize, bagPagesFor(mTreasureBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
-                     onPress<&TreasureBoard::onClickTreasurBagClose>(), onPress<&TreasureBoard::onClickClearBag>());
+                     on<&TreasureBoard::onClickTreasurBagClose>(), on<&TreasureBoard::onClickClearBag>());
     if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
@@ -50,7 +50,7 @@ NodePtr TreasureBoard::createBagNode(int cell) {
     const int64_t held = layered_board::bagCountOf(item.getIdType());
     bag_window::CellContent content{"item/" + std::to_string(item.getIconID()) + ".jpg",
                                     held > 0 ? std::optional<int64_t>(held) : std::nullopt, item.getName(), {}};
-    return bag_window::newCell(cell, content, onPress<&TreasureBoard::onClickBagBtn>());
+    return bag_window::newCell(cell, content, on<&TreasureBoard::onClickBagBtn>());
 }
 
 void TreasureBoard::onClickBagBtn(int tag) {

@@ -99,20 +99,15 @@ void TreasureBoard::load() {
     LAYER_NAME_IN(ITEMACT_SELL_TREASURE, _MSG_ITEM);
     LAYER_NAME_IN(MSG_SHOP_SEND_GOODSINFO, _MSG_SHOP);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvTreasureInfo();
-        }, _MSG_TREASURE, 0, nullptr);
+        centre->luaRegistCommand(on<&TreasureBoard::recvTreasureInfo>(), _MSG_TREASURE, 0, nullptr);
     neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
     neighbours::define(neighbours::treasure_refreshWndAfterBuy, std::function<void()>(refreshBoardsAfterBuy));
     if (Host* host = Host::current()) {
-        host->registerEntry("treasure_treasureIsMake", [] {
-            if (auto* m = module()) m->treasure_treasureIsMake();
-        });
+        using Entry = std::function<void()>;
+        host->registerEntry("treasure_treasureIsMake", Entry(on<&TreasureBoard::treasure_treasureIsMake>()));
         host->registerEntry("treasure_showTreasureWnd", [] { treasure::showTreasureWnd(); });
         host->registerEntry("treasure_refreshWndAfterBuy", [] { neighbours::call(neighbours::treasure_refreshWndAfterBuy); });
-        host->registerEntry("TreasureReshowBagWnd", [] {
-            if (auto* m = module()) m->onClickTreasureBag();
-        });
+        host->registerEntry("TreasureReshowBagWnd", Entry(on<&TreasureBoard::onClickTreasureBag>()));
     }
 }
 
@@ -178,10 +173,10 @@ void TreasureBoard::showTreasureWnd() {
 void TreasureBoard::ControlOperating() {
     if (!m_screen.isOpen()) return;
     refreshFromState();
-    m_screen.bindPress<&TreasureBoard::onClickTreasureBag>(kBagButton);
-    m_screen.bindPress<&TreasureBoard::onClickMysticalBtn>(kMysticalTab);
-    m_screen.bindPress<&TreasureBoard::onClickTianBaoBtn>(kTianBaoTab);
-    m_screen.bindPress<&TreasureBoard::onClickClose>(kCloseButton);
+    m_screen.bind<&TreasureBoard::onClickTreasureBag>(kBagButton);
+    m_screen.bind<&TreasureBoard::onClickMysticalBtn>(kMysticalTab);
+    m_screen.bind<&TreasureBoard::onClickTianBaoBtn>(kTianBaoTab);
+    m_screen.bind<&TreasureBoard::onClickClose>(kCloseButton);
 }
 
 void TreasureBoard::refreshFromState() {
@@ -190,7 +185,7 @@ void TreasureBoard::refreshFromState() {
     const uint32_t top = m_stTreasureMade.layer();
     m_curLayer = top;
     for (const TagPath& button : {kShopButton, kHelpButton, kDownButton, kUpButton})
-        m_screen.bindPress<&TreasureBoard::onClickTreasure>(button);
+        m_screen.bind<&TreasureBoard::onClickTreasure>(button);
     drawLayerButtons(wnd, *m_curLayer, top, kTreasureTopLayer);
     drawLayer(*this, false);
 }
@@ -218,7 +213,7 @@ void TreasureBoard::setBright(bool complete) {
 }
 
 void TreasureBoard::setBtnImg() {
-    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, onPress<&TreasureBoard::onClickMake>());
+    if (m_curLayer) drawMakingSlots(m_screen.window(), *m_curLayer, kBoard, on<&TreasureBoard::onClickMake>());
 }
 
 void TreasureBoard::setBtnName() {
