@@ -152,7 +152,7 @@ void fillAwards(ZUNode& row, const stPkGameAwardInfo& r, int rowNo, size_t slots
         const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
         if (!icon) continue;
         slot->setTitleImage(*icon);
-        slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
+        slot->luaSetSelectorOnClicked(on<&numberOne2::onShowTipBtnClick>());
         auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum, looks.unit()));
         label->setPosition(SX(42), SY(4));
         slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
@@ -328,7 +328,7 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
             if (!slot) continue;
             slot->setTag(tier * 1000 + static_cast<int>(j) + 1);
             slot->setIsTouchEnabled(true);
-            slot->luaSetSelectorOnClicked(onPress<&WarlordsFighter::showAwardTip>());
+            slot->luaSetSelectorOnClicked(on<&WarlordsFighter::showAwardTip>());
             slot->removeAllChildrenWithCleanup();
             std::optional<uint32_t> icon;
             const SpecialAward special = GlobalFunction_getIsSpeciaItem(a.dwAwardType);
@@ -425,7 +425,7 @@ void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data)
     wnd->setFrameVisibled(false);
     if (auto close = m->m_oldScreen.at<ZUButton>("2-3")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&numberOne2::onOldCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&numberOne2::onOldCloseBtnClick>());
     }
     auto list = m->m_oldScreen.at<ZUListBox>("2-5");
     if (!data || !list) return;

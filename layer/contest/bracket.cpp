@@ -228,7 +228,7 @@ void numberOne4::setDataToWnd() {
             label->setAnchorPoint(ANCHOR_CENTER);
             label->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
             if (places[k].first != kEmptyPlaceId) {
-                auto look = newTouchArea(68, 18, static_cast<int>(places[k].first), onPress<&numberOne4::onLookPlayerBtnCilck>());
+                auto look = newTouchArea(68, 18, static_cast<int>(places[k].first), on<&numberOne4::onLookPlayerBtnCilck>());
                 look->setContentSize({box->getContentSize().width - SX(2), box->getContentSize().height - SY(2)});
                 look->setAnchorPoint(ANCHOR_CENTER);
                 look->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
@@ -261,7 +261,7 @@ void numberOne4::setDataToWnd() {
         if (!label) continue;
         setLabel(label, L("str3191"));
         label->removeAllChildrenWithCleanup();
-        auto look = newTouchArea(0, 0, box - 300, onPress<&numberOne4::lookInfo>());
+        auto look = newTouchArea(0, 0, box - 300, on<&numberOne4::lookInfo>());
         look->setContentSize(node->getContentSize());
         look->setAnchorPoint(ANCHOR_CENTER);
         look->setPosition(label->getContentSize().width / 2, label->getContentSize().height / 2);

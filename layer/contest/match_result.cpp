@@ -91,10 +91,10 @@ void numberOne1_showNumberOne1Wnd(const strMsg_Info7* data) {
     if (!m->m_screen.open(wnd, Screen::How::Popup)) return;
     if (auto close = m->m_screen.at<ZUButton>("1-4")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&numberOne1::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&numberOne1::onCloseBtnClick>());
         close->setTouchRectScale(4.0, 4.0);
     }
-    m->m_screen.bindPress<&numberOne1::onCloseBtnClick>("1-5");
+    m->m_screen.bind<&numberOne1::onCloseBtnClick>("1-5");
     const struPlayerInfo& p = data->mPlayerInfo.front();
     int tally = 0;
     const uint32_t winners[] = {data->idWiner1, data->idWiner2, data->idWiner3};

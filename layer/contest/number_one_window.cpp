@@ -157,12 +157,12 @@ void numberOne::numberOne_showNumberOneWnd() {
             setHeroButton(tag, heroButtonEnabled(tag, *info));
         }
     }
-    m_screen.bindPress<&numberOne::onRuleBtnClick>("6");
+    m_screen.bind<&numberOne::onRuleBtnClick>("6");
     if (auto b = m_screen.at<ZUButton>("7")) b->luaSetSelectorOnClicked([](int) { numberOne_awardInfoMsg(); });
     if (auto box = m_screen.at<ZUTextBox>("9")) box->setText(L("str3535"));
     if (auto box = m_screen.at<ZUTextBox>("13")) box->setText(L("str3574") + L("str3538"));
     if (auto line = m_screen.at<ZULabel>("16-17")) line->setString(L(info && info->nSWarStatus == 1 ? "str3537" : "str3536"));
-    m_screen.bindPress<&numberOne::onEnterBtnClick>("16-4");
+    m_screen.bind<&numberOne::onEnterBtnClick>("16-4");
     for (int slot : {11, 12})
         if (auto n = m_screen.at(TagPath{slot})) n->setIsVisible(false);
     if (auto b = m_screen.at<ZUButton>("22")) b->luaSetSelectorOnClicked([](int) { numberOne_onShowRankBtnClick(); });
@@ -241,7 +241,7 @@ void numberOne::setHeroButton(int tag, bool enabled) {
     auto b = m_screen.find<ZUButton>(TagPath{14, tag});
     if (!b) return;
     b->setButtonType(enabled ? ZUButton::EnumBtnType9Atlas : ZUButton::EnumBtnTypeAsh);
-    if (enabled) b->luaSetSelectorOnClicked(onPress<&numberOne::onHeroBtnClick>());
+    if (enabled) b->luaSetSelectorOnClicked(on<&numberOne::onHeroBtnClick>());
     else b->luaSetSelectorOnClicked([](int) {});  // a disabled button does nothing
 }
 
@@ -276,13 +276,13 @@ void numberOne::enterCheatMap() {
         auto rules = nineSlice(L("str3512"), 80, 28, 15);
         rules->setAnchorPoint({1, 0});
         rules->setPosition(right, SY(250));
-        rules->luaSetSelectorOnClicked(onPress<&numberOne::onRuleBtnClick>());
+        rules->luaSetSelectorOnClicked(on<&numberOne::onRuleBtnClick>());
         mi->addChild(rules, 1, kRulesBtnTag);
     }
     if (!mi->getChildByTag(kScorePanelTag)) {
         auto panel = hudPanel(kScorePanelTag, 120, 40);
         panel->setPosition(right, SY(200));
-        panel->addChild(newTouchArea(120, 40, 0, onPress<&numberOne::onLookReportBtnCilck>()), 2, 1);
+        panel->addChild(newTouchArea(120, 40, 0, on<&numberOne::onLookReportBtnCilck>()), 2, 1);
         addLabel(*panel, scoreText(*this), 12, 60, 27, color_green, 330)->setAnchorPoint(ANCHOR_CENTER);
         addLabel(*panel, L("str3559"), 12, 60, 13, color_green, 331)->setAnchorPoint(ANCHOR_CENTER);
         mi->addChild(panel, 1, kScorePanelTag);

@@ -295,14 +295,14 @@ void daluandou::recPVPBATTLERESULT() {
         auto view = ZUTypeCast::castNodeToButton(row->getChildByTag(30));
         if (!view) return;
         view->setTag(static_cast<int>(r.idBattle));
-        view->luaSetSelectorOnClicked(onPress<&daluandou::onClickLookBattle>());
+        view->luaSetSelectorOnClicked(on<&daluandou::onClickLookBattle>());
         view->setIsVisible(true);
         fillOutcome(*row, r, false);
         if (r.dwWaitTime != 0 && row->getChildByTag(12)) {
             view->setIsVisible(false);
             TimeCount = static_cast<int>(r.dwWaitTime) - 1;
             Host* host = Host::current();
-            if (!TimeID && host) TimeID = host->scheduler().scheduleScriptFunc(onCall<&daluandou::onTimer>(), 1.0);
+            if (!TimeID && host) TimeID = host->scheduler().scheduleScriptFunc(on<&daluandou::onTimer>(), 1.0);
         }
         insertAtTop(*list, row);
     }

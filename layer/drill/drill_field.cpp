@@ -218,13 +218,13 @@ void yanwu1::showWnd() {
         const ZUSize area = bg->getContentSize();
         close->setPosition(area.width - SX(15), area.height - SY(15));
         close->setTouchRectScale(2.0, 4.0);
-        close->luaSetSelectorOnClicked(onPress<&yanwu1::closeWnd>());
+        close->luaSetSelectorOnClicked(on<&yanwu1::closeWnd>());
         bg->addChild(close, 10, kCloseButtonTag);
     }
     setLabel(m_screen.find<ZUNode>(kStripCaption), L("str21013"));
     setLabel(m_screen.find<ZUNode>(kSeatTimeCaption), L("str21014"));
     setLabel(m_screen.find<ZUNode>(kAttemptsCaption), L("str21015"));
-    m_screen.bindPress<&yanwu1::explain>(kRules);
+    m_screen.bind<&yanwu1::explain>(kRules);
 }
 
 // ---- occupants
@@ -239,7 +239,7 @@ void yanwu1::drawFigure(ZUButton& button, const styanwu1Attr& row, int mark) {
     const ZUSize size = button.getContentSize();
     figure->setPosition(size.width / 2, size.height / 2);
     button.addChild(figure);
-    button.luaSetSelectorOnClicked(onPress<&yanwu1::figurePressed>());
+    button.luaSetSelectorOnClicked(on<&yanwu1::figurePressed>());
 }
 
 void yanwu1::showpeo(const styanwu1Info& list, int mark) {
@@ -308,11 +308,11 @@ void yanwu1::xing(const styanwu1Info& list, int mark) {
 void yanwu1::zdbutton(int mark) {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(14))) b->luaSetSelectorOnClicked(onPress<&yanwu1::getcoin>());
-    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(15))) b->luaSetSelectorOnClicked(onPress<&yanwu1::addtime>());
+    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(14))) b->luaSetSelectorOnClicked(on<&yanwu1::getcoin>());
+    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(15))) b->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
     for (int s = 1; s <= static_cast<int>(kSeats); ++s)
         if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstSeatButton + s))) {
-            b->luaSetSelectorOnClicked(onPress<&yanwu1::seatPressed>());
+            b->luaSetSelectorOnClicked(on<&yanwu1::seatPressed>());
             if (mark == kCommonMark) b->setIsVisible(false);
         }
     if (mark != kCommonMark) return;
@@ -324,7 +324,7 @@ void yanwu1::zdbutton(int mark) {
         join->setIsVisible(true);
         join->setPosition(SX(centre.x), SY(centre.y - 2 * kCommonDrop));
         join->setBackgroundImage(RES(kJoinPicture));
-        join->luaSetSelectorOnClicked(onPress<&yanwu1::joinPressed>());
+        join->luaSetSelectorOnClicked(on<&yanwu1::joinPressed>());
     }
     if (auto figure = wnd->getChildByTag(kFirstFigure + 1)) figure->setPosition(SX(centre.x), SY(centre.y + 5 - kCommonDrop));
 }

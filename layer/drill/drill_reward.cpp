@@ -103,7 +103,7 @@ void yanwu1::showCoolDownOrAttempts(bool switchButton) {
         }
         if (button) {
             button->setTitle(L("str21083"));
-            button->luaSetSelectorOnClicked(onPress<&yanwu1::deltime>());
+            button->luaSetSelectorOnClicked(on<&yanwu1::deltime>());
         }
         return;
     }
@@ -114,7 +114,7 @@ void yanwu1::showCoolDownOrAttempts(bool switchButton) {
     }
     if (button) {
         button->setTitle(L("str21018"));
-        button->luaSetSelectorOnClicked(onPress<&yanwu1::addtime>());
+        button->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
     }
 }
 

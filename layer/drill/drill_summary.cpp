@@ -165,7 +165,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
     close->setAnchorPoint({0.5, 0.5});
     close->setPosition(size.width - SX(20), size.height - SY(20));
     close->setTouchRectScale(3.0);
-    close->luaSetSelectorOnClicked(onPress<&yanwu::closeWnd>());
+    close->luaSetSelectorOnClicked(on<&yanwu::closeWnd>());
     wnd->addChild(close, 1000, kCloseButtonTag);
     const Hero* hero = Hero::getSingleton();
     if (const char* portrait = hero ? drillPortraitOf(hero->getProfessionID()) : nullptr)
@@ -194,9 +194,9 @@ void yanwu::showWnd(const styanwuInfo& summary) {
     for (int i = 0; i < kFieldCount; ++i)
         if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstFieldButton + i))) {
             b->setTag(kFirstFieldButton + i);
-            b->luaSetSelectorOnClicked(onPress<&yanwu::chooseField>());
+            b->luaSetSelectorOnClicked(on<&yanwu::chooseField>());
         }
-    m_screen.bindPress<&yanwu::explain>(kRules);
+    m_screen.bind<&yanwu::explain>(kRules);
 }
 
 void yanwu::chooseField(int tag) { yanwu_chosselev(tag); }

@@ -312,7 +312,7 @@ std::function<void()> WorldCupModule::popupClosed() const {
         if (auto* m = cup()) m->tipWndClose();
     };
 }
-std::function<void(int)> WorldCupModule::answerHandler() const { return onPress<&WorldCupModule::onClickSureByBetBtn>(); }
+std::function<void(int)> WorldCupModule::answerHandler() const { return on<&WorldCupModule::onClickSureByBetBtn>(); }
 
 void WorldCupModule::load() {
     if (Host* host = Host::current()) host->registerEntry("WorldCup.reqWndMeg", [] { WorldCup::reqWndMeg(); });
@@ -424,8 +424,8 @@ void WorldCupModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cMoneyI
 
 void WorldCupModule::showWorldCupWnd() {
     if (m_screen.blocked()) return;
-    if (!m_screen.open<&WorldCupModule::releaseControl>(newQuizWindow(kWorldCupWndTag, onPress<&WorldCupModule::onCloseBtnClick>(),
-                                                                      onPress<&WorldCupModule::onClickWorldBetInfo>())))
+    if (!m_screen.open<&WorldCupModule::releaseControl>(newQuizWindow(kWorldCupWndTag, on<&WorldCupModule::onCloseBtnClick>(),
+                                                                      on<&WorldCupModule::onClickWorldBetInfo>())))
         return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
@@ -444,11 +444,11 @@ void WorldCupModule::showWorldCupWnd() {
         panel->addChild(hint, 2, 210);
     }
     updateFightName();
-    m_screen.bindPress<&WorldCupModule::onCloseBtnClick>(kClose);
-    m_screen.bindPress<&WorldCupModule::onClickWorldBetInfo>(kSupport);
-    m_screen.bindPress<&WorldCupModule::onClickWorldWinerBetBtn>(kChampion);
-    m_screen.bindPress<&WorldCupModule::onClickHistoryBtn>(kHistory);
-    m_screen.bindPress<&WorldCupModule::onClickHint>(kRules);
+    m_screen.bind<&WorldCupModule::onCloseBtnClick>(kClose);
+    m_screen.bind<&WorldCupModule::onClickWorldBetInfo>(kSupport);
+    m_screen.bind<&WorldCupModule::onClickWorldWinerBetBtn>(kChampion);
+    m_screen.bind<&WorldCupModule::onClickHistoryBtn>(kHistory);
+    m_screen.bind<&WorldCupModule::onClickHint>(kRules);
 }
 
 void WorldCupModule::updateFightName() {
@@ -470,7 +470,7 @@ void WorldCupModule::updateFightWnd() {
         for (int s = 1; s <= 2; ++s) {
             const teamSingleInfo& t = matches[static_cast<size_t>(r - 1)].teams[s - 1];
             const int tag = static_cast<int>(t.idTeam);
-            auto b = captioned(t.szTeamName, tag, onPress<&WorldCupModule::onClickTeamBtn>());
+            auto b = captioned(t.szTeamName, tag, on<&WorldCupModule::onClickTeamBtn>());
             const ZUPoint at = teamPoint(rows, r, s);
             b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             b->setPosition(SX(at.x), SY(at.y));
@@ -593,7 +593,7 @@ std::function<void()> WorldCupWinerModule::popupClosed() const {
         if (auto* m = winer()) m->tipWndClose();
     };
 }
-std::function<void(int)> WorldCupWinerModule::answerHandler() const { return onPress<&WorldCupWinerModule::onClickSureByBetBtn>(); }
+std::function<void(int)> WorldCupWinerModule::answerHandler() const { return on<&WorldCupWinerModule::onClickSureByBetBtn>(); }
 
 void WorldCupWinerModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
     if (action == WORLDCUPLQUIZ_WIN_INFO) {
@@ -643,14 +643,14 @@ void WorldCupWinerModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cM
 void WorldCupWinerModule::showWorldCupWnd() {
     if (m_screen.blocked()) return;
     if (!m_screen.open<&WorldCupWinerModule::releaseControl>(newQuizWindow(
-            kWorldCupWinerWndTag, onPress<&WorldCupWinerModule::onCloseBtnClick>(), onPress<&WorldCupWinerModule::onClickWorldBetInfo>())))
+            kWorldCupWinerWndTag, on<&WorldCupWinerModule::onCloseBtnClick>(), on<&WorldCupWinerModule::onClickWorldBetInfo>())))
         return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
     wnd->setCloseButtonVisibled(false);
     updateFightName();
-    m_screen.bindPress<&WorldCupWinerModule::onCloseBtnClick>(kClose);
-    m_screen.bindPress<&WorldCupWinerModule::onClickWorldBetInfo>(kSupport);
+    m_screen.bind<&WorldCupWinerModule::onCloseBtnClick>(kClose);
+    m_screen.bind<&WorldCupWinerModule::onClickWorldBetInfo>(kSupport);
 }
 
 void WorldCupWinerModule::updateFightName() {
@@ -679,7 +679,7 @@ void WorldCupWinerModule::updateFightWnd() {
             const size_t k = static_cast<size_t>((p - 1) * 2 + s);
             if (k > teams.size()) continue;
             const teamInfo& t = teams[k - 1];
-            auto b = captioned(t.szTeamName, static_cast<int>(t.idTeam), onPress<&WorldCupWinerModule::onClickTeamBtn>());
+            auto b = captioned(t.szTeamName, static_cast<int>(t.idTeam), on<&WorldCupWinerModule::onClickTeamBtn>());
             const ZUPoint at = teamPoint(4, p, s);
             b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             b->setPosition(SX(at.x), SY(at.y));

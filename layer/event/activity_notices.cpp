@@ -71,7 +71,7 @@ public:
     }
 
     void showNewSeverWnd() {
-        if (m_notice.blocked() || !open(m_notice, onPress<&ActivityAll1::onNewSeverWndCloseBtnClick>())) return;
+        if (m_notice.blocked() || !open(m_notice, on<&ActivityAll1::onNewSeverWndCloseBtnClick>())) return;
         setText(m_notice, L("str9368"));
         auto wnd = m_notice.window();
         setLabelAt(wnd, "1-7", L("str9369"));
@@ -84,13 +84,13 @@ public:
         claim->setTitleColor(color_orange);
         claim->setAnchorPoint({0.5, 0});
         claim->setPosition(SX(240), SY(28));
-        claim->luaSetSelectorOnClicked(onPress<&ActivityAll1::onNewSeverWndBtnClick>());
+        claim->luaSetSelectorOnClicked(on<&ActivityAll1::onNewSeverWndBtnClick>());
         wnd->addChild(claim, 2, static_cast<int>(UNLOCK_TYPE_FIRSTRUSHED_GIFT));
     }
     void showReturnGiftWnd() {
         if (m_notice.blocked()) return;
         Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_RECHARGE_RETURN).send(false);
-        if (!open(m_notice, onPress<&ActivityAll1::onCloseReturnGiftBtnClick>())) return;
+        if (!open(m_notice, on<&ActivityAll1::onCloseReturnGiftBtnClick>())) return;
         setText(m_notice, L("str9199"));
         if (auto title = m_notice.find<ZUImage>(kTitle))
             if (const std::string image = RES("img/new00119.png"); !image.empty()) title->setImage(image);
@@ -98,7 +98,7 @@ public:
     void showShanksWnd() {
         if (m_thanks.blocked()) return;
         Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_THANKSGIVINGDAY).send(false);
-        if (!open(m_thanks, onPress<&ActivityAll1::onCloseThansBtnClick>())) return;
+        if (!open(m_thanks, on<&ActivityAll1::onCloseThansBtnClick>())) return;
         auto wnd = m_thanks.window();
         setLabelAt(wnd, "1-8", L("str20078"));
         setLabelAt(wnd, "1-7", L("str20079"));

@@ -204,9 +204,7 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
     if (!RES("img/titile20.png").empty()) wnd->setTitleWithImage("img/titile20.png");
     auto tabs = ZUTypeCast::as<ZUMultiPage>(wnd->getChildByTag(1));
     if (!tabs) return nullptr;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = module()) m->onAssistantMultPageSelect(tag, index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&worldActivityInfo::onAssistantMultPageSelect>());
     tabs->setTitleAtPage(0, L("str0028"));
     tabs->setTitleAtPage(1, L("str0027"));
     tabs->setTitleAtPage(2, L("str0026"));
@@ -220,7 +218,7 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
                 text->setParserDelegate(getTextParser());
             }
             if (auto claim = ZUTypeCast::as<ZUButton>(info->getChildByTag(kClaimTag))) {
-                claim->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickGetAward>());
+                claim->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickGetAward>());
                 claim->setIsVisible(false);
             }
             daily->addChild(info, 0, 301);
@@ -272,7 +270,7 @@ void worldActivityInfo::refreshDailyInfo(const stSignPics& list) {
             use->setContentSize({SX(60), SY(28)});
             use->setPosition(width - SX(68), SY(6));
             use->setIsVisible(t.byType != 2);
-            use->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickDailyNode>());
+            use->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickDailyNode>());
             made->addChild(use, 1, *tag);
             box->addItem(made);
         } else if (list.byType == 2) {
@@ -343,7 +341,7 @@ void worldActivityInfo::refreshPartyActivityInfo(const std::vector<stSociatyCamp
                 take->setTitle(c.szBtn);
                 take->setContentSize({SX(70), SY(30)});
                 take->setPosition(width - SX(80), SY(15));
-                take->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickPartyNode>());
+                take->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickPartyNode>());
                 row->addChild(take, 1, *tag);
             } else {
                 auto label = newLabel(c.szBtn, 12);
@@ -379,7 +377,7 @@ void worldActivityInfo::refreshWorldActivityInfo(const std::vector<stWorldActivi
         join->setTitle(e.szButton);
         join->setContentSize({SX(70), SY(30)});
         join->setPosition(width - SX(80), SY(15));
-        join->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickWorldNode>());
+        join->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickWorldNode>());
         row->addChild(join, 1, *tag);
         auto doll = ZUCheckBox::box();
         doll->setDescribe(L("str5098"));

@@ -121,10 +121,10 @@ public:
             wnd->setCloseButtonVisibled(false);
             if (auto close = m_screen.at<ZUButton>(kCloseButton)) {
                 close->setMusicPath("closeWindow.mp3");
-                close->luaSetSelectorOnClicked(onPress<&PopularActivities::onCloseBtnClick>());
+                close->luaSetSelectorOnClicked(on<&PopularActivities::onCloseBtnClick>());
             }
             if (auto tab = m_screen.find(kGuildTab)) {
-                auto area = newTouchArea(0, 0, 0, onPress<&PopularActivities::sendEnterToArmyActivity>());
+                auto area = newTouchArea(0, 0, 0, on<&PopularActivities::sendEnterToArmyActivity>());
                 area->setContentSize(tab->getContentSize());
                 area->setAnchorPoint(ANCHOR_CENTER);
                 area->setPosition(tab->getPosition());
@@ -170,11 +170,11 @@ public:
                      e.byType == 0 ? color_red : color_lightgreen);
             auto enter = ZUTypeCast::as<ZUButton>(column->getChildByTag(base + 6));
             if (!enter || !buttonPictures) continue;
-            enter->luaSetSelectorOnClicked(onPress<&PopularActivities::onEnterBtnClick>());
+            enter->luaSetSelectorOnClicked(on<&PopularActivities::onEnterBtnClick>());
             switch (e.byType) {
                 case 0:
                     enter->setTitleImage(RES("img/new00516.png"));
-                    enter->luaSetSelectorOnClicked(onPress<&PopularActivities::levelNoToEnter>());
+                    enter->luaSetSelectorOnClicked(on<&PopularActivities::levelNoToEnter>());
                     break;
                 case 1:
                     enter->setBackgroundImage(RES("img/new00154.png"));
@@ -194,7 +194,7 @@ public:
         const int column = tag / 10;
         if (column >= 1 && column <= 3) {
             m_curIndex = column;
-            luashowConfirmationWindow(L("str9220"), WIN_YES, onPress<&PopularActivities::onEnterSureBtnClick>());
+            luashowConfirmationWindow(L("str9220"), WIN_YES, on<&PopularActivities::onEnterSureBtnClick>());
         } else if (column == 4) {
             AnswerGuess::showAnswerGuessWnd();
         } else if (column == 5 && CLIENT_VERSION() >= 328) {

@@ -301,7 +301,7 @@ void NewActivityWnd::showNewActivityWnd(ActivityDataList list) {
     }
     if (auto close = m_screen.at<ZUButton>(kCloseBtn)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&NewActivityWnd::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&NewActivityWnd::onCloseBtnClick>());
         close->setTouchRectScale(4);
     }
     sendDataListToWnd();
@@ -315,9 +315,7 @@ void NewActivityWnd::onCloseBtnClick(int) { m_screen.close(); }
 void NewActivityWnd::sendDataListToWnd() {
     auto list = m_screen.at<ZUListBox>(kEventList);
     if (!list) return;
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->onListSelect(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&NewActivityWnd::onListSelect>());
     list->luaSetSelectorOnItemUnselected([](int, int, int) {});
     list->removeAllItems();
     if (const UnlockInfo* record = luaGetUnlockInfoWithType(UNLOCK_TYPE_PRIVATE_ACTIVITY); record && record->nPhoto != 0) {
@@ -433,21 +431,21 @@ void NewActivityWnd::setDataToRightWndOfTwo(int rowTag) {
     auto goTo = ZUTypeCast::as<ZUButton>(pane->getChildByTag(kPaneGoToTag));
     if (goTo) {
         goTo->setTag(goToTag);
-        goTo->luaSetSelectorOnClicked(onPress<&NewActivityWnd::onClickGoTo>());
+        goTo->luaSetSelectorOnClicked(on<&NewActivityWnd::onClickGoTo>());
     }
     const int claimTag = static_cast<int>(kind) + kClaimTagBase;
     if (kind == S_WONDERFULEVENT_TYPE_EVERYDAY_RMB || kind == S_WONDERFULEVENT_TYPE_PVP_WIN) {
         if (goTo) goTo->setPosition(SX(225), SY(10));
-        pane->addChild(paneButton(L("str6193"), claimTag, onPress<&NewActivityWnd::onClickgetGift>(), 75), 0, claimTag);
+        pane->addChild(paneButton(L("str6193"), claimTag, on<&NewActivityWnd::onClickgetGift>(), 75), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_RMB_KNOCK) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), claimTag, onPress<&NewActivityWnd::onClickgotoknock>(), 150), 0, claimTag);
+        pane->addChild(paneButton(L("str6289"), claimTag, on<&NewActivityWnd::onClickgotoknock>(), 150), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_RMB_XUNBAO) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), claimTag, onPress<&NewActivityWnd::onClickgotomojin>(), 150), 0, claimTag);
+        pane->addChild(paneButton(L("str6289"), claimTag, on<&NewActivityWnd::onClickgotomojin>(), 150), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_TREASURE) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), goToTag, onPress<&NewActivityWnd::onClickGoTo>(), 150), 0, goToTag);
+        pane->addChild(paneButton(L("str6289"), goToTag, on<&NewActivityWnd::onClickGoTo>(), 150), 0, goToTag);
     }
     const auto [descriptionHeading, timeHeading] = headings();
     std::string body = "*6" + timeHeading + "_" + e.szTime + "_";

@@ -87,7 +87,7 @@ public:
     void releaseControl() {}
     void showKitsWnd() {
         auto wnd = initControl();
-        if (!m_screen.openWith(wnd, Screen::How::Push, onCall<&Kits::releaseControl>())) return;
+        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Kits::releaseControl>())) return;
         m_screen.bindEvent<&Kits::ctrlEvent>();
     }
     void ctrlEvent(int, int event) {
@@ -126,7 +126,7 @@ public:
     void releaseControl() {}
     void init(int rows) {
         if (!m_screen.isOpen()) {
-            if (!m_screen.openWith(initControl(), Screen::How::Push, onCall<&ownInterface::releaseControl>())) return;
+            if (!m_screen.openWith(initControl(), Screen::How::Push, on<&ownInterface::releaseControl>())) return;
         }
         auto wnd = m_screen.window();
         if (!wnd) return;
@@ -175,7 +175,7 @@ private:
         button->setContentSize({SX(70), SY(45)});
         button->setPosition(SX(380), SY(15));
         button->setTag(i * 10);
-        button->luaSetSelectorOnClicked(onPress<&ownInterface::onClickRow>());
+        button->luaSetSelectorOnClicked(on<&ownInterface::onClickRow>());
         back->addChild(button, 1, i * 10);
         return node;
     }

@@ -111,9 +111,7 @@ void Formation::load() {
     LAYER_NAME_IN(USERINFO_REPLACE_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_FIRST_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_CHICK_SKILL, _MSG_USERINFO);
-    Host::current()->registerEntry("showFormationWnd", [] {
-        if (auto* m = module()) m->showFormationWnd();
-    });
+    Host::current()->registerEntry("showFormationWnd", std::function<void()>(on<&Formation::showFormationWnd>()));
     if (LuaData* data = LuaData::getSingleton()) {
         auto subscribe = [data](void (Formation::*fn)(ZUDataTransStream*), uint32_t id) {
             data->luaSetSelectorOnRecvData([fn] {
@@ -187,8 +185,8 @@ void Formation::showFormationWnd() {
             int tag;
             ClickHandler handler;
         };
-        for (const Wire& w : {Wire{fm::kListStartTag, onModule<Formation, &Formation::listToStart>()},
-                              Wire{fm::kListOnTag, onModule<Formation, &Formation::listOn>()}})
+        for (const Wire& w : {Wire{fm::kListStartTag, on<&Formation::listToStart>()},
+                              Wire{fm::kListOnTag, on<&Formation::listOn>()}})
             if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(w.tag))) {
                 b->setTouchRectScale(kListButtonTouch);
                 b->luaSetSelectorOnClicked(w.handler);
@@ -200,8 +198,8 @@ void Formation::showFormationWnd() {
             panel->setFrameVisibled(true);
         }
         for (int tag : {fm::kRearTipTag, fm::kMiddleTipTag, fm::kFrontTipTag})
-            m_screen.bindPress<&Formation::showArmyTip>(TagPath{tag});
-        m_screen.bindPress<&Formation::sendLookSkillList>(fm::kSkillList);
+            m_screen.bind<&Formation::showArmyTip>(TagPath{tag});
+        m_screen.bind<&Formation::sendLookSkillList>(fm::kSkillList);
     }
     showRestPar();
     showBattlePar();
@@ -222,10 +220,8 @@ void Formation::showRestPar() {
         button->setContentSize({size.width, cellHeight});
         if (!back.empty()) button->hsetBackgroundImage(back);
         if (!selected.empty()) button->hsetSelectedImage(selected);
-        button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginLeft>());
-        button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-            if (auto* m = module()) m->dragEndLeft(tag, x, y);
-        });
+        button->luaSetSelectorOnDragBegin(on<&Formation::dragBeginLeft>());
+        button->luaSetSelectorOnDragEnd(on<&Formation::dragEndLeft>());
         if (i <= static_cast<int>(m_restPar.size()))
             if (auto face = getFaceImagePath(static_cast<uint32_t>(m_restPar[static_cast<size_t>(i - 1)].facePhoto)))
                 button->setDragImg(*face);
@@ -267,10 +263,8 @@ void Formation::showBattlePar() {
             if (!button) {
                 button = DragButton::newDragButton();
                 button->setContentSize(place->getContentSize());
-                button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginRight>());
-                button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-                    if (auto* m = module()) m->dragEndRight(tag, x, y);
-                });
+                button->luaSetSelectorOnDragBegin(on<&Formation::dragBeginRight>());
+                button->luaSetSelectorOnDragEnd(on<&Formation::dragEndRight>());
                 place->addChild(button, 0, fm::placeTag(row, column));
             } else {
                 place->removeChildByTag(fm::kHighlightTag);

@@ -92,7 +92,7 @@ void Formation::showChooseSkillWnd() {
     }
     if (!m_choiceScreen.open(wnd)) return;
     m_choiceScreen.controller()->luaSetSelectorOnEvent(guideOnEvent);
-    m_choiceScreen.bindPress<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
+    m_choiceScreen.bind<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
     fillChoiceWindow();
 }
 
@@ -130,7 +130,7 @@ void Formation::fillChoiceWindow() {
             name->setString("- " + skill.szName + " -");
             name->setColor(colorYellow());
         }
-        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, onPress<&Formation::onTitleId>()), 2, t);
+        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, on<&Formation::onTitleId>()), 2, t);
         auto text = getItemTextNode(getNewLinStr(skill.szDescribe, kDescriptionCharsPerLine), 0, kDescriptionFont);
         text->setAnchorPoint({0.5, 1});
         text->setPosition(size.width / 2, SY(kDescriptionTop));

@@ -394,12 +394,12 @@ void SkillNode1::showSkillNode() {
     NodePtr left = base->getChildByTag(sp::kLeftPanelTag);
     m_pPage = left ? ZUTypeCast::castNodeToPageScrollBox(left->getChildByTag(sp::kPageBoxTag)) : nullptr;
     if (left) {
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), onPress<&SkillNode1::previousPage>());
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), onPress<&SkillNode1::nextPage>());
+        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), on<&SkillNode1::previousPage>());
+        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), on<&SkillNode1::nextPage>());
     }
     auto box = m_pPage.get();
     if (!box) return;
-    box->luaSetSelectorOnScrollToNext(onCall<&SkillNode1::scrolledToNext>());
+    box->luaSetSelectorOnScrollToNext(on<&SkillNode1::scrolledToNext>());
     m_skillNodeSizeWidth = SX(sp::kPageWidth);
     Hero* hero = Hero::getSingleton();
     int maxPage = 1;
@@ -489,7 +489,7 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         if (ZUButton* button = parts.button) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
-            button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
+            button->luaSetSelectorOnClicked(on<&SkillNode1::selectSkill>());
             if (!first) first = tag;
         }
     }
@@ -636,7 +636,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
     if (highest) {
         button->luaSetSelectorOnClicked([](int) {});  // the highest level: the button does nothing
     } else {
-        button->luaSetSelectorOnClicked(onPress<&SkillNode1::levelUp>());
+        button->luaSetSelectorOnClicked(on<&SkillNode1::levelUp>());
     }
 }
 

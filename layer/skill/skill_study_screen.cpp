@@ -39,8 +39,6 @@ constexpr double kRebuiltCellAcross = 0.65;  // a rebuilt cell takes touches on 
 constexpr double kRebuiltArrowScale = 1.5;
 constexpr size_t kEntryLeadBytes = 8;  // nPhoto and idType
 
-SkillStudyScreen* module() { return layerModule<SkillStudyScreen>(); }
-
 std::string insightText() {
     Hero* hero = Hero::getSingleton();
     return L("str8040") + ":" + std::to_string(hero ? hero->getExperience() : 0);
@@ -104,9 +102,7 @@ void SkillStudyScreen::load() {
     LAYER_NAME_IN(MSG_PRACTICE_MAGIC_QUERY, _MSG_SKILLSTUDY);
     LAYER_NAME_IN(MSG_PRACTICE_MAGIC_QUERY_END, _MSG_SKILLSTUDY);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->receiveMagicinfoMsg();
-        }, _MSG_SKILLSTUDY);
+        centre->luaRegistCommand(on<&SkillStudyScreen::receiveMagicinfoMsg>(), _MSG_SKILLSTUDY);
 }
 
 void SkillStudyScreen::receiveMagicinfoMsg() {
@@ -196,7 +192,7 @@ NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
     cell->setContentSize({SX(kCellWidth), SY(kCellHeight)});
     if (const std::string img = RES(kCellImage); !img.empty()) cell->setBackgroundImage(img);
     if (const std::string img = RES(kCellPressedImage); !img.empty()) cell->setSelectedImage(img);
-    cell->luaSetSelectorOnClicked(onModuleTag<SkillStudyScreen, &SkillStudyScreen::showDescription>());
+    cell->luaSetSelectorOnClicked(on<&SkillStudyScreen::showDescription>());
     if (rebuilt) cell->setTouchRectScale(kRebuiltCellAcross, 1);
 
     auto frame = ZUButton::button();
@@ -225,7 +221,7 @@ NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
     arrow->setContentSize({SX(24), SY(24)});
     arrow->setPosition(SX(kCellWidth - 30), SY(16));
     arrow->setIsTouchEnabled(lit);
-    if (lit) arrow->luaSetSelectorOnClicked(onModuleTag<SkillStudyScreen, &SkillStudyScreen::studySkill>());
+    if (lit) arrow->luaSetSelectorOnClicked(on<&SkillStudyScreen::studySkill>());
     if (rebuilt) arrow->setTouchRectScale(kRebuiltArrowScale);
     cell->addChild(arrow, 1, index);
     return cell;
@@ -239,7 +235,7 @@ void SkillStudyScreen::buildPages() {
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kPanelWidth - 10), SY(kPanelHeight - 26));
     box->setPosition(SX(5), SY(20));
     box->setScrollVertical(false);
-    auto rebuild = onCall<&SkillStudyScreen::refreshPage>();
+    auto rebuild = on<&SkillStudyScreen::refreshPage>();
     box->luaSetSelectorOnScrollToPrevious(rebuild);
     box->luaSetSelectorOnScrollToNext(rebuild);
     panel->addChild(box, 0, ss::kBoxTag);

@@ -79,7 +79,7 @@ void SkillView::TipShow(int kind) {
     if (!s) return;
     stopPulse();  // one timer: a new pulse replaces the running one
     m_kind = kind;
-    m_entryId1 = s->scheduleScriptFunc(onCall<&SkillView::pulseFrame>(), 0);
+    m_entryId1 = s->scheduleScriptFunc(on<&SkillView::pulseFrame>(), 0);
 }
 
 void SkillView::pulseFrame() {
@@ -138,7 +138,7 @@ void SkillView::initControl() {
     backdrop->setBackgroundColor({0, 0, 0, sv::kBackdropAlpha});
     auto touch = ZUButton::button();
     touch->setContentSize(WIN_SIZE());
-    touch->luaSetSelectorOnClicked(onModule<SkillView, &SkillView::OnCheckButton>());
+    touch->luaSetSelectorOnClicked(on<&SkillView::OnCheckButton>());
     backdrop->addChild(touch, 0, sv::kBackdropButtonTag);
     wnd->addChild(backdrop, 0, sv::kBackdropTag);
 
@@ -177,7 +177,7 @@ void SkillView::initControl() {
     name->setAnchorPoint({0.5, 0.5});
     name->setPosition(SX(100), SY(22));
     box->addChild(name, 0, sv::kNameTag);
-    auto ok = newImageTitledButton(kOkImage, onModule<SkillView, &SkillView::OnCheckButton>(), sv::kOkTag);
+    auto ok = newImageTitledButton(kOkImage, on<&SkillView::OnCheckButton>(), sv::kOkTag);
     ok->setContentSize({SX(90), SY(32)});
     ok->setAnchorPoint({0.5, 0.5});
     ok->setPosition(size.width / 2, SY(25));
@@ -196,7 +196,7 @@ void SkillView::OnCheckButton() {
     if (!s) return;
     stopFade();
     m_Value = sv::kBackdropAlpha;
-    m_entryId = s->scheduleScriptFunc(onCall<&SkillView::fadeStep>(), kFadeSeconds);
+    m_entryId = s->scheduleScriptFunc(on<&SkillView::fadeStep>(), kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
     NodePtr shownIcon = sv::kShownIcon.findIn(wnd);  // none when the skill has no icon
@@ -228,7 +228,7 @@ void SkillView::OnCheckButton() {
     flyingIcon->setContentSize({SX(50), SY(27)});
     flyingIcon->setTitleImage(*icon);
     flight->addChild(flyingIcon, 0, sv::kIconTag);
-    flight->luaSetSelectorOnMoveEnd(onCall<&SkillView::CloseImage>());
+    flight->luaSetSelectorOnMoveEnd(on<&SkillView::CloseImage>());
     wnd->addChild(flight, 2, sv::kFlightTag);
     const ZUPoint to{at.x - wnd->getPosition().x + size.width / 2, at.y - wnd->getPosition().y + size.height / 2 + SY(kFlightRise)};
     flight->moveAndSpawnTo(to, kFlightSeconds);

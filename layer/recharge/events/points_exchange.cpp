@@ -104,7 +104,7 @@ public:
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
-            close->luaSetSelectorOnClicked(onPress<&IntegralReward::onCloseBtnClick>());
+            close->luaSetSelectorOnClicked(on<&IntegralReward::onCloseBtnClick>());
         }
         if (auto holder = m_screen.at(kRowHolder)) {
             auto row = initRow();
@@ -229,7 +229,7 @@ public:
                     if (const std::string t = RES("item/" + std::to_string(info->icon) + ".jpg"); !t.empty()) icon->setTitleImage(t);
                 icon->setAnchorPoint(ANCHOR_CENTER);
                 icon->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-                icon->luaSetSelectorOnClicked(onPress<&IntegralReward::checkGoods>());
+                icon->luaSetSelectorOnClicked(on<&IntegralReward::checkGoods>());
                 slot->addChild(icon, 1, k);
                 m_limitGiftInfo[i] = g.idItemType;
             }
@@ -239,8 +239,8 @@ public:
                 cost->setColor(short_ ? getColorRed() : getColorOrange());
             }
             if (auto exchange = ZUTypeCast::castNodeToButton(row->getChildByTag(10 * k + 3)))
-                exchange->luaSetSelectorOnClicked(short_ ? onPress<&IntegralReward::notConvert>()
-                                                         : onPress<&IntegralReward::convertBtnClick>());
+                exchange->luaSetSelectorOnClicked(short_ ? ClickHandler(on<&IntegralReward::notConvert>())
+                                                         : on<&IntegralReward::convertBtnClick>());
         }
     }
 

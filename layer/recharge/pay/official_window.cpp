@@ -66,7 +66,7 @@ void OfficialRecharge::open() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kOfficialRechargeWndTag);
     if (!wnd) return;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnTouch(onCall<&OfficialRecharge::onWindowTouched>());
+    wnd->luaSetSelectorOnTouch(on<&OfficialRecharge::onWindowTouched>());
     if (auto area = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(2))) {
         area->setFrameType(ZUDragNode::EnumFrameTypeRound);
         area->setFrameVisibled(true);
@@ -91,7 +91,7 @@ void OfficialRecharge::open() {
         auto button = ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag));
         if (!button) continue;
         if (tag == 9) button->setIsVisible(false);
-        else button->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickBtnCard>());
+        else button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickBtnCard>());
     }
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!m_screen.open<&OfficialRecharge::VIPrechargeableWndClose>(wnd)) return;
@@ -129,14 +129,14 @@ void OfficialRecharge::showCarkType(int tab) {
         fillAmountPage(*page);
         auto action = ZUTypeCast::castNodeToButton(page->getChildByTag(7));
         if (action)
-            action->luaSetSelectorOnClicked(tab == kTabPlatform ? onPress<&OfficialRecharge::onClickAlipay>()
-                                            : tab == kTabPhone  ? onPress<&OfficialRecharge::OnClickPhone>()
-                                                                : onPress<&OfficialRecharge::OnClickBankRechargeable>());
+            action->luaSetSelectorOnClicked(tab == kTabPlatform ? ClickHandler(on<&OfficialRecharge::onClickAlipay>())
+                                            : tab == kTabPhone  ? ClickHandler(on<&OfficialRecharge::OnClickPhone>())
+                                                                : on<&OfficialRecharge::OnClickBankRechargeable>());
         area->addChild(page, 0, pageTag);
         return;
     }
     if (tab == kTabWebsite) {
-        auto touch = newTouchArea(90, 20, 1, onPress<&OfficialRecharge::OnClickWebsite>());
+        auto touch = newTouchArea(90, 20, 1, on<&OfficialRecharge::OnClickWebsite>());
         touch->setPosition(SX(42), SY(165));
         area->addChild(touch, 1, 1);
         if (auto text = getItemTextNode(L("str6111"), 0)) {
@@ -161,8 +161,8 @@ void OfficialRecharge::showCarkType(int tab) {
             edit->setMaxCharCount(100);
             edit->setBottomColor(color_transparent);
             edit->setFontColor(color_white);
-            edit->luaSetSelectorOnBeginInput(onPress<&OfficialRecharge::onEditBeginInput>());
-            edit->luaSetSelectorOnEndInput(onPress<&OfficialRecharge::onEditEndInput>());
+            edit->luaSetSelectorOnBeginInput(on<&OfficialRecharge::onEditBeginInput>());
+            edit->luaSetSelectorOnEndInput(on<&OfficialRecharge::onEditEndInput>());
         }
         // The card password is typed masked and never shown.
         password->setIsPasswordText(true);
@@ -182,7 +182,7 @@ void OfficialRecharge::showCarkType(int tab) {
     }
     for (int tag : {6, 7})
         if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
-            button->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickCarkRechargeable>());
+            button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
     area->addChild(page, 0, kCardPage);
 }
 
@@ -203,7 +203,7 @@ void OfficialRecharge::fillAmountPage(ZUNode& page) {
     const Hero* hero = Hero::getSingleton();
     setLabel(page, 2, hero ? hero->getName() : std::string{}, color_green);
     if (auto notes = ZUTypeCast::castNodeToButton(page.getChildByTag(6)))
-        notes->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickCarkRechargeable>());
+        notes->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
 }
 
 std::optional<int> OfficialRecharge::selectedOption(const TagPath& group) const {

@@ -114,11 +114,11 @@ void PlatformPrepaid::initPlatformPrepaid() {
     }
     for (int tag = 10; tag <= 18; ++tag)
         if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag))) {
-            if (tag < 10 + moneyAmount) button->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::OnClickBtnMoney>());
+            if (tag < 10 + moneyAmount) button->luaSetSelectorOnClicked(on<&PlatformPrepaid::OnClickBtnMoney>());
             else button->setIsVisible(false);
         }
     auto confirm = ZUTypeCast::castNodeToButton(page->getChildByTag(9));
-    if (confirm) confirm->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::onClickPlatformAlipay>());
+    if (confirm) confirm->luaSetSelectorOnClicked(on<&PlatformPrepaid::onClickPlatformAlipay>());
     if (auto channel = ZUTypeCast::castNodeToButton(page->getChildByTag(8))) {
         const bool own = pay && pay->BePlatformRecharge();
         if (CLIENT_VERSION() < kNewTextsVersion) {
@@ -137,7 +137,7 @@ void PlatformPrepaid::initPlatformPrepaid() {
                 confirm->setPosition((page->getContentSize().width - confirm->getContentSize().width) / 2,
                                      confirm->getPosition().y);
         }
-        channel->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::OnClickCarkRechargeable>());
+        channel->luaSetSelectorOnClicked(on<&PlatformPrepaid::OnClickCarkRechargeable>());
     }
     area->addChild(page, 0, 100);
 }

@@ -89,7 +89,7 @@ void RechargeTiers::Window() {
     if (!m_screen.isOpen()) return;
     bindTierWindow<&RechargeTiers::CloseWnd, &RechargeTiers::ViewRes, &RechargeTiers::Surerechange, &RechargeTiers::ChangeView>(
         m_screen);
-    m_screen.bindPress<&RechargeTiers::sendRecvRes>(kClaim);
+    m_screen.bind<&RechargeTiers::sendRecvRes>(kClaim);
 }
 
 std::shared_ptr<ZUWindow> RechargeTiers::initControl() {
@@ -229,7 +229,7 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
     wnd->setContentSize({SX(480), SY(320)});
     auto outside = ZUButton::button();
     outside->setContentSize({SX(480), SY(320)});
-    outside->luaSetSelectorOnClicked(onPress<&CumulativeCharge::onClickCloseCumulativeWnd>());
+    outside->luaSetSelectorOnClicked(on<&CumulativeCharge::onClickCloseCumulativeWnd>());
     wnd->addChild(outside, 0, 7);
     auto picture = NewImageNode("1.7/img/new00953.pn");
     if (!picture) return wnd;
@@ -243,7 +243,7 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
         if (!pressed.empty()) award->setSelectedImage(pressed);
         award->setPosition(SX(60 + (tag - 2) * 60), SY(90));
         getRechargePath(kCumulativeTier, static_cast<size_t>(tag - 1), *award);
-        award->luaSetSelectorOnClicked(onPress<&CumulativeCharge::onClickChargeTipButton>());
+        award->luaSetSelectorOnClicked(on<&CumulativeCharge::onClickChargeTipButton>());
         picture->addChild(award, 1, tag);
     }
     const std::string normal = RES("img/new00154.pn"), selected = RES("img/new00155.pn");
@@ -255,8 +255,8 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
         button->setTitle(L(caption));
         button->setTitleFontSize(F(15));
         button->setPosition(SX(x), SY(30));
-        button->luaSetSelectorOnClicked(tag == 5 ? onPress<&CumulativeCharge::onClickChargeButton>()
-                                                 : onPress<&CumulativeCharge::onClickCloseCumulativeWnd>());
+        button->luaSetSelectorOnClicked(tag == 5 ? ClickHandler(on<&CumulativeCharge::onClickChargeButton>())
+                                                 : on<&CumulativeCharge::onClickCloseCumulativeWnd>());
         picture->addChild(button, 1, tag);
     }
     wnd->addChild(picture, 1, 1);
