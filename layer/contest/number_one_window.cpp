@@ -128,9 +128,8 @@ std::shared_ptr<ZUWindow> numberOne::initControl() {
 
 void numberOne::numberOne_showNumberOneWnd() {
     if (getCurentSceneWindowController(kWorldEventsWndTag)) removeWindowCtrlByTag(kWorldEventsWndTag);
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&numberOne::wndClose>(wnd)) return;
+    if (!m_screen.open<&numberOne::initControl, &numberOne::wndClose>()) return;
+    auto wnd = m_screen.window();
     if (auto strip = m_screen.at("16")) strip->setBackgroundColor({0, 0, 0, 150});
 
     const strMsg_Info4* info = m_numberOne_Msg_Info ? &*m_numberOne_Msg_Info : nullptr;

@@ -327,10 +327,7 @@ std::shared_ptr<ZUWindow> WarlordsFighter::initControl() {
 }
 
 void WarlordsFighter::showWarlordsFighterWnd(const stPvpWarInfo& info) {
-    if (!m_screen.isOpen()) {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&WarlordsFighter::wndClose>(initControl())) return;
-    }
+    if (!m_screen.isOpen() && !m_screen.open<&WarlordsFighter::initControl, &WarlordsFighter::wndClose>()) return;
     setWarlordsFighterData(info);
 }
 

@@ -128,6 +128,7 @@ class daluandou : public Module {
 public:
     void load() override;
     void openWnd();
+    std::shared_ptr<ZUWindow> initControl() { return getUIEdit_Node(kBrawlWndTag); }
     void recStart();
     void recSPVPMaxWin3();
     void recPVPBATTLERESULT();
@@ -182,8 +183,7 @@ std::vector<NodePtr> daluandou::pages() const {
 }
 
 void daluandou::openWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&daluandou::endWinCtrl>(getUIEdit_Node(kBrawlWndTag))) return;
+    if (!m_screen.open<&daluandou::initControl, &daluandou::endWinCtrl>()) return;
     auto wnd = m_screen.window();
     if (const std::string& title = RES(kTitle); !title.empty()) wnd->setTitleWithImage(title);
     for (const TagPath& path : kPanels)

@@ -205,8 +205,7 @@ std::shared_ptr<ZUWindow> yanwu1::initControl() {
 }
 
 void yanwu1::showWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&yanwu1::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&yanwu1::initControl, &yanwu1::releaseControl>(Screen::How::Frameless)) return;
     auto wnd = m_screen.window();
     const ZUSize size = wnd->getContentSize();
     auto fights = newPanel(kFightsPanelTag, kFightsWidth, kFightsHeight, ZUDragNode::EnumFrameTypeLine);

@@ -155,8 +155,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         showMessage(L("str21145"));
         return;
     }
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&yanwu::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&yanwu::initControl, &yanwu::releaseControl>(Screen::How::Frameless)) return;
     auto wnd = m_screen.window();
     const ZUSize size = wnd->getContentSize();
     auto close = newButton();

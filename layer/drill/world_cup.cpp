@@ -422,11 +422,12 @@ void WorldCupModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cMoneyI
             }
 }
 
+std::shared_ptr<ZUWindow> WorldCupModule::initControl() {
+    return newQuizWindow(kWorldCupWndTag, on<&WorldCupModule::onCloseBtnClick>(), on<&WorldCupModule::onClickWorldBetInfo>());
+}
+
 void WorldCupModule::showWorldCupWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&WorldCupModule::releaseControl>(newQuizWindow(kWorldCupWndTag, on<&WorldCupModule::onCloseBtnClick>(),
-                                                                      on<&WorldCupModule::onClickWorldBetInfo>())))
-        return;
+    if (!m_screen.open<&WorldCupModule::initControl, &WorldCupModule::releaseControl>()) return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
     wnd->setCloseButtonVisibled(false);
@@ -640,11 +641,13 @@ void WorldCupWinerModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cM
     m_worldCupWinerInfo->idTeam = nTeamId;
 }
 
+std::shared_ptr<ZUWindow> WorldCupWinerModule::initControl() {
+    return newQuizWindow(kWorldCupWinerWndTag, on<&WorldCupWinerModule::onCloseBtnClick>(),
+                         on<&WorldCupWinerModule::onClickWorldBetInfo>());
+}
+
 void WorldCupWinerModule::showWorldCupWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&WorldCupWinerModule::releaseControl>(newQuizWindow(
-            kWorldCupWinerWndTag, on<&WorldCupWinerModule::onCloseBtnClick>(), on<&WorldCupWinerModule::onClickWorldBetInfo>())))
-        return;
+    if (!m_screen.open<&WorldCupWinerModule::initControl, &WorldCupWinerModule::releaseControl>()) return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
     wnd->setCloseButtonVisibled(false);

@@ -148,9 +148,7 @@ void worldActivityInfo::everyDayTaskInfo() {
     if (s->isShort()) return;
     if (!readAllRecords(*s, list.usNum, list.taskInfo) || s->isShort()) return;
     if (!m_screen.isOpen()) {
-        if (!mayOpen || m_screen.blocked()) return;
-        auto wnd = createAssistantWnd();
-        if (!wnd || !m_screen.open(wnd)) return;
+        if (!mayOpen || !m_screen.open<&worldActivityInfo::createAssistantWnd>()) return;
         m_screen.bindEvent<&worldActivityInfo::wndCtrl5201>();
     }
     refreshDailyInfo(list);

@@ -261,6 +261,11 @@ std::shared_ptr<ZUNode> NewActivityWnd3::initControl() {
     return row;
 }
 
+std::shared_ptr<ZUWindow> NewActivityWnd::initControlWith(ActivityDataList list) {
+    m_allActivityDataList = std::move(list);
+    return initControl();
+}
+
 std::shared_ptr<ZUWindow> NewActivityWnd::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kTimedEventWndTag);
@@ -288,10 +293,9 @@ std::shared_ptr<ZUWindow> NewActivityWnd::initControl() {
 }
 
 void NewActivityWnd::showNewActivityWnd(ActivityDataList list) {
-    if (m_screen.blocked()) return;
-    m_allActivityDataList = std::move(list);
-    if (!m_screen.open<&NewActivityWnd::releaseControl>(initControl())) {
-        m_allActivityDataList.reset();
+    if (!m_screen.open<&NewActivityWnd::initControlWith, &NewActivityWnd::releaseControl>(Screen::How::Push, std::move(list))) {
+        // Built, but no stack took it.
+        if (!m_screen.isOpen()) m_allActivityDataList.reset();
         return;
     }
     if (auto wnd = m_screen.window()) {

@@ -173,27 +173,32 @@ bool Formation::classifyInfo() {
     return true;
 }
 
+std::shared_ptr<ZUWindow> Formation::initControl() {
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kLayout);
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    if (auto list = find<ZUListBox>(wnd, fm::kRestListTag)) list->setScrollVertical(false);
+    struct Wire {
+        int tag;
+        ClickHandler handler;
+    };
+    for (const Wire& w : {Wire{fm::kListStartTag, on<&Formation::listToStart>()}, Wire{fm::kListOnTag, on<&Formation::listOn>()}})
+        if (auto b = find<ZUButton>(wnd, w.tag)) {
+            b->setTouchRectScale(kListButtonTouch);
+            b->luaSetSelectorOnClicked(w.handler);
+        }
+    return wnd;
+}
+
 void Formation::showFormationWnd() {
     if (!classifyInfo()) return;
     if (!getCurentSceneNavigationController()) return;
-    if (!m_screen.blocked()) {
-        std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kLayout);
-        if (!wnd) return;
-        if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-        if (auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(fm::kRestListTag))) list->setScrollVertical(false);
-        struct Wire {
-            int tag;
-            ClickHandler handler;
-        };
-        for (const Wire& w : {Wire{fm::kListStartTag, on<&Formation::listToStart>()},
-                              Wire{fm::kListOnTag, on<&Formation::listOn>()}})
-            if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(w.tag))) {
-                b->setTouchRectScale(kListButtonTouch);
-                b->luaSetSelectorOnClicked(w.handler);
-            }
-        if (!m_screen.open<&Formation::formationWndClose>(wnd)) return;
+    if (!m_screen.open<&Formation::initControl, &Formation::formationWndClose>()) {
+        // A window standing shows the new line-up; one that could not be built shows nothing.
+        if (!m_screen.blocked()) return;
+    } else {
         m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kPanelTag))) {
+        if (auto panel = m_screen.find<ZUDragNode>(TagPath{fm::kPanelTag})) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
             panel->setFrameVisibled(true);
         }

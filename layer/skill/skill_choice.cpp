@@ -76,21 +76,24 @@ void Formation::recvReplaceSkill(ZUDataTransStream* s) {
     CurrentSkillsID = current.idMagic;
 }
 
-void Formation::showChooseSkillWnd() {
-    // A list that arrives while the window is open fills that window again.
-    if (m_choiceScreen.blocked()) {
-        fillChoiceWindow();
-        return;
-    }
+std::shared_ptr<ZUWindow> Formation::initChoiceWindow() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kChoiceTag);
-    if (!wnd || !getCurentSceneNavigationController()) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kChoicePanelTag))) {
+    if (auto panel = find<ZUDragNode>(wnd, fm::kChoicePanelTag)) {
         panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         panel->setFrameVisibled(true);
     }
-    if (!m_choiceScreen.open(wnd)) return;
+    return wnd;
+}
+
+void Formation::showChooseSkillWnd() {
+    if (!m_choiceScreen.open<&Formation::initChoiceWindow>()) {
+        // A list that arrives while the window is open fills that window again.
+        if (m_choiceScreen.blocked()) fillChoiceWindow();
+        return;
+    }
     m_choiceScreen.controller()->luaSetSelectorOnEvent(guideOnEvent);
     m_choiceScreen.bind<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
     fillChoiceWindow();

@@ -151,15 +151,19 @@ void SkillStudyScreen::appendPart(std::vector<stPracticeMagic> entries) {
     for (auto& e : entries) m_skillList->push_back(std::move(e));
 }
 
-void SkillStudyScreen::open_SkilStudyScreen() {
-    if (m_screen.blocked() || !getCurentSceneNavigationController()) return;
+std::shared_ptr<ZUWindow> SkillStudyScreen::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setCloseButtonVisibled(true);
-    if (!m_screen.open<&SkillStudyScreen::closeWnd>(wnd)) return;
+    return wnd;
+}
+
+void SkillStudyScreen::open_SkilStudyScreen() {
+    if (!m_screen.open<&SkillStudyScreen::initControl, &SkillStudyScreen::closeWnd>()) return;
+    auto wnd = m_screen.window();
     m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
 
     auto panel = newPanel(ss::kPanelTag, kPanelWidth, kPanelHeight, ZUDragNode::EnumFrameTypeRound);

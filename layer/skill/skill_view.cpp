@@ -118,12 +118,11 @@ void SkillView::Window() {
     if (!nav) return;
     Hero::getSingleton()->stopAutoMove();
     nav->removeAllWindowControllers();
-    if (m_screen.blocked()) return;
-    initControl();
+    if (!m_screen.open<&SkillView::initControl, &SkillView::releaseControl>(Screen::How::Frameless)) return;
+    m_flying = false;
 }
 
-void SkillView::initControl() {
-    if (!getCurentSceneNavigationController()) return;
+std::shared_ptr<ZUWindow> SkillView::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(sv::kPopupTag);
     const ZUSize size{SX(kPopupWidth), SY(kPopupHeight)};
@@ -185,8 +184,7 @@ void SkillView::initControl() {
     if (isDelGuide1() && GuidePoint_isOpenTime()) GuidePoint_createRightGuideNode(ok);
 
     GuidePoint_DeltopGuide();
-    if (!m_screen.open<&SkillView::releaseControl>(wnd, Screen::How::Frameless)) return;
-    m_flying = false;
+    return wnd;
 }
 
 void SkillView::OnCheckButton() {

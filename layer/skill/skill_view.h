@@ -61,7 +61,7 @@ public:
     // ---- the popup
     void Init(uint32_t skillId);
     void Window();
-    void initControl();
+    std::shared_ptr<ZUWindow> initControl();
     void OnCheckButton();
     void fadeStep();
     void CloseImage();

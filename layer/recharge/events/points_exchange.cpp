@@ -95,10 +95,9 @@ public:
     }
 
     void WndCreate(int64_t unlockType) {
-        if (m_screen.blocked()) return;
-        m_nowUnlockType = unlockType;
-        if (!m_screen.open<&IntegralReward::releaseControl>(initControl(), Screen::How::Frameless)) {
-            m_nowUnlockType.reset();
+        if (!m_screen.open<&IntegralReward::initControlFor, &IntegralReward::releaseControl>(Screen::How::Frameless, unlockType)) {
+            // Built, but no stack took it.
+            if (!m_screen.isOpen()) m_nowUnlockType.reset();
             return;
         }
         if (auto close = m_screen.at<ZUButton>(kClose)) {
@@ -114,6 +113,10 @@ public:
         if (auto box = m_screen.at<ZUTextBox>(kDescription)) box->setParserDelegate(TextParser::getSingleton());
     }
 
+    std::shared_ptr<ZUWindow> initControlFor(int64_t unlockType) {
+        m_nowUnlockType = unlockType;
+        return initControl();
+    }
     static std::shared_ptr<ZUWindow> initControl() {
         auto wnd = ZUWindow::window();
         if (!wnd) return nullptr;

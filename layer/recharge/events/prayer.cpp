@@ -94,8 +94,7 @@ public:
     }
 
     void showWnd() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&BenedictionEmoney::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&BenedictionEmoney::initControl, &BenedictionEmoney::releaseControl>(Screen::How::Frameless)) return;
         setDataToWnd(m_receiveNum.value_or(0));
     }
 

@@ -65,8 +65,7 @@ public:
 
     void OpenWindow(int panel) {
         nodeTag = panel;
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&GiftActivity::releaseControl>(CreateMainWnd(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&GiftActivity::CreateMainWnd, &GiftActivity::releaseControl>(Screen::How::Frameless)) return;
         InitData();
     }
 

@@ -91,8 +91,7 @@ void ItunesPayWindow::showItunesWindow() {
         if (hgPayWindow* own = hgPayWindow::getSingleton()) own->showItunesWindow();
         return;
     }
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&ItunesPayWindow::releaseControl>(initControl())) return;
+    if (!m_screen.open<&ItunesPayWindow::initControl, &ItunesPayWindow::releaseControl>()) return;
     ControlOperating();
 }
 

@@ -79,17 +79,19 @@ void RechargeTiers::Window() {
             first = i;
             break;
         }
-    if (m_screen.blocked()) {
-        if (!m_screen.isOpen()) m_stale = true;
+    if (!m_screen.open<&RechargeTiers::initControlAt, &RechargeTiers::releaseControl>(Screen::How::Frameless, first)) {
+        if (m_screen.blocked() && !m_screen.isOpen()) m_stale = true;
         return;
     }
-    // A short list whose tiers are all claimed opens on its last tier.
-    offset = std::min(first, stRecharge.size() - 1);
-    m_screen.open<&RechargeTiers::releaseControl>(initControl(), Screen::How::Frameless);
-    if (!m_screen.isOpen()) return;
     bindTierWindow<&RechargeTiers::CloseWnd, &RechargeTiers::ViewRes, &RechargeTiers::Surerechange, &RechargeTiers::ChangeView>(
         m_screen);
     m_screen.bind<&RechargeTiers::sendRecvRes>(kClaim);
+}
+
+std::shared_ptr<ZUWindow> RechargeTiers::initControlAt(size_t first) {
+    // A short list whose tiers are all claimed opens on its last tier.
+    offset = std::min(first, stRecharge.size() - 1);
+    return initControl();
 }
 
 std::shared_ptr<ZUWindow> RechargeTiers::initControl() {
@@ -218,8 +220,7 @@ void getRechargeTip(size_t z, size_t k) {
 }
 
 void CumulativeCharge::Window() {
-    if (m_screen.blocked()) return;
-    m_screen.open<&CumulativeCharge::releaseControl>(initControl(), Screen::How::Frameless);
+    m_screen.open<&CumulativeCharge::initControl, &CumulativeCharge::releaseControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
