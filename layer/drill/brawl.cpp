@@ -16,7 +16,6 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
 #include "layer/drill/drill.h"
 #include "layer/framework/base_package.h"
@@ -139,7 +138,7 @@ public:
     void onClickLookBattle(int tag);
     void endWinCtrl();
 
-    std::optional<int> TimeID;
+    Timer TimeID;  // the count-down of the fight waited for, owned by the window
     int TimeCount = kIdleCount;
     Screen m_screen{kBrawlWndTag};
 
@@ -301,8 +300,7 @@ void daluandou::recPVPBATTLERESULT() {
         if (r.dwWaitTime != 0 && row->getChildByTag(12)) {
             view->setIsVisible(false);
             TimeCount = static_cast<int>(r.dwWaitTime) - 1;
-            Host* host = Host::current();
-            if (!TimeID && host) TimeID = host->scheduler().scheduleScriptFunc(on<&daluandou::onTimer>(), 1.0);
+            if (!TimeID.running()) m_screen.every<&daluandou::onTimer>(TimeID, 1.0);
         }
         insertAtTop(*list, row);
     }
@@ -337,9 +335,7 @@ void daluandou::onTimer() {
 }
 
 void daluandou::stopTimer() {
-    if (TimeID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*TimeID);
-    TimeID.reset();
+    TimeID.cancel();
     TimeCount = kIdleCount;
 }
 

@@ -2,10 +2,8 @@
 // the gift packs reached, the attempts or the seize cool-down, their buttons, and the 30 s tick
 // that moves experience, gifts and cool-down on between award infos.
 #include "host/game/table_parser.h"
-#include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
 #include "layer/drill/drill_ground.h"
 #include "layer/framework/base_package.h"
@@ -65,8 +63,7 @@ void yanwu1::time_end(const stYanWuAwardInfo& award) {
     showCoolDownOrAttempts(true);
     if (m_getward_time + m_over_time < kSeatTimeBound) applyGiftRule(true);
     stopTick();
-    if (Host* host = Host::current())
-        m_anwuwardId = host->scheduler().scheduleScriptFunc([] { yanwu1_wardshow(); }, kDrillTickSeconds);
+    m_anwuwardId.start(on<&yanwu1::wardshow>(), kDrillTickSeconds);
 }
 
 void yanwu1::wardshow() {
@@ -79,9 +76,7 @@ void yanwu1::wardshow() {
 }
 
 void yanwu1::stopTick() {
-    if (m_anwuwardId == 0) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_anwuwardId);
-    m_anwuwardId = 0;
+    m_anwuwardId.cancel();
 }
 
 void yanwu1::showExperience() {

@@ -6,7 +6,6 @@
 #include "host/kit/action_node.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/layout.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
@@ -47,11 +46,6 @@ constexpr double kFlightStartHeight = 115;  // design units from the popup's bot
 
 SkillView* module() { return layerModule<SkillView>(); }
 
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 NodePtr pulseButton(int kind) {
     switch (kind) {
         case kStrengthenKind: return ZUFunction::getUiNodeByIdlist(kStrengthenButton);
@@ -75,11 +69,10 @@ std::optional<std::string> iconFile(const std::optional<MagicTypeRecord>& item) 
 
 void SkillView::TipShow(int kind) {
     if (kind < kStrengthenKind || kind > kActivityKind) return;
-    Scheduler* s = scheduler();
-    if (!s) return;
+    if (!Host::current()) return;
     stopPulse();  // one timer: a new pulse replaces the running one
     m_kind = kind;
-    m_entryId1 = s->scheduleScriptFunc(on<&SkillView::pulseFrame>(), 0);
+    m_entryId1.start(on<&SkillView::pulseFrame>(), 0);
 }
 
 void SkillView::pulseFrame() {
@@ -94,9 +87,7 @@ void SkillView::pulseFrame() {
 }
 
 void SkillView::stopPulse() {
-    if (m_entryId1)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_entryId1);
-    m_entryId1.reset();
+    m_entryId1.cancel();
     m_Value1 = 0;
 }
 
@@ -190,11 +181,10 @@ std::shared_ptr<ZUWindow> SkillView::initControl() {
 void SkillView::OnCheckButton() {
     auto wnd = m_screen.window();
     if (!wnd || m_flying) return;  // the flight runs: a further tap does nothing
-    Scheduler* s = scheduler();
-    if (!s) return;
+    if (!Host::current()) return;
     stopFade();
     m_Value = sv::kBackdropAlpha;
-    m_entryId = s->scheduleScriptFunc(on<&SkillView::fadeStep>(), kFadeSeconds);
+    m_screen.every<&SkillView::fadeStep>(m_entryId, kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
     NodePtr shownIcon = sv::kShownIcon.findIn(wnd);  // none when the skill has no icon
@@ -252,9 +242,7 @@ void SkillView::CloseImage() {
 void SkillView::closePopup() { POP_TOP_CTRL(); }
 
 void SkillView::stopFade() {
-    if (m_entryId)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_entryId);
-    m_entryId.reset();
+    m_entryId.cancel();
 }
 
 void SkillView::releaseControl() { wndCloss(); }
