@@ -45,6 +45,7 @@ class numberOne2 : public Module {
 public:
     void load() override {}
     void onShowTipBtnClick(int tag);
+    std::shared_ptr<ZUWindow> initControl() { return WarlordsFighter1::initControl(); }
     void onOldCloseBtnClick() {
         if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);
     }
@@ -234,12 +235,8 @@ std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() { return RowMaker{}(
 
 void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
     auto* m = layerModule<numberOne2>();
-    if (!m || getCurentSceneWindowController(kAwardListWndTag) || !data) return;
-    auto wnd = WarlordsFighter1::initControl();
-    if (!m->m_screen.openWith(wnd, Screen::How::Push, [] {
-            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
-        }))
-        return;
+    if (!m || !data || !m->m_screen.open<&numberOne2::initControl, &WarlordsFighter1Module::releaseControl>()) return;
+    auto wnd = m->m_screen.window();
     for (int tab : {3, 4})
         if (NodePtr t = wnd->getChildByTag(tab)) t->setIsVisible(false);
     if (NodePtr panel = wnd->getChildByTag(5)) panel->setPosition(SX(30), SY(20));
@@ -281,14 +278,11 @@ std::string warlordsCountText(uint32_t count) {
     return std::to_string(count / 10000) + L("str0285");
 }
 
+std::shared_ptr<ZUWindow> WarlordsFighter::initAwardList() { return WarlordsFighter1::initControl(); }
+
 void WarlordsFighter::showPvpWarAward() {
-    if (getCurentSceneWindowController(kAwardListWndTag)) return;
-    auto wnd = WarlordsFighter1::initControl();
-    if (!m_awards.openWith(wnd, Screen::How::Push, [] {
-            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
-        }))
-        return;
-    setPvpWarAward(*wnd, true);
+    if (!m_awards.open<&WarlordsFighter::initAwardList, &WarlordsFighter1Module::releaseControl>()) return;
+    setPvpWarAward(*m_awards.window(), true);
 }
 
 void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {

@@ -161,14 +161,14 @@ void openDaLuanDouWnd() {
 
 void daluandou::load() {
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([this] { recStart(); }, LuaData_ARENASCRITP_PVPBATTLE_INFO);
-        data->luaSetSelectorOnRecvData([this] { recSPVPMaxWin3(); }, LuaData_ARENASCRITP_PVPBATTLE_MAXWIN);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_RESULT_END);
-        data->luaSetSelectorOnRecvData([this] { recUpdate(); }, LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recCLOSEWND(); }, LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER);
-        data->luaSetSelectorOnRecvData([this] { recAllText(); }, LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recStart>(), LuaData_ARENASCRITP_PVPBATTLE_INFO);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recSPVPMaxWin3>(), LuaData_ARENASCRITP_PVPBATTLE_MAXWIN);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_RESULT_END);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recUpdate>(), LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recCLOSEWND>(), LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recAllText>(), LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT);
     }
     if (Host* host = Host::current()) host->registerEntry("openDaLuanDouWnd", [] { openDaLuanDouWnd(); });
 }

@@ -86,8 +86,7 @@ public:
     // The module defines no closing of its own.
     void releaseControl() {}
     void showKitsWnd() {
-        auto wnd = initControl();
-        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Kits::releaseControl>())) return;
+        if (!m_screen.open<&Kits::releaseControl>(initControl())) return;
         m_screen.bindEvent<&Kits::ctrlEvent>();
     }
     void ctrlEvent(int, int event) {
@@ -126,7 +125,7 @@ public:
     void releaseControl() {}
     void init(int rows) {
         if (!m_screen.isOpen()) {
-            if (!m_screen.openWith(initControl(), Screen::How::Push, on<&ownInterface::releaseControl>())) return;
+            if (!m_screen.open<&ownInterface::releaseControl>(initControl())) return;
         }
         auto wnd = m_screen.window();
         if (!wnd) return;
