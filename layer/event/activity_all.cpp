@@ -408,6 +408,17 @@ std::shared_ptr<ZUWindow> ActivityAll::initControl() {
     return wnd;
 }
 
+// The detail window of the entry, with its list and the buttons the entry takes.
+std::shared_ptr<ZUWindow> ActivityAll::initDetailWnd(int64_t key) {
+    auto wnd = initControl();
+    auto list = ZUListBox::boxWithWidthHeight(SX(427), SY(201));
+    list->setPosition(SX(21), SY(58));
+    wnd->addChild(list, 1, kDetailListTag);
+    addButtons(*wnd, key);
+    wnd->setTag(kActivityDetailWndTag);
+    return wnd;
+}
+
 void ActivityAll::releaseControl() { m_closeBtn.reset(); }
 
 void ActivityAll::showActivityDetailWndWithUnlockType(int64_t key) {
@@ -430,17 +441,11 @@ void ActivityAll::showActivityDetailWndWithUnlockType(int64_t key) {
         NewTurnTable_sendOpenWindowMsg();
         return;
     }
-    if (getCurentSceneWindowController(kActivityDetailWndTag)) return;
-
-    auto wnd = initControl();
-    auto list = ZUListBox::boxWithWidthHeight(SX(427), SY(201));
-    list->setPosition(SX(21), SY(58));
-    wnd->addChild(list, 1, kDetailListTag);
-    addButtons(*wnd, key);
-    wnd->setTag(kActivityDetailWndTag);
-    if (m_screen.open<&ActivityAll::releaseControl>(wnd)) {
+    if (m_screen.open<&ActivityAll::initDetailWnd, &ActivityAll::releaseControl>(Screen::How::Push, key)) {
         dressOperatingEventsWindow(m_screen, on<&ActivityAll::onCloseActivityBtnClick>());
         fillActivityDetailWndWithUnlockType(key);
+    } else if (m_screen.blocked()) {
+        return;  // a window of the tag stands: nothing is asked for
     }
     if (key == kHorseRankingKey) sendLookHorseTopMsg(static_cast<uint32_t>(kHorseRankingKey - ACTIVITY_START));
     else if (among(kFigureKinds, kind)) rechargeActivit::sendMsgWithUnlockType(key);
