@@ -293,24 +293,16 @@ void WorldCupScreens::showSupportList(const std::vector<stWorldBetEntry>& entrie
 // ---- the stage window 11020
 
 ClickHandler WorldCupModule::betPress() const {
-    return [](int tag) {
-        if (auto* m = cup()) m->onClickBet(tag);
-    };
+    return on<&WorldCupScreens::onClickBet, WorldCupModule>();
 }
 ClickHandler WorldCupModule::surePress() const {
-    return [](int) {
-        if (auto* m = cup()) m->onClickSureBetBtn();
-    };
+    return on<&WorldCupScreens::onClickSureBetBtn, WorldCupModule>();
 }
 ClickHandler WorldCupModule::cancelPress() const {
-    return [](int) {
-        if (auto* m = cup()) m->onClickCancelBetBtn();
-    };
+    return on<&WorldCupScreens::onClickCancelBetBtn, WorldCupModule>();
 }
 std::function<void()> WorldCupModule::popupClosed() const {
-    return [] {
-        if (auto* m = cup()) m->tipWndClose();
-    };
+    return on<&WorldCupScreens::tipWndClose, WorldCupModule>();
 }
 std::function<void(int)> WorldCupModule::answerHandler() const { return on<&WorldCupModule::onClickSureByBetBtn>(); }
 
@@ -575,24 +567,16 @@ void WorldCupModule::releaseControl() {
 // ---- the champion window 11021
 
 ClickHandler WorldCupWinerModule::betPress() const {
-    return [](int tag) {
-        if (auto* m = winer()) m->onClickBet(tag);
-    };
+    return on<&WorldCupScreens::onClickBet, WorldCupWinerModule>();
 }
 ClickHandler WorldCupWinerModule::surePress() const {
-    return [](int) {
-        if (auto* m = winer()) m->onClickSureBetBtn();
-    };
+    return on<&WorldCupScreens::onClickSureBetBtn, WorldCupWinerModule>();
 }
 ClickHandler WorldCupWinerModule::cancelPress() const {
-    return [](int) {
-        if (auto* m = winer()) m->onClickCancelBetBtn();
-    };
+    return on<&WorldCupScreens::onClickCancelBetBtn, WorldCupWinerModule>();
 }
 std::function<void()> WorldCupWinerModule::popupClosed() const {
-    return [] {
-        if (auto* m = winer()) m->tipWndClose();
-    };
+    return on<&WorldCupScreens::tipWndClose, WorldCupWinerModule>();
 }
 std::function<void(int)> WorldCupWinerModule::answerHandler() const { return on<&WorldCupWinerModule::onClickSureByBetBtn>(); }
 
