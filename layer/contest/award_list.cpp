@@ -148,7 +148,7 @@ namespace {
 // and tag slot + 100 x row; an award whose icon does not resolve leaves an empty frame.
 void fillAwards(ZUNode& row, const stPkGameAwardInfo& r, int rowNo, size_t slots, SlotLooks& looks) {
     for (size_t k = 0; k < r.mAwardType.size() && k < slots; ++k) {
-        auto slot = find<ZUButton>(&row, static_cast<int>(k) + 3);
+        auto slot = at<ZUButton>(&row, static_cast<int>(k) + 3);
         if (!slot) continue;
         const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
         if (!icon) continue;
@@ -247,7 +247,7 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         ++rowNo;
         auto row = makeRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
-        if (auto claim = find<ZUButton>(row, 8)) setClaim(*claim, r.ucAwardFlag == 1);
+        if (auto claim = at<ZUButton>(row, 8)) setClaim(*claim, r.ucAwardFlag == 1);
         if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
         fillAwards(*row, r, rowNo, 5, looks);
         addRow(*wnd, row);
@@ -287,13 +287,13 @@ void WarlordsFighter::showPvpWarAward() {
 
 void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
     if (m_stPvpWarAwardInfo.empty()) return;
-    if (auto tab = find<ZUButton>(&win, 3))
+    if (auto tab = at<ZUButton>(&win, 3))
         tab->luaSetSelectorOnClicked([](int) {
             auto* m = layerModule<WarlordsFighter>();
             auto wnd = m ? m->m_awards.window() : nullptr;
             if (!wnd) return;
-            auto chosen = find<ZUButton>(wnd, 3);
-            auto other = find<ZUButton>(wnd, 4);
+            auto chosen = at<ZUButton>(wnd, 3);
+            auto other = at<ZUButton>(wnd, 4);
             if (chosen && setTitleImageIfPresent(*chosen, kTabCurrent)) chosen->setPosition(chosen->getPosition().x, SY(265));
             if (other && setTitleImageIfPresent(*other, kTabOther)) other->setPosition(other->getPosition().x, SY(263));
         });
@@ -308,17 +308,17 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
         auto row = makeRow();
         setLabel(row, 2,
                  t.nMinRank == t.nMaxRank ? std::to_string(t.nMaxRank) : std::to_string(t.nMinRank) + "-" + std::to_string(t.nMaxRank));
-        if (auto claim = find<ZUButton>(row, 8)) {
+        if (auto claim = at<ZUButton>(row, 8)) {
             const bool live = t.ucAwardFlag == 1 && touch;
             claim->setButtonType(live ? 1 : 3);
             claim->setIsTouchEnabled(live);
             claim->luaSetSelectorOnClicked([](int) { WarlordsFighter_sendPvpWar_Get_Award(); });
         }
         for (int k = 3; k <= 7; ++k)
-            if (auto slot = find<ZUButton>(row, k)) slot->setIsTouchEnabled(false);
+            if (auto slot = at<ZUButton>(row, k)) slot->setIsTouchEnabled(false);
         for (size_t j = 0; j < t.stAwardInfoEx.size() && j < 5; ++j) {
             const stAwardInfo& a = t.stAwardInfoEx[j];
-            auto slot = find<ZUButton>(row, static_cast<int>(j) + 3);
+            auto slot = at<ZUButton>(row, static_cast<int>(j) + 3);
             if (!slot) continue;
             slot->setTag(tier * 1000 + static_cast<int>(j) + 1);
             slot->setIsTouchEnabled(true);
@@ -430,8 +430,8 @@ void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data)
         auto row = oldAwardRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
         fillAwards(*row, r, rowNo, 2, looks);
-        if (auto claim = find<ZUButton>(row, 6)) setClaim(*claim, r.ucAwardFlag == 1);
-        if (auto note = find<ZUTextBox>(row, 5)) {
+        if (auto claim = at<ZUButton>(row, 6)) setClaim(*claim, r.ucAwardFlag == 1);
+        if (auto note = at<ZUTextBox>(row, 5)) {
             note->setParserDelegate(TextParser::getSingleton());
             note->setScrollVertical(false);
             note->setText(L("str3541"));

@@ -187,7 +187,7 @@ void numberOne4::showFighterInfoWnd() {
             }
     }
     for (const Line& l : kLines)
-        if (auto image = find<ZUImage>(wnd, l.tag)) applyTransform(*image, l.tag);
+        if (auto image = at<ZUImage>(wnd, l.tag)) applyTransform(*image, l.tag);
     if (NodePtr emblem = wnd->getChildByTag(5)) emblem->setScale(1.5);
     if (!m_numberOne_fightMapTagTable) {
         m_numberOne_fightMapTagTable.emplace();
@@ -246,7 +246,7 @@ void numberOne4::setDataToWnd() {
         const auto& path = (*m_numberOne_fightMapTagTable)[slot];
         for (int k = 1; k <= length && k <= 4; ++k) {
             const int tag = path[static_cast<size_t>(k - 1)];
-            auto image = find<ZUImage>(wnd, tag);
+            auto image = at<ZUImage>(wnd, tag);
             const std::string& lit = RES(kLitImages[k - 1]);
             if (!image || lit.empty()) continue;
             image->setImage(lit);

@@ -139,7 +139,7 @@ void numberOne::numberOne_showNumberOneWnd() {
         setLabel(panel, 20, numberOne_getSeverName(info->idServer) + L("strny034") + info->szWinName);
         setLabel(panel, 21, std::to_string(info->dwMinWorship) + "/" + std::to_string(info->dwMaxWorship),
                  progressColour(info->dwMinWorship, info->dwMaxWorship));
-        if (auto box = find<ZUTextBox>(panel, 19)) {
+        if (auto box = at<ZUTextBox>(panel, 19)) {
             box->setPosition(SX(10), 0);
             box->setText(L("str3530"));
         }
@@ -339,7 +339,7 @@ void numberOne::showResultWnd() {
             const std::pair<int, std::pair<double, std::string>> cells[] = {
                 {5, {25, std::to_string(r.nRank)}}, {2, {95, server}}, {3, {155, r.szName}}, {4, {230, std::to_string(r.dwIntegral)}}};
             for (const auto& [tag, cell] : cells)
-                if (auto label = find<ZULabel>(row, tag)) {
+                if (auto label = at<ZULabel>(row, tag)) {
                     label->setString(cell.second);
                     label->setColor(colour);
                     label->setPosition(SX(cell.first), SY(10));
@@ -427,7 +427,7 @@ void numberOne::createAllSeriousEvent() {
         if (!row) continue;
         setLabel(row, 4, L("str3548"));
         setLabel(row, 5, L("str3549"));
-        if (auto b = find<ZUButton>(row, 6)) {
+        if (auto b = at<ZUButton>(row, 6)) {
             b->setButtonType(ZUButton::EnumBtnType9Atlas);
             b->luaSetSelectorOnClicked([](int) { numberOne_eventInfoMsg(); });
         }

@@ -247,7 +247,7 @@ void daluandou::recSPVPMaxWin3() {
 }
 
 void daluandou::fillOutcome(ZUNode& row, const PersonalReport& r, bool anyOtherFlagLoses) {
-    auto picture = find<ZUImage>(&row, 12);
+    auto picture = at<ZUImage>(&row, 12);
     if (!picture) return;
     const ZUSize size = row.getContentSize();
     const ZUPoint centre{size.width / 2 + SX(20), size.height / 2};
@@ -291,7 +291,7 @@ void daluandou::recPVPBATTLERESULT() {
         setFrameVisibled(row, true);
         setFace(row->getChildByTag(20), r.facePlayer);
         setFace(row->getChildByTag(21), r.faceTarget);
-        auto view = find<ZUButton>(row, 30);
+        auto view = at<ZUButton>(row, 30);
         if (!view) return;
         view->setTag(static_cast<int>(r.idBattle));
         view->luaSetSelectorOnClicked(on<&daluandou::onClickLookBattle>());

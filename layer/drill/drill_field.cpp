@@ -249,7 +249,7 @@ void yanwu1::showpeo(const styanwu1Info& list, int mark) {
         const styanwu1Attr& row = rows[i];
         if (row.nPosition == 0) continue;
         const int place = isSeat(row.nPosition) ? static_cast<int>(row.nPosition) : static_cast<int>(i + 1);
-        if (auto b = find<ZUButton>(wnd, kFirstFigure + place)) drawFigure(*b, row, mark);
+        if (auto b = at<ZUButton>(wnd, kFirstFigure + place)) drawFigure(*b, row, mark);
     }
 }
 
@@ -266,7 +266,7 @@ void yanwu1::colourSeatLabels(uint32_t seat, ZUColor colour) {
     if (!wnd || !isSeat(seat)) return;
     const int s = static_cast<int>(seat);
     for (int tag : {kLabelBase + 2 * s, kLabelBase + 2 * s + 1})
-        if (auto label = find<ZULabel>(wnd, tag)) label->setColor(colour);
+        if (auto label = at<ZULabel>(wnd, tag)) label->setColor(colour);
 }
 
 void yanwu1::show_new(const styanwu1Info& list) {
@@ -307,10 +307,10 @@ void yanwu1::xing(const styanwu1Info& list, int mark) {
 void yanwu1::zdbutton(int mark) {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    if (auto b = find<ZUButton>(wnd, 14)) b->luaSetSelectorOnClicked(on<&yanwu1::getcoin>());
-    if (auto b = find<ZUButton>(wnd, 15)) b->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
+    if (auto b = at<ZUButton>(wnd, 14)) b->luaSetSelectorOnClicked(on<&yanwu1::getcoin>());
+    if (auto b = at<ZUButton>(wnd, 15)) b->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
     for (int s = 1; s <= static_cast<int>(kSeats); ++s)
-        if (auto b = find<ZUButton>(wnd, kFirstSeatButton + s)) {
+        if (auto b = at<ZUButton>(wnd, kFirstSeatButton + s)) {
             b->luaSetSelectorOnClicked(on<&yanwu1::seatPressed>());
             if (mark == kCommonMark) b->setIsVisible(false);
         }
@@ -362,7 +362,7 @@ void yanwu1::addpeop(const styanwu1add_NumInfo& added, styanwu1Info& list, int m
     for (uint32_t s = 1; s <= kSeats; ++s) colourSeatLabels(s, color_white);
     auto wnd = m_screen.window();
     auto button = wnd && isSeat(r.nPosition)
-                      ? find<ZUButton>(wnd, kFirstFigure + static_cast<int>(r.nPosition))
+                      ? at<ZUButton>(wnd, kFirstFigure + static_cast<int>(r.nPosition))
                       : nullptr;
     if (!button) return;
     button->setIsVisible(true);
@@ -394,7 +394,7 @@ void yanwu1::del_peo(const styanwu1delInfo& freed, styanwu1Info& list) {
 void yanwu1::news(const styanwu1newscountInfo& fights) {
     auto panel = m_screen.find<ZUNode>(kFightsPanel);
     if (!panel) return;
-    auto list = find<ZUListBox>(panel, kFightsListTag);
+    auto list = find<ZUListBox>(panel, kFightsListTag);  // made with the first list
     if (list) {
         list->removeAllItems();
     } else {

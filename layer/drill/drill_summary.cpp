@@ -182,7 +182,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         }
     for (int i = 0; i < kFieldCount; ++i) {
         const auto& entry = summary.stYanWuFieldInfo[static_cast<size_t>(i)];
-        auto label = find<ZULabel>(wnd, kFirstFieldLabel + i);
+        auto label = at<ZULabel>(wnd, kFirstFieldLabel + i);
         if (!label) continue;
         label->setString(L(drillGradeName(static_cast<uint32_t>(i + 1))));
         auto count = newLabel(std::to_string(entry.nNum) + L(i == 0 ? "str21086" : "str21081"), 12);
@@ -191,7 +191,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         label->addChild(count, 0, kHeadCountTag);
     }
     for (int i = 0; i < kFieldCount; ++i)
-        if (auto b = find<ZUButton>(wnd, kFirstFieldButton + i)) {
+        if (auto b = at<ZUButton>(wnd, kFirstFieldButton + i)) {
             b->setTag(kFirstFieldButton + i);
             b->luaSetSelectorOnClicked(on<&yanwu::chooseField>());
         }

@@ -404,7 +404,7 @@ void dressOperatingEventsWindow(const Screen& screen, ClickHandler onClose) {
 
 std::shared_ptr<ZUWindow> ActivityAll::initControl() {
     auto wnd = newOperatingEventsLayout();
-    m_closeBtn = find<ZUButton>(wnd.get(), kCloseBtn);
+    m_closeBtn = at<ZUButton>(wnd.get(), kCloseBtn);
     return wnd;
 }
 

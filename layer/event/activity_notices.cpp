@@ -48,7 +48,7 @@ public:
         text->setPosition(SX(110), SY(10));
         panel->addChild(text, 0, 9);
         m_textBox = text;
-        m_closeBtn = find<ZUButton>(wnd.get(), kCloseBtn);
+        m_closeBtn = at<ZUButton>(wnd.get(), kCloseBtn);
         return wnd;
     }
     void releaseControl() {

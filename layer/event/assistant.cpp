@@ -200,7 +200,7 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
     if (!wnd) return nullptr;
     wnd->setTag(kAssistantWndTag);
     if (!RES("img/titile20.png").empty()) wnd->setTitleWithImage("img/titile20.png");
-    auto tabs = find<ZUMultiPage>(wnd, 1);
+    auto tabs = at<ZUMultiPage>(wnd, 1);
     if (!tabs) return nullptr;
     tabs->luaSetSelectorOnPageSelected(on<&worldActivityInfo::onAssistantMultPageSelect>());
     tabs->setTitleAtPage(0, L("str0028"));
@@ -210,12 +210,12 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
         if (NodePtr info = ZUFunction::getUiByZipAndId(kAssistantWndTag, 301)) {
             framePanel(info);
             info->setPosition(0, 0);
-            if (auto text = find<ZUTextBox>(info, kAwardTextTag)) {
+            if (auto text = at<ZUTextBox>(info, kAwardTextTag)) {
                 text->setIsVisible(false);
                 text->setScrollVertical(false);
                 text->setParserDelegate(getTextParser());
             }
-            if (auto claim = find<ZUButton>(info, kClaimTag)) {
+            if (auto claim = at<ZUButton>(info, kClaimTag)) {
                 claim->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickGetAward>());
                 claim->setIsVisible(false);
             }
@@ -290,7 +290,7 @@ void worldActivityInfo::refreshPlayerInfo(const stDailyPlayerInfo& info) {
     NodePtr panel = m_screen.find(kInfoPanel);
     if (!panel) return;
     const auto put = [&](int tag, const std::string& text) {
-        if (auto l = find<ZULabel>(panel, tag)) l->setString(text);
+        if (auto l = at<ZULabel>(panel, tag)) l->setString(text);
     };
     put(9, std::to_string(info.usRanking));
     put(10, std::to_string(info.dwPower));
@@ -303,7 +303,7 @@ void worldActivityInfo::refreshPlayerInfo(const stDailyPlayerInfo& info) {
 void worldActivityInfo::refreshAwardInfo(const stDailyAwardInfo& award) {
     NodePtr panel = m_screen.find(kInfoPanel);
     if (!panel) return;
-    if (auto text = find<ZUTextBox>(panel, kAwardTextTag)) {
+    if (auto text = at<ZUTextBox>(panel, kAwardTextTag)) {
         text->setIsVisible(true);
         text->setText(award.szdata);
     }
@@ -316,7 +316,7 @@ void worldActivityInfo::refreshAwardInfo(const stDailyAwardInfo& award) {
 void worldActivityInfo::refreshPartyActivityInfo(const std::vector<stSociatyCampaignSingle>& campaigns) {
     NodePtr panel = m_screen.find(kCampaignPanel);
     if (!panel) return;
-    if (auto box = find<ZUListBox>(panel, kListTag)) {
+    if (auto box = at<ZUListBox>(panel, kListTag)) {
         const double width = box->getContentSize().width;
         for (const stSociatyCampaignSingle& c : campaigns) {
             const auto tag = tagOf(c.usCampaignType);

@@ -140,8 +140,8 @@ public:
             const int base = static_cast<int>(i + 1) * 10;
             auto column = frame->getChildByTag(base);
             if (!column) continue;
-            auto large = find<ZUImage>(column, base + 1);
-            auto caption = find<ZUImage>(column, base + 2);
+            auto large = at<ZUImage>(column, base + 1);
+            auto caption = at<ZUImage>(column, base + 2);
             auto note = column->getChildByTag(base + 5);
             if (large && caption && note) {
                 setLabel(note, L("str9160"), color_red);
@@ -168,7 +168,7 @@ public:
             setLabel(column->getChildByTag(base + 3), e.szState, color_lightgreen);
             setLabel(column->getChildByTag(base + 4), L("str9159") + std::to_string(e.usNeedLevel),
                      e.byType == 0 ? color_red : color_lightgreen);
-            auto enter = find<ZUButton>(column, base + 6);
+            auto enter = at<ZUButton>(column, base + 6);
             if (!enter || !buttonPictures) continue;
             enter->luaSetSelectorOnClicked(on<&PopularActivities::onEnterBtnClick>());
             switch (e.byType) {

@@ -69,7 +69,7 @@ std::string iconPath(int64_t photo) { return "MainInterfaceImg/" + std::to_strin
 void setIcon(ZUNode& row, const std::string& path) {
     const std::string resolved = RES(path);
     if (resolved.empty()) return;
-    if (auto icon = find<ZUImage>(&row, kRowIconTag)) icon->setImage(resolved);
+    if (auto icon = at<ZUImage>(&row, kRowIconTag)) icon->setImage(resolved);
 }
 
 std::shared_ptr<ZUButton> paneButton(const std::string& title, int tag, ClickHandler handler, double x) {
@@ -392,7 +392,7 @@ std::shared_ptr<ZUNode> NewActivityWnd::newPane() {
     if (!holder) return nullptr;
     holder->removeAllChildrenWithCleanup(true);
     auto pane = NewActivityWnd2::initControl();
-    if (auto ornament = find<ZUImage>(pane, 3)) ornament->setTransform(ZUTRANS_ROT180);
+    if (auto ornament = at<ZUImage>(pane, 3)) ornament->setTransform(ZUTRANS_ROT180);
     pane->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     pane->setPosition(0, 0);
     holder->addChild(pane, 0, kPaneTag);
@@ -432,7 +432,7 @@ void NewActivityWnd::setDataToRightWndOfTwo(int rowTag) {
     const uint32_t kind = e.nEventType;
     const int goToTag = static_cast<int>(kind + kGoToTagBase);
     setLabel(pane, kPaneNameTag, e.szName);
-    auto goTo = find<ZUButton>(pane, kPaneGoToTag);
+    auto goTo = at<ZUButton>(pane, kPaneGoToTag);
     if (goTo) {
         goTo->setTag(goToTag);
         goTo->luaSetSelectorOnClicked(on<&NewActivityWnd::onClickGoTo>());
@@ -455,7 +455,7 @@ void NewActivityWnd::setDataToRightWndOfTwo(int rowTag) {
     std::string body = "*6" + timeHeading + "_" + e.szTime + "_";
     body += "*6" + descriptionHeading + "_";
     for (const std::string& d : e.descriptions) body += d + "_";
-    if (auto text = find<ZUTextBox>(pane, kPaneTextTag)) {
+    if (auto text = at<ZUTextBox>(pane, kPaneTextTag)) {
         text->setParserDelegate(getTextParser());
         text->setText(body);
     }

@@ -129,7 +129,7 @@ void Formation::fillChoiceWindow() {
                 picture->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
                 frame->addChild(picture, 0);
             }
-        if (auto name = find<ZULabel>(cell, fm::kCellNameTag)) {
+        if (auto name = at<ZULabel>(cell, fm::kCellNameTag)) {
             name->setString("- " + skill.szName + " -");
             name->setColor(colorYellow());
         }

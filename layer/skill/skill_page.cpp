@@ -260,7 +260,7 @@ const MagicTypeRecord* shownType(const stMagicInfo2& skill) {
 }
 
 void setTextBox(ZUNode& box, int tag, const std::string& text) {
-    if (auto t = find<ZUTextBox>(&box, tag)) {
+    if (auto t = at<ZUTextBox>(&box, tag)) {
         t->setParserDelegate(getTextParser());
         t->setText(text);
     }
@@ -392,7 +392,7 @@ void SkillNode1::showSkillNode() {
     m_pBaseNode = base;
     m_pDragNode = base->getChildByTag(sp::kRightPanelTag);
     NodePtr left = base->getChildByTag(sp::kLeftPanelTag);
-    m_pPage = left ? find<ZUPageScrollBox>(left, sp::kPageBoxTag) : nullptr;
+    m_pPage = left ? at<ZUPageScrollBox>(left, sp::kPageBoxTag) : nullptr;
     if (left) {
         luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), on<&SkillNode1::previousPage>());
         luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), on<&SkillNode1::nextPage>());
@@ -576,7 +576,7 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     const SkillLevelLook look = skillLevelLook(type->level);
     if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
         showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
-        if (auto stage = find<ZULabel>(frame, sp::kPanelStageTag)) {
+        if (auto stage = at<ZULabel>(frame, sp::kPanelStageTag)) {
             std::string text = L("str9134");
             text += stageText({look.tier, look.level}, stageWords());
             stage->setString(std::move(text));
@@ -625,7 +625,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
             box->addChild(label, 1, sp::kHighestTag);
         }
     }
-    auto button = find<ZUButton>(&panel, sp::kLevelUpTag);
+    auto button = at<ZUButton>(&panel, sp::kLevelUpTag);
     const std::string &readyImage = RES(kReadyImage), &notReadyImage = RES(kNotReadyImage);
     if (!button || readyImage.empty() || notReadyImage.empty()) return;
     const bool lit = !highest && ready;
@@ -745,11 +745,11 @@ void SkillNode1::recvMagicUpdata(ZUDataTransStream* s) {
                     addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kCellIconTag);
                 addLevelEffect(*frame, look, sp::kCellEffectTag);
             }
-            if (auto name = find<ZULabel>(cell, sp::cellNameTag(k))) {
+            if (auto name = at<ZULabel>(cell, sp::cellNameTag(k))) {
                 name->setString(type->name);
                 name->setColor(look.color);
             }
-            if (auto stage = find<ZULabel>(cell, sp::cellStageTag(k))) {
+            if (auto stage = at<ZULabel>(cell, sp::cellStageTag(k))) {
                 stage->setString(stageText(cellSkillStage(type->level)));
                 stage->setColor(look.color);
             }
@@ -810,7 +810,7 @@ void SkillNode1_showMainInterfaceSkill() {
     ctrl->luaSetSelectorOnEvent([](int, int event) {
         if (event != LuaControllerEventPushEnded) return;
         std::shared_ptr<ZUWindow> wnd = roleWindow();
-        auto tabs = wnd ? find<ZUMultiPage>(wnd, sp::kRoleTabsTag) : nullptr;
+        auto tabs = wnd ? at<ZUMultiPage>(wnd, sp::kRoleTabsTag) : nullptr;
         if (tabs) tabs->selectPageWithIndex(sp::kSkillTabIndex);
     });
 }

@@ -237,11 +237,11 @@ public:
                 m_limitGiftInfo[i] = g.idItemType;
             }
             const bool short_ = nData < g.nCost;
-            if (auto cost = find<ZULabel>(row, 10 * k + 2)) {
+            if (auto cost = at<ZULabel>(row, 10 * k + 2)) {
                 cost->setString(L("str3054") + std::to_string(g.nCost));
                 cost->setColor(short_ ? getColorRed() : getColorOrange());
             }
-            if (auto exchange = find<ZUButton>(row, 10 * k + 3))
+            if (auto exchange = at<ZUButton>(row, 10 * k + 3))
                 exchange->luaSetSelectorOnClicked(short_ ? ClickHandler(on<&IntegralReward::notConvert>())
                                                          : on<&IntegralReward::convertBtnClick>());
         }

@@ -176,8 +176,8 @@ public:
         auto strip = m_screen.find(kStrip);
         if (gold.empty() || !strip) return;
         for (int i = 1; i <= kTiers; ++i) {
-            auto tier = find<ZUButton>(strip, 15 + i);
-            auto caption = find<ZULabel>(strip, 22 + i);
+            auto tier = at<ZUButton>(strip, 15 + i);
+            auto caption = at<ZULabel>(strip, 22 + i);
             if (!tier) continue;
             tier->setTitleImage(gold);
             if (i > n) tier->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickGifeBtn>());
@@ -208,8 +208,8 @@ public:
             range->setText(hasTier(n) ? formatTextKey("strtul00006", m_acquireEmoneyList[static_cast<size_t>(n)]) : "");
         auto strip = m_screen.find(kStrip);
         for (int i = 1; strip && i <= kTiers; ++i) {
-            auto tier = find<ZUButton>(strip, 15 + i);
-            auto caption = find<ZULabel>(strip, 22 + i);
+            auto tier = at<ZUButton>(strip, 15 + i);
+            auto caption = at<ZULabel>(strip, 22 + i);
             if (tier) {
                 if (i > n) tier->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickGifeBtn>());
                 else {

@@ -67,13 +67,13 @@ void OfficialRecharge::open() {
     if (!wnd) return;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->luaSetSelectorOnTouch(on<&OfficialRecharge::onWindowTouched>());
-    if (auto area = find<ZUDragNode>(wnd, 2)) {
+    if (auto area = at<ZUDragNode>(wnd, 2)) {
         area->setFrameType(ZUDragNode::EnumFrameTypeRound);
         area->setFrameVisibled(true);
     }
     ZUPay* pay = ZUPay::getSingleton();
     const int mobile = pay ? pay->isMobile() : 0;
-    if (auto tabs = find<ZURadioGroup>(wnd, 1)) {
+    if (auto tabs = at<ZURadioGroup>(wnd, 1)) {
         for (int hidden : {7, 6})
             if (auto item = tabs->getItem(hidden)) item->setIsVisible(false);
         tabs->luaSetSelectorOnItemSelected([](int, int index) {
@@ -88,7 +88,7 @@ void OfficialRecharge::open() {
             }
     }
     for (int tag = 3; tag <= 9; ++tag) {
-        auto button = find<ZUButton>(wnd, tag);
+        auto button = at<ZUButton>(wnd, tag);
         if (!button) continue;
         if (tag == 9) button->setIsVisible(false);
         else button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickBtnCard>());
@@ -127,7 +127,7 @@ void OfficialRecharge::showCarkType(int tab) {
         if (!page) return;
         page->setTag(pageTag);
         fillAmountPage(*page);
-        auto action = find<ZUButton>(page, 7);
+        auto action = at<ZUButton>(page, 7);
         if (action)
             action->luaSetSelectorOnClicked(tab == kTabPlatform ? ClickHandler(on<&OfficialRecharge::onClickAlipay>())
                                             : tab == kTabPhone  ? ClickHandler(on<&OfficialRecharge::OnClickPhone>())
@@ -150,12 +150,12 @@ void OfficialRecharge::showCarkType(int tab) {
     if (!page) return;
     page->setTag(kCardPage);
     for (int frameTag : {8, 9})
-        if (auto frame = find<ZUDragNode>(page, frameTag)) {
+        if (auto frame = at<ZUDragNode>(page, frameTag)) {
             frame->setFrameType(ZUDragNode::EnumFrameTypeListInput);
             frame->setFrameVisibled(true);
         }
-    auto number = find<ZUEdit>(page, "8-10");
-    auto password = find<ZUEdit>(page, "9-11");
+    auto number = at<ZUEdit>(page, "8-10");
+    auto password = at<ZUEdit>(page, "9-11");
     if (number && password) {
         for (const auto& edit : {number, password}) {
             edit->setMaxCharCount(100);
@@ -181,28 +181,28 @@ void OfficialRecharge::showCarkType(int tab) {
         }
     }
     for (int tag : {6, 7})
-        if (auto button = find<ZUButton>(page, tag))
+        if (auto button = at<ZUButton>(page, tag))
             button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
     area->addChild(page, 0, kCardPage);
 }
 
 void OfficialRecharge::fillAmountPage(ZUNode& page) {
-    if (auto amounts = find<ZURadioGroup>(&page, 18)) {
+    if (auto amounts = at<ZURadioGroup>(&page, 18)) {
         amounts->luaSetSelectorOnItemSelected([](int, int) {});  // choosing only marks the option
         for (int i = 0; i <= 6; ++i)
             if (auto item = amounts->getItem(i)) item->setDescribe(L("str" + std::to_string(6105 + i)), "", F(12), color_skyBlue);
         for (int tag = 12; tag <= 17; ++tag)
-            if (auto button = find<ZUButton>(&page, tag)) {
+            if (auto button = at<ZUButton>(&page, tag)) {
                 const std::weak_ptr<ZURadioGroup> group = amounts;
                 button->luaSetSelectorOnClicked([group](int t) {
                     if (auto g = group.lock()) g->setSelectIndex(t - 12);
                 });
             }
     }
-    if (auto caption = find<ZULabel>(&page, 3)) caption->setColor(color_skyBlue);
+    if (auto caption = at<ZULabel>(&page, 3)) caption->setColor(color_skyBlue);
     const Hero* hero = Hero::getSingleton();
     setLabel(page, 2, hero ? hero->getName() : std::string{}, color_green);
-    if (auto notes = find<ZUButton>(&page, 6))
+    if (auto notes = at<ZUButton>(&page, 6))
         notes->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
 }
 

@@ -73,7 +73,7 @@ void addTierPicture(ZUNode& panel, size_t index) {
 void setTierPicture(ZUNode& panel, size_t index) {
     const std::string path = tierPicturePath(index);
     if (path.empty()) return;
-    if (auto image = find<ZUImage>(&panel, 10007)) image->setImage(path);
+    if (auto image = at<ZUImage>(&panel, 10007)) image->setImage(path);
     else addTierPicture(panel, index);
 }
 
@@ -108,7 +108,7 @@ void addTierText(ZUNode& panel, const std::string& text) {
 }
 
 void setTierText(ZUNode& panel, const std::string& text) {
-    if (auto box = find<ZUTextBox>(&panel, kTextTag)) box->setText(text);
+    if (auto box = at<ZUTextBox>(&panel, kTextTag)) box->setText(text);
 }
 
 std::shared_ptr<ZUPageScrollBox> addTierPages(ZUNode& panel, size_t tiers, size_t shown) {
@@ -147,7 +147,7 @@ void scrollTierPages(ZUPageScrollBox& box, size_t index) {
 
 std::shared_ptr<ZUButton> tierSlot(ZUPageScrollBox& box, size_t index, int slot) {
     NodePtr page = box.getPage(static_cast<int>(index));
-    return page ? find<ZUButton>(page, slot) : nullptr;
+    return page ? at<ZUButton>(page, slot) : nullptr;
 }
 
 void fillTierSlot(ZUButton& slot, const std::string& icon, const std::string& count) {
