@@ -238,8 +238,8 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
     if (!m || !data || !m->m_screen.open<&numberOne2::initControl, &WarlordsFighter1Module::releaseControl>()) return;
     auto wnd = m->m_screen.window();
     for (int tab : {3, 4})
-        if (NodePtr t = wnd->getChildByTag(tab)) t->setIsVisible(false);
-    if (NodePtr panel = wnd->getChildByTag(5)) panel->setPosition(SX(30), SY(20));
+        if (NodePtr t = at(wnd, tab)) t->setIsVisible(false);
+    if (NodePtr panel = at(wnd, 5)) panel->setPosition(SX(30), SY(20));
     int rowNo = 0;
     const RowMaker makeRow;
     SlotLooks looks;
@@ -248,7 +248,7 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         auto row = makeRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
         if (auto claim = at<ZUButton>(row, 8)) setClaim(*claim, r.ucAwardFlag == 1);
-        if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+        if (NodePtr sep = at(row, 9)) sep->setScaleX(5.0);
         fillAwards(*row, r, rowNo, 5, looks);
         addRow(*wnd, row);
     }
@@ -297,7 +297,7 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
             if (chosen && setTitleImageIfPresent(*chosen, kTabCurrent)) chosen->setPosition(chosen->getPosition().x, SY(265));
             if (other && setTitleImageIfPresent(*other, kTabOther)) other->setPosition(other->getPosition().x, SY(263));
         });
-    if (NodePtr weekly = win.getChildByTag(4)) weekly->setIsVisible(false);
+    if (NodePtr weekly = at(&win, 4)) weekly->setIsVisible(false);
     auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&win));
     if (!list) return;
     list->removeAllItems();
@@ -334,7 +334,7 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
             countLabel(*slot, warlordsCountText(a.nNum));
         }
         if (!t.stAwardInfoEx.empty())
-            if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+            if (NodePtr sep = at(row, 9)) sep->setScaleX(5.0);
         list->addItem(row);
     }
 }

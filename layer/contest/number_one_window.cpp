@@ -135,7 +135,7 @@ void numberOne::numberOne_showNumberOneWnd() {
     const strMsg_Info4* info = m_numberOne_Msg_Info ? &*m_numberOne_Msg_Info : nullptr;
     auto panel = m_screen.at(kPanel);
     if (panel && info && info->ucClan > 0 && info->idServer > 0) {
-        if (NodePtr plate = panel->getChildByTag(15)) plate->setPosition(SX(89), SY(200));
+        if (NodePtr plate = find(panel, 15)) plate->setPosition(SX(89), SY(200));
         setLabel(panel, 20, numberOne_getSeverName(info->idServer) + L("strny034") + info->szWinName);
         setLabel(panel, 21, std::to_string(info->dwMinWorship) + "/" + std::to_string(info->dwMaxWorship),
                  progressColour(info->dwMinWorship, info->dwMaxWorship));
@@ -300,7 +300,7 @@ void numberOne::showFightBtn() {
 
 void numberOne::refreshFighter() {
     NodePtr mi = getMainInterface();
-    NodePtr panel = mi ? mi->getChildByTag(kScorePanelTag) : nullptr;
+    NodePtr panel = mi ? find(mi, kScorePanelTag) : nullptr;
     if (!panel || !m_numberOne_FighterIntegral || !m_numberOne_jiFen) return;
     setLabel(panel, 330, scoreText(*this));
 }
@@ -415,8 +415,8 @@ void numberOne::createAllSeriousEvent() {
     auto ctrl = getCurentSceneWindowController(kWorldEventsWndTag);
     NodePtr wnd = ctrl ? ctrl->getWindow() : nullptr;
     if (!wnd) return;
-    if (NodePtr own = wnd->getChildByTag(kWorldEventsOwnListTag)) own->setIsVisible(false);
-    if (NodePtr list = wnd->getChildByTag(kMajorEventListTag)) {
+    if (NodePtr own = find(wnd, kWorldEventsOwnListTag)) own->setIsVisible(false);
+    if (NodePtr list = find(wnd, kMajorEventListTag)) {
         list->setIsVisible(true);
         return;
     }
@@ -431,12 +431,12 @@ void numberOne::createAllSeriousEvent() {
             b->setButtonType(ZUButton::EnumBtnType9Atlas);
             b->luaSetSelectorOnClicked([](int) { numberOne_eventInfoMsg(); });
         }
-        if (NodePtr image = row->getChildByTag(7)) image->setScale(0.6);
-        if (NodePtr label = row->getChildByTag(8)) {
+        if (NodePtr image = at(row, 7)) image->setScale(0.6);
+        if (NodePtr label = at(row, 8)) {
             setLabel(label, L("str3387"));
             label->setPosition(SX(280), SY(30));
         }
-        if (NodePtr image = row->getChildByTag(9)) image->setIsVisible(false);
+        if (NodePtr image = at(row, 9)) image->setIsVisible(false);
         list->addItem(row);
     }
     wnd->addChild(list, 1, kMajorEventListTag);

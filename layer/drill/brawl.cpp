@@ -197,7 +197,7 @@ void daluandou::clearLastShow() {
     for (const NodePtr& page : pages())
         for (int i = 0; i < kStreakSlots; ++i)
             for (int tag : {3 + i, 6 + i, 9 + i})
-                if (auto c = page->getChildByTag(tag)) c->setIsVisible(false);
+                if (auto c = at(page, tag)) c->setIsVisible(false);
 }
 
 void daluandou::recStart() {
@@ -211,7 +211,7 @@ void daluandou::recStart() {
                                                   {104, "str2025"}, {105, "str2026"}, {106, "str2027"}};
     const Hero* hero = Hero::getSingleton();
     for (const NodePtr& page : pages()) {
-        if (auto frame = page->getChildByTag(kFaceFrameTag); frame && !frame->getChildByTag(kHeroFaceTag) && hero)
+        if (auto frame = at(page, kFaceFrameTag); frame && !frame->getChildByTag(kHeroFaceTag) && hero)
             if (auto face = getFaceImg(hero->getFaceIconID())) {
                 face->setAnchorPoint({0.5, 0.5});
                 face->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -233,12 +233,12 @@ void daluandou::recSPVPMaxWin3() {
     for (size_t i = 0; i < streaks.size() && i < kStreakSlots; ++i) {
         const int slot = static_cast<int>(i);
         for (const NodePtr& page : shown) {
-            if (auto picture = page->getChildByTag(3 + slot)) picture->setIsVisible(true);
-            if (auto name = page->getChildByTag(6 + slot)) {
+            if (auto picture = at(page, 3 + slot)) picture->setIsVisible(true);
+            if (auto name = at(page, 6 + slot)) {
                 setLabel(name, streaks[i].name, colorOrange());
                 name->setIsVisible(true);
             }
-            if (auto wins = page->getChildByTag(9 + slot)) {
+            if (auto wins = at(page, 9 + slot)) {
                 setLabel(wins, std::to_string(streaks[i].wins) + L("str2021"), colorPurple());
                 wins->setIsVisible(true);
             }
@@ -261,12 +261,12 @@ void daluandou::fillOutcome(ZUNode& row, const PersonalReport& r, bool anyOtherF
     std::string text;
     if (r.ucAtkWinFlag == 1) {
         if (const std::string& won = RES("img/img2064.png"); !won.empty()) picture->setKeptImage(won);
-        markLoser(row.getChildByTag(21));
+        markLoser(at(&row, 21));
         text = L("str2015") + r.szTargetName + L("str2016") + std::to_string(r.nWinMoney) + L("str2017") +
                std::to_string(uint64_t{r.nWinReputation} + r.nWinStopContinue) + L("str2018");
     } else if (r.ucAtkWinFlag == 0 || anyOtherFlagLoses) {
         if (const std::string& lost = RES("img/img2061.png"); !lost.empty()) picture->setKeptImage(lost);
-        markLoser(row.getChildByTag(20));
+        markLoser(at(&row, 20));
         text = L("str2019") + r.szTargetName + L("str2016") + std::to_string(r.nFailMoney) + L("str2017") +
                std::to_string(r.nFailReputation) + L("str2018");
     } else {
@@ -289,8 +289,8 @@ void daluandou::recPVPBATTLERESULT() {
         if (!row) return;
         setFrameType(row, ZUDragNode::EnumFrameTypeRound);
         setFrameVisibled(row, true);
-        setFace(row->getChildByTag(20), r.facePlayer);
-        setFace(row->getChildByTag(21), r.faceTarget);
+        setFace(at(row, 20), r.facePlayer);
+        setFace(at(row, 21), r.faceTarget);
         auto view = at<ZUButton>(row, 30);
         if (!view) return;
         view->setTag(static_cast<int>(r.idBattle));
@@ -318,9 +318,9 @@ void daluandou::recUpdate() {
         row->removeChildByTag(kWaitLabelTag, true);
         setFrameType(row, ZUDragNode::EnumFrameTypeRound);
         setFrameVisibled(row, true);
-        setFace(row->getChildByTag(20), r.facePlayer);
-        setFace(row->getChildByTag(21), r.faceTarget);
-        if (auto view = row->getChildByTag(static_cast<int>(r.idBattle))) view->setIsVisible(true);
+        setFace(at(row, 20), r.facePlayer);
+        setFace(at(row, 21), r.faceTarget);
+        if (auto view = find(row, static_cast<int>(r.idBattle))) view->setIsVisible(true);
         fillOutcome(*row, r, true);
     }
 }
@@ -330,7 +330,7 @@ void daluandou::onTimer() {
     auto top = list ? list->getItemAtIndex(0) : nullptr;
     if (!top) return;
     --TimeCount;
-    if (auto wait = top->getChildByTag(kWaitLabelTag)) setLabel(wait, L("str2014") + std::to_string(TimeCount) + L("str5123"));
+    if (auto wait = find(top, kWaitLabelTag)) setLabel(wait, L("str2014") + std::to_string(TimeCount) + L("str5123"));
     if (TimeCount <= 0) stopTimer();
 }
 
@@ -343,7 +343,7 @@ void daluandou::recAllText() {
     ZUDataTransStream* s = body();
     auto row = getUIEdit_File_Node(kBrawlWndTag, kEverybodyRowNode);
     if (!s || !row) return;
-    if (auto divider = row->getChildByTag(10)) divider->setScaleX(3.2 * UI_SCALE().x);
+    if (auto divider = at(row, 10)) divider->setScaleX(3.2 * UI_SCALE().x);
     auto wnd = m_screen.window();
     if (!wnd) return;
     if (const std::string& title = RES(kTitle); !title.empty()) wnd->setTitleWithImage(title);

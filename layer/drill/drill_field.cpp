@@ -317,7 +317,7 @@ void yanwu1::zdbutton(int mark) {
     if (mark != kCommonMark) return;
     const Seat& centre = kSeatPlaces[0];
     for (int tag : {kLabelBase + 2, kLabelBase + 3})
-        if (auto label = wnd->getChildByTag(tag)) label->setPosition(label->getPosition().x, label->getPosition().y - SY(kCommonDrop));
+        if (auto label = at(wnd, tag)) label->setPosition(label->getPosition().x, label->getPosition().y - SY(kCommonDrop));
     if (auto pad = m_screen.find<ZUImage>(kCentrePad); pad && !RES(kSmallPad).empty()) pad->setKeptImage(RES(kSmallPad));
     if (auto join = m_screen.find<ZUButton>(kJoinButton); join && !RES(kJoinPicture).empty()) {
         join->setIsVisible(true);
@@ -325,7 +325,7 @@ void yanwu1::zdbutton(int mark) {
         join->setBackgroundImage(RES(kJoinPicture));
         join->luaSetSelectorOnClicked(on<&yanwu1::joinPressed>());
     }
-    if (auto figure = wnd->getChildByTag(kFirstFigure + 1)) figure->setPosition(SX(centre.x), SY(centre.y + 5 - kCommonDrop));
+    if (auto figure = at(wnd, kFirstFigure + 1)) figure->setPosition(SX(centre.x), SY(centre.y + 5 - kCommonDrop));
 }
 
 void yanwu1::seatPressed(int tag) { yanwu1_zdclick(tag); }
@@ -335,7 +335,7 @@ void yanwu1::figurePressed(int tag) { yanwu_hero_show(tag); }
 void yanwu1::clearSeat(uint32_t seat) {
     auto wnd = m_screen.window();
     if (!wnd || !isSeat(seat)) return;
-    if (auto figure = wnd->getChildByTag(kFirstFigure + static_cast<int>(seat))) figure->removeAllChildrenWithCleanup(true);
+    if (auto figure = at(wnd, kFirstFigure + static_cast<int>(seat))) figure->removeAllChildrenWithCleanup(true);
     setSeatLabels(seat, " ", " ");
 }
 

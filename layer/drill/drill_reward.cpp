@@ -124,8 +124,8 @@ void yanwu1::applyGiftRule(bool whole) {
     const int64_t e = m_getward_time, g = m_over_time, t = e + g;
     const int64_t c1 = m_getward_trem1, c2 = m_getward_trem2, c3 = m_getward_trem3;
     auto strip = m_screen.find<ZUNode>(kStrip);
-    auto first = strip ? strip->getChildByTag(kGiftLabels[0]) : nullptr;
-    auto second = strip ? strip->getChildByTag(kGiftLabels[1]) : nullptr;
+    auto first = strip ? at(strip, kGiftLabels[0]) : nullptr;
+    auto second = strip ? at(strip, kGiftLabels[1]) : nullptr;
     if (t >= c1 && g < c1) setGiftLabel(kGiftLabels[0], m_getward_id1);
     if (t >= c2 && g < c1) {
         if (second && first) second->setPosition(first->getPosition().x, first->getPosition().y - SY(20));

@@ -474,7 +474,7 @@ void WorldCupModule::updateFightWnd() {
 
 void WorldCupModule::setBetHint(uint32_t id, uint32_t ucFlag, bool isShow) {
     auto panel = m_screen.find<ZUNode>(kPanel);
-    auto button = panel && id <= kTeamTags ? panel->getChildByTag(static_cast<int>(id)) : nullptr;
+    auto button = panel && id <= kTeamTags ? find(panel, static_cast<int>(id)) : nullptr;
     if (!button) return;
     button->removeChildByTag(kHintTag, true);
     const auto amount = worldCupAmountText(ucFlag);

@@ -33,7 +33,7 @@ public:
 
     std::shared_ptr<ZUWindow> initControl() {
         auto wnd = newOperatingEventsLayout();
-        auto panel = wnd->getChildByTag(1);
+        auto panel = at(wnd, 1);
         struct Line {
             int tag;
             const char* key;

@@ -255,7 +255,7 @@ void worldActivityInfo::refreshDailyInfo(const stSignPics& list) {
     for (const stDailyTaskInfo& t : list.taskInfo) {
         const auto tag = tagOf(t.usIndex);
         if (!tag) continue;
-        NodePtr row = box->getChildByTag(*tag);
+        NodePtr row = find(box, *tag);  // a first list makes the rows
         if (list.byType == 1) {
             if (row) continue;
             auto made = newListRow(width / SX(1), 40, *tag);
@@ -273,7 +273,7 @@ void worldActivityInfo::refreshDailyInfo(const stSignPics& list) {
             box->addItem(made);
         } else if (list.byType == 2) {
             if (!row) continue;
-            if (NodePtr old = row->getChildByTag(kRowTextTag)) old->removeFromParentAndCleanup(true);
+            if (NodePtr old = find(row, kRowTextTag)) old->removeFromParentAndCleanup(true);
             auto text = newParsedNode(t.szState, 12);
             text->setPosition(SX(8), SY(12));
             row->addChild(text, 0, kRowTextTag);
@@ -307,7 +307,7 @@ void worldActivityInfo::refreshAwardInfo(const stDailyAwardInfo& award) {
         text->setIsVisible(true);
         text->setText(award.szdata);
     }
-    if (NodePtr claim = panel->getChildByTag(kClaimTag)) {
+    if (NodePtr claim = at(panel, kClaimTag)) {
         if (award.byType == 0 || award.byType == 1) claim->setIsVisible(true);
         else if (award.byType == 2) claim->setIsVisible(false);
     }
@@ -389,7 +389,7 @@ void worldActivityInfo::changeDollType(uint32_t index, uint32_t state) {
     auto box = m_screen.find<ZUListBox>(kWorldList);
     const auto tag = tagOf(index);
     if (!box || !tag) return;
-    NodePtr row = box->getChildByTag(*tag);
+    NodePtr row = find(box, *tag);
     if (!row) return;
     for (const NodePtr& c : row->getChildren())
         if (auto doll = ZUTypeCast::as<ZUCheckBox>(c); doll && doll->getTag() == *tag) doll->setSelect(state == 1);

@@ -138,11 +138,11 @@ public:
         for (size_t i = 0; i < stAllWorldEvent.size() && i < kColumns; ++i) {
             const stWorldEvent& e = stAllWorldEvent[i];
             const int base = static_cast<int>(i + 1) * 10;
-            auto column = frame->getChildByTag(base);
+            auto column = at(frame, base);
             if (!column) continue;
             auto large = at<ZUImage>(column, base + 1);
             auto caption = at<ZUImage>(column, base + 2);
-            auto note = column->getChildByTag(base + 5);
+            auto note = at(column, base + 5);
             if (large && caption && note) {
                 setLabel(note, L("str9160"), color_red);
                 switch (e.usIndex) {
@@ -165,8 +165,8 @@ public:
                     default: break;
                 }
             }
-            setLabel(column->getChildByTag(base + 3), e.szState, color_lightgreen);
-            setLabel(column->getChildByTag(base + 4), L("str9159") + std::to_string(e.usNeedLevel),
+            setLabel(at(column, base + 3), e.szState, color_lightgreen);
+            setLabel(at(column, base + 4), L("str9159") + std::to_string(e.usNeedLevel),
                      e.byType == 0 ? color_red : color_lightgreen);
             auto enter = at<ZUButton>(column, base + 6);
             if (!enter || !buttonPictures) continue;

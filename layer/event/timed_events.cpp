@@ -404,7 +404,7 @@ void NewActivityWnd::setDataToRightWndOfOne() {
     if (!pane) return;
     if (const UnlockInfo* record = luaGetUnlockInfoWithType(UNLOCK_TYPE_PRIVATE_ACTIVITY); record && !record->szName.empty())
         setLabel(pane, kPaneNameTag, record->szName);
-    if (auto goTo = pane->getChildByTag(kPaneGoToTag)) goTo->setIsVisible(false);
+    if (auto goTo = at(pane, kPaneGoToTag)) goTo->setIsVisible(false);
     auto text = ZUTextBox::boxWithWidthHeight(SX(260), SY(180));
     text->setFontSize(F(12));
     text->setParserDelegate(getTextParser());

@@ -129,7 +129,7 @@ public:
         }
         auto wnd = m_screen.window();
         if (!wnd) return;
-        if (NodePtr old = wnd->getChildByTag(kOwnListTag)) old->removeFromParentAndCleanup(true);
+        if (NodePtr old = find(wnd, kOwnListTag)) old->removeFromParentAndCleanup(true);
         auto list = ZUListBox::boxWithWidthHeight(SX(460), SY(280));
         list->setPosition(SX(10), SY(20));
         for (int i = 1; i <= rows; ++i) list->addItem(row(i));

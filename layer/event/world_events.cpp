@@ -486,8 +486,8 @@ void yanwu2::yanwu_uplev(int) { showMessage(L("str9236")); }
 void yanwu2::onPopularityBtnClick(int) {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    if (auto list = wnd->getChildByTag(kWorldEventListTag)) list->setIsVisible(true);
-    if (auto list = wnd->getChildByTag(kMajorEventListTag)) list->setIsVisible(false);
+    if (auto list = at(wnd, kWorldEventListTag)) list->setIsVisible(true);
+    if (auto list = find(wnd, kMajorEventListTag)) list->setIsVisible(false);  // built at its first showing
 }
 
 void yanwu2::onGreatBtnClick(int) { Request(_MSG_USERINFO, USERINFO_SERIOUS_EVENT_BEGIN).send(); }

@@ -312,8 +312,8 @@ bool isOpen(const FormationInfo::Place& p) { return p.idRole >= FormationInfo::k
 void Formation::dragBeginLeft(int tag) {
     auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
-    NodePtr cell = list->getChildByTag(tag);
-    auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr;
+    NodePtr cell = at(list, tag);
+    auto button = cell ? at<DragButton>(cell, tag) : nullptr;
     if (!button) return;
     const FormationRole& partner = m_restPar[static_cast<size_t>(tag - 1)];
     button->setDragImgIsVisible(false);
@@ -325,8 +325,8 @@ void Formation::dragBeginLeft(int tag) {
 void Formation::dragEndLeft(int tag, double x, double y) {
     auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
-    NodePtr cell = list->getChildByTag(tag);
-    if (auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr) {
+    NodePtr cell = at(list, tag);
+    if (auto button = cell ? at<DragButton>(cell, tag) : nullptr) {
         button->setDragImgIsVisible(true);
         button->setDragNode(nullptr);
         button->setDragNodeIsVisible(false);

@@ -123,7 +123,7 @@ void Formation::fillChoiceWindow() {
         setCellFrame(cell, ZUDragNode::EnumFrameTypeListNormal);
         const ZUSize size = cell->getContentSize();
         cell->setPosition(size.width * static_cast<double>(pagePositionOf(t - 1, fm::kPerPage).slot), 0);
-        if (NodePtr frame = cell->getChildByTag(fm::kCellPictureTag))
+        if (NodePtr frame = at(cell, fm::kCellPictureTag))
             if (auto picture = NewImageNode("Skill/" + std::to_string(skill.dwPhoto) + ".png")) {
                 picture->setAnchorPoint(ANCHOR_CENTER);
                 picture->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);

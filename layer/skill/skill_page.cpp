@@ -360,7 +360,7 @@ int SkillNode1::pageShown() const {
 
 NodePtr SkillNode1::pageAt(int index) const {
     auto box = m_pPage.get();
-    return box ? box->getChildByTag(index) : nullptr;
+    return box ? find(box, index) : nullptr;
 }
 
 NodePtr SkillNode1::addPage(int index) {
@@ -370,7 +370,7 @@ NodePtr SkillNode1::addPage(int index) {
     NodePtr page = pages->initControl();
     if (!page) return nullptr;
     for (int k = 1; k <= sp::kCells; ++k)
-        if (NodePtr cell = page->getChildByTag(sp::cellTag(k))) cell->setIsVisible(false);
+        if (NodePtr cell = at(page, sp::cellTag(k))) cell->setIsVisible(false);
     page->setPosition(m_skillNodeSizeWidth * index, 0);
     box->addChild(page, 0, index);
     return page;
@@ -382,7 +382,7 @@ void SkillNode1::showSkillNode() {
     std::shared_ptr<ZUWindow> wnd = roleWindow();
     if (!wnd) return;
     if (m_stAllMagicInfo.empty()) sendQueryMagic(Hero::getSingleton()->getID());
-    NodePtr base = wnd->getChildByTag(sp::kPageNodeTag);
+    NodePtr base = find(wnd, sp::kPageNodeTag);
     if (!base) {
         base = initControl();
         wnd->addChild(base, 1, sp::kPageNodeTag);
@@ -390,12 +390,12 @@ void SkillNode1::showSkillNode() {
         base->setIsVisible(true);
     }
     m_pBaseNode = base;
-    m_pDragNode = base->getChildByTag(sp::kRightPanelTag);
-    NodePtr left = base->getChildByTag(sp::kLeftPanelTag);
+    m_pDragNode = at(base, sp::kRightPanelTag);
+    NodePtr left = at(base, sp::kLeftPanelTag);
     m_pPage = left ? at<ZUPageScrollBox>(left, sp::kPageBoxTag) : nullptr;
     if (left) {
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), on<&SkillNode1::previousPage>());
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), on<&SkillNode1::nextPage>());
+        luaSetSelectorOnClicked(at(left, sp::kPreviousTag), on<&SkillNode1::previousPage>());
+        luaSetSelectorOnClicked(at(left, sp::kNextTag), on<&SkillNode1::nextPage>());
     }
     auto box = m_pPage.get();
     if (!box) return;
@@ -574,7 +574,7 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     if (!type || type->id == 0) type = table->getMagicTypeByKey(target - 1);
     if (!type) return;
     const SkillLevelLook look = skillLevelLook(type->level);
-    if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
+    if (NodePtr frame = at(panel, sp::kIconFrameTag)) {
         showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
         if (auto stage = at<ZULabel>(frame, sp::kPanelStageTag)) {
             std::string text = L("str9134");
@@ -583,7 +583,7 @@ void SkillNode1::fillRightPanel(uint32_t target) {
             stage->setColor(look.color);
         }
     }
-    if (NodePtr box = panel->getChildByTag(sp::kDescriptionBoxTag)) setTextBox(*box, sp::kDescriptionTag, type->description);
+    if (NodePtr box = at(panel, sp::kDescriptionBoxTag)) setTextBox(*box, sp::kDescriptionTag, type->description);
     showCosts(*panel, target);
     showHonour(*panel, hero->dwBattleHonor);
 }
@@ -592,7 +592,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
     const HeroInfo* hero = Hero::getSingleton()->getHeroInfo();
     const MagicStudyRecord* study = TableParser::getSingleton()->getMagicStudyByKey(target);
     const bool highest = !study || study->id == 0;
-    NodePtr box = panel.getChildByTag(sp::kCostBoxTag);
+    NodePtr box = at(&panel, sp::kCostBoxTag);
     bool ready = true;
     if (!highest) {
         if (box) box->removeChildByTag(sp::kHighestTag);
@@ -641,7 +641,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
 }
 
 void SkillNode1::showHonour(ZUNode& panel, uint32_t honour) {
-    NodePtr box = panel.getChildByTag(sp::kHonourBoxTag);
+    NodePtr box = at(&panel, sp::kHonourBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     NodePtr digits = getImageNumber(honour, kHonourStrip, SX(12.2), SY(18), SX(8));
@@ -735,11 +735,11 @@ void SkillNode1::recvMagicUpdata(ZUDataTransStream* s) {
     const MagicTypeRecord* type = TableParser::getSingleton()->getMagicTypeByKey(*m_skillLevelUpTag);
     if (page && type && type->id != 0) {
         for (int k = 1; k <= sp::kCells; ++k) {
-            NodePtr cell = page->getChildByTag(sp::cellTag(k));
+            NodePtr cell = at(page, sp::cellTag(k));
             auto button = cell ? cellButton(*cell) : nullptr;
             if (!button || button->getTag() != *m_skillCurTag) continue;
             const SkillLevelMsg look = GlobalFunction_getSkillLevelMsg(type->level);
-            if (NodePtr frame = cell->getChildByTag(sp::cellIconFrameTag(k))) {
+            if (NodePtr frame = at(cell, sp::cellIconFrameTag(k))) {
                 frame->removeChildByTag(sp::kCellEffectTag);
                 if (!frame->getChildByTag(sp::kCellIconTag))
                     addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kCellIconTag);

@@ -259,7 +259,7 @@ void SkillStudyScreen::buildPages() {
     box->setScrollContentSize({pageWidth * static_cast<double>(box->getPageCount()), box->getContentSize().height});
     for (int i = 1; i <= total; ++i) {
         const PagePosition at = pagePositionOf(i - 1, ss::kPerPage);
-        NodePtr page = box->getChildByTag(static_cast<int>(at.page) + 1);
+        NodePtr page = ::at(box, static_cast<int>(at.page) + 1);
         NodePtr cell = newCell(i, false);
         const int64_t row = at.slot / ss::kPerRow, column = at.slot % ss::kPerRow;
         cell->setPosition(SX(4 + static_cast<double>(column) * (kCellWidth + 4)),
@@ -272,7 +272,7 @@ void SkillStudyScreen::refreshPage() {
     auto b = m_screen.at<ZUPageScrollBox>(ss::kBox);
     if (!b || !m_skillList || m_skillList->empty()) return;
     const int p = b->getPageIndex() + 1;
-    NodePtr page = b->getChildByTag(p);
+    NodePtr page = at(b, p);
     if (!page) return;
     page->removeAllChildrenWithCleanup();
     const int total = static_cast<int>(m_skillList->size());

@@ -220,7 +220,7 @@ public:
         for (size_t i = 0; i < std::min<size_t>(gifts.size(), kCells); ++i) {
             const int k = static_cast<int>(i) + 1;
             const Gift& g = gifts[i];
-            if (NodePtr slot = row->getChildByTag(10 * k + 1); slot && !background.empty() && !pressed.empty()) {
+            if (NodePtr slot = at(row, 10 * k + 1); slot && !background.empty() && !pressed.empty()) {
                 // Each list empties the slot before adding its button.
                 slot->removeAllChildrenWithCleanup(true);
                 auto icon = ZUButton::button();

@@ -172,7 +172,7 @@ void OfficialRecharge::showCarkType(int tab) {
     fillAmountPage(*page);
     const std::string carrier = "*6" + L("str" + std::to_string(6100 + tab)) + "*0";
     for (auto [tag, last] : {std::pair{4, "str6098"}, std::pair{5, "str6099"}}) {
-        NodePtr label = page->getChildByTag(tag);
+        NodePtr label = at(page, tag);
         if (!label) continue;
         label->removeAllChildrenWithCleanup();
         if (auto text = getItemTextNode(L("str6097") + carrier + L(last), 0)) {
@@ -287,7 +287,7 @@ void OfficialRecharge::onEditBeginInput(int tag) {
     if (!wnd) return;
     auto area = m_screen.find(kPageArea);
     auto frame = m_screen.find(tag == kNumberTag ? kNumberFrame : kPasswordFrame);
-    NodePtr edit = frame ? frame->getChildByTag(tag == kNumberTag ? kNumberTag : kPasswordTag) : nullptr;
+    NodePtr edit = frame ? at(frame, tag == kNumberTag ? kNumberTag : kPasswordTag) : nullptr;
     if (!area || !frame || !edit) return;
     const double h = bottomOf(*area) + bottomOf(*frame) + bottomOf(*edit);
     runMoveTo(wnd, {m_initPoint.x, m_initPoint.y + 200 * gUIScale().y - h}, 0.2);

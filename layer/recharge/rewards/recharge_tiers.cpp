@@ -110,8 +110,8 @@ std::shared_ptr<ZUWindow> RechargeTiers::initControl() {
         panel->addChild(total, 1, 10017);
     }
     addTierTargetGroup(*panel, "img/new00456.png");
-    if (NodePtr group = panel->getChildByTag(10009))
-        if (NodePtr caption = group->getChildByTag(10010)) caption->setPosition(SX(captionX(offset)), SY(12));
+    if (NodePtr group = at(panel, 10009))
+        if (NodePtr caption = at(group, 10010)) caption->setPosition(SX(captionX(offset)), SY(12));
     setTierTarget(*panel, stRecharge[offset].nRecharge);
     addTierText(*panel, tierText(offset));
     auto box = addTierPages(*panel, stRecharge.size(), offset);

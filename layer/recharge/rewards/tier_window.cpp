@@ -57,7 +57,7 @@ std::shared_ptr<ZUWindow> newTierWindow() {
     return wnd;
 }
 
-NodePtr tierPanel(const std::shared_ptr<ZUWindow>& wnd) { return wnd ? wnd->getChildByTag(kPanelTag) : nullptr; }
+NodePtr tierPanel(const std::shared_ptr<ZUWindow>& wnd) { return wnd ? at(wnd, kPanelTag) : nullptr; }
 
 std::string tierPicturePath(size_t index) { return RES("img/new00" + std::to_string(463 + index) + ".jp"); }
 
@@ -88,9 +88,9 @@ void addTierTargetGroup(ZUNode& panel, const std::string& caption) {
 }
 
 void setTierTarget(ZUNode& panel, int64_t target) {
-    NodePtr group = panel.getChildByTag(kTargetGroupTag);
+    NodePtr group = at(&panel, kTargetGroupTag);
     if (!group) return;
-    if (NodePtr old = group->getChildByTag(kTargetTag)) old->removeFromParentAndCleanup();
+    if (NodePtr old = find(group, kTargetTag)) old->removeFromParentAndCleanup();
     if (NodePtr digits = getImageNumber(static_cast<double>(target), "img/img7099.png", SX(15.9), SY(20))) {
         digits->setAnchorPoint(ANCHOR_CENTER);
         digits->setPosition(SX(120), SY(12));

@@ -312,7 +312,7 @@ void VIPBase::setVIPGiftBag(int level) {
         const TableParser* tables = TableParser::getSingleton();
         const VipGiftBag& bag = vipGiftBag(page);
         for (int slot = 2; slot <= 13; ++slot) {
-            const NodePtr holder = gifts->getChildByTag(slot);
+            const NodePtr holder = at(gifts, slot);
             if (!holder) continue;
             holder->removeAllChildrenWithCleanup();
             const VipGiftEntry& entry = bag[static_cast<size_t>(slot - 2)];
