@@ -137,7 +137,7 @@ void setClaim(ZUButton& claim, bool live) {
 }
 
 void addRow(ZUWindow& wnd, const std::shared_ptr<ZUDragNode>& row) {
-    if (auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&wnd))) list->addItem(row);
+    if (auto list = at<ZUListBox>(&wnd, kList)) list->addItem(row);
 }
 
 }  // namespace
@@ -298,7 +298,7 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
             if (other && setTitleImageIfPresent(*other, kTabOther)) other->setPosition(other->getPosition().x, SY(263));
         });
     if (NodePtr weekly = at(&win, 4)) weekly->setIsVisible(false);
-    auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&win));
+    auto list = at<ZUListBox>(&win, kList);
     if (!list) return;
     list->removeAllItems();
     int tier = 0;

@@ -117,7 +117,7 @@ void Formation::fillChoiceWindow() {
     box->setScrollContentSize({SX(fm::kPageWidth) * static_cast<double>(pages), SY(fm::kPageHeight)});
     for (int t = 1; t <= total; ++t) {
         const stChooseSkill& skill = list[static_cast<size_t>(t - 1)];
-        NodePtr page = box->getChildByTag(static_cast<int>(pagePositionOf(t - 1, fm::kPerPage).page) + 1);
+        NodePtr page = at(box, static_cast<int>(pagePositionOf(t - 1, fm::kPerPage).page) + 1);
         NodePtr cell = ZUFunction::getUiByZipAndId(fm::kChoiceTag, fm::kChoiceCellNode);
         if (!page || !cell) continue;
         setCellFrame(cell, ZUDragNode::EnumFrameTypeListNormal);

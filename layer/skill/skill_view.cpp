@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kStrengthenButton = "5918-5936-12-1-28";
 constexpr const char* kSkillButton = "5918-5936-12-1-17";
-constexpr const char* kGuideHand = "1000";
+constexpr TagPath kGuideHand{"1000"};
 constexpr int64_t kRewardButton = 1010;
 constexpr int64_t kActivityButton = 10111;
 constexpr int kStrengthenKind = 1, kSkillKind = 2, kRewardKind = 3, kActivityKind = 4;
@@ -80,7 +80,7 @@ void SkillView::pulseFrame() {
     if (NodePtr button = pulseButton(m_kind)) {
         button->setScale(m_Value1 <= sv::kPulseTurn ? 1 + m_Value1 : 1.3 - m_Value1);
         if (m_kind == kRewardKind)
-            if (NodePtr hand = ZUFunction::getUiNodeByIdlistAndParent(kGuideHand, button))
+            if (NodePtr hand = find(button, kGuideHand))
                 hand->setScale(1 / button->getScaleX());
     }
     if (m_Value1 > sv::kPulseEnd) stopPulse();
@@ -187,7 +187,7 @@ void SkillView::OnCheckButton() {
     m_screen.every<&SkillView::fadeStep>(m_entryId, kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
-    NodePtr shownIcon = sv::kShownIcon.findIn(wnd);  // none when the skill has no icon
+    NodePtr shownIcon = find(wnd, sv::kShownIcon);  // none when the skill has no icon
     NodePtr skillButton = ZUFunction::getUiNodeByIdlist(kSkillButton);
     std::shared_ptr<MainInterface> main = getMainInterface();
     // Nothing to fly, or nowhere to fly to: the popup closes at once, without a pulse.
