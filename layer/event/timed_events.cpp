@@ -294,8 +294,8 @@ std::shared_ptr<ZUWindow> NewActivityWnd::initControl() {
 
 void NewActivityWnd::showNewActivityWnd(ActivityDataList list) {
     if (!m_screen.open<&NewActivityWnd::initControlWith, &NewActivityWnd::releaseControl>(Screen::How::Push, std::move(list))) {
-        // Built, but no stack took it.
-        if (!m_screen.isOpen()) m_allActivityDataList.reset();
+        // Refused by the guard it built nothing; built but not pushed, it forgets what it kept.
+        if (!m_screen.blocked()) m_allActivityDataList.reset();
         return;
     }
     if (auto wnd = m_screen.window()) {

@@ -96,8 +96,8 @@ public:
 
     void WndCreate(int64_t unlockType) {
         if (!m_screen.open<&IntegralReward::initControlFor, &IntegralReward::releaseControl>(Screen::How::Frameless, unlockType)) {
-            // Built, but no stack took it.
-            if (!m_screen.isOpen()) m_nowUnlockType.reset();
+            // Refused by the guard it built nothing; built but not pushed, it forgets what it kept.
+            if (!m_screen.blocked()) m_nowUnlockType.reset();
             return;
         }
         if (auto close = m_screen.at<ZUButton>(kClose)) {
