@@ -111,7 +111,8 @@ LAYER_MODULE(VIPBase);
 void VIPBase::load() {
     if (LuaData* data = LuaData::getSingleton())
         data->luaSetSelectorOnRecvData(on<&VIPBase::recvVipBaseData>(), LuaData_USERINFO_VIP_INFO);
-    if (Host* host = Host::current()) host->registerEntry("VIPBase.releaseControl", std::function<void()>(on<&VIPBase::releaseControl>()));
+    if (Host* host = Host::current())
+        host->registerEntry("VIPBase.releaseControl", std::function<void()>(on<&VIPBase::releaseControl>()));
 }
 
 std::optional<int> VIPBase::currentPage() const {
