@@ -46,6 +46,9 @@ public:
     void load() override {}
     void onShowTipBtnClick(int tag);
     std::shared_ptr<ZUWindow> initControl() { return WarlordsFighter1::initControl(); }
+    std::shared_ptr<ZUWindow> initOldControl();
+    // The older window's close drops the championship's award list.
+    void releaseOldControl() { numberOne_setPkGameAwardInfo(); }
     void onOldCloseBtnClick() {
         if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);
     }
@@ -408,12 +411,12 @@ std::shared_ptr<ZUDragNode> oldAwardRow() {
 
 }  // namespace
 
+std::shared_ptr<ZUWindow> numberOne2::initOldControl() { return oldAwardWindow(); }
+
 void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data) {
     auto* m = layerModule<numberOne2>();
-    if (!m || getCurentSceneWindowController(kOldAwardWndTag)) return;
-    auto wnd = oldAwardWindow();
-    // Its close drops the championship's award list.
-    if (!m->m_oldScreen.openWith(wnd, Screen::How::Push, [] { numberOne_setPkGameAwardInfo(); })) return;
+    if (!m || !m->m_oldScreen.open<&numberOne2::initOldControl, &numberOne2::releaseOldControl>()) return;
+    auto wnd = m->m_oldScreen.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
