@@ -50,6 +50,10 @@ public:
             host->registerEntry("numberOne2_showNumberOne2WndOld", [] { numberOne2_showNumberOne2WndOld(numberOne_getPkGameAwardInfo()); });
     }
     void onShowTipBtnClick(int tag);
+    std::shared_ptr<ZUWindow> initControl() { return WarlordsFighter1::initControl(); }
+    std::shared_ptr<ZUWindow> initOldControl();
+    // The older window's close drops the championship's award list.
+    void releaseOldControl() { numberOne_setPkGameAwardInfo(); }
     void onOldCloseBtnClick() {
         if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);
     }
@@ -141,7 +145,7 @@ void setClaim(ZUButton& claim, bool live) {
 }
 
 void addRow(ZUWindow& wnd, const std::shared_ptr<ZUDragNode>& row) {
-    if (auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&wnd))) list->addItem(row);
+    if (auto list = at<ZUListBox>(&wnd, kList)) list->addItem(row);
 }
 
 }  // namespace
@@ -152,12 +156,12 @@ namespace {
 // and tag slot + 100 x row; an award whose icon does not resolve leaves an empty frame.
 void fillAwards(ZUNode& row, const stPkGameAwardInfo& r, int rowNo, size_t slots, SlotLooks& looks) {
     for (size_t k = 0; k < r.mAwardType.size() && k < slots; ++k) {
-        auto slot = ZUTypeCast::castNodeToButton(row.getChildByTag(static_cast<int>(k) + 3));
+        auto slot = at<ZUButton>(&row, static_cast<int>(k) + 3);
         if (!slot) continue;
         const std::optional<std::string>& icon = looks.icon(r.mAwardType[k].dwAwardType);
         if (!icon) continue;
         slot->setTitleImage(*icon);
-        slot->luaSetSelectorOnClicked(onPress<&numberOne2::onShowTipBtnClick>());
+        slot->luaSetSelectorOnClicked(on<&numberOne2::onShowTipBtnClick>());
         auto label = countLabel(*slot, championshipCountText(r.mAwardType[k].dwNum, looks.unit()));
         label->setPosition(SX(42), SY(4));
         slot->setTag(static_cast<int>(k) + 1 + 100 * rowNo);
@@ -239,15 +243,11 @@ std::shared_ptr<ZUDragNode> WarlordsFighter2::initControl() { return RowMaker{}(
 
 void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
     auto* m = layerModule<numberOne2>();
-    if (!m || getCurentSceneWindowController(kAwardListWndTag) || !data) return;
-    auto wnd = WarlordsFighter1::initControl();
-    if (!m->m_screen.openWith(wnd, Screen::How::Push, [] {
-            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
-        }))
-        return;
+    if (!m || !data || !m->m_screen.open<&numberOne2::initControl, &WarlordsFighter1Module::releaseControl>()) return;
+    auto wnd = m->m_screen.window();
     for (int tab : {3, 4})
-        if (NodePtr t = wnd->getChildByTag(tab)) t->setIsVisible(false);
-    if (NodePtr panel = wnd->getChildByTag(5)) panel->setPosition(SX(30), SY(20));
+        if (NodePtr t = at(wnd, tab)) t->setIsVisible(false);
+    if (NodePtr panel = at(wnd, 5)) panel->setPosition(SX(30), SY(20));
     int rowNo = 0;
     const RowMaker makeRow;
     SlotLooks looks;
@@ -255,8 +255,8 @@ void numberOne2_showNumberOne2Wnd(const std::vector<stPkGameAwardInfo>* data) {
         ++rowNo;
         auto row = makeRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
-        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) setClaim(*claim, r.ucAwardFlag == 1);
-        if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+        if (auto claim = at<ZUButton>(row, 8)) setClaim(*claim, r.ucAwardFlag == 1);
+        if (NodePtr sep = at(row, 9)) sep->setScaleX(5.0);
         fillAwards(*row, r, rowNo, 5, looks);
         addRow(*wnd, row);
     }
@@ -286,30 +286,27 @@ std::string warlordsCountText(uint32_t count) {
     return std::to_string(count / 10000) + L("str0285");
 }
 
+std::shared_ptr<ZUWindow> WarlordsFighter::initAwardList() { return WarlordsFighter1::initControl(); }
+
 void WarlordsFighter::showPvpWarAward() {
-    if (getCurentSceneWindowController(kAwardListWndTag)) return;
-    auto wnd = WarlordsFighter1::initControl();
-    if (!m_awards.openWith(wnd, Screen::How::Push, [] {
-            if (auto* w1 = layerModule<WarlordsFighter1Module>()) w1->releaseControl();
-        }))
-        return;
-    setPvpWarAward(*wnd, true);
+    if (!m_awards.open<&WarlordsFighter::initAwardList, &WarlordsFighter1Module::releaseControl>()) return;
+    setPvpWarAward(*m_awards.window(), true);
 }
 
 void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
     if (m_stPvpWarAwardInfo.empty()) return;
-    if (auto tab = ZUTypeCast::castNodeToButton(win.getChildByTag(3)))
+    if (auto tab = at<ZUButton>(&win, 3))
         tab->luaSetSelectorOnClicked([](int) {
             auto* m = layerModule<WarlordsFighter>();
             auto wnd = m ? m->m_awards.window() : nullptr;
             if (!wnd) return;
-            auto chosen = ZUTypeCast::castNodeToButton(wnd->getChildByTag(3));
-            auto other = ZUTypeCast::castNodeToButton(wnd->getChildByTag(4));
+            auto chosen = at<ZUButton>(wnd, 3);
+            auto other = at<ZUButton>(wnd, 4);
             if (chosen && setTitleImageIfPresent(*chosen, kTabCurrent)) chosen->setPosition(chosen->getPosition().x, SY(265));
             if (other && setTitleImageIfPresent(*other, kTabOther)) other->setPosition(other->getPosition().x, SY(263));
         });
-    if (NodePtr weekly = win.getChildByTag(4)) weekly->setIsVisible(false);
-    auto list = ZUTypeCast::castNodeToListBox(kList.findIn(&win));
+    if (NodePtr weekly = at(&win, 4)) weekly->setIsVisible(false);
+    auto list = at<ZUListBox>(&win, kList);
     if (!list) return;
     list->removeAllItems();
     int tier = 0;
@@ -319,21 +316,21 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
         auto row = makeRow();
         setLabel(row, 2,
                  t.nMinRank == t.nMaxRank ? std::to_string(t.nMaxRank) : std::to_string(t.nMinRank) + "-" + std::to_string(t.nMaxRank));
-        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(8))) {
+        if (auto claim = at<ZUButton>(row, 8)) {
             const bool live = t.ucAwardFlag == 1 && touch;
             claim->setButtonType(live ? 1 : 3);
             claim->setIsTouchEnabled(live);
             claim->luaSetSelectorOnClicked([](int) { WarlordsFighter_sendPvpWar_Get_Award(); });
         }
         for (int k = 3; k <= 7; ++k)
-            if (auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(k))) slot->setIsTouchEnabled(false);
+            if (auto slot = at<ZUButton>(row, k)) slot->setIsTouchEnabled(false);
         for (size_t j = 0; j < t.stAwardInfoEx.size() && j < 5; ++j) {
             const stAwardInfo& a = t.stAwardInfoEx[j];
-            auto slot = ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(j) + 3));
+            auto slot = at<ZUButton>(row, static_cast<int>(j) + 3);
             if (!slot) continue;
             slot->setTag(tier * 1000 + static_cast<int>(j) + 1);
             slot->setIsTouchEnabled(true);
-            slot->luaSetSelectorOnClicked(onPress<&WarlordsFighter::showAwardTip>());
+            slot->luaSetSelectorOnClicked(on<&WarlordsFighter::showAwardTip>());
             slot->removeAllChildrenWithCleanup();
             std::optional<uint32_t> icon;
             const SpecialAward special = GlobalFunction_getIsSpeciaItem(a.dwAwardType);
@@ -345,7 +342,7 @@ void WarlordsFighter::setPvpWarAward(ZUWindow& win, bool touch) {
             countLabel(*slot, warlordsCountText(a.nNum));
         }
         if (!t.stAwardInfoEx.empty())
-            if (NodePtr sep = row->getChildByTag(9)) sep->setScaleX(5.0);
+            if (NodePtr sep = at(row, 9)) sep->setScaleX(5.0);
         list->addItem(row);
     }
 }
@@ -419,18 +416,18 @@ std::shared_ptr<ZUDragNode> oldAwardRow() {
 
 }  // namespace
 
+std::shared_ptr<ZUWindow> numberOne2::initOldControl() { return oldAwardWindow(); }
+
 void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data) {
     auto* m = layerModule<numberOne2>();
-    if (!m || getCurentSceneWindowController(kOldAwardWndTag)) return;
-    auto wnd = oldAwardWindow();
-    // Its close drops the championship's award list.
-    if (!m->m_oldScreen.openWith(wnd, Screen::How::Push, [] { numberOne_setPkGameAwardInfo(); })) return;
+    if (!m || !m->m_oldScreen.open<&numberOne2::initOldControl, &numberOne2::releaseOldControl>()) return;
+    auto wnd = m->m_oldScreen.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
     if (auto close = m->m_oldScreen.at<ZUButton>("2-3")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&numberOne2::onOldCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&numberOne2::onOldCloseBtnClick>());
     }
     auto list = m->m_oldScreen.at<ZUListBox>("2-5");
     if (!data || !list) return;
@@ -441,8 +438,8 @@ void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data)
         auto row = oldAwardRow();
         if (const char* key = placingText(r.nRankType)) setLabel(row, 2, L(key));
         fillAwards(*row, r, rowNo, 2, looks);
-        if (auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(6))) setClaim(*claim, r.ucAwardFlag == 1);
-        if (auto note = ZUTypeCast::castNodeToTextbox(row->getChildByTag(5))) {
+        if (auto claim = at<ZUButton>(row, 6)) setClaim(*claim, r.ucAwardFlag == 1);
+        if (auto note = at<ZUTextBox>(row, 5)) {
             note->setParserDelegate(TextParser::getSingleton());
             note->setScrollVertical(false);
             note->setText(L("str3541"));

@@ -171,12 +171,12 @@ void numberOne4::showFighterInfoWnd() {
         bg->addChild(dim, 1, 10);
     }
     for (int hidden : {4, 2})
-        if (NodePtr n = wnd->getChildByTag(hidden)) n->setIsVisible(false);
+        if (NodePtr n = at(wnd, hidden)) n->setIsVisible(false);
     const uint32_t phase = info.nBattleState.value_or(0);
     const char* title = phase >= 17 ? "str3545" : phase >= 14 ? "str3544" : phase >= 10 ? "str3543" : "str3542";
     if (info.nBattleState) setLabel(wnd, 6, L(title));
     else setLabel(wnd, 6, L("str3542"));
-    if (NodePtr holder = wnd->getChildByTag(7)) {
+    if (NodePtr holder = at(wnd, 7)) {
         holder->removeChildByTag(888);
         const uint32_t left = info.dwDownTime.value_or(0);
         if (left > 0 && left < 3600)
@@ -187,8 +187,8 @@ void numberOne4::showFighterInfoWnd() {
             }
     }
     for (const Line& l : kLines)
-        if (auto image = ZUTypeCast::castNodeToImage(wnd->getChildByTag(l.tag))) applyTransform(*image, l.tag);
-    if (NodePtr emblem = wnd->getChildByTag(5)) emblem->setScale(1.5);
+        if (auto image = at<ZUImage>(wnd, l.tag)) applyTransform(*image, l.tag);
+    if (NodePtr emblem = at(wnd, 5)) emblem->setScale(1.5);
     if (!m_numberOne_fightMapTagTable) {
         m_numberOne_fightMapTagTable.emplace();
         for (int s = 1; s <= 16; ++s) (*m_numberOne_fightMapTagTable)[s] = kSlots[s - 1].path;
@@ -222,13 +222,13 @@ void numberOne4::setDataToWnd() {
         const Pair& pair = m_numberOne4_FighterInfo->at(p);
         const std::pair<uint32_t, const std::string*> places[2] = {{pair.idAtk, &pair.szAtkName}, {pair.idDef, &pair.szDefName}};
         for (int k = 0; k < 2; ++k) {
-            NodePtr box = wnd->getChildByTag(kSlots[2 * p - 2 + k].box);
+            NodePtr box = at(wnd, kSlots[2 * p - 2 + k].box);
             if (!box) continue;
             auto label = addLabel(*box, *places[k].second, 10, 35, 10);
             label->setAnchorPoint(ANCHOR_CENTER);
             label->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
             if (places[k].first != kEmptyPlaceId) {
-                auto look = newTouchArea(68, 18, static_cast<int>(places[k].first), onPress<&numberOne4::onLookPlayerBtnCilck>());
+                auto look = newTouchArea(68, 18, static_cast<int>(places[k].first), on<&numberOne4::onLookPlayerBtnCilck>());
                 look->setContentSize({box->getContentSize().width - SX(2), box->getContentSize().height - SY(2)});
                 look->setAnchorPoint(ANCHOR_CENTER);
                 look->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
@@ -246,7 +246,7 @@ void numberOne4::setDataToWnd() {
         const auto& path = (*m_numberOne_fightMapTagTable)[slot];
         for (int k = 1; k <= length && k <= 4; ++k) {
             const int tag = path[static_cast<size_t>(k - 1)];
-            auto image = ZUTypeCast::castNodeToImage(wnd->getChildByTag(tag));
+            auto image = at<ZUImage>(wnd, tag);
             const std::string& lit = RES(kLitImages[k - 1]);
             if (!image || lit.empty()) continue;
             image->setImage(lit);
@@ -256,12 +256,12 @@ void numberOne4::setDataToWnd() {
     const uint32_t phase = m_numberOne4_nBattleState.value_or(0);
     const int last = phase >= 21 ? 315 : phase >= 17 ? 314 : phase >= 13 ? 312 : phase >= 9 ? 308 : 0;
     for (int box = 301; box <= last; ++box) {
-        NodePtr node = wnd->getChildByTag(box);
-        NodePtr label = node ? node->getChildByTag(10 * box) : nullptr;
+        NodePtr node = at(wnd, box);
+        NodePtr label = node ? at(node, 10 * box) : nullptr;
         if (!label) continue;
         setLabel(label, L("str3191"));
         label->removeAllChildrenWithCleanup();
-        auto look = newTouchArea(0, 0, box - 300, onPress<&numberOne4::lookInfo>());
+        auto look = newTouchArea(0, 0, box - 300, on<&numberOne4::lookInfo>());
         look->setContentSize(node->getContentSize());
         look->setAnchorPoint(ANCHOR_CENTER);
         look->setPosition(label->getContentSize().width / 2, label->getContentSize().height / 2);

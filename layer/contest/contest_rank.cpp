@@ -113,7 +113,7 @@ void ContestRankList::start(int itemIndex) {
     auto list = m_rankScreen.at<ZUListBox>(kList);
     NodePtr item = list && itemIndex >= 0 && itemIndex < list->itemCount() ? list->getItemAtIndex(itemIndex) : nullptr;
     if (!item) return;
-    if (auto back = ZUTypeCast::castNodeToImage(item->getChildByTag(kRowBackTag))) {
+    if (auto back = at<ZUImage>(item, kRowBackTag)) {
         m_ImgChilk = back;
         if (const std::string& p = RES(kRowSelectedImage); !p.empty()) back->setImage(p);
     }

@@ -25,6 +25,7 @@ public:
     void onCloseBtnClick() {
         if (getCurentSceneWindowController(kMatchWndTag)) removeWindowCtrlByTag(kMatchWndTag);
     }
+    std::shared_ptr<ZUWindow> initControl();
     Screen m_screen{kMatchWndTag};
 };
 class numberOne5 : public Module {
@@ -47,7 +48,7 @@ std::shared_ptr<ZULabel> bottomLabel(ZUNode& parent, int tag, double x, double y
     return l;
 }
 
-std::shared_ptr<ZUWindow> initControl() {
+std::shared_ptr<ZUWindow> newMatchWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kMatchWndTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -81,20 +82,21 @@ std::shared_ptr<ZUWindow> initControl() {
 
 }  // namespace
 
+std::shared_ptr<ZUWindow> numberOne1::initControl() { return newMatchWindow(); }
+
 LAYER_MODULE(numberOne1);
 LAYER_MODULE(numberOne5);
 
 void numberOne1_showNumberOne1Wnd(const strMsg_Info7* data) {
     auto* m = layerModule<numberOne1>();
-    if (!m || !data || data->mPlayerInfo.empty() || getCurentSceneWindowController(kMatchWndTag)) return;
-    auto wnd = initControl();
-    if (!m->m_screen.open(wnd, Screen::How::Popup)) return;
+    if (!m || !data || data->mPlayerInfo.empty() || !m->m_screen.open<&numberOne1::initControl>(Screen::How::Popup)) return;
+    auto wnd = m->m_screen.window();
     if (auto close = m->m_screen.at<ZUButton>("1-4")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&numberOne1::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&numberOne1::onCloseBtnClick>());
         close->setTouchRectScale(4.0, 4.0);
     }
-    m->m_screen.bindPress<&numberOne1::onCloseBtnClick>("1-5");
+    m->m_screen.bind<&numberOne1::onCloseBtnClick>("1-5");
     const struPlayerInfo& p = data->mPlayerInfo.front();
     int tally = 0;
     const uint32_t winners[] = {data->idWiner1, data->idWiner2, data->idWiner3};

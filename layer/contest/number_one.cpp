@@ -182,9 +182,7 @@ void numberOne::load() {
               {"CROSSSERVERWAR_FIGHTER_RANK_END", CROSSSERVERWAR_FIGHTER_RANK_END}})
             l->names().define(name, value, _MSG_CROSSSERVERWAR);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->numberOne_processChargeMsg();
-        }, _MSG_CROSSSERVERWAR);
+        centre->luaRegistCommand(on<&numberOne::numberOne_processChargeMsg>(), _MSG_CROSSSERVERWAR);
     if (CLIENT_VERSION() >= kSeriousEventVersion)
         if (LuaData* data = LuaData::getSingleton()) {
             data->luaSetSelectorOnRecvData([] { numberOne_recvSeriousEventBegin(); }, LuaData_USERINFO_SERIOUS_EVENT_BEGIN);

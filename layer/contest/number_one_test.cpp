@@ -128,6 +128,47 @@ TEST_F(NumberOneTest, TheOlderAwardWindowShowsTwoAwardsARowAndItsCloseDropsTheLi
     EXPECT_EQ(numberOne_getPkGameAwardInfo(), nullptr);
 }
 
+TEST_F(NumberOneTest, TheBattleLogShowsEachBoutsWinnerAndBothSidesOnceAndItsButtonsCloseIt) {
+    host.resources().addVirtualFile("faceicon/311004.jp");
+    host.resources().addVirtualFile("faceicon/311003.jp");
+    host.text().set("str3532", "Bout 1: %s");
+    host.text().set("str3533", "Bout 2: %s");
+    host.text().set("str3534", "Bout 3: %s");
+    host.text().set("str3263", "Lv ");
+    host.text().set("str30156", "Power ");
+    host.text().set("strny034", " srv");
+    BodyBuilder b;
+    b.u16(12).u32(21).u32(22).u32(21);
+    b.u8(2).u32(60).u32(9000).u32(21).u32(902).str("Ann");
+    b.u8(1).u32(58).u32(8000).u32(22).u32(902).str("Bob");
+    cross(b);
+    ASSERT_EQ(stackTags(), std::vector<int>{4433});
+    EXPECT_EQ(text("4433-1-3"), L("str3531"));
+    EXPECT_EQ(text("4433-1-9"), "Bout 1: Ann");
+    EXPECT_EQ(text("4433-1-10"), "Bout 2: Bob");
+    EXPECT_EQ(text("4433-1-11"), "Bout 3: Ann");
+    EXPECT_EQ(text("4433-1-7-13"), "Ann");
+    EXPECT_EQ(text("4433-1-7-14"), "1 srv");
+    EXPECT_EQ(text("4433-1-7-15"), "Lv 60");
+    EXPECT_EQ(text("4433-1-7-16"), "Power 9000");
+    EXPECT_EQ(text("4433-1-8-18"), "Bob");
+    EXPECT_EQ(text("4433-1-8-19"), "1 srv");
+    EXPECT_EQ(text("4433-1-8-20"), "Lv 58");
+    EXPECT_EQ(text("4433-1-8-21"), "Power 8000");
+    EXPECT_EQ(node("4433-1-7-12-10"), nullptr) << "the winner's face stays bright";
+    ASSERT_NE(node("4433-1-8-17-10"), nullptr) << "the loser's face is veiled";
+    EXPECT_EQ(node("4433-1-8-17-10")->getBackgroundColor().a, 150);
+    cross(b);
+    EXPECT_EQ(stackTags(), std::vector<int>{4433}) << "a second log while one shows opens nothing";
+    for (const char* close : {"4433-1-4", "4433-1-5"}) {
+        SCOPED_TRACE(close);
+        if (stackTags().empty()) cross(b);
+        ASSERT_EQ(stackTags(), std::vector<int>{4433});
+        press(close);
+        EXPECT_TRUE(stackTags().empty());
+    }
+}
+
 TEST_F(NumberOneTest, ServerDisplayForm) {
     host.text().set("str5107", "Test");
     struct Case {

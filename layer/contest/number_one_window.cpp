@@ -128,19 +128,18 @@ std::shared_ptr<ZUWindow> numberOne::initControl() {
 
 void numberOne::numberOne_showNumberOneWnd() {
     if (getCurentSceneWindowController(kWorldEventsWndTag)) removeWindowCtrlByTag(kWorldEventsWndTag);
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&numberOne::wndClose>(wnd)) return;
+    if (!m_screen.open<&numberOne::initControl, &numberOne::wndClose>()) return;
+    auto wnd = m_screen.window();
     if (auto strip = m_screen.at("16")) strip->setBackgroundColor({0, 0, 0, 150});
 
     const strMsg_Info4* info = m_numberOne_Msg_Info ? &*m_numberOne_Msg_Info : nullptr;
     auto panel = m_screen.at(kPanel);
     if (panel && info && info->ucClan > 0 && info->idServer > 0) {
-        if (NodePtr plate = panel->getChildByTag(15)) plate->setPosition(SX(89), SY(200));
+        if (NodePtr plate = find(panel, 15)) plate->setPosition(SX(89), SY(200));
         setLabel(panel, 20, numberOne_getSeverName(info->idServer) + L("strny034") + info->szWinName);
         setLabel(panel, 21, std::to_string(info->dwMinWorship) + "/" + std::to_string(info->dwMaxWorship),
                  progressColour(info->dwMinWorship, info->dwMaxWorship));
-        if (auto box = ZUTypeCast::castNodeToTextbox(panel->getChildByTag(19))) {
+        if (auto box = at<ZUTextBox>(panel, 19)) {
             box->setPosition(SX(10), 0);
             box->setText(L("str3530"));
         }
@@ -157,12 +156,12 @@ void numberOne::numberOne_showNumberOneWnd() {
             setHeroButton(tag, heroButtonEnabled(tag, *info));
         }
     }
-    m_screen.bindPress<&numberOne::onRuleBtnClick>("6");
+    m_screen.bind<&numberOne::onRuleBtnClick>("6");
     if (auto b = m_screen.at<ZUButton>("7")) b->luaSetSelectorOnClicked([](int) { numberOne_awardInfoMsg(); });
     if (auto box = m_screen.at<ZUTextBox>("9")) box->setText(L("str3535"));
     if (auto box = m_screen.at<ZUTextBox>("13")) box->setText(L("str3574") + L("str3538"));
     if (auto line = m_screen.at<ZULabel>("16-17")) line->setString(L(info && info->nSWarStatus == 1 ? "str3537" : "str3536"));
-    m_screen.bindPress<&numberOne::onEnterBtnClick>("16-4");
+    m_screen.bind<&numberOne::onEnterBtnClick>("16-4");
     for (int slot : {11, 12})
         if (auto n = m_screen.at(TagPath{slot})) n->setIsVisible(false);
     if (auto b = m_screen.at<ZUButton>("22")) b->luaSetSelectorOnClicked([](int) { numberOne_onShowRankBtnClick(); });
@@ -241,7 +240,7 @@ void numberOne::setHeroButton(int tag, bool enabled) {
     auto b = m_screen.find<ZUButton>(TagPath{14, tag});
     if (!b) return;
     b->setButtonType(enabled ? ZUButton::EnumBtnType9Atlas : ZUButton::EnumBtnTypeAsh);
-    if (enabled) b->luaSetSelectorOnClicked(onPress<&numberOne::onHeroBtnClick>());
+    if (enabled) b->luaSetSelectorOnClicked(on<&numberOne::onHeroBtnClick>());
     else b->luaSetSelectorOnClicked([](int) {});  // a disabled button does nothing
 }
 
@@ -276,13 +275,13 @@ void numberOne::enterCheatMap() {
         auto rules = nineSlice(L("str3512"), 80, 28, 15);
         rules->setAnchorPoint({1, 0});
         rules->setPosition(right, SY(250));
-        rules->luaSetSelectorOnClicked(onPress<&numberOne::onRuleBtnClick>());
+        rules->luaSetSelectorOnClicked(on<&numberOne::onRuleBtnClick>());
         mi->addChild(rules, 1, kRulesBtnTag);
     }
     if (!mi->getChildByTag(kScorePanelTag)) {
         auto panel = hudPanel(kScorePanelTag, 120, 40);
         panel->setPosition(right, SY(200));
-        panel->addChild(newTouchArea(120, 40, 0, onPress<&numberOne::onLookReportBtnCilck>()), 2, 1);
+        panel->addChild(newTouchArea(120, 40, 0, on<&numberOne::onLookReportBtnCilck>()), 2, 1);
         addLabel(*panel, scoreText(*this), 12, 60, 27, color_green, 330)->setAnchorPoint(ANCHOR_CENTER);
         addLabel(*panel, L("str3559"), 12, 60, 13, color_green, 331)->setAnchorPoint(ANCHOR_CENTER);
         mi->addChild(panel, 1, kScorePanelTag);
@@ -301,7 +300,7 @@ void numberOne::showFightBtn() {
 
 void numberOne::refreshFighter() {
     NodePtr mi = getMainInterface();
-    NodePtr panel = mi ? mi->getChildByTag(kScorePanelTag) : nullptr;
+    NodePtr panel = mi ? find(mi, kScorePanelTag) : nullptr;
     if (!panel || !m_numberOne_FighterIntegral || !m_numberOne_jiFen) return;
     setLabel(panel, 330, scoreText(*this));
 }
@@ -340,7 +339,7 @@ void numberOne::showResultWnd() {
             const std::pair<int, std::pair<double, std::string>> cells[] = {
                 {5, {25, std::to_string(r.nRank)}}, {2, {95, server}}, {3, {155, r.szName}}, {4, {230, std::to_string(r.dwIntegral)}}};
             for (const auto& [tag, cell] : cells)
-                if (auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(tag))) {
+                if (auto label = at<ZULabel>(row, tag)) {
                     label->setString(cell.second);
                     label->setColor(colour);
                     label->setPosition(SX(cell.first), SY(10));
@@ -416,8 +415,8 @@ void numberOne::createAllSeriousEvent() {
     auto ctrl = getCurentSceneWindowController(kWorldEventsWndTag);
     NodePtr wnd = ctrl ? ctrl->getWindow() : nullptr;
     if (!wnd) return;
-    if (NodePtr own = wnd->getChildByTag(kWorldEventsOwnListTag)) own->setIsVisible(false);
-    if (NodePtr list = wnd->getChildByTag(kMajorEventListTag)) {
+    if (NodePtr own = find(wnd, kWorldEventsOwnListTag)) own->setIsVisible(false);
+    if (NodePtr list = find(wnd, kMajorEventListTag)) {
         list->setIsVisible(true);
         return;
     }
@@ -428,16 +427,16 @@ void numberOne::createAllSeriousEvent() {
         if (!row) continue;
         setLabel(row, 4, L("str3548"));
         setLabel(row, 5, L("str3549"));
-        if (auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(6))) {
+        if (auto b = at<ZUButton>(row, 6)) {
             b->setButtonType(ZUButton::EnumBtnType9Atlas);
             b->luaSetSelectorOnClicked([](int) { numberOne_eventInfoMsg(); });
         }
-        if (NodePtr image = row->getChildByTag(7)) image->setScale(0.6);
-        if (NodePtr label = row->getChildByTag(8)) {
+        if (NodePtr image = at(row, 7)) image->setScale(0.6);
+        if (NodePtr label = at(row, 8)) {
             setLabel(label, L("str3387"));
             label->setPosition(SX(280), SY(30));
         }
-        if (NodePtr image = row->getChildByTag(9)) image->setIsVisible(false);
+        if (NodePtr image = at(row, 9)) image->setIsVisible(false);
         list->addItem(row);
     }
     wnd->addChild(list, 1, kMajorEventListTag);

@@ -155,9 +155,7 @@ void WarlordsFighter::load() {
               {"PLAYER_PVPWAR_USEAI", PLAYER_PVPWAR_USEAI}, {"PLAYER_PVPWAR_INFO_UPDATE", PLAYER_PVPWAR_INFO_UPDATE}})
             l->names().define(name, value, _MSG_USERPVPWAR);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvWarlordsFighterInfo();
-        }, _MSG_USERPVPWAR);
+        centre->luaRegistCommand(on<&WarlordsFighter::recvWarlordsFighterInfo>(), _MSG_USERPVPWAR);
 }
 
 void WarlordsFighter::recvWarlordsFighterInfo() {
@@ -329,10 +327,7 @@ std::shared_ptr<ZUWindow> WarlordsFighter::initControl() {
 }
 
 void WarlordsFighter::showWarlordsFighterWnd(const stPvpWarInfo& info) {
-    if (!m_screen.isOpen()) {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&WarlordsFighter::wndClose>(initControl())) return;
-    }
+    if (!m_screen.isOpen() && !m_screen.open<&WarlordsFighter::initControl, &WarlordsFighter::wndClose>()) return;
     setWarlordsFighterData(info);
 }
 
@@ -364,7 +359,7 @@ void WarlordsFighter::setWarlordsFighterData(const stPvpWarInfo& info) {
     const bool ai = info.ucUseAiState == 1;
     if (auto join = m_screen.at<ZUButton>(kJoinBtn)) {
         join->setIsVisible(!ai);
-        if (!ai) join->luaSetSelectorOnClicked(onPress<&WarlordsFighter::onClickedType>());
+        if (!ai) join->luaSetSelectorOnClicked(on<&WarlordsFighter::onClickedType>());
     }
     if (auto label = m_screen.at<ZULabel>(kAiLabel)) {
         label->setIsVisible(ai);
@@ -372,11 +367,11 @@ void WarlordsFighter::setWarlordsFighterData(const stPvpWarInfo& info) {
     }
     static constexpr TagPath kPressed[] = {"4", "5", "10-13", "11", "9-6", "12"};
     for (const TagPath& path : kPressed)
-        if (auto b = m_screen.at<ZUButton>(path)) b->luaSetSelectorOnClicked(onPress<&WarlordsFighter::onClickedType>());
+        if (auto b = m_screen.at<ZUButton>(path)) b->luaSetSelectorOnClicked(on<&WarlordsFighter::onClickedType>());
     if (auto sw = m_screen.at<ZUButton>(kSwitch)) {
         if (setTitleImageIfPresent(*sw, ai ? kSwitchOn : kSwitchOff))
             sw->luaSetSelectorOnClicked(ai ? ClickHandler([](int) { showMessage(L("str9340")); })
-                                           : onPress<&WarlordsFighter::onWarAiBtnClick>());
+                                           : on<&WarlordsFighter::onWarAiBtnClick>());
     }
     if (auto box = m_screen.at<ZUTextBox>(kStatusBox)) {
         box->setScrollVertical(false);
@@ -409,7 +404,7 @@ void WarlordsFighter::setWarlordsFighterData(const stPvpWarInfo& info) {
         if (portrait) {
             if (auto photo = GlobalFunction_getPhotoByPrfession(p ? std::optional<int>(p->ucProfession) : std::optional<int>(1)))
                 portrait->setTitleImage(*photo);
-            if (p) portrait->luaSetSelectorOnClicked(onPress<&WarlordsFighter::onPlayerBtnClick>());
+            if (p) portrait->luaSetSelectorOnClicked(on<&WarlordsFighter::onPlayerBtnClick>());
             else portrait->luaSetSelectorOnClicked({});
         }
         if (p) m_idPlayTable.push_back(p->idPlayer);
@@ -423,7 +418,7 @@ void WarlordsFighter::refreshFighterData(bool bShow) {
     join->setTitle(L(bShow ? "str9293" : "str20092"));
     join->setTitleFontSize(F(15));
     join->luaSetSelectorOnClicked(bShow ? ClickHandler([](int) { WarlordsFighter_sendPvpWar_CanclePvp(); })
-                                        : onPress<&WarlordsFighter::onClickedType>());
+                                        : on<&WarlordsFighter::onClickedType>());
 }
 
 void WarlordsFighter::updataWarAiBtn() {

@@ -105,6 +105,7 @@ public:
     void set_Pvpwar_All_Result(ZUDataTransStream& s, bool add);
     void drawAllReports();
     void showPvpWarAward();
+    std::shared_ptr<ZUWindow> initAwardList();
     void setPvpWarAward(ZUWindow& win, bool touch);
     void showAwardTip(int tag);
 

@@ -16,7 +16,6 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "host/net/routing.h"
-#include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
 #include "layer/drill/drill.h"
 #include "layer/framework/base_package.h"
@@ -128,6 +127,7 @@ class daluandou : public Module {
 public:
     void load() override;
     void openWnd();
+    std::shared_ptr<ZUWindow> initControl() { return getUIEdit_Node(kBrawlWndTag); }
     void recStart();
     void recSPVPMaxWin3();
     void recPVPBATTLERESULT();
@@ -138,7 +138,7 @@ public:
     void onClickLookBattle(int tag);
     void endWinCtrl();
 
-    std::optional<int> TimeID;
+    Timer TimeID;  // the count-down of the fight waited for, owned by the window
     int TimeCount = kIdleCount;
     Screen m_screen{kBrawlWndTag};
 
@@ -161,14 +161,14 @@ void openDaLuanDouWnd() {
 
 void daluandou::load() {
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([this] { recStart(); }, LuaData_ARENASCRITP_PVPBATTLE_INFO);
-        data->luaSetSelectorOnRecvData([this] { recSPVPMaxWin3(); }, LuaData_ARENASCRITP_PVPBATTLE_MAXWIN);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_RESULT_END);
-        data->luaSetSelectorOnRecvData([this] { recUpdate(); }, LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recPVPBATTLERESULT(); }, LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT);
-        data->luaSetSelectorOnRecvData([this] { recCLOSEWND(); }, LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER);
-        data->luaSetSelectorOnRecvData([this] { recAllText(); }, LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recStart>(), LuaData_ARENASCRITP_PVPBATTLE_INFO);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recSPVPMaxWin3>(), LuaData_ARENASCRITP_PVPBATTLE_MAXWIN);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_RESULT_END);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recUpdate>(), LuaData_ARENASCRITP_PVPBATTLE_UPDATE_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recPVPBATTLERESULT>(), LuaData_ARENASCRITP_PVPBATTLE_ADD_RESULT);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recCLOSEWND>(), LuaData_ARENASCRITP_PVPBATTLE_GAME_OVER);
+        data->luaSetSelectorOnRecvData(on<&daluandou::recAllText>(), LuaData_ARENASCRITP_PVPBATTLE_EVERYBODY_RESULT);
     }
     if (Host* host = Host::current()) host->registerEntry("openDaLuanDouWnd", [] { openDaLuanDouWnd(); });
 }
@@ -182,8 +182,7 @@ std::vector<NodePtr> daluandou::pages() const {
 }
 
 void daluandou::openWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&daluandou::endWinCtrl>(getUIEdit_Node(kBrawlWndTag))) return;
+    if (!m_screen.open<&daluandou::initControl, &daluandou::endWinCtrl>()) return;
     auto wnd = m_screen.window();
     if (const std::string& title = RES(kTitle); !title.empty()) wnd->setTitleWithImage(title);
     for (const TagPath& path : kPanels)
@@ -198,7 +197,7 @@ void daluandou::clearLastShow() {
     for (const NodePtr& page : pages())
         for (int i = 0; i < kStreakSlots; ++i)
             for (int tag : {3 + i, 6 + i, 9 + i})
-                if (auto c = page->getChildByTag(tag)) c->setIsVisible(false);
+                if (auto c = at(page, tag)) c->setIsVisible(false);
 }
 
 void daluandou::recStart() {
@@ -212,7 +211,7 @@ void daluandou::recStart() {
                                                   {104, "str2025"}, {105, "str2026"}, {106, "str2027"}};
     const Hero* hero = Hero::getSingleton();
     for (const NodePtr& page : pages()) {
-        if (auto frame = page->getChildByTag(kFaceFrameTag); frame && !frame->getChildByTag(kHeroFaceTag) && hero)
+        if (auto frame = at(page, kFaceFrameTag); frame && !frame->getChildByTag(kHeroFaceTag) && hero)
             if (auto face = getFaceImg(hero->getFaceIconID())) {
                 face->setAnchorPoint({0.5, 0.5});
                 face->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -234,12 +233,12 @@ void daluandou::recSPVPMaxWin3() {
     for (size_t i = 0; i < streaks.size() && i < kStreakSlots; ++i) {
         const int slot = static_cast<int>(i);
         for (const NodePtr& page : shown) {
-            if (auto picture = page->getChildByTag(3 + slot)) picture->setIsVisible(true);
-            if (auto name = page->getChildByTag(6 + slot)) {
+            if (auto picture = at(page, 3 + slot)) picture->setIsVisible(true);
+            if (auto name = at(page, 6 + slot)) {
                 setLabel(name, streaks[i].name, colorOrange());
                 name->setIsVisible(true);
             }
-            if (auto wins = page->getChildByTag(9 + slot)) {
+            if (auto wins = at(page, 9 + slot)) {
                 setLabel(wins, std::to_string(streaks[i].wins) + L("str2021"), colorPurple());
                 wins->setIsVisible(true);
             }
@@ -248,7 +247,7 @@ void daluandou::recSPVPMaxWin3() {
 }
 
 void daluandou::fillOutcome(ZUNode& row, const PersonalReport& r, bool anyOtherFlagLoses) {
-    auto picture = ZUTypeCast::as<ZUImage>(row.getChildByTag(12));
+    auto picture = at<ZUImage>(&row, 12);
     if (!picture) return;
     const ZUSize size = row.getContentSize();
     const ZUPoint centre{size.width / 2 + SX(20), size.height / 2};
@@ -262,12 +261,12 @@ void daluandou::fillOutcome(ZUNode& row, const PersonalReport& r, bool anyOtherF
     std::string text;
     if (r.ucAtkWinFlag == 1) {
         if (const std::string& won = RES("img/img2064.png"); !won.empty()) picture->setKeptImage(won);
-        markLoser(row.getChildByTag(21));
+        markLoser(at(&row, 21));
         text = L("str2015") + r.szTargetName + L("str2016") + std::to_string(r.nWinMoney) + L("str2017") +
                std::to_string(uint64_t{r.nWinReputation} + r.nWinStopContinue) + L("str2018");
     } else if (r.ucAtkWinFlag == 0 || anyOtherFlagLoses) {
         if (const std::string& lost = RES("img/img2061.png"); !lost.empty()) picture->setKeptImage(lost);
-        markLoser(row.getChildByTag(20));
+        markLoser(at(&row, 20));
         text = L("str2019") + r.szTargetName + L("str2016") + std::to_string(r.nFailMoney) + L("str2017") +
                std::to_string(r.nFailReputation) + L("str2018");
     } else {
@@ -290,19 +289,18 @@ void daluandou::recPVPBATTLERESULT() {
         if (!row) return;
         setFrameType(row, ZUDragNode::EnumFrameTypeRound);
         setFrameVisibled(row, true);
-        setFace(row->getChildByTag(20), r.facePlayer);
-        setFace(row->getChildByTag(21), r.faceTarget);
-        auto view = ZUTypeCast::castNodeToButton(row->getChildByTag(30));
+        setFace(at(row, 20), r.facePlayer);
+        setFace(at(row, 21), r.faceTarget);
+        auto view = at<ZUButton>(row, 30);
         if (!view) return;
         view->setTag(static_cast<int>(r.idBattle));
-        view->luaSetSelectorOnClicked(onPress<&daluandou::onClickLookBattle>());
+        view->luaSetSelectorOnClicked(on<&daluandou::onClickLookBattle>());
         view->setIsVisible(true);
         fillOutcome(*row, r, false);
         if (r.dwWaitTime != 0 && row->getChildByTag(12)) {
             view->setIsVisible(false);
             TimeCount = static_cast<int>(r.dwWaitTime) - 1;
-            Host* host = Host::current();
-            if (!TimeID && host) TimeID = host->scheduler().scheduleScriptFunc(onCall<&daluandou::onTimer>(), 1.0);
+            if (!TimeID.running()) m_screen.every<&daluandou::onTimer>(TimeID, 1.0);
         }
         insertAtTop(*list, row);
     }
@@ -320,9 +318,9 @@ void daluandou::recUpdate() {
         row->removeChildByTag(kWaitLabelTag, true);
         setFrameType(row, ZUDragNode::EnumFrameTypeRound);
         setFrameVisibled(row, true);
-        setFace(row->getChildByTag(20), r.facePlayer);
-        setFace(row->getChildByTag(21), r.faceTarget);
-        if (auto view = row->getChildByTag(static_cast<int>(r.idBattle))) view->setIsVisible(true);
+        setFace(at(row, 20), r.facePlayer);
+        setFace(at(row, 21), r.faceTarget);
+        if (auto view = find(row, static_cast<int>(r.idBattle))) view->setIsVisible(true);
         fillOutcome(*row, r, true);
     }
 }
@@ -332,14 +330,12 @@ void daluandou::onTimer() {
     auto top = list ? list->getItemAtIndex(0) : nullptr;
     if (!top) return;
     --TimeCount;
-    if (auto wait = top->getChildByTag(kWaitLabelTag)) setLabel(wait, L("str2014") + std::to_string(TimeCount) + L("str5123"));
+    if (auto wait = find(top, kWaitLabelTag)) setLabel(wait, L("str2014") + std::to_string(TimeCount) + L("str5123"));
     if (TimeCount <= 0) stopTimer();
 }
 
 void daluandou::stopTimer() {
-    if (TimeID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*TimeID);
-    TimeID.reset();
+    TimeID.cancel();
     TimeCount = kIdleCount;
 }
 
@@ -347,7 +343,7 @@ void daluandou::recAllText() {
     ZUDataTransStream* s = body();
     auto row = getUIEdit_File_Node(kBrawlWndTag, kEverybodyRowNode);
     if (!s || !row) return;
-    if (auto divider = row->getChildByTag(10)) divider->setScaleX(3.2 * UI_SCALE().x);
+    if (auto divider = at(row, 10)) divider->setScaleX(3.2 * UI_SCALE().x);
     auto wnd = m_screen.window();
     if (!wnd) return;
     if (const std::string& title = RES(kTitle); !title.empty()) wnd->setTitleWithImage(title);

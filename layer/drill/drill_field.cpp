@@ -205,8 +205,7 @@ std::shared_ptr<ZUWindow> yanwu1::initControl() {
 }
 
 void yanwu1::showWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&yanwu1::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&yanwu1::initControl, &yanwu1::releaseControl>(Screen::How::Frameless)) return;
     auto wnd = m_screen.window();
     const ZUSize size = wnd->getContentSize();
     auto fights = newPanel(kFightsPanelTag, kFightsWidth, kFightsHeight, ZUDragNode::EnumFrameTypeLine);
@@ -218,13 +217,13 @@ void yanwu1::showWnd() {
         const ZUSize area = bg->getContentSize();
         close->setPosition(area.width - SX(15), area.height - SY(15));
         close->setTouchRectScale(2.0, 4.0);
-        close->luaSetSelectorOnClicked(onPress<&yanwu1::closeWnd>());
+        close->luaSetSelectorOnClicked(on<&yanwu1::closeWnd>());
         bg->addChild(close, 10, kCloseButtonTag);
     }
     setLabel(m_screen.find<ZUNode>(kStripCaption), L("str21013"));
     setLabel(m_screen.find<ZUNode>(kSeatTimeCaption), L("str21014"));
     setLabel(m_screen.find<ZUNode>(kAttemptsCaption), L("str21015"));
-    m_screen.bindPress<&yanwu1::explain>(kRules);
+    m_screen.bind<&yanwu1::explain>(kRules);
 }
 
 // ---- occupants
@@ -239,7 +238,7 @@ void yanwu1::drawFigure(ZUButton& button, const styanwu1Attr& row, int mark) {
     const ZUSize size = button.getContentSize();
     figure->setPosition(size.width / 2, size.height / 2);
     button.addChild(figure);
-    button.luaSetSelectorOnClicked(onPress<&yanwu1::figurePressed>());
+    button.luaSetSelectorOnClicked(on<&yanwu1::figurePressed>());
 }
 
 void yanwu1::showpeo(const styanwu1Info& list, int mark) {
@@ -250,7 +249,7 @@ void yanwu1::showpeo(const styanwu1Info& list, int mark) {
         const styanwu1Attr& row = rows[i];
         if (row.nPosition == 0) continue;
         const int place = isSeat(row.nPosition) ? static_cast<int>(row.nPosition) : static_cast<int>(i + 1);
-        if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstFigure + place))) drawFigure(*b, row, mark);
+        if (auto b = at<ZUButton>(wnd, kFirstFigure + place)) drawFigure(*b, row, mark);
     }
 }
 
@@ -267,7 +266,7 @@ void yanwu1::colourSeatLabels(uint32_t seat, ZUColor colour) {
     if (!wnd || !isSeat(seat)) return;
     const int s = static_cast<int>(seat);
     for (int tag : {kLabelBase + 2 * s, kLabelBase + 2 * s + 1})
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setColor(colour);
+        if (auto label = at<ZULabel>(wnd, tag)) label->setColor(colour);
 }
 
 void yanwu1::show_new(const styanwu1Info& list) {
@@ -308,25 +307,25 @@ void yanwu1::xing(const styanwu1Info& list, int mark) {
 void yanwu1::zdbutton(int mark) {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(14))) b->luaSetSelectorOnClicked(onPress<&yanwu1::getcoin>());
-    if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(15))) b->luaSetSelectorOnClicked(onPress<&yanwu1::addtime>());
+    if (auto b = at<ZUButton>(wnd, 14)) b->luaSetSelectorOnClicked(on<&yanwu1::getcoin>());
+    if (auto b = at<ZUButton>(wnd, 15)) b->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
     for (int s = 1; s <= static_cast<int>(kSeats); ++s)
-        if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstSeatButton + s))) {
-            b->luaSetSelectorOnClicked(onPress<&yanwu1::seatPressed>());
+        if (auto b = at<ZUButton>(wnd, kFirstSeatButton + s)) {
+            b->luaSetSelectorOnClicked(on<&yanwu1::seatPressed>());
             if (mark == kCommonMark) b->setIsVisible(false);
         }
     if (mark != kCommonMark) return;
     const Seat& centre = kSeatPlaces[0];
     for (int tag : {kLabelBase + 2, kLabelBase + 3})
-        if (auto label = wnd->getChildByTag(tag)) label->setPosition(label->getPosition().x, label->getPosition().y - SY(kCommonDrop));
+        if (auto label = at(wnd, tag)) label->setPosition(label->getPosition().x, label->getPosition().y - SY(kCommonDrop));
     if (auto pad = m_screen.find<ZUImage>(kCentrePad); pad && !RES(kSmallPad).empty()) pad->setKeptImage(RES(kSmallPad));
     if (auto join = m_screen.find<ZUButton>(kJoinButton); join && !RES(kJoinPicture).empty()) {
         join->setIsVisible(true);
         join->setPosition(SX(centre.x), SY(centre.y - 2 * kCommonDrop));
         join->setBackgroundImage(RES(kJoinPicture));
-        join->luaSetSelectorOnClicked(onPress<&yanwu1::joinPressed>());
+        join->luaSetSelectorOnClicked(on<&yanwu1::joinPressed>());
     }
-    if (auto figure = wnd->getChildByTag(kFirstFigure + 1)) figure->setPosition(SX(centre.x), SY(centre.y + 5 - kCommonDrop));
+    if (auto figure = at(wnd, kFirstFigure + 1)) figure->setPosition(SX(centre.x), SY(centre.y + 5 - kCommonDrop));
 }
 
 void yanwu1::seatPressed(int tag) { yanwu1_zdclick(tag); }
@@ -336,7 +335,7 @@ void yanwu1::figurePressed(int tag) { yanwu_hero_show(tag); }
 void yanwu1::clearSeat(uint32_t seat) {
     auto wnd = m_screen.window();
     if (!wnd || !isSeat(seat)) return;
-    if (auto figure = wnd->getChildByTag(kFirstFigure + static_cast<int>(seat))) figure->removeAllChildrenWithCleanup(true);
+    if (auto figure = at(wnd, kFirstFigure + static_cast<int>(seat))) figure->removeAllChildrenWithCleanup(true);
     setSeatLabels(seat, " ", " ");
 }
 
@@ -363,7 +362,7 @@ void yanwu1::addpeop(const styanwu1add_NumInfo& added, styanwu1Info& list, int m
     for (uint32_t s = 1; s <= kSeats; ++s) colourSeatLabels(s, color_white);
     auto wnd = m_screen.window();
     auto button = wnd && isSeat(r.nPosition)
-                      ? ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstFigure + static_cast<int>(r.nPosition)))
+                      ? at<ZUButton>(wnd, kFirstFigure + static_cast<int>(r.nPosition))
                       : nullptr;
     if (!button) return;
     button->setIsVisible(true);
@@ -395,7 +394,7 @@ void yanwu1::del_peo(const styanwu1delInfo& freed, styanwu1Info& list) {
 void yanwu1::news(const styanwu1newscountInfo& fights) {
     auto panel = m_screen.find<ZUNode>(kFightsPanel);
     if (!panel) return;
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kFightsListTag));
+    auto list = find<ZUListBox>(panel, kFightsListTag);  // made with the first list
     if (list) {
         list->removeAllItems();
     } else {

@@ -19,6 +19,7 @@
 #include "layer/drill/drill.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,7 @@ public:
     uint32_t m_getward_id1 = 0, m_getward_id2 = 0, m_getward_id3 = 0;
     int64_t m_getward_cd = 0;
     uint32_t m_nPartaleTimes = 0;
-    int m_anwuwardId = 0;  // the tick's scheduler entry, 0 for none
+    Timer m_anwuwardId;  // the tick, every 30 s from the award info to the seat time's bound
     Screen m_screen{kDrillFieldWndTag};
 
 private:

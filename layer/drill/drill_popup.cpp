@@ -85,14 +85,14 @@ void yanwu3::init(int tag, const styanwu1Info& list, int mark) {
         if (auto view = m_view.get()) {
             view->setTitle(L("str0129"));
             view->setTag(static_cast<int>(row.idPlayer));
-            view->luaSetSelectorOnClicked(onPress<&yanwu3::getInfo>());
+            view->luaSetSelectorOnClicked(on<&yanwu3::getInfo>());
         }
         if (const char* picture = drillPortraitOf(row.ucClan))
             if (auto image = m_screen.at<ZUImage>(kPortrait); image && !RES(picture).empty()) image->setKeptImage(RES(picture));
         if (auto challenge = m_challenge.get()) {
             challenge->setTitle(L("str21056"));
             challenge->setTag(seat + kFirstSeatButton);
-            challenge->luaSetSelectorOnClicked(onPress<&yanwu3::challenge>());
+            challenge->luaSetSelectorOnClicked(on<&yanwu3::challenge>());
             if (mark == kCommonMark) challenge->setButtonType(kGreyButton);
         }
         auto panel = m_screen.at<ZUNode>(kPanel);

@@ -2,10 +2,8 @@
 // the gift packs reached, the attempts or the seize cool-down, their buttons, and the 30 s tick
 // that moves experience, gifts and cool-down on between award infos.
 #include "host/game/table_parser.h"
-#include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/arena/arena.h"
 #include "layer/drill/drill_ground.h"
 #include "layer/framework/base_package.h"
@@ -65,8 +63,7 @@ void yanwu1::time_end(const stYanWuAwardInfo& award) {
     showCoolDownOrAttempts(true);
     if (m_getward_time + m_over_time < kSeatTimeBound) applyGiftRule(true);
     stopTick();
-    if (Host* host = Host::current())
-        m_anwuwardId = host->scheduler().scheduleScriptFunc([] { yanwu1_wardshow(); }, kDrillTickSeconds);
+    m_anwuwardId.start(on<&yanwu1::wardshow>(), kDrillTickSeconds);
 }
 
 void yanwu1::wardshow() {
@@ -79,9 +76,7 @@ void yanwu1::wardshow() {
 }
 
 void yanwu1::stopTick() {
-    if (m_anwuwardId == 0) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_anwuwardId);
-    m_anwuwardId = 0;
+    m_anwuwardId.cancel();
 }
 
 void yanwu1::showExperience() {
@@ -103,7 +98,7 @@ void yanwu1::showCoolDownOrAttempts(bool switchButton) {
         }
         if (button) {
             button->setTitle(L("str21083"));
-            button->luaSetSelectorOnClicked(onPress<&yanwu1::deltime>());
+            button->luaSetSelectorOnClicked(on<&yanwu1::deltime>());
         }
         return;
     }
@@ -114,7 +109,7 @@ void yanwu1::showCoolDownOrAttempts(bool switchButton) {
     }
     if (button) {
         button->setTitle(L("str21018"));
-        button->luaSetSelectorOnClicked(onPress<&yanwu1::addtime>());
+        button->luaSetSelectorOnClicked(on<&yanwu1::addtime>());
     }
 }
 
@@ -129,8 +124,8 @@ void yanwu1::applyGiftRule(bool whole) {
     const int64_t e = m_getward_time, g = m_over_time, t = e + g;
     const int64_t c1 = m_getward_trem1, c2 = m_getward_trem2, c3 = m_getward_trem3;
     auto strip = m_screen.find<ZUNode>(kStrip);
-    auto first = strip ? strip->getChildByTag(kGiftLabels[0]) : nullptr;
-    auto second = strip ? strip->getChildByTag(kGiftLabels[1]) : nullptr;
+    auto first = strip ? at(strip, kGiftLabels[0]) : nullptr;
+    auto second = strip ? at(strip, kGiftLabels[1]) : nullptr;
     if (t >= c1 && g < c1) setGiftLabel(kGiftLabels[0], m_getward_id1);
     if (t >= c2 && g < c1) {
         if (second && first) second->setPosition(first->getPosition().x, first->getPosition().y - SY(20));

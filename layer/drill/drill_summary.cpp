@@ -155,8 +155,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         showMessage(L("str21145"));
         return;
     }
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&yanwu::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&yanwu::initControl, &yanwu::releaseControl>(Screen::How::Frameless)) return;
     auto wnd = m_screen.window();
     const ZUSize size = wnd->getContentSize();
     auto close = newButton();
@@ -165,7 +164,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
     close->setAnchorPoint({0.5, 0.5});
     close->setPosition(size.width - SX(20), size.height - SY(20));
     close->setTouchRectScale(3.0);
-    close->luaSetSelectorOnClicked(onPress<&yanwu::closeWnd>());
+    close->luaSetSelectorOnClicked(on<&yanwu::closeWnd>());
     wnd->addChild(close, 1000, kCloseButtonTag);
     const Hero* hero = Hero::getSingleton();
     if (const char* portrait = hero ? drillPortraitOf(hero->getProfessionID()) : nullptr)
@@ -183,7 +182,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         }
     for (int i = 0; i < kFieldCount; ++i) {
         const auto& entry = summary.stYanWuFieldInfo[static_cast<size_t>(i)];
-        auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(kFirstFieldLabel + i));
+        auto label = at<ZULabel>(wnd, kFirstFieldLabel + i);
         if (!label) continue;
         label->setString(L(drillGradeName(static_cast<uint32_t>(i + 1))));
         auto count = newLabel(std::to_string(entry.nNum) + L(i == 0 ? "str21086" : "str21081"), 12);
@@ -192,11 +191,11 @@ void yanwu::showWnd(const styanwuInfo& summary) {
         label->addChild(count, 0, kHeadCountTag);
     }
     for (int i = 0; i < kFieldCount; ++i)
-        if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(kFirstFieldButton + i))) {
+        if (auto b = at<ZUButton>(wnd, kFirstFieldButton + i)) {
             b->setTag(kFirstFieldButton + i);
-            b->luaSetSelectorOnClicked(onPress<&yanwu::chooseField>());
+            b->luaSetSelectorOnClicked(on<&yanwu::chooseField>());
         }
-    m_screen.bindPress<&yanwu::explain>(kRules);
+    m_screen.bind<&yanwu::explain>(kRules);
 }
 
 void yanwu::chooseField(int tag) { yanwu_chosselev(tag); }

@@ -306,11 +306,11 @@ TEST_F(Drill, TheRewardSideByItsArithmetic) {
 TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     openField(2, {{777, 3}});
     reply(kArena, awardBody({6, 10, 0, 0}));
-    const int first = layerModule<yanwu1>()->m_anwuwardId;
-    EXPECT_TRUE(host.scheduler().isScheduled(first));
+    const Timer& first = layerModule<yanwu1>()->m_anwuwardId;
+    EXPECT_TRUE(first.running());
     tick(30);
     EXPECT_EQ(text("50051-13-30"), "3610" + L("str21094"));
-    EXPECT_FALSE(host.scheduler().isScheduled(first)) << "the bound stops the tick";
+    EXPECT_FALSE(first.running()) << "the bound stops the tick";
     reply(kArena, awardBody({6, 10, 3600, 45}));
     EXPECT_EQ(text("50051-29"), L("str21082"));
     EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("50051-35-999"))->getCurTime(), 45);
@@ -330,9 +330,10 @@ TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     EXPECT_EQ(second->getTitle(), L("str21018"));
     press("50051-15");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:75 u8:0"});
-    const int entry = layerModule<yanwu1>()->m_anwuwardId;
+    const Timer& entry = layerModule<yanwu1>()->m_anwuwardId;
+    ASSERT_TRUE(entry.running());
     run([] { yanwu1_close_wnd(); });
-    EXPECT_FALSE(host.scheduler().isScheduled(entry)) << "closing cancels the tick";
+    EXPECT_FALSE(entry.running()) << "closing cancels the tick";
 }
 
 TEST_F(Drill, TheLastFightsAreReplacedWhole) {

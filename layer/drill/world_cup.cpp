@@ -293,26 +293,18 @@ void WorldCupScreens::showSupportList(const std::vector<stWorldBetEntry>& entrie
 // ---- the stage window 11020
 
 ClickHandler WorldCupModule::betPress() const {
-    return [](int tag) {
-        if (auto* m = cup()) m->onClickBet(tag);
-    };
+    return on<&WorldCupScreens::onClickBet, WorldCupModule>();
 }
 ClickHandler WorldCupModule::surePress() const {
-    return [](int) {
-        if (auto* m = cup()) m->onClickSureBetBtn();
-    };
+    return on<&WorldCupScreens::onClickSureBetBtn, WorldCupModule>();
 }
 ClickHandler WorldCupModule::cancelPress() const {
-    return [](int) {
-        if (auto* m = cup()) m->onClickCancelBetBtn();
-    };
+    return on<&WorldCupScreens::onClickCancelBetBtn, WorldCupModule>();
 }
 std::function<void()> WorldCupModule::popupClosed() const {
-    return [] {
-        if (auto* m = cup()) m->tipWndClose();
-    };
+    return on<&WorldCupScreens::tipWndClose, WorldCupModule>();
 }
-std::function<void(int)> WorldCupModule::answerHandler() const { return onPress<&WorldCupModule::onClickSureByBetBtn>(); }
+std::function<void(int)> WorldCupModule::answerHandler() const { return on<&WorldCupModule::onClickSureByBetBtn>(); }
 
 void WorldCupModule::load() {
     if (Host* host = Host::current()) host->registerEntry("WorldCup.reqWndMeg", [] { WorldCup::reqWndMeg(); });
@@ -422,11 +414,12 @@ void WorldCupModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cMoneyI
             }
 }
 
+std::shared_ptr<ZUWindow> WorldCupModule::initControl() {
+    return newQuizWindow(kWorldCupWndTag, on<&WorldCupModule::onCloseBtnClick>(), on<&WorldCupModule::onClickWorldBetInfo>());
+}
+
 void WorldCupModule::showWorldCupWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&WorldCupModule::releaseControl>(newQuizWindow(kWorldCupWndTag, onPress<&WorldCupModule::onCloseBtnClick>(),
-                                                                      onPress<&WorldCupModule::onClickWorldBetInfo>())))
-        return;
+    if (!m_screen.open<&WorldCupModule::initControl, &WorldCupModule::releaseControl>()) return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
     wnd->setCloseButtonVisibled(false);
@@ -444,11 +437,11 @@ void WorldCupModule::showWorldCupWnd() {
         panel->addChild(hint, 2, 210);
     }
     updateFightName();
-    m_screen.bindPress<&WorldCupModule::onCloseBtnClick>(kClose);
-    m_screen.bindPress<&WorldCupModule::onClickWorldBetInfo>(kSupport);
-    m_screen.bindPress<&WorldCupModule::onClickWorldWinerBetBtn>(kChampion);
-    m_screen.bindPress<&WorldCupModule::onClickHistoryBtn>(kHistory);
-    m_screen.bindPress<&WorldCupModule::onClickHint>(kRules);
+    m_screen.bind<&WorldCupModule::onCloseBtnClick>(kClose);
+    m_screen.bind<&WorldCupModule::onClickWorldBetInfo>(kSupport);
+    m_screen.bind<&WorldCupModule::onClickWorldWinerBetBtn>(kChampion);
+    m_screen.bind<&WorldCupModule::onClickHistoryBtn>(kHistory);
+    m_screen.bind<&WorldCupModule::onClickHint>(kRules);
 }
 
 void WorldCupModule::updateFightName() {
@@ -470,7 +463,7 @@ void WorldCupModule::updateFightWnd() {
         for (int s = 1; s <= 2; ++s) {
             const teamSingleInfo& t = matches[static_cast<size_t>(r - 1)].teams[s - 1];
             const int tag = static_cast<int>(t.idTeam);
-            auto b = captioned(t.szTeamName, tag, onPress<&WorldCupModule::onClickTeamBtn>());
+            auto b = captioned(t.szTeamName, tag, on<&WorldCupModule::onClickTeamBtn>());
             const ZUPoint at = teamPoint(rows, r, s);
             b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             b->setPosition(SX(at.x), SY(at.y));
@@ -481,7 +474,7 @@ void WorldCupModule::updateFightWnd() {
 
 void WorldCupModule::setBetHint(uint32_t id, uint32_t ucFlag, bool isShow) {
     auto panel = m_screen.find<ZUNode>(kPanel);
-    auto button = panel && id <= kTeamTags ? panel->getChildByTag(static_cast<int>(id)) : nullptr;
+    auto button = panel && id <= kTeamTags ? find(panel, static_cast<int>(id)) : nullptr;
     if (!button) return;
     button->removeChildByTag(kHintTag, true);
     const auto amount = worldCupAmountText(ucFlag);
@@ -574,26 +567,18 @@ void WorldCupModule::releaseControl() {
 // ---- the champion window 11021
 
 ClickHandler WorldCupWinerModule::betPress() const {
-    return [](int tag) {
-        if (auto* m = winer()) m->onClickBet(tag);
-    };
+    return on<&WorldCupScreens::onClickBet, WorldCupWinerModule>();
 }
 ClickHandler WorldCupWinerModule::surePress() const {
-    return [](int) {
-        if (auto* m = winer()) m->onClickSureBetBtn();
-    };
+    return on<&WorldCupScreens::onClickSureBetBtn, WorldCupWinerModule>();
 }
 ClickHandler WorldCupWinerModule::cancelPress() const {
-    return [](int) {
-        if (auto* m = winer()) m->onClickCancelBetBtn();
-    };
+    return on<&WorldCupScreens::onClickCancelBetBtn, WorldCupWinerModule>();
 }
 std::function<void()> WorldCupWinerModule::popupClosed() const {
-    return [] {
-        if (auto* m = winer()) m->tipWndClose();
-    };
+    return on<&WorldCupScreens::tipWndClose, WorldCupWinerModule>();
 }
-std::function<void(int)> WorldCupWinerModule::answerHandler() const { return onPress<&WorldCupWinerModule::onClickSureByBetBtn>(); }
+std::function<void(int)> WorldCupWinerModule::answerHandler() const { return on<&WorldCupWinerModule::onClickSureByBetBtn>(); }
 
 void WorldCupWinerModule::recvMsg(uint32_t action, ZUDataTransStream& dt) {
     if (action == WORLDCUPLQUIZ_WIN_INFO) {
@@ -640,17 +625,19 @@ void WorldCupWinerModule::resetWorldInfo(uint32_t, uint32_t nTeamId, uint32_t cM
     m_worldCupWinerInfo->idTeam = nTeamId;
 }
 
+std::shared_ptr<ZUWindow> WorldCupWinerModule::initControl() {
+    return newQuizWindow(kWorldCupWinerWndTag, on<&WorldCupWinerModule::onCloseBtnClick>(),
+                         on<&WorldCupWinerModule::onClickWorldBetInfo>());
+}
+
 void WorldCupWinerModule::showWorldCupWnd() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&WorldCupWinerModule::releaseControl>(newQuizWindow(
-            kWorldCupWinerWndTag, onPress<&WorldCupWinerModule::onCloseBtnClick>(), onPress<&WorldCupWinerModule::onClickWorldBetInfo>())))
-        return;
+    if (!m_screen.open<&WorldCupWinerModule::initControl, &WorldCupWinerModule::releaseControl>()) return;
     auto wnd = m_screen.window();
     wnd->setFrameVisibled(true);
     wnd->setCloseButtonVisibled(false);
     updateFightName();
-    m_screen.bindPress<&WorldCupWinerModule::onCloseBtnClick>(kClose);
-    m_screen.bindPress<&WorldCupWinerModule::onClickWorldBetInfo>(kSupport);
+    m_screen.bind<&WorldCupWinerModule::onCloseBtnClick>(kClose);
+    m_screen.bind<&WorldCupWinerModule::onClickWorldBetInfo>(kSupport);
 }
 
 void WorldCupWinerModule::updateFightName() {
@@ -679,7 +666,7 @@ void WorldCupWinerModule::updateFightWnd() {
             const size_t k = static_cast<size_t>((p - 1) * 2 + s);
             if (k > teams.size()) continue;
             const teamInfo& t = teams[k - 1];
-            auto b = captioned(t.szTeamName, static_cast<int>(t.idTeam), onPress<&WorldCupWinerModule::onClickTeamBtn>());
+            auto b = captioned(t.szTeamName, static_cast<int>(t.idTeam), on<&WorldCupWinerModule::onClickTeamBtn>());
             const ZUPoint at = teamPoint(4, p, s);
             b->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             b->setPosition(SX(at.x), SY(at.y));

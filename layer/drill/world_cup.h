@@ -108,6 +108,7 @@ public:
     WorldCupModule() : WorldCupScreens(kWorldCupWndTag) {}
     void load() override;
     void recvMsg(uint32_t action, ZUDataTransStream& dt);
+    std::shared_ptr<ZUWindow> initControl();
     void showWorldCupWnd();
     void updateFightName();
     void updateFightWnd();
@@ -149,6 +150,7 @@ class WorldCupWinerModule : public WorldCupScreens {
 public:
     WorldCupWinerModule() : WorldCupScreens(kWorldCupWinerWndTag) {}
     void recvMsg(uint32_t action, ZUDataTransStream& dt);
+    std::shared_ptr<ZUWindow> initControl();
     void showWorldCupWnd();
     void updateFightName();
     void updateFightWnd();

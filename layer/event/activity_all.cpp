@@ -229,28 +229,16 @@ void ActivityAll::load() {
     LAYER_NAME_IN(MSG_CALENDAR_BOSS_CONTINUE, _MSG_EVENTCALENDAR_EX);
     LAYER_NAME_IN(MSG_SOCIATY_TAKE_PART_CAMPAIGN, _MSG_TRIBE);
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvUpdateTipData();
-        }, LuaData_USERINFO_OPERATING_ACTIVITIES);
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvData();
-        }, LuaData_USERINFO_LEVEL_SURPLUS);
+        data->luaSetSelectorOnRecvData(on<&ActivityAll::recvUpdateTipData>(), LuaData_USERINFO_OPERATING_ACTIVITIES);
+        data->luaSetSelectorOnRecvData(on<&ActivityAll::recvData>(), LuaData_USERINFO_LEVEL_SURPLUS);
     }
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->worldBossRecv();
-        }, _MSG_EVENTCALENDAR_EX);
+        centre->luaRegistCommand(on<&ActivityAll::worldBossRecv>(), _MSG_EVENTCALENDAR_EX);
     if (Host* host = Host::current()) {
         host->registerEntry("ActivityAll_updateTipData", [] { ActivityAll_updateTipData(); });
-        host->registerEntry("ActivityAll_recvUpdateTipData", [] {
-            if (auto* m = module()) m->recvUpdateTipData();
-        });
-        host->registerEntry("ActivityAll_recvData", [] {
-            if (auto* m = module()) m->recvData();
-        });
-        host->registerEntry("ActivityAll_WorldBossRecv", [] {
-            if (auto* m = module()) m->worldBossRecv();
-        });
+        host->registerEntry("ActivityAll_recvUpdateTipData", std::function<void()>(on<&ActivityAll::recvUpdateTipData>()));
+        host->registerEntry("ActivityAll_recvData", std::function<void()>(on<&ActivityAll::recvData>()));
+        host->registerEntry("ActivityAll_WorldBossRecv", std::function<void()>(on<&ActivityAll::worldBossRecv>()));
     }
 }
 
@@ -416,7 +404,18 @@ void dressOperatingEventsWindow(const Screen& screen, ClickHandler onClose) {
 
 std::shared_ptr<ZUWindow> ActivityAll::initControl() {
     auto wnd = newOperatingEventsLayout();
-    m_closeBtn = ZUTypeCast::as<ZUButton>(kCloseBtn.findIn(wnd.get()));
+    m_closeBtn = at<ZUButton>(wnd.get(), kCloseBtn);
+    return wnd;
+}
+
+// The detail window of the entry, with its list and the buttons the entry takes.
+std::shared_ptr<ZUWindow> ActivityAll::initDetailWnd(int64_t key) {
+    auto wnd = initControl();
+    auto list = ZUListBox::boxWithWidthHeight(SX(427), SY(201));
+    list->setPosition(SX(21), SY(58));
+    wnd->addChild(list, 1, kDetailListTag);
+    addButtons(*wnd, key);
+    wnd->setTag(kActivityDetailWndTag);
     return wnd;
 }
 
@@ -442,17 +441,11 @@ void ActivityAll::showActivityDetailWndWithUnlockType(int64_t key) {
         NewTurnTable_sendOpenWindowMsg();
         return;
     }
-    if (getCurentSceneWindowController(kActivityDetailWndTag)) return;
-
-    auto wnd = initControl();
-    auto list = ZUListBox::boxWithWidthHeight(SX(427), SY(201));
-    list->setPosition(SX(21), SY(58));
-    wnd->addChild(list, 1, kDetailListTag);
-    addButtons(*wnd, key);
-    wnd->setTag(kActivityDetailWndTag);
-    if (m_screen.open<&ActivityAll::releaseControl>(wnd)) {
-        dressOperatingEventsWindow(m_screen, onPress<&ActivityAll::onCloseActivityBtnClick>());
+    if (m_screen.open<&ActivityAll::initDetailWnd, &ActivityAll::releaseControl>(Screen::How::Push, key)) {
+        dressOperatingEventsWindow(m_screen, on<&ActivityAll::onCloseActivityBtnClick>());
         fillActivityDetailWndWithUnlockType(key);
+    } else if (m_screen.blocked()) {
+        return;  // a window of the tag stands: nothing is asked for
     }
     if (key == kHorseRankingKey) sendLookHorseTopMsg(static_cast<uint32_t>(kHorseRankingKey - ACTIVITY_START));
     else if (among(kFigureKinds, kind)) rechargeActivit::sendMsgWithUnlockType(key);
@@ -504,17 +497,17 @@ void ActivityAll::addButtons(ZUWindow& wnd, int64_t key) {
                            is(kind, S_WONDERFULEVENT_TYPE_CURRENCY8_RANK);
     const bool paired = is(kind, S_WONDERFULEVENT_TYPE_EVERYDAY_RMB) || is(kind, S_WONDERFULEVENT_TYPE_PVP_WIN);
     const bool firstRecharge = is(kind, WONDERFULEVENT_TYPE_RECHARGEGIFE);
-    auto goTo = button(L(moreTitle ? "str0287" : "str6289"), onPress<&ActivityAll::onClickGoTo>(), 0);
+    auto goTo = button(L(moreTitle ? "str0287" : "str6289"), on<&ActivityAll::onClickGoTo>(), 0);
     if (paired || firstRecharge) {
         goTo->setPosition(SX(240 - 70), SY(28));
     } else if (is(kind, S_WONDERFULEVENT_TYPE_ACTIVE_AWARD)) {
         goTo->setTitle(L("str6193"));
-        goTo->luaSetSelectorOnClicked(onPress<&ActivityAll::onClickgetGift>());
+        goTo->luaSetSelectorOnClicked(on<&ActivityAll::onClickgetGift>());
     } else if (is(kind, S_WONDERFULEVENT_TYPE_PRICERANK)) {
         goTo->setIsVisible(false);
     }
-    if (paired) button(L("str6193"), onPress<&ActivityAll::onClickgetGift>(), 70);
-    if (firstRecharge) button(L("str6193"), onPress<&ActivityAll::onFirstRechargeGift>(), 70);
+    if (paired) button(L("str6193"), on<&ActivityAll::onClickgetGift>(), 70);
+    if (firstRecharge) button(L("str6193"), on<&ActivityAll::onFirstRechargeGift>(), 70);
 }
 
 void ActivityAll::onCloseActivityBtnClick() { m_screen.close(); }

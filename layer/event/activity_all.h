@@ -79,6 +79,7 @@ public:
     // ---- the detail window
     void showActivityDetailWndWithUnlockType(int64_t key);
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> initDetailWnd(int64_t key);
     void releaseControl();
     void fillActivityDetailWndWithUnlockType(int64_t key);
     void addButtons(ZUWindow& wnd, int64_t key);

@@ -18,6 +18,7 @@
 #include "layer/framework/window_parts.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,7 +33,7 @@ public:
 
     std::shared_ptr<ZUWindow> initControl() {
         auto wnd = newOperatingEventsLayout();
-        auto panel = wnd->getChildByTag(1);
+        auto panel = at(wnd, 1);
         struct Line {
             int tag;
             const char* key;
@@ -47,7 +48,7 @@ public:
         text->setPosition(SX(110), SY(10));
         panel->addChild(text, 0, 9);
         m_textBox = text;
-        m_closeBtn = ZUTypeCast::as<ZUButton>(kCloseBtn.findIn(wnd.get()));
+        m_closeBtn = at<ZUButton>(wnd.get(), kCloseBtn);
         return wnd;
     }
     void releaseControl() {
@@ -55,11 +56,18 @@ public:
         m_textBox.reset();
     }
 
-    // Pushes the layout under the tag, with its close button calling `onClose`; the Screen or null.
-    Screen* open(Screen& screen, ClickHandler onClose) {
+    // The layout under the tag; the highlight report of the entry, when there is one, goes out first.
+    std::shared_ptr<ZUWindow> initControlFor(int tag, std::optional<uint32_t> reported) {
+        if (reported) Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(*reported).send(false);
         auto wnd = initControl();
-        wnd->setTag(screen.tag());
-        if (!screen.open<&ActivityAll1::releaseControl>(wnd)) return nullptr;
+        wnd->setTag(tag);
+        return wnd;
+    }
+    // Pushes the layout under the tag unless a window of the tag stands, with its close button
+    // calling `onClose`; the Screen or null.
+    Screen* open(Screen& screen, ClickHandler onClose, std::optional<uint32_t> reported = std::nullopt) {
+        if (!screen.open<&ActivityAll1::initControlFor, &ActivityAll1::releaseControl>(Screen::How::Push, screen.tag(), reported))
+            return nullptr;
         dressOperatingEventsWindow(screen, std::move(onClose));
         return &screen;
     }
@@ -71,7 +79,7 @@ public:
     }
 
     void showNewSeverWnd() {
-        if (m_notice.blocked() || !open(m_notice, onPress<&ActivityAll1::onNewSeverWndCloseBtnClick>())) return;
+        if (!open(m_notice, on<&ActivityAll1::onNewSeverWndCloseBtnClick>())) return;
         setText(m_notice, L("str9368"));
         auto wnd = m_notice.window();
         setLabelAt(wnd, "1-7", L("str9369"));
@@ -84,21 +92,17 @@ public:
         claim->setTitleColor(color_orange);
         claim->setAnchorPoint({0.5, 0});
         claim->setPosition(SX(240), SY(28));
-        claim->luaSetSelectorOnClicked(onPress<&ActivityAll1::onNewSeverWndBtnClick>());
+        claim->luaSetSelectorOnClicked(on<&ActivityAll1::onNewSeverWndBtnClick>());
         wnd->addChild(claim, 2, static_cast<int>(UNLOCK_TYPE_FIRSTRUSHED_GIFT));
     }
     void showReturnGiftWnd() {
-        if (m_notice.blocked()) return;
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_RECHARGE_RETURN).send(false);
-        if (!open(m_notice, onPress<&ActivityAll1::onCloseReturnGiftBtnClick>())) return;
+        if (!open(m_notice, on<&ActivityAll1::onCloseReturnGiftBtnClick>(), UNLOCK_TYPE_RECHARGE_RETURN)) return;
         setText(m_notice, L("str9199"));
         if (auto title = m_notice.find<ZUImage>(kTitle))
             if (const std::string image = RES("img/new00119.png"); !image.empty()) title->setImage(image);
     }
     void showShanksWnd() {
-        if (m_thanks.blocked()) return;
-        Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_THANKSGIVINGDAY).send(false);
-        if (!open(m_thanks, onPress<&ActivityAll1::onCloseThansBtnClick>())) return;
+        if (!open(m_thanks, on<&ActivityAll1::onCloseThansBtnClick>(), UNLOCK_TYPE_THANKSGIVINGDAY)) return;
         auto wnd = m_thanks.window();
         setLabelAt(wnd, "1-8", L("str20078"));
         setLabelAt(wnd, "1-7", L("str20079"));

@@ -148,9 +148,7 @@ void worldActivityInfo::everyDayTaskInfo() {
     if (s->isShort()) return;
     if (!readAllRecords(*s, list.usNum, list.taskInfo) || s->isShort()) return;
     if (!m_screen.isOpen()) {
-        if (!mayOpen || m_screen.blocked()) return;
-        auto wnd = createAssistantWnd();
-        if (!wnd || !m_screen.open(wnd)) return;
+        if (!mayOpen || !m_screen.open<&worldActivityInfo::createAssistantWnd>()) return;
         m_screen.bindEvent<&worldActivityInfo::wndCtrl5201>();
     }
     refreshDailyInfo(list);
@@ -202,11 +200,9 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
     if (!wnd) return nullptr;
     wnd->setTag(kAssistantWndTag);
     if (!RES("img/titile20.png").empty()) wnd->setTitleWithImage("img/titile20.png");
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(wnd->getChildByTag(1));
+    auto tabs = at<ZUMultiPage>(wnd, 1);
     if (!tabs) return nullptr;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = module()) m->onAssistantMultPageSelect(tag, index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&worldActivityInfo::onAssistantMultPageSelect>());
     tabs->setTitleAtPage(0, L("str0028"));
     tabs->setTitleAtPage(1, L("str0027"));
     tabs->setTitleAtPage(2, L("str0026"));
@@ -214,13 +210,13 @@ std::shared_ptr<ZUWindow> worldActivityInfo::createAssistantWnd() {
         if (NodePtr info = ZUFunction::getUiByZipAndId(kAssistantWndTag, 301)) {
             framePanel(info);
             info->setPosition(0, 0);
-            if (auto text = ZUTypeCast::as<ZUTextBox>(info->getChildByTag(kAwardTextTag))) {
+            if (auto text = at<ZUTextBox>(info, kAwardTextTag)) {
                 text->setIsVisible(false);
                 text->setScrollVertical(false);
                 text->setParserDelegate(getTextParser());
             }
-            if (auto claim = ZUTypeCast::as<ZUButton>(info->getChildByTag(kClaimTag))) {
-                claim->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickGetAward>());
+            if (auto claim = at<ZUButton>(info, kClaimTag)) {
+                claim->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickGetAward>());
                 claim->setIsVisible(false);
             }
             daily->addChild(info, 0, 301);
@@ -259,7 +255,7 @@ void worldActivityInfo::refreshDailyInfo(const stSignPics& list) {
     for (const stDailyTaskInfo& t : list.taskInfo) {
         const auto tag = tagOf(t.usIndex);
         if (!tag) continue;
-        NodePtr row = box->getChildByTag(*tag);
+        NodePtr row = find(box, *tag);  // a first list makes the rows
         if (list.byType == 1) {
             if (row) continue;
             auto made = newListRow(width / SX(1), 40, *tag);
@@ -272,12 +268,12 @@ void worldActivityInfo::refreshDailyInfo(const stSignPics& list) {
             use->setContentSize({SX(60), SY(28)});
             use->setPosition(width - SX(68), SY(6));
             use->setIsVisible(t.byType != 2);
-            use->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickDailyNode>());
+            use->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickDailyNode>());
             made->addChild(use, 1, *tag);
             box->addItem(made);
         } else if (list.byType == 2) {
             if (!row) continue;
-            if (NodePtr old = row->getChildByTag(kRowTextTag)) old->removeFromParentAndCleanup(true);
+            if (NodePtr old = find(row, kRowTextTag)) old->removeFromParentAndCleanup(true);
             auto text = newParsedNode(t.szState, 12);
             text->setPosition(SX(8), SY(12));
             row->addChild(text, 0, kRowTextTag);
@@ -294,7 +290,7 @@ void worldActivityInfo::refreshPlayerInfo(const stDailyPlayerInfo& info) {
     NodePtr panel = m_screen.find(kInfoPanel);
     if (!panel) return;
     const auto put = [&](int tag, const std::string& text) {
-        if (auto l = ZUTypeCast::as<ZULabel>(panel->getChildByTag(tag))) l->setString(text);
+        if (auto l = at<ZULabel>(panel, tag)) l->setString(text);
     };
     put(9, std::to_string(info.usRanking));
     put(10, std::to_string(info.dwPower));
@@ -307,11 +303,11 @@ void worldActivityInfo::refreshPlayerInfo(const stDailyPlayerInfo& info) {
 void worldActivityInfo::refreshAwardInfo(const stDailyAwardInfo& award) {
     NodePtr panel = m_screen.find(kInfoPanel);
     if (!panel) return;
-    if (auto text = ZUTypeCast::as<ZUTextBox>(panel->getChildByTag(kAwardTextTag))) {
+    if (auto text = at<ZUTextBox>(panel, kAwardTextTag)) {
         text->setIsVisible(true);
         text->setText(award.szdata);
     }
-    if (NodePtr claim = panel->getChildByTag(kClaimTag)) {
+    if (NodePtr claim = at(panel, kClaimTag)) {
         if (award.byType == 0 || award.byType == 1) claim->setIsVisible(true);
         else if (award.byType == 2) claim->setIsVisible(false);
     }
@@ -320,7 +316,7 @@ void worldActivityInfo::refreshAwardInfo(const stDailyAwardInfo& award) {
 void worldActivityInfo::refreshPartyActivityInfo(const std::vector<stSociatyCampaignSingle>& campaigns) {
     NodePtr panel = m_screen.find(kCampaignPanel);
     if (!panel) return;
-    if (auto box = ZUTypeCast::as<ZUListBox>(panel->getChildByTag(kListTag))) {
+    if (auto box = at<ZUListBox>(panel, kListTag)) {
         const double width = box->getContentSize().width;
         for (const stSociatyCampaignSingle& c : campaigns) {
             const auto tag = tagOf(c.usCampaignType);
@@ -343,7 +339,7 @@ void worldActivityInfo::refreshPartyActivityInfo(const std::vector<stSociatyCamp
                 take->setTitle(c.szBtn);
                 take->setContentSize({SX(70), SY(30)});
                 take->setPosition(width - SX(80), SY(15));
-                take->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickPartyNode>());
+                take->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickPartyNode>());
                 row->addChild(take, 1, *tag);
             } else {
                 auto label = newLabel(c.szBtn, 12);
@@ -379,7 +375,7 @@ void worldActivityInfo::refreshWorldActivityInfo(const std::vector<stWorldActivi
         join->setTitle(e.szButton);
         join->setContentSize({SX(70), SY(30)});
         join->setPosition(width - SX(80), SY(15));
-        join->luaSetSelectorOnClicked(onPress<&worldActivityInfo::onClickWorldNode>());
+        join->luaSetSelectorOnClicked(on<&worldActivityInfo::onClickWorldNode>());
         row->addChild(join, 1, *tag);
         auto doll = ZUCheckBox::box();
         doll->setDescribe(L("str5098"));
@@ -393,7 +389,7 @@ void worldActivityInfo::changeDollType(uint32_t index, uint32_t state) {
     auto box = m_screen.find<ZUListBox>(kWorldList);
     const auto tag = tagOf(index);
     if (!box || !tag) return;
-    NodePtr row = box->getChildByTag(*tag);
+    NodePtr row = find(box, *tag);
     if (!row) return;
     for (const NodePtr& c : row->getChildren())
         if (auto doll = ZUTypeCast::as<ZUCheckBox>(c); doll && doll->getTag() == *tag) doll->setSelect(state == 1);

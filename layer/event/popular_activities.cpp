@@ -125,10 +125,10 @@ public:
             wnd->setCloseButtonVisibled(false);
             if (auto close = m_screen.at<ZUButton>(kCloseButton)) {
                 close->setMusicPath("closeWindow.mp3");
-                close->luaSetSelectorOnClicked(onPress<&PopularActivities::onCloseBtnClick>());
+                close->luaSetSelectorOnClicked(on<&PopularActivities::onCloseBtnClick>());
             }
             if (auto tab = m_screen.find(kGuildTab)) {
-                auto area = newTouchArea(0, 0, 0, onPress<&PopularActivities::sendEnterToArmyActivity>());
+                auto area = newTouchArea(0, 0, 0, on<&PopularActivities::sendEnterToArmyActivity>());
                 area->setContentSize(tab->getContentSize());
                 area->setAnchorPoint(ANCHOR_CENTER);
                 area->setPosition(tab->getPosition());
@@ -142,11 +142,11 @@ public:
         for (size_t i = 0; i < stAllWorldEvent.size() && i < kColumns; ++i) {
             const stWorldEvent& e = stAllWorldEvent[i];
             const int base = static_cast<int>(i + 1) * 10;
-            auto column = frame->getChildByTag(base);
+            auto column = at(frame, base);
             if (!column) continue;
-            auto large = ZUTypeCast::as<ZUImage>(column->getChildByTag(base + 1));
-            auto caption = ZUTypeCast::as<ZUImage>(column->getChildByTag(base + 2));
-            auto note = column->getChildByTag(base + 5);
+            auto large = at<ZUImage>(column, base + 1);
+            auto caption = at<ZUImage>(column, base + 2);
+            auto note = at(column, base + 5);
             if (large && caption && note) {
                 setLabel(note, L("str9160"), color_red);
                 switch (e.usIndex) {
@@ -169,16 +169,16 @@ public:
                     default: break;
                 }
             }
-            setLabel(column->getChildByTag(base + 3), e.szState, color_lightgreen);
-            setLabel(column->getChildByTag(base + 4), L("str9159") + std::to_string(e.usNeedLevel),
+            setLabel(at(column, base + 3), e.szState, color_lightgreen);
+            setLabel(at(column, base + 4), L("str9159") + std::to_string(e.usNeedLevel),
                      e.byType == 0 ? color_red : color_lightgreen);
-            auto enter = ZUTypeCast::as<ZUButton>(column->getChildByTag(base + 6));
+            auto enter = at<ZUButton>(column, base + 6);
             if (!enter || !buttonPictures) continue;
-            enter->luaSetSelectorOnClicked(onPress<&PopularActivities::onEnterBtnClick>());
+            enter->luaSetSelectorOnClicked(on<&PopularActivities::onEnterBtnClick>());
             switch (e.byType) {
                 case 0:
                     enter->setTitleImage(RES("img/new00516.png"));
-                    enter->luaSetSelectorOnClicked(onPress<&PopularActivities::levelNoToEnter>());
+                    enter->luaSetSelectorOnClicked(on<&PopularActivities::levelNoToEnter>());
                     break;
                 case 1:
                     enter->setBackgroundImage(RES("img/new00154.png"));
@@ -198,7 +198,7 @@ public:
         const int column = tag / 10;
         if (column >= 1 && column <= 3) {
             m_curIndex = column;
-            luashowConfirmationWindow(L("str9220"), WIN_YES, onPress<&PopularActivities::onEnterSureBtnClick>());
+            luashowConfirmationWindow(L("str9220"), WIN_YES, on<&PopularActivities::onEnterSureBtnClick>());
         } else if (column == 4) {
             AnswerGuess::showAnswerGuessWnd();
         } else if (column == 5 && CLIENT_VERSION() >= 328) {

@@ -69,7 +69,7 @@ std::string iconPath(int64_t photo) { return "MainInterfaceImg/" + std::to_strin
 void setIcon(ZUNode& row, const std::string& path) {
     const std::string resolved = RES(path);
     if (resolved.empty()) return;
-    if (auto icon = ZUTypeCast::as<ZUImage>(row.getChildByTag(kRowIconTag))) icon->setImage(resolved);
+    if (auto icon = at<ZUImage>(&row, kRowIconTag)) icon->setImage(resolved);
 }
 
 std::shared_ptr<ZUButton> paneButton(const std::string& title, int tag, ClickHandler handler, double x) {
@@ -261,6 +261,11 @@ std::shared_ptr<ZUNode> NewActivityWnd3::initControl() {
     return row;
 }
 
+std::shared_ptr<ZUWindow> NewActivityWnd::initControlWith(ActivityDataList list) {
+    m_allActivityDataList = std::move(list);
+    return initControl();
+}
+
 std::shared_ptr<ZUWindow> NewActivityWnd::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kTimedEventWndTag);
@@ -288,10 +293,9 @@ std::shared_ptr<ZUWindow> NewActivityWnd::initControl() {
 }
 
 void NewActivityWnd::showNewActivityWnd(ActivityDataList list) {
-    if (m_screen.blocked()) return;
-    m_allActivityDataList = std::move(list);
-    if (!m_screen.open<&NewActivityWnd::releaseControl>(initControl())) {
-        m_allActivityDataList.reset();
+    if (!m_screen.open<&NewActivityWnd::initControlWith, &NewActivityWnd::releaseControl>(Screen::How::Push, std::move(list))) {
+        // Refused by the guard it built nothing; built but not pushed, it forgets what it kept.
+        if (!m_screen.blocked()) m_allActivityDataList.reset();
         return;
     }
     if (auto wnd = m_screen.window()) {
@@ -301,7 +305,7 @@ void NewActivityWnd::showNewActivityWnd(ActivityDataList list) {
     }
     if (auto close = m_screen.at<ZUButton>(kCloseBtn)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&NewActivityWnd::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&NewActivityWnd::onCloseBtnClick>());
         close->setTouchRectScale(4);
     }
     sendDataListToWnd();
@@ -315,9 +319,7 @@ void NewActivityWnd::onCloseBtnClick(int) { m_screen.close(); }
 void NewActivityWnd::sendDataListToWnd() {
     auto list = m_screen.at<ZUListBox>(kEventList);
     if (!list) return;
-    list->luaSetSelectorOnItemSelected([](int listTag, int itemTag, int index) {
-        if (auto* m = module()) m->onListSelect(listTag, itemTag, index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&NewActivityWnd::onListSelect>());
     list->luaSetSelectorOnItemUnselected([](int, int, int) {});
     list->removeAllItems();
     if (const UnlockInfo* record = luaGetUnlockInfoWithType(UNLOCK_TYPE_PRIVATE_ACTIVITY); record && record->nPhoto != 0) {
@@ -390,7 +392,7 @@ std::shared_ptr<ZUNode> NewActivityWnd::newPane() {
     if (!holder) return nullptr;
     holder->removeAllChildrenWithCleanup(true);
     auto pane = NewActivityWnd2::initControl();
-    if (auto ornament = ZUTypeCast::as<ZUImage>(pane->getChildByTag(3))) ornament->setTransform(ZUTRANS_ROT180);
+    if (auto ornament = at<ZUImage>(pane, 3)) ornament->setTransform(ZUTRANS_ROT180);
     pane->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     pane->setPosition(0, 0);
     holder->addChild(pane, 0, kPaneTag);
@@ -402,7 +404,7 @@ void NewActivityWnd::setDataToRightWndOfOne() {
     if (!pane) return;
     if (const UnlockInfo* record = luaGetUnlockInfoWithType(UNLOCK_TYPE_PRIVATE_ACTIVITY); record && !record->szName.empty())
         setLabel(pane, kPaneNameTag, record->szName);
-    if (auto goTo = pane->getChildByTag(kPaneGoToTag)) goTo->setIsVisible(false);
+    if (auto goTo = at(pane, kPaneGoToTag)) goTo->setIsVisible(false);
     auto text = ZUTextBox::boxWithWidthHeight(SX(260), SY(180));
     text->setFontSize(F(12));
     text->setParserDelegate(getTextParser());
@@ -430,30 +432,30 @@ void NewActivityWnd::setDataToRightWndOfTwo(int rowTag) {
     const uint32_t kind = e.nEventType;
     const int goToTag = static_cast<int>(kind + kGoToTagBase);
     setLabel(pane, kPaneNameTag, e.szName);
-    auto goTo = ZUTypeCast::as<ZUButton>(pane->getChildByTag(kPaneGoToTag));
+    auto goTo = at<ZUButton>(pane, kPaneGoToTag);
     if (goTo) {
         goTo->setTag(goToTag);
-        goTo->luaSetSelectorOnClicked(onPress<&NewActivityWnd::onClickGoTo>());
+        goTo->luaSetSelectorOnClicked(on<&NewActivityWnd::onClickGoTo>());
     }
     const int claimTag = static_cast<int>(kind) + kClaimTagBase;
     if (kind == S_WONDERFULEVENT_TYPE_EVERYDAY_RMB || kind == S_WONDERFULEVENT_TYPE_PVP_WIN) {
         if (goTo) goTo->setPosition(SX(225), SY(10));
-        pane->addChild(paneButton(L("str6193"), claimTag, onPress<&NewActivityWnd::onClickgetGift>(), 75), 0, claimTag);
+        pane->addChild(paneButton(L("str6193"), claimTag, on<&NewActivityWnd::onClickgetGift>(), 75), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_RMB_KNOCK) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), claimTag, onPress<&NewActivityWnd::onClickgotoknock>(), 150), 0, claimTag);
+        pane->addChild(paneButton(L("str6289"), claimTag, on<&NewActivityWnd::onClickgotoknock>(), 150), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_RMB_XUNBAO) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), claimTag, onPress<&NewActivityWnd::onClickgotomojin>(), 150), 0, claimTag);
+        pane->addChild(paneButton(L("str6289"), claimTag, on<&NewActivityWnd::onClickgotomojin>(), 150), 0, claimTag);
     } else if (kind == S_WONDERFULEVENT_TYPE_TREASURE) {
         if (goTo) goTo->setIsVisible(false);
-        pane->addChild(paneButton(L("str6289"), goToTag, onPress<&NewActivityWnd::onClickGoTo>(), 150), 0, goToTag);
+        pane->addChild(paneButton(L("str6289"), goToTag, on<&NewActivityWnd::onClickGoTo>(), 150), 0, goToTag);
     }
     const auto [descriptionHeading, timeHeading] = headings();
     std::string body = "*6" + timeHeading + "_" + e.szTime + "_";
     body += "*6" + descriptionHeading + "_";
     for (const std::string& d : e.descriptions) body += d + "_";
-    if (auto text = ZUTypeCast::as<ZUTextBox>(pane->getChildByTag(kPaneTextTag))) {
+    if (auto text = at<ZUTextBox>(pane, kPaneTextTag)) {
         text->setParserDelegate(getTextParser());
         text->setText(body);
     }

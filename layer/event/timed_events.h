@@ -36,6 +36,8 @@ class NewActivityWnd : public Module {
 public:
     void load() override;
     void showNewActivityWnd(ActivityDataList list);
+    // The window over the list it shows (kept while it stands).
+    std::shared_ptr<ZUWindow> initControlWith(ActivityDataList list);
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndClose();

@@ -87,8 +87,7 @@ public:
     // The module defines no closing of its own.
     void releaseControl() {}
     void showKitsWnd() {
-        auto wnd = initControl();
-        if (!m_screen.openWith(wnd, Screen::How::Push, onCall<&Kits::releaseControl>())) return;
+        if (!m_screen.open<&Kits::releaseControl>(initControl())) return;
         m_screen.bindEvent<&Kits::ctrlEvent>();
     }
     void ctrlEvent(int, int event) {
@@ -127,11 +126,11 @@ public:
     void releaseControl() {}
     void init(int rows) {
         if (!m_screen.isOpen()) {
-            if (!m_screen.openWith(initControl(), Screen::How::Push, onCall<&ownInterface::releaseControl>())) return;
+            if (!m_screen.open<&ownInterface::releaseControl>(initControl())) return;
         }
         auto wnd = m_screen.window();
         if (!wnd) return;
-        if (NodePtr old = wnd->getChildByTag(kOwnListTag)) old->removeFromParentAndCleanup(true);
+        if (NodePtr old = find(wnd, kOwnListTag)) old->removeFromParentAndCleanup(true);
         auto list = ZUListBox::boxWithWidthHeight(SX(460), SY(280));
         list->setPosition(SX(10), SY(20));
         for (int i = 1; i <= rows; ++i) list->addItem(row(i));
@@ -176,7 +175,7 @@ private:
         button->setContentSize({SX(70), SY(45)});
         button->setPosition(SX(380), SY(15));
         button->setTag(i * 10);
-        button->luaSetSelectorOnClicked(onPress<&ownInterface::onClickRow>());
+        button->luaSetSelectorOnClicked(on<&ownInterface::onClickRow>());
         back->addChild(button, 1, i * 10);
         return node;
     }

@@ -134,7 +134,7 @@ void applyButtonRule(ZUButton& b, const stWorldEvent& e) {
         case 10:
             if (state == 0) {
                 setTextTitle(b, "str21021");
-                b.luaSetSelectorOnClicked(onPress<&yanwu2::levelTribeNoToEnter>());
+                b.luaSetSelectorOnClicked(on<&yanwu2::levelTribeNoToEnter>());
             } else {
                 setTextTitle(b, state == 1 ? "str21022" : "str3305");
                 normal();
@@ -144,7 +144,7 @@ void applyButtonRule(ZUButton& b, const stWorldEvent& e) {
             switch (state) {
                 case 0:
                     setTextTitle(b, "str21021");
-                    b.luaSetSelectorOnClicked(onPress<&yanwu2::levelTribeNoToEnter>());
+                    b.luaSetSelectorOnClicked(on<&yanwu2::levelTribeNoToEnter>());
                     return;
                 case 1: setTextTitle(b, "str21022"), normal(); return;
                 case 2: setTextTitle(b, "str21023"), normal(); return;
@@ -158,11 +158,11 @@ void applyButtonRule(ZUButton& b, const stWorldEvent& e) {
                 return;
             }
             setTextTitle(b, "str20158"), normal();
-            b.luaSetSelectorOnClicked(version >= 335 ? onPress<&yanwu2::gotoyanwu>() : onPress<&yanwu2::yanwu_uplev>());
+            b.luaSetSelectorOnClicked(version >= 335 ? ClickHandler(on<&yanwu2::gotoyanwu>()) : on<&yanwu2::yanwu_uplev>());
             return;
         case WORLDEVENT_TYPE_PVPWAR:
             if (version < 340) {
-                b.luaSetSelectorOnClicked(onPress<&yanwu2::yanwu_uplev>());
+                b.luaSetSelectorOnClicked(on<&yanwu2::yanwu_uplev>());
                 return;
             }
             if (level < 50) setTextTitle(b, "str9305"), off();
@@ -174,7 +174,7 @@ void applyButtonRule(ZUButton& b, const stWorldEvent& e) {
                 return;
             }
             setTextTitle(b, "str20158"), normal();
-            b.luaSetSelectorOnClicked(version >= 340 ? onPress<&yanwu2::gotoyiqidq>() : onPress<&yanwu2::yanwu_uplev>());
+            b.luaSetSelectorOnClicked(version >= 340 ? ClickHandler(on<&yanwu2::gotoyiqidq>()) : on<&yanwu2::yanwu_uplev>());
             return;
         case WORLDEVENT_TYPE_CALLBOSS:
             if (level < 60) {
@@ -182,18 +182,18 @@ void applyButtonRule(ZUButton& b, const stWorldEvent& e) {
                 return;
             }
             setTextTitle(b, "str20158"), normal();
-            b.luaSetSelectorOnClicked(version >= 345 ? onPress<&yanwu2::gotoDreadLord>() : onPress<&yanwu2::yanwu_uplev>());
+            b.luaSetSelectorOnClicked(version >= 345 ? ClickHandler(on<&yanwu2::gotoDreadLord>()) : on<&yanwu2::yanwu_uplev>());
             return;
         case WORLDEVENT_TYPE_CAMPAIGN:
             setTextTitle(b, "str20158"), normal();
-            b.luaSetSelectorOnClicked(version >= 360 ? onPress<&yanwu2::gotoSocietyExpedition>()
-                                                     : onPress<&yanwu2::yanwu_uplev>());
+            b.luaSetSelectorOnClicked(version >= 360 ? ClickHandler(on<&yanwu2::gotoSocietyExpedition>())
+                                                     : on<&yanwu2::yanwu_uplev>());
             return;
         default:
             switch (state) {
                 case 0:
                     setPictureTitle(b, "img/new00516.png");
-                    b.luaSetSelectorOnClicked(onPress<&yanwu2::levelNoToEnter>());
+                    b.luaSetSelectorOnClicked(on<&yanwu2::levelNoToEnter>());
                     return;
                 case 1: normal(), setPictureTitle(b, "img/new00349.png"); return;
                 case 2: off(); return;
@@ -247,9 +247,7 @@ void yanwu2::load() {
     LAYER_NAME_IN(USERINFO_OPEN_WORLD_EVENT_END, _MSG_USERINFO);
     if (CLIENT_VERSION() >= 340)
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = module()) m->worldActivityInfoEnd();
-            }, LuaData_USERINFO_OPEN_WORLD_EVENT_END);
+            data->luaSetSelectorOnRecvData(on<&yanwu2::worldActivityInfoEnd>(), LuaData_USERINFO_OPEN_WORLD_EVENT_END);
     if (Host* host = Host::current()) {
         host->registerEntry("yanwu2_open", [] { yanwu2_open(); });
         host->registerEntry("set_stAllWorldEvent_nil", [] { set_stAllWorldEvent_nil(); });
@@ -310,8 +308,8 @@ void yanwu2::init(int64_t byNum) {
                 b->luaSetSelectorOnClicked(std::move(handler));
                 wnd->addChild(b, 2, tag);
             };
-            top(kWorldEventListBtnTag, "str3546", 20, onPress<&yanwu2::onPopularityBtnClick>());
-            top(kMajorEventBtnTag, "str3547", 105, onPress<&yanwu2::onGreatBtnClick>());
+            top(kWorldEventListBtnTag, "str3546", 20, on<&yanwu2::onPopularityBtnClick>());
+            top(kMajorEventBtnTag, "str3547", 105, on<&yanwu2::onGreatBtnClick>());
         }
     }
     addNode(byNum);
@@ -382,7 +380,7 @@ void yanwu2::buildRow(ZUListBox& list, const stWorldEvent& e, int rowTag, bool f
     setPictureTitle(*button, "img/new00356.png");
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(SX(400), SY(40));
-    button->luaSetSelectorOnClicked(onPress<&yanwu2::onEnterBtnClick>());
+    button->luaSetSelectorOnClicked(on<&yanwu2::onEnterBtnClick>());
     applyButtonRule(*button, e);
     background->addChild(button, 2, static_cast<int>(e.usIndex));
 }
@@ -403,7 +401,7 @@ void yanwu2::onEnterBtnClick(int tag) {
         case WORLDEVENT_TYPE_WORLD_TREE:
         case WORLDEVENT_TYPE_WORLD_BOSS2:
             m_curIndex = kind;
-            luashowConfirmationWindow(L("str9220"), WIN_YES, onPress<&yanwu2::onEnterSureBtnClick>());
+            luashowConfirmationWindow(L("str9220"), WIN_YES, on<&yanwu2::onEnterSureBtnClick>());
             return;
         case WORLDEVENT_TYPE_WORLD_QUIZ:
             AnswerGuess::showAnswerGuessWnd();
@@ -414,7 +412,7 @@ void yanwu2::onEnterBtnClick(int tag) {
             // Below client 328 the escort has no entry here.
             if (CLIENT_VERSION() < 328) return;
             if (inTeam()) {
-                luashowConfirmationWindow(L("str21209"), WIN_YES_NO, onPress<&yanwu2::onSureEnteryabiao>());
+                luashowConfirmationWindow(L("str21209"), WIN_YES_NO, on<&yanwu2::onSureEnteryabiao>());
                 return;
             }
             REMOVE_TOP_CTRL();
@@ -422,7 +420,7 @@ void yanwu2::onEnterBtnClick(int tag) {
             return;
         case 17:
             if (inTeam()) {
-                luashowConfirmationWindow(L("str21210"), WIN_YES_NO, onPress<&yanwu2::onSureEntershenyuan>());
+                luashowConfirmationWindow(L("str21210"), WIN_YES_NO, on<&yanwu2::onSureEntershenyuan>());
                 return;
             }
             clickto_onClickActivityBtnTwo();
@@ -488,8 +486,8 @@ void yanwu2::yanwu_uplev(int) { showMessage(L("str9236")); }
 void yanwu2::onPopularityBtnClick(int) {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    if (auto list = wnd->getChildByTag(kWorldEventListTag)) list->setIsVisible(true);
-    if (auto list = wnd->getChildByTag(kMajorEventListTag)) list->setIsVisible(false);
+    if (auto list = at(wnd, kWorldEventListTag)) list->setIsVisible(true);
+    if (auto list = find(wnd, kMajorEventListTag)) list->setIsVisible(false);  // built at its first showing
 }
 
 void yanwu2::onGreatBtnClick(int) { Request(_MSG_USERINFO, USERINFO_SERIOUS_EVENT_BEGIN).send(); }

@@ -89,10 +89,13 @@ void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 //
 // While the module is not loaded the handler does nothing (and answers a handler that must
 // answer with the value-initialised result). It keeps no pointer to the instance.
-template <auto Fn>
+// A method that a module inherits from a base several modules share names the module as well,
+// since the method's own class is the base: on<&QuizScreens::onClickBet, ChampionQuiz>().
+template <auto Fn, class M = typename screen_detail::MemberOf<decltype(Fn)>::Class>
 struct OnMember {
     using Traits = screen_detail::MemberOf<decltype(Fn)>;
-    using Module = typename Traits::Class;
+    using Module = M;
+    static_assert(std::is_base_of_v<typename Traits::Class, M>, "the module does not have the method");
     using Result = typename Traits::Result;
     static constexpr size_t kTaken = std::tuple_size_v<typename Traits::Args>;
 
@@ -115,8 +118,8 @@ private:
     }
 };
 
-template <auto Fn>
-constexpr OnMember<Fn> on() {
+template <auto Fn, class M = typename screen_detail::MemberOf<decltype(Fn)>::Class>
+constexpr OnMember<Fn, M> on() {
     return {};
 }
 

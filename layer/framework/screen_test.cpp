@@ -398,4 +398,33 @@ TEST_F(AdaptorTest, OverlaysStandOnTheUiRootWithTheScreensGuard) {
     EXPECT_FALSE(m().overlay.open(ZUNode::node())) << "and it still guards the tag";
 }
 
+// Two modules sharing a base with the handlers of their windows.
+class SharedPart : public Module {
+public:
+    void load() override {}
+    void hit(int tag) { hits.push_back(tag); }
+    std::vector<int> hits;
+};
+class FirstUser : public SharedPart {};
+class SecondUser : public SharedPart {};
+LAYER_MODULE(FirstUser);
+LAYER_MODULE(SecondUser);
+
+class InheritedAdaptorTest : public LayerTest {
+protected:
+    InheritedAdaptorTest() { loadModules({"FirstUser", "SecondUser"}); }
+};
+
+TEST_F(InheritedAdaptorTest, AnInheritedMethodRunsOnTheModuleNamed) {
+    const ClickHandler first = on<&SharedPart::hit, FirstUser>(), second = on<&SharedPart::hit, SecondUser>();
+    first(3);
+    second(4);
+    second(5);
+    EXPECT_EQ(layerModule<FirstUser>()->hits, std::vector<int>{3});
+    EXPECT_EQ(layerModule<SecondUser>()->hits, (std::vector<int>{4, 5}));
+    const ClickHandler base = on<&FirstUser::hit>();
+    base(6);
+    EXPECT_EQ(layerModule<FirstUser>()->hits, std::vector<int>{3}) << "the method's own class, a base, is no module";
+}
+
 }  // namespace

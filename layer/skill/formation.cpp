@@ -111,9 +111,7 @@ void Formation::load() {
     LAYER_NAME_IN(USERINFO_REPLACE_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_FIRST_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_CHICK_SKILL, _MSG_USERINFO);
-    Host::current()->registerEntry("showFormationWnd", [] {
-        if (auto* m = module()) m->showFormationWnd();
-    });
+    Host::current()->registerEntry("showFormationWnd", std::function<void()>(on<&Formation::showFormationWnd>()));
     if (LuaData* data = LuaData::getSingleton()) {
         auto subscribe = [data](void (Formation::*fn)(ZUDataTransStream*), uint32_t id) {
             data->luaSetSelectorOnRecvData([fn] {
@@ -175,33 +173,38 @@ bool Formation::classifyInfo() {
     return true;
 }
 
+std::shared_ptr<ZUWindow> Formation::initControl() {
+    std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kLayout);
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    if (auto list = find<ZUListBox>(wnd, fm::kRestListTag)) list->setScrollVertical(false);
+    struct Wire {
+        int tag;
+        ClickHandler handler;
+    };
+    for (const Wire& w : {Wire{fm::kListStartTag, on<&Formation::listToStart>()}, Wire{fm::kListOnTag, on<&Formation::listOn>()}})
+        if (auto b = find<ZUButton>(wnd, w.tag)) {
+            b->setTouchRectScale(kListButtonTouch);
+            b->luaSetSelectorOnClicked(w.handler);
+        }
+    return wnd;
+}
+
 void Formation::showFormationWnd() {
     if (!classifyInfo()) return;
     if (!getCurentSceneNavigationController()) return;
-    if (!m_screen.blocked()) {
-        std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kLayout);
-        if (!wnd) return;
-        if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-        if (auto list = ZUTypeCast::castNodeToListBox(wnd->getChildByTag(fm::kRestListTag))) list->setScrollVertical(false);
-        struct Wire {
-            int tag;
-            ClickHandler handler;
-        };
-        for (const Wire& w : {Wire{fm::kListStartTag, onModule<Formation, &Formation::listToStart>()},
-                              Wire{fm::kListOnTag, onModule<Formation, &Formation::listOn>()}})
-            if (auto b = ZUTypeCast::castNodeToButton(wnd->getChildByTag(w.tag))) {
-                b->setTouchRectScale(kListButtonTouch);
-                b->luaSetSelectorOnClicked(w.handler);
-            }
-        if (!m_screen.open<&Formation::formationWndClose>(wnd)) return;
+    if (!m_screen.open<&Formation::initControl, &Formation::formationWndClose>()) {
+        // A window standing shows the new line-up; one that could not be built shows nothing.
+        if (!m_screen.blocked()) return;
+    } else {
         m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kPanelTag))) {
+        if (auto panel = m_screen.find<ZUDragNode>(TagPath{fm::kPanelTag})) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
             panel->setFrameVisibled(true);
         }
         for (int tag : {fm::kRearTipTag, fm::kMiddleTipTag, fm::kFrontTipTag})
-            m_screen.bindPress<&Formation::showArmyTip>(TagPath{tag});
-        m_screen.bindPress<&Formation::sendLookSkillList>(fm::kSkillList);
+            m_screen.bind<&Formation::showArmyTip>(TagPath{tag});
+        m_screen.bind<&Formation::sendLookSkillList>(fm::kSkillList);
     }
     showRestPar();
     showBattlePar();
@@ -222,10 +225,8 @@ void Formation::showRestPar() {
         button->setContentSize({size.width, cellHeight});
         if (!back.empty()) button->hsetBackgroundImage(back);
         if (!selected.empty()) button->hsetSelectedImage(selected);
-        button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginLeft>());
-        button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-            if (auto* m = module()) m->dragEndLeft(tag, x, y);
-        });
+        button->luaSetSelectorOnDragBegin(on<&Formation::dragBeginLeft>());
+        button->luaSetSelectorOnDragEnd(on<&Formation::dragEndLeft>());
         if (i <= static_cast<int>(m_restPar.size()))
             if (auto face = getFaceImagePath(static_cast<uint32_t>(m_restPar[static_cast<size_t>(i - 1)].facePhoto)))
                 button->setDragImg(*face);
@@ -267,10 +268,8 @@ void Formation::showBattlePar() {
             if (!button) {
                 button = DragButton::newDragButton();
                 button->setContentSize(place->getContentSize());
-                button->luaSetSelectorOnDragBegin(onPress<&Formation::dragBeginRight>());
-                button->luaSetSelectorOnDragEnd([](int tag, double x, double y) {
-                    if (auto* m = module()) m->dragEndRight(tag, x, y);
-                });
+                button->luaSetSelectorOnDragBegin(on<&Formation::dragBeginRight>());
+                button->luaSetSelectorOnDragEnd(on<&Formation::dragEndRight>());
                 place->addChild(button, 0, fm::placeTag(row, column));
             } else {
                 place->removeChildByTag(fm::kHighlightTag);
@@ -313,8 +312,8 @@ bool isOpen(const FormationInfo::Place& p) { return p.idRole >= FormationInfo::k
 void Formation::dragBeginLeft(int tag) {
     auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
-    NodePtr cell = list->getChildByTag(tag);
-    auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr;
+    NodePtr cell = at(list, tag);
+    auto button = cell ? at<DragButton>(cell, tag) : nullptr;
     if (!button) return;
     const FormationRole& partner = m_restPar[static_cast<size_t>(tag - 1)];
     button->setDragImgIsVisible(false);
@@ -326,8 +325,8 @@ void Formation::dragBeginLeft(int tag) {
 void Formation::dragEndLeft(int tag, double x, double y) {
     auto list = m_screen.at<ZUListBox>(fm::kRestList);
     if (!list || tag < 1 || tag > static_cast<int>(m_restPar.size())) return;
-    NodePtr cell = list->getChildByTag(tag);
-    if (auto button = cell ? std::dynamic_pointer_cast<DragButton>(cell->getChildByTag(tag)) : nullptr) {
+    NodePtr cell = at(list, tag);
+    if (auto button = cell ? at<DragButton>(cell, tag) : nullptr) {
         button->setDragImgIsVisible(true);
         button->setDragNode(nullptr);
         button->setDragNodeIsVisible(false);

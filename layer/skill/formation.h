@@ -138,6 +138,7 @@ public:
     void showBattlePar();
     void showCanPushPos(int rowDigits);
     void formationWndClose();
+    std::shared_ptr<ZUWindow> initControl();
     void sendChangeFormation(uint32_t role, uint32_t place);
     void dragBeginLeft(int tag);
     void dragEndLeft(int tag, double x, double y);
@@ -153,6 +154,7 @@ public:
     void recvALLSkill(ZUDataTransStream* s);
     void recvReplaceSkill(ZUDataTransStream* s);
     void showChooseSkillWnd();
+    std::shared_ptr<ZUWindow> initChoiceWindow();
     void onTitleId(int t);
     void sendChangeSkill();
 

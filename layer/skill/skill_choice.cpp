@@ -76,23 +76,26 @@ void Formation::recvReplaceSkill(ZUDataTransStream* s) {
     CurrentSkillsID = current.idMagic;
 }
 
-void Formation::showChooseSkillWnd() {
-    // A list that arrives while the window is open fills that window again.
-    if (m_choiceScreen.blocked()) {
-        fillChoiceWindow();
-        return;
-    }
+std::shared_ptr<ZUWindow> Formation::initChoiceWindow() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(fm::kChoiceTag);
-    if (!wnd || !getCurentSceneNavigationController()) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(fm::kChoicePanelTag))) {
+    if (auto panel = find<ZUDragNode>(wnd, fm::kChoicePanelTag)) {
         panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
         panel->setFrameVisibled(true);
     }
-    if (!m_choiceScreen.open(wnd)) return;
+    return wnd;
+}
+
+void Formation::showChooseSkillWnd() {
+    if (!m_choiceScreen.open<&Formation::initChoiceWindow>()) {
+        // A list that arrives while the window is open fills that window again.
+        if (m_choiceScreen.blocked()) fillChoiceWindow();
+        return;
+    }
     m_choiceScreen.controller()->luaSetSelectorOnEvent(guideOnEvent);
-    m_choiceScreen.bindPress<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
+    m_choiceScreen.bind<&Formation::sendChangeSkill>(fm::kChoiceConfirm);
     fillChoiceWindow();
 }
 
@@ -114,23 +117,23 @@ void Formation::fillChoiceWindow() {
     box->setScrollContentSize({SX(fm::kPageWidth) * static_cast<double>(pages), SY(fm::kPageHeight)});
     for (int t = 1; t <= total; ++t) {
         const stChooseSkill& skill = list[static_cast<size_t>(t - 1)];
-        NodePtr page = box->getChildByTag(static_cast<int>(pagePositionOf(t - 1, fm::kPerPage).page) + 1);
+        NodePtr page = at(box, static_cast<int>(pagePositionOf(t - 1, fm::kPerPage).page) + 1);
         NodePtr cell = ZUFunction::getUiByZipAndId(fm::kChoiceTag, fm::kChoiceCellNode);
         if (!page || !cell) continue;
         setCellFrame(cell, ZUDragNode::EnumFrameTypeListNormal);
         const ZUSize size = cell->getContentSize();
         cell->setPosition(size.width * static_cast<double>(pagePositionOf(t - 1, fm::kPerPage).slot), 0);
-        if (NodePtr frame = cell->getChildByTag(fm::kCellPictureTag))
+        if (NodePtr frame = at(cell, fm::kCellPictureTag))
             if (auto picture = NewImageNode("Skill/" + std::to_string(skill.dwPhoto) + ".png")) {
                 picture->setAnchorPoint(ANCHOR_CENTER);
                 picture->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
                 frame->addChild(picture, 0);
             }
-        if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(fm::kCellNameTag))) {
+        if (auto name = at<ZULabel>(cell, fm::kCellNameTag)) {
             name->setString("- " + skill.szName + " -");
             name->setColor(colorYellow());
         }
-        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, onPress<&Formation::onTitleId>()), 2, t);
+        cell->addChild(newTouchArea(size.width / SX(1), size.height / SY(1), t, on<&Formation::onTitleId>()), 2, t);
         auto text = getItemTextNode(getNewLinStr(skill.szDescribe, kDescriptionCharsPerLine), 0, kDescriptionFont);
         text->setAnchorPoint({0.5, 1});
         text->setPosition(size.width / 2, SY(kDescriptionTop));

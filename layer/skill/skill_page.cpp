@@ -260,7 +260,7 @@ const MagicTypeRecord* shownType(const stMagicInfo2& skill) {
 }
 
 void setTextBox(ZUNode& box, int tag, const std::string& text) {
-    if (auto t = ZUTypeCast::castNodeToTextbox(box.getChildByTag(tag))) {
+    if (auto t = at<ZUTextBox>(&box, tag)) {
         t->setParserDelegate(getTextParser());
         t->setText(text);
     }
@@ -360,7 +360,7 @@ int SkillNode1::pageShown() const {
 
 NodePtr SkillNode1::pageAt(int index) const {
     auto box = m_pPage.get();
-    return box ? box->getChildByTag(index) : nullptr;
+    return box ? find(box, index) : nullptr;
 }
 
 NodePtr SkillNode1::addPage(int index) {
@@ -370,7 +370,7 @@ NodePtr SkillNode1::addPage(int index) {
     NodePtr page = pages->initControl();
     if (!page) return nullptr;
     for (int k = 1; k <= sp::kCells; ++k)
-        if (NodePtr cell = page->getChildByTag(sp::cellTag(k))) cell->setIsVisible(false);
+        if (NodePtr cell = at(page, sp::cellTag(k))) cell->setIsVisible(false);
     page->setPosition(m_skillNodeSizeWidth * index, 0);
     box->addChild(page, 0, index);
     return page;
@@ -382,7 +382,7 @@ void SkillNode1::showSkillNode() {
     std::shared_ptr<ZUWindow> wnd = roleWindow();
     if (!wnd) return;
     if (m_stAllMagicInfo.empty()) sendQueryMagic(Hero::getSingleton()->getID());
-    NodePtr base = wnd->getChildByTag(sp::kPageNodeTag);
+    NodePtr base = find(wnd, sp::kPageNodeTag);
     if (!base) {
         base = initControl();
         wnd->addChild(base, 1, sp::kPageNodeTag);
@@ -390,16 +390,16 @@ void SkillNode1::showSkillNode() {
         base->setIsVisible(true);
     }
     m_pBaseNode = base;
-    m_pDragNode = base->getChildByTag(sp::kRightPanelTag);
-    NodePtr left = base->getChildByTag(sp::kLeftPanelTag);
-    m_pPage = left ? ZUTypeCast::castNodeToPageScrollBox(left->getChildByTag(sp::kPageBoxTag)) : nullptr;
+    m_pDragNode = at(base, sp::kRightPanelTag);
+    NodePtr left = at(base, sp::kLeftPanelTag);
+    m_pPage = left ? at<ZUPageScrollBox>(left, sp::kPageBoxTag) : nullptr;
     if (left) {
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kPreviousTag), onPress<&SkillNode1::previousPage>());
-        luaSetSelectorOnClicked(left->getChildByTag(sp::kNextTag), onPress<&SkillNode1::nextPage>());
+        luaSetSelectorOnClicked(at(left, sp::kPreviousTag), on<&SkillNode1::previousPage>());
+        luaSetSelectorOnClicked(at(left, sp::kNextTag), on<&SkillNode1::nextPage>());
     }
     auto box = m_pPage.get();
     if (!box) return;
-    box->luaSetSelectorOnScrollToNext(onCall<&SkillNode1::scrolledToNext>());
+    box->luaSetSelectorOnScrollToNext(on<&SkillNode1::scrolledToNext>());
     m_skillNodeSizeWidth = SX(sp::kPageWidth);
     Hero* hero = Hero::getSingleton();
     int maxPage = 1;
@@ -489,7 +489,7 @@ std::optional<int> SkillNode1::fillPage(int index, size_t recordIndex, const std
         if (ZUButton* button = parts.button) {
             const int tag = static_cast<int>(recordIndex + 1) * sp::kTagsPerRecord + static_cast<int>(j + 1);
             button->setTag(tag);
-            button->luaSetSelectorOnClicked(onPress<&SkillNode1::selectSkill>());
+            button->luaSetSelectorOnClicked(on<&SkillNode1::selectSkill>());
             if (!first) first = tag;
         }
     }
@@ -574,16 +574,16 @@ void SkillNode1::fillRightPanel(uint32_t target) {
     if (!type || type->id == 0) type = table->getMagicTypeByKey(target - 1);
     if (!type) return;
     const SkillLevelLook look = skillLevelLook(type->level);
-    if (NodePtr frame = panel->getChildByTag(sp::kIconFrameTag)) {
+    if (NodePtr frame = at(panel, sp::kIconFrameTag)) {
         showIcon(*frame, skillIcon(type->faction_photo), look, sp::kPanelIconTag, sp::kPanelEffectTag);
-        if (auto stage = ZUTypeCast::castNodeToLabel(frame->getChildByTag(sp::kPanelStageTag))) {
+        if (auto stage = at<ZULabel>(frame, sp::kPanelStageTag)) {
             std::string text = L("str9134");
             text += stageText({look.tier, look.level}, stageWords());
             stage->setString(std::move(text));
             stage->setColor(look.color);
         }
     }
-    if (NodePtr box = panel->getChildByTag(sp::kDescriptionBoxTag)) setTextBox(*box, sp::kDescriptionTag, type->description);
+    if (NodePtr box = at(panel, sp::kDescriptionBoxTag)) setTextBox(*box, sp::kDescriptionTag, type->description);
     showCosts(*panel, target);
     showHonour(*panel, hero->dwBattleHonor);
 }
@@ -592,7 +592,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
     const HeroInfo* hero = Hero::getSingleton()->getHeroInfo();
     const MagicStudyRecord* study = TableParser::getSingleton()->getMagicStudyByKey(target);
     const bool highest = !study || study->id == 0;
-    NodePtr box = panel.getChildByTag(sp::kCostBoxTag);
+    NodePtr box = at(&panel, sp::kCostBoxTag);
     bool ready = true;
     if (!highest) {
         if (box) box->removeChildByTag(sp::kHighestTag);
@@ -625,7 +625,7 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
             box->addChild(label, 1, sp::kHighestTag);
         }
     }
-    auto button = ZUTypeCast::castNodeToButton(panel.getChildByTag(sp::kLevelUpTag));
+    auto button = at<ZUButton>(&panel, sp::kLevelUpTag);
     const std::string &readyImage = RES(kReadyImage), &notReadyImage = RES(kNotReadyImage);
     if (!button || readyImage.empty() || notReadyImage.empty()) return;
     const bool lit = !highest && ready;
@@ -636,12 +636,12 @@ void SkillNode1::showCosts(ZUNode& panel, uint32_t target) {
     if (highest) {
         button->luaSetSelectorOnClicked([](int) {});  // the highest level: the button does nothing
     } else {
-        button->luaSetSelectorOnClicked(onPress<&SkillNode1::levelUp>());
+        button->luaSetSelectorOnClicked(on<&SkillNode1::levelUp>());
     }
 }
 
 void SkillNode1::showHonour(ZUNode& panel, uint32_t honour) {
-    NodePtr box = panel.getChildByTag(sp::kHonourBoxTag);
+    NodePtr box = at(&panel, sp::kHonourBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     NodePtr digits = getImageNumber(honour, kHonourStrip, SX(12.2), SY(18), SX(8));
@@ -735,21 +735,21 @@ void SkillNode1::recvMagicUpdata(ZUDataTransStream* s) {
     const MagicTypeRecord* type = TableParser::getSingleton()->getMagicTypeByKey(*m_skillLevelUpTag);
     if (page && type && type->id != 0) {
         for (int k = 1; k <= sp::kCells; ++k) {
-            NodePtr cell = page->getChildByTag(sp::cellTag(k));
+            NodePtr cell = at(page, sp::cellTag(k));
             auto button = cell ? cellButton(*cell) : nullptr;
             if (!button || button->getTag() != *m_skillCurTag) continue;
             const SkillLevelMsg look = GlobalFunction_getSkillLevelMsg(type->level);
-            if (NodePtr frame = cell->getChildByTag(sp::cellIconFrameTag(k))) {
+            if (NodePtr frame = at(cell, sp::cellIconFrameTag(k))) {
                 frame->removeChildByTag(sp::kCellEffectTag);
                 if (!frame->getChildByTag(sp::kCellIconTag))
                     addCentred(*frame, NewImageNode(skillIconPath(type->faction_photo)), sp::kCellIconTag);
                 addLevelEffect(*frame, look, sp::kCellEffectTag);
             }
-            if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(sp::cellNameTag(k)))) {
+            if (auto name = at<ZULabel>(cell, sp::cellNameTag(k))) {
                 name->setString(type->name);
                 name->setColor(look.color);
             }
-            if (auto stage = ZUTypeCast::castNodeToLabel(cell->getChildByTag(sp::cellStageTag(k)))) {
+            if (auto stage = at<ZULabel>(cell, sp::cellStageTag(k))) {
                 stage->setString(stageText(cellSkillStage(type->level)));
                 stage->setColor(look.color);
             }
@@ -810,7 +810,7 @@ void SkillNode1_showMainInterfaceSkill() {
     ctrl->luaSetSelectorOnEvent([](int, int event) {
         if (event != LuaControllerEventPushEnded) return;
         std::shared_ptr<ZUWindow> wnd = roleWindow();
-        auto tabs = wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(sp::kRoleTabsTag)) : nullptr;
+        auto tabs = wnd ? at<ZUMultiPage>(wnd, sp::kRoleTabsTag) : nullptr;
         if (tabs) tabs->selectPageWithIndex(sp::kSkillTabIndex);
     });
 }

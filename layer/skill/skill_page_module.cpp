@@ -63,10 +63,10 @@ void SkillNode1::load() {
         data->luaSetSelectorOnRecvData(subscriber<&SkillNode1::recvMagicUpdata>(), LuaData_MSG_MAGICS_UPDATA);
     }
     Host* host = Host::current();
-    host->registerEntry("SkillNode1_showSkillNode", onCall<&SkillNode1::showSkillNode>());
-    host->registerEntry("SkillNode1_hideSkillNode", onCall<&SkillNode1::hideSkillNode>());
-    host->registerEntry("SkillNode1_loadSkillData", onCall<&SkillNode1::loadSkillData>());
-    host->registerEntry("SkillNode1_releaseControl", onCall<&SkillNode1::releaseControl>());
+    host->registerEntry("SkillNode1_showSkillNode", std::function<void()>(on<&SkillNode1::showSkillNode>()));
+    host->registerEntry("SkillNode1_hideSkillNode", std::function<void()>(on<&SkillNode1::hideSkillNode>()));
+    host->registerEntry("SkillNode1_loadSkillData", std::function<void()>(on<&SkillNode1::loadSkillData>()));
+    host->registerEntry("SkillNode1_releaseControl", std::function<void()>(on<&SkillNode1::releaseControl>()));
 }
 
 void SkillNode1::showBattleHonorPrompt() {

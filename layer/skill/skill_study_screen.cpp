@@ -39,8 +39,6 @@ constexpr double kRebuiltCellAcross = 0.65;  // a rebuilt cell takes touches on 
 constexpr double kRebuiltArrowScale = 1.5;
 constexpr size_t kEntryLeadBytes = 8;  // nPhoto and idType
 
-SkillStudyScreen* module() { return layerModule<SkillStudyScreen>(); }
-
 std::string insightText() {
     Hero* hero = Hero::getSingleton();
     return L("str8040") + ":" + std::to_string(hero ? hero->getExperience() : 0);
@@ -104,9 +102,7 @@ void SkillStudyScreen::load() {
     LAYER_NAME_IN(MSG_PRACTICE_MAGIC_QUERY, _MSG_SKILLSTUDY);
     LAYER_NAME_IN(MSG_PRACTICE_MAGIC_QUERY_END, _MSG_SKILLSTUDY);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->receiveMagicinfoMsg();
-        }, _MSG_SKILLSTUDY);
+        centre->luaRegistCommand(on<&SkillStudyScreen::receiveMagicinfoMsg>(), _MSG_SKILLSTUDY);
 }
 
 void SkillStudyScreen::receiveMagicinfoMsg() {
@@ -155,15 +151,19 @@ void SkillStudyScreen::appendPart(std::vector<stPracticeMagic> entries) {
     for (auto& e : entries) m_skillList->push_back(std::move(e));
 }
 
-void SkillStudyScreen::open_SkilStudyScreen() {
-    if (m_screen.blocked() || !getCurentSceneNavigationController()) return;
+std::shared_ptr<ZUWindow> SkillStudyScreen::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ss::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setCloseButtonVisibled(true);
-    if (!m_screen.open<&SkillStudyScreen::closeWnd>(wnd)) return;
+    return wnd;
+}
+
+void SkillStudyScreen::open_SkilStudyScreen() {
+    if (!m_screen.open<&SkillStudyScreen::initControl, &SkillStudyScreen::closeWnd>()) return;
+    auto wnd = m_screen.window();
     m_screen.controller()->luaSetSelectorOnEvent(guideOnEvent);
 
     auto panel = newPanel(ss::kPanelTag, kPanelWidth, kPanelHeight, ZUDragNode::EnumFrameTypeRound);
@@ -196,7 +196,7 @@ NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
     cell->setContentSize({SX(kCellWidth), SY(kCellHeight)});
     if (const std::string img = RES(kCellImage); !img.empty()) cell->setBackgroundImage(img);
     if (const std::string img = RES(kCellPressedImage); !img.empty()) cell->setSelectedImage(img);
-    cell->luaSetSelectorOnClicked(onModuleTag<SkillStudyScreen, &SkillStudyScreen::showDescription>());
+    cell->luaSetSelectorOnClicked(on<&SkillStudyScreen::showDescription>());
     if (rebuilt) cell->setTouchRectScale(kRebuiltCellAcross, 1);
 
     auto frame = ZUButton::button();
@@ -225,7 +225,7 @@ NodePtr SkillStudyScreen::newCell(int index, bool rebuilt) const {
     arrow->setContentSize({SX(24), SY(24)});
     arrow->setPosition(SX(kCellWidth - 30), SY(16));
     arrow->setIsTouchEnabled(lit);
-    if (lit) arrow->luaSetSelectorOnClicked(onModuleTag<SkillStudyScreen, &SkillStudyScreen::studySkill>());
+    if (lit) arrow->luaSetSelectorOnClicked(on<&SkillStudyScreen::studySkill>());
     if (rebuilt) arrow->setTouchRectScale(kRebuiltArrowScale);
     cell->addChild(arrow, 1, index);
     return cell;
@@ -239,7 +239,7 @@ void SkillStudyScreen::buildPages() {
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kPanelWidth - 10), SY(kPanelHeight - 26));
     box->setPosition(SX(5), SY(20));
     box->setScrollVertical(false);
-    auto rebuild = onCall<&SkillStudyScreen::refreshPage>();
+    auto rebuild = on<&SkillStudyScreen::refreshPage>();
     box->luaSetSelectorOnScrollToPrevious(rebuild);
     box->luaSetSelectorOnScrollToNext(rebuild);
     panel->addChild(box, 0, ss::kBoxTag);
@@ -259,7 +259,7 @@ void SkillStudyScreen::buildPages() {
     box->setScrollContentSize({pageWidth * static_cast<double>(box->getPageCount()), box->getContentSize().height});
     for (int i = 1; i <= total; ++i) {
         const PagePosition at = pagePositionOf(i - 1, ss::kPerPage);
-        NodePtr page = box->getChildByTag(static_cast<int>(at.page) + 1);
+        NodePtr page = ::at(box, static_cast<int>(at.page) + 1);
         NodePtr cell = newCell(i, false);
         const int64_t row = at.slot / ss::kPerRow, column = at.slot % ss::kPerRow;
         cell->setPosition(SX(4 + static_cast<double>(column) * (kCellWidth + 4)),
@@ -272,7 +272,7 @@ void SkillStudyScreen::refreshPage() {
     auto b = m_screen.at<ZUPageScrollBox>(ss::kBox);
     if (!b || !m_skillList || m_skillList->empty()) return;
     const int p = b->getPageIndex() + 1;
-    NodePtr page = b->getChildByTag(p);
+    NodePtr page = at(b, p);
     if (!page) return;
     page->removeAllChildrenWithCleanup();
     const int total = static_cast<int>(m_skillList->size());

@@ -98,6 +98,7 @@ public:
 
     void receiveMagicinfoMsg();
     void open_SkilStudyScreen();
+    std::shared_ptr<ZUWindow> initControl();
     // The window's own clearing at its close.
     void closeWnd();
 

@@ -6,7 +6,6 @@
 #include "host/kit/action_node.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/layout.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
@@ -27,7 +26,7 @@ namespace {
 
 constexpr const char* kStrengthenButton = "5918-5936-12-1-28";
 constexpr const char* kSkillButton = "5918-5936-12-1-17";
-constexpr const char* kGuideHand = "1000";
+constexpr TagPath kGuideHand{"1000"};
 constexpr int64_t kRewardButton = 1010;
 constexpr int64_t kActivityButton = 10111;
 constexpr int kStrengthenKind = 1, kSkillKind = 2, kRewardKind = 3, kActivityKind = 4;
@@ -46,11 +45,6 @@ constexpr double kFlightRise = 35;          // design units above the skill butt
 constexpr double kFlightStartHeight = 115;  // design units from the popup's bottom
 
 SkillView* module() { return layerModule<SkillView>(); }
-
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
 
 NodePtr pulseButton(int kind) {
     switch (kind) {
@@ -75,11 +69,10 @@ std::optional<std::string> iconFile(const std::optional<MagicTypeRecord>& item) 
 
 void SkillView::TipShow(int kind) {
     if (kind < kStrengthenKind || kind > kActivityKind) return;
-    Scheduler* s = scheduler();
-    if (!s) return;
+    if (!Host::current()) return;
     stopPulse();  // one timer: a new pulse replaces the running one
     m_kind = kind;
-    m_entryId1 = s->scheduleScriptFunc(onCall<&SkillView::pulseFrame>(), 0);
+    m_entryId1.start(on<&SkillView::pulseFrame>(), 0);
 }
 
 void SkillView::pulseFrame() {
@@ -87,16 +80,14 @@ void SkillView::pulseFrame() {
     if (NodePtr button = pulseButton(m_kind)) {
         button->setScale(m_Value1 <= sv::kPulseTurn ? 1 + m_Value1 : 1.3 - m_Value1);
         if (m_kind == kRewardKind)
-            if (NodePtr hand = ZUFunction::getUiNodeByIdlistAndParent(kGuideHand, button))
+            if (NodePtr hand = find(button, kGuideHand))
                 hand->setScale(1 / button->getScaleX());
     }
     if (m_Value1 > sv::kPulseEnd) stopPulse();
 }
 
 void SkillView::stopPulse() {
-    if (m_entryId1)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_entryId1);
-    m_entryId1.reset();
+    m_entryId1.cancel();
     m_Value1 = 0;
 }
 
@@ -128,12 +119,11 @@ void SkillView::Window() {
     if (!nav) return;
     Hero::getSingleton()->stopAutoMove();
     nav->removeAllWindowControllers();
-    if (m_screen.blocked()) return;
-    initControl();
+    if (!m_screen.open<&SkillView::initControl, &SkillView::releaseControl>(Screen::How::Frameless)) return;
+    m_flying = false;
 }
 
-void SkillView::initControl() {
-    if (!getCurentSceneNavigationController()) return;
+std::shared_ptr<ZUWindow> SkillView::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(sv::kPopupTag);
     const ZUSize size{SX(kPopupWidth), SY(kPopupHeight)};
@@ -148,7 +138,7 @@ void SkillView::initControl() {
     backdrop->setBackgroundColor({0, 0, 0, sv::kBackdropAlpha});
     auto touch = ZUButton::button();
     touch->setContentSize(WIN_SIZE());
-    touch->luaSetSelectorOnClicked(onModule<SkillView, &SkillView::OnCheckButton>());
+    touch->luaSetSelectorOnClicked(on<&SkillView::OnCheckButton>());
     backdrop->addChild(touch, 0, sv::kBackdropButtonTag);
     wnd->addChild(backdrop, 0, sv::kBackdropTag);
 
@@ -187,7 +177,7 @@ void SkillView::initControl() {
     name->setAnchorPoint({0.5, 0.5});
     name->setPosition(SX(100), SY(22));
     box->addChild(name, 0, sv::kNameTag);
-    auto ok = newImageTitledButton(kOkImage, onModule<SkillView, &SkillView::OnCheckButton>(), sv::kOkTag);
+    auto ok = newImageTitledButton(kOkImage, on<&SkillView::OnCheckButton>(), sv::kOkTag);
     ok->setContentSize({SX(90), SY(32)});
     ok->setAnchorPoint({0.5, 0.5});
     ok->setPosition(size.width / 2, SY(25));
@@ -195,21 +185,19 @@ void SkillView::initControl() {
     if (isDelGuide1() && GuidePoint_isOpenTime()) GuidePoint_createRightGuideNode(ok);
 
     GuidePoint_DeltopGuide();
-    if (!m_screen.open<&SkillView::releaseControl>(wnd, Screen::How::Frameless)) return;
-    m_flying = false;
+    return wnd;
 }
 
 void SkillView::OnCheckButton() {
     auto wnd = m_screen.window();
     if (!wnd || m_flying) return;  // the flight runs: a further tap does nothing
-    Scheduler* s = scheduler();
-    if (!s) return;
+    if (!Host::current()) return;
     stopFade();
     m_Value = sv::kBackdropAlpha;
-    m_entryId = s->scheduleScriptFunc(onCall<&SkillView::fadeStep>(), kFadeSeconds);
+    m_screen.every<&SkillView::fadeStep>(m_entryId, kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
-    NodePtr shownIcon = sv::kShownIcon.findIn(wnd);  // none when the skill has no icon
+    NodePtr shownIcon = find(wnd, sv::kShownIcon);  // none when the skill has no icon
     NodePtr skillButton = ZUFunction::getUiNodeByIdlist(kSkillButton);
     std::shared_ptr<MainInterface> main = getMainInterface();
     // Nothing to fly, or nowhere to fly to: the popup closes at once, without a pulse.
@@ -238,7 +226,7 @@ void SkillView::OnCheckButton() {
     flyingIcon->setContentSize({SX(50), SY(27)});
     flyingIcon->setTitleImage(*icon);
     flight->addChild(flyingIcon, 0, sv::kIconTag);
-    flight->luaSetSelectorOnMoveEnd(onCall<&SkillView::CloseImage>());
+    flight->luaSetSelectorOnMoveEnd(on<&SkillView::CloseImage>());
     wnd->addChild(flight, 2, sv::kFlightTag);
     const ZUPoint to{at.x - wnd->getPosition().x + size.width / 2, at.y - wnd->getPosition().y + size.height / 2 + SY(kFlightRise)};
     flight->moveAndSpawnTo(to, kFlightSeconds);
@@ -264,9 +252,7 @@ void SkillView::CloseImage() {
 void SkillView::closePopup() { POP_TOP_CTRL(); }
 
 void SkillView::stopFade() {
-    if (m_entryId)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_entryId);
-    m_entryId.reset();
+    m_entryId.cancel();
 }
 
 void SkillView::releaseControl() { wndCloss(); }

@@ -24,6 +24,7 @@
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,7 +62,7 @@ public:
     // ---- the popup
     void Init(uint32_t skillId);
     void Window();
-    void initControl();
+    std::shared_ptr<ZUWindow> initControl();
     void OnCheckButton();
     void fadeStep();
     void CloseImage();
@@ -70,11 +71,11 @@ public:
     void wndCloss();
 
     // ---- state
-    std::optional<int> m_entryId1;  // the pulse's timer
+    Timer m_entryId1;  // the pulse's timer
     double m_Value1 = 0;
     int m_kind = 0;
     std::optional<MagicTypeRecord> item;
-    std::optional<int> m_entryId;  // the fade's timer
+    Timer m_entryId;  // the fade's timer, owned by the popup
     int m_Value = 0;
     Screen m_screen{skill_view::kPopupTag};
     bool m_flying = false;

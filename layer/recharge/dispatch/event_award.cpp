@@ -78,9 +78,7 @@ std::span<const EventAwardRoute> eventAwardRoutes() { return kRoutes; }
 
 void RechargeActivit::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->processRechargeActivity();
-        }, _MSG_EVENTAWARD);
+        centre->luaRegistCommand(on<&RechargeActivit::processRechargeActivity>(), _MSG_EVENTAWARD);
     if (Host* host = Host::current()) host->registerEntry("rechargeActivit_queryData", [] { rechargeActivit_queryData(); });
 }
 

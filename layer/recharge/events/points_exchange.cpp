@@ -95,16 +95,15 @@ public:
     }
 
     void WndCreate(int64_t unlockType) {
-        if (m_screen.blocked()) return;
-        m_nowUnlockType = unlockType;
-        if (!m_screen.open<&IntegralReward::releaseControl>(initControl(), Screen::How::Frameless)) {
-            m_nowUnlockType.reset();
+        if (!m_screen.open<&IntegralReward::initControlFor, &IntegralReward::releaseControl>(Screen::How::Frameless, unlockType)) {
+            // Refused by the guard it built nothing; built but not pushed, it forgets what it kept.
+            if (!m_screen.blocked()) m_nowUnlockType.reset();
             return;
         }
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
-            close->luaSetSelectorOnClicked(onPress<&IntegralReward::onCloseBtnClick>());
+            close->luaSetSelectorOnClicked(on<&IntegralReward::onCloseBtnClick>());
         }
         if (auto holder = m_screen.at(kRowHolder)) {
             auto row = initRow();
@@ -114,6 +113,10 @@ public:
         if (auto box = m_screen.at<ZUTextBox>(kDescription)) box->setParserDelegate(TextParser::getSingleton());
     }
 
+    std::shared_ptr<ZUWindow> initControlFor(int64_t unlockType) {
+        m_nowUnlockType = unlockType;
+        return initControl();
+    }
     static std::shared_ptr<ZUWindow> initControl() {
         auto wnd = ZUWindow::window();
         if (!wnd) return nullptr;
@@ -217,7 +220,7 @@ public:
         for (size_t i = 0; i < std::min<size_t>(gifts.size(), kCells); ++i) {
             const int k = static_cast<int>(i) + 1;
             const Gift& g = gifts[i];
-            if (NodePtr slot = row->getChildByTag(10 * k + 1); slot && !background.empty() && !pressed.empty()) {
+            if (NodePtr slot = at(row, 10 * k + 1); slot && !background.empty() && !pressed.empty()) {
                 // Each list empties the slot before adding its button.
                 slot->removeAllChildrenWithCleanup(true);
                 auto icon = ZUButton::button();
@@ -229,18 +232,18 @@ public:
                     if (const std::string t = RES("item/" + std::to_string(info->icon) + ".jpg"); !t.empty()) icon->setTitleImage(t);
                 icon->setAnchorPoint(ANCHOR_CENTER);
                 icon->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-                icon->luaSetSelectorOnClicked(onPress<&IntegralReward::checkGoods>());
+                icon->luaSetSelectorOnClicked(on<&IntegralReward::checkGoods>());
                 slot->addChild(icon, 1, k);
                 m_limitGiftInfo[i] = g.idItemType;
             }
             const bool short_ = nData < g.nCost;
-            if (auto cost = ZUTypeCast::castNodeToLabel(row->getChildByTag(10 * k + 2))) {
+            if (auto cost = at<ZULabel>(row, 10 * k + 2)) {
                 cost->setString(L("str3054") + std::to_string(g.nCost));
                 cost->setColor(short_ ? getColorRed() : getColorOrange());
             }
-            if (auto exchange = ZUTypeCast::castNodeToButton(row->getChildByTag(10 * k + 3)))
-                exchange->luaSetSelectorOnClicked(short_ ? onPress<&IntegralReward::notConvert>()
-                                                         : onPress<&IntegralReward::convertBtnClick>());
+            if (auto exchange = at<ZUButton>(row, 10 * k + 3))
+                exchange->luaSetSelectorOnClicked(short_ ? ClickHandler(on<&IntegralReward::notConvert>())
+                                                         : on<&IntegralReward::convertBtnClick>());
         }
     }
 

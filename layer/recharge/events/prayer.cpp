@@ -94,8 +94,7 @@ public:
     }
 
     void showWnd() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&BenedictionEmoney::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&BenedictionEmoney::initControl, &BenedictionEmoney::releaseControl>(Screen::How::Frameless)) return;
         setDataToWnd(m_receiveNum.value_or(0));
     }
 
@@ -107,7 +106,7 @@ public:
         const int32_t n = m_receiveNum.value_or(0);
         auto panel = newPanel(1, kWidth, kHeight, ZUDragNode::EnumFrameTyperedwindowstip);
         panel->setDragEnabled(false);
-        auto close = newCloseButton(2, onPress<&BenedictionEmoney::onCloseBtnClick>());
+        auto close = newCloseButton(2, on<&BenedictionEmoney::onCloseBtnClick>());
         close->setBackgroundImage(RES("kernal/close-normal.png"));
         close->setSelectedImage(RES("kernal/close-selected.png"));
         close->setContentSize({SX(30), SY(30)});
@@ -118,13 +117,13 @@ public:
         if (const std::string p = RES("img/new00875.png"); !p.empty()) rules->setBackgroundImage(p);
         rules->setContentSize({SX(30), SY(30)});
         rules->setPosition(SX(20), SY(270));
-        rules->luaSetSelectorOnClicked(onPress<&BenedictionEmoney::onClickHelpBtn>());
+        rules->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickHelpBtn>());
         panel->addChild(rules, 2, 3);
         addImage(*panel, "img/new00701.png", 4, 120, 200);
         addText(*panel, L("strtul00007"), 5, 260, 280, getColorGreen());
         auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, F(12));
         countDown->setPosition(SX(350), SY(280));
-        countDown->luasetSelectorOnClose(onCall<&BenedictionEmoney::timeOver>());
+        countDown->luasetSelectorOnClose(on<&BenedictionEmoney::timeOver>());
         panel->addChild(countDown, 1, kCountDownTag);
         countDown->setTime(m_countDown.value_or(0));
         auto strip = newPanel(6, 440, 90, ZUDragNode::EnumFrameTypeNone);
@@ -151,7 +150,7 @@ public:
         pray->setContentSize({SX(90), SY(30)});
         pray->setAnchorPoint(ANCHOR_CENTER);
         pray->setPosition(SX(400), SY(40));
-        pray->luaSetSelectorOnClicked(onPress<&BenedictionEmoney::onClickBenediction>());
+        pray->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickBenediction>());
         panel->addChild(pray, 2, 7);
         auto range = ZUTextBox::boxWithWidthHeight(SX(200), SY(20));
         range->setParserDelegate(TextParser::getSingleton());
@@ -177,11 +176,11 @@ public:
         auto strip = m_screen.find(kStrip);
         if (gold.empty() || !strip) return;
         for (int i = 1; i <= kTiers; ++i) {
-            auto tier = ZUTypeCast::castNodeToButton(strip->getChildByTag(15 + i));
-            auto caption = ZUTypeCast::castNodeToLabel(strip->getChildByTag(22 + i));
+            auto tier = at<ZUButton>(strip, 15 + i);
+            auto caption = at<ZULabel>(strip, 22 + i);
             if (!tier) continue;
             tier->setTitleImage(gold);
-            if (i > n) tier->luaSetSelectorOnClicked(onPress<&BenedictionEmoney::onClickGifeBtn>());
+            if (i > n) tier->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickGifeBtn>());
             else cover(*tier);
             tier->setScale(i == n + 1 ? 1.0 : 0.8);
             if (caption) caption->setColor(i > n ? getColorYellow() : getColorRed());
@@ -209,12 +208,12 @@ public:
             range->setText(hasTier(n) ? formatTextKey("strtul00006", m_acquireEmoneyList[static_cast<size_t>(n)]) : "");
         auto strip = m_screen.find(kStrip);
         for (int i = 1; strip && i <= kTiers; ++i) {
-            auto tier = ZUTypeCast::castNodeToButton(strip->getChildByTag(15 + i));
-            auto caption = ZUTypeCast::castNodeToLabel(strip->getChildByTag(22 + i));
+            auto tier = at<ZUButton>(strip, 15 + i);
+            auto caption = at<ZULabel>(strip, 22 + i);
             if (tier) {
-                if (i > n) tier->luaSetSelectorOnClicked(onPress<&BenedictionEmoney::onClickGifeBtn>());
+                if (i > n) tier->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickGifeBtn>());
                 else {
-                    tier->luaSetSelectorOnClicked(onPress<&BenedictionEmoney::onClickNoGifeBtn>());
+                    tier->luaSetSelectorOnClicked(on<&BenedictionEmoney::onClickNoGifeBtn>());
                     cover(*tier);
                 }
                 if (i == n) tier->setScale(0.8);

@@ -65,8 +65,7 @@ public:
 
     void OpenWindow(int panel) {
         nodeTag = panel;
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&GiftActivity::releaseControl>(CreateMainWnd(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&GiftActivity::CreateMainWnd, &GiftActivity::releaseControl>(Screen::How::Frameless)) return;
         InitData();
     }
 
@@ -79,7 +78,7 @@ public:
         frame->setDragEnabled(false);
         wnd->addChild(frame, 0, 0);
         if (!RES("kernal/close-normal.pn").empty() && !RES("kernal/close-selected.pn").empty()) {
-            auto close = newCloseButton(0, onPress<&GiftActivity::onCloseWnd>());
+            auto close = newCloseButton(0, on<&GiftActivity::onCloseWnd>());
             close->setContentSize({SX(30), SY(30)});
             close->setScale(0.7);
             close->setTouchRectScale(4);
@@ -141,14 +140,14 @@ public:
         }
         item->setAnchorPoint(ANCHOR_CENTER);
         item->setPosition(SX(*nodeTag == 0 ? 40 : 95), SY(115));
-        item->luaSetSelectorOnClicked(onPress<&GiftActivity::onBtnClicked>());
+        item->luaSetSelectorOnClicked(on<&GiftActivity::onBtnClicked>());
         right->addChild(item, 1, 101);
         auto action = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         action->setContentSize({SX(90), SY(30)});
         action->setButtonType(kActiveLook);
         action->setAnchorPoint(ANCHOR_CENTER);
         action->setPosition(SX(95), SY(25));
-        action->luaSetSelectorOnClicked(onPress<&GiftActivity::onBtnClicked>());
+        action->luaSetSelectorOnClicked(on<&GiftActivity::onBtnClicked>());
         right->addChild(action, 1, 102);
         if (*nodeTag == 0) right->addChild(CreateRightNode(), 1, 0);
     }

@@ -89,7 +89,7 @@ public:
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
-            close->luaSetSelectorOnClicked(onPress<&zhanJiangLing::onCloseBtnClick>());
+            close->luaSetSelectorOnClicked(on<&zhanJiangLing::onCloseBtnClick>());
         }
         for (const TagPath& path : {kArrowLeft, kArrowRight})
             if (auto a = m_screen.at(path)) a->setIsVisible(false);
@@ -104,7 +104,7 @@ public:
             buy->setTitle(L(held ? "str3440" : "str3439"));
             buy->setTitleFontSize(F(15));
             buy->setTitleColor(color_orange);
-            buy->luaSetSelectorOnClicked(onPress<&zhanJiangLing::onBuy>());
+            buy->luaSetSelectorOnClicked(on<&zhanJiangLing::onBuy>());
         }
         if (auto state = m_screen.at<ZUImage>(kState)) {
             const std::string path = RES(held ? "2.4/cut/new01167.png" : "2.4/cut/new01159.png");

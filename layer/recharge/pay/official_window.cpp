@@ -66,14 +66,14 @@ void OfficialRecharge::open() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kOfficialRechargeWndTag);
     if (!wnd) return;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnTouch(onCall<&OfficialRecharge::onWindowTouched>());
-    if (auto area = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(2))) {
+    wnd->luaSetSelectorOnTouch(on<&OfficialRecharge::onWindowTouched>());
+    if (auto area = at<ZUDragNode>(wnd, 2)) {
         area->setFrameType(ZUDragNode::EnumFrameTypeRound);
         area->setFrameVisibled(true);
     }
     ZUPay* pay = ZUPay::getSingleton();
     const int mobile = pay ? pay->isMobile() : 0;
-    if (auto tabs = ZUTypeCast::castNodeToRadioGroup(wnd->getChildByTag(1))) {
+    if (auto tabs = at<ZURadioGroup>(wnd, 1)) {
         for (int hidden : {7, 6})
             if (auto item = tabs->getItem(hidden)) item->setIsVisible(false);
         tabs->luaSetSelectorOnItemSelected([](int, int index) {
@@ -88,10 +88,10 @@ void OfficialRecharge::open() {
             }
     }
     for (int tag = 3; tag <= 9; ++tag) {
-        auto button = ZUTypeCast::castNodeToButton(wnd->getChildByTag(tag));
+        auto button = at<ZUButton>(wnd, tag);
         if (!button) continue;
         if (tag == 9) button->setIsVisible(false);
-        else button->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickBtnCard>());
+        else button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickBtnCard>());
     }
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!m_screen.open<&OfficialRecharge::VIPrechargeableWndClose>(wnd)) return;
@@ -127,16 +127,16 @@ void OfficialRecharge::showCarkType(int tab) {
         if (!page) return;
         page->setTag(pageTag);
         fillAmountPage(*page);
-        auto action = ZUTypeCast::castNodeToButton(page->getChildByTag(7));
+        auto action = at<ZUButton>(page, 7);
         if (action)
-            action->luaSetSelectorOnClicked(tab == kTabPlatform ? onPress<&OfficialRecharge::onClickAlipay>()
-                                            : tab == kTabPhone  ? onPress<&OfficialRecharge::OnClickPhone>()
-                                                                : onPress<&OfficialRecharge::OnClickBankRechargeable>());
+            action->luaSetSelectorOnClicked(tab == kTabPlatform ? ClickHandler(on<&OfficialRecharge::onClickAlipay>())
+                                            : tab == kTabPhone  ? ClickHandler(on<&OfficialRecharge::OnClickPhone>())
+                                                                : on<&OfficialRecharge::OnClickBankRechargeable>());
         area->addChild(page, 0, pageTag);
         return;
     }
     if (tab == kTabWebsite) {
-        auto touch = newTouchArea(90, 20, 1, onPress<&OfficialRecharge::OnClickWebsite>());
+        auto touch = newTouchArea(90, 20, 1, on<&OfficialRecharge::OnClickWebsite>());
         touch->setPosition(SX(42), SY(165));
         area->addChild(touch, 1, 1);
         if (auto text = getItemTextNode(L("str6111"), 0)) {
@@ -150,19 +150,19 @@ void OfficialRecharge::showCarkType(int tab) {
     if (!page) return;
     page->setTag(kCardPage);
     for (int frameTag : {8, 9})
-        if (auto frame = ZUTypeCast::castNodeToDragNode(page->getChildByTag(frameTag))) {
+        if (auto frame = at<ZUDragNode>(page, frameTag)) {
             frame->setFrameType(ZUDragNode::EnumFrameTypeListInput);
             frame->setFrameVisibled(true);
         }
-    auto number = ZUTypeCast::castNodeToEdit(childAt(page, "8-10"));
-    auto password = ZUTypeCast::castNodeToEdit(childAt(page, "9-11"));
+    auto number = at<ZUEdit>(page, "8-10");
+    auto password = at<ZUEdit>(page, "9-11");
     if (number && password) {
         for (const auto& edit : {number, password}) {
             edit->setMaxCharCount(100);
             edit->setBottomColor(color_transparent);
             edit->setFontColor(color_white);
-            edit->luaSetSelectorOnBeginInput(onPress<&OfficialRecharge::onEditBeginInput>());
-            edit->luaSetSelectorOnEndInput(onPress<&OfficialRecharge::onEditEndInput>());
+            edit->luaSetSelectorOnBeginInput(on<&OfficialRecharge::onEditBeginInput>());
+            edit->luaSetSelectorOnEndInput(on<&OfficialRecharge::onEditEndInput>());
         }
         // The card password is typed masked and never shown.
         password->setIsPasswordText(true);
@@ -172,7 +172,7 @@ void OfficialRecharge::showCarkType(int tab) {
     fillAmountPage(*page);
     const std::string carrier = "*6" + L("str" + std::to_string(6100 + tab)) + "*0";
     for (auto [tag, last] : {std::pair{4, "str6098"}, std::pair{5, "str6099"}}) {
-        NodePtr label = page->getChildByTag(tag);
+        NodePtr label = at(page, tag);
         if (!label) continue;
         label->removeAllChildrenWithCleanup();
         if (auto text = getItemTextNode(L("str6097") + carrier + L(last), 0)) {
@@ -181,29 +181,29 @@ void OfficialRecharge::showCarkType(int tab) {
         }
     }
     for (int tag : {6, 7})
-        if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
-            button->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickCarkRechargeable>());
+        if (auto button = at<ZUButton>(page, tag))
+            button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
     area->addChild(page, 0, kCardPage);
 }
 
 void OfficialRecharge::fillAmountPage(ZUNode& page) {
-    if (auto amounts = ZUTypeCast::castNodeToRadioGroup(page.getChildByTag(18))) {
+    if (auto amounts = at<ZURadioGroup>(&page, 18)) {
         amounts->luaSetSelectorOnItemSelected([](int, int) {});  // choosing only marks the option
         for (int i = 0; i <= 6; ++i)
             if (auto item = amounts->getItem(i)) item->setDescribe(L("str" + std::to_string(6105 + i)), "", F(12), color_skyBlue);
         for (int tag = 12; tag <= 17; ++tag)
-            if (auto button = ZUTypeCast::castNodeToButton(page.getChildByTag(tag))) {
+            if (auto button = at<ZUButton>(&page, tag)) {
                 const std::weak_ptr<ZURadioGroup> group = amounts;
                 button->luaSetSelectorOnClicked([group](int t) {
                     if (auto g = group.lock()) g->setSelectIndex(t - 12);
                 });
             }
     }
-    if (auto caption = ZUTypeCast::castNodeToLabel(page.getChildByTag(3))) caption->setColor(color_skyBlue);
+    if (auto caption = at<ZULabel>(&page, 3)) caption->setColor(color_skyBlue);
     const Hero* hero = Hero::getSingleton();
     setLabel(page, 2, hero ? hero->getName() : std::string{}, color_green);
-    if (auto notes = ZUTypeCast::castNodeToButton(page.getChildByTag(6)))
-        notes->luaSetSelectorOnClicked(onPress<&OfficialRecharge::OnClickCarkRechargeable>());
+    if (auto notes = at<ZUButton>(&page, 6))
+        notes->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickCarkRechargeable>());
 }
 
 std::optional<int> OfficialRecharge::selectedOption(const TagPath& group) const {
@@ -287,7 +287,7 @@ void OfficialRecharge::onEditBeginInput(int tag) {
     if (!wnd) return;
     auto area = m_screen.find(kPageArea);
     auto frame = m_screen.find(tag == kNumberTag ? kNumberFrame : kPasswordFrame);
-    NodePtr edit = frame ? frame->getChildByTag(tag == kNumberTag ? kNumberTag : kPasswordTag) : nullptr;
+    NodePtr edit = frame ? at(frame, tag == kNumberTag ? kNumberTag : kPasswordTag) : nullptr;
     if (!area || !frame || !edit) return;
     const double h = bottomOf(*area) + bottomOf(*frame) + bottomOf(*edit);
     runMoveTo(wnd, {m_initPoint.x, m_initPoint.y + 200 * gUIScale().y - h}, 0.2);

@@ -57,7 +57,7 @@ void PlatformPrepaid::open() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kPlatformPrepaidWndTag);
     if (!wnd) return;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
-    if (auto area = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(1))) {
+    if (auto area = at<ZUDragNode>(wnd, 1)) {
         area->setFrameType(ZUDragNode::EnumFrameTypeRound);
         area->setFrameVisibled(true);
     }
@@ -90,12 +90,12 @@ void PlatformPrepaid::initPlatformPrepaid() {
     setLabel(page, 4, moneyTypeName);
     setLabel(page, 5, L("strny004") + moneyTypeName + L("strny005"));
     setLabel(page, 19, exchangeLine());
-    if (auto box = ZUTypeCast::castNodeToTextbox(page->getChildByTag(7))) {
+    if (auto box = at<ZUTextBox>(page, 7)) {
         box->setParserDelegate(TextParser::getSingleton());
         box->setText("*2" + L("strny007") + moneyTypeName + L("strny008") + moneyTypeName + L("strny009"));
     }
     const ZUPay* pay = ZUPay::getSingleton();
-    if (auto options = ZUTypeCast::castNodeToRadioGroup(page->getChildByTag(6)); options && moneyAmount >= 0 && moneyAmount < 10) {
+    if (auto options = at<ZURadioGroup>(page, 6); options && moneyAmount >= 0 && moneyAmount < 10) {
         options->luaSetSelectorOnItemSelected([](int, int index) {
             if (auto* m = module()) m->OnClickMoney(index);
         });
@@ -113,13 +113,13 @@ void PlatformPrepaid::initPlatformPrepaid() {
         }
     }
     for (int tag = 10; tag <= 18; ++tag)
-        if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag))) {
-            if (tag < 10 + moneyAmount) button->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::OnClickBtnMoney>());
+        if (auto button = at<ZUButton>(page, tag)) {
+            if (tag < 10 + moneyAmount) button->luaSetSelectorOnClicked(on<&PlatformPrepaid::OnClickBtnMoney>());
             else button->setIsVisible(false);
         }
-    auto confirm = ZUTypeCast::castNodeToButton(page->getChildByTag(9));
-    if (confirm) confirm->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::onClickPlatformAlipay>());
-    if (auto channel = ZUTypeCast::castNodeToButton(page->getChildByTag(8))) {
+    auto confirm = at<ZUButton>(page, 9);
+    if (confirm) confirm->luaSetSelectorOnClicked(on<&PlatformPrepaid::onClickPlatformAlipay>());
+    if (auto channel = at<ZUButton>(page, 8)) {
         const bool own = pay && pay->BePlatformRecharge();
         if (CLIENT_VERSION() < kNewTextsVersion) {
             if (own && has(appName, "_91")) {
@@ -137,7 +137,7 @@ void PlatformPrepaid::initPlatformPrepaid() {
                 confirm->setPosition((page->getContentSize().width - confirm->getContentSize().width) / 2,
                                      confirm->getPosition().y);
         }
-        channel->luaSetSelectorOnClicked(onPress<&PlatformPrepaid::OnClickCarkRechargeable>());
+        channel->luaSetSelectorOnClicked(on<&PlatformPrepaid::OnClickCarkRechargeable>());
     }
     area->addChild(page, 0, 100);
 }

@@ -91,8 +91,7 @@ void ItunesPayWindow::showItunesWindow() {
         if (hgPayWindow* own = hgPayWindow::getSingleton()) own->showItunesWindow();
         return;
     }
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&ItunesPayWindow::releaseControl>(initControl())) return;
+    if (!m_screen.open<&ItunesPayWindow::initControl, &ItunesPayWindow::releaseControl>()) return;
     ControlOperating();
 }
 
@@ -195,7 +194,7 @@ NodePtr ItunesPayWindow::getTemplateNode(int i) {
         buy->setBackgroundImage(picture);
         buy->setAnchorPoint(ANCHOR_CENTER);
         buy->setPosition(frame->getPosition());
-        buy->luaSetSelectorOnClicked(onPress<&ItunesPayWindow::onClickPay>());
+        buy->luaSetSelectorOnClicked(on<&ItunesPayWindow::onClickPay>());
         card->addChild(buy, 2, i);
         if (bonus) {
             auto line = addLabel(*card, *bonus, 12, 8, kCardHeight - 165, color_green, 14);
@@ -207,7 +206,7 @@ NodePtr ItunesPayWindow::getTemplateNode(int i) {
                 box->setContentSize({SX(40), SY(40)});
                 box->setScale(0.7);
                 box->setPosition(SX(8), SY(60));
-                box->luaSetSelectorOnClicked(onPress<&ItunesPayWindow::onClickBox>());
+                box->luaSetSelectorOnClicked(on<&ItunesPayWindow::onClickBox>());
                 card->addChild(box, 2, 15);
                 box->setTag(i);
                 auto boxLabel = ZUTextBox::boxWithWidthHeight(SX(60), SY(40));
@@ -228,7 +227,7 @@ NodePtr ItunesPayWindow::getTemplateNode(int i) {
     caption += priceText(price) + (pay ? pay->getMoneyUnitName() : std::string{});
     priceButton->setTitle(caption);
     priceButton->setTitleFontSize(F(11));
-    priceButton->luaSetSelectorOnClicked(onPress<&ItunesPayWindow::onClickPay>());
+    priceButton->luaSetSelectorOnClicked(on<&ItunesPayWindow::onClickPay>());
     card->addChild(priceButton, 2, 17);
     priceButton->setTag(i);
     return card;

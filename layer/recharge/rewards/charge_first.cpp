@@ -61,9 +61,8 @@ std::shared_ptr<ZUButton> newCaptionButton(int tag, const char* caption, double 
 
 void ChargeFirstModule::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            ::processChargeMsg();
-        }, _MSG_GIFTINFO);
+        // The face's, which the host may also call by name.
+        centre->luaRegistCommand([] { ::processChargeMsg(); }, _MSG_GIFTINFO);
     if (Host* host = Host::current()) {
         host->registerEntry("ChargeFirst.showWnd", [] { ChargeFirst::showWnd(); });
         host->registerEntry("showVIPrechargeableWnd", [] { showVIPrechargeableWnd(); });
@@ -123,11 +122,11 @@ void ChargeFirstModule::showWnd() {
     for (size_t i = 0; i < kSlots; ++i) m_ptnAwards[i] = m_screen.at<ZUButton>(kAwardSlots[i]);
     if (!stChargeDetail) Request(_MSG_GIFTINFO, GIFTINFO_FIRST_RECHARE_DETAIL).send(false);
     else ChargeAwardShow();
-    m_screen.bindPress<&ChargeFirstModule::onClickeCharge>(kRecharge);
-    m_screen.bindPress<&ChargeFirstModule::onClickGetCharge>(kClaim);
+    m_screen.bind<&ChargeFirstModule::onClickeCharge>(kRecharge);
+    m_screen.bind<&ChargeFirstModule::onClickGetCharge>(kClaim);
     if (auto close = m_screen.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&ChargeFirstModule::onClickClose>());
+        close->luaSetSelectorOnClicked(on<&ChargeFirstModule::onClickClose>());
         close->setTouchRectScale(4);
     }
     if (auto description = m_screen.at<ZUTextBox>(kDescription)) description->setText(L("str0408"));
@@ -157,7 +156,7 @@ void ChargeFirstModule::recvState(ZUDataTransStream& s) {
         claim->setButtonType(kGreyLook);
     } else if (nData == 1) {
         claim->setIsTouchEnabled(true);
-        claim->luaSetSelectorOnClicked(onPress<&ChargeFirstModule::onClickGetCharge>());
+        claim->luaSetSelectorOnClicked(on<&ChargeFirstModule::onClickGetCharge>());
         claim->setButtonType(kActiveLook);
     } else {
         claim->setIsTouchEnabled(false);
@@ -187,7 +186,7 @@ void ChargeFirstModule::ChargeAwardShow() {
             m_slotAward[m] = award;
             slot->setTag(tag);
             slot->setTitleImage(icon);
-            slot->luaSetSelectorOnClicked(onPress<&ChargeFirstModule::onClickShowItem>());
+            slot->luaSetSelectorOnClicked(on<&ChargeFirstModule::onClickShowItem>());
             const ZUSize size = slot->getContentSize();
             if (award.usAwardType == 0) {
                 int animTag = 9999;

@@ -46,10 +46,10 @@ public:
         if (!m_screen.open<&DayChargeFirstModule::releaseControl>(initControl(threshold, itemType), Screen::How::Frameless)) return;
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
-            close->luaSetSelectorOnClicked(onPress<&DayChargeFirstModule::onClickClose>());
+            close->luaSetSelectorOnClicked(on<&DayChargeFirstModule::onClickClose>());
             close->setTouchRectScale(4);
         }
-        m_screen.bindPress<&DayChargeFirstModule::onClickeCharge>(kRecharge);
+        m_screen.bind<&DayChargeFirstModule::onClickeCharge>(kRecharge);
         if (auto text = m_screen.at<ZUTextBox>(kDescription)) text->setText(L("strdov00047"));
     }
     std::shared_ptr<ZUWindow> initControl(int64_t threshold, uint32_t itemType) {
@@ -89,7 +89,7 @@ public:
         award->setPosition(SX(120), SY(95));
         if (const std::string icon = RES("item/2005001.jpg"); !icon.empty()) {
             award->setTitleImage(icon);
-            award->luaSetSelectorOnClicked(onPress<&DayChargeFirstModule::onClickShowItem>());
+            award->luaSetSelectorOnClicked(on<&DayChargeFirstModule::onClickShowItem>());
         }
         panel->addChild(award, 1, 10014);
         auto text = ZUTextBox::boxWithWidthHeight(SX(110), SY(60));

@@ -127,12 +127,10 @@ void RechargeActivit::recvDataInfoEnd(ZUDataTransStream& s) {
 
 void RechargeActivit::Window() {
     offset = 0;
-    if (m_screen.blocked()) {
-        if (!m_screen.isOpen()) m_stale = true;
+    if (!m_screen.open<&RechargeActivit::initControl, &RechargeActivit::releaseControl>(Screen::How::Frameless)) {
+        if (m_screen.blocked() && !m_screen.isOpen()) m_stale = true;
         return;
     }
-    m_screen.open<&RechargeActivit::releaseControl>(initControl(), Screen::How::Frameless);
-    if (!m_screen.isOpen()) return;
     bindTierWindow<&RechargeActivit::onClose, &RechargeActivit::onArrow, &RechargeActivit::onRecharge, &RechargeActivit::onPage>(
         m_screen);
 }

@@ -79,17 +79,19 @@ void RechargeTiers::Window() {
             first = i;
             break;
         }
-    if (m_screen.blocked()) {
-        if (!m_screen.isOpen()) m_stale = true;
+    if (!m_screen.open<&RechargeTiers::initControlAt, &RechargeTiers::releaseControl>(Screen::How::Frameless, first)) {
+        if (m_screen.blocked() && !m_screen.isOpen()) m_stale = true;
         return;
     }
-    // A short list whose tiers are all claimed opens on its last tier.
-    offset = std::min(first, stRecharge.size() - 1);
-    m_screen.open<&RechargeTiers::releaseControl>(initControl(), Screen::How::Frameless);
-    if (!m_screen.isOpen()) return;
     bindTierWindow<&RechargeTiers::CloseWnd, &RechargeTiers::ViewRes, &RechargeTiers::Surerechange, &RechargeTiers::ChangeView>(
         m_screen);
-    m_screen.bindPress<&RechargeTiers::sendRecvRes>(kClaim);
+    m_screen.bind<&RechargeTiers::sendRecvRes>(kClaim);
+}
+
+std::shared_ptr<ZUWindow> RechargeTiers::initControlAt(size_t first) {
+    // A short list whose tiers are all claimed opens on its last tier.
+    offset = std::min(first, stRecharge.size() - 1);
+    return initControl();
 }
 
 std::shared_ptr<ZUWindow> RechargeTiers::initControl() {
@@ -108,8 +110,8 @@ std::shared_ptr<ZUWindow> RechargeTiers::initControl() {
         panel->addChild(total, 1, 10017);
     }
     addTierTargetGroup(*panel, "img/new00456.png");
-    if (NodePtr group = panel->getChildByTag(10009))
-        if (NodePtr caption = group->getChildByTag(10010)) caption->setPosition(SX(captionX(offset)), SY(12));
+    if (NodePtr group = at(panel, 10009))
+        if (NodePtr caption = at(group, 10010)) caption->setPosition(SX(captionX(offset)), SY(12));
     setTierTarget(*panel, stRecharge[offset].nRecharge);
     addTierText(*panel, tierText(offset));
     auto box = addTierPages(*panel, stRecharge.size(), offset);
@@ -218,8 +220,7 @@ void getRechargeTip(size_t z, size_t k) {
 }
 
 void CumulativeCharge::Window() {
-    if (m_screen.blocked()) return;
-    m_screen.open<&CumulativeCharge::releaseControl>(initControl(), Screen::How::Frameless);
+    m_screen.open<&CumulativeCharge::initControl, &CumulativeCharge::releaseControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
@@ -229,7 +230,7 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
     wnd->setContentSize({SX(480), SY(320)});
     auto outside = ZUButton::button();
     outside->setContentSize({SX(480), SY(320)});
-    outside->luaSetSelectorOnClicked(onPress<&CumulativeCharge::onClickCloseCumulativeWnd>());
+    outside->luaSetSelectorOnClicked(on<&CumulativeCharge::onClickCloseCumulativeWnd>());
     wnd->addChild(outside, 0, 7);
     auto picture = NewImageNode("1.7/img/new00953.pn");
     if (!picture) return wnd;
@@ -243,7 +244,7 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
         if (!pressed.empty()) award->setSelectedImage(pressed);
         award->setPosition(SX(60 + (tag - 2) * 60), SY(90));
         getRechargePath(kCumulativeTier, static_cast<size_t>(tag - 1), *award);
-        award->luaSetSelectorOnClicked(onPress<&CumulativeCharge::onClickChargeTipButton>());
+        award->luaSetSelectorOnClicked(on<&CumulativeCharge::onClickChargeTipButton>());
         picture->addChild(award, 1, tag);
     }
     const std::string normal = RES("img/new00154.pn"), selected = RES("img/new00155.pn");
@@ -255,8 +256,8 @@ std::shared_ptr<ZUWindow> CumulativeCharge::initControl() {
         button->setTitle(L(caption));
         button->setTitleFontSize(F(15));
         button->setPosition(SX(x), SY(30));
-        button->luaSetSelectorOnClicked(tag == 5 ? onPress<&CumulativeCharge::onClickChargeButton>()
-                                                 : onPress<&CumulativeCharge::onClickCloseCumulativeWnd>());
+        button->luaSetSelectorOnClicked(tag == 5 ? ClickHandler(on<&CumulativeCharge::onClickChargeButton>())
+                                                 : on<&CumulativeCharge::onClickCloseCumulativeWnd>());
         picture->addChild(button, 1, tag);
     }
     wnd->addChild(picture, 1, 1);

@@ -22,6 +22,8 @@ public:
     void recvDataInfo(ZUDataTransStream& s);
     void recvDataInfoEnd(ZUDataTransStream& s);
     void Window();
+    // The window on the first tier not yet claimed (the index of the list).
+    std::shared_ptr<ZUWindow> initControlAt(size_t first);
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     void wndCloss();

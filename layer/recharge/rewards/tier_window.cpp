@@ -57,7 +57,7 @@ std::shared_ptr<ZUWindow> newTierWindow() {
     return wnd;
 }
 
-NodePtr tierPanel(const std::shared_ptr<ZUWindow>& wnd) { return wnd ? wnd->getChildByTag(kPanelTag) : nullptr; }
+NodePtr tierPanel(const std::shared_ptr<ZUWindow>& wnd) { return wnd ? at(wnd, kPanelTag) : nullptr; }
 
 std::string tierPicturePath(size_t index) { return RES("img/new00" + std::to_string(463 + index) + ".jp"); }
 
@@ -73,7 +73,7 @@ void addTierPicture(ZUNode& panel, size_t index) {
 void setTierPicture(ZUNode& panel, size_t index) {
     const std::string path = tierPicturePath(index);
     if (path.empty()) return;
-    if (auto image = ZUTypeCast::as<ZUImage>(panel.getChildByTag(10007))) image->setImage(path);
+    if (auto image = at<ZUImage>(&panel, 10007)) image->setImage(path);
     else addTierPicture(panel, index);
 }
 
@@ -88,9 +88,9 @@ void addTierTargetGroup(ZUNode& panel, const std::string& caption) {
 }
 
 void setTierTarget(ZUNode& panel, int64_t target) {
-    NodePtr group = panel.getChildByTag(kTargetGroupTag);
+    NodePtr group = at(&panel, kTargetGroupTag);
     if (!group) return;
-    if (NodePtr old = group->getChildByTag(kTargetTag)) old->removeFromParentAndCleanup();
+    if (NodePtr old = find(group, kTargetTag)) old->removeFromParentAndCleanup();
     if (NodePtr digits = getImageNumber(static_cast<double>(target), "img/img7099.png", SX(15.9), SY(20))) {
         digits->setAnchorPoint(ANCHOR_CENTER);
         digits->setPosition(SX(120), SY(12));
@@ -108,7 +108,7 @@ void addTierText(ZUNode& panel, const std::string& text) {
 }
 
 void setTierText(ZUNode& panel, const std::string& text) {
-    if (auto box = ZUTypeCast::as<ZUTextBox>(panel.getChildByTag(kTextTag))) box->setText(text);
+    if (auto box = at<ZUTextBox>(&panel, kTextTag)) box->setText(text);
 }
 
 std::shared_ptr<ZUPageScrollBox> addTierPages(ZUNode& panel, size_t tiers, size_t shown) {
@@ -147,7 +147,7 @@ void scrollTierPages(ZUPageScrollBox& box, size_t index) {
 
 std::shared_ptr<ZUButton> tierSlot(ZUPageScrollBox& box, size_t index, int slot) {
     NodePtr page = box.getPage(static_cast<int>(index));
-    return page ? ZUTypeCast::castNodeToButton(page->getChildByTag(slot)) : nullptr;
+    return page ? at<ZUButton>(page, slot) : nullptr;
 }
 
 void fillTierSlot(ZUButton& slot, const std::string& icon, const std::string& count) {

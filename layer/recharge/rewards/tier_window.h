@@ -80,7 +80,7 @@ void fillTierPages(ZUPageScrollBox& box, const Tiers& tiers, Icon icon, Count co
             if (known == icons.end()) known = icons.emplace(key, icon(awards[k])).first;
             const std::string& path = known->second;
             if (!slot || (awards[k].usAwardType == 0 && path.empty())) continue;
-            slot->luaSetSelectorOnClicked(onPress<OnPress>());
+            slot->luaSetSelectorOnClicked(on<OnPress>());
             const bool item = awards[k].usAwardType == 0;
             auto text = counts.find({item, awards[k].nNum});
             if (text == counts.end())
@@ -94,12 +94,12 @@ void fillTierPages(ZUPageScrollBox& box, const Tiers& tiers, Icon icon, Count co
 // window to the module's handlers.
 template <auto OnClose, auto OnArrow, auto OnRecharge, auto OnPage>
 void bindTierWindow(const Screen& screen) {
-    screen.bindPress<OnClose>(kTierClose);
-    screen.bindPress<OnArrow>(kTierPrevious);
-    screen.bindPress<OnArrow>(kTierNext);
-    screen.bindPress<OnRecharge>(kTierRecharge);
+    screen.bind<OnClose>(kTierClose);
+    screen.bind<OnArrow>(kTierPrevious);
+    screen.bind<OnArrow>(kTierNext);
+    screen.bind<OnRecharge>(kTierRecharge);
     if (auto box = screen.at<ZUPageScrollBox>(kTierPages)) {
-        box->luaSetSelectorOnScrollToPrevious(onCall<OnPage>());
-        box->luaSetSelectorOnScrollToNext(onCall<OnPage>());
+        box->luaSetSelectorOnScrollToPrevious(on<OnPage>());
+        box->luaSetSelectorOnScrollToNext(on<OnPage>());
     }
 }

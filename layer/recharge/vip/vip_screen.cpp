@@ -52,7 +52,6 @@ constexpr double kSlotSize = 40;
 constexpr double kDigitWidth = 15.9, kDigitHeight = 20;
 constexpr const char* kDigits = "img/img7099.png";
 
-VIPBase* module() { return layerModule<VIPBase>(); }
 int heroVipLevel() {
     const Hero* hero = Hero::getSingleton();
     return hero ? hero->getVipLevel() : 0;
@@ -111,12 +110,9 @@ LAYER_MODULE(VIPBase);
 
 void VIPBase::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvVipBaseData();
-        }, LuaData_USERINFO_VIP_INFO);
-    if (Host* host = Host::current()) host->registerEntry("VIPBase.releaseControl", [] {
-            if (auto* m = module()) m->releaseControl();
-        });
+        data->luaSetSelectorOnRecvData(on<&VIPBase::recvVipBaseData>(), LuaData_USERINFO_VIP_INFO);
+    if (Host* host = Host::current())
+        host->registerEntry("VIPBase.releaseControl", std::function<void()>(on<&VIPBase::releaseControl>()));
 }
 
 std::optional<int> VIPBase::currentPage() const {
@@ -143,15 +139,15 @@ void VIPBase::recvVipBaseData() {
     auto receive = m_screen.at<ZUButton>(kReceive);
     auto box = m_screen.at<ZUPageScrollBox>(kPageBox);
     if (receive && box) {
-        receive->luaSetSelectorOnClicked(onPress<&VIPBase::onClickedReceive>());
+        receive->luaSetSelectorOnClicked(on<&VIPBase::onClickedReceive>());
         box->setPageSize(box->getContentSize());
-        box->luaSetSelectorOnScrollToPrevious(onCall<&VIPBase::onPage>());
-        box->luaSetSelectorOnScrollToNext(onCall<&VIPBase::onPage>());
+        box->luaSetSelectorOnScrollToPrevious(on<&VIPBase::onPage>());
+        box->luaSetSelectorOnScrollToNext(on<&VIPBase::onPage>());
         auto next = m_screen.find<ZUButton>(kNext);
         auto previous = m_screen.find<ZUButton>(kPrevious);
         if (next && previous) {
-            next->luaSetSelectorOnClicked(onPress<&VIPBase::onVipPageScroll>());
-            previous->luaSetSelectorOnClicked(onPress<&VIPBase::onVipPageScroll>());
+            next->luaSetSelectorOnClicked(on<&VIPBase::onVipPageScroll>());
+            previous->luaSetSelectorOnClicked(on<&VIPBase::onVipPageScroll>());
         }
     }
     if (box) {
@@ -185,10 +181,10 @@ void VIPBase::recvVipBaseData() {
     if (auto close = m_screen.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(2.5);
-        close->luaSetSelectorOnClicked(onPress<&VIPBase::onClickeClose>());
+        close->luaSetSelectorOnClicked(on<&VIPBase::onClickeClose>());
     }
     if (auto badge = m_screen.find<ZUImage>(kBadge)) badge->setImage(RES(badgeImage(heroVipLevel())));
-    m_screen.bindPress<&VIPBase::onPrepaid>(kRecharge);
+    m_screen.bind<&VIPBase::onPrepaid>(kRecharge);
     if (auto title = m_screen.at<ZULabel>(kTitle)) title->setString(L("str0504"));
     if (auto level = m_screen.at<ZULabel>(kLevelLabel)) {
         level->setString("vip" + std::to_string(usVipLevel));
@@ -317,7 +313,7 @@ void VIPBase::setVIPGiftBag(int level) {
         const TableParser* tables = TableParser::getSingleton();
         const VipGiftBag& bag = vipGiftBag(page);
         for (int slot = 2; slot <= 13; ++slot) {
-            const NodePtr holder = gifts->getChildByTag(slot);
+            const NodePtr holder = at(gifts, slot);
             if (!holder) continue;
             holder->removeAllChildrenWithCleanup();
             const VipGiftEntry& entry = bag[static_cast<size_t>(slot - 2)];
@@ -340,7 +336,7 @@ void VIPBase::setVIPGiftBag(int level) {
             button->setContentSize(size);
             button->setAnchorPoint(ANCHOR_CENTER);
             button->setPosition(size.width / 2, size.height / 2);
-            button->luaSetSelectorOnClicked(onPress<&VIPBase::onClickedGift>());
+            button->luaSetSelectorOnClicked(on<&VIPBase::onClickedGift>());
             holder->addChild(button, 0, slot);
             auto count = newLabel(recharge_itoa(entry.count), 10);
             count->setAnchorPoint(ANCHOR_RIGHT_BOTTOM);
