@@ -67,7 +67,7 @@ NodePtr VanFood::CreatePhotoBtn(size_t index) {
         button->setSelectedImage(pressed);
     }
     if (auto photo = NewImageNode(professionPhoto(e.ucClan).photo)) button->addChild(photo, 1);
-    button->luaSetSelectorOnClicked(onPress<&VanFood::onBtnEnemy>());
+    button->luaSetSelectorOnClicked(on<&VanFood::onBtnEnemy>());
     auto map = m_main.find<ZUNode>(kConvoyMap);
     const bool onMap = map && map->getChildByTag(tag);
     std::string state;
@@ -75,7 +75,7 @@ NodePtr VanFood::CreatePhotoBtn(size_t index) {
         auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
         cd->setPosition(0, -SY(12));
         cd->setBackgroundColor({0, 0, 0, 160});
-        cd->luasetSelectorOnClose(onCall<&VanFood::EnemyTimeEnd>());
+        cd->luasetSelectorOnClose(on<&VanFood::EnemyTimeEnd>());
         button->addChild(cd, 2, 1);
         cd->setTime(e.nEnemyTime);
         state = L("str20170");
@@ -160,7 +160,7 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
         b->setContentSize({SX(80), SY(26)});
         b->setAnchorPoint({0.5, 0.5});
         b->setPosition(SX(150), SY(20));
-        b->luaSetSelectorOnClicked(onPress<&VanFood::EnemyBtnClick>());
+        b->luaSetSelectorOnClicked(on<&VanFood::EnemyBtnClick>());
         wnd->addChild(b, 2, tagOf(enemy->idPlayer));
     } else {
         const EscortGrade* g = escortGrade(own->usEscortType);
@@ -225,7 +225,7 @@ void VanFood::OpenMailTip() {
     button->setAnchorPoint({0.5, 0.5});
     button->setPosition(WIN_SIZE().width / 2, WIN_SIZE().height / 4);
     button->setTag(kMailTipTag);
-    button->luaSetSelectorOnClicked(onPress<&VanFood::onMailTipClick>());
+    button->luaSetSelectorOnClicked(on<&VanFood::onMailTipClick>());
     const Hero* hero = Hero::getSingleton();
     ui->addChild(button, hero && hero->getBatter() ? -1 : 0, kMailTipTag);
 }
@@ -234,7 +234,7 @@ void VanFood::onMailTipClick(int) {
     GuidePoint_LuaAddCount(kEscortGuideType, 0);
     if (ZUBaseScene* scene = ZUBaseScene::getRunningScene())
         if (ZUNode* ui = scene->getUINode()) ui->removeChildByTag(kMailTipTag);
-    luashowConfirmationWindowPoint(L("str20151"), std::nullopt, L("str20152"), WIN_NULL, onPress<&VanFood::onOpenWnd>(),
+    luashowConfirmationWindowPoint(L("str20151"), std::nullopt, L("str20152"), WIN_NULL, on<&VanFood::onOpenWnd>(),
                                    [](int b) { ShowFastLittleVip5TipCancel(b); }, 1);
 }
 

@@ -63,7 +63,7 @@ std::shared_ptr<ZUButton> panelButton(const std::string& title, int tag) {
     b->setContentSize({SX(80), SY(28)});
     b->setAnchorPoint({0.5, 0.5});
     b->setTag(tag);
-    b->luaSetSelectorOnClicked(onPress<&VanFood::GradeOnBtnClick>());
+    b->luaSetSelectorOnClicked(on<&VanFood::GradeOnBtnClick>());
     return b;
 }
 
@@ -98,14 +98,14 @@ std::shared_ptr<ZUWindow> VanFood::CreateEscortWnd() {
         b->setAnchorPoint({0.5, 0});
         b->setPosition(SX(46), SY(30));
         b->setTitleImage(RES(escortGrade(k)->plainImage));
-        b->luaSetSelectorOnClicked(onPress<&VanFood::onBtnFood>());
+        b->luaSetSelectorOnClicked(on<&VanFood::onBtnFood>());
         cell->addChild(b, 1, k);
     }
     auto best = newButton();
     best->setTitleImage(RES("escort/new00843.pn"));
     best->setContentSize({SX(70), SY(60)});
     best->setPosition(SX(92 * 4 + 11), SY(50));
-    best->luaSetSelectorOnClicked(onPress<&VanFood::GradeOnBtnClick>());
+    best->luaSetSelectorOnClicked(on<&VanFood::GradeOnBtnClick>());
     upper->addChild(best, 2, kBestTag);
     addLabel(*upper, L("str20126"), 11, SX(230), SY(8), color_green, 30)->setAnchorPoint({0.5, 0.5});
 
@@ -218,7 +218,7 @@ void VanFood::SetBottomContent(int index) {
         if (icon) {
             icon->setBackgroundImage(RES(item->icon ? "item/" + std::to_string(item->icon) + ".jp" : std::string("img/ItemTemp.pn")));
             icon->setTag(51);
-            icon->luaSetSelectorOnClicked(onPress<&VanFood::onItemTip>());
+            icon->luaSetSelectorOnClicked(on<&VanFood::onItemTip>());
         }
         itemName->setString(item->name);
     } else {
@@ -291,7 +291,7 @@ void VanFood::GradeOnBtnClick(int tag) {
             goRecharge();
             return;
         }
-        luashowConfirmationWindow(L("str20142"), WIN_YES_NO, onPress<&VanFood::returnRefreshEscort>());
+        luashowConfirmationWindow(L("str20142"), WIN_YES_NO, on<&VanFood::returnRefreshEscort>());
         m_nReturnType = 2;
     } else if (tag == kStartTag) {
         if (!offered(m_nSelFoodIndex)) {
@@ -344,7 +344,7 @@ void VanFood::onBtnFood(int tag) {
 void VanFood::startSpinTimer() {
     stopSpinTimer();
     if (Host* host = Host::current())
-        m_idTimer = host->scheduler().scheduleScriptFunc(onCall<&VanFood::SelectFoodType>(), m_fSpeed.value_or(kFirstInterval));
+        m_idTimer = host->scheduler().scheduleScriptFunc(on<&VanFood::SelectFoodType>(), m_fSpeed.value_or(kFirstInterval));
 }
 
 void VanFood::stopSpinTimer() {

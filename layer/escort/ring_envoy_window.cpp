@@ -148,12 +148,12 @@ bool RingEscort::createChoiceWnd(const stChoiceConvoy& choice) {
         if (auto p = ZUTypeCast::as<ZUDragNode>(wnd->getChildByTag(panel))) p->setFrameType(ZUDragNode::EnumFrameTypeRound);
     if (!m_choiceWnd.open<&RingEscort::convoyWndClose>(wnd)) return false;
     m_choiceWnd.bindEvent<&RingEscort::ctrlEvent5701>();
-    m_choiceWnd.bindPress<&RingEscort::sendStartRingMsg>(kStartButton);
-    m_choiceWnd.bindPress<&RingEscort::onClickChooseFrend>(kFriendButton);
-    m_choiceWnd.bindPress<&RingEscort::onClickInvite>(kInviteButton);
-    m_choiceWnd.bindPress<&RingEscort::sendInspireMsg>(kEncourageButton);
-    m_choiceWnd.bindPress<&RingEscort::sendRefreshEnvoyMsg>(kRefreshButton);
-    m_choiceWnd.bindPress<&RingEscort::sendCalloutHobbitMsg>(kHobbitButton);
+    m_choiceWnd.bind<&RingEscort::sendStartRingMsg>(kStartButton);
+    m_choiceWnd.bind<&RingEscort::onClickChooseFrend>(kFriendButton);
+    m_choiceWnd.bind<&RingEscort::onClickInvite>(kInviteButton);
+    m_choiceWnd.bind<&RingEscort::sendInspireMsg>(kEncourageButton);
+    m_choiceWnd.bind<&RingEscort::sendRefreshEnvoyMsg>(kRefreshButton);
+    m_choiceWnd.bind<&RingEscort::sendCalloutHobbitMsg>(kHobbitButton);
     if (auto b = m_choiceWnd.find(kEncourageButton)) b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA19));
     if (auto b = m_choiceWnd.find(kHobbitButton)) b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA18));
     m_inviteWaiting = false;
@@ -205,7 +205,7 @@ void RingEscort::showFrendList() {
         if (f.idUser > static_cast<uint32_t>(INT_MAX)) continue;
         const int tag = static_cast<int>(f.idUser);
         auto row = newListRow(190, 30, tag);
-        row->addChild(newTouchArea(190, 30, tag, onPress<&RingEscort::onSelectItem>()), 0, tag);
+        row->addChild(newTouchArea(190, 30, tag, on<&RingEscort::onSelectItem>()), 0, tag);
         auto label = newLabel(formatTextKey("str5046", f.szName, f.byRemainTimes), 12);
         label->setPosition(SX(10), SY(8));
         row->addChild(label, 1, 2);
@@ -272,7 +272,7 @@ void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
         // One count-down: a new accepted state starts it again from the new time.
         cancelHelpCountDown();
         if (Host* host = Host::current())
-            m_entryId = host->scheduler().scheduleScriptFunc(onCall<&RingEscort::countFrendTime>(), 1.0);
+            m_entryId = host->scheduler().scheduleScriptFunc(on<&RingEscort::countFrendTime>(), 1.0);
     } else {
         status->setIsVisible(false);
         time->setIsVisible(false);

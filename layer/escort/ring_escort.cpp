@@ -258,13 +258,13 @@ bool RingEscort::createMainWnd() {
     wnd->addChild(road, 0, kRoadTag);
     if (!openConvoyWnd.open<&RingEscort::ringWndClose>(wnd, Screen::How::Frameless)) return false;
     openConvoyWnd.bindEvent<&RingEscort::ctrlEvent5702>();
-    openConvoyWnd.bindPress<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
-    openConvoyWnd.bindPress<&RingEscort::sendCalloutGandalf>(kGandalfButton);
-    openConvoyWnd.bindPress<&RingEscort::fitLevel>(kLevelFilterButton);
-    openConvoyWnd.bindPress<&RingEscort::showOrHideTrash>(kTrashFilterButton);
-    openConvoyWnd.bindPress<&RingEscort::closeWnd>(kCloseButton);
-    openConvoyWnd.bindPress<&RingEscort::onClickSpeenUp>(kCoolDownSpeedUp);
-    openConvoyWnd.bindPress<&RingEscort::onClickSpeenUp>(kOwnSpeedUp);
+    openConvoyWnd.bind<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
+    openConvoyWnd.bind<&RingEscort::sendCalloutGandalf>(kGandalfButton);
+    openConvoyWnd.bind<&RingEscort::fitLevel>(kLevelFilterButton);
+    openConvoyWnd.bind<&RingEscort::showOrHideTrash>(kTrashFilterButton);
+    openConvoyWnd.bind<&RingEscort::closeWnd>(kCloseButton);
+    openConvoyWnd.bind<&RingEscort::onClickSpeenUp>(kCoolDownSpeedUp);
+    openConvoyWnd.bind<&RingEscort::onClickSpeenUp>(kOwnSpeedUp);
     const bool speedUps = luaIsUnlock(UNLOCK_TYPE_EXTRA17);
     for (const TagPath& p : {kCoolDownSpeedUp, kOwnSpeedUp})
         if (auto b = openConvoyWnd.find(p)) b->setIsVisible(speedUps);
@@ -277,7 +277,7 @@ bool RingEscort::createMainWnd() {
     setCountLabels();
     if (o.dwCallTime != 0) showGanDaoFu();
     if (Host* host = Host::current())
-        uScheduleScriptEntryID = host->scheduler().scheduleScriptFunc(onCall<&RingEscort::onTimer>(), 1.0);
+        uScheduleScriptEntryID = host->scheduler().scheduleScriptFunc(on<&RingEscort::onTimer>(), 1.0);
     return true;
 }
 
@@ -373,7 +373,7 @@ void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& r
     button->setBackgroundImage(image);
     button->setContentSize({kConvoyWidth, kConvoyHeight});
     button->setTag(*tag);
-    button->luaSetSelectorOnClicked(onPress<&RingEscort::onClickPlayer>());
+    button->luaSetSelectorOnClicked(on<&RingEscort::onClickPlayer>());
     auto convoy = ActionNode::newActionNode();
     convoy->setContentSize(button->getContentSize());
     convoy->addChild(button, 0, *tag);
@@ -455,7 +455,7 @@ void RingEscort::onClickPlayer(int tag) {
     }
     std::string items;
     for (const RingCandidate& c : m_countList) items += c.szUserName + " " + std::to_string(c.usLev) + L("str5016") + "_";
-    menuList(L("str5082"), 1, items, onPress<&RingEscort::selectPlayer>());
+    menuList(L("str5082"), 1, items, on<&RingEscort::selectPlayer>());
 }
 
 void RingEscort::selectPlayer(int index) {
@@ -477,7 +477,7 @@ void RingEscort::showLanJieTip(uint32_t id) {
     text += "*3" + L("str5043") + ": " + std::to_string(c.usReputation) + L("str0193") + " " + std::to_string(c.nMoney) +
             L("str0139") + "_";
     text += "*9" + L("str5044") + "_";
-    luaShowTip(text, L("str5045") + "_" + L("str0237"), 2, onPress<&RingEscort::onClickLanJie>());
+    luaShowTip(text, L("str5045") + "_" + L("str0237"), 2, on<&RingEscort::onClickLanJie>());
 }
 
 void RingEscort::onClickLanJie(int button) {

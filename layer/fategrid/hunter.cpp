@@ -186,9 +186,9 @@ void Hunter::Hunter_showHunterWnd() {
     m_curPlayIndex = 0;
     wnd->setFrameVisibled(false);
     creatHunterBag();
-    m_screen.bindPress<&Hunter::onHuntEatFastBtnClick>(kEatFast);
-    m_screen.bindPress<&Hunter::onHuntGetBtnClick>(kGet);
-    m_screen.bindPress<&Hunter::onHuntSplitBtnClick>(kSplit);
+    m_screen.bind<&Hunter::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bind<&Hunter::onHuntGetBtnClick>(kGet);
+    m_screen.bind<&Hunter::onHuntSplitBtnClick>(kSplit);
     unlockHunterByLevel();
     Hunter_clearGodHunterEquip();
     refreshHunterWnd();
@@ -196,8 +196,8 @@ void Hunter::Hunter_showHunterWnd() {
     auto up = m_screen.at<ZUButton>(kUpPlayer);
     auto down = m_screen.at<ZUButton>(kDownPlayer);
     if (up && down) {
-        up->luaSetSelectorOnClicked(onPress<&Hunter::onUpPlayerBtnClick>());
-        down->luaSetSelectorOnClicked(onPress<&Hunter::onDownPlayerBtnClick>());
+        up->luaSetSelectorOnClicked(on<&Hunter::onUpPlayerBtnClick>());
+        down->luaSetSelectorOnClicked(on<&Hunter::onDownPlayerBtnClick>());
     }
 }
 
@@ -206,9 +206,9 @@ void Hunter::Hunter_showHunterWnd1() {
     onHuntGetBtnClick();
 }
 
-void Hunter::creatHunterBag() { buildBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
+void Hunter::creatHunterBag() { buildBag(m_screen, kHunterBag, on<&Hunter::setSelectorOnDragEnd>()); }
 
-void Hunter::clearHunterBag() { clearBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
+void Hunter::clearHunterBag() { clearBag(m_screen, kHunterBag, on<&Hunter::setSelectorOnDragEnd>()); }
 
 void Hunter::refreshName() {
     if (auto label = m_screen.at<ZULabel>(kHunterName))
@@ -246,7 +246,7 @@ void Hunter::Hunter_clearGodHunterEquip() {
         const GodLock& lock = kGodLocks[k - 1];
         if (vip >= lock.vip || level >= lock.level) continue;
         auto button = newHunterLockButton(*slot, kHunterGodLockBase + k);
-        button->luaSetSelectorOnClicked(onPress<&Hunter::Hunter_onClickGodHunterEquip>());
+        button->luaSetSelectorOnClicked(on<&Hunter::Hunter_onClickGodHunterEquip>());
         slot->addChild(button, 0, kHunterGodLockBase + k);
     }
 }

@@ -240,15 +240,15 @@ void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
 void Hunter2::eventForButton() {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    m_screen.bindPress<&Hunter2::onFastHuntBtnClick>(kFast);
-    m_screen.bindPress<&Hunter2::onHuntEatFastBtnClick>(kEatFast);
-    m_screen.bindPress<&Hunter2::onReturnBtnClick>(kEmoney);
+    m_screen.bind<&Hunter2::onFastHuntBtnClick>(kFast);
+    m_screen.bind<&Hunter2::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bind<&Hunter2::onReturnBtnClick>(kEmoney);
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);
-    m_screen.bindPress<&Hunter2::onHunterShopBtnClick>(kShop);
-    m_screen.bindPress<&Hunter2::onHuntGetFastBtnClick>(kBack);
+    m_screen.bind<&Hunter2::onHunterShopBtnClick>(kShop);
+    m_screen.bind<&Hunter2::onHuntGetFastBtnClick>(kBack);
     const Hero* hero = Hero::getSingleton();
-    if (hero && hero->getHeroInfo()) m_screen.bindPress<&Hunter2::onHuntFastBtnClick>(kOneKey);
+    if (hero && hero->getHeroInfo()) m_screen.bind<&Hunter2::onHuntFastBtnClick>(kOneKey);
 }
 
 void Hunter2::releaseControl() {
@@ -275,7 +275,7 @@ void Hunter2::Hunter2_refreshHunterGetWnd(std::optional<uint32_t> mask) {
         auto button = m_screen.at<ZUButton>(master(k));
         if (!button) continue;
         if (const std::string p = RES(masterImage(k, false, true)); !p.empty()) button->setBackgroundImage(p);
-        button->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntNormalBtnClick>());
+        button->luaSetSelectorOnClicked(on<&Hunter2::onHuntNormalBtnClick>());
         button->setIsTouchEnabled(false);
     }
     for (int k = 1; k <= kHunterGetMasters; ++k) {
@@ -331,11 +331,11 @@ void Hunter2::drawCell(int cell, const BagItem& item) {
     drag->setContentSize(node->getContentSize());
     drag->setDragEnabled(true);
     drag->setFrameVisibled(false);
-    drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter2::setSelectorOnDragEnd>());
+    drag->luaSetSelectorOnDragEnd(on<&Hunter2::setSelectorOnDragEnd>());
     icon->setAnchorPoint(ANCHOR_CENTER);
     icon->setPosition(drag->getContentSize().width / 2, drag->getContentSize().height / 2);
     addHunterNameLabel(*icon, icon->getContentSize(), item);
-    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, onPress<&Hunter2::onImageBtnClick>());
+    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, on<&Hunter2::onImageBtnClick>());
     tip->setContentSize(icon->getContentSize());
     icon->addChild(tip, 1, cell + kHunterGetTipBase);
     drag->addChild(icon, 0, kHunterGetIconTag);
@@ -554,7 +554,7 @@ void Hunter2::Hunter2_addHunter(uint32_t id) {
     auto eatFast = m_screen.at<ZUButton>(kEatFast);
     auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (!oneKey || !eatFast || !emoney) return;
-    for (const auto& b : {oneKey, eatFast, emoney}) b->luaSetSelectorOnClicked(onPress<&Hunter2::Hunter2_oneKeyAwakenNow>());
+    for (const auto& b : {oneKey, eatFast, emoney}) b->luaSetSelectorOnClicked(on<&Hunter2::Hunter2_oneKeyAwakenNow>());
 }
 
 void Hunter2::Hunter2_countFrendTime() {
@@ -584,9 +584,9 @@ void Hunter2::Hunter2_countFrendTime() {
     auto eatFast = m_screen.at<ZUButton>(kEatFast);
     auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (oneKey && eatFast && emoney) {
-        oneKey->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntFastBtnClick>());
-        eatFast->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntEatFastBtnClick>());
-        emoney->luaSetSelectorOnClicked(onPress<&Hunter2::onReturnBtnClick>());
+        oneKey->luaSetSelectorOnClicked(on<&Hunter2::onHuntFastBtnClick>());
+        eatFast->luaSetSelectorOnClicked(on<&Hunter2::onHuntEatFastBtnClick>());
+        emoney->luaSetSelectorOnClicked(on<&Hunter2::onReturnBtnClick>());
     }
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);

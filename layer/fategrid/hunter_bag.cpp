@@ -126,7 +126,7 @@ void Hunter::unlockHunterByLevel() {
     for (int slot = getUnlockCount() + 1; slot <= kHunterLastSlot; ++slot) {
         NodePtr frame = getHunterImageNode(slot);
         if (auto lock = ZUTypeCast::castNodeToButton(frame ? frame->getChildByTag(slot) : nullptr))
-            lock->luaSetSelectorOnClicked(onPress<&Hunter::onLockBtnClick>());
+            lock->luaSetSelectorOnClicked(on<&Hunter::onLockBtnClick>());
     }
 }
 
@@ -164,7 +164,7 @@ void Hunter::refreshHunterWnd() {
             const ZUSize iconSize = icon->getContentSize();
             addHunterLevelLabel(*icon, iconSize, item->getData().dwData2);
             addHunterNameLabel(*icon, iconSize, *item);
-            addTouchOver(*icon, kHunterBagTipBase + i, 1, onPress<&Hunter::onImageBtnClick>());
+            addTouchOver(*icon, kHunterBagTipBase + i, 1, on<&Hunter::onImageBtnClick>());
             m_tipItemTable[i] = item->getID();
         } else if (position >= ITEMPOS_HUNT_BEGIN && position <= ITEMPOS_HUNT_END) {
             if (!wornBy(m_curPlayIndex, *item)) continue;
@@ -175,11 +175,11 @@ void Hunter::refreshHunterWnd() {
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setBackgroundImage(iconPath);
             button->setContentSize({SX(ITEMICON_SIZE), SY(ITEMICON_SIZE)});
-            button->luaSetSelectorOnClicked(onPress<&Hunter::onImageBtnClick2>());
+            button->luaSetSelectorOnClicked(on<&Hunter::onImageBtnClick2>());
             m_tipItemTable2[i] = item->getID();
             auto drag = ZUDragNode::node();
             drag->setDragEnabled(true);
-            drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter::setSelectorOnDragEnd>());
+            drag->luaSetSelectorOnDragEnd(on<&Hunter::setSelectorOnDragEnd>());
             drag->setContentSize(button->getContentSize());
             drag->setAnchorPoint(ANCHOR_CENTER);
             drag->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);

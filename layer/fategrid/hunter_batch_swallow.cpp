@@ -55,7 +55,7 @@ void Hunter6::initControl() {
     panel->setDragEnabled(false);
     panel->setContentSize(wnd->getContentSize());
     wnd->addChild(panel, 0, kHunterEatPanelTag);
-    auto close = newCloseButton(kHunterEatCloseTag, onPress<&Hunter6::onClickEatWndClose>());
+    auto close = newCloseButton(kHunterEatCloseTag, on<&Hunter6::onClickEatWndClose>());
     close->setContentSize({SX(30), SY(30)});
     close->setAnchorPoint(ANCHOR_RIGHT_TOP);
     close->setPosition(panel->getContentSize().width, panel->getContentSize().height);
@@ -79,7 +79,7 @@ void Hunter6::initControl() {
             cell->setBackgroundImage(empty);
             cell->setTitleImage(empty);
         }
-        cell->luaSetSelectorOnClicked(onPress<&Hunter6::onClickBagNode>());
+        cell->luaSetSelectorOnClicked(on<&Hunter6::onClickBagNode>());
         area->addChild(cell, 0, kHunterEatCellBase + k);
     }
     addLabel(*panel, L("str30163"), 12, 12, 20, color_orange);
@@ -90,7 +90,7 @@ void Hunter6::initControl() {
     eat->setTitle(L("str30161"));
     eat->setTitleColor(color_white);
     eat->setTitleFontSize(F(13));
-    eat->luaSetSelectorOnClicked(onPress<&Hunter6::onClickEatBtn>());
+    eat->luaSetSelectorOnClicked(on<&Hunter6::onClickEatBtn>());
     panel->addChild(eat, 1);
 
     m_screen.open<&Hunter6::releaseControl>(wnd, Screen::How::Frameless);

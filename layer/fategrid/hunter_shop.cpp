@@ -333,8 +333,8 @@ NodePtr buildPage(const NodePtr& page, ClickHandler up, ClickHandler down) {
 
 void Hunter1::addShopHunter() {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
-    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr, onPress<&Hunter1::onClickUpPageOne>(),
-                                       onPress<&Hunter1::onClickDownPageTwo>());
+    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr, on<&Hunter1::onClickUpPageOne>(),
+                                       on<&Hunter1::onClickDownPageTwo>());
     if (frame) addPageItemToShop(frame, 0);
 }
 
@@ -353,22 +353,22 @@ void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
     box->addTable(newGridTable());
     for (size_t n = 0; n < goods.size(); ++n) {
         const SpecialGoodsRecord& good = *goods[n];
-        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, onPress<&Hunter1::onBuyBtnClick>());
+        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, on<&Hunter1::onBuyBtnClick>());
         if (!layout) continue;
         setLabel(kCellPrice.findIn(layout), std::to_string(good.cost));
         enableCellButton(layout, static_cast<int>(good.itemtype_id));
         const ItemInfoRecord* info = tables->getItemInfoByKey(good.itemtype_id);
         if (!info || info->id == 0) continue;
         setCellName(layout, info->name, good.itemtype_id);
-        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), onPress<&Hunter1::onImageBtnClick>());
+        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), on<&Hunter1::onImageBtnClick>());
     }
     setPageLabel(frame, 1, box->getPageCount());
 }
 
 void Hunter1::addCanResolveHunter() {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
-    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr, onPress<&Hunter1::onClickUpPage>(),
-                                       onPress<&Hunter1::onClickDownPage>());
+    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr, on<&Hunter1::onClickUpPage>(),
+                                       on<&Hunter1::onClickDownPage>());
     if (!frame) return;
     setPageLabel(frame, 1, 1);
     Hunter1_refreshCanResolveHunterToShop();
@@ -382,9 +382,9 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
     auto box = newGridBox();
     panel->addChild(box, 0, kHunterShopBoxTag);
     if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag)))
-        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickUpPage>());
+        b->luaSetSelectorOnClicked(on<&Hunter1::onClickUpPage>());
     if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag)))
-        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickDownPage>());
+        b->luaSetSelectorOnClicked(on<&Hunter1::onClickDownPage>());
 
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const TableParser* tables = TableParser::getSingleton();
@@ -399,13 +399,13 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
         NodePtr cell = gridCell(*box, counter++);
         const ItemInfoRecord* info = tables ? tables->getItemInfoByKey(type) : nullptr;
         if (!info || info->id == 0) continue;  // the fate grid keeps its cell, which stays empty
-        NodePtr layout = addCellLayout(cell, true, onPress<&Hunter1::onDropBtnClick>());
+        NodePtr layout = addCellLayout(cell, true, on<&Hunter1::onDropBtnClick>());
         if (!layout) continue;
         setLabel(kCellPrice.findIn(layout), yield);
         enableCellButton(layout, kResolveBase + i);
         m_splitTableItem[i] = item->getID();
         setCellName(layout, item->getName(), type);
-        addCellIcon(layout, info->icon, kTipBase + i, onPress<&Hunter1::onImageBtnClickBagItem>());
+        addCellIcon(layout, info->icon, kTipBase + i, on<&Hunter1::onImageBtnClickBagItem>());
         m_tipTableItem[i] = item->getID();
     }
     if (counter == 0) {

@@ -62,25 +62,6 @@ int currencyBand(int count) { return count == 0 ? 0 : count <= 4 ? 1 : 2; }
 
 bool isServerItem(uint32_t type) { return type >= kServerItemFirst && type < kServerItemEnd; }
 
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
-
-bool isUp() {
-    ZUNode* root = uiRoot();
-    return root && root->childByTag(kPopupTag);
-}
-
-ZUNode* content() {
-    if (!isUp()) return nullptr;
-    return uiRoot()->childByTag(kPopupTag)->childByTag(kContentTag);
-}
-
-void close() {
-    if (ZUNode* root = uiRoot()) root->removeChildByTag(kPopupTag, true);
-}
-
 std::string amountText(uint32_t amount) {
     if (amount >= kInTenThousands) return std::to_string(amount / 10000) + L("str30225");
     return std::to_string(amount);
@@ -124,19 +105,15 @@ NodePtr initControl(const std::vector<FrameButton>& buttons) {
     return popup;
 }
 
-std::optional<stPriceInfo> readAward(ZUDataTransStream& s) {
+std::optional<stPriceInfo> readAward(ZUDataTransStream& s, const Overlay& popup) {
     std::optional<stPriceInfo> award = stPriceInfo::initWithStream(s);
-    if (!award || isUp()) return std::nullopt;
+    if (!award || popup.blocked()) return std::nullopt;
     return award;
 }
 
-ZUNode* openFrame(const std::vector<FrameButton>& buttons) {
-    ZUNode* root = uiRoot();
-    if (!root || root->childByTag(kPopupTag)) return nullptr;
-    NodePtr popup = initControl(buttons);
-    if (!popup) return nullptr;
-    root->addChild(popup, kTopZ, kPopupTag);
-    return content();
+ZUNode* openFrame(Overlay& popup, const std::vector<FrameButton>& buttons) {
+    if (!popup.open(initControl(buttons), kTopZ)) return nullptr;
+    return popup.at(TagPath{kContentTag}).get();
 }
 
 double getXPos(bool odd, int count, int index) {

@@ -52,9 +52,7 @@ std::shared_ptr<ZUWindow> GetPriceModule::initControl() {
         for (int page = 0; page < static_cast<int>(kPageTitles.size()); ++page)
             if (const std::string& image = RES(kPageTitles[static_cast<size_t>(page)]); !image.empty())
                 tabs->setTitleAtPage(page, image);
-        tabs->luaSetSelectorOnPageSelected([](int, int) {
-            if (auto* m = module()) m->multiAction();
-        });
+        tabs->luaSetSelectorOnPageSelected(on<&GetPriceModule::multiAction>());
     }
     for (int tag : {kTitleCountTag, kAchieveCountTag})
         if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setFont(DEFAULT_FONT_NAME(), F(12));
@@ -105,8 +103,8 @@ NodePtr GetPriceModule::createIosGifeNode(int kind) {
     if (auto image = addImageAt(content, panel->rewardImage, 0, {10, 10}, {40, 40})) image->setScale(0.6);
     addLabel(content, L(panel->rewardText), 10, 55, 30, color_white)->setAnchorPoint({0, 0.5});
     if (panel->furtherText) addLabel(content, L(panel->furtherText), 13, 55, 12, color_white)->setAnchorPoint({0, 0.5});
-    ClickHandler press = panel == &kMonthCard ? onPress<&GetPriceModule::onGiftOfCutWillClick>()
-                                              : onPress<&GetPriceModule::onGiftOfFriendGeneralizeClick>();
+    ClickHandler press = panel == &kMonthCard ? ClickHandler{on<&GetPriceModule::onGiftOfCutWillClick>()}
+                                              : on<&GetPriceModule::onGiftOfFriendGeneralizeClick>();
     addRowButton(*row, L(panel->button), kNormalLook, std::move(press));
     return row;
 }

@@ -107,11 +107,11 @@ void newsevenday::init() {
     if (!scene || scene->getTag() != kMapScene) return;
     const bool built = !m_screen.isOpen();
     if (built && !m_screen.open<&newsevenday::releaseControl>(initControl(), Screen::How::Frameless)) return;
-    m_screen.bindPress<&newsevenday::close_wnd>("4");
+    m_screen.bind<&newsevenday::close_wnd>("4");
     auto panel = m_screen.at<ZUDragNode>(kPanel);
     if (panel && built)  // a refill keeps the tabs it has
         for (int d = 1; d <= 7; ++d) {
-            auto tab = newTouchArea(46, 46, 5 * d, onPress<&newsevenday::get_info>());
+            auto tab = newTouchArea(46, 46, 5 * d, on<&newsevenday::get_info>());
             tab->setPosition(AUTO_POS(19 + 67.0 * (d - 1), 223));
             // The tabs share the tags 5 and 10 with a reward cell and the decoration: added last,
             // the cells and the decoration stay the first found.
@@ -193,7 +193,7 @@ void newsevenday::refreshsevenday(int tag) {
             claim->setBackgroundImage(picture);
             claim->setIsTouchEnabled(!done && open);
             if (!done && open) claim->luaSetSelectorOnClicked([](int) { newsevenday_onClickNoGetAward(); });
-            else claim->luaSetSelectorOnClicked(onPress<&newsevenday::kong>());
+            else claim->luaSetSelectorOnClicked(on<&newsevenday::kong>());
         }
     }
 

@@ -119,7 +119,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     if (auto image = getRealUIResourcePath("img/new00637.pn")) button->setTitleImage(image->getData());
     button->setAnchorPoint({1, 0});
     button->setPosition(SX(kPanelW - 10), SY(8));
-    button->luaSetSelectorOnClicked(onPress<&GuideTip::OnCheckBtn>());
+    button->luaSetSelectorOnClicked(on<&GuideTip::OnCheckBtn>());
     panel->addChild(button);
     GuidePoint_createRightGuideNode(button);
     return wnd;

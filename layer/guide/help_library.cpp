@@ -72,7 +72,7 @@ std::shared_ptr<ZUButton> topicButton(const HelpSystem::Title& title, int place,
     button->setTitle(title.titleName);
     button->setTitleColor(Button_Normal_Color);
     button->setContentSize({SX(width), SY(kRowH - 4)});
-    button->luaSetSelectorOnClicked(onPress<&HelpSystem::titleButtonAction>());
+    button->luaSetSelectorOnClicked(on<&HelpSystem::titleButtonAction>());
     return button;
 }
 
@@ -213,7 +213,7 @@ void HelpSystem::showDetailContent() {
         more->setTitleColor(Button_Normal_Color);
         more->setAnchorPoint({1, 0.5});
         more->setPosition(SX(w - 6), SY(h - 18));
-        more->luaSetSelectorOnClicked(onPress<&HelpSystem::showAllDetailAction>());
+        more->luaSetSelectorOnClicked(on<&HelpSystem::showAllDetailAction>());
         panel->addChild(more);
     }
     gw::addImage(*panel, "img/img0015.png", kHelpDividerTag, w / 2, h - 34);

@@ -217,7 +217,7 @@ void NewLevelGife_showVipShopGuidePoint() {
     buy->setTouchRectScale(1);  // its touch area is the whole screen
     buy->setAnchorPoint(ANCHOR_CENTER);
     buy->setPosition(mall->getContentSize().width / 2, mall->getContentSize().height / 2);
-    buy->luaSetSelectorOnClicked(onPress<&NewLevelGife::sendBuyTenGife>());
+    buy->luaSetSelectorOnClicked(on<&NewLevelGife::sendBuyTenGife>());
     mall->addChild(buy, Max_Int, kMallPurchaseButtonTag);  // above the mall's pages
 }
 

@@ -176,7 +176,7 @@ bool SocietyExpedition3::push(const std::shared_ptr<ZUWindow>& wnd) {
     if (!m_wnd.open(wnd, Screen::How::Frameless)) return false;
     if (auto close = m_wnd.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&SocietyExpedition3::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&SocietyExpedition3::onCloseBtnClick>());
     }
     return true;
 }
@@ -201,7 +201,7 @@ bool SocietyExpedition3::showItem(ZUButton& button, const ItemInfoRecord& item, 
     if (face.empty()) return false;
     button.setTitleImage(face);
     button.setTag(kTipBase + static_cast<int>(pos));
-    button.luaSetSelectorOnClicked(onPress<&SocietyExpedition3::onShowTipBtnClick>());
+    button.luaSetSelectorOnClicked(on<&SocietyExpedition3::onShowTipBtnClick>());
     return true;
 }
 

@@ -89,7 +89,7 @@ public:
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
         }
-        m_screen.bindPress<&armyGroupFight1::close>(kClose);
+        m_screen.bind<&armyGroupFight1::close>(kClose);
         if (auto wnd = m_screen.window()) {
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
@@ -168,7 +168,7 @@ public:
         for (const TagPath& p : {kLeftEmblem, kRightEmblem})
             if (auto e = m_screen.find(p)) e->setScale(0.9);
         if (auto title = m_screen.find<ZULabel>(kTitle)) title->setString(L(r.ucMySelf == 0 ? "str3205" : "str3221"));
-        m_screen.bindPress<&armyGroupFight1::close>(kBottomClose);
+        m_screen.bind<&armyGroupFight1::close>(kBottomClose);
         for (const TagPath& p : {kPairButton, kLeaveButton})
             if (auto b = m_screen.find(p)) b->setIsVisible(false);
         setHeader(r, 5, kLeftEmblem);

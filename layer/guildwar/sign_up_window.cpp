@@ -152,7 +152,7 @@ public:
     void wire() {
         bindPressAt(m_screen.window(), "4", [](int) { armyGroupFight2_showArmyGroupFight2Wnd(); });
         bindPressAt(m_screen.window(), "5", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(0); });
-        m_screen.bindPress<&armyGroupFightl::onBracket>(kBracket);
+        m_screen.bind<&armyGroupFightl::onBracket>(kBracket);
         bindPressAt(m_screen.window(), "2-8", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(1); });
         if (auto stand = m_screen.find(kStand)) stand->setScaleX(0.7);
         if (auto box = m_screen.at<ZUTextBox>(kRulesText)) box->setText(L("str3229"));

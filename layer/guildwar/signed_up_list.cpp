@@ -87,7 +87,7 @@ public:
         if (!list || list->itemCount() > 0) return;
         addRows(*list);
         setLabel(m_screen.find(kOwnLine), m_myTribeRand ? L("str3303") + std::to_string(*m_myTribeRand) : L("str3304"));
-        list->luaSetSelectorOnScrollToEnd(onPress<&armyGroupFight2::otherListScrollEnd>());
+        list->luaSetSelectorOnScrollToEnd(on<&armyGroupFight2::otherListScrollEnd>());
     }
 
     void otherListScrollEnd() {
@@ -122,7 +122,7 @@ public:
         if (index < 0 || static_cast<size_t>(index) >= m_applyArmyGroupList.size()) return;
         m_selectID = static_cast<size_t>(index);
         menuList(m_applyArmyGroupList[*m_selectID].szTribeName, 2, L("str0238") + "_" + L("str6096"),
-                 onPress<&armyGroupFight2::onClickMenuList>());
+                 on<&armyGroupFight2::onClickMenuList>());
     }
 
     void onClickMenuList(int entry) {

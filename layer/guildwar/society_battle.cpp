@@ -135,7 +135,7 @@ void TribeWarTrophie::recSocietyBattleSign() {
     button->setPosition(SX(240), SY(40));
     wnd->addChild(button, 1, kSignUpTag);
     if (!m_signUp.open(wnd)) return;
-    m_signUp.bindPress<&TribeWarTrophie::onClickSignUp>(kSignUp);
+    m_signUp.bind<&TribeWarTrophie::onClickSignUp>(kSignUp);
 }
 
 void TribeWarTrophie::onClickSignUp() { Request(_MSG_SYNWAR, ACTION_TRIBEWAR_SIGN_AFFIRM).u8(0).send(); }

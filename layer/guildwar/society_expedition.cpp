@@ -305,8 +305,8 @@ void SocietyExpedition::setAction(ZUButton& button, const stShowMSItem& r) const
     button.setTitle(call ? look().call : look().fight);
     button.setTitleFontSize(15);
     button.setTitleColor(color_orange);
-    button.luaSetSelectorOnClicked(call ? onPress<&SocietyExpedition::onClickCallBossBtn>()
-                                        : onPress<&SocietyExpedition::onClickChallengeBtn>());
+    button.luaSetSelectorOnClicked(call ? ClickHandler{on<&SocietyExpedition::onClickCallBossBtn>()}
+                                        : on<&SocietyExpedition::onClickChallengeBtn>());
 }
 
 NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) const {

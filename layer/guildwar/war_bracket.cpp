@@ -282,7 +282,7 @@ public:
             auto touch = ZUButton::button();
             touch->setContentSize(size);
             touch->setTag(static_cast<int>(g.idTribe));
-            touch->luaSetSelectorOnClicked(onPress<&armyGroupFight3::checkArmyDetails>());
+            touch->luaSetSelectorOnClicked(on<&armyGroupFight3::checkArmyDetails>());
             slot->addChild(touch, 2, static_cast<int>(g.idTribe));
         }
         const auto& path = kPaths[g.ucIndex - 1];
@@ -340,7 +340,7 @@ public:
                 if (enter) {
                     enter->setButtonType(ZUButton::EnumBtnType9Atlas);
                     enter->setTouchForce(false);
-                    enter->luaSetSelectorOnClicked(onPress<&armyGroupFight3::onEnterToFightBtnClick>());
+                    enter->luaSetSelectorOnClicked(on<&armyGroupFight3::onEnterToFightBtnClick>());
                 }
                 bottom->setString(L("str3240"));
                 top->setString(L("str" + std::to_string(3283 - static_cast<int64_t>(round))));
@@ -373,8 +373,8 @@ public:
         button->setPosition(label->getContentSize().width / 2, label->getContentSize().height / 2);
         if (box != kFinalBox) button->setTouchRectScale(1.5, 2);
         const int tag = buttonTagOf(box);
-        if (state == kBet) button->luaSetSelectorOnClicked(onPress<&armyGroupFight3::sentApplyForBet>());
-        else if (state == kReport) button->luaSetSelectorOnClicked(onPress<&armyGroupFight3::sentCheckFightDetails>());
+        if (state == kBet) button->luaSetSelectorOnClicked(on<&armyGroupFight3::sentApplyForBet>());
+        else if (state == kReport) button->luaSetSelectorOnClicked(on<&armyGroupFight3::sentCheckFightDetails>());
         label->addChild(button, 1, tag);
     }
 

@@ -133,7 +133,7 @@ public:
 
     // ---- the spin
     void startHunt();
-    void enable(bool on);
+    void enable(bool active);
     void clearHuntRlt();
     void showHuntRlt();
     void conspeed();

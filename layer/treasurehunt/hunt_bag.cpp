@@ -130,9 +130,9 @@ void TreasureHunt3Module::init() {
     if (auto slots = m_screen.at(kSlots))
         for (int n = 1; n <= BAG_SIZE; ++n)
             if (auto slot = ZUTypeCast::as<ZUButton>(slots->getChildByTag(n)))
-                slot->luaSetSelectorOnClicked(onPress<&TreasureHunt3Module::onClikcHuntBagNode>());
-    m_screen.bindPress<&TreasureHunt3Module::onClikcGetAllItem>(kTakeAll);
-    m_screen.bindPress<&TreasureHunt3Module::onClikcCleanUp>(kTidy);
+                slot->luaSetSelectorOnClicked(on<&TreasureHunt3Module::onClikcHuntBagNode>());
+    m_screen.bind<&TreasureHunt3Module::onClikcGetAllItem>(kTakeAll);
+    m_screen.bind<&TreasureHunt3Module::onClikcCleanUp>(kTidy);
     showBag();
     setBagItemNum();
 }
@@ -186,7 +186,7 @@ void TreasureHunt3Module::onClikcHuntBagNode(int slot) {
     if (!hit->itemtypeInfo) return;
     const ItemInfoRecord& type = *hit->itemtypeInfo;
     showTipEx(L("str30139"), goodsTipText(type), goodsTipTitle(hit->itemInfo.idType, type.name), type.icon,
-              hit->itemInfo.idType, onPress<&TreasureHunt3Module::onClickGetItemBtn>());
+              hit->itemInfo.idType, on<&TreasureHunt3Module::onClickGetItemBtn>());
 }
 
 void TreasureHunt3Module::onClickGetItemBtn(int) {

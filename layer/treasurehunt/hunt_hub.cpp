@@ -273,7 +273,7 @@ void TreasureHuntModule::onClikcMoreRewardBtn() {
         return true;
     };
     look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
-    look.onGood = onPress<&TreasureHuntModule::showTipMoreReward>();
+    look.onGood = on<&TreasureHuntModule::showTipMoreReward>();
     look.onClose = [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); };
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
     m_more.open(wnd, Screen::How::Frameless);

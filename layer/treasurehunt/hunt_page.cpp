@@ -151,7 +151,7 @@ NodePtr TreasureHunt1Module::initControl() {
     setTitleImageIfPresent(*gifts, "img/new00308.png");
     gifts->setContentSize(AUTO_SIZE(30, 30));
     gifts->setPosition(AUTO_POS(5, 195));
-    gifts->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::ShowBuldGiftBagWnd>());
+    gifts->luaSetSelectorOnClicked(on<&TreasureHunt1Module::ShowBuldGiftBagWnd>());
     left->addChild(gifts, 1, 27);
     root->addChild(left, 0, kLeftTag);
 
@@ -181,19 +181,19 @@ void TreasureHunt1Module::init(const NodePtr& root) {
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup(true);
         if (setTitleImageIfPresent(*slot, itemPicture(icon)))
-            slot->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::onClikcItemBtn>());
+            slot->luaSetSelectorOnClicked(on<&TreasureHunt1Module::onClikcItemBtn>());
         if (!m_huntWndInfo) continue;
         for (const stHuntPrize& p : m_huntWndInfo->prizes)
             if (p.nPosition == position) addLabel(*slot, std::to_string(p.nNum), 9, 30, 2);
     }
     for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag})
-        bindPressAt(root, std::to_string(tag), onPress<&TreasureHunt1Module::onClikcHuntBtn>());
-    bindPressAt(root, "80", onPress<&TreasureHunt1Module::onClikcHistoryBtn>());
+        bindPressAt(root, std::to_string(tag), on<&TreasureHunt1Module::onClikcHuntBtn>());
+    bindPressAt(root, "80", on<&TreasureHunt1Module::onClikcHistoryBtn>());
     bindPressAt(root, "3-26", [](int) {
         if (auto* hub = layerModule<TreasureHuntModule>()) hub->onClikcMoreRewardBtn();
     });
-    bindPressAt(root, "3-20", onPress<&TreasureHunt1Module::onClikcInfoBtn>());
-    bindPressAt(root, "55", onPress<&TreasureHunt1Module::onClikcHuntBag>());
+    bindPressAt(root, "3-20", on<&TreasureHunt1Module::onClikcInfoBtn>());
+    bindPressAt(root, "55", on<&TreasureHunt1Module::onClikcHuntBag>());
     setEmoney();
     setKey();
 }
@@ -226,11 +226,11 @@ void TreasureHunt1Module::updataButton(const NodePtr& root) {
                     face->setPosition(AUTO_POS(20, 20));
                     button->addChild(face);
                 }
-                button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::onClikcRoleBtn>());
+                button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::onClikcRoleBtn>());
             } else {
                 setTitleImageIfPresent(*button, itemPicture(item->icon));
-                if (i == 0) button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::showTipReward>());
-                else button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::showTipReward2>());
+                if (i == 0) button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::showTipReward>());
+                else button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::showTipReward2>());
             }
         }
         if (auto glow = hunt_parts::highlight()) button->addChild(glow);
@@ -379,14 +379,14 @@ void TreasureHunt1Module::onClikcHuntBtn(int tag) {
         }
         const int free = Clearance_re_mojintime();
         if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_XUNBAO) && free > 0) {
-            if (free == 3) luashowConfirmationWindow(L("str21207"), WIN_YES_NO, onPress<&TreasureHunt1Module::startHuntMoney>());
+            if (free == 3) luashowConfirmationWindow(L("str21207"), WIN_YES_NO, on<&TreasureHunt1Module::startHuntMoney>());
             else moneyHunt();
             return;
         }
         if (money >= kMoneyHuntPrice) {
             if (m_HuntCount3 == 0)
                 luashowConfirmationWindow(formatTextKey("str30180", kMoneyHuntPrice), WIN_YES_NO,
-                                          onPress<&TreasureHunt1Module::startHuntMoney>());
+                                          on<&TreasureHunt1Module::startHuntMoney>());
             else moneyHunt();
             return;
         }
@@ -396,9 +396,9 @@ void TreasureHunt1Module::onClikcHuntBtn(int tag) {
     uint32_t n = 0, made = 0;
     YesNoHandler yes;
     switch (tag) {
-        case kOneTag: n = 1, made = m_HuntCount0, yes = onPress<&TreasureHunt1Module::startHuntOne>(); break;
-        case kTenTag: n = 10, made = m_HuntCount1, yes = onPress<&TreasureHunt1Module::startHuntTen>(); break;
-        case kFiftyTag: n = 50, made = m_HuntCount2, yes = onPress<&TreasureHunt1Module::startHuntFifty>(); break;
+        case kOneTag: n = 1, made = m_HuntCount0, yes = on<&TreasureHunt1Module::startHuntOne>(); break;
+        case kTenTag: n = 10, made = m_HuntCount1, yes = on<&TreasureHunt1Module::startHuntTen>(); break;
+        case kFiftyTag: n = 50, made = m_HuntCount2, yes = on<&TreasureHunt1Module::startHuntFifty>(); break;
         default: return;
     }
     const uint64_t needGold = n == 1 ? kGoldPerKey : uint64_t{kGoldPerKey} * (n > keys ? n - keys : 0);
@@ -482,13 +482,13 @@ void TreasureHunt1Module::startHunt() {
     schedule(m_timeID, &TreasureHunt1Module::conspeed, 0.1, false);
 }
 
-void TreasureHunt1Module::enable(bool on) {
+void TreasureHunt1Module::enable(bool active) {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
     if (!hunt) return;
-    const ClickHandler press = on ? onPress<&TreasureHunt1Module::onClikcHuntBtn>() : onPress<&TreasureHunt1Module::onClikcNil>();
+    const ClickHandler press = active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBtn>()} : on<&TreasureHunt1Module::onClikcNil>();
     for (const char* path : {"1-15", "1-16", "1-17", "1-30"}) bindPressAt(hunt, path, press);
-    bindPressAt(hunt, "1-55", on ? onPress<&TreasureHunt1Module::onClikcHuntBag>() : onPress<&TreasureHunt1Module::onClikcNil>());
+    bindPressAt(hunt, "1-55", active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBag>()} : on<&TreasureHunt1Module::onClikcNil>());
 }
 
 void TreasureHunt1Module::setSlotFrame(int slot, bool lit) {

@@ -69,7 +69,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     const std::string closeNormal = RES("kernal/close-normal.pn"), closeSelected = RES("kernal/close-selected.pn");
     const bool closable = !closeNormal.empty() && !closeSelected.empty();
     if (closable) {
-        auto close = newCloseButton(kCloseTag, onPress<&GiveWingWindow::onCloseWnd>());
+        auto close = newCloseButton(kCloseTag, on<&GiveWingWindow::onCloseWnd>());
         close->setScale(0.7);
         close->setTouchRectScale(4);
         close->setAnchorPoint({1, 1});
@@ -131,7 +131,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
             if (const std::string icon = RES("item/" + std::to_string(gift->icon) + ".jp"); !icon.empty())
                 button->setTitleImage(icon);
         button->setPosition(SX(45), SY(100));
-        button->luaSetSelectorOnClicked(onPress<&GiveWingWindow::onWingClick>());
+        button->luaSetSelectorOnClicked(on<&GiveWingWindow::onWingClick>());
         right->addChild(button, 0, 3);
     }
     const bool vip = hero && hero->getVipLevel() > 0;
@@ -142,9 +142,9 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     claim->setTitleFontSize(F(12));
     claim->setPosition(SX(35), SY(10));
     if (vip)
-        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWing>());
+        claim->luaSetSelectorOnClicked(on<&GiveWingWindow::GetWing>());
     else
-        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWingfalse>());
+        claim->luaSetSelectorOnClicked(on<&GiveWingWindow::GetWingfalse>());
     right->addChild(claim, 0, kClaimTag);
     window->addChild(right, 0, 2);
     return window;

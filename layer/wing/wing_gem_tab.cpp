@@ -93,7 +93,7 @@ void sendPlug(uint32_t owner, uint32_t wing, int socket, bool quick) {
 }  // namespace
 
 NodePtr WingGems::initControl() {
-    NodePtr root = newRoleTabRoot(onPress<&WingGems::onPageDown>(), onPress<&WingGems::onPageUp>());
+    NodePtr root = newRoleTabRoot(on<&WingGems::onPageDown>(), on<&WingGems::onPageUp>());
 
     auto right = newPanel(9, 235, 270, 1);
     right->setPosition(SX(240), SY(10));
@@ -138,7 +138,7 @@ void WingGems::init(const NodePtr& root) {
     }
     for (int tag : nBtnIndex)
         if (auto button = ZUTypeCast::castNodeToButton(TagPath{9, tag}.findIn(root)))
-            button->luaSetSelectorOnClicked(onPress<&WingGems::onClickGemPlug>());
+            button->luaSetSelectorOnClicked(on<&WingGems::onClickGemPlug>());
 }
 
 uint32_t WingGems::getItemTypeAmount(uint32_t itemType) const {
@@ -184,7 +184,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         if (g > 0) {
             showGem(*current, g, level);
             m_GemTypeID[2 * i] = g;
-            current->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
+            current->luaSetSelectorOnClicked(on<&WingGems::onClickGem>());
         } else {
             current->removeAllChildrenWithCleanup();
             m_GemTypeID[2 * i] = 0;
@@ -197,7 +197,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         }
         m_GemTypeID[2 * i + 1] = nextGem;
         showGem(*next, nextGem, level + 1);
-        next->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
+        next->luaSetSelectorOnClicked(on<&WingGems::onClickGem>());
         if (inBag) {
             if (LookfaceParser* parser = LookfaceParser::getSingleton())
                 if (auto effect = parser->getAnimationByIndex(kNextGemEffect, kNextGemEffect, 1)) {

@@ -140,9 +140,9 @@ NodePtr Wings2::initControl() {
 
 void Wings2::init(const NodePtr& root) {
     if (auto once = ZUTypeCast::castNodeToButton(childAt(root, "2-7")))
-        once->luaSetSelectorOnClicked(onPress<&Wings2::onClickSynthetic>());
+        once->luaSetSelectorOnClicked(on<&Wings2::onClickSynthetic>());
     if (auto all = ZUTypeCast::castNodeToButton(childAt(root, "2-21")))
-        all->luaSetSelectorOnClicked(onPress<&Wings2::onClickMakeALL>());
+        all->luaSetSelectorOnClicked(on<&Wings2::onClickMakeALL>());
     if (NodePtr money = childAt(root, "2-11")) money->setScale(0.5);
     NodePtr panel = childAt(root, "9");
     auto grid = ZUTypeCast::castNodeToTableBox(childAt(root, "9-10"));
@@ -170,7 +170,7 @@ void Wings2::init(const NodePtr& root) {
         auto button = slotButton();
         button->setTag(index);
         m_itemType[index] = item->getIdType();
-        button->luaSetSelectorOnClicked(onPress<&Wings2::onClickItem>());
+        button->luaSetSelectorOnClicked(on<&Wings2::onClickItem>());
         const ItemInfoRecord* rec = itemRecord(item->getIdType());
         if (auto icon = NewImageNode(iconPath(rec ? rec->icon : item->getIconID()))) {
             icon->setAnchorPoint(ANCHOR_CENTER);
@@ -295,7 +295,7 @@ void Wings2::onClickMakeALL() {
     const ItemInfoRecord* next = itemRecord(*m_curItemType + 1);
     if (!feather || !next) return;
     luashowConfirmationWindow(formatTextKey("str30169", feather->name, next->name), WIN_YES_NO,
-                              onPress<&Wings2::onClickMakeAllSure>());
+                              on<&Wings2::onClickMakeAllSure>());
 }
 
 void Wings2::onClickMakeAllSure(int pressed) {

@@ -131,7 +131,7 @@ NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t w
         }
     }
     if (auto directions = ZUTypeCast::castNodeToButton(childAt(panel, "3-13")))
-        directions->luaSetSelectorOnClicked(onPress<&Wings3::showDirections>());
+        directions->luaSetSelectorOnClicked(on<&Wings3::showDirections>());
     return panel;
 }
 

@@ -377,7 +377,7 @@ void Wings::setRightData(int page) {
             if (Wings* m = module()) m->chooseOnclicked(b && b->isSelect());
         });
     else
-        box->luaSetSelectorOnButtonClicked(onPress<&Wings::chooseOnclickedTrue>());
+        box->luaSetSelectorOnButtonClicked(on<&Wings::chooseOnclickedTrue>());
     if (m_shuaxin_mark == 1) {
         const BagItem* placed = m_wings_hufu_idtoimage && bag ? bag->getItemByTypeID(*m_wings_hufu_idtoimage) : nullptr;
         if (placed) {
@@ -403,11 +403,11 @@ void Wings::setTalismanButton(ZUNode& slotImage, bool placed, int level) {
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(slotImage.getContentSize().width / 2, slotImage.getContentSize().height / 2);
     if (placed)
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsDelHufu>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsDelHufu>());
     else if (level > kTalismanLevel)
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAdd>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsHufuAdd>());
     else
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAddFalse>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsHufuAddFalse>());
     slotImage.addChild(button, 5, kTalismanButtonTag);
 }
 
