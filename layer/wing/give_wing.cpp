@@ -35,24 +35,15 @@ constexpr int kClaimTag = 101;
 
 GiveWingWindow* module() { return layerModule<GiveWingWindow>(); }
 
-NodePtr upWindow() {
-    ZUBaseScene* scene = getCurentScene();
-    ZUNode* root = scene ? scene->getUINode() : nullptr;
-    return root ? root->getChildByTag(kGiveWingTag) : nullptr;
-}
-
 }  // namespace
 
 void GiveWingWindow::load() { LAYER_NAME_IN(GIFTINFO_24HOURS_GIVE_WRING, _MSG_GIFTINFO); }
 
 NodePtr GiveWingWindow::OpenMainWnd() {
     GiveWing::SendCloseEffect();
-    if (NodePtr up = upWindow()) return up;
-    ZUBaseScene* scene = getCurentScene();
-    NodePtr window = CreateMainWnd();
-    if (!scene || !window) return window;
-    scene->getUINode()->addChild(window, 0, kGiveWingTag);
-    return window;
+    if (m_wnd.open<&GiveWingWindow::CreateMainWnd>()) return m_wnd.node();
+    // The window standing already (none without a UI root).
+    return find(runningUiRoot(), kGiveWingTag);
 }
 
 NodePtr GiveWingWindow::CreateMainWnd() {
@@ -151,18 +142,17 @@ NodePtr GiveWingWindow::CreateMainWnd() {
 }
 
 void GiveWingWindow::onCloseWnd() {
-    if (NodePtr up = upWindow()) up->removeFromParentAndCleanup(true);
+    m_wnd.close();
 }
 
 void GiveWingWindow::onWingClick() { showTip(HoursGiveWing); }
 
 void GiveWingWindow::GetWing() {
     GiveWing::SendLoadData();
-    if (NodePtr up = upWindow())
-        if (auto claim = buttonAt(up, "2-101")) {
-            claim->setIsTouchEnabled(false);
-            claim->setButtonType(kGreyLook);
-        }
+    if (auto claim = m_wnd.find<ZUButton>("2-101")) {
+        claim->setIsTouchEnabled(false);
+        claim->setButtonType(kGreyLook);
+    }
     m_nTimeLeft = 0;
     onCloseWnd();
 }

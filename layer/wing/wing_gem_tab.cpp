@@ -133,8 +133,8 @@ NodePtr WingGems::initControl() {
 
 void WingGems::init(const NodePtr& root) {
     if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
-        box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlide(); });
-        box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlide(); });
+        box->luaSetSelectorOnScrollToNext(on<&WingGems::onSlide>());
+        box->luaSetSelectorOnScrollToPrevious(on<&WingGems::onSlide>());
     }
     for (int tag : nBtnIndex)
         if (auto button = ZUTypeCast::castNodeToButton(TagPath{9, tag}.findIn(root)))

@@ -102,8 +102,8 @@ void Wings1::init(const NodePtr& root) {
     if (auto action = ZUTypeCast::castNodeToButton(childAt(root, "9-19")))
         action->luaSetSelectorOnClicked(on<&Wings1::onClickedBtn>());
     if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
-        box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlidePageNext(); });
-        box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlidePagePrevious(); });
+        box->luaSetSelectorOnScrollToNext(on<&Wings1::onSlidePageNext>());
+        box->luaSetSelectorOnScrollToPrevious(on<&Wings1::onSlidePagePrevious>());
     }
     for (const char* icon : {"9-5", "9-6"})
         if (NodePtr n = childAt(root, icon)) n->setScale(0.5);

@@ -165,11 +165,14 @@ NodePtr Wings::tabRoot(int tab) { return wing_parts::tabRoot(tab); }
 
 // ---- opening
 
-void Wings::showWnd() {
-    // A second opener call while the window is up would push a second window over the first.
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> Wings::buildWnd() {
     reqWingCost();
-    if (!m_screen.open<&Wings::releaseControl>(initControl(), Screen::How::Push)) return;
+    return initControl();
+}
+
+void Wings::showWnd() {
+    // A second opener call while the window is up asks nothing and pushes nothing.
+    if (!m_screen.open<&Wings::buildWnd, &Wings::releaseControl>(Screen::How::Push)) return;
     auto pages = pagesNode();
     Wings1* w1 = tabs();
     if (!pages || !w1) return;
