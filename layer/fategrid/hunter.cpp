@@ -131,9 +131,7 @@ void Hunter::load() {
     LAYER_NAME_IN(ACTION_HUNT_GOD_HUNT_ACTIVE, _MSG_HUNTER);
     LAYER_NAME_IN(ITEMACT_TMPBAG_PICKUP, _MSG_ITEM);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvHunterInfo();
-        }, _MSG_HUNTER, 0, nullptr);
+        centre->luaRegistCommand(on<&Hunter::recvHunterInfo>(), _MSG_HUNTER, 0, nullptr);
     if (Host* host = Host::current()) host->registerEntry("Hunter_refreshHunterWnd", [] { ::Hunter_refreshHunterWnd(); });
 }
 
@@ -265,9 +263,7 @@ void Hunter::Hunter_onClickGodHunterEquip(int tag) {
 void Hunter::onHuntEatFastBtnClick() {
     const Hero* hero = Hero::getSingleton();
     if (hero && hero->getFirstHuntEatfastFlag()) {
-        luashowConfirmationWindow(L("str8188"), WIN_YES_NO, [](int tag) {
-            if (auto* m = module()) m->onHuntEatFastBtnOk(tag);
-        });
+        luashowConfirmationWindow(L("str8188"), WIN_YES_NO, on<&Hunter::onHuntEatFastBtnOk>());
         return;
     }
     Hunter_sendHuntEatFast(0, 0);
@@ -447,13 +443,9 @@ void Hunter::showGodHunterTip(std::optional<uint32_t> idItem, uint32_t attribute
     const std::string title = "*5" + item->getName() + "Lv" + std::to_string(level);
     const std::optional<std::string> icon = hunterTipIcon(item->getIconID());
     if (openType == kOpenTypeTakeOff) {
-        luaShowTipHaveIcon(text, title, icon, L("str9165"), 1, [](int index) {
-            if (auto* m = module()) m->onDropBtnClick(index);
-        }, kTipIconScale);
+        luaShowTipHaveIcon(text, title, icon, L("str9165"), 1, on<&Hunter::onDropBtnClick>(), kTipIconScale);
     } else if (openType == kOpenTypeWearOrSwallow) {
-        luaShowTipHaveIcon(text, title, icon, L("str0118") + "_" + L("str30161"), 2, [](int index) {
-            if (auto* m = module()) m->onWearBtnClick(index);
-        }, kTipIconScale);
+        luaShowTipHaveIcon(text, title, icon, L("str0118") + "_" + L("str30161"), 2, on<&Hunter::onWearBtnClick>(), kTipIconScale);
     } else {
         luaShowTipHaveIcon(text, title, icon, std::nullopt, std::nullopt, {}, kTipIconScale);
     }

@@ -147,17 +147,11 @@ void Hunter2::load() {
         host->registerEntry("Hunter2_deleteItem", [] {
             if (auto* m = module()) m->Hunter2_deleteItem(recalledId());
         });
-        host->registerEntry("Hunter2_clearTmpHunterBag", [] {
-            if (auto* m = module()) m->Hunter2_clearTmpHunterBag();
-        });
-        host->registerEntry("Hunter2_setChangeItemId", [] {
-            if (auto* m = module()) m->Hunter2_setChangeItemId();
-        });
+        host->registerEntry("Hunter2_clearTmpHunterBag", std::function<void()>{on<&Hunter2::Hunter2_clearTmpHunterBag>()});
+        host->registerEntry("Hunter2_setChangeItemId", std::function<void()>{on<&Hunter2::Hunter2_setChangeItemId>()});
     }
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvAddHunterItemToBag();
-        }, LuaData_ITEMACT_TMPBAG_PICKUP);
+        data->luaSetSelectorOnRecvData(on<&Hunter2::recvAddHunterItemToBag>(), LuaData_ITEMACT_TMPBAG_PICKUP);
 }
 
 // ---- the window
@@ -398,9 +392,7 @@ void Hunter2::onFastHuntBtnClick() {
     }
     if (m_isFirstTimeClick) {
         // Asked once a run, and spent only when the question showed.
-        if (askYesNo(L("str30149"), [] {
-                if (auto* m = module()) m->sendFastHuntMsg();
-            }))
+        if (askYesNo(L("str30149"), on<&Hunter2::sendFastHuntMsg>()))
             m_isFirstTimeClick = false;
         return;
     }
@@ -450,9 +442,7 @@ void Hunter2::onReturnBtnClick() {
         else
             text = formatTextKey("str21006", kHunterEmoneyPrice);
         if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_HUNTHALF)) text += "_" + L("str20085");
-        luashowConfirmationWindow(text, WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onClickHunterEmoney(button);
-        });
+        luashowConfirmationWindow(text, WIN_YES_NO, on<&Hunter2::onClickHunterEmoney>());
         return;
     }
     if (Hunter* h = hunter()) h->Hunter_sendHuntNormal(0, kEmoneyPosition);
@@ -493,9 +483,7 @@ void Hunter2::onImageBtnClick(int tag) {
     const std::string caption = qualityOf(item->getIdType()) == 4 ? std::string() : L("str9164");
     m_curIdItem = item->getID();
     if (auto tip = showTipExe(*item, caption, 0))
-        tip->luaSetReturnSelector([](int button) {
-            if (auto* m = module()) m->onGetBtnClick(button);
-        });
+        tip->luaSetReturnSelector(on<&Hunter2::onGetBtnClick>());
 }
 
 void Hunter2::onGetBtnClick(int) {
@@ -544,9 +532,7 @@ void Hunter2::Hunter2_addHunter(uint32_t id) {
     if (m_newEntryId || m_tableAllItem.empty()) return;
     Host* host = Host::current();
     if (!host) return;
-    m_newEntryId = host->scheduler().scheduleScriptFunc([] {
-        if (auto* m = module()) m->Hunter2_countFrendTime();
-    }, kHunterArrivalSeconds);
+    m_newEntryId = host->scheduler().scheduleScriptFunc(on<&Hunter2::Hunter2_countFrendTime>(), kHunterArrivalSeconds);
     if (!m_oneKeyGetHunterFlg) return;
     m_oneKeyGetHunterFlg = false;
     if (!m_screen.isOpen()) return;
@@ -629,9 +615,7 @@ void Hunter2::Hunter2_deleteItemByTag1(int cell) {
     for (int c = kHunterGetFirstCell; c <= kHunterGetLastCell; ++c) {
         auto fly = std::dynamic_pointer_cast<ActionNode>(wnd->getChildByTag(c + kHunterGetFlyBase));
         if (!fly) continue;
-        fly->luaSetSelectorOnMoveEnd([] {
-            if (auto* m = module()) m->actionMoveEnd();
-        });
+        fly->luaSetSelectorOnMoveEnd(on<&Hunter2::actionMoveEnd>());
         fly->moveTo(centre, kHunterFlightSeconds);
     }
 }

@@ -22,8 +22,6 @@ LAYER_MODULE(Hunter6);
 
 namespace {
 
-Hunter6* module() { return layerModule<Hunter6>(); }
-
 constexpr const char* kEmptyImage = "img/new00002.png";
 constexpr const char* kSelectedImage = "img/new00003.png";
 constexpr int kColumns = 4;
@@ -182,9 +180,7 @@ void Hunter6::onClickEatBtn() {
     bool god = false;
     for (uint32_t id : m_EatBagChoice)
         if (const BagItem* item = held(id); item && isGodHunterOfWear(item->getIdType())) god = true;
-    luashowConfirmationWindow(formatTextKey(god ? "str3317" : "str30165", target->getName()), WIN_YES_NO, [](int button) {
-        if (auto* m = module()) m->onClickEatChoice(button);
-    });
+    luashowConfirmationWindow(formatTextKey(god ? "str3317" : "str30165", target->getName()), WIN_YES_NO, on<&Hunter6::onClickEatChoice>());
 }
 
 void Hunter6::onClickEatChoice(int button) {

@@ -90,12 +90,8 @@ void addArrow(ZUNode& parent, const char* image, int tag, double x) {
 std::shared_ptr<ZUTableBox> newGridBox() {
     auto box = ZUTableBox::boxWithWidthHeight(SX(420), SY(200));
     box->setPosition(SX(10), SY(5));
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->onScrollToPreviousPage();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->onScrollToNextPage();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&Hunter1::onScrollToPreviousPage>());
+    box->luaSetSelectorOnScrollToNext(on<&Hunter1::onScrollToNextPage>());
     return box;
 }
 
@@ -439,9 +435,7 @@ void Hunter1::onDropBtnClick(int tag) {
     const std::optional<uint32_t> pending = m_tmpHunterId;
     m_tmpHunterId = item->getID();
     const std::string name = item->getName() + L("str3247") + std::to_string(item->getData().dwData2);
-    if (!luashowConfirmationWindow(formatTextKey("str3246", name), WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onTwoClickDropBtn(button);
-        }))
+    if (!luashowConfirmationWindow(formatTextKey("str3246", name), WIN_YES_NO, on<&Hunter1::onTwoClickDropBtn>()))
         m_tmpHunterId = pending;  // another confirmation stands: its fate grid stays the one a yes resolves
 }
 

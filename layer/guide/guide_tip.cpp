@@ -107,9 +107,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     auto typewriter = VerbatimDisplay::newVerbatimDisplay(SX(230), SY(60), getDefaultFontName(), F(12));
     typewriter->setTag(kTypewriterTag);
     typewriter->setPosition(SX(8), SY(4));
-    typewriter->luaDialogueEnd([] {
-        if (auto* m = module()) m->setBtnTag();
-    });
+    typewriter->luaDialogueEnd(on<&GuideTip::setBtnTag>());
     typewriter->setVerbatimText(topic ? L(topic->text) : std::string(), true, kGuideTipLetterSeconds);
     back->addChild(typewriter);
 
@@ -148,9 +146,7 @@ void GuideTip::OnCheckBtn(int tag) {
     if (tag != kGuideTipDoneTag || m_timeID) return;
     Scheduler* s = scheduler();
     if (!s) return;
-    m_timeID = s->scheduleScriptFunc([] {
-        if (auto* m = module()) m->setBackColor();
-    }, kGuideTipFadeSeconds);
+    m_timeID = s->scheduleScriptFunc(on<&GuideTip::setBackColor>(), kGuideTipFadeSeconds);
     // Only the dimming is left.
     if (auto dim = m_screen.at(kDim)) dim->removeAllChildrenWithCleanup(true);
 }

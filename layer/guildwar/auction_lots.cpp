@@ -58,6 +58,8 @@ public:
 
     void recvUpdate(ZUDataTransStream& dt);
     void showBiddingWnd(int tag);
+    // The bidding box for lot r (its record g).
+    std::shared_ptr<ZUWindow> buildBox(const stBiddingInfo& g, size_t r);
     void onClickResetAndAdd(int tag);
     void onItem(int tag) { showItemOfRow(tag, 200); }
     void onBoxItem() {
@@ -99,7 +101,10 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
         showMessage(L("strdov00085"), 3);
         return;
     }
-    if (m_box.blocked()) return;
+    m_box.open<&SocietyExpedition5Module::buildBox>(Screen::How::Frameless, g, r);
+}
+
+std::shared_ptr<ZUWindow> SocietyExpedition5Module::buildBox(const stBiddingInfo& g, size_t r) {
     m_index = r;
     m_offer = g.dwLimitPrice;
     auto wnd = ZUWindow::window();
@@ -143,7 +148,7 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
         b->setPosition(SX(k == 0 ? 150 : 40 + 70 * (k - 1)), SY(k == 0 ? 25 : 75));
         wnd->addChild(b, 1, kConfirmTag + k);
     }
-    m_box.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void SocietyExpedition5Module::onClickResetAndAdd(int tag) {

@@ -27,8 +27,7 @@ public:
     void load() override {}
 
     void show(const stBetInfo& r) {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight4::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight4::initControl, &armyGroupFight4::releaseControl>()) return;
         if (auto backdrop = m_screen.find(kBackdrop)) backdrop->setBackgroundColor({0, 0, 0, 150});
         if (auto close = m_screen.find<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");

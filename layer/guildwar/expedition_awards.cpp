@@ -97,7 +97,9 @@ private:
     std::shared_ptr<ZUWindow> initControl3() const;
     std::shared_ptr<ZUWindow> initControl10() const;
     NodePtr initControl11() const;
-    bool push(const std::shared_ptr<ZUWindow>& wnd);
+    // Opens the window Build makes, with its close button bound.
+    template <auto Build>
+    bool push();
     void showSlots(const stShowMSItem* boss);
     void showAwardWnd(const stShowMSItem& boss);
     // The item's picture on the button, tagged for its tip: false when no picture resolves.
@@ -172,8 +174,9 @@ NodePtr SocietyExpedition3::initControl11() const {
     return row;
 }
 
-bool SocietyExpedition3::push(const std::shared_ptr<ZUWindow>& wnd) {
-    if (!m_wnd.open(wnd, Screen::How::Frameless)) return false;
+template <auto Build>
+bool SocietyExpedition3::push() {
+    if (!m_wnd.open<Build>(Screen::How::Frameless)) return false;
     if (auto close = m_wnd.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
         close->luaSetSelectorOnClicked(on<&SocietyExpedition3::onCloseBtnClick>());
@@ -182,8 +185,7 @@ bool SocietyExpedition3::push(const std::shared_ptr<ZUWindow>& wnd) {
 }
 
 void SocietyExpedition3::onClickExplainBtn() {
-    if (m_wnd.blocked()) return;
-    if (!push(initControl3())) return;
+    if (!push<&SocietyExpedition3::initControl3>()) return;
     if (NodePtr content = m_wnd.at(kContent)) content->setIsVisible(false);
     setLabel(m_wnd.at(kTitle), L("str0517"), color_yellow);
     if (auto box = m_wnd.at<ZUTextBox>(kExplain)) {
@@ -220,7 +222,7 @@ void SocietyExpedition3::onClickAwardBtn(int tag) {
 }
 
 void SocietyExpedition3::showSlots(const stShowMSItem* boss) {
-    if (!push(initControl3())) return;
+    if (!push<&SocietyExpedition3::initControl3>()) return;
     if (NodePtr explain = m_wnd.at(kExplain)) explain->setIsVisible(false);
     setLabel(m_wnd.at(kTitle), L("str3226"), color_yellow);
     if (boss)
@@ -239,7 +241,7 @@ void SocietyExpedition3::showSlots(const stShowMSItem* boss) {
 }
 
 void SocietyExpedition3::showAwardWnd(const stShowMSItem& boss) {
-    if (!push(initControl10())) return;
+    if (!push<&SocietyExpedition3::initControl10>()) return;
     setLabel(m_wnd.at(kTitle), L("str3226"), color_yellow);
     if (auto line = m_wnd.at<ZUTextBox>(kBossLine))
         line->setText(SocietyExpedition_setColour(boss.dwBossType % 10) + boss.szBossName +

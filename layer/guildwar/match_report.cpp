@@ -83,8 +83,7 @@ public:
             }
             return;
         }
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight1::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&armyGroupFight1::initControl, &armyGroupFight1::releaseControl>(Screen::How::Frameless)) return;
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);

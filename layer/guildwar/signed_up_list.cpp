@@ -34,14 +34,11 @@ class armyGroupFight2 : public Module {
 public:
     void load() override {
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = layerModule<armyGroupFight2>()) m->recArmyGroupFight2View();
-            }, LuaData_MSG_SOCIATY_SIGN_GAME_LIST);
+            data->luaSetSelectorOnRecvData(on<&armyGroupFight2::recArmyGroupFight2View>(), LuaData_MSG_SOCIATY_SIGN_GAME_LIST);
     }
 
     void show() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight2::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight2::initControl, &armyGroupFight2::releaseControl>()) return;
         if (auto wnd = m_screen.window(); wnd && !RES("tribe/new00824.png").empty())
             wnd->setTitleWithImage(RES("tribe/new00824.png"));
         if (auto list = m_screen.at<ZUListBox>(kList))

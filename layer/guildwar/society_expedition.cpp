@@ -207,9 +207,7 @@ std::shared_ptr<ZUWindow> SocietyExpedition::initControl() {
         if (const std::string& t = RES(kTitles[static_cast<size_t>(i)]); !t.empty()) tabs->setTitleAtPage(i, t);
     }
     tabs->selectPageWithIndex(0);
-    tabs->luaSetSelectorOnPageSelected([](int, int) {
-        if (auto* m = module()) m->multiTabAction();
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&SocietyExpedition::multiTabAction>());
     wnd->addChild(tabs, 0, kTabsTag);
     auto explain = ZUButton::button();
     if (const std::string& img = RES("img/new00875.pn"); !img.empty()) explain->setBackgroundImage(img);

@@ -186,9 +186,7 @@ void TribeWarTrophie::OnClickTrophie() {
     if (ids.size() < kAwards) {
         m_issueTable = ids;
         luashowConfirmationWindow(L("str6117") + std::to_string(kAwards - ids.size()) + L("str6118"), WIN_YES_NO,
-                                  [](int button) {
-                                      if (auto* t = layerModule<TribeWarTrophie>()) t->onClickedDelete(button);
-                                  });
+                                  on<&TribeWarTrophie::onClickedDelete>());
         return;
     }
     sendChoice(ids);

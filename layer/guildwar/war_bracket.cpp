@@ -130,9 +130,7 @@ class armyGroupFight3 : public Module {
 public:
     void load() override {
         if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-            centre->luaRegistCommand([] {
-                if (auto* m = layerModule<armyGroupFight3>()) m->recArmyGroupFightInfo();
-            }, _MSG_SYNWAR, 0, nullptr);
+            centre->luaRegistCommand(on<&armyGroupFight3::recArmyGroupFightInfo>(), _MSG_SYNWAR, 0, nullptr);
         if (Host* host = Host::current()) {
             host->registerEntry("armyGroupFight3_showArmyGroupFight3Wnd", [] { armyGroupFight3_showArmyGroupFight3Wnd(); });
             host->registerEntry("armyGroupFight3_sendLookReport", [] { armyGroupFight3_sendLookReport(); });
@@ -170,8 +168,7 @@ public:
     }
 
     void show() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight3::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight3::initControl, &armyGroupFight3::releaseControl>()) return;
         if (auto bg = m_screen.find(TagPath{kBackgroundTag})) {
             auto dark = ZUNode::node();
             dark->setContentSize(bg->getContentSize());

@@ -189,9 +189,7 @@ void TreasureHunt1Module::init(const NodePtr& root) {
     for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag})
         bindPressAt(root, std::to_string(tag), on<&TreasureHunt1Module::onClikcHuntBtn>());
     bindPressAt(root, "80", on<&TreasureHunt1Module::onClikcHistoryBtn>());
-    bindPressAt(root, "3-26", [](int) {
-        if (auto* hub = layerModule<TreasureHuntModule>()) hub->onClikcMoreRewardBtn();
-    });
+    bindPressAt(root, "3-26", on<&TreasureHuntModule::onClikcMoreRewardBtn>());
     bindPressAt(root, "3-20", on<&TreasureHunt1Module::onClikcInfoBtn>());
     bindPressAt(root, "55", on<&TreasureHunt1Module::onClikcHuntBag>());
     setEmoney();
