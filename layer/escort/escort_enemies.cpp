@@ -214,9 +214,7 @@ void VanFood::OpenMailTip() {
         }
         return;
     }
-    ZUBaseScene* scene = ZUBaseScene::getRunningScene();
-    ZUNode* ui = scene ? scene->getUINode() : nullptr;
-    if (!ui) return;
+    if (!runningUiRoot()) return;
     const std::string& image = RES("img/new00641.pn");
     if (image.empty()) return;
     auto button = newButton();
@@ -224,16 +222,14 @@ void VanFood::OpenMailTip() {
     button->setContentSize({SX(60), SY(60)});
     button->setAnchorPoint({0.5, 0.5});
     button->setPosition(WIN_SIZE().width / 2, WIN_SIZE().height / 4);
-    button->setTag(kMailTipTag);
     button->luaSetSelectorOnClicked(on<&VanFood::onMailTipClick>());
     const Hero* hero = Hero::getSingleton();
-    ui->addChild(button, hero && hero->getBatter() ? -1 : 0, kMailTipTag);
+    m_mailTip.open(button, hero && hero->getBatter() ? -1 : 0);
 }
 
 void VanFood::onMailTipClick(int) {
     GuidePoint_LuaAddCount(kEscortGuideType, 0);
-    if (ZUBaseScene* scene = ZUBaseScene::getRunningScene())
-        if (ZUNode* ui = scene->getUINode()) ui->removeChildByTag(kMailTipTag);
+    m_mailTip.close();
     luashowConfirmationWindowPoint(L("str20151"), std::nullopt, L("str20152"), WIN_NULL, on<&VanFood::onOpenWnd>(),
                                    [](int b) { ShowFastLittleVip5TipCancel(b); }, 1);
 }

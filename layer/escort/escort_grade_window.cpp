@@ -342,16 +342,10 @@ void VanFood::onBtnFood(int tag) {
 // ---- the spin of a free refresh
 
 void VanFood::startSpinTimer() {
-    stopSpinTimer();
-    if (Host* host = Host::current())
-        m_idTimer = host->scheduler().scheduleScriptFunc(on<&VanFood::SelectFoodType>(), m_fSpeed.value_or(kFirstInterval));
+    m_grade.every<&VanFood::SelectFoodType>(m_spinTimer, m_fSpeed.value_or(kFirstInterval));
 }
 
-void VanFood::stopSpinTimer() {
-    if (m_idTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_idTimer);
-    m_idTimer = 0;
-}
+void VanFood::stopSpinTimer() { m_spinTimer.cancel(); }
 
 void VanFood::SelectFoodType() {
     if (!m_grade.find<ZUNode>(kUpper)) return;
@@ -398,5 +392,4 @@ void VanFood::GradeOnCloseWnd() {
     m_nSelFoodIndex.reset();
     m_nCurTurn.reset();
     m_fSpeed.reset();
-    stopSpinTimer();
 }

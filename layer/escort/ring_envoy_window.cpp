@@ -137,16 +137,20 @@ void RingEscort::markGrade(uint32_t grade) {
     }
 }
 
-bool RingEscort::createChoiceWnd(const stChoiceConvoy& choice) {
-    if (m_choiceWnd.blocked()) return false;
+std::shared_ptr<ZUWindow> RingEscort::initChoiceWnd() {
     auto wnd = ZUFunction::getUiById(kRingEnvoyWndTag);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     wnd->setTag(kRingEnvoyWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!RES("img/titile39.png").empty()) wnd->setTitleWithImage("img/titile39.png");
     for (int panel = 1; panel <= 4; ++panel)
-        if (auto p = ZUTypeCast::as<ZUDragNode>(wnd->getChildByTag(panel))) p->setFrameType(ZUDragNode::EnumFrameTypeRound);
-    if (!m_choiceWnd.open<&RingEscort::convoyWndClose>(wnd)) return false;
+        if (auto p = find<ZUDragNode>(wnd, panel)) p->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    return wnd;
+}
+
+bool RingEscort::createChoiceWnd(const stChoiceConvoy& choice) {
+    if (!m_choiceWnd.open<&RingEscort::initChoiceWnd, &RingEscort::convoyWndClose>()) return false;
+    auto wnd = m_choiceWnd.window();
     m_choiceWnd.bindEvent<&RingEscort::ctrlEvent5701>();
     m_choiceWnd.bind<&RingEscort::sendStartRingMsg>(kStartButton);
     m_choiceWnd.bind<&RingEscort::onClickChooseFrend>(kFriendButton);
@@ -270,9 +274,7 @@ void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
         show(invite, false);
         m_inviteWaiting = false;
         // One count-down: a new accepted state starts it again from the new time.
-        cancelHelpCountDown();
-        if (Host* host = Host::current())
-            m_entryId = host->scheduler().scheduleScriptFunc(on<&RingEscort::countFrendTime>(), 1.0);
+        m_choiceWnd.every<&RingEscort::countFrendTime>(m_helpTimer, 1.0);
     } else {
         status->setIsVisible(false);
         time->setIsVisible(false);
@@ -283,15 +285,9 @@ void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
     }
 }
 
-void RingEscort::cancelHelpCountDown() {
-    if (m_entryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryId);
-    m_entryId = 0;
-}
-
 void RingEscort::countFrendTime() {
     if (m_frendHelpTime <= 0) {
-        cancelHelpCountDown();
+        m_helpTimer.cancel();
         return;
     }
     auto label = m_frendHelpTimeLabel.lock();
@@ -318,6 +314,5 @@ void RingEscort::convoyWndClose() {
     m_frendHelpTimeLabel.reset();
     m_frendHelpTime = 0;
     m_inviteWaiting = false;
-    cancelHelpCountDown();
     m_choiceWnd.forget();
 }

@@ -246,17 +246,21 @@ void RingEscort::openMainRingWnd(int flag) {
     createMainWnd();
 }
 
-bool RingEscort::createMainWnd() {
-    if (openConvoyWnd.blocked()) return false;
+std::shared_ptr<ZUWindow> RingEscort::initMainWnd() {
     auto wnd = ZUFunction::getUiById(kRingMainWndTag);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
     auto road = ZUNode::node();
     road->setContentSize(wnd->getContentSize());
     wnd->addChild(road, 0, kRoadTag);
-    if (!openConvoyWnd.open<&RingEscort::ringWndClose>(wnd, Screen::How::Frameless)) return false;
+    return wnd;
+}
+
+bool RingEscort::createMainWnd() {
+    if (!openConvoyWnd.open<&RingEscort::initMainWnd, &RingEscort::ringWndClose>(Screen::How::Frameless)) return false;
+    auto wnd = openConvoyWnd.window();
     openConvoyWnd.bindEvent<&RingEscort::ctrlEvent5702>();
     openConvoyWnd.bind<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
     openConvoyWnd.bind<&RingEscort::sendCalloutGandalf>(kGandalfButton);
@@ -276,8 +280,7 @@ bool RingEscort::createMainWnd() {
         b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA20) && o.dwCallTime == 0);
     setCountLabels();
     if (o.dwCallTime != 0) showGanDaoFu();
-    if (Host* host = Host::current())
-        uScheduleScriptEntryID = host->scheduler().scheduleScriptFunc(on<&RingEscort::onTimer>(), 1.0);
+    openConvoyWnd.every<&RingEscort::onTimer>(m_secondTimer, 1.0);
     return true;
 }
 
@@ -496,9 +499,6 @@ void RingEscort::ctrlEvent5702(int, int event) {
 }
 
 void RingEscort::ringWndClose() {
-    if (uScheduleScriptEntryID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(uScheduleScriptEntryID);
-    uScheduleScriptEntryID = 0;
     selfId.reset();
     m_lanJieId.reset();
     m_openConvoy = {};
