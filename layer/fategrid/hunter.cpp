@@ -178,9 +178,8 @@ std::shared_ptr<ZUWindow> Hunter::initControl() {
 }
 
 void Hunter::Hunter_showHunterWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open(wnd)) return;
+    if (!m_screen.open<&Hunter::initControl>()) return;
+    auto wnd = m_screen.window();
     m_curPlayIndex = 0;
     wnd->setFrameVisibled(false);
     creatHunterBag();

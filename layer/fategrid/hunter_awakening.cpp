@@ -132,9 +132,8 @@ void ShowFastLittleVip5TipOK(int button) {
 }
 
 void ShowFastLittleVip5TipCancel(int) {
-    ZUBaseScene* scene = getRunningScene();
-    NodePtr prompt = scene ? ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kPointSlotTag), scene->getUINode()) : nullptr;
-    if (prompt) prompt->removeFromParentAndCleanup();
+    // The point dialog's own buttons leave it standing: its handlers take it off.
+    if (NodePtr prompt = find(runningUiRoot(), kPointSlotTag)) prompt->removeFromParentAndCleanup();
 }
 
 // ---- loading
@@ -211,16 +210,8 @@ std::shared_ptr<ZUWindow> Hunter2::initControl(uint32_t) {
 }
 
 void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
-    if (m_screen.blocked()) return;
-    const Hunter* h = hunter();
-    auto wnd = initControl(h ? h->send_hunterflag() : 0);
-    if (NodePtr background = wnd->getChildByTag(kHunterGetBackgroundTag))
-        if (auto title = NewImageNode(kTitleImage)) {
-            title->setAnchorPoint(ANCHOR_LEFT_TOP);
-            title->setPosition(SX(10), background->getContentSize().height - SY(4));
-            background->addChild(title, 1, kWindowTitleTag);
-        }
-    if (!m_screen.open<&Hunter2::releaseControl>(wnd)) return;
+    if (!m_screen.open<&Hunter2::buildHunterGetWnd, &Hunter2::releaseControl>()) return;
+    auto wnd = m_screen.window();
     Hunter2_saveItem();
     Hunter2_refreshHunterGetWnd(mask);
     eventForButton();
@@ -229,6 +220,18 @@ void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
                        wnd->getChildByTag(kHunterGetEmoneyIconTag)};
     if (icons[0] && icons[1] && icons[2])
         for (const NodePtr& icon : icons) icon->setScale(0.5);
+}
+
+std::shared_ptr<ZUWindow> Hunter2::buildHunterGetWnd() {
+    const Hunter* h = hunter();
+    auto wnd = initControl(h ? h->send_hunterflag() : 0);
+    if (NodePtr background = wnd->getChildByTag(kHunterGetBackgroundTag))
+        if (auto title = NewImageNode(kTitleImage)) {
+            title->setAnchorPoint(ANCHOR_LEFT_TOP);
+            title->setPosition(SX(10), background->getContentSize().height - SY(4));
+            background->addChild(title, 1, kWindowTitleTag);
+        }
+    return wnd;
 }
 
 void Hunter2::eventForButton() {
@@ -255,9 +258,7 @@ void Hunter2::releaseControl() {
     m_effectAll.clear();
     m_removeTable.clear();
     m_tipTableItem.clear();
-    if (m_newEntryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_newEntryId);
-    m_newEntryId = 0;
+    m_arrivalTimer.cancel();
     m_oneKeyGetHunterFlg = false;
     m_actionMoveFlg = false;
     Hunter_refreshHunterWnd();
@@ -529,10 +530,9 @@ void Hunter2::setSelectorOnDragEnd(int tag, double x, double y) {
 
 void Hunter2::Hunter2_addHunter(uint32_t id) {
     if (id) m_tableAllItem.push_back(id);
-    if (m_newEntryId || m_tableAllItem.empty()) return;
-    Host* host = Host::current();
-    if (!host) return;
-    m_newEntryId = host->scheduler().scheduleScriptFunc(on<&Hunter2::Hunter2_countFrendTime>(), kHunterArrivalSeconds);
+    if (m_arrivalTimer.running() || m_tableAllItem.empty()) return;
+    if (!Host::current()) return;
+    m_arrivalTimer.start(on<&Hunter2::Hunter2_countFrendTime>(), kHunterArrivalSeconds);
     if (!m_oneKeyGetHunterFlg) return;
     m_oneKeyGetHunterFlg = false;
     if (!m_screen.isOpen()) return;
@@ -561,9 +561,8 @@ void Hunter2::Hunter2_countFrendTime() {
             Hunter2_refreshMoney();
         }
     }
-    if (!m_tableAllItem.empty() || !m_newEntryId) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_newEntryId);
-    m_newEntryId = 0;
+    if (!m_tableAllItem.empty() || !m_arrivalTimer.running()) return;
+    m_arrivalTimer.cancel();
     auto wnd = m_screen.window();
     if (!wnd) return;
     auto oneKey = m_screen.at<ZUButton>(kOneKey);

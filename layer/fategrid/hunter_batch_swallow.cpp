@@ -40,8 +40,9 @@ const BagItem* held(std::optional<uint32_t> id) {
 
 NodePtr Hunter6::cellArea() const { return m_screen.at(kArea); }
 
-void Hunter6::initControl() {
-    if (m_screen.blocked()) return;
+void Hunter6::initControl() { m_screen.open<&Hunter6::buildWnd, &Hunter6::releaseControl>(Screen::How::Frameless); }
+
+std::shared_ptr<ZUWindow> Hunter6::buildWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kHunterEatWndTag);
     wnd->setContentSize({SX(kWindowSize.width), SY(kWindowSize.height)});
@@ -90,8 +91,7 @@ void Hunter6::initControl() {
     eat->setTitleFontSize(F(13));
     eat->luaSetSelectorOnClicked(on<&Hunter6::onClickEatBtn>());
     panel->addChild(eat, 1);
-
-    m_screen.open<&Hunter6::releaseControl>(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void Hunter6::releaseControl() {

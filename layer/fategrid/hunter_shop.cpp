@@ -265,14 +265,12 @@ std::shared_ptr<ZUWindow> Hunter1::initControl() {
 }
 
 void Hunter1::Hunter1_showHunterShopWnd(bool isCanResolve) {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&Hunter1::releaseControl>(wnd)) return;
+    if (!m_screen.open<&Hunter1::initControl, &Hunter1::releaseControl>()) return;
     if (auto pages = m_screen.at<ZUMultiPage>(kPages))
         pages->luaSetSelectorOnPageSelected([](int, int index) {
             if (auto* m = module()) m->onClickedMultipage(index);
         });
-    if (NodePtr icon = wnd->getChildByTag(kHunterShopIconTag)) icon->setScale(0.5);  // none when its picture does not resolve
+    if (NodePtr icon = m_screen.find(TagPath{kHunterShopIconTag})) icon->setScale(0.5);  // none when its picture does not resolve
     if (isCanResolve) addCanResolveHunter();
     else addShopHunter();
     Hunter1_refreshMoney();
