@@ -3,7 +3,6 @@
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
-#include "host/sys/scheduler.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/item_tip.h"
@@ -274,8 +273,8 @@ void TreasureHunt1Module::setRechargeInfo(const MSG_Info1* list) {
 }
 
 void TreasureHunt1Module::releaseControl() {
-    cancel(m_timeID);
-    cancel(m_actID);
+    m_spinTimer.cancel();
+    m_effectTimer.cancel();
     releaseHistory();
     mTreasureItem.clear();
     m_Value = 1;
@@ -337,7 +336,7 @@ void TreasureHunt1Module::recvHuntRltInfo(ZUDataTransStream& s) {
     m_huntEnd = stop == 11 ? 10 : static_cast<int>(stop);
     m_isNeedStop = true;
     if (stop == 0) {
-        cancel(m_timeID);
+        m_spinTimer.cancel();
         clearHuntRlt();
         enable(true);
     }
@@ -456,20 +455,6 @@ void TreasureHunt1Module::onClikcHuntBag() {
 
 // ---- the spin
 
-void TreasureHunt1Module::schedule(int& id, void (TreasureHunt1Module::*fn)(), double seconds, bool once) {
-    cancel(id);
-    Host* host = Host::current();
-    if (!host) return;
-    id = host->scheduler().scheduleScriptFunc([fn] {
-        if (auto* m = page()) (m->*fn)();
-    }, seconds, false, once);
-}
-void TreasureHunt1Module::cancel(int& id) {
-    if (!id) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(id);
-    id = 0;
-}
-
 void TreasureHunt1Module::startHunt() {
     m_isNeedStop = false;
     m_rollCount = 0;
@@ -477,7 +462,7 @@ void TreasureHunt1Module::startHunt() {
     m_Value = 1;
     clearHuntRlt();
     enable(false);
-    schedule(m_timeID, &TreasureHunt1Module::conspeed, 0.1, false);
+    m_spinTimer.start(on<&TreasureHunt1Module::conspeed>(), 0.1, false);
 }
 
 void TreasureHunt1Module::enable(bool active) {
@@ -513,8 +498,8 @@ void TreasureHunt1Module::light() {
 }
 
 void TreasureHunt1Module::giveUp() {
-    cancel(m_timeID);
-    cancel(m_actID);
+    m_spinTimer.cancel();
+    m_effectTimer.cancel();
     clearHuntRlt();
     enable(true);
 }
@@ -531,7 +516,7 @@ bool TreasureHunt1Module::countStep() {
 void TreasureHunt1Module::conspeed() {
     if (!countStep()) return;
     if (m_rollCount > 10 && m_isNeedStop) {
-        schedule(m_timeID, &TreasureHunt1Module::readyToReduce, m_speed, false);
+        m_spinTimer.start(on<&TreasureHunt1Module::readyToReduce>(), m_speed, false);
         m_isNeedStop = false;
     }
 }
@@ -541,27 +526,27 @@ void TreasureHunt1Module::readyToReduce() {
     int slowingPoint = m_huntEnd - 4;
     if (slowingPoint < 1) slowingPoint += 10;
     light();
-    if (lit == slowingPoint) schedule(m_timeID, &TreasureHunt1Module::reducespeed, m_speed, true);
+    if (lit == slowingPoint) m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
 }
 
 void TreasureHunt1Module::reducespeed() {
     m_speed = std::min(m_speed + 0.2, 1.0);
-    cancel(m_timeID);
+    m_spinTimer.cancel();
     if (m_Value == m_huntEnd && m_speed > 0.4) {
         if (!countStep()) return;
-        if (m_realHuntEnd == 11) schedule(m_timeID, &TreasureHunt1Module::moveToCenterPrice, 1, true);
-        else schedule(m_actID, &TreasureHunt1Module::showGetPriceEffect, 1, true);
+        if (m_realHuntEnd == 11) m_spinTimer.start(on<&TreasureHunt1Module::moveToCenterPrice>(), 1, true);
+        else m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
         return;
     }
     if (!countStep()) return;
-    schedule(m_timeID, &TreasureHunt1Module::reducespeed, m_speed, true);
+    m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
 }
 
 void TreasureHunt1Module::moveToCenterPrice() {
-    cancel(m_timeID);
+    m_spinTimer.cancel();
     setSlotFrame(10, false);
     setSlotFrame(11, true);
-    schedule(m_actID, &TreasureHunt1Module::showGetPriceEffect, 1, true);
+    m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
 }
 
 void TreasureHunt1Module::showHuntRlt() {
@@ -582,7 +567,7 @@ void TreasureHunt1Module::showHuntRlt() {
 }
 
 void TreasureHunt1Module::showGetPriceEffect() {
-    cancel(m_actID);
+    m_effectTimer.cancel();
     showHuntRlt();
     NodePtr ring = getHuntNode();
     if (!ring) return;
