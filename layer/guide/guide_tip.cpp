@@ -6,7 +6,6 @@
 #include "host/kit/verbatim.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -52,11 +51,6 @@ constexpr TagPath kDim{"2"};
 constexpr TagPath kTypingButton{"2-3-6"};
 constexpr TagPath kTypewriter{"2-3-5-5000"};
 
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 }  // namespace
 
 void GuideTip::load() {}
@@ -67,8 +61,8 @@ void GuideTip::Window(int id) {
     m->m_alpha = kGuideTipAlpha;
     m->m_Flag = id;
     // Building points the guide at the button: nothing is built where it cannot be shown.
-    if (m->m_screen.blocked() || !getCurentSceneNavigationController()) return;
-    m->m_screen.open<&GuideTip::releaseControl>(m->initControl(), Screen::How::Frameless);
+    if (!getCurentSceneNavigationController()) return;
+    m->m_screen.open<&GuideTip::initControl, &GuideTip::releaseControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> GuideTip::initControl() {
@@ -126,10 +120,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
 void GuideTip::releaseControl() { wndCloss(); }
 
 void GuideTip::wndCloss() {
-    // A fade still running would go on after its window: it stops here.
-    if (m_timeID)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_timeID);
-    m_timeID.reset();
+    // A fade still running stops with its window (the Screen owns it).
     m_alpha.reset();
     m_Flag.reset();
 }
@@ -143,10 +134,8 @@ void GuideTip::OnCheckBtn(int tag) {
         typewriter->stopVerbatim();
         return;
     }
-    if (tag != kGuideTipDoneTag || m_timeID) return;
-    Scheduler* s = scheduler();
-    if (!s) return;
-    m_timeID = s->scheduleScriptFunc(on<&GuideTip::setBackColor>(), kGuideTipFadeSeconds);
+    if (tag != kGuideTipDoneTag || m_fadeTimer.running()) return;
+    if (!m_screen.every<&GuideTip::setBackColor>(m_fadeTimer, kGuideTipFadeSeconds)) return;
     // Only the dimming is left.
     if (auto dim = m_screen.at(kDim)) dim->removeAllChildrenWithCleanup(true);
 }
@@ -161,9 +150,7 @@ void GuideTip::setBackColor() {
     auto dim = m_screen.at(kDim);
     if (dim) dim->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(*m_alpha)});
     if (dim && *m_alpha > 0) return;
-    if (m_timeID)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_timeID);
-    m_timeID.reset();
+    m_fadeTimer.cancel();
     // Its own window, whatever stands on top of it.
     m_screen.close();
 }
