@@ -115,7 +115,7 @@ void VanFood::EnemyTimeEnd() {
     if (!row) return;
     for (struEnemyUserInfo& e : m_stEnemyList) {
         auto photo = row->getChildByTag(tagOf(e.idPlayer));
-        auto cd = photo ? ZUTypeCast::as<CountDownNode>(photo->getChildByTag(1)) : nullptr;
+        auto cd = find<CountDownNode>(photo, 1);
         if (!cd) continue;
         if (cd->getCurTime() == 0) {
             cd->setIsVisible(false);

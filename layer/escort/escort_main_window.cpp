@@ -208,7 +208,7 @@ void VanFood::AddTimeExtra() {
     if (auto map = m_main.find<ZUNode>(kMap)) {
         for (EscortUserInfo& rec : m_stPlayerList) {
             auto convoy = rec.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(rec.idPlayer)) : nullptr;
-            auto cd = convoy ? ZUTypeCast::as<CountDownNode>(convoy->getChildByTag(kHiddenCountdownTag)) : nullptr;
+            auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
             if (!cd) {
                 dropped.push_back(rec.idPlayer);
                 continue;
@@ -220,7 +220,7 @@ void VanFood::AddTimeExtra() {
     if (auto row = m_main.find<ZUNode>(kEnemyRow)) {
         for (struEnemyUserInfo& e : m_stEnemyList) {
             auto photo = e.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? row->getChildByTag(static_cast<int>(e.idPlayer)) : nullptr;
-            if (auto cd = photo ? ZUTypeCast::as<CountDownNode>(photo->getChildByTag(1)) : nullptr) e.nEnemyTime = cd->getCurTime();
+            if (auto cd = find<CountDownNode>(photo, 1)) e.nEnemyTime = cd->getCurTime();
         }
     }
     for (uint32_t id : dropped) {
@@ -257,7 +257,7 @@ void VanFood::UpdateBottomTime() {
     std::shared_ptr<CountDownNode> own;
     if (auto map = m_main.find<ZUNode>(kMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
         if (auto convoy = map->getChildByTag(static_cast<int>(heroId())))
-            own = ZUTypeCast::as<CountDownNode>(convoy->getChildByTag(kHiddenCountdownTag));
+            own = find<CountDownNode>(convoy, kHiddenCountdownTag);
     m_bRobTime = m_nSupLootTimes && m_nLootCD.value_or(0) > 0;
     m_bVanTime = own && own->getCurTime() > 0;
     NodePtr n[7];

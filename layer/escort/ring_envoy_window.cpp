@@ -127,7 +127,7 @@ void RingEscort::markGrade(uint32_t grade) {
     if (!wnd) return;
     const uint32_t g = shownGrade(grade);
     for (uint32_t k = 1; k <= 5; ++k) {
-        auto b = ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kFirstGradeTag - 1 + static_cast<int>(k)));
+        auto b = find<ZUButton>(wnd, kFirstGradeTag - 1 + static_cast<int>(k));
         if (!b) continue;
         const std::string& plain = RES("img/img" + std::to_string(5104 + k) + ".png");
         if (!plain.empty()) b->setBackgroundImage(plain);
@@ -238,7 +238,7 @@ void RingEscort::onSelectItem(int tag) {
 void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
     auto panel = m_choiceWnd.find(kHelpPanel);
     if (!panel) return;
-    auto status = ZUTypeCast::as<ZULabel>(panel->getChildByTag(kHelpStatusTag));
+    auto status = find<ZULabel>(panel, kHelpStatusTag);
     if (!status) {
         status = newLabel("", 12);
         status->setPosition(SX(10), SY(40));

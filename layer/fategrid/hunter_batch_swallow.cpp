@@ -105,7 +105,7 @@ void Hunter6::statusInit() {
     const std::string empty = RES(kEmptyImage);
     if (NodePtr area = cellArea())
         for (int k = 1; k <= kHunterEatCells; ++k)
-            if (auto cell = ZUTypeCast::castNodeToButton(area->getChildByTag(kHunterEatCellBase + k))) {
+            if (auto cell = find<ZUButton>(area, kHunterEatCellBase + k)) {
                 cell->setTitleImage(empty);
                 cell->setBackgroundImage(empty);
             }
@@ -128,7 +128,7 @@ void Hunter6::refreshWnd(std::optional<uint32_t> target) {
     }
     const std::string empty = RES(kEmptyImage);
     for (int k = 1; k <= kHunterEatCells; ++k) {
-        auto cell = ZUTypeCast::castNodeToButton(area->getChildByTag(kHunterEatCellBase + k));
+        auto cell = find<ZUButton>(area, kHunterEatCellBase + k);
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup();
         const BagItem* item = k <= static_cast<int>(m_EatBagInfo.size()) ? held(m_EatBagInfo[static_cast<size_t>(k - 1)]) : nullptr;

@@ -135,7 +135,7 @@ NodePtr addCellLayout(const NodePtr& cell, bool resolve, ClickHandler onButton) 
     if (!layout) return nullptr;
     layout->setAnchorPoint(ANCHOR_CENTER);
     layout->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-    if (auto button = ZUTypeCast::castNodeToButton(layout->getChildByTag(kHunterShopCellButtonTag))) {
+    if (auto button = find<ZUButton>(layout, kHunterShopCellButtonTag)) {
         button->luaSetSelectorOnClicked(std::move(onButton));
         button->setIsTouchEnabled(false);
     }
@@ -317,9 +317,9 @@ NodePtr buildPage(const NodePtr& page, ClickHandler up, ClickHandler down) {
     NodePtr frame = builder && page ? builder->initControl() : nullptr;
     if (!frame) return nullptr;
     page->addChild(frame, 0, kHunterShopFrameTag);
-    if (auto hint = ZUTypeCast::castNodeToTextbox(frame->getChildByTag(kHunterShopHintTag))) hint->setText(L("str9152"));
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag))) b->luaSetSelectorOnClicked(std::move(up));
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag))) b->luaSetSelectorOnClicked(std::move(down));
+    if (auto hint = find<ZUTextBox>(frame, kHunterShopHintTag)) hint->setText(L("str9152"));
+    if (auto b = find<ZUButton>(frame, kHunterShopUpTag)) b->luaSetSelectorOnClicked(std::move(up));
+    if (auto b = find<ZUButton>(frame, kHunterShopDownTag)) b->luaSetSelectorOnClicked(std::move(down));
     return frame;
 }
 
@@ -375,9 +375,9 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
     panel->removeAllChildrenWithCleanup();
     auto box = newGridBox();
     panel->addChild(box, 0, kHunterShopBoxTag);
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag)))
+    if (auto b = find<ZUButton>(frame, kHunterShopUpTag))
         b->luaSetSelectorOnClicked(on<&Hunter1::onClickUpPage>());
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag)))
+    if (auto b = find<ZUButton>(frame, kHunterShopDownTag))
         b->luaSetSelectorOnClicked(on<&Hunter1::onClickDownPage>());
 
     const ItemProcessor* bag = ItemProcessor::getSingleton();

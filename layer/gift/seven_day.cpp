@@ -186,7 +186,7 @@ void newsevenday::refreshsevenday(int tag) {
             m_marks[static_cast<size_t>(e - 1)] =
                 addImageAt(*panel, "2.0/7days/new00928.png", 0, {21 + 67.0 * (e - 1), 225}, {40, 40});
 
-    if (auto claim = ZUTypeCast::as<ZUButton>(panel->getChildByTag(kClaimTag))) {
+    if (auto claim = find<ZUButton>(panel, kClaimTag)) {
         const bool done = claimed(flags, d), open = d <= index;
         const std::string& picture = RES(done ? "img/new00135.png" : open ? "img/new00127.png" : "img/new00128.png");
         if (!picture.empty()) {

@@ -235,7 +235,7 @@ void SocietyExpedition3::showSlots(const stShowMSItem* boss) {
         const ItemInfoRecord* item = table->getItemInfoByKey((*m_awardData)[i - 1]);
         if (!item) continue;
         const int k = static_cast<int>(i);
-        if (auto b = ZUTypeCast::castNodeToButton(content->getChildByTag(20 + k))) showItem(*b, *item, i);
+        if (auto b = find<ZUButton>(content, 20 + k)) showItem(*b, *item, i);
         setLabel(content, 30 + k, L(item->name));
     }
 }
@@ -255,9 +255,9 @@ void SocietyExpedition3::showAwardWnd(const stShowMSItem& boss) {
         const ItemInfoRecord* right = table->getItemInfoByKey(items[2 * j - 1]);
         if (!left || !right) continue;
         NodePtr row = initControl11();
-        if (auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(2))) showItem(*b, *left, 2 * j - 1);
+        if (auto b = find<ZUButton>(row, 2)) showItem(*b, *left, 2 * j - 1);
         setLabel(row, 3, L(left->name));
-        if (auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(4))) showItem(*b, *right, 2 * j);
+        if (auto b = find<ZUButton>(row, 4)) showItem(*b, *right, 2 * j);
         setLabel(row, 5, L(right->name));
         list->addItem(row);
     }

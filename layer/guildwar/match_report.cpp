@@ -231,7 +231,7 @@ public:
         setLabel(*r, kRowNameTag, p.szName);
         setLabel(*r, kRowKillsTag, std::to_string(p.usKillNum) + L("str3242"));
         if (const char* portrait = portraitOf(p.ucClan))
-            if (auto face = ZUTypeCast::castNodeToImage(r->getChildByTag(kRowFaceTag)))
+            if (auto face = find<ZUImage>(r, kRowFaceTag))
                 if (const std::string& path = RES(portrait); !path.empty()) {
                     face->setImage(path);
                     face->setScale(0.6);

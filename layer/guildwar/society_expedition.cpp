@@ -267,7 +267,7 @@ void SocietyExpedition::addDataToWnd() {
     auto panel = m_wnd.at(kPanel);
     if (!panel) return;
     refreshActivityLine(*panel);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag));
+    auto list = find<ZUListBox>(panel, kBossListTag);
     if (!list) return;
     list->removeAllItems();
     if (!m_stShowMSInfo) return;
@@ -412,7 +412,7 @@ void SocietyExpedition::refreshMsg(ZUDataTransStream& dt) {
         r.ucBtnState = state;
         if (crossed) {
             auto panel = m_wnd.find(kPanel);
-            auto list = panel ? ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag)) : nullptr;
+            auto list = find<ZUListBox>(panel, kBossListTag);
             if (!list || static_cast<int>(k) >= list->itemCount()) continue;
             refreshActivityLine(*panel);
             list->removeItemAtIndex(static_cast<int>(k));
@@ -430,7 +430,7 @@ void SocietyExpedition::redrawRow(size_t index) {
     auto panel = m_wnd.find(kPanel);
     if (!panel || !m_stShowMSInfo || index < 1 || index > m_stShowMSInfo->size()) return;
     refreshActivityLine(*panel);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag));
+    auto list = find<ZUListBox>(panel, kBossListTag);
     NodePtr holder = list ? list->getItemAtIndex(static_cast<int>(index) - 1) : nullptr;
     NodePtr row = holder ? holder->getChildByTag(kRowTag) : nullptr;
     if (!row || row->getChildByTag(kCoverTag)) return;
@@ -439,8 +439,8 @@ void SocietyExpedition::redrawRow(size_t index) {
         cost->setIsVisible(r.ucBtnState == 1);
         if (r.ucBtnState == 1) setLabel(cost, formatTextKey("str3496", expeditionCostText(r.dwCostSynActive)));
     }
-    if (auto action = ZUTypeCast::castNodeToButton(row->getChildByTag(1000 * static_cast<int>(index)))) setAction(*action, r);
-    if (auto text = ZUTypeCast::castNodeToTextbox(row->getChildByTag(kTextTag))) text->setText(bossText(r));
+    if (auto action = find<ZUButton>(row, 1000 * static_cast<int>(index))) setAction(*action, r);
+    if (auto text = find<ZUTextBox>(row, kTextTag)) text->setText(bossText(r));
 }
 
 void SocietyExpedition::multiTabAction() {

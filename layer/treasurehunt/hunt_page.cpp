@@ -176,7 +176,7 @@ void TreasureHunt1Module::init(const NodePtr& root) {
     if (!root) return;
     NodePtr ring = root->getChildByTag(kRingTag);
     for (const auto& [position, icon] : mTreasureItem) {
-        auto slot = ring ? ZUTypeCast::as<ZUButton>(ring->getChildByTag(static_cast<int>(position) + 3)) : nullptr;
+        auto slot = find<ZUButton>(ring, static_cast<int>(position) + 3);
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup(true);
         if (setTitleImageIfPresent(*slot, itemPicture(icon)))
@@ -476,7 +476,7 @@ void TreasureHunt1Module::enable(bool active) {
 
 void TreasureHunt1Module::setSlotFrame(int slot, bool lit) {
     NodePtr ring = getHuntNode();
-    auto button = ring ? ZUTypeCast::as<ZUButton>(ring->getChildByTag(slot + 3)) : nullptr;
+    auto button = find<ZUButton>(ring, slot + 3);
     if (!button) return;
     if (const std::string& image = RES(lit ? kLitSlotImage : kSlotImage); !image.empty()) button->setBackgroundImage(image);
 }

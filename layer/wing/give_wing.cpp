@@ -43,7 +43,8 @@ NodePtr GiveWingWindow::OpenMainWnd() {
     GiveWing::SendCloseEffect();
     if (m_wnd.open<&GiveWingWindow::CreateMainWnd>()) return m_wnd.node();
     // The window standing already (none without a UI root).
-    return find(runningUiRoot(), kGiveWingTag);
+    ZUNode* root = runningUiRoot();
+    return root ? root->getChildByTag(kGiveWingTag) : nullptr;
 }
 
 NodePtr GiveWingWindow::CreateMainWnd() {

@@ -162,11 +162,11 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
     m_nGemPlugFlag = 0;
     for (int s = 0; s < kSockets; ++s) {
         const auto i = static_cast<size_t>(s);
-        auto current = ZUTypeCast::castNodeToButton(panel->getChildByTag(nImgBtnIndex[2 * i]));
-        auto next = ZUTypeCast::castNodeToButton(panel->getChildByTag(nImgBtnIndex[2 * i + 1]));
-        auto upgrade = ZUTypeCast::castNodeToLabel(panel->getChildByTag(nLableIndex[2 * i]));
-        auto fee = ZUTypeCast::castNodeToLabel(panel->getChildByTag(nLableIndex[2 * i + 1]));
-        auto plug = ZUTypeCast::castNodeToButton(panel->getChildByTag(nBtnIndex[i]));
+        auto current = find<ZUButton>(panel, nImgBtnIndex[2 * i]);
+        auto next = find<ZUButton>(panel, nImgBtnIndex[2 * i + 1]);
+        auto upgrade = find<ZULabel>(panel, nLableIndex[2 * i]);
+        auto fee = find<ZULabel>(panel, nLableIndex[2 * i + 1]);
+        auto plug = find<ZUButton>(panel, nBtnIndex[i]);
         NodePtr arrow = panel->getChildByTag(nImgIndex[i]);
         if (!current || !next || !upgrade || !fee || !plug || !arrow) break;
         const GemRecord* gem = shown.getvecGem(s + 1);
@@ -233,7 +233,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
                                            : (g == 0 ? "img/new00202.png" : "img/new00199.png")));
         plug->setButtonType(1);
     }
-    if (auto money = ZUTypeCast::castNodeToLabel(panel->getChildByTag(32))) money->setString(std::to_string(hero->getMoney()));
+    if (auto money = find<ZULabel>(panel, 32)) money->setString(std::to_string(hero->getMoney()));
 }
 
 void WingGems::resetGemInfo() {
@@ -246,11 +246,11 @@ void WingGems::resetGemInfo() {
             for (int tag : {nImgBtnIndex[2 * i], nImgBtnIndex[2 * i + 1]})
                 if (NodePtr b = panel->getChildByTag(tag)) b->removeAllChildrenWithCleanup();
             for (int tag : {nLableIndex[2 * i], nLableIndex[2 * i + 1]})
-                if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(tag))) {
+                if (auto l = find<ZULabel>(panel, tag)) {
                     l->setString("");
                     l->removeAllChildrenWithCleanup();
                 }
-            if (auto plug = ZUTypeCast::castNodeToButton(panel->getChildByTag(nBtnIndex[i]))) {
+            if (auto plug = find<ZUButton>(panel, nBtnIndex[i])) {
                 plug->setBackgroundImage(RES("img/new00202.png"));
                 plug->setButtonType(3);
             }

@@ -51,7 +51,7 @@ uint32_t featherCount(uint32_t type) {
 bool boxTicked() {
     auto pages = wing_parts::pages();
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(childAt(page, "1-2-20"));
+    auto box = find<ZUCheckBox>(page, "1-2-20");
     return box && box->isSelect();
 }
 std::shared_ptr<ZUButton> slotButton() {
@@ -225,12 +225,12 @@ void Wings2::onClickItem(int bagIndex) {
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     if (!feather || !product || !page) return;
     // The count a making takes, from the formula (never a fixed three).
-    if (auto label = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-3-13")))
+    if (auto label = find<ZULabel>(page, "1-2-3-13"))
         label->setString(feather->name + "x" + std::to_string(formula->material_num1));
     showIcon(childAt(page, "1-2-3-4"), feather->icon);
     NodePtr productBox = childAt(page, "1-2-5");
     NodePtr productImage = childAt(page, "1-2-5-6");
-    auto productLabel = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5-14"));
+    auto productLabel = find<ZULabel>(page, "1-2-5-14");
     if (productBox) productBox->removeChildByTag(kProductNoteTag);
     if (*m_curIdFormula != 0) {
         if (productLabel) productLabel->setString(product->name + "x1");

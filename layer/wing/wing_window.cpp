@@ -230,7 +230,7 @@ void Wings::onTabSelected(int index) {
     }
     if (NodePtr content = page->getChildByTag(kContentTag)) {
         if (index == 0 || index == 1) {
-            auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(content, "2-3"));
+            auto box = find<ZUPageScrollBox>(content, "2-3");
             setRightData(box ? box->getPageIndex() + 1 : 1);
         } else if (index == 2) {
             if (Wings2* w2 = layerModule<Wings2>()) w2->upDataInfo(content);
@@ -367,7 +367,7 @@ void Wings::setRightData(int page) {
         if (slotImage) showIcon(*slotImage, next->icon);
         return;
     }
-    auto box = ZUTypeCast::castNodeToCheckBox(label->getChildByTag(kTalismanBoxTag));
+    auto box = find<ZUCheckBox>(label, kTalismanBoxTag);
     if (!box) {
         box = tickBox(kTalismanBoxTag, L("str30073"));
         box->setPosition(0, SY(-18));
