@@ -179,11 +179,11 @@ void VanFood::SetButtonType(std::optional<int> type) {
         const bool free = m_ucRefreshType == 1u;
         if (free) {
             for (int tag : {1, 2})
-                if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(false);
+                if (auto n = find(refresh, tag)) n->setIsVisible(false);
         } else if (type != 1) {
             refresh->setTitle(L("str0138") + L("str0168"));
             for (int tag : {1, 2})
-                if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(true);
+                if (auto n = find(refresh, tag)) n->setIsVisible(true);
         }
     }
     if (type != 1)
@@ -381,7 +381,7 @@ void VanFood::endSpin(bool prompt) {
     SetBottomContent(m_nSelFoodIndex.value_or(0));
     if (auto refresh = m_grade.find<ZUButton>(kRefresh))
         for (int tag : {1, 2})
-            if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(true);
+            if (auto n = find(refresh, tag)) n->setIsVisible(true);
     m_nCurTurn.reset();
     CloseUnClickLayer();
 }

@@ -312,8 +312,8 @@ void RingEscort::showGanDaoFu() {
     auto wnd = openConvoyWnd.window();
     if (!wnd) return;
     const std::string time = L("str5061") + ": " + makeTime(m_openConvoy.dwCallTime);
-    if (NodePtr badge = wnd->getChildByTag(kRingBadgeTag)) {
-        if (NodePtr old = badge->getChildByTag(kBadgeTextTag)) old->removeFromParentAndCleanup(true);
+    if (NodePtr badge = find(wnd, kRingBadgeTag)) {
+        if (NodePtr old = find(badge, kBadgeTextTag)) old->removeFromParentAndCleanup(true);
         auto text = newParsedNode(m_openConvoy.szCall, 12);
         text->setPosition(SX(10), SY(40));
         badge->addChild(text, 0, kBadgeTextTag);
@@ -349,7 +349,7 @@ void RingEscort::onTimer() {
     };
     countDown(kCoolDownLabel, o.dwTakeTime, "str5065");
     countDown(kOwnEscortLabel, o.dwRemainTime, "str5066");
-    if (NodePtr badge = wnd->getChildByTag(kRingBadgeTag)) {
+    if (NodePtr badge = find(wnd, kRingBadgeTag)) {
         if (o.dwCallTime <= 0) {
             badge->setIsVisible(false);
         } else {

@@ -247,7 +247,7 @@ void VanFood::RobListUpdateWindow() {
     for (size_t i = 1; i <= m_stRanRobList->size(); ++i) {
         const EscortUserInfo& c = (*m_stRanRobList)[i - 1];
         const int p = static_cast<int>((i + 4) / 5);
-        NodePtr page = box->getChildByTag(p);
+        NodePtr page = find(box, p);
         if (!page) {
             page = ZUNode::node();
             page->setContentSize(box->getPageSize());

@@ -225,7 +225,7 @@ void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
 std::shared_ptr<ZUWindow> Hunter2::buildHunterGetWnd() {
     const Hunter* h = hunter();
     auto wnd = initControl(h ? h->send_hunterflag() : 0);
-    if (NodePtr background = wnd->getChildByTag(kHunterGetBackgroundTag))
+    if (NodePtr background = find(wnd, kHunterGetBackgroundTag))
         if (auto title = NewImageNode(kTitleImage)) {
             title->setAnchorPoint(ANCHOR_LEFT_TOP);
             title->setPosition(SX(10), background->getContentSize().height - SY(4));
@@ -512,7 +512,7 @@ void Hunter2::setSelectorOnDragEnd(int tag, double x, double y) {
     const ZUPoint p = wnd->convertToNodeSpace({x, y});
     std::optional<int> target;
     for (int cell = kHunterGetFirstCell; cell <= kHunterGetLastCell && !target; ++cell)
-        if (NodePtr node = wnd->getChildByTag(cell); node && ZURectContainsPoint(boundingBox(*node), p)) target = cell;
+        if (NodePtr node = find(wnd, cell); node && ZURectContainsPoint(boundingBox(*node), p)) target = cell;
     if (!target || *target == tag) return;
     const BagItem* source = nullptr;
     const BagItem* onto = nullptr;

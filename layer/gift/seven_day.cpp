@@ -160,7 +160,7 @@ void newsevenday::refreshsevenday(int tag) {
     for (int c = 1; c <= 4; ++c) {
         const int s = (d - 1) * 4 + c;
         const uint32_t picture = m_pimage_table[s - 1], amount = m_explain_prize[s - 1];
-        NodePtr cell = panel->getChildByTag(4 + c);
+        NodePtr cell = find(panel, 4 + c);
         if (!cell) continue;
         const std::string item = RES("item/" + std::to_string(picture) + ".jpg");
         const std::string img = item.empty() ? RES("img/" + std::to_string(picture) + ".png") : std::string();

@@ -236,7 +236,7 @@ public:
                     face->setImage(path);
                     face->setScale(0.6);
                 }
-        if (NodePtr slot = r->getChildByTag(kRowDigitsTag))
+        if (NodePtr slot = find(r, kRowDigitsTag))
             if (auto digits = getImageNumber(static_cast<double>(place), "img/new00085.png", SX(11.8), SY(14))) {
                 digits->setAnchorPoint(ANCHOR_CENTER);
                 digits->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);

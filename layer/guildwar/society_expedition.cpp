@@ -435,7 +435,7 @@ void SocietyExpedition::redrawRow(size_t index) {
     NodePtr row = holder ? holder->getChildByTag(kRowTag) : nullptr;
     if (!row || row->getChildByTag(kCoverTag)) return;
     const stShowMSItem& r = (*m_stShowMSInfo)[index - 1];
-    if (NodePtr cost = row->getChildByTag(kCostTag)) {
+    if (NodePtr cost = find(row, kCostTag)) {
         cost->setIsVisible(r.ucBtnState == 1);
         if (r.ucBtnState == 1) setLabel(cost, formatTextKey("str3496", expeditionCostText(r.dwCostSynActive)));
     }

@@ -167,7 +167,7 @@ void TreasureHunt2Module::updataButton() {
             }
         if (!root->getChildByTag(kPanel1Tag)) return;
         m_RewardInfo = list ? std::optional(*list) : std::nullopt;
-        NodePtr panel = root->getChildByTag(k == 1 ? kPanel1Tag : kPanel2Tag);
+        NodePtr panel = find(root, k == 1 ? kPanel1Tag : kPanel2Tag);
         if (!panel || !r) continue;
         const int itemTag = k == 1 ? kItemTag1 : kItemTag2;
         for (int tag : {itemTag, kNameTag, kNeedTag, kPeriodTag}) panel->removeChildByTag(tag, true);
@@ -194,7 +194,7 @@ void TreasureHunt2Module::updataButton() {
 
 void TreasureHunt2Module::seExchangeShopInfo() {
     NodePtr root = getHuntPage();
-    auto goods = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kGoodsTag)) : nullptr;
+    auto goods = root ? find<ZUListBox>(root, kGoodsTag) : nullptr;
     if (!goods) return;
     goods->setScrollVertical(false);
     if (!m_ShopInfo) return;

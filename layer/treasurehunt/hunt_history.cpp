@@ -87,7 +87,7 @@ void TreasureHunt1Module::showHistory() {
 
 void TreasureHunt1Module::showWorldMsg() {
     NodePtr root = getHuntPage();
-    auto list = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kTickerTag)) : nullptr;
+    auto list = root ? find<ZUListBox>(root, kTickerTag) : nullptr;
     if (!list) return;
     m_scrollTimer.start(on<&TreasureHunt1Module::delayTimeShow>(), kTickerSeconds, true);
     while (list->itemCount() < 2 && !m_scrollInfo.empty()) {
@@ -99,7 +99,7 @@ void TreasureHunt1Module::showWorldMsg() {
 void TreasureHunt1Module::delayTimeShow() {
     m_scrollTimer.cancel();
     NodePtr root = getHuntPage();
-    auto list = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kTickerTag)) : nullptr;
+    auto list = root ? find<ZUListBox>(root, kTickerTag) : nullptr;
     if (!list) return;
     if (m_scrollInfo.empty()) {
         list->removeAllItems();

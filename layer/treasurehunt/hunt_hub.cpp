@@ -185,7 +185,7 @@ void TreasureHuntModule::recvMoreRewardInfo(ZUDataTransStream& s) {
     if (!hunt) return;
     if (auto tabs = m_screen.find<ZUMultiPage>(kTabs))
         if (NodePtr page = pageNode(tabs, 0))
-            if (NodePtr root = page->getChildByTag(kContentTag)) {
+            if (NodePtr root = find(page, kContentTag)) {
                 hunt->updataButton(root);
                 hunt->updateNumberQXD();
             }

@@ -174,7 +174,7 @@ NodePtr TreasureHunt1Module::initControl() {
 
 void TreasureHunt1Module::init(const NodePtr& root) {
     if (!root) return;
-    NodePtr ring = root->getChildByTag(kRingTag);
+    NodePtr ring = find(root, kRingTag);
     for (const auto& [position, icon] : mTreasureItem) {
         auto slot = find<ZUButton>(ring, static_cast<int>(position) + 3);
         if (!slot) continue;
@@ -262,7 +262,7 @@ void TreasureHunt1Module::setKey() {
 
 void TreasureHunt1Module::chgTreasureHuntBtn() {
     NodePtr root = getHuntPage();
-    auto money = root ? ZUTypeCast::as<ZUButton>(root->getChildByTag(kMoneyTag)) : nullptr;
+    auto money = root ? find<ZUButton>(root, kMoneyTag) : nullptr;
     if (money && m_HuntCount3 >= kMoneyHuntCap) money->setButtonType(3);
 }
 
@@ -486,7 +486,7 @@ void TreasureHunt1Module::clearHuntRlt() {
     if (!ring) return;
     for (int slot = 1; slot <= 11; ++slot) {
         setSlotFrame(slot, false);
-        if (NodePtr button = ring->getChildByTag(slot + 3)) button->removeChildByTag(EFFECT_TAG, true);
+        if (NodePtr button = find(ring, slot + 3)) button->removeChildByTag(EFFECT_TAG, true);
     }
 }
 

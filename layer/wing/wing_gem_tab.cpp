@@ -132,12 +132,12 @@ NodePtr WingGems::initControl() {
 }
 
 void WingGems::init(const NodePtr& root) {
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
+    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
         box->luaSetSelectorOnScrollToNext(on<&WingGems::onSlide>());
         box->luaSetSelectorOnScrollToPrevious(on<&WingGems::onSlide>());
     }
     for (int tag : nBtnIndex)
-        if (auto button = ZUTypeCast::castNodeToButton(TagPath{9, tag}.findIn(root)))
+        if (auto button = find<ZUButton>(root, TagPath{9, tag}))
             button->luaSetSelectorOnClicked(on<&WingGems::onClickGemPlug>());
 }
 
@@ -167,7 +167,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         auto upgrade = find<ZULabel>(panel, nLableIndex[2 * i]);
         auto fee = find<ZULabel>(panel, nLableIndex[2 * i + 1]);
         auto plug = find<ZUButton>(panel, nBtnIndex[i]);
-        NodePtr arrow = panel->getChildByTag(nImgIndex[i]);
+        NodePtr arrow = find(panel, nImgIndex[i]);
         if (!current || !next || !upgrade || !fee || !plug || !arrow) break;
         const GemRecord* gem = shown.getvecGem(s + 1);
         const uint32_t g = gem ? gem->idType : 0;
@@ -244,7 +244,7 @@ void WingGems::resetGemInfo() {
             const auto i = static_cast<size_t>(s);
             if (!panel->getChildByTag(nImgIndex[i])) break;
             for (int tag : {nImgBtnIndex[2 * i], nImgBtnIndex[2 * i + 1]})
-                if (NodePtr b = panel->getChildByTag(tag)) b->removeAllChildrenWithCleanup();
+                if (NodePtr b = find(panel, tag)) b->removeAllChildrenWithCleanup();
             for (int tag : {nLableIndex[2 * i], nLableIndex[2 * i + 1]})
                 if (auto l = find<ZULabel>(panel, tag)) {
                     l->setString("");

@@ -139,9 +139,9 @@ NodePtr Wings2::initControl() {
 }
 
 void Wings2::init(const NodePtr& root) {
-    if (auto once = ZUTypeCast::castNodeToButton(childAt(root, "2-7")))
+    if (auto once = find<ZUButton>(root, "2-7"))
         once->luaSetSelectorOnClicked(on<&Wings2::onClickSynthetic>());
-    if (auto all = ZUTypeCast::castNodeToButton(childAt(root, "2-21")))
+    if (auto all = find<ZUButton>(root, "2-21"))
         all->luaSetSelectorOnClicked(on<&Wings2::onClickMakeALL>());
     if (NodePtr money = childAt(root, "2-11")) money->setScale(0.5);
     NodePtr panel = childAt(root, "9");

@@ -99,9 +99,9 @@ NodePtr Wings1::initControl() {
 }
 
 void Wings1::init(const NodePtr& root) {
-    if (auto action = ZUTypeCast::castNodeToButton(childAt(root, "9-19")))
+    if (auto action = find<ZUButton>(root, "9-19"))
         action->luaSetSelectorOnClicked(on<&Wings1::onClickedBtn>());
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
+    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
         box->luaSetSelectorOnScrollToNext(on<&Wings1::onSlidePageNext>());
         box->luaSetSelectorOnScrollToPrevious(on<&Wings1::onSlidePagePrevious>());
     }

@@ -301,14 +301,14 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
     for (int tab : {0, 1}) {
         NodePtr page = pages->getPageWithIndex(tab);
         NodePtr box = childAt(page, "1-2-3");
-        NodePtr panel = box ? box->getChildByTag(kRolePanelTag + m_nowIndex - 1) : nullptr;
+        NodePtr panel = find(box, kRolePanelTag + m_nowIndex - 1);
         if (!panel) continue;
         auto name = find<ZULabel>(panel, "5-14");
         auto bonus = find<ZULabel>(panel, "5-15");
         NodePtr fashion = childAt(panel, "5");
         if (subAction == WING_FASHION_LOAD) {
             // The slot button keeps tag 10 until a put-on has shown a fashion wing in it.
-            auto slot = ZUTypeCast::castNodeToButton(fashion ? fashion->getChildByTag(kEmptySlotTag) : nullptr);
+            auto slot = find<ZUButton>(fashion, kEmptySlotTag);
             for (const NodePtr& child : fashion ? fashion->getChildren() : std::vector<NodePtr>{})
                 if (!slot && child->kind() == NodeKind::Button) slot = ZUTypeCast::castNodeToButton(child);
             const BagItem* item = bag ? bag->getItem(itemId) : nullptr;

@@ -228,7 +228,7 @@ void Wings::onTabSelected(int index) {
         hint->setPosition(SX(330), SY(40));
         page->addChild(hint, 1, kAdvanceHintTag);
     }
-    if (NodePtr content = page->getChildByTag(kContentTag)) {
+    if (NodePtr content = find(page, kContentTag)) {
         if (index == 0 || index == 1) {
             auto box = find<ZUPageScrollBox>(content, "2-3");
             setRightData(box ? box->getPageIndex() + 1 : 1);
@@ -243,9 +243,9 @@ void Wings::onTabSelected(int index) {
             NodePtr root = w1 ? w1->initControl() : nullptr;
             if (!root) return;
             w1->init(root);
-            if (auto material = ZUTypeCast::castNodeToImage(childAt(root, "9-6")))
+            if (auto material = find<ZUImage>(root, "9-6"))
                 if (const std::string image = RES("img/new00793.png"); !image.empty()) material->setImage(image);
-            if (auto button = ZUTypeCast::castNodeToButton(childAt(root, "9-19"))) {
+            if (auto button = find<ZUButton>(root, "9-19")) {
                 button->setTitle(L("str6262"));
                 button->setTitleFontSize(F(15));
             }
@@ -592,7 +592,7 @@ void Wings::onMaterialBox(bool ticked) {
 
 void Wings::getMaterial() {
     NodePtr root = m_curIndex ? tabRoot(*m_curIndex) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(childAt(root, "9-2021"));
+    auto box = find<ZUCheckBox>(root, "9-2021");
     if (box && box->isSelect()) {
         choose(1);
         return;
