@@ -318,7 +318,7 @@ void Hunter2::Hunter2_saveItem() {
 
 void Hunter2::drawCell(int cell, const BagItem& item) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node || node->getChildByTag(cell)) return;  // no such cell, or it is taken
     auto icon = newHunterIcon(item.getIconID(), true);
     if (!icon) return;
@@ -581,12 +581,12 @@ void Hunter2::Hunter2_countFrendTime() {
 
 void Hunter2::Hunter2_deleteItemByTag(int cell) {
     auto wnd = m_screen.window();
-    if (NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr) node->removeAllChildrenWithCleanup();
+    if (NodePtr node = find(wnd, cell)) node->removeAllChildrenWithCleanup();
 }
 
 void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node) return;
     node->removeAllChildrenWithCleanup();
     auto fly = ActionNode::newActionNode();
@@ -607,12 +607,12 @@ void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
 
 void Hunter2::Hunter2_deleteItemByTag1(int cell) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node) return;
     const ZURect box = boundingBox(*node);
     const ZUPoint centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
     for (int c = kHunterGetFirstCell; c <= kHunterGetLastCell; ++c) {
-        auto fly = std::dynamic_pointer_cast<ActionNode>(wnd->getChildByTag(c + kHunterGetFlyBase));
+        auto fly = find<ActionNode>(wnd, c + kHunterGetFlyBase);
         if (!fly) continue;
         fly->luaSetSelectorOnMoveEnd(on<&Hunter2::actionMoveEnd>());
         fly->moveTo(centre, kHunterFlightSeconds);

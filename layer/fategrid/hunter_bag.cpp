@@ -123,7 +123,7 @@ void Hunter::unlockHunterByLevel() {
     clearHunterEquip();
     for (int slot = getUnlockCount() + 1; slot <= kHunterLastSlot; ++slot) {
         NodePtr frame = getHunterImageNode(slot);
-        if (auto lock = ZUTypeCast::castNodeToButton(frame ? frame->getChildByTag(slot) : nullptr))
+        if (auto lock = find<ZUButton>(frame, slot))
             lock->luaSetSelectorOnClicked(on<&Hunter::onLockBtnClick>());
     }
 }

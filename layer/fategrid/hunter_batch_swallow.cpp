@@ -160,7 +160,7 @@ void Hunter6::onClickBagNode(int tag) {
         return;
     }
     NodePtr area = cellArea();
-    auto cell = ZUTypeCast::castNodeToButton(area ? area->getChildByTag(tag) : nullptr);
+    auto cell = find<ZUButton>(area, tag);
     if (!cell) return;
     if (m_EatBagStatus[k]) {
         m_EatBagStatus[k] = false;

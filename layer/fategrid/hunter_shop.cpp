@@ -115,7 +115,7 @@ NodePtr gridCell(ZUTableBox& box, int n) {
 
 // The item's picture centred on the cell's frame, with an invisible button of its size.
 void addCellIcon(const NodePtr& layout, uint32_t iconId, int buttonTag, ClickHandler handler) {
-    NodePtr frame = layout ? layout->getChildByTag(kHunterCellFrameTag) : nullptr;
+    NodePtr frame = find(layout, kHunterCellFrameTag);
     const std::string path = hunterIconPath(iconId);
     auto icon = frame && !path.empty() ? ZUImage::imageWithFile(path) : nullptr;
     if (!icon) return;
@@ -145,7 +145,7 @@ NodePtr addCellLayout(const NodePtr& cell, bool resolve, ClickHandler onButton) 
 
 // Makes a cell's button live: the tag, its picture and touches on.
 void enableCellButton(const NodePtr& layout, int tag) {
-    auto button = ZUTypeCast::castNodeToButton(layout ? layout->getChildByTag(kHunterShopCellButtonTag) : nullptr);
+    auto button = find<ZUButton>(layout, kHunterShopCellButtonTag);
     if (!button) return;
     button->setTag(tag);
     if (const std::string p = RES(kCellButtonPressed); !p.empty()) button->setBackgroundImage(p);
@@ -153,7 +153,7 @@ void enableCellButton(const NodePtr& layout, int tag) {
 }
 
 void setCellName(const NodePtr& layout, const std::string& name, uint32_t type) {
-    auto label = ZUTypeCast::castNodeToLabel(layout ? layout->getChildByTag(kHunterCellNameTag) : nullptr);
+    auto label = find<ZULabel>(layout, kHunterCellNameTag);
     if (!label) return;
     label->setString(name);
     if (auto colour = hunterNameColour(type)) label->setColor(*colour);
@@ -296,7 +296,7 @@ void Hunter1::Hunter1_refreshMoney() {
 NodePtr Hunter1::pageFrame(int page) const {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
     NodePtr node = pages ? pages->getPageWithIndex(page) : nullptr;
-    return node ? node->getChildByTag(kHunterShopFrameTag) : nullptr;
+    return find(node, kHunterShopFrameTag);
 }
 
 void Hunter1::onClickedMultipage(int pageIndex) {
@@ -333,7 +333,7 @@ void Hunter1::addShopHunter() {
 }
 
 void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
-    NodePtr panel = frame ? frame->getChildByTag(kHunterShopPanelTag) : nullptr;
+    NodePtr panel = find(frame, kHunterShopPanelTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     auto box = newGridBox();
@@ -370,7 +370,7 @@ void Hunter1::addCanResolveHunter() {
 
 void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
     NodePtr frame = pageFrame(1);
-    NodePtr panel = frame ? frame->getChildByTag(kHunterResolvePanelTag) : nullptr;
+    NodePtr panel = find(frame, kHunterResolvePanelTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     auto box = newGridBox();
@@ -470,8 +470,8 @@ void Hunter1::onImageBtnClick(int tag) {
 
 void Hunter1::turnPage(int page, int step) {
     NodePtr frame = pageFrame(page);
-    NodePtr panel = frame ? frame->getChildByTag(page == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(panel ? panel->getChildByTag(kHunterShopBoxTag) : nullptr);
+    NodePtr panel = find(frame, page == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag);
+    auto box = ZUTypeCast::castNodeToTableBox(find(panel, kHunterShopBoxTag));
     if (!box) return;
     const int index = box->getPageIndex(), count = box->getPageCount();
     if (step < 0 ? index < 1 : index > count - 2) return;
@@ -492,7 +492,7 @@ void Hunter1::onScrollToNextPage() {
     NodePtr page = pages->getPageWithIndex(pages->selectedPageIndex());
     const int panelTag = pages->selectedPageIndex() == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag;
     NodePtr panel = TagPath{kHunterShopFrameTag, panelTag}.findIn(page);
-    auto box = ZUTypeCast::castNodeToTableBox(panel ? panel->getChildByTag(kHunterShopBoxTag) : nullptr);
+    auto box = ZUTypeCast::castNodeToTableBox(find(panel, kHunterShopBoxTag));
     if (!box) return;
     setLabel(kPageLabel.findIn(page),
              std::to_string(box->getPageIndex() + 1) + "/" + std::to_string(box->getPageCount()));

@@ -13,6 +13,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
@@ -46,7 +47,7 @@ ZUNode* gameSceneUI() {
 
 std::shared_ptr<GuideMaskNode> mainMask() {
     auto mi = getMainInterface();
-    return mi ? std::dynamic_pointer_cast<GuideMaskNode>(mi->getChildByTag(kMainGuideMaskTag)) : nullptr;
+    return mi ? find<GuideMaskNode>(mi, kMainGuideMaskTag) : nullptr;
 }
 
 bool unlockTipPending() { return neighbours::callOr(neighbours::getIsShowNewFunAnimation, false); }

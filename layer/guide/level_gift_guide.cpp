@@ -145,7 +145,7 @@ void removeFrame(const NodeRef<ZUNode>& frame) {
 void addLowArrow(ZUNode& parent, int tag, ZUPoint at, ZUPoint to) {
     auto holder = ZUNode::node();
     GuidePoint_createSetUpGuideNode(holder);
-    auto arrow = std::dynamic_pointer_cast<ActionNode>(holder->getChildByTag(guide_path::kPointerTag));
+    auto arrow = find<ActionNode>(holder, guide_path::kPointerTag);
     if (!arrow) return;
     arrow->removeFromParentAndCleanup(true);
     arrow->moveToRetuen(AUTO_POS(at.x, at.y), AUTO_POS(to.x, to.y), kStrokeSeconds);

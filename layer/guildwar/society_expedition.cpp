@@ -432,7 +432,7 @@ void SocietyExpedition::redrawRow(size_t index) {
     refreshActivityLine(*panel);
     auto list = find<ZUListBox>(panel, kBossListTag);
     NodePtr holder = list ? list->getItemAtIndex(static_cast<int>(index) - 1) : nullptr;
-    NodePtr row = holder ? holder->getChildByTag(kRowTag) : nullptr;
+    NodePtr row = find(holder, kRowTag);
     if (!row || row->getChildByTag(kCoverTag)) return;
     const stShowMSItem& r = (*m_stShowMSInfo)[index - 1];
     if (NodePtr cost = find(row, kCostTag)) {

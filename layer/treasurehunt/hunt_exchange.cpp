@@ -79,7 +79,7 @@ void TreasureHunt2Module::load() {}
 NodePtr TreasureHunt2Module::getHuntPage() const {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr page = tabs ? tabs->getPageWithTag(1000) : nullptr;
-    return page ? page->getChildByTag(1) : nullptr;
+    return find(page, 1);
 }
 
 NodePtr TreasureHunt2Module::initControl() {
@@ -130,7 +130,7 @@ void TreasureHunt2Module::init(const NodePtr& root) {
 
 void TreasureHunt2Module::showRoleAct(int panelTag) {
     NodePtr root = getHuntPage();
-    NodePtr panel = root ? root->getChildByTag(panelTag) : nullptr;
+    NodePtr panel = find(root, panelTag);
     if (!panel || panel->getChildByTag(ROLE_TAG)) return;
     const std::vector<stPartnerInfo>& partners = TreasureHunt::getRoleInfo();
     if (partners.empty()) return;
@@ -240,7 +240,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
 
 void TreasureHunt2Module::seExchangeShopRoleInfo() {
     NodePtr root = getHuntPage();
-    NodePtr panel = root ? root->getChildByTag(kPanel1Tag) : nullptr;
+    NodePtr panel = find(root, kPanel1Tag);
     if (!panel || m_RoleShopInfo.empty()) return;
     panel->removeChildByTag(kCostLineTag, true);
     const stExchangeGood& g = m_RoleShopInfo.front();

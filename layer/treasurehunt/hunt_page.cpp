@@ -109,11 +109,11 @@ void TreasureHunt1Module::load() {
 NodePtr TreasureHunt1Module::getHuntPage() const {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
-    return hunt ? hunt->getChildByTag(1) : nullptr;
+    return find(hunt, 1);
 }
 NodePtr TreasureHunt1Module::getHuntNode() const {
     NodePtr root = getHuntPage();
-    return root ? root->getChildByTag(kRingTag) : nullptr;
+    return find(root, kRingTag);
 }
 
 NodePtr TreasureHunt1Module::initControl() {
@@ -196,7 +196,7 @@ void TreasureHunt1Module::init(const NodePtr& root) {
 }
 
 void TreasureHunt1Module::updataButton(const NodePtr& root) {
-    NodePtr left = root ? root->getChildByTag(kLeftTag) : nullptr;
+    NodePtr left = find(root, kLeftTag);
     if (!left) return;
     auto* hub = layerModule<TreasureHuntModule>();
     const std::vector<stMoreRewardInfo>* list = hub ? hub->rewardInof() : nullptr;
@@ -241,7 +241,7 @@ void TreasureHunt1Module::updataButton(const NodePtr& root) {
 
 void TreasureHunt1Module::updateNumberQXD() {
     NodePtr root = getHuntPage();
-    NodePtr left = root ? root->getChildByTag(kLeftTag) : nullptr;
+    NodePtr left = find(root, kLeftTag);
     if (!left) return;
     left->removeChildByTag(kLampsTag, true);
     auto* hub = layerModule<TreasureHuntModule>();
@@ -556,7 +556,7 @@ void TreasureHunt1Module::showHuntRlt() {
     LookfaceParser* parser = LookfaceParser::getSingleton();
     for (uint32_t position : m_huntRlt) {
         setSlotFrame(static_cast<int>(position), true);
-        NodePtr button = ring ? ring->getChildByTag(static_cast<int>(position) + 3) : nullptr;
+        NodePtr button = find(ring, static_cast<int>(position) + 3);
         const int effect = position == 11 ? 1015 : 1030;
         auto animation = parser && button ? parser->getAnimationByIndex(effect, effect) : nullptr;
         if (!animation) continue;
