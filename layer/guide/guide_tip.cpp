@@ -142,7 +142,7 @@ void GuideTip::OnCheckBtn(int tag) {
 
 void GuideTip::setBtnTag() {
     // A button already cut short (or a panel gone with the fade) is not there any more.
-    if (auto button = kTypingButton.findIn(m_screen.window())) button->setTag(kGuideTipDoneTag);
+    if (auto button = m_screen.find(kTypingButton)) button->setTag(kGuideTipDoneTag);
 }
 
 void GuideTip::setBackColor() {
