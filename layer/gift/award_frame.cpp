@@ -135,7 +135,7 @@ double getYposForCurrency(int items, int row, bool twoRows) {
 }
 
 void showItemInfo(ZUNode& inner, const stPriceInfo& info, const ItemLook& look, const ClickHandler& onClickItem) {
-    ZUNode* items = inner.childByTag(kItemsTag);
+    NodePtr items = find(&inner, kItemsTag);
     if (!items) return;
     const int n = static_cast<int>(info.itemInfo.size());
     const int c = static_cast<int>(info.currencyInfo.size());
@@ -233,13 +233,13 @@ void setImgPos(ZUNode& inner, int currencies, int items) {
                                         {{225, 205, 80}, {249, 235, 56}, {262, 255, 45}}};
     const Row& r = kRows[currencyBand(currencies)][band(items)];
     const double x = inner.getContentSize().width / 2;
-    if (ZUNode* n = inner.childByTag(kHeadingTag)) n->setPosition(x, AUTO_H(r.heading));
-    if (ZUNode* n = inner.childByTag(kUpperRuleTag)) n->setPosition(x, AUTO_H(r.upper));
-    if (ZUNode* n = inner.childByTag(kLowerRuleTag)) n->setPosition(x, AUTO_H(r.lower));
+    if (NodePtr n = find(&inner, kHeadingTag)) n->setPosition(x, AUTO_H(r.heading));
+    if (NodePtr n = find(&inner, kUpperRuleTag)) n->setPosition(x, AUTO_H(r.upper));
+    if (NodePtr n = find(&inner, kLowerRuleTag)) n->setPosition(x, AUTO_H(r.lower));
 }
 
 void placeButton(ZUNode& inner, int tag, double x, double y) {
-    if (ZUNode* b = inner.childByTag(tag)) b->setPosition(AUTO_POS(x, y));
+    if (auto b = find<ZUButton>(&inner, tag)) b->setPosition(AUTO_POS(x, y));
 }
 
 }  // namespace award_popup

@@ -307,7 +307,7 @@ void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t, PageParts&
             auto known = parts.pictures.find(id);
             if (known == parts.pictures.end()) known = parts.pictures.emplace(id, &awardPicture(award)).first;
             const std::string& picture = *known->second;
-            auto* button = ZUTypeCast::kindCast<ZUButton>(shown->childByTag(kSlotButtonTag));
+            auto button = find<ZUButton>(shown, kSlotButtonTag);
             if (picture.empty() || !button) continue;
             button->setKeptTitleImage(picture);
             button->luaSetSelectorOnClicked(on<&NewActiveGift::onAwardTip>());

@@ -578,7 +578,7 @@ void Wings::wingsDelHufu() {
 void Wings::chooseOnclicked(bool) {
     showMessage(L("str21032"));
     if (!m_curIndex) return;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020"))) box->setSelect(false);
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), "9-14-16-2020")) box->setSelect(false);
 }
 
 void Wings::chooseOnclickedTrue() {
@@ -616,7 +616,7 @@ void Wings::choose(int answer) {
 
 int Wings::returnCailiao() {
     if (!m_curIndex) return m_wing_cailiao_flage;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020")))
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), "9-14-16-2020"))
         m_wing_cailiao_flage = box->isSelect() ? 1 : 0;
     return m_wing_cailiao_flage;
 }
