@@ -33,6 +33,8 @@ constexpr int kFormationPositions = 3;
 constexpr uint32_t WINGFANTASYTYPE_SENDINFO_BEGIN = 1;
 constexpr int kDirectionsFirst = 21, kDirectionsLast = 37;
 constexpr int kEmptySlotTag = 10;
+// Below a role panel: the fashion slot, its wing's name and its bonus.
+constexpr TagPath kFashionSlot{"5-10"}, kFashionName{"5-14"}, kFashionBonus{"5-15"};
 
 Wings3* module() { return layerModule<Wings3>(); }
 
@@ -137,18 +139,18 @@ NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t w
 
 void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
     NodePtr self = panel.shared_from_this();
-    if (auto slot = find<ZUButton>(self, "5-10"))
+    if (auto slot = find<ZUButton>(self, kFashionSlot))
         slot->luaSetSelectorOnClicked([](int) { onClickToHuanhuaScnene(); });
     if (fashionType == 0) return;
-    auto name = find<ZULabel>(self, "5-14");
-    auto bonus = find<ZULabel>(self, "5-15");
+    auto name = find<ZULabel>(self, kFashionName);
+    auto bonus = find<ZULabel>(self, kFashionBonus);
     const ItemInfoRecord* rec = itemRecord(fashionType);
     if (!rec) {
         if (name) name->setIsVisible(false);
         if (bonus) bonus->setIsVisible(false);
         return;
     }
-    if (auto slot = find<ZUButton>(self, "5-10"))
+    if (auto slot = find<ZUButton>(self, kFashionSlot))
         if (const std::string image = RES(iconPath(rec->icon)); !image.empty()) slot->setTitleImage(image);
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
@@ -303,8 +305,8 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
         NodePtr box = childAt(page, "1-2-3");
         NodePtr panel = find(box, kRolePanelTag + m_nowIndex - 1);
         if (!panel) continue;
-        auto name = find<ZULabel>(panel, "5-14");
-        auto bonus = find<ZULabel>(panel, "5-15");
+        auto name = find<ZULabel>(panel, kFashionName);
+        auto bonus = find<ZULabel>(panel, kFashionBonus);
         NodePtr fashion = childAt(panel, "5");
         if (subAction == WING_FASHION_LOAD) {
             // The slot button keeps tag 10 until a put-on has shown a fashion wing in it.

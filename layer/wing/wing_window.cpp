@@ -39,6 +39,8 @@ constexpr int kContentTag = 1;
 constexpr int kAdvanceHintTag = 3366;
 constexpr int kTalismanButtonTag = 6656;
 constexpr int kTalismanBoxTag = 2020;
+// Below a tab's content: the talisman box.
+constexpr TagPath kTalismanBox{"9-14-16-2020"};
 constexpr int kMaterialBoxTag = 2021;
 constexpr int kHelpTag = 80;
 constexpr int kRateTag = 20;
@@ -578,7 +580,7 @@ void Wings::wingsDelHufu() {
 void Wings::chooseOnclicked(bool) {
     showMessage(L("str21032"));
     if (!m_curIndex) return;
-    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), "9-14-16-2020")) box->setSelect(false);
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), kTalismanBox)) box->setSelect(false);
 }
 
 void Wings::chooseOnclickedTrue() {
@@ -616,7 +618,7 @@ void Wings::choose(int answer) {
 
 int Wings::returnCailiao() {
     if (!m_curIndex) return m_wing_cailiao_flage;
-    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), "9-14-16-2020"))
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), kTalismanBox))
         m_wing_cailiao_flage = box->isSelect() ? 1 : 0;
     return m_wing_cailiao_flage;
 }
