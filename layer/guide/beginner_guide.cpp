@@ -8,6 +8,7 @@
 #include "host/kit/navigation.h"
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
@@ -42,7 +43,7 @@ ZUNode* gameSceneUI() {
     if (!MapLayer::getSingleton()) return nullptr;
     ZUBaseScene* scene = getRunningScene();
     if (!scene || scene->getTag() != kGameSceneTag) return nullptr;
-    return scene->getUINode();
+    return runningUiRoot();
 }
 
 std::shared_ptr<GuideMaskNode> mainMask() {
