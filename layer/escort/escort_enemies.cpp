@@ -67,7 +67,7 @@ NodePtr VanFood::CreatePhotoBtn(size_t index) {
         button->setSelectedImage(pressed);
     }
     if (auto photo = NewImageNode(professionPhoto(e.ucClan).photo)) button->addChild(photo, 1);
-    button->luaSetSelectorOnClicked(onPress<&VanFood::onBtnEnemy>());
+    button->luaSetSelectorOnClicked(on<&VanFood::onBtnEnemy>());
     auto map = m_main.find<ZUNode>(kConvoyMap);
     const bool onMap = map && map->getChildByTag(tag);
     std::string state;
@@ -75,7 +75,7 @@ NodePtr VanFood::CreatePhotoBtn(size_t index) {
         auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
         cd->setPosition(0, -SY(12));
         cd->setBackgroundColor({0, 0, 0, 160});
-        cd->luasetSelectorOnClose(onCall<&VanFood::EnemyTimeEnd>());
+        cd->luasetSelectorOnClose(on<&VanFood::EnemyTimeEnd>());
         button->addChild(cd, 2, 1);
         cd->setTime(e.nEnemyTime);
         state = L("str20170");
@@ -115,7 +115,7 @@ void VanFood::EnemyTimeEnd() {
     if (!row) return;
     for (struEnemyUserInfo& e : m_stEnemyList) {
         auto photo = row->getChildByTag(tagOf(e.idPlayer));
-        auto cd = photo ? ZUTypeCast::as<CountDownNode>(photo->getChildByTag(1)) : nullptr;
+        auto cd = find<CountDownNode>(photo, 1);
         if (!cd) continue;
         if (cd->getCurTime() == 0) {
             cd->setIsVisible(false);
@@ -160,7 +160,7 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
         b->setContentSize({SX(80), SY(26)});
         b->setAnchorPoint({0.5, 0.5});
         b->setPosition(SX(150), SY(20));
-        b->luaSetSelectorOnClicked(onPress<&VanFood::EnemyBtnClick>());
+        b->luaSetSelectorOnClicked(on<&VanFood::EnemyBtnClick>());
         wnd->addChild(b, 2, tagOf(enemy->idPlayer));
     } else {
         const EscortGrade* g = escortGrade(own->usEscortType);
@@ -214,9 +214,7 @@ void VanFood::OpenMailTip() {
         }
         return;
     }
-    ZUBaseScene* scene = ZUBaseScene::getRunningScene();
-    ZUNode* ui = scene ? scene->getUINode() : nullptr;
-    if (!ui) return;
+    if (!runningUiRoot()) return;
     const std::string& image = RES("img/new00641.pn");
     if (image.empty()) return;
     auto button = newButton();
@@ -224,17 +222,15 @@ void VanFood::OpenMailTip() {
     button->setContentSize({SX(60), SY(60)});
     button->setAnchorPoint({0.5, 0.5});
     button->setPosition(WIN_SIZE().width / 2, WIN_SIZE().height / 4);
-    button->setTag(kMailTipTag);
-    button->luaSetSelectorOnClicked(onPress<&VanFood::onMailTipClick>());
+    button->luaSetSelectorOnClicked(on<&VanFood::onMailTipClick>());
     const Hero* hero = Hero::getSingleton();
-    ui->addChild(button, hero && hero->getBatter() ? -1 : 0, kMailTipTag);
+    m_mailTip.open(button, hero && hero->getBatter() ? -1 : 0);
 }
 
 void VanFood::onMailTipClick(int) {
     GuidePoint_LuaAddCount(kEscortGuideType, 0);
-    if (ZUBaseScene* scene = ZUBaseScene::getRunningScene())
-        if (ZUNode* ui = scene->getUINode()) ui->removeChildByTag(kMailTipTag);
-    luashowConfirmationWindowPoint(L("str20151"), std::nullopt, L("str20152"), WIN_NULL, onPress<&VanFood::onOpenWnd>(),
+    m_mailTip.close();
+    luashowConfirmationWindowPoint(L("str20151"), std::nullopt, L("str20152"), WIN_NULL, on<&VanFood::onOpenWnd>(),
                                    [](int b) { ShowFastLittleVip5TipCancel(b); }, 1);
 }
 

@@ -63,7 +63,7 @@ std::shared_ptr<ZUButton> panelButton(const std::string& title, int tag) {
     b->setContentSize({SX(80), SY(28)});
     b->setAnchorPoint({0.5, 0.5});
     b->setTag(tag);
-    b->luaSetSelectorOnClicked(onPress<&VanFood::GradeOnBtnClick>());
+    b->luaSetSelectorOnClicked(on<&VanFood::GradeOnBtnClick>());
     return b;
 }
 
@@ -98,14 +98,14 @@ std::shared_ptr<ZUWindow> VanFood::CreateEscortWnd() {
         b->setAnchorPoint({0.5, 0});
         b->setPosition(SX(46), SY(30));
         b->setTitleImage(RES(escortGrade(k)->plainImage));
-        b->luaSetSelectorOnClicked(onPress<&VanFood::onBtnFood>());
+        b->luaSetSelectorOnClicked(on<&VanFood::onBtnFood>());
         cell->addChild(b, 1, k);
     }
     auto best = newButton();
     best->setTitleImage(RES("escort/new00843.pn"));
     best->setContentSize({SX(70), SY(60)});
     best->setPosition(SX(92 * 4 + 11), SY(50));
-    best->luaSetSelectorOnClicked(onPress<&VanFood::GradeOnBtnClick>());
+    best->luaSetSelectorOnClicked(on<&VanFood::GradeOnBtnClick>());
     upper->addChild(best, 2, kBestTag);
     addLabel(*upper, L("str20126"), 11, SX(230), SY(8), color_green, 30)->setAnchorPoint({0.5, 0.5});
 
@@ -179,11 +179,11 @@ void VanFood::SetButtonType(std::optional<int> type) {
         const bool free = m_ucRefreshType == 1u;
         if (free) {
             for (int tag : {1, 2})
-                if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(false);
+                if (auto n = find(refresh, tag)) n->setIsVisible(false);
         } else if (type != 1) {
             refresh->setTitle(L("str0138") + L("str0168"));
             for (int tag : {1, 2})
-                if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(true);
+                if (auto n = find(refresh, tag)) n->setIsVisible(true);
         }
     }
     if (type != 1)
@@ -218,7 +218,7 @@ void VanFood::SetBottomContent(int index) {
         if (icon) {
             icon->setBackgroundImage(RES(item->icon ? "item/" + std::to_string(item->icon) + ".jp" : std::string("img/ItemTemp.pn")));
             icon->setTag(51);
-            icon->luaSetSelectorOnClicked(onPress<&VanFood::onItemTip>());
+            icon->luaSetSelectorOnClicked(on<&VanFood::onItemTip>());
         }
         itemName->setString(item->name);
     } else {
@@ -291,7 +291,7 @@ void VanFood::GradeOnBtnClick(int tag) {
             goRecharge();
             return;
         }
-        luashowConfirmationWindow(L("str20142"), WIN_YES_NO, onPress<&VanFood::returnRefreshEscort>());
+        luashowConfirmationWindow(L("str20142"), WIN_YES_NO, on<&VanFood::returnRefreshEscort>());
         m_nReturnType = 2;
     } else if (tag == kStartTag) {
         if (!offered(m_nSelFoodIndex)) {
@@ -342,16 +342,10 @@ void VanFood::onBtnFood(int tag) {
 // ---- the spin of a free refresh
 
 void VanFood::startSpinTimer() {
-    stopSpinTimer();
-    if (Host* host = Host::current())
-        m_idTimer = host->scheduler().scheduleScriptFunc(onCall<&VanFood::SelectFoodType>(), m_fSpeed.value_or(kFirstInterval));
+    m_grade.every<&VanFood::SelectFoodType>(m_spinTimer, m_fSpeed.value_or(kFirstInterval));
 }
 
-void VanFood::stopSpinTimer() {
-    if (m_idTimer)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_idTimer);
-    m_idTimer = 0;
-}
+void VanFood::stopSpinTimer() { m_spinTimer.cancel(); }
 
 void VanFood::SelectFoodType() {
     if (!m_grade.find<ZUNode>(kUpper)) return;
@@ -387,7 +381,7 @@ void VanFood::endSpin(bool prompt) {
     SetBottomContent(m_nSelFoodIndex.value_or(0));
     if (auto refresh = m_grade.find<ZUButton>(kRefresh))
         for (int tag : {1, 2})
-            if (auto n = refresh->getChildByTag(tag)) n->setIsVisible(true);
+            if (auto n = find(refresh, tag)) n->setIsVisible(true);
     m_nCurTurn.reset();
     CloseUnClickLayer();
 }
@@ -398,5 +392,4 @@ void VanFood::GradeOnCloseWnd() {
     m_nSelFoodIndex.reset();
     m_nCurTurn.reset();
     m_fSpeed.reset();
-    stopSpinTimer();
 }

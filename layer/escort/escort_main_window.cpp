@@ -40,7 +40,7 @@ std::shared_ptr<ZUButton> captionedButton(const std::string& caption, int tag) {
     b->setContentSize({SX(60), SY(24)});
     b->setAnchorPoint({0.5, 0.5});
     b->setTag(tag);
-    b->luaSetSelectorOnClicked(onPress<&VanFood::onBtnClick>());
+    b->luaSetSelectorOnClicked(on<&VanFood::onBtnClick>());
     return b;
 }
 
@@ -110,8 +110,8 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
         auto cd = newCountDownNode(0, DisplayTimeType_Minute_Second);
         cd->setAnchorPoint({0, 0.5});
         cd->setPosition(0, SY(30));
-        if (onEnd == &VanFood::robTimeEnd) cd->luasetSelectorOnClose(onCall<&VanFood::robTimeEnd>());
-        else cd->luasetSelectorOnClose(onCall<&VanFood::EscortTimeEnd>());
+        if (onEnd == &VanFood::robTimeEnd) cd->luasetSelectorOnClose(on<&VanFood::robTimeEnd>());
+        else cd->luasetSelectorOnClose(on<&VanFood::EscortTimeEnd>());
         wnd->addChild(cd, 3, cdTag);
         auto b = captionedButton(L("str20172"), buttonTag);
         b->setPosition(0, SY(30));
@@ -146,7 +146,7 @@ void VanFood::AddItemAction(const EscortUserInfo& rec) {
 
     auto button = newButton();
     button->setTag(tag);
-    button->luaSetSelectorOnClicked(onPress<&VanFood::onMainEscortClick>());
+    button->luaSetSelectorOnClicked(on<&VanFood::onMainEscortClick>());
     button->setContentSize({SX(60), SY(45)});
     if (grade) {
         const std::string& image = RES(grade->convoyImage);
@@ -190,7 +190,7 @@ void VanFood::AddItemAction(const EscortUserInfo& rec) {
     convoy->addChild(left, 0, kHiddenCountdownTag);
     map->addChild(convoy, z, tag);
     convoy->setAutoRemove(true);
-    convoy->luaSetSelectorOnMoveEnd(onCall<&VanFood::ActionMoveEnd>());
+    convoy->luaSetSelectorOnMoveEnd(on<&VanFood::ActionMoveEnd>());
     convoy->moveTo({end, y}, seconds, true);
     left->setTime(rec.nSupTime);
     AddToTable(rec.idPlayer, x, y, z);
@@ -208,7 +208,7 @@ void VanFood::AddTimeExtra() {
     if (auto map = m_main.find<ZUNode>(kMap)) {
         for (EscortUserInfo& rec : m_stPlayerList) {
             auto convoy = rec.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(rec.idPlayer)) : nullptr;
-            auto cd = convoy ? ZUTypeCast::as<CountDownNode>(convoy->getChildByTag(kHiddenCountdownTag)) : nullptr;
+            auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
             if (!cd) {
                 dropped.push_back(rec.idPlayer);
                 continue;
@@ -220,7 +220,7 @@ void VanFood::AddTimeExtra() {
     if (auto row = m_main.find<ZUNode>(kEnemyRow)) {
         for (struEnemyUserInfo& e : m_stEnemyList) {
             auto photo = e.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? row->getChildByTag(static_cast<int>(e.idPlayer)) : nullptr;
-            if (auto cd = photo ? ZUTypeCast::as<CountDownNode>(photo->getChildByTag(1)) : nullptr) e.nEnemyTime = cd->getCurTime();
+            if (auto cd = find<CountDownNode>(photo, 1)) e.nEnemyTime = cd->getCurTime();
         }
     }
     for (uint32_t id : dropped) {
@@ -257,7 +257,7 @@ void VanFood::UpdateBottomTime() {
     std::shared_ptr<CountDownNode> own;
     if (auto map = m_main.find<ZUNode>(kMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
         if (auto convoy = map->getChildByTag(static_cast<int>(heroId())))
-            own = ZUTypeCast::as<CountDownNode>(convoy->getChildByTag(kHiddenCountdownTag));
+            own = find<CountDownNode>(convoy, kHiddenCountdownTag);
     m_bRobTime = m_nSupLootTimes && m_nLootCD.value_or(0) > 0;
     m_bVanTime = own && own->getCurTime() > 0;
     NodePtr n[7];

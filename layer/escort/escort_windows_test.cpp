@@ -250,6 +250,25 @@ TEST_F(ProvisionsEscortTest, TheSpinStopsOnTheChosenGradeAfterItsSteps) {
     }
 }
 
+// A close in the middle of the spin ends it: no entry is left and the cells stop moving.
+TEST_F(ProvisionsEscortTest, ClosingTheGradeWindowMidSpinEndsTheSpin) {
+    openWith({{30}}, 0, 1, 0);
+    grades(1, 4);
+    const size_t idle = host.scheduler().entryCount();
+    press("9111-4-102");
+    EXPECT_EQ(sentNumbers(), Texts{"1626 u16:10"});
+    EXPECT_EQ(host.scheduler().entryCount(), idle + 1) << "the spin runs";
+    tick(0.3);
+    EXPECT_TRUE(escort().m_nCurFoodIndex) << "and moves";
+    run([] { removeWindowCtrl(getCurentSceneWindowController(9111)); });
+    tick(0.1);
+    EXPECT_FALSE(node("9111"));
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "the spin went with the window";
+    EXPECT_FALSE(escort().m_nCurFoodIndex);
+    tick(1);
+    EXPECT_FALSE(escort().m_nCurFoodIndex) << "nothing moves after the close";
+}
+
 TEST_F(ProvisionsEscortTest, GradeWindowRefusalsAndGold) {
     openWith({{30}}, 1, 1, 0);
     grades(0, 0);

@@ -127,7 +127,7 @@ void RingEscort::markGrade(uint32_t grade) {
     if (!wnd) return;
     const uint32_t g = shownGrade(grade);
     for (uint32_t k = 1; k <= 5; ++k) {
-        auto b = ZUTypeCast::as<ZUButton>(wnd->getChildByTag(kFirstGradeTag - 1 + static_cast<int>(k)));
+        auto b = find<ZUButton>(wnd, kFirstGradeTag - 1 + static_cast<int>(k));
         if (!b) continue;
         const std::string& plain = RES("img/img" + std::to_string(5104 + k) + ".png");
         if (!plain.empty()) b->setBackgroundImage(plain);
@@ -137,23 +137,27 @@ void RingEscort::markGrade(uint32_t grade) {
     }
 }
 
-bool RingEscort::createChoiceWnd(const stChoiceConvoy& choice) {
-    if (m_choiceWnd.blocked()) return false;
+std::shared_ptr<ZUWindow> RingEscort::initChoiceWnd() {
     auto wnd = ZUFunction::getUiById(kRingEnvoyWndTag);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     wnd->setTag(kRingEnvoyWndTag);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (!RES("img/titile39.png").empty()) wnd->setTitleWithImage("img/titile39.png");
     for (int panel = 1; panel <= 4; ++panel)
-        if (auto p = ZUTypeCast::as<ZUDragNode>(wnd->getChildByTag(panel))) p->setFrameType(ZUDragNode::EnumFrameTypeRound);
-    if (!m_choiceWnd.open<&RingEscort::convoyWndClose>(wnd)) return false;
+        if (auto p = find<ZUDragNode>(wnd, panel)) p->setFrameType(ZUDragNode::EnumFrameTypeRound);
+    return wnd;
+}
+
+bool RingEscort::createChoiceWnd(const stChoiceConvoy& choice) {
+    if (!m_choiceWnd.open<&RingEscort::initChoiceWnd, &RingEscort::convoyWndClose>()) return false;
+    auto wnd = m_choiceWnd.window();
     m_choiceWnd.bindEvent<&RingEscort::ctrlEvent5701>();
-    m_choiceWnd.bindPress<&RingEscort::sendStartRingMsg>(kStartButton);
-    m_choiceWnd.bindPress<&RingEscort::onClickChooseFrend>(kFriendButton);
-    m_choiceWnd.bindPress<&RingEscort::onClickInvite>(kInviteButton);
-    m_choiceWnd.bindPress<&RingEscort::sendInspireMsg>(kEncourageButton);
-    m_choiceWnd.bindPress<&RingEscort::sendRefreshEnvoyMsg>(kRefreshButton);
-    m_choiceWnd.bindPress<&RingEscort::sendCalloutHobbitMsg>(kHobbitButton);
+    m_choiceWnd.bind<&RingEscort::sendStartRingMsg>(kStartButton);
+    m_choiceWnd.bind<&RingEscort::onClickChooseFrend>(kFriendButton);
+    m_choiceWnd.bind<&RingEscort::onClickInvite>(kInviteButton);
+    m_choiceWnd.bind<&RingEscort::sendInspireMsg>(kEncourageButton);
+    m_choiceWnd.bind<&RingEscort::sendRefreshEnvoyMsg>(kRefreshButton);
+    m_choiceWnd.bind<&RingEscort::sendCalloutHobbitMsg>(kHobbitButton);
     if (auto b = m_choiceWnd.find(kEncourageButton)) b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA19));
     if (auto b = m_choiceWnd.find(kHobbitButton)) b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA18));
     m_inviteWaiting = false;
@@ -205,7 +209,7 @@ void RingEscort::showFrendList() {
         if (f.idUser > static_cast<uint32_t>(INT_MAX)) continue;
         const int tag = static_cast<int>(f.idUser);
         auto row = newListRow(190, 30, tag);
-        row->addChild(newTouchArea(190, 30, tag, onPress<&RingEscort::onSelectItem>()), 0, tag);
+        row->addChild(newTouchArea(190, 30, tag, on<&RingEscort::onSelectItem>()), 0, tag);
         auto label = newLabel(formatTextKey("str5046", f.szName, f.byRemainTimes), 12);
         label->setPosition(SX(10), SY(8));
         row->addChild(label, 1, 2);
@@ -234,7 +238,7 @@ void RingEscort::onSelectItem(int tag) {
 void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
     auto panel = m_choiceWnd.find(kHelpPanel);
     if (!panel) return;
-    auto status = ZUTypeCast::as<ZULabel>(panel->getChildByTag(kHelpStatusTag));
+    auto status = find<ZULabel>(panel, kHelpStatusTag);
     if (!status) {
         status = newLabel("", 12);
         status->setPosition(SX(10), SY(40));
@@ -270,9 +274,7 @@ void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
         show(invite, false);
         m_inviteWaiting = false;
         // One count-down: a new accepted state starts it again from the new time.
-        cancelHelpCountDown();
-        if (Host* host = Host::current())
-            m_entryId = host->scheduler().scheduleScriptFunc(onCall<&RingEscort::countFrendTime>(), 1.0);
+        m_choiceWnd.every<&RingEscort::countFrendTime>(m_helpTimer, 1.0);
     } else {
         status->setIsVisible(false);
         time->setIsVisible(false);
@@ -283,15 +285,9 @@ void RingEscort::refreshFrendHelpNode(const stFriendHelp& help) {
     }
 }
 
-void RingEscort::cancelHelpCountDown() {
-    if (m_entryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryId);
-    m_entryId = 0;
-}
-
 void RingEscort::countFrendTime() {
     if (m_frendHelpTime <= 0) {
-        cancelHelpCountDown();
+        m_helpTimer.cancel();
         return;
     }
     auto label = m_frendHelpTimeLabel.lock();
@@ -318,6 +314,5 @@ void RingEscort::convoyWndClose() {
     m_frendHelpTimeLabel.reset();
     m_frendHelpTime = 0;
     m_inviteWaiting = false;
-    cancelHelpCountDown();
     m_choiceWnd.forget();
 }

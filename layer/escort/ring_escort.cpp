@@ -246,25 +246,29 @@ void RingEscort::openMainRingWnd(int flag) {
     createMainWnd();
 }
 
-bool RingEscort::createMainWnd() {
-    if (openConvoyWnd.blocked()) return false;
+std::shared_ptr<ZUWindow> RingEscort::initMainWnd() {
     auto wnd = ZUFunction::getUiById(kRingMainWndTag);
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
     auto road = ZUNode::node();
     road->setContentSize(wnd->getContentSize());
     wnd->addChild(road, 0, kRoadTag);
-    if (!openConvoyWnd.open<&RingEscort::ringWndClose>(wnd, Screen::How::Frameless)) return false;
+    return wnd;
+}
+
+bool RingEscort::createMainWnd() {
+    if (!openConvoyWnd.open<&RingEscort::initMainWnd, &RingEscort::ringWndClose>(Screen::How::Frameless)) return false;
+    auto wnd = openConvoyWnd.window();
     openConvoyWnd.bindEvent<&RingEscort::ctrlEvent5702>();
-    openConvoyWnd.bindPress<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
-    openConvoyWnd.bindPress<&RingEscort::sendCalloutGandalf>(kGandalfButton);
-    openConvoyWnd.bindPress<&RingEscort::fitLevel>(kLevelFilterButton);
-    openConvoyWnd.bindPress<&RingEscort::showOrHideTrash>(kTrashFilterButton);
-    openConvoyWnd.bindPress<&RingEscort::closeWnd>(kCloseButton);
-    openConvoyWnd.bindPress<&RingEscort::onClickSpeenUp>(kCoolDownSpeedUp);
-    openConvoyWnd.bindPress<&RingEscort::onClickSpeenUp>(kOwnSpeedUp);
+    openConvoyWnd.bind<&RingEscort::openStartRingWndMsg>(kEnvoyButton);
+    openConvoyWnd.bind<&RingEscort::sendCalloutGandalf>(kGandalfButton);
+    openConvoyWnd.bind<&RingEscort::fitLevel>(kLevelFilterButton);
+    openConvoyWnd.bind<&RingEscort::showOrHideTrash>(kTrashFilterButton);
+    openConvoyWnd.bind<&RingEscort::closeWnd>(kCloseButton);
+    openConvoyWnd.bind<&RingEscort::onClickSpeenUp>(kCoolDownSpeedUp);
+    openConvoyWnd.bind<&RingEscort::onClickSpeenUp>(kOwnSpeedUp);
     const bool speedUps = luaIsUnlock(UNLOCK_TYPE_EXTRA17);
     for (const TagPath& p : {kCoolDownSpeedUp, kOwnSpeedUp})
         if (auto b = openConvoyWnd.find(p)) b->setIsVisible(speedUps);
@@ -276,8 +280,7 @@ bool RingEscort::createMainWnd() {
         b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA20) && o.dwCallTime == 0);
     setCountLabels();
     if (o.dwCallTime != 0) showGanDaoFu();
-    if (Host* host = Host::current())
-        uScheduleScriptEntryID = host->scheduler().scheduleScriptFunc(onCall<&RingEscort::onTimer>(), 1.0);
+    openConvoyWnd.every<&RingEscort::onTimer>(m_secondTimer, 1.0);
     return true;
 }
 
@@ -309,8 +312,8 @@ void RingEscort::showGanDaoFu() {
     auto wnd = openConvoyWnd.window();
     if (!wnd) return;
     const std::string time = L("str5061") + ": " + makeTime(m_openConvoy.dwCallTime);
-    if (NodePtr badge = wnd->getChildByTag(kRingBadgeTag)) {
-        if (NodePtr old = badge->getChildByTag(kBadgeTextTag)) old->removeFromParentAndCleanup(true);
+    if (NodePtr badge = find(wnd, kRingBadgeTag)) {
+        if (NodePtr old = find(badge, kBadgeTextTag)) old->removeFromParentAndCleanup(true);
         auto text = newParsedNode(m_openConvoy.szCall, 12);
         text->setPosition(SX(10), SY(40));
         badge->addChild(text, 0, kBadgeTextTag);
@@ -346,7 +349,7 @@ void RingEscort::onTimer() {
     };
     countDown(kCoolDownLabel, o.dwTakeTime, "str5065");
     countDown(kOwnEscortLabel, o.dwRemainTime, "str5066");
-    if (NodePtr badge = wnd->getChildByTag(kRingBadgeTag)) {
+    if (NodePtr badge = find(wnd, kRingBadgeTag)) {
         if (o.dwCallTime <= 0) {
             badge->setIsVisible(false);
         } else {
@@ -373,7 +376,7 @@ void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& r
     button->setBackgroundImage(image);
     button->setContentSize({kConvoyWidth, kConvoyHeight});
     button->setTag(*tag);
-    button->luaSetSelectorOnClicked(onPress<&RingEscort::onClickPlayer>());
+    button->luaSetSelectorOnClicked(on<&RingEscort::onClickPlayer>());
     auto convoy = ActionNode::newActionNode();
     convoy->setContentSize(button->getContentSize());
     convoy->addChild(button, 0, *tag);
@@ -455,7 +458,7 @@ void RingEscort::onClickPlayer(int tag) {
     }
     std::string items;
     for (const RingCandidate& c : m_countList) items += c.szUserName + " " + std::to_string(c.usLev) + L("str5016") + "_";
-    menuList(L("str5082"), 1, items, onPress<&RingEscort::selectPlayer>());
+    menuList(L("str5082"), 1, items, on<&RingEscort::selectPlayer>());
 }
 
 void RingEscort::selectPlayer(int index) {
@@ -477,7 +480,7 @@ void RingEscort::showLanJieTip(uint32_t id) {
     text += "*3" + L("str5043") + ": " + std::to_string(c.usReputation) + L("str0193") + " " + std::to_string(c.nMoney) +
             L("str0139") + "_";
     text += "*9" + L("str5044") + "_";
-    luaShowTip(text, L("str5045") + "_" + L("str0237"), 2, onPress<&RingEscort::onClickLanJie>());
+    luaShowTip(text, L("str5045") + "_" + L("str0237"), 2, on<&RingEscort::onClickLanJie>());
 }
 
 void RingEscort::onClickLanJie(int button) {
@@ -496,9 +499,6 @@ void RingEscort::ctrlEvent5702(int, int event) {
 }
 
 void RingEscort::ringWndClose() {
-    if (uScheduleScriptEntryID)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(uScheduleScriptEntryID);
-    uScheduleScriptEntryID = 0;
     selfId.reset();
     m_lanJieId.reset();
     m_openConvoy = {};

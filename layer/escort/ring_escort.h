@@ -165,6 +165,7 @@ public:
     // ---- window 5702
     void openMainRingWnd(int flag);
     bool createMainWnd();
+    std::shared_ptr<ZUWindow> initMainWnd();
     void refreshConvoyInfo();
     void refreshInterceptInfo();
     void showGanDaoFu();
@@ -183,6 +184,7 @@ public:
     // ---- window 5701
     void openStartRingWnd(const stChoiceConvoy& choice);
     bool createChoiceWnd(const stChoiceConvoy& choice);
+    std::shared_ptr<ZUWindow> initChoiceWnd();
     void refreshChoiceConvoyInfo(const stChoiceConvoy& choice);
     void refreshEncourageData(const std::string& encourage);
     void showFrendList();
@@ -202,12 +204,12 @@ public:
     bool m_showTrashFlag = true;
     bool m_fitLevelFlag = false;
     Screen openConvoyWnd{kRingMainWndTag};
-    int uScheduleScriptEntryID = 0;
+    Timer m_secondTimer;  // the main window's count-downs, owned by it
     std::vector<stFriend> m_frendList;
     std::weak_ptr<ZUNode> m_frendNode;
     std::optional<uint32_t> selectFrendId;
     std::weak_ptr<ZULabel> m_frendHelpTimeLabel;
-    int m_entryId = 0;
+    Timer m_helpTimer;  // the accepted help's count-down, owned by the envoy window
     int64_t m_frendHelpTime = 0;
     Screen m_choiceWnd{kRingEnvoyWndTag};
     AnswerInFlight m_choiceAsked;  // the envoy choice the main window's button asks for
@@ -221,5 +223,4 @@ private:
     void setCountLabels();
     void markGrade(uint32_t grade);
     void replaceRichText(ZUNode& parent, int tag, const std::string& text, double x, double y, bool centred);
-    void cancelHelpCountDown();
 };

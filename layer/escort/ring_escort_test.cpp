@@ -235,7 +235,7 @@ TEST_F(RingEscortTest, EveryCloseSendsTheClosing) {
         EXPECT_EQ(stackTags(), std::vector<int>{});
         EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_CLOSE_CONVOY"});
         EXPECT_TRUE(ring().m_interceptInfos.empty());
-        EXPECT_EQ(ring().uScheduleScriptEntryID, 0);
+        EXPECT_FALSE(ring().m_secondTimer.running());
     }
 }
 
@@ -330,12 +330,12 @@ TEST_F(RingEscortTest, AnAcceptedHelpCountsDownAndStopsAtZero) {
         EXPECT_EQ(text("5701-2-2"), want);
     }
     tick(1);
-    EXPECT_EQ(ring().m_entryId, 0);
+    EXPECT_FALSE(ring().m_helpTimer.running());
     EXPECT_EQ(text("5701-2-2"), "Help ends in 0 s");
     help(1, "Ann", 5);
     run([this] { ring().m_choiceWnd.close(); });
     tick(0.1);
-    EXPECT_EQ(ring().m_entryId, 0) << "the close stops the count-down";
+    EXPECT_FALSE(ring().m_helpTimer.running()) << "the close stops the count-down";
     EXPECT_EQ(takeSent(), Calls{}) << "closing the envoy window sends nothing";
 }
 

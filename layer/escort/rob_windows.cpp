@@ -74,7 +74,7 @@ void VanFood::RobOpenMainWnd(const EscortUserInfo* convoy, const struEnemyUserIn
     info->setContentSize({SX(width), SY(26)});
     info->setAnchorPoint({0.5, 0.5});
     info->setPosition(SX(100), SY(20));
-    info->luaSetSelectorOnClicked(onPress<&VanFood::RobOnBtnClick>());
+    info->luaSetSelectorOnClicked(on<&VanFood::RobOnBtnClick>());
     wnd->addChild(info, 2, kInfoTag);
     RobUpdateWindow();
 }
@@ -86,7 +86,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
     wnd->setContentSize({SX(300), SY(own ? 170 : 200)});
     wnd->setPosition(0, own ? -SY(20) : 0);
     wnd->addChild(newPanel(0, 300, own ? 170 : 200, 1), -1);
-    wnd->addChild(newCloseButton(3, onPress<&VanFood::RobOnCloseWnd>()), 3, 3);
+    wnd->addChild(newCloseButton(3, on<&VanFood::RobOnCloseWnd>()), 3, 3);
     const double top = own ? 170 : 200;
     if (auto bar = NewImageNode("kernal/redtop.pn")) {
         bar->setAnchorPoint({0.5, 1});
@@ -135,7 +135,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
     auto mainCd = m_main.find<CountDownNode>(source);
     auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
     cd->setPosition(SX(70), SY(40));
-    cd->luasetSelectorOnClose(onCall<&VanFood::RobOnCloseWnd>());
+    cd->luasetSelectorOnClose(on<&VanFood::RobOnCloseWnd>());
     block->addChild(cd, 0, 23);
     cd->setTime(mainCd ? mainCd->getCurTime() : 0);
     // Row 5: what is at stake.
@@ -160,10 +160,10 @@ void VanFood::RobUpdateWindow() {
     rob->setTitle(L(m_bRobBack ? "str20145" : "str20139"));
     if (robMayAct()) {
         rob->setButtonType(ZUButton::EnumBtnType9Atlas);
-        rob->luaSetSelectorOnClicked(onPress<&VanFood::RobOnBtnClick>());
+        rob->luaSetSelectorOnClicked(on<&VanFood::RobOnBtnClick>());
     } else {
         rob->setButtonType(ZUButton::EnumBtnTypeAsh);
-        rob->luaSetSelectorOnClicked(onPress<&VanFood::RobOnBtnSpeedUp>());
+        rob->luaSetSelectorOnClicked(on<&VanFood::RobOnBtnSpeedUp>());
     }
 }
 
@@ -210,7 +210,7 @@ void VanFood::RobListOpenMainWnd() {
     const ZUSize size = WIN_SIZE();
     wnd->setContentSize(size);
     wnd->addChild(newPanel(0, size.width, size.height, 3), -1);
-    auto close = newCloseButton(2, onPress<&VanFood::RobListOnCloseWnd>());
+    auto close = newCloseButton(2, on<&VanFood::RobListOnCloseWnd>());
     close->setScale(0.7);
     close->setPosition(size.width - SX(20), size.height - SY(20));
     wnd->addChild(close, 3, 2);
@@ -247,7 +247,7 @@ void VanFood::RobListUpdateWindow() {
     for (size_t i = 1; i <= m_stRanRobList->size(); ++i) {
         const EscortUserInfo& c = (*m_stRanRobList)[i - 1];
         const int p = static_cast<int>((i + 4) / 5);
-        NodePtr page = box->getChildByTag(p);
+        NodePtr page = find(box, p);
         if (!page) {
             page = ZUNode::node();
             page->setContentSize(box->getPageSize());
@@ -276,7 +276,7 @@ void VanFood::RobListUpdateWindow() {
         rob->setContentSize({SX(70), SY(26)});
         rob->setAnchorPoint({0.5, 0.5});
         rob->setPosition(SX(45), SY(20));
-        rob->luaSetSelectorOnClicked(onPress<&VanFood::RobListOnBtnClick>());
+        rob->luaSetSelectorOnClicked(on<&VanFood::RobListOnBtnClick>());
         cell->addChild(rob, 1, static_cast<int>(i));
         page->addChild(cell, 0, static_cast<int>(i));
     }

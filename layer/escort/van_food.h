@@ -236,7 +236,7 @@ public:
     // grade window's spin
     std::optional<int> m_nCurTurn;
     std::optional<double> m_fSpeed;
-    int m_idTimer = 0;
+    Timer m_spinTimer;  // owned by the grade window
     std::optional<int> m_nReturnType;
     // rob window: the record it shows (a convoy, or an enemy in rob-back mode)
     std::optional<EscortUserInfo> m_stPlayerSel;
@@ -253,6 +253,8 @@ public:
     Screen m_info{kEnemyInfoWndTag};
     // The pop-up of a grade cell's rewards: untagged, one over another at each press.
     Screen m_gradeTip{0, Screen::Guard::None};
+    // The robbed notice on the UI root: each notice adds one, whatever stands.
+    Overlay m_mailTip{kMailTipTag, Screen::Guard::None};
 
 private:
     bool robMayAct() const;

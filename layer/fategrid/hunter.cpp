@@ -131,9 +131,7 @@ void Hunter::load() {
     LAYER_NAME_IN(ACTION_HUNT_GOD_HUNT_ACTIVE, _MSG_HUNTER);
     LAYER_NAME_IN(ITEMACT_TMPBAG_PICKUP, _MSG_ITEM);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvHunterInfo();
-        }, _MSG_HUNTER, 0, nullptr);
+        centre->luaRegistCommand(on<&Hunter::recvHunterInfo>(), _MSG_HUNTER, 0, nullptr);
     if (Host* host = Host::current()) host->registerEntry("Hunter_refreshHunterWnd", [] { ::Hunter_refreshHunterWnd(); });
 }
 
@@ -180,15 +178,14 @@ std::shared_ptr<ZUWindow> Hunter::initControl() {
 }
 
 void Hunter::Hunter_showHunterWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open(wnd)) return;
+    if (!m_screen.open<&Hunter::initControl>()) return;
+    auto wnd = m_screen.window();
     m_curPlayIndex = 0;
     wnd->setFrameVisibled(false);
     creatHunterBag();
-    m_screen.bindPress<&Hunter::onHuntEatFastBtnClick>(kEatFast);
-    m_screen.bindPress<&Hunter::onHuntGetBtnClick>(kGet);
-    m_screen.bindPress<&Hunter::onHuntSplitBtnClick>(kSplit);
+    m_screen.bind<&Hunter::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bind<&Hunter::onHuntGetBtnClick>(kGet);
+    m_screen.bind<&Hunter::onHuntSplitBtnClick>(kSplit);
     unlockHunterByLevel();
     Hunter_clearGodHunterEquip();
     refreshHunterWnd();
@@ -196,8 +193,8 @@ void Hunter::Hunter_showHunterWnd() {
     auto up = m_screen.at<ZUButton>(kUpPlayer);
     auto down = m_screen.at<ZUButton>(kDownPlayer);
     if (up && down) {
-        up->luaSetSelectorOnClicked(onPress<&Hunter::onUpPlayerBtnClick>());
-        down->luaSetSelectorOnClicked(onPress<&Hunter::onDownPlayerBtnClick>());
+        up->luaSetSelectorOnClicked(on<&Hunter::onUpPlayerBtnClick>());
+        down->luaSetSelectorOnClicked(on<&Hunter::onDownPlayerBtnClick>());
     }
 }
 
@@ -206,9 +203,9 @@ void Hunter::Hunter_showHunterWnd1() {
     onHuntGetBtnClick();
 }
 
-void Hunter::creatHunterBag() { buildBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
+void Hunter::creatHunterBag() { buildBag(m_screen, kHunterBag, on<&Hunter::setSelectorOnDragEnd>()); }
 
-void Hunter::clearHunterBag() { clearBag(m_screen, kHunterBag, onDragEnd<&Hunter::setSelectorOnDragEnd>()); }
+void Hunter::clearHunterBag() { clearBag(m_screen, kHunterBag, on<&Hunter::setSelectorOnDragEnd>()); }
 
 void Hunter::refreshName() {
     if (auto label = m_screen.at<ZULabel>(kHunterName))
@@ -246,7 +243,7 @@ void Hunter::Hunter_clearGodHunterEquip() {
         const GodLock& lock = kGodLocks[k - 1];
         if (vip >= lock.vip || level >= lock.level) continue;
         auto button = newHunterLockButton(*slot, kHunterGodLockBase + k);
-        button->luaSetSelectorOnClicked(onPress<&Hunter::Hunter_onClickGodHunterEquip>());
+        button->luaSetSelectorOnClicked(on<&Hunter::Hunter_onClickGodHunterEquip>());
         slot->addChild(button, 0, kHunterGodLockBase + k);
     }
 }
@@ -265,9 +262,7 @@ void Hunter::Hunter_onClickGodHunterEquip(int tag) {
 void Hunter::onHuntEatFastBtnClick() {
     const Hero* hero = Hero::getSingleton();
     if (hero && hero->getFirstHuntEatfastFlag()) {
-        luashowConfirmationWindow(L("str8188"), WIN_YES_NO, [](int tag) {
-            if (auto* m = module()) m->onHuntEatFastBtnOk(tag);
-        });
+        luashowConfirmationWindow(L("str8188"), WIN_YES_NO, on<&Hunter::onHuntEatFastBtnOk>());
         return;
     }
     Hunter_sendHuntEatFast(0, 0);
@@ -447,13 +442,9 @@ void Hunter::showGodHunterTip(std::optional<uint32_t> idItem, uint32_t attribute
     const std::string title = "*5" + item->getName() + "Lv" + std::to_string(level);
     const std::optional<std::string> icon = hunterTipIcon(item->getIconID());
     if (openType == kOpenTypeTakeOff) {
-        luaShowTipHaveIcon(text, title, icon, L("str9165"), 1, [](int index) {
-            if (auto* m = module()) m->onDropBtnClick(index);
-        }, kTipIconScale);
+        luaShowTipHaveIcon(text, title, icon, L("str9165"), 1, on<&Hunter::onDropBtnClick>(), kTipIconScale);
     } else if (openType == kOpenTypeWearOrSwallow) {
-        luaShowTipHaveIcon(text, title, icon, L("str0118") + "_" + L("str30161"), 2, [](int index) {
-            if (auto* m = module()) m->onWearBtnClick(index);
-        }, kTipIconScale);
+        luaShowTipHaveIcon(text, title, icon, L("str0118") + "_" + L("str30161"), 2, on<&Hunter::onWearBtnClick>(), kTipIconScale);
     } else {
         luaShowTipHaveIcon(text, title, icon, std::nullopt, std::nullopt, {}, kTipIconScale);
     }

@@ -132,9 +132,8 @@ void ShowFastLittleVip5TipOK(int button) {
 }
 
 void ShowFastLittleVip5TipCancel(int) {
-    ZUBaseScene* scene = getRunningScene();
-    NodePtr prompt = scene ? ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kPointSlotTag), scene->getUINode()) : nullptr;
-    if (prompt) prompt->removeFromParentAndCleanup();
+    // The point dialog's own buttons leave it standing: its handlers take it off.
+    if (NodePtr prompt = find(runningUiRoot(), kPointSlotTag)) prompt->removeFromParentAndCleanup();
 }
 
 // ---- loading
@@ -147,17 +146,11 @@ void Hunter2::load() {
         host->registerEntry("Hunter2_deleteItem", [] {
             if (auto* m = module()) m->Hunter2_deleteItem(recalledId());
         });
-        host->registerEntry("Hunter2_clearTmpHunterBag", [] {
-            if (auto* m = module()) m->Hunter2_clearTmpHunterBag();
-        });
-        host->registerEntry("Hunter2_setChangeItemId", [] {
-            if (auto* m = module()) m->Hunter2_setChangeItemId();
-        });
+        host->registerEntry("Hunter2_clearTmpHunterBag", std::function<void()>{on<&Hunter2::Hunter2_clearTmpHunterBag>()});
+        host->registerEntry("Hunter2_setChangeItemId", std::function<void()>{on<&Hunter2::Hunter2_setChangeItemId>()});
     }
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->recvAddHunterItemToBag();
-        }, LuaData_ITEMACT_TMPBAG_PICKUP);
+        data->luaSetSelectorOnRecvData(on<&Hunter2::recvAddHunterItemToBag>(), LuaData_ITEMACT_TMPBAG_PICKUP);
 }
 
 // ---- the window
@@ -217,16 +210,8 @@ std::shared_ptr<ZUWindow> Hunter2::initControl(uint32_t) {
 }
 
 void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
-    if (m_screen.blocked()) return;
-    const Hunter* h = hunter();
-    auto wnd = initControl(h ? h->send_hunterflag() : 0);
-    if (NodePtr background = wnd->getChildByTag(kHunterGetBackgroundTag))
-        if (auto title = NewImageNode(kTitleImage)) {
-            title->setAnchorPoint(ANCHOR_LEFT_TOP);
-            title->setPosition(SX(10), background->getContentSize().height - SY(4));
-            background->addChild(title, 1, kWindowTitleTag);
-        }
-    if (!m_screen.open<&Hunter2::releaseControl>(wnd)) return;
+    if (!m_screen.open<&Hunter2::buildHunterGetWnd, &Hunter2::releaseControl>()) return;
+    auto wnd = m_screen.window();
     Hunter2_saveItem();
     Hunter2_refreshHunterGetWnd(mask);
     eventForButton();
@@ -237,18 +222,30 @@ void Hunter2::Hunter2_showHunterGetWnd(std::optional<uint32_t> mask) {
         for (const NodePtr& icon : icons) icon->setScale(0.5);
 }
 
+std::shared_ptr<ZUWindow> Hunter2::buildHunterGetWnd() {
+    const Hunter* h = hunter();
+    auto wnd = initControl(h ? h->send_hunterflag() : 0);
+    if (NodePtr background = find(wnd, kHunterGetBackgroundTag))
+        if (auto title = NewImageNode(kTitleImage)) {
+            title->setAnchorPoint(ANCHOR_LEFT_TOP);
+            title->setPosition(SX(10), background->getContentSize().height - SY(4));
+            background->addChild(title, 1, kWindowTitleTag);
+        }
+    return wnd;
+}
+
 void Hunter2::eventForButton() {
     auto wnd = m_screen.window();
     if (!wnd) return;
-    m_screen.bindPress<&Hunter2::onFastHuntBtnClick>(kFast);
-    m_screen.bindPress<&Hunter2::onHuntEatFastBtnClick>(kEatFast);
-    m_screen.bindPress<&Hunter2::onReturnBtnClick>(kEmoney);
+    m_screen.bind<&Hunter2::onFastHuntBtnClick>(kFast);
+    m_screen.bind<&Hunter2::onHuntEatFastBtnClick>(kEatFast);
+    m_screen.bind<&Hunter2::onReturnBtnClick>(kEmoney);
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);
-    m_screen.bindPress<&Hunter2::onHunterShopBtnClick>(kShop);
-    m_screen.bindPress<&Hunter2::onHuntGetFastBtnClick>(kBack);
+    m_screen.bind<&Hunter2::onHunterShopBtnClick>(kShop);
+    m_screen.bind<&Hunter2::onHuntGetFastBtnClick>(kBack);
     const Hero* hero = Hero::getSingleton();
-    if (hero && hero->getHeroInfo()) m_screen.bindPress<&Hunter2::onHuntFastBtnClick>(kOneKey);
+    if (hero && hero->getHeroInfo()) m_screen.bind<&Hunter2::onHuntFastBtnClick>(kOneKey);
 }
 
 void Hunter2::releaseControl() {
@@ -261,9 +258,7 @@ void Hunter2::releaseControl() {
     m_effectAll.clear();
     m_removeTable.clear();
     m_tipTableItem.clear();
-    if (m_newEntryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_newEntryId);
-    m_newEntryId = 0;
+    m_arrivalTimer.cancel();
     m_oneKeyGetHunterFlg = false;
     m_actionMoveFlg = false;
     Hunter_refreshHunterWnd();
@@ -275,7 +270,7 @@ void Hunter2::Hunter2_refreshHunterGetWnd(std::optional<uint32_t> mask) {
         auto button = m_screen.at<ZUButton>(master(k));
         if (!button) continue;
         if (const std::string p = RES(masterImage(k, false, true)); !p.empty()) button->setBackgroundImage(p);
-        button->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntNormalBtnClick>());
+        button->luaSetSelectorOnClicked(on<&Hunter2::onHuntNormalBtnClick>());
         button->setIsTouchEnabled(false);
     }
     for (int k = 1; k <= kHunterGetMasters; ++k) {
@@ -323,7 +318,7 @@ void Hunter2::Hunter2_saveItem() {
 
 void Hunter2::drawCell(int cell, const BagItem& item) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node || node->getChildByTag(cell)) return;  // no such cell, or it is taken
     auto icon = newHunterIcon(item.getIconID(), true);
     if (!icon) return;
@@ -331,11 +326,11 @@ void Hunter2::drawCell(int cell, const BagItem& item) {
     drag->setContentSize(node->getContentSize());
     drag->setDragEnabled(true);
     drag->setFrameVisibled(false);
-    drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter2::setSelectorOnDragEnd>());
+    drag->luaSetSelectorOnDragEnd(on<&Hunter2::setSelectorOnDragEnd>());
     icon->setAnchorPoint(ANCHOR_CENTER);
     icon->setPosition(drag->getContentSize().width / 2, drag->getContentSize().height / 2);
     addHunterNameLabel(*icon, icon->getContentSize(), item);
-    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, onPress<&Hunter2::onImageBtnClick>());
+    auto tip = newTouchArea(0, 0, cell + kHunterGetTipBase, on<&Hunter2::onImageBtnClick>());
     tip->setContentSize(icon->getContentSize());
     icon->addChild(tip, 1, cell + kHunterGetTipBase);
     drag->addChild(icon, 0, kHunterGetIconTag);
@@ -398,9 +393,7 @@ void Hunter2::onFastHuntBtnClick() {
     }
     if (m_isFirstTimeClick) {
         // Asked once a run, and spent only when the question showed.
-        if (askYesNo(L("str30149"), [] {
-                if (auto* m = module()) m->sendFastHuntMsg();
-            }))
+        if (askYesNo(L("str30149"), on<&Hunter2::sendFastHuntMsg>()))
             m_isFirstTimeClick = false;
         return;
     }
@@ -450,9 +443,7 @@ void Hunter2::onReturnBtnClick() {
         else
             text = formatTextKey("str21006", kHunterEmoneyPrice);
         if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_HUNTHALF)) text += "_" + L("str20085");
-        luashowConfirmationWindow(text, WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onClickHunterEmoney(button);
-        });
+        luashowConfirmationWindow(text, WIN_YES_NO, on<&Hunter2::onClickHunterEmoney>());
         return;
     }
     if (Hunter* h = hunter()) h->Hunter_sendHuntNormal(0, kEmoneyPosition);
@@ -493,9 +484,7 @@ void Hunter2::onImageBtnClick(int tag) {
     const std::string caption = qualityOf(item->getIdType()) == 4 ? std::string() : L("str9164");
     m_curIdItem = item->getID();
     if (auto tip = showTipExe(*item, caption, 0))
-        tip->luaSetReturnSelector([](int button) {
-            if (auto* m = module()) m->onGetBtnClick(button);
-        });
+        tip->luaSetReturnSelector(on<&Hunter2::onGetBtnClick>());
 }
 
 void Hunter2::onGetBtnClick(int) {
@@ -523,7 +512,7 @@ void Hunter2::setSelectorOnDragEnd(int tag, double x, double y) {
     const ZUPoint p = wnd->convertToNodeSpace({x, y});
     std::optional<int> target;
     for (int cell = kHunterGetFirstCell; cell <= kHunterGetLastCell && !target; ++cell)
-        if (NodePtr node = wnd->getChildByTag(cell); node && ZURectContainsPoint(boundingBox(*node), p)) target = cell;
+        if (NodePtr node = find(wnd, cell); node && ZURectContainsPoint(boundingBox(*node), p)) target = cell;
     if (!target || *target == tag) return;
     const BagItem* source = nullptr;
     const BagItem* onto = nullptr;
@@ -541,12 +530,9 @@ void Hunter2::setSelectorOnDragEnd(int tag, double x, double y) {
 
 void Hunter2::Hunter2_addHunter(uint32_t id) {
     if (id) m_tableAllItem.push_back(id);
-    if (m_newEntryId || m_tableAllItem.empty()) return;
-    Host* host = Host::current();
-    if (!host) return;
-    m_newEntryId = host->scheduler().scheduleScriptFunc([] {
-        if (auto* m = module()) m->Hunter2_countFrendTime();
-    }, kHunterArrivalSeconds);
+    if (m_arrivalTimer.running() || m_tableAllItem.empty()) return;
+    if (!Host::current()) return;
+    m_arrivalTimer.start(on<&Hunter2::Hunter2_countFrendTime>(), kHunterArrivalSeconds);
     if (!m_oneKeyGetHunterFlg) return;
     m_oneKeyGetHunterFlg = false;
     if (!m_screen.isOpen()) return;
@@ -554,7 +540,7 @@ void Hunter2::Hunter2_addHunter(uint32_t id) {
     auto eatFast = m_screen.at<ZUButton>(kEatFast);
     auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (!oneKey || !eatFast || !emoney) return;
-    for (const auto& b : {oneKey, eatFast, emoney}) b->luaSetSelectorOnClicked(onPress<&Hunter2::Hunter2_oneKeyAwakenNow>());
+    for (const auto& b : {oneKey, eatFast, emoney}) b->luaSetSelectorOnClicked(on<&Hunter2::Hunter2_oneKeyAwakenNow>());
 }
 
 void Hunter2::Hunter2_countFrendTime() {
@@ -575,18 +561,17 @@ void Hunter2::Hunter2_countFrendTime() {
             Hunter2_refreshMoney();
         }
     }
-    if (!m_tableAllItem.empty() || !m_newEntryId) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_newEntryId);
-    m_newEntryId = 0;
+    if (!m_tableAllItem.empty() || !m_arrivalTimer.running()) return;
+    m_arrivalTimer.cancel();
     auto wnd = m_screen.window();
     if (!wnd) return;
     auto oneKey = m_screen.at<ZUButton>(kOneKey);
     auto eatFast = m_screen.at<ZUButton>(kEatFast);
     auto emoney = m_screen.at<ZUButton>(kEmoney);
     if (oneKey && eatFast && emoney) {
-        oneKey->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntFastBtnClick>());
-        eatFast->luaSetSelectorOnClicked(onPress<&Hunter2::onHuntEatFastBtnClick>());
-        emoney->luaSetSelectorOnClicked(onPress<&Hunter2::onReturnBtnClick>());
+        oneKey->luaSetSelectorOnClicked(on<&Hunter2::onHuntFastBtnClick>());
+        eatFast->luaSetSelectorOnClicked(on<&Hunter2::onHuntEatFastBtnClick>());
+        emoney->luaSetSelectorOnClicked(on<&Hunter2::onReturnBtnClick>());
     }
     const Hunter* h = hunter();
     if (!h || h->send_hunterflag() != 1) wnd->removeChildByTag(kHunterGetFirstMarkTag);
@@ -596,12 +581,12 @@ void Hunter2::Hunter2_countFrendTime() {
 
 void Hunter2::Hunter2_deleteItemByTag(int cell) {
     auto wnd = m_screen.window();
-    if (NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr) node->removeAllChildrenWithCleanup();
+    if (NodePtr node = find(wnd, cell)) node->removeAllChildrenWithCleanup();
 }
 
 void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node) return;
     node->removeAllChildrenWithCleanup();
     auto fly = ActionNode::newActionNode();
@@ -622,16 +607,14 @@ void Hunter2::Hunter2_oneKeyToMake(int cell, const BagItem& item) {
 
 void Hunter2::Hunter2_deleteItemByTag1(int cell) {
     auto wnd = m_screen.window();
-    NodePtr node = wnd ? wnd->getChildByTag(cell) : nullptr;
+    NodePtr node = find(wnd, cell);
     if (!node) return;
     const ZURect box = boundingBox(*node);
     const ZUPoint centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
     for (int c = kHunterGetFirstCell; c <= kHunterGetLastCell; ++c) {
-        auto fly = std::dynamic_pointer_cast<ActionNode>(wnd->getChildByTag(c + kHunterGetFlyBase));
+        auto fly = find<ActionNode>(wnd, c + kHunterGetFlyBase);
         if (!fly) continue;
-        fly->luaSetSelectorOnMoveEnd([] {
-            if (auto* m = module()) m->actionMoveEnd();
-        });
+        fly->luaSetSelectorOnMoveEnd(on<&Hunter2::actionMoveEnd>());
         fly->moveTo(centre, kHunterFlightSeconds);
     }
 }

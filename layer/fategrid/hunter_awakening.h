@@ -78,6 +78,8 @@ public:
 
     void Hunter2_showHunterGetWnd(std::optional<uint32_t> mask);
     std::shared_ptr<ZUWindow> initControl(uint32_t firstAwakeningFlag);
+    // The window for the fate-grid module's first-awakening flag, with its title.
+    std::shared_ptr<ZUWindow> buildHunterGetWnd();
     void releaseControl();
     void Hunter2_refreshHunterGetWnd(std::optional<uint32_t> mask);
     void Hunter2_sendEffectAll(uint32_t mask);
@@ -127,7 +129,7 @@ public:
     size_t m_countTmpBagHunter = 0;
     std::deque<uint32_t> m_tableAllItem;
     std::deque<uint32_t> m_effectAll;
-    int m_newEntryId = 0;
+    Timer m_arrivalTimer;  // drains the arrivals, one a step
     bool m_oneKeyGetHunterFlg = false;
     bool m_actionMoveFlg = false;
     std::vector<int> m_removeTable;

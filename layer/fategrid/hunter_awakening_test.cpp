@@ -294,10 +294,10 @@ TEST_F(Awakening, ArrivalsAreDrawnOneATickWithTheirMasksAndBusyButtons) {
     nextTick();
     EXPECT_TRUE(drawn(23));
     EXPECT_TRUE(button(12)->getIsTouchEnabled());
-    EXPECT_NE(awakening().m_newEntryId, 0);
+    EXPECT_TRUE(awakening().m_arrivalTimer.running());
     nextTick();
     EXPECT_TRUE(drawn(24));
-    EXPECT_EQ(awakening().m_newEntryId, 0) << "the queue is empty: the timer stops";
+    EXPECT_FALSE(awakening().m_arrivalTimer.running()) << "the queue is empty: the timer stops";
     EXPECT_EQ(awakening().m_countTmpBagHunter, 3u);
     press("6006-10017");
     EXPECT_EQ(sentNumbers(), Texts{"1704 u16:3 u8:0 u32:1"}) << "handlers back";
@@ -315,7 +315,7 @@ TEST_F(Awakening, AnArrivalTheHostNoLongerHoldsIsDroppedAndAClosedWindowDropsThe
     press("6006-20");
     EXPECT_EQ(stackTags(), std::vector<int>{6004});
     EXPECT_TRUE(awakening().m_tableAllItem.empty());
-    EXPECT_EQ(awakening().m_newEntryId, 0);
+    EXPECT_FALSE(awakening().m_arrivalTimer.running());
 }
 
 TEST_F(Awakening, APickUpLeavesItsCellWhenTheHostReportsIt) {

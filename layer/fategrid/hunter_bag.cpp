@@ -30,8 +30,6 @@ namespace {
 
 using namespace ring_bag_frame;
 
-Hunter* module() { return layerModule<Hunter>(); }
-
 constexpr int kUnlockedNone = 27;  // getUnlockCount with no worn slot open
 constexpr int kNewSlotsVersion = 328;
 constexpr int kBagBands = 5;  // drop bands over the bag, from its lower-left corner: a fifth counts as the fourth
@@ -125,8 +123,8 @@ void Hunter::unlockHunterByLevel() {
     clearHunterEquip();
     for (int slot = getUnlockCount() + 1; slot <= kHunterLastSlot; ++slot) {
         NodePtr frame = getHunterImageNode(slot);
-        if (auto lock = ZUTypeCast::castNodeToButton(frame ? frame->getChildByTag(slot) : nullptr))
-            lock->luaSetSelectorOnClicked(onPress<&Hunter::onLockBtnClick>());
+        if (auto lock = find<ZUButton>(frame, slot))
+            lock->luaSetSelectorOnClicked(on<&Hunter::onLockBtnClick>());
     }
 }
 
@@ -164,7 +162,7 @@ void Hunter::refreshHunterWnd() {
             const ZUSize iconSize = icon->getContentSize();
             addHunterLevelLabel(*icon, iconSize, item->getData().dwData2);
             addHunterNameLabel(*icon, iconSize, *item);
-            addTouchOver(*icon, kHunterBagTipBase + i, 1, onPress<&Hunter::onImageBtnClick>());
+            addTouchOver(*icon, kHunterBagTipBase + i, 1, on<&Hunter::onImageBtnClick>());
             m_tipItemTable[i] = item->getID();
         } else if (position >= ITEMPOS_HUNT_BEGIN && position <= ITEMPOS_HUNT_END) {
             if (!wornBy(m_curPlayIndex, *item)) continue;
@@ -175,11 +173,11 @@ void Hunter::refreshHunterWnd() {
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setBackgroundImage(iconPath);
             button->setContentSize({SX(ITEMICON_SIZE), SY(ITEMICON_SIZE)});
-            button->luaSetSelectorOnClicked(onPress<&Hunter::onImageBtnClick2>());
+            button->luaSetSelectorOnClicked(on<&Hunter::onImageBtnClick2>());
             m_tipItemTable2[i] = item->getID();
             auto drag = ZUDragNode::node();
             drag->setDragEnabled(true);
-            drag->luaSetSelectorOnDragEnd(onDragEnd<&Hunter::setSelectorOnDragEnd>());
+            drag->luaSetSelectorOnDragEnd(on<&Hunter::setSelectorOnDragEnd>());
             drag->setContentSize(button->getContentSize());
             drag->setAnchorPoint(ANCHOR_CENTER);
             drag->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -207,9 +205,7 @@ void Hunter::onImageBtnClick(int tag) {
     }
     m_curIdItem = item->getID();
     if (auto tip = showTipExe(*item, L("str0118") + "_" + L("str30161"), 0))
-        tip->luaSetReturnSelector([](int index) {
-            if (auto* m = module()) m->onWearBtnClick(index);
-        });
+        tip->luaSetReturnSelector(on<&Hunter::onWearBtnClick>());
 }
 
 void Hunter::onWearBtnClick(int index) {
@@ -238,9 +234,7 @@ void Hunter::onImageBtnClick2(int tag) {
 void Hunter::showHunterEquitTip(const BagItem& item) {
     if (CLIENT_VERSION() >= kWornTipVersion) {
         if (auto tip = showTipExe(item, L("str9165"), 0)) {
-            tip->luaSetReturnSelector([](int index) {
-                if (auto* m = module()) m->onDropBtnClick(index);
-            });
+            tip->luaSetReturnSelector(on<&Hunter::onDropBtnClick>());
             return;
         }
     }
@@ -260,9 +254,7 @@ void Hunter::showHunterEquitTip(const BagItem& item) {
     text += "_" + L("str9173") + std::to_string(item.getData().dwData1) + "/" +
             plainNumber(oldTipExpNeeded(item.getIdType(), level));
     const std::string title = getColorString(item.getIdType()) + item.getName() + "Lv" + std::to_string(level);
-    luaShowTipHaveIcon(text, title, hunterTipIcon(item.getIconID()), L("str9165"), 1, [](int index) {
-        if (auto* m = module()) m->onDropBtnClick(index);
-    }, kTipIconScale);
+    luaShowTipHaveIcon(text, title, hunterTipIcon(item.getIconID()), L("str9165"), 1, on<&Hunter::onDropBtnClick>(), kTipIconScale);
 }
 
 void Hunter::onDropBtnClick(int) {

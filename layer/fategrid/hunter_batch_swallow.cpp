@@ -22,8 +22,6 @@ LAYER_MODULE(Hunter6);
 
 namespace {
 
-Hunter6* module() { return layerModule<Hunter6>(); }
-
 constexpr const char* kEmptyImage = "img/new00002.png";
 constexpr const char* kSelectedImage = "img/new00003.png";
 constexpr int kColumns = 4;
@@ -42,8 +40,9 @@ const BagItem* held(std::optional<uint32_t> id) {
 
 NodePtr Hunter6::cellArea() const { return m_screen.at(kArea); }
 
-void Hunter6::initControl() {
-    if (m_screen.blocked()) return;
+void Hunter6::initControl() { m_screen.open<&Hunter6::buildWnd, &Hunter6::releaseControl>(Screen::How::Frameless); }
+
+std::shared_ptr<ZUWindow> Hunter6::buildWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kHunterEatWndTag);
     wnd->setContentSize({SX(kWindowSize.width), SY(kWindowSize.height)});
@@ -55,7 +54,7 @@ void Hunter6::initControl() {
     panel->setDragEnabled(false);
     panel->setContentSize(wnd->getContentSize());
     wnd->addChild(panel, 0, kHunterEatPanelTag);
-    auto close = newCloseButton(kHunterEatCloseTag, onPress<&Hunter6::onClickEatWndClose>());
+    auto close = newCloseButton(kHunterEatCloseTag, on<&Hunter6::onClickEatWndClose>());
     close->setContentSize({SX(30), SY(30)});
     close->setAnchorPoint(ANCHOR_RIGHT_TOP);
     close->setPosition(panel->getContentSize().width, panel->getContentSize().height);
@@ -79,7 +78,7 @@ void Hunter6::initControl() {
             cell->setBackgroundImage(empty);
             cell->setTitleImage(empty);
         }
-        cell->luaSetSelectorOnClicked(onPress<&Hunter6::onClickBagNode>());
+        cell->luaSetSelectorOnClicked(on<&Hunter6::onClickBagNode>());
         area->addChild(cell, 0, kHunterEatCellBase + k);
     }
     addLabel(*panel, L("str30163"), 12, 12, 20, color_orange);
@@ -90,10 +89,9 @@ void Hunter6::initControl() {
     eat->setTitle(L("str30161"));
     eat->setTitleColor(color_white);
     eat->setTitleFontSize(F(13));
-    eat->luaSetSelectorOnClicked(onPress<&Hunter6::onClickEatBtn>());
+    eat->luaSetSelectorOnClicked(on<&Hunter6::onClickEatBtn>());
     panel->addChild(eat, 1);
-
-    m_screen.open<&Hunter6::releaseControl>(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void Hunter6::releaseControl() {
@@ -107,7 +105,7 @@ void Hunter6::statusInit() {
     const std::string empty = RES(kEmptyImage);
     if (NodePtr area = cellArea())
         for (int k = 1; k <= kHunterEatCells; ++k)
-            if (auto cell = ZUTypeCast::castNodeToButton(area->getChildByTag(kHunterEatCellBase + k))) {
+            if (auto cell = find<ZUButton>(area, kHunterEatCellBase + k)) {
                 cell->setTitleImage(empty);
                 cell->setBackgroundImage(empty);
             }
@@ -130,7 +128,7 @@ void Hunter6::refreshWnd(std::optional<uint32_t> target) {
     }
     const std::string empty = RES(kEmptyImage);
     for (int k = 1; k <= kHunterEatCells; ++k) {
-        auto cell = ZUTypeCast::castNodeToButton(area->getChildByTag(kHunterEatCellBase + k));
+        auto cell = find<ZUButton>(area, kHunterEatCellBase + k);
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup();
         const BagItem* item = k <= static_cast<int>(m_EatBagInfo.size()) ? held(m_EatBagInfo[static_cast<size_t>(k - 1)]) : nullptr;
@@ -162,7 +160,7 @@ void Hunter6::onClickBagNode(int tag) {
         return;
     }
     NodePtr area = cellArea();
-    auto cell = ZUTypeCast::castNodeToButton(area ? area->getChildByTag(tag) : nullptr);
+    auto cell = find<ZUButton>(area, tag);
     if (!cell) return;
     if (m_EatBagStatus[k]) {
         m_EatBagStatus[k] = false;
@@ -182,9 +180,7 @@ void Hunter6::onClickEatBtn() {
     bool god = false;
     for (uint32_t id : m_EatBagChoice)
         if (const BagItem* item = held(id); item && isGodHunterOfWear(item->getIdType())) god = true;
-    luashowConfirmationWindow(formatTextKey(god ? "str3317" : "str30165", target->getName()), WIN_YES_NO, [](int button) {
-        if (auto* m = module()) m->onClickEatChoice(button);
-    });
+    luashowConfirmationWindow(formatTextKey(god ? "str3317" : "str30165", target->getName()), WIN_YES_NO, on<&Hunter6::onClickEatChoice>());
 }
 
 void Hunter6::onClickEatChoice(int button) {

@@ -37,6 +37,7 @@ public:
     void load() override {}
 
     void initControl();
+    std::shared_ptr<ZUWindow> buildWnd();
     void refreshWnd(std::optional<uint32_t> target);
     void releaseControl();
     void statusInit();

@@ -90,12 +90,8 @@ void addArrow(ZUNode& parent, const char* image, int tag, double x) {
 std::shared_ptr<ZUTableBox> newGridBox() {
     auto box = ZUTableBox::boxWithWidthHeight(SX(420), SY(200));
     box->setPosition(SX(10), SY(5));
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->onScrollToPreviousPage();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->onScrollToNextPage();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&Hunter1::onScrollToPreviousPage>());
+    box->luaSetSelectorOnScrollToNext(on<&Hunter1::onScrollToNextPage>());
     return box;
 }
 
@@ -119,7 +115,7 @@ NodePtr gridCell(ZUTableBox& box, int n) {
 
 // The item's picture centred on the cell's frame, with an invisible button of its size.
 void addCellIcon(const NodePtr& layout, uint32_t iconId, int buttonTag, ClickHandler handler) {
-    NodePtr frame = layout ? layout->getChildByTag(kHunterCellFrameTag) : nullptr;
+    NodePtr frame = find(layout, kHunterCellFrameTag);
     const std::string path = hunterIconPath(iconId);
     auto icon = frame && !path.empty() ? ZUImage::imageWithFile(path) : nullptr;
     if (!icon) return;
@@ -139,7 +135,7 @@ NodePtr addCellLayout(const NodePtr& cell, bool resolve, ClickHandler onButton) 
     if (!layout) return nullptr;
     layout->setAnchorPoint(ANCHOR_CENTER);
     layout->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
-    if (auto button = ZUTypeCast::castNodeToButton(layout->getChildByTag(kHunterShopCellButtonTag))) {
+    if (auto button = find<ZUButton>(layout, kHunterShopCellButtonTag)) {
         button->luaSetSelectorOnClicked(std::move(onButton));
         button->setIsTouchEnabled(false);
     }
@@ -149,7 +145,7 @@ NodePtr addCellLayout(const NodePtr& cell, bool resolve, ClickHandler onButton) 
 
 // Makes a cell's button live: the tag, its picture and touches on.
 void enableCellButton(const NodePtr& layout, int tag) {
-    auto button = ZUTypeCast::castNodeToButton(layout ? layout->getChildByTag(kHunterShopCellButtonTag) : nullptr);
+    auto button = find<ZUButton>(layout, kHunterShopCellButtonTag);
     if (!button) return;
     button->setTag(tag);
     if (const std::string p = RES(kCellButtonPressed); !p.empty()) button->setBackgroundImage(p);
@@ -157,7 +153,7 @@ void enableCellButton(const NodePtr& layout, int tag) {
 }
 
 void setCellName(const NodePtr& layout, const std::string& name, uint32_t type) {
-    auto label = ZUTypeCast::castNodeToLabel(layout ? layout->getChildByTag(kHunterCellNameTag) : nullptr);
+    auto label = find<ZULabel>(layout, kHunterCellNameTag);
     if (!label) return;
     label->setString(name);
     if (auto colour = hunterNameColour(type)) label->setColor(*colour);
@@ -269,14 +265,12 @@ std::shared_ptr<ZUWindow> Hunter1::initControl() {
 }
 
 void Hunter1::Hunter1_showHunterShopWnd(bool isCanResolve) {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&Hunter1::releaseControl>(wnd)) return;
+    if (!m_screen.open<&Hunter1::initControl, &Hunter1::releaseControl>()) return;
     if (auto pages = m_screen.at<ZUMultiPage>(kPages))
         pages->luaSetSelectorOnPageSelected([](int, int index) {
             if (auto* m = module()) m->onClickedMultipage(index);
         });
-    if (NodePtr icon = wnd->getChildByTag(kHunterShopIconTag)) icon->setScale(0.5);  // none when its picture does not resolve
+    if (NodePtr icon = m_screen.find(TagPath{kHunterShopIconTag})) icon->setScale(0.5);  // none when its picture does not resolve
     if (isCanResolve) addCanResolveHunter();
     else addShopHunter();
     Hunter1_refreshMoney();
@@ -302,7 +296,7 @@ void Hunter1::Hunter1_refreshMoney() {
 NodePtr Hunter1::pageFrame(int page) const {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
     NodePtr node = pages ? pages->getPageWithIndex(page) : nullptr;
-    return node ? node->getChildByTag(kHunterShopFrameTag) : nullptr;
+    return find(node, kHunterShopFrameTag);
 }
 
 void Hunter1::onClickedMultipage(int pageIndex) {
@@ -323,9 +317,9 @@ NodePtr buildPage(const NodePtr& page, ClickHandler up, ClickHandler down) {
     NodePtr frame = builder && page ? builder->initControl() : nullptr;
     if (!frame) return nullptr;
     page->addChild(frame, 0, kHunterShopFrameTag);
-    if (auto hint = ZUTypeCast::castNodeToTextbox(frame->getChildByTag(kHunterShopHintTag))) hint->setText(L("str9152"));
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag))) b->luaSetSelectorOnClicked(std::move(up));
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag))) b->luaSetSelectorOnClicked(std::move(down));
+    if (auto hint = find<ZUTextBox>(frame, kHunterShopHintTag)) hint->setText(L("str9152"));
+    if (auto b = find<ZUButton>(frame, kHunterShopUpTag)) b->luaSetSelectorOnClicked(std::move(up));
+    if (auto b = find<ZUButton>(frame, kHunterShopDownTag)) b->luaSetSelectorOnClicked(std::move(down));
     return frame;
 }
 
@@ -333,13 +327,13 @@ NodePtr buildPage(const NodePtr& page, ClickHandler up, ClickHandler down) {
 
 void Hunter1::addShopHunter() {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
-    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr, onPress<&Hunter1::onClickUpPageOne>(),
-                                       onPress<&Hunter1::onClickDownPageTwo>());
+    NodePtr frame = buildPage<Hunter3>(pages ? pages->getPageWithIndex(0) : nullptr, on<&Hunter1::onClickUpPageOne>(),
+                                       on<&Hunter1::onClickDownPageTwo>());
     if (frame) addPageItemToShop(frame, 0);
 }
 
 void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
-    NodePtr panel = frame ? frame->getChildByTag(kHunterShopPanelTag) : nullptr;
+    NodePtr panel = find(frame, kHunterShopPanelTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     auto box = newGridBox();
@@ -353,22 +347,22 @@ void Hunter1::addPageItemToShop(const NodePtr& frame, int) {
     box->addTable(newGridTable());
     for (size_t n = 0; n < goods.size(); ++n) {
         const SpecialGoodsRecord& good = *goods[n];
-        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, onPress<&Hunter1::onBuyBtnClick>());
+        NodePtr layout = addCellLayout(gridCell(*box, static_cast<int>(n)), false, on<&Hunter1::onBuyBtnClick>());
         if (!layout) continue;
         setLabel(kCellPrice.findIn(layout), std::to_string(good.cost));
         enableCellButton(layout, static_cast<int>(good.itemtype_id));
         const ItemInfoRecord* info = tables->getItemInfoByKey(good.itemtype_id);
         if (!info || info->id == 0) continue;
         setCellName(layout, info->name, good.itemtype_id);
-        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), onPress<&Hunter1::onImageBtnClick>());
+        addCellIcon(layout, info->icon, static_cast<int>(good.itemtype_id), on<&Hunter1::onImageBtnClick>());
     }
     setPageLabel(frame, 1, box->getPageCount());
 }
 
 void Hunter1::addCanResolveHunter() {
     auto pages = m_screen.at<ZUMultiPage>(kPages);
-    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr, onPress<&Hunter1::onClickUpPage>(),
-                                       onPress<&Hunter1::onClickDownPage>());
+    NodePtr frame = buildPage<Hunter5>(pages ? pages->getPageWithIndex(1) : nullptr, on<&Hunter1::onClickUpPage>(),
+                                       on<&Hunter1::onClickDownPage>());
     if (!frame) return;
     setPageLabel(frame, 1, 1);
     Hunter1_refreshCanResolveHunterToShop();
@@ -376,15 +370,15 @@ void Hunter1::addCanResolveHunter() {
 
 void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
     NodePtr frame = pageFrame(1);
-    NodePtr panel = frame ? frame->getChildByTag(kHunterResolvePanelTag) : nullptr;
+    NodePtr panel = find(frame, kHunterResolvePanelTag);
     if (!panel) return;
     panel->removeAllChildrenWithCleanup();
     auto box = newGridBox();
     panel->addChild(box, 0, kHunterShopBoxTag);
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopUpTag)))
-        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickUpPage>());
-    if (auto b = ZUTypeCast::castNodeToButton(frame->getChildByTag(kHunterShopDownTag)))
-        b->luaSetSelectorOnClicked(onPress<&Hunter1::onClickDownPage>());
+    if (auto b = find<ZUButton>(frame, kHunterShopUpTag))
+        b->luaSetSelectorOnClicked(on<&Hunter1::onClickUpPage>());
+    if (auto b = find<ZUButton>(frame, kHunterShopDownTag))
+        b->luaSetSelectorOnClicked(on<&Hunter1::onClickDownPage>());
 
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const TableParser* tables = TableParser::getSingleton();
@@ -399,13 +393,13 @@ void Hunter1::Hunter1_refreshCanResolveHunterToShop() {
         NodePtr cell = gridCell(*box, counter++);
         const ItemInfoRecord* info = tables ? tables->getItemInfoByKey(type) : nullptr;
         if (!info || info->id == 0) continue;  // the fate grid keeps its cell, which stays empty
-        NodePtr layout = addCellLayout(cell, true, onPress<&Hunter1::onDropBtnClick>());
+        NodePtr layout = addCellLayout(cell, true, on<&Hunter1::onDropBtnClick>());
         if (!layout) continue;
         setLabel(kCellPrice.findIn(layout), yield);
         enableCellButton(layout, kResolveBase + i);
         m_splitTableItem[i] = item->getID();
         setCellName(layout, item->getName(), type);
-        addCellIcon(layout, info->icon, kTipBase + i, onPress<&Hunter1::onImageBtnClickBagItem>());
+        addCellIcon(layout, info->icon, kTipBase + i, on<&Hunter1::onImageBtnClickBagItem>());
         m_tipTableItem[i] = item->getID();
     }
     if (counter == 0) {
@@ -439,9 +433,7 @@ void Hunter1::onDropBtnClick(int tag) {
     const std::optional<uint32_t> pending = m_tmpHunterId;
     m_tmpHunterId = item->getID();
     const std::string name = item->getName() + L("str3247") + std::to_string(item->getData().dwData2);
-    if (!luashowConfirmationWindow(formatTextKey("str3246", name), WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onTwoClickDropBtn(button);
-        }))
+    if (!luashowConfirmationWindow(formatTextKey("str3246", name), WIN_YES_NO, on<&Hunter1::onTwoClickDropBtn>()))
         m_tmpHunterId = pending;  // another confirmation stands: its fate grid stays the one a yes resolves
 }
 
@@ -478,8 +470,8 @@ void Hunter1::onImageBtnClick(int tag) {
 
 void Hunter1::turnPage(int page, int step) {
     NodePtr frame = pageFrame(page);
-    NodePtr panel = frame ? frame->getChildByTag(page == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag) : nullptr;
-    auto box = ZUTypeCast::castNodeToTableBox(panel ? panel->getChildByTag(kHunterShopBoxTag) : nullptr);
+    NodePtr panel = find(frame, page == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag);
+    auto box = ZUTypeCast::castNodeToTableBox(find(panel, kHunterShopBoxTag));
     if (!box) return;
     const int index = box->getPageIndex(), count = box->getPageCount();
     if (step < 0 ? index < 1 : index > count - 2) return;
@@ -500,7 +492,7 @@ void Hunter1::onScrollToNextPage() {
     NodePtr page = pages->getPageWithIndex(pages->selectedPageIndex());
     const int panelTag = pages->selectedPageIndex() == 1 ? kHunterResolvePanelTag : kHunterShopPanelTag;
     NodePtr panel = TagPath{kHunterShopFrameTag, panelTag}.findIn(page);
-    auto box = ZUTypeCast::castNodeToTableBox(panel ? panel->getChildByTag(kHunterShopBoxTag) : nullptr);
+    auto box = ZUTypeCast::castNodeToTableBox(find(panel, kHunterShopBoxTag));
     if (!box) return;
     setLabel(kPageLabel.findIn(page),
              std::to_string(box->getPageIndex() + 1) + "/" + std::to_string(box->getPageCount()));

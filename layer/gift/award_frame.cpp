@@ -62,25 +62,6 @@ int currencyBand(int count) { return count == 0 ? 0 : count <= 4 ? 1 : 2; }
 
 bool isServerItem(uint32_t type) { return type >= kServerItemFirst && type < kServerItemEnd; }
 
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
-
-bool isUp() {
-    ZUNode* root = uiRoot();
-    return root && root->childByTag(kPopupTag);
-}
-
-ZUNode* content() {
-    if (!isUp()) return nullptr;
-    return uiRoot()->childByTag(kPopupTag)->childByTag(kContentTag);
-}
-
-void close() {
-    if (ZUNode* root = uiRoot()) root->removeChildByTag(kPopupTag, true);
-}
-
 std::string amountText(uint32_t amount) {
     if (amount >= kInTenThousands) return std::to_string(amount / 10000) + L("str30225");
     return std::to_string(amount);
@@ -124,19 +105,15 @@ NodePtr initControl(const std::vector<FrameButton>& buttons) {
     return popup;
 }
 
-std::optional<stPriceInfo> readAward(ZUDataTransStream& s) {
+std::optional<stPriceInfo> readAward(ZUDataTransStream& s, const Overlay& popup) {
     std::optional<stPriceInfo> award = stPriceInfo::initWithStream(s);
-    if (!award || isUp()) return std::nullopt;
+    if (!award || popup.blocked()) return std::nullopt;
     return award;
 }
 
-ZUNode* openFrame(const std::vector<FrameButton>& buttons) {
-    ZUNode* root = uiRoot();
-    if (!root || root->childByTag(kPopupTag)) return nullptr;
-    NodePtr popup = initControl(buttons);
-    if (!popup) return nullptr;
-    root->addChild(popup, kTopZ, kPopupTag);
-    return content();
+ZUNode* openFrame(Overlay& popup, const std::vector<FrameButton>& buttons) {
+    if (!popup.open(initControl(buttons), kTopZ)) return nullptr;
+    return popup.at(TagPath{kContentTag}).get();
 }
 
 double getXPos(bool odd, int count, int index) {
@@ -158,7 +135,7 @@ double getYposForCurrency(int items, int row, bool twoRows) {
 }
 
 void showItemInfo(ZUNode& inner, const stPriceInfo& info, const ItemLook& look, const ClickHandler& onClickItem) {
-    ZUNode* items = inner.childByTag(kItemsTag);
+    NodePtr items = find(&inner, kItemsTag);
     if (!items) return;
     const int n = static_cast<int>(info.itemInfo.size());
     const int c = static_cast<int>(info.currencyInfo.size());
@@ -256,13 +233,13 @@ void setImgPos(ZUNode& inner, int currencies, int items) {
                                         {{225, 205, 80}, {249, 235, 56}, {262, 255, 45}}};
     const Row& r = kRows[currencyBand(currencies)][band(items)];
     const double x = inner.getContentSize().width / 2;
-    if (ZUNode* n = inner.childByTag(kHeadingTag)) n->setPosition(x, AUTO_H(r.heading));
-    if (ZUNode* n = inner.childByTag(kUpperRuleTag)) n->setPosition(x, AUTO_H(r.upper));
-    if (ZUNode* n = inner.childByTag(kLowerRuleTag)) n->setPosition(x, AUTO_H(r.lower));
+    if (NodePtr n = find(&inner, kHeadingTag)) n->setPosition(x, AUTO_H(r.heading));
+    if (NodePtr n = find(&inner, kUpperRuleTag)) n->setPosition(x, AUTO_H(r.upper));
+    if (NodePtr n = find(&inner, kLowerRuleTag)) n->setPosition(x, AUTO_H(r.lower));
 }
 
 void placeButton(ZUNode& inner, int tag, double x, double y) {
-    if (ZUNode* b = inner.childByTag(tag)) b->setPosition(AUTO_POS(x, y));
+    if (auto b = find<ZUButton>(&inner, tag)) b->setPosition(AUTO_POS(x, y));
 }
 
 }  // namespace award_popup

@@ -28,6 +28,7 @@ public:
     stPriceInfo m_priceInfo;
     int m_moneyCount = 0, m_itemCount = 0;
     int m_clickItemTag = 0;
+    Overlay m_popup{award_popup::kPopupTag};
 };
 
 NewPriceWndModule* module() { return layerModule<NewPriceWndModule>(); }
@@ -61,29 +62,25 @@ void NewPriceWnd::recvMsg(ZUDataTransStream& stream, uint32_t subAction) {
 }
 
 void NewPriceWndModule::load() {
-    neighbours::define(neighbours::NewPriceWnd_showItemInfoName, std::function<void(const std::string&)>([](const std::string& t) {
-                           if (auto* m = module()) m->showItemInfoName(t);
-                       }));
+    neighbours::define(neighbours::NewPriceWnd_showItemInfoName,
+                       std::function<void(const std::string&)>{on<&NewPriceWndModule::showItemInfoName>()});
 }
 
 void NewPriceWndModule::recvMsg(ZUDataTransStream& s, uint32_t subAction) {
     if (subAction != GIFTINFO_UI_UNIFY) return;
-    std::optional<stPriceInfo> award = award_popup::readAward(s);
+    std::optional<stPriceInfo> award = award_popup::readAward(s, m_popup);
     if (!award) return;
     m_priceInfo = std::move(*award);
     showWnd();
 }
 
 void NewPriceWndModule::showWnd() {
-    ZUNode* inner = award_popup::openFrame({{award_popup::kFirstButtonTag, "str30075", 240, [](int) {
-                                                 if (auto* m = module()) m->onClickOk();
-                                             }}});
+    ZUNode* inner =
+        award_popup::openFrame(m_popup, {{award_popup::kFirstButtonTag, "str30075", 240, on<&NewPriceWndModule::onClickOk>()}});
     if (!inner) return;
     m_moneyCount = static_cast<int>(m_priceInfo.currencyInfo.size());
     m_itemCount = static_cast<int>(m_priceInfo.itemInfo.size());
-    award_popup::showItemInfo(*inner, m_priceInfo, {true, true}, [](int tag) {
-        if (auto* m = module()) m->onClickItem(tag);
-    });
+    award_popup::showItemInfo(*inner, m_priceInfo, {true, true}, on<&NewPriceWndModule::onClickItem>());
     award_popup::showCurrencyInfo(*inner, m_priceInfo, kLastCurrencyKind);
     // The OK button.
     static constexpr double kOkY[3][3] = {{20, 25, 20}, {25, 20, 13}, {25, 12, 8}};
@@ -94,7 +91,7 @@ void NewPriceWndModule::showWnd() {
 }
 
 void NewPriceWndModule::onClickOk() {
-    award_popup::close();
+    m_popup.close();
     clearData();
 }
 
@@ -118,11 +115,9 @@ void NewPriceWndModule::onClickItem(int tag) {
 
 void NewPriceWndModule::showItemInfoName(const std::string& title) {
     if (m_clickItemTag == 0) return;
-    ZUNode* inner = award_popup::content();
-    if (!inner) return;
-    ZUNode* items = inner->childByTag(award_popup::kItemsTag);
-    auto* button = ZUTypeCast::kindCast<ZUButton>(items ? items->childByTag(m_clickItemTag) : nullptr);
-    auto* label = ZUTypeCast::kindCast<ZULabel>(button ? button->childByTag(award_popup::kItemNameTag) : nullptr);
+    // The popup may have gone while the name was asked for.
+    auto button = m_popup.find<ZUButton>(TagPath{award_popup::kContentTag, award_popup::kItemsTag}.then(m_clickItemTag));
+    auto label = find<ZULabel>(button, award_popup::kItemNameTag);
     if (label && !title.empty()) label->setString(title);
     m_clickItemTag = 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/kit/node.h"
+#include "layer/framework/screen.h"
 #include "layer/gift/gift.h"
 
 #include <memory>
@@ -39,23 +40,18 @@ struct ItemLook {
 // Server-described item types (3481000000 up to 3482000000): the server gives their tip.
 bool isServerItem(uint32_t type);
 
-// The running scene's UI root; null when there is none.
-ZUNode* uiRoot();
-// True when a node 11009 is on the UI root.
-bool isUp();
-// The content node "11009-1500"; null when the popup is not up.
-ZUNode* content();
-// Removes node 11009 from the UI root.
-void close();
+// Each popup module holds its frame as an overlay of tag 11009: one popup of either module at a
+// time stands on the UI root.
+//     Overlay m_popup{award_popup::kPopupTag};
 
 // Builds the frame with its buttons placed at y 20; null when a node cannot be made.
 NodePtr initControl(const std::vector<FrameButton>& buttons);
 // The award of a reply, when it is whole and no popup is up (an award that comes while one is
 // up is dropped, and the popup keeps its own record).
-std::optional<stPriceInfo> readAward(ZUDataTransStream& s);
+std::optional<stPriceInfo> readAward(ZUDataTransStream& s, const Overlay& popup);
 // Puts the frame on the UI root at the top z-order, unless there is no root or a popup is up;
 // gives its content node.
-ZUNode* openFrame(const std::vector<FrameButton>& buttons);
+ZUNode* openFrame(Overlay& popup, const std::vector<FrameButton>& buttons);
 
 // The layout rules; c currencies, n items.
 double getXPos(bool odd, int count, int index);

@@ -73,9 +73,8 @@ void CdkeyWnd::window() {
         m_itemtypeid = recall->getuID();
         recall->setuID(0);
     }
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&CdkeyWnd::releaseControl>(initControl(), Screen::How::Frameless)) return;
-    if (auto send = m_screen.find<ZUButton>(kSend)) send->luaSetSelectorOnClicked(onPress<&CdkeyWnd::onSend>());
+    if (!m_screen.open<&CdkeyWnd::initControl, &CdkeyWnd::releaseControl>(Screen::How::Frameless)) return;
+    if (auto send = m_screen.find<ZUButton>(kSend)) send->luaSetSelectorOnClicked(on<&CdkeyWnd::onSend>());
     if (auto chest = m_screen.find<ZUButton>(kChest)) {
         chest->setTitleImage(RES("item/2005001.jp"));
         chest->setBackgroundImage(RES("img/new00002.pn"));

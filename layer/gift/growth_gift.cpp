@@ -37,6 +37,7 @@ public:
 
     stPriceInfo m_priceInfo;
     int m_moneyCount = 0, m_itemCount = 0;
+    Overlay m_popup{award_popup::kPopupTag};
 };
 
 LevGiftWndModule* module() { return layerModule<LevGiftWndModule>(); }
@@ -70,26 +71,20 @@ void LevGiftWndModule::reqWnd() { Request(_MSG_GIFTINFO, GIFTINFO_LEVEGIFT).send
 
 void LevGiftWndModule::recvMsg(ZUDataTransStream& s, uint32_t subAction) {
     if (subAction != GIFTINFO_LEVEGIFT) return;
-    std::optional<stPriceInfo> gift = award_popup::readAward(s);
+    std::optional<stPriceInfo> gift = award_popup::readAward(s, m_popup);
     if (!gift) return;
     m_priceInfo = std::move(*gift);
     showWnd();
 }
 
 void LevGiftWndModule::showWnd() {
-    ZUNode* inner = award_popup::openFrame({{award_popup::kFirstButtonTag, "str36527", kClaimX,
-                                             [](int) {
-                                                 if (auto* m = module()) m->onClickOk();
-                                             }},
-                                            {award_popup::kSecondButtonTag, "str30379", kCancelX, [](int) {
-                                                 if (auto* m = module()) m->onClickCencel();
-                                             }}});
+    ZUNode* inner = award_popup::openFrame(m_popup, {{award_popup::kFirstButtonTag, "str36527", kClaimX, on<&LevGiftWndModule::onClickOk>()},
+                                                     {award_popup::kSecondButtonTag, "str30379", kCancelX,
+                                                      on<&LevGiftWndModule::onClickCencel>()}});
     if (!inner) return;
     m_moneyCount = static_cast<int>(m_priceInfo.currencyInfo.size());
     m_itemCount = static_cast<int>(m_priceInfo.itemInfo.size());
-    award_popup::showItemInfo(*inner, m_priceInfo, {false, false}, [](int tag) {
-        if (auto* m = module()) m->onClickItem(tag);
-    });
+    award_popup::showItemInfo(*inner, m_priceInfo, {false, false}, on<&LevGiftWndModule::onClickItem>());
     award_popup::showCurrencyInfo(*inner, m_priceInfo, kLastCurrencyKind);
     setBtnPos(*inner);
     award_popup::setImgPos(*inner, m_moneyCount, m_itemCount);
@@ -97,8 +92,8 @@ void LevGiftWndModule::showWnd() {
 }
 
 void LevGiftWndModule::setBtnPos(ZUNode& inner) {
-    auto* claim = ZUTypeCast::kindCast<ZUButton>(inner.childByTag(award_popup::kFirstButtonTag));
-    if (!claim || !inner.childByTag(award_popup::kSecondButtonTag)) return;
+    auto claim = at<ZUButton>(&inner, award_popup::kFirstButtonTag);
+    if (!claim || !at<ZUButton>(&inner, award_popup::kSecondButtonTag)) return;
     if (belowLevel()) claim->setButtonType(kGreyLook);
     double claimY = 15, cancelY = 15;
     if (m_moneyCount >= 5) {
@@ -128,12 +123,12 @@ void LevGiftWndModule::onClickOk() {
     // Without a connection the claim is not made, and the popup stays for another try.
     if (!claim) return;
     claim.send();
-    award_popup::close();
+    m_popup.close();
     clearData();
 }
 
 void LevGiftWndModule::onClickCencel() {
-    award_popup::close();
+    m_popup.close();
     clearData();
 }
 

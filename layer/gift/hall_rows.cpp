@@ -291,7 +291,7 @@ NodePtr GetPriceModule::createPriceNode(const PriceEntry* entry) {
     if (i.nPhoto == kPicDownload && m_bDownPath.value_or(false)) {
         tagged = true;
         tag = m_downloadTag;
-        press = onPress<&GetPriceModule::sendDownloadAward>();
+        press = on<&GetPriceModule::sendDownloadAward>();
     } else if (i.nPhoto == kPicGiftCode) {
         press = [](int) { CdkeyWnd_Window(); };
     } else if (i.nPhoto == kPicGuild && i.byFlag == 1) {

@@ -48,16 +48,14 @@ std::shared_ptr<ZUWindow> GetPriceModule::initControl() {
     if (!wnd) return nullptr;
     wnd->setTag(GETPRICE_WND_TAG);
     if (const std::string& image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag))) {
+    if (auto tabs = find<ZUMultiPage>(wnd, kTabsTag)) {
         for (int page = 0; page < static_cast<int>(kPageTitles.size()); ++page)
             if (const std::string& image = RES(kPageTitles[static_cast<size_t>(page)]); !image.empty())
                 tabs->setTitleAtPage(page, image);
-        tabs->luaSetSelectorOnPageSelected([](int, int) {
-            if (auto* m = module()) m->multiAction();
-        });
+        tabs->luaSetSelectorOnPageSelected(on<&GetPriceModule::multiAction>());
     }
     for (int tag : {kTitleCountTag, kAchieveCountTag})
-        if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(tag))) label->setFont(DEFAULT_FONT_NAME(), F(12));
+        if (auto label = find<ZULabel>(wnd, tag)) label->setFont(DEFAULT_FONT_NAME(), F(12));
     return wnd;
 }
 
@@ -66,7 +64,7 @@ void GetPriceModule::showGetPriceWnd() { m_screen.open<&GetPriceModule::releaseC
 void GetPriceModule::multiAction() {
     auto wnd = getCurentSceneWindow(GETPRICE_WND_TAG);
     if (!wnd) return;
-    auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag));
+    auto tabs = find<ZUMultiPage>(wnd, kTabsTag);
     if (!tabs) return;
     if (tabs->getChildByTag(kTabHintTag)) tabs->removeChildByTag(kTabHintTag, true);
     const int page = tabs->selectedPageIndex();
@@ -105,8 +103,8 @@ NodePtr GetPriceModule::createIosGifeNode(int kind) {
     if (auto image = addImageAt(content, panel->rewardImage, 0, {10, 10}, {40, 40})) image->setScale(0.6);
     addLabel(content, L(panel->rewardText), 10, 55, 30, color_white)->setAnchorPoint({0, 0.5});
     if (panel->furtherText) addLabel(content, L(panel->furtherText), 13, 55, 12, color_white)->setAnchorPoint({0, 0.5});
-    ClickHandler press = panel == &kMonthCard ? onPress<&GetPriceModule::onGiftOfCutWillClick>()
-                                              : onPress<&GetPriceModule::onGiftOfFriendGeneralizeClick>();
+    ClickHandler press = panel == &kMonthCard ? ClickHandler{on<&GetPriceModule::onGiftOfCutWillClick>()}
+                                              : on<&GetPriceModule::onGiftOfFriendGeneralizeClick>();
     addRowButton(*row, L(panel->button), kNormalLook, std::move(press));
     return row;
 }

@@ -102,6 +102,8 @@ public:
     void NewActiveGift_setDataToWnd();
     void NewActiveGift_onSendGetGiftBtnClick();
     std::shared_ptr<ZUWindow> initControl();
+    // The window with its buttons bound.
+    std::shared_ptr<ZUWindow> buildWnd();
     void releaseControl() { wndClose(); }
     void wndClose();
     void onPrevious();
@@ -201,18 +203,20 @@ const stActiveDetail* NewActiveGift::tier(int number) const {
 }
 
 void NewActiveGift::NewActiveGift_showNewActiveGiftWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!wnd) return;
-    if (auto close = ZUTypeCast::as<ZUButton>(kClose.findIn(wnd))) {
-        close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&NewActiveGift::onClose>());
-    }
-    if (auto previous = ZUTypeCast::as<ZUButton>(kPrevious.findIn(wnd)))
-        previous->luaSetSelectorOnClicked(onPress<&NewActiveGift::onPrevious>());
-    if (auto next = ZUTypeCast::as<ZUButton>(kNext.findIn(wnd))) next->luaSetSelectorOnClicked(onPress<&NewActiveGift::onNext>());
-    if (!m_screen.open<&NewActiveGift::releaseControl>(wnd, Screen::How::Frameless)) return;
+    if (!m_screen.open<&NewActiveGift::buildWnd, &NewActiveGift::releaseControl>(Screen::How::Frameless)) return;
     NewActiveGift_setDataToWnd();
+}
+
+std::shared_ptr<ZUWindow> NewActiveGift::buildWnd() {
+    auto wnd = initControl();
+    if (!wnd) return nullptr;
+    if (auto close = find<ZUButton>(wnd, kClose)) {
+        close->setMusicPath("closeWindow.mp3");
+        close->luaSetSelectorOnClicked(on<&NewActiveGift::onClose>());
+    }
+    if (auto previous = find<ZUButton>(wnd, kPrevious)) previous->luaSetSelectorOnClicked(on<&NewActiveGift::onPrevious>());
+    if (auto next = find<ZUButton>(wnd, kNext)) next->luaSetSelectorOnClicked(on<&NewActiveGift::onNext>());
+    return wnd;
 }
 
 std::shared_ptr<ZUWindow> NewActiveGift::initControl() {
@@ -263,7 +267,7 @@ void NewActiveGift::setClaim(const stActiveDetail& t) {
     switch (t.dwAwardFlag) {
     case 1:
         claim->setButtonType(ZUButton::EnumBtnType9Atlas);
-        claim->luaSetSelectorOnClicked(onPress<&NewActiveGift::NewActiveGift_onSendGetGiftBtnClick>());
+        claim->luaSetSelectorOnClicked(on<&NewActiveGift::NewActiveGift_onSendGetGiftBtnClick>());
         break;
     case 0:
         claim->setButtonType(ZUButton::EnumBtnTypeAsh);
@@ -303,10 +307,10 @@ void NewActiveGift::addPage(ZUTableBox& box, const stActiveDetail& t, PageParts&
             auto known = parts.pictures.find(id);
             if (known == parts.pictures.end()) known = parts.pictures.emplace(id, &awardPicture(award)).first;
             const std::string& picture = *known->second;
-            auto* button = ZUTypeCast::kindCast<ZUButton>(shown->childByTag(kSlotButtonTag));
+            auto button = find<ZUButton>(shown, kSlotButtonTag);
             if (picture.empty() || !button) continue;
             button->setKeptTitleImage(picture);
-            button->luaSetSelectorOnClicked(onPress<&NewActiveGift::onAwardTip>());
+            button->luaSetSelectorOnClicked(on<&NewActiveGift::onAwardTip>());
             button->setTag(number);
             auto text = parts.amounts.find(award.dwNum);
             if (text == parts.amounts.end()) text = parts.amounts.emplace(award.dwNum, amountText(award.dwNum)).first;
@@ -330,12 +334,8 @@ void NewActiveGift::NewActiveGift_setDataToWnd() {
     auto box = m_screen.find<ZUTableBox>(kPages);
     if (!box) return;
     box->removeAllTables();
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->onSwiped();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->onSwiped();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&NewActiveGift::onSwiped>());
+    box->luaSetSelectorOnScrollToNext(on<&NewActiveGift::onSwiped>());
     PageParts parts;
     for (const stActiveDetail& t : *m_ActiveDetailInfo) addPage(*box, t, parts);
     const auto& tiers = *m_ActiveDetailInfo;

@@ -90,13 +90,11 @@ void salary_Click() {
 
 void salary::load() {
     if (LuaData* data = LuaData::getSingleton())
-        data->luaSetSelectorOnRecvData([] {
-            if (auto* m = module()) m->revSalaryData();
-        }, LuaData_USERINFO_EVERYAWARD_GIFT);
+        data->luaSetSelectorOnRecvData(on<&salary::revSalaryData>(), LuaData_USERINFO_EVERYAWARD_GIFT);
 }
 
 void salary::click() {
-    if (!m_screen.blocked()) m_screen.open<&salary::releaseControl>(initControl(), Screen::How::Frameless);
+    m_screen.open<&salary::initControl, &salary::releaseControl>(Screen::How::Frameless);
     Request(_MSG_USERINFO, USERINFO_EVERYAWARD_GIFT).send();
     showGuideStep(GUIDE_TYPE_MONEY_SYMBOL, -1);
 }
@@ -159,7 +157,7 @@ void salary::revSalaryData() {
         close->setScale(0.8);
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(4, 4);
-        close->luaSetSelectorOnClicked(onPress<&salary::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&salary::onCloseBtnClick>());
     }
     const stSalary* daily = m_tmpshow.size() > 0 ? &m_tmpshow[0] : nullptr;
     const stSalary* arena = m_tmpshow.size() > 1 ? &m_tmpshow[1] : nullptr;
@@ -172,7 +170,7 @@ void salary::revSalaryData() {
             setClaim(kDailyClaim, kUnavailableImage, {});
         } else if (daily->ucType == kDaily && (daily->ucFlag == kClaimable || daily->ucFlag == kClaimed)) {
             const bool open = daily->ucFlag == kClaimable;
-            setClaim(kDailyClaim, open ? kClaimImage : kClaimedImage, open ? onPress<&salary::getmoney>() : ClickHandler{});
+            setClaim(kDailyClaim, open ? kClaimImage : kClaimedImage, open ? on<&salary::getmoney>() : ClickHandler{});
             m_value = daily->nNum;
             setPicture(kDailyPicture, open ? "img/new00442.png" : "img/new00443.png", moneyTip);
         }
@@ -180,7 +178,7 @@ void salary::revSalaryData() {
     if (arena && arena->ucType == kArena) {
         const bool open = arena->ucFlag == kClaimable;
         setClaim(kArenaClaim, open ? kClaimImage : arena->ucFlag == kNotAvailable ? kUnavailableImage : kClaimedImage,
-                 open ? onPress<&salary::getmoney1>() : ClickHandler{});
+                 open ? on<&salary::getmoney1>() : ClickHandler{});
         setPicture(kArenaPicture, open ? "img/new00439.png" : "img/new00440.png", [](int) {
             auto* m = module();
             if (!m) return;
@@ -191,7 +189,7 @@ void salary::revSalaryData() {
     }
     if (vip && vip->ucType == kVip && (vip->ucFlag == kClaimable || vip->ucFlag == kClaimed)) {
         const bool open = vip->ucFlag == kClaimable;
-        setClaim(kVipClaim, open ? kClaimImage : kClaimedImage, open ? onPress<&salary::getmoney2>() : ClickHandler{});
+        setClaim(kVipClaim, open ? kClaimImage : kClaimedImage, open ? on<&salary::getmoney2>() : ClickHandler{});
         setPicture(kVipPicture, open ? "img/new00436.png" : "img/new00437.png", [](int) {
             auto* m = module();
             if (m && m->m_tmpshow.size() > 2) showTip(m->m_tmpshow[2].idItemType);

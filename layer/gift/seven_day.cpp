@@ -107,11 +107,11 @@ void newsevenday::init() {
     if (!scene || scene->getTag() != kMapScene) return;
     const bool built = !m_screen.isOpen();
     if (built && !m_screen.open<&newsevenday::releaseControl>(initControl(), Screen::How::Frameless)) return;
-    m_screen.bindPress<&newsevenday::close_wnd>("4");
+    m_screen.bind<&newsevenday::close_wnd>("4");
     auto panel = m_screen.at<ZUDragNode>(kPanel);
     if (panel && built)  // a refill keeps the tabs it has
         for (int d = 1; d <= 7; ++d) {
-            auto tab = newTouchArea(46, 46, 5 * d, onPress<&newsevenday::get_info>());
+            auto tab = newTouchArea(46, 46, 5 * d, on<&newsevenday::get_info>());
             tab->setPosition(AUTO_POS(19 + 67.0 * (d - 1), 223));
             // The tabs share the tags 5 and 10 with a reward cell and the decoration: added last,
             // the cells and the decoration stay the first found.
@@ -160,7 +160,7 @@ void newsevenday::refreshsevenday(int tag) {
     for (int c = 1; c <= 4; ++c) {
         const int s = (d - 1) * 4 + c;
         const uint32_t picture = m_pimage_table[s - 1], amount = m_explain_prize[s - 1];
-        NodePtr cell = panel->getChildByTag(4 + c);
+        NodePtr cell = find(panel, 4 + c);
         if (!cell) continue;
         const std::string item = RES("item/" + std::to_string(picture) + ".jpg");
         const std::string img = item.empty() ? RES("img/" + std::to_string(picture) + ".png") : std::string();
@@ -186,14 +186,14 @@ void newsevenday::refreshsevenday(int tag) {
             m_marks[static_cast<size_t>(e - 1)] =
                 addImageAt(*panel, "2.0/7days/new00928.png", 0, {21 + 67.0 * (e - 1), 225}, {40, 40});
 
-    if (auto claim = ZUTypeCast::as<ZUButton>(panel->getChildByTag(kClaimTag))) {
+    if (auto claim = find<ZUButton>(panel, kClaimTag)) {
         const bool done = claimed(flags, d), open = d <= index;
         const std::string& picture = RES(done ? "img/new00135.png" : open ? "img/new00127.png" : "img/new00128.png");
         if (!picture.empty()) {
             claim->setBackgroundImage(picture);
             claim->setIsTouchEnabled(!done && open);
             if (!done && open) claim->luaSetSelectorOnClicked([](int) { newsevenday_onClickNoGetAward(); });
-            else claim->luaSetSelectorOnClicked(onPress<&newsevenday::kong>());
+            else claim->luaSetSelectorOnClicked(on<&newsevenday::kong>());
         }
     }
 

@@ -144,16 +144,14 @@ void NewDailyAttend::recvList(ZUDataTransStream& s, bool last) {
 }
 
 std::shared_ptr<ZUButton> NewDailyAttend::giftButton(int i) const {
-    auto inner = m_screen.find(kInner);
-    return inner ? ZUTypeCast::as<ZUButton>(inner->getChildByTag(kFirstGiftTag - 1 + i)) : nullptr;
+    return m_screen.find<ZUButton>(kInner.then(kFirstGiftTag - 1 + i));
 }
 
 void NewDailyAttend::ShowWndNewDailyAttend() {
-    if (m_screen.blocked()) return;
-    if (!m_screen.open<&NewDailyAttend::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&NewDailyAttend::initControl, &NewDailyAttend::releaseControl>(Screen::How::Frameless)) return;
     if (auto close = m_screen.find<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&NewDailyAttend::onClose>());
+        close->luaSetSelectorOnClicked(on<&NewDailyAttend::onClose>());
         close->setTouchRectScale(4, 4);
     }
     auto chest3 = m_screen.find(kChest3), chest7 = m_screen.find(kChest7);
@@ -257,11 +255,11 @@ void NewDailyAttend::NewDailyAttend_refresh() {
         if (!b) continue;
         b->removeChildByTag(kGlowTag, true);
         switch (m_stInfo[i - 1].ucFlag) {
-        case kNotReached: b->luaSetSelectorOnClicked(onPress<&NewDailyAttend::NewDailyAttend_onClickArwad>()); break;
+        case kNotReached: b->luaSetSelectorOnClicked(on<&NewDailyAttend::NewDailyAttend_onClickArwad>()); break;
         case kClaimable:
             setLight(*b);
             b->removeChildByTag(kMarkTag, true);
-            b->luaSetSelectorOnClicked(onPress<&NewDailyAttend::NewDailyAttend_sendGetAward>());
+            b->luaSetSelectorOnClicked(on<&NewDailyAttend::NewDailyAttend_sendGetAward>());
             break;
         case kClaimed:
             setLock(*b);
@@ -309,7 +307,7 @@ void NewDailyAttend::NewDailyAttend_RecvAward(ZUDataTransStream& s) {
         if (i < static_cast<size_t>(kGiftButtons))
             if (auto b = giftButton(static_cast<int>(i) + 1)) {
                 b->removeChildByTag(kMarkTag, true);
-                b->luaSetSelectorOnClicked(onPress<&NewDailyAttend::NewDailyAttend_sendGetAward>());
+                b->luaSetSelectorOnClicked(on<&NewDailyAttend::NewDailyAttend_sendGetAward>());
                 setLight(*b);
             }
         break;

@@ -8,11 +8,13 @@
 #include "host/kit/navigation.h"
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
@@ -41,12 +43,12 @@ ZUNode* gameSceneUI() {
     if (!MapLayer::getSingleton()) return nullptr;
     ZUBaseScene* scene = getRunningScene();
     if (!scene || scene->getTag() != kGameSceneTag) return nullptr;
-    return scene->getUINode();
+    return runningUiRoot();
 }
 
 std::shared_ptr<GuideMaskNode> mainMask() {
     auto mi = getMainInterface();
-    return mi ? std::dynamic_pointer_cast<GuideMaskNode>(mi->getChildByTag(kMainGuideMaskTag)) : nullptr;
+    return mi ? find<GuideMaskNode>(mi, kMainGuideMaskTag) : nullptr;
 }
 
 bool unlockTipPending() { return neighbours::callOr(neighbours::getIsShowNewFunAnimation, false); }

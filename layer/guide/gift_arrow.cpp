@@ -33,13 +33,12 @@ int heroLevel() {
 
 // The 16 s removal and its armed mark, as every removal of the arrow drops them.
 void disarm(GuidePoint& gp) {
-    guide_point::cancelTimer(gp.m_giftTimer);
+    gp.m_giftTimer.cancel();
     gp.m_flag2 = false;
 }
 
 // The window check, 0.7 s after the arrow: once, then it is gone.
 void windowCheck() {
-    if (GuidePoint* gp = GuidePoint::get()) gp->m_windowCheck.reset();
     if (!getCurentSceneWindowController(guide_path::kNoticeWindowTag)) removeAllWindwoController();
 }
 
@@ -50,8 +49,8 @@ namespace gift_arrow {
 void cancel() {
     GuidePoint* gp = GuidePoint::get();
     if (!gp) return;
-    const bool armed = gp->m_flag2 || gp->m_giftTimer;
-    guide_point::cancelTimer(gp->m_windowCheck);
+    const bool armed = gp->m_flag2 || gp->m_giftTimer.running();
+    gp->m_windowCheck.cancel();
     disarm(*gp);
     gp->m_flag1.reset();
     // The counter stays: a later offer may put the arrow up again, and its press starts the guide.
@@ -124,9 +123,8 @@ void GuidePoint_Goods() {
     hero->addChild(arrow, 0, guide_path::kGiftArrowTag);
     gp->m_flag1 = 0;
     if (gp->m_flag2) return;
-    guide_point::cancelTimer(gp->m_windowCheck);
-    if (!gp->m_giftTimer) gp->m_giftTimer = guide_point::schedule(GuidePoint_removeGoods, kRemovalSeconds);
-    gp->m_windowCheck = guide_point::schedule(windowCheck, kWindowCheckSeconds, true);
+    if (!gp->m_giftTimer.running()) gp->m_giftTimer.start(GuidePoint_removeGoods, kRemovalSeconds);
+    gp->m_windowCheck.start(windowCheck, kWindowCheckSeconds, true);
     gp->m_flag2 = true;
 }
 
@@ -169,7 +167,7 @@ int guide_point::giftArrowCounter() {
 
 bool GuidePoint_isOpenTime() {
     GuidePoint* gp = GuidePoint::get();
-    return !gp || !gp->m_giftTimer;
+    return !gp || !gp->m_giftTimer.running();
 }
 
 void GuidePoint_topGuide() {

@@ -93,7 +93,7 @@ bool runBefore(GuidePoint& gp, Before before) {
 }
 
 void forgetGuides(GuidePoint& gp) {
-    guide_point::cancelTimer(gp.m_loopEntry);
+    gp.m_loopEntry.cancel();
     gp.m_Value.clear();
     gp.m_guidetable.clear();
 }
@@ -115,9 +115,10 @@ void takeEntryPointerOff(const guide_point::GuideRecord& rec, size_t entry) {
 // ---- the module
 
 GuidePoint::~GuidePoint() {
-    guide_point::cancelTimer(m_loopEntry);
-    guide_point::cancelTimer(m_giftTimer);
-    guide_point::cancelTimer(m_windowCheck);
+    // A timer outlives nothing it was made for: the engine's entries go with it.
+    m_loopEntry.cancel();
+    m_giftTimer.cancel();
+    m_windowCheck.cancel();
 }
 
 GuidePoint* GuidePoint::get() { return layerModule<GuidePoint>(); }
@@ -171,21 +172,9 @@ void queueGuide(int type, guide_point::GuideStepList steps) {
     gp->m_Value[type].info = std::move(steps);
 }
 
-std::optional<int> schedule(std::function<void()> fn, double interval, bool once) {
-    Host* host = Host::current();
-    if (!host) return std::nullopt;
-    return host->scheduler().scheduleScriptFunc(std::move(fn), interval, false, once);
-}
-
-void cancelTimer(std::optional<int>& entry) {
-    if (entry)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*entry);
-    entry.reset();
-}
-
 void ensureLoop() {
     GuidePoint* gp = GuidePoint::get();
-    if (gp && !gp->m_loopEntry) gp->m_loopEntry = schedule(BeginLoop, 0);
+    if (gp && !gp->m_loopEntry.running()) gp->m_loopEntry.start(BeginLoop, 0);
 }
 
 void startGuide(int type, guide_point::GuideStepList steps) {

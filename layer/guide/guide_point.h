@@ -36,6 +36,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/guide/guide.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     // ---- the engine
     std::map<int, guide_point::GuideRecord> m_Value;  // active guides by type
     std::vector<int> m_guidetable;       // arrival queue; ending a type leaves its entry
-    std::optional<int> m_loopEntry;      // the per-frame loop's scheduler entry
+    Timer m_loopEntry;                   // the per-frame loop
     NodeRef<ZUNode> pNeedNode;           // the bag cell the level-1 gift guide points at
     int m_Title_flage = 1;               // first-run counters of the title and boss-general guides
     int m_Mojiang_flage = 1;
@@ -66,8 +67,8 @@ public:
     std::optional<int> m_flag1;       // presses of the hero button while an arrow stands
     bool m_flag2 = false;             // the arrow's timers are armed
     std::optional<uint32_t> m_idtype;  // the gift the last search found
-    std::optional<int> m_giftTimer;    // the 16 s removal
-    std::optional<int> m_windowCheck;  // the 0.7 s window check
+    Timer m_giftTimer;                 // the 16 s removal
+    Timer m_windowCheck;               // the 0.7 s window check
 
     // ---- set by the server's guide start for the battle guides
     bool m_stopAIForSkill = false;      // battle AI paused for the dungeon-skill guide
@@ -93,10 +94,6 @@ void endGuide(int type, bool quiet = false);
 void resetEngine(bool quiet);
 // The clearing before an exclusive guide starts: like a quiet reset, but pNeedNode stays.
 void clearForExclusiveGuide();
-// The engine's timers on the host's scheduler: an entry made (nothing without a host), and one
-// cancelled and forgotten (nothing when none is recorded).
-std::optional<int> schedule(std::function<void()> fn, double interval, bool once = false);
-void cancelTimer(std::optional<int>& entry);
 // Sets the step runner of a type (an empty function brings back the plain runner).
 void setRunner(int type, std::function<void()> runner);
 // One frame of a step by the runners' rules: finds the control of entry `step` from the UI root

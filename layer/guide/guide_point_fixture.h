@@ -93,7 +93,7 @@ protected:
         for (const auto& [type, rec] : engine().m_Value) out.push_back(type);
         return out;
     }
-    bool loopRunning() { return engine().m_loopEntry && host.scheduler().isScheduled(*engine().m_loopEntry); }
+    bool loopRunning() { return engine().m_loopEntry.running(); }
 
     void putInBag(uint32_t id, uint32_t type, int place, int position = 0) {
         BagItem item;

@@ -180,12 +180,11 @@ TEST_F(PointerGuideTest, IsDelGuideAnswersByGuideAndGiftTimer) {
         return host.reCall().getnID();
     };
     EXPECT_EQ(answer(), 11);
-    engine().m_giftTimer = host.scheduler().scheduleScriptFunc([] {}, 16);
+    run([&] { engine().m_giftTimer.start([] {}, 16); });
     EXPECT_EQ(answer(), 21);
     code(gc::GUIDE_TYPE_AREAN);
     EXPECT_EQ(answer(), 22);
-    run([&] { host.scheduler().unscheduleScriptEntry(*engine().m_giftTimer); });
-    engine().m_giftTimer.reset();
+    run([&] { engine().m_giftTimer.cancel(); });
     EXPECT_EQ(answer(), 12);
 
     code(gc::GUIDE_TYPE_MONEY_TREE);

@@ -6,7 +6,6 @@
 #include "host/kit/verbatim.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -52,11 +51,6 @@ constexpr TagPath kDim{"2"};
 constexpr TagPath kTypingButton{"2-3-6"};
 constexpr TagPath kTypewriter{"2-3-5-5000"};
 
-Scheduler* scheduler() {
-    Host* host = Host::current();
-    return host ? &host->scheduler() : nullptr;
-}
-
 }  // namespace
 
 // Its one entry is called by name with the topic as LuaReCall's nID.
@@ -73,8 +67,8 @@ void GuideTip::Window(int id) {
     m->m_alpha = kGuideTipAlpha;
     m->m_Flag = id;
     // Building points the guide at the button: nothing is built where it cannot be shown.
-    if (m->m_screen.blocked() || !getCurentSceneNavigationController()) return;
-    m->m_screen.open<&GuideTip::releaseControl>(m->initControl(), Screen::How::Frameless);
+    if (!getCurentSceneNavigationController()) return;
+    m->m_screen.open<&GuideTip::initControl, &GuideTip::releaseControl>(Screen::How::Frameless);
 }
 
 std::shared_ptr<ZUWindow> GuideTip::initControl() {
@@ -113,9 +107,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     auto typewriter = VerbatimDisplay::newVerbatimDisplay(SX(230), SY(60), getDefaultFontName(), F(12));
     typewriter->setTag(kTypewriterTag);
     typewriter->setPosition(SX(8), SY(4));
-    typewriter->luaDialogueEnd([] {
-        if (auto* m = module()) m->setBtnTag();
-    });
+    typewriter->luaDialogueEnd(on<&GuideTip::setBtnTag>());
     typewriter->setVerbatimText(topic ? L(topic->text) : std::string(), true, kGuideTipLetterSeconds);
     back->addChild(typewriter);
 
@@ -125,7 +117,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
     if (auto image = getRealUIResourcePath("img/new00637.pn")) button->setTitleImage(image->getData());
     button->setAnchorPoint({1, 0});
     button->setPosition(SX(kPanelW - 10), SY(8));
-    button->luaSetSelectorOnClicked(onPress<&GuideTip::OnCheckBtn>());
+    button->luaSetSelectorOnClicked(on<&GuideTip::OnCheckBtn>());
     panel->addChild(button);
     GuidePoint_createRightGuideNode(button);
     return wnd;
@@ -134,10 +126,7 @@ std::shared_ptr<ZUWindow> GuideTip::initControl() {
 void GuideTip::releaseControl() { wndCloss(); }
 
 void GuideTip::wndCloss() {
-    // A fade still running would go on after its window: it stops here.
-    if (m_timeID)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_timeID);
-    m_timeID.reset();
+    // A fade still running stops with its window (the Screen owns it).
     m_alpha.reset();
     m_Flag.reset();
 }
@@ -151,19 +140,15 @@ void GuideTip::OnCheckBtn(int tag) {
         typewriter->stopVerbatim();
         return;
     }
-    if (tag != kGuideTipDoneTag || m_timeID) return;
-    Scheduler* s = scheduler();
-    if (!s) return;
-    m_timeID = s->scheduleScriptFunc([] {
-        if (auto* m = module()) m->setBackColor();
-    }, kGuideTipFadeSeconds);
+    if (tag != kGuideTipDoneTag || m_fadeTimer.running()) return;
+    if (!m_screen.every<&GuideTip::setBackColor>(m_fadeTimer, kGuideTipFadeSeconds)) return;
     // Only the dimming is left.
     if (auto dim = m_screen.at(kDim)) dim->removeAllChildrenWithCleanup(true);
 }
 
 void GuideTip::setBtnTag() {
     // A button already cut short (or a panel gone with the fade) is not there any more.
-    if (auto button = kTypingButton.findIn(m_screen.window())) button->setTag(kGuideTipDoneTag);
+    if (auto button = m_screen.find(kTypingButton)) button->setTag(kGuideTipDoneTag);
 }
 
 void GuideTip::setBackColor() {
@@ -171,9 +156,7 @@ void GuideTip::setBackColor() {
     auto dim = m_screen.at(kDim);
     if (dim) dim->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(*m_alpha)});
     if (dim && *m_alpha > 0) return;
-    if (m_timeID)
-        if (Scheduler* s = scheduler()) s->unscheduleScriptEntry(*m_timeID);
-    m_timeID.reset();
+    m_fadeTimer.cancel();
     // Its own window, whatever stands on top of it.
     m_screen.close();
 }

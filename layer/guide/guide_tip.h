@@ -45,6 +45,6 @@ public:
 
     std::optional<int> m_Flag;     // the topic
     std::optional<int> m_alpha;    // the dimming's alpha
-    std::optional<int> m_timeID;   // the fade timer while it runs
+    Timer m_fadeTimer;             // the fade, owned by the window
     Screen m_screen{kGuideTipWndTag};
 };

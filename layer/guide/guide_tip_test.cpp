@@ -58,7 +58,7 @@ TEST_F(GuideTipTest, AFirstPressCutsTheTypingShortAndASecondStartsTheFade) {
     EXPECT_EQ(onStack(4430), 1);
     tick(0.05);  // the 23rd tick: 1.15 s in all
     EXPECT_EQ(onStack(4430), 0);
-    EXPECT_FALSE(layerModule<GuideTip>()->m_timeID);
+    EXPECT_FALSE(layerModule<GuideTip>()->m_fadeTimer.running());
     EXPECT_FALSE(layerModule<GuideTip>()->m_alpha) << "forgotten with the window";
 }
 
@@ -97,7 +97,7 @@ TEST_F(GuideTipTest, TheFadeClosesTheTipItselfAndNeverAnotherWindow) {
     press("4430-2-3-16");
     tick(5 * 0.05);
     host.call([] { removeWindowCtrlByTag(4430); });  // closed by other means mid-fade
-    EXPECT_FALSE(layerModule<GuideTip>()->m_timeID);
+    EXPECT_FALSE(layerModule<GuideTip>()->m_fadeTimer.running());
     tick(30 * 0.05);
     EXPECT_EQ(stackTags(), std::vector<int>{kOtherWindow}) << "the stopped fade pops nothing";
 }

@@ -72,7 +72,7 @@ std::shared_ptr<ZUButton> topicButton(const HelpSystem::Title& title, int place,
     button->setTitle(title.titleName);
     button->setTitleColor(Button_Normal_Color);
     button->setContentSize({SX(width), SY(kRowH - 4)});
-    button->luaSetSelectorOnClicked(onPress<&HelpSystem::titleButtonAction>());
+    button->luaSetSelectorOnClicked(on<&HelpSystem::titleButtonAction>());
     return button;
 }
 
@@ -94,11 +94,13 @@ void sendQueryHelpAllDetail_HelpSystem(uint32_t titleId) {
 }
 
 void onClickClose_HelpSystem() {
-    auto* m = module();
-    if (!m) return;
-    m->m_titleList.reset();
-    m->m_geometry.reset();
-    m->m_currentTitleDetail.reset();
+    if (auto* m = module()) m->releaseControl();
+}
+
+void HelpSystem::releaseControl() {
+    m_titleList.reset();
+    m_geometry.reset();
+    m_currentTitleDetail.reset();
 }
 
 void processMSG_HELP_MANUAL() {
@@ -136,14 +138,19 @@ void processMSG_HELP_MANUAL() {
     }
 }
 
-void HelpSystem::open_HelpSystem() {
-    if (m_screen.blocked()) return;  // the open window stays as it is
+std::shared_ptr<ZUWindow> HelpSystem::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kHelpLibraryTag);
     wnd->setContentSize({SX(kWndW), SY(kWndH)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto title = getRealUIResourcePath("img/titile18.png")) wnd->setTitleWithImage(title->getData());
-    if (!m_screen.openWith(wnd, Screen::How::Push, [] { onClickClose_HelpSystem(); })) return;
+    return wnd;
+}
+
+void HelpSystem::open_HelpSystem() {
+    // The open window stays as it is.
+    if (!m_screen.open<&HelpSystem::initControl, &HelpSystem::releaseControl>(Screen::How::Push)) return;
+    auto wnd = m_screen.window();
 
     m_geometry = Geometry{kWndW * kTopicShare, kWndW * kDetailShare, kWndH * kHeightShare};
     constexpr int kFrame = ZUDragNode::EnumFrameTypeRound;
@@ -213,7 +220,7 @@ void HelpSystem::showDetailContent() {
         more->setTitleColor(Button_Normal_Color);
         more->setAnchorPoint({1, 0.5});
         more->setPosition(SX(w - 6), SY(h - 18));
-        more->luaSetSelectorOnClicked(onPress<&HelpSystem::showAllDetailAction>());
+        more->luaSetSelectorOnClicked(on<&HelpSystem::showAllDetailAction>());
         panel->addChild(more);
     }
     gw::addImage(*panel, "img/img0015.png", kHelpDividerTag, w / 2, h - 34);

@@ -59,6 +59,10 @@ public:
     };
 
     void open_HelpSystem();
+    // The bare window; its panels are added once it stands.
+    std::shared_ptr<ZUWindow> initControl();
+    // The close hook: forgets the topics, the panel geometry and the detail.
+    void releaseControl();
     void showTitleList();
     void showDetailContent();
     void processTitleListData(const std::vector<Title>& records);

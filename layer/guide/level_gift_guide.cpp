@@ -11,6 +11,7 @@
 #include "host/net/message_center.h"
 #include "host/sys/resources.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
@@ -57,11 +58,6 @@ constexpr FrameLook kLevelGiftFrame{GLobalGuidePoint_Skill_Clear, "str3360", "st
 constexpr FrameLook kShopMoneyFrame{GLobalGuidePoint_Strong_Clear, "str36528", "str36526",
                                     "MainInterfaceImg/5060.png", onClickBtn};
 
-NodePtr sceneUiNode() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINodePtr() : nullptr;
-}
-
 std::shared_ptr<ZUDragNode> framePanel(const FrameLook& look, const ClickHandler& touch) {
     auto panel = newPanel(2, 300, 180, ZUDragNode::EnumFrameTypeLine);
     gw::addImage(*panel, "img/new00701.pn", 3, 60, 110);
@@ -105,7 +101,7 @@ std::shared_ptr<ZUDragNode> framePanel(const FrameLook& look, const ClickHandler
 
 // Algorithm of both frames: the named guide ends, every window closes, the walk stops, and the
 // frame comes up on its parent (when there is one) with the sound.
-void showFrame(const FrameLook& look, const NodePtr& parent) {
+void showFrame(const FrameLook& look, ZUNode* parent) {
     look.endGuide();
     removeAllWindwoController();
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -149,7 +145,7 @@ void removeFrame(const NodeRef<ZUNode>& frame) {
 void addLowArrow(ZUNode& parent, int tag, ZUPoint at, ZUPoint to) {
     auto holder = ZUNode::node();
     GuidePoint_createSetUpGuideNode(holder);
-    auto arrow = std::dynamic_pointer_cast<ActionNode>(holder->getChildByTag(guide_path::kPointerTag));
+    auto arrow = find<ActionNode>(holder, guide_path::kPointerTag);
     if (!arrow) return;
     arrow->removeFromParentAndCleanup(true);
     arrow->moveToRetuen(AUTO_POS(at.x, at.y), AUTO_POS(to.x, to.y), kStrokeSeconds);
@@ -157,7 +153,7 @@ void addLowArrow(ZUNode& parent, int tag, ZUPoint at, ZUPoint to) {
 }
 
 void onClickSureBtn(const NodeRef<ZUNode>& frame) {
-    if (!sceneUiNode()) return;
+    if (!runningUiRoot()) return;
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -167,7 +163,7 @@ void onClickSureBtn(const NodeRef<ZUNode>& frame) {
 }
 
 void onClickBtn(const NodeRef<ZUNode>& frame) {
-    if (!sceneUiNode() || !ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen)) return;
+    if (!runningUiRoot() || !ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen)) return;
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -197,12 +193,12 @@ void newLevelGifeOver() {
 
 void NewLevelGife_showLevelUpdata() {
     if (!module()) return;
-    showFrame(kLevelGiftFrame, sceneUiNode());
+    showFrame(kLevelGiftFrame, runningUiRoot());
 }
 
 void NewLevelGife_showShopMoneyGuideWnd() {
     if (!module()) return;
-    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen));
+    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen).get());
 }
 
 void NewLevelGife_showVipShopGuidePoint() {
@@ -217,7 +213,7 @@ void NewLevelGife_showVipShopGuidePoint() {
     buy->setTouchRectScale(1);  // its touch area is the whole screen
     buy->setAnchorPoint(ANCHOR_CENTER);
     buy->setPosition(mall->getContentSize().width / 2, mall->getContentSize().height / 2);
-    buy->luaSetSelectorOnClicked(onPress<&NewLevelGife::sendBuyTenGife>());
+    buy->luaSetSelectorOnClicked(on<&NewLevelGife::sendBuyTenGife>());
     mall->addChild(buy, Max_Int, kMallPurchaseButtonTag);  // above the mall's pages
 }
 

@@ -98,7 +98,7 @@ std::shared_ptr<ZUButton> functionButton(const FunctionInfo& f) {
     button->setContentSize({SX(kButtonSize), SY(kButtonSize)});
     button->setAnchorPoint(ANCHOR_CENTER);
     if (f.ucType == kFunctionOpen)
-        button->luaSetSelectorOnClicked(onPress<&LoseGuidance::onClickObject>());
+        button->luaSetSelectorOnClicked(on<&LoseGuidance::onClickObject>());
     return button;
 }
 
@@ -227,8 +227,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     row->setContentSize({SX(kRowW), SY(kRowH)});
     row->setPosition(SX((kPanelW - kRowW) / 2), SY(30));
     panel->addChild(row);
-    row->addChild(arrow(kLeftArrowTag, 90, 15, onCall<&LoseGuidance::TableLeftMove>()));
-    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, onCall<&LoseGuidance::TableRightMove>()));
+    row->addChild(arrow(kLeftArrowTag, 90, 15, on<&LoseGuidance::TableLeftMove>()));
+    row->addChild(arrow(kRightArrowTag, -90, kRowW - 15, on<&LoseGuidance::TableRightMove>()));
     gw::addImage(*panel, "img/new00087.pn", 6, kPanelW / 2, 24);
 
     auto box = ZUPageScrollBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
@@ -237,8 +237,8 @@ void LoseGuidance::setwndChild(ZUWindow& wnd) {
     box->setScrollHorizontal(false);  // the arrows page it
     box->setScrollVertical(false);
     box->setPosition(SX((kRowW - kBoxW) / 2), SY((kRowH - kBoxH) / 2));
-    box->luaSetSelectorOnScrollToPrevious(onCall<&LoseGuidance::upPageAction>());
-    box->luaSetSelectorOnScrollToNext(onCall<&LoseGuidance::nextPageAction>());
+    box->luaSetSelectorOnScrollToPrevious(on<&LoseGuidance::upPageAction>());
+    box->luaSetSelectorOnScrollToNext(on<&LoseGuidance::nextPageAction>());
     row->addChild(box);
 
     const std::vector<NodePtr> pages = gw::addPages(*box, m_PageTotal);

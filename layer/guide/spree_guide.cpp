@@ -2,7 +2,6 @@
 
 #include "host/host.h"
 #include "host/net/message_center.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/commands.h"
@@ -54,11 +53,9 @@ void SpreeGuide::load() {
 }
 
 void SpreeGuide::levelTenSpree_ClearData() {
-    if (m_entryId)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_entryId);
+    m_frameTimer.cancel();
     m_spreeGuideSteps.reset();
     m_nowStep.reset();
-    m_entryId.reset();
     m_tenGuideInFlag.reset();
 }
 

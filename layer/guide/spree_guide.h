@@ -20,6 +20,7 @@
 
 #include "layer/framework/commands.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,6 @@ private:
     // The level-ten gift guide: none of it is ever set, since nothing starts the guide.
     std::optional<std::vector<std::string>> m_spreeGuideSteps;  // the steps' tag paths
     std::optional<int> m_nowStep;
-    std::optional<int> m_entryId;  // its frame timer
+    Timer m_frameTimer;  // its frame timer (nothing starts the guide)
     std::optional<bool> m_tenGuideInFlag;
 };

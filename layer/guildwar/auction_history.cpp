@@ -82,7 +82,7 @@ std::string age(uint32_t s) {
 
 NodePtr SocietyExpedition4Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
-    NodePtr row = auctionRow(r, g.idItemType, 1000 + static_cast<int>(r), onPress<&SocietyExpedition4Module::onItem>(), kNameTag);
+    NodePtr row = auctionRow(r, g.idItemType, 1000 + static_cast<int>(r), on<&SocietyExpedition4Module::onItem>(), kNameTag);
     const bool won = g.isUserBuySucc == 1;
     if (won) {
         row->addChild(outcomeLine(formatTextKey("strdov00093", g.dwYourPrice), 30), 0, kWonLineTag);
@@ -92,7 +92,7 @@ NodePtr SocietyExpedition4Module::newRow(size_t r) const {
     }
     addImageAt(*row, won ? "2.6/Auction/new01247.png" : "2.6/Auction/new01248.png", kStampTag, {160, 10}, {40, 40});
     addLabel(*row, age(g.dwBuySeconds), 12, 330, 45, std::nullopt, kAgeTag);
-    addAuctionRowButton(*row, r, L(won ? "strdov00088" : "strdov00089"), onPress<&SocietyExpedition4Module::onClaim>());
+    addAuctionRowButton(*row, r, L(won ? "strdov00088" : "strdov00089"), on<&SocietyExpedition4Module::onClaim>());
     return row;
 }
 

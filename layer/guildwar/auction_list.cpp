@@ -4,6 +4,7 @@
 #include "host/kit/widgets.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guildwar/expedition.h"
 
@@ -47,7 +48,7 @@ void AuctionPage::draw(uint32_t merit, size_t n, const std::function<NodePtr(siz
 
 void AuctionPage::more(size_t n, const std::function<NodePtr(size_t)>& row) const {
     NodePtr p = page();
-    auto list = p ? ZUTypeCast::castNodeToListBox(p->getChildByTag(kListTag)) : nullptr;
+    auto list = find<ZUListBox>(p, kListTag);
     if (!list) return;
     const auto c = static_cast<size_t>(list->itemCount());
     if (c == 0) return;

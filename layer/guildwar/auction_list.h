@@ -93,6 +93,7 @@ public:
     }
     // Draws the page from the records held: the first ten rows, ten more at each scroll to the end.
     void showBiddingList() {
+        // The method is this base's: the module to call it on is the derived one.
         Derived::kPage.draw(m_playerProffer, Goods.size(), rows(), [](int) {
             if (auto* m = layerModule<Derived>()) m->showGoodsListEnd();
         });

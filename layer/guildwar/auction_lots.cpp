@@ -58,6 +58,8 @@ public:
 
     void recvUpdate(ZUDataTransStream& dt);
     void showBiddingWnd(int tag);
+    // The bidding box for lot r (its record g).
+    std::shared_ptr<ZUWindow> buildBox(const stBiddingInfo& g, size_t r);
     void onClickResetAndAdd(int tag);
     void onItem(int tag) { showItemOfRow(tag, 200); }
     void onBoxItem() {
@@ -74,7 +76,7 @@ private:
 
 NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const stBiddingInfo& g = Goods[r - 1];
-    NodePtr row = auctionRow(r, g.idItemType, 200 + static_cast<int>(r), onPress<&SocietyExpedition5Module::onItem>(), 1);
+    NodePtr row = auctionRow(r, g.idItemType, 200 + static_cast<int>(r), on<&SocietyExpedition5Module::onItem>(), 1);
     if (g.dwPrice == 0) {
         addLabel(*row, L("strdov00069"), 12, 120, 18, std::nullopt, 2);
         addLabel(*row, L("strdov00070") + std::to_string(g.dwLimitPrice) + L("strdov00071"), 12, 210, 18, std::nullopt, 3);
@@ -86,7 +88,7 @@ NodePtr SocietyExpedition5Module::newRow(size_t r) const {
     const std::string left = s > 3600 ? L("strdov00073") + std::to_string((uint64_t{s} + 3599) / 3600) + L("strdov00074")
                                       : L("strdov00073") + std::to_string((uint64_t{s} + 59) / 60) + L("strdov00075");
     addLabel(*row, left, 12, 300, 40, std::nullopt, 4);
-    addAuctionRowButton(*row, r, L("strdov00072"), onPress<&SocietyExpedition5Module::showBiddingWnd>());
+    addAuctionRowButton(*row, r, L("strdov00072"), on<&SocietyExpedition5Module::showBiddingWnd>());
     return row;
 }
 
@@ -99,7 +101,10 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
         showMessage(L("strdov00085"), 3);
         return;
     }
-    if (m_box.blocked()) return;
+    m_box.open<&SocietyExpedition5Module::buildBox>(Screen::How::Frameless, g, r);
+}
+
+std::shared_ptr<ZUWindow> SocietyExpedition5Module::buildBox(const stBiddingInfo& g, size_t r) {
     m_index = r;
     m_offer = g.dwLimitPrice;
     auto wnd = ZUWindow::window();
@@ -115,9 +120,9 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
     if (const std::string& img = RES("img/new00123.png"); !img.empty()) close->setBackgroundImage(img);
     close->setTouchRectScale(4);
     close->setPosition(SX(285), SY(225));
-    close->luaSetSelectorOnClicked(onPress<&SocietyExpedition5Module::closeBox>());
+    close->luaSetSelectorOnClicked(on<&SocietyExpedition5Module::closeBox>());
     wnd->addChild(close, 1, kCloseTag);
-    auto item = expeditionItemButton(g.idItemType, kItemTag, onPress<&SocietyExpedition5Module::onBoxItem>());
+    auto item = expeditionItemButton(g.idItemType, kItemTag, on<&SocietyExpedition5Module::onBoxItem>());
     item->setPosition(SX(50), SY(180));
     wnd->addChild(item, 1, kItemTag);
     addLabel(*wnd, expeditionItemName(g.idItemType), 13, 150, 195);
@@ -137,13 +142,13 @@ void SocietyExpedition5Module::showBiddingWnd(int tag) {
     static constexpr std::array<const char*, 5> kCaptions{"strdov00084", "strdov00081", "strdov00082", "strdov00083",
                                                          "strdov00080"};
     for (int k = 0; k < 5; ++k) {
-        auto b = newImageTitledButton("", onPress<&SocietyExpedition5Module::onClickResetAndAdd>(), kConfirmTag + k);
+        auto b = newImageTitledButton("", on<&SocietyExpedition5Module::onClickResetAndAdd>(), kConfirmTag + k);
         b->setTitle(L(kCaptions[static_cast<size_t>(k)]));
         b->setContentSize({SX(60), SY(28)});
         b->setPosition(SX(k == 0 ? 150 : 40 + 70 * (k - 1)), SY(k == 0 ? 25 : 75));
         wnd->addChild(b, 1, kConfirmTag + k);
     }
-    m_box.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void SocietyExpedition5Module::onClickResetAndAdd(int tag) {

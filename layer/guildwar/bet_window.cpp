@@ -27,15 +27,14 @@ public:
     void load() override {}
 
     void show(const stBetInfo& r) {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight4::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight4::initControl, &armyGroupFight4::releaseControl>()) return;
         if (auto backdrop = m_screen.find(kBackdrop)) backdrop->setBackgroundColor({0, 0, 0, 150});
         if (auto close = m_screen.find<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(3);
         }
-        m_screen.bindPress<&armyGroupFight4::close>(kClose);
-        m_screen.bindPress<&armyGroupFight4::sentApplyForBet>(kBet);
+        m_screen.bind<&armyGroupFight4::close>(kClose);
+        m_screen.bind<&armyGroupFight4::sentApplyForBet>(kBet);
         if (auto wnd = m_screen.window()) {
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
@@ -100,9 +99,9 @@ public:
     void sendDataToWnd(const stBetInfo& r) {
         m_betTribeId = r.idTribe1;
         fillCard(kLeftCard, 15, r.szTribe1, r.ucTribeLev1, r.ucMemberNum1, r.idTribe1, false,
-                 onPress<&armyGroupFight4::betLeftArmyClick>());
+                 on<&armyGroupFight4::betLeftArmyClick>());
         fillCard(kRightCard, 18, r.szTribe2, r.ucTribeLev2, r.ucMemberNum2, r.idTribe2, true,
-                 onPress<&armyGroupFight4::betRightArmyClick>());
+                 on<&armyGroupFight4::betRightArmyClick>());
         m_betFlg = false;
         setLabel(m_screen.find(kStake), std::to_string(r.dwBetMoney));
         setLabel(m_screen.find(kRatio), L("str3187") + std::to_string(r.ucScale));

@@ -97,7 +97,9 @@ private:
     std::shared_ptr<ZUWindow> initControl3() const;
     std::shared_ptr<ZUWindow> initControl10() const;
     NodePtr initControl11() const;
-    bool push(const std::shared_ptr<ZUWindow>& wnd);
+    // Opens the window Build makes, with its close button bound.
+    template <auto Build>
+    bool push();
     void showSlots(const stShowMSItem* boss);
     void showAwardWnd(const stShowMSItem& boss);
     // The item's picture on the button, tagged for its tip: false when no picture resolves.
@@ -172,18 +174,18 @@ NodePtr SocietyExpedition3::initControl11() const {
     return row;
 }
 
-bool SocietyExpedition3::push(const std::shared_ptr<ZUWindow>& wnd) {
-    if (!m_wnd.open(wnd, Screen::How::Frameless)) return false;
+template <auto Build>
+bool SocietyExpedition3::push() {
+    if (!m_wnd.open<Build>(Screen::How::Frameless)) return false;
     if (auto close = m_wnd.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(onPress<&SocietyExpedition3::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(on<&SocietyExpedition3::onCloseBtnClick>());
     }
     return true;
 }
 
 void SocietyExpedition3::onClickExplainBtn() {
-    if (m_wnd.blocked()) return;
-    if (!push(initControl3())) return;
+    if (!push<&SocietyExpedition3::initControl3>()) return;
     if (NodePtr content = m_wnd.at(kContent)) content->setIsVisible(false);
     setLabel(m_wnd.at(kTitle), L("str0517"), color_yellow);
     if (auto box = m_wnd.at<ZUTextBox>(kExplain)) {
@@ -201,7 +203,7 @@ bool SocietyExpedition3::showItem(ZUButton& button, const ItemInfoRecord& item, 
     if (face.empty()) return false;
     button.setTitleImage(face);
     button.setTag(kTipBase + static_cast<int>(pos));
-    button.luaSetSelectorOnClicked(onPress<&SocietyExpedition3::onShowTipBtnClick>());
+    button.luaSetSelectorOnClicked(on<&SocietyExpedition3::onShowTipBtnClick>());
     return true;
 }
 
@@ -220,7 +222,7 @@ void SocietyExpedition3::onClickAwardBtn(int tag) {
 }
 
 void SocietyExpedition3::showSlots(const stShowMSItem* boss) {
-    if (!push(initControl3())) return;
+    if (!push<&SocietyExpedition3::initControl3>()) return;
     if (NodePtr explain = m_wnd.at(kExplain)) explain->setIsVisible(false);
     setLabel(m_wnd.at(kTitle), L("str3226"), color_yellow);
     if (boss)
@@ -233,13 +235,13 @@ void SocietyExpedition3::showSlots(const stShowMSItem* boss) {
         const ItemInfoRecord* item = table->getItemInfoByKey((*m_awardData)[i - 1]);
         if (!item) continue;
         const int k = static_cast<int>(i);
-        if (auto b = ZUTypeCast::castNodeToButton(content->getChildByTag(20 + k))) showItem(*b, *item, i);
+        if (auto b = find<ZUButton>(content, 20 + k)) showItem(*b, *item, i);
         setLabel(content, 30 + k, L(item->name));
     }
 }
 
 void SocietyExpedition3::showAwardWnd(const stShowMSItem& boss) {
-    if (!push(initControl10())) return;
+    if (!push<&SocietyExpedition3::initControl10>()) return;
     setLabel(m_wnd.at(kTitle), L("str3226"), color_yellow);
     if (auto line = m_wnd.at<ZUTextBox>(kBossLine))
         line->setText(SocietyExpedition_setColour(boss.dwBossType % 10) + boss.szBossName +
@@ -253,9 +255,9 @@ void SocietyExpedition3::showAwardWnd(const stShowMSItem& boss) {
         const ItemInfoRecord* right = table->getItemInfoByKey(items[2 * j - 1]);
         if (!left || !right) continue;
         NodePtr row = initControl11();
-        if (auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(2))) showItem(*b, *left, 2 * j - 1);
+        if (auto b = find<ZUButton>(row, 2)) showItem(*b, *left, 2 * j - 1);
         setLabel(row, 3, L(left->name));
-        if (auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(4))) showItem(*b, *right, 2 * j);
+        if (auto b = find<ZUButton>(row, 4)) showItem(*b, *right, 2 * j);
         setLabel(row, 5, L(right->name));
         list->addItem(row);
     }

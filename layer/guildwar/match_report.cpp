@@ -83,13 +83,12 @@ public:
             }
             return;
         }
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight1::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&armyGroupFight1::initControl, &armyGroupFight1::releaseControl>(Screen::How::Frameless)) return;
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
         }
-        m_screen.bindPress<&armyGroupFight1::close>(kClose);
+        m_screen.bind<&armyGroupFight1::close>(kClose);
         if (auto wnd = m_screen.window()) {
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
@@ -168,7 +167,7 @@ public:
         for (const TagPath& p : {kLeftEmblem, kRightEmblem})
             if (auto e = m_screen.find(p)) e->setScale(0.9);
         if (auto title = m_screen.find<ZULabel>(kTitle)) title->setString(L(r.ucMySelf == 0 ? "str3205" : "str3221"));
-        m_screen.bindPress<&armyGroupFight1::close>(kBottomClose);
+        m_screen.bind<&armyGroupFight1::close>(kBottomClose);
         for (const TagPath& p : {kPairButton, kLeaveButton})
             if (auto b = m_screen.find(p)) b->setIsVisible(false);
         setHeader(r, 5, kLeftEmblem);
@@ -232,12 +231,12 @@ public:
         setLabel(*r, kRowNameTag, p.szName);
         setLabel(*r, kRowKillsTag, std::to_string(p.usKillNum) + L("str3242"));
         if (const char* portrait = portraitOf(p.ucClan))
-            if (auto face = ZUTypeCast::castNodeToImage(r->getChildByTag(kRowFaceTag)))
+            if (auto face = find<ZUImage>(r, kRowFaceTag))
                 if (const std::string& path = RES(portrait); !path.empty()) {
                     face->setImage(path);
                     face->setScale(0.6);
                 }
-        if (NodePtr slot = r->getChildByTag(kRowDigitsTag))
+        if (NodePtr slot = find(r, kRowDigitsTag))
             if (auto digits = getImageNumber(static_cast<double>(place), "img/new00085.png", SX(11.8), SY(14))) {
                 digits->setAnchorPoint(ANCHOR_CENTER);
                 digits->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);

@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kSignUpWndTag = 4230, kExplainWndTag = 4225;
 constexpr int kFigureTag = 899;
+// Below window 4225: 2 the panel, 3 its text.
+constexpr TagPath kExplainText{"2-3"};
 [[maybe_unused]] constexpr TagPath kLeaderPanel{"1"}, kStand{"1-12"}, kLeaderLine{"1-13"}, kNoLeader{"1-15"}, kRules{"2-8"},
     kRulesText{"2-9"}, kSignText{"3-10"}, kCount{"3-11"}, kList{"4"}, kAwards{"5"}, kBracket{"6"}, kSignUp{"7"};
 constexpr int kWingAnimation = 50601;
@@ -79,9 +81,7 @@ class armyGroupFightl : public Module {
 public:
     void load() override {
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = layerModule<armyGroupFightl>()) m->recSocietyBattleApply();
-            }, LuaData_MSG_SOCIATY_SIGN_GAME_INFO);
+            data->luaSetSelectorOnRecvData(on<&armyGroupFightl::recSocietyBattleApply>(), LuaData_MSG_SOCIATY_SIGN_GAME_INFO);
         if (Host* host = Host::current()) host->registerEntry("clickto_onApplyBtnClick", [] { clickto_onApplyBtnClick(); });
     }
 
@@ -104,8 +104,7 @@ public:
 
     void show(const stSignGameInfo& r) {
         if (!m_screen.isOpen()) {
-            if (m_screen.blocked()) return;
-            if (!m_screen.open<&armyGroupFightl::releaseControl>(initControl())) return;
+            if (!m_screen.open<&armyGroupFightl::initControl, &armyGroupFightl::releaseControl>()) return;
             if (auto wnd = m_screen.window(); wnd && !RES("tribe/new00824.png").empty())
                 wnd->setTitleWithImage(RES("tribe/new00824.png"));
             wire();
@@ -152,7 +151,7 @@ public:
     void wire() {
         bindPressAt(m_screen.window(), "4", [](int) { armyGroupFight2_showArmyGroupFight2Wnd(); });
         bindPressAt(m_screen.window(), "5", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(0); });
-        m_screen.bindPress<&armyGroupFightl::onBracket>(kBracket);
+        m_screen.bind<&armyGroupFightl::onBracket>(kBracket);
         bindPressAt(m_screen.window(), "2-8", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(1); });
         if (auto stand = m_screen.find(kStand)) stand->setScaleX(0.7);
         if (auto box = m_screen.at<ZUTextBox>(kRulesText)) box->setText(L("str3229"));
@@ -230,7 +229,15 @@ class armyGroupFight5 : public Module {
 public:
     void load() override {}
     void show(int kind) {
-        if (m_screen.blocked()) return;
+        if (!m_screen.open<&armyGroupFight5::initControl>(Screen::How::Popup)) return;
+        if (auto box = m_screen.at<ZUTextBox>(kExplainText)) {
+            box->setParserDelegate(TextParser::getSingleton());
+            box->setText(kind == 1 ? L("str3231") + L("str3358") : L("str3232"));
+        }
+    }
+
+private:
+    std::shared_ptr<ZUWindow> initControl() {
         auto wnd = ZUWindow::window();
         wnd->setTag(kExplainWndTag);
         wnd->setContentSize({SX(300), SY(220)});
@@ -242,12 +249,9 @@ public:
         box->setPosition(SX(150), SY(110));
         box->setFontSize(F(13));
         panel->addChild(box, 1, 3);
-        if (!m_screen.open(wnd, Screen::How::Popup)) return;
-        box->setParserDelegate(TextParser::getSingleton());
-        box->setText(kind == 1 ? L("str3231") + L("str3358") : L("str3232"));
+        return wnd;
     }
 
-private:
     Screen m_screen{kExplainWndTag};
 };
 

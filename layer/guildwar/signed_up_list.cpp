@@ -36,14 +36,11 @@ class armyGroupFight2 : public Module {
 public:
     void load() override {
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = layerModule<armyGroupFight2>()) m->recArmyGroupFight2View();
-            }, LuaData_MSG_SOCIATY_SIGN_GAME_LIST);
+            data->luaSetSelectorOnRecvData(on<&armyGroupFight2::recArmyGroupFight2View>(), LuaData_MSG_SOCIATY_SIGN_GAME_LIST);
     }
 
     void show() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight2::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight2::initControl, &armyGroupFight2::releaseControl>()) return;
         if (auto wnd = m_screen.window(); wnd && !RES("tribe/new00824.png").empty())
             wnd->setTitleWithImage(RES("tribe/new00824.png"));
         if (auto list = m_screen.at<ZUListBox>(kList))
@@ -89,7 +86,7 @@ public:
         if (!list || list->itemCount() > 0) return;
         addRows(*list);
         setLabel(m_screen.find(kOwnLine), m_myTribeRand ? L("str3303") + std::to_string(*m_myTribeRand) : L("str3304"));
-        list->luaSetSelectorOnScrollToEnd(onPress<&armyGroupFight2::otherListScrollEnd>());
+        list->luaSetSelectorOnScrollToEnd(on<&armyGroupFight2::otherListScrollEnd>());
     }
 
     void otherListScrollEnd() {
@@ -124,7 +121,7 @@ public:
         if (index < 0 || static_cast<size_t>(index) >= m_applyArmyGroupList.size()) return;
         m_selectID = static_cast<size_t>(index);
         menuList(m_applyArmyGroupList[*m_selectID].szTribeName, 2, L("str0238") + "_" + L("str6096"),
-                 onPress<&armyGroupFight2::onClickMenuList>());
+                 on<&armyGroupFight2::onClickMenuList>());
     }
 
     void onClickMenuList(int entry) {

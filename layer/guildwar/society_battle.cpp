@@ -128,7 +128,11 @@ void TribeWarTrophie::setSocietyBattleInfo(int /*action*/, ZUDataTransStream& dt
 }
 
 void TribeWarTrophie::recSocietyBattleSign() {
-    if (m_signUp.blocked()) return;
+    if (!m_signUp.open<&TribeWarTrophie::initSignUpWnd>()) return;
+    m_signUp.bind<&TribeWarTrophie::onClickSignUp>(kSignUp);
+}
+
+std::shared_ptr<ZUWindow> TribeWarTrophie::initSignUpWnd() {
     auto wnd = fullWindow(kSignUpWndTag);
     auto button = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     button->setTitle(L("str3175"));
@@ -136,8 +140,7 @@ void TribeWarTrophie::recSocietyBattleSign() {
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(SX(240), SY(40));
     wnd->addChild(button, 1, kSignUpTag);
-    if (!m_signUp.open(wnd)) return;
-    m_signUp.bindPress<&TribeWarTrophie::onClickSignUp>(kSignUp);
+    return wnd;
 }
 
 void TribeWarTrophie::onClickSignUp() { Request(_MSG_SYNWAR, ACTION_TRIBEWAR_SIGN_AFFIRM).u8(0).send(); }
@@ -169,13 +172,17 @@ void TribeWarTrophie::recSocietyBattleWar(ZUDataTransStream& dt) {
 void TribeWarTrophie::pairingWndClose() { Request(_MSG_SYNWAR, ACTION_TRIBEWAR_CLOSE_WINDOW).send(false); }
 
 void TribeWarTrophie::AfterBattleReport() {
-    if (m_warReport.empty() || m_report.blocked()) return;
+    if (m_warReport.empty()) return;
+    m_report.open<&TribeWarTrophie::initReportWnd, &TribeWarTrophie::reportWndClose>(Screen::How::BottomToTop);
+}
+
+std::shared_ptr<ZUWindow> TribeWarTrophie::initReportWnd() {
     auto wnd = fullWindow(kReportWndTag);
     auto list = addList(*wnd);
     for (const stTribeWarReportRow& r : m_warReport)
         list->addItem(newTextRow({r.szTribe, r.szName, std::to_string(r.usKill), std::to_string(r.dwReputation),
                                   std::to_string(r.dwMoney)}));
-    m_report.open<&TribeWarTrophie::reportWndClose>(wnd, Screen::How::BottomToTop);
+    return wnd;
 }
 
 void TribeWarTrophie::reportWndClose() { m_warReport.clear(); }

@@ -207,9 +207,7 @@ std::shared_ptr<ZUWindow> SocietyExpedition::initControl() {
         if (const std::string& t = RES(kTitles[static_cast<size_t>(i)]); !t.empty()) tabs->setTitleAtPage(i, t);
     }
     tabs->selectPageWithIndex(0);
-    tabs->luaSetSelectorOnPageSelected([](int, int) {
-        if (auto* m = module()) m->multiTabAction();
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&SocietyExpedition::multiTabAction>());
     wnd->addChild(tabs, 0, kTabsTag);
     auto explain = ZUButton::button();
     if (const std::string& img = RES("img/new00875.pn"); !img.empty()) explain->setBackgroundImage(img);
@@ -269,7 +267,7 @@ void SocietyExpedition::addDataToWnd() {
     auto panel = m_wnd.at(kPanel);
     if (!panel) return;
     refreshActivityLine(*panel);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag));
+    auto list = find<ZUListBox>(panel, kBossListTag);
     if (!list) return;
     list->removeAllItems();
     if (!m_stShowMSInfo) return;
@@ -305,8 +303,8 @@ void SocietyExpedition::setAction(ZUButton& button, const stShowMSItem& r) const
     button.setTitle(call ? look().call : look().fight);
     button.setTitleFontSize(15);
     button.setTitleColor(color_orange);
-    button.luaSetSelectorOnClicked(call ? onPress<&SocietyExpedition::onClickCallBossBtn>()
-                                        : onPress<&SocietyExpedition::onClickChallengeBtn>());
+    button.luaSetSelectorOnClicked(call ? ClickHandler{on<&SocietyExpedition::onClickCallBossBtn>()}
+                                        : on<&SocietyExpedition::onClickChallengeBtn>());
 }
 
 NodePtr SocietyExpedition::newItemToList(const stShowMSItem& r, size_t index) const {
@@ -414,7 +412,7 @@ void SocietyExpedition::refreshMsg(ZUDataTransStream& dt) {
         r.ucBtnState = state;
         if (crossed) {
             auto panel = m_wnd.find(kPanel);
-            auto list = panel ? ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag)) : nullptr;
+            auto list = find<ZUListBox>(panel, kBossListTag);
             if (!list || static_cast<int>(k) >= list->itemCount()) continue;
             refreshActivityLine(*panel);
             list->removeItemAtIndex(static_cast<int>(k));
@@ -432,17 +430,17 @@ void SocietyExpedition::redrawRow(size_t index) {
     auto panel = m_wnd.find(kPanel);
     if (!panel || !m_stShowMSInfo || index < 1 || index > m_stShowMSInfo->size()) return;
     refreshActivityLine(*panel);
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(kBossListTag));
+    auto list = find<ZUListBox>(panel, kBossListTag);
     NodePtr holder = list ? list->getItemAtIndex(static_cast<int>(index) - 1) : nullptr;
-    NodePtr row = holder ? holder->getChildByTag(kRowTag) : nullptr;
+    NodePtr row = find(holder, kRowTag);
     if (!row || row->getChildByTag(kCoverTag)) return;
     const stShowMSItem& r = (*m_stShowMSInfo)[index - 1];
-    if (NodePtr cost = row->getChildByTag(kCostTag)) {
+    if (NodePtr cost = find(row, kCostTag)) {
         cost->setIsVisible(r.ucBtnState == 1);
         if (r.ucBtnState == 1) setLabel(cost, formatTextKey("str3496", expeditionCostText(r.dwCostSynActive)));
     }
-    if (auto action = ZUTypeCast::castNodeToButton(row->getChildByTag(1000 * static_cast<int>(index)))) setAction(*action, r);
-    if (auto text = ZUTypeCast::castNodeToTextbox(row->getChildByTag(kTextTag))) text->setText(bossText(r));
+    if (auto action = find<ZUButton>(row, 1000 * static_cast<int>(index))) setAction(*action, r);
+    if (auto text = find<ZUTextBox>(row, kTextTag)) text->setText(bossText(r));
 }
 
 void SocietyExpedition::multiTabAction() {

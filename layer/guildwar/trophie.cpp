@@ -56,7 +56,7 @@ constexpr std::array<int, kAwards> kChooseTags{21, 22, 23};
 }  // namespace
 
 void TribeWarTrophie::load() {
-    neighbours::define(neighbours::AfterBattleReport, onCall<&TribeWarTrophie::AfterBattleReport>());
+    neighbours::define(neighbours::AfterBattleReport, std::function<void()>{on<&TribeWarTrophie::AfterBattleReport>()});
     if (Host* host = Host::current())
         host->registerEntry("setSocietyBattleInfo", [](ZUDataTransStream* args) {
             if (!args) return;
@@ -130,8 +130,8 @@ void TribeWarTrophie::createTrophieWnd() {
     }
     for (int divider : {9, 10, 11}) frame(TagPath{1, divider}, ZUDragNode::EnumFrameTypeLine);
     for (size_t k = 0; k < kAwards; ++k)
-        m_screen.bindPress<&TribeWarTrophie::onClickChoose>(kAwardPaths[k].row.then({kChooseTags[k]}));
-    m_screen.bindPress<&TribeWarTrophie::OnClickTrophie>(kConfirm);
+        m_screen.bind<&TribeWarTrophie::onClickChoose>(kAwardPaths[k].row.then({kChooseTags[k]}));
+    m_screen.bind<&TribeWarTrophie::OnClickTrophie>(kConfirm);
 }
 
 void TribeWarTrophie::setTrophieWndData() {
@@ -186,9 +186,7 @@ void TribeWarTrophie::OnClickTrophie() {
     if (ids.size() < kAwards) {
         m_issueTable = ids;
         luashowConfirmationWindow(L("str6117") + std::to_string(kAwards - ids.size()) + L("str6118"), WIN_YES_NO,
-                                  [](int button) {
-                                      if (auto* t = layerModule<TribeWarTrophie>()) t->onClickedDelete(button);
-                                  });
+                                  on<&TribeWarTrophie::onClickedDelete>());
         return;
     }
     sendChoice(ids);

@@ -70,6 +70,8 @@ public:
     void onClickSignUp();
     void pairingWndClose();
     void reportWndClose();
+    std::shared_ptr<ZUWindow> initSignUpWnd();
+    std::shared_ptr<ZUWindow> initReportWnd();
 
 private:
     Screen m_screen{kTrophieWndTag};

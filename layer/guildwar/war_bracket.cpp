@@ -130,9 +130,7 @@ class armyGroupFight3 : public Module {
 public:
     void load() override {
         if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-            centre->luaRegistCommand([] {
-                if (auto* m = layerModule<armyGroupFight3>()) m->recArmyGroupFightInfo();
-            }, _MSG_SYNWAR, 0, nullptr);
+            centre->luaRegistCommand(on<&armyGroupFight3::recArmyGroupFightInfo>(), _MSG_SYNWAR, 0, nullptr);
         if (Host* host = Host::current()) {
             host->registerEntry("armyGroupFight3_showArmyGroupFight3Wnd", [] { armyGroupFight3_showArmyGroupFight3Wnd(); });
             host->registerEntry("armyGroupFight3_sendLookReport", [] { armyGroupFight3_sendLookReport(); });
@@ -170,8 +168,7 @@ public:
     }
 
     void show() {
-        if (m_screen.blocked()) return;
-        if (!m_screen.open<&armyGroupFight3::releaseControl>(initControl())) return;
+        if (!m_screen.open<&armyGroupFight3::initControl, &armyGroupFight3::releaseControl>()) return;
         if (auto bg = m_screen.find(TagPath{kBackgroundTag})) {
             auto dark = ZUNode::node();
             dark->setContentSize(bg->getContentSize());
@@ -282,7 +279,7 @@ public:
             auto touch = ZUButton::button();
             touch->setContentSize(size);
             touch->setTag(static_cast<int>(g.idTribe));
-            touch->luaSetSelectorOnClicked(onPress<&armyGroupFight3::checkArmyDetails>());
+            touch->luaSetSelectorOnClicked(on<&armyGroupFight3::checkArmyDetails>());
             slot->addChild(touch, 2, static_cast<int>(g.idTribe));
         }
         const auto& path = kPaths[g.ucIndex - 1];
@@ -340,7 +337,7 @@ public:
                 if (enter) {
                     enter->setButtonType(ZUButton::EnumBtnType9Atlas);
                     enter->setTouchForce(false);
-                    enter->luaSetSelectorOnClicked(onPress<&armyGroupFight3::onEnterToFightBtnClick>());
+                    enter->luaSetSelectorOnClicked(on<&armyGroupFight3::onEnterToFightBtnClick>());
                 }
                 bottom->setString(L("str3240"));
                 top->setString(L("str" + std::to_string(3283 - static_cast<int64_t>(round))));
@@ -373,8 +370,8 @@ public:
         button->setPosition(label->getContentSize().width / 2, label->getContentSize().height / 2);
         if (box != kFinalBox) button->setTouchRectScale(1.5, 2);
         const int tag = buttonTagOf(box);
-        if (state == kBet) button->luaSetSelectorOnClicked(onPress<&armyGroupFight3::sentApplyForBet>());
-        else if (state == kReport) button->luaSetSelectorOnClicked(onPress<&armyGroupFight3::sentCheckFightDetails>());
+        if (state == kBet) button->luaSetSelectorOnClicked(on<&armyGroupFight3::sentApplyForBet>());
+        else if (state == kReport) button->luaSetSelectorOnClicked(on<&armyGroupFight3::sentCheckFightDetails>());
         label->addChild(button, 1, tag);
     }
 

@@ -52,6 +52,7 @@ public:
     // The same, the entry of the exchange page's second panel.
     void showRoleInfoWnd2(bool showButton = false) { showRoleInfoWnd(showButton); }
     void onClikcMoreRewardBtn();
+    std::shared_ptr<ZUWindow> initMoreRewardWnd();
     void showTipMoreReward(int tag);
 
     Screen m_screen{kHuntWndTag};
@@ -129,11 +130,12 @@ public:
     void showWorldMsg();
     void delayTimeShow();
     void ShowBuldGiftBagWnd();
+    std::shared_ptr<ZUWindow> initGiftBagWnd();
     void releaseHistory();
 
     // ---- the spin
     void startHunt();
-    void enable(bool on);
+    void enable(bool active);
     void clearHuntRlt();
     void showHuntRlt();
     void conspeed();
@@ -156,11 +158,12 @@ public:
     bool m_isNeedStop = false;
     int m_huntEnd = 0, m_realHuntEnd = 0;
     std::vector<uint32_t> m_huntRlt;
-    int m_timeID = 0, m_actID = 0;
+    Timer m_spinTimer;    // the spin and its slowing down
+    Timer m_effectTimer;  // the prize effect
 
     std::vector<stWorldEntry> m_worldInfo;  // the history gathered
     std::deque<stWorldEntry> m_scrollInfo;  // the ticker's waiting finds, oldest first
-    int m_scrollTimer = 0;
+    Timer m_scrollTimer;
     Screen m_giftBags{kGiftBagsWndTag};
 
 private:
@@ -169,8 +172,6 @@ private:
     bool countStep();  // false: the spin gave up
     void giveUp();
     void setSlotFrame(int slot, bool lit);
-    void schedule(int& id, void (TreasureHunt1Module::*fn)(), double seconds, bool once);
-    void cancel(int& id);
     void huntWith(uint32_t count);
     void moneyHunt();
 };

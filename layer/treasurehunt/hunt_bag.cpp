@@ -129,10 +129,10 @@ void TreasureHunt3Module::init() {
     if (!m_screen.isOpen()) return;
     if (auto slots = m_screen.at(kSlots))
         for (int n = 1; n <= BAG_SIZE; ++n)
-            if (auto slot = ZUTypeCast::as<ZUButton>(slots->getChildByTag(n)))
-                slot->luaSetSelectorOnClicked(onPress<&TreasureHunt3Module::onClikcHuntBagNode>());
-    m_screen.bindPress<&TreasureHunt3Module::onClikcGetAllItem>(kTakeAll);
-    m_screen.bindPress<&TreasureHunt3Module::onClikcCleanUp>(kTidy);
+            if (auto slot = find<ZUButton>(slots, n))
+                slot->luaSetSelectorOnClicked(on<&TreasureHunt3Module::onClikcHuntBagNode>());
+    m_screen.bind<&TreasureHunt3Module::onClikcGetAllItem>(kTakeAll);
+    m_screen.bind<&TreasureHunt3Module::onClikcCleanUp>(kTidy);
     showBag();
     setBagItemNum();
 }
@@ -146,7 +146,7 @@ void TreasureHunt3Module::clearBag() {
     auto slots = m_screen.at(kSlots);
     if (!slots) return;
     for (int n = 1; n <= BAG_SIZE; ++n)
-        if (auto slot = ZUTypeCast::as<ZUButton>(slots->getChildByTag(n))) {
+        if (auto slot = find<ZUButton>(slots, n)) {
             slot->removeAllChildrenWithCleanup(true);
             slot->setTitleImage("");
             slot->setBackgroundImage(RES(kEmptySlot));
@@ -161,7 +161,7 @@ void TreasureHunt3Module::showBag() {
     for (const Entry& e : m_treasureHuntBagInfo) {
         if (!e.itemtypeInfo) continue;
         if (e.itemInfo.usPlace < HUNT_BAG_PLACE_BEGIN || e.itemInfo.usPlace > HUNT_BAG_PLACE_END) continue;
-        auto slot = ZUTypeCast::as<ZUButton>(slots->getChildByTag(e.itemInfo.usPlace - HUNT_INDEX_CHG));
+        auto slot = find<ZUButton>(slots, e.itemInfo.usPlace - HUNT_INDEX_CHG);
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup(true);
         setTitleImageIfPresent(*slot, "item/" + std::to_string(e.itemtypeInfo->icon) + ".jpg");
@@ -186,7 +186,7 @@ void TreasureHunt3Module::onClikcHuntBagNode(int slot) {
     if (!hit->itemtypeInfo) return;
     const ItemInfoRecord& type = *hit->itemtypeInfo;
     showTipEx(L("str30139"), goodsTipText(type), goodsTipTitle(hit->itemInfo.idType, type.name), type.icon,
-              hit->itemInfo.idType, onPress<&TreasureHunt3Module::onClickGetItemBtn>());
+              hit->itemInfo.idType, on<&TreasureHunt3Module::onClickGetItemBtn>());
 }
 
 void TreasureHunt3Module::onClickGetItemBtn(int) {

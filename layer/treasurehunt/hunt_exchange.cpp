@@ -79,7 +79,7 @@ void TreasureHunt2Module::load() {}
 NodePtr TreasureHunt2Module::getHuntPage() const {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr page = tabs ? tabs->getPageWithTag(1000) : nullptr;
-    return page ? page->getChildByTag(1) : nullptr;
+    return find(page, 1);
 }
 
 NodePtr TreasureHunt2Module::initControl() {
@@ -119,18 +119,18 @@ void TreasureHunt2Module::init(const NodePtr& root) {
     const std::vector<stMoreRewardInfo>* list = prizeList();
     m_RewardInfo = list ? std::optional(*list) : std::nullopt;
     if (isPartnerRecord(1)) {
-        bindPressAt(root, "3-25", onPress<&TreasureHunt2Module::onClikcRoleBtn>());
+        bindPressAt(root, "3-25", on<&TreasureHunt2Module::onClikcRoleBtn>());
         showRoleAct(kPanel1Tag);
     }
     if (isPartnerRecord(2)) {
-        bindPressAt(root, "4-29", onPress<&TreasureHunt2Module::onClikcRoleBtn2>());
+        bindPressAt(root, "4-29", on<&TreasureHunt2Module::onClikcRoleBtn2>());
         showRoleAct(kPanel2Tag);
     }
 }
 
 void TreasureHunt2Module::showRoleAct(int panelTag) {
     NodePtr root = getHuntPage();
-    NodePtr panel = root ? root->getChildByTag(panelTag) : nullptr;
+    NodePtr panel = find(root, panelTag);
     if (!panel || panel->getChildByTag(ROLE_TAG)) return;
     const std::vector<stPartnerInfo>& partners = TreasureHunt::getRoleInfo();
     if (partners.empty()) return;
@@ -160,14 +160,14 @@ void TreasureHunt2Module::updataButton() {
             if (auto b = buttonAt(root, k == 1 ? "3-26" : "4-28")) {
                 const bool enough = lamps >= r->nNum;
                 b->setButtonType(enough ? 1 : 3);
-                if (!enough) b->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::showBorrowErrorMsg>());
-                else if (partner && k == 1) b->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickExchangeRole>());
-                else if (partner) b->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickExchangeRole2>());
-                else b->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::showExchangeWnd>());
+                if (!enough) b->luaSetSelectorOnClicked(on<&TreasureHunt2Module::showBorrowErrorMsg>());
+                else if (partner && k == 1) b->luaSetSelectorOnClicked(on<&TreasureHunt2Module::onClickExchangeRole>());
+                else if (partner) b->luaSetSelectorOnClicked(on<&TreasureHunt2Module::onClickExchangeRole2>());
+                else b->luaSetSelectorOnClicked(on<&TreasureHunt2Module::showExchangeWnd>());
             }
         if (!root->getChildByTag(kPanel1Tag)) return;
         m_RewardInfo = list ? std::optional(*list) : std::nullopt;
-        NodePtr panel = root->getChildByTag(k == 1 ? kPanel1Tag : kPanel2Tag);
+        NodePtr panel = find(root, k == 1 ? kPanel1Tag : kPanel2Tag);
         if (!panel || !r) continue;
         const int itemTag = k == 1 ? kItemTag1 : kItemTag2;
         for (int tag : {itemTag, kNameTag, kNeedTag, kPeriodTag}) panel->removeChildByTag(tag, true);
@@ -180,8 +180,8 @@ void TreasureHunt2Module::updataButton() {
             icon->setContentSize(AUTO_SIZE(40, 40));
             icon->setPosition(AUTO_POS(55, 90));
             if (item && setTitleImageIfPresent(*icon, "item/" + std::to_string(item->icon) + ".jpg"))
-                icon->luaSetSelectorOnClicked(k == 1 ? onPress<&TreasureHunt2Module::showTipReward>()
-                                                     : onPress<&TreasureHunt2Module::showTipReward2>());
+                icon->luaSetSelectorOnClicked(k == 1 ? ClickHandler{on<&TreasureHunt2Module::showTipReward>()}
+                                                     : on<&TreasureHunt2Module::showTipReward2>());
             if (auto glow = hunt_parts::highlight()) icon->addChild(glow);
             panel->addChild(icon, 2, itemTag);
             addLabel(*panel, item ? item->name : std::string(), 11, 45, 75, getColorRed(), kNameTag);
@@ -194,7 +194,7 @@ void TreasureHunt2Module::updataButton() {
 
 void TreasureHunt2Module::seExchangeShopInfo() {
     NodePtr root = getHuntPage();
-    auto goods = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kGoodsTag)) : nullptr;
+    auto goods = root ? find<ZUListBox>(root, kGoodsTag) : nullptr;
     if (!goods) return;
     goods->setScrollVertical(false);
     if (!m_ShopInfo) return;
@@ -220,7 +220,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
         card->setPosition(AUTO_POS(0, i % 2 == 1 ? kCardHeight : 0));
         auto press = ZUButton::button();
         press->setContentSize(AUTO_SIZE(kCardWidth, kCardHeight));
-        press->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickExchange>());
+        press->luaSetSelectorOnClicked(on<&TreasureHunt2Module::onClickExchange>());
         card->addChild(press, 0, i);
         const ItemInfoRecord* item = itemRecordOf(g.idGoodType);
         if (item && !RES(kSlotImage).empty() && !RES(kSlotPressedImage).empty()) {
@@ -229,7 +229,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
             icon->setContentSize(AUTO_SIZE(40, 40));
             icon->setPosition(AUTO_POS(15, 5));
             setTitleImageIfPresent(*icon, "item/" + std::to_string(item->icon) + ".jpg");
-            icon->luaSetSelectorOnClicked(onPress<&TreasureHunt2Module::onClickShowTip>());
+            icon->luaSetSelectorOnClicked(on<&TreasureHunt2Module::onClickShowTip>());
             card->addChild(icon, 1, i);
             addLabel(*card, item->name, 9, 5, 47);
             if (itemRecordOf(g.dwCost)) m_isEnough[n] = bagCount(g.dwCost) >= g.usCostNum;
@@ -240,7 +240,7 @@ void TreasureHunt2Module::seExchangeShopInfo() {
 
 void TreasureHunt2Module::seExchangeShopRoleInfo() {
     NodePtr root = getHuntPage();
-    NodePtr panel = root ? root->getChildByTag(kPanel1Tag) : nullptr;
+    NodePtr panel = find(root, kPanel1Tag);
     if (!panel || m_RoleShopInfo.empty()) return;
     panel->removeChildByTag(kCostLineTag, true);
     const stExchangeGood& g = m_RoleShopInfo.front();
@@ -293,7 +293,7 @@ void TreasureHunt2Module::onClickExchange(int i) {
         const ItemInfoRecord* item = itemRecordOf(g->idGoodType);
         if (item && cost)
             luashowConfirmationWindow(formatTextKey("str30145", g->usCostNum, cost->name, item->name), WIN_YES_NO,
-                                      onPress<&TreasureHunt2Module::onClickSure>());
+                                      on<&TreasureHunt2Module::onClickSure>());
         return;
     }
     if (cost) showMessage(formatTextKey("str30146", cost->name));
@@ -312,7 +312,7 @@ void TreasureHunt2Module::onClickShowTip(int i) {
     if (!item) return;
     m_nSelectBuyPos = i;
     showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon, g->idGoodType,
-              onPress<&TreasureHunt2Module::luaTipBuyReturn>());
+              on<&TreasureHunt2Module::luaTipBuyReturn>());
 }
 
 void TreasureHunt2Module::luaTipBuyReturn(int button) {
@@ -350,7 +350,7 @@ void TreasureHunt2Module::exchangeRole(size_t k) {
         const ItemInfoRecord* paid = itemRecordOf(r.id);
         if (reward && paid)
             luashowConfirmationWindow(formatTextKey("str30145", r.nNum, paid->name, reward->name), WIN_YES_NO,
-                                      onPress<&TreasureHunt2Module::onClickSureForRole>());
+                                      on<&TreasureHunt2Module::onClickSureForRole>());
         return;
     }
     if (itemRecordOf(r.id)) showMessage(formatTextKey("str30146", itemName(r.id)));
@@ -373,9 +373,9 @@ void TreasureHunt2Module::showExchangeWnd(int tag) {
     luashowConfirmationWindowPoint(L("strdov00015") + std::to_string((*m_RewardInfo)[k - 1].nNum) + L("strdov00016") +
                                        item->name,
                                    std::nullopt, L("str2009"), WIN_NULL,
-                                   first ? onPress<&TreasureHunt2Module::sendExchangeMsg>()
-                                         : onPress<&TreasureHunt2Module::sendExchangeMsg2>(),
-                                   onPress<&TreasureHunt2Module::close>(), 1);
+                                   first ? ClickHandler{on<&TreasureHunt2Module::sendExchangeMsg>()}
+                                         : on<&TreasureHunt2Module::sendExchangeMsg2>(),
+                                   on<&TreasureHunt2Module::close>(), 1);
 }
 
 void TreasureHunt2Module::sendExchangeMsg() {

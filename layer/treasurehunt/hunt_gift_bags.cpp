@@ -17,8 +17,9 @@ constexpr uint32_t kMallGoodsKind = 2;
 
 }  // namespace
 
-void TreasureHunt1Module::ShowBuldGiftBagWnd() {
-    if (m_giftBags.blocked()) return;
+void TreasureHunt1Module::ShowBuldGiftBagWnd() { m_giftBags.open<&TreasureHunt1Module::initGiftBagWnd>(Screen::How::Popup); }
+
+std::shared_ptr<ZUWindow> TreasureHunt1Module::initGiftBagWnd() {
     const TableParser* tables = TableParser::getSingleton();
     auto wnd = ZUWindow::window();
     wnd->setContentSize(AUTO_SIZE(200, 205));
@@ -49,5 +50,5 @@ void TreasureHunt1Module::ShowBuldGiftBagWnd() {
     }
     panel->addChild(list, 0, kBagsListTag);
     wnd->addChild(panel, 0, kBagsPanelTag);
-    m_giftBags.open(wnd, Screen::How::Popup);
+    return wnd;
 }

@@ -87,9 +87,9 @@ void TreasureHunt1Module::showHistory() {
 
 void TreasureHunt1Module::showWorldMsg() {
     NodePtr root = getHuntPage();
-    auto list = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kTickerTag)) : nullptr;
+    auto list = root ? find<ZUListBox>(root, kTickerTag) : nullptr;
     if (!list) return;
-    schedule(m_scrollTimer, &TreasureHunt1Module::delayTimeShow, kTickerSeconds, true);
+    m_scrollTimer.start(on<&TreasureHunt1Module::delayTimeShow>(), kTickerSeconds, true);
     while (list->itemCount() < 2 && !m_scrollInfo.empty()) {
         list->addItem(newsLine(m_scrollInfo.front(), 270));
         m_scrollInfo.pop_front();
@@ -97,9 +97,9 @@ void TreasureHunt1Module::showWorldMsg() {
 }
 
 void TreasureHunt1Module::delayTimeShow() {
-    cancel(m_scrollTimer);
+    m_scrollTimer.cancel();
     NodePtr root = getHuntPage();
-    auto list = root ? ZUTypeCast::as<ZUListBox>(root->getChildByTag(kTickerTag)) : nullptr;
+    auto list = root ? find<ZUListBox>(root, kTickerTag) : nullptr;
     if (!list) return;
     if (m_scrollInfo.empty()) {
         list->removeAllItems();
@@ -108,11 +108,11 @@ void TreasureHunt1Module::delayTimeShow() {
     list->addItem(newsLine(m_scrollInfo.front(), 270));
     m_scrollInfo.pop_front();
     if (const int lines = list->itemCount(); lines > 2) list->setOffset({0, AUTO_H((lines - 2) * kLineHeight)});
-    schedule(m_scrollTimer, &TreasureHunt1Module::delayTimeShow, kTickerSeconds, true);
+    m_scrollTimer.start(on<&TreasureHunt1Module::delayTimeShow>(), kTickerSeconds, true);
 }
 
 void TreasureHunt1Module::releaseHistory() {
-    cancel(m_scrollTimer);
+    m_scrollTimer.cancel();
     m_worldInfo.clear();
     m_scrollInfo.clear();
 }

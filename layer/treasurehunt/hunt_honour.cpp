@@ -41,7 +41,7 @@ void TreasureHunt4Module::resh_btn() {
     if (free <= 0) return;
     // Tag 15 directly below the page node: the page holds only the hunt page's root there, so the
     // titles stay as the hunt page set them.
-    auto button = ZUTypeCast::as<ZUButton>(page->getChildByTag(kRetitledTag));
+    auto button = find<ZUButton>(page, kRetitledTag);
     if (!button) return;
     button->setTitle(L("str21204") + std::to_string(free) + L("str21205"));
     button->setTitleFontSize(F(12));

@@ -185,7 +185,7 @@ void TreasureHuntModule::recvMoreRewardInfo(ZUDataTransStream& s) {
     if (!hunt) return;
     if (auto tabs = m_screen.find<ZUMultiPage>(kTabs))
         if (NodePtr page = pageNode(tabs, 0))
-            if (NodePtr root = page->getChildByTag(kContentTag)) {
+            if (NodePtr root = find(page, kContentTag)) {
                 hunt->updataButton(root);
                 hunt->updateNumberQXD();
             }
@@ -255,8 +255,9 @@ void TreasureHunt::fillMoreRewardsWindow(ZUWindow& wnd, std::vector<stMoreReward
     wnd.addChild(newCloseButton(kMoreCloseTag, look.onClose), 1, kMoreCloseTag);
 }
 
-void TreasureHuntModule::onClikcMoreRewardBtn() {
-    if (m_more.blocked()) return;
+void TreasureHuntModule::onClikcMoreRewardBtn() { m_more.open<&TreasureHuntModule::initMoreRewardWnd>(Screen::How::Frameless); }
+
+std::shared_ptr<ZUWindow> TreasureHuntModule::initMoreRewardWnd() {
     auto wnd = ZUWindow::window();
     wnd->setContentSize({SX(480), SY(320)});
     TreasureHunt::MoreRewardsLook look;
@@ -273,10 +274,10 @@ void TreasureHuntModule::onClikcMoreRewardBtn() {
         return true;
     };
     look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
-    look.onGood = onPress<&TreasureHuntModule::showTipMoreReward>();
+    look.onGood = on<&TreasureHuntModule::showTipMoreReward>();
     look.onClose = [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); };
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
-    m_more.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void TreasureHuntModule::showTipMoreReward(int tag) {

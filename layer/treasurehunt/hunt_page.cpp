@@ -3,7 +3,6 @@
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
-#include "host/sys/scheduler.h"
 #include "host/kit/action_node.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/item_tip.h"
@@ -110,11 +109,11 @@ void TreasureHunt1Module::load() {
 NodePtr TreasureHunt1Module::getHuntPage() const {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
-    return hunt ? hunt->getChildByTag(1) : nullptr;
+    return find(hunt, 1);
 }
 NodePtr TreasureHunt1Module::getHuntNode() const {
     NodePtr root = getHuntPage();
-    return root ? root->getChildByTag(kRingTag) : nullptr;
+    return find(root, kRingTag);
 }
 
 NodePtr TreasureHunt1Module::initControl() {
@@ -151,7 +150,7 @@ NodePtr TreasureHunt1Module::initControl() {
     setTitleImageIfPresent(*gifts, "img/new00308.png");
     gifts->setContentSize(AUTO_SIZE(30, 30));
     gifts->setPosition(AUTO_POS(5, 195));
-    gifts->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::ShowBuldGiftBagWnd>());
+    gifts->luaSetSelectorOnClicked(on<&TreasureHunt1Module::ShowBuldGiftBagWnd>());
     left->addChild(gifts, 1, 27);
     root->addChild(left, 0, kLeftTag);
 
@@ -175,31 +174,29 @@ NodePtr TreasureHunt1Module::initControl() {
 
 void TreasureHunt1Module::init(const NodePtr& root) {
     if (!root) return;
-    NodePtr ring = root->getChildByTag(kRingTag);
+    NodePtr ring = find(root, kRingTag);
     for (const auto& [position, icon] : mTreasureItem) {
-        auto slot = ring ? ZUTypeCast::as<ZUButton>(ring->getChildByTag(static_cast<int>(position) + 3)) : nullptr;
+        auto slot = find<ZUButton>(ring, static_cast<int>(position) + 3);
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup(true);
         if (setTitleImageIfPresent(*slot, itemPicture(icon)))
-            slot->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::onClikcItemBtn>());
+            slot->luaSetSelectorOnClicked(on<&TreasureHunt1Module::onClikcItemBtn>());
         if (!m_huntWndInfo) continue;
         for (const stHuntPrize& p : m_huntWndInfo->prizes)
             if (p.nPosition == position) addLabel(*slot, std::to_string(p.nNum), 9, 30, 2);
     }
     for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag})
-        bindPressAt(root, std::to_string(tag), onPress<&TreasureHunt1Module::onClikcHuntBtn>());
-    bindPressAt(root, "80", onPress<&TreasureHunt1Module::onClikcHistoryBtn>());
-    bindPressAt(root, "3-26", [](int) {
-        if (auto* hub = layerModule<TreasureHuntModule>()) hub->onClikcMoreRewardBtn();
-    });
-    bindPressAt(root, "3-20", onPress<&TreasureHunt1Module::onClikcInfoBtn>());
-    bindPressAt(root, "55", onPress<&TreasureHunt1Module::onClikcHuntBag>());
+        bindPressAt(root, std::to_string(tag), on<&TreasureHunt1Module::onClikcHuntBtn>());
+    bindPressAt(root, "80", on<&TreasureHunt1Module::onClikcHistoryBtn>());
+    bindPressAt(root, "3-26", on<&TreasureHuntModule::onClikcMoreRewardBtn>());
+    bindPressAt(root, "3-20", on<&TreasureHunt1Module::onClikcInfoBtn>());
+    bindPressAt(root, "55", on<&TreasureHunt1Module::onClikcHuntBag>());
     setEmoney();
     setKey();
 }
 
 void TreasureHunt1Module::updataButton(const NodePtr& root) {
-    NodePtr left = root ? root->getChildByTag(kLeftTag) : nullptr;
+    NodePtr left = find(root, kLeftTag);
     if (!left) return;
     auto* hub = layerModule<TreasureHuntModule>();
     const std::vector<stMoreRewardInfo>* list = hub ? hub->rewardInof() : nullptr;
@@ -226,11 +223,11 @@ void TreasureHunt1Module::updataButton(const NodePtr& root) {
                     face->setPosition(AUTO_POS(20, 20));
                     button->addChild(face);
                 }
-                button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::onClikcRoleBtn>());
+                button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::onClikcRoleBtn>());
             } else {
                 setTitleImageIfPresent(*button, itemPicture(item->icon));
-                if (i == 0) button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::showTipReward>());
-                else button->luaSetSelectorOnClicked(onPress<&TreasureHunt1Module::showTipReward2>());
+                if (i == 0) button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::showTipReward>());
+                else button->luaSetSelectorOnClicked(on<&TreasureHunt1Module::showTipReward2>());
             }
         }
         if (auto glow = hunt_parts::highlight()) button->addChild(glow);
@@ -244,7 +241,7 @@ void TreasureHunt1Module::updataButton(const NodePtr& root) {
 
 void TreasureHunt1Module::updateNumberQXD() {
     NodePtr root = getHuntPage();
-    NodePtr left = root ? root->getChildByTag(kLeftTag) : nullptr;
+    NodePtr left = find(root, kLeftTag);
     if (!left) return;
     left->removeChildByTag(kLampsTag, true);
     auto* hub = layerModule<TreasureHuntModule>();
@@ -265,7 +262,7 @@ void TreasureHunt1Module::setKey() {
 
 void TreasureHunt1Module::chgTreasureHuntBtn() {
     NodePtr root = getHuntPage();
-    auto money = root ? ZUTypeCast::as<ZUButton>(root->getChildByTag(kMoneyTag)) : nullptr;
+    auto money = root ? find<ZUButton>(root, kMoneyTag) : nullptr;
     if (money && m_HuntCount3 >= kMoneyHuntCap) money->setButtonType(3);
 }
 
@@ -276,8 +273,8 @@ void TreasureHunt1Module::setRechargeInfo(const MSG_Info1* list) {
 }
 
 void TreasureHunt1Module::releaseControl() {
-    cancel(m_timeID);
-    cancel(m_actID);
+    m_spinTimer.cancel();
+    m_effectTimer.cancel();
     releaseHistory();
     mTreasureItem.clear();
     m_Value = 1;
@@ -339,7 +336,7 @@ void TreasureHunt1Module::recvHuntRltInfo(ZUDataTransStream& s) {
     m_huntEnd = stop == 11 ? 10 : static_cast<int>(stop);
     m_isNeedStop = true;
     if (stop == 0) {
-        cancel(m_timeID);
+        m_spinTimer.cancel();
         clearHuntRlt();
         enable(true);
     }
@@ -379,14 +376,14 @@ void TreasureHunt1Module::onClikcHuntBtn(int tag) {
         }
         const int free = Clearance_re_mojintime();
         if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_RMB_XUNBAO) && free > 0) {
-            if (free == 3) luashowConfirmationWindow(L("str21207"), WIN_YES_NO, onPress<&TreasureHunt1Module::startHuntMoney>());
+            if (free == 3) luashowConfirmationWindow(L("str21207"), WIN_YES_NO, on<&TreasureHunt1Module::startHuntMoney>());
             else moneyHunt();
             return;
         }
         if (money >= kMoneyHuntPrice) {
             if (m_HuntCount3 == 0)
                 luashowConfirmationWindow(formatTextKey("str30180", kMoneyHuntPrice), WIN_YES_NO,
-                                          onPress<&TreasureHunt1Module::startHuntMoney>());
+                                          on<&TreasureHunt1Module::startHuntMoney>());
             else moneyHunt();
             return;
         }
@@ -396,9 +393,9 @@ void TreasureHunt1Module::onClikcHuntBtn(int tag) {
     uint32_t n = 0, made = 0;
     YesNoHandler yes;
     switch (tag) {
-        case kOneTag: n = 1, made = m_HuntCount0, yes = onPress<&TreasureHunt1Module::startHuntOne>(); break;
-        case kTenTag: n = 10, made = m_HuntCount1, yes = onPress<&TreasureHunt1Module::startHuntTen>(); break;
-        case kFiftyTag: n = 50, made = m_HuntCount2, yes = onPress<&TreasureHunt1Module::startHuntFifty>(); break;
+        case kOneTag: n = 1, made = m_HuntCount0, yes = on<&TreasureHunt1Module::startHuntOne>(); break;
+        case kTenTag: n = 10, made = m_HuntCount1, yes = on<&TreasureHunt1Module::startHuntTen>(); break;
+        case kFiftyTag: n = 50, made = m_HuntCount2, yes = on<&TreasureHunt1Module::startHuntFifty>(); break;
         default: return;
     }
     const uint64_t needGold = n == 1 ? kGoldPerKey : uint64_t{kGoldPerKey} * (n > keys ? n - keys : 0);
@@ -458,20 +455,6 @@ void TreasureHunt1Module::onClikcHuntBag() {
 
 // ---- the spin
 
-void TreasureHunt1Module::schedule(int& id, void (TreasureHunt1Module::*fn)(), double seconds, bool once) {
-    cancel(id);
-    Host* host = Host::current();
-    if (!host) return;
-    id = host->scheduler().scheduleScriptFunc([fn] {
-        if (auto* m = page()) (m->*fn)();
-    }, seconds, false, once);
-}
-void TreasureHunt1Module::cancel(int& id) {
-    if (!id) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(id);
-    id = 0;
-}
-
 void TreasureHunt1Module::startHunt() {
     m_isNeedStop = false;
     m_rollCount = 0;
@@ -479,21 +462,21 @@ void TreasureHunt1Module::startHunt() {
     m_Value = 1;
     clearHuntRlt();
     enable(false);
-    schedule(m_timeID, &TreasureHunt1Module::conspeed, 0.1, false);
+    m_spinTimer.start(on<&TreasureHunt1Module::conspeed>(), 0.1, false);
 }
 
-void TreasureHunt1Module::enable(bool on) {
+void TreasureHunt1Module::enable(bool active) {
     auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
     NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
     if (!hunt) return;
-    const ClickHandler press = on ? onPress<&TreasureHunt1Module::onClikcHuntBtn>() : onPress<&TreasureHunt1Module::onClikcNil>();
+    const ClickHandler press = active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBtn>()} : on<&TreasureHunt1Module::onClikcNil>();
     for (const char* path : {"1-15", "1-16", "1-17", "1-30"}) bindPressAt(hunt, path, press);
-    bindPressAt(hunt, "1-55", on ? onPress<&TreasureHunt1Module::onClikcHuntBag>() : onPress<&TreasureHunt1Module::onClikcNil>());
+    bindPressAt(hunt, "1-55", active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBag>()} : on<&TreasureHunt1Module::onClikcNil>());
 }
 
 void TreasureHunt1Module::setSlotFrame(int slot, bool lit) {
     NodePtr ring = getHuntNode();
-    auto button = ring ? ZUTypeCast::as<ZUButton>(ring->getChildByTag(slot + 3)) : nullptr;
+    auto button = find<ZUButton>(ring, slot + 3);
     if (!button) return;
     if (const std::string& image = RES(lit ? kLitSlotImage : kSlotImage); !image.empty()) button->setBackgroundImage(image);
 }
@@ -503,7 +486,7 @@ void TreasureHunt1Module::clearHuntRlt() {
     if (!ring) return;
     for (int slot = 1; slot <= 11; ++slot) {
         setSlotFrame(slot, false);
-        if (NodePtr button = ring->getChildByTag(slot + 3)) button->removeChildByTag(EFFECT_TAG, true);
+        if (NodePtr button = find(ring, slot + 3)) button->removeChildByTag(EFFECT_TAG, true);
     }
 }
 
@@ -515,8 +498,8 @@ void TreasureHunt1Module::light() {
 }
 
 void TreasureHunt1Module::giveUp() {
-    cancel(m_timeID);
-    cancel(m_actID);
+    m_spinTimer.cancel();
+    m_effectTimer.cancel();
     clearHuntRlt();
     enable(true);
 }
@@ -533,7 +516,7 @@ bool TreasureHunt1Module::countStep() {
 void TreasureHunt1Module::conspeed() {
     if (!countStep()) return;
     if (m_rollCount > 10 && m_isNeedStop) {
-        schedule(m_timeID, &TreasureHunt1Module::readyToReduce, m_speed, false);
+        m_spinTimer.start(on<&TreasureHunt1Module::readyToReduce>(), m_speed, false);
         m_isNeedStop = false;
     }
 }
@@ -543,27 +526,27 @@ void TreasureHunt1Module::readyToReduce() {
     int slowingPoint = m_huntEnd - 4;
     if (slowingPoint < 1) slowingPoint += 10;
     light();
-    if (lit == slowingPoint) schedule(m_timeID, &TreasureHunt1Module::reducespeed, m_speed, true);
+    if (lit == slowingPoint) m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
 }
 
 void TreasureHunt1Module::reducespeed() {
     m_speed = std::min(m_speed + 0.2, 1.0);
-    cancel(m_timeID);
+    m_spinTimer.cancel();
     if (m_Value == m_huntEnd && m_speed > 0.4) {
         if (!countStep()) return;
-        if (m_realHuntEnd == 11) schedule(m_timeID, &TreasureHunt1Module::moveToCenterPrice, 1, true);
-        else schedule(m_actID, &TreasureHunt1Module::showGetPriceEffect, 1, true);
+        if (m_realHuntEnd == 11) m_spinTimer.start(on<&TreasureHunt1Module::moveToCenterPrice>(), 1, true);
+        else m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
         return;
     }
     if (!countStep()) return;
-    schedule(m_timeID, &TreasureHunt1Module::reducespeed, m_speed, true);
+    m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
 }
 
 void TreasureHunt1Module::moveToCenterPrice() {
-    cancel(m_timeID);
+    m_spinTimer.cancel();
     setSlotFrame(10, false);
     setSlotFrame(11, true);
-    schedule(m_actID, &TreasureHunt1Module::showGetPriceEffect, 1, true);
+    m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
 }
 
 void TreasureHunt1Module::showHuntRlt() {
@@ -573,7 +556,7 @@ void TreasureHunt1Module::showHuntRlt() {
     LookfaceParser* parser = LookfaceParser::getSingleton();
     for (uint32_t position : m_huntRlt) {
         setSlotFrame(static_cast<int>(position), true);
-        NodePtr button = ring ? ring->getChildByTag(static_cast<int>(position) + 3) : nullptr;
+        NodePtr button = find(ring, static_cast<int>(position) + 3);
         const int effect = position == 11 ? 1015 : 1030;
         auto animation = parser && button ? parser->getAnimationByIndex(effect, effect) : nullptr;
         if (!animation) continue;
@@ -584,7 +567,7 @@ void TreasureHunt1Module::showHuntRlt() {
 }
 
 void TreasureHunt1Module::showGetPriceEffect() {
-    cancel(m_actID);
+    m_effectTimer.cancel();
     showHuntRlt();
     NodePtr ring = getHuntNode();
     if (!ring) return;

@@ -1,4 +1,5 @@
 #include "layer/treasurehunt/hunt_fixture.h"
+#include "host/kit/item_tip.h"
 #include "tests/support/operating_events.h"
 
 namespace {
@@ -42,6 +43,31 @@ TEST_F(HuntTest, ReopeningWhileOpenSendsThreeRequestsAndBuildsNothing) {
     reply(_MSG_COPYAWARD, huntRecord(17, ring()));
     EXPECT_EQ(takeSentNumbers(), Texts{}) << "no second prize-list request";
     EXPECT_EQ(node("11002-1-500-1"), before);
+    EXPECT_EQ(stackTags(), std::vector<int>{11002});
+}
+
+TEST_F(HuntTest, TheMoreRewardsWindowListsThePrizesAndItsIconsShowTheirTip) {
+    open();
+    press("11002-1-500-1-3-26");
+    EXPECT_EQ(stackTags(), (std::vector<int>{11002, 14000}));
+    ASSERT_TRUE(node("14000-190-192"));
+    const std::string shown = dump();
+    EXPECT_NE(shown.find("strdov00013"), std::string::npos) << "the title";
+    EXPECT_NE(shown.find("Prize1"), std::string::npos) << "the first prize's name";
+    EXPECT_NE(shown.find("strdov00014"), std::string::npos) << "the partner's row";
+    EXPECT_NE(shown.find("strdov000095"), std::string::npos) << "the first row's count";
+    EXPECT_NE(shown.find("strdov000098"), std::string::npos) << "the second row's count";
+    const auto& goods = layerModule<TreasureHuntModule>()->m_MoreRewardInfo;
+    ASSERT_EQ(goods.size(), 2u);
+    EXPECT_EQ(goods[0].nPosition, 100u);
+    EXPECT_EQ(goods[1].nPosition, 101u);
+    press("14000-190-192-0-100");
+    auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getItemType(), prizeType(1));
+    run([] { layerModule<TreasureHuntModule>()->onClikcMoreRewardBtn(); });
+    EXPECT_EQ(stackTags(), (std::vector<int>{11002, 14000})) << "one at a time";
+    press("14000-99");
     EXPECT_EQ(stackTags(), std::vector<int>{11002});
 }
 
@@ -129,11 +155,11 @@ TEST_F(HuntTest, ConfirmedHuntStartsTheSpinAndSendsNoOnNothing) {
     press("11002-1-500-1-15");
     press("888889-0");
     EXPECT_EQ(takeSentNumbers(), Texts{});
-    EXPECT_EQ(hunt().m_timeID, 0);
+    EXPECT_FALSE(hunt().m_spinTimer.running());
     press("11002-1-500-1-15");
     press("888889-1");
     EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:18 u32:1"});
-    EXPECT_NE(hunt().m_timeID, 0);
+    EXPECT_TRUE(hunt().m_spinTimer.running());
 }
 
 TEST_F(HuntTest, ResultListsDistinctPositionsAndStopsOnTheGrandPrize) {
@@ -244,7 +270,7 @@ TEST_F(HuntSpin, GivesUpAtTheHundredFiftiethStepAndALateResultStartsNothing) {
     EXPECT_NE(lit(), 0) << "the 149th step";
     tick(0.1);
     EXPECT_EQ(lit(), 0) << "the ring is cleared";
-    EXPECT_EQ(hunt().m_timeID, 0);
+    EXPECT_FALSE(hunt().m_spinTimer.running());
     reply(_MSG_COPYAWARD, huntRecord(18, {{prizeType(6), 1, 6}}));
     tick(5);
     EXPECT_EQ(lit(), 0);
@@ -275,7 +301,7 @@ TEST_F(HuntSpin, ResultWithoutKnownPrizeEndsAtOnce) {
     tick(0.3);
     reply(_MSG_COPYAWARD, huntRecord(18, {{42, 1, 3}}));
     EXPECT_EQ(lit(), 0);
-    EXPECT_EQ(hunt().m_timeID, 0);
+    EXPECT_FALSE(hunt().m_spinTimer.running());
     host.senderState().clearSent();
     EXPECT_TRUE(huntsLive());
 }

@@ -35,24 +35,16 @@ constexpr int kClaimTag = 101;
 
 GiveWingWindow* module() { return layerModule<GiveWingWindow>(); }
 
-NodePtr upWindow() {
-    ZUBaseScene* scene = getCurentScene();
-    ZUNode* root = scene ? scene->getUINode() : nullptr;
-    return root ? root->getChildByTag(kGiveWingTag) : nullptr;
-}
-
 }  // namespace
 
 void GiveWingWindow::load() { LAYER_NAME_IN(GIFTINFO_24HOURS_GIVE_WRING, _MSG_GIFTINFO); }
 
 NodePtr GiveWingWindow::OpenMainWnd() {
     GiveWing::SendCloseEffect();
-    if (NodePtr up = upWindow()) return up;
-    ZUBaseScene* scene = getCurentScene();
-    NodePtr window = CreateMainWnd();
-    if (!scene || !window) return window;
-    scene->getUINode()->addChild(window, 0, kGiveWingTag);
-    return window;
+    if (m_wnd.open<&GiveWingWindow::CreateMainWnd>()) return m_wnd.node();
+    // The window standing already (none without a UI root).
+    ZUNode* root = runningUiRoot();
+    return root ? root->getChildByTag(kGiveWingTag) : nullptr;
 }
 
 NodePtr GiveWingWindow::CreateMainWnd() {
@@ -69,7 +61,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     const std::string closeNormal = RES("kernal/close-normal.pn"), closeSelected = RES("kernal/close-selected.pn");
     const bool closable = !closeNormal.empty() && !closeSelected.empty();
     if (closable) {
-        auto close = newCloseButton(kCloseTag, onPress<&GiveWingWindow::onCloseWnd>());
+        auto close = newCloseButton(kCloseTag, on<&GiveWingWindow::onCloseWnd>());
         close->setScale(0.7);
         close->setTouchRectScale(4);
         close->setAnchorPoint({1, 1});
@@ -131,7 +123,7 @@ NodePtr GiveWingWindow::CreateMainWnd() {
             if (const std::string icon = RES("item/" + std::to_string(gift->icon) + ".jp"); !icon.empty())
                 button->setTitleImage(icon);
         button->setPosition(SX(45), SY(100));
-        button->luaSetSelectorOnClicked(onPress<&GiveWingWindow::onWingClick>());
+        button->luaSetSelectorOnClicked(on<&GiveWingWindow::onWingClick>());
         right->addChild(button, 0, 3);
     }
     const bool vip = hero && hero->getVipLevel() > 0;
@@ -142,27 +134,26 @@ NodePtr GiveWingWindow::CreateMainWnd() {
     claim->setTitleFontSize(F(12));
     claim->setPosition(SX(35), SY(10));
     if (vip)
-        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWing>());
+        claim->luaSetSelectorOnClicked(on<&GiveWingWindow::GetWing>());
     else
-        claim->luaSetSelectorOnClicked(onPress<&GiveWingWindow::GetWingfalse>());
+        claim->luaSetSelectorOnClicked(on<&GiveWingWindow::GetWingfalse>());
     right->addChild(claim, 0, kClaimTag);
     window->addChild(right, 0, 2);
     return window;
 }
 
 void GiveWingWindow::onCloseWnd() {
-    if (NodePtr up = upWindow()) up->removeFromParentAndCleanup(true);
+    m_wnd.close();
 }
 
 void GiveWingWindow::onWingClick() { showTip(HoursGiveWing); }
 
 void GiveWingWindow::GetWing() {
     GiveWing::SendLoadData();
-    if (NodePtr up = upWindow())
-        if (auto claim = buttonAt(up, "2-101")) {
-            claim->setIsTouchEnabled(false);
-            claim->setButtonType(kGreyLook);
-        }
+    if (auto claim = m_wnd.find<ZUButton>("2-101")) {
+        claim->setIsTouchEnabled(false);
+        claim->setButtonType(kGreyLook);
+    }
     m_nTimeLeft = 0;
     onCloseWnd();
 }

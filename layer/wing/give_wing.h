@@ -13,6 +13,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 
@@ -30,4 +31,5 @@ public:
     void GetWingfalse();
 
     int m_nTimeLeft = 0;
+    Overlay m_wnd{kGiveWingTag};
 };

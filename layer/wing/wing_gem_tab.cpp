@@ -93,7 +93,7 @@ void sendPlug(uint32_t owner, uint32_t wing, int socket, bool quick) {
 }  // namespace
 
 NodePtr WingGems::initControl() {
-    NodePtr root = newRoleTabRoot(onPress<&WingGems::onPageDown>(), onPress<&WingGems::onPageUp>());
+    NodePtr root = newRoleTabRoot(on<&WingGems::onPageDown>(), on<&WingGems::onPageUp>());
 
     auto right = newPanel(9, 235, 270, 1);
     right->setPosition(SX(240), SY(10));
@@ -132,13 +132,13 @@ NodePtr WingGems::initControl() {
 }
 
 void WingGems::init(const NodePtr& root) {
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
-        box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlide(); });
-        box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlide(); });
+    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
+        box->luaSetSelectorOnScrollToNext(on<&WingGems::onSlide>());
+        box->luaSetSelectorOnScrollToPrevious(on<&WingGems::onSlide>());
     }
     for (int tag : nBtnIndex)
-        if (auto button = ZUTypeCast::castNodeToButton(TagPath{9, tag}.findIn(root)))
-            button->luaSetSelectorOnClicked(onPress<&WingGems::onClickGemPlug>());
+        if (auto button = find<ZUButton>(root, TagPath{9, tag}))
+            button->luaSetSelectorOnClicked(on<&WingGems::onClickGemPlug>());
 }
 
 uint32_t WingGems::getItemTypeAmount(uint32_t itemType) const {
@@ -162,12 +162,12 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
     m_nGemPlugFlag = 0;
     for (int s = 0; s < kSockets; ++s) {
         const auto i = static_cast<size_t>(s);
-        auto current = ZUTypeCast::castNodeToButton(panel->getChildByTag(nImgBtnIndex[2 * i]));
-        auto next = ZUTypeCast::castNodeToButton(panel->getChildByTag(nImgBtnIndex[2 * i + 1]));
-        auto upgrade = ZUTypeCast::castNodeToLabel(panel->getChildByTag(nLableIndex[2 * i]));
-        auto fee = ZUTypeCast::castNodeToLabel(panel->getChildByTag(nLableIndex[2 * i + 1]));
-        auto plug = ZUTypeCast::castNodeToButton(panel->getChildByTag(nBtnIndex[i]));
-        NodePtr arrow = panel->getChildByTag(nImgIndex[i]);
+        auto current = find<ZUButton>(panel, nImgBtnIndex[2 * i]);
+        auto next = find<ZUButton>(panel, nImgBtnIndex[2 * i + 1]);
+        auto upgrade = find<ZULabel>(panel, nLableIndex[2 * i]);
+        auto fee = find<ZULabel>(panel, nLableIndex[2 * i + 1]);
+        auto plug = find<ZUButton>(panel, nBtnIndex[i]);
+        NodePtr arrow = find(panel, nImgIndex[i]);
         if (!current || !next || !upgrade || !fee || !plug || !arrow) break;
         const GemRecord* gem = shown.getvecGem(s + 1);
         const uint32_t g = gem ? gem->idType : 0;
@@ -184,7 +184,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         if (g > 0) {
             showGem(*current, g, level);
             m_GemTypeID[2 * i] = g;
-            current->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
+            current->luaSetSelectorOnClicked(on<&WingGems::onClickGem>());
         } else {
             current->removeAllChildrenWithCleanup();
             m_GemTypeID[2 * i] = 0;
@@ -197,7 +197,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
         }
         m_GemTypeID[2 * i + 1] = nextGem;
         showGem(*next, nextGem, level + 1);
-        next->luaSetSelectorOnClicked(onPress<&WingGems::onClickGem>());
+        next->luaSetSelectorOnClicked(on<&WingGems::onClickGem>());
         if (inBag) {
             if (LookfaceParser* parser = LookfaceParser::getSingleton())
                 if (auto effect = parser->getAnimationByIndex(kNextGemEffect, kNextGemEffect, 1)) {
@@ -233,7 +233,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
                                            : (g == 0 ? "img/new00202.png" : "img/new00199.png")));
         plug->setButtonType(1);
     }
-    if (auto money = ZUTypeCast::castNodeToLabel(panel->getChildByTag(32))) money->setString(std::to_string(hero->getMoney()));
+    if (auto money = find<ZULabel>(panel, 32)) money->setString(std::to_string(hero->getMoney()));
 }
 
 void WingGems::resetGemInfo() {
@@ -244,13 +244,13 @@ void WingGems::resetGemInfo() {
             const auto i = static_cast<size_t>(s);
             if (!panel->getChildByTag(nImgIndex[i])) break;
             for (int tag : {nImgBtnIndex[2 * i], nImgBtnIndex[2 * i + 1]})
-                if (NodePtr b = panel->getChildByTag(tag)) b->removeAllChildrenWithCleanup();
+                if (NodePtr b = find(panel, tag)) b->removeAllChildrenWithCleanup();
             for (int tag : {nLableIndex[2 * i], nLableIndex[2 * i + 1]})
-                if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(tag))) {
+                if (auto l = find<ZULabel>(panel, tag)) {
                     l->setString("");
                     l->removeAllChildrenWithCleanup();
                 }
-            if (auto plug = ZUTypeCast::castNodeToButton(panel->getChildByTag(nBtnIndex[i]))) {
+            if (auto plug = find<ZUButton>(panel, nBtnIndex[i])) {
                 plug->setBackgroundImage(RES("img/new00202.png"));
                 plug->setButtonType(3);
             }

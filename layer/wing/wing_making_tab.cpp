@@ -51,7 +51,7 @@ uint32_t featherCount(uint32_t type) {
 bool boxTicked() {
     auto pages = wing_parts::pages();
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(childAt(page, "1-2-20"));
+    auto box = find<ZUCheckBox>(page, "1-2-20");
     return box && box->isSelect();
 }
 std::shared_ptr<ZUButton> slotButton() {
@@ -139,10 +139,10 @@ NodePtr Wings2::initControl() {
 }
 
 void Wings2::init(const NodePtr& root) {
-    if (auto once = ZUTypeCast::castNodeToButton(childAt(root, "2-7")))
-        once->luaSetSelectorOnClicked(onPress<&Wings2::onClickSynthetic>());
-    if (auto all = ZUTypeCast::castNodeToButton(childAt(root, "2-21")))
-        all->luaSetSelectorOnClicked(onPress<&Wings2::onClickMakeALL>());
+    if (auto once = find<ZUButton>(root, "2-7"))
+        once->luaSetSelectorOnClicked(on<&Wings2::onClickSynthetic>());
+    if (auto all = find<ZUButton>(root, "2-21"))
+        all->luaSetSelectorOnClicked(on<&Wings2::onClickMakeALL>());
     if (NodePtr money = childAt(root, "2-11")) money->setScale(0.5);
     NodePtr panel = childAt(root, "9");
     auto grid = ZUTypeCast::castNodeToTableBox(childAt(root, "9-10"));
@@ -170,7 +170,7 @@ void Wings2::init(const NodePtr& root) {
         auto button = slotButton();
         button->setTag(index);
         m_itemType[index] = item->getIdType();
-        button->luaSetSelectorOnClicked(onPress<&Wings2::onClickItem>());
+        button->luaSetSelectorOnClicked(on<&Wings2::onClickItem>());
         const ItemInfoRecord* rec = itemRecord(item->getIdType());
         if (auto icon = NewImageNode(iconPath(rec ? rec->icon : item->getIconID()))) {
             icon->setAnchorPoint(ANCHOR_CENTER);
@@ -225,12 +225,12 @@ void Wings2::onClickItem(int bagIndex) {
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     if (!feather || !product || !page) return;
     // The count a making takes, from the formula (never a fixed three).
-    if (auto label = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-3-13")))
+    if (auto label = find<ZULabel>(page, "1-2-3-13"))
         label->setString(feather->name + "x" + std::to_string(formula->material_num1));
     showIcon(childAt(page, "1-2-3-4"), feather->icon);
     NodePtr productBox = childAt(page, "1-2-5");
     NodePtr productImage = childAt(page, "1-2-5-6");
-    auto productLabel = ZUTypeCast::castNodeToLabel(childAt(page, "1-2-5-14"));
+    auto productLabel = find<ZULabel>(page, "1-2-5-14");
     if (productBox) productBox->removeChildByTag(kProductNoteTag);
     if (*m_curIdFormula != 0) {
         if (productLabel) productLabel->setString(product->name + "x1");
@@ -295,7 +295,7 @@ void Wings2::onClickMakeALL() {
     const ItemInfoRecord* next = itemRecord(*m_curItemType + 1);
     if (!feather || !next) return;
     luashowConfirmationWindow(formatTextKey("str30169", feather->name, next->name), WIN_YES_NO,
-                              onPress<&Wings2::onClickMakeAllSure>());
+                              on<&Wings2::onClickMakeAllSure>());
 }
 
 void Wings2::onClickMakeAllSure(int pressed) {

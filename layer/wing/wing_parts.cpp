@@ -55,13 +55,13 @@ std::shared_ptr<ZUMultiPage> pages() {
 NodePtr tabRoot(int tab) {
     auto multipage = pages();
     NodePtr page = multipage ? multipage->getPageWithIndex(tab) : nullptr;
-    return page ? page->getChildByTag(kContentTag) : nullptr;
+    return find(page, kContentTag);
 }
 
 std::shared_ptr<ZUPageScrollBox> shownScrollBox() {
     auto multipage = pages();
     if (!multipage) return nullptr;
-    return ZUTypeCast::castNodeToPageScrollBox(childAt(multipage->getPageWithIndex(multipage->selectedPageIndex()), "1-2-3"));
+    return find<ZUPageScrollBox>(multipage->getPageWithIndex(multipage->selectedPageIndex()), "1-2-3");
 }
 
 NodePtr newRoleTabRoot(ClickHandler next, ClickHandler previous) {

@@ -62,7 +62,7 @@ void Wings1::load() {
 }
 
 NodePtr Wings1::initControl() {
-    NodePtr root = newRoleTabRoot(onPress<&Wings1::onPageDown>(), onPress<&Wings1::onPageUp>());
+    NodePtr root = newRoleTabRoot(on<&Wings1::onPageDown>(), on<&Wings1::onPageUp>());
 
     auto right = newPanel(9, 235, 270, 1);
     right->setPosition(SX(240), SY(10));
@@ -99,11 +99,11 @@ NodePtr Wings1::initControl() {
 }
 
 void Wings1::init(const NodePtr& root) {
-    if (auto action = ZUTypeCast::castNodeToButton(childAt(root, "9-19")))
-        action->luaSetSelectorOnClicked(onPress<&Wings1::onClickedBtn>());
-    if (auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(root, "2-3"))) {
-        box->luaSetSelectorOnScrollToNext([] { if (auto* m = module()) m->onSlidePageNext(); });
-        box->luaSetSelectorOnScrollToPrevious([] { if (auto* m = module()) m->onSlidePagePrevious(); });
+    if (auto action = find<ZUButton>(root, "9-19"))
+        action->luaSetSelectorOnClicked(on<&Wings1::onClickedBtn>());
+    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
+        box->luaSetSelectorOnScrollToNext(on<&Wings1::onSlidePageNext>());
+        box->luaSetSelectorOnScrollToPrevious(on<&Wings1::onSlidePagePrevious>());
     }
     for (const char* icon : {"9-5", "9-6"})
         if (NodePtr n = childAt(root, icon)) n->setScale(0.5);

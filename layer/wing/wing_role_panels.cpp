@@ -33,6 +33,8 @@ constexpr int kFormationPositions = 3;
 constexpr uint32_t WINGFANTASYTYPE_SENDINFO_BEGIN = 1;
 constexpr int kDirectionsFirst = 21, kDirectionsLast = 37;
 constexpr int kEmptySlotTag = 10;
+// Below a role panel: the fashion slot, its wing's name and its bonus.
+constexpr TagPath kFashionSlot{"5-10"}, kFashionName{"5-14"}, kFashionBonus{"5-15"};
 
 Wings3* module() { return layerModule<Wings3>(); }
 
@@ -120,8 +122,8 @@ NodePtr Wings3::initControl() {
 
 NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t wingId) {
     NodePtr panel = initControl();
-    if (auto label = ZUTypeCast::castNodeToLabel(childAt(panel, "2-9"))) label->setString(name);
-    if (auto button = ZUTypeCast::castNodeToButton(childAt(panel, "3-8"))) {
+    if (auto label = find<ZULabel>(panel, "2-9")) label->setString(name);
+    if (auto button = find<ZUButton>(panel, "3-8")) {
         if (const std::string image = RES(iconPath(iconId)); iconId != 0 && !image.empty()) {
             button->setTitleImage(image);
             button->setTag(static_cast<int>(wingId));
@@ -130,25 +132,25 @@ NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t w
             });
         }
     }
-    if (auto directions = ZUTypeCast::castNodeToButton(childAt(panel, "3-13")))
-        directions->luaSetSelectorOnClicked(onPress<&Wings3::showDirections>());
+    if (auto directions = find<ZUButton>(panel, "3-13"))
+        directions->luaSetSelectorOnClicked(on<&Wings3::showDirections>());
     return panel;
 }
 
 void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
     NodePtr self = panel.shared_from_this();
-    if (auto slot = ZUTypeCast::castNodeToButton(childAt(self, "5-10")))
+    if (auto slot = find<ZUButton>(self, kFashionSlot))
         slot->luaSetSelectorOnClicked([](int) { onClickToHuanhuaScnene(); });
     if (fashionType == 0) return;
-    auto name = ZUTypeCast::castNodeToLabel(childAt(self, "5-14"));
-    auto bonus = ZUTypeCast::castNodeToLabel(childAt(self, "5-15"));
+    auto name = find<ZULabel>(self, kFashionName);
+    auto bonus = find<ZULabel>(self, kFashionBonus);
     const ItemInfoRecord* rec = itemRecord(fashionType);
     if (!rec) {
         if (name) name->setIsVisible(false);
         if (bonus) bonus->setIsVisible(false);
         return;
     }
-    if (auto slot = ZUTypeCast::castNodeToButton(childAt(self, "5-10")))
+    if (auto slot = find<ZUButton>(self, kFashionSlot))
         if (const std::string image = RES(iconPath(rec->icon)); !image.empty()) slot->setTitleImage(image);
     const Hero* hero = Hero::getSingleton();
     const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
@@ -163,7 +165,7 @@ void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
         bonus->setColor(getColorGreen());
         bonus->setIsVisible(true);
     }
-    if (auto hint = ZUTypeCast::castNodeToTextbox(childAt(self, "5-19"))) hint->setText("  ");
+    if (auto hint = find<ZUTextBox>(self, "5-19")) hint->setText("  ");
 }
 
 void Wings3::init(const NodePtr& scrollBox) {
@@ -301,14 +303,14 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
     for (int tab : {0, 1}) {
         NodePtr page = pages->getPageWithIndex(tab);
         NodePtr box = childAt(page, "1-2-3");
-        NodePtr panel = box ? box->getChildByTag(kRolePanelTag + m_nowIndex - 1) : nullptr;
+        NodePtr panel = find(box, kRolePanelTag + m_nowIndex - 1);
         if (!panel) continue;
-        auto name = ZUTypeCast::castNodeToLabel(childAt(panel, "5-14"));
-        auto bonus = ZUTypeCast::castNodeToLabel(childAt(panel, "5-15"));
+        auto name = find<ZULabel>(panel, kFashionName);
+        auto bonus = find<ZULabel>(panel, kFashionBonus);
         NodePtr fashion = childAt(panel, "5");
         if (subAction == WING_FASHION_LOAD) {
             // The slot button keeps tag 10 until a put-on has shown a fashion wing in it.
-            auto slot = ZUTypeCast::castNodeToButton(fashion ? fashion->getChildByTag(kEmptySlotTag) : nullptr);
+            auto slot = find<ZUButton>(fashion, kEmptySlotTag);
             for (const NodePtr& child : fashion ? fashion->getChildren() : std::vector<NodePtr>{})
                 if (!slot && child->kind() == NodeKind::Button) slot = ZUTypeCast::castNodeToButton(child);
             const BagItem* item = bag ? bag->getItem(itemId) : nullptr;

@@ -39,6 +39,8 @@ constexpr int kContentTag = 1;
 constexpr int kAdvanceHintTag = 3366;
 constexpr int kTalismanButtonTag = 6656;
 constexpr int kTalismanBoxTag = 2020;
+// Below a tab's content: the talisman box.
+constexpr TagPath kTalismanBox{"9-14-16-2020"};
 constexpr int kMaterialBoxTag = 2021;
 constexpr int kHelpTag = 80;
 constexpr int kRateTag = 20;
@@ -165,11 +167,14 @@ NodePtr Wings::tabRoot(int tab) { return wing_parts::tabRoot(tab); }
 
 // ---- opening
 
-void Wings::showWnd() {
-    // A second opener call while the window is up would push a second window over the first.
-    if (m_screen.blocked()) return;
+std::shared_ptr<ZUWindow> Wings::buildWnd() {
     reqWingCost();
-    if (!m_screen.open<&Wings::releaseControl>(initControl(), Screen::How::Push)) return;
+    return initControl();
+}
+
+void Wings::showWnd() {
+    // A second opener call while the window is up asks nothing and pushes nothing.
+    if (!m_screen.open<&Wings::buildWnd, &Wings::releaseControl>(Screen::How::Push)) return;
     auto pages = pagesNode();
     Wings1* w1 = tabs();
     if (!pages || !w1) return;
@@ -225,9 +230,9 @@ void Wings::onTabSelected(int index) {
         hint->setPosition(SX(330), SY(40));
         page->addChild(hint, 1, kAdvanceHintTag);
     }
-    if (NodePtr content = page->getChildByTag(kContentTag)) {
+    if (NodePtr content = find(page, kContentTag)) {
         if (index == 0 || index == 1) {
-            auto box = ZUTypeCast::castNodeToPageScrollBox(childAt(content, "2-3"));
+            auto box = find<ZUPageScrollBox>(content, "2-3");
             setRightData(box ? box->getPageIndex() + 1 : 1);
         } else if (index == 2) {
             if (Wings2* w2 = layerModule<Wings2>()) w2->upDataInfo(content);
@@ -240,9 +245,9 @@ void Wings::onTabSelected(int index) {
             NodePtr root = w1 ? w1->initControl() : nullptr;
             if (!root) return;
             w1->init(root);
-            if (auto material = ZUTypeCast::castNodeToImage(childAt(root, "9-6")))
+            if (auto material = find<ZUImage>(root, "9-6"))
                 if (const std::string image = RES("img/new00793.png"); !image.empty()) material->setImage(image);
-            if (auto button = ZUTypeCast::castNodeToButton(childAt(root, "9-19"))) {
+            if (auto button = find<ZUButton>(root, "9-19")) {
                 button->setTitle(L("str6262"));
                 button->setTitleFontSize(F(15));
             }
@@ -364,7 +369,7 @@ void Wings::setRightData(int page) {
         if (slotImage) showIcon(*slotImage, next->icon);
         return;
     }
-    auto box = ZUTypeCast::castNodeToCheckBox(label->getChildByTag(kTalismanBoxTag));
+    auto box = find<ZUCheckBox>(label, kTalismanBoxTag);
     if (!box) {
         box = tickBox(kTalismanBoxTag, L("str30073"));
         box->setPosition(0, SY(-18));
@@ -377,7 +382,7 @@ void Wings::setRightData(int page) {
             if (Wings* m = module()) m->chooseOnclicked(b && b->isSelect());
         });
     else
-        box->luaSetSelectorOnButtonClicked(onPress<&Wings::chooseOnclickedTrue>());
+        box->luaSetSelectorOnButtonClicked(on<&Wings::chooseOnclickedTrue>());
     if (m_shuaxin_mark == 1) {
         const BagItem* placed = m_wings_hufu_idtoimage && bag ? bag->getItemByTypeID(*m_wings_hufu_idtoimage) : nullptr;
         if (placed) {
@@ -403,11 +408,11 @@ void Wings::setTalismanButton(ZUNode& slotImage, bool placed, int level) {
     button->setAnchorPoint(ANCHOR_CENTER);
     button->setPosition(slotImage.getContentSize().width / 2, slotImage.getContentSize().height / 2);
     if (placed)
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsDelHufu>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsDelHufu>());
     else if (level > kTalismanLevel)
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAdd>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsHufuAdd>());
     else
-        button->luaSetSelectorOnClicked(onPress<&Wings::wingsHufuAddFalse>());
+        button->luaSetSelectorOnClicked(on<&Wings::wingsHufuAddFalse>());
     slotImage.addChild(button, 5, kTalismanButtonTag);
 }
 
@@ -575,7 +580,7 @@ void Wings::wingsDelHufu() {
 void Wings::chooseOnclicked(bool) {
     showMessage(L("str21032"));
     if (!m_curIndex) return;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020"))) box->setSelect(false);
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), kTalismanBox)) box->setSelect(false);
 }
 
 void Wings::chooseOnclickedTrue() {
@@ -589,7 +594,7 @@ void Wings::onMaterialBox(bool ticked) {
 
 void Wings::getMaterial() {
     NodePtr root = m_curIndex ? tabRoot(*m_curIndex) : nullptr;
-    auto box = ZUTypeCast::castNodeToCheckBox(childAt(root, "9-2021"));
+    auto box = find<ZUCheckBox>(root, "9-2021");
     if (box && box->isSelect()) {
         choose(1);
         return;
@@ -613,7 +618,7 @@ void Wings::choose(int answer) {
 
 int Wings::returnCailiao() {
     if (!m_curIndex) return m_wing_cailiao_flage;
-    if (auto box = ZUTypeCast::castNodeToCheckBox(childAt(tabRoot(*m_curIndex), "9-14-16-2020")))
+    if (auto box = find<ZUCheckBox>(tabRoot(*m_curIndex), kTalismanBox))
         m_wing_cailiao_flage = box->isSelect() ? 1 : 0;
     return m_wing_cailiao_flage;
 }

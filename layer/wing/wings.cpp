@@ -26,8 +26,6 @@ LAYER_MODULE(Wings);
 
 namespace {
 
-Wings* module() { return layerModule<Wings>(); }
-
 // Reads a list of an 8-bit count with `read`; false when the body is cut.
 template <class T, class Read>
 bool readList(ZUDataTransStream& s, std::vector<T>& out, Read&& read) {
@@ -85,9 +83,7 @@ void Wings::load() {
     LAYER_NAME_IN(EQUIPMADE_WINGSTRENGTHEN_FAIL, _MSG_MATERIALMADE);
     LAYER_NAME_IN(EQUIPMADE_SDK_INFO, _MSG_MATERIALMADE);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recWinsInfo();
-        }, _MSG_MATERIALMADE, 0, nullptr);
+        centre->luaRegistCommand(on<&Wings::recWinsInfo>(), _MSG_MATERIALMADE, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("Wings_showWnd", [] { Wings_showWnd(); });
         host->registerEntry("wings_refreshWnd", [] { wings_refreshWnd(); });

@@ -109,6 +109,8 @@ public:
     // ---- the window
     void showWnd();
     std::shared_ptr<ZUWindow> initControl();
+    // Asks the costs, then builds the window.
+    std::shared_ptr<ZUWindow> buildWnd();
     void onTabSelected(int index);
     void refreshWnd();  // wings_refreshWnd
     std::optional<int> getCurIndex() const { return m_curIndex; }
