@@ -154,7 +154,7 @@ private:
         close->setBackgroundImage(RES("kernal/close-normal.png"));
         close->setContentSize({SX(30), SY(30)});
         close->setPosition(SX(462), SY(162));
-        close->luaSetSelectorOnClicked(onPress<&ArmyTraining::onClose>());
+        close->luaSetSelectorOnClicked(on<&ArmyTraining::onClose>());
         box->addChild(close, 0, kCloseTag);
         wnd->addChild(box, 0, kContainerTag);
         return wnd;

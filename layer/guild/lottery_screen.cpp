@@ -347,9 +347,7 @@ public:
         removeFromRoot(kRankPopupTag);
         auto popup = resultPopup();
         if (!popup) return;
-        auto ok = popupButton(L("str8108"), [](int) {
-            if (auto* m = layerModule<SocietyLotteryScreen>()) m->confirm();
-        }, 3);
+        auto ok = popupButton(L("str8108"), on<&SocietyLotteryScreen::confirm>(), 3);
         ok->setPosition(popup->getContentSize().width / 2, SY(20));
         popup->addChild(ok, 2, 3);
     }
@@ -363,9 +361,7 @@ private:
         link->setTitleColor(color_lightYellow);
         link->setContentSize({SX(70), SY(20)});
         link->setPosition(m_size.width * 0.85, m_size.height * 0.08);
-        link->luaSetSelectorOnClicked([](int) {
-            if (auto* m = layerModule<SocietyLotteryScreen>()) m->sendQueryRank();
-        });
+        link->luaSetSelectorOnClicked(on<&SocietyLotteryScreen::sendQueryRank>());
         wnd.addChild(link, 1, kRankLinkTag);
     }
     void panelExtras(ZUNode&) {}
@@ -472,9 +468,7 @@ public:
         auto popup = resultPopup();
         if (!popup) return;
         const double w = popup->getContentSize().width;
-        auto ok = popupButton(L("str8108"), [](int) {
-            if (auto* m = layerModule<LotteryScreen>()) m->confirm();
-        }, 3);
+        auto ok = popupButton(L("str8108"), on<&LotteryScreen::confirm>(), 3);
         ok->setPosition(w * 0.3, SY(20));
         popup->addChild(ok, 2, 3);
         auto change = popupButton(L(m_changes > 0 ? "str8109" : "str8110"), [](int) {

@@ -20,6 +20,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guild/society.h"
 
@@ -112,7 +113,7 @@ void OtherSocietyListLayer::open(const NodePtr& page) {
     m_list = list;
     const Hero* hero = Hero::getSingleton();
     if (hero && hero->getRank() == kRankNone) {
-        auto quick = newImageTitledButton("img/new00378.png", onModule<OtherSocietyListLayer, &OtherSocietyListLayer::quickApply>(),
+        auto quick = newImageTitledButton("img/new00378.png", on<&OtherSocietyListLayer::quickApply>(),
                                           kQuickApplyTag);
         quick->setContentSize({SX(BigButton_Size.width), SY(BigButton_Size.height)});
         quick->setPosition(SX(kPageW / 2), SY(18));
@@ -157,9 +158,7 @@ void OtherSocietyListLayer::processList(ZUDataTransStream& dt) {
     auto list = listBox();
     if (!list || list->itemCount() != 0) return;
     addRows(*list, 0, kRowsAStep);
-    list->luaSetSelectorOnScrollToEnd([](int) {
-        if (auto* m = module()) m->onScrollToEnd();
-    });
+    list->luaSetSelectorOnScrollToEnd(on<&OtherSocietyListLayer::onScrollToEnd>());
 }
 
 void OtherSocietyListLayer::onScrollToEnd() {
@@ -174,9 +173,7 @@ void OtherSocietyListLayer::onRowSelected(int index) {
     if (!m_records || index < 0 || static_cast<size_t>(index) >= m_records->size()) return;
     m_menuRow = static_cast<size_t>(index);
     const stOtherSociety& r = (*m_records)[*m_menuRow];
-    menuList(r.szTribeName, 2, L(r.applied() ? "str8084" : "str0238") + "_" + L("str6096"), [](int entry) {
-        if (auto* m = module()) m->onMenu(entry);
-    });
+    menuList(r.szTribeName, 2, L(r.applied() ? "str8084" : "str0238") + "_" + L("str6096"), on<&OtherSocietyListLayer::onMenu>());
 }
 
 void OtherSocietyListLayer::onMenu(int entry) {

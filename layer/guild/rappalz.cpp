@@ -92,9 +92,7 @@ public:
         effect->setScaleY(sy);
         effect->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
         effect->setAutoremoveOnComplete(true);
-        effect->luaSetSelectorOnComplete([] {
-            if (auto* m = layerModule<Rappalz>()) m->effectEnded();
-        });
+        effect->luaSetSelectorOnComplete(on<&Rappalz::effectEnded>());
         wnd->addChild(effect, 10, 0);
     }
 

@@ -149,12 +149,8 @@ NodePtr buildCard(const Card& c, const std::vector<stSocietyCampaign>& list) {
     }
     const int buttonTag = c.button;
     auto button = newTouchArea(kCardW, kCardH, buttonTag,
-                               open ? ClickHandler([](int tag) {
-                                   if (auto* m = module()) m->onActivityBtnClick(tag);
-                               })
-                                    : ClickHandler([](int) {
-                                          if (auto* m = module()) m->onUnActivityBtnClick();
-                                      }));
+                               open ? ClickHandler(on<&SocietyMainLayer::onActivityBtnClick>())
+                                    : ClickHandler(on<&SocietyMainLayer::onUnActivityBtnClick>()));
     button->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     card->addChild(button, 1, buttonTag);
     if (c.button == 7) {
@@ -285,9 +281,7 @@ void SocietyMainLayer::onActivityBtnClick(int tag) {
     const int rank = hero ? hero->getRank() : kRankNone;
     if (record.usCampaignType == TRIBE_INDIANA_ACTIVETIES && record.ucTakePartIn == 5 &&
         (rank == kRankLeader || rank == kRankVice)) {
-        luashowConfirmationWindow(L("str3024"), WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onClickActivityBtnTwo(button);
-        });
+        luashowConfirmationWindow(L("str3024"), WIN_YES_NO, on<&SocietyMainLayer::onClickActivityBtnTwo>());
         return;
     }
     if (hero && (hero->iSATeamLeader() || hero->isATeamMember())) {

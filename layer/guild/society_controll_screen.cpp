@@ -225,9 +225,7 @@ void setBright(bool on) {
 
 void SocietyControllScreen::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (SocietyControllScreen* m = hub()) m->receiveTribeMsg();
-        }, _MSG_TRIBE, 0, nullptr);
+        centre->luaRegistCommand(on<&SocietyControllScreen::receiveTribeMsg>(), _MSG_TRIBE, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("SocietyControllScreen_Open", [] { SocietyControllScreen_Open(); });
         host->registerEntry("societyMain_refreshInfo", [] { societyMain_refreshInfo(); });
@@ -295,9 +293,7 @@ void SocietyControllScreen::open_SocietyScreen() {
     for (int i = 0; i < count; ++i)
         tabs->setTitleAtPage(i, images ? RES(t.images[static_cast<size_t>(i)]) : L(t.texts[static_cast<size_t>(i)]));
     tabs->selectPageWithIndex(0);  // before the handler: page 0 is built below
-    tabs->luaSetSelectorOnPageSelected([](int, int) {
-        if (SocietyControllScreen* m = hub()) m->multiTabAction();
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&SocietyControllScreen::multiTabAction>());
     wnd->addChild(tabs, 0, kSocietyTabsTag);
 
     if (member) open_SocietyMainScreen(pages[0]);

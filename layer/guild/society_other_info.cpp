@@ -122,7 +122,7 @@ public:
         m_current = static_cast<size_t>(index) + 1;
         std::string entries;
         for (const char* k : {"str8090", "str8091", "str8092", "str8093"}) entries += (entries.empty() ? "" : "_") + L(k);
-        menuList((*m_members)[*m_current - 1].szName.value_or(""), 2, entries, onPress<&societyOtherInfoScreen::onMenu>());
+        menuList((*m_members)[*m_current - 1].szName.value_or(""), 2, entries, on<&societyOtherInfoScreen::onMenu>());
     }
 
     void unselected(int index) {

@@ -70,8 +70,8 @@ std::shared_ptr<ZUTextBox> SocietySetScreen::newBox(int tag) {
     box->setMaxCharCount(kMaxChars);
     box->setFontSize(12);
     box->setPosition(SX(10), SY(5));
-    box->luaSetSelectorOnBeginInput(onPress<&SocietySetScreen::raise>());
-    box->luaSetSelectorOnEndInput(onPress<&SocietySetScreen::lower>());
+    box->luaSetSelectorOnBeginInput(on<&SocietySetScreen::raise>());
+    box->luaSetSelectorOnEndInput(on<&SocietySetScreen::lower>());
     box->luaSetSelectorOnInsertChar([](int, int, const std::string& text) {
         auto* m = module();
         return m && m->onInsert(text);
@@ -86,7 +86,7 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string& title = RES("img/new00449.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnTouch(onCall<&SocietySetScreen::onTouch>());
+    wnd->luaSetSelectorOnTouch(on<&SocietySetScreen::onTouch>());
     addLabel(*wnd, L("str8087"), 13, 40, 265);
     auto notice = newPanel(kNoticePanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
     notice->setPosition(SX(30), SY(175));
@@ -96,7 +96,7 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
     intro->setPosition(SX(30), SY(65));
     wnd->addChild(intro, 0, kIntroPanelTag);
     const bool titled = !RES("kernal/multi-page-large-other.png").empty() && !RES("kernal/multi-page-large-current.png").empty();
-    auto confirm = newImageTitledButton(titled ? "img/new00381.png" : "", onPress<&SocietySetScreen::onConfirm>(), kConfirmTag);
+    auto confirm = newImageTitledButton(titled ? "img/new00381.png" : "", on<&SocietySetScreen::onConfirm>(), kConfirmTag);
     confirm->setContentSize({SX(90), SY(30)});
     confirm->setPosition(SX(195), SY(20));
     wnd->addChild(confirm, 0, kConfirmTag);

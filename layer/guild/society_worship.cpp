@@ -189,8 +189,8 @@ void Society_Worship::fillKinds(const NodePtr& wnd, const std::vector<stAltarTyp
             const char* face = donation ? kDonation[i] : (k.active ? kActive[i] : kInactive[i]);
             if (const std::string& path = RES(face); !path.empty()) button->setBackgroundImage(path);
             button->setTag(static_cast<int>(k.ucType));
-            button->luaSetSelectorOnClicked(donation ? onPress<&Society_Worship::BtnSociaty>()
-                                                     : onPress<&Society_Worship::BtnSelect>());
+            button->luaSetSelectorOnClicked(donation ? ClickHandler(on<&Society_Worship::BtnSociaty>())
+                                                     : ClickHandler(on<&Society_Worship::BtnSelect>()));
         }
         row->setPosition(x, SY(12));
         x += row->getContentSize().width + SX(5);

@@ -85,7 +85,7 @@ std::shared_ptr<ZUWindow> TaoyuanSwornModule::initControl() const {
 
 bool TaoyuanSwornModule::pushWnd() {
     if (!m_wnd.open<&TaoyuanSwornModule::releaseControl>(initControl())) return false;
-    m_wnd.bindPress<&TaoyuanSwornModule::onInvite>(kInvite);
+    m_wnd.bind<&TaoyuanSwornModule::onInvite>(kInvite);
     return true;
 }
 
@@ -129,7 +129,7 @@ void TaoyuanSwornModule::onInvite() {
     }
     Host* host = Host::current();
     if (!host) return;
-    m_time = host->scheduler().scheduleScriptFunc(onCall<&TaoyuanSwornModule::coolDownEnded>(), kCoolDownSeconds, false, true);
+    m_time = host->scheduler().scheduleScriptFunc(on<&TaoyuanSwornModule::coolDownEnded>(), kCoolDownSeconds, false, true);
     Request(_MSG_TRIBE, MSG_SOCIATY_RAPPELZ_MEMBER).send();
 }
 

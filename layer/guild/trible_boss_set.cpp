@@ -60,9 +60,7 @@ class TribleBossSet : public Module {
 public:
     void load() override {
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = layerModule<TribleBossSet>()) m->recSetList();
-            }, LuaData_SOCIATY_BOSS_TIME_LIST);
+            data->luaSetSelectorOnRecvData(on<&TribleBossSet::recSetList>(), LuaData_SOCIATY_BOSS_TIME_LIST);
     }
 
     void recSetList();
@@ -100,7 +98,7 @@ bool TribleBossSet::createSetNode() {
         if (!b) continue;
         if (!background.empty()) b->setBackgroundImage(background);
         if (!tick.empty()) b->setSelectImage(tick);
-        b->luaSetSelectorOnButtonClicked(onPress<&TribleBossSet::onCheckBox>());
+        b->luaSetSelectorOnButtonClicked(on<&TribleBossSet::onCheckBox>());
     }
     return true;
 }
@@ -118,7 +116,7 @@ void TribleBossSet::recSetList() {
     if (!createSetNode()) return;
     data = std::move(list);
     if (auto save = m_wnd.at<ZUButton>(kSave)) {
-        save->luaSetSelectorOnClicked(onPress<&TribleBossSet::onSaveClick>());
+        save->luaSetSelectorOnClicked(on<&TribleBossSet::onSaveClick>());
         const Hero* hero = Hero::getSingleton();
         save->setIsVisible(hero && hero->getRank() == 1);
     }

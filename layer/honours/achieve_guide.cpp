@@ -119,11 +119,11 @@ bool AchieveGuide::ReadAchieveData(ZUDataTransStream& s) {
 }
 
 void AchieveGuide::OpenAchieveWnd() {
-    if (!m_screen.blocked()) CreateMainWnd();
+    m_screen.open<&AchieveGuide::CreateMainWnd, &AchieveGuide::onWndClose>(Screen::How::Push);
     UpdateWindow();
 }
 
-void AchieveGuide::CreateMainWnd() {
+std::shared_ptr<ZUWindow> AchieveGuide::CreateMainWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ag::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -145,7 +145,7 @@ void AchieveGuide::CreateMainWnd() {
     auto lower = newPanel(ag::kLowerTag, 450, 150, ZUDragNode::EnumFrameTypeLine);
     lower->setPosition(SX(15), SY(30));
     wnd->addChild(lower, 0, ag::kLowerTag);
-    m_screen.open<&AchieveGuide::onWndClose>(wnd);
+    return wnd;
 }
 
 void AchieveGuide::UpdateWindow() {
@@ -163,7 +163,7 @@ void AchieveGuide::UpdateWindow() {
             setTitleImageIfPresent(*button, kGoToImage);
             button->setContentSize({SX(80), SY(30)});
             button->setPosition(SX(450 - 85), SY(30));
-            button->luaSetSelectorOnClicked(onPress<&AchieveGuide::onAutoFind>());
+            button->luaSetSelectorOnClicked(on<&AchieveGuide::onAutoFind>());
             upper->addChild(button, 1, ag::kGoToTag);
         }
     }

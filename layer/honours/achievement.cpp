@@ -123,9 +123,7 @@ void Achievement::load() {
     LAYER_NAME_IN(ACHIEVEMENT_ACTION_CHAT_SHOW, _MSG_ACHIEVE);
     LAYER_NAME_IN(ACHIEVEMENT_ACTION_GUID_INFO, _MSG_ACHIEVE);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recAchieveMsg();
-        }, _MSG_ACHIEVE);
+        centre->luaRegistCommand(on<&Achievement::recAchieveMsg>(), _MSG_ACHIEVE);
 }
 
 bool Achievement::isOpen() const { return m_screen.isOpen(); }
@@ -221,7 +219,7 @@ void Achievement::drawGroups() {
                  if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
                      button->setTag(static_cast<int>(group.nGroup));
                      button->setContentSize({SX(134), SY(42)});
-                     button->luaSetSelectorOnClicked(onPress<&Achievement::onGroupPress>());
+                     button->luaSetSelectorOnClicked(on<&Achievement::onGroupPress>());
                  }
                  addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
                  cell.addChild(node, 0, ac::kGroupCellNode);

@@ -45,9 +45,7 @@ void AutomaticGrinding::load() {
     LAYER_NAME_IN(ACT_AUTO_EXERCISE_GETEXP, _MSG_TRAINING);
     LAYER_NAME_IN(ACT_AUTO_EXERCISE_FLAG, _MSG_TRAINING);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recAutomaticInfo();
-        }, _MSG_TRAINING);
+        centre->luaRegistCommand(on<&AutomaticGrinding::recAutomaticInfo>(), _MSG_TRAINING);
 }
 
 void AutomaticGrinding::recAutomaticInfo() {
@@ -93,7 +91,7 @@ void AutomaticGrinding::showAutomaticGrindingWnd(const AutomaticGrindingInfo& in
         collect->setContentSize({SX(60), SY(24)});
         collect->setTitle(L("str6127"));
         collect->setPosition(SX(125), SY(4));
-        collect->luaSetSelectorOnClicked(onPress<&AutomaticGrinding::onCollect>());
+        collect->luaSetSelectorOnClicked(on<&AutomaticGrinding::onCollect>());
         frame->addChild(collect, 1, tr::kCollectTag);
     }
     labelOf(*frame, tr::kExperienceTag, "", 10, 30)->setString(L("str6128") + " " + std::to_string(info.dwAddExp));

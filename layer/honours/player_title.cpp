@@ -101,9 +101,7 @@ void PlayerTitle::load() {
     subscribe(*data, LuaData_MSG_MAGICS_QUERY_TITLE, &PlayerTitle::recvQueryPlayerTitle);
     subscribe(*data, LuaData_MSG_MAGICS_LOGIN_TITLE, &PlayerTitle::recvLoginPlayerTitle);
     subscribe(*data, LuaData_MSG_MAGICS_SHOW_TITLE, &PlayerTitle::recvPlayerTitleShow);
-    centre->luaRegistCommand([] {
-        if (auto* m = module()) m->recvPlayerTitleName();
-    }, _MSG_NAME);
+    centre->luaRegistCommand(on<&PlayerTitle::recvPlayerTitleName>(), _MSG_NAME);
 }
 
 // ---- the window
@@ -133,7 +131,7 @@ void PlayerTitle::showPlayerTitleWnd() {
             if (!page) continue;
             for (int tag : {tt::kWearTag, tt::kShowTag})
                 if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
-                    button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onButton>());
+                    button->luaSetSelectorOnClicked(on<&PlayerTitle::onButton>());
         }
     }
     if (!m_screen.open<&PlayerTitle::onWndClose>(wnd)) return;
@@ -254,7 +252,7 @@ void PlayerTitle::drawTitles(ZUNode& page) {
             }
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setContentSize(size);
-            button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onSelectTitle>());
+            button->luaSetSelectorOnClicked(on<&PlayerTitle::onSelectTitle>());
             cell->addChild(button, 3, tag);
             auto text = ParsedNode::getParsedNode(getNewLinStr(t.szDesignation, kDescriptionWidth), 0, F(11));
             text->setAnchorPoint({0.5, 1});

@@ -271,15 +271,11 @@ void RankInterfaceModule::load() {
     LAYER_NAME_IN(ACT_SEND_HORSE_RANK_END, _MSG_RANK);
     LAYER_NAME_IN(ACT_OPEN_ARMY_GROUP, _MSG_RANK);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvData();
-        }, _MSG_RANK, 0, nullptr);
+        centre->luaRegistCommand(on<&RankInterfaceModule::recvData>(), _MSG_RANK, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("RankInt_sendData", [] { RankInt_sendData(); });
         host->registerEntry("RankInterface_sendConData", [] { RankInterface_sendConData(); });
-        host->registerEntry("RankInterface_recvData", [] {
-            if (auto* m = module()) m->recvData();
-        });
+        host->registerEntry("RankInterface_recvData", std::function<void()>(on<&RankInterfaceModule::recvData>()));
     }
 }
 
@@ -438,12 +434,8 @@ void RankInterfaceModule::setRankInterWindow() {
         card->setPosition(SX(5 + 115.0 * (c.tag - 1)), SY(5));
         page->addChild(card, 0, c.tag);
     }
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->showPageLabel();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->showPageLabel();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&RankInterfaceModule::showPageLabel>());
+    box->luaSetSelectorOnScrollToNext(on<&RankInterfaceModule::showPageLabel>());
     wnd->addChild(box, 0, rank::kPageBoxTag);
     if (auto plate = addImageAt(*wnd, "img/new00253.png", rank::kPageLabelImageTag, {215, 12}, {50, 22}))
         labelAt(*plate, "1/2", 25, 11, rank::kPageLabelTag);
@@ -454,7 +446,7 @@ void RankInterfaceModule::setRankInterWindow() {
     }
     for (auto [tag, image, x] : {std::tuple{rank::kPrevTag, "img/new00048.png", 170.0},
                                  std::tuple{rank::kNextTag, "img/new00047.png", 280.0}}) {
-        auto button = newImageTitledButton(image, onPress<&RankInterfaceModule::onPageButton>(), tag);
+        auto button = newImageTitledButton(image, on<&RankInterfaceModule::onPageButton>(), tag);
         button->setContentSize({SX(30), SY(26)});
         button->setPosition(SX(x), SY(10));
         wnd->addChild(button, 1, tag);
@@ -679,9 +671,7 @@ void RankInterfaceModule::start(int index) {
     } else if (view == 200) {
         RoleId = RankIntforArmy[k].idTribe;
         RoleName = RankIntforArmy[k].szArmyGroupName;
-        menuList(*RoleName, 2, L("str0238") + "_" + L("str6096"), [](int entry) {
-            if (auto* m = module()) m->onArmyGroupMenu(entry);
-        });
+        menuList(*RoleName, 2, L("str0238") + "_" + L("str6096"), on<&RankInterfaceModule::onArmyGroupMenu>());
     } else {
         RoleId = RankIntface.stRankdata[k].idUser;
         RoleName = RankIntface.stRankdata[k].szUserName;
@@ -750,7 +740,7 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         button->setTitleFontSize(F(11));
         button->setContentSize({SX(86), SY(26)});
         button->setPosition(SX(10 + 95.0 * static_cast<double>(i % 2)), SY(110 - 32.0 * static_cast<double>(i / 2)));
-        button->luaSetSelectorOnClicked(onPress<&RankInterfaceModule::OnSelectButton>());
+        button->luaSetSelectorOnClicked(on<&RankInterfaceModule::OnSelectButton>());
         wnd->addChild(button, 1, tag);
     }
     labelAt(*wnd, name, 100, 155, rank::kNameTag);

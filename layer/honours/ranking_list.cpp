@@ -118,9 +118,7 @@ RankingList* RankingList::get() { return layerModule<RankingList>(); }
 
 void RankingList::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvRankInfo();
-        }, _MSG_RANK, 0, nullptr);
+        centre->luaRegistCommand(on<&RankingList::recvRankInfo>(), _MSG_RANK, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("SeeflowerRanking", [] { SeeflowerRanking(); });
         host->registerEntry("showRankingListWnd", [] { ::showRankingListWnd(); });
@@ -163,7 +161,7 @@ void RankingList::creatRankingList(const MSG_Info5& info) {
         }
         if (auto button = ZUTypeCast::castNodeToButton(item->getChildByTag(5))) {
             button->setTag(list->itemCount());
-            button->luaSetSelectorOnClicked(onPress<&RankingList::onBtnRankType>());
+            button->luaSetSelectorOnClicked(on<&RankingList::onBtnRankType>());
         }
         const double x = SX(70), h = item->getContentSize().height;
         if (auto name = getItemTextNode(entry.szRankName, 0, F(12))) {
@@ -222,9 +220,7 @@ void RankingList::searchRankingList(const MSG_Info4& page) {
     list->luaSetSelectorOnItemUnselected([weakList](int, int, int index) {
         if (auto* m = module()) m->unSelset(weakList, index);
     });
-    list->luaSetSelectorOnScrollToEnd([](int) {
-        if (auto* m = module()) m->updata();
-    });
+    list->luaSetSelectorOnScrollToEnd(on<&RankingList::updata>());
     for (const weeklyrank::stRankData& r : page.stRankInfo) {
         NodePtr row = ZUFunction::getUiByZipAndId(weekly::kPageWindowTag, weekly::kPackageNode);
         if (!row) continue;

@@ -47,8 +47,8 @@ bool quickAccountWithLogin(const LoginLogic& login) {
 
 // The window and the lift of a password box on the settings window.
 void wireAccountLift(const std::shared_ptr<ZUEdit>& box) {
-    box->luaSetSelectorOnBeginInput(onPress<&AccountController::liftForBox>());
-    box->luaSetSelectorOnEndInput(onPress<&AccountController::dropToRest>());
+    box->luaSetSelectorOnBeginInput(on<&AccountController::liftForBox>());
+    box->luaSetSelectorOnEndInput(on<&AccountController::dropToRest>());
 }
 
 void showText(const char* key) { showMessage(L(key)); }

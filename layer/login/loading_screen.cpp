@@ -19,6 +19,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/screen.h"
 #include "layer/login/screen_parts.h"
 
 #include <algorithm>
@@ -132,9 +133,7 @@ ZUNode* loadingScreenParent() {
 
 void LoadingScreen::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recStageHelpMsg();
-        }, _MSG_STAGEHELP);
+        centre->luaRegistCommand(on<&LoadingScreen::recStageHelpMsg>(), _MSG_STAGEHELP);
 }
 
 void LoadingScreen::recStageHelpMsg() {
@@ -348,9 +347,7 @@ void LoadingScreen::buildHelpCard(ZUNode& panel) {
 void LoadingScreen::startTimer() {
     m_currentTime = 0.0;
     if (m_updateEntryId) return;
-    m_updateEntryId = Host::current()->scheduler().scheduleScriptFunc([] {
-        if (auto* m = module()) m->updateTime();
-    }, kLoadingTickSeconds);
+    m_updateEntryId = Host::current()->scheduler().scheduleScriptFunc(on<&LoadingScreen::updateTime>(), kLoadingTickSeconds);
 }
 
 void LoadingScreen::updateTime() {

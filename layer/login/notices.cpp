@@ -129,9 +129,7 @@ tMsg_Info3 tMsg_Info3::initWithStream(ZUDataTransStream& s) {
 
 void Announcement::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvAnnouncement();
-        }, _MSG_SYSTEM_NOTICE);
+        centre->luaRegistCommand(on<&Announcement::recvAnnouncement>(), _MSG_SYSTEM_NOTICE);
     Host::current()->registerEntry("Announcement_clearAnnouncementTabel", [] { Announcement_clearAnnouncementTabel(); });
 }
 

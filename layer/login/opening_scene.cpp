@@ -156,9 +156,7 @@ void drawStoryPage(ZUWindow& wnd, int page) {
 
 void OpenAnimation::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recCreateRoleMsg();
-        }, _MSG_LOGINBACK);
+        centre->luaRegistCommand(on<&OpenAnimation::recCreateRoleMsg>(), _MSG_LOGINBACK);
     Host* host = Host::current();
     host->registerEntry("OpenAnimation_isFirstOpen", [] { OpenAnimation_isFirstOpen(); });
     host->registerEntry("OpenAnimation_CreatWnd", [] {
@@ -201,14 +199,10 @@ void OpenAnimation::creatDailogWnd(bool closing) {
     const ZUSize screen = SCREEN_SIZE();
     wnd->setContentSize(screen);
     if (closing) {
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = module()) m->selectorOnTouchedEx();
-        });
+        wnd->luaSetSelectorOnTouch(on<&OpenAnimation::selectorOnTouchedEx>());
         wnd->setIsTouchEnabled(false);
     } else {
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = module()) m->selectorOnTouched();
-        });
+        wnd->luaSetSelectorOnTouch(on<&OpenAnimation::selectorOnTouched>());
     }
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(screen.width / 2, screen.height / 2);
@@ -255,9 +249,7 @@ void OpenAnimation::leaveMap() {
     creatDailogWnd(true);
     Scheduler& scheduler = Host::current()->scheduler();
     if (m_delayTimeId) scheduler.unscheduleScriptEntry(m_delayTimeId);
-    m_delayTimeId = scheduler.scheduleScriptFunc([] {
-        if (auto* m = module()) m->onDelayUpdataTime();
-    }, kClosingTouchDelaySeconds);
+    m_delayTimeId = scheduler.scheduleScriptFunc(on<&OpenAnimation::onDelayUpdataTime>(), kClosingTouchDelaySeconds);
 }
 
 void OpenAnimation::onDelayUpdataTime() {
@@ -295,9 +287,7 @@ void OpenAnimation::showGuideWnd() {
     confirm->setPosition(holder.getContentSize().width / 2, SY(10));
     confirm->setTouchRectScale(std::max(screen.width / confirm->getContentSize().width,
                                         screen.height / confirm->getContentSize().height));
-    confirm->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->OnCheck();
-    });
+    confirm->luaSetSelectorOnClicked(on<&OpenAnimation::OnCheck>());
     holder.addChild(confirm);
     GuidePoint_createRightGuideNode(confirm);
 }

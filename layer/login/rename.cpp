@@ -120,9 +120,7 @@ std::shared_ptr<ZUWindow> initControl() {
 
 void ChangeNameWnd::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvUpdataNameMsg();
-        }, _MSG_DUPNAME);
+        centre->luaRegistCommand(on<&ChangeNameWnd::recvUpdataNameMsg>(), _MSG_DUPNAME);
 }
 
 void ChangeNameWnd::recvUpdataNameMsg() {
@@ -153,7 +151,7 @@ void ChangeNameWnd::setWndAttr(int type) {
         box->setFontColor(color_white);
         box->setBottomColor(color_transparent);
     }
-    m_screen.bindPress<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
+    m_screen.bind<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
     if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
 }
 

@@ -146,14 +146,14 @@ void AccountController::load() {
     if (CLIENT_VERSION() >= kPrivacyVersion)
         if (LuaData* data = LuaData::getSingleton()) data->luaSetSelectorOnRecvData(setUserInfoUnableCheck, LuaData_USERINFO_UNABLE_CHECK);
     if (Host* host = Host::current())
-        host->registerEntry("OnClossAccountWnd", onCall<&AccountController::OnClossAccountWnd>());
+        host->registerEntry("OnClossAccountWnd", std::function<void()>(on<&AccountController::OnClossAccountWnd>()));
 }
 
 void AccountController::showAccountWnd() {
     auto wnd = ZUFunction::getUiById(kAccountWndTag);
     if (!wnd) return;
     if (auto image = getRealUIResourcePath(kWindowTitleImage)) wnd->setTitleWithImage(image->getData());
-    wnd->luaSetSelectorOnTouch(onCall<&AccountController::onWindowTouched>());
+    wnd->luaSetSelectorOnTouch(on<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOuterTabsTag))) {
         tabs->luaSetSelectorOnPageSelected([](int, int index) {
@@ -317,9 +317,9 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
     const bool startTicked[] = {sound.mute == 1, sound.backgroundMusic == 1, sound.gameSound == 1, sound.keyboard == 1,
                                 sound.keyboard != 1};
     for (size_t i = 0; i < std::size(kSoundBoxes); ++i)
-        makeBox(*panel, kSoundBoxes[i], startTicked[i], onPress<&AccountController::onCheckBox>());
+        makeBox(*panel, kSoundBoxes[i], startTicked[i], on<&AccountController::onCheckBox>());
     m_closeLight = AcountController_loadLightEffectInitSet() == 1;
-    makeBox(*panel, kLightBox, !*m_closeLight, onPress<&AccountController::onLightBox>());
+    makeBox(*panel, kLightBox, !*m_closeLight, on<&AccountController::onLightBox>());
     makeBox(*panel, kPrivacyBox, m_otherUserLookUnableCheck_flag == 0, [](int) {
         if (auto* m = controller())
             if (auto box = m->m_screen.at<ZUCheckBox>(kPrivacyBoxPath)) runPrivacyBox(*box);
@@ -339,7 +339,7 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
         });
     }
     if (auto defaults = ZUTypeCast::castNodeToButton(panel->getChildByTag(kSoundDefaultsButtonTag)))
-        defaults->luaSetSelectorOnClicked(onPress<&AccountController::onSoundDefaults>());
+        defaults->luaSetSelectorOnClicked(on<&AccountController::onSoundDefaults>());
 }
 
 void AccountController::onCheckBox(int tag) {

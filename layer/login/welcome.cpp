@@ -93,7 +93,7 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
     start->setTitleImage(RES("img/new00589.png"));
     start->setAnchorPoint({0.5, 0});
     start->setPosition(SX(232), SY(-8));
-    start->luaSetSelectorOnClicked(onPress<&FirstLoginVeiw::ClsWindow>());
+    start->luaSetSelectorOnClicked(on<&FirstLoginVeiw::ClsWindow>());
     panel->addChild(start);
     addStartPointer(*start);
     return wnd;

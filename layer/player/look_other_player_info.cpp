@@ -34,13 +34,13 @@ constexpr const char* kLevelSuffixKey = "str0266";
 struct PopupButton {
     int tag;
     const char* key;
-    ClickHandler (*press)();
+    ClickHandler press;
 };
-constexpr PopupButton kPopupButtons[] = {
-    {kSimpleLookTag, "str0022", onPress<&LookOtherPlayerInfo::onClickLookInfo>},
-    {kSimpleFriendTag, "str0061", onPress<&LookOtherPlayerInfo::onClickAddFriend>},
-    {kSimpleFlowerTag, "str0128", onPress<&LookOtherPlayerInfo::onClickSendFlower>},
-    {kSimpleTalkTag, "str0053", onPress<&LookOtherPlayerInfo::onClickTalkTo>},
+const PopupButton kPopupButtons[] = {
+    {kSimpleLookTag, "str0022", on<&LookOtherPlayerInfo::onClickLookInfo>()},
+    {kSimpleFriendTag, "str0061", on<&LookOtherPlayerInfo::onClickAddFriend>()},
+    {kSimpleFlowerTag, "str0128", on<&LookOtherPlayerInfo::onClickSendFlower>()},
+    {kSimpleTalkTag, "str0053", on<&LookOtherPlayerInfo::onClickTalkTo>()},
 };
 
 // The partner information frame, design units.
@@ -68,9 +68,7 @@ void handOn(ZUDataTransStream& s, Show&& show) {
 void LookOtherPlayerInfo::load() {
     definePlayerInfoNames();
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recPlayerSimpleInfo();
-        }, _MSG_PLAYERINFO);
+        centre->luaRegistCommand(on<&LookOtherPlayerInfo::recPlayerSimpleInfo>(), _MSG_PLAYERINFO);
 }
 
 void LookOtherPlayerInfo::recPlayerSimpleInfo() {
@@ -148,7 +146,7 @@ std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
         button->setTitle(L(b.key));
         button->setTitleFontSize(F(kButtonFontSize));
         button->setTitleColor(color_yellow);
-        button->luaSetSelectorOnClicked(b.press());
+        button->luaSetSelectorOnClicked(b.press);
     }
     return wnd;
 }

@@ -154,9 +154,7 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kPlayerViewTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(on<&PlayerView::releaseControl>());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
 
     for (size_t i = 0; i < std::size(kTabs); ++i) {
@@ -165,12 +163,12 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
         tab->setTitleImage(titles[i]);
         tab->setContentSize({SX(kTabWidth), SY(kTabHeight)});
         tab->setPosition(SX(kTabX + kTabStep * static_cast<double>(i)), SY(kTabY));
-        tab->luaSetSelectorOnClicked(onPress<&PlayerView::ChangeView>());
+        tab->luaSetSelectorOnClicked(on<&PlayerView::ChangeView>());
         wnd->addChild(tab, 0, kTabs[i].tag);
     }
     auto friendButton = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     friendButton->setTitleImage(friendTitle);
-    friendButton->luaSetSelectorOnClicked(onPress<&PlayerView::Addfriend>());
+    friendButton->luaSetSelectorOnClicked(on<&PlayerView::Addfriend>());
     struct Action {
         std::shared_ptr<ZUButton> button;
         int tag;

@@ -175,7 +175,7 @@ void friendGeneralize::showFriendGeneralizeWnd() {
     setLabel(m_screen.at<ZULabel>(kCodeLine), hasCode ? L("str3459") + info->szInviteCode : L("str3464"));
     if (auto copy = m_screen.at<ZUButton>(kCopy)) {
         if (hasCode) {
-            copy->luaSetSelectorOnClicked(onPress<&friendGeneralize::onCopyBtnClick>());
+            copy->luaSetSelectorOnClicked(on<&friendGeneralize::onCopyBtnClick>());
         } else {
             copy->setButtonType(ZUButton::EnumBtnTypeAsh);
             copy->luaSetSelectorOnClicked([](int) {});
@@ -197,7 +197,7 @@ void friendGeneralize::fillRow1(ZUNode& row) {
     if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3460"));
     if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
         icon->setTag(kFirstIconTag + 1);
-        icon->luaSetSelectorOnClicked(onPress<&friendGeneralize::onGiftIcon>());
+        icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
     if (!m_friendGeneralize_Msg) return;
     const stSendInviteInfo& info = *m_friendGeneralize_Msg;
@@ -208,7 +208,7 @@ void friendGeneralize::fillRow1(ZUNode& row) {
             setLabel(row, kCountTag, "0/1");
             if (action) {
                 action->setTitle(L("str3466"));
-                action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onEnterMsgBtnClick>());
+                action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>());
             }
             break;
         case 1: setLabel(row, kCountTag, ""); break;
@@ -229,7 +229,7 @@ void friendGeneralize::setClaimState(ZUNode& row, const stInviteGift& g, int cla
     if (!action) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
         action->setTag(claimTag);
-        action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onClaim>());
+        action->luaSetSelectorOnClicked(on<&friendGeneralize::onClaim>());
     } else if (g.ucAwardTimes < g.ucTotalTimes) {
         action->setButtonType(ZUButton::EnumBtnTypeAsh);
         action->luaSetSelectorOnClicked([](int) { showMessage(L("str3467")); });
@@ -242,7 +242,7 @@ void friendGeneralize::fillRow2(ZUNode& row) {
     if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3461"));
     if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
         icon->setTag(kFirstIconTag + 2);
-        icon->luaSetSelectorOnClicked(onPress<&friendGeneralize::onGiftIcon>());
+        icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
     if (!m_friendGeneralize_Msg || m_friendGeneralize_Msg->InfoGift.empty()) return;
     const stInviteGift& g = m_friendGeneralize_Msg->InfoGift.front();
@@ -261,7 +261,7 @@ void friendGeneralize::bindResult(uint8_t status) {
     auto action = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kActionTag)) : nullptr;
     if (!action) return;
     switch (status) {
-        case 0: action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onEnterMsgBtnClick>()); break;
+        case 0: action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>()); break;
         case 2:
             greyed(*action, false, L("str3462"));
             setLabel(row, kCountTag, "1/1");
@@ -285,7 +285,7 @@ void friendGeneralize::claimResult() {
     auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(kFirstClaimTag + k));
     if (!claim) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
-        claim->luaSetSelectorOnClicked(onPress<&friendGeneralize::onClaim>());
+        claim->luaSetSelectorOnClicked(on<&friendGeneralize::onClaim>());
     } else if (g.ucAwardTimes < g.ucTotalTimes) {
         claim->setButtonType(ZUButton::EnumBtnTypeAsh);
         claim->luaSetSelectorOnClicked([](int) { showMessage(L("str3467")); });
@@ -333,7 +333,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
         edit->setFontColor(color_white);
         edit->setBottomColor(color_transparent);
     }
-    bindPressAt(wnd, "5-2-4", onPress<&friendGeneralize::onCodeSend>());
+    bindPressAt(wnd, "5-2-4", on<&friendGeneralize::onCodeSend>());
     if (m_friendGeneralize_Msg) {
         const std::string name = itemName(m_friendGeneralize_Msg->idFriendGiftType);
         if (!name.empty()) setLabel(at("5-10"), name);

@@ -94,7 +94,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
         if (strip) addImageAt(*strip, "img/new00703.pn", 0, {130, 2}, {80, 26});
     }
     if (!RES("kernal/close-normal.pn").empty() && !RES("kernal/close-selected.pn").empty()) {
-        auto close = newCloseButton(kCloseTag, onPress<&MarryLumi::onCloseWnd>());
+        auto close = newCloseButton(kCloseTag, on<&MarryLumi::onCloseWnd>());
         close->setScale(0.7);
         close->setTouchRectScale(3);
         close->setPosition(SX(310), SY(272));
@@ -112,7 +112,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
         auto photo = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
         photo->setBackgroundImage("PlotPhoto/5000010.pn");
         photo->setContentSize(left->getContentSize());
-        photo->luaSetSelectorOnClicked(onPress<&MarryLumi::onPhotoClick>());
+        photo->luaSetSelectorOnClicked(on<&MarryLumi::onPhotoClick>());
         left->addChild(photo, 0, 1);
     }
     popup->addChild(left, 0, kLeftTag);
@@ -131,7 +131,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
     claim->setTitleColor(color_white);
     claim->setContentSize({SX(90), SY(30)});
     claim->setPosition(SX(40), SY(5));
-    claim->luaSetSelectorOnClicked(onPress<&MarryLumi::onMarryLumi>());
+    claim->luaSetSelectorOnClicked(on<&MarryLumi::onMarryLumi>());
     right->addChild(claim, 0, kClaimTag);
     popup->addChild(right, 0, kRightTag);
     if (auto box = addImageAt(*popup, "qiandao/new00745.pn", 0, {20, 10}, {40, 40})) box->setScale(0.5);

@@ -124,7 +124,7 @@ void MasterPrice::setDate() {
         if (!claim) continue;
         claim->setTag(e ? static_cast<int>(e->idTarget) : 0);
         claim->setIsVisible(e != nullptr);
-        claim->luaSetSelectorOnClicked(onPress<&MasterPrice::onClickGetPriceBtn>());
+        claim->luaSetSelectorOnClicked(on<&MasterPrice::onClickGetPriceBtn>());
     }
 }
 

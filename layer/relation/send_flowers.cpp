@@ -105,9 +105,7 @@ SendFlowersProcessor* SendFlowers::processor() {
     if (!m_processor) {
         m_processor = std::make_unique<SendFlowersProcessor>();
         if (auto* centre = ZUMessageCenter::getSingleton())
-            centre->luaRegistCommand([] {
-                if (SendFlowers* m = module()) m->processSendFlower();
-            }, _MSG_FLOWER);
+            centre->luaRegistCommand(on<&SendFlowers::processSendFlower>(), _MSG_FLOWER);
     }
     return m_processor.get();
 }
