@@ -9,7 +9,6 @@
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -346,8 +345,8 @@ void LoadingScreen::buildHelpCard(ZUNode& panel) {
 
 void LoadingScreen::startTimer() {
     m_currentTime = 0.0;
-    if (m_updateEntryId) return;
-    m_updateEntryId = Host::current()->scheduler().scheduleScriptFunc(on<&LoadingScreen::updateTime>(), kLoadingTickSeconds);
+    if (m_update.running()) return;
+    m_update.start(on<&LoadingScreen::updateTime>(), kLoadingTickSeconds);
 }
 
 void LoadingScreen::updateTime() {

@@ -12,7 +12,6 @@
 #include "host/sys/device.h"
 #include "host/sys/files.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/first_battle_panel.h"
@@ -247,14 +246,11 @@ void OpenAnimation::onClickSkipEx() {
 
 void OpenAnimation::leaveMap() {
     creatDailogWnd(true);
-    Scheduler& scheduler = Host::current()->scheduler();
-    if (m_delayTimeId) scheduler.unscheduleScriptEntry(m_delayTimeId);
-    m_delayTimeId = scheduler.scheduleScriptFunc(on<&OpenAnimation::onDelayUpdataTime>(), kClosingTouchDelaySeconds);
+    m_touchDelay.start(on<&OpenAnimation::onDelayUpdataTime>(), kClosingTouchDelaySeconds);
 }
 
 void OpenAnimation::onDelayUpdataTime() {
-    if (m_delayTimeId) Host::current()->scheduler().unscheduleScriptEntry(m_delayTimeId);
-    m_delayTimeId = 0;
+    m_touchDelay.cancel();
     if (auto wnd = storyWindow()) wnd->setIsTouchEnabled(true);
 }
 
