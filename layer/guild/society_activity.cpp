@@ -203,7 +203,11 @@ void SocietyMainLayer::processsActivityList(ZUDataTransStream& dt) {
 }
 
 void SocietyMainLayer::showActivityWindow() {
-    if (m_activityWnd.blocked()) return;
+    if (!m_activityWnd.open<&SocietyMainLayer::activityWindow>(Screen::How::Frameless)) return;
+    m_activityWnd.bindEvent<&SocietyMainLayer::activityPushEnded>();
+}
+
+std::shared_ptr<ZUWindow> SocietyMainLayer::activityWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kActivityWndTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -240,8 +244,7 @@ void SocietyMainLayer::showActivityWindow() {
     for (const Card& c : kCards)
         pages[static_cast<size_t>(c.page) - 1]->addChild(buildCard(c, m_activityDataList), 0, 100 + c.button);
     wnd->addChild(box, 0, kScrollTag);
-    if (!m_activityWnd.open(wnd, Screen::How::Frameless)) return;
-    m_activityWnd.bindEvent<&SocietyMainLayer::activityPushEnded>();
+    return wnd;
 }
 
 void SocietyMainLayer::activityPushEnded(int, int event) {

@@ -32,8 +32,9 @@ class societyOtherInfoScreen : public Module {
 public:
     void load() override {}
 
-    void open() {
-        if (m_screen.blocked()) return;
+    void open() { m_screen.open<&societyOtherInfoScreen::build, &societyOtherInfoScreen::close>(Screen::How::Push); }
+
+    std::shared_ptr<ZUWindow> build() {
         auto wnd = ZUWindow::window();
         wnd->setTag(kOtherInfoWndTag);
         wnd->setContentSize({SX(480), SY(320)});
@@ -45,7 +46,7 @@ public:
         auto right = newPanel(kRightTag, kRightW, kPanelH, ZUDragNode::EnumFrameTypeRound);
         right->setPosition(SX(177), SY(10));
         wnd->addChild(right, 0, kRightTag);
-        m_screen.open<&societyOtherInfoScreen::close>(wnd);
+        return wnd;
     }
 
     void processInfo(ZUDataTransStream& dt) {

@@ -723,8 +723,11 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         showMessage(L("str0518"));
         return;
     }
-    if (m_popupScreen.blocked()) return;
-    // initWinControl
+    m_popupScreen.open<&RankInterfaceModule::playerPopup, &RankInterfaceModule::wndDailCloss>(Screen::How::Popup, name);
+}
+
+// initWinControl
+std::shared_ptr<ZUWindow> RankInterfaceModule::playerPopup(const std::string& name) {
     auto wnd = FrameWindow::frameWnd();
     wnd->setTag(rank::kPopupTag);
     wnd->setContentSize({SX(200), SY(170)});
@@ -744,7 +747,7 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         wnd->addChild(button, 1, tag);
     }
     labelAt(*wnd, name, 100, 155, rank::kNameTag);
-    m_popupScreen.open<&RankInterfaceModule::wndDailCloss>(wnd, Screen::How::Popup);
+    return wnd;
 }
 
 void RankInterfaceModule::OnSelectButton(int tag) {

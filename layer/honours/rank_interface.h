@@ -202,6 +202,7 @@ public:
 
     // ---- the popup and the army-group menu
     void dailWindow(uint32_t id, const std::string& name);
+    std::shared_ptr<ZUWindow> playerPopup(const std::string& name);
     void OnSelectButton(int tag);
     void onArmyGroupMenu(int entry);
     void wndDailCloss();

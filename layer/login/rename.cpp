@@ -128,17 +128,19 @@ void ChangeNameWnd::recvUpdataNameMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     removeWindowCtrlByTag(kNpcDialogWndTag);
-    if (!m_screen.blocked()) showWindow();
+    showWindow();  // nothing when it stands
     const uint32_t type = readSubAction(*s);
     if (textsOf(static_cast<int>(type))) setWndAttr(static_cast<int>(type));
     else if (!s->isShort()) subActionNotHandled();
 }
 
-void ChangeNameWnd::showWindow() {
+std::shared_ptr<ZUWindow> ChangeNameWnd::renameWindow() {
     auto wnd = initControl();
     wnd->setTag(kRenameWndTag);
-    m_screen.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
+
+void ChangeNameWnd::showWindow() { m_screen.open<&ChangeNameWnd::renameWindow>(Screen::How::Frameless); }
 
 void ChangeNameWnd::setWndAttr(int type) {
     const RenameTexts* texts = textsOf(type);

@@ -104,11 +104,15 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
 void FirstLoginVeiw::load() {}
 
 void FirstLoginVeiw::window() {
-    if (m_screen.blocked()) return;
+    if (m_screen.open<&FirstLoginVeiw::welcomeWindow, &FirstLoginVeiw::onWindowClosed>(Screen::How::Frameless))
+        GuidePoint_DeltopGuide();
+}
+
+// The pointer of the running guide goes once the window is built and again once it stands.
+std::shared_ptr<ZUWindow> FirstLoginVeiw::welcomeWindow() {
     auto wnd = buildWelcomeWindow();
     GuidePoint_DeltopGuide();
-    m_screen.open<&FirstLoginVeiw::onWindowClosed>(wnd, Screen::How::Frameless);
-    GuidePoint_DeltopGuide();
+    return wnd;
 }
 
 void FirstLoginVeiw::onWindowClosed() { m_bLogin = true; }

@@ -127,21 +127,26 @@ void LookOtherPlayerInfo::luaLookPlayerInfo(uint32_t playerId, std::string_view 
 
 // ---- the popup
 
-std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
-    if (m_screen.blocked()) return m_screen.window();
+std::shared_ptr<ZUWindow> LookOtherPlayerInfo::simpleWindow() {
     auto wnd = ZUFunction::getUiById(kSimpleInfoTag);
     if (!wnd) return nullptr;
     const ZUSize size = wnd->getContentSize();
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() - SY(kTopGap) - size.height / 2);
     wnd->setBackgroundColor(color_window_red_transparent_bg);
-    if (!m_screen.open<&LookOtherPlayerInfo::closePlayerSimpleInfoWnd>(wnd, Screen::How::Add)) return nullptr;
+    return wnd;
+}
+
+std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
+    // Standing already: the popup itself (none when another window of the tag stands).
+    if (!m_screen.open<&LookOtherPlayerInfo::simpleWindow, &LookOtherPlayerInfo::closePlayerSimpleInfoWnd>(Screen::How::Add))
+        return m_screen.window();
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     wnd->setFrameVisibled(false);
     wnd->setAutoCloseOnTouchSpace(true);
-    if (auto line = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kSimpleLineFrameTag)))
-        line->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    if (auto line = find<ZUDragNode>(wnd, kSimpleLineFrameTag)) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
     for (const PopupButton& b : kPopupButtons) {
-        auto button = ZUTypeCast::castNodeToButton(wnd->getChildByTag(b.tag));
+        auto button = find<ZUButton>(wnd, b.tag);
         if (!button) continue;
         button->setTitle(L(b.key));
         button->setTitleFontSize(F(kButtonFontSize));

@@ -67,4 +67,5 @@ public:
 private:
     // The popup's window, built when none is open; null when it cannot be.
     std::shared_ptr<ZUWindow> popupWindow();
+    std::shared_ptr<ZUWindow> simpleWindow();
 };

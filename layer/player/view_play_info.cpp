@@ -120,10 +120,14 @@ void PlayerView::recvData(ZUDataTransStream& dt, bool isLast) {
 
 void PlayerView::Window() {
     // Any window of the tag keeps the view from opening; an open view keeps its figure and tab.
-    if (m_screen.blocked()) return;
+    m_screen.open<&PlayerView::newView>(Screen::How::Push);
+}
+
+// A new view starts on the first figure's base tab.
+std::shared_ptr<ZUWindow> PlayerView::newView() {
     flag = 0;
     BaseOrSkill = kTabBase;
-    m_screen.open(initControl());
+    return initControl();
 }
 
 void PlayerView::wndCloss() {

@@ -164,9 +164,8 @@ std::shared_ptr<ZUWindow> friendGeneralize::initControl() {
 }
 
 void friendGeneralize::showFriendGeneralizeWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&friendGeneralize::releaseControl>(wnd)) return;
+    if (!m_screen.open<&friendGeneralize::initControl, &friendGeneralize::releaseControl>(Screen::How::Push)) return;
+    const std::shared_ptr<ZUWindow> wnd = m_screen.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);

@@ -135,30 +135,32 @@ NodePtr MasterFindPage::setMasterNode(size_t index) const {
 void MasterFindPage::sendSearch() { Request(_MSG_TEACHER_STUDENT, m_action).send(); }
 
 void MasterFindPage::onClickSearch() {
-    MasterFind* f = finder();
-    if (!f || f->m_search.blocked()) return;
+    if (MasterFind* f = finder()) f->m_search.open<&MasterFind::searchWindow>(Screen::How::Push, m_page);
+}
+
+// The search window, its confirmation sent to the page (0 or 1) that asked.
+std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
     auto wnd = ZUFunction::getUiById(kMasterSearchTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setFrameVisibled(false);
     for (int tag : {1, 3})
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
+        if (auto panel = find<ZUDragNode>(wnd, tag)) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
             panel->setFrameVisibled(true);
         }
-    if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(2))) label->setString(L("strwira00019"));
-    if (auto confirm = ZUTypeCast::castNodeToButton(wnd->getChildByTag(4))) {
+    if (auto label = find<ZULabel>(wnd, 2)) label->setString(L("strwira00019"));
+    if (auto confirm = find<ZUButton>(wnd, 4)) {
         setTitleImageIfPresent(*confirm, "img/new00024.png");
-        const int page = m_page;
         confirm->luaSetSelectorOnClicked([page](int) {
             if (auto* m = pageModule(page)) m->onEditWndEnd();
         });
     }
-    if (auto edit = ZUTypeCast::castNodeToEdit(wnd->getChildByTag(5))) {
+    if (auto edit = find<ZUEdit>(wnd, 5)) {
         edit->setPlaceHolder(L("str5110"));
         edit->setMinCharCount(0);
         edit->setMaxCharCount(1024);
     }
-    f->m_search.open(wnd);
+    return wnd;
 }
 
 void MasterFindPage::onEditWndEnd() {
@@ -200,16 +202,14 @@ std::shared_ptr<ZUWindow> MasterFind::initControl() {
 }
 
 void MasterFind::showWnd(int flag) {
-    if (!m_screen.isOpen() && !m_screen.blocked()) m_screen.open<&MasterFind::releaseControl>(initControl());
+    m_screen.open<&MasterFind::initControl, &MasterFind::releaseControl>(Screen::How::Push);  // nothing when it stands
     init(flag);
 }
 
 void MasterFind::init(int flag) {
     auto t = tabs();
     if (!t) return;
-    t->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (MasterFind* f = finder()) f->onClickedMultiPage(tag, index);
-    });
+    t->luaSetSelectorOnPageSelected(on<&MasterFind::onClickedMultiPage>());
     const int pageIndex = flag == TEACHER_WND_CLICK ? 0 : flag == STUDENT_WND_CLICK ? 1 : -1;
     MasterFindPage* m = pageIndex < 0 ? nullptr : pageModule(pageIndex);
     if (!m || m->getInfo().empty()) return;
