@@ -74,12 +74,6 @@ std::shared_ptr<ZUButton> popupButton(const std::string& title, ClickHandler han
     return b;
 }
 
-ZUNode* uiRoot() { return runningUiRoot(); }
-
-void removeFromRoot(int tag) {
-    if (ZUNode* root = uiRoot()) root->removeChildByTag(tag);
-}
-
 // The shared table of both card windows; Self is the module.
 template <class Self>
 class CardTable : public Module {
@@ -130,7 +124,7 @@ public:
     bool shuffling() const { return m_shuffling; }
 
 protected:
-    explicit CardTable(int wndTag) : m_wndTag(wndTag), m_screen(wndTag) {}
+    explicit CardTable(int wndTag) : m_wndTag(wndTag), m_screen(wndTag), m_result(resultTag()) {}
 
     Self& self() { return static_cast<Self&>(*this); }
     int cardTag(int i) const { return m_wndTag * 100 + i; }
@@ -188,7 +182,7 @@ protected:
     void closeButton() { m_screen.close(); }
 
     void releaseControl() {
-        removeFromRoot(resultTag());
+        m_result.close();
         self().forgetExtras();
         m_index.reset();
         m_shuffling = false;
@@ -264,9 +258,7 @@ protected:
 
     // Step 9: the result pop-up, made or emptied; its buttons are the window's.
     std::shared_ptr<ZUNode> resultPopup() {
-        ZUNode* root = uiRoot();
-        if (!root) return nullptr;
-        NodePtr popup = root->getChildByTag(resultTag());
+        NodePtr popup = m_result.node();
         if (popup) {
             popup->removeAllChildrenWithCleanup(true);
         } else {
@@ -278,7 +270,7 @@ protected:
             frame->setContentSize(bg ? bg->getContentSize() : ZUSize{SX(240), SY(160)});
             frame->setAnchorPoint({0.5, 0.5});
             frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-            root->addChild(frame, Max_Int, resultTag());
+            if (!m_result.open(frame, Max_Int)) return nullptr;
             popup = frame;
         }
         const ZUSize size = popup->getContentSize();
@@ -298,6 +290,7 @@ protected:
 
     int m_wndTag;
     Screen m_screen;
+    Overlay m_result;  // the result pop-up on the UI root
     ZUSize m_size{};
     std::optional<int> m_index;
     bool m_shuffling = false;
@@ -344,7 +337,7 @@ public:
     }
 
     void showResult() {
-        removeFromRoot(kRankPopupTag);
+        m_rankPopup.close();
         auto popup = resultPopup();
         if (!popup) return;
         auto ok = popupButton(L("str8108"), on<&SocietyLotteryScreen::confirm>(), 3);
@@ -366,7 +359,7 @@ private:
     }
     void panelExtras(ZUNode&) {}
     void forgetExtras() {
-        removeFromRoot(kRankPopupTag);
+        m_rankPopup.close();
         m_rank.clear();
         m_pendingCounts.reset();
         m_pendingDetail.reset();
@@ -381,7 +374,7 @@ private:
     // Step 10: the counts as last received; the table waits for the next tap.
     void confirm() {
         applyCounts();
-        removeFromRoot(resultTag());
+        m_result.close();
         m_shuffling = false;
     }
 
@@ -393,9 +386,7 @@ public:
 
 private:
     void showRank() {
-        ZUNode* root = uiRoot();
-        if (!root) return;
-        NodePtr popup = root->getChildByTag(kRankPopupTag);
+        NodePtr popup = m_rankPopup.node();
         if (popup) {
             popup->removeAllChildrenWithCleanup(true);
         } else {
@@ -405,7 +396,7 @@ private:
             frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
             frame->setOutSpaceClickClose(true);
             frame->setCloseBtnVisible(true);
-            root->addChild(frame, Max_Int, kRankPopupTag);
+            if (!m_rankPopup.open(frame, Max_Int)) return;
             popup = frame;
         }
         addLabel(*popup, L("str8118"), 14, 85, 205, color_yellow, 1);
@@ -421,6 +412,7 @@ private:
     }
 
     std::vector<RankRow> m_rank;
+    Overlay m_rankPopup{kRankPopupTag};  // the ranking pop-up on the UI root
     std::optional<std::string> m_pendingCounts, m_pendingDetail;
 };
 
@@ -520,7 +512,7 @@ private:
     }
 
     void confirm() {
-        removeFromRoot(resultTag());
+        m_result.close();
         m_shuffling = false;
         Request(_MSG_TRIBE, MSG_SOCIATY_CHICK_ENSURE).send(false);
     }

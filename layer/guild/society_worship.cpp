@@ -18,6 +18,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -125,24 +126,28 @@ private:
     static void sendKind(uint32_t sub, int tag) {
         Request(_MSG_ALTAR, sub).u8(0).u32(static_cast<uint32_t>(tag)).send(false);
     }
-    // Layout 1001 centred on the screen and put on the UI root; null when the host builds none.
-    static NodePtr newWindow(ZUNode& ui);
+    // Layout 1001 centred on the screen; null when the host builds none.
+    NodePtr newLayout() const;
+    // The altar window, put on the UI root unless it stands; null when it cannot be.
+    NodePtr newWindow();
     void fillKinds(const NodePtr& wnd, const std::vector<stAltarType>& kinds, bool donation);
     void fillRecords(const NodePtr& wnd, const std::vector<stAltarRecord>& records) const;
     NodePtr recordFrame(const NodePtr& wnd) const;
 
     // The kind rows this module put on the window, replaced by the next kinds reply.
     std::vector<std::weak_ptr<ZUNode>> m_rows;
+    Overlay m_wnd{kWndTag};
 };
 
-NodePtr Society_Worship::newWindow(ZUNode& ui) {
+NodePtr Society_Worship::newLayout() const {
     auto wnd = getUIEdit_Node(kLayout);
     if (!wnd) return nullptr;
     wnd->setAnchorPoint({0.5, 0.5});
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    ui.addChild(wnd, 0, kWndTag);
     return wnd;
 }
+
+NodePtr Society_Worship::newWindow() { return m_wnd.open<&Society_Worship::newLayout>(0) ? m_wnd.node() : nullptr; }
 
 // The statue's level in green after its panel got its frame, the divine power when its label is
 // there, and the picture when the reply names one.
@@ -211,12 +216,9 @@ void Society_Worship::fillRecords(const NodePtr& wnd, const std::vector<stAltarR
 }
 
 void Society_Worship::WorShip_filldata() {
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
-    ZUNode* ui = scene->getUINode();
     ZUDataTransStream* dt = RECV();
-    if (!ui || !dt) return;
-    NodePtr wnd = ui->getChildByTag(kWndTag);
+    if (!runningUiRoot() || !dt) return;
+    NodePtr wnd = m_wnd.node();
     const uint32_t sub = dt->readShort();
     if (dt->isShort()) return;
     switch (sub) {
@@ -226,7 +228,7 @@ void Society_Worship::WorShip_filldata() {
             const auto photo = static_cast<int32_t>(dt->readInt());
             if (dt->isShort()) return;
             send_oktype = sub == MSG_SOCIATY_ALTAR_INFO2 ? MSG_SOCIATY_ALTAR_OK2 : MSG_SOCIATY_ALTAR_OK;
-            if (!wnd) wnd = newWindow(*ui);
+            if (!wnd) wnd = newWindow();
             if (wnd) fillWorShipInfo(wnd, level, exp, maxExp, photo);
             return;
         }
@@ -256,7 +258,7 @@ void Society_Worship::WorShip_filldata() {
             // A cut reply changes nothing (the figures are read only where their label stands).
             if (dt->isShort() && (!wnd || find(wnd, kExp))) return;
             if (!wnd) {
-                wnd = newWindow(*ui);
+                wnd = newWindow();
                 if (!wnd) return;
                 setPicture(wnd, "img/new00031.png");
             }

@@ -70,20 +70,20 @@ void AutomaticGrinding::recAutomaticInfo() {
     }
 }
 
+NodePtr AutomaticGrinding::newFrame() {
+    auto made = FrameWindow::frameWnd();
+    made->setContentSize({SX(kFrameW), SY(kFrameH)});
+    made->setCloseBtnVisible(false);
+    made->setAnchorPoint(ANCHOR_CENTER);
+    made->setPosition(SCREEN_SIZE().width / 2, SCREEN_SIZE().height / 2);
+    return made;
+}
+
 void AutomaticGrinding::showAutomaticGrindingWnd(const AutomaticGrindingInfo& info) {
-    ZUBaseScene* scene = getRunningScene();
-    ZUNode* root = scene ? scene->getUINode() : nullptr;
-    if (!root) return;
-    NodePtr frame = root->getChildByTag(tr::kFrameTag);
-    if (!frame) {
-        auto made = FrameWindow::frameWnd();
-        made->setContentSize({SX(kFrameW), SY(kFrameH)});
-        made->setCloseBtnVisible(false);
-        made->setAnchorPoint(ANCHOR_CENTER);
-        made->setPosition(SCREEN_SIZE().width / 2, SCREEN_SIZE().height / 2);
-        root->addChild(made, Max_Int, tr::kFrameTag);
-        frame = made;
-    }
+    // A second reply refreshes the frame that stands.
+    if (!m_frame.isOpen()) m_frame.open<&AutomaticGrinding::newFrame>(Max_Int);
+    NodePtr frame = m_frame.node();
+    if (!frame) return;
     labelOf(*frame, tr::kHeadingTag, L("str6125"), 10, 50);
     labelOf(*frame, tr::kTimeCaptionTag, L("str6126"), 10, 8);
     if (!ZUTypeCast::castNodeToButton(frame->getChildByTag(tr::kCollectTag))) {
@@ -122,7 +122,7 @@ void AutomaticGrinding::Mark(const NodePtr& node) {
 }
 
 void AutomaticGrinding::closeOnlineLevWnd() {
-    if (ZUBaseScene* scene = getRunningScene()) scene->getUINode()->removeChildByTag(tr::kFrameTag);
+    m_frame.close();
     m_time.reset();
 }
 
