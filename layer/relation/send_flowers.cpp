@@ -45,16 +45,6 @@ uint32_t heroId() {
     return hero ? hero->getID() : 0;
 }
 
-void removeFromUiRoot(int tag) {
-    if (ZUBaseScene* scene = getRunningScene())
-        if (ZUNode* root = scene->getUINode()) root->removeChildByTag(tag);
-}
-
-void addToUiRoot(const NodePtr& node, int tag) {
-    if (ZUBaseScene* scene = getRunningScene())
-        if (ZUNode* root = scene->getUINode()) root->addChild(node, Max_Int, tag);
-}
-
 void setRoundFrame(const NodePtr& panel) {
     if (auto drag = ZUTypeCast::castNodeToDragNode(panel)) {
         drag->setFrameType(ZUDragNode::EnumFrameTypeRound);
@@ -108,6 +98,15 @@ SendFlowersProcessor* SendFlowers::processor() {
             centre->luaRegistCommand(on<&SendFlowers::processSendFlower>(), _MSG_FLOWER);
     }
     return m_processor.get();
+}
+
+void SendFlowers::sentAnimationEnded() {
+    m_sentAni.close();
+    removeWindowCtrlByTag(kSendFlowerWndTag);
+}
+
+void SendFlowers::bouquetAnimationEnded() {
+    for (Overlay& half : m_bouquetAni) half.close();
 }
 
 void SendFlowers::processSendFlower() {
@@ -426,20 +425,20 @@ void SendFlowersProcessor::showSendFlowSucAni() {
     LookfaceParser* looks = LookfaceParser::getSingleton();
     auto ani = looks ? looks->getAnimationByIndex(relation::kSentAniGroup, relation::kSentAniIndex) : nullptr;
     if (!ani) return;
-    ani->luaSetSelectorOnComplete([] {
-        relation::removeFromUiRoot(relation::kFlowerSentAniTag);
-        removeWindowCtrlByTag(relation::kSendFlowerWndTag);
-    });
+    relation::SendFlowers* m = relation::module();
+    if (!m) return;
+    ani->luaSetSelectorOnComplete(on<&relation::SendFlowers::sentAnimationEnded>());
     ani->setAutoremoveOnComplete(true);
     ani->setAnchorPoint({0.5, 0.5});
     ani->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    relation::removeFromUiRoot(relation::kFlowerSentAniTag);
-    relation::addToUiRoot(ani, relation::kFlowerSentAniTag);
+    m->m_sentAni.close();
+    m->m_sentAni.open(ani, Max_Int);
 }
 
 void SendFlowersProcessor::show99FlowAni() {
     LookfaceParser* looks = LookfaceParser::getSingleton();
-    if (!looks) return;
+    relation::SendFlowers* m = relation::module();
+    if (!looks || !m) return;
     const double fps = looks->getEffectFPS(relation::k99EffectId);
     const ZUPoint places[] = {{getScreenWidth() / 2.0, getScreenHeight() / 2.0}, {getScreenWidth() / 2.0, 0}};
     std::shared_ptr<ZUAnimationNode> nodes[2];
@@ -449,9 +448,7 @@ void SendFlowersProcessor::show99FlowAni() {
     }
     for (int i = 0; i < 2; ++i) {
         auto& n = nodes[i];
-        n->luaSetSelectorOnComplete([] {
-            for (int tag : relation::kFlower99AniTags) relation::removeFromUiRoot(tag);
-        });
+        n->luaSetSelectorOnComplete(on<&relation::SendFlowers::bouquetAnimationEnded>());
         n->setAutoremoveOnComplete(true);
         n->setAnchorPoint({0.5, 0.5});
         n->setPosition(places[i].x, places[i].y);
@@ -460,8 +457,8 @@ void SendFlowersProcessor::show99FlowAni() {
             n->setScaleX(sx);
             n->setScaleY(sy);
         }
-        relation::removeFromUiRoot(relation::kFlower99AniTags[i]);
-        relation::addToUiRoot(n, relation::kFlower99AniTags[i]);
+        m->m_bouquetAni[i].close();
+        m->m_bouquetAni[i].open(n, Max_Int);
     }
 }
 
