@@ -1,6 +1,7 @@
 #include "layer/player/look_other_player_info.h"
 
 #include "host/kit/dialogs.h"
+#include "layer/framework/dialogs.h"
 #include "host/kit/face_image.h"
 #include "host/kit/layout.h"
 #include "host/kit/main_interface.h"
@@ -205,8 +206,7 @@ void LookOtherPlayerInfo::closePlayerSimpleInfoWnd() { m_simplePlayerInfo.reset(
 // ---- the partner information frame
 
 void LookOtherPlayerInfo::DisplayPlayer(const stPlayerDetailedInfo& tmp) {
-    ZUBaseScene* scene = getRunningScene();
-    if (!scene) return;
+    if (!runningUiRoot()) return;
     auto frame = FrameWindow::frameWnd();
     if (!frame) return;
     frame->setCloseBtnVisible(false);
@@ -235,7 +235,7 @@ void LookOtherPlayerInfo::DisplayPlayer(const stPlayerDetailedInfo& tmp) {
     second->setPosition(SX(kTextGap), SY(top - kFaceSize - kTextGap));
     second->setContentSize({SX(kDetailWidth - 2 * kTextGap), SY(top - kFaceSize - 2 * kTextGap)});
     frame->addChild(second, 0, kDetailSecondTextTag);
-    scene->getUINode()->addChild(frame, Max_Int, 0);
+    m_detail.open(frame, Max_Int);
 }
 
 // ---- globals
