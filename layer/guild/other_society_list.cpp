@@ -79,7 +79,7 @@ public:
     void processUpdate(ZUDataTransStream& dt);
 
     void onScrollToEnd();
-    void onRowSelected(int index);
+    void onRowSelected(int list, int item, int index);
     void onMenu(int entry);
     void quickApply() { Request(_MSG_TRIBE, MSG_FAST_REQUEST_SOCIATY).send(false); }
 
@@ -106,9 +106,7 @@ void OtherSocietyListLayer::open(const NodePtr& page) {
         addLabel(*page, L(kHeaders[c]), 14, kColumnX[c], kPageH - 20, std::nullopt, kFirstHeaderTag + static_cast<int>(c));
     auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(kPageH - 80));
     list->setPosition(SX((kPageW - kRowW) / 2), SY(40));
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->onRowSelected(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&OtherSocietyListLayer::onRowSelected>());
     page->addChild(list, 0, kListTag);
     m_list = list;
     const Hero* hero = Hero::getSingleton();
@@ -169,7 +167,7 @@ void OtherSocietyListLayer::onScrollToEnd() {
     addRows(*list, shown, shown + kRowsAStep);
 }
 
-void OtherSocietyListLayer::onRowSelected(int index) {
+void OtherSocietyListLayer::onRowSelected(int list, int item, int index) {
     if (!m_records || index < 0 || static_cast<size_t>(index) >= m_records->size()) return;
     m_menuRow = static_cast<size_t>(index);
     const stOtherSociety& r = (*m_records)[*m_menuRow];

@@ -161,19 +161,12 @@ NodePtr SocietyMainLayer::rightArea() const {
 
 namespace {
 
-template <void (SocietyMainLayer::*Fn)(int, int, int)>
-ItemHandler onList() {
-    return [](int listTag, int itemTag, int index) {
-        if (auto* m = module()) (m->*Fn)(listTag, itemTag, index);
-    };
-}
-
 std::shared_ptr<ZUListBox> addTable(ZUNode& area, int tag, double widthShare, double heightShare, bool touch) {
     auto list = ZUListBox::boxWithWidthHeight(SX(kRightW * widthShare), SY(kRightH * heightShare));
     list->setPosition(SX(kRightW * (1 - widthShare) / 2), SY(2));
     if (touch) {
-        list->luaSetSelectorOnItemSelected(onList<&SocietyMainLayer::listBoxItemSelected>());
-        list->luaSetSelectorOnItemUnselected(onList<&SocietyMainLayer::listBoxUnItemSelected>());
+        list->luaSetSelectorOnItemSelected(on<&SocietyMainLayer::listBoxItemSelected>());
+        list->luaSetSelectorOnItemUnselected(on<&SocietyMainLayer::listBoxUnItemSelected>());
     }
     area.addChild(list, 0, tag);
     return list;

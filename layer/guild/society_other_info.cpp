@@ -102,12 +102,8 @@ public:
         auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(kPanelH * 0.85));
         list->setAnchorPoint({0.5, 0});
         list->setPosition(SX(kRightW / 2), SY(5));
-        list->luaSetSelectorOnItemSelected([](int, int, int index) {
-            if (auto* m = layerModule<societyOtherInfoScreen>()) m->selected(index);
-        });
-        list->luaSetSelectorOnItemUnselected([](int, int, int index) {
-            if (auto* m = layerModule<societyOtherInfoScreen>()) m->unselected(index);
-        });
+        list->luaSetSelectorOnItemSelected(on<&societyOtherInfoScreen::selected>());
+        list->luaSetSelectorOnItemUnselected(on<&societyOtherInfoScreen::unselected>());
         right->addChild(list, 1, kMembersTag);
         if (!m_members) return;
         const std::string online = L("str3285");
@@ -115,7 +111,7 @@ public:
         for (const stSocietyMember& m : *m_members) list->addItem(societyMemberRow(m, kRowW, ++tag, online));
     }
 
-    void selected(int index) {
+    void selected(int listTag, int item, int index) {
         auto list = m_screen.find<ZUListBox>(kMembers);
         if (!list || !m_members || index < 0 || static_cast<size_t>(index) >= m_members->size()) return;
         if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(index)))
@@ -126,7 +122,7 @@ public:
         menuList((*m_members)[*m_current - 1].szName.value_or(""), 2, entries, on<&societyOtherInfoScreen::onMenu>());
     }
 
-    void unselected(int index) {
+    void unselected(int listTag, int item, int index) {
         auto list = m_screen.find<ZUListBox>(kMembers);
         if (!list) return;
         if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(index)))

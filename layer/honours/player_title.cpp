@@ -58,13 +58,6 @@ void setButtonTitle(ZUButton& button, const char* key) {
     button.setTitleColor(Button_Normal_Color);
 }
 
-// Subscribes a handler of the module to a sub-message.
-void subscribe(LuaData& data, uint32_t id, void (PlayerTitle::*fn)()) {
-    data.luaSetSelectorOnRecvData([fn] {
-        if (auto* m = module()) (m->*fn)();
-    }, id);
-}
-
 }  // namespace
 
 stTieleInfo stTieleInfo::initWithStream(ZUDataTransStream& s) {
@@ -97,10 +90,10 @@ void PlayerTitle::load() {
     LuaData* data = LuaData::getSingleton();
     ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
     if (!data || !centre) return;
-    subscribe(*data, LuaData_MSG_MAGICS_CURRENT_TITLE, &PlayerTitle::recvPlayerTitleInfo);
-    subscribe(*data, LuaData_MSG_MAGICS_QUERY_TITLE, &PlayerTitle::recvQueryPlayerTitle);
-    subscribe(*data, LuaData_MSG_MAGICS_LOGIN_TITLE, &PlayerTitle::recvLoginPlayerTitle);
-    subscribe(*data, LuaData_MSG_MAGICS_SHOW_TITLE, &PlayerTitle::recvPlayerTitleShow);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvPlayerTitleInfo>(), LuaData_MSG_MAGICS_CURRENT_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvQueryPlayerTitle>(), LuaData_MSG_MAGICS_QUERY_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvLoginPlayerTitle>(), LuaData_MSG_MAGICS_LOGIN_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvPlayerTitleShow>(), LuaData_MSG_MAGICS_SHOW_TITLE);
     centre->luaRegistCommand(on<&PlayerTitle::recvPlayerTitleName>(), _MSG_NAME);
 }
 
@@ -119,9 +112,7 @@ void PlayerTitle::showPlayerTitleWnd() {
     if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag))) {
-        tabs->luaSetSelectorOnPageSelected([](int, int page) {
-            if (auto* m = module()) m->onPageSelected(page);
-        });
+        tabs->luaSetSelectorOnPageSelected(on<&PlayerTitle::onPageSelected>());
         for (int i = 0; i < tabs->pageCount(); ++i) {
             NodePtr page = tabs->getPageWithIndex(i);
             if (auto drag = ZUTypeCast::castNodeToDragNode(page)) {
@@ -151,7 +142,7 @@ std::shared_ptr<ZUButton> PlayerTitle::showButton() const {
     return page ? ZUTypeCast::castNodeToButton(page->getChildByTag(tt::kShowTag)) : nullptr;
 }
 
-void PlayerTitle::onPageSelected(int page) {
+void PlayerTitle::onPageSelected(int tabs, int page) {
     titlemsg.clear();
     mark.reset();
     sendQuery(page + 1);

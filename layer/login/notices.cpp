@@ -270,12 +270,10 @@ void Announcement::creatVersionMenu() {
             m_historyRows.push_back(version);
         }
     }
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->pickVersion(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&Announcement::pickVersion>());
 }
 
-void Announcement::pickVersion(int index) {
+void Announcement::pickVersion(int listTag, int item, int index) {
     if (!m_history.isOpen() || index < 0 || static_cast<size_t>(index) >= m_historyRows.size()) return;
     if (auto list = m_history.at<ZUListBox>(kHistoryList))
         for (int i = 0; i < list->itemCount(); ++i)

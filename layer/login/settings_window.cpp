@@ -426,9 +426,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
         if (m_nLastSetCount == kDisplayCounts[i]) chosen = static_cast<int>(i);
     // The loaded count is shown, not applied: the handler comes after the first selection.
     radio->setSelectIndex(chosen);
-    radio->luaSetSelectorOnItemSelected([](int, int index) {
-        if (auto* m = controller()) m->onDisplayItemSelected(index);
-    });
+    radio->luaSetSelectorOnItemSelected(on<&AccountController::onDisplayItemSelected>());
     for (int tag = kDisplayDefaultsButtonTag; tag <= kDisplayFirstLabelButtonTag + 5; ++tag) {
         auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
         if (!button) continue;
@@ -440,7 +438,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
     }
 }
 
-void AccountController::onDisplayItemSelected(int index) {
+void AccountController::onDisplayItemSelected(int group, int index) {
     MapLayer* map = MapLayer::getSingleton();
     if (!map || index < 0 || index >= static_cast<int>(std::size(kDisplayCounts))) return;
     m_nLastSetCount = kDisplayCounts[index];

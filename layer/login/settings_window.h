@@ -85,7 +85,7 @@ public:
     void onSoundDefaults();
     void onLightBox();
     // A display item was chosen (index into kDisplayCounts).
-    void onDisplayItemSelected(int index);
+    void onDisplayItemSelected(int group, int index);
 
     // ---- the settings files: loaded when the window is up, written when it closes
     void loadShowPlayer();
