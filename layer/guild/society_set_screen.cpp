@@ -48,7 +48,7 @@ public:
     void lower() {
         if (auto wnd = m_wnd.window(); wnd && m_rest) runMoveTo(wnd, *m_rest, kSlideSeconds);
     }
-    bool onInsert(const std::string& text) {
+    bool onInsert(int tag, int len, const std::string& text) {
         raise();
         return text != "\n" && luaCheckCharIsLegitimacy(text);
     }
@@ -72,10 +72,7 @@ std::shared_ptr<ZUTextBox> SocietySetScreen::newBox(int tag) {
     box->setPosition(SX(10), SY(5));
     box->luaSetSelectorOnBeginInput(on<&SocietySetScreen::raise>());
     box->luaSetSelectorOnEndInput(on<&SocietySetScreen::lower>());
-    box->luaSetSelectorOnInsertChar([](int, int, const std::string& text) {
-        auto* m = module();
-        return m && m->onInsert(text);
-    });
+    box->luaSetSelectorOnInsertChar(on<&SocietySetScreen::onInsert>());
     box->setTag(tag);
     return box;
 }
