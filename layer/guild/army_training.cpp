@@ -118,7 +118,7 @@ public:
             // A mode that comes back shows only in a window built anew.
             for (const Mode& m : kModes)
                 if (!modeUsable(mask, m.number))
-                    if (auto b = ZUTypeCast::castNodeToButton(container->getChildByTag(m.button))) greyButton(*b, m);
+                    if (auto b = find<ZUButton>(container, m.button)) greyButton(*b, m);
             return;
         }
         if (!m_screen.open<&ArmyTraining::releaseControl>(initControl(), Screen::How::Frameless)) return;

@@ -124,7 +124,7 @@ std::shared_ptr<ZUListBox> OtherSocietyListLayer::listBox() const {
     NodePtr page = m_page.lock();
     if (!page) return nullptr;
     if (auto list = m_list.lock(); list && list->getParent() == page.get()) return list;
-    auto list = ZUTypeCast::castNodeToListBox(page->getChildByTag(kListTag));
+    auto list = find<ZUListBox>(page, kListTag);
     m_list = list;
     return list;
 }

@@ -138,7 +138,7 @@ private:
                 NodePtr place = row->getChildByTag(i);
                 if (!place) continue;
                 if (NodePtr join = place->getChildByTag(kJoinTag)) join->setIsVisible(true);
-                if (auto picture = ZUTypeCast::as<ZUImage>(place->getChildByTag(kPictureTag))) picture->setImage(RES("img/Btn0060.png"));
+                if (auto picture = find<ZUImage>(place, kPictureTag)) picture->setImage(RES("img/Btn0060.png"));
                 setLabel(place, kNameTag, "");
                 setLabel(place, kAssistTag, "");
                 if (NodePtr face = place->getChildByTag(kFaceTag)) face->removeAllChildrenWithCleanup(true);

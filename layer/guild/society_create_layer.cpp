@@ -84,7 +84,7 @@ private:
     void createButtonAction() {
         NodePtr page = m_mainLayer.lock();
         if (!page) return;
-        auto edit = ZUTypeCast::castNodeToEdit(page->getChildByTag(kCreateNameTag));
+        auto edit = find<ZUEdit>(page, kCreateNameTag);
         const std::string name = edit ? edit->getContentText() : std::string();
         if (name.find_first_not_of(' ') == std::string::npos) {
             showMessage(L("str8098"), 3);

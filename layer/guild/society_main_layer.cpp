@@ -437,7 +437,7 @@ void SocietyMainLayer::showSocietyMemberList() {
 void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(listTag)) : nullptr;
+    auto list = area ? find<ZUListBox>(area, listTag) : nullptr;
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
@@ -448,7 +448,7 @@ void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
 void SocietyMainLayer::listBoxUnItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(listTag)) : nullptr;
+    auto list = area ? find<ZUListBox>(area, listTag) : nullptr;
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
@@ -592,7 +592,7 @@ void SocietyMainLayer::processDeleteApplyList(ZUDataTransStream& dt) {
     const int place = static_cast<int>(it - m_societyApplyList->begin());
     m_societyApplyList->erase(it);
     NodePtr area = rightArea();
-    if (auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(kApplyListTag)) : nullptr)
+    if (auto list = area ? find<ZUListBox>(area, kApplyListTag) : nullptr)
         if (place < list->itemCount()) list->removeItemAtIndex(place);
 }
 
@@ -767,9 +767,9 @@ void SocietyMainLayer::chooseDemiseRow(int row) {
     NodePtr panel = childAt(guild, "99-4500");
     if (!panel || !m_viceChairman || static_cast<size_t>(row) > m_viceChairman->size()) return;
     const auto look = [&](int r, bool chosen) {
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(23 + r))) l->setColor(chosen ? color_yellow : color_white);
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(33 + r))) l->setColor(chosen ? color_yellow : color_white);
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(103 + r))) {
+        if (auto l = find<ZULabel>(panel, 23 + r)) l->setColor(chosen ? color_yellow : color_white);
+        if (auto l = find<ZULabel>(panel, 33 + r)) l->setColor(chosen ? color_yellow : color_white);
+        if (auto b = find<ZUButton>(panel, 103 + r)) {
             b->setBackgroundImage(RES(chosen ? "img/new00287.png" : "img/new00286.png"));
             b->luaSetSelectorOnClicked(chosen ? ClickHandler([](int) {})
                                               : on<&SocietyMainLayer::onClickDemiseButtonAction>());

@@ -190,7 +190,7 @@ void Society_Worship::fillKinds(const NodePtr& wnd, const std::vector<stAltarTyp
         }
         if (NodePtr holder = row->getChildByTag(kRowLinesTag))
             holder->addChild(ParsedNode::getParsedNode(k.lines, 0, F(12)));
-        if (auto button = ZUTypeCast::castNodeToButton(row->getChildByTag(kRowButtonTag))) {
+        if (auto button = find<ZUButton>(row, kRowButtonTag)) {
             const char* face = donation ? kDonation[i] : (k.active ? kActive[i] : kInactive[i]);
             if (const std::string& path = RES(face); !path.empty()) button->setBackgroundImage(path);
             button->setTag(static_cast<int>(k.ucType));

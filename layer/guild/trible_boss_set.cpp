@@ -71,7 +71,7 @@ private:
     bool createSetNode();
     std::shared_ptr<ZUCheckBox> box(int i) const {
         auto wnd = m_wnd.window();
-        return wnd ? ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(i)) : nullptr;
+        return wnd ? find<ZUCheckBox>(wnd, i) : nullptr;
     }
     static void showMark(ZUCheckBox& b, int i) {
         if (NodePtr mark = b.getChildByTag(10 * i + 2)) {

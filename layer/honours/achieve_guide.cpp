@@ -80,7 +80,7 @@ bool inPrison() {
 }
 
 std::shared_ptr<ZULabel> labelIn(ZUNode& parent, int tag, double x, double y, std::optional<ZUColor> colour) {
-    if (auto label = ZUTypeCast::castNodeToLabel(parent.getChildByTag(tag))) return label;
+    if (auto label = find<ZULabel>(&parent, tag)) return label;
     return addLabel(parent, "", 15, x, y, colour, tag);
 }
 

@@ -216,7 +216,7 @@ void Achievement::drawGroups() {
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
                  setIcon(node->getChildByTag(2), group.idPhoto);
                  showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
-                 if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
+                 if (auto button = find<ZUButton>(node, 1)) {
                      button->setTag(static_cast<int>(group.nGroup));
                      button->setContentSize({SX(134), SY(42)});
                      button->luaSetSelectorOnClicked(on<&Achievement::onGroupPress>());
@@ -254,11 +254,11 @@ void Achievement::openGroupWindow() {
     if (NodePtr header = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kHeaderNode)) {
         showFrame(header, ZUDragNode::EnumFrameTypeRound, true);
         if (!achievements.empty()) setIcon(header->getChildByTag(1), achievements.front().idPhoto);
-        if (auto name = ZUTypeCast::castNodeToLabel(header->getChildByTag(2))) {
+        if (auto name = find<ZULabel>(header, 2)) {
             name->setString(framedName(head.szGroupName));
             name->setColor(colour);
         }
-        if (auto effect = ZUTypeCast::castNodeToLabel(header->getChildByTag(3))) {
+        if (auto effect = find<ZULabel>(header, 3)) {
             effect->setString(head.szGroupEffect);
             effect->setColor(colour);
         }

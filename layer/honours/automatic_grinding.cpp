@@ -28,7 +28,7 @@ std::string twoDigits(uint32_t v) { return (v < 10 ? "0" : "") + std::to_string(
 
 // A label child of the frame, made when missing.
 std::shared_ptr<ZULabel> labelOf(ZUNode& frame, int tag, const std::string& text, double x, double y) {
-    if (auto label = ZUTypeCast::castNodeToLabel(frame.getChildByTag(tag))) return label;
+    if (auto label = find<ZULabel>(&frame, tag)) return label;
     return addLabel(frame, text, 12, x, y, std::nullopt, tag);
 }
 
@@ -86,7 +86,7 @@ void AutomaticGrinding::showAutomaticGrindingWnd(const AutomaticGrindingInfo& in
     if (!frame) return;
     labelOf(*frame, tr::kHeadingTag, L("str6125"), 10, 50);
     labelOf(*frame, tr::kTimeCaptionTag, L("str6126"), 10, 8);
-    if (!ZUTypeCast::castNodeToButton(frame->getChildByTag(tr::kCollectTag))) {
+    if (!find<ZUButton>(frame, tr::kCollectTag)) {
         auto collect = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         collect->setContentSize({SX(60), SY(24)});
         collect->setTitle(L("str6127"));

@@ -159,7 +159,7 @@ void PeopleTalenSystem::showTalentWindow() {
     const std::optional<int> selectedType = selectedStuntType();
     for (size_t i = 0; i < CompletionTalent.size(); ++i) {
         const TalentStunt& stunt = CompletionTalent[i];
-        auto button = ZUTypeCast::castNodeToButton(column->getChildByTag(stunt.type));
+        auto button = find<ZUButton>(column, stunt.type);
         if (!button) {
             button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setContentSize({SX(kStuntButtonW), SY(kStuntButtonH)});
@@ -259,9 +259,9 @@ void PeopleTalenSystem::onClickStuntBtn(int tag) {
     const std::string normal = RES(kStuntNormalImage), selected = RES(kStuntSelectedImage);
     if (!column || normal.empty() || selected.empty()) return;
     if (nowPosSkill)
-        if (auto old = ZUTypeCast::castNodeToButton(column->getChildByTag(*nowPosSkill))) old->setBackgroundImage(normal);
+        if (auto old = find<ZUButton>(column, *nowPosSkill)) old->setBackgroundImage(normal);
     nowPosSkill = tag;
-    if (auto now = ZUTypeCast::castNodeToButton(column->getChildByTag(tag))) now->setBackgroundImage(selected);
+    if (auto now = find<ZUButton>(column, tag)) now->setBackgroundImage(selected);
     cancelTimer();
     nCount = 0;
     bAniPlayer = true;

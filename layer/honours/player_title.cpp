@@ -111,7 +111,7 @@ void PlayerTitle::showPlayerTitleWnd() {
     if (!wnd) return;
     if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag))) {
+    if (auto tabs = find<ZUMultiPage>(wnd, tt::kTabsTag)) {
         tabs->luaSetSelectorOnPageSelected(on<&PlayerTitle::onPageSelected>());
         for (int i = 0; i < tabs->pageCount(); ++i) {
             NodePtr page = tabs->getPageWithIndex(i);
@@ -121,7 +121,7 @@ void PlayerTitle::showPlayerTitleWnd() {
             }
             if (!page) continue;
             for (int tag : {tt::kWearTag, tt::kShowTag})
-                if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
+                if (auto button = find<ZUButton>(page, tag))
                     button->luaSetSelectorOnClicked(on<&PlayerTitle::onButton>());
         }
     }
@@ -139,7 +139,7 @@ NodePtr PlayerTitle::currentPage() const {
 
 std::shared_ptr<ZUButton> PlayerTitle::showButton() const {
     NodePtr page = currentPage();
-    return page ? ZUTypeCast::castNodeToButton(page->getChildByTag(tt::kShowTag)) : nullptr;
+    return page ? find<ZUButton>(page, tt::kShowTag) : nullptr;
 }
 
 void PlayerTitle::onPageSelected(int tabs, int page) {
@@ -211,7 +211,7 @@ void PlayerTitle::recvQueryPlayerTitle() {
 }
 
 void PlayerTitle::drawTitles(ZUNode& page) {
-    auto box = ZUTypeCast::castNodeToPageScrollBox(page.getChildByTag(tt::kBoxTag));
+    auto box = find<ZUPageScrollBox>(&page, tt::kBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     box->setPageSize({SX(kListPageW), SY(kListPageH)});
@@ -237,7 +237,7 @@ void PlayerTitle::drawTitles(ZUNode& page) {
                     icon->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
                     frame->addChild(icon, 1, 1);
                 }
-            if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(2))) {
+            if (auto name = find<ZULabel>(cell, 2)) {
                 name->setString("- " + t.szTitleName + " -");
                 name->setColor(color_yellow);
             }

@@ -156,10 +156,10 @@ void RankingList::creatRankingList(const MSG_Info5& info) {
         NodePtr item = ZUFunction::getUiByZipAndId(weekly::kListWindowTag, weekly::kPackageNode);
         if (!item) continue;
         stretch(*item, kEntryBar, 5);
-        if (auto picture = ZUTypeCast::castNodeToImage(item->getChildByTag(2))) {
+        if (auto picture = find<ZUImage>(item, 2)) {
             if (const std::string path = RES("img/img700" + std::to_string(i) + ".png"); !path.empty()) picture->setImage(path);
         }
-        if (auto button = ZUTypeCast::castNodeToButton(item->getChildByTag(5))) {
+        if (auto button = find<ZUButton>(item, 5)) {
             button->setTag(list->itemCount());
             button->luaSetSelectorOnClicked(on<&RankingList::onBtnRankType>());
         }
@@ -229,7 +229,7 @@ void RankingList::searchRankingList(const MSG_Info4& page) {
         setLabel(row, 4, r.szUserName);
         setLabel(row, 5, std::to_string(r.ucLevel));
         setLabel(row, 6, weeklyValueText(page.nRankType, r.dwData));
-        if (auto trend = ZUTypeCast::castNodeToImage(row->getChildByTag(2))) {
+        if (auto trend = find<ZUImage>(row, 2)) {
             if (r.ucType == 1) trend->setImage(RES("img/top-up.png"));
             if (r.ucType == 2) trend->setImage(RES("img/top-down.png"));
         }

@@ -119,23 +119,23 @@ NodePtr buildAccountPage(const NodePtr& tab) {
 
     // The saved login fills the boxes and is not kept: the password goes only into the masked box.
     const std::optional<SavedLogin> saved = getUserLoginInfoIndex(0);
-    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kAccountBoxTag))) {
+    if (auto box = find<ZUEdit>(panel, kAccountBoxTag)) {
         box->setContentText(saved ? saved->strAccName : std::string());
         styleInputBox(*box);
     }
-    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kPasswordBoxTag))) {
+    if (auto box = find<ZUEdit>(panel, kPasswordBoxTag)) {
         box->setIsPasswordText(true);
         box->setContentText(saved ? saved->strPwd : std::string());
         styleInputBox(*box);
         wireAccountLift(box);
     }
     LoginLogic* login = LoginLogic::getSingleton();
-    if (auto label = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kServerLabelTag)); label && login && login->getServerName()) {
+    if (auto label = find<ZULabel>(panel, kServerLabelTag); label && login && login->getServerName()) {
         label->setString(accountServerText());
         label->setColor(color_yellow);
     }
     for (int tag = kSwitchAccountButtonTag; tag <= kChangePasswordButtonTag; ++tag) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         setButtonTitleImage(*button, "img/img803" + std::to_string(tag - 4) + ".png");
         if (tag == kRegisterButtonTag && login && quickAccountWithLogin(*login)) {
@@ -156,7 +156,7 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
     NodePtr panel = buildPanelOnce(tab, kRegisterPanelTag, &built);
     if (!built) return panel;
     for (int tag = kRegAccountBoxTag; tag <= kRegSuperBoxTag; ++tag) {
-        auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(tag));
+        auto box = find<ZUEdit>(panel, tag);
         if (!box) continue;
         styleInputBox(*box);
         if (tag == kRegAccountBoxTag) continue;
@@ -164,7 +164,7 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
         wireAccountLift(box);
     }
     for (int tag : {kRegConfirmButtonTag, kRegBackButtonTag}) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         setButtonTitleImage(*button, "img/img00" + std::to_string(tag) + ".png");
         button->luaSetSelectorOnClicked(onRegisterPageButton);

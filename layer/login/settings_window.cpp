@@ -155,7 +155,7 @@ void AccountController::showAccountWnd() {
     if (auto image = getRealUIResourcePath(kWindowTitleImage)) wnd->setTitleWithImage(image->getData());
     wnd->luaSetSelectorOnTouch(on<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOuterTabsTag))) {
+    if (auto tabs = find<ZUMultiPage>(wnd, kOuterTabsTag)) {
         tabs->luaSetSelectorOnPageSelected([](int, int index) {
             if (auto* m = controller()) m->onPageSelected(index);
         });
@@ -225,7 +225,7 @@ void AccountController::onWindowTouched() {
     // The account pages are built on their first choice: a box not there yet is no miss.
     auto wnd = m_screen.window();
     for (const TagPath& path : kAccountWndBoxPaths)
-        if (auto box = ZUTypeCast::castNodeToEdit(path.findIn(wnd)); box && box->getIsInputing()) box->detachWithIME();
+        if (auto box = find<ZUEdit>(wnd, path); box && box->getIsInputing()) box->detachWithIME();
 }
 
 void AccountController::onPageSelected(int index) {
@@ -240,7 +240,7 @@ void AccountController::onPageSelected(int index) {
             case kAccountTabOfficial:
                 if (auto panel = buildAccountPage(tabs ? tabs->getPageWithIndex(1) : nullptr); panel && state != kAccountStateNoRegister) {
                     for (int tag : {kAccountBoxTag, kPasswordBoxTag})
-                        if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(tag))) box->setPlaceHolder(L("str6187"));
+                        if (auto box = find<ZUEdit>(panel, tag)) box->setPlaceHolder(L("str6187"));
                 }
                 break;
             case kAccountTabCommunity:
@@ -326,7 +326,7 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
     });
 
     for (const auto& row : kLabelButtons) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(row.button));
+        auto button = find<ZUButton>(panel, row.button);
         if (!button) continue;
         button->setContentSize(AUTO_SIZE(row.width, row.height));
         const int boxTag = row.box;
@@ -338,7 +338,7 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
             m->onCheckBox(boxTag);
         });
     }
-    if (auto defaults = ZUTypeCast::castNodeToButton(panel->getChildByTag(kSoundDefaultsButtonTag)))
+    if (auto defaults = find<ZUButton>(panel, kSoundDefaultsButtonTag))
         defaults->luaSetSelectorOnClicked(on<&AccountController::onSoundDefaults>());
 }
 
@@ -428,7 +428,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
     radio->setSelectIndex(chosen);
     radio->luaSetSelectorOnItemSelected(on<&AccountController::onDisplayItemSelected>());
     for (int tag = kDisplayDefaultsButtonTag; tag <= kDisplayFirstLabelButtonTag + 5; ++tag) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         const int item = tag == kDisplayDefaultsButtonTag ? kDisplayDefaultItem : tag - kDisplayFirstLabelButtonTag;
         std::weak_ptr<ZURadioGroup> weak = radio;
@@ -451,13 +451,13 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
     if (!panel || !built) return;
     setFrame(panel, ZUDragNode::EnumFrameTypeRound);
     setFrame(panel->getChildByTag(12), ZUDragNode::EnumFrameTypeListNormal);
-    if (auto server = ZUTypeCast::castNodeToLabel(panel->getChildByTag(5))) {
+    if (auto server = find<ZULabel>(panel, 5)) {
         server->setString(accountServerText());
         server->setColor(color_yellow);
     }
-    auto name = ZUTypeCast::castNodeToLabel(panel->getChildByTag(6));
-    auto level = ZUTypeCast::castNodeToLabel(panel->getChildByTag(7));
-    auto profession = ZUTypeCast::castNodeToLabel(panel->getChildByTag(11));
+    auto name = find<ZULabel>(panel, 6);
+    auto level = find<ZULabel>(panel, 7);
+    auto profession = find<ZULabel>(panel, 11);
     Hero* hero = Hero::getSingleton();
     if (name && level && profession && hero) {
         name->setString(hero->getName());
@@ -473,7 +473,7 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
             panel->addChild(figure, 1);
         }
     }
-    if (auto remove = ZUTypeCast::castNodeToButton(panel->getChildByTag(3))) {
+    if (auto remove = find<ZUButton>(panel, 3)) {
         remove->setButtonType(ZUButton::EnumBtnTypeAsh);
         remove->luaSetSelectorOnClicked([](int) { showMessage(L("str3287")); });
     }

@@ -171,7 +171,7 @@ void LookOtherPlayerInfo::showPlayerSimpleInfo(const stPlayerSimpleInfo& record)
         }
     }
     if (NodePtr holder = wnd->getChildByTag(kSimpleNameTag)) {
-        auto label = ZUTypeCast::castNodeToLabel(holder->getChildByTag(kSimpleNameLabelTag));
+        auto label = find<ZULabel>(holder, kSimpleNameLabelTag);
         if (!label) {
             label = newLabel("", kNameFontSize);
             const ZUSize size = holder->getContentSize();

@@ -68,9 +68,9 @@ constexpr double kRowLabelSize = 12;
 PlayerView* module() { return layerModule<PlayerView>(); }
 
 void setRowMark(const ZUWindow& wnd, int k, const std::string& image) {
-    auto list = ZUTypeCast::castNodeToListBox(wnd.getChildByTag(kFigureListTag));
+    auto list = find<ZUListBox>(&wnd, kFigureListTag);
     NodePtr row = list ? list->getChildByTag(k) : nullptr;
-    auto background = row ? ZUTypeCast::castNodeToImage(row->getChildByTag(kRowBackgroundTag)) : nullptr;
+    auto background = row ? find<ZUImage>(row, kRowBackgroundTag) : nullptr;
     if (!background) return;
     if (const std::string path = RES(image); !path.empty()) background->setImage(path);
 }
@@ -241,7 +241,7 @@ void PlayerView::ChangeView(int tag) {
     if (!wnd) return;
     const Tab* pressed = nullptr;
     for (const Tab& t : kTabs) {
-        if (!ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))) return;
+        if (!find<ZUButton>(wnd, t.tag)) return;
         if (t.tag == tag) pressed = &t;
     }
     const std::string chosen = RES(kTabChosenImage), other = RES(kTabOtherImage);
@@ -259,7 +259,7 @@ void PlayerView::ChangeView(int tag) {
     if (pressed->shows != kTabMore)
         if (NodePtr panel = wnd->getChildByTag(panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
     for (const Tab& t : kTabs)
-        ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))->setBackgroundImage(t.tag == tag ? chosen : other);
+        find<ZUButton>(wnd, t.tag)->setBackgroundImage(t.tag == tag ? chosen : other);
     if (tag == kMoreTabTag) other_chick();
 }
 

@@ -193,15 +193,15 @@ void friendGeneralize::showFriendGeneralizeWnd() {
 }
 
 void friendGeneralize::fillRow1(ZUNode& row) {
-    if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3460"));
-    if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
+    if (auto text = find<ZUTextBox>(&row, kTextTag)) text->setText(L("str3460"));
+    if (auto icon = find<ZUButton>(&row, kIconTag)) {
         icon->setTag(kFirstIconTag + 1);
         icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
     if (!m_friendGeneralize_Msg) return;
     const stSendInviteInfo& info = *m_friendGeneralize_Msg;
     setLabel(row, kNameTag, itemName(info.idFriendGiftType));
-    auto action = ZUTypeCast::castNodeToButton(row.getChildByTag(kActionTag));
+    auto action = find<ZUButton>(&row, kActionTag);
     switch (info.giftStatus) {
         case 0:
             setLabel(row, kCountTag, "0/1");
@@ -223,8 +223,8 @@ void friendGeneralize::fillRow1(ZUNode& row) {
 }
 
 void friendGeneralize::setClaimState(ZUNode& row, const stInviteGift& g, int claimTag) {
-    auto action = ZUTypeCast::castNodeToButton(row.getChildByTag(kActionTag));
-    if (!action) action = ZUTypeCast::castNodeToButton(row.getChildByTag(claimTag));
+    auto action = find<ZUButton>(&row, kActionTag);
+    if (!action) action = find<ZUButton>(&row, claimTag);
     if (!action) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
         action->setTag(claimTag);
@@ -238,8 +238,8 @@ void friendGeneralize::setClaimState(ZUNode& row, const stInviteGift& g, int cla
 }
 
 void friendGeneralize::fillRow2(ZUNode& row) {
-    if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3461"));
-    if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
+    if (auto text = find<ZUTextBox>(&row, kTextTag)) text->setText(L("str3461"));
+    if (auto icon = find<ZUButton>(&row, kIconTag)) {
         icon->setTag(kFirstIconTag + 2);
         icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
@@ -257,7 +257,7 @@ NodePtr friendGeneralize::rowAt(int index) const {
 
 void friendGeneralize::bindResult(uint8_t status) {
     NodePtr row = rowAt(0);
-    auto action = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kActionTag)) : nullptr;
+    auto action = row ? find<ZUButton>(row, kActionTag) : nullptr;
     if (!action) return;
     switch (status) {
         case 0: action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>()); break;
@@ -281,7 +281,7 @@ void friendGeneralize::claimResult() {
     if (!row) return;
     const stInviteGift& g = *m_stInviteGift_Msg;
     setLabel(row, kCountTag, L("str3465") + std::to_string(g.ucAwardTimes) + "/" + std::to_string(g.ucTotalTimes));
-    auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(kFirstClaimTag + k));
+    auto claim = find<ZUButton>(row, kFirstClaimTag + k);
     if (!claim) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
         claim->luaSetSelectorOnClicked(on<&friendGeneralize::onClaim>());
@@ -341,7 +341,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
 
 void friendGeneralize::onCodeSend() {
     auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    auto edit = wnd ? ZUTypeCast::castNodeToEdit(childAt(wnd, "5-2-7-3")) : nullptr;
+    auto edit = wnd ? find<ZUEdit>(wnd, TagPath{"5-2-7-3"}) : nullptr;
     const std::string code = edit ? edit->getContentText() : std::string();
     if (code.empty()) {
         showMessage(L("str3470"));

@@ -268,7 +268,7 @@ std::shared_ptr<ZUNode> Master::initControl() {
 std::shared_ptr<ZUNode> Master::getMainNode() const {
     auto wnd = getCurentSceneWindow(kFriendsWndTag);
     if (!wnd) return nullptr;
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(1));
+    auto pages = find<ZUMultiPage>(wnd, 1);
     if (!pages) return nullptr;
     NodePtr page = pages->getPageWithIndex(1);
     return page ? page->getChildByTag(kPanelTag) : nullptr;

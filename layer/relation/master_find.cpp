@@ -32,7 +32,7 @@ MasterFindPage* pageModule(int page) {
 
 std::shared_ptr<ZUMultiPage> tabs() {
     auto wnd = getCurentSceneWindow(kMasterFindWndTag);
-    return wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag)) : nullptr;
+    return wnd ? find<ZUMultiPage>(wnd, kTabsTag) : nullptr;
 }
 
 void onPortrait(int tag) {

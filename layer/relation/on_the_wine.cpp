@@ -308,7 +308,7 @@ NodePtr OnTheWine::buildRow(const DrinkEntry& e) const {
     setLabel(*row, kNameTag, e.szName, grey);
     setLabel(*row, kLevelTag, std::to_string(e.lev) + L("str0266"), grey);
     setLabel(*row, kPowerTag, std::to_string(e.power), grey);
-    if (auto drink = ZUTypeCast::castNodeToButton(row->getChildByTag(kDrinkTag))) {
+    if (auto drink = find<ZUButton>(row, kDrinkTag)) {
         drink->setTag(static_cast<int>(e.id));
         drink->luaSetSelectorOnClicked(on<&OnTheWine::onSendWine>());
         if (e.state == 0) {

@@ -224,7 +224,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
     text->setAnchorPoint({0.5, 1});
     text->setPosition(width / 2, y);
     panel->addChild(text, 0, kSummaryTextTag);
-    if (auto link = ZUTypeCast::castNodeToButton(panel->getChildByTag(kRankLinkTag))) {
+    if (auto link = find<ZUButton>(panel, kRankLinkTag)) {
         link->setIsVisible(own);
         if (own) {
             link->setTitle(L("str5038"));
@@ -261,7 +261,7 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
             panel->addChild(made, 0, tag);
             node = made;
         }
-        if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(tag)))
+        if (auto button = find<ZUButton>(node, tag))
             button->luaSetSelectorOnClicked(kind.ucOpenType == 1 ? ClickHandler([keep](int t) { keep->onClickSendFlowerBtn(t); })
                                                                  : ClickHandler());
         node->removeChildByTag(kKindImageTag);
@@ -314,7 +314,7 @@ void SendFlowersController::refreshRecord(const stSendFlowerList* s) {
     NodePtr panel = wnd ? wnd->getChildByTag(kRecordsTag) : nullptr;
     if (!panel) return;
     const bool own = isOwnView();
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(own ? kOwnListTag : kOtherListTag));
+    auto list = find<ZUListBox>(panel, own ? kOwnListTag : kOtherListTag);
     if (!list) return;
     SendFlowersProcessor* p = SendFlowersProcessor::getSingleton();
     if (!s) {
