@@ -260,7 +260,7 @@ void PlayerTitle::setCellFrame(int j, int frameType) {
     NodePtr page = currentPage();
     NodePtr box = page ? page->getChildByTag(tt::kBoxTag) : nullptr;
     NodePtr holder = box ? box->getChildByTag((j + tt::kPerPage - 1) / tt::kPerPage) : nullptr;
-    if (auto cell = ZUTypeCast::castNodeToDragNode(holder ? holder->getChildByTag(j) : nullptr)) cell->setFrameType(frameType);
+    if (auto cell = find<ZUDragNode>(holder, j)) cell->setFrameType(frameType);
 }
 
 void PlayerTitle::onSelectTitle(int j) {

@@ -656,7 +656,7 @@ void RankInterfaceModule::start(int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;
-    if (auto back = std::dynamic_pointer_cast<ZUImage>(row->getChildByTag(rank::kRowBackTag))) {
+    if (auto back = find<ZUImage>(row, rank::kRowBackTag)) {
         back->setImage(RES(kSelectedRowImage));
         selectedRowImage = kSelectedRowImage;
     }
@@ -683,7 +683,7 @@ void RankInterfaceModule::stop(int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;
-    if (auto back = std::dynamic_pointer_cast<ZUImage>(row->getChildByTag(rank::kRowBackTag))) back->setImage(RES(kRowImage));
+    if (auto back = find<ZUImage>(row, rank::kRowBackTag)) back->setImage(RES(kRowImage));
     selectedRowImage = kRowImage;
 }
 

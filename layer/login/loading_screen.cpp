@@ -367,7 +367,7 @@ void LoadingScreen::refreshProgress() {
     ZUNode* parent = loadingScreenParent();
     NodePtr wnd = parent ? parent->getChildByTag(kLoadingScreenTag) : nullptr;
     NodePtr panel = wnd ? wnd->getChildByTag(kLoadingPanelTag) : nullptr;
-    auto bar = ZUTypeCast::castNodeToImage(panel ? panel->getChildByTag(kLoadingBarTag) : nullptr);
+    auto bar = find<ZUImage>(panel, kLoadingBarTag);
     if (!bar) return;
     m_percentValue = std::min(m_percentValue.value_or(kBarStartLength), kBarFullLength);
     bar->setRealRect({{0, 0}, {SX(*m_percentValue), SY(kBarHeight)}});

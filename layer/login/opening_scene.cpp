@@ -299,7 +299,7 @@ void OpenAnimation::guideCtrl() {
     auto battle = battleManager();
     NodePtr attack = battle ? ZUFunction::getUiNodeByIdlistAndParent(kBattleAttackButton, battle) : nullptr;
     if (!attack) return;
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent(kGuideTipPath, battle)))
+    if (auto label = find<ZULabel>(battle, TagPath{kGuideTipPath}))
         label->setString(L("str0446"));
     battle->removeChildByTag(kAttackPointerTag);
     attack->removeChildByTag(kAttackPointerTag);  // a repeated hint keeps one pointer

@@ -313,12 +313,11 @@ void friendGeneralize::onEnterMsgBtnClick() {
     if (getCurentSceneWindowController(kCdkeyWndTag)) return;
     auto wnd = CdkeyWnd_initControl();
     if (!wnd || !m_codeScreen.open(wnd, Screen::How::Frameless)) return;
-    auto at = [&](std::string_view path) { return childAt(wnd, path); };
-    if (auto close = ZUTypeCast::castNodeToButton(at("5-2-9")); close && !RES("kernal/close-normal.pn").empty()) {
+    if (auto close = find<ZUButton>(wnd, TagPath{"5-2-9"}); close && !RES("kernal/close-normal.pn").empty()) {
         close->setTitleImage("kernal/close-normal.pn");
         close->luaSetSelectorOnClicked([](int) { removeWindowCtrlByTag(kCdkeyWndTag); });
     }
-    if (auto chest = ZUTypeCast::castNodeToButton(at("5-2-6")); chest && !RES("item/2005001.jp").empty()) {
+    if (auto chest = find<ZUButton>(wnd, TagPath{"5-2-6"}); chest && !RES("item/2005001.jp").empty()) {
         chest->setTitleImage("item/2005001.jp");
         if (!RES("img/new00002.pn").empty()) {
             chest->setBackgroundImage("img/new00002.pn");
@@ -326,8 +325,8 @@ void friendGeneralize::onEnterMsgBtnClick() {
         }
         chest->luaSetSelectorOnClicked([](int) { showMessage(L("str3469")); });
     }
-    setLabel(at("5-2-8"), L("str3468"), color_orange);
-    if (auto edit = ZUTypeCast::castNodeToEdit(at("5-2-7-3"))) {
+    setLabel(find(wnd, TagPath{"5-2-8"}), L("str3468"), color_orange);
+    if (auto edit = find<ZUEdit>(wnd, TagPath{"5-2-7-3"})) {
         edit->setPlaceHolder(L("str0499"));
         edit->setFontColor(color_white);
         edit->setBottomColor(color_transparent);
@@ -335,7 +334,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
     bindPressAt(wnd, "5-2-4", on<&friendGeneralize::onCodeSend>());
     if (m_friendGeneralize_Msg) {
         const std::string name = itemName(m_friendGeneralize_Msg->idFriendGiftType);
-        if (!name.empty()) setLabel(at("5-10"), name);
+        if (!name.empty()) setLabel(find(wnd, TagPath{"5-10"}), name);
     }
 }
 

@@ -293,7 +293,7 @@ void Master::reorderMasterInfo() {
 
 void Master::showMasterInfo() {
     auto root = getMainNode();
-    auto box = root ? std::dynamic_pointer_cast<ZUTableBox>(root->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(root, kBoxTag);
     if (!box) return;
     box->removeAllTables();
     const int pages = pageCountFor(static_cast<int64_t>(m_MasterAll.size()), kCardsPerPage);
@@ -302,7 +302,7 @@ void Master::showMasterInfo() {
 
 void Master::setMasterInfo() {
     auto root = getMainNode();
-    auto box = root ? std::dynamic_pointer_cast<ZUTableBox>(root->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(root, kBoxTag);
     if (!box) return;
     for (int p = 0; p < box->getPageCount(); ++p) {
         for (int i = 0; i < kCardsPerPage; ++i) {

@@ -92,7 +92,7 @@ void MasterFindPage::init() {
 
 void MasterFindPage::showMasterInfo() {
     NodePtr content = getMainNode();
-    auto box = content ? std::dynamic_pointer_cast<ZUTableBox>(content->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(content, kBoxTag);
     if (!box || m_info.empty()) return;
     box->removeAllTables();
     const int pages = pageCountFor(static_cast<int64_t>(m_info.size()), kCardsPerPage);
@@ -101,7 +101,7 @@ void MasterFindPage::showMasterInfo() {
 
 void MasterFindPage::setMasterInfo() {
     NodePtr content = getMainNode();
-    auto box = content ? std::dynamic_pointer_cast<ZUTableBox>(content->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(content, kBoxTag);
     if (!box) return;
     for (size_t k = 0; k < m_info.size(); ++k) {
         NodePtr holder = cardHolder(*box, static_cast<int>(k / kCardsPerPage), static_cast<int>(k % kCardsPerPage));
