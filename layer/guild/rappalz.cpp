@@ -123,7 +123,7 @@ private:
             place->setPosition(SX(x), 0);
             x += place->getContentSize().width / SX(1) + 4;
             bindPressAt(place, "10", [](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_JOIN).send(); });
-            if (NodePtr picture = place->getChildByTag(kPictureTag)) picture->setIsVisible(false);
+            if (NodePtr picture = find(place, kPictureTag)) picture->setIsVisible(false);
             row->addChild(place, 0, i);
         }
         return m_screen.open(wnd);
@@ -134,24 +134,24 @@ private:
         if (!row) return;
         if (joined.empty() && !RES("img/Btn0060.png").empty()) {
             for (int i = 1; i <= kPlaces; ++i) {
-                NodePtr place = row->getChildByTag(i);
+                NodePtr place = find(row, i);
                 if (!place) continue;
-                if (NodePtr join = place->getChildByTag(kJoinTag)) join->setIsVisible(true);
+                if (NodePtr join = find(place, kJoinTag)) join->setIsVisible(true);
                 if (auto picture = find<ZUImage>(place, kPictureTag)) picture->setImage(RES("img/Btn0060.png"));
                 setLabel(place, kNameTag, "");
                 setLabel(place, kAssistTag, "");
-                if (NodePtr face = place->getChildByTag(kFaceTag)) face->removeAllChildrenWithCleanup(true);
+                if (NodePtr face = find(place, kFaceTag)) face->removeAllChildrenWithCleanup(true);
             }
         }
         if (auto label = m_screen.at<ZULabel>(kMissing)) label->setString(missing);
         if (auto text = m_screen.at<ZUTextBox>(kDescription)) text->setText(description);
         const size_t shown = std::min<size_t>(joined.size(), kPlaces);
         for (size_t i = 0; i < shown; ++i) {
-            NodePtr place = row->getChildByTag(static_cast<int>(i) + 1);
+            NodePtr place = find(row, static_cast<int>(i) + 1);
             if (!place) continue;
             place->setIsVisible(true);
-            if (NodePtr join = place->getChildByTag(kJoinTag)) join->setIsVisible(false);
-            if (NodePtr holder = place->getChildByTag(kFaceTag)) {
+            if (NodePtr join = find(place, kJoinTag)) join->setIsVisible(false);
+            if (NodePtr holder = find(place, kFaceTag)) {
                 holder->removeAllChildrenWithCleanup(true);
                 if (auto face = getFaceImg(joined[i].nFaceLook)) {
                     face->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);

@@ -156,7 +156,7 @@ void SocietyMainLayer::load() {}
 
 NodePtr SocietyMainLayer::rightArea() const {
     NodePtr page = m_mainLayer.lock();
-    return page ? page->getChildByTag(kMainRightTag) : nullptr;
+    return find(page, kMainRightTag);
 }
 
 namespace {
@@ -256,7 +256,7 @@ void SocietyMainLayer::processSocietyInfo(ZUDataTransStream& dt) {
 
 void SocietyMainLayer::showLeftSocietyInfoContent() {
     NodePtr page = m_mainLayer.lock();
-    NodePtr left = page ? page->getChildByTag(kMainLeftTag) : nullptr;
+    NodePtr left = find(page, kMainLeftTag);
     if (!left) return;
     left->removeAllChildrenWithCleanup(true);
     if (!m_societyInfo) return;
@@ -437,7 +437,7 @@ void SocietyMainLayer::showSocietyMemberList() {
 void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? find<ZUListBox>(area, listTag) : nullptr;
+    auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
@@ -448,7 +448,7 @@ void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
 void SocietyMainLayer::listBoxUnItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? find<ZUListBox>(area, listTag) : nullptr;
+    auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
@@ -592,7 +592,7 @@ void SocietyMainLayer::processDeleteApplyList(ZUDataTransStream& dt) {
     const int place = static_cast<int>(it - m_societyApplyList->begin());
     m_societyApplyList->erase(it);
     NodePtr area = rightArea();
-    if (auto list = area ? find<ZUListBox>(area, kApplyListTag) : nullptr)
+    if (auto list = find<ZUListBox>(area, kApplyListTag))
         if (place < list->itemCount()) list->removeItemAtIndex(place);
 }
 

@@ -105,10 +105,10 @@ void SocietySetScreen::open(const std::optional<std::string>& notice, const std:
     auto wnd = m_wnd.window();
     auto noticeBox = newBox(kNoticeTag);
     if (notice) noticeBox->setText(*notice);
-    wnd->getChildByTag(kNoticePanelTag)->addChild(noticeBox, 0, kNoticeTag);
+    find(wnd, kNoticePanelTag)->addChild(noticeBox, 0, kNoticeTag);
     auto introBox = newBox(kIntroTag);
     if (introduction) introBox->setText(*introduction);
-    wnd->getChildByTag(kIntroPanelTag)->addChild(introBox, 0, kIntroTag);
+    find(wnd, kIntroPanelTag)->addChild(introBox, 0, kIntroTag);
     m_rest = ZUPoint{getWinSize().width / 2, wnd->getPosition().y};
 }
 

@@ -182,13 +182,13 @@ void Society_Worship::fillKinds(const NodePtr& wnd, const std::vector<stAltarTyp
         const stAltarType& k = kinds[i];
         NodePtr row = getUIEdit_File_Node(kLayout, kRowNode);
         if (!row) continue;
-        if (NodePtr mark = row->getChildByTag(kRowNameTag); mark && !k.name.empty()) {
+        if (NodePtr mark = find(row, kRowNameTag); mark && !k.name.empty()) {
             auto name = ParsedNode::getParsedNode(k.name, 0, F(15));
             name->setPosition(mark->getPosition());
             row->removeChild(mark);
             row->addChild(name, 0, kRowNameTag);
         }
-        if (NodePtr holder = row->getChildByTag(kRowLinesTag))
+        if (NodePtr holder = find(row, kRowLinesTag))
             holder->addChild(ParsedNode::getParsedNode(k.lines, 0, F(12)));
         if (auto button = find<ZUButton>(row, kRowButtonTag)) {
             const char* face = donation ? kDonation[i] : (k.active ? kActive[i] : kInactive[i]);

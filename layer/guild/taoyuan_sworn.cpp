@@ -103,8 +103,8 @@ void TaoyuanSwornModule::setTaoyuanSwornData(const stRapplezinfo* record) {
     for (size_t k = 0; k < kSlots; ++k) {
         const stJoininfo* member = k < shown ? &m_joinInInfo->stJoin[k] : nullptr;
         const int i = static_cast<int>(k) + 1;
-        setLabel(wnd->getChildByTag(5 + i), member ? member->szName : std::string());
-        if (NodePtr frame = wnd->getChildByTag(2 + i)) {
+        setLabel(find(wnd, 5 + i), member ? member->szName : std::string());
+        if (NodePtr frame = find(wnd, 2 + i)) {
             frame->removeAllChildrenWithCleanup();
             if (auto face = member ? getFaceImg(member->nFacePhoto) : nullptr) {
                 face->setAnchorPoint({0.5, 0.5});

@@ -71,10 +71,10 @@ private:
     bool createSetNode();
     std::shared_ptr<ZUCheckBox> box(int i) const {
         auto wnd = m_wnd.window();
-        return wnd ? find<ZUCheckBox>(wnd, i) : nullptr;
+        return find<ZUCheckBox>(wnd, i);
     }
     static void showMark(ZUCheckBox& b, int i) {
-        if (NodePtr mark = b.getChildByTag(10 * i + 2)) {
+        if (NodePtr mark = find(&b, 10 * i + 2)) {
             mark->setIsVisible(b.isSelect());
             if (b.isSelect()) mark->setColor(colorGreen());
         }
@@ -125,7 +125,7 @@ void TribleBossSet::recSetList() {
         if (!b) continue;
         const stSocialBossTime& r = data->SocialBossTime[static_cast<size_t>(i - 1)];
         b->setIsTouchEnabled(data->ucCanSet != 0);
-        setLabel(b->getChildByTag(10 * i + 1), r.szTime);
+        setLabel(find(b, 10 * i + 1), r.szTime);
         b->setSelect(r.ucChooseFlag == 1);
         showMark(*b, i);
     }

@@ -158,7 +158,7 @@ void AchieveGuide::UpdateWindow() {
         tip->setPosition(SX(140), SY(40));
         upper->addChild(tip, 0, ag::kTipTag);
         labelIn(*upper, ag::kRewardTag, 140, 12, std::nullopt)->setString(e.szReward);
-        if (!upper->getChildByTag(ag::kGoToTag)) {
+        if (!find(upper, ag::kGoToTag)) {
             auto button = ZUButton::button(1);
             setTitleImageIfPresent(*button, kGoToImage);
             button->setContentSize({SX(80), SY(30)});

@@ -147,7 +147,7 @@ void Achievement::createAchieveWnd() {
     if (!wnd) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(wnd->getChildByTag(ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
+    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
     if (!m_screen.open<&Achievement::onWndClose>(wnd)) return;
     Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
 }
@@ -211,10 +211,10 @@ void Achievement::drawGroups() {
              [this](size_t k, ZUNode& cell) {
                  const stGroupListMag& group = GroupListValue[k];
                  NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupCellNode);
-                 NodePtr nameHolder = node ? node->getChildByTag(3) : nullptr;
+                 NodePtr nameHolder = find(node, 3);
                  if (!nameHolder) return false;
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
-                 setIcon(node->getChildByTag(2), group.idPhoto);
+                 setIcon(find(node, 2), group.idPhoto);
                  showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
                  if (auto button = find<ZUButton>(node, 1)) {
                      button->setTag(static_cast<int>(group.nGroup));
@@ -253,7 +253,7 @@ void Achievement::openGroupWindow() {
     const ZUColor colour = head.ucShow == 0 ? color_white : color_yellow;
     if (NodePtr header = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kHeaderNode)) {
         showFrame(header, ZUDragNode::EnumFrameTypeRound, true);
-        if (!achievements.empty()) setIcon(header->getChildByTag(1), achievements.front().idPhoto);
+        if (!achievements.empty()) setIcon(find(header, 1), achievements.front().idPhoto);
         if (auto name = find<ZULabel>(header, 2)) {
             name->setString(framedName(head.szGroupName));
             name->setColor(colour);
@@ -269,11 +269,11 @@ void Achievement::openGroupWindow() {
              [&achievements](size_t k, ZUNode& cell) {
                  const stAchieveListMag& a = achievements[k];
                  NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kAchieveCellNode);
-                 NodePtr texts = node ? node->getChildByTag(3) : nullptr;
+                 NodePtr texts = find(node, 3);
                  if (!texts) return false;
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
                  showFrame(texts, ZUDragNode::EnumFrameTypeNone, false);
-                 setIcon(node->getChildByTag(2), a.idPhoto);
+                 setIcon(find(node, 2), a.idPhoto);
                  const ZUColor c = a.ucShow == 0 ? color_white : color_yellow;
                  addText(*texts, framedName(a.szAchieveName), 14, c, 4, 24, 1);
                  addText(*texts, a.szAchievems, 12, c, 4, 4, 2);

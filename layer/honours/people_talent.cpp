@@ -187,7 +187,7 @@ void PeopleTalenSystem::light(int k) {
     if (!button || !type) return;  // without a selected stunt a learnt talent stays unlit
     if (const std::string image = RES("img/img" + std::to_string(kLearntImageBase + *type) + ".png"); !image.empty())
         button->setTitleImage(image);
-    if (!button->getChildByTag(tl::kGlowTag))
+    if (!find(button, tl::kGlowTag))
         if (auto glow = animation(kGlowGroup, kGlowIndex)) {
             glow->setAnchorPoint(ANCHOR_CENTER);
             glow->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);

@@ -139,7 +139,7 @@ NodePtr PlayerTitle::currentPage() const {
 
 std::shared_ptr<ZUButton> PlayerTitle::showButton() const {
     NodePtr page = currentPage();
-    return page ? find<ZUButton>(page, tt::kShowTag) : nullptr;
+    return find<ZUButton>(page, tt::kShowTag);
 }
 
 void PlayerTitle::onPageSelected(int tabs, int page) {
@@ -197,7 +197,7 @@ void PlayerTitle::recvQueryPlayerTitle() {
     if (s->isShort()) return;  // a part cut short is dropped: its end is not known
     NodePtr page = currentPage();
     if (n == 0) {
-        if (page && !page->getChildByTag(tt::kEmptyTag)) {
+        if (page && !find(page, tt::kEmptyTag)) {
             auto empty = newLabel(L("str6070"), 15);
             empty->setAnchorPoint(ANCHOR_CENTER);
             empty->setPosition(page->getContentSize().width / 2, page->getContentSize().height / 2 + SY(30));
@@ -231,7 +231,7 @@ void PlayerTitle::drawTitles(ZUNode& page) {
             }
             const ZUSize size = cell->getContentSize();
             cell->setPosition(size.width * static_cast<double>((j - 1) % 3), 0);
-            if (NodePtr frame = cell->getChildByTag(1))
+            if (NodePtr frame = find(cell, 1))
                 if (auto icon = ZUImage::imageWithFile(RES("Skill/" + std::to_string(t.idPhoto) + ".png"))) {
                     icon->setAnchorPoint(ANCHOR_CENTER);
                     icon->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -258,16 +258,16 @@ void PlayerTitle::drawTitles(ZUNode& page) {
 
 void PlayerTitle::setCellFrame(int j, int frameType) {
     NodePtr page = currentPage();
-    NodePtr box = page ? page->getChildByTag(tt::kBoxTag) : nullptr;
-    NodePtr holder = box ? box->getChildByTag((j + tt::kPerPage - 1) / tt::kPerPage) : nullptr;
+    NodePtr box = find(page, tt::kBoxTag);
+    NodePtr holder = find(box, (j + tt::kPerPage - 1) / tt::kPerPage);
     if (auto cell = find<ZUDragNode>(holder, j)) cell->setFrameType(frameType);
 }
 
 void PlayerTitle::onSelectTitle(int j) {
     if (mark == j) return;
     NodePtr page = currentPage();
-    NodePtr box = page ? page->getChildByTag(tt::kBoxTag) : nullptr;
-    NodePtr holder = box ? box->getChildByTag((j + tt::kPerPage - 1) / tt::kPerPage) : nullptr;
+    NodePtr box = find(page, tt::kBoxTag);
+    NodePtr holder = find(box, (j + tt::kPerPage - 1) / tt::kPerPage);
     if (mark) setCellFrame(*mark, ZUDragNode::EnumFrameTypeListNormal);
     if (!holder) return;
     setCellFrame(j, ZUDragNode::EnumFrameTypeListSelect);

@@ -140,7 +140,7 @@ void RankingList::showRankingListWnd() {
     if (!wnd) return;
     if (const std::string image = RES("img/titile35.png"); !image.empty()) wnd->setTitleWithImage(image);
     wnd->setBackgroundColor(colorWindowRedBG());
-    setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
     m_listScreen.forget();  // a window of its own, also over a list window standing
     if (!m_listScreen.open<&RankingList::rankingListWndClose>(wnd)) return;
     noteRankAsker(ACT_OPEN_RANK, RankAsker::Weekly);
@@ -190,7 +190,7 @@ std::shared_ptr<ZUWindow> RankingList::creatsearchWnd() {
     if (!wnd) return nullptr;
     wnd->setBackgroundColor(colorWindowRedBG());
     wnd->setFrameVisibled(false);
-    setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
     stretch(*wnd, kTitleBar, 2.0);
     stretch(*wnd, kHeaderBar, 2.1);
     stretch(*wnd, kFooterBar, 2.1);

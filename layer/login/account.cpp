@@ -104,7 +104,7 @@ void moveWindowToRest(const std::shared_ptr<ZUWindow>& window, ZUPoint rest) {
 NodePtr buildPanelOnce(const NodePtr& page, int panelTag, bool* built) {
     if (built) *built = false;
     if (!page) return nullptr;
-    if (auto existing = page->getChildByTag(panelTag)) return existing;
+    if (auto existing = find(page, panelTag)) return existing;
     NodePtr panel = ZUFunction::getUiByZipAndId(kAccountWndTag, panelTag);
     if (!panel) return nullptr;
     page->addChild(panel);
@@ -147,7 +147,7 @@ NodePtr buildAccountPage(const NodePtr& tab) {
         }
         button->luaSetSelectorOnClicked(onAccountPageButton);
     }
-    for (int tag : {20, 21}) showRoundFrame(panel->getChildByTag(tag));
+    for (int tag : {20, 21}) showRoundFrame(find(panel, tag));
     return panel;
 }
 
@@ -169,7 +169,7 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
         setButtonTitleImage(*button, "img/img00" + std::to_string(tag) + ".png");
         button->luaSetSelectorOnClicked(onRegisterPageButton);
     }
-    for (int tag = 11; tag <= 14; ++tag) showRoundFrame(panel->getChildByTag(tag));
+    for (int tag = 11; tag <= 14; ++tag) showRoundFrame(find(panel, tag));
     return panel;
 }
 

@@ -366,7 +366,7 @@ void LoadingScreen::updateTime() {
 void LoadingScreen::refreshProgress() {
     ZUNode* parent = loadingScreenParent();
     NodePtr wnd = parent ? parent->getChildByTag(kLoadingScreenTag) : nullptr;
-    NodePtr panel = wnd ? wnd->getChildByTag(kLoadingPanelTag) : nullptr;
+    NodePtr panel = find(wnd, kLoadingPanelTag);
     auto bar = find<ZUImage>(panel, kLoadingBarTag);
     if (!bar) return;
     m_percentValue = std::min(m_percentValue.value_or(kBarStartLength), kBarFullLength);

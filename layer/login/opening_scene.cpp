@@ -259,7 +259,7 @@ void OpenAnimation::onDelayUpdataTime() {
 void OpenAnimation::showGuideWnd() {
     auto battle = battleManager();
     if (!battle || !ZUFunction::getUiNodeByIdlistAndParent(kBattleScreenNeededForGuide, battle)) return;
-    if (battle->getChildByTag(kGuideTipTag)) return;  // once per battle
+    if (find(battle, kGuideTipTag)) return;  // once per battle
 
     const ZUSize screen = SCREEN_SIZE();
     std::shared_ptr<ZUNode> layer = addFirstBattlePanel(*battle);

@@ -99,7 +99,7 @@ void U9501::onTouched() {
 
 void U9501::onBeginInput(int boxTag) {
     auto panel = m_screen.at(kInputPanel);
-    liftWindowForBox(m_screen.window(), panel ? panel->getChildByTag(boxTag) : nullptr, {pointX, pointY});
+    liftWindowForBox(m_screen.window(), find(panel, boxTag), {pointX, pointY});
 }
 
 void U9501::onEndInput() { moveWindowToRest(m_screen.window(), {pointX, pointY}); }

@@ -298,9 +298,9 @@ void AccountController::liftForBox(int boxTag) {
     if (!wnd || !tabs) return;
     const int tab = tabs->selectedPageIndex();
     auto page = tabs->getPageWithIndex(tab == 1 ? 1 : 2);
-    auto panel = page ? page->getChildByTag(tab == 1 ? kAccountPanelTag : kRegisterPanelTag) : nullptr;
+    auto panel = find(page, tab == 1 ? kAccountPanelTag : kRegisterPanelTag);
     if (!panel) return;
-    liftWindowForBox(wnd, panel->getChildByTag(boxTag), {m_initPointX, m_initPointY});
+    liftWindowForBox(wnd, find(panel, boxTag), {m_initPointX, m_initPointY});
 }
 
 void AccountController::dropToRest() { moveWindowToRest(m_screen.window(), {m_initPointX, m_initPointY}); }
@@ -308,10 +308,10 @@ void AccountController::dropToRest() { moveWindowToRest(m_screen.window(), {m_in
 // ---- sound panel
 
 void AccountController::buildSoundPanel(ZUMultiPage& inner) {
-    NodePtr panel = inner.getChildByTag(kSoundPanelTag);
+    NodePtr panel = find(&inner, kSoundPanelTag);
     if (!panel) return;
     setFrame(panel, ZUDragNode::EnumFrameTypeRound);
-    for (int tag : {5, 6, 7}) setFrame(panel->getChildByTag(tag), ZUDragNode::EnumFrameTypeListNormal);
+    for (int tag : {5, 6, 7}) setFrame(find(panel, tag), ZUDragNode::EnumFrameTypeListNormal);
 
     const SoundSettings sound = loadSoundInitSet();
     const bool startTicked[] = {sound.mute == 1, sound.backgroundMusic == 1, sound.gameSound == 1, sound.keyboard == 1,
@@ -407,7 +407,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
     NodePtr panel = buildPanelOnce(inner.getPageWithIndex(2), kDisplayPanelTag, &built);
     if (!panel || !built) return;
     if (CLIENT_TYPE() == 2) {
-        if (auto label = panel->getChildByTag(1)) {
+        if (auto label = find(panel, 1)) {
             label->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             label->setPosition(label->getPosition().x - SX(60), label->getPosition().y);
         }
@@ -450,7 +450,7 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
     NodePtr panel = buildPanelOnce(inner.getPageWithIndex(3), kAccountInfoPanelTag, &built);
     if (!panel || !built) return;
     setFrame(panel, ZUDragNode::EnumFrameTypeRound);
-    setFrame(panel->getChildByTag(12), ZUDragNode::EnumFrameTypeListNormal);
+    setFrame(find(panel, 12), ZUDragNode::EnumFrameTypeListNormal);
     if (auto server = find<ZULabel>(panel, 5)) {
         server->setString(accountServerText());
         server->setColor(color_yellow);

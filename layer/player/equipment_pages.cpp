@@ -120,7 +120,7 @@ NodePtr emptyCells() {
 }
 
 void placeEquipment(const ZUNode& cells, const stEquip_Info& e) {
-    NodePtr place = cells.getChildByTag(e.ucPos);
+    NodePtr place = find(&cells, e.ucPos);
     if (e.ucPos < 1 || e.ucPos > 6 || !place || place->getChildren().empty()) return;
     auto cell = ZUTypeCast::castNodeToButton(place->getChildren().front());
     if (!cell) return;

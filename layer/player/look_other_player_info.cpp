@@ -161,7 +161,7 @@ void LookOtherPlayerInfo::showPlayerSimpleInfo(const stPlayerSimpleInfo& record)
     auto wnd = popupWindow();
     if (!wnd) return;
     m_simplePlayerInfo = record;
-    if (NodePtr frame = wnd->getChildByTag(kSimpleFaceFrameTag)) {
+    if (NodePtr frame = find(wnd, kSimpleFaceFrameTag)) {
         frame->removeChildByTag(kSimpleFaceTag);
         if (auto face = getFaceImg(record.nPhoto)) {
             const ZUSize size = frame->getContentSize();
@@ -170,7 +170,7 @@ void LookOtherPlayerInfo::showPlayerSimpleInfo(const stPlayerSimpleInfo& record)
             frame->addChild(face, 0, kSimpleFaceTag);
         }
     }
-    if (NodePtr holder = wnd->getChildByTag(kSimpleNameTag)) {
+    if (NodePtr holder = find(wnd, kSimpleNameTag)) {
         auto label = find<ZULabel>(holder, kSimpleNameLabelTag);
         if (!label) {
             label = newLabel("", kNameFontSize);

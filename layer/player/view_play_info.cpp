@@ -69,8 +69,8 @@ PlayerView* module() { return layerModule<PlayerView>(); }
 
 void setRowMark(const ZUWindow& wnd, int k, const std::string& image) {
     auto list = find<ZUListBox>(&wnd, kFigureListTag);
-    NodePtr row = list ? list->getChildByTag(k) : nullptr;
-    auto background = row ? find<ZUImage>(row, kRowBackgroundTag) : nullptr;
+    NodePtr row = find(list, k);
+    auto background = find<ZUImage>(row, kRowBackgroundTag);
     if (!background) return;
     if (const std::string path = RES(image); !path.empty()) background->setImage(path);
 }
@@ -231,7 +231,7 @@ void PlayerView::BoxView(ZUWindow& wnd) {
 void PlayerView::hideFigurePanels(const std::shared_ptr<ZUWindow>& wnd, bool rows) {
     for (int k = 0; k < kMaxFigures; ++k) {
         for (int tag : {k, kSkillPanelBase + k, kSoulPanelBase + k})
-            if (NodePtr panel = wnd->getChildByTag(tag)) panel->setIsVisible(false);
+            if (NodePtr panel = find(wnd, tag)) panel->setIsVisible(false);
         if (rows) setRowMark(*wnd, k, kRowImage);
     }
 }
@@ -257,7 +257,7 @@ void PlayerView::ChangeView(int tag) {
     const int shown = flag.value_or(0);
     const int panelBase[] = {0, kSkillPanelBase, kSoulPanelBase};
     if (pressed->shows != kTabMore)
-        if (NodePtr panel = wnd->getChildByTag(panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
+        if (NodePtr panel = find(wnd, panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
     for (const Tab& t : kTabs)
         find<ZUButton>(wnd, t.tag)->setBackgroundImage(t.tag == tag ? chosen : other);
     if (tag == kMoreTabTag) other_chick();
@@ -281,7 +281,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
         case kTabSkills:
         case kTabSouls: {
             const int base[] = {0, kSkillPanelBase, kSoulPanelBase};
-            if (NodePtr panel = wnd->getChildByTag(base[*BaseOrSkill] + i)) panel->setIsVisible(true);
+            if (NodePtr panel = find(wnd, base[*BaseOrSkill] + i)) panel->setIsVisible(true);
             break;
         }
         default:

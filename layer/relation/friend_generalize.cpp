@@ -257,7 +257,7 @@ NodePtr friendGeneralize::rowAt(int index) const {
 
 void friendGeneralize::bindResult(uint8_t status) {
     NodePtr row = rowAt(0);
-    auto action = row ? find<ZUButton>(row, kActionTag) : nullptr;
+    auto action = find<ZUButton>(row, kActionTag);
     if (!action) return;
     switch (status) {
         case 0: action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>()); break;
@@ -340,7 +340,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
 
 void friendGeneralize::onCodeSend() {
     auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    auto edit = wnd ? find<ZUEdit>(wnd, TagPath{"5-2-7-3"}) : nullptr;
+    auto edit = find<ZUEdit>(wnd, TagPath{"5-2-7-3"});
     const std::string code = edit ? edit->getContentText() : std::string();
     if (code.empty()) {
         showMessage(L("str3470"));

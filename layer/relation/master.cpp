@@ -114,7 +114,7 @@ std::shared_ptr<ZUTable> newCardTable() {
         holder->setDragEnabled(false);
         holder->setFrameType(ZUDragNode::EnumFrameTypeNone);
         holder->setContentSize({SX(kCellWidth), SY(kCellHeight)});
-        if (NodePtr cell = table->getChildByTag(i)) cell->addChild(holder, 0, kHolderTag);
+        if (NodePtr cell = find(table, i)) cell->addChild(holder, 0, kHolderTag);
     }
     return table;
 }
@@ -122,8 +122,8 @@ std::shared_ptr<ZUTable> newCardTable() {
 NodePtr cardHolder(const ZUTableBox& box, int page, int cell) {
     auto table = box.getTable(page);
     if (!table) return nullptr;
-    NodePtr c = table->getChildByTag(cell);
-    return c ? c->getChildByTag(kHolderTag) : nullptr;
+    NodePtr c = find(table, cell);
+    return find(c, kHolderTag);
 }
 
 // ---- the receiver
@@ -271,7 +271,7 @@ std::shared_ptr<ZUNode> Master::getMainNode() const {
     auto pages = find<ZUMultiPage>(wnd, 1);
     if (!pages) return nullptr;
     NodePtr page = pages->getPageWithIndex(1);
-    return page ? page->getChildByTag(kPanelTag) : nullptr;
+    return find(page, kPanelTag);
 }
 
 void Master::reorderMasterInfo() {

@@ -32,7 +32,7 @@ MasterFindPage* pageModule(int page) {
 
 std::shared_ptr<ZUMultiPage> tabs() {
     auto wnd = getCurentSceneWindow(kMasterFindWndTag);
-    return wnd ? find<ZUMultiPage>(wnd, kTabsTag) : nullptr;
+    return find<ZUMultiPage>(wnd, kTabsTag);
 }
 
 void onPortrait(int tag) {
@@ -73,7 +73,7 @@ std::shared_ptr<ZUNode> MasterFindPage::initControl() {
 NodePtr MasterFindPage::getMainNode() const {
     auto t = tabs();
     NodePtr page = t ? t->getPageWithIndex(m_page) : nullptr;
-    return page ? page->getChildByTag(kContentTag) : nullptr;
+    return find(page, kContentTag);
 }
 
 void MasterFindPage::init() {
@@ -225,7 +225,7 @@ void MasterFind::onClickedMultiPage(int, int index) {
     auto t = tabs();
     if (!t) return;
     NodePtr page = t->getPageWithIndex(index);
-    if (!page || page->getChildByTag(kContentTag)) return;
+    if (!page || find(page, kContentTag)) return;
     if (MasterFindPage* m = pageModule(index)) m->sendSearch();
 }
 

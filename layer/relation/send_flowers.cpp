@@ -187,7 +187,7 @@ void SendFlowersController::releaseControl() {
 
 void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kSummaryTag) : nullptr;
+    NodePtr panel = find(wnd, kSummaryTag);
     if (!panel) return;
     setRoundFrame(panel);
     getMaxInfo = sum;
@@ -233,7 +233,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
         }
     }
     // The own view has no kinds: the summary sits lower, in their room.
-    if (auto kinds = wnd->getChildByTag(kKindsTag)) {
+    if (auto kinds = find(wnd, kKindsTag)) {
         const ZUPoint at = panel->getPosition();
         panel->setPosition(at.x, own ? kinds->getPosition().y + kinds->getContentSize().height - panel->getContentSize().height + SY(45)
                                      : at.y);
@@ -243,7 +243,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
 void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
     if (isOwnView()) return;
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kKindsTag) : nullptr;
+    NodePtr panel = find(wnd, kKindsTag);
     if (!panel) return;
     flowerCond = cond;
     std::weak_ptr<SendFlowersController> self = weak_from_this();
@@ -251,7 +251,7 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
     for (size_t i = 0; i < cond.stFlowerTypes.size(); ++i) {
         const stFlowerType& kind = cond.stFlowerTypes[i];
         const int tag = static_cast<int>(i + 1);
-        NodePtr node = panel->getChildByTag(tag);
+        NodePtr node = find(panel, tag);
         if (!node) {
             auto made = newPanel(tag, kKindWidth, kKindHeight, ZUDragNode::EnumFrameTypeRound);
             made->setAnchorPoint({0, 0.5});
@@ -284,17 +284,17 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
 
 void SendFlowersController::setupRecordPanel() {
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRecordsTag) : nullptr;
+    NodePtr panel = find(wnd, kRecordsTag);
     if (!panel) return;
     setRoundFrame(panel);
     const bool own = isOwnView();
-    NodePtr other = panel->getChildByTag(kOtherListTag), mine = panel->getChildByTag(kOwnListTag);
+    NodePtr other = find(panel, kOtherListTag), mine = find(panel, kOwnListTag);
     if (other) other->setIsVisible(!own);
     if (mine) mine->setIsVisible(own);
     panel->removeChildByTag(kRecordLinkTag);
     if (own) {
         // Taller, down into the kinds' room.
-        if (NodePtr kinds = wnd->getChildByTag(kKindsTag)) {
+        if (NodePtr kinds = find(wnd, kKindsTag)) {
             const double bottom = kinds->getPosition().y;
             const double top = panel->getPosition().y + panel->getContentSize().height;
             panel->setPosition(panel->getPosition().x, bottom);
@@ -311,7 +311,7 @@ void SendFlowersController::setupRecordPanel() {
 void SendFlowersController::refreshRecord(const stSendFlowerList* s) {
     setupRecordPanel();
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRecordsTag) : nullptr;
+    NodePtr panel = find(wnd, kRecordsTag);
     if (!panel) return;
     const bool own = isOwnView();
     auto list = find<ZUListBox>(panel, own ? kOwnListTag : kOtherListTag);
