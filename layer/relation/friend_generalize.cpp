@@ -28,6 +28,7 @@ namespace relation {
 namespace {
 
 constexpr TagPath kCodeLine{"2-7"}, kCopy{"2-8"}, kRows{"2-9"};
+constexpr TagPath kCodeEdit{"5-2-7-3"};  // in the code window
 constexpr int kPanelTag = 2;
 constexpr int kIconTag = 3, kNameTag = 4, kCountTag = 5, kActionTag = 6, kTextTag = 7;
 constexpr int kFirstIconTag = 1990, kFirstClaimTag = 3001;
@@ -326,7 +327,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
         chest->luaSetSelectorOnClicked([](int) { showMessage(L("str3469")); });
     }
     setLabel(find(wnd, TagPath{"5-2-8"}), L("str3468"), color_orange);
-    if (auto edit = find<ZUEdit>(wnd, TagPath{"5-2-7-3"})) {
+    if (auto edit = find<ZUEdit>(wnd, kCodeEdit)) {
         edit->setPlaceHolder(L("str0499"));
         edit->setFontColor(color_white);
         edit->setBottomColor(color_transparent);
@@ -340,7 +341,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
 
 void friendGeneralize::onCodeSend() {
     auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    auto edit = find<ZUEdit>(wnd, TagPath{"5-2-7-3"});
+    auto edit = find<ZUEdit>(wnd, kCodeEdit);
     const std::string code = edit ? edit->getContentText() : std::string();
     if (code.empty()) {
         showMessage(L("str3470"));
