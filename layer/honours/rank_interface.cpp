@@ -638,12 +638,8 @@ void RankInterfaceModule::setinitstWindow() {
     }
     auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(200));
     list->setPosition(SX(10), SY(5));
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->start(index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int, int, int index) {
-        if (auto* m = module()) m->stop(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&RankInterfaceModule::start>());
+    list->luaSetSelectorOnItemUnselected(on<&RankInterfaceModule::stop>());
     addRows(*list);
     frame->addChild(list, 1, rank::kRowsTag);
     m_list = list;
@@ -652,7 +648,7 @@ void RankInterfaceModule::setinitstWindow() {
 
 std::shared_ptr<ZUListBox> RankInterfaceModule::rowList() const { return m_list.lock(); }
 
-void RankInterfaceModule::start(int index) {
+void RankInterfaceModule::start(int listTag, int item, int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;
@@ -679,7 +675,7 @@ void RankInterfaceModule::start(int index) {
     }
 }
 
-void RankInterfaceModule::stop(int index) {
+void RankInterfaceModule::stop(int listTag, int item, int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;

@@ -156,9 +156,7 @@ void AccountController::showAccountWnd() {
     wnd->luaSetSelectorOnTouch(on<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto tabs = find<ZUMultiPage>(wnd, kOuterTabsTag)) {
-        tabs->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = controller()) m->onPageSelected(index);
-        });
+        tabs->luaSetSelectorOnPageSelected(on<&AccountController::onPageSelected>());
         titleOuterTabs(*tabs);
     }
     // No guard: a window already standing stays, and the Screen takes the new one.
@@ -200,9 +198,7 @@ void AccountController::setWindowAttribute(int, int event) {
     if (event != LuaControllerEventPushEnded) return;
     loadShowPlayer();
     if (auto inner = m_screen.at<ZUMultiPage>(kInnerTabs)) {
-        inner->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = controller()) m->onPageFunctionSelected(index);
-        });
+        inner->luaSetSelectorOnPageSelected(on<&AccountController::onPageFunctionSelected>());
         buildSoundPanel(*inner);
     }
     auto wnd = m_screen.window();
@@ -228,7 +224,7 @@ void AccountController::onWindowTouched() {
         if (auto box = find<ZUEdit>(wnd, path); box && box->getIsInputing()) box->detachWithIME();
 }
 
-void AccountController::onPageSelected(int index) {
+void AccountController::onPageSelected(int tabsTag, int index) {
     onWindowTouched();
     LoginLogic* login = LoginLogic::getSingleton();
     const int state = login ? login->returnAccountStateFlag() : -1;
@@ -269,7 +265,7 @@ void AccountController::onPageSelected(int index) {
     }
 }
 
-void AccountController::onPageFunctionSelected(int index) {
+void AccountController::onPageFunctionSelected(int tabsTag, int index) {
     auto inner = m_screen.at<ZUMultiPage>(kInnerTabs);
     switch (index) {
         case 1:
