@@ -88,11 +88,13 @@ void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 //     list->luaSetSelectorOnItemSelected(on<&Mall::pickRow>());      // (int list, int item, int index)
 //
 // While the module is not loaded the handler does nothing (and answers a handler that must
-// answer with the value-initialised result). It keeps no pointer to the instance.
-template <auto Fn>
+// answer with the value-initialised result). It keeps no pointer to the instance. A method of a
+// base that several modules share names the module it is called on: on<&Table::deal, Palace>().
+template <auto Fn, class M = typename screen_detail::MemberOf<decltype(Fn)>::Class>
 struct OnMember {
     using Traits = screen_detail::MemberOf<decltype(Fn)>;
-    using Module = typename Traits::Class;
+    using Module = M;
+    static_assert(std::is_base_of_v<typename Traits::Class, M>, "the module has the method");
     using Result = typename Traits::Result;
     static constexpr size_t kTaken = std::tuple_size_v<typename Traits::Args>;
 
@@ -115,8 +117,8 @@ private:
     }
 };
 
-template <auto Fn>
-constexpr OnMember<Fn> on() {
+template <auto Fn, class M = typename screen_detail::MemberOf<decltype(Fn)>::Class>
+constexpr OnMember<Fn, M> on() {
     return {};
 }
 
