@@ -98,9 +98,7 @@ public:
         auto card = ActionNode::newActionNode();
         if (auto back = ZUImage::imageWithFile(kBack)) card->addChild(back);
         card->setPosition(at(51, 60));
-        card->luaSetSelectorOnMoveEnd([] {
-            if (Self* m = layerModule<Self>()) m->moveEnded();
-        });
+        card->luaSetSelectorOnMoveEnd(on<&Self::moveEnded, Self>());
         wnd->addChild(card, 1, cardTag(i));
         card->moveTo(place(i), kMoveSeconds);
     }
@@ -154,26 +152,20 @@ protected:
         close->setSelectedImage(RES("img/Btn2111.png"));
         close->setContentSize({SX(30), SY(30)});
         close->setPosition(m_size.width - SX(20), m_size.height - SY(20));
-        close->luaSetSelectorOnClicked([](int) {
-            if (Self* m = layerModule<Self>()) m->closeButton();
-        });
+        close->luaSetSelectorOnClicked(on<&Self::closeButton, Self>());
         wnd->addChild(close, 2, kCloseTag);
         if (auto deck = ZUImage::imageWithFile("img/new00004.png")) {
             deck->setPosition(at(51, 60));
             wnd->addChild(deck, 0, kDeckTag);
         }
-        auto tap = newTouchArea(0, 0, kTapTag, [](int) {
-            if (Self* m = layerModule<Self>()) m->sendClickCard();
-        });
+        auto tap = newTouchArea(0, 0, kTapTag, on<&Self::sendClickCard, Self>());
         tap->setContentSize({m_size.width * 0.5, m_size.height * 0.55});
         tap->setPosition(at(50, 60));
         wnd->addChild(tap, 1, kTapTag);
         self().addExtras(*wnd);
         m_index = 1;
         m_shuffling = false;
-        if (!m_screen.openWith(wnd, Screen::How::Push, [] {
-                if (Self* m = layerModule<Self>()) m->releaseControl();
-            }))
+        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Self::releaseControl, Self>()))
             return false;
         wnd->setCloseButtonVisibled(false);
         return true;
@@ -237,9 +229,7 @@ protected:
         }
         shuffle->setPosition(at(51, 60));
         shuffle->setAutoremoveOnComplete(true);
-        shuffle->luaSetSelectorOnComplete([] {
-            if (Self* m = layerModule<Self>()) m->startSendCard();
-        });
+        shuffle->luaSetSelectorOnComplete(on<&Self::startSendCard, Self>());
         wnd->addChild(shuffle, 2, kShuffleTag);
     }
 
