@@ -41,9 +41,9 @@ constexpr const char* kGuidePictureImage = "img/new00631.jp";
 constexpr const char* kGuideConfirmImage = "img/new00637.png";
 constexpr const char* kAttackPointerImage = "img/img3000055.png";
 constexpr const char* kOpenAnimation1Image = "img/new00381.png";
-constexpr const char* kGuideTipPath = "1002-999";
-constexpr const char* kBattleScreenNeededForGuide = "2020-2013";
-constexpr const char* kBattleAttackButton = "2011";
+constexpr TagPath kGuideTipPath{"1002-999"};
+constexpr TagPath kBattleScreenNeededForGuide{"2020-2013"};
+constexpr TagPath kBattleAttackButton{"2011"};
 
 constexpr int kStorySkipTag = 2;
 constexpr double kStoryFontSize = 12;
@@ -258,7 +258,7 @@ void OpenAnimation::onDelayUpdataTime() {
 
 void OpenAnimation::showGuideWnd() {
     auto battle = battleManager();
-    if (!battle || !ZUFunction::getUiNodeByIdlistAndParent(kBattleScreenNeededForGuide, battle)) return;
+    if (!battle || !find(battle, kBattleScreenNeededForGuide)) return;
     if (find(battle, kGuideTipTag)) return;  // once per battle
 
     const ZUSize screen = SCREEN_SIZE();
@@ -297,9 +297,9 @@ void OpenAnimation::OnCheck() {
 
 void OpenAnimation::guideCtrl() {
     auto battle = battleManager();
-    NodePtr attack = battle ? ZUFunction::getUiNodeByIdlistAndParent(kBattleAttackButton, battle) : nullptr;
+    NodePtr attack = find(battle, kBattleAttackButton);
     if (!attack) return;
-    if (auto label = find<ZULabel>(battle, TagPath{kGuideTipPath}))
+    if (auto label = find<ZULabel>(battle, kGuideTipPath))
         label->setString(L("str0446"));
     battle->removeChildByTag(kAttackPointerTag);
     attack->removeChildByTag(kAttackPointerTag);  // a repeated hint keeps one pointer
