@@ -111,8 +111,6 @@ void friendGeneralize::recv(ZUDataTransStream& s, std::optional<uint32_t> subAct
         case GIFTINFO_QUERY_INVITE_INFO: {
             stSendInviteInfo info = stSendInviteInfo::initWithStream(s);
             if (s.isShort()) return;
-            // The window takes the place of the one on top (the reward hall).
-            if (!m_screen.blocked()) POP_TOP_CTRL();
             m_friendGeneralize_Msg = std::move(info);
             showFriendGeneralizeWnd();
             break;
@@ -164,8 +162,14 @@ std::shared_ptr<ZUWindow> friendGeneralize::initControl() {
     return wnd;
 }
 
+// The window takes the place of the one on top (the reward hall).
+std::shared_ptr<ZUWindow> friendGeneralize::inPlaceOfTop() {
+    POP_TOP_CTRL();
+    return initControl();
+}
+
 void friendGeneralize::showFriendGeneralizeWnd() {
-    if (!m_screen.open<&friendGeneralize::initControl, &friendGeneralize::releaseControl>(Screen::How::Push)) return;
+    if (!m_screen.open<&friendGeneralize::inPlaceOfTop, &friendGeneralize::releaseControl>(Screen::How::Push)) return;
     const std::shared_ptr<ZUWindow> wnd = m_screen.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
