@@ -246,9 +246,9 @@ void LoadingScreen::buildClassicPage(ZUNode& panel) {
 void LoadingScreen::refreshHelpInfoDetail(ZUNode& panel, const NodePtr& portrait) {
     if (!m_helpDetailStr) return;
     const bool plot = isPlotPortrait(m_Photoid.value_or(0));
-    NodePtr holder = plot ? kPlotTextFrame.findIn(&panel) : nullptr;
+    NodePtr holder = plot ? find(&panel, kPlotTextFrame) : nullptr;
     ZUNode& parent = holder ? *holder : panel;
-    if (parent.getChildByTag(kLoadingHelpTextTag)) return;
+    if (find(&parent, kLoadingHelpTextTag)) return;
 
     std::shared_ptr<ZUTextBox> box;
     if (holder) {
