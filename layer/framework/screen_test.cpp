@@ -251,6 +251,33 @@ TEST_F(AdaptorTest, OneAdaptorServesEveryHandlerKindWithTheLeadingArgumentsTheMe
     EXPECT_FALSE(insert(9, 1, "a"));
 }
 
+// Two modules built on one base whose methods they share.
+template <class Self>
+class SharedTable : public Module {
+public:
+    void load() override {}
+    void dealt(int tag) { taps.push_back(tag); }
+    std::vector<int> taps;
+};
+class LeftTable : public SharedTable<LeftTable> {};
+class RightTable : public SharedTable<RightTable> {};
+LAYER_MODULE(LeftTable);
+LAYER_MODULE(RightTable);
+
+TEST_F(AdaptorTest, AMethodOfASharedBaseIsCalledOnTheModuleNamed) {
+    loadModules({"LeftTable", "RightTable"});
+    const ClickHandler left = on<&LeftTable::dealt, LeftTable>(), right = on<&RightTable::dealt, RightTable>();
+    left(4);
+    right(5);
+    right(6);
+    EXPECT_EQ(layerModule<LeftTable>()->taps, (std::vector<int>{4}));
+    EXPECT_EQ(layerModule<RightTable>()->taps, (std::vector<int>{5, 6}));
+    // The base itself is no module of the layer: named alone, the method finds no instance.
+    const ClickHandler unnamed = on<&LeftTable::dealt>();
+    unnamed(7);
+    EXPECT_EQ(layerModule<LeftTable>()->taps, (std::vector<int>{4}));
+}
+
 TEST_F(AdaptorTest, BindSetsTheHandlerEachControlKindReportsWith) {
     auto wnd = ScreenProbe::build();
     auto pages = ZUMultiPage::pageWithType();

@@ -118,7 +118,7 @@ public:
             // A mode that comes back shows only in a window built anew.
             for (const Mode& m : kModes)
                 if (!modeUsable(mask, m.number))
-                    if (auto b = ZUTypeCast::castNodeToButton(container->getChildByTag(m.button))) greyButton(*b, m);
+                    if (auto b = find<ZUButton>(container, m.button)) greyButton(*b, m);
             return;
         }
         if (!m_screen.open<&ArmyTraining::releaseControl>(initControl(), Screen::How::Frameless)) return;
@@ -154,7 +154,7 @@ private:
         close->setBackgroundImage(RES("kernal/close-normal.png"));
         close->setContentSize({SX(30), SY(30)});
         close->setPosition(SX(462), SY(162));
-        close->luaSetSelectorOnClicked(onPress<&ArmyTraining::onClose>());
+        close->luaSetSelectorOnClicked(on<&ArmyTraining::onClose>());
         box->addChild(close, 0, kCloseTag);
         wnd->addChild(box, 0, kContainerTag);
         return wnd;

@@ -74,12 +74,6 @@ std::shared_ptr<ZUButton> popupButton(const std::string& title, ClickHandler han
     return b;
 }
 
-ZUNode* uiRoot() { return runningUiRoot(); }
-
-void removeFromRoot(int tag) {
-    if (ZUNode* root = uiRoot()) root->removeChildByTag(tag);
-}
-
 // The shared table of both card windows; Self is the module.
 template <class Self>
 class CardTable : public Module {
@@ -104,9 +98,7 @@ public:
         auto card = ActionNode::newActionNode();
         if (auto back = ZUImage::imageWithFile(kBack)) card->addChild(back);
         card->setPosition(at(51, 60));
-        card->luaSetSelectorOnMoveEnd([] {
-            if (Self* m = layerModule<Self>()) m->moveEnded();
-        });
+        card->luaSetSelectorOnMoveEnd(on<&Self::moveEnded, Self>());
         wnd->addChild(card, 1, cardTag(i));
         card->moveTo(place(i), kMoveSeconds);
     }
@@ -130,7 +122,7 @@ public:
     bool shuffling() const { return m_shuffling; }
 
 protected:
-    explicit CardTable(int wndTag) : m_wndTag(wndTag), m_screen(wndTag) {}
+    explicit CardTable(int wndTag) : m_wndTag(wndTag), m_screen(wndTag), m_result(resultTag()) {}
 
     Self& self() { return static_cast<Self&>(*this); }
     int cardTag(int i) const { return m_wndTag * 100 + i; }
@@ -160,26 +152,20 @@ protected:
         close->setSelectedImage(RES("img/Btn2111.png"));
         close->setContentSize({SX(30), SY(30)});
         close->setPosition(m_size.width - SX(20), m_size.height - SY(20));
-        close->luaSetSelectorOnClicked([](int) {
-            if (Self* m = layerModule<Self>()) m->closeButton();
-        });
+        close->luaSetSelectorOnClicked(on<&Self::closeButton, Self>());
         wnd->addChild(close, 2, kCloseTag);
         if (auto deck = ZUImage::imageWithFile("img/new00004.png")) {
             deck->setPosition(at(51, 60));
             wnd->addChild(deck, 0, kDeckTag);
         }
-        auto tap = newTouchArea(0, 0, kTapTag, [](int) {
-            if (Self* m = layerModule<Self>()) m->sendClickCard();
-        });
+        auto tap = newTouchArea(0, 0, kTapTag, on<&Self::sendClickCard, Self>());
         tap->setContentSize({m_size.width * 0.5, m_size.height * 0.55});
         tap->setPosition(at(50, 60));
         wnd->addChild(tap, 1, kTapTag);
         self().addExtras(*wnd);
         m_index = 1;
         m_shuffling = false;
-        if (!m_screen.openWith(wnd, Screen::How::Push, [] {
-                if (Self* m = layerModule<Self>()) m->releaseControl();
-            }))
+        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Self::releaseControl, Self>()))
             return false;
         wnd->setCloseButtonVisibled(false);
         return true;
@@ -188,7 +174,7 @@ protected:
     void closeButton() { m_screen.close(); }
 
     void releaseControl() {
-        removeFromRoot(resultTag());
+        m_result.close();
         self().forgetExtras();
         m_index.reset();
         m_shuffling = false;
@@ -243,9 +229,7 @@ protected:
         }
         shuffle->setPosition(at(51, 60));
         shuffle->setAutoremoveOnComplete(true);
-        shuffle->luaSetSelectorOnComplete([] {
-            if (Self* m = layerModule<Self>()) m->startSendCard();
-        });
+        shuffle->luaSetSelectorOnComplete(on<&Self::startSendCard, Self>());
         wnd->addChild(shuffle, 2, kShuffleTag);
     }
 
@@ -264,9 +248,7 @@ protected:
 
     // Step 9: the result pop-up, made or emptied; its buttons are the window's.
     std::shared_ptr<ZUNode> resultPopup() {
-        ZUNode* root = uiRoot();
-        if (!root) return nullptr;
-        NodePtr popup = root->getChildByTag(resultTag());
+        NodePtr popup = m_result.node();
         if (popup) {
             popup->removeAllChildrenWithCleanup(true);
         } else {
@@ -278,7 +260,7 @@ protected:
             frame->setContentSize(bg ? bg->getContentSize() : ZUSize{SX(240), SY(160)});
             frame->setAnchorPoint({0.5, 0.5});
             frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-            root->addChild(frame, Max_Int, resultTag());
+            if (!m_result.open(frame, Max_Int)) return nullptr;
             popup = frame;
         }
         const ZUSize size = popup->getContentSize();
@@ -298,6 +280,7 @@ protected:
 
     int m_wndTag;
     Screen m_screen;
+    Overlay m_result;  // the result pop-up on the UI root
     ZUSize m_size{};
     std::optional<int> m_index;
     bool m_shuffling = false;
@@ -344,12 +327,10 @@ public:
     }
 
     void showResult() {
-        removeFromRoot(kRankPopupTag);
+        m_rankPopup.close();
         auto popup = resultPopup();
         if (!popup) return;
-        auto ok = popupButton(L("str8108"), [](int) {
-            if (auto* m = layerModule<SocietyLotteryScreen>()) m->confirm();
-        }, 3);
+        auto ok = popupButton(L("str8108"), on<&SocietyLotteryScreen::confirm>(), 3);
         ok->setPosition(popup->getContentSize().width / 2, SY(20));
         popup->addChild(ok, 2, 3);
     }
@@ -363,14 +344,12 @@ private:
         link->setTitleColor(color_lightYellow);
         link->setContentSize({SX(70), SY(20)});
         link->setPosition(m_size.width * 0.85, m_size.height * 0.08);
-        link->luaSetSelectorOnClicked([](int) {
-            if (auto* m = layerModule<SocietyLotteryScreen>()) m->sendQueryRank();
-        });
+        link->luaSetSelectorOnClicked(on<&SocietyLotteryScreen::sendQueryRank>());
         wnd.addChild(link, 1, kRankLinkTag);
     }
     void panelExtras(ZUNode&) {}
     void forgetExtras() {
-        removeFromRoot(kRankPopupTag);
+        m_rankPopup.close();
         m_rank.clear();
         m_pendingCounts.reset();
         m_pendingDetail.reset();
@@ -385,7 +364,7 @@ private:
     // Step 10: the counts as last received; the table waits for the next tap.
     void confirm() {
         applyCounts();
-        removeFromRoot(resultTag());
+        m_result.close();
         m_shuffling = false;
     }
 
@@ -397,9 +376,7 @@ public:
 
 private:
     void showRank() {
-        ZUNode* root = uiRoot();
-        if (!root) return;
-        NodePtr popup = root->getChildByTag(kRankPopupTag);
+        NodePtr popup = m_rankPopup.node();
         if (popup) {
             popup->removeAllChildrenWithCleanup(true);
         } else {
@@ -409,7 +386,7 @@ private:
             frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
             frame->setOutSpaceClickClose(true);
             frame->setCloseBtnVisible(true);
-            root->addChild(frame, Max_Int, kRankPopupTag);
+            if (!m_rankPopup.open(frame, Max_Int)) return;
             popup = frame;
         }
         addLabel(*popup, L("str8118"), 14, 85, 205, color_yellow, 1);
@@ -425,6 +402,7 @@ private:
     }
 
     std::vector<RankRow> m_rank;
+    Overlay m_rankPopup{kRankPopupTag};  // the ranking pop-up on the UI root
     std::optional<std::string> m_pendingCounts, m_pendingDetail;
 };
 
@@ -472,9 +450,7 @@ public:
         auto popup = resultPopup();
         if (!popup) return;
         const double w = popup->getContentSize().width;
-        auto ok = popupButton(L("str8108"), [](int) {
-            if (auto* m = layerModule<LotteryScreen>()) m->confirm();
-        }, 3);
+        auto ok = popupButton(L("str8108"), on<&LotteryScreen::confirm>(), 3);
         ok->setPosition(w * 0.3, SY(20));
         popup->addChild(ok, 2, 3);
         auto change = popupButton(L(m_changes > 0 ? "str8109" : "str8110"), [](int) {
@@ -526,7 +502,7 @@ private:
     }
 
     void confirm() {
-        removeFromRoot(resultTag());
+        m_result.close();
         m_shuffling = false;
         Request(_MSG_TRIBE, MSG_SOCIATY_CHICK_ENSURE).send(false);
     }

@@ -20,6 +20,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guild/society.h"
 
@@ -78,7 +79,7 @@ public:
     void processUpdate(ZUDataTransStream& dt);
 
     void onScrollToEnd();
-    void onRowSelected(int index);
+    void onRowSelected(int list, int item, int index);
     void onMenu(int entry);
     void quickApply() { Request(_MSG_TRIBE, MSG_FAST_REQUEST_SOCIATY).send(false); }
 
@@ -105,14 +106,12 @@ void OtherSocietyListLayer::open(const NodePtr& page) {
         addLabel(*page, L(kHeaders[c]), 14, kColumnX[c], kPageH - 20, std::nullopt, kFirstHeaderTag + static_cast<int>(c));
     auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(kPageH - 80));
     list->setPosition(SX((kPageW - kRowW) / 2), SY(40));
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->onRowSelected(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&OtherSocietyListLayer::onRowSelected>());
     page->addChild(list, 0, kListTag);
     m_list = list;
     const Hero* hero = Hero::getSingleton();
     if (hero && hero->getRank() == kRankNone) {
-        auto quick = newImageTitledButton("img/new00378.png", onModule<OtherSocietyListLayer, &OtherSocietyListLayer::quickApply>(),
+        auto quick = newImageTitledButton("img/new00378.png", on<&OtherSocietyListLayer::quickApply>(),
                                           kQuickApplyTag);
         quick->setContentSize({SX(BigButton_Size.width), SY(BigButton_Size.height)});
         quick->setPosition(SX(kPageW / 2), SY(18));
@@ -125,7 +124,7 @@ std::shared_ptr<ZUListBox> OtherSocietyListLayer::listBox() const {
     NodePtr page = m_page.lock();
     if (!page) return nullptr;
     if (auto list = m_list.lock(); list && list->getParent() == page.get()) return list;
-    auto list = ZUTypeCast::castNodeToListBox(page->getChildByTag(kListTag));
+    auto list = find<ZUListBox>(page, kListTag);
     m_list = list;
     return list;
 }
@@ -157,9 +156,7 @@ void OtherSocietyListLayer::processList(ZUDataTransStream& dt) {
     auto list = listBox();
     if (!list || list->itemCount() != 0) return;
     addRows(*list, 0, kRowsAStep);
-    list->luaSetSelectorOnScrollToEnd([](int) {
-        if (auto* m = module()) m->onScrollToEnd();
-    });
+    list->luaSetSelectorOnScrollToEnd(on<&OtherSocietyListLayer::onScrollToEnd>());
 }
 
 void OtherSocietyListLayer::onScrollToEnd() {
@@ -170,13 +167,11 @@ void OtherSocietyListLayer::onScrollToEnd() {
     addRows(*list, shown, shown + kRowsAStep);
 }
 
-void OtherSocietyListLayer::onRowSelected(int index) {
+void OtherSocietyListLayer::onRowSelected(int list, int item, int index) {
     if (!m_records || index < 0 || static_cast<size_t>(index) >= m_records->size()) return;
     m_menuRow = static_cast<size_t>(index);
     const stOtherSociety& r = (*m_records)[*m_menuRow];
-    menuList(r.szTribeName, 2, L(r.applied() ? "str8084" : "str0238") + "_" + L("str6096"), [](int entry) {
-        if (auto* m = module()) m->onMenu(entry);
-    });
+    menuList(r.szTribeName, 2, L(r.applied() ? "str8084" : "str0238") + "_" + L("str6096"), on<&OtherSocietyListLayer::onMenu>());
 }
 
 void OtherSocietyListLayer::onMenu(int entry) {

@@ -92,9 +92,7 @@ public:
         effect->setScaleY(sy);
         effect->setPosition(wnd->getContentSize().width / 2, wnd->getContentSize().height / 2);
         effect->setAutoremoveOnComplete(true);
-        effect->luaSetSelectorOnComplete([] {
-            if (auto* m = layerModule<Rappalz>()) m->effectEnded();
-        });
+        effect->luaSetSelectorOnComplete(on<&Rappalz::effectEnded>());
         wnd->addChild(effect, 10, 0);
     }
 
@@ -105,13 +103,12 @@ private:
         wnd->setTag(kRallyWndTag);
         wnd->setBackgroundColor(color_window_red_bg);
         if (const std::string& title = RES("img/titile11.png"); !title.empty()) wnd->setTitleWithImage(title);
-        const auto find = [&](const TagPath& p) { return p.findIn(wnd.get()); };
-        auto summon = ZUTypeCast::castNodeToButton(find(kSummon));
-        auto call = ZUTypeCast::castNodeToButton(find(kCall));
-        auto background = ZUTypeCast::as<ZUDragNode>(find(kBackground));
-        auto upper = ZUTypeCast::as<ZUDragNode>(find(kUpper));
-        auto text = ZUTypeCast::castNodeToTextbox(find(kDescription));
-        NodePtr row = find(kRow);
+        auto summon = ::find<ZUButton>(wnd, kSummon);
+        auto call = ::find<ZUButton>(wnd, kCall);
+        auto background = ::find<ZUDragNode>(wnd, kBackground);
+        auto upper = ::find<ZUDragNode>(wnd, kUpper);
+        auto text = ::find<ZUTextBox>(wnd, kDescription);
+        NodePtr row = ::find(wnd, kRow);
         if (!summon || !call || !background || !upper || !text || !row) return false;
         summon->luaSetSelectorOnClicked([](int) { Request(_MSG_TRIBE, MSG_SOCIATY_SAINT_CALLED_OUT).u8(0).send(); });
         call->luaSetSelectorOnClicked([](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_MEMBER_CALLED).send(); });
@@ -126,7 +123,7 @@ private:
             place->setPosition(SX(x), 0);
             x += place->getContentSize().width / SX(1) + 4;
             bindPressAt(place, "10", [](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_JOIN).send(); });
-            if (NodePtr picture = place->getChildByTag(kPictureTag)) picture->setIsVisible(false);
+            if (NodePtr picture = find(place, kPictureTag)) picture->setIsVisible(false);
             row->addChild(place, 0, i);
         }
         return m_screen.open(wnd);
@@ -137,24 +134,24 @@ private:
         if (!row) return;
         if (joined.empty() && !RES("img/Btn0060.png").empty()) {
             for (int i = 1; i <= kPlaces; ++i) {
-                NodePtr place = row->getChildByTag(i);
+                NodePtr place = find(row, i);
                 if (!place) continue;
-                if (NodePtr join = place->getChildByTag(kJoinTag)) join->setIsVisible(true);
-                if (auto picture = ZUTypeCast::as<ZUImage>(place->getChildByTag(kPictureTag))) picture->setImage(RES("img/Btn0060.png"));
+                if (NodePtr join = find(place, kJoinTag)) join->setIsVisible(true);
+                if (auto picture = find<ZUImage>(place, kPictureTag)) picture->setImage(RES("img/Btn0060.png"));
                 setLabel(place, kNameTag, "");
                 setLabel(place, kAssistTag, "");
-                if (NodePtr face = place->getChildByTag(kFaceTag)) face->removeAllChildrenWithCleanup(true);
+                if (NodePtr face = find(place, kFaceTag)) face->removeAllChildrenWithCleanup(true);
             }
         }
         if (auto label = m_screen.at<ZULabel>(kMissing)) label->setString(missing);
         if (auto text = m_screen.at<ZUTextBox>(kDescription)) text->setText(description);
         const size_t shown = std::min<size_t>(joined.size(), kPlaces);
         for (size_t i = 0; i < shown; ++i) {
-            NodePtr place = row->getChildByTag(static_cast<int>(i) + 1);
+            NodePtr place = find(row, static_cast<int>(i) + 1);
             if (!place) continue;
             place->setIsVisible(true);
-            if (NodePtr join = place->getChildByTag(kJoinTag)) join->setIsVisible(false);
-            if (NodePtr holder = place->getChildByTag(kFaceTag)) {
+            if (NodePtr join = find(place, kJoinTag)) join->setIsVisible(false);
+            if (NodePtr holder = find(place, kFaceTag)) {
                 holder->removeAllChildrenWithCleanup(true);
                 if (auto face = getFaceImg(joined[i].nFaceLook)) {
                     face->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);

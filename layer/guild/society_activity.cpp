@@ -149,12 +149,8 @@ NodePtr buildCard(const Card& c, const std::vector<stSocietyCampaign>& list) {
     }
     const int buttonTag = c.button;
     auto button = newTouchArea(kCardW, kCardH, buttonTag,
-                               open ? ClickHandler([](int tag) {
-                                   if (auto* m = module()) m->onActivityBtnClick(tag);
-                               })
-                                    : ClickHandler([](int) {
-                                          if (auto* m = module()) m->onUnActivityBtnClick();
-                                      }));
+                               open ? ClickHandler(on<&SocietyMainLayer::onActivityBtnClick>())
+                                    : ClickHandler(on<&SocietyMainLayer::onUnActivityBtnClick>()));
     button->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     card->addChild(button, 1, buttonTag);
     if (c.button == 7) {
@@ -207,7 +203,11 @@ void SocietyMainLayer::processsActivityList(ZUDataTransStream& dt) {
 }
 
 void SocietyMainLayer::showActivityWindow() {
-    if (m_activityWnd.blocked()) return;
+    if (!m_activityWnd.open<&SocietyMainLayer::activityWindow>(Screen::How::Frameless)) return;
+    m_activityWnd.bindEvent<&SocietyMainLayer::activityPushEnded>();
+}
+
+std::shared_ptr<ZUWindow> SocietyMainLayer::activityWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kActivityWndTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -244,8 +244,7 @@ void SocietyMainLayer::showActivityWindow() {
     for (const Card& c : kCards)
         pages[static_cast<size_t>(c.page) - 1]->addChild(buildCard(c, m_activityDataList), 0, 100 + c.button);
     wnd->addChild(box, 0, kScrollTag);
-    if (!m_activityWnd.open(wnd, Screen::How::Frameless)) return;
-    m_activityWnd.bindEvent<&SocietyMainLayer::activityPushEnded>();
+    return wnd;
 }
 
 void SocietyMainLayer::activityPushEnded(int, int event) {
@@ -285,9 +284,7 @@ void SocietyMainLayer::onActivityBtnClick(int tag) {
     const int rank = hero ? hero->getRank() : kRankNone;
     if (record.usCampaignType == TRIBE_INDIANA_ACTIVETIES && record.ucTakePartIn == 5 &&
         (rank == kRankLeader || rank == kRankVice)) {
-        luashowConfirmationWindow(L("str3024"), WIN_YES_NO, [](int button) {
-            if (auto* m = module()) m->onClickActivityBtnTwo(button);
-        });
+        luashowConfirmationWindow(L("str3024"), WIN_YES_NO, on<&SocietyMainLayer::onClickActivityBtnTwo>());
         return;
     }
     if (hero && (hero->iSATeamLeader() || hero->isATeamMember())) {

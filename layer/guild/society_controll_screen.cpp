@@ -201,6 +201,7 @@ public:
     void load() override;
 
     void open_SocietyScreen();
+    std::shared_ptr<ZUWindow> societyWindow();
     bool isBright() const { return m_isBright; }
     void setBright(bool on) { m_isBright = on; }
     void receiveTribeMsg();
@@ -225,9 +226,7 @@ void setBright(bool on) {
 
 void SocietyControllScreen::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (SocietyControllScreen* m = hub()) m->receiveTribeMsg();
-        }, _MSG_TRIBE, 0, nullptr);
+        centre->luaRegistCommand(on<&SocietyControllScreen::receiveTribeMsg>(), _MSG_TRIBE, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("SocietyControllScreen_Open", [] { SocietyControllScreen_Open(); });
         host->registerEntry("societyMain_refreshInfo", [] { societyMain_refreshInfo(); });
@@ -251,14 +250,17 @@ void SocietyControllScreen::receiveTribeMsg() {
 
 // ---- the guild window
 
-void SocietyControllScreen::open_SocietyScreen() {
-    if (m_wnd.blocked()) return;
+std::shared_ptr<ZUWindow> SocietyControllScreen::societyWindow() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kSocietyWndTag);
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string& title = RES(kWndTitle); !title.empty()) wnd->setTitleWithImage(title);
-    if (!m_wnd.open<&SocietyControllScreen::removeAllData>(wnd)) return;
+    return wnd;
+}
+
+void SocietyControllScreen::open_SocietyScreen() {
+    if (!m_wnd.open<&SocietyControllScreen::societyWindow, &SocietyControllScreen::removeAllData>(Screen::How::Push)) return;
     m_wnd.bindEvent<&SocietyControllScreen::ctrlEvent8012>();
 
     const Hero* hero = Hero::getSingleton();
@@ -295,10 +297,8 @@ void SocietyControllScreen::open_SocietyScreen() {
     for (int i = 0; i < count; ++i)
         tabs->setTitleAtPage(i, images ? RES(t.images[static_cast<size_t>(i)]) : L(t.texts[static_cast<size_t>(i)]));
     tabs->selectPageWithIndex(0);  // before the handler: page 0 is built below
-    tabs->luaSetSelectorOnPageSelected([](int, int) {
-        if (SocietyControllScreen* m = hub()) m->multiTabAction();
-    });
-    wnd->addChild(tabs, 0, kSocietyTabsTag);
+    tabs->luaSetSelectorOnPageSelected(on<&SocietyControllScreen::multiTabAction>());
+    m_wnd.window()->addChild(tabs, 0, kSocietyTabsTag);
 
     if (member) open_SocietyMainScreen(pages[0]);
     else open_otherSocietyListWnd(pages[0]);

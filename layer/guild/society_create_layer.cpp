@@ -54,7 +54,7 @@ public:
         page->addChild(edit, 0, kCreateNameTag);
         addLabel(*page, formatTextKey("str8099", "0"), 13, w / 2, h - 110, std::nullopt, kCreateCostTag);
         addLabel(*page, L("str8100"), 12, w / 2, h - 140, std::nullopt, 2);
-        auto create = newImageTitledButton("img/new00368.png", onPress<&SocietyCreateLayer::createButtonAction>(), kCreateTag);
+        auto create = newImageTitledButton("img/new00368.png", on<&SocietyCreateLayer::createButtonAction>(), kCreateTag);
         create->setContentSize({SX(BigButton_Size.width), SY(BigButton_Size.height)});
         create->setPosition(SX(w / 2 - 70), SY(30));
         if (!heroCanPay()) create->setButtonType(ZUButton::EnumBtnTypeAsh);
@@ -84,7 +84,7 @@ private:
     void createButtonAction() {
         NodePtr page = m_mainLayer.lock();
         if (!page) return;
-        auto edit = ZUTypeCast::castNodeToEdit(page->getChildByTag(kCreateNameTag));
+        auto edit = find<ZUEdit>(page, kCreateNameTag);
         const std::string name = edit ? edit->getContentText() : std::string();
         if (name.find_first_not_of(' ') == std::string::npos) {
             showMessage(L("str8098"), 3);

@@ -156,24 +156,17 @@ void SocietyMainLayer::load() {}
 
 NodePtr SocietyMainLayer::rightArea() const {
     NodePtr page = m_mainLayer.lock();
-    return page ? page->getChildByTag(kMainRightTag) : nullptr;
+    return find(page, kMainRightTag);
 }
 
 namespace {
-
-template <void (SocietyMainLayer::*Fn)(int, int, int)>
-ItemHandler onList() {
-    return [](int listTag, int itemTag, int index) {
-        if (auto* m = module()) (m->*Fn)(listTag, itemTag, index);
-    };
-}
 
 std::shared_ptr<ZUListBox> addTable(ZUNode& area, int tag, double widthShare, double heightShare, bool touch) {
     auto list = ZUListBox::boxWithWidthHeight(SX(kRightW * widthShare), SY(kRightH * heightShare));
     list->setPosition(SX(kRightW * (1 - widthShare) / 2), SY(2));
     if (touch) {
-        list->luaSetSelectorOnItemSelected(onList<&SocietyMainLayer::listBoxItemSelected>());
-        list->luaSetSelectorOnItemUnselected(onList<&SocietyMainLayer::listBoxUnItemSelected>());
+        list->luaSetSelectorOnItemSelected(on<&SocietyMainLayer::listBoxItemSelected>());
+        list->luaSetSelectorOnItemUnselected(on<&SocietyMainLayer::listBoxUnItemSelected>());
     }
     area.addChild(list, 0, tag);
     return list;
@@ -209,10 +202,10 @@ void SocietyMainLayer::open_SocietyMainScreen(const NodePtr& page) {
         ClickHandler action;
     };
     const std::array<TopButton, 4> buttons{{
-        {3, "img/new00367.png", onPress<&SocietyMainLayer::membersButtonAction>()},
+        {3, "img/new00367.png", on<&SocietyMainLayer::membersButtonAction>()},
         {4, "img/new00489.png", [](int) { SocietyMainLayer_logButtonAction(4); }},
-        {5, "img/new00382.png", onPress<&SocietyMainLayer::journalButtonAction>()},
-        {6, "img/new00383.png", onPress<&SocietyMainLayer::applyButtonAction>()},
+        {5, "img/new00382.png", on<&SocietyMainLayer::journalButtonAction>()},
+        {6, "img/new00383.png", on<&SocietyMainLayer::applyButtonAction>()},
     }};
     const bool officer = *m_rank == kRankLeader || *m_rank == kRankSpouse || *m_rank == kRankVice;
     double x = kLeftW;
@@ -263,7 +256,7 @@ void SocietyMainLayer::processSocietyInfo(ZUDataTransStream& dt) {
 
 void SocietyMainLayer::showLeftSocietyInfoContent() {
     NodePtr page = m_mainLayer.lock();
-    NodePtr left = page ? page->getChildByTag(kMainLeftTag) : nullptr;
+    NodePtr left = find(page, kMainLeftTag);
     if (!left) return;
     left->removeAllChildrenWithCleanup(true);
     if (!m_societyInfo) return;
@@ -301,23 +294,23 @@ void SocietyMainLayer::showLeftSocietyInfoContent() {
             vote->setTitleFontSize(F(12));
             vote->setTitleColor(color_yellow);
             vote->setContentSize({SX(50), SY(26)});
-            vote->luaSetSelectorOnClicked(onPress<&SocietyMainLayer::accuseButtonAction>());
+            vote->luaSetSelectorOnClicked(on<&SocietyMainLayer::accuseButtonAction>());
             stack(vote, kVoteTag);
         }
         stack(newImageTitledButton(rank == kRankLeader ? "img/new00373.png" : "img/new00384.png",
-                                   onPress<&SocietyMainLayer::leaveButtonAction>(), kLeaveTag),
+                                   on<&SocietyMainLayer::leaveButtonAction>(), kLeaveTag),
               kLeaveTag);
         if (rank == kRankLeader) {
-            stack(newImageTitledButton("img/new00385.png", onPress<&SocietyMainLayer::mailButtonAction>(), kMailTag),
+            stack(newImageTitledButton("img/new00385.png", on<&SocietyMainLayer::mailButtonAction>(), kMailTag),
                   kMailTag);
-            stack(newImageTitledButton("img/new00387.png", onPress<&SocietyMainLayer::onClickDemiseButton>(), kDemiseTag),
+            stack(newImageTitledButton("img/new00387.png", on<&SocietyMainLayer::onClickDemiseButton>(), kDemiseTag),
                   kDemiseTag);
         }
-        auto set = newImageTitledButton("img/new00549.png", onPress<&SocietyMainLayer::societySetButtonAction>(), kSetTag);
+        auto set = newImageTitledButton("img/new00549.png", on<&SocietyMainLayer::societySetButtonAction>(), kSetTag);
         set->setPosition(SX(kLeftW - 30), SY(20));
         left->addChild(set, 0, kSetTag);
     } else {
-        auto leave = newImageTitledButton("img/new00550.png", onPress<&SocietyMainLayer::leaveButtonAction>(), kLeaveTag);
+        auto leave = newImageTitledButton("img/new00550.png", on<&SocietyMainLayer::leaveButtonAction>(), kLeaveTag);
         leave->setPosition(SX(kLeftW - 30), SY(20));
         left->addChild(leave, 0, kLeaveTag);
     }
@@ -332,7 +325,7 @@ void SocietyMainLayer::showLeftSocietyInfoContent() {
     notice->setPosition(SX(kLeftW * 0.05), SY(kLeftH * 0.16));
     left->addChild(notice, 0, kNoticeTag);
 
-    auto hall = newImageTitledButton("img/new00377.png", onPress<&SocietyMainLayer::enterSocietyButtonAction>(), kHallTag);
+    auto hall = newImageTitledButton("img/new00377.png", on<&SocietyMainLayer::enterSocietyButtonAction>(), kHallTag);
     hall->setPosition(SX(30), SY(20));
     left->addChild(hall, 0, kHallTag);
 }
@@ -444,7 +437,7 @@ void SocietyMainLayer::showSocietyMemberList() {
 void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(listTag)) : nullptr;
+    auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
@@ -455,7 +448,7 @@ void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
 void SocietyMainLayer::listBoxUnItemSelected(int listTag, int, int itemIndex) {
     if (listTag == kJournalListTag) return;
     NodePtr area = rightArea();
-    auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(listTag)) : nullptr;
+    auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
     if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
@@ -482,7 +475,7 @@ void SocietyMainLayer::createMenuWindow() {
     std::string entries;
     for (const char* k : keys) entries += (entries.empty() ? "" : "_") + L(k);
     m_menuMember = member;
-    menuList(member.szName.value_or(""), 2, entries, onPress<&SocietyMainLayer::onClickMenuList>());
+    menuList(member.szName.value_or(""), 2, entries, on<&SocietyMainLayer::onClickMenuList>());
 }
 
 void SocietyMainLayer::onClickMenuList(int index) {
@@ -540,7 +533,7 @@ void SocietyMainLayer::showApplyList() {
     }
     refuseAll->setContentSize({SX(60), SY(22)});
     refuseAll->setPosition(SX(kRightW - 35), SY(kRightH - 12));
-    refuseAll->luaSetSelectorOnClicked(onPress<&SocietyMainLayer::cancelAllApplyButtonAction>());
+    refuseAll->luaSetSelectorOnClicked(on<&SocietyMainLayer::cancelAllApplyButtonAction>());
     area->addChild(refuseAll, 0, kRefuseAllTag);
     if (!m_societyApplyList) return;
     auto list = addTable(*area, kApplyListTag, 0.96, 0.84, false);
@@ -555,8 +548,8 @@ void SocietyMainLayer::showApplyList() {
             addLabel(*row, cells[c], 11, kX[c], kRowH / 2, color_yellow, static_cast<int>(c) + 1);
         const int id = static_cast<int>(p.idMember);
         const std::array<std::pair<const char*, ClickHandler>, 2> buttons{{
-            {"str8074", onPress<&SocietyMainLayer::applyListOkBtnAction>()},
-            {"str8075", onPress<&SocietyMainLayer::applyListCancelBtnAction>()},
+            {"str8074", on<&SocietyMainLayer::applyListOkBtnAction>()},
+            {"str8075", on<&SocietyMainLayer::applyListCancelBtnAction>()},
         }};
         double x = w - 70;
         for (const auto& [key, handler] : buttons) {
@@ -599,7 +592,7 @@ void SocietyMainLayer::processDeleteApplyList(ZUDataTransStream& dt) {
     const int place = static_cast<int>(it - m_societyApplyList->begin());
     m_societyApplyList->erase(it);
     NodePtr area = rightArea();
-    if (auto list = area ? ZUTypeCast::castNodeToListBox(area->getChildByTag(kApplyListTag)) : nullptr)
+    if (auto list = find<ZUListBox>(area, kApplyListTag))
         if (place < list->itemCount()) list->removeItemAtIndex(place);
 }
 
@@ -674,8 +667,8 @@ void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
     box->setPosition(SX(30), SY(50));
     panel->addChild(box, 0, 1);
     const std::array<std::pair<const char*, ClickHandler>, 2> buttons{{
-        {"str8104", onPress<&SocietyMainLayer::agreeAccuseButtonAction>()},
-        {"str8105", onPress<&SocietyMainLayer::disagreeAccuseButtonAction>()},
+        {"str8104", on<&SocietyMainLayer::agreeAccuseButtonAction>()},
+        {"str8105", on<&SocietyMainLayer::disagreeAccuseButtonAction>()},
     }};
     double x = 90;
     int tag = 2;
@@ -703,7 +696,7 @@ void SocietyMainLayer::demiseFromMenu(const stSocietyMember& member) {
         wnd->removeChildByTag(kDemiseWndTag);
     m_demiseTarget = member;
     luashowConfirmationWindow(L("str3019") + "*6" + member.szName.value_or("") + "*0?", WIN_YES_NO,
-                              onPress<&SocietyMainLayer::onClickTribeSuccession>());
+                              on<&SocietyMainLayer::onClickTribeSuccession>());
 }
 
 void SocietyMainLayer::onClickTribeSuccession(int button) {
@@ -746,7 +739,7 @@ void SocietyMainLayer::onClickDemiseButton() {
             choose->setSelectedImage(RES("img/new00287.png"));
             choose->setContentSize({SX(24), SY(24)});
             choose->setPosition(SX(240), SY(y));
-            choose->luaSetSelectorOnClicked(onPress<&SocietyMainLayer::onClickDemiseButtonAction>());
+            choose->luaSetSelectorOnClicked(on<&SocietyMainLayer::onClickDemiseButtonAction>());
             panel->addChild(choose, 0, 103 + i);
         }
         if (i == 1 && m_viceChairman->size() >= 2) addImageAt(*panel, kDivider, 3, {140, y - 15}, {260, 2});
@@ -761,7 +754,7 @@ void SocietyMainLayer::onClickDemiseButton() {
             b->setTitleImage(RES(title));
             b->setContentSize({SX(66), SY(26)});
             b->setPosition(SX(x), SY(20));
-            b->luaSetSelectorOnClicked(onPress<&SocietyMainLayer::onClickDemiseButtonAction>());
+            b->luaSetSelectorOnClicked(on<&SocietyMainLayer::onClickDemiseButtonAction>());
             wnd->addChild(b, 0, tag);
             x += 120;
         }
@@ -774,12 +767,12 @@ void SocietyMainLayer::chooseDemiseRow(int row) {
     NodePtr panel = childAt(guild, "99-4500");
     if (!panel || !m_viceChairman || static_cast<size_t>(row) > m_viceChairman->size()) return;
     const auto look = [&](int r, bool chosen) {
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(23 + r))) l->setColor(chosen ? color_yellow : color_white);
-        if (auto l = ZUTypeCast::castNodeToLabel(panel->getChildByTag(33 + r))) l->setColor(chosen ? color_yellow : color_white);
-        if (auto b = ZUTypeCast::castNodeToButton(panel->getChildByTag(103 + r))) {
+        if (auto l = find<ZULabel>(panel, 23 + r)) l->setColor(chosen ? color_yellow : color_white);
+        if (auto l = find<ZULabel>(panel, 33 + r)) l->setColor(chosen ? color_yellow : color_white);
+        if (auto b = find<ZUButton>(panel, 103 + r)) {
             b->setBackgroundImage(RES(chosen ? "img/new00287.png" : "img/new00286.png"));
             b->luaSetSelectorOnClicked(chosen ? ClickHandler([](int) {})
-                                              : onPress<&SocietyMainLayer::onClickDemiseButtonAction>());
+                                              : on<&SocietyMainLayer::onClickDemiseButtonAction>());
         }
     };
     if (m_demiseRow && *m_demiseRow != row) look(*m_demiseRow, false);
@@ -801,7 +794,7 @@ void SocietyMainLayer::onClickDemiseButtonAction(int tag) {
             }
             if (guild) guild->removeChildByTag(kDemiseWndTag);
             luashowConfirmationWindow(L("str3019") + "*6" + m_demiseChosen->szName.value_or("") + "*0?", WIN_YES_NO,
-                                      onPress<&SocietyMainLayer::onClickTwo>());
+                                      on<&SocietyMainLayer::onClickTwo>());
             break;
         case 102:
             if (guild) guild->removeChildByTag(kDemiseWndTag);

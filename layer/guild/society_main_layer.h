@@ -110,6 +110,7 @@ private:
     void mailButtonAction();
     void trainingButtonAction();
     void showActivityWindow();
+    std::shared_ptr<ZUWindow> activityWindow();
     void activityPushEnded(int tag, int event);
     void sendActivityInfo(int type);
     void showSocietyLog();

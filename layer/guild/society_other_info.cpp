@@ -32,8 +32,9 @@ class societyOtherInfoScreen : public Module {
 public:
     void load() override {}
 
-    void open() {
-        if (m_screen.blocked()) return;
+    void open() { m_screen.open<&societyOtherInfoScreen::build, &societyOtherInfoScreen::close>(Screen::How::Push); }
+
+    std::shared_ptr<ZUWindow> build() {
         auto wnd = ZUWindow::window();
         wnd->setTag(kOtherInfoWndTag);
         wnd->setContentSize({SX(480), SY(320)});
@@ -45,7 +46,7 @@ public:
         auto right = newPanel(kRightTag, kRightW, kPanelH, ZUDragNode::EnumFrameTypeRound);
         right->setPosition(SX(177), SY(10));
         wnd->addChild(right, 0, kRightTag);
-        m_screen.open<&societyOtherInfoScreen::close>(wnd);
+        return wnd;
     }
 
     void processInfo(ZUDataTransStream& dt) {
@@ -101,12 +102,8 @@ public:
         auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(kPanelH * 0.85));
         list->setAnchorPoint({0.5, 0});
         list->setPosition(SX(kRightW / 2), SY(5));
-        list->luaSetSelectorOnItemSelected([](int, int, int index) {
-            if (auto* m = layerModule<societyOtherInfoScreen>()) m->selected(index);
-        });
-        list->luaSetSelectorOnItemUnselected([](int, int, int index) {
-            if (auto* m = layerModule<societyOtherInfoScreen>()) m->unselected(index);
-        });
+        list->luaSetSelectorOnItemSelected(on<&societyOtherInfoScreen::selected>());
+        list->luaSetSelectorOnItemUnselected(on<&societyOtherInfoScreen::unselected>());
         right->addChild(list, 1, kMembersTag);
         if (!m_members) return;
         const std::string online = L("str3285");
@@ -114,7 +111,7 @@ public:
         for (const stSocietyMember& m : *m_members) list->addItem(societyMemberRow(m, kRowW, ++tag, online));
     }
 
-    void selected(int index) {
+    void selected(int listTag, int item, int index) {
         auto list = m_screen.find<ZUListBox>(kMembers);
         if (!list || !m_members || index < 0 || static_cast<size_t>(index) >= m_members->size()) return;
         if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(index)))
@@ -122,10 +119,10 @@ public:
         m_current = static_cast<size_t>(index) + 1;
         std::string entries;
         for (const char* k : {"str8090", "str8091", "str8092", "str8093"}) entries += (entries.empty() ? "" : "_") + L(k);
-        menuList((*m_members)[*m_current - 1].szName.value_or(""), 2, entries, onPress<&societyOtherInfoScreen::onMenu>());
+        menuList((*m_members)[*m_current - 1].szName.value_or(""), 2, entries, on<&societyOtherInfoScreen::onMenu>());
     }
 
-    void unselected(int index) {
+    void unselected(int listTag, int item, int index) {
         auto list = m_screen.find<ZUListBox>(kMembers);
         if (!list) return;
         if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(index)))

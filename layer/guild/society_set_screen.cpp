@@ -48,7 +48,7 @@ public:
     void lower() {
         if (auto wnd = m_wnd.window(); wnd && m_rest) runMoveTo(wnd, *m_rest, kSlideSeconds);
     }
-    bool onInsert(const std::string& text) {
+    bool onInsert(int tag, int len, const std::string& text) {
         raise();
         return text != "\n" && luaCheckCharIsLegitimacy(text);
     }
@@ -70,12 +70,9 @@ std::shared_ptr<ZUTextBox> SocietySetScreen::newBox(int tag) {
     box->setMaxCharCount(kMaxChars);
     box->setFontSize(12);
     box->setPosition(SX(10), SY(5));
-    box->luaSetSelectorOnBeginInput(onPress<&SocietySetScreen::raise>());
-    box->luaSetSelectorOnEndInput(onPress<&SocietySetScreen::lower>());
-    box->luaSetSelectorOnInsertChar([](int, int, const std::string& text) {
-        auto* m = module();
-        return m && m->onInsert(text);
-    });
+    box->luaSetSelectorOnBeginInput(on<&SocietySetScreen::raise>());
+    box->luaSetSelectorOnEndInput(on<&SocietySetScreen::lower>());
+    box->luaSetSelectorOnInsertChar(on<&SocietySetScreen::onInsert>());
     box->setTag(tag);
     return box;
 }
@@ -86,7 +83,7 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
     wnd->setContentSize({SX(480), SY(320)});
     wnd->setBackgroundColor(colorWindowRedBG());
     if (const std::string& title = RES("img/new00449.png"); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->luaSetSelectorOnTouch(onCall<&SocietySetScreen::onTouch>());
+    wnd->luaSetSelectorOnTouch(on<&SocietySetScreen::onTouch>());
     addLabel(*wnd, L("str8087"), 13, 40, 265);
     auto notice = newPanel(kNoticePanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
     notice->setPosition(SX(30), SY(175));
@@ -96,7 +93,7 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
     intro->setPosition(SX(30), SY(65));
     wnd->addChild(intro, 0, kIntroPanelTag);
     const bool titled = !RES("kernal/multi-page-large-other.png").empty() && !RES("kernal/multi-page-large-current.png").empty();
-    auto confirm = newImageTitledButton(titled ? "img/new00381.png" : "", onPress<&SocietySetScreen::onConfirm>(), kConfirmTag);
+    auto confirm = newImageTitledButton(titled ? "img/new00381.png" : "", on<&SocietySetScreen::onConfirm>(), kConfirmTag);
     confirm->setContentSize({SX(90), SY(30)});
     confirm->setPosition(SX(195), SY(20));
     wnd->addChild(confirm, 0, kConfirmTag);
@@ -108,10 +105,10 @@ void SocietySetScreen::open(const std::optional<std::string>& notice, const std:
     auto wnd = m_wnd.window();
     auto noticeBox = newBox(kNoticeTag);
     if (notice) noticeBox->setText(*notice);
-    wnd->getChildByTag(kNoticePanelTag)->addChild(noticeBox, 0, kNoticeTag);
+    find(wnd, kNoticePanelTag)->addChild(noticeBox, 0, kNoticeTag);
     auto introBox = newBox(kIntroTag);
     if (introduction) introBox->setText(*introduction);
-    wnd->getChildByTag(kIntroPanelTag)->addChild(introBox, 0, kIntroTag);
+    find(wnd, kIntroPanelTag)->addChild(introBox, 0, kIntroTag);
     m_rest = ZUPoint{getWinSize().width / 2, wnd->getPosition().y};
 }
 

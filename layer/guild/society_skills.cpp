@@ -86,7 +86,7 @@ void setSkillLabels(ZUNode& panel, size_t k, int level) {
     const SkillPanel& p = kPanels[k];
     setLabel(panel, p.bonusTag, L(p.bonusKey) + std::to_string(guildSkillBonus(k, level)));
     setLabel(panel, p.costTag, L("str0335") + std::to_string(guildSkillCost(level)));
-    if (NodePtr cost = panel.getChildByTag(p.costTag)) cost->setIsVisible(level <= kTopLevel);
+    if (NodePtr cost = find(&panel, p.costTag)) cost->setIsVisible(level <= kTopLevel);
 }
 
 }  // namespace
@@ -188,9 +188,9 @@ void SocietyMainLayer::processLogUp() {
         nClanProffer = morale;
         if (k < TrainTable.size()) TrainTable[k].ucLevel = static_cast<uint8_t>(level);
         NodePtr area = rightArea();
-        NodePtr panel = area ? area->getChildByTag(static_cast<int>(k) + 1) : nullptr;
+        NodePtr panel = find(area, static_cast<int>(k) + 1);
         // Only while the skills page is shown.
-        if (panel && !area->getChildByTag(kSkillTrainingTag)) panel = nullptr;
+        if (panel && !find(area, kSkillTrainingTag)) panel = nullptr;
         if (panel) {
             setSkillLabels(*panel, k, level);
             panel->removeChildByTag(kPanels[k].digitsTag);

@@ -18,6 +18,7 @@
 #include "host/sys/device.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/dialogs.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
@@ -125,24 +126,28 @@ private:
     static void sendKind(uint32_t sub, int tag) {
         Request(_MSG_ALTAR, sub).u8(0).u32(static_cast<uint32_t>(tag)).send(false);
     }
-    // Layout 1001 centred on the screen and put on the UI root; null when the host builds none.
-    static NodePtr newWindow(ZUNode& ui);
+    // Layout 1001 centred on the screen; null when the host builds none.
+    NodePtr newLayout() const;
+    // The altar window, put on the UI root unless it stands; null when it cannot be.
+    NodePtr newWindow();
     void fillKinds(const NodePtr& wnd, const std::vector<stAltarType>& kinds, bool donation);
     void fillRecords(const NodePtr& wnd, const std::vector<stAltarRecord>& records) const;
     NodePtr recordFrame(const NodePtr& wnd) const;
 
     // The kind rows this module put on the window, replaced by the next kinds reply.
     std::vector<std::weak_ptr<ZUNode>> m_rows;
+    Overlay m_wnd{kWndTag};
 };
 
-NodePtr Society_Worship::newWindow(ZUNode& ui) {
+NodePtr Society_Worship::newLayout() const {
     auto wnd = getUIEdit_Node(kLayout);
     if (!wnd) return nullptr;
     wnd->setAnchorPoint({0.5, 0.5});
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    ui.addChild(wnd, 0, kWndTag);
     return wnd;
 }
+
+NodePtr Society_Worship::newWindow() { return m_wnd.open<&Society_Worship::newLayout>(0) ? m_wnd.node() : nullptr; }
 
 // The statue's level in green after its panel got its frame, the divine power when its label is
 // there, and the picture when the reply names one.
@@ -177,20 +182,20 @@ void Society_Worship::fillKinds(const NodePtr& wnd, const std::vector<stAltarTyp
         const stAltarType& k = kinds[i];
         NodePtr row = getUIEdit_File_Node(kLayout, kRowNode);
         if (!row) continue;
-        if (NodePtr mark = row->getChildByTag(kRowNameTag); mark && !k.name.empty()) {
+        if (NodePtr mark = find(row, kRowNameTag); mark && !k.name.empty()) {
             auto name = ParsedNode::getParsedNode(k.name, 0, F(15));
             name->setPosition(mark->getPosition());
             row->removeChild(mark);
             row->addChild(name, 0, kRowNameTag);
         }
-        if (NodePtr holder = row->getChildByTag(kRowLinesTag))
+        if (NodePtr holder = find(row, kRowLinesTag))
             holder->addChild(ParsedNode::getParsedNode(k.lines, 0, F(12)));
-        if (auto button = ZUTypeCast::castNodeToButton(row->getChildByTag(kRowButtonTag))) {
+        if (auto button = find<ZUButton>(row, kRowButtonTag)) {
             const char* face = donation ? kDonation[i] : (k.active ? kActive[i] : kInactive[i]);
             if (const std::string& path = RES(face); !path.empty()) button->setBackgroundImage(path);
             button->setTag(static_cast<int>(k.ucType));
-            button->luaSetSelectorOnClicked(donation ? onPress<&Society_Worship::BtnSociaty>()
-                                                     : onPress<&Society_Worship::BtnSelect>());
+            button->luaSetSelectorOnClicked(donation ? ClickHandler(on<&Society_Worship::BtnSociaty>())
+                                                     : ClickHandler(on<&Society_Worship::BtnSelect>()));
         }
         row->setPosition(x, SY(12));
         x += row->getContentSize().width + SX(5);
@@ -211,12 +216,9 @@ void Society_Worship::fillRecords(const NodePtr& wnd, const std::vector<stAltarR
 }
 
 void Society_Worship::WorShip_filldata() {
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
-    ZUNode* ui = scene->getUINode();
     ZUDataTransStream* dt = RECV();
-    if (!ui || !dt) return;
-    NodePtr wnd = ui->getChildByTag(kWndTag);
+    if (!runningUiRoot() || !dt) return;
+    NodePtr wnd = m_wnd.node();
     const uint32_t sub = dt->readShort();
     if (dt->isShort()) return;
     switch (sub) {
@@ -226,7 +228,7 @@ void Society_Worship::WorShip_filldata() {
             const auto photo = static_cast<int32_t>(dt->readInt());
             if (dt->isShort()) return;
             send_oktype = sub == MSG_SOCIATY_ALTAR_INFO2 ? MSG_SOCIATY_ALTAR_OK2 : MSG_SOCIATY_ALTAR_OK;
-            if (!wnd) wnd = newWindow(*ui);
+            if (!wnd) wnd = newWindow();
             if (wnd) fillWorShipInfo(wnd, level, exp, maxExp, photo);
             return;
         }
@@ -256,7 +258,7 @@ void Society_Worship::WorShip_filldata() {
             // A cut reply changes nothing (the figures are read only where their label stands).
             if (dt->isShort() && (!wnd || find(wnd, kExp))) return;
             if (!wnd) {
-                wnd = newWindow(*ui);
+                wnd = newWindow();
                 if (!wnd) return;
                 setPicture(wnd, "img/new00031.png");
             }

@@ -13,7 +13,6 @@
 #include "host/kit/dialogs.h"
 #include "host/kit/face_image.h"
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
@@ -40,10 +39,7 @@ public:
     void load() override {
         if (Host* host = Host::current()) host->registerEntry("TaoyuanSworn.showWnd", [] { TaoyuanSworn::showWnd(); });
     }
-    ~TaoyuanSwornModule() override {
-        if (m_time)
-            if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_time);
-    }
+    ~TaoyuanSwornModule() override { m_coolDown.cancel(); }
 
     void showWnd();
     void setTaoyuanSwornData(const stRapplezinfo* record);
@@ -54,12 +50,11 @@ private:
     bool pushWnd();
     std::shared_ptr<ZUWindow> initControl() const;
     void wndCloss() { m_joinInInfo.reset(); }
-    void coolDownEnded() { m_time.reset(); }
 
     Screen m_wnd{kWndTag, Screen::Guard::Own};
     AnswerInFlight m_joinAsked;  // the oath list the window asks for as it opens
     std::optional<stRapplezinfo> m_joinInInfo;
-    std::optional<int> m_time;
+    Timer m_coolDown;  // the invitation's cool-down: running until it fires once
 };
 
 TaoyuanSwornModule* module() { return layerModule<TaoyuanSwornModule>(); }
@@ -84,8 +79,8 @@ std::shared_ptr<ZUWindow> TaoyuanSwornModule::initControl() const {
 }
 
 bool TaoyuanSwornModule::pushWnd() {
-    if (!m_wnd.open<&TaoyuanSwornModule::releaseControl>(initControl())) return false;
-    m_wnd.bindPress<&TaoyuanSwornModule::onInvite>(kInvite);
+    if (!m_wnd.open<&TaoyuanSwornModule::initControl, &TaoyuanSwornModule::releaseControl>(Screen::How::Push)) return false;
+    m_wnd.bind<&TaoyuanSwornModule::onInvite>(kInvite);
     return true;
 }
 
@@ -108,8 +103,8 @@ void TaoyuanSwornModule::setTaoyuanSwornData(const stRapplezinfo* record) {
     for (size_t k = 0; k < kSlots; ++k) {
         const stJoininfo* member = k < shown ? &m_joinInInfo->stJoin[k] : nullptr;
         const int i = static_cast<int>(k) + 1;
-        setLabel(wnd->getChildByTag(5 + i), member ? member->szName : std::string());
-        if (NodePtr frame = wnd->getChildByTag(2 + i)) {
+        setLabel(find(wnd, 5 + i), member ? member->szName : std::string());
+        if (NodePtr frame = find(wnd, 2 + i)) {
             frame->removeAllChildrenWithCleanup();
             if (auto face = member ? getFaceImg(member->nFacePhoto) : nullptr) {
                 face->setAnchorPoint({0.5, 0.5});
@@ -123,13 +118,12 @@ void TaoyuanSwornModule::setTaoyuanSwornData(const stRapplezinfo* record) {
 }
 
 void TaoyuanSwornModule::onInvite() {
-    if (m_time) {
+    if (m_coolDown.running()) {
         showMessage(L("str3037"));
         return;
     }
-    Host* host = Host::current();
-    if (!host) return;
-    m_time = host->scheduler().scheduleScriptFunc(onCall<&TaoyuanSwornModule::coolDownEnded>(), kCoolDownSeconds, false, true);
+    if (!Host::current()) return;
+    m_coolDown.start({}, kCoolDownSeconds, true);
     Request(_MSG_TRIBE, MSG_SOCIATY_RAPPELZ_MEMBER).send();
 }
 

@@ -60,9 +60,7 @@ class TribleBossSet : public Module {
 public:
     void load() override {
         if (LuaData* data = LuaData::getSingleton())
-            data->luaSetSelectorOnRecvData([] {
-                if (auto* m = layerModule<TribleBossSet>()) m->recSetList();
-            }, LuaData_SOCIATY_BOSS_TIME_LIST);
+            data->luaSetSelectorOnRecvData(on<&TribleBossSet::recSetList>(), LuaData_SOCIATY_BOSS_TIME_LIST);
     }
 
     void recSetList();
@@ -73,10 +71,10 @@ private:
     bool createSetNode();
     std::shared_ptr<ZUCheckBox> box(int i) const {
         auto wnd = m_wnd.window();
-        return wnd ? ZUTypeCast::castNodeToCheckBox(wnd->getChildByTag(i)) : nullptr;
+        return find<ZUCheckBox>(wnd, i);
     }
     static void showMark(ZUCheckBox& b, int i) {
-        if (NodePtr mark = b.getChildByTag(10 * i + 2)) {
+        if (NodePtr mark = find(&b, 10 * i + 2)) {
             mark->setIsVisible(b.isSelect());
             if (b.isSelect()) mark->setColor(colorGreen());
         }
@@ -100,7 +98,7 @@ bool TribleBossSet::createSetNode() {
         if (!b) continue;
         if (!background.empty()) b->setBackgroundImage(background);
         if (!tick.empty()) b->setSelectImage(tick);
-        b->luaSetSelectorOnButtonClicked(onPress<&TribleBossSet::onCheckBox>());
+        b->luaSetSelectorOnButtonClicked(on<&TribleBossSet::onCheckBox>());
     }
     return true;
 }
@@ -118,7 +116,7 @@ void TribleBossSet::recSetList() {
     if (!createSetNode()) return;
     data = std::move(list);
     if (auto save = m_wnd.at<ZUButton>(kSave)) {
-        save->luaSetSelectorOnClicked(onPress<&TribleBossSet::onSaveClick>());
+        save->luaSetSelectorOnClicked(on<&TribleBossSet::onSaveClick>());
         const Hero* hero = Hero::getSingleton();
         save->setIsVisible(hero && hero->getRank() == 1);
     }
@@ -127,7 +125,7 @@ void TribleBossSet::recSetList() {
         if (!b) continue;
         const stSocialBossTime& r = data->SocialBossTime[static_cast<size_t>(i - 1)];
         b->setIsTouchEnabled(data->ucCanSet != 0);
-        setLabel(b->getChildByTag(10 * i + 1), r.szTime);
+        setLabel(find(b, 10 * i + 1), r.szTime);
         b->setSelect(r.ucChooseFlag == 1);
         showMark(*b, i);
     }

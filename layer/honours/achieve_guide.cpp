@@ -80,7 +80,7 @@ bool inPrison() {
 }
 
 std::shared_ptr<ZULabel> labelIn(ZUNode& parent, int tag, double x, double y, std::optional<ZUColor> colour) {
-    if (auto label = ZUTypeCast::castNodeToLabel(parent.getChildByTag(tag))) return label;
+    if (auto label = find<ZULabel>(&parent, tag)) return label;
     return addLabel(parent, "", 15, x, y, colour, tag);
 }
 
@@ -119,11 +119,11 @@ bool AchieveGuide::ReadAchieveData(ZUDataTransStream& s) {
 }
 
 void AchieveGuide::OpenAchieveWnd() {
-    if (!m_screen.blocked()) CreateMainWnd();
+    m_screen.open<&AchieveGuide::CreateMainWnd, &AchieveGuide::onWndClose>(Screen::How::Push);
     UpdateWindow();
 }
 
-void AchieveGuide::CreateMainWnd() {
+std::shared_ptr<ZUWindow> AchieveGuide::CreateMainWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(ag::kWindowTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -145,7 +145,7 @@ void AchieveGuide::CreateMainWnd() {
     auto lower = newPanel(ag::kLowerTag, 450, 150, ZUDragNode::EnumFrameTypeLine);
     lower->setPosition(SX(15), SY(30));
     wnd->addChild(lower, 0, ag::kLowerTag);
-    m_screen.open<&AchieveGuide::onWndClose>(wnd);
+    return wnd;
 }
 
 void AchieveGuide::UpdateWindow() {
@@ -158,12 +158,12 @@ void AchieveGuide::UpdateWindow() {
         tip->setPosition(SX(140), SY(40));
         upper->addChild(tip, 0, ag::kTipTag);
         labelIn(*upper, ag::kRewardTag, 140, 12, std::nullopt)->setString(e.szReward);
-        if (!upper->getChildByTag(ag::kGoToTag)) {
+        if (!find(upper, ag::kGoToTag)) {
             auto button = ZUButton::button(1);
             setTitleImageIfPresent(*button, kGoToImage);
             button->setContentSize({SX(80), SY(30)});
             button->setPosition(SX(450 - 85), SY(30));
-            button->luaSetSelectorOnClicked(onPress<&AchieveGuide::onAutoFind>());
+            button->luaSetSelectorOnClicked(on<&AchieveGuide::onAutoFind>());
             upper->addChild(button, 1, ag::kGoToTag);
         }
     }

@@ -70,7 +70,7 @@ public:
     // False, and nothing kept, for a record cut short.
     bool ReadAchieveData(ZUDataTransStream& s);
     void OpenAchieveWnd();
-    void CreateMainWnd();
+    std::shared_ptr<ZUWindow> CreateMainWnd();
     void UpdateWindow();
     void onAutoFind();
     void onWndClose();

@@ -124,9 +124,7 @@ void Achievement::load() {
     LAYER_NAME_IN(ACHIEVEMENT_ACTION_CHAT_SHOW, _MSG_ACHIEVE);
     LAYER_NAME_IN(ACHIEVEMENT_ACTION_GUID_INFO, _MSG_ACHIEVE);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recAchieveMsg();
-        }, _MSG_ACHIEVE);
+        centre->luaRegistCommand(on<&Achievement::recAchieveMsg>(), _MSG_ACHIEVE);
     // The main interface's openers, called by name.
     if (Host* host = Host::current()) {
         host->registerEntry("createAchieveWnd", [] { ::createAchieveWnd(); });
@@ -155,7 +153,7 @@ void Achievement::createAchieveWnd() {
     if (!wnd) return;
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(wnd->getChildByTag(ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
+    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
     if (!m_screen.open<&Achievement::onWndClose>(wnd)) return;
     Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
 }
@@ -219,15 +217,15 @@ void Achievement::drawGroups() {
              [this](size_t k, ZUNode& cell) {
                  const stGroupListMag& group = GroupListValue[k];
                  NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupCellNode);
-                 NodePtr nameHolder = node ? node->getChildByTag(3) : nullptr;
+                 NodePtr nameHolder = find(node, 3);
                  if (!nameHolder) return false;
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
-                 setIcon(node->getChildByTag(2), group.idPhoto);
+                 setIcon(find(node, 2), group.idPhoto);
                  showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
-                 if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(1))) {
+                 if (auto button = find<ZUButton>(node, 1)) {
                      button->setTag(static_cast<int>(group.nGroup));
                      button->setContentSize({SX(134), SY(42)});
-                     button->luaSetSelectorOnClicked(onPress<&Achievement::onGroupPress>());
+                     button->luaSetSelectorOnClicked(on<&Achievement::onGroupPress>());
                  }
                  addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
                  cell.addChild(node, 0, ac::kGroupCellNode);
@@ -261,12 +259,12 @@ void Achievement::openGroupWindow() {
     const ZUColor colour = head.ucShow == 0 ? color_white : color_yellow;
     if (NodePtr header = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kHeaderNode)) {
         showFrame(header, ZUDragNode::EnumFrameTypeRound, true);
-        if (!achievements.empty()) setIcon(header->getChildByTag(1), achievements.front().idPhoto);
-        if (auto name = ZUTypeCast::castNodeToLabel(header->getChildByTag(2))) {
+        if (!achievements.empty()) setIcon(find(header, 1), achievements.front().idPhoto);
+        if (auto name = find<ZULabel>(header, 2)) {
             name->setString(framedName(head.szGroupName));
             name->setColor(colour);
         }
-        if (auto effect = ZUTypeCast::castNodeToLabel(header->getChildByTag(3))) {
+        if (auto effect = find<ZULabel>(header, 3)) {
             effect->setString(head.szGroupEffect);
             effect->setColor(colour);
         }
@@ -277,11 +275,11 @@ void Achievement::openGroupWindow() {
              [&achievements](size_t k, ZUNode& cell) {
                  const stAchieveListMag& a = achievements[k];
                  NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kAchieveCellNode);
-                 NodePtr texts = node ? node->getChildByTag(3) : nullptr;
+                 NodePtr texts = find(node, 3);
                  if (!texts) return false;
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
                  showFrame(texts, ZUDragNode::EnumFrameTypeNone, false);
-                 setIcon(node->getChildByTag(2), a.idPhoto);
+                 setIcon(find(node, 2), a.idPhoto);
                  const ZUColor c = a.ucShow == 0 ? color_white : color_yellow;
                  addText(*texts, framedName(a.szAchieveName), 14, c, 4, 24, 1);
                  addText(*texts, a.szAchievems, 12, c, 4, 4, 2);

@@ -28,7 +28,7 @@ std::string twoDigits(uint32_t v) { return (v < 10 ? "0" : "") + std::to_string(
 
 // A label child of the frame, made when missing.
 std::shared_ptr<ZULabel> labelOf(ZUNode& frame, int tag, const std::string& text, double x, double y) {
-    if (auto label = ZUTypeCast::castNodeToLabel(frame.getChildByTag(tag))) return label;
+    if (auto label = find<ZULabel>(&frame, tag)) return label;
     return addLabel(frame, text, 12, x, y, std::nullopt, tag);
 }
 
@@ -45,9 +45,7 @@ void AutomaticGrinding::load() {
     LAYER_NAME_IN(ACT_AUTO_EXERCISE_GETEXP, _MSG_TRAINING);
     LAYER_NAME_IN(ACT_AUTO_EXERCISE_FLAG, _MSG_TRAINING);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recAutomaticInfo();
-        }, _MSG_TRAINING);
+        centre->luaRegistCommand(on<&AutomaticGrinding::recAutomaticInfo>(), _MSG_TRAINING);
 }
 
 void AutomaticGrinding::recAutomaticInfo() {
@@ -72,28 +70,28 @@ void AutomaticGrinding::recAutomaticInfo() {
     }
 }
 
+NodePtr AutomaticGrinding::newFrame() {
+    auto made = FrameWindow::frameWnd();
+    made->setContentSize({SX(kFrameW), SY(kFrameH)});
+    made->setCloseBtnVisible(false);
+    made->setAnchorPoint(ANCHOR_CENTER);
+    made->setPosition(SCREEN_SIZE().width / 2, SCREEN_SIZE().height / 2);
+    return made;
+}
+
 void AutomaticGrinding::showAutomaticGrindingWnd(const AutomaticGrindingInfo& info) {
-    ZUBaseScene* scene = getRunningScene();
-    ZUNode* root = scene ? scene->getUINode() : nullptr;
-    if (!root) return;
-    NodePtr frame = root->getChildByTag(tr::kFrameTag);
-    if (!frame) {
-        auto made = FrameWindow::frameWnd();
-        made->setContentSize({SX(kFrameW), SY(kFrameH)});
-        made->setCloseBtnVisible(false);
-        made->setAnchorPoint(ANCHOR_CENTER);
-        made->setPosition(SCREEN_SIZE().width / 2, SCREEN_SIZE().height / 2);
-        root->addChild(made, Max_Int, tr::kFrameTag);
-        frame = made;
-    }
+    // A second reply refreshes the frame that stands.
+    if (!m_frame.isOpen()) m_frame.open<&AutomaticGrinding::newFrame>(Max_Int);
+    NodePtr frame = m_frame.node();
+    if (!frame) return;
     labelOf(*frame, tr::kHeadingTag, L("str6125"), 10, 50);
     labelOf(*frame, tr::kTimeCaptionTag, L("str6126"), 10, 8);
-    if (!ZUTypeCast::castNodeToButton(frame->getChildByTag(tr::kCollectTag))) {
+    if (!find<ZUButton>(frame, tr::kCollectTag)) {
         auto collect = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         collect->setContentSize({SX(60), SY(24)});
         collect->setTitle(L("str6127"));
         collect->setPosition(SX(125), SY(4));
-        collect->luaSetSelectorOnClicked(onPress<&AutomaticGrinding::onCollect>());
+        collect->luaSetSelectorOnClicked(on<&AutomaticGrinding::onCollect>());
         frame->addChild(collect, 1, tr::kCollectTag);
     }
     labelOf(*frame, tr::kExperienceTag, "", 10, 30)->setString(L("str6128") + " " + std::to_string(info.dwAddExp));
@@ -124,7 +122,7 @@ void AutomaticGrinding::Mark(const NodePtr& node) {
 }
 
 void AutomaticGrinding::closeOnlineLevWnd() {
-    if (ZUBaseScene* scene = getRunningScene()) scene->getUINode()->removeChildByTag(tr::kFrameTag);
+    m_frame.close();
     m_time.reset();
 }
 

@@ -15,6 +15,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/honours/honours.h"
 
 #include <cstdint>
@@ -50,7 +51,9 @@ public:
     void onCollect();
     void Mark(const NodePtr& node);
     void closeOnlineLevWnd();
+    NodePtr newFrame();
 
     std::optional<uint32_t> m_mark;  // the last full flag
     std::optional<uint32_t> m_time;  // the time the frame shows
+    Overlay m_frame{training::kFrameTag};  // the training frame on the UI root
 };

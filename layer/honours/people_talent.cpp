@@ -35,8 +35,6 @@ constexpr int kStuntGlowGroup = 1109, kStuntGlowIndex = 1147;
 constexpr double kAnimationX = 190, kAnimationY = 160;
 constexpr double kStuntButtonW = 90, kStuntButtonH = 34;
 
-PeopleTalenSystem* module() { return PeopleTalenSystem::get(); }
-
 std::shared_ptr<ZUAnimationNode> animation(int group, int index) {
     LookfaceParser* looks = LookfaceParser::getSingleton();
     return looks ? looks->getAnimationByIndex(group, index) : nullptr;
@@ -73,12 +71,8 @@ void PeopleTalenSystem::load() {
 void PeopleTalenSystem::init() {
     LuaData* data = LuaData::getSingleton();
     if (!data) return;
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->processOpenUserTalent();
-    }, LuaData_MSG_MAGICS_OPEN_USERTALENT);
-    data->luaSetSelectorOnRecvData([] {
-        if (auto* m = module()) m->processSendTalentInfo();
-    }, LuaData_MSG_MAGICS_SEND_TALENTINFO);
+    data->luaSetSelectorOnRecvData(on<&PeopleTalenSystem::processOpenUserTalent>(), LuaData_MSG_MAGICS_OPEN_USERTALENT);
+    data->luaSetSelectorOnRecvData(on<&PeopleTalenSystem::processSendTalentInfo>(), LuaData_MSG_MAGICS_SEND_TALENTINFO);
 }
 
 std::shared_ptr<ZUButton> PeopleTalenSystem::talentButton(int k) const {
@@ -145,10 +139,10 @@ bool PeopleTalenSystem::readTalentInfoData(ZUDataTransStream& s) {
 // ---- the window
 
 void PeopleTalenSystem::showTalentWindow() {
-    if (!m_screen.blocked()) {
-        auto wnd = ZUFunction::getUiById(tl::kWindowTag);
-        if (!wnd || !m_screen.open<&PeopleTalenSystem::onCloseWnd>(wnd)) return;
+    // A second showing (the window already standing) refreshes the one that stands.
+    if (m_screen.open<&PeopleTalenSystem::talentWindow, &PeopleTalenSystem::onCloseWnd>(Screen::How::Push)) {
         m_screen.bindEvent<&PeopleTalenSystem::ctrlEvent>();
+        std::shared_ptr<ZUWindow> wnd = m_screen.window();
         wnd->setFrameVisibled(false);
         wnd->setBackButtonVisibled(false);
     }
@@ -156,7 +150,7 @@ void PeopleTalenSystem::showTalentWindow() {
         panel->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
         panel->setFrameVisibled(true);
         panel->setIsVisible(true);
-        m_screen.bindPress<&PeopleTalenSystem::onClickTalentBtn>(tl::kSoulButton);
+        m_screen.bind<&PeopleTalenSystem::onClickTalentBtn>(tl::kSoulButton);
     }
     NodePtr column = m_screen.at(tl::kColumn);
     if (!column) return;
@@ -165,7 +159,7 @@ void PeopleTalenSystem::showTalentWindow() {
     const std::optional<int> selectedType = selectedStuntType();
     for (size_t i = 0; i < CompletionTalent.size(); ++i) {
         const TalentStunt& stunt = CompletionTalent[i];
-        auto button = ZUTypeCast::castNodeToButton(column->getChildByTag(stunt.type));
+        auto button = find<ZUButton>(column, stunt.type);
         if (!button) {
             button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setContentSize({SX(kStuntButtonW), SY(kStuntButtonH)});
@@ -173,7 +167,7 @@ void PeopleTalenSystem::showTalentWindow() {
             if (!selected.empty()) button->setSelectedImage(selected);
             button->setTitle(stunt.name);
             button->setTitleFontSize(F(15));
-            button->luaSetSelectorOnClicked(onPress<&PeopleTalenSystem::onClickStuntBtn>());
+            button->luaSetSelectorOnClicked(on<&PeopleTalenSystem::onClickStuntBtn>());
             column->addChild(button, 0, stunt.type);
         }
         button->setPosition(0, top - SY(kStuntButtonH) * static_cast<double>(i + 1));
@@ -181,11 +175,9 @@ void PeopleTalenSystem::showTalentWindow() {
     }
 }
 
-void PeopleTalenSystem::cancelTimer() {
-    if (!m_entryID) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_entryID);
-    m_entryID.reset();
-}
+std::shared_ptr<ZUWindow> PeopleTalenSystem::talentWindow() { return ZUFunction::getUiById(tl::kWindowTag); }
+
+void PeopleTalenSystem::cancelTimer() { m_reveal.cancel(); }
 
 void PeopleTalenSystem::light(int k) {
     if (!UnfinishedTalent || k < 1 || k > buttonCount()) return;
@@ -195,7 +187,7 @@ void PeopleTalenSystem::light(int k) {
     if (!button || !type) return;  // without a selected stunt a learnt talent stays unlit
     if (const std::string image = RES("img/img" + std::to_string(kLearntImageBase + *type) + ".png"); !image.empty())
         button->setTitleImage(image);
-    if (!button->getChildByTag(tl::kGlowTag))
+    if (!find(button, tl::kGlowTag))
         if (auto glow = animation(kGlowGroup, kGlowIndex)) {
             glow->setAnchorPoint(ANCHOR_CENTER);
             glow->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
@@ -214,9 +206,7 @@ void PeopleTalenSystem::refreshTalentInfo() {
             opening->setAnchorPoint(ANCHOR_CENTER);
             opening->setPosition(SX(kAnimationX), SY(kAnimationY));
             opening->setAutoremoveOnComplete(true);
-            opening->luaSetSelectorOnComplete([] {
-                if (auto* m = module()) m->stuntUpAnimationEnd();
-            });
+            opening->luaSetSelectorOnComplete(on<&PeopleTalenSystem::stuntUpAnimationEnd>());
             wnd->addChild(opening, 5, tl::kAnimationTag);
         }
     cancelTimer();
@@ -224,19 +214,14 @@ void PeopleTalenSystem::refreshTalentInfo() {
     for (int k = 1; k <= buttonCount(); ++k) {
         auto button = talentButton(k);
         if (!button) continue;
-        button->luaSetSelectorOnClicked(onPress<&PeopleTalenSystem::onClickTalentBtn>());
+        button->luaSetSelectorOnClicked(on<&PeopleTalenSystem::onClickTalentBtn>());
         if (!notLearnt.empty()) button->setTitleImage(notLearnt);
         button->removeChildByTag(tl::kGlowTag);
     }
     if (bAniPlayer) {
         nCount = 0;
         bAniPlayer = false;
-        if (Host* host = Host::current())
-            m_entryID = host->scheduler().scheduleScriptFunc(
-                [] {
-                    if (auto* m = module()) m->onTimmer();
-                },
-                tl::kRevealSeconds);
+        m_screen.every<&PeopleTalenSystem::onTimmer>(m_reveal, tl::kRevealSeconds);
     } else {
         for (int k = 1; k <= buttonCount(); ++k) light(k);
     }
@@ -274,9 +259,9 @@ void PeopleTalenSystem::onClickStuntBtn(int tag) {
     const std::string normal = RES(kStuntNormalImage), selected = RES(kStuntSelectedImage);
     if (!column || normal.empty() || selected.empty()) return;
     if (nowPosSkill)
-        if (auto old = ZUTypeCast::castNodeToButton(column->getChildByTag(*nowPosSkill))) old->setBackgroundImage(normal);
+        if (auto old = find<ZUButton>(column, *nowPosSkill)) old->setBackgroundImage(normal);
     nowPosSkill = tag;
-    if (auto now = ZUTypeCast::castNodeToButton(column->getChildByTag(tag))) now->setBackgroundImage(selected);
+    if (auto now = find<ZUButton>(column, tag)) now->setBackgroundImage(selected);
     cancelTimer();
     nCount = 0;
     bAniPlayer = true;

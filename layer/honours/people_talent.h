@@ -106,7 +106,7 @@ public:
     std::vector<TalentStunt> CompletionTalent;  // places 1 to n
     std::optional<Unfinished> UnfinishedTalent;
     std::optional<int> nowPosSkill;  // the selected stunt: a place of CompletionTalent and a type
-    std::optional<int> m_entryID;
+    Timer m_reveal;  // lights the learnt talents one by one
     int nCount = 0;
     bool bAniPlayer = true;
     Screen m_screen{talent::kWindowTag};
@@ -118,6 +118,7 @@ private:
     // Lights talent k (from 1) when it is learnt: the selected stunt's image and the glow.
     void light(int k);
     void cancelTimer();
+    std::shared_ptr<ZUWindow> talentWindow();
     // The type of the stunt at place nowPosSkill; nothing when it names no place.
     std::optional<int> selectedStuntType() const;
     // The guide the hooks act on: the talent guide, else the formation guide, when one can start.

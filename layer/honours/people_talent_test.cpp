@@ -105,9 +105,9 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     tick(0.2);
     EXPECT_TRUE(unlit(13));
     EXPECT_TRUE(unlit(14));
-    EXPECT_TRUE(talentsModule().m_entryID) << "tick 4 of 4 talents: still running";
+    EXPECT_TRUE(talentsModule().m_reveal.running()) << "tick 4 of 4 talents: still running";
     tick(0.2);
-    EXPECT_FALSE(talentsModule().m_entryID) << "tick 5 ends it";
+    EXPECT_FALSE(talentsModule().m_reveal.running()) << "tick 5 ends it";
     EXPECT_EQ(talentsModule().nCount, 0);
 
     press("5906-13");
@@ -125,7 +125,7 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     talents({{2, 101}, {2, 102}, {2, 103}, {0, 104}});
     EXPECT_TRUE(lit(13, "img/img5111.png"));
     EXPECT_TRUE(lit(11, "img/img5111.png"));
-    EXPECT_FALSE(talentsModule().m_entryID);
+    EXPECT_FALSE(talentsModule().m_reveal.running());
 }
 
 TEST_F(TalentsTest, TheEmblemShowsOnlyAfterTheOpeningAnimationOfAFullyLearntStunt) {
@@ -169,7 +169,7 @@ TEST_F(TalentsTest, ASelectionThatNamesNoStuntLightsNothing) {
     tick(0.2);
     EXPECT_TRUE(unlit(11));
     tick(0.2);
-    EXPECT_FALSE(talentsModule().m_entryID);
+    EXPECT_FALSE(talentsModule().m_reveal.running());
     // Cut records change nothing.
     subMessage(LuaData_MSG_MAGICS_OPEN_USERTALENT, BodyBuilder().u8(2).str("Cut"));
     EXPECT_TRUE(talentsModule().CompletionTalent.empty());

@@ -59,13 +59,6 @@ void setButtonTitle(ZUButton& button, const char* key) {
     button.setTitleColor(Button_Normal_Color);
 }
 
-// Subscribes a handler of the module to a sub-message.
-void subscribe(LuaData& data, uint32_t id, void (PlayerTitle::*fn)()) {
-    data.luaSetSelectorOnRecvData([fn] {
-        if (auto* m = module()) (m->*fn)();
-    }, id);
-}
-
 }  // namespace
 
 stTieleInfo stTieleInfo::initWithStream(ZUDataTransStream& s) {
@@ -98,13 +91,11 @@ void PlayerTitle::load() {
     LuaData* data = LuaData::getSingleton();
     ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
     if (!data || !centre) return;
-    subscribe(*data, LuaData_MSG_MAGICS_CURRENT_TITLE, &PlayerTitle::recvPlayerTitleInfo);
-    subscribe(*data, LuaData_MSG_MAGICS_QUERY_TITLE, &PlayerTitle::recvQueryPlayerTitle);
-    subscribe(*data, LuaData_MSG_MAGICS_LOGIN_TITLE, &PlayerTitle::recvLoginPlayerTitle);
-    subscribe(*data, LuaData_MSG_MAGICS_SHOW_TITLE, &PlayerTitle::recvPlayerTitleShow);
-    centre->luaRegistCommand([] {
-        if (auto* m = module()) m->recvPlayerTitleName();
-    }, _MSG_NAME);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvPlayerTitleInfo>(), LuaData_MSG_MAGICS_CURRENT_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvQueryPlayerTitle>(), LuaData_MSG_MAGICS_QUERY_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvLoginPlayerTitle>(), LuaData_MSG_MAGICS_LOGIN_TITLE);
+    data->luaSetSelectorOnRecvData(on<&PlayerTitle::recvPlayerTitleShow>(), LuaData_MSG_MAGICS_SHOW_TITLE);
+    centre->luaRegistCommand(on<&PlayerTitle::recvPlayerTitleName>(), _MSG_NAME);
     // The main interface's opener, called by name.
     if (Host* host = Host::current()) host->registerEntry("showPlayerTitleWnd", [] { ::showPlayerTitleWnd(); });
 }
@@ -123,10 +114,8 @@ void PlayerTitle::showPlayerTitleWnd() {
     if (!wnd) return;
     if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(tt::kTabsTag))) {
-        tabs->luaSetSelectorOnPageSelected([](int, int page) {
-            if (auto* m = module()) m->onPageSelected(page);
-        });
+    if (auto tabs = find<ZUMultiPage>(wnd, tt::kTabsTag)) {
+        tabs->luaSetSelectorOnPageSelected(on<&PlayerTitle::onPageSelected>());
         for (int i = 0; i < tabs->pageCount(); ++i) {
             NodePtr page = tabs->getPageWithIndex(i);
             if (auto drag = ZUTypeCast::castNodeToDragNode(page)) {
@@ -135,8 +124,8 @@ void PlayerTitle::showPlayerTitleWnd() {
             }
             if (!page) continue;
             for (int tag : {tt::kWearTag, tt::kShowTag})
-                if (auto button = ZUTypeCast::castNodeToButton(page->getChildByTag(tag)))
-                    button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onButton>());
+                if (auto button = find<ZUButton>(page, tag))
+                    button->luaSetSelectorOnClicked(on<&PlayerTitle::onButton>());
         }
     }
     if (!m_screen.open<&PlayerTitle::onWndClose>(wnd)) return;
@@ -153,10 +142,10 @@ NodePtr PlayerTitle::currentPage() const {
 
 std::shared_ptr<ZUButton> PlayerTitle::showButton() const {
     NodePtr page = currentPage();
-    return page ? ZUTypeCast::castNodeToButton(page->getChildByTag(tt::kShowTag)) : nullptr;
+    return find<ZUButton>(page, tt::kShowTag);
 }
 
-void PlayerTitle::onPageSelected(int page) {
+void PlayerTitle::onPageSelected(int tabs, int page) {
     titlemsg.clear();
     mark.reset();
     sendQuery(page + 1);
@@ -211,7 +200,7 @@ void PlayerTitle::recvQueryPlayerTitle() {
     if (s->isShort()) return;  // a part cut short is dropped: its end is not known
     NodePtr page = currentPage();
     if (n == 0) {
-        if (page && !page->getChildByTag(tt::kEmptyTag)) {
+        if (page && !find(page, tt::kEmptyTag)) {
             auto empty = newLabel(L("str6070"), 15);
             empty->setAnchorPoint(ANCHOR_CENTER);
             empty->setPosition(page->getContentSize().width / 2, page->getContentSize().height / 2 + SY(30));
@@ -225,7 +214,7 @@ void PlayerTitle::recvQueryPlayerTitle() {
 }
 
 void PlayerTitle::drawTitles(ZUNode& page) {
-    auto box = ZUTypeCast::castNodeToPageScrollBox(page.getChildByTag(tt::kBoxTag));
+    auto box = find<ZUPageScrollBox>(&page, tt::kBoxTag);
     if (!box) return;
     box->removeAllChildrenWithCleanup();
     box->setPageSize({SX(kListPageW), SY(kListPageH)});
@@ -245,19 +234,19 @@ void PlayerTitle::drawTitles(ZUNode& page) {
             }
             const ZUSize size = cell->getContentSize();
             cell->setPosition(size.width * static_cast<double>((j - 1) % 3), 0);
-            if (NodePtr frame = cell->getChildByTag(1))
+            if (NodePtr frame = find(cell, 1))
                 if (auto icon = ZUImage::imageWithFile(RES("Skill/" + std::to_string(t.idPhoto) + ".png"))) {
                     icon->setAnchorPoint(ANCHOR_CENTER);
                     icon->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
                     frame->addChild(icon, 1, 1);
                 }
-            if (auto name = ZUTypeCast::castNodeToLabel(cell->getChildByTag(2))) {
+            if (auto name = find<ZULabel>(cell, 2)) {
                 name->setString("- " + t.szTitleName + " -");
                 name->setColor(color_yellow);
             }
             auto button = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
             button->setContentSize(size);
-            button->luaSetSelectorOnClicked(onPress<&PlayerTitle::onSelectTitle>());
+            button->luaSetSelectorOnClicked(on<&PlayerTitle::onSelectTitle>());
             cell->addChild(button, 3, tag);
             auto text = ParsedNode::getParsedNode(getNewLinStr(t.szDesignation, kDescriptionWidth), 0, F(11));
             text->setAnchorPoint({0.5, 1});
@@ -272,16 +261,16 @@ void PlayerTitle::drawTitles(ZUNode& page) {
 
 void PlayerTitle::setCellFrame(int j, int frameType) {
     NodePtr page = currentPage();
-    NodePtr box = page ? page->getChildByTag(tt::kBoxTag) : nullptr;
-    NodePtr holder = box ? box->getChildByTag((j + tt::kPerPage - 1) / tt::kPerPage) : nullptr;
-    if (auto cell = ZUTypeCast::castNodeToDragNode(holder ? holder->getChildByTag(j) : nullptr)) cell->setFrameType(frameType);
+    NodePtr box = find(page, tt::kBoxTag);
+    NodePtr holder = find(box, (j + tt::kPerPage - 1) / tt::kPerPage);
+    if (auto cell = find<ZUDragNode>(holder, j)) cell->setFrameType(frameType);
 }
 
 void PlayerTitle::onSelectTitle(int j) {
     if (mark == j) return;
     NodePtr page = currentPage();
-    NodePtr box = page ? page->getChildByTag(tt::kBoxTag) : nullptr;
-    NodePtr holder = box ? box->getChildByTag((j + tt::kPerPage - 1) / tt::kPerPage) : nullptr;
+    NodePtr box = find(page, tt::kBoxTag);
+    NodePtr holder = find(box, (j + tt::kPerPage - 1) / tt::kPerPage);
     if (mark) setCellFrame(*mark, ZUDragNode::EnumFrameTypeListNormal);
     if (!holder) return;
     setCellFrame(j, ZUDragNode::EnumFrameTypeListSelect);

@@ -74,7 +74,7 @@ public:
     void load() override;
 
     void showPlayerTitleWnd();
-    void onPageSelected(int page);
+    void onPageSelected(int tabs, int page);
     void onButton(int tag);
     void onSelectTitle(int j);
     void onWear();

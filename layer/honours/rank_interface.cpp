@@ -271,15 +271,11 @@ void RankInterfaceModule::load() {
     LAYER_NAME_IN(ACT_SEND_HORSE_RANK_END, _MSG_RANK);
     LAYER_NAME_IN(ACT_OPEN_ARMY_GROUP, _MSG_RANK);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvData();
-        }, _MSG_RANK, 0, nullptr);
+        centre->luaRegistCommand(on<&RankInterfaceModule::recvData>(), _MSG_RANK, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("RankInt_sendData", [] { RankInt_sendData(); });
         host->registerEntry("RankInterface_sendConData", [] { RankInterface_sendConData(); });
-        host->registerEntry("RankInterface_recvData", [] {
-            if (auto* m = module()) m->recvData();
-        });
+        host->registerEntry("RankInterface_recvData", std::function<void()>(on<&RankInterfaceModule::recvData>()));
     }
 }
 
@@ -438,12 +434,8 @@ void RankInterfaceModule::setRankInterWindow() {
         card->setPosition(SX(5 + 115.0 * (c.tag - 1)), SY(5));
         page->addChild(card, 0, c.tag);
     }
-    box->luaSetSelectorOnScrollToPrevious([] {
-        if (auto* m = module()) m->showPageLabel();
-    });
-    box->luaSetSelectorOnScrollToNext([] {
-        if (auto* m = module()) m->showPageLabel();
-    });
+    box->luaSetSelectorOnScrollToPrevious(on<&RankInterfaceModule::showPageLabel>());
+    box->luaSetSelectorOnScrollToNext(on<&RankInterfaceModule::showPageLabel>());
     wnd->addChild(box, 0, rank::kPageBoxTag);
     if (auto plate = addImageAt(*wnd, "img/new00253.png", rank::kPageLabelImageTag, {215, 12}, {50, 22}))
         labelAt(*plate, "1/2", 25, 11, rank::kPageLabelTag);
@@ -454,7 +446,7 @@ void RankInterfaceModule::setRankInterWindow() {
     }
     for (auto [tag, image, x] : {std::tuple{rank::kPrevTag, "img/new00048.png", 170.0},
                                  std::tuple{rank::kNextTag, "img/new00047.png", 280.0}}) {
-        auto button = newImageTitledButton(image, onPress<&RankInterfaceModule::onPageButton>(), tag);
+        auto button = newImageTitledButton(image, on<&RankInterfaceModule::onPageButton>(), tag);
         button->setContentSize({SX(30), SY(26)});
         button->setPosition(SX(x), SY(10));
         wnd->addChild(button, 1, tag);
@@ -646,12 +638,8 @@ void RankInterfaceModule::setinitstWindow() {
     }
     auto list = ZUListBox::boxWithWidthHeight(SX(kRowW), SY(200));
     list->setPosition(SX(10), SY(5));
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->start(index);
-    });
-    list->luaSetSelectorOnItemUnselected([](int, int, int index) {
-        if (auto* m = module()) m->stop(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&RankInterfaceModule::start>());
+    list->luaSetSelectorOnItemUnselected(on<&RankInterfaceModule::stop>());
     addRows(*list);
     frame->addChild(list, 1, rank::kRowsTag);
     m_list = list;
@@ -660,11 +648,11 @@ void RankInterfaceModule::setinitstWindow() {
 
 std::shared_ptr<ZUListBox> RankInterfaceModule::rowList() const { return m_list.lock(); }
 
-void RankInterfaceModule::start(int index) {
+void RankInterfaceModule::start(int listTag, int item, int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;
-    if (auto back = std::dynamic_pointer_cast<ZUImage>(row->getChildByTag(rank::kRowBackTag))) {
+    if (auto back = find<ZUImage>(row, rank::kRowBackTag)) {
         back->setImage(RES(kSelectedRowImage));
         selectedRowImage = kSelectedRowImage;
     }
@@ -679,9 +667,7 @@ void RankInterfaceModule::start(int index) {
     } else if (view == 200) {
         RoleId = RankIntforArmy[k].idTribe;
         RoleName = RankIntforArmy[k].szArmyGroupName;
-        menuList(*RoleName, 2, L("str0238") + "_" + L("str6096"), [](int entry) {
-            if (auto* m = module()) m->onArmyGroupMenu(entry);
-        });
+        menuList(*RoleName, 2, L("str0238") + "_" + L("str6096"), on<&RankInterfaceModule::onArmyGroupMenu>());
     } else {
         RoleId = RankIntface.stRankdata[k].idUser;
         RoleName = RankIntface.stRankdata[k].szUserName;
@@ -689,11 +675,11 @@ void RankInterfaceModule::start(int index) {
     }
 }
 
-void RankInterfaceModule::stop(int index) {
+void RankInterfaceModule::stop(int listTag, int item, int index) {
     auto list = rowList();
     NodePtr row = list ? list->getItemAtIndex(index) : nullptr;
     if (!row) return;
-    if (auto back = std::dynamic_pointer_cast<ZUImage>(row->getChildByTag(rank::kRowBackTag))) back->setImage(RES(kRowImage));
+    if (auto back = find<ZUImage>(row, rank::kRowBackTag)) back->setImage(RES(kRowImage));
     selectedRowImage = kRowImage;
 }
 
@@ -733,8 +719,11 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         showMessage(L("str0518"));
         return;
     }
-    if (m_popupScreen.blocked()) return;
-    // initWinControl
+    m_popupScreen.open<&RankInterfaceModule::playerPopup, &RankInterfaceModule::wndDailCloss>(Screen::How::Popup, name);
+}
+
+// initWinControl
+std::shared_ptr<ZUWindow> RankInterfaceModule::playerPopup(const std::string& name) {
     auto wnd = FrameWindow::frameWnd();
     wnd->setTag(rank::kPopupTag);
     wnd->setContentSize({SX(200), SY(170)});
@@ -750,11 +739,11 @@ void RankInterfaceModule::dailWindow(uint32_t id, const std::string& name) {
         button->setTitleFontSize(F(11));
         button->setContentSize({SX(86), SY(26)});
         button->setPosition(SX(10 + 95.0 * static_cast<double>(i % 2)), SY(110 - 32.0 * static_cast<double>(i / 2)));
-        button->luaSetSelectorOnClicked(onPress<&RankInterfaceModule::OnSelectButton>());
+        button->luaSetSelectorOnClicked(on<&RankInterfaceModule::OnSelectButton>());
         wnd->addChild(button, 1, tag);
     }
     labelAt(*wnd, name, 100, 155, rank::kNameTag);
-    m_popupScreen.open<&RankInterfaceModule::wndDailCloss>(wnd, Screen::How::Popup);
+    return wnd;
 }
 
 void RankInterfaceModule::OnSelectButton(int tag) {

@@ -193,8 +193,9 @@ public:
     void onCard(int slot);
     void onPageButton(int tag);
     void showPageLabel();
-    void start(int index);
-    void stop(int index);
+    // The row list's item handlers (list, row tag, row index).
+    void start(int listTag, int item, int index);
+    void stop(int listTag, int item, int index);
     void wndCloss();
     void wndstCloss();
     // The controller events of windows 4402 and 4403: their content is built when the push ends.
@@ -202,6 +203,7 @@ public:
 
     // ---- the popup and the army-group menu
     void dailWindow(uint32_t id, const std::string& name);
+    std::shared_ptr<ZUWindow> playerPopup(const std::string& name);
     void OnSelectButton(int tag);
     void onArmyGroupMenu(int entry);
     void wndDailCloss();

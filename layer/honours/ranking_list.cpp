@@ -118,9 +118,7 @@ RankingList* RankingList::get() { return layerModule<RankingList>(); }
 
 void RankingList::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvRankInfo();
-        }, _MSG_RANK, 0, nullptr);
+        centre->luaRegistCommand(on<&RankingList::recvRankInfo>(), _MSG_RANK, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("SeeflowerRanking", [] { SeeflowerRanking(); });
         host->registerEntry("showRankingListWnd", [] { ::showRankingListWnd(); });
@@ -142,7 +140,7 @@ void RankingList::showRankingListWnd() {
     if (!wnd) return;
     if (const std::string image = RES("img/titile35.png"); !image.empty()) wnd->setTitleWithImage(image);
     wnd->setBackgroundColor(colorWindowRedBG());
-    setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
     m_listScreen.forget();  // a window of its own, also over a list window standing
     if (!m_listScreen.open<&RankingList::rankingListWndClose>(wnd)) return;
     noteRankAsker(ACT_OPEN_RANK, RankAsker::Weekly);
@@ -158,12 +156,12 @@ void RankingList::creatRankingList(const MSG_Info5& info) {
         NodePtr item = ZUFunction::getUiByZipAndId(weekly::kListWindowTag, weekly::kPackageNode);
         if (!item) continue;
         stretch(*item, kEntryBar, 5);
-        if (auto picture = ZUTypeCast::castNodeToImage(item->getChildByTag(2))) {
+        if (auto picture = find<ZUImage>(item, 2)) {
             if (const std::string path = RES("img/img700" + std::to_string(i) + ".png"); !path.empty()) picture->setImage(path);
         }
-        if (auto button = ZUTypeCast::castNodeToButton(item->getChildByTag(5))) {
+        if (auto button = find<ZUButton>(item, 5)) {
             button->setTag(list->itemCount());
-            button->luaSetSelectorOnClicked(onPress<&RankingList::onBtnRankType>());
+            button->luaSetSelectorOnClicked(on<&RankingList::onBtnRankType>());
         }
         const double x = SX(70), h = item->getContentSize().height;
         if (auto name = getItemTextNode(entry.szRankName, 0, F(12))) {
@@ -192,7 +190,7 @@ std::shared_ptr<ZUWindow> RankingList::creatsearchWnd() {
     if (!wnd) return nullptr;
     wnd->setBackgroundColor(colorWindowRedBG());
     wnd->setFrameVisibled(false);
-    setFrame(wnd->getChildByTag(weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
     stretch(*wnd, kTitleBar, 2.0);
     stretch(*wnd, kHeaderBar, 2.1);
     stretch(*wnd, kFooterBar, 2.1);
@@ -222,9 +220,7 @@ void RankingList::searchRankingList(const MSG_Info4& page) {
     list->luaSetSelectorOnItemUnselected([weakList](int, int, int index) {
         if (auto* m = module()) m->unSelset(weakList, index);
     });
-    list->luaSetSelectorOnScrollToEnd([](int) {
-        if (auto* m = module()) m->updata();
-    });
+    list->luaSetSelectorOnScrollToEnd(on<&RankingList::updata>());
     for (const weeklyrank::stRankData& r : page.stRankInfo) {
         NodePtr row = ZUFunction::getUiByZipAndId(weekly::kPageWindowTag, weekly::kPackageNode);
         if (!row) continue;
@@ -233,7 +229,7 @@ void RankingList::searchRankingList(const MSG_Info4& page) {
         setLabel(row, 4, r.szUserName);
         setLabel(row, 5, std::to_string(r.ucLevel));
         setLabel(row, 6, weeklyValueText(page.nRankType, r.dwData));
-        if (auto trend = ZUTypeCast::castNodeToImage(row->getChildByTag(2))) {
+        if (auto trend = find<ZUImage>(row, 2)) {
             if (r.ucType == 1) trend->setImage(RES("img/top-up.png"));
             if (r.ucType == 2) trend->setImage(RES("img/top-down.png"));
         }

@@ -47,8 +47,8 @@ bool quickAccountWithLogin(const LoginLogic& login) {
 
 // The window and the lift of a password box on the settings window.
 void wireAccountLift(const std::shared_ptr<ZUEdit>& box) {
-    box->luaSetSelectorOnBeginInput(onPress<&AccountController::liftForBox>());
-    box->luaSetSelectorOnEndInput(onPress<&AccountController::dropToRest>());
+    box->luaSetSelectorOnBeginInput(on<&AccountController::liftForBox>());
+    box->luaSetSelectorOnEndInput(on<&AccountController::dropToRest>());
 }
 
 void showText(const char* key) { showMessage(L(key)); }
@@ -104,7 +104,7 @@ void moveWindowToRest(const std::shared_ptr<ZUWindow>& window, ZUPoint rest) {
 NodePtr buildPanelOnce(const NodePtr& page, int panelTag, bool* built) {
     if (built) *built = false;
     if (!page) return nullptr;
-    if (auto existing = page->getChildByTag(panelTag)) return existing;
+    if (auto existing = find(page, panelTag)) return existing;
     NodePtr panel = ZUFunction::getUiByZipAndId(kAccountWndTag, panelTag);
     if (!panel) return nullptr;
     page->addChild(panel);
@@ -119,23 +119,23 @@ NodePtr buildAccountPage(const NodePtr& tab) {
 
     // The saved login fills the boxes and is not kept: the password goes only into the masked box.
     const std::optional<SavedLogin> saved = getUserLoginInfoIndex(0);
-    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kAccountBoxTag))) {
+    if (auto box = find<ZUEdit>(panel, kAccountBoxTag)) {
         box->setContentText(saved ? saved->strAccName : std::string());
         styleInputBox(*box);
     }
-    if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(kPasswordBoxTag))) {
+    if (auto box = find<ZUEdit>(panel, kPasswordBoxTag)) {
         box->setIsPasswordText(true);
         box->setContentText(saved ? saved->strPwd : std::string());
         styleInputBox(*box);
         wireAccountLift(box);
     }
     LoginLogic* login = LoginLogic::getSingleton();
-    if (auto label = ZUTypeCast::castNodeToLabel(panel->getChildByTag(kServerLabelTag)); label && login && login->getServerName()) {
+    if (auto label = find<ZULabel>(panel, kServerLabelTag); label && login && login->getServerName()) {
         label->setString(accountServerText());
         label->setColor(color_yellow);
     }
     for (int tag = kSwitchAccountButtonTag; tag <= kChangePasswordButtonTag; ++tag) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         setButtonTitleImage(*button, "img/img803" + std::to_string(tag - 4) + ".png");
         if (tag == kRegisterButtonTag && login && quickAccountWithLogin(*login)) {
@@ -147,7 +147,7 @@ NodePtr buildAccountPage(const NodePtr& tab) {
         }
         button->luaSetSelectorOnClicked(onAccountPageButton);
     }
-    for (int tag : {20, 21}) showRoundFrame(panel->getChildByTag(tag));
+    for (int tag : {20, 21}) showRoundFrame(find(panel, tag));
     return panel;
 }
 
@@ -156,7 +156,7 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
     NodePtr panel = buildPanelOnce(tab, kRegisterPanelTag, &built);
     if (!built) return panel;
     for (int tag = kRegAccountBoxTag; tag <= kRegSuperBoxTag; ++tag) {
-        auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(tag));
+        auto box = find<ZUEdit>(panel, tag);
         if (!box) continue;
         styleInputBox(*box);
         if (tag == kRegAccountBoxTag) continue;
@@ -164,12 +164,12 @@ NodePtr buildRegisterPage(const NodePtr& tab) {
         wireAccountLift(box);
     }
     for (int tag : {kRegConfirmButtonTag, kRegBackButtonTag}) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         setButtonTitleImage(*button, "img/img00" + std::to_string(tag) + ".png");
         button->luaSetSelectorOnClicked(onRegisterPageButton);
     }
-    for (int tag = 11; tag <= 14; ++tag) showRoundFrame(panel->getChildByTag(tag));
+    for (int tag = 11; tag <= 14; ++tag) showRoundFrame(find(panel, tag));
     return panel;
 }
 

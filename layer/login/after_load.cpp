@@ -6,7 +6,6 @@
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
-#include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/game_values.h"
 #include "layer/guide/guide.h"
@@ -86,8 +85,7 @@ void reportPvpEntry() {
 void LoadingScreen::remove_LoadingScreen() {
     clearState();
     BattleStrengthen::setFightEffectShowEnable(true);
-    if (m_updateEntryId) Host::current()->scheduler().unscheduleScriptEntry(m_updateEntryId);
-    m_updateEntryId = 0;
+    m_update.cancel();
 
     Hero* hero = Hero::getSingleton();
     if (hero && !hero->getBatter()) showPlayerLevelUpAnimation();

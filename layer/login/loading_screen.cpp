@@ -9,7 +9,6 @@
 #include "host/net/message_center.h"
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
@@ -19,6 +18,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/screen.h"
 #include "layer/login/screen_parts.h"
 
 #include <algorithm>
@@ -132,9 +132,7 @@ ZUNode* loadingScreenParent() {
 
 void LoadingScreen::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recStageHelpMsg();
-        }, _MSG_STAGEHELP);
+        centre->luaRegistCommand(on<&LoadingScreen::recStageHelpMsg>(), _MSG_STAGEHELP);
 }
 
 void LoadingScreen::recStageHelpMsg() {
@@ -248,9 +246,9 @@ void LoadingScreen::buildClassicPage(ZUNode& panel) {
 void LoadingScreen::refreshHelpInfoDetail(ZUNode& panel, const NodePtr& portrait) {
     if (!m_helpDetailStr) return;
     const bool plot = isPlotPortrait(m_Photoid.value_or(0));
-    NodePtr holder = plot ? kPlotTextFrame.findIn(&panel) : nullptr;
+    NodePtr holder = plot ? find(&panel, kPlotTextFrame) : nullptr;
     ZUNode& parent = holder ? *holder : panel;
-    if (parent.getChildByTag(kLoadingHelpTextTag)) return;
+    if (find(&parent, kLoadingHelpTextTag)) return;
 
     std::shared_ptr<ZUTextBox> box;
     if (holder) {
@@ -347,10 +345,8 @@ void LoadingScreen::buildHelpCard(ZUNode& panel) {
 
 void LoadingScreen::startTimer() {
     m_currentTime = 0.0;
-    if (m_updateEntryId) return;
-    m_updateEntryId = Host::current()->scheduler().scheduleScriptFunc([] {
-        if (auto* m = module()) m->updateTime();
-    }, kLoadingTickSeconds);
+    if (m_update.running()) return;
+    m_update.start(on<&LoadingScreen::updateTime>(), kLoadingTickSeconds);
 }
 
 void LoadingScreen::updateTime() {
@@ -370,8 +366,8 @@ void LoadingScreen::updateTime() {
 void LoadingScreen::refreshProgress() {
     ZUNode* parent = loadingScreenParent();
     NodePtr wnd = parent ? parent->getChildByTag(kLoadingScreenTag) : nullptr;
-    NodePtr panel = wnd ? wnd->getChildByTag(kLoadingPanelTag) : nullptr;
-    auto bar = ZUTypeCast::castNodeToImage(panel ? panel->getChildByTag(kLoadingBarTag) : nullptr);
+    NodePtr panel = find(wnd, kLoadingPanelTag);
+    auto bar = find<ZUImage>(panel, kLoadingBarTag);
     if (!bar) return;
     m_percentValue = std::min(m_percentValue.value_or(kBarStartLength), kBarFullLength);
     bar->setRealRect({{0, 0}, {SX(*m_percentValue), SY(kBarHeight)}});

@@ -21,6 +21,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 #include "layer/login/login.h"
 
 #include <cstdint>
@@ -76,7 +77,7 @@ public:
     std::optional<double> m_percentValue;
     std::optional<double> m_currentTime;  // seconds since the opening; none while no screen runs
     bool m_isMapLoadOk = false;
-    int m_updateEntryId = 0;
+    Timer m_update;  // the loading clock, from the opening to the removal
 
 private:
     void buildClassicPage(ZUNode& panel);

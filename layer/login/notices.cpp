@@ -41,18 +41,17 @@ constexpr uint8_t kLightEffectsOff = 1;
 
 Announcement* module() { return layerModule<Announcement>(); }
 
-void applyImage(const NodePtr& node, const char* image) {
-    auto button = ZUTypeCast::castNodeToButton(node);
+void applyImage(const std::shared_ptr<ZUButton>& button, const char* image) {
     if (!button) return;
     if (const std::string path = RES(image); !path.empty()) button->setBackgroundImage(path);
 }
 
-void applyFrame(const NodePtr& node, const char* image, const char* description) {
-    if (auto panel = ZUTypeCast::castNodeToDragNode(node)) setFrameFromFiles(*panel, image, description);
+void applyFrame(const std::shared_ptr<ZUDragNode>& panel, const char* image, const char* description) {
+    if (panel) setFrameFromFiles(*panel, image, description);
 }
 
-void applyYellow(const NodePtr& node) {
-    if (auto label = ZUTypeCast::castNodeToLabel(node)) label->setColor(colorYellow());
+void applyYellow(const std::shared_ptr<ZULabel>& label) {
+    if (label) label->setColor(colorYellow());
 }
 
 // Opens the seven-day gift window when its mark is set, once per mark.
@@ -129,9 +128,7 @@ tMsg_Info3 tMsg_Info3::initWithStream(ZUDataTransStream& s) {
 
 void Announcement::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvAnnouncement();
-        }, _MSG_SYSTEM_NOTICE);
+        centre->luaRegistCommand(on<&Announcement::recvAnnouncement>(), _MSG_SYSTEM_NOTICE);
     Host::current()->registerEntry("Announcement_clearAnnouncementTabel", [] { Announcement_clearAnnouncementTabel(); });
 }
 
@@ -190,29 +187,29 @@ std::shared_ptr<ZUWindow> Announcement::createWnd() {
     auto wnd = ZUFunction::getUiById(kNoticesWndTag);
     if (!wnd) return nullptr;
     if (ZUStringPtr title = getRealUIResourcePath("img/new00685.png")) wnd->setTitleWithImage(title->getData());
-    const NodePtr activity = wnd->getChildByTag(kActivityButtonTag);
+    const auto activity = find<ZUButton>(wnd, kActivityButtonTag);
     applyImage(activity, "img/new00011.png");
-    if (auto button = ZUTypeCast::castNodeToButton(activity))
-        button->luaSetSelectorOnClicked([](int) {
+    if (activity)
+        activity->luaSetSelectorOnClicked([](int) {
             POP_TOP_CTRL();
             MainInterface_clickMainInterfaceFun(kActivityGroupCode);
         });
-    const NodePtr close = wnd->getChildByTag(kCloseButtonTag);
+    const auto close = find<ZUButton>(wnd, kCloseButtonTag);
     applyImage(close, "img/new00024.png");
-    if (auto button = ZUTypeCast::castNodeToButton(close)) {
-        button->setButtonType(ZUButton::EnumBtnType9Atlas);
-        button->luaSetSelectorOnClicked([](int) {  // CloseWnd
+    if (close) {
+        close->setButtonType(ZUButton::EnumBtnType9Atlas);
+        close->luaSetSelectorOnClicked([](int) {  // CloseWnd
             POP_TOP_CTRL();
             sevenDayStep();
         });
     }
     wnd->setBackgroundColor(colorWindowRedBG());
     for (int panel : {1, 2}) {
-        const NodePtr node = wnd->getChildByTag(panel);
-        applyFrame(node, "kernal/Tip.png", "kernal/Tip.ini");
-        if (node) applyYellow(node->getChildByTag(panel + 3));  // labels 4 and 5
+        const NodePtr node = find(wnd, panel);
+        applyFrame(ZUTypeCast::as<ZUDragNode>(node), "kernal/Tip.png", "kernal/Tip.ini");
+        applyYellow(find<ZULabel>(node, panel + 3));  // labels 4 and 5
     }
-    applyFrame(wnd->getChildByTag(8), "kernal/Tip3.png", "kernal/Tip3.ini");
+    applyFrame(find<ZUDragNode>(wnd, 8), "kernal/Tip3.png", "kernal/Tip3.ini");
     return wnd;
 }
 
@@ -256,8 +253,7 @@ void Announcement::creatVersionMenu() {
         });
     }
 
-    NodePtr panel = wnd->getChildByTag(1);
-    if (auto frame = ZUTypeCast::castNodeToDragNode(panel)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
+    if (auto frame = find<ZUDragNode>(wnd, 1)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
     auto list = m_history.at<ZUListBox>(kHistoryList);
     m_historyRows.clear();
     if (!list) return;
@@ -272,12 +268,10 @@ void Announcement::creatVersionMenu() {
             m_historyRows.push_back(version);
         }
     }
-    list->luaSetSelectorOnItemSelected([](int, int, int index) {
-        if (auto* m = module()) m->pickVersion(index);
-    });
+    list->luaSetSelectorOnItemSelected(on<&Announcement::pickVersion>());
 }
 
-void Announcement::pickVersion(int index) {
+void Announcement::pickVersion(int listTag, int item, int index) {
     if (!m_history.isOpen() || index < 0 || static_cast<size_t>(index) >= m_historyRows.size()) return;
     if (auto list = m_history.at<ZUListBox>(kHistoryList))
         for (int i = 0; i < list->itemCount(); ++i)

@@ -90,7 +90,7 @@ private:
     std::shared_ptr<ZUWindow> createWnd();
     void creatAnnouncement();
     void creatVersionMenu();
-    void pickVersion(int index);
+    void pickVersion(int listTag, int item, int index);
     void ranAnnouncementWndClose();
 
     Screen m_screen{kNoticesWndTag, Screen::Guard::Own};

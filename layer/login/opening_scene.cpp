@@ -12,7 +12,6 @@
 #include "host/sys/device.h"
 #include "host/sys/files.h"
 #include "host/sys/resources.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/first_battle_panel.h"
@@ -42,9 +41,9 @@ constexpr const char* kGuidePictureImage = "img/new00631.jp";
 constexpr const char* kGuideConfirmImage = "img/new00637.png";
 constexpr const char* kAttackPointerImage = "img/img3000055.png";
 constexpr const char* kOpenAnimation1Image = "img/new00381.png";
-constexpr const char* kGuideTipPath = "1002-999";
-constexpr const char* kBattleScreenNeededForGuide = "2020-2013";
-constexpr const char* kBattleAttackButton = "2011";
+constexpr TagPath kGuideTipPath{"1002-999"};
+constexpr TagPath kBattleScreenNeededForGuide{"2020-2013"};
+constexpr TagPath kBattleAttackButton{"2011"};
 
 constexpr int kStorySkipTag = 2;
 constexpr double kStoryFontSize = 12;
@@ -156,9 +155,7 @@ void drawStoryPage(ZUWindow& wnd, int page) {
 
 void OpenAnimation::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recCreateRoleMsg();
-        }, _MSG_LOGINBACK);
+        centre->luaRegistCommand(on<&OpenAnimation::recCreateRoleMsg>(), _MSG_LOGINBACK);
     Host* host = Host::current();
     host->registerEntry("OpenAnimation_isFirstOpen", [] { OpenAnimation_isFirstOpen(); });
     host->registerEntry("OpenAnimation_CreatWnd", [] {
@@ -201,14 +198,10 @@ void OpenAnimation::creatDailogWnd(bool closing) {
     const ZUSize screen = SCREEN_SIZE();
     wnd->setContentSize(screen);
     if (closing) {
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = module()) m->selectorOnTouchedEx();
-        });
+        wnd->luaSetSelectorOnTouch(on<&OpenAnimation::selectorOnTouchedEx>());
         wnd->setIsTouchEnabled(false);
     } else {
-        wnd->luaSetSelectorOnTouch([] {
-            if (auto* m = module()) m->selectorOnTouched();
-        });
+        wnd->luaSetSelectorOnTouch(on<&OpenAnimation::selectorOnTouched>());
     }
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(screen.width / 2, screen.height / 2);
@@ -253,16 +246,11 @@ void OpenAnimation::onClickSkipEx() {
 
 void OpenAnimation::leaveMap() {
     creatDailogWnd(true);
-    Scheduler& scheduler = Host::current()->scheduler();
-    if (m_delayTimeId) scheduler.unscheduleScriptEntry(m_delayTimeId);
-    m_delayTimeId = scheduler.scheduleScriptFunc([] {
-        if (auto* m = module()) m->onDelayUpdataTime();
-    }, kClosingTouchDelaySeconds);
+    m_touchDelay.start(on<&OpenAnimation::onDelayUpdataTime>(), kClosingTouchDelaySeconds);
 }
 
 void OpenAnimation::onDelayUpdataTime() {
-    if (m_delayTimeId) Host::current()->scheduler().unscheduleScriptEntry(m_delayTimeId);
-    m_delayTimeId = 0;
+    m_touchDelay.cancel();
     if (auto wnd = storyWindow()) wnd->setIsTouchEnabled(true);
 }
 
@@ -270,8 +258,8 @@ void OpenAnimation::onDelayUpdataTime() {
 
 void OpenAnimation::showGuideWnd() {
     auto battle = battleManager();
-    if (!battle || !ZUFunction::getUiNodeByIdlistAndParent(kBattleScreenNeededForGuide, battle)) return;
-    if (battle->getChildByTag(kGuideTipTag)) return;  // once per battle
+    if (!battle || !find(battle, kBattleScreenNeededForGuide)) return;
+    if (find(battle, kGuideTipTag)) return;  // once per battle
 
     const ZUSize screen = SCREEN_SIZE();
     std::shared_ptr<ZUNode> layer = addFirstBattlePanel(*battle);
@@ -295,9 +283,7 @@ void OpenAnimation::showGuideWnd() {
     confirm->setPosition(holder.getContentSize().width / 2, SY(10));
     confirm->setTouchRectScale(std::max(screen.width / confirm->getContentSize().width,
                                         screen.height / confirm->getContentSize().height));
-    confirm->luaSetSelectorOnClicked([](int) {
-        if (auto* m = module()) m->OnCheck();
-    });
+    confirm->luaSetSelectorOnClicked(on<&OpenAnimation::OnCheck>());
     holder.addChild(confirm);
     GuidePoint_createRightGuideNode(confirm);
 }
@@ -311,9 +297,9 @@ void OpenAnimation::OnCheck() {
 
 void OpenAnimation::guideCtrl() {
     auto battle = battleManager();
-    NodePtr attack = battle ? ZUFunction::getUiNodeByIdlistAndParent(kBattleAttackButton, battle) : nullptr;
+    NodePtr attack = find(battle, kBattleAttackButton);
     if (!attack) return;
-    if (auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent(kGuideTipPath, battle)))
+    if (auto label = find<ZULabel>(battle, kGuideTipPath))
         label->setString(L("str0446"));
     battle->removeChildByTag(kAttackPointerTag);
     attack->removeChildByTag(kAttackPointerTag);  // a repeated hint keeps one pointer

@@ -22,6 +22,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/timer.h"
 
 #include <optional>
 #include <string>
@@ -69,7 +70,7 @@ public:
     void recCreateRoleMsg();
 
     std::optional<int> m_curConversationIndex;  // the next page; none once the leave request went
-    int m_delayTimeId = 0;
+    Timer m_touchDelay;  // the story window takes touches again when it fires
 };
 
 // ---- called by other parts of the client

@@ -35,8 +35,8 @@ void setUpPasswordBox(const std::shared_ptr<ZUEdit>& box, const char* placeholde
     box->setIsPasswordText(true);
     box->setPlaceHolder(L(placeholder));
     styleInputBox(*box);
-    box->luaSetSelectorOnBeginInput(onPress<&U9501::onBeginInput>());
-    box->luaSetSelectorOnEndInput(onPress<&U9501::onEndInput>());
+    box->luaSetSelectorOnBeginInput(on<&U9501::onBeginInput>());
+    box->luaSetSelectorOnEndInput(on<&U9501::onEndInput>());
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void U9501::open() {
     // No guard: a window already standing stays, and the Screen takes the new one.
     m_screen.forget();
     if (!m_screen.open(wnd)) return;
-    wnd->luaSetSelectorOnTouch(onCall<&U9501::onTouched>());
+    wnd->luaSetSelectorOnTouch(on<&U9501::onTouched>());
     m_screen.bindEvent<&U9501::onWindowEvent>();
 
     setFrame(m_screen.at<ZUDragNode>(kBackground), ZUDragNode::EnumFrameTypeRound);
@@ -69,7 +69,7 @@ void U9501::open() {
         confirm->setButtonType(ZUButton::EnumBtnType9Atlas);
         confirm->setContentSize(AUTO_SIZE(95, 30));
         if (auto image = getRealUIResourcePath("img/new00661.png")) confirm->setTitleImage(image->getData());
-        confirm->luaSetSelectorOnClicked(onPress<&U9501::onConfirm>());
+        confirm->luaSetSelectorOnClicked(on<&U9501::onConfirm>());
     }
 }
 
@@ -99,7 +99,7 @@ void U9501::onTouched() {
 
 void U9501::onBeginInput(int boxTag) {
     auto panel = m_screen.at(kInputPanel);
-    liftWindowForBox(m_screen.window(), panel ? panel->getChildByTag(boxTag) : nullptr, {pointX, pointY});
+    liftWindowForBox(m_screen.window(), find(panel, boxTag), {pointX, pointY});
 }
 
 void U9501::onEndInput() { moveWindowToRest(m_screen.window(), {pointX, pointY}); }

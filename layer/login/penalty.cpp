@@ -82,7 +82,7 @@ void plugin::showWnd() {
     if (auto fine = m_screen.at<ZULabel>(kFine); fine && punishEmoney)
         fine->setString(formatTextKey(kFineText, *punishEmoney));
     if (auto text = m_screen.at<ZULabel>(kText); text && content) text->setString(*content);
-    m_screen.bindPress<&plugin::onSendEmoneyMsg>(kPay);
+    m_screen.bind<&plugin::onSendEmoneyMsg>(kPay);
 }
 
 void plugin::releaseControl() {

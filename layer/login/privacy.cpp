@@ -36,7 +36,7 @@ void setUserInfoUnableCheck() {
     if (body->isShort()) return;
     m->m_otherUserLookUnableCheck_flag = flag;
     auto panel = m->m_screen.at(kSoundPanelPath);
-    if (auto box = ZUTypeCast::castNodeToCheckBox(panel ? panel->getChildByTag(kPrivacyBoxTag) : nullptr))
+    if (auto box = find<ZUCheckBox>(panel, kPrivacyBoxTag))
         box->setSelect(flag == 0);
 }
 

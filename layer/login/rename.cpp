@@ -120,9 +120,7 @@ std::shared_ptr<ZUWindow> initControl() {
 
 void ChangeNameWnd::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recvUpdataNameMsg();
-        }, _MSG_DUPNAME);
+        centre->luaRegistCommand(on<&ChangeNameWnd::recvUpdataNameMsg>(), _MSG_DUPNAME);
 }
 
 void ChangeNameWnd::recvUpdataNameMsg() {
@@ -130,17 +128,19 @@ void ChangeNameWnd::recvUpdataNameMsg() {
     ZUDataTransStream* s = RECV();
     if (!s) return;
     removeWindowCtrlByTag(kNpcDialogWndTag);
-    if (!m_screen.blocked()) showWindow();
+    showWindow();  // nothing when it stands
     const uint32_t type = readSubAction(*s);
     if (textsOf(static_cast<int>(type))) setWndAttr(static_cast<int>(type));
     else if (!s->isShort()) subActionNotHandled();
 }
 
-void ChangeNameWnd::showWindow() {
+std::shared_ptr<ZUWindow> ChangeNameWnd::renameWindow() {
     auto wnd = initControl();
     wnd->setTag(kRenameWndTag);
-    m_screen.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
+
+void ChangeNameWnd::showWindow() { m_screen.open<&ChangeNameWnd::renameWindow>(Screen::How::Frameless); }
 
 void ChangeNameWnd::setWndAttr(int type) {
     const RenameTexts* texts = textsOf(type);
@@ -153,7 +153,7 @@ void ChangeNameWnd::setWndAttr(int type) {
         box->setFontColor(color_white);
         box->setBottomColor(color_transparent);
     }
-    m_screen.bindPress<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
+    m_screen.bind<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
     if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
 }
 

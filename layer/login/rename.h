@@ -27,6 +27,7 @@ public:
     void load() override;
     void recvUpdataNameMsg();
     void showWindow();
+    std::shared_ptr<ZUWindow> renameWindow();
     void setWndAttr(int type);
     void onSureChangeNameBtnClick();
     // The dialog's answer for the kind (1 yes, 0 no).

@@ -146,19 +146,17 @@ void AccountController::load() {
     if (CLIENT_VERSION() >= kPrivacyVersion)
         if (LuaData* data = LuaData::getSingleton()) data->luaSetSelectorOnRecvData(setUserInfoUnableCheck, LuaData_USERINFO_UNABLE_CHECK);
     if (Host* host = Host::current())
-        host->registerEntry("OnClossAccountWnd", onCall<&AccountController::OnClossAccountWnd>());
+        host->registerEntry("OnClossAccountWnd", std::function<void()>(on<&AccountController::OnClossAccountWnd>()));
 }
 
 void AccountController::showAccountWnd() {
     auto wnd = ZUFunction::getUiById(kAccountWndTag);
     if (!wnd) return;
     if (auto image = getRealUIResourcePath(kWindowTitleImage)) wnd->setTitleWithImage(image->getData());
-    wnd->luaSetSelectorOnTouch(onCall<&AccountController::onWindowTouched>());
+    wnd->luaSetSelectorOnTouch(on<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto tabs = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kOuterTabsTag))) {
-        tabs->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = controller()) m->onPageSelected(index);
-        });
+    if (auto tabs = find<ZUMultiPage>(wnd, kOuterTabsTag)) {
+        tabs->luaSetSelectorOnPageSelected(on<&AccountController::onPageSelected>());
         titleOuterTabs(*tabs);
     }
     // No guard: a window already standing stays, and the Screen takes the new one.
@@ -200,9 +198,7 @@ void AccountController::setWindowAttribute(int, int event) {
     if (event != LuaControllerEventPushEnded) return;
     loadShowPlayer();
     if (auto inner = m_screen.at<ZUMultiPage>(kInnerTabs)) {
-        inner->luaSetSelectorOnPageSelected([](int, int index) {
-            if (auto* m = controller()) m->onPageFunctionSelected(index);
-        });
+        inner->luaSetSelectorOnPageSelected(on<&AccountController::onPageFunctionSelected>());
         buildSoundPanel(*inner);
     }
     auto wnd = m_screen.window();
@@ -225,10 +221,10 @@ void AccountController::onWindowTouched() {
     // The account pages are built on their first choice: a box not there yet is no miss.
     auto wnd = m_screen.window();
     for (const TagPath& path : kAccountWndBoxPaths)
-        if (auto box = ZUTypeCast::castNodeToEdit(path.findIn(wnd)); box && box->getIsInputing()) box->detachWithIME();
+        if (auto box = find<ZUEdit>(wnd, path); box && box->getIsInputing()) box->detachWithIME();
 }
 
-void AccountController::onPageSelected(int index) {
+void AccountController::onPageSelected(int tabsTag, int index) {
     onWindowTouched();
     LoginLogic* login = LoginLogic::getSingleton();
     const int state = login ? login->returnAccountStateFlag() : -1;
@@ -240,7 +236,7 @@ void AccountController::onPageSelected(int index) {
             case kAccountTabOfficial:
                 if (auto panel = buildAccountPage(tabs ? tabs->getPageWithIndex(1) : nullptr); panel && state != kAccountStateNoRegister) {
                     for (int tag : {kAccountBoxTag, kPasswordBoxTag})
-                        if (auto box = ZUTypeCast::castNodeToEdit(panel->getChildByTag(tag))) box->setPlaceHolder(L("str6187"));
+                        if (auto box = find<ZUEdit>(panel, tag)) box->setPlaceHolder(L("str6187"));
                 }
                 break;
             case kAccountTabCommunity:
@@ -269,7 +265,7 @@ void AccountController::onPageSelected(int index) {
     }
 }
 
-void AccountController::onPageFunctionSelected(int index) {
+void AccountController::onPageFunctionSelected(int tabsTag, int index) {
     auto inner = m_screen.at<ZUMultiPage>(kInnerTabs);
     switch (index) {
         case 1:
@@ -298,9 +294,9 @@ void AccountController::liftForBox(int boxTag) {
     if (!wnd || !tabs) return;
     const int tab = tabs->selectedPageIndex();
     auto page = tabs->getPageWithIndex(tab == 1 ? 1 : 2);
-    auto panel = page ? page->getChildByTag(tab == 1 ? kAccountPanelTag : kRegisterPanelTag) : nullptr;
+    auto panel = find(page, tab == 1 ? kAccountPanelTag : kRegisterPanelTag);
     if (!panel) return;
-    liftWindowForBox(wnd, panel->getChildByTag(boxTag), {m_initPointX, m_initPointY});
+    liftWindowForBox(wnd, find(panel, boxTag), {m_initPointX, m_initPointY});
 }
 
 void AccountController::dropToRest() { moveWindowToRest(m_screen.window(), {m_initPointX, m_initPointY}); }
@@ -308,25 +304,25 @@ void AccountController::dropToRest() { moveWindowToRest(m_screen.window(), {m_in
 // ---- sound panel
 
 void AccountController::buildSoundPanel(ZUMultiPage& inner) {
-    NodePtr panel = inner.getChildByTag(kSoundPanelTag);
+    NodePtr panel = find(&inner, kSoundPanelTag);
     if (!panel) return;
     setFrame(panel, ZUDragNode::EnumFrameTypeRound);
-    for (int tag : {5, 6, 7}) setFrame(panel->getChildByTag(tag), ZUDragNode::EnumFrameTypeListNormal);
+    for (int tag : {5, 6, 7}) setFrame(find(panel, tag), ZUDragNode::EnumFrameTypeListNormal);
 
     const SoundSettings sound = loadSoundInitSet();
     const bool startTicked[] = {sound.mute == 1, sound.backgroundMusic == 1, sound.gameSound == 1, sound.keyboard == 1,
                                 sound.keyboard != 1};
     for (size_t i = 0; i < std::size(kSoundBoxes); ++i)
-        makeBox(*panel, kSoundBoxes[i], startTicked[i], onPress<&AccountController::onCheckBox>());
+        makeBox(*panel, kSoundBoxes[i], startTicked[i], on<&AccountController::onCheckBox>());
     m_closeLight = AcountController_loadLightEffectInitSet() == 1;
-    makeBox(*panel, kLightBox, !*m_closeLight, onPress<&AccountController::onLightBox>());
+    makeBox(*panel, kLightBox, !*m_closeLight, on<&AccountController::onLightBox>());
     makeBox(*panel, kPrivacyBox, m_otherUserLookUnableCheck_flag == 0, [](int) {
         if (auto* m = controller())
             if (auto box = m->m_screen.at<ZUCheckBox>(kPrivacyBoxPath)) runPrivacyBox(*box);
     });
 
     for (const auto& row : kLabelButtons) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(row.button));
+        auto button = find<ZUButton>(panel, row.button);
         if (!button) continue;
         button->setContentSize(AUTO_SIZE(row.width, row.height));
         const int boxTag = row.box;
@@ -338,8 +334,8 @@ void AccountController::buildSoundPanel(ZUMultiPage& inner) {
             m->onCheckBox(boxTag);
         });
     }
-    if (auto defaults = ZUTypeCast::castNodeToButton(panel->getChildByTag(kSoundDefaultsButtonTag)))
-        defaults->luaSetSelectorOnClicked(onPress<&AccountController::onSoundDefaults>());
+    if (auto defaults = find<ZUButton>(panel, kSoundDefaultsButtonTag))
+        defaults->luaSetSelectorOnClicked(on<&AccountController::onSoundDefaults>());
 }
 
 void AccountController::onCheckBox(int tag) {
@@ -407,7 +403,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
     NodePtr panel = buildPanelOnce(inner.getPageWithIndex(2), kDisplayPanelTag, &built);
     if (!panel || !built) return;
     if (CLIENT_TYPE() == 2) {
-        if (auto label = panel->getChildByTag(1)) {
+        if (auto label = find(panel, 1)) {
             label->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             label->setPosition(label->getPosition().x - SX(60), label->getPosition().y);
         }
@@ -426,11 +422,9 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
         if (m_nLastSetCount == kDisplayCounts[i]) chosen = static_cast<int>(i);
     // The loaded count is shown, not applied: the handler comes after the first selection.
     radio->setSelectIndex(chosen);
-    radio->luaSetSelectorOnItemSelected([](int, int index) {
-        if (auto* m = controller()) m->onDisplayItemSelected(index);
-    });
+    radio->luaSetSelectorOnItemSelected(on<&AccountController::onDisplayItemSelected>());
     for (int tag = kDisplayDefaultsButtonTag; tag <= kDisplayFirstLabelButtonTag + 5; ++tag) {
-        auto button = ZUTypeCast::castNodeToButton(panel->getChildByTag(tag));
+        auto button = find<ZUButton>(panel, tag);
         if (!button) continue;
         const int item = tag == kDisplayDefaultsButtonTag ? kDisplayDefaultItem : tag - kDisplayFirstLabelButtonTag;
         std::weak_ptr<ZURadioGroup> weak = radio;
@@ -440,7 +434,7 @@ void AccountController::buildDisplayPanel(ZUMultiPage& inner) {
     }
 }
 
-void AccountController::onDisplayItemSelected(int index) {
+void AccountController::onDisplayItemSelected(int group, int index) {
     MapLayer* map = MapLayer::getSingleton();
     if (!map || index < 0 || index >= static_cast<int>(std::size(kDisplayCounts))) return;
     m_nLastSetCount = kDisplayCounts[index];
@@ -452,14 +446,14 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
     NodePtr panel = buildPanelOnce(inner.getPageWithIndex(3), kAccountInfoPanelTag, &built);
     if (!panel || !built) return;
     setFrame(panel, ZUDragNode::EnumFrameTypeRound);
-    setFrame(panel->getChildByTag(12), ZUDragNode::EnumFrameTypeListNormal);
-    if (auto server = ZUTypeCast::castNodeToLabel(panel->getChildByTag(5))) {
+    setFrame(find(panel, 12), ZUDragNode::EnumFrameTypeListNormal);
+    if (auto server = find<ZULabel>(panel, 5)) {
         server->setString(accountServerText());
         server->setColor(color_yellow);
     }
-    auto name = ZUTypeCast::castNodeToLabel(panel->getChildByTag(6));
-    auto level = ZUTypeCast::castNodeToLabel(panel->getChildByTag(7));
-    auto profession = ZUTypeCast::castNodeToLabel(panel->getChildByTag(11));
+    auto name = find<ZULabel>(panel, 6);
+    auto level = find<ZULabel>(panel, 7);
+    auto profession = find<ZULabel>(panel, 11);
     Hero* hero = Hero::getSingleton();
     if (name && level && profession && hero) {
         name->setString(hero->getName());
@@ -475,7 +469,7 @@ void AccountController::buildAccountInfoPanel(ZUMultiPage& inner) {
             panel->addChild(figure, 1);
         }
     }
-    if (auto remove = ZUTypeCast::castNodeToButton(panel->getChildByTag(3))) {
+    if (auto remove = find<ZUButton>(panel, 3)) {
         remove->setButtonType(ZUButton::EnumBtnTypeAsh);
         remove->luaSetSelectorOnClicked([](int) { showMessage(L("str3287")); });
     }

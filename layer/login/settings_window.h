@@ -72,8 +72,9 @@ public:
     // ---- the window
     void showAccountWnd();
     void OnClossAccountWnd();
-    void onPageSelected(int index);
-    void onPageFunctionSelected(int index);
+    // The tab handlers (tabs, page index).
+    void onPageSelected(int tabsTag, int index);
+    void onPageFunctionSelected(int tabsTag, int index);
     void onWindowTouched();
     // The keyboard lift of the account pages' password boxes (the box by its tag in the current
     // outer tab's panel) and the way back to the rest position.
@@ -85,7 +86,7 @@ public:
     void onSoundDefaults();
     void onLightBox();
     // A display item was chosen (index into kDisplayCounts).
-    void onDisplayItemSelected(int index);
+    void onDisplayItemSelected(int group, int index);
 
     // ---- the settings files: loaded when the window is up, written when it closes
     void loadShowPlayer();

@@ -25,13 +25,12 @@ constexpr const char* kFixedMenu[] = {"strny016", "strny017", "strny018", "strny
 
 bool has(const std::string& text, const char* marker) { return text.find(marker) != std::string::npos; }
 
-void showEntry(ZUButton& button, const std::string& title, int id, void (UserCentre::*onPress)(int)) {
+template <auto OnPress>
+void showEntry(ZUButton& button, const std::string& title, int id) {
     button.setTag(id);
     button.setTitle(title);
     button.setTitleFontSize(F(kMenuFontSize));
-    button.luaSetSelectorOnClicked([onPress](int tag) {
-        if (auto* m = layerModule<UserCentre>()) (m->*onPress)(tag);
-    });
+    button.luaSetSelectorOnClicked(on<OnPress>());
 }
 
 // Back to the login screen after the channel's own switch.
@@ -108,7 +107,7 @@ void UserCentre::initUserCentre6021_NEW() {
             button->setIsVisible(false);
             continue;
         }
-        showEntry(*button, title, id, &UserCentre::OnClickUserCentre6021_NEW);
+        showEntry<&UserCentre::OnClickUserCentre6021_NEW>(*button, title, id);
     }
 }
 
@@ -136,7 +135,7 @@ void UserCentre::initUserCentre6021() {
             button->setIsVisible(false);
             continue;
         }
-        showEntry(*button, L(kFixedMenu[tag - 1]), tag, &UserCentre::OnClickUserCentre6021);
+        showEntry<&UserCentre::OnClickUserCentre6021>(*button, L(kFixedMenu[tag - 1]), tag);
     }
 }
 

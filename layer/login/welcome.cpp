@@ -93,7 +93,7 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
     start->setTitleImage(RES("img/new00589.png"));
     start->setAnchorPoint({0.5, 0});
     start->setPosition(SX(232), SY(-8));
-    start->luaSetSelectorOnClicked(onPress<&FirstLoginVeiw::ClsWindow>());
+    start->luaSetSelectorOnClicked(on<&FirstLoginVeiw::ClsWindow>());
     panel->addChild(start);
     addStartPointer(*start);
     return wnd;
@@ -104,11 +104,15 @@ std::shared_ptr<ZUWindow> buildWelcomeWindow() {
 void FirstLoginVeiw::load() {}
 
 void FirstLoginVeiw::window() {
-    if (m_screen.blocked()) return;
+    if (m_screen.open<&FirstLoginVeiw::welcomeWindow, &FirstLoginVeiw::onWindowClosed>(Screen::How::Frameless))
+        GuidePoint_DeltopGuide();
+}
+
+// The pointer of the running guide goes once the window is built and again once it stands.
+std::shared_ptr<ZUWindow> FirstLoginVeiw::welcomeWindow() {
     auto wnd = buildWelcomeWindow();
     GuidePoint_DeltopGuide();
-    m_screen.open<&FirstLoginVeiw::onWindowClosed>(wnd, Screen::How::Frameless);
-    GuidePoint_DeltopGuide();
+    return wnd;
 }
 
 void FirstLoginVeiw::onWindowClosed() { m_bLogin = true; }

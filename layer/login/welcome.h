@@ -22,6 +22,7 @@ class FirstLoginVeiw : public Module {
 public:
     void load() override;
     void window();
+    std::shared_ptr<ZUWindow> welcomeWindow();
     void ClsWindow();
     // The window's close (wndCloss): the login flag holds again.
     void onWindowClosed();

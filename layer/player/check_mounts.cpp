@@ -97,9 +97,7 @@ std::shared_ptr<ZUWindow> CheckMounts::initControl(const stPlayerstPlayerHorseIn
     auto wnd = ZUWindow::window();
     wnd->setTag(kMountWndTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(on<&CheckMounts::releaseControl>());
     fill(*wnd, record);
     CLOSE_WAIT();
     return wnd;
@@ -161,7 +159,7 @@ void CheckMounts::fill(ZUWindow& wnd, const stPlayerstPlayerHorseInfo& record) {
         cell->setTitleImage(icon);
         cell->setContentSize({SX(kCellSize), SY(kCellSize)});
         cell->setPosition(SX(kPieceX[at % 2]), SY(kPieceY[at / 2]));
-        cell->luaSetSelectorOnClicked(onPress<&CheckMounts::check_ClickEquipItem>());
+        cell->luaSetSelectorOnClicked(on<&CheckMounts::check_ClickEquipItem>());
         addLabel(*cell, item->name, 10, 0, -12, std::nullopt, kMountPieceNameTag);
         left->addChild(cell, 0, static_cast<int>(piece.idItem));
     }

@@ -120,7 +120,7 @@ NodePtr emptyCells() {
 }
 
 void placeEquipment(const ZUNode& cells, const stEquip_Info& e) {
-    NodePtr place = cells.getChildByTag(e.ucPos);
+    NodePtr place = find(&cells, e.ucPos);
     if (e.ucPos < 1 || e.ucPos > 6 || !place || place->getChildren().empty()) return;
     auto cell = ZUTypeCast::castNodeToButton(place->getChildren().front());
     if (!cell) return;
@@ -135,7 +135,7 @@ void placeEquipment(const ZUNode& cells, const stEquip_Info& e) {
         frame->setPosition(size.width / 2, mark == kQualityLow ? size.height / 4 - SY(2) : size.height / 2);
         cell->addChild(frame);
     }
-    cell->luaSetSelectorOnClicked(onPress<&PlayerView::ViewResName>());
+    cell->luaSetSelectorOnClicked(on<&PlayerView::ViewResName>());
 }
 
 std::string professionText(const stViewOtherAll& f, bool playersPage) {
@@ -155,8 +155,8 @@ void PlayerView::LeftView(ZUWindow& wnd) {
     box->setPageSize({SX(kPageWidth), SY(kPageHeight)});
     box->setScrollHorizontal(true);
     box->setScrollVertical(false);
-    box->luaSetSelectorOnScrollToPrevious(onCall<&PlayerView::PageBoxLeftCheck>());
-    box->luaSetSelectorOnScrollToNext(onCall<&PlayerView::PageBoxLeftCheck>());
+    box->luaSetSelectorOnScrollToPrevious(on<&PlayerView::PageBoxLeftCheck>());
+    box->luaSetSelectorOnScrollToNext(on<&PlayerView::PageBoxLeftCheck>());
     wnd.addChild(box, 0, kPageBoxTag);
     buildPage(*box, m_figures.front(), 1);
 }

@@ -1,6 +1,7 @@
 #include "layer/player/look_other_player_info.h"
 
 #include "host/kit/dialogs.h"
+#include "layer/framework/dialogs.h"
 #include "host/kit/face_image.h"
 #include "host/kit/layout.h"
 #include "host/kit/main_interface.h"
@@ -34,13 +35,13 @@ constexpr const char* kLevelSuffixKey = "str0266";
 struct PopupButton {
     int tag;
     const char* key;
-    ClickHandler (*press)();
+    ClickHandler press;
 };
-constexpr PopupButton kPopupButtons[] = {
-    {kSimpleLookTag, "str0022", onPress<&LookOtherPlayerInfo::onClickLookInfo>},
-    {kSimpleFriendTag, "str0061", onPress<&LookOtherPlayerInfo::onClickAddFriend>},
-    {kSimpleFlowerTag, "str0128", onPress<&LookOtherPlayerInfo::onClickSendFlower>},
-    {kSimpleTalkTag, "str0053", onPress<&LookOtherPlayerInfo::onClickTalkTo>},
+const PopupButton kPopupButtons[] = {
+    {kSimpleLookTag, "str0022", on<&LookOtherPlayerInfo::onClickLookInfo>()},
+    {kSimpleFriendTag, "str0061", on<&LookOtherPlayerInfo::onClickAddFriend>()},
+    {kSimpleFlowerTag, "str0128", on<&LookOtherPlayerInfo::onClickSendFlower>()},
+    {kSimpleTalkTag, "str0053", on<&LookOtherPlayerInfo::onClickTalkTo>()},
 };
 
 // The partner information frame, design units.
@@ -68,9 +69,7 @@ void handOn(ZUDataTransStream& s, Show&& show) {
 void LookOtherPlayerInfo::load() {
     definePlayerInfoNames();
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = module()) m->recPlayerSimpleInfo();
-        }, _MSG_PLAYERINFO);
+        centre->luaRegistCommand(on<&LookOtherPlayerInfo::recPlayerSimpleInfo>(), _MSG_PLAYERINFO);
 }
 
 void LookOtherPlayerInfo::recPlayerSimpleInfo() {
@@ -129,26 +128,31 @@ void LookOtherPlayerInfo::luaLookPlayerInfo(uint32_t playerId, std::string_view 
 
 // ---- the popup
 
-std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
-    if (m_screen.blocked()) return m_screen.window();
+std::shared_ptr<ZUWindow> LookOtherPlayerInfo::simpleWindow() {
     auto wnd = ZUFunction::getUiById(kSimpleInfoTag);
     if (!wnd) return nullptr;
     const ZUSize size = wnd->getContentSize();
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(getScreenWidth() / 2.0, getScreenHeight() - SY(kTopGap) - size.height / 2);
     wnd->setBackgroundColor(color_window_red_transparent_bg);
-    if (!m_screen.open<&LookOtherPlayerInfo::closePlayerSimpleInfoWnd>(wnd, Screen::How::Add)) return nullptr;
+    return wnd;
+}
+
+std::shared_ptr<ZUWindow> LookOtherPlayerInfo::popupWindow() {
+    // Standing already: the popup itself (none when another window of the tag stands).
+    if (!m_screen.open<&LookOtherPlayerInfo::simpleWindow, &LookOtherPlayerInfo::closePlayerSimpleInfoWnd>(Screen::How::Add))
+        return m_screen.window();
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     wnd->setFrameVisibled(false);
     wnd->setAutoCloseOnTouchSpace(true);
-    if (auto line = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(kSimpleLineFrameTag)))
-        line->setFrameType(ZUDragNode::EnumFrameTypeLine);
+    if (auto line = find<ZUDragNode>(wnd, kSimpleLineFrameTag)) line->setFrameType(ZUDragNode::EnumFrameTypeLine);
     for (const PopupButton& b : kPopupButtons) {
-        auto button = ZUTypeCast::castNodeToButton(wnd->getChildByTag(b.tag));
+        auto button = find<ZUButton>(wnd, b.tag);
         if (!button) continue;
         button->setTitle(L(b.key));
         button->setTitleFontSize(F(kButtonFontSize));
         button->setTitleColor(color_yellow);
-        button->luaSetSelectorOnClicked(b.press());
+        button->luaSetSelectorOnClicked(b.press);
     }
     return wnd;
 }
@@ -157,7 +161,7 @@ void LookOtherPlayerInfo::showPlayerSimpleInfo(const stPlayerSimpleInfo& record)
     auto wnd = popupWindow();
     if (!wnd) return;
     m_simplePlayerInfo = record;
-    if (NodePtr frame = wnd->getChildByTag(kSimpleFaceFrameTag)) {
+    if (NodePtr frame = find(wnd, kSimpleFaceFrameTag)) {
         frame->removeChildByTag(kSimpleFaceTag);
         if (auto face = getFaceImg(record.nPhoto)) {
             const ZUSize size = frame->getContentSize();
@@ -166,8 +170,8 @@ void LookOtherPlayerInfo::showPlayerSimpleInfo(const stPlayerSimpleInfo& record)
             frame->addChild(face, 0, kSimpleFaceTag);
         }
     }
-    if (NodePtr holder = wnd->getChildByTag(kSimpleNameTag)) {
-        auto label = ZUTypeCast::castNodeToLabel(holder->getChildByTag(kSimpleNameLabelTag));
+    if (NodePtr holder = find(wnd, kSimpleNameTag)) {
+        auto label = find<ZULabel>(holder, kSimpleNameLabelTag);
         if (!label) {
             label = newLabel("", kNameFontSize);
             const ZUSize size = holder->getContentSize();
@@ -202,8 +206,7 @@ void LookOtherPlayerInfo::closePlayerSimpleInfoWnd() { m_simplePlayerInfo.reset(
 // ---- the partner information frame
 
 void LookOtherPlayerInfo::DisplayPlayer(const stPlayerDetailedInfo& tmp) {
-    ZUBaseScene* scene = getRunningScene();
-    if (!scene) return;
+    if (!runningUiRoot()) return;
     auto frame = FrameWindow::frameWnd();
     if (!frame) return;
     frame->setCloseBtnVisible(false);
@@ -232,7 +235,7 @@ void LookOtherPlayerInfo::DisplayPlayer(const stPlayerDetailedInfo& tmp) {
     second->setPosition(SX(kTextGap), SY(top - kFaceSize - kTextGap));
     second->setContentSize({SX(kDetailWidth - 2 * kTextGap), SY(top - kFaceSize - 2 * kTextGap)});
     frame->addChild(second, 0, kDetailSecondTextTag);
-    scene->getUINode()->addChild(frame, Max_Int, 0);
+    m_detail.open(frame, Max_Int);
 }
 
 // ---- globals

@@ -63,8 +63,11 @@ public:
 
     std::optional<stPlayerSimpleInfo> m_simplePlayerInfo;
     Screen m_screen{kSimpleInfoTag};
+    // The partner information frame, untagged on the UI root; each answer puts up its own.
+    Overlay m_detail{0, Screen::Guard::None};
 
 private:
     // The popup's window, built when none is open; null when it cannot be.
     std::shared_ptr<ZUWindow> popupWindow();
+    std::shared_ptr<ZUWindow> simpleWindow();
 };

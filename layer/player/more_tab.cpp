@@ -210,17 +210,17 @@ void PlayerView::other_chick() {
     struct Entry {
         int tag;
         const char* key;
-        ClickHandler (*press)();
+        ClickHandler press;
         double x, y;
     };
     const Entry entries[] = {
-        {kMenuSoulTag, "str21220", onPress<&PlayerView::add_click_soul>, kMenuLeftX, kMenuUpperY},
-        {kMenuWingsTag, "str21222", onPress<&PlayerView::add_wing_soul>, kMenuRightX, kMenuUpperY},
-        {kMenuLegionTag, "str21221", onPress<&PlayerView::add_click_junt>, kMenuLeftX, kMenuLowerY},
-        {static_cast<int>(m_figures.front().idObj), "str21223", onPress<&PlayerView::add_click_mount>, kMenuRightX, kMenuLowerY},
+        {kMenuSoulTag, "str21220", on<&PlayerView::add_click_soul>(), kMenuLeftX, kMenuUpperY},
+        {kMenuWingsTag, "str21222", on<&PlayerView::add_wing_soul>(), kMenuRightX, kMenuUpperY},
+        {kMenuLegionTag, "str21221", on<&PlayerView::add_click_junt>(), kMenuLeftX, kMenuLowerY},
+        {static_cast<int>(m_figures.front().idObj), "str21223", on<&PlayerView::add_click_mount>(), kMenuRightX, kMenuLowerY},
     };
     for (const Entry& e : entries) {
-        auto b = textButton(e.key, e.press());
+        auto b = textButton(e.key, e.press);
         b->setPosition(SX(e.x), SY(e.y));
         panel->addChild(b, 0, e.tag);
     }
@@ -312,7 +312,7 @@ void PlayerView::wings_show(const stPlayerstEquipWingInfoInfo& record) {
         wingFrame->addChild(picture, 0, kWingPictureTag);
     }
     const ItemInfoRecord* wing = itemOf(record.idItemType);
-    if (auto cell = itemCell(record.idItem, wing, onPress<&PlayerView::show_wings_tip>())) {
+    if (auto cell = itemCell(record.idItem, wing, on<&PlayerView::show_wings_tip>())) {
         cell->setAnchorPoint(ANCHOR_CENTER);
         cell->setPosition(SX((kPageWidth - 12) / 2), SY(64));
         wingFrame->addChild(cell);
@@ -328,7 +328,7 @@ void PlayerView::wings_show(const stPlayerstEquipWingInfoInfo& record) {
     fashionFrame->setPosition(SX(6), SY(36));
     addLabel(*fashionFrame, L(kFashionCaptionKey), 11, 4, 100, std::nullopt, kFashionCaptionTag);
     const ItemInfoRecord* fashion = itemOf(record.idWingFashion);
-    if (auto cell = itemCell(record.idWingFashion, fashion, onPress<&PlayerView::showshizhuang>())) {
+    if (auto cell = itemCell(record.idWingFashion, fashion, on<&PlayerView::showshizhuang>())) {
         cell->setAnchorPoint(ANCHOR_CENTER);
         cell->setPosition(SX(46), SY(50));
         fashionFrame->addChild(cell);

@@ -68,9 +68,9 @@ constexpr double kRowLabelSize = 12;
 PlayerView* module() { return layerModule<PlayerView>(); }
 
 void setRowMark(const ZUWindow& wnd, int k, const std::string& image) {
-    auto list = ZUTypeCast::castNodeToListBox(wnd.getChildByTag(kFigureListTag));
-    NodePtr row = list ? list->getChildByTag(k) : nullptr;
-    auto background = row ? ZUTypeCast::castNodeToImage(row->getChildByTag(kRowBackgroundTag)) : nullptr;
+    auto list = find<ZUListBox>(&wnd, kFigureListTag);
+    NodePtr row = find(list, k);
+    auto background = find<ZUImage>(row, kRowBackgroundTag);
     if (!background) return;
     if (const std::string path = RES(image); !path.empty()) background->setImage(path);
 }
@@ -120,10 +120,14 @@ void PlayerView::recvData(ZUDataTransStream& dt, bool isLast) {
 
 void PlayerView::Window() {
     // Any window of the tag keeps the view from opening; an open view keeps its figure and tab.
-    if (m_screen.blocked()) return;
+    m_screen.open<&PlayerView::newView>(Screen::How::Push);
+}
+
+// A new view starts on the first figure's base tab.
+std::shared_ptr<ZUWindow> PlayerView::newView() {
     flag = 0;
     BaseOrSkill = kTabBase;
-    m_screen.open(initControl());
+    return initControl();
 }
 
 void PlayerView::wndCloss() {
@@ -154,9 +158,7 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kPlayerViewTag);
     wnd->setContentSize({SX(480), SY(320)});
-    wnd->luaSetSelectorOnClose([] {
-        if (auto* m = module()) m->releaseControl();
-    });
+    wnd->luaSetSelectorOnClose(on<&PlayerView::releaseControl>());
     if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
 
     for (size_t i = 0; i < std::size(kTabs); ++i) {
@@ -165,12 +167,12 @@ std::shared_ptr<ZUWindow> PlayerView::initControl() {
         tab->setTitleImage(titles[i]);
         tab->setContentSize({SX(kTabWidth), SY(kTabHeight)});
         tab->setPosition(SX(kTabX + kTabStep * static_cast<double>(i)), SY(kTabY));
-        tab->luaSetSelectorOnClicked(onPress<&PlayerView::ChangeView>());
+        tab->luaSetSelectorOnClicked(on<&PlayerView::ChangeView>());
         wnd->addChild(tab, 0, kTabs[i].tag);
     }
     auto friendButton = ZUButton::button(ZUButton::EnumBtnType9Atlas);
     friendButton->setTitleImage(friendTitle);
-    friendButton->luaSetSelectorOnClicked(onPress<&PlayerView::Addfriend>());
+    friendButton->luaSetSelectorOnClicked(on<&PlayerView::Addfriend>());
     struct Action {
         std::shared_ptr<ZUButton> button;
         int tag;
@@ -229,7 +231,7 @@ void PlayerView::BoxView(ZUWindow& wnd) {
 void PlayerView::hideFigurePanels(const std::shared_ptr<ZUWindow>& wnd, bool rows) {
     for (int k = 0; k < kMaxFigures; ++k) {
         for (int tag : {k, kSkillPanelBase + k, kSoulPanelBase + k})
-            if (NodePtr panel = wnd->getChildByTag(tag)) panel->setIsVisible(false);
+            if (NodePtr panel = find(wnd, tag)) panel->setIsVisible(false);
         if (rows) setRowMark(*wnd, k, kRowImage);
     }
 }
@@ -239,7 +241,7 @@ void PlayerView::ChangeView(int tag) {
     if (!wnd) return;
     const Tab* pressed = nullptr;
     for (const Tab& t : kTabs) {
-        if (!ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))) return;
+        if (!find<ZUButton>(wnd, t.tag)) return;
         if (t.tag == tag) pressed = &t;
     }
     const std::string chosen = RES(kTabChosenImage), other = RES(kTabOtherImage);
@@ -255,9 +257,9 @@ void PlayerView::ChangeView(int tag) {
     const int shown = flag.value_or(0);
     const int panelBase[] = {0, kSkillPanelBase, kSoulPanelBase};
     if (pressed->shows != kTabMore)
-        if (NodePtr panel = wnd->getChildByTag(panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
+        if (NodePtr panel = find(wnd, panelBase[pressed->shows] + shown)) panel->setIsVisible(true);
     for (const Tab& t : kTabs)
-        ZUTypeCast::castNodeToButton(wnd->getChildByTag(t.tag))->setBackgroundImage(t.tag == tag ? chosen : other);
+        find<ZUButton>(wnd, t.tag)->setBackgroundImage(t.tag == tag ? chosen : other);
     if (tag == kMoreTabTag) other_chick();
 }
 
@@ -279,7 +281,7 @@ void PlayerView::showFigure(int i, bool scrollBox) {
         case kTabSkills:
         case kTabSouls: {
             const int base[] = {0, kSkillPanelBase, kSoulPanelBase};
-            if (NodePtr panel = wnd->getChildByTag(base[*BaseOrSkill] + i)) panel->setIsVisible(true);
+            if (NodePtr panel = find(wnd, base[*BaseOrSkill] + i)) panel->setIsVisible(true);
             break;
         }
         default:

@@ -171,6 +171,7 @@ public:
     void Window();
     void wndCloss();
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> newView();
     void releaseControl();
 
     // ---- the window (view_play_info.cpp)

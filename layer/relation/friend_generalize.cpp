@@ -28,6 +28,7 @@ namespace relation {
 namespace {
 
 constexpr TagPath kCodeLine{"2-7"}, kCopy{"2-8"}, kRows{"2-9"};
+constexpr TagPath kCodeEdit{"5-2-7-3"};  // in the code window
 constexpr int kPanelTag = 2;
 constexpr int kIconTag = 3, kNameTag = 4, kCountTag = 5, kActionTag = 6, kTextTag = 7;
 constexpr int kFirstIconTag = 1990, kFirstClaimTag = 3001;
@@ -110,8 +111,6 @@ void friendGeneralize::recv(ZUDataTransStream& s, std::optional<uint32_t> subAct
         case GIFTINFO_QUERY_INVITE_INFO: {
             stSendInviteInfo info = stSendInviteInfo::initWithStream(s);
             if (s.isShort()) return;
-            // The window takes the place of the one on top (the reward hall).
-            if (!m_screen.blocked()) POP_TOP_CTRL();
             m_friendGeneralize_Msg = std::move(info);
             showFriendGeneralizeWnd();
             break;
@@ -163,10 +162,15 @@ std::shared_ptr<ZUWindow> friendGeneralize::initControl() {
     return wnd;
 }
 
+// The window takes the place of the one on top (the reward hall).
+std::shared_ptr<ZUWindow> friendGeneralize::inPlaceOfTop() {
+    POP_TOP_CTRL();
+    return initControl();
+}
+
 void friendGeneralize::showFriendGeneralizeWnd() {
-    if (m_screen.blocked()) return;
-    auto wnd = initControl();
-    if (!m_screen.open<&friendGeneralize::releaseControl>(wnd)) return;
+    if (!m_screen.open<&friendGeneralize::inPlaceOfTop, &friendGeneralize::releaseControl>(Screen::How::Push)) return;
+    const std::shared_ptr<ZUWindow> wnd = m_screen.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
@@ -175,7 +179,7 @@ void friendGeneralize::showFriendGeneralizeWnd() {
     setLabel(m_screen.at<ZULabel>(kCodeLine), hasCode ? L("str3459") + info->szInviteCode : L("str3464"));
     if (auto copy = m_screen.at<ZUButton>(kCopy)) {
         if (hasCode) {
-            copy->luaSetSelectorOnClicked(onPress<&friendGeneralize::onCopyBtnClick>());
+            copy->luaSetSelectorOnClicked(on<&friendGeneralize::onCopyBtnClick>());
         } else {
             copy->setButtonType(ZUButton::EnumBtnTypeAsh);
             copy->luaSetSelectorOnClicked([](int) {});
@@ -194,21 +198,21 @@ void friendGeneralize::showFriendGeneralizeWnd() {
 }
 
 void friendGeneralize::fillRow1(ZUNode& row) {
-    if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3460"));
-    if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
+    if (auto text = find<ZUTextBox>(&row, kTextTag)) text->setText(L("str3460"));
+    if (auto icon = find<ZUButton>(&row, kIconTag)) {
         icon->setTag(kFirstIconTag + 1);
-        icon->luaSetSelectorOnClicked(onPress<&friendGeneralize::onGiftIcon>());
+        icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
     if (!m_friendGeneralize_Msg) return;
     const stSendInviteInfo& info = *m_friendGeneralize_Msg;
     setLabel(row, kNameTag, itemName(info.idFriendGiftType));
-    auto action = ZUTypeCast::castNodeToButton(row.getChildByTag(kActionTag));
+    auto action = find<ZUButton>(&row, kActionTag);
     switch (info.giftStatus) {
         case 0:
             setLabel(row, kCountTag, "0/1");
             if (action) {
                 action->setTitle(L("str3466"));
-                action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onEnterMsgBtnClick>());
+                action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>());
             }
             break;
         case 1: setLabel(row, kCountTag, ""); break;
@@ -224,12 +228,12 @@ void friendGeneralize::fillRow1(ZUNode& row) {
 }
 
 void friendGeneralize::setClaimState(ZUNode& row, const stInviteGift& g, int claimTag) {
-    auto action = ZUTypeCast::castNodeToButton(row.getChildByTag(kActionTag));
-    if (!action) action = ZUTypeCast::castNodeToButton(row.getChildByTag(claimTag));
+    auto action = find<ZUButton>(&row, kActionTag);
+    if (!action) action = find<ZUButton>(&row, claimTag);
     if (!action) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
         action->setTag(claimTag);
-        action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onClaim>());
+        action->luaSetSelectorOnClicked(on<&friendGeneralize::onClaim>());
     } else if (g.ucAwardTimes < g.ucTotalTimes) {
         action->setButtonType(ZUButton::EnumBtnTypeAsh);
         action->luaSetSelectorOnClicked([](int) { showMessage(L("str3467")); });
@@ -239,10 +243,10 @@ void friendGeneralize::setClaimState(ZUNode& row, const stInviteGift& g, int cla
 }
 
 void friendGeneralize::fillRow2(ZUNode& row) {
-    if (auto text = ZUTypeCast::castNodeToTextbox(row.getChildByTag(kTextTag))) text->setText(L("str3461"));
-    if (auto icon = ZUTypeCast::castNodeToButton(row.getChildByTag(kIconTag))) {
+    if (auto text = find<ZUTextBox>(&row, kTextTag)) text->setText(L("str3461"));
+    if (auto icon = find<ZUButton>(&row, kIconTag)) {
         icon->setTag(kFirstIconTag + 2);
-        icon->luaSetSelectorOnClicked(onPress<&friendGeneralize::onGiftIcon>());
+        icon->luaSetSelectorOnClicked(on<&friendGeneralize::onGiftIcon>());
     }
     if (!m_friendGeneralize_Msg || m_friendGeneralize_Msg->InfoGift.empty()) return;
     const stInviteGift& g = m_friendGeneralize_Msg->InfoGift.front();
@@ -258,10 +262,10 @@ NodePtr friendGeneralize::rowAt(int index) const {
 
 void friendGeneralize::bindResult(uint8_t status) {
     NodePtr row = rowAt(0);
-    auto action = row ? ZUTypeCast::castNodeToButton(row->getChildByTag(kActionTag)) : nullptr;
+    auto action = find<ZUButton>(row, kActionTag);
     if (!action) return;
     switch (status) {
-        case 0: action->luaSetSelectorOnClicked(onPress<&friendGeneralize::onEnterMsgBtnClick>()); break;
+        case 0: action->luaSetSelectorOnClicked(on<&friendGeneralize::onEnterMsgBtnClick>()); break;
         case 2:
             greyed(*action, false, L("str3462"));
             setLabel(row, kCountTag, "1/1");
@@ -282,10 +286,10 @@ void friendGeneralize::claimResult() {
     if (!row) return;
     const stInviteGift& g = *m_stInviteGift_Msg;
     setLabel(row, kCountTag, L("str3465") + std::to_string(g.ucAwardTimes) + "/" + std::to_string(g.ucTotalTimes));
-    auto claim = ZUTypeCast::castNodeToButton(row->getChildByTag(kFirstClaimTag + k));
+    auto claim = find<ZUButton>(row, kFirstClaimTag + k);
     if (!claim) return;
     if (g.ucAwardTimes < g.ucTotalTimes && g.ucAwardTimes < g.ucFinTimes) {
-        claim->luaSetSelectorOnClicked(onPress<&friendGeneralize::onClaim>());
+        claim->luaSetSelectorOnClicked(on<&friendGeneralize::onClaim>());
     } else if (g.ucAwardTimes < g.ucTotalTimes) {
         claim->setButtonType(ZUButton::EnumBtnTypeAsh);
         claim->luaSetSelectorOnClicked([](int) { showMessage(L("str3467")); });
@@ -314,12 +318,11 @@ void friendGeneralize::onEnterMsgBtnClick() {
     if (getCurentSceneWindowController(kCdkeyWndTag)) return;
     auto wnd = CdkeyWnd_initControl();
     if (!wnd || !m_codeScreen.open(wnd, Screen::How::Frameless)) return;
-    auto at = [&](std::string_view path) { return childAt(wnd, path); };
-    if (auto close = ZUTypeCast::castNodeToButton(at("5-2-9")); close && !RES("kernal/close-normal.pn").empty()) {
+    if (auto close = find<ZUButton>(wnd, TagPath{"5-2-9"}); close && !RES("kernal/close-normal.pn").empty()) {
         close->setTitleImage("kernal/close-normal.pn");
         close->luaSetSelectorOnClicked([](int) { removeWindowCtrlByTag(kCdkeyWndTag); });
     }
-    if (auto chest = ZUTypeCast::castNodeToButton(at("5-2-6")); chest && !RES("item/2005001.jp").empty()) {
+    if (auto chest = find<ZUButton>(wnd, TagPath{"5-2-6"}); chest && !RES("item/2005001.jp").empty()) {
         chest->setTitleImage("item/2005001.jp");
         if (!RES("img/new00002.pn").empty()) {
             chest->setBackgroundImage("img/new00002.pn");
@@ -327,22 +330,22 @@ void friendGeneralize::onEnterMsgBtnClick() {
         }
         chest->luaSetSelectorOnClicked([](int) { showMessage(L("str3469")); });
     }
-    setLabel(at("5-2-8"), L("str3468"), color_orange);
-    if (auto edit = ZUTypeCast::castNodeToEdit(at("5-2-7-3"))) {
+    setLabel(find(wnd, TagPath{"5-2-8"}), L("str3468"), color_orange);
+    if (auto edit = find<ZUEdit>(wnd, kCodeEdit)) {
         edit->setPlaceHolder(L("str0499"));
         edit->setFontColor(color_white);
         edit->setBottomColor(color_transparent);
     }
-    bindPressAt(wnd, "5-2-4", onPress<&friendGeneralize::onCodeSend>());
+    bindPressAt(wnd, "5-2-4", on<&friendGeneralize::onCodeSend>());
     if (m_friendGeneralize_Msg) {
         const std::string name = itemName(m_friendGeneralize_Msg->idFriendGiftType);
-        if (!name.empty()) setLabel(at("5-10"), name);
+        if (!name.empty()) setLabel(find(wnd, TagPath{"5-10"}), name);
     }
 }
 
 void friendGeneralize::onCodeSend() {
     auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    auto edit = wnd ? ZUTypeCast::castNodeToEdit(childAt(wnd, "5-2-7-3")) : nullptr;
+    auto edit = find<ZUEdit>(wnd, kCodeEdit);
     const std::string code = edit ? edit->getContentText() : std::string();
     if (code.empty()) {
         showMessage(L("str3470"));

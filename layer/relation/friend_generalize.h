@@ -60,6 +60,7 @@ public:
     void requestWndMsg();
     void recv(ZUDataTransStream& s, std::optional<uint32_t> subAction);
     void showFriendGeneralizeWnd();
+    std::shared_ptr<ZUWindow> inPlaceOfTop();
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl() {}
     void onEnterMsgBtnClick();

@@ -22,13 +22,9 @@ namespace {
 constexpr int kTopTag = 1, kLeftTag = 2, kRightTag = 3, kClaimTag = 101, kDayLineTag = 102, kCloseTag = 103;
 constexpr int kLookOrdinary = 1, kLookGrey = 3;
 constexpr uint32_t kFullDays = 7;
+constexpr TagPath kClaim{"3-101"};
 
 MarryLumi* module() { return layerModule<MarryLumi>(); }
-
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
-}
 
 std::shared_ptr<ParsedNode> dayLine(uint32_t days) {
     auto line = getItemTextNode(formatTextKey("str20009", days), 0);
@@ -68,13 +64,11 @@ void MarryLumi::ReceData(ZUDataTransStream& s) {
 }
 
 void MarryLumi::OpenMainWnd() {
-    ZUNode* root = uiRoot();
-    if (NodePtr open = root ? root->getChildByTag(kMarryLumiTag) : nullptr) {
+    if (NodePtr open = m_popup.node()) {
         UpdateWindow(*open);
         return;
     }
-    auto popup = CreateMainWnd();
-    if (root && popup) root->addChild(popup, Max_Int, kMarryLumiTag);
+    m_popup.open<&MarryLumi::CreateMainWnd>(Max_Int);
 }
 
 std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
@@ -94,7 +88,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
         if (strip) addImageAt(*strip, "img/new00703.pn", 0, {130, 2}, {80, 26});
     }
     if (!RES("kernal/close-normal.pn").empty() && !RES("kernal/close-selected.pn").empty()) {
-        auto close = newCloseButton(kCloseTag, onPress<&MarryLumi::onCloseWnd>());
+        auto close = newCloseButton(kCloseTag, on<&MarryLumi::onCloseWnd>());
         close->setScale(0.7);
         close->setTouchRectScale(3);
         close->setPosition(SX(310), SY(272));
@@ -112,7 +106,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
         auto photo = ZUButton::button(ZUButton::EnumBtnTypeNormalImg);
         photo->setBackgroundImage("PlotPhoto/5000010.pn");
         photo->setContentSize(left->getContentSize());
-        photo->luaSetSelectorOnClicked(onPress<&MarryLumi::onPhotoClick>());
+        photo->luaSetSelectorOnClicked(on<&MarryLumi::onPhotoClick>());
         left->addChild(photo, 0, 1);
     }
     popup->addChild(left, 0, kLeftTag);
@@ -131,7 +125,7 @@ std::shared_ptr<FrameWindow> MarryLumi::CreateMainWnd() {
     claim->setTitleColor(color_white);
     claim->setContentSize({SX(90), SY(30)});
     claim->setPosition(SX(40), SY(5));
-    claim->luaSetSelectorOnClicked(onPress<&MarryLumi::onMarryLumi>());
+    claim->luaSetSelectorOnClicked(on<&MarryLumi::onMarryLumi>());
     right->addChild(claim, 0, kClaimTag);
     popup->addChild(right, 0, kRightTag);
     if (auto box = addImageAt(*popup, "qiandao/new00745.pn", 0, {20, 10}, {40, 40})) box->setScale(0.5);
@@ -144,21 +138,19 @@ void MarryLumi::UpdateWindow(ZUNode& popup) {
     popup.addChild(dayLine(m_nGetCount), 1, kDayLineTag);
     // An update only ever greys the claim button.
     if (bClickEnable && *bClickEnable == 0)
-        if (auto claim = buttonAt(popup.getChildByTag(kRightTag), std::to_string(kClaimTag))) {
+        if (auto claim = find<ZUButton>(&popup, kClaim)) {
             claim->setIsTouchEnabled(false);
             claim->setButtonType(kLookGrey);
         }
 }
 
 void MarryLumi::onCloseWnd() {
-    if (ZUNode* root = uiRoot()) root->removeChildByTag(kMarryLumiTag);
+    m_popup.close();
     bClickEnable.reset();
 }
 
 void MarryLumi::onMarryLumi(int) {
-    ZUNode* root = uiRoot();
-    NodePtr popup = root ? root->getChildByTag(kMarryLumiTag) : nullptr;
-    if (auto claim = popup ? buttonAt(popup->getChildByTag(kRightTag), std::to_string(kClaimTag)) : nullptr) {
+    if (auto claim = m_popup.find<ZUButton>(kClaim)) {
         if (bClickEnable && *bClickEnable == 0) {
             claim->setIsTouchEnabled(false);
             claim->setButtonType(kLookGrey);
@@ -173,8 +165,7 @@ void MarryLumi::onMarryLumi(int) {
 void MarryLumi::onPhotoClick(int) { ShowTipWnd(); }
 
 void MarryLumi::ShowTipWnd() {
-    ZUNode* root = uiRoot();
-    NodePtr popup = root ? root->getChildByTag(kMarryLumiTag) : nullptr;
+    NodePtr popup = m_popup.node();
     if (!popup) return;
     auto tip = FrameWindow::frameWnd();
     if (!tip) return;

@@ -10,6 +10,7 @@
 #include "host/kit/widgets.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ public:
 private:
     uint32_t m_nGetCount = 0;
     std::optional<uint8_t> bClickEnable;
+    Overlay m_popup{kMarryLumiTag};  // the popup on the UI root
 };
 
 }  // namespace relation

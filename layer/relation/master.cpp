@@ -114,7 +114,7 @@ std::shared_ptr<ZUTable> newCardTable() {
         holder->setDragEnabled(false);
         holder->setFrameType(ZUDragNode::EnumFrameTypeNone);
         holder->setContentSize({SX(kCellWidth), SY(kCellHeight)});
-        if (NodePtr cell = table->getChildByTag(i)) cell->addChild(holder, 0, kHolderTag);
+        if (NodePtr cell = find(table, i)) cell->addChild(holder, 0, kHolderTag);
     }
     return table;
 }
@@ -122,17 +122,15 @@ std::shared_ptr<ZUTable> newCardTable() {
 NodePtr cardHolder(const ZUTableBox& box, int page, int cell) {
     auto table = box.getTable(page);
     if (!table) return nullptr;
-    NodePtr c = table->getChildByTag(cell);
-    return c ? c->getChildByTag(kHolderTag) : nullptr;
+    NodePtr c = find(table, cell);
+    return find(c, kHolderTag);
 }
 
 // ---- the receiver
 
 void Master::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (Master* m = module()) m->recvInfo();
-        }, _MSG_TEACHER_STUDENT);
+        centre->luaRegistCommand(on<&Master::recvInfo>(), _MSG_TEACHER_STUDENT);
     LAYER_NAME_IN(ACTION_REQUEST_GET_STUDENT, _MSG_TEACHER_STUDENT);
     LAYER_NAME_IN(ACTION_ACCEPT_STUDENT, _MSG_TEACHER_STUDENT);
     LAYER_NAME_IN(ACTION_ACCEPT_TEACHER, _MSG_TEACHER_STUDENT);
@@ -270,10 +268,10 @@ std::shared_ptr<ZUNode> Master::initControl() {
 std::shared_ptr<ZUNode> Master::getMainNode() const {
     auto wnd = getCurentSceneWindow(kFriendsWndTag);
     if (!wnd) return nullptr;
-    auto pages = ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(1));
+    auto pages = find<ZUMultiPage>(wnd, 1);
     if (!pages) return nullptr;
     NodePtr page = pages->getPageWithIndex(1);
-    return page ? page->getChildByTag(kPanelTag) : nullptr;
+    return find(page, kPanelTag);
 }
 
 void Master::reorderMasterInfo() {
@@ -295,7 +293,7 @@ void Master::reorderMasterInfo() {
 
 void Master::showMasterInfo() {
     auto root = getMainNode();
-    auto box = root ? std::dynamic_pointer_cast<ZUTableBox>(root->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(root, kBoxTag);
     if (!box) return;
     box->removeAllTables();
     const int pages = pageCountFor(static_cast<int64_t>(m_MasterAll.size()), kCardsPerPage);
@@ -304,7 +302,7 @@ void Master::showMasterInfo() {
 
 void Master::setMasterInfo() {
     auto root = getMainNode();
-    auto box = root ? std::dynamic_pointer_cast<ZUTableBox>(root->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(root, kBoxTag);
     if (!box) return;
     for (int p = 0; p < box->getPageCount(); ++p) {
         for (int i = 0; i < kCardsPerPage; ++i) {
@@ -331,7 +329,7 @@ NodePtr Master::setPriceNode() {
     b->setTitle(L("strwira00001"));
     b->setContentSize({SX(70), SY(25)});
     b->setPosition(SX(10), SY(5));
-    b->luaSetSelectorOnClicked(onPress<&Master::sendPriceReqMsg>());
+    b->luaSetSelectorOnClicked(on<&Master::sendPriceReqMsg>());
     cell->addChild(b, 1, 2);
     return cell;
 }
@@ -343,7 +341,7 @@ NodePtr Master::setEmptyMasterNode(int position, bool master) {
     b->setTitle(L(master ? "strwira00009" : "strwira00010"));
     b->setContentSize({SX(70), SY(25)});
     b->setPosition(SX(10), SY(5));
-    b->luaSetSelectorOnClicked(master ? onPress<&Master::sendFindTeacherMsg>() : onPress<&Master::sendFindStudentMsg>());
+    b->luaSetSelectorOnClicked(master ? ClickHandler(on<&Master::sendFindTeacherMsg>()) : ClickHandler(on<&Master::sendFindStudentMsg>()));
     cell->addChild(b, 1, 2);
     if (!master) {
         const int opening = kStudentSlotLevels[position - 3];
@@ -363,7 +361,7 @@ NodePtr Master::setMasterNode(int position) {
     auto cell = newCell();
     addImageAt(*cell, "2.8/shitu/new2814.pn", 7, {5, 90}, {20, 15});
     addLabel(*cell, std::to_string(e.ucLevel), 10, 15, 97, std::nullopt, 8);
-    addEntryLook(*cell, e, onPress<&Master::onClickMasterPhoto>());
+    addEntryLook(*cell, e, on<&Master::onClickMasterPhoto>());
     addImageAt(*cell, e.ucFlag == MASTER_TEACHER ? "2.8/shitu/new2815.pn" : "2.8/shitu/new2816.pn", 9, {65, 85}, {20, 20});
     return cell;
 }
@@ -378,9 +376,9 @@ NodePtr Master::setMsgNode(int position) {
     accept->setTitle(L("strwira00002"));
     accept->setContentSize({SX(60), SY(20)});
     accept->setPosition(SX(15), SY(0));
-    accept->luaSetSelectorOnClicked(onPress<&Master::onClickAccept>());
+    accept->luaSetSelectorOnClicked(on<&Master::onClickAccept>());
     cell->addChild(accept, 1, static_cast<int>(e.idActor));
-    auto close = newCloseButton(static_cast<int>(e.idActor), onPress<&Master::onClickClose>());
+    auto close = newCloseButton(static_cast<int>(e.idActor), on<&Master::onClickClose>());
     close->setBackgroundImage("kernal/close-normal.png");
     close->setScale(0.5);
     close->setPosition(SX(kCellWidth - 15), SY(kCellHeight - 15));

@@ -32,7 +32,7 @@ MasterFindPage* pageModule(int page) {
 
 std::shared_ptr<ZUMultiPage> tabs() {
     auto wnd = getCurentSceneWindow(kMasterFindWndTag);
-    return wnd ? ZUTypeCast::castNodeToMultiPage(wnd->getChildByTag(kTabsTag)) : nullptr;
+    return find<ZUMultiPage>(wnd, kTabsTag);
 }
 
 void onPortrait(int tag) {
@@ -73,7 +73,7 @@ std::shared_ptr<ZUNode> MasterFindPage::initControl() {
 NodePtr MasterFindPage::getMainNode() const {
     auto t = tabs();
     NodePtr page = t ? t->getPageWithIndex(m_page) : nullptr;
-    return page ? page->getChildByTag(kContentTag) : nullptr;
+    return find(page, kContentTag);
 }
 
 void MasterFindPage::init() {
@@ -92,7 +92,7 @@ void MasterFindPage::init() {
 
 void MasterFindPage::showMasterInfo() {
     NodePtr content = getMainNode();
-    auto box = content ? std::dynamic_pointer_cast<ZUTableBox>(content->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(content, kBoxTag);
     if (!box || m_info.empty()) return;
     box->removeAllTables();
     const int pages = pageCountFor(static_cast<int64_t>(m_info.size()), kCardsPerPage);
@@ -101,7 +101,7 @@ void MasterFindPage::showMasterInfo() {
 
 void MasterFindPage::setMasterInfo() {
     NodePtr content = getMainNode();
-    auto box = content ? std::dynamic_pointer_cast<ZUTableBox>(content->getChildByTag(kBoxTag)) : nullptr;
+    auto box = find<ZUTableBox>(content, kBoxTag);
     if (!box) return;
     for (size_t k = 0; k < m_info.size(); ++k) {
         NodePtr holder = cardHolder(*box, static_cast<int>(k / kCardsPerPage), static_cast<int>(k % kCardsPerPage));
@@ -135,30 +135,32 @@ NodePtr MasterFindPage::setMasterNode(size_t index) const {
 void MasterFindPage::sendSearch() { Request(_MSG_TEACHER_STUDENT, m_action).send(); }
 
 void MasterFindPage::onClickSearch() {
-    MasterFind* f = finder();
-    if (!f || f->m_search.blocked()) return;
+    if (MasterFind* f = finder()) f->m_search.open<&MasterFind::searchWindow>(Screen::How::Push, m_page);
+}
+
+// The search window, its confirmation sent to the page (0 or 1) that asked.
+std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
     auto wnd = ZUFunction::getUiById(kMasterSearchTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setFrameVisibled(false);
     for (int tag : {1, 3})
-        if (auto panel = ZUTypeCast::castNodeToDragNode(wnd->getChildByTag(tag))) {
+        if (auto panel = find<ZUDragNode>(wnd, tag)) {
             panel->setFrameType(ZUDragNode::EnumFrameTypeRound);
             panel->setFrameVisibled(true);
         }
-    if (auto label = ZUTypeCast::castNodeToLabel(wnd->getChildByTag(2))) label->setString(L("strwira00019"));
-    if (auto confirm = ZUTypeCast::castNodeToButton(wnd->getChildByTag(4))) {
+    if (auto label = find<ZULabel>(wnd, 2)) label->setString(L("strwira00019"));
+    if (auto confirm = find<ZUButton>(wnd, 4)) {
         setTitleImageIfPresent(*confirm, "img/new00024.png");
-        const int page = m_page;
         confirm->luaSetSelectorOnClicked([page](int) {
             if (auto* m = pageModule(page)) m->onEditWndEnd();
         });
     }
-    if (auto edit = ZUTypeCast::castNodeToEdit(wnd->getChildByTag(5))) {
+    if (auto edit = find<ZUEdit>(wnd, 5)) {
         edit->setPlaceHolder(L("str5110"));
         edit->setMinCharCount(0);
         edit->setMaxCharCount(1024);
     }
-    f->m_search.open(wnd);
+    return wnd;
 }
 
 void MasterFindPage::onEditWndEnd() {
@@ -200,16 +202,14 @@ std::shared_ptr<ZUWindow> MasterFind::initControl() {
 }
 
 void MasterFind::showWnd(int flag) {
-    if (!m_screen.isOpen() && !m_screen.blocked()) m_screen.open<&MasterFind::releaseControl>(initControl());
+    m_screen.open<&MasterFind::initControl, &MasterFind::releaseControl>(Screen::How::Push);  // nothing when it stands
     init(flag);
 }
 
 void MasterFind::init(int flag) {
     auto t = tabs();
     if (!t) return;
-    t->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (MasterFind* f = finder()) f->onClickedMultiPage(tag, index);
-    });
+    t->luaSetSelectorOnPageSelected(on<&MasterFind::onClickedMultiPage>());
     const int pageIndex = flag == TEACHER_WND_CLICK ? 0 : flag == STUDENT_WND_CLICK ? 1 : -1;
     MasterFindPage* m = pageIndex < 0 ? nullptr : pageModule(pageIndex);
     if (!m || m->getInfo().empty()) return;
@@ -225,7 +225,7 @@ void MasterFind::onClickedMultiPage(int, int index) {
     auto t = tabs();
     if (!t) return;
     NodePtr page = t->getPageWithIndex(index);
-    if (!page || page->getChildByTag(kContentTag)) return;
+    if (!page || find(page, kContentTag)) return;
     if (MasterFindPage* m = pageModule(index)) m->sendSearch();
 }
 

@@ -71,6 +71,7 @@ public:
     void onClickedMultiPage(int tag, int index);
     void releaseControl();
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> searchWindow(int page);
 
     Screen m_screen{kMasterFindWndTag};
     Screen m_search{kMasterSearchTag};

@@ -84,6 +84,27 @@ TEST_F(MasterFindTest, TheSearchSendsTheNameAsTyped) {
     EXPECT_TRUE(layerModule<relation::MasterFind1>()->getInfo().empty());
 }
 
+TEST_F(MasterFindTest, TheSearchWindowShowsItsTextsOnceAndAnswersThePageThatAsked) {
+    relations(12, candidates(1));
+    press("11032-1-0-1-3");
+    press("11032-1-0-1-3");
+    EXPECT_EQ(stackTags(), (std::vector<int>{11032, 5927})) << "a second press opens no second window";
+    EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("5927-2"))->getString(), L("strwira00019"));
+    auto edit = ZUTypeCast::castNodeToEdit(node("5927-5"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getPlaceHolder(), L("str5110"));
+    EXPECT_EQ(edit->getMaxCharCount(), 1024);
+    for (const char* panel : {"5927-1", "5927-3"}) {
+        auto frame = ZUTypeCast::castNodeToDragNode(node(panel));
+        ASSERT_NE(frame, nullptr) << panel;
+        EXPECT_EQ(frame->getFrameType(), ZUDragNode::EnumFrameTypeRound) << panel;
+    }
+    type("5927-5", "Ann");
+    press("5927-4");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1303 u16:11 u32:0 u32:0 str:\"Ann\""});
+    EXPECT_EQ(stackTags(), std::vector<int>{11032});
+}
+
 // ---- the rewards window
 
 class MasterPriceTest : public RelationTest {

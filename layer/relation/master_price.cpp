@@ -101,7 +101,7 @@ void MasterPrice::setDate() {
     const TableParser* items = TableParser::getSingleton();
     for (int i = 1; i <= kPriceRows; ++i) {
         const stPriceEntry* e = static_cast<size_t>(i) <= m_PriceInfo.entries.size() ? &m_PriceInfo.entries[i - 1] : nullptr;
-        if (NodePtr row = wnd->getChildByTag(kFirstRowTag - 1 + i)) {
+        if (NodePtr row = find(wnd, kFirstRowTag - 1 + i)) {
             if (!e) {
                 for (int c = 1; c <= 4; ++c) setLabel(row, c, " ");
             } else {
@@ -124,7 +124,7 @@ void MasterPrice::setDate() {
         if (!claim) continue;
         claim->setTag(e ? static_cast<int>(e->idTarget) : 0);
         claim->setIsVisible(e != nullptr);
-        claim->luaSetSelectorOnClicked(onPress<&MasterPrice::onClickGetPriceBtn>());
+        claim->luaSetSelectorOnClicked(on<&MasterPrice::onClickGetPriceBtn>());
     }
 }
 

@@ -95,9 +95,7 @@ std::shared_ptr<ZUDragNode> OnTheWine1::initControl() {
 
 void OnTheWine::load() {
     if (auto* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (OnTheWine* m = module()) m->recvOnTheWineData();
-        }, _MSG_FLOWER);
+        centre->luaRegistCommand(on<&OnTheWine::recvOnTheWineData>(), _MSG_FLOWER);
     LAYER_NAME_IN(MSG_DRINK_OPEN_INFO, _MSG_FLOWER);
     LAYER_NAME_IN(MSG_DRINK_SENDWINE, _MSG_FLOWER);
     LAYER_NAME_IN(MSG_DRINK_GETREWARD, _MSG_FLOWER);
@@ -196,7 +194,7 @@ std::shared_ptr<ZUWindow> OnTheWine::initControl() {
     wnd->addChild(panel, 0, kPanelTag);
     auto list = ZUListBox::boxWithWidthHeight(SX(467), SY(129));
     list->setPosition(SX(6), SY(110));
-    list->luaSetSelectorOnScrollToEnd(onPress<&OnTheWine::listScrollEnd>());
+    list->luaSetSelectorOnScrollToEnd(on<&OnTheWine::listScrollEnd>());
     wnd->addChild(list, 0, kListTag);
     addImageAt(*wnd, "img/new00092.png", kPictureTag, {6, 100}, {467, 8});
     auto logPanel = newPanel(kLogPanelTag, 455, 79, ZUDragNode::EnumFrameTypeRound);
@@ -212,7 +210,7 @@ void OnTheWine::setVipLook() {
     const Hero* hero = Hero::getSingleton();
     m_nVipLevel = hero ? hero->getVipLevel() : 0;
     if (auto all = m_screen.at<ZUButton>(kAllButton)) {
-        all->luaSetSelectorOnClicked(onPress<&OnTheWine::onSendAllWine>());
+        all->luaSetSelectorOnClicked(on<&OnTheWine::onSendAllWine>());
         if (m_nVipLevel < kDrinkAllVip) all->setButtonType(ZUButton::EnumBtnTypeAsh);
     }
 }
@@ -241,7 +239,7 @@ void OnTheWine::setRewardLabel(int tag, uint8_t flag, uint32_t value, const char
         auto claim = newButton();
         claim->setTitle(L("str6193"));
         claim->setContentSize({SX(60), SY(24)});
-        claim->luaSetSelectorOnClicked(onPress<&OnTheWine::onClickReward>());
+        claim->luaSetSelectorOnClicked(on<&OnTheWine::onClickReward>());
         label->addChild(claim, 0, claimTag);
     } else {
         label->setString(L(prefixKey) + std::to_string(value) + "/30");
@@ -310,9 +308,9 @@ NodePtr OnTheWine::buildRow(const DrinkEntry& e) const {
     setLabel(*row, kNameTag, e.szName, grey);
     setLabel(*row, kLevelTag, std::to_string(e.lev) + L("str0266"), grey);
     setLabel(*row, kPowerTag, std::to_string(e.power), grey);
-    if (auto drink = ZUTypeCast::castNodeToButton(row->getChildByTag(kDrinkTag))) {
+    if (auto drink = find<ZUButton>(row, kDrinkTag)) {
         drink->setTag(static_cast<int>(e.id));
-        drink->luaSetSelectorOnClicked(onPress<&OnTheWine::onSendWine>());
+        drink->luaSetSelectorOnClicked(on<&OnTheWine::onSendWine>());
         if (e.state == 0) {
             drink->setIsTouchEnabled(false);
             drink->setButtonType(3);

@@ -45,16 +45,6 @@ uint32_t heroId() {
     return hero ? hero->getID() : 0;
 }
 
-void removeFromUiRoot(int tag) {
-    if (ZUBaseScene* scene = getRunningScene())
-        if (ZUNode* root = scene->getUINode()) root->removeChildByTag(tag);
-}
-
-void addToUiRoot(const NodePtr& node, int tag) {
-    if (ZUBaseScene* scene = getRunningScene())
-        if (ZUNode* root = scene->getUINode()) root->addChild(node, Max_Int, tag);
-}
-
 void setRoundFrame(const NodePtr& panel) {
     if (auto drag = ZUTypeCast::castNodeToDragNode(panel)) {
         drag->setFrameType(ZUDragNode::EnumFrameTypeRound);
@@ -105,11 +95,18 @@ SendFlowersProcessor* SendFlowers::processor() {
     if (!m_processor) {
         m_processor = std::make_unique<SendFlowersProcessor>();
         if (auto* centre = ZUMessageCenter::getSingleton())
-            centre->luaRegistCommand([] {
-                if (SendFlowers* m = module()) m->processSendFlower();
-            }, _MSG_FLOWER);
+            centre->luaRegistCommand(on<&SendFlowers::processSendFlower>(), _MSG_FLOWER);
     }
     return m_processor.get();
+}
+
+void SendFlowers::sentAnimationEnded() {
+    m_sentAni.close();
+    removeWindowCtrlByTag(kSendFlowerWndTag);
+}
+
+void SendFlowers::bouquetAnimationEnded() {
+    for (Overlay& half : m_bouquetAni) half.close();
 }
 
 void SendFlowers::processSendFlower() {
@@ -190,7 +187,7 @@ void SendFlowersController::releaseControl() {
 
 void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kSummaryTag) : nullptr;
+    NodePtr panel = find(wnd, kSummaryTag);
     if (!panel) return;
     setRoundFrame(panel);
     getMaxInfo = sum;
@@ -227,7 +224,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
     text->setAnchorPoint({0.5, 1});
     text->setPosition(width / 2, y);
     panel->addChild(text, 0, kSummaryTextTag);
-    if (auto link = ZUTypeCast::castNodeToButton(panel->getChildByTag(kRankLinkTag))) {
+    if (auto link = find<ZUButton>(panel, kRankLinkTag)) {
         link->setIsVisible(own);
         if (own) {
             link->setTitle(L("str5038"));
@@ -236,7 +233,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
         }
     }
     // The own view has no kinds: the summary sits lower, in their room.
-    if (auto kinds = wnd->getChildByTag(kKindsTag)) {
+    if (auto kinds = find(wnd, kKindsTag)) {
         const ZUPoint at = panel->getPosition();
         panel->setPosition(at.x, own ? kinds->getPosition().y + kinds->getContentSize().height - panel->getContentSize().height + SY(45)
                                      : at.y);
@@ -246,7 +243,7 @@ void SendFlowersController::refreshGetMax(const stFlowerSum& sum) {
 void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
     if (isOwnView()) return;
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kKindsTag) : nullptr;
+    NodePtr panel = find(wnd, kKindsTag);
     if (!panel) return;
     flowerCond = cond;
     std::weak_ptr<SendFlowersController> self = weak_from_this();
@@ -254,7 +251,7 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
     for (size_t i = 0; i < cond.stFlowerTypes.size(); ++i) {
         const stFlowerType& kind = cond.stFlowerTypes[i];
         const int tag = static_cast<int>(i + 1);
-        NodePtr node = panel->getChildByTag(tag);
+        NodePtr node = find(panel, tag);
         if (!node) {
             auto made = newPanel(tag, kKindWidth, kKindHeight, ZUDragNode::EnumFrameTypeRound);
             made->setAnchorPoint({0, 0.5});
@@ -264,7 +261,7 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
             panel->addChild(made, 0, tag);
             node = made;
         }
-        if (auto button = ZUTypeCast::castNodeToButton(node->getChildByTag(tag)))
+        if (auto button = find<ZUButton>(node, tag))
             button->luaSetSelectorOnClicked(kind.ucOpenType == 1 ? ClickHandler([keep](int t) { keep->onClickSendFlowerBtn(t); })
                                                                  : ClickHandler());
         node->removeChildByTag(kKindImageTag);
@@ -287,17 +284,17 @@ void SendFlowersController::refreshCondition(const stFlowerCondition& cond) {
 
 void SendFlowersController::setupRecordPanel() {
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRecordsTag) : nullptr;
+    NodePtr panel = find(wnd, kRecordsTag);
     if (!panel) return;
     setRoundFrame(panel);
     const bool own = isOwnView();
-    NodePtr other = panel->getChildByTag(kOtherListTag), mine = panel->getChildByTag(kOwnListTag);
+    NodePtr other = find(panel, kOtherListTag), mine = find(panel, kOwnListTag);
     if (other) other->setIsVisible(!own);
     if (mine) mine->setIsVisible(own);
     panel->removeChildByTag(kRecordLinkTag);
     if (own) {
         // Taller, down into the kinds' room.
-        if (NodePtr kinds = wnd->getChildByTag(kKindsTag)) {
+        if (NodePtr kinds = find(wnd, kKindsTag)) {
             const double bottom = kinds->getPosition().y;
             const double top = panel->getPosition().y + panel->getContentSize().height;
             panel->setPosition(panel->getPosition().x, bottom);
@@ -314,10 +311,10 @@ void SendFlowersController::setupRecordPanel() {
 void SendFlowersController::refreshRecord(const stSendFlowerList* s) {
     setupRecordPanel();
     auto wnd = window();
-    NodePtr panel = wnd ? wnd->getChildByTag(kRecordsTag) : nullptr;
+    NodePtr panel = find(wnd, kRecordsTag);
     if (!panel) return;
     const bool own = isOwnView();
-    auto list = ZUTypeCast::castNodeToListBox(panel->getChildByTag(own ? kOwnListTag : kOtherListTag));
+    auto list = find<ZUListBox>(panel, own ? kOwnListTag : kOtherListTag);
     if (!list) return;
     SendFlowersProcessor* p = SendFlowersProcessor::getSingleton();
     if (!s) {
@@ -428,20 +425,20 @@ void SendFlowersProcessor::showSendFlowSucAni() {
     LookfaceParser* looks = LookfaceParser::getSingleton();
     auto ani = looks ? looks->getAnimationByIndex(relation::kSentAniGroup, relation::kSentAniIndex) : nullptr;
     if (!ani) return;
-    ani->luaSetSelectorOnComplete([] {
-        relation::removeFromUiRoot(relation::kFlowerSentAniTag);
-        removeWindowCtrlByTag(relation::kSendFlowerWndTag);
-    });
+    relation::SendFlowers* m = relation::module();
+    if (!m) return;
+    ani->luaSetSelectorOnComplete(on<&relation::SendFlowers::sentAnimationEnded>());
     ani->setAutoremoveOnComplete(true);
     ani->setAnchorPoint({0.5, 0.5});
     ani->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    relation::removeFromUiRoot(relation::kFlowerSentAniTag);
-    relation::addToUiRoot(ani, relation::kFlowerSentAniTag);
+    m->m_sentAni.close();
+    m->m_sentAni.open(ani, Max_Int);
 }
 
 void SendFlowersProcessor::show99FlowAni() {
     LookfaceParser* looks = LookfaceParser::getSingleton();
-    if (!looks) return;
+    relation::SendFlowers* m = relation::module();
+    if (!looks || !m) return;
     const double fps = looks->getEffectFPS(relation::k99EffectId);
     const ZUPoint places[] = {{getScreenWidth() / 2.0, getScreenHeight() / 2.0}, {getScreenWidth() / 2.0, 0}};
     std::shared_ptr<ZUAnimationNode> nodes[2];
@@ -451,9 +448,7 @@ void SendFlowersProcessor::show99FlowAni() {
     }
     for (int i = 0; i < 2; ++i) {
         auto& n = nodes[i];
-        n->luaSetSelectorOnComplete([] {
-            for (int tag : relation::kFlower99AniTags) relation::removeFromUiRoot(tag);
-        });
+        n->luaSetSelectorOnComplete(on<&relation::SendFlowers::bouquetAnimationEnded>());
         n->setAutoremoveOnComplete(true);
         n->setAnchorPoint({0.5, 0.5});
         n->setPosition(places[i].x, places[i].y);
@@ -462,8 +457,8 @@ void SendFlowersProcessor::show99FlowAni() {
             n->setScaleX(sx);
             n->setScaleY(sy);
         }
-        relation::removeFromUiRoot(relation::kFlower99AniTags[i]);
-        relation::addToUiRoot(n, relation::kFlower99AniTags[i]);
+        m->m_bouquetAni[i].close();
+        m->m_bouquetAni[i].open(n, Max_Int);
     }
 }
 

@@ -77,8 +77,14 @@ public:
     void load() override;
     SendFlowersProcessor* processor();
     void processSendFlower();
+    // The sent-flowers animation has played: it and the flower window go.
+    void sentAnimationEnded();
+    // Either half of the 99-flower animation has played: both go.
+    void bouquetAnimationEnded();
 
     Screen m_screen{kSendFlowerWndTag, Screen::Guard::None};
+    Overlay m_sentAni{kFlowerSentAniTag};
+    Overlay m_bouquetAni[2]{Overlay{kFlower99AniTags[0]}, Overlay{kFlower99AniTags[1]}};
 
 private:
     std::unique_ptr<SendFlowersProcessor> m_processor;
