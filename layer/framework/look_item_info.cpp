@@ -11,6 +11,7 @@
 #include "layer/framework/neighbours.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/tips.h"
+#include "layer/framework/screen.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +34,7 @@ void LookItemInfo::load() {
     LAYER_NAME_IN(MSG_ITEM_INFO_PERVIEW, _MSG_ITEMTYPEINFO_NEW);
     LAYER_NAME_IN(MSG_ITEMTYPEINFO_QUERY, _MSG_ITEMTYPEINFO_NEW);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = layerModule<LookItemInfo>()) m->recvItemInfo();
-        }, _MSG_ITEMTYPEINFO_NEW);
+        centre->luaRegistCommand(on<&LookItemInfo::recvItemInfo>(), _MSG_ITEMTYPEINFO_NEW);
     Host* host = Host::current();
     host->registerEntry("LookItemInfo_luaLookItemByType", [] { LookItemInfo_luaLookItemByType(); });
     host->registerEntry("LookItemInfo_luaLookItemByType1", [] { LookItemInfo_luaLookItemByType1(); });

@@ -8,6 +8,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
+#include "layer/framework/screen.h"
 
 LAYER_MODULE(NewShowMsgWindow);
 
@@ -45,9 +46,7 @@ void NewShowMsgWindow::load() {
 #undef NEW_SHOW_MSG_NAME
     for (const auto& n : kNames) Layer::current()->names().define(n.name, n.value);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = layerModule<NewShowMsgWindow>()) m->recvNewShowMsgWindow();
-        }, _MSG_SHOW_DIALOG);
+        centre->luaRegistCommand(on<&NewShowMsgWindow::recvNewShowMsgWindow>(), _MSG_SHOW_DIALOG);
 }
 
 std::optional<stDialogStyle> stDialogStyle::initWithStream(ZUDataTransStream& s) {

@@ -11,6 +11,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,9 +95,7 @@ public:
     // Draws the page from the records held: the first ten rows, ten more at each scroll to the end.
     void showBiddingList() {
         // The method is this base's: the module to call it on is the derived one.
-        Derived::kPage.draw(m_playerProffer, Goods.size(), rows(), [](int) {
-            if (auto* m = layerModule<Derived>()) m->showGoodsListEnd();
-        });
+        Derived::kPage.draw(m_playerProffer, Goods.size(), rows(), on<&AuctionList::showGoodsListEnd, Derived>());
     }
     void showGoodsListEnd() { Derived::kPage.more(Goods.size(), rows()); }
 
