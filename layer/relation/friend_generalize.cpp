@@ -29,6 +29,8 @@ namespace {
 
 constexpr TagPath kCodeLine{"2-7"}, kCopy{"2-8"}, kRows{"2-9"};
 constexpr TagPath kCodeEdit{"5-2-7-3"};  // in the code window
+// (Named: clang 14 fails on these paths made in place in the code window's opener.)
+constexpr TagPath kCodeClose{"5-2-9"}, kCodeChest{"5-2-6"}, kCodeHint{"5-2-8"}, kCodeGiftName{"5-10"};
 constexpr int kPanelTag = 2;
 constexpr int kIconTag = 3, kNameTag = 4, kCountTag = 5, kActionTag = 6, kTextTag = 7;
 constexpr int kFirstIconTag = 1990, kFirstClaimTag = 3001;
@@ -318,11 +320,11 @@ void friendGeneralize::onEnterMsgBtnClick() {
     if (getCurentSceneWindowController(kCdkeyWndTag)) return;
     auto wnd = CdkeyWnd_initControl();
     if (!wnd || !m_codeScreen.open(wnd, Screen::How::Frameless)) return;
-    if (auto close = find<ZUButton>(wnd, TagPath{"5-2-9"}); close && !RES("kernal/close-normal.pn").empty()) {
+    if (auto close = find<ZUButton>(wnd, kCodeClose); close && !RES("kernal/close-normal.pn").empty()) {
         close->setTitleImage("kernal/close-normal.pn");
         close->luaSetSelectorOnClicked([](int) { removeWindowCtrlByTag(kCdkeyWndTag); });
     }
-    if (auto chest = find<ZUButton>(wnd, TagPath{"5-2-6"}); chest && !RES("item/2005001.jp").empty()) {
+    if (auto chest = find<ZUButton>(wnd, kCodeChest); chest && !RES("item/2005001.jp").empty()) {
         chest->setTitleImage("item/2005001.jp");
         if (!RES("img/new00002.pn").empty()) {
             chest->setBackgroundImage("img/new00002.pn");
@@ -330,7 +332,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
         }
         chest->luaSetSelectorOnClicked([](int) { showMessage(L("str3469")); });
     }
-    setLabel(find(wnd, TagPath{"5-2-8"}), L("str3468"), color_orange);
+    setLabel(find(wnd, kCodeHint), L("str3468"), color_orange);
     if (auto edit = find<ZUEdit>(wnd, kCodeEdit)) {
         edit->setPlaceHolder(L("str0499"));
         edit->setFontColor(color_white);
@@ -339,7 +341,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
     bindPressAt(wnd, "5-2-4", on<&friendGeneralize::onCodeSend>());
     if (m_friendGeneralize_Msg) {
         const std::string name = itemName(m_friendGeneralize_Msg->idFriendGiftType);
-        if (!name.empty()) setLabel(find(wnd, TagPath{"5-10"}), name);
+        if (!name.empty()) setLabel(find(wnd, kCodeGiftName), name);
     }
 }
 
