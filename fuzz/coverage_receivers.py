@@ -176,6 +176,9 @@ def handler_of(path, text, code, begin, end):
     arg = code[begin:end].strip()
     if arg.startswith("["):
         return function_in(path, text, begin, end)
+    member = re.search(r"&[\w:]*::(\w+)", arg)  # on<&Module::method>() or on<&Base::method, Module>()
+    if member:
+        return function_named(member.group(1), path)
     found = re.findall(r"[A-Za-z_]\w*", arg)
     return function_named(found[-1], path) if found else None
 
