@@ -161,7 +161,7 @@ void registerHooks(const std::string& prefix, void (*clear)()) {
         auto* m = layerModule<M>();
         answer(m ? m->checkAi() : Global1000_RetType);
     });
-    host->registerEntry(prefix + "_stopAi", std::function<void()>(on<&M::stopAi>()));
+    host->registerEntry(prefix + "_stopAi", entry<&M::stopAi>());
     host->registerEntry(prefix + "_clearData", [clear] { clear(); });
 }
 

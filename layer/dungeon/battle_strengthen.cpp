@@ -113,12 +113,11 @@ BattleStrengthenModule* BattleStrengthenModule::get() { return layerModule<Battl
 
 void BattleStrengthenModule::load() {
     if (Host* host = Host::current()) {
-        using Entry = std::function<void()>;
-        host->registerEntry("BattleStrengthen_saveCurPrestige", Entry(on<&BattleStrengthenModule::saveCurPrestige>()));
-        host->registerEntry("BattleStrengthen_getNumberAction", Entry(on<&BattleStrengthenModule::getNumberAction>()));
-        host->registerEntry("BattleStrengthen_AnimationEnd", Entry(on<&BattleStrengthenModule::AnimationEnd>()));
-        host->registerEntry("BattleStrengthen_sendFightGuide", Entry(on<&BattleStrengthenModule::sendFightGuide>()));
-        host->registerEntry("BattleStrengthen_show", Entry(on<&BattleStrengthenModule::show>()));
+        host->registerEntry("BattleStrengthen_saveCurPrestige", entry<&BattleStrengthenModule::saveCurPrestige>());
+        host->registerEntry("BattleStrengthen_getNumberAction", entry<&BattleStrengthenModule::getNumberAction>());
+        host->registerEntry("BattleStrengthen_AnimationEnd", entry<&BattleStrengthenModule::AnimationEnd>());
+        host->registerEntry("BattleStrengthen_sendFightGuide", entry<&BattleStrengthenModule::sendFightGuide>());
+        host->registerEntry("BattleStrengthen_show", entry<&BattleStrengthenModule::show>());
     }
     if (LuaData* data = LuaData::getSingleton())
         data->luaSetSelectorOnRecvData(on<&BattleStrengthenModule::onUnlockTip>(), LuaData_USERINFO_SEND_UNLOCK_TIP);

@@ -19,9 +19,8 @@ void GameCopyController::load() {
     nameInstanceActions();
     registerTokenEntries();
     if (Host* host = Host::current()) {
-        using Entry = std::function<void()>;
-        host->registerEntry("luarefreshPower", Entry(on<&GameCopyController::luarefreshPower>()));
-        host->registerEntry("GameCopyController_showBattleCopyName", Entry(on<&GameCopyController::GameCopyController_showBattleCopyName>()));
+        host->registerEntry("luarefreshPower", entry<&GameCopyController::luarefreshPower>());
+        host->registerEntry("GameCopyController_showBattleCopyName", entry<&GameCopyController::GameCopyController_showBattleCopyName>());
         host->registerEntry("setIsResetLookFalse", [] {
             if (auto* m = copyController()) m->m_bLock = false;
         });

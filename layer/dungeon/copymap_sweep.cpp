@@ -128,7 +128,7 @@ std::optional<stCopyPutOut> stCopyPutOut::initWithStream(ZUDataTransStream& s) {
 void CopymapSweep::load() {
     initCutWillTable();
     if (Host* host = Host::current())
-        host->registerEntry("CopymapSweep_saveCutWillTable", std::function<void()>(on<&CopymapSweep::saveCutWillTable>()));
+        host->registerEntry("CopymapSweep_saveCutWillTable", entry<&CopymapSweep::saveCutWillTable>());
 }
 
 void CopymapSweep_setIsSweeping(bool sweeping) {

@@ -159,8 +159,8 @@ void EquiptMakeScreen::load() {
     LAYER_NAME_IN(ACTION_COPYLAYER_INFO_BY_ID, _MSG_INSTANCE);
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("open_EquiptMakeScreen", std::function<void()>(on<&EquiptMakeScreen::open_EquiptMakeScreen>()));
-    host->registerEntry("refreshProcessEquipt", std::function<void()>(on<&EquiptMakeScreen::refreshProcessEquipt>()));
+    host->registerEntry("open_EquiptMakeScreen", entry<&EquiptMakeScreen::open_EquiptMakeScreen>());
+    host->registerEntry("refreshProcessEquipt", entry<&EquiptMakeScreen::refreshProcessEquipt>());
     // The host hands the stage id over as LuaReCall's uID.
     host->registerEntry("sendQueryMaterialMsg", [] {
         const LuaReCall* rc = LuaReCall::getSingleton();

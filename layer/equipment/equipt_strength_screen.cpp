@@ -93,13 +93,11 @@ EquiptStrengthScreen::Item EquiptStrengthScreen::Item::initWithStream(ZUDataTran
 void EquiptStrengthScreen::load() {
     Host* host = Host::current();
     if (!host) return;
-    using StreamEntry = std::function<void(ZUDataTransStream*)>;
-    using CallEntry = std::function<void()>;
-    host->registerEntry("processEquiptListData_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptListData>()));
-    host->registerEntry("open_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::open>()));
-    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptList>()));
-    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", CallEntry(on<&EquiptStrengthScreen::refreshEquiptDetail>()));
-    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", StreamEntry(on<&EquiptStrengthScreen::processEquiptSuccess>()));
+    host->registerEntry("processEquiptListData_EquiptStrengthScreen", entry<&EquiptStrengthScreen::processEquiptListData>());
+    host->registerEntry("open_EquiptStrengthScreen", entry<&EquiptStrengthScreen::open>());
+    host->registerEntry("refreshEquiptList_EquiptStrengthScreen", entry<&EquiptStrengthScreen::refreshEquiptList>());
+    host->registerEntry("refreshEquiptDetail_EquiptStrengthScreen", entry<&EquiptStrengthScreen::refreshEquiptDetail>());
+    host->registerEntry("processEquiptSuccess_EquiptStrengthScreen", entry<&EquiptStrengthScreen::processEquiptSuccess>());
 }
 
 // ---- requests

@@ -61,12 +61,9 @@ void ChangeEquiptProfession::load() {
     LAYER_NAME_IN(EQUIPMADE_EQUIPMENTRECASTING_OK, _MSG_MATERIALMADE);
     LAYER_NAME_IN(EQUIPMADE_EQUIPMENTRECASTING_OPEN, _MSG_MATERIALMADE);
     Host* host = Host::current();
-    using StreamEntry = std::function<void(ZUDataTransStream*)>;
-    host->registerEntry("processCanChangeEquiptListData",
-                        StreamEntry(on<&ChangeEquiptProfession::processCanChangeEquiptListData>()));
-    host->registerEntry("processChangeEquiptSelectListData",
-                        StreamEntry(on<&ChangeEquiptProfession::processChangeEquiptSelectListData>()));
-    host->registerEntry("closeWnd_ChangeEquiptWnd", std::function<void()>(on<&ChangeEquiptProfession::closeWnd_ChangeEquiptWnd>()));
+    host->registerEntry("processCanChangeEquiptListData", entry<&ChangeEquiptProfession::processCanChangeEquiptListData>());
+    host->registerEntry("processChangeEquiptSelectListData", entry<&ChangeEquiptProfession::processChangeEquiptSelectListData>());
+    host->registerEntry("closeWnd_ChangeEquiptWnd", entry<&ChangeEquiptProfession::closeWnd_ChangeEquiptWnd>());
     // The shared close body is this module's clearing while the module list leaves it the last
     // to define it.
     neighbours::define(neighbours::onClickClose, std::function<void()>(on<&ChangeEquiptProfession::onClickClose>()));

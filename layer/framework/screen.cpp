@@ -37,6 +37,10 @@ void screen_detail::traceMissBelow(const ZUNode& from, const TagPath& path, cons
     hostTrace("node " + std::to_string(from.getTag()) + ": no " + kind + " at " + path.text());
 }
 
+void screen_detail::traceMissBelow(const ZUNode& from, int tag, const char* kind) {
+    hostTrace("node " + std::to_string(from.getTag()) + ": no " + kind + " at " + std::to_string(tag));
+}
+
 bool Screen::isOpen() const { return onStack(m_ctrl.lock()); }
 
 bool Screen::blocked() const {

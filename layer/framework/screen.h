@@ -35,6 +35,23 @@
 #include <utility>
 #include <vector>
 
+// Node kinds of the kit that lookups name in their traces, and the host's argument stream.
+class ActionNode;
+class AutoScrollNode;
+class BagNode;
+class BtnMainInterface;
+class DragButton;
+class ParsedNode;
+class TipWindow;
+class VerbatimDisplay;
+class ZUDataTransStream;
+class ZUForm;
+class ZUPageHint;
+class ZUProgressBar;
+class ZUScrollBox;
+class ZUText;
+class ZUWindowPoint;
+
 namespace screen_detail {
 
 template <class>
@@ -59,6 +76,7 @@ template <auto Fn, class T, class Given, size_t... I>
 struct TakesLeading<Fn, T, Given, std::index_sequence<I...>>
     : std::is_invocable<decltype(Fn), T*, std::tuple_element_t<I, Given>...> {};
 
+// The kind a lookup wanted, as a trace names it.
 template <class T>
 const char* kindName() {
     if constexpr (std::is_same_v<T, ZUButton>) return "ZUButton";
@@ -69,6 +87,27 @@ const char* kindName() {
     else if constexpr (std::is_same_v<T, ZUListBox>) return "ZUListBox";
     else if constexpr (std::is_same_v<T, ZUDragNode>) return "ZUDragNode";
     else if constexpr (std::is_same_v<T, ZUMultiPage>) return "ZUMultiPage";
+    else if constexpr (std::is_same_v<T, ZUPageScrollBox>) return "ZUPageScrollBox";
+    else if constexpr (std::is_same_v<T, ZUAnimationNode>) return "ZUAnimationNode";
+    else if constexpr (std::is_same_v<T, ZUCheckBox>) return "ZUCheckBox";
+    else if constexpr (std::is_same_v<T, ZURadioGroup>) return "ZURadioGroup";
+    else if constexpr (std::is_same_v<T, ZUTableBox>) return "ZUTableBox";
+    else if constexpr (std::is_same_v<T, ZUTable>) return "ZUTable";
+    else if constexpr (std::is_same_v<T, CountDownNode>) return "CountDownNode";
+    else if constexpr (std::is_same_v<T, ZUWindowPoint>) return "ZUWindowPoint";
+    else if constexpr (std::is_same_v<T, ZUScrollBox>) return "ZUScrollBox";
+    else if constexpr (std::is_same_v<T, ZUProgressBar>) return "ZUProgressBar";
+    else if constexpr (std::is_same_v<T, ZUPageHint>) return "ZUPageHint";
+    else if constexpr (std::is_same_v<T, ZUForm>) return "ZUForm";
+    else if constexpr (std::is_same_v<T, ZUText>) return "ZUText";
+    else if constexpr (std::is_same_v<T, VerbatimDisplay>) return "VerbatimDisplay";
+    else if constexpr (std::is_same_v<T, AutoScrollNode>) return "AutoScrollNode";
+    else if constexpr (std::is_same_v<T, ActionNode>) return "ActionNode";
+    else if constexpr (std::is_same_v<T, ParsedNode>) return "ParsedNode";
+    else if constexpr (std::is_same_v<T, BagNode>) return "BagNode";
+    else if constexpr (std::is_same_v<T, DragButton>) return "DragButton";
+    else if constexpr (std::is_same_v<T, BtnMainInterface>) return "BtnMainInterface";
+    else if constexpr (std::is_same_v<T, TipWindow>) return "TipWindow";
     else if constexpr (std::is_same_v<T, ZUWindow>) return "ZUWindow";
     else if constexpr (std::is_same_v<T, ZUNode>) return "node";
     else return "node of the wanted kind";
@@ -76,6 +115,15 @@ const char* kindName() {
 
 // One trace line for a lookup that found nothing of the wanted kind ("node 7: no ZULabel at 1-40").
 void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
+void traceMissBelow(const ZUNode& from, int tag, const char* kind);
+
+// A method the host may call by name: one that reads the call's argument stream takes it first.
+template <class Args>
+struct FirstIsStream : std::false_type {};
+template <class A0, class... A>
+struct FirstIsStream<std::tuple<A0, A...>> : std::is_same<A0, ZUDataTransStream*> {};
+template <auto Fn>
+constexpr bool kTakesStream = FirstIsStream<typename MemberOf<decltype(Fn)>::Args>::value;
 
 }  // namespace screen_detail
 
@@ -137,6 +185,18 @@ std::function<void()> onCall() {
     return on<Fn>();
 }
 
+// A function the host calls by name (Host::registerEntry), calling the method on the running
+// layer's instance of its module: with the call's argument stream when the method takes a
+// ZUDataTransStream* first, else with nothing.
+//
+//     host->registerEntry("Mall_show", entry<&Mall::show>());             // show()
+//     host->registerEntry("Mall_recvList", entry<&Mall::recvList>());     // recvList(ZUDataTransStream*)
+template <auto Fn>
+auto entry() {
+    if constexpr (screen_detail::kTakesStream<Fn>) return std::function<void(ZUDataTransStream*)>(on<Fn>());
+    else return std::function<void()>(on<Fn>());
+}
+
 // ---- typed lookups below any node
 // The node of kind T at the path below `from`; null when there is none (one trace line names the
 // miss) or when there is no `from` (silently: the lookup of `from` said so).
@@ -151,14 +211,17 @@ template <class T = ZUNode>
 std::shared_ptr<T> at(const NodePtr& from, const TagPath& path) {
     return at<T>(from.get(), path);
 }
-// One step: the child with the tag (the first-added of that tag).
+// One step: the child getChildByTag finds (any tag, one below 0 too).
 template <class T = ZUNode>
 std::shared_ptr<T> at(const ZUNode* from, int tag) {
-    return at<T>(from, TagPath{tag});
+    if (!from) return nullptr;
+    auto hit = ZUTypeCast::as<T>(from->getChildByTag(tag));
+    if (!hit) screen_detail::traceMissBelow(*from, tag, screen_detail::kindName<T>());
+    return hit;
 }
 template <class T = ZUNode>
 std::shared_ptr<T> at(const NodePtr& from, int tag) {
-    return at<T>(from.get(), TagPath{tag});
+    return at<T>(from.get(), tag);
 }
 // The same without the trace, for a node that may rightly be missing.
 template <class T = ZUNode>
@@ -171,11 +234,11 @@ std::shared_ptr<T> find(const NodePtr& from, const TagPath& path) {
 }
 template <class T = ZUNode>
 std::shared_ptr<T> find(const ZUNode* from, int tag) {
-    return find<T>(from, TagPath{tag});
+    return from ? ZUTypeCast::as<T>(from->getChildByTag(tag)) : nullptr;
 }
 template <class T = ZUNode>
 std::shared_ptr<T> find(const NodePtr& from, int tag) {
-    return find<T>(from.get(), TagPath{tag});
+    return find<T>(from.get(), tag);
 }
 
 // ---- binding a control to a module's method

@@ -1,6 +1,10 @@
 #include "layer/framework/screen.h"
 
 #include "host/kit/navigation.h"
+#include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
+#include "host/kit/window_point.h"
+#include "host/net/stream.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/global_define.h"
 #include "tests/support/harness.h"
@@ -188,6 +192,11 @@ public:
         calls.push_back("insert " + std::to_string(t) + " " + std::to_string(len) + " " + text);
         return text != "x";
     }
+    void read(ZUDataTransStream* s) { calls.push_back(s ? "read " + std::to_string(s->readByte()) : "read none"); }
+    int answer() {
+        calls.push_back("answer");
+        return 7;
+    }
     void tick() { ++ticks; }
     std::shared_ptr<ZUWindow> build(int tag) {
         ++builds;
@@ -278,6 +287,25 @@ TEST_F(AdaptorTest, AMethodOfASharedBaseIsCalledOnTheModuleNamed) {
     EXPECT_EQ(layerModule<LeftTable>()->taps, (std::vector<int>{4}));
 }
 
+TEST_F(AdaptorTest, AnEntryTakesTheCallsStreamWhenItsMethodReadsOne) {
+    host.registerEntry("probe_none", entry<&Adaptors::none>());
+    host.registerEntry("probe_read", entry<&Adaptors::read>());
+    host.registerEntry("probe_answer", entry<&Adaptors::answer>());
+    ZUDataTransStream args(0, std::vector<uint8_t>{7});
+    EXPECT_TRUE(host.callEntry("probe_read", &args));
+    EXPECT_TRUE(host.callEntry("probe_read"));
+    EXPECT_TRUE(host.callEntry("probe_none", &args)) << "a plain entry takes a call with a stream as well";
+    EXPECT_TRUE(host.callEntry("probe_answer"));
+    EXPECT_EQ(m().calls, (std::vector<std::string>{"read 7", "read none", "none", "answer"}));
+
+    // Once the module is gone the entries do nothing.
+    layer.reset();
+    ZUDataTransStream more(0, std::vector<uint8_t>{8});
+    host.registerEntry("probe_late", entry<&Adaptors::read>());
+    EXPECT_TRUE(host.callEntry("probe_late", &more));
+    EXPECT_EQ(more.readByte(), 8u) << "nothing read the stream";
+}
+
 TEST_F(AdaptorTest, BindSetsTheHandlerEachControlKindReportsWith) {
     auto wnd = ScreenProbe::build();
     auto pages = ZUMultiPage::pageWithType();
@@ -331,6 +359,49 @@ TEST_F(AdaptorTest, LookupsBelowAnyNodeAreTypedAndAMissIsTraced) {
     EXPECT_EQ(find<ZUEdit>(wnd, "1-4"), panel->getChildByTag(4));
     EXPECT_FALSE(at<ZULabel>(NodePtr{}, "1"));
     EXPECT_EQ(host.traceLog().size(), before) << "find() and a lookup below no node trace nothing";
+}
+
+TEST_F(AdaptorTest, OneStepLookupsFindWhatGetChildByTagFinds) {
+    auto wnd = ScreenProbe::build(7300);
+    const NodePtr panel = wnd->getChildByTag(1);
+    auto below = ZULabel::labelWithStringFont("", "DefaultFont", 12);
+    panel->addChild(below, 0, -7);
+    EXPECT_EQ(at<ZULabel>(panel, -7), below) << "a tag below 0";
+    EXPECT_EQ(find<ZULabel>(panel.get(), -7), below);
+    EXPECT_TRUE(host.traceLog().empty());
+
+    // A node whose newest child of a tag wins: the one step finds that child, as getChildByTag does.
+    auto newer = ZULabel::labelWithStringFont("", "DefaultFont", 12);
+    panel->addChild(newer, 0, 3);
+    panel->setNewestChildWins(true);
+    EXPECT_EQ(at<ZULabel>(panel, 3), newer);
+    EXPECT_EQ(find<ZULabel>(panel, 3), newer);
+
+    EXPECT_FALSE(at<ZUButton>(panel, -5));
+    EXPECT_FALSE(at<ZUButton>(panel, 9));
+    EXPECT_FALSE(at<ZUButton>(panel.get(), 3)) << "a label is no button";
+    EXPECT_EQ(host.traceLog(),
+              (std::vector<std::string>{"node 1: no ZUButton at -5", "node 1: no ZUButton at 9", "node 1: no ZUButton at 3"}));
+    const size_t before = host.traceLog().size();
+    EXPECT_FALSE(find<ZUButton>(panel, -5));
+    EXPECT_FALSE(at<ZUButton>(static_cast<const ZUNode*>(nullptr), 2));
+    EXPECT_EQ(host.traceLog().size(), before);
+}
+
+TEST_F(AdaptorTest, AMissNamesTheKindOfControlItWanted) {
+    auto wnd = ScreenProbe::build(7300);
+    const NodePtr panel = wnd->getChildByTag(1);
+    at<ZUCheckBox>(panel, 2);
+    at<ZUTableBox>(panel, "2");
+    at<ZUPageScrollBox>(panel, 2);
+    at<ZUWindowPoint>(panel, 2);
+    at<CountDownNode>(panel, 2);
+    at<ZURadioGroup>(panel, 2);
+    at<ZUTable>(panel, 2);
+    EXPECT_EQ(host.traceLog(), (std::vector<std::string>{"node 1: no ZUCheckBox at 2", "node 1: no ZUTableBox at 2",
+                                                         "node 1: no ZUPageScrollBox at 2", "node 1: no ZUWindowPoint at 2",
+                                                         "node 1: no CountDownNode at 2", "node 1: no ZURadioGroup at 2",
+                                                         "node 1: no ZUTable at 2"}));
 }
 
 TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {

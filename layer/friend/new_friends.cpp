@@ -100,7 +100,7 @@ void NewFriends::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&NewFriends::recNewFriendData>(), _MSG_FRIEND);
     if (Host* host = Host::current()) {
-        host->registerEntry("chatTalkToFriend", std::function<void()>(on<&NewFriends::chatTalkToFriend>()));
+        host->registerEntry("chatTalkToFriend", entry<&NewFriends::chatTalkToFriend>());
         host->registerEntry("NewFriends_onFindFriendBtnClick", [] { NewFriends_onFindFriendBtnClick(); });
     }
 }

@@ -82,7 +82,7 @@ NodePtr placeholderRow() {
 void Friend::load() {
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("isBlackFriend", std::function<void()>(on<&Friend::isBlackFriend>()));
+    host->registerEntry("isBlackFriend", entry<&Friend::isBlackFriend>());
     host->registerEntry("showFriendWndChose", [] { showFriendWndChose(); });
     // The arguments by name: the player id in uID, the name in the text.
     host->registerEntry("gAddBlackFriend", [] {

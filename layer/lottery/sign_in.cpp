@@ -42,7 +42,7 @@ void TurnTableModule::load() {
     Host* host = Host::current();
     if (!host) return;
     host->registerEntry("TurnTable_sendData", [] { TurnTable_sendData(); });
-    host->registerEntry("TurnTable.Window", std::function<void()>(on<&TurnTableModule::Window>()));
+    host->registerEntry("TurnTable.Window", entry<&TurnTableModule::Window>());
 }
 
 void TurnTableModule::sendData() {

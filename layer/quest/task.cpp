@@ -110,7 +110,7 @@ void Task::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&Task::recvTaskData>(), _MSG_ACTQUEST);
     if (Host* host = Host::current())
-        host->registerEntry("Task_clearAutoFindRoadIndex", std::function<void()>(on<&Task::clearAutoFindRoadIndex>()));
+        host->registerEntry("Task_clearAutoFindRoadIndex", entry<&Task::clearAutoFindRoadIndex>());
 }
 
 // ---- the hub

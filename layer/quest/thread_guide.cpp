@@ -23,7 +23,7 @@ ThreadGuide* module() { return layerModule<ThreadGuide>(); }
 LAYER_MODULE(ThreadGuide);
 
 void ThreadGuide::load() {
-    if (Host* host = Host::current()) host->registerEntry("onClickThreadGuide", std::function<void()>(on<&ThreadGuide::onClickThreadGuide>()));
+    if (Host* host = Host::current()) host->registerEntry("onClickThreadGuide", entry<&ThreadGuide::onClickThreadGuide>());
 }
 
 void ThreadGuide::onClickThreadGuide() {

@@ -15,11 +15,9 @@
 // 14/24/34; label 8 the seconds left, label 9 the round; child 5000 the bomb banner.
 #include "host/game/lookface.h"
 #include "host/game/state.h"
-#include "host/host.h"
 #include "host/kit/action_node.h"
 #include "host/kit/face_image.h"
 #include "host/kit/layout.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
@@ -232,7 +230,7 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         m_pandoraBoxFlags->newTurnFlag = 1;
         return;
     }
-    if (fromReply && box.newTurnFlag == 1 && m_entryId) {
+    if (fromReply && box.newTurnFlag == 1 && m_timer.running()) {
         m_pandoraBoxFlags = box;
         m_pandorSleepFlag = 0;
         return;
@@ -269,11 +267,10 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         seconds->setColor(getColorLightYellow());
         seconds->setIsVisible(true);
     }
-    if (!m_entryId)
-        if (Host* host = Host::current())
-            m_entryId = host->scheduler().scheduleScriptFunc([] {
-                if (auto* m = module()) m->pandorTimeCount(kTick);
-            }, kTick);
+    if (!m_timer.running())
+        m_timer.start([] {
+            if (auto* m = module()) m->pandorTimeCount(kTick);
+        }, kTick);
     m_pandoraBoxFlags.reset();
     m_pandorSleepFlag.reset();
 }
@@ -409,6 +406,6 @@ void TeamRoom::onWndClose5939() {
     m_pandorTurnFLag.reset();
     m_pandorReadyFlag.reset();
     m_countTime = 0;
-    cancelEntry();
+    m_timer.cancel();
     Request(_MSG_TEAM, MSG_TEAM_LEAVE).u8(kLeaveFromBoxGame).send(false);
 }

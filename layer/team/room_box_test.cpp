@@ -1,5 +1,6 @@
 // The box game 5939 as the members and the server play it: members, ready flags, turns against
 // the clock, bombs, the end and the window's close.
+#include "host/sys/scheduler.h"
 #include "layer/framework/dialogs.h"
 #include "layer/team/team_room_fixture.h"
 
@@ -348,20 +349,20 @@ TEST_F(RoomBoxTest, RepliesCutShortOrWithTheWindowClosedChangeNothing) {
     EXPECT_FALSE(room().m_PandoraBombFlag);
     boxes(500, {0});
     EXPECT_TRUE(room().m_pandorStartFlag) << "only the started mark";
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_FALSE(room().m_timer.running());
 }
 
 TEST_F(RoomBoxTest, TheCloseLeavesTheTeamAndResetsTheGame) {
     team(1);
     ready(701, 1);
     boxes(500, {0, 0}, 0);
-    ASSERT_NE(room().m_entryId, 0);
-    const int entry = room().m_entryId;
+    ASSERT_TRUE(room().m_timer.running());
+    const size_t entries = host.scheduler().entryCount();
     room().m_ownTeam = 42;
     closeBox();
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:1 u8:3"});
-    EXPECT_FALSE(host.scheduler().isScheduled(entry));
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_EQ(host.scheduler().entryCount(), entries - 1) << "the count-down's entry is gone";
+    EXPECT_FALSE(room().m_timer.running());
     EXPECT_EQ(room().m_ownTeam, 0u);
     EXPECT_EQ(room().MemberId0 + room().MemberId1 + room().MemberId2, 0u);
     EXPECT_FALSE(room().m_pandorReadyFlag);

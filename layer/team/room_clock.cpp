@@ -7,11 +7,9 @@
 //
 // Opponent list 5916 (layout 5916; list box 3): one row a team of the room but the player's own;
 // choosing one sends _MSG_TEAM 89 (u32 team id) and closes the list. Rows are tagged by team id.
-#include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/widgets.h"
 #include "host/sys/device.h"
-#include "host/sys/scheduler.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
@@ -48,12 +46,6 @@ void addRowText(ZUNode& row, const std::string& text, double x, double y) {
 
 }  // namespace
 
-void TeamRoom::cancelEntry() {
-    if (m_entryId == 0) return;
-    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(m_entryId);
-    m_entryId = 0;
-}
-
 void TeamRoom::countTime(ZUDataTransStream& s) {
     auto label = m_room.at<ZULabel>(team_room::kClock);
     auto start = m_room.at<ZUButton>(team_room::kStartButton);
@@ -67,16 +59,15 @@ void TeamRoom::countTime(ZUDataTransStream& s) {
         label->setIsVisible(false);
         team_room::setButtonTitle(*start, L(kStartTitleKey));
         m_peiDuiFlag = false;
-        cancelEntry();
+        m_timer.cancel();
         return;
     }
     label->setIsVisible(true);
     label->setString(clockText(0));
     team_room::setButtonTitle(*start, L(kStopTitleKey));
     m_peiDuiFlag = true;
-    if (m_entryId != 0) return;  // the running clock goes on from the new value
-    if (Host* host = Host::current())
-        m_entryId = host->scheduler().scheduleScriptFunc(on<&TeamRoom::onTimer>(), kTickSeconds);
+    if (m_timer.running()) return;  // the running clock goes on from the new value
+    m_timer.start(on<&TeamRoom::onTimer>(), kTickSeconds);
 }
 
 void TeamRoom::onTimer() {
@@ -84,7 +75,7 @@ void TeamRoom::onTimer() {
     if (!label) return;
     label->setString(clockText(std::min(m_countTime, kHour - 1)));
     ++m_countTime;
-    if (m_countTime >= kHour) cancelEntry();
+    if (m_countTime >= kHour) m_timer.cancel();
 }
 
 void TeamRoom::showHitTeamList() {

@@ -20,7 +20,7 @@ protected:
     }
     std::string clockAt(const std::string& mmss) const { return L("str5094") + " " + mmss; }
     std::string startTitle() const { return text("2036-101-7"); }
-    bool timerRuns() { return room().m_entryId != 0 && host.scheduler().isScheduled(room().m_entryId); }
+    bool timerRuns() { return room().m_timer.running(); }
 
     static team_room::stInstTeam team(uint32_t id, const std::string& leader, uint32_t level, uint32_t members = 1) {
         team_room::stInstTeam t;
@@ -63,11 +63,10 @@ TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
     tick(1);
     EXPECT_EQ(clock(), clockAt("00:06"));
 
-    const int timer = room().m_entryId;
     const size_t entries = host.scheduler().entryCount();
     pairing(20);
     EXPECT_EQ(clock(), clockAt("00:00")) << "a second pairing reply shows 00:00 again";
-    EXPECT_EQ(room().m_entryId, timer) << "and the running timer goes on";
+    EXPECT_TRUE(room().m_timer.running()) << "and the running timer goes on";
     EXPECT_EQ(host.scheduler().entryCount(), entries);
     tick(1);
     EXPECT_EQ(clock(), clockAt("00:20"));
@@ -76,8 +75,22 @@ TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
     EXPECT_FALSE(clockShown());
     EXPECT_EQ(startTitle(), L("str5091"));
     EXPECT_FALSE(room().m_peiDuiFlag);
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_FALSE(room().m_timer.running());
     EXPECT_EQ(host.scheduler().entryCount(), entries - 1);
+}
+
+// A pairing reply while the clock runs keeps its entry: the tick comes on the old beat, not a
+// full second after the reply.
+TEST_F(RoomClockTest, ASecondPairingKeepsTheClocksBeat) {
+    openRoom(1);
+    pairing(5);
+    tick(0.5);
+    pairing(20);
+    EXPECT_EQ(clock(), clockAt("00:00"));
+    tick(0.5);
+    EXPECT_EQ(clock(), clockAt("00:20"));
+    tick(1);
+    EXPECT_EQ(clock(), clockAt("00:21"));
 }
 
 TEST_F(RoomClockTest, ZeroWithoutAClockOnlyResetsTheButton) {
@@ -86,7 +99,7 @@ TEST_F(RoomClockTest, ZeroWithoutAClockOnlyResetsTheButton) {
     EXPECT_FALSE(clockShown());
     EXPECT_EQ(startTitle(), L("str5091"));
     EXPECT_FALSE(room().m_peiDuiFlag);
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_FALSE(room().m_timer.running());
 }
 
 // The clock stops at an hour: 3599 runs into 59:59; a value of an hour or more (which would never
@@ -103,7 +116,7 @@ TEST_F(RoomClockTest, TheClockStopsAtAnHour) {
         tick(1);
         EXPECT_EQ(clock(), clockAt("59:59"));
         EXPECT_FALSE(timerRuns());
-        EXPECT_EQ(room().m_entryId, 0);
+        EXPECT_FALSE(room().m_timer.running());
         tick(3);
         EXPECT_EQ(clock(), clockAt("59:59"));
         EXPECT_TRUE(room().m_peiDuiFlag) << "the pairing itself runs on until the server ends it";
@@ -114,11 +127,11 @@ TEST_F(RoomClockTest, TheClockStopsAtAnHour) {
 TEST_F(RoomClockTest, BadOrMisplacedPairingRepliesChangeNothing) {
     pairing(9);
     EXPECT_EQ(room().m_countTime, 0) << "no room: the reply is left unread";
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_FALSE(room().m_timer.running());
 
     openRoom(1);
     reply(_MSG_TEAM, BodyBuilder().u16(91).u8(1).u16(7));
-    EXPECT_EQ(room().m_entryId, 0) << "a reply cut short";
+    EXPECT_FALSE(room().m_timer.running()) << "a reply cut short";
     EXPECT_FALSE(clockShown());
     EXPECT_FALSE(room().m_peiDuiFlag);
 }

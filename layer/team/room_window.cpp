@@ -188,7 +188,7 @@ void TeamRoom::onWndClose() {
     m_ownTeam = 0;
     m_peiDuiFlag = false;
     m_countTime = 0;
-    cancelEntry();
+    m_timer.cancel();
     if (const RoomKind* room = kindOf(m_WndType)) Request(_MSG_TEAM, room->closeRequest).u32(heroId()).send(false);
     m_WndType = 0;
 }

@@ -1,7 +1,6 @@
 // The room window 2036: its build by kind, the count line, the close, a new leader, the team's
 // dissolution and a member's leave.
 #include "host/kit/widgets.h"
-#include "host/sys/scheduler.h"
 #include "layer/team/team_room_fixture.h"
 
 namespace {
@@ -98,7 +97,7 @@ TEST_F(RoomWindowTest, TheCloseClearsTheRoomAndStopsTheTimer) {
     room().m_ownTeam = 44;
     room().m_peiDuiFlag = true;
     room().m_countTime = 120;
-    room().m_entryId = host.scheduler().scheduleScriptFunc([&ticks] { ++ticks; }, 1.0, false);
+    room().m_timer.start([&ticks] { ++ticks; }, 1.0);
     closeRoom();
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:87 u32:500"});
     EXPECT_EQ(room().MemberId0 + room().MemberId1 + room().MemberId2, 0u);
@@ -106,7 +105,7 @@ TEST_F(RoomWindowTest, TheCloseClearsTheRoomAndStopsTheTimer) {
     EXPECT_EQ(room().m_ownTeam, 0u);
     EXPECT_FALSE(room().m_peiDuiFlag);
     EXPECT_EQ(room().m_countTime, 0);
-    EXPECT_EQ(room().m_entryId, 0);
+    EXPECT_FALSE(room().m_timer.running());
     tick(3);
     EXPECT_EQ(ticks, 0) << "the timer is cancelled";
     openRoom(1);

@@ -231,8 +231,6 @@ public:
     void onTimer();                        // the clock's tick, once a second
     void showHitTeamList();                // the opponent list 5916 (button 2036-101-4 in kind 1)
     void teamItemSelect(int listTag, int itemTag, int index);
-    // Cancels the module's one timer (m_entryId) when one runs, and forgets it.
-    void cancelEntry();
 
     // ---- the formation and the change of partner (room_formation.cpp)
     void onClickFormation(int tag);  // button 2036-101-6: asks for the formation (S80)
@@ -279,7 +277,7 @@ public:
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;
-    int m_entryId = 0;  // the host scheduler's entry, 0 none
+    Timer m_timer;  // the module's one timer: the pairing clock or the box game's count-down
     uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
     bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
     std::optional<team_room::stPandoraBox> m_pandoraBoxFlags;  // the box state held back

@@ -86,7 +86,7 @@ void TianBaoBoard::load() {
     neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
     if (Host* host = Host::current()) {
         host->registerEntry("TianBao_showTreasureWnd", [] { TianBao::showTreasureWnd(); });
-        host->registerEntry("TianBao_treasureIsMake", std::function<void()>(on<&TianBaoBoard::TianBao_treasureIsMake>()));
+        host->registerEntry("TianBao_treasureIsMake", entry<&TianBaoBoard::TianBao_treasureIsMake>());
     }
 }
 

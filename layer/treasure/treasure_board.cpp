@@ -103,11 +103,10 @@ void TreasureBoard::load() {
     neighbours::define(neighbours::onClickClose, std::function<void()>(closeMakingBoard));
     neighbours::define(neighbours::treasure_refreshWndAfterBuy, std::function<void()>(refreshBoardsAfterBuy));
     if (Host* host = Host::current()) {
-        using Entry = std::function<void()>;
-        host->registerEntry("treasure_treasureIsMake", Entry(on<&TreasureBoard::treasure_treasureIsMake>()));
+        host->registerEntry("treasure_treasureIsMake", entry<&TreasureBoard::treasure_treasureIsMake>());
         host->registerEntry("treasure_showTreasureWnd", [] { treasure::showTreasureWnd(); });
         host->registerEntry("treasure_refreshWndAfterBuy", [] { neighbours::call(neighbours::treasure_refreshWndAfterBuy); });
-        host->registerEntry("TreasureReshowBagWnd", Entry(on<&TreasureBoard::onClickTreasureBag>()));
+        host->registerEntry("TreasureReshowBagWnd", entry<&TreasureBoard::onClickTreasureBag>());
     }
 }
 
