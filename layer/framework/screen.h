@@ -7,7 +7,7 @@
 //
 //     Screen m_screen{kSoulSweepWndTag};
 //     if (!m_screen.open<&SoulSweep::releaseControl>(initControl())) return;
-//     m_screen.bindPress<&SoulSweep::onClickStart>("3-19");
+//     m_screen.bind<&SoulSweep::onClickStart>("3-19");
 //     if (auto edit = m_screen.at<ZUEdit>("3-9")) ...
 //
 // The guard: open() pushes nothing while a window with the tag stands (any module's), or, for a
@@ -169,20 +169,6 @@ private:
 template <auto Fn, class M = typename screen_detail::MemberOf<decltype(Fn)>::Class>
 constexpr OnMember<Fn, M> on() {
     return {};
-}
-
-// Older names of the same adaptor, each for one handler kind.
-template <auto Fn>
-ClickHandler onPress() {
-    return on<Fn>();
-}
-template <auto Fn>
-DragEndHandler onDragEnd() {
-    return on<Fn>();
-}
-template <auto Fn>
-std::function<void()> onCall() {
-    return on<Fn>();
 }
 
 // A function the host calls by name (Host::registerEntry), calling the method on the running
@@ -349,14 +335,6 @@ public:
         auto c = at<Control>(path);
         if (c) bindControl(*c, on<Fn>());
         return static_cast<bool>(c);
-    }
-    template <auto Fn, class Control = ZUButton>
-    bool bindPress(const TagPath& path) const {
-        return bind<Fn, Control>(path);
-    }
-    template <auto Fn, class Control = ZUEdit>
-    bool bindEndInput(const TagPath& path) const {
-        return bind<Fn, Control>(path);
     }
     // Binds the controller's events (window tag, event) to a member function of the module.
     template <auto Fn>

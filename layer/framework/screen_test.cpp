@@ -125,11 +125,11 @@ TEST_F(ScreenTest, TypedLookupsAndBindingsBelowTheOpenWindow) {
     run([&] { ASSERT_TRUE(probe().screen.open(ScreenProbe::build())); });
     EXPECT_TRUE(probe().screen.at<ZULabel>("1-3"));
     EXPECT_TRUE(probe().screen.at<ZUButton>(TagPath{1}.then(2)));
-    EXPECT_TRUE(probe().screen.bindPress<&ScreenProbe::onPressed>("1-2"));
-    EXPECT_TRUE(probe().screen.bindEndInput<&ScreenProbe::onEnded>("1-4"));
+    EXPECT_TRUE(probe().screen.bind<&ScreenProbe::onPressed>("1-2"));
+    EXPECT_TRUE((probe().screen.bind<&ScreenProbe::onEnded, ZUEdit>("1-4")));
     press("9100-1-2");
     EXPECT_EQ(probe().pressed, (std::vector<int>{2}));
-    run([&] { probe().screen.bindPress<&ScreenProbe::onPlainPress>("1-2"); });
+    run([&] { probe().screen.bind<&ScreenProbe::onPlainPress>("1-2"); });
     press("9100-1-2");
     EXPECT_EQ(probe().plainPresses, 1);
     type("9100-1-4", "7");
@@ -151,7 +151,7 @@ TEST_F(ScreenTest, AMissWhileShownIsTracedOncePerPathAndNothingWhileClosed) {
     run([&] { probe().screen.close(); });
     const size_t before = host.traceLog().size();
     EXPECT_FALSE(probe().screen.at<ZUButton>("1-2"));
-    EXPECT_FALSE(probe().screen.bindPress<&ScreenProbe::onPressed>("1-2"));
+    EXPECT_FALSE(probe().screen.bind<&ScreenProbe::onPressed>("1-2"));
     EXPECT_EQ(host.traceLog().size(), before) << "a closed window's lookups trace nothing";
 }
 

@@ -15,22 +15,6 @@
 #include <string>
 #include <string_view>
 
-// A press handler calling a method of a module on the running layer's instance; nothing while
-// the module is not loaded. The handler keeps no pointer to the instance.
-template <class T, void (T::*Fn)()>
-ClickHandler onModule() {
-    return [](int) {
-        if (T* m = layerModule<T>()) (m->*Fn)();
-    };
-}
-// The same with the touched control's tag.
-template <class T, void (T::*Fn)(int)>
-ClickHandler onModuleTag() {
-    return [](int tag) {
-        if (T* m = layerModule<T>()) (m->*Fn)(tag);
-    };
-}
-
 // ---- labels and paths below a node
 // Sets a label's text, and its colour when one is given; nothing when the node is not a label.
 void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
