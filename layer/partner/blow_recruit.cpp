@@ -114,9 +114,7 @@ void BlowRecruit::load() {
     }
     if (Host* host = Host::current()) {
         host->registerEntry("BlowRecruit_refresh", [] { BlowRecruit_refreshPartnerInfo(); });
-        host->registerEntry("BlowRecruit_breakToFirst", [] {
-            if (auto* m = module()) m->breakToFirst();
-        });
+        host->registerEntry("BlowRecruit_breakToFirst", entry<&BlowRecruit::breakToFirst>());
     }
 }
 
