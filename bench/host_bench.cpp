@@ -7,7 +7,6 @@
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
-#include "layer/framework/layer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -162,20 +161,6 @@ BENCHMARK_F(TagPathLookup, FourStepPath)(benchmark::State& state) {
     }
 }
 
-// ---- start-up: a fresh host and layer on the default pack, running the module list
-
-void BM_StartDefaultModuleList(benchmark::State& state) {
-    for (auto _ : state) {
-        Host host;
-        if (!host.loadResourcePack(LAYER_DEFAULT_RESOURCES)) {
-            state.SkipWithError("no default resource pack");
-            break;
-        }
-        Layer layer(host);
-        layer.start();
-        benchmark::DoNotOptimize(layer.loadedModules().size());
-    }
-}
-BENCHMARK(BM_StartDefaultModuleList)->Unit(benchmark::kMicrosecond);
+// (The start-up of a fresh host and layer is Startup/FreshHostAndLayer, bench/layout_bench.cpp.)
 
 }  // namespace

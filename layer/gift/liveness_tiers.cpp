@@ -68,8 +68,7 @@ struct stActiveDetail {
         s.readText(r.szDescription);
         uint32_t amount = s.readByte();
         if (amount > kMaxAwards) amount = 0;  // kept without awards; the next tier reads on from here
-        readRecords(s, amount, r.stAwardInfo);
-        if (r.stAwardInfo.size() != amount) s.readByte();  // rows cut short: the tier is cut too
+        readAllRecords(s, amount, r.stAwardInfo);  // rows cut short: the tier is cut too
         return r;
     }
 };

@@ -46,8 +46,7 @@ struct stGiftInfo {
         r.nCondition = s.readInt();
         r.idGiftType = s.readInt();
         const uint32_t amount = s.readByte();
-        readRecords(s, amount, r.stfill);
-        if (r.stfill.size() != amount) s.readByte();  // rows cut short: the record is cut too
+        readAllRecords(s, amount, r.stfill);  // rows cut short: the record is cut too
         return r;
     }
 };
