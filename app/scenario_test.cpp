@@ -618,6 +618,13 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
         const RunResult run = runLayerhost("\"" + entry.path().string() + "\"");
         EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
         EXPECT_NE(run.output.find("passed:"), std::string::npos) << name << "\n" << run.output;
+        // Played here too, where a throw the host contains fails the test.
+        std::ifstream file(entry.path());
+        std::stringstream script;
+        script << file.rdbuf();
+        std::ostringstream out;
+        Scenario inProcess(out, LAYER_DEFAULT_RESOURCES);
+        EXPECT_EQ(inProcess.playText(script.str()), 0) << name << "\n" << out.str();
         ++played;
     }
     EXPECT_GE(played, 1);

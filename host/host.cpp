@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <variant>
 #include <cstdio>
 #include <cstdlib>
@@ -355,17 +356,21 @@ void Host::forgetLayer() {
 void Host::traceFailure(const std::string& what) { hostContained("layer error: " + what); }
 
 namespace {
-bool g_abortOnContained = false;
-}
+ContainedObserver g_containedObserver = nullptr;
 
-void setAbortOnContained(bool abort) { g_abortOnContained = abort; }
+[[noreturn]] void abortOnContained(const std::string& line) {
+    std::fprintf(stderr, "contained failure: %s\n", line.c_str());
+    std::abort();
+}
+}  // namespace
+
+ContainedObserver setContainedObserver(ContainedObserver observer) { return std::exchange(g_containedObserver, observer); }
+
+void setAbortOnContained(bool abort) { g_containedObserver = abort ? abortOnContained : nullptr; }
 
 void hostContained(const std::string& line) {
     hostTrace(line);
-    if (g_abortOnContained) {
-        std::fprintf(stderr, "contained failure: %s\n", line.c_str());
-        std::abort();
-    }
+    if (g_containedObserver) g_containedObserver(line);
 }
 
 namespace {

@@ -255,8 +255,13 @@ private:
     friend void hostTrace(const std::string& line);
     TraceCapture* m_outer;
 };
-// What the host contains of layer code that threw: traced like hostTrace. Once the fuzzers
-// have called setAbortOnContained(true) it aborts there instead, so that the fuzzer counts it as a
-// finding (the tests, built alike, keep the containing).
+// What the host contains of layer code that threw (a reply handler, a subscriber, a call, a
+// module's load): every such line goes through here. It is traced like hostTrace, then handed to
+// the process's observer when one is set: the tests fail the test that did not expect it, the
+// fuzzers abort (setAbortOnContained) so that a contained throw counts as a finding.
 void hostContained(const std::string& line);
+using ContainedObserver = void (*)(const std::string& line);
+// Sets the observer (null: none); gives the one it replaces.
+ContainedObserver setContainedObserver(ContainedObserver observer);
+// Sets (or clears) the observer that prints the line and aborts.
 void setAbortOnContained(bool abort);

@@ -4,6 +4,7 @@
 #include "host/net/routing.h"
 #include "host/net/transport.h"
 #include "host/sys/scheduler.h"
+#include "tests/support/contained.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,11 @@ TEST(MessageCenter, EveryHandlerOfATypeReadsTheReplyFromItsFirstField) {
         seen.push_back("b" + std::to_string(s->readByte()));
     }, 1151);
 
-    host.deliverReply(1151, body({7, 0, 9}));
+    {
+        ExpectContained thrown;
+        host.deliverReply(1151, body({7, 0, 9}));
+        EXPECT_EQ(thrown.lines(), (std::vector<std::string>{"reply type 1151 handler failed: broken handler"}));
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"a7,9", "b7"}));
     ASSERT_FALSE(host.traceLog().empty());
     EXPECT_NE(host.traceLog().back().find("broken handler"), std::string::npos);

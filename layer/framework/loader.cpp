@@ -50,16 +50,21 @@ void __G__TRACKBACK__(const std::string& message) { hostTrace("loader: " + messa
 
 namespace {
 
-// loadfiles() for the module file at curPath, whose module is `module`.
-void loadModule(Layer& layer, std::string_view module) {
-    if (!layer.runModule(module)) throw std::runtime_error("no such module");
+// loadfiles() for the module file at curPath, whose module is `module`: false when no module of
+// that name is compiled in. A module listed again has run already (the layer traces it), which
+// is no missing module. What the module's load throws passes to the caller.
+bool loadModule(Layer& layer, std::string_view module) {
+    const bool ranBefore = layer.findModule(module) != nullptr;
+    const bool ran = layer.runModule(module);
     layer.curPath.clear();
+    return ran || ranBefore;
 }
 
 }  // namespace
 
 void loadfiles() {
-    if (Layer* layer = Layer::current()) loadModule(*layer, moduleNameIn(layer->curPath));
+    Layer* layer = Layer::current();
+    if (layer && !loadModule(*layer, moduleNameIn(layer->curPath))) throw std::runtime_error("no such module");
 }
 
 namespace {
@@ -145,12 +150,13 @@ void setRequireSearchPath() {
         }
         layer->curPath = *line.full;
         auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(line.module) + ")"; };
+        // A module that throws in its load is contained (it keeps what it registered before).
         try {
-            loadModule(*layer, line.module);
+            if (!loadModule(*layer, line.module)) __G__TRACKBACK__(module() + ": no such module");
         } catch (const std::exception& e) {
-            __G__TRACKBACK__(module() + ": " + e.what());
+            hostContained("loader: " + module() + ": " + e.what());
         } catch (...) {
-            __G__TRACKBACK__(module() + ": unknown error");
+            hostContained("loader: " + module() + ": unknown error");
         }
     }
     if (lines->listed == 0) hostTrace("loader: the module list " + listName + " names no module");

@@ -3,6 +3,7 @@
 #include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/loader.h"
+#include "tests/support/contained.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
         handlers = ZUMessageCenter::getSingleton()->handlerCount(1234);
         if (handlers) host.deliverReply(1234, {});
         for (const std::string& line : host.traceLog())
-            if (line.rfind("loader: ", 0) == 0) trace.push_back(line);
+            if (line.rfind("loader: ", 0) == 0 || line.rfind("module ", 0) == 0) trace.push_back(line);
         return log;
     }
 
@@ -84,7 +85,7 @@ protected:
     std::vector<std::string> log;
     std::map<std::string, int64_t> globals;
     size_t handlers = 0;
-    std::vector<std::string> trace;  // the loader's lines of the host's trace
+    std::vector<std::string> trace;  // the loader's and the layer's module lines of the host's trace
 };
 
 TEST_F(Loader, CrLfAndLfListsLoadTheSameModules) {
@@ -135,7 +136,9 @@ TEST_F(Loader, NoListLoadsNothing) {
 
 TEST_F(Loader, FailingModuleKeepsWhatItDidAndTheNextStillLoads) {
     writeList("koducfg_res1.ini", "fails\nmodA\n");
+    ExpectContained thrown;
     EXPECT_EQ(run(), (std::vector<std::string>{"modA", "handler"}));
+    EXPECT_EQ(thrown.lines(), (std::vector<std::string>{"loader: common/kodu/koducfg_res1.ini line 1 (fails): third step fails"}));
     EXPECT_EQ(globals["FAILS_STEP1"], 1);
     EXPECT_EQ(globals["FAILS_STEP4"], -1);
     EXPECT_EQ(handlers, 1u);
@@ -150,13 +153,15 @@ TEST_F(Loader, LaterDefinitionOfASharedGlobalWins) {
     EXPECT_EQ(globals["SHARED"], 1);
 }
 
-TEST_F(Loader, ModuleListedTwiceRunsOnce) {
+TEST_F(Loader, ModuleListedTwiceRunsOnceAndSaysSoOnce) {
     writeList("koducfg_res1.ini", "modA\nmodA\n");
     EXPECT_EQ(run(), (std::vector<std::string>{"modA"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"module modA is listed twice; it runs once"}));
 }
 
 TEST_F(Loader, EveryLineThatLoadsNothingSaysWhyAndTheRestStillLoad) {
     writeList("koducfg_res1.ini", std::string("modA\nmodd\nmodB\nnosuch\nfails\nab\n\nmo\0dC\nsub/modC.mod", 50));
+    ExpectContained thrown;
     EXPECT_EQ(run(), (std::vector<std::string>{"modA", "modB", "modC", "handler"}));
     EXPECT_EQ(trace, (std::vector<std::string>{
                          "loader: common/kodu/koducfg_res1.ini line 2 \"common/kodu/modd\" is not in the pack; skipped",

@@ -32,7 +32,6 @@ protected:
                     }
                 }
         }
-        for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layer error"), std::string::npos) << line;
     }
 };
 
@@ -125,7 +124,6 @@ TEST_F(ReplyBounds, ArbitraryBodiesBehindEveryKnownSubAction) {
         if (auto tabs = ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath))) run([&] { tabs->selectPageWithIndex(round % 2); });
         takeSent();
     }
-    for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layer error"), std::string::npos) << line;
     // Never two records for one player, whatever came.
     for (const FriendList* list : {NewFriend_getFriendData(), NewFriends_getBlackUserDataList()}) {
         ASSERT_NE(list, nullptr) << "some body made the list";

@@ -353,7 +353,6 @@ TEST_F(LevelUpTest, ACutReplyChangesNothing) {
         EXPECT_FALSE(node("5918-10087")) << "body " << i;
         EXPECT_FALSE(getIsShowLevelUpAnimation()) << "body " << i;
         EXPECT_TRUE(ZUPay::getSingleton()->calls().empty()) << "body " << i;
-        for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("error"), std::string::npos) << "body " << i << ": " << line;
     }
 }
 

@@ -1,0 +1,12 @@
+// The test program's main: GoogleTest's, with the host's contained failures failing the test
+// they happen in (tests/support/contained.h).
+#include "host/host.h"
+#include "tests/support/contained.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setContainedObserver(onContained);
+    return RUN_ALL_TESTS();
+}
