@@ -354,14 +354,14 @@ void ArenaController::fillRankInfo(const std::optional<ArenaRankInfo>& info) {
     auto award = m_screen.at<ZULabel>(kAward);
     auto wnd = m_screen.window();
     if (!times || !rank || !streak || !award || !wnd) return;
-    if (auto coolDown = m_screen.find<CountDownNode>(kCoolDown)) coolDown->setTime(static_cast<int>(info->dwCoolTime));
+    if (auto coolDown = m_screen.find<CountDownNode>(kCoolDown)) coolDown->setTime(countDownSeconds(info->dwCoolTime));
     setLabel(streak, L("str2023") + " " + std::to_string(info->nContinueTimes), color_yellow);
     setLabel(times, formatTextKey("str30187", info->ucParticipantTimes));
     setLabel(rank, L("str0016") + std::to_string(info->nRank), color_yellow);
     setLabel(award, info->szAwardMsg, color_yellow);
     wnd->removeChildByTag(kAwardCountDownTag);
     if (info->dwTime != 0) {
-        if (auto countDown = newCountDownNode(static_cast<int>(info->dwTime), DisplayTimeType_Hour_Minute_Second)) {
+        if (auto countDown = newCountDownNode(countDownSeconds(info->dwTime), DisplayTimeType_Hour_Minute_Second)) {
             countDown->setPosition(award->getPosition().x + award->getContentSize().width, award->getPosition().y);
             wnd->addChild(countDown, 0, kAwardCountDownTag);
         }

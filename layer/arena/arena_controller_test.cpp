@@ -4,6 +4,7 @@
 #include "host/kit/widgets.h"
 #include "host/net/message_center.h"
 #include "layer/framework/base_package.h"
+#include "layer/framework/game_values.h"
 #include "tests/support/harness.h"
 
 #include <string>
@@ -104,6 +105,23 @@ TEST_F(ArenaTest, HistoryFirstOpensEmptyAndLaterRepliesFillTheOpenWindow) {
     EXPECT_FALSE(node("1012-999")) << "award time 0 takes the earlier count-down away";
     reply(kArena, playersBody({{2000003, "Di"}}));
     EXPECT_EQ(text("1012-3-21-101-3"), "Di");
+}
+
+// A cool-down or award wait past the int range counts down from the largest int, not from 0.
+TEST_F(ArenaTest, WaitsPastTheIntRangeCountFromTheLargestInt) {
+    for (uint32_t wait : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(wait);
+        reply(kArena, historyBody({}));
+        tick(1);
+        reply(kArena, rankBody(9, 2, wait, 1, wait));
+        auto coolDown = ZUTypeCast::as<CountDownNode>(node("1012-7-15-1"));
+        auto award = ZUTypeCast::as<CountDownNode>(node("1012-999"));
+        ASSERT_TRUE(coolDown && award);
+        EXPECT_EQ(coolDown->getCurTime(), 2147483647);
+        EXPECT_EQ(award->getCurTime(), 2147483647);
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
 }
 
 TEST_F(ArenaTest, FightHistoryKeepsTheFourLatest) {

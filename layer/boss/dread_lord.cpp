@@ -32,6 +32,7 @@
 #include "layer/hud/hud.h"
 
 #include <algorithm>
+#include <limits>
 
 LAYER_MODULE(dreadLord);
 
@@ -61,10 +62,35 @@ int heroLevel() {
 
 int64_t clampCountdown(int64_t t) { return t < 1 || t > kMaxCountdown ? 0 : t; }
 
-void setButton(const std::shared_ptr<ZUButton>& b, const std::string& title, ClickHandler press, int64_t tag, bool grey = false) {
+// A row's button tags carry a boss id (or type) times a factor, by which the refresh and the time
+// over find them again; none where that passes an int.
+std::optional<int> idTag(uint32_t id, int factor) {
+    const int64_t tag = int64_t{id} * factor;
+    if (tag > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(tag);
+}
+
+// Tags the button with the id times the factor; a button no tag holds that for keeps its own tag.
+void tagButton(ZUButton& b, uint32_t id, int factor) {
+    if (const std::optional<int> tag = idTag(id, factor)) {
+        b.setTag(*tag);
+        return;
+    }
+    hostTrace("summoned bosses: id " + std::to_string(id) + " times " + std::to_string(factor) + " passes an int tag; button " +
+              std::to_string(b.getTag()) + " keeps its tag");
+}
+
+// A press that hands the method the id of its row, never read back from the button's tag.
+template <auto Fn>
+ClickHandler withId(uint32_t id) {
+    return [id](int) { on<Fn>()(id); };
+}
+
+void setButton(const std::shared_ptr<ZUButton>& b, const std::string& title, ClickHandler press, uint32_t id, int factor,
+               bool grey = false) {
     b->setTitle(title);
     b->luaSetSelectorOnClicked(std::move(press));
-    b->setTag(static_cast<int>(tag));
+    tagButton(*b, id, factor);
     b->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
 }
 
@@ -156,9 +182,9 @@ void dreadLord::sendRequestDreadLordMsg() {
     m_refresh_mycallbossdata_flag = true;
 }
 
-void dreadLord::sendRequestDreadLordRankMsg(std::optional<int64_t> tag) {
-    if (!tag) return;
-    const auto id = static_cast<uint32_t>(*tag / 10);
+void dreadLord::sendRequestDreadLordRankMsg(std::optional<uint32_t> idCallBoss) {
+    if (!idCallBoss) return;
+    const uint32_t id = *idCallBoss;
     if (m_now_index == 0 && m_dreadLord_mycallbossdata)
         for (const auto& r : *m_dreadLord_mycallbossdata)
             if (r.idCallBoss == id && r.ucFlag == CALLBOSS_STATUS_AWARD) m_dreadLord_isOverFlag = true;
@@ -171,8 +197,8 @@ void dreadLord::sendRequestOtherDreadLordMsg() {
     m_refresh_othercallbossdata_flag = true;
 }
 
-void dreadLord::sendRequestDreadLordRewardsMsg(int64_t tag) {
-    Request(_MSG_USERCALLBOSS, CALLBOSSDATA_GETAWARD).u32(static_cast<uint32_t>(tag / 1000)).send();
+void dreadLord::sendRequestDreadLordRewardsMsg(uint32_t idCallBoss) {
+    Request(_MSG_USERCALLBOSS, CALLBOSSDATA_GETAWARD).u32(idCallBoss).send();
 }
 
 void dreadLord::sendRequestDreadLordInviteFriendMsg() { Request(_MSG_USERCALLBOSS, CALLBOSSDATA_OTHER_ADD).send(); }
@@ -191,8 +217,7 @@ void dreadLord::ensureSendEnterDreadLordMsg(int answer) {
     Request(_MSG_USERCALLBOSS, CALLBOSSDATA_ENTERMAP).u32(*m_dreadLord_idCallBoss).send();
 }
 
-void dreadLord::sendOpenDreadLordMsg(int64_t tag) {
-    const auto type = static_cast<uint32_t>(tag / 1000);
+void dreadLord::sendOpenDreadLordMsg(uint32_t type) {
     if (m_dreadLord_nSupTime.value_or(0) <= 0) {
         const Hero* hero = Hero::getSingleton();
         const HeroInfo* info = hero ? hero->getHeroInfo() : nullptr;
@@ -550,8 +575,8 @@ void dreadLord::upDateDreadLordList(int64_t header, int page) {
 
 // ---- presses
 
-void dreadLord::sendEnterDreadLordMsg(int64_t tag) {
-    m_dreadLord_idCallBoss = static_cast<uint32_t>(tag / 1000);
+void dreadLord::sendEnterDreadLordMsg(uint32_t idCallBoss) {
+    m_dreadLord_idCallBoss = idCallBoss;
     const Hero* hero = Hero::getSingleton();
     const int stamina = hero ? hero->getTiredness() + hero->getTirednessAdd() : 0;
     if (stamina < kEnterStamina) luashowConfirmationWindow(L("str3402"), WIN_YES_NO, on<&dreadLord::sendBuyTirednessMsg>());
@@ -595,9 +620,9 @@ void dreadLord::onClickExplainBtn() {
     wnd->addChild(frame, 10, 1000);
 }
 
-void dreadLord::onClickChests(int tag) {
+void dreadLord::onClickChests(uint32_t idBossType) {
     static constexpr const char* kTexts[] = {nullptr, "str3403", "str3404", "str3405", "str3406", "strke000075"};
-    const int digit = tag % 10;
+    const uint32_t digit = idBossType % 10;
     if (digit >= 1 && digit <= 5) luashowConfirmationWindow(L(kTexts[digit]), WIN_YES);
 }
 
@@ -783,33 +808,33 @@ void dreadLord::fillRow(const NodePtr& row, const RowData& d, int page, size_t p
     const int64_t free = find(row, 5) ? d.maxAid - d.aid : 1;
     // 4. reward button
     if (auto reward = at<ZUButton>(row, kRewardBtn)) {
-        reward->setTag(static_cast<int>(d.idBossType));
-        reward->luaSetSelectorOnClicked(on<&dreadLord::onClickChests>());
+        tagButton(*reward, d.idBossType, 1);
+        reward->luaSetSelectorOnClicked(withId<&dreadLord::onClickChests>(d.idBossType));
     }
     // 5. buttons 9 and 10
     auto main = at<ZUButton>(row, kMainBtn);
     auto rank = at<ZUButton>(row, kRankBtn);
     if (main && rank) {
-        const int64_t typeTag = int64_t{d.idBossType} * 1000, idTag = int64_t{d.idCallBoss} * 1000;
+        const uint32_t type = d.idBossType, id = d.idCallBoss;
         auto showRank = [&] {
             rank->setIsVisible(true);
-            setButton(rank, shared.rank, on<&dreadLord::sendRequestDreadLordRankMsg>(), int64_t{d.idCallBoss} * 10);
+            setButton(rank, shared.rank, withId<&dreadLord::sendRequestDreadLordRankMsg>(id), id, 10);
         };
-        const ClickHandler enter = on<&dreadLord::sendEnterDreadLordMsg>();
-        const ClickHandler claim = on<&dreadLord::sendRequestDreadLordRewardsMsg>();
+        const ClickHandler enter = withId<&dreadLord::sendEnterDreadLordMsg>(id);
+        const ClickHandler claim = withId<&dreadLord::sendRequestDreadLordRewardsMsg>(id);
         auto full = [](int) { showMessage(L("str3398")); };
         if (summonable) {
-            if (heroLevel() < d.limitLev) setButton(main, std::to_string(d.limitLev) + shared.level, [](int) { showMessage(L("str3389")); }, typeTag, true);
-            else if (ownActive) setButton(main, shared.summon, [](int) { showMessage(L("str3392")); }, typeTag, true);
-            else setButton(main, shared.summon, on<&dreadLord::sendOpenDreadLordMsg>(), typeTag);
+            if (heroLevel() < d.limitLev) setButton(main, std::to_string(d.limitLev) + shared.level, [](int) { showMessage(L("str3389")); }, type, 1000, true);
+            else if (ownActive) setButton(main, shared.summon, [](int) { showMessage(L("str3392")); }, type, 1000, true);
+            else setButton(main, shared.summon, withId<&dreadLord::sendOpenDreadLordMsg>(type), type, 1000);
             rank->setIsVisible(false);
             main->setPosition(main->getPosition().x, (row->getContentSize().height - main->getContentSize().height) / 2);
         } else if (d.status == CALLBOSS_STATUS_CHALLENGE || (page == 1 && d.status == CALLBOSS_STATUS_NONE)) {
             const std::string& title = page == 1 && d.status == 0 ? shared.help : shared.enter;
-            setButton(main, title, page == 1 && free <= 0 ? ClickHandler(full) : enter, idTag);
+            setButton(main, title, page == 1 && free <= 0 ? ClickHandler(full) : enter, id, 1000);
             showRank();
         } else if (d.status == CALLBOSS_STATUS_AWARD) {
-            setButton(main, shared.claim, claim, idTag);
+            setButton(main, shared.claim, claim, id, 1000);
             showRank();
         } else {
             main->luaSetSelectorOnClicked({});
@@ -872,8 +897,10 @@ void dreadLord::prepareTimeOverAction(int page, size_t position, int64_t time, i
 void dreadLord::timeOverAction(int page, size_t position, int state, uint32_t idCallBoss) {
     NodePtr row = rowAt(page, position);
     if (!row || state != 1) return;
-    // The button tags carry the boss id, which may pass int and wrap below 0, where no tag path goes.
-    if (auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(int64_t{idCallBoss} * 1000))))
+    // A boss whose id no tag holds left its button untagged (the fill traced it): nothing is found.
+    const std::optional<int> tag = idTag(idCallBoss, 1000);
+    if (!tag) return;
+    if (auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(*tag)))
         main->luaSetSelectorOnClicked(nothing);  // the boss can no longer be entered from this row
 }
 
@@ -895,20 +922,21 @@ void dreadLord::recvListItemRefresh(int page, size_t position, uint32_t status, 
     if (page == 0) setLabel(*row, 5, L("str3376") + std::to_string(aid) + "/" + std::to_string(maxAid));
     else setLabel(*row, 5, name + L("str3382") + std::to_string(aid) + "/" + std::to_string(maxAid));
     const int64_t free = find(row, 5) ? maxAid - aid : 1;
-    const int64_t idTag = int64_t{idCallBoss} * 1000;
-    // The row may have been drawn for another boss since: its buttons then carry other tags. The
-    // tags carry the boss id, which may pass int and wrap below 0, where no tag path goes.
-    auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(idTag)));
-    auto rank = ZUTypeCast::as<ZUButton>(row->getChildByTag(static_cast<int>(int64_t{idCallBoss} * 10)));
+    // The row may have been drawn for another boss since: its buttons then carry other tags. A boss
+    // whose id no tag holds left its buttons untagged (the fill traced it): nothing is found.
+    const std::optional<int> mainTag = idTag(idCallBoss, 1000), rankTag = idTag(idCallBoss, 10);
+    if (!mainTag || !rankTag) return;
+    auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(*mainTag));
+    auto rank = ZUTypeCast::as<ZUButton>(row->getChildByTag(*rankTag));
     if (!main || !rank) return;
-    const ClickHandler enter = on<&dreadLord::sendEnterDreadLordMsg>();
-    const ClickHandler claim = on<&dreadLord::sendRequestDreadLordRewardsMsg>();
+    const ClickHandler enter = withId<&dreadLord::sendEnterDreadLordMsg>(idCallBoss);
+    const ClickHandler claim = withId<&dreadLord::sendRequestDreadLordRewardsMsg>(idCallBoss);
     auto full = [](int) { showMessage(L("str3398")); };
-    if (status == CALLBOSS_STATUS_AWARD) setButton(main, L("str3385"), claim, idTag);
-    else if (status == CALLBOSS_STATUS_CHALLENGE) setButton(main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : enter, idTag);
-    else if (page == 1 && status == CALLBOSS_STATUS_NONE) setButton(main, L("str3386"), free <= 0 ? ClickHandler(full) : enter, idTag);
+    if (status == CALLBOSS_STATUS_AWARD) setButton(main, L("str3385"), claim, idCallBoss, 1000);
+    else if (status == CALLBOSS_STATUS_CHALLENGE) setButton(main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : enter, idCallBoss, 1000);
+    else if (page == 1 && status == CALLBOSS_STATUS_NONE) setButton(main, L("str3386"), free <= 0 ? ClickHandler(full) : enter, idCallBoss, 1000);
     else return;
-    setButton(rank, L("str3373"), on<&dreadLord::sendRequestDreadLordRankMsg>(), int64_t{idCallBoss} * 10);
+    setButton(rank, L("str3373"), withId<&dreadLord::sendRequestDreadLordRankMsg>(idCallBoss), idCallBoss, 10);
     if (status == CALLBOSS_STATUS_AWARD)
         if (auto cd = find<CountDownNode>(row, kCountdownTag)) {
             cd->luasetSelectorOnClose([page, position, idCallBoss] {

@@ -88,15 +88,15 @@ class dreadLord : public Module {
 public:
     void load() override;
 
-    // ---- requests
+    // ---- requests (a row's presses hand them the row's boss id or type, bound when it is filled)
     void sendRequestDreadLordMsg();
-    void sendRequestDreadLordRankMsg(std::optional<int64_t> tag);
+    void sendRequestDreadLordRankMsg(std::optional<uint32_t> idCallBoss);
     void sendRequestOtherDreadLordMsg();
-    void sendRequestDreadLordRewardsMsg(int64_t tag);
+    void sendRequestDreadLordRewardsMsg(uint32_t idCallBoss);
     void sendRequestDreadLordInviteFriendMsg();
     void onCallBossRebirihBtnClick(int answer);
     void ensureSendEnterDreadLordMsg(int answer);
-    void sendOpenDreadLordMsg(int64_t tag);
+    void sendOpenDreadLordMsg(uint32_t idBossType);
     void sendBuyTirednessMsg(int answer);
 
     // ---- replies
@@ -120,11 +120,11 @@ public:
     void multiTabAction();
     void addDreadLordDataList(int index);
     void upDateDreadLordList(int64_t header, int page);
-    void sendEnterDreadLordMsg(int64_t tag);
+    void sendEnterDreadLordMsg(uint32_t idCallBoss);
     void showMainBtn();
     void onClickMainBtn();
     void onClickExplainBtn();
-    void onClickChests(int tag);
+    void onClickChests(uint32_t idBossType);
     void callBossBeginBattle();
 
     // ---- rows and rank panel

@@ -14,6 +14,8 @@
 #include "layer/hud/hud.h"
 #include "tests/support/harness.h"
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -80,6 +82,23 @@ protected:
         return "4321-1-" + std::to_string(page) + "-100-" + std::to_string(i - 1) + "-" + tail;
     }
     std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
+    // The button of the row titled so, whatever its tag.
+    std::shared_ptr<ZUButton> titled(int page, int i, const std::string& title) {
+        std::shared_ptr<ZUButton> hit;
+        host.call([&] {
+            NodePtr r = ZUFunction::getUiNodeByIdlist("4321-1-" + std::to_string(page) + "-100-" + std::to_string(i - 1));
+            for (const NodePtr& child : r ? r->getChildren() : std::vector<NodePtr>{})
+                if (auto b = ZUTypeCast::castNodeToButton(child); b && b->displayText() == title) hit = b;
+        });
+        return hit;
+    }
+    void click(const std::shared_ptr<ZUButton>& b) {
+        host.call([&] { b->click(); });
+    }
+    bool traced(const std::string& line) {
+        const auto& log = host.traceLog();
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
 };
 
 TEST_F(DreadLordTest, PagesAskTheirOwnListsAndAnOpenWindowIsNotOpenedAgain) {
@@ -113,7 +132,7 @@ TEST_F(DreadLordTest, RankingsOfTwentyAtMost) {
     sentNumbers();
     ranking(21);
     EXPECT_FALSE(node("4321-336"));
-    run([this] { boss().sendRequestDreadLordRankMsg(50); });
+    run([this] { boss().sendRequestDreadLordRankMsg(5); });
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:3 u32:5"});
     ranking(20);
     auto list = ZUTypeCast::castNodeToListBox(node("4321-336-1-3"));
@@ -127,18 +146,18 @@ TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
     open(0);
     ownPart(true, {{.flag = 2, .id = 5}, {.flag = 1, .id = 6}});
     struct Case {
-        int64_t tag;
+        uint32_t id;
         bool shown;
-    } cases[] = {{50, false}, {60, true}};
+    } cases[] = {{5, false}, {6, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
-        run([this, c] { boss().sendRequestDreadLordRankMsg(c.tag); });
+        SCOPED_TRACE(c.id);
+        run([this, c] { boss().sendRequestDreadLordRankMsg(c.id); });
         ranking(1);
         EXPECT_EQ(node("4321-336-1-2")->getIsVisible(), c.shown);
         run([] { ZUFunction::getUiNodeByIdlist("4321")->removeChildByTag(336); });
     }
     page("4321-1", 1);
-    run([this] { boss().sendRequestDreadLordRankMsg(60); });
+    run([this] { boss().sendRequestDreadLordRankMsg(6); });
     ranking(1);
     EXPECT_FALSE(node("4321-336-1-2")->getIsVisible()) << "no call for help from page 1";
 }
@@ -430,6 +449,79 @@ TEST_F(DreadLordTest, ARedrawShowsWhatAFreshDrawShows) {
     EXPECT_EQ(rows(), redrawn);
     press(row(0, 1, "7000"));
     EXPECT_EQ(sentNumbers(), (Texts{"1628 u16:1", "1628 u16:1", "1628 u16:1", "1628 u16:6 u32:7"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A boss id whose tag (id times 1000, or times 10) passes an int: the button is not tagged with
+// it (traced) and its press still sends the row's own id, not a wrapped one.
+TEST_F(DreadLordTest, PressesOfABossWhoseIdNoTagHoldsSendTheRowsId) {
+    struct Case {
+        uint32_t id;
+        bool rankTagged;
+    } cases[] = {{2147484, true}, {2147483648u, false}, {4294967295u, false}};
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(c.id);
+        SCOPED_TRACE(id);
+        host.traceLog().clear();
+        open(0);
+        ownPart(true, {{.flag = 2, .id = c.id}});
+        sentNumbers();
+        auto claim = titled(0, 1, L("str3385"));
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->getTag(), 9) << "no tag made";
+        EXPECT_TRUE(traced("summoned bosses: id " + id + " times 1000 passes an int tag; button 9 keeps its tag"));
+        click(claim);
+        EXPECT_EQ(sentNumbers(), Texts{"1628 u16:6 u32:" + id});
+        auto rank = titled(0, 1, L("str3373"));
+        ASSERT_TRUE(rank);
+        EXPECT_EQ(rank->getTag(), c.rankTagged ? static_cast<int>(c.id * 10) : 10);
+        click(rank);
+        EXPECT_EQ(sentNumbers(), Texts{"1628 u16:3 u32:" + id});
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+        open(1);
+        otherPart(true, {{.flag = 1, .id = c.id}});
+        sentNumbers();
+        auto enter = titled(1, 1, L("str3374"));
+        ASSERT_TRUE(enter);
+        click(enter);
+        press("888889-1");
+        EXPECT_EQ(sentNumbers(), Texts{"1628 u16:9 u32:" + id});
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
+}
+
+// The summon and reward buttons carry the boss type: past an int the press still has the type
+// (the reward text is chosen by its last decimal digit).
+TEST_F(DreadLordTest, SummonAndRewardOfATypeNoTagHoldsUseTheRowsType) {
+    struct Case {
+        uint32_t type;
+        const char* reward;  // the reward text, by the type's last digit
+    } cases[] = {{2147484, "str3406"}, {2147483648u, ""}, {4294967295u, "strke000075"}};
+    for (const Case& c : cases) {
+        const std::string type = std::to_string(c.type);
+        SCOPED_TRACE(type);
+        host.traceLog().clear();
+        open(0);
+        ownPart(true, {{.flag = 0, .type = c.type}}, 5);
+        sentNumbers();
+        auto summon = titled(0, 1, L("str3375"));
+        ASSERT_TRUE(summon);
+        EXPECT_EQ(summon->getTag(), 9);
+        click(summon);
+        EXPECT_EQ(sentNumbers(), Texts{"1628 u16:10 u32:" + type});
+        const bool tagged = c.type <= 2147483647u;
+        EXPECT_EQ(traced("summoned bosses: id " + type + " times 1 passes an int tag; button 15 keeps its tag"), !tagged);
+        press(row(0, 1, tagged ? type : "15"));
+        EXPECT_EQ(node("888889") ? text("888889") : std::string(), *c.reward ? L(c.reward) : std::string());
+        if (node("888889")) press("888889-1");
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
 }
 
 }  // namespace

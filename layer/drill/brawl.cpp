@@ -139,7 +139,8 @@ public:
     void endWinCtrl();
 
     Timer TimeID;  // the count-down of the fight waited for, owned by the window
-    int TimeCount = kIdleCount;
+    // Wide enough for any wait the server gives (a 32-bit count of seconds) less one.
+    int64_t TimeCount = kIdleCount;
     Screen m_screen{kBrawlWndTag};
 
 private:
@@ -299,7 +300,7 @@ void daluandou::recPVPBATTLERESULT() {
         fillOutcome(*row, r, false);
         if (r.dwWaitTime != 0 && row->getChildByTag(12)) {
             view->setIsVisible(false);
-            TimeCount = static_cast<int>(r.dwWaitTime) - 1;
+            TimeCount = int64_t{r.dwWaitTime} - 1;
             if (!TimeID.running()) m_screen.every<&daluandou::onTimer>(TimeID, 1.0);
         }
         insertAtTop(*list, row);

@@ -127,6 +127,31 @@ TEST_F(Brawl, OneTimerCountsTheNewestWaitAndAnUpdateRefillsTheTopRow) {
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:37"});
 }
 
+// A wait of any 32-bit count of seconds counts down from itself: 2^31 and above no longer wrap
+// below zero (which ended the count-down at once) or overflow.
+TEST_F(Brawl, TheCountDownOfAWaitPastTheSignedRangeCountsFromItself) {
+    struct Case {
+        uint32_t wait;
+        const char *shown, *afterOne, *afterTwo;
+    } cases[] = {{2147483648u, "2147483648", "2147483646", "2147483645"},
+                 {4294967295u, "4294967295", "4294967293", "4294967292"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        open();
+        reply(kArena, BodyBuilder().u16(33).u8(1).u32(1).u32(311003).str("Ann").u32(3).u32(311003).str("Cy").u32(c.wait)
+                          .u32(78).u8(0).u32(100).u32(7).u32(3).u32(40).u32(2));
+        EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + c.shown + L("str2020"));
+        tick(1);
+        EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + c.afterOne + L("str5123"));
+        tick(1);
+        EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + c.afterTwo + L("str5123"));
+        EXPECT_EQ(host.scheduler().entryCount(), 1u) << "still counting";
+        reply(kArena, BodyBuilder().u16(38));
+        tick(0.1);
+        EXPECT_EQ(host.scheduler().entryCount(), 0u);
+    }
+}
+
 TEST_F(Brawl, GameOverClosesTheBrawlWindowAndEveryCloseTellsTheServerOnce) {
     open();
     reply(kArena, reports(32, {{21, 30}}));

@@ -44,7 +44,7 @@ void yanwu1::time_end(const stYanWuAwardInfo& award) {
     if (auto label = m_screen.find<ZUNode>(kSeatTime)) {
         label->removeChildByTag(kCountDownTag, true);
         auto cd = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, F(12));
-        cd->setTime(static_cast<int>(award.dwSupTime));
+        cd->setTime(countDownSeconds(award.dwSupTime));
         cd->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         label->addChild(cd, 0, kCountDownTag);
     }
@@ -92,7 +92,7 @@ void yanwu1::showCoolDownOrAttempts(bool switchButton) {
             attempts->removeAllChildrenWithCleanup(true);
             attempts->setString(" ");
             auto cd = CountDownNode::newCountDownNode(DisplayTimeType_Minute_Second, F(12));
-            cd->setTime(static_cast<int>(m_getward_cd));
+            cd->setTime(countDownSeconds(m_getward_cd));
             cd->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             attempts->addChild(cd, 0, kCountDownTag);
         }

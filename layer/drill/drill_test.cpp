@@ -303,6 +303,20 @@ TEST_F(Drill, TheRewardSideByItsArithmetic) {
     }
 }
 
+// Seat and loot times past the int range count down from the largest int, not from 0.
+TEST_F(Drill, RewardTimesPastTheIntRangeCountFromTheLargestInt) {
+    openField(2, {{777, 3}});
+    for (uint32_t time : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(time);
+        reply(kArena, awardBody({6, 10, time, time}));
+        auto seat = ZUTypeCast::castNodeToCountDownNode(node("50051-34-999"));
+        auto loot = ZUTypeCast::castNodeToCountDownNode(node("50051-35-999"));
+        ASSERT_TRUE(seat && loot);
+        EXPECT_EQ(seat->getCurTime(), 2147483647);
+        EXPECT_EQ(loot->getCurTime(), 2147483647);
+    }
+}
+
 TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     openField(2, {{777, 3}});
     reply(kArena, awardBody({6, 10, 0, 0}));

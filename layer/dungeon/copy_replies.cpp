@@ -128,7 +128,7 @@ void GameCopyController::recGameCopyInfo() {
         case ACTION_WIPE_INSTANCE_SUPTIMES: {
             const uint32_t seconds = s->readInt();
             if (s->isShort()) return;
-            if (Hero* h = Hero::getSingleton()) h->setSweepLeaveTime(static_cast<int>(seconds));
+            if (Hero* h = Hero::getSingleton()) h->setSweepLeaveTime(countDownSeconds(seconds));
             MainInterface_AddCopySweepTime();
             if (seconds > 0) CopymapSweep_setIsSweeping(true);
             break;

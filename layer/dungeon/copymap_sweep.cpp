@@ -398,7 +398,7 @@ void CopymapSweep::beginSweep() {
     clearRunLog(m_screen);
     if (Hero* h = hero()) {
         h->setSweepTeamplateID(m_idTemplate.value_or(0));
-        h->setSweepLeaveTime(static_cast<int>(std::min<int64_t>(wait, INT32_MAX)));
+        h->setSweepLeaveTime(countDownSeconds(wait));
     }
     MainInterface_AddCopySweepTime();
     if (wait > 0) m_bSweeping = true;
@@ -461,7 +461,7 @@ void CopymapSweep::recCopyPutout(ZUDataTransStream& s) {
         m_stInstance.reset();
     }
     m_stOutInfo = reply->out;
-    if (Hero* h = hero()) h->setSweepLeaveTime(static_cast<int>(std::min<uint32_t>(reply->nLeaveTime, INT32_MAX)));
+    if (Hero* h = hero()) h->setSweepLeaveTime(countDownSeconds(reply->nLeaveTime));
     OpenCopymaoSweep(reply->idTemplate, reply->nTimes, reply->ucType, false);
     CLOSE_WAIT();
     std::optional<double> suggested;

@@ -154,6 +154,16 @@ TEST_F(DungeonTest, EveryInstanceReplyClosesTheIndicatorKnownOrNot) {
     }
 }
 
+// A sweep time past the int range is kept as the largest int, not wrapped below 0.
+TEST_F(DungeonTest, ASweepTimePastTheIntRangeIsKeptAsTheLargestInt) {
+    for (uint32_t seconds : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(seconds);
+        host.hero().setSweepLeaveTime(0);
+        reply(_MSG_INSTANCE, BodyBuilder().u16(43).u32(seconds));
+        EXPECT_EQ(host.hero().getSweepLeaveTime(), 2147483647);
+    }
+}
+
 TEST_F(DungeonTest, TheMonsterNameReplyReachesItsSubscriberAfterTheSubAction) {
     std::vector<uint32_t> read;
     run([&] {

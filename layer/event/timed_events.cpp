@@ -437,7 +437,9 @@ void NewActivityWnd::setDataToRightWndOfTwo(int rowTag) {
         goTo->setTag(goToTag);
         goTo->luaSetSelectorOnClicked(on<&NewActivityWnd::onClickGoTo>());
     }
-    const int claimTag = static_cast<int>(kind) + kClaimTagBase;
+    // Only the few kinds below have a claim button, each a small number; the sum is taken wide, as
+    // any kind reaches here.
+    const auto claimTag = static_cast<int>(int64_t{kind} + kClaimTagBase);
     if (kind == S_WONDERFULEVENT_TYPE_EVERYDAY_RMB || kind == S_WONDERFULEVENT_TYPE_PVP_WIN) {
         if (goTo) goTo->setPosition(SX(225), SY(10));
         pane->addChild(paneButton(L("str6193"), claimTag, on<&NewActivityWnd::onClickgetGift>(), 75), 0, claimTag);

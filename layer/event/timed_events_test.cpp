@@ -121,6 +121,26 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
     EXPECT_EQ(stackTags(), (std::vector<int>{4302, 12014})) << "10030 is the mall; the list stays beneath";
 }
 
+// An event kind at or past the int's end still draws its pane (no claim button is made for it)
+// and its go-to, pressed, does nothing.
+TEST_F(TimedEvents, AKindAtTheIntsEndDrawsItsPaneAndItsGoToDoesNothing) {
+    for (uint32_t kind : {2147483647u, 2147483648u, 4294967295u}) {
+        SCOPED_TRACE(kind);
+        today({{kind, "Far", "May", "z"}});
+        select("4302-1-6", 0);
+        EXPECT_EQ(text("4302-1-5-1-4"), "Far");
+        sentNumbers();
+        std::shared_ptr<ZUButton> goTo;
+        for (const NodePtr& c : node("4302-1-5-1")->getChildren())
+            if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getTag() == static_cast<int>(int64_t{kind} + 10000)) goTo = b;
+        ASSERT_TRUE(goTo);
+        run([goTo] { goTo->click(); });
+        EXPECT_EQ(sentNumbers(), Texts{});
+        EXPECT_EQ(stackTags(), std::vector<int>{4302});
+        press("4302-1-4");
+    }
+}
+
 // The further pane nothing shows: the host's caller takes it as built, its panel framed by the
 // client version (a tip frame below 339, a round one from 339 on).
 class FurtherPane : public TimedEvents, public ::testing::WithParamInterface<std::pair<int, int>> {

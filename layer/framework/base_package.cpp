@@ -15,6 +15,9 @@
 #include "layer/framework/layer_cache.h"
 #include "layer/framework/screen.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 class BasePackage : public Module {
@@ -197,6 +200,10 @@ std::shared_ptr<CountDownNode> newCountDownNode(std::optional<int> seconds, std:
     auto n = kind ? CountDownNode::newCountDownNode(*kind) : CountDownNode::newCountDownNode();
     if (seconds) n->setTime(*seconds);
     return n;
+}
+
+int countDownSeconds(int64_t seconds) {
+    return static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::shared_ptr<ZULabel> newLabel(const std::string& text, double designFontSize) {

@@ -150,6 +150,9 @@ std::shared_ptr<BtnMainInterface> newBtnMainInterface(int imageId);
 // Its time set when seconds are given; the display kind when given.
 std::shared_ptr<CountDownNode> newCountDownNode(std::optional<int> seconds = std::nullopt,
                                                 std::optional<int> kind = std::nullopt);
+// Seconds the server gives (a 32-bit count, or a sum of such) as a count-down's int: past the
+// int range they stand at its end rather than wrap (a wrapped count below 0 would end at once).
+int countDownSeconds(int64_t seconds);
 // A label in the default font at the device size of a design font size.
 std::shared_ptr<ZULabel> newLabel(const std::string& text, double designFontSize);
 std::shared_ptr<ParsedNode> newParsedNode(const std::string& markedUpText, double designFontSize);

@@ -83,7 +83,7 @@ void restartCountDown(const Screen& screen, int64_t seconds) {
     auto countDown = CountDownNode::newCountDownNode(DisplayTimeType_Hour_Minute_Second, 12);
     countDown->setPosition(SX(5), SY(3));
     holder->addChild(countDown, 0, kCountDownTag);
-    countDown->setTime(static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    countDown->setTime(countDownSeconds(seconds));
 }
 
 void stopCountDown(const Screen& screen) {

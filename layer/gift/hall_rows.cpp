@@ -221,7 +221,7 @@ void setTimer(const UnlockInfo& i, ZUNode& row) {
     if (!countdown) return;
     countdown->setPosition(SX(kTextX), SY(kProgressY));
     row.addChild(countdown, 1, kProgressTag);
-    countdown->setTime(static_cast<int>(std::min<uint32_t>(i.dwTimeCountDown, 2147483647u)));
+    countdown->setTime(countDownSeconds(i.dwTimeCountDown));
 }
 
 bool noTagWhen(const UnlockInfo& i) {

@@ -124,7 +124,7 @@ std::optional<std::string> eventKindCaption(const UnlockInfo& record) {
 std::shared_ptr<BtnMainInterface> makeButton(int64_t entry, const UnlockInfo& record) {
     const bool alternativeFace = record.byFlag == kEntryDone && record.nPhoto != kNoAlternativeFace;
     auto button = BtnMainInterface::getMainInterfaceButton(hud::mainButtonImage(record.nPhoto, alternativeFace), {},
-                                                           static_cast<int>(record.dwTimeCountDown));
+                                                           countDownSeconds(record.dwTimeCountDown));
     if (!button) return nullptr;
     if (record.byFlag == kEntryDone)
         if (const Caption* c = firstCaption(kStatusCaptions, entry, record.nPhoto))

@@ -70,6 +70,20 @@ TEST_F(ActivityPopup, OneButtonPerRunningEntryInListOrder) {
     EXPECT_EQ(stackTags(), std::vector<int>{9104});
 }
 
+// A record's count-down past the int range reaches its button as the largest int, not wrapped
+// below 0 (no count-down at all).
+TEST_F(ActivityPopup, ACountDownPastTheIntRangeIsTheLargestInt) {
+    for (uint32_t seconds : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(seconds);
+        open(UNLOCK_TYPE_TYPE56, 5009);
+        countDown(UNLOCK_TYPE_TYPE56, seconds);
+        showPopup();
+        auto button = std::dynamic_pointer_cast<BtnMainInterface>(node(std::string(kPopup) + "-" + std::to_string(UNLOCK_TYPE_TYPE56)));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->getSeconds(), 2147483647);
+    }
+}
+
 TEST_F(ActivityPopup, OpeningItAgainReplacesTheOpenOne) {
     open(UNLOCK_TYPE_TYPE56, 5009);
     showPopup();

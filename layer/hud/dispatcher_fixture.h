@@ -104,6 +104,12 @@ protected:
         r.idItemType = idItemType;
         map().setUnlockInfo(r);
     }
+    // Gives the record of a type the count-down of these seconds.
+    void countDown(int64_t type, uint32_t seconds) {
+        UnlockInfo r = *map().getUnlockInfoWithType(static_cast<uint32_t>(type));
+        r.dwTimeCountDown = seconds;
+        map().setUnlockInfo(r);
+    }
 };
 
 template <int Version>

@@ -122,7 +122,7 @@ std::optional<std::string> stateCaption(const Entry& e) {
 std::shared_ptr<BtnMainInterface> makeButton(const Entry& e) {
     const bool alternativeFace = e.record.byFlag == 2 || e.record.byFlag == 3;
     auto button = BtnMainInterface::getMainInterfaceButton(hud::mainButtonImage(e.record.nPhoto, alternativeFace), {},
-                                                           static_cast<int>(e.record.dwTimeCountDown));
+                                                           countDownSeconds(e.record.dwTimeCountDown));
     if (!button) return nullptr;
     if (auto c = claimCaption(e)) hud::hangCaption(button, *c);
     if (auto c = stateCaption(e)) hud::hangCaption(button, *c);

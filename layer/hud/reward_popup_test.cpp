@@ -186,6 +186,20 @@ TEST_F(RewardPopup, RingsAndPressesOfTheEntries) {
     EXPECT_EQ(popup(), nullptr);
 }
 
+// A record's count-down past the int range reaches its button as the largest int, not wrapped
+// below 0 (no count-down at all).
+TEST_F(RewardPopup, ACountDownPastTheIntRangeIsTheLargestInt) {
+    for (uint32_t seconds : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(seconds);
+        member(UNLOCK_TYPE_SIGN_IN, 5070);
+        countDown(UNLOCK_TYPE_SIGN_IN, seconds);
+        show();
+        ASSERT_TRUE(button(UNLOCK_TYPE_SIGN_IN));
+        EXPECT_EQ(button(UNLOCK_TYPE_SIGN_IN)->getSeconds(), 2147483647);
+        closePopup();
+    }
+}
+
 TEST_F(RewardPopup, ARingIsLookedForOnTheSecondTopRowFirst) {
     member(UNLOCK_TYPE_RECHARGE_GIFT, 5035, 1);
     build();  // the recharge gift also stands in the second top row

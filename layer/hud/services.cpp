@@ -173,7 +173,7 @@ void setFeatCountDown(int64_t seconds) {
         countDown->setPosition(screen.width / 2, screen.height / 2 + AUTO_H(100));
         mainInterface->addChild(countDown, 0, kFeatCountDownTag);
     }
-    countDown->setTime(static_cast<int>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX)));
+    countDown->setTime(countDownSeconds(seconds));
 }
 
 // ---- click entries

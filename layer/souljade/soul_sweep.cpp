@@ -292,7 +292,7 @@ void SoulSweep::beginSweep() {
     showRunning(m_screen, true);
     setIsVisibled(at(panel, kTimeTag), false);
     if (hero->getSoulSweepLeaveTime() > 0) m_times = hero->getSoulSweepLeaveTime();
-    else hero->setSoulSweepLeaveTime(static_cast<int>(m_times));
+    else hero->setSoulSweepLeaveTime(countDownSeconds(m_times));
     restartCountDown(m_screen, hero->getSoulSweepLeaveTime());
     clearRunLog(m_screen);
 }

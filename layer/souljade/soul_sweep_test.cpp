@@ -109,6 +109,25 @@ TEST_F(SoulSweepTest, StartRunAwardAndStop) {
     EXPECT_EQ(node("5918-5940-1"), nullptr);
 }
 
+// A run time past the int range starts a sweep that counts down from the largest int, not one
+// that wraps below 0 and ends at once.
+TEST_F(SoulSweepTest, ARunTimePastTheIntRangeCountsFromTheLargestInt) {
+    for (uint32_t perTime : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(perTime);
+        hero().setSoulSweepLeaveTime(0);
+        info(perTime);
+        press(c("19"));
+        EXPECT_EQ(sentNumbers(), Texts{"1185 u16:22 u8:2 u8:3 u32:1 u32:1"});
+        reply(_MSG_THROUGH, BodyBuilder().u16(22));
+        EXPECT_EQ(hero().getSoulSweepLeaveTime(), 2147483647);
+        auto countDown = ZUTypeCast::castNodeToCountDownNode(node(c("18-999")));
+        ASSERT_TRUE(countDown);
+        EXPECT_EQ(countDown->getCurTime(), 2147483647);
+        run([] { POP_TOP_CTRL(); });
+        tick(0.1);
+    }
+}
+
 TEST_F(SoulSweepTest, AnOfflineSweepShowsTheCountdownAndReopensTheRunningWindow) {
     reply(_MSG_THROUGH, BodyBuilder().u16(25).u8(4).u8(1).u32(500));
     EXPECT_EQ(hero().getSoulSweepLeaveTime(), 500);

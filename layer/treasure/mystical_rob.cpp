@@ -197,7 +197,7 @@ void MysticalRob::updateRobTimer(int64_t time) {
     countdown->setColor(getColorYellow());
     countdown->luasetSelectorOnClose(on<&MysticalRob::onTimeOut>());
     wnd->addChild(countdown, 1, kRobCountdownTag);
-    countdown->setTime(static_cast<int>(std::min<int64_t>(time, std::numeric_limits<int32_t>::max())));
+    countdown->setTime(countDownSeconds(time));
 }
 
 void MysticalRob::onTimeOut() { m_isTimeOut = true; }

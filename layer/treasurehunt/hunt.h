@@ -156,7 +156,7 @@ public:
     double m_speed = 0.1;
     int m_rollCount = 0;
     bool m_isNeedStop = false;
-    int m_huntEnd = 0, m_realHuntEnd = 0;
+    int64_t m_huntEnd = 0, m_realHuntEnd = 0;  // the stop position the server gives (any 32-bit value)
     std::vector<uint32_t> m_huntRlt;
     Timer m_spinTimer;    // the spin and its slowing down
     Timer m_effectTimer;  // the prize effect
@@ -171,7 +171,7 @@ private:
     void light();
     bool countStep();  // false: the spin gave up
     void giveUp();
-    void setSlotFrame(int slot, bool lit);
+    void setSlotFrame(int64_t slot, bool lit);
     void huntWith(uint32_t count);
     void moneyHunt();
 };

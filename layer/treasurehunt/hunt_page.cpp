@@ -36,6 +36,12 @@ constexpr TagPath kHuntWnd{"11002"};
 constexpr uint32_t kMoneyHuntPrice = 100000, kMoneyHuntCap = 5, kGoldPerKey = 10;
 constexpr int kGiveUpStep = 150;
 constexpr ZUPoint kBagPoint{-142, -38};
+// The tag of a ring position's button (positions 1 to 11); a position past the ring has none.
+std::optional<int> ringTag(int64_t position) {
+    if (position < 1 || position > 11) return std::nullopt;
+    return static_cast<int>(position) + 3;
+}
+
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kLitSlotImage = "img/new00003.png";
 constexpr ZUColor kRed{255, 0, 0, 255}, kGreen{60, 255, 0, 255}, kYellow{255, 255, 0, 255},
@@ -176,7 +182,8 @@ void TreasureHunt1Module::init(const NodePtr& root) {
     if (!root) return;
     NodePtr ring = find(root, kRingTag);
     for (const auto& [position, icon] : mTreasureItem) {
-        auto slot = find<ZUButton>(ring, static_cast<int>(position) + 3);
+        const std::optional<int> tag = ringTag(position);
+        auto slot = tag ? find<ZUButton>(ring, *tag) : nullptr;
         if (!slot) continue;
         slot->removeAllChildrenWithCleanup(true);
         if (setTitleImageIfPresent(*slot, itemPicture(icon)))
@@ -332,8 +339,8 @@ void TreasureHunt1Module::recvHuntRltInfo(ZUDataTransStream& s) {
         if (std::find(m_huntRlt.begin(), m_huntRlt.end(), p.nPosition) == m_huntRlt.end()) m_huntRlt.push_back(p.nPosition);
         if (stop != 11) stop = p.nPosition;
     }
-    m_realHuntEnd = static_cast<int>(stop);
-    m_huntEnd = stop == 11 ? 10 : static_cast<int>(stop);
+    m_realHuntEnd = stop;
+    m_huntEnd = stop == 11 ? 10 : stop;
     m_isNeedStop = true;
     if (stop == 0) {
         m_spinTimer.cancel();
@@ -474,9 +481,9 @@ void TreasureHunt1Module::enable(bool active) {
     bindPressAt(hunt, "1-55", active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBag>()} : on<&TreasureHunt1Module::onClikcNil>());
 }
 
-void TreasureHunt1Module::setSlotFrame(int slot, bool lit) {
-    NodePtr ring = getHuntNode();
-    auto button = find<ZUButton>(ring, slot + 3);
+void TreasureHunt1Module::setSlotFrame(int64_t slot, bool lit) {
+    const std::optional<int> tag = ringTag(slot);
+    auto button = tag ? find<ZUButton>(getHuntNode(), *tag) : nullptr;
     if (!button) return;
     if (const std::string& image = RES(lit ? kLitSlotImage : kSlotImage); !image.empty()) button->setBackgroundImage(image);
 }
@@ -523,7 +530,7 @@ void TreasureHunt1Module::conspeed() {
 
 void TreasureHunt1Module::readyToReduce() {
     const int lit = m_Value;
-    int slowingPoint = m_huntEnd - 4;
+    int64_t slowingPoint = m_huntEnd - 4;
     if (slowingPoint < 1) slowingPoint += 10;
     light();
     if (lit == slowingPoint) m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
@@ -555,8 +562,9 @@ void TreasureHunt1Module::showHuntRlt() {
     NodePtr ring = getHuntNode();
     LookfaceParser* parser = LookfaceParser::getSingleton();
     for (uint32_t position : m_huntRlt) {
-        setSlotFrame(static_cast<int>(position), true);
-        NodePtr button = find(ring, static_cast<int>(position) + 3);
+        setSlotFrame(position, true);
+        const std::optional<int> tag = ringTag(position);
+        NodePtr button = tag ? find(ring, *tag) : nullptr;
         const int effect = position == 11 ? 1015 : 1030;
         auto animation = parser && button ? parser->getAnimationByIndex(effect, effect) : nullptr;
         if (!animation) continue;

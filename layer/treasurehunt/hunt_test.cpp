@@ -250,6 +250,29 @@ TEST_F(HuntSpin, SlowingPointsOfStopSlotsThreeFourFive) {
     }
 }
 
+// Positions past the ring, up to the largest 32-bit value, take no slot: the ring shows the prizes
+// it has, and a stop past the ring is approached as one at 20 is (its slowing point never lights)
+// until the window goes.
+TEST_F(HuntSpin, PositionsPastTheRingTakeNoSlotAndAreApproachedAsAnyPastTheRing) {
+    for (uint32_t past : {20u, 2147483647u, 2147483648u, 4294967295u}) {
+        SCOPED_TRACE(past);
+        reply(_MSG_COPYAWARD, huntRecord(17, {{prizeType(3), 1, 3}, {prizeType(4), 1, past}}));
+        EXPECT_FALSE(ZUTypeCast::as<ZUButton>(node(slot(3)))->getTitleImage().empty()) << "the ring's own prize";
+        press("11002-1-500-1-16");
+        reply(_MSG_COPYAWARD, huntRecord(18, {{prizeType(4), 1, past}}));
+        host.senderState().clearSent();
+        EXPECT_EQ(hunt().m_realHuntEnd, int64_t{past});
+        EXPECT_EQ(hunt().m_huntEnd, int64_t{past});
+        tick(1.1);  // the stop is taken
+        for (int i = 0; i < 20; ++i) tick(0.1);
+        EXPECT_EQ(lit(), 1) << "twenty approach steps go round the ring twice";
+        EXPECT_TRUE(hunt().m_spinTimer.running());
+        close();
+        EXPECT_FALSE(hunt().m_spinTimer.running());
+        open();
+    }
+}
+
 TEST_F(HuntSpin, GrandPrizeStopsOnTenThenMovesToTheCentre) {
     huntAndAnswer({4, 11});
     tick(1.1 + 0.6);  // eleven steps, then the approach to slot 6
