@@ -1,0 +1,399 @@
+// The pointer guides' tag paths on the real screens: the whole module list started on a main
+// screen with every feature open, each window the guides lead into opened as the player and the
+// server open it, and every path a guide list names looked for there. The step runners' own tests
+// build controls where the paths say; this table is what ties those paths to the screens.
+#include "fuzz/screen_world.h"
+#include "host/game/battle_manager.h"
+#include "host/game/state.h"
+#include "host/game/table_parser.h"
+#include "host/kit/item_tip.h"
+#include "host/kit/widgets.h"
+#include "host/net/routing.h"
+#include "layer/dungeon/dungeon.h"
+#include "layer/equipment/equipment.h"
+#include "layer/framework/commands.h"
+#include "layer/gift/gift.h"
+#include "layer/guide/guide_point_fixture.h"
+#include "layer/lottery/lottery.h"
+#include "tests/support/harness.h"
+#include "tests/support/world_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GuideScreenTest;
+
+// A path as a guide list names it, and what its runner adds to it (an enemy's id).
+struct Named {
+    const char* entry;
+    const char* added = "";
+};
+
+// A window the guides point into, opened in the state that builds the named controls.
+struct GuideScreen {
+    const char* name;
+    int version;                        // the client version the screen is opened at
+    void (*open)(GuideScreenTest&);     // what the player and the server do to bring it up
+    NodePtr (*below)();                 // the node the runner looks the paths up below; null: the UI root
+    std::vector<Named> paths;
+};
+
+void PrintTo(const GuideScreen& s, std::ostream* os) { *os << s.name; }
+
+constexpr uint32_t kHero = 7;  // the hero of the started main screen
+
+// The pointer-guide fixture's helpers on a host started as a player's session is: the whole module
+// list on a main screen with every feature open.
+class GuideScreenTest : public PointerGuideTest, public ::testing::WithParamInterface<GuideScreen> {
+public:
+    void SetUp() override {
+        screens::Start start;
+        start.level = 20;
+        screens::prepare(host, start);
+        host.settings().loadAni = GetParam().version + 175;
+        startLayer();
+        screens::buildMainScreen(host);
+        ASSERT_TRUE(node("5918-5932-1010")) << "the main screen stands";
+    }
+
+    using LayerTest::node;
+    using LayerTest::page;
+    using LayerTest::press;
+    using LayerTest::reply;
+    using LayerTest::run;
+    using LayerTest::subMessage;
+    using LayerTest::tick;
+    using PointerGuideTest::hero;
+    using PointerGuideTest::putInBag;
+    Host& world() { return host; }
+
+    void showTipOf(uint32_t type) {
+        run([type] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(type)); });
+    }
+};
+
+// ---- the openings
+
+void nothing(GuideScreenTest&) {}
+void rewardButton(GuideScreenTest& t) { t.press("5918-5932-1010"); }
+void activityButton(GuideScreenTest& t) { t.press("5918-5932-10111"); }
+
+void challengeHub(GuideScreenTest& t) {
+    t.press("5918-5932-6");
+    BodyBuilder counters;
+    counters.u16(1).u32(5);
+    for (int column = 0; column < 5; ++column) counters.u32(3).u32(0).u32(0);
+    t.reply(_MSG_INSTANCE_MENU, counters);
+    t.tick(1);
+}
+void arena(GuideScreenTest& t) {
+    challengeHub(t);
+    t.press("4427-2-34");
+    t.tick(1);
+    t.reply(_MSG_ARENA, BodyBuilder().u16(12).u32(57).u32(3).u32(0).u32(4).str("50 gold").u32(0).u32(310001).u32(1));
+    BodyBuilder players;
+    players.u16(13).u8(2);
+    for (uint32_t id : {2000001u, 2000002u}) players.u32(id).str("Bo").u16(40).u32(10).str("award").u32(1035);
+    t.reply(_MSG_ARENA, players);
+    t.reply(_MSG_ARENA, BodyBuilder().u16(14).u8(0));
+    t.tick(1);
+}
+
+void partnerWindow(GuideScreenTest& t) { t.press("5918-5933-1-32"); }
+void recruitPage(GuideScreenTest& t) {
+    partnerWindow(t);
+    t.page("7020-1", 1);
+    BodyBuilder list;
+    list.u16(1).u8(3).u8(0).u8(0).u16(1).u8(1);
+    list.u32(41).str("Zhao Yun").str("Shu").u8(30).u8(1).str("tip").str("").u32(402001);
+    list.u8(0).u8(0).u32(1).u32(1).u32(1).u32(1).str("Strike");
+    t.subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, list);
+}
+void trainingWindow(GuideScreenTest& t) {
+    recruitPage(t);
+    t.press("7020-1-2-2-1-0-1-2001");
+    t.subMessage(LuaData_EUDEMONSHOW_TRAIN_INFO, BodyBuilder().u32(0).u32(100).str("").str("").str(""));
+}
+
+void mountWindow(GuideScreenTest& t) {
+    t.press("5918-5933-1-97");
+    t.reply(_MSG_MATERIALMADE, BodyBuilder().u16(126).u32(0).u32(0).u32(100).u32(1).u16(0).u16(0));
+}
+
+void worldEvents(GuideScreenTest& t) {
+    t.press("5918-5932-19");
+    // Drill ground, one-against-many, invading generals, expedition: the generals' row is 3.
+    t.subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, worldEventPart({{20, 0}, {31, 0}, {32, 0}, {33, 0}}));
+    t.subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END);
+}
+
+void moneyTree(GuideScreenTest& t) { t.press("5918-5932-9"); }
+
+void huntWindow(GuideScreenTest& t) {
+    activityButton(t);
+    t.press("5918-5932-10111-5999-107");
+    BodyBuilder info;
+    info.u16(17).u32(0).u32(0).u32(0).u16(11);
+    for (uint32_t slot = 1; slot <= 11; ++slot) info.u32(3902000000u + slot).u32(slot).u32(slot);
+    info.u32(0);
+    t.reply(_MSG_COPYAWARD, info);
+    BodyBuilder prizes;
+    prizes.u8(10).u8(9).u8(1).u32(3902000001u).u32(3901000021u).u16(5).u32(20270105).u32(20270112).u32(0);
+    t.reply(_MSG_EXCHANGESHOP, prizes);
+}
+void huntBag(GuideScreenTest& t) {
+    huntWindow(t);
+    t.press("11002-1-500-1-55");
+}
+
+void knockWindow(GuideScreenTest& t) {
+    activityButton(t);
+    t.press("5918-5932-10111-5999-108");
+}
+
+// The boats entry of the activity pop-up opens the events window, whose boats row asks for the
+// boats: that request, and its answer.
+void boatsWindow(GuideScreenTest& t) {
+    t.run([] { LotteryBoat::sendReqWndMsg(); });
+    BodyBuilder record;
+    record.u16(2).u32(77).u32(300).u32(0).u32(5).u32(10).u32(20).u32(1).u32(2).u32(3);
+    record.u32(3900000001u).u32(3900000002u).u32(3900000003u).u32(0).u32(50).u32(200).u32(1000).u32(0);
+    t.reply(_MSG_BORROW_ARROWS, record);
+}
+
+void firstCharge(GuideScreenTest& t) { t.press("5918-5932-244"); }
+
+// The main screen builds no button of the salary window's type (66); its dispatcher's entry calls
+// this.
+void salaryWindow(GuideScreenTest& t) {
+    t.run([] { salary_Click(); });
+    t.subMessage(LuaData_USERINFO_EVERYAWARD_GIFT, BodyBuilder().u8(1).u8(1).u8(1).u32(0).u32(500).u32(0));
+}
+
+// The robbed notice, its pointer confirmation, the escort window with an enemy, the rob window.
+void robbedNotice(GuideScreenTest& t) { t.reply(_MSG_ESCORTTYPE, BodyBuilder().u16(18)); }
+void robbedConfirm(GuideScreenTest& t) {
+    robbedNotice(t);
+    t.press("9115");
+}
+void escortWindow(GuideScreenTest& t) {
+    robbedConfirm(t);
+    t.press("788889-1");
+    t.reply(_MSG_ESCORTTYPE,
+            BodyBuilder().u16(3).u32(0).u32(3).u32(0).u8(1).u32(41).str("E").u32(33).str("G").u32(200).u32(80).u32(20).u8(1));
+    t.reply(_MSG_ESCORTTYPE, BodyBuilder().u16(5).u8(1).u32(30).str("P").u32(30).u16(2).u32(0).u32(150).u32(100).u32(50));
+}
+void robWindow(GuideScreenTest& t) {
+    escortWindow(t);
+    t.press("9110-51-41");
+}
+
+void levelOneGiftTip(GuideScreenTest& t) {
+    t.putInBag(1, 3461000140u, 2);
+    t.showTipOf(3461000140u);
+}
+void equipmentTip(GuideScreenTest& t) {
+    t.hero().setProfession(1);
+    t.putInBag(2, 100000105u, 3);
+    t.showTipOf(100000105u);
+}
+
+// The skill page of the role window, filled with the hero's five skills, the first four of which
+// cannot be studied: the fifth is the first shown.
+void skillPage(GuideScreenTest& t) {
+    TableParser& tables = *TableParser::getSingleton();
+    for (uint32_t type = 101; type <= 105; ++type) {
+        MagicTypeRecord record;
+        record.id = type * 1000 + 1;
+        record.level = 1;
+        record.name = "S" + std::to_string(type);
+        record.faction_photo = type;
+        tables.setMagicType(record.id, record);
+        tables.setMagicStudy(record.id, type == 105 ? MagicStudyRecord{record.id, 100, 10, 1} : MagicStudyRecord{});
+    }
+    t.press("5918-5936-12-1-17");
+    BodyBuilder skills;
+    skills.u16(0).u32(kHero).u8(5);
+    for (uint32_t type = 101; type <= 105; ++type) skills.u32(type).u8(1);
+    t.reply(_MSG_MAGICINFO, skills);
+}
+
+// The workshop on the hero's worn weapon, on its strengthen, gem and mark pages.
+void workshop(GuideScreenTest& t) {
+    t.hero().heroInfo().dwMoney = 1000000;
+    t.putInBag(77, 100010105u, 0, 1, kHero);
+    t.press("5918-5936-12-1-28");
+}
+void gemPage(GuideScreenTest& t) {
+    workshop(t);
+    t.run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(1); });
+}
+// The mark page opens from hero level 41.
+void markPage(GuideScreenTest& t) {
+    t.hero().setLevel(60);
+    workshop(t);
+    t.run([] { Equipmentstrengthen_getMultiPage()->selectPageWithIndex(2); });
+}
+
+NodePtr battleNode() { return MapLayer::getSingleton()->getNewBattleManager(); }
+
+// A cleared stage: the settlement on the battle node, its tap dropping the chest, the chest's
+// window.
+void settlement(GuideScreenTest& t) {
+    showBattleView(t.world());
+    BodyBuilder chests;
+    chests.u16(15).u8(1).u8(0).u32(50).u32(111);
+    for (int i = 0; i < 7; ++i) chests.u32(0);
+    chests.u8(0);
+    t.reply(_MSG_COPYAWARD, chests);
+    t.run([] { BattleRewards_showBattleRewardsWnd(); });
+    ZUActivityIndicator::close();
+    t.tick(5);
+}
+void droppedChest(GuideScreenTest& t) {
+    settlement(t);
+    t.press("9001-7025-999");
+    t.tick(2);
+}
+void chestWindow(GuideScreenTest& t) {
+    droppedChest(t);
+    t.press("9001-7025-1000");
+}
+
+const GuideScreen kScreens[] = {
+    {"main screen", 400, nothing, nullptr,
+     {{"5918-5933-1-1001"}, {"5918-5933-1-32"}, {"5918-5933-1-97"}, {"5918-5932-1010"}, {"5918-5932-6"},
+      {"5918-5932-9"}, {"5918-5932-19"}, {"5918-5932-10111"}, {"5918-5936-12-1-17"}, {"5918-5936-12-1-28"},
+      {"5918-5936-20-15"}, {"5918-5942-2014"}}},
+    {"reward pop-up, before the reward hall", 328, rewardButton, nullptr,
+     {{"5918-5932-1010-5914-51"}, {"5918-5932-1010-5914-64"}}},
+    {"activity pop-up", 400, activityButton, nullptr,
+     {{"5918-5932-10111-5999-107"}, {"5918-5932-10111-5999-108"}, {"5918-5932-10111-5999-109"}}},
+    {"reward hall", 400, rewardButton, nullptr, {{"11003-1-1-2-25"}, {"11003-1-1-2-62"}, {"11003-2"}}},
+    {"challenge hub", 400, challengeHub, nullptr, {{"4427-2-34"}}},
+    {"arena", 400, arena, nullptr, {{"1012-3-21-101-1"}, {"1012"}}},
+    {"first-charge window", 400, firstCharge, nullptr, {{"4423-1-10013"}, {"4423-1-10007"}, {"4423-1-10006"}}},
+    {"salary window", 400, salaryWindow, nullptr, {{"9006-10005"}, {"9006-10013"}}},
+    {"partner window", 400, partnerWindow, nullptr, {{"7020-1"}, {"7020-10003"}, {"7020-1-1-1-2-7"}, {"7020-5918742"}}},
+    {"partner window, recruit page", 400, recruitPage, nullptr, {{"7020-1-2-2-3"}}},
+    {"training window", 400, trainingWindow, nullptr, {{"6001-1-7-11"}, {"6001-1-14"}}},
+    {"money tree", 400, moneyTree, nullptr, {{"9002-10022-6003-3"}}},
+    {"robbed notice", 400, robbedNotice, nullptr, {{"9115"}}},
+    {"pointer confirmation", 400, robbedConfirm, nullptr, {{"788889-1"}}},
+    {"escort window", 400, escortWindow, nullptr, {{"9110-51", "-41"}}},
+    {"rob window", 400, robWindow, nullptr, {{"9112-101"}}},
+    {"mount window", 400, mountWindow, nullptr, {{"11011-518"}, {"11011-1"}}},
+    {"world events", 400, worldEvents, nullptr, {{"50052-525-3-2-32"}}},
+    {"treasure hunt", 400, huntWindow, nullptr,
+     {{"11002-1-500-1-15"}, {"11002-1-500-1-55"}, {"11002-1-500-1-3-20"}}},
+    {"treasure-hunt bag", 400, huntBag, nullptr, {{"11005-2-15"}}},
+    {"porcelain", 400, knockWindow, nullptr, {{"9005-10002"}, {"9005-10010"}, {"9005-10016"}}},
+    {"boats", 400, boatsWindow, nullptr, {{"11000-2-12"}, {"11000-2-4"}, {"11000-2-1"}}},
+    {"item tip of the level-1 gift", 400, levelOneGiftTip, nullptr, {{"888888-0"}}},
+    {"item tip of a weapon", 400, equipmentTip, nullptr, {{"888888-1-1-0"}}},
+    {"role window, skill page", 400, skillPage, nullptr, {{"2011-1-2-17-0-4-1005"}, {"2011-1-3-9"}}},
+    {"workshop", 400, workshop, nullptr, {{"7022"}}},
+    {"workshop, strengthen page's equipment", 400, workshop, Equipmentstrengthen1_getPage, {{"0-4"}}},
+    {"workshop, strengthen page's panel", 400, workshop, Equipmentstrengthen1_getDragNode, {{"9"}}},
+    {"workshop, gem page's panel", 400, gemPage, EquipmentGemPlug_getDragNode, {{"11"}}},
+    {"workshop, mark page's panel", 400, markPage, EquipmentMark_getDragNode, {{"14"}}},
+    {"stage settlement, the chest dropped", 400, droppedChest, battleNode, {{"7025-1000"}}},
+    {"chest window", 400, chestWindow, battleNode, {{"7025-7026-2"}}},
+};
+
+TEST_P(GuideScreenTest, EachPathNamesAControlOfTheRealScreen) {
+    const GuideScreen& screen = GetParam();
+    screen.open(*this);
+    NodePtr base = screen.below ? screen.below() : nullptr;
+    if (screen.below) {
+        ASSERT_TRUE(base) << "the node the paths are looked up below";
+    }
+    for (const Named& named : screen.paths) {
+        const std::string path = std::string(named.entry) + named.added;
+        const NodePtr found = base ? ZUFunction::getUiNodeByIdlistAndParent(path, base) : node(path);
+        EXPECT_TRUE(found) << path;
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<GuideScreen>& info) {
+    std::string out;
+    for (char c : std::string(info.param.name)) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(GuideScreens, GuideScreenTest, ::testing::ValuesIn(kScreens), testName);
+
+// What a list names that no screen above holds, and why. The last three are lists whose first
+// or later steps wait for a control that nothing builds.
+struct Unseen {
+    const char* prefix;  // the entry, or the start of the entries it stands for
+    const char* why;
+};
+const Unseen kUnseen[] = {
+    {" ", "a blank entry names no control"},
+    {"0", "the mark guide's cell when no rune stone is in the bag"},
+    {"2011-9999-2008-2008-1-", "a cell of the host's bag page, which the stand-in host does not build"},
+    {"5918-5932-1", "the top bar has no button 1: the daily salary is an entry of the reward group and hall"},
+    {"7025-13", "the settlement window has no control 13"},
+    {"7027-1-", "window 7027, which no screen opens (the seven-day gift is window 12006)"},
+};
+
+const Unseen* unseen(const std::string& entry) {
+    for (const Unseen& u : kUnseen)
+        if (entry == u.prefix || (std::string(u.prefix).ends_with('-') && entry.starts_with(u.prefix))) return &u;
+    return nullptr;
+}
+
+// Every entry of every list, with the bag holding the items the lists look for and the
+// world-events window keeping its generals' row, is on a screen of the table or said above not
+// to be; and every path of the table is an entry of some list.
+TEST_F(PointerGuideTest, EveryListEntryIsLookedForOnAScreenOfTheTable) {
+    putInBag(1, kLevelOneGift, 2);
+    putInBag(2, 3461000143u, 29);
+    putInBag(3, kRuby, 21);
+    putInBag(4, kOldInlayChest, 5);
+    putInBag(5, kRuneStones[2], 40);
+    boardWithFourLeadingRows();
+    struct List {
+        const char* name;
+        guide_point::GuideStepList steps;
+    };
+    const List lists[] = {
+        {"1 level-1 gift", GuidePoint_createNewPlayer()},  {"2 skill", GuidePoint_createSkill()},
+        {"3 chest", GuidePoint_createAward()},             {"4 seven-day gift", GuidePoint_createSevenDay()},
+        {"6 strengthen", GuidePoint_creaInlayrong()},      {"7 stamina", GuidePoint_creaInlayrength()},
+        {"8 arena", GuidePoint_createChallenge()},         {"9 reward", GuidePoint_createReward()},
+        {"10 first charge", GuidePoint_createFirstRech()}, {"11 salary", GuidePoint_createSalary()},
+        {"12 first charge paid", GuidePoint_createFirstRech1()}, {"14 recruiting", GuidePoint_createBlowRecruit()},
+        {"15 growth gift", GuidePoint_createGoods(3461000143u)}, {"16 money tree", GuidePoint_createTree()},
+        {"17 arena gift", GuidePoint_createSports()},      {"18 inlay", GuidePoint_createInlay1()},
+        {"18 older inlay", GuidePoint_createInlay()},      {"19 mark", GuidePoint_createMark()},
+        {"20 escort", GuidePoint_CreateEscort()},          {"21 mount", GuidePoint_createHorse()},
+        {"22 boss general", GuidePoint_createmojiang()},   {"23 title", GuidePoint_createchengh()},
+        {"24 treasure hunt", GuidePoint_createHunt()},     {"25 porcelain", GuidePoint_createKnock()},
+        {"26 boats", GuidePoint_createShip()},             {"27 general-slaying", GuidePoint_createCut()},
+    };
+    std::set<std::string> onScreens;
+    for (const GuideScreen& screen : kScreens)
+        for (const Named& named : screen.paths) onScreens.insert(named.entry);
+    std::set<std::string> named;
+    for (const List& list : lists) {
+        ASSERT_FALSE(list.steps.empty()) << list.name;
+        for (const auto& step : list.steps) {
+            const std::string entry = step.strlist.value_or("");
+            named.insert(entry);
+            EXPECT_TRUE(onScreens.count(entry) || unseen(entry)) << list.name << ": " << entry << " is on no screen";
+            EXPECT_FALSE(onScreens.count(entry) && unseen(entry)) << entry;
+        }
+    }
+    for (const std::string& entry : onScreens) EXPECT_TRUE(named.count(entry)) << entry << " is named by no list";
+}
+
+}  // namespace
