@@ -74,9 +74,17 @@ public:
     using PointerGuideTest::putInBag;
     Host& world() { return host; }
 
-    void showTipOf(uint32_t type) {
-        run([type] { showBagItemTip(*ItemProcessor::getSingleton()->getItemByTypeID(type)); });
-    }
+};
+
+// The items the bag lists look for, where the bag holds them: the level-1 gift on the second page
+// (its list names its cell by page and place within the page, as every other list does), the
+// growth gift, the ruby and the rune stone beyond the first page, the older inlay chest on it.
+struct Placed {
+    uint32_t id, type;
+    int place;
+};
+const Placed kBagItems[] = {
+    {1, 3461000140u, 18}, {2, 3461000143u, 29}, {3, 3900110001u, 21}, {4, 3461000141u, 5}, {5, 3801300000u, 40},
 };
 
 // ---- the openings
@@ -195,14 +203,22 @@ void robWindow(GuideScreenTest& t) {
     t.press("9110-51-41");
 }
 
+// The role window on its bag page, opened by the hero button with the listed items in the bag.
+void bagPage(GuideScreenTest& t) {
+    for (const Placed& item : kBagItems) t.putInBag(item.id, item.type, item.place);
+    t.press("5918-5933-1-1001");
+}
+
+// The item tips, opened by a press on the item's bag cell.
 void levelOneGiftTip(GuideScreenTest& t) {
-    t.putInBag(1, 3461000140u, 2);
-    t.showTipOf(3461000140u);
+    bagPage(t);
+    t.press("2011-9999-2008-2008-1-1-2-1");
 }
 void equipmentTip(GuideScreenTest& t) {
     t.hero().setProfession(1);
-    t.putInBag(2, 100000105u, 3);
-    t.showTipOf(100000105u);
+    t.putInBag(6, 100000105u, 3);
+    bagPage(t);
+    t.press("2011-9999-2008-2008-1-0-3-1");
 }
 
 // The skill page of the role window, filled with the hero's five skills, the first four of which
@@ -296,6 +312,9 @@ const GuideScreen kScreens[] = {
     {"treasure-hunt bag", 400, huntBag, nullptr, {{"11005-2-15"}}},
     {"porcelain", 400, knockWindow, nullptr, {{"9005-10002"}, {"9005-10010"}, {"9005-10016"}}},
     {"boats", 400, boatsWindow, nullptr, {{"11000-2-12"}, {"11000-2-4"}, {"11000-2-1"}}},
+    {"role window, bag page", 400, bagPage, nullptr,
+     {{"2011-9999-2008-2008-1-1-2"}, {"2011-9999-2008-2008-1-1-13"}, {"2011-9999-2008-2008-1-1-5"},
+      {"2011-9999-2008-2008-1-0-5"}, {"2011-9999-2008-2008-1-2-8"}}},
     {"item tip of the level-1 gift", 400, levelOneGiftTip, nullptr, {{"888888-0"}}},
     {"item tip of a weapon", 400, equipmentTip, nullptr, {{"888888-1-1-0"}}},
     {"role window, skill page", 400, skillPage, nullptr, {{"2011-1-2-17-0-4-1005"}, {"2011-1-3-9"}}},
@@ -339,7 +358,6 @@ struct Unseen {
 const Unseen kUnseen[] = {
     {" ", "a blank entry names no control"},
     {"0", "the mark guide's cell when no rune stone is in the bag"},
-    {"2011-9999-2008-2008-1-", "a cell of the host's bag page, which the stand-in host does not build"},
     {"5918-5932-1", "the top bar has no button 1: the daily salary is an entry of the reward group and hall"},
     {"7025-13", "the settlement window has no control 13"},
     {"7027-1-", "window 7027, which no screen opens (the seven-day gift is window 12006)"},
@@ -355,11 +373,7 @@ const Unseen* unseen(const std::string& entry) {
 // world-events window keeping its generals' row, is on a screen of the table or said above not
 // to be; and every path of the table is an entry of some list.
 TEST_F(PointerGuideTest, EveryListEntryIsLookedForOnAScreenOfTheTable) {
-    putInBag(1, kLevelOneGift, 2);
-    putInBag(2, 3461000143u, 29);
-    putInBag(3, kRuby, 21);
-    putInBag(4, kOldInlayChest, 5);
-    putInBag(5, kRuneStones[2], 40);
+    for (const Placed& item : kBagItems) putInBag(item.id, item.type, item.place);
     boardWithFourLeadingRows();
     struct List {
         const char* name;
