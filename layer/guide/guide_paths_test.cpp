@@ -1,9 +1,11 @@
-// The pointer guides' tag paths on the real screens: the whole module list started on a main
-// screen with every feature open, each window the guides lead into opened as the player and the
-// server open it, and every path a guide list names looked for there. The step runners' own tests
-// build controls where the paths say; this table is what ties those paths to the screens.
+// The guides' tag paths on the real screens: the whole module list started on a main screen with
+// every feature open, each window the pointer guides and the beginner guides lead into opened as
+// the player and the server open it, and every path a pointer-guide list or a beginner step table
+// names looked for there. The step runners' own tests build controls where the paths say; these
+// tables are what tie those paths to the screens.
 #include "fuzz/screen_world.h"
 #include "host/game/battle_manager.h"
+#include "host/game/quest_manager.h"
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
 #include "host/kit/item_tip.h"
@@ -13,8 +15,11 @@
 #include "layer/equipment/equipment.h"
 #include "layer/framework/commands.h"
 #include "layer/gift/gift.h"
+#include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide_point_fixture.h"
+#include "layer/hud/hud.h"
 #include "layer/lottery/lottery.h"
+#include "layer/skill/skill.h"
 #include "tests/support/harness.h"
 #include "tests/support/world_events.h"
 
@@ -23,6 +28,7 @@
 #include <cctype>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,18 +56,26 @@ void PrintTo(const GuideScreen& s, std::ostream* os) { *os << s.name; }
 constexpr uint32_t kHero = 7;  // the hero of the started main screen
 
 // The pointer-guide fixture's helpers on a host started as a player's session is: the whole module
-// list on a main screen with every feature open.
-class GuideScreenTest : public PointerGuideTest, public ::testing::WithParamInterface<GuideScreen> {
+// list on a main screen with every feature open, at a client version.
+class StartedMainScreen : public PointerGuideTest {
 public:
-    void SetUp() override {
+    void SetUp() override { start(400); }
+
+protected:
+    void start(int version) {
         screens::Start start;
         start.level = 20;
         screens::prepare(host, start);
-        host.settings().loadAni = GetParam().version + 175;
+        host.settings().loadAni = version + 175;
         startLayer();
         screens::buildMainScreen(host);
         ASSERT_TRUE(node("5918-5932-1010")) << "the main screen stands";
     }
+};
+
+class GuideScreenTest : public StartedMainScreen, public ::testing::WithParamInterface<GuideScreen> {
+public:
+    void SetUp() override { start(GetParam().version); }
 
     using LayerTest::node;
     using LayerTest::page;
@@ -73,7 +87,6 @@ public:
     using PointerGuideTest::hero;
     using PointerGuideTest::putInBag;
     Host& world() { return host; }
-
 };
 
 // The items the bag lists look for, where the bag holds them: the level-1 gift on the second page
@@ -327,6 +340,96 @@ const GuideScreen kScreens[] = {
     {"chest window", 400, chestWindow, battleNode, {{"7025-7026-2"}}},
 };
 
+// ---- the windows the beginner guides lead into
+
+// An NPC's dialog with five quests: the quests are its rows 1 to 5, its one option row 6.
+void npcDialog(GuideScreenTest& t) {
+    CActQuestMgr::getSingleton()->setActiveQuests({"Wolves", "Bandits", "Herbs", "Letters", "Ore"});
+    t.world().callEntry("NormalNpc_10203");
+}
+
+// The quick-instance guide's pop-up: the server's single stage.
+void stagePopup(GuideScreenTest& t) {
+    t.reply(_MSG_INSTANCE, BodyBuilder().u16(14).u32(1010100).u8(1).u8(1).u32(805).str("Ford").u32(2).u8(1).u8(3).u16(0).u32(0));
+}
+
+// The practice-skill study window with the list's one and last part.
+void skillStudy(GuideScreenTest& t) {
+    t.run([] { sendOpenMsg_SkillStudyScreen(); });
+    t.reply(_MSG_SKILLSTUDY, BodyBuilder().u16(4).u32(kHero).u8(1).u32(6001).u32(6001).str("Skill").u8(4).u8(10).u8(1).str("about"));
+}
+
+// A team list opens the instance room; its create button opens the instance choice.
+void teamRoom(GuideScreenTest& t) {
+    t.world().resources().addVirtualFile("img/4001.png");
+    t.reply(_MSG_TEAM, BodyBuilder().u16(69).u8(0));
+}
+void teamChoice(GuideScreenTest& t) {
+    teamRoom(t);
+    t.press("2036-100-5");
+    t.reply(_MSG_TEAM, BodyBuilder().u16(67).u8(1).u32(3001).str("Cave").u16(10).u32(4001).str("About").u8(0));
+}
+
+void formation(GuideScreenTest& t) { t.run([] { showFormationWnd(); }); }
+// The formation's skill button asks for the skills; the list opens the choice.
+void skillChoice(GuideScreenTest& t) {
+    formation(t);
+    t.press("5601-24");
+    BodyBuilder skills;
+    skills.u8(4);
+    for (uint32_t i = 1; i <= 4; ++i) skills.u32(900 + i).u32(101).str("Skill").str("what it does");
+    t.subMessage(LuaData_USERINFO_ALL_SKILL, skills);
+}
+
+// The hero's career change: the members, his options, the details and their confirmation.
+void careerChange(GuideScreenTest& t) {
+    t.subMessage(LuaData_EUDEMONSHOW_EUDEMONINFO_LIST, BodyBuilder().u8(1).u32(kHero));
+    BodyBuilder options;
+    options.u32(kHero).u8(2);
+    for (uint32_t money : {0u, 1100u})
+        options.str("Guan Yu").str("Blade").u32(10001).str("Slash").u16(1000).u32(100).u32(80).u32(60).u32(money).u32(0).u8(1).u8(3).u32(7).u16(0);
+    t.subMessage(LuaData_EUDEMONSHOW_CHANGEJOB_LIST, options);
+    BodyBuilder details;
+    details.u32(kHero).u32(5).u16(1000).u8(0).u8(2);
+    for (uint32_t level : {40u, 41u})
+        details.str("Guan Yu").str("Blade").u32(10001).str("Slash").u16(level).u16(1000).u32(100).u32(80).u32(60)
+            .u32(10).u32(20).u32(30).u32(1).u32(2).u32(3).u32(7).u32(2001);
+    t.subMessage(LuaData_EUDEMONSHOW_CHANGEJOB_INFO, details);
+}
+
+void guardian(GuideScreenTest& t) {
+    BodyBuilder record;
+    record.str("Azure").u16(25).u32(30).u32(120).str("Resting").u8(5).u32(2000).u32(20).str("A guardian");
+    for (int i = 0; i < 14; ++i) record.u16(10);
+    t.subMessage(LuaData_USERINFO_ELF_GUARD_OPEN, record);
+}
+
+// The ring escort's road; its envoy button asks for the envoy choice, which the answer opens.
+void ringEscort(GuideScreenTest& t) {
+    t.subMessage(LuaData_USERINFO_OPEN_CONVOYRING,
+                 BodyBuilder().u8(2).u8(2).u8(3).u32(0).str("called").u32(0).u32(0).str("info"));
+}
+void ringEnvoy(GuideScreenTest& t) {
+    ringEscort(t);
+    t.press("5702-3");
+    t.subMessage(LuaData_USERINFO_CONVOYRING_INFO, BodyBuilder().str("ready").u8(1).str("situation"));
+}
+
+const GuideScreen kBeginnerScreens[] = {
+    {"main screen, for the beginner guides", 400, nothing, nullptr, {{"5918-5931"}, {"5918-5932-1007"}}},
+    {"NPC dialog", 400, npcDialog, nullptr, {{"5501-200-6-5"}, {"5501-200-6-6"}}},
+    {"single-stage pop-up", 400, stagePopup, nullptr, {{"5917"}}},
+    {"skill study", 400, skillStudy, nullptr, {{"8009-800901-1-1-1-1"}}},
+    {"team room", 400, teamRoom, nullptr, {{"2036-100-5"}}},
+    {"team room, instance choice", 400, teamChoice, nullptr, {{"2037-1-0-0"}}},
+    {"formation", 400, formation, nullptr, {{"5601-24"}}},
+    {"skill choice", 400, skillChoice, nullptr, {{"7006-100-3-1-1"}, {"7006-100-1"}}},
+    {"career-change confirmation", 400, careerChange, nullptr, {{"5903-2"}}},
+    {"guardian spirit", 400, guardian, nullptr, {{"5904-0"}}},
+    {"ring escort", 400, ringEscort, nullptr, {{"5702-3"}}},
+    {"ring envoy", 400, ringEnvoy, nullptr, {{"5701-5"}}},
+};
+
 TEST_P(GuideScreenTest, EachPathNamesAControlOfTheRealScreen) {
     const GuideScreen& screen = GetParam();
     screen.open(*this);
@@ -348,9 +451,10 @@ std::string testName(const ::testing::TestParamInfo<GuideScreen>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GuideScreens, GuideScreenTest, ::testing::ValuesIn(kScreens), testName);
+INSTANTIATE_TEST_SUITE_P(BeginnerScreens, GuideScreenTest, ::testing::ValuesIn(kBeginnerScreens), testName);
 
-// What a list names that no screen above holds, and why. The last three are lists whose first
-// or later steps wait for a control that nothing builds.
+// What a list names that no screen above holds, and why: a guide whose step names one of these
+// waits there for a control that nothing builds.
 struct Unseen {
     const char* prefix;  // the entry, or the start of the entries it stands for
     const char* why;
@@ -361,53 +465,135 @@ const Unseen kUnseen[] = {
     {"5918-5932-1", "the top bar has no button 1: the daily salary is an entry of the reward group and hall"},
     {"7025-13", "the settlement window has no control 13"},
     {"7027-1-", "window 7027, which no screen opens (the seven-day gift is window 12006)"},
+    {"50052-525-0-", "the boss-general list built before the world-events window kept the generals' row"},
+    {"5002", "a skill button of the host's battle screen, which the stand-in does not build"},
+    {"5003", "a skill button of the host's battle screen"},
+    {"5004", "a skill button of the host's battle screen"},
+    {"5005", "a skill button of the host's battle screen"},
+    {"5006-5006", "a skill button of the host's battle screen"},
 };
 
-const Unseen* unseen(const std::string& entry) {
-    for (const Unseen& u : kUnseen)
+const Unseen* unseenIn(std::span<const Unseen> table, const std::string& entry) {
+    for (const Unseen& u : table)
         if (entry == u.prefix || (std::string(u.prefix).ends_with('-') && entry.starts_with(u.prefix))) return &u;
     return nullptr;
 }
 
-// Every entry of every list, with the bag holding the items the lists look for and the
-// world-events window keeping its generals' row, is on a screen of the table or said above not
-// to be; and every path of the table is an entry of some list.
+// Holds the entries the lists named to the paths of a table of screens and to its unseen entries:
+// each named entry on a screen or unseen, none both, every path of the table named and every
+// unseen entry standing for a named one.
+void holdToTable(const std::vector<std::pair<std::string, std::string>>& named, std::span<const GuideScreen> screens,
+                 std::span<const Unseen> unseenTable) {
+    std::set<std::string> onScreens, names;
+    for (const GuideScreen& screen : screens)
+        for (const Named& path : screen.paths) onScreens.insert(path.entry);
+    for (const auto& [list, entry] : named) {
+        names.insert(entry);
+        const bool isUnseen = unseenIn(unseenTable, entry) != nullptr;
+        EXPECT_TRUE(onScreens.count(entry) || isUnseen) << list << ": " << entry << " is on no screen";
+        EXPECT_FALSE(onScreens.count(entry) && isUnseen) << entry;
+    }
+    for (const std::string& entry : onScreens) EXPECT_TRUE(names.count(entry)) << entry << " is named by no list";
+    for (const Unseen& u : unseenTable) {
+        bool used = false;
+        for (const std::string& entry : names) used = used || unseenIn({&u, 1}, entry);
+        EXPECT_TRUE(used) << "no list names " << u.prefix;
+    }
+}
+
+// Every entry of every list, built with an empty bag and again with the bag holding the items the
+// lists look for and the world-events window keeping its generals' row, is on a screen of the table
+// or said above not to be; every path of the table is an entry of some list, and every unseen
+// entry stands for one.
 TEST_F(PointerGuideTest, EveryListEntryIsLookedForOnAScreenOfTheTable) {
+    std::vector<std::pair<std::string, std::string>> named;
+    auto nameAll = [&] {
+        struct List {
+            const char* name;
+            guide_point::GuideStepList steps;
+        };
+        const List lists[] = {
+            {"1 level-1 gift", GuidePoint_createNewPlayer()},  {"2 skill", GuidePoint_createSkill()},
+            {"3 chest", GuidePoint_createAward()},             {"4 seven-day gift", GuidePoint_createSevenDay()},
+            {"6 strengthen", GuidePoint_creaInlayrong()},      {"7 stamina", GuidePoint_creaInlayrength()},
+            {"8 arena", GuidePoint_createChallenge()},         {"9 reward", GuidePoint_createReward()},
+            {"10 first charge", GuidePoint_createFirstRech()}, {"11 salary", GuidePoint_createSalary()},
+            {"12 first charge paid", GuidePoint_createFirstRech1()}, {"14 recruiting", GuidePoint_createBlowRecruit()},
+            {"15 growth gift", GuidePoint_createGoods(3461000143u)}, {"16 money tree", GuidePoint_createTree()},
+            {"17 arena gift", GuidePoint_createSports()},      {"18 inlay", GuidePoint_createInlay1()},
+            {"18 older inlay", GuidePoint_createInlay()},      {"19 mark", GuidePoint_createMark()},
+            {"20 escort", GuidePoint_CreateEscort()},          {"21 mount", GuidePoint_createHorse()},
+            {"22 boss general", GuidePoint_createmojiang()},   {"23 title", GuidePoint_createchengh()},
+            {"24 treasure hunt", GuidePoint_createHunt()},     {"25 porcelain", GuidePoint_createKnock()},
+            {"26 boats", GuidePoint_createShip()},             {"27 general-slaying", GuidePoint_createCut()},
+        };
+        for (const List& list : lists) {
+            ASSERT_FALSE(list.steps.empty()) << list.name;
+            for (const auto& step : list.steps) named.emplace_back(list.name, step.strlist.value_or(""));
+        }
+    };
+    nameAll();
     for (const Placed& item : kBagItems) putInBag(item.id, item.type, item.place);
     boardWithFourLeadingRows();
-    struct List {
-        const char* name;
-        guide_point::GuideStepList steps;
-    };
-    const List lists[] = {
-        {"1 level-1 gift", GuidePoint_createNewPlayer()},  {"2 skill", GuidePoint_createSkill()},
-        {"3 chest", GuidePoint_createAward()},             {"4 seven-day gift", GuidePoint_createSevenDay()},
-        {"6 strengthen", GuidePoint_creaInlayrong()},      {"7 stamina", GuidePoint_creaInlayrength()},
-        {"8 arena", GuidePoint_createChallenge()},         {"9 reward", GuidePoint_createReward()},
-        {"10 first charge", GuidePoint_createFirstRech()}, {"11 salary", GuidePoint_createSalary()},
-        {"12 first charge paid", GuidePoint_createFirstRech1()}, {"14 recruiting", GuidePoint_createBlowRecruit()},
-        {"15 growth gift", GuidePoint_createGoods(3461000143u)}, {"16 money tree", GuidePoint_createTree()},
-        {"17 arena gift", GuidePoint_createSports()},      {"18 inlay", GuidePoint_createInlay1()},
-        {"18 older inlay", GuidePoint_createInlay()},      {"19 mark", GuidePoint_createMark()},
-        {"20 escort", GuidePoint_CreateEscort()},          {"21 mount", GuidePoint_createHorse()},
-        {"22 boss general", GuidePoint_createmojiang()},   {"23 title", GuidePoint_createchengh()},
-        {"24 treasure hunt", GuidePoint_createHunt()},     {"25 porcelain", GuidePoint_createKnock()},
-        {"26 boats", GuidePoint_createShip()},             {"27 general-slaying", GuidePoint_createCut()},
-    };
-    std::set<std::string> onScreens;
-    for (const GuideScreen& screen : kScreens)
-        for (const Named& named : screen.paths) onScreens.insert(named.entry);
-    std::set<std::string> named;
-    for (const List& list : lists) {
-        ASSERT_FALSE(list.steps.empty()) << list.name;
-        for (const auto& step : list.steps) {
-            const std::string entry = step.strlist.value_or("");
-            named.insert(entry);
-            EXPECT_TRUE(onScreens.count(entry) || unseen(entry)) << list.name << ": " << entry << " is on no screen";
-            EXPECT_FALSE(onScreens.count(entry) && unseen(entry)) << entry;
+    nameAll();
+    // The dungeon-skill guide's one step, which the guide code of a learned skill picks by its slot.
+    for (std::string_view button : guide_path::kBattleSkillButtons) named.emplace_back("5 dungeon skill", std::string(button));
+    holdToTable(named, kScreens, kUnseen);
+}
+
+// ---- the beginner guides' step tables
+
+// What a beginner step names that no screen above holds, and why.
+const Unseen kBeginnerUnseen[] = {
+    // the main screen's bars, which put these controls elsewhere or build none
+    {"5918-5932-1001", "the top bar has no fold toggle 1001: no bar builder makes one"},
+    {"5918-5933-1", "the bottom bar's lower row, not a strengthen button (that is the left bar's 5918-5936-12-1-28)"},
+    {"5918-5933-2", "the bottom bar's upper row, not a formation button"},
+    {"5918-5933-1001", "the hero button stands in the lower row, 5918-5933-1-1001"},
+    {"5918-5933-5", "automatic training stands in the upper row, 5918-5933-2-23"},
+    {"5918-5932-83", "the ranking button stands in the upper row, 5918-5933-2-83"},
+    {"5918-5934-1003", "the right bar 5934 is never filled; the world map is the upper row's 1004"},
+    {"5918-5932-1002", "the bars build no group buttons (1002, 1003 on the top bar, 1004, 1005 on the bottom bar)"},
+    {"5918-5932-1003", "the bars build no group buttons"},
+    {"5918-5933-1004", "the bars build no group buttons"},
+    {"5918-5933-1005", "the bars build no group buttons"},
+    {"5918-5933-5914-", "an entry of a bottom group's list, which no bar builds"},
+    {"5913-2-", "an entry of the top groups' list window 5913, which no screen opens"},
+    {"5918-5932-87", "the assistant has no button on the top bar's type list, though its window counts on one"},
+    {"5918-5932-66", "the collect-reward type has no button on the top bar's type list"},
+    {"5918-5936-1-", "the currency bar's recharge button 1 holds only the VIP badge 12"},
+    // windows that no screen builds
+    {"2025-2025-30", "window 2025, which no screen builds"},
+    {"5920-1-1", "window 5920, which no screen builds"},
+    {"1011-", "the magic-bean window 1011, which no screen builds"},
+    {"2013-", "the hunting window 2013, which no screen builds (the fate-grid hunt is window 6006)"},
+    {"5201-1-3-401-1-", "a row of the assistant's world-events list, which stays empty"},
+    // the host's role page beyond its bag
+    {"2011-9999-5000", "the host's attribute training, which the stand-in role page does not build"},
+    {"2011-9999-1009-1009-", "the host's attribute training, which the stand-in role page does not build"},
+    {"2011-9999-5001", "the host's flower button, which the stand-in role page does not build"},
+};
+
+// Every step path of every beginner type, built with the bars as they start (the bottom bar
+// shown, the top group folded) and again with both turned, so that the optional first steps name
+// their toggles, is on a screen of the beginner table or said above not to be.
+TEST_F(StartedMainScreen, EveryBeginnerStepIsLookedForOnAScreenOfTheTable) {
+    std::vector<std::pair<std::string, std::string>> named;
+    for (bool turned : {false, true}) {
+        if (turned) {
+            press("5918-5931");
+            run([] { showOrHideTopButton(getIsTopButtonHide()); });
+        }
+        ASSERT_EQ(getIsBottomButtonHide(), turned);
+        ASSERT_EQ(getIsTopButtonHide(), !turned);
+        for (const beginner_guide::TypeRow& row : beginner_guide::typeRows()) {
+            beginner_guide::StepList list;
+            beginner_guide::buildSteps(row, list);
+            for (const auto& [number, step] : list.steps)
+                if (step.locatedByPath()) named.emplace_back(row.builder, step.strlist);
         }
     }
-    for (const std::string& entry : onScreens) EXPECT_TRUE(named.count(entry)) << entry << " is named by no list";
+    holdToTable(named, kBeginnerScreens, kBeginnerUnseen);
 }
 
 }  // namespace
