@@ -1,15 +1,19 @@
 // Costs of the host paths every screen leans on: building a request, reading a reply, fanning a
-// reply out to its handlers, finding a control by tag path, and start-up on the default pack.
+// reply out to its handlers, finding a control by tag path, and start-up on the default pack; and
+// the role window's build with its bag page.
 //
 // Every benchmark makes its own Host (Host::current() is the newest live one), so no state is
 // shared between benchmarks or left behind by one.
+#include "host/game/bag.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/role_window.h"
 #include "host/net/stream.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -160,6 +164,33 @@ BENCHMARK_F(TagPathLookup, FourStepPath)(benchmark::State& state) {
         benchmark::DoNotOptimize(n.get());
     }
 }
+
+// ---- the role window with its bag page: one item a row, at places 0, 1 ... (the bag's places
+// end at 400: further rows pile on the last place, so the pages stop growing)
+
+void BM_RoleWindowWithBag(benchmark::State& state) {
+    Host host;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        BagItem item;
+        item.id = static_cast<uint32_t>(i + 1);
+        item.idType = 3461000140u;
+        item.place = static_cast<int>(std::min<int64_t>(i, RoleWindow::kBagPlaces - 1));
+        host.bag().addItem(item);
+    }
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    for (auto _ : state) {
+        RoleWindow::open();
+        if (!RoleWindow::shown()) {
+            state.SkipWithError("no role window");
+            break;
+        }
+        state.PauseTiming();
+        nav->popWindowController();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RoleWindowWithBag)->Arg(50)->Arg(400)->Arg(10000);
 
 // (The start-up of a fresh host and layer is Startup/FreshHostAndLayer, bench/layout_bench.cpp.)
 

@@ -95,12 +95,14 @@ protected:
     }
     bool loopRunning() { return engine().m_loopEntry.running(); }
 
-    void putInBag(uint32_t id, uint32_t type, int place, int position = 0) {
+    // An item in the bag; one at a position above 0 is worn by its owner.
+    void putInBag(uint32_t id, uint32_t type, int place, int position = 0, uint32_t owner = 0) {
         BagItem item;
         item.id = id;
         item.idType = type;
         item.place = place;
         item.position = position;
+        item.ownerId = owner;
         host.bag().addItem(item);
     }
     // The welcome window closed: the task button's pointer may show.
