@@ -150,7 +150,7 @@ void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {
         for (auto& [route, past] : entries) {
             callEntry(route->entry, &past);
             // A function that read past the end found the reply short, as a handler would.
-            if (past.isShort())
+            if (past.isShort() || past.isShortOfCount())
                 hostTrace("reply type " + std::to_string(type) + " sub-action " + std::to_string(route->subAction) + ": short (" +
                           std::to_string(shared->size()) + " bytes)");
         }

@@ -247,14 +247,8 @@ bool LoginLogic::keepTornFile(const std::string& path, size_t readable) {
                              std::to_string(readable) + " account" + (readable == 1 ? "" : "s") + " read); ";
     const fs::path dir = fs::path(path).parent_path();
     KeptCopies kept = keptCopiesIn(dir);
-    // The oldest go first, so that the copies kept stay within their number.
-    for (size_t i = 0; kept.files.size() - i >= kKeptTornFiles; ++i) {
-        std::error_code ec;
-        const std::string oldest = keptName(kept.files[i]);
-        fs::remove(dir / oldest, ec);
-        hostTrace(std::string("saved logins: ") + oldest + (ec ? " could not be removed: " + ec.message() : " removed") +
-                  ", the oldest of " + std::to_string(kKeptTornFiles) + " torn files kept");
-    }
+    // The file goes aside first: only once it is kept do the oldest copies go, so that a file that
+    // finds no free name (or cannot be moved) costs no copy kept before.
     std::error_code ec;
     if (kept.next == UINT32_MAX) ec = std::make_error_code(std::errc::file_exists);
     else fs::rename(path, dir / keptName(kept.next), ec);
@@ -262,6 +256,15 @@ bool LoginLogic::keepTornFile(const std::string& path, size_t readable) {
         // Written over, the file would take its accounts with it: it stays, and the login waits.
         hostTrace(what + "it could not be kept aside: " + ec.message() + "; the login is not saved");
         return false;
+    }
+    // The oldest go, so that the copies kept, the new one with them, stay within their number.
+    for (size_t i = 0; kept.files.size() - i >= kKeptTornFiles; ++i) {
+        std::error_code removeEc;
+        const std::string oldest = keptName(kept.files[i]);
+        fs::remove(dir / oldest, removeEc);
+        hostTrace(std::string("saved logins: ") + oldest +
+                  (removeEc ? " could not be removed: " + removeEc.message() : " removed") + ", the oldest of " +
+                  std::to_string(kKeptTornFiles) + " torn files kept");
     }
     hostTrace(what + "kept as " + keptName(kept.next));
     return true;

@@ -115,9 +115,10 @@ public:
     // A file that cannot be read whole gives the records before the damage; the next save keeps
     // the file aside under the first free name of Account_login_info.bad, .bad.1, .bad.2 ... (the
     // number past the highest one taken, by a kept copy or anything else) and traces it, then
-    // writes those records with the new one. At most kKeptTornFiles copies are kept: the oldest
-    // (lowest number) is removed first, traced. A file that cannot be kept aside is not written
-    // over: the save fails, traced. A save that fails is traced.
+    // writes those records with the new one. At most kKeptTornFiles copies are kept: once the file
+    // is kept aside, the oldest (lowest number) past the bound are removed, traced. A file that
+    // cannot be kept aside (no free name is left, or it cannot be moved) is not written over and
+    // costs no kept copy: the save fails, traced. A save that fails is traced.
     std::vector<SavedLoginRecord> savedLogins() const;
     static constexpr size_t kKeptTornFiles = 5;
     // The kept copies of torn files in the documents folder, oldest first (Account_login_info.bad

@@ -185,19 +185,38 @@ TEST(LoginLogic, ATornFileTakesTheFirstFreeKeptNameAndNoKeptCopyIsWrittenOver) {
     }
 }
 
-TEST(LoginLogic, ATornFileThatFindsNoFreeNameStaysAndTheLoginIsNotSaved) {
-    Host host;
-    LoginLogic& login = *LoginLogic::getSingleton();
-    const std::string docs = ZUPath::getSingleton()->getDocumentPath();
-    std::filesystem::create_directory(docs + "Account_login_info.bad.4294967294");  // the highest number a name takes
-    const std::string torn = loginFile({"ann", "bob"}, 2);
-    std::ofstream(docs + LoginLogic::kSavedLoginFile, std::ios::binary) << torn;
-    host.traceLog().clear();
-    EXPECT_FALSE(login.addSavedLogin("cid", "pw", "East", 0));
-    EXPECT_EQ(host.traceLog(), std::vector<std::string>{"saved logins: Account_login_info could not be read whole (1 account read); "
-                                                        "it could not be kept aside: File exists; the login is not saved"});
-    EXPECT_EQ(fileText(), torn) << "not written over";
-    EXPECT_TRUE(login.keptTornFiles().empty());
+TEST(LoginLogic, ATornFileThatFindsNoFreeNameStaysCostsNoKeptCopyAndTheLoginIsNotSaved) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> kept;  // the kept copies standing, oldest first
+    };
+    const Case cases[] = {
+        // A folder takes the highest number a name may take: no copy is kept yet.
+        {"none kept", {}},
+        // Five kept, the highest at that number: the bound would remove the oldest, but the torn
+        // file finds no name to go to, so nothing is removed.
+        {"five kept",
+         {"Account_login_info.bad", "Account_login_info.bad.1", "Account_login_info.bad.2", "Account_login_info.bad.3",
+          "Account_login_info.bad.4294967294"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        LoginLogic& login = *LoginLogic::getSingleton();
+        const std::string docs = ZUPath::getSingleton()->getDocumentPath();
+        if (c.kept.empty()) std::filesystem::create_directory(docs + "Account_login_info.bad.4294967294");
+        for (size_t i = 0; i < c.kept.size(); ++i)
+            std::ofstream(docs + c.kept[i], std::ios::binary) << loginFile({"old" + std::to_string(i)});
+        const std::string torn = loginFile({"ann", "bob"}, 2);
+        std::ofstream(docs + LoginLogic::kSavedLoginFile, std::ios::binary) << torn;
+        host.traceLog().clear();
+        EXPECT_FALSE(login.addSavedLogin("cid", "pw", "East", 0));
+        EXPECT_EQ(host.traceLog(), std::vector<std::string>{"saved logins: Account_login_info could not be read whole (1 account read); "
+                                                            "it could not be kept aside: File exists; the login is not saved"});
+        EXPECT_EQ(fileText(), torn) << "not written over";
+        EXPECT_EQ(login.keptTornFiles(), c.kept) << "no kept copy removed";
+        for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(docText(c.kept[i]), loginFile({"old" + std::to_string(i)})) << c.kept[i];
+    }
 }
 
 TEST(LoginLogic, AFailedSaveIsTraced) {

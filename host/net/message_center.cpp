@@ -57,8 +57,9 @@ bool ZUMessageCenter::dispatch(uint16_t type, const std::shared_ptr<const std::v
         allPassed = allPassed && m_passed;
         m_passed = outerPassed;
         // A handler that read past the end found the reply short: it dropped what it could not
-        // read whole (or took a missing string as absent). The trace says so, once a handler.
-        if (stream.isShort())
+        // read whole (or took a missing string as absent); one whose list ended before its count
+        // found it short too. The trace says so, once a handler.
+        if (stream.isShort() || stream.isShortOfCount())
             hostTrace("reply type " + std::to_string(type) + subActionText(type, body) + ": short (" +
                       std::to_string(body ? body->size() : 0) + " bytes)");
     });
@@ -101,7 +102,7 @@ void LuaData::deliver(uint32_t id, const ZUDataTransStream& body) {
     const bool subscribed = m_subscribers.forEach(id, [&](const ReplyHandler& h) {
         ZUDataTransStream copy = body;  // same bytes and position for every subscriber
         runContained(h, m_current, &copy, "sub-message", id);
-        if (copy.isShort()) hostTrace("sub-message " + std::to_string(id) + ": short (" + std::to_string(body.remaining()) + " bytes)");
+        if (copy.isShort() || copy.isShortOfCount()) hostTrace("sub-message " + std::to_string(id) + ": short (" + std::to_string(body.remaining()) + " bytes)");
     });
     if (!subscribed) hostTrace("sub-message " + std::to_string(id) + " has no subscriber");
 }

@@ -106,6 +106,42 @@ TEST(MessageCenter, ASubActionEveryHandlerPassesOverIsTracedOnceAndOneAnyHandler
     EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
 }
 
+TEST(MessageCenter, AReplyReadPastItsEndOrShortOfAListsCountIsTracedOnceByEachWayItReaches) {
+    Host host;
+    // What every reader does with its stream: nothing more, read past the end, find a list short
+    // of its count (marked by the list readers), or both.
+    enum class Act { Whole, Cut, ShortOfCount, Both };
+    Act act = Act::Whole;
+    const auto read = [&act](ZUDataTransStream* s) {
+        if (!s) return;
+        if (act == Act::Cut || act == Act::Both)
+            while (!s->isShort()) s->readByte();
+        if (act == Act::ShortOfCount || act == Act::Both) s->markShortOfCount();
+    };
+    ZUMessageCenter::getSingleton()->luaRegistCommand([&] { read(ZUMessageCenter::getSingleton()->getDataTransStream()); }, 1500);
+    host.addSubMessageRoute({1006, 0x0102, 2, 501, "TEST_ROUTE"});
+    LuaData::getSingleton()->luaSetSelectorOnRecvData([&] { read(LuaData::getSingleton()->getDataTransStream()); }, 501);
+    host.registerEntry("processCanChangeEquiptListData", [&](ZUDataTransStream* s) { read(s); });
+    struct Way {
+        uint16_t type;
+        std::vector<uint8_t> body;
+        std::string trace;
+    };
+    const Way ways[] = {
+        {1500, {1, 0}, "reply type 1500: short (2 bytes)"},
+        {1006, {0x02, 0x01, 9}, "sub-message 501: short (1 bytes)"},
+        {1521, {94, 0, 7, 0, 0, 0}, "reply type 1521 sub-action 94: short (6 bytes)"},
+    };
+    for (const Way& w : ways)
+        for (Act a : {Act::Whole, Act::Cut, Act::ShortOfCount, Act::Both}) {
+            SCOPED_TRACE(std::to_string(w.type) + " act " + std::to_string(static_cast<int>(a)));
+            act = a;
+            host.traceLog().clear();
+            host.deliverReply(w.type, w.body);
+            EXPECT_EQ(host.traceLog(), a == Act::Whole ? std::vector<std::string>{} : std::vector<std::string>{w.trace});
+        }
+}
+
 TEST(LuaData, SetDataTransStreamDeliversAtOnceAndTheHostClosesTheIndicator) {
     Host host;
     std::vector<uint32_t> got;

@@ -111,6 +111,11 @@ public:
     }
 
     bool isShort() const { return m_short; }
+    // A list the body ended before its count was met, on a record's boundary: nothing was cut and
+    // the records read stand (isShort stays false), but the reply holds less than it announced,
+    // and is traced as short as a cut one is.
+    void markShortOfCount() { m_shortOfCount = true; }
+    bool isShortOfCount() const { return m_shortOfCount; }
     size_t position() const { return m_pos; }
     size_t remaining() const { return m_pos < size() ? size() - m_pos : 0; }
     size_t size() const { return m_shared ? m_shared->size() : m_own.size(); }
@@ -139,6 +144,7 @@ private:
     std::vector<WrittenField> m_fields;
     size_t m_pos = 0;
     bool m_short = false;
+    bool m_shortOfCount = false;
 };
 using ZUDataTransStreamPtr = std::shared_ptr<ZUDataTransStream>;
 

@@ -15,6 +15,7 @@
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
@@ -62,11 +63,7 @@ void WorldBoss::showFriendListWnd(ZUDataTransStream& body) {
     // Read the whole list before anything is shown.
     const uint32_t n = body.readShort();
     std::vector<stFriend> friends;
-    for (uint32_t i = 0; i < n && !body.isShort() && body.remaining() > 0; ++i) {
-        stFriend f = stFriend::initWithStream(body);
-        if (body.isShort()) break;  // a cut record is not shown
-        friends.push_back(std::move(f));
-    }
+    if (!body.isShort()) readRecords(body, n, friends);  // a cut record is not shown
     auto frame = FrameWindow::frameWnd();
     frame->setOutSpaceClickClose(true);
     frame->setContentSize({SX(kPickerWidth), SY(kPickerHeight)});

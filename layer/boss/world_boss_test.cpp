@@ -56,6 +56,18 @@ TEST_F(WorldBossTest, ThePickersRowsNameEachFriendWithTheTimesLeftAndCarryTheirI
     EXPECT_EQ(ZUBaseScene::getRunningScene()->getUINode()->childByTag(6002)->getZOrder(), 0);
 }
 
+TEST_F(WorldBossTest, AFriendListShortOfItsCountShowsTheFriendsItHoldsAndIsTraced) {
+    BodyBuilder b;
+    b.u16(3).u32(5).str("F5").u16(30).u8(1).u32(1).u32(6).str("F6").u16(30).u8(2).u32(1);
+    host.traceLog().clear();
+    subMessage(LuaData_USERINFO_MINIBOSS_FRIENDLIST, b);
+    EXPECT_EQ(host.traceLog(), Texts{"sub-message 2713: short (32 bytes)"});
+    auto list = ZUTypeCast::castNodeToListBox(node("6002-1"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(text("6002-1-6-1"), "F6 (2 times left)");
+}
+
 TEST_F(WorldBossTest, AnotherModulesPopUpUnderTheSameTagIsLeftAlone) {
     addToUi(6002);  // the partners' pop-up
     friends({{5, 1}});

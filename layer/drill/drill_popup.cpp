@@ -20,7 +20,6 @@ namespace {
 yanwu3* module() { return layerModule<yanwu3>(); }
 
 constexpr int kFirstFigure = 36, kFirstSeatButton = 16, kCommonMark = 3;
-constexpr uint32_t kVacated = 1;
 constexpr int kGreyButton = 3;
 constexpr int kViewTag = 11, kChallengeTag = 12;
 constexpr TagPath kPanel{"2"};
@@ -76,8 +75,8 @@ std::shared_ptr<ZUWindow> yanwu3::initControl() {
 void yanwu3::init(int tag, const styanwu1Info& list, int mark) {
     const int seat = tag - kFirstFigure;
     for (const styanwu1Attr& row : list.stYanWuPlayerInfo) {
-        // A vacated row keeps its seat number but nobody sits there.
-        if (static_cast<int64_t>(row.nPosition) != seat || row.idPlayer == kVacated) continue;
+        // A vacated row (id 1) keeps its seat until an add moves it away: it opens the popup too.
+        if (static_cast<int64_t>(row.nPosition) != seat) continue;
         if (!m_screen.isOpen()) {
             if (!m_screen.open<&yanwu3::releaseControl>(initControl())) return;
             if (auto wnd = m_screen.window()) wnd->setFrameVisibled(false);

@@ -202,7 +202,9 @@ TEST_F(Drill, TheCommonFieldHasOneJoinButtonAndNoStars) {
     press("50051-18");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:66 u32:1 u32:3"}) << "vacated rows count";
     press("50051-37");
-    EXPECT_EQ(stackTags(), (std::vector<int>{50051})) << "a vacated seat opens no popup";
+    EXPECT_EQ(stackTags(), (std::vector<int>{50051, 12003})) << "a vacated row keeps its seat and opens the popup";
+    EXPECT_TRUE(node("12003-2-1")) << "the view button carries the vacated id";
+    run([] { POP_TOP_CTRL(); });
     openField(2, {{777, 1, 2}});
     EXPECT_DOUBLE_EQ(figureOn(1)->getScaleX(), 0.55);
 }
@@ -389,8 +391,14 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     EXPECT_EQ(sentNumbers(), Texts{});
     EXPECT_EQ(host.messagesShown().back(), L("str0510"));
     run([] { POP_TOP_CTRL(); });
+    // A vacated row (id 1) keeps its seat until an add moves it away: it opens the popup as any row does.
     press("50051-42");
-    EXPECT_EQ(stackTags(), (std::vector<int>{50051})) << "a seat of vacated rows opens nothing";
+    ASSERT_EQ(stackTags(), (std::vector<int>{50051, 12003}));
+    EXPECT_EQ(text("12003-2-5"), "P");
+    EXPECT_EQ(text("12003-2-13"), L("str21009"));
+    EXPECT_TRUE(node("12003-2-1")) << "the view button carries the vacated id";
+    EXPECT_TRUE(node("12003-2-22")) << "the challenge button carries seat 6 + 16";
+    run([] { POP_TOP_CTRL(); });
     // The common field: the challenge greys, and refuses.
     openField(1, {{777, 4, 1, 9, "G"}, {kHero, 2, 1}});
     press("50051-40");

@@ -22,7 +22,8 @@
 //     2601-10752 hidden; 2601-20501 the elite token bar's count
 //   2023-70231 the chapter panel: 1 its list (rows 1, 2 ...), 5 its scroll button
 //   2023-2023001 to 2023-2023008 the token and seal strip    2023-12007 the open token or seal panel
-// The single-stage popup 5917 stands on the UI root: the stage cell of position 1.
+// The single-stage popup 5917 stands on the UI root: the stage cell of position 1, one at a time
+// (a later single-stage reply refills the one standing).
 //
 // The module pushes window 2023 through its Screen (over one standing, as a quest's opener may,
 // the handle following the newest) and closes it there. The close reset also runs when the team
@@ -130,6 +131,8 @@ public:
     void createGameChapterWnd();
     // A new stage cell for a position (its buttons follow the cell's own rule); null without one.
     std::shared_ptr<FrameWindow> newStageCell(int position);
+    // Builds the contents of a stage cell for a position anew (what stood in it goes).
+    void fillStageCell(ZUNode& cell, int position);
     void GameCopyControllerWndClose();
     void setIsFirstRemove(std::optional<bool> flag) { m_isFirstRemove = flag; }
     // The newest window 2023 standing (by its tag), the stage node and the paged box; null when
@@ -214,6 +217,7 @@ public:
     bool m_isNeedReshowCopyWnd = false;
 
     Screen m_screen{kCopyWndTag, Screen::Guard::Own};  // window 2023 as last pushed (reset)
+    Overlay m_stagePopup{kStagePopupTag};              // the single-stage popup: one at a time
 
 private:
     void cancelGuardTimer();

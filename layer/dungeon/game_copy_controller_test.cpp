@@ -343,17 +343,45 @@ TEST_F(DungeonTest, TheCellButtonsSend) {
     EXPECT_EQ(takeRaw(), (Raw{{1170, cat({17, 0, 3}, le32(1010100))}}));
 }
 
-TEST_F(DungeonTest, TheSingleStageReplyShowsItsCellOnTheUiRootAndEnteringTakesItDown) {
-    BodyBuilder b;
-    b.u16(14).u32(1010100).u8(1);
-    reply(_MSG_INSTANCE, stages(b, {{805, "Ford", 2, 1, 3}}));
-    ASSERT_TRUE(getRunningScene()->getUINode()->getChildByTag(5917));
+TEST_F(DungeonTest, TheSingleStageReplyShowsOneCellOnTheUiRootRefilledByEachReplyAndEnteringTakesItDown) {
+    const auto single = [this](const std::vector<StageRow>& rows) {
+        BodyBuilder b;
+        b.u16(14).u32(1010100).u8(1);
+        reply(_MSG_INSTANCE, stages(b, rows));
+    };
+    const auto popups = [] {
+        int n = 0;
+        for (const NodePtr& c : getRunningScene()->getUINode()->getChildren()) n += c->getTag() == 5917;
+        return n;
+    };
+    // The popup's buttons: enter, sweep and team.
+    const auto popupButtons = [this] {
+        std::vector<std::shared_ptr<ZUButton>> out;
+        if (NodePtr c = node("5917"))
+            for (const NodePtr& child : c->getChildren())
+                if (auto b = ZUTypeCast::castNodeToButton(child)) out.push_back(b);
+        return out;
+    };
+    host.mapLayerState().setUnlocked(UNLOCK_TYPE_WIPEOUT_COPY, true);
+    single({{805, "Ford", 2, 1, 3}});
+    ASSERT_EQ(popups(), 1);
     EXPECT_EQ(text("5917-1-2"), "Ford");
+    ASSERT_EQ(popupButtons().size(), 3u);
+    EXPECT_TRUE(popupButtons()[1]->getIsVisible()) << "a cleared stage can be swept";
     EXPECT_TRUE(stackTags().empty()) << "no window: a cell on the UI root";
+    // Each later reply refills the cell that stands: ten replies leave one cell, the last stage's.
+    for (uint32_t i = 0; i < 10; ++i) single({{900 + i, "Stage " + std::to_string(i), 0, 1, 3}});
+    ASSERT_EQ(popups(), 1);
+    EXPECT_EQ(text("5917-1-2"), "Stage 9");
+    ASSERT_EQ(popupButtons().size(), 3u) << "the refill replaces the buttons, it adds none";
+    EXPECT_FALSE(popupButtons()[1]->getIsVisible()) << "the last stage is not cleared: no sweep";
     takeSent();
     press("5917-1");
-    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({12, 0, 0}, le32(805))}}));
-    EXPECT_FALSE(getRunningScene()->getUINode()->getChildByTag(5917)) << "entering takes the cell down";
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({12, 0, 0}, le32(909))}}));
+    EXPECT_EQ(popups(), 0) << "entering takes the cell down";
+    // With none standing, the next reply puts one up again.
+    single({{805, "Ford", 2, 1, 3}});
+    EXPECT_EQ(popups(), 1);
 }
 
 TEST_F(DungeonTest, SweepingAnEliteStageWithNoEntryLeftShowsTheRefusal) {

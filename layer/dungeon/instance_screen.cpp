@@ -293,13 +293,18 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     cell->setFrameVisibled(false);
     cell->setBackButtonVisibled(false);
     cell->setContentSize({SX(kCellW), SY(kCellH)});
+    fillStageCell(*cell, position);
+    return cell;
+}
 
+void GameCopyController::fillStageCell(ZUNode& cell, int position) {
+    cell.removeAllChildrenWithCleanup(true);
     auto enter = ZUButton::button();
     enter->setBackgroundImage(RES("instance/ins00013.png"));
     enter->setContentSize({SX(kEnterW), SY(kEnterH)});
     enter->setPosition(0, SY(kSmallBtnH));
     enter->luaSetSelectorOnClicked(on<&GameCopyController::GameCopyController_onClickInGameCopy>());
-    cell->addChild(enter, 1, position);
+    cell.addChild(enter, 1, position);
 
     auto image = ZUImage::imageWithFile("instance/ins00013.png");
     if (!image) image = std::make_shared<ZUImage>();
@@ -313,10 +318,10 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     const bool pass = m_IsPass.value_or(0) != 0;
     auto sweep = nineSlice(L("str8150"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickAutoPlay>());
     sweep->setIsVisible(open && pass && luaIsUnlock(UNLOCK_TYPE_WIPEOUT_COPY));
-    cell->addChild(sweep, 1, position);
+    cell.addChild(sweep, 1, position);
     auto team = nineSlice(L("str0060"), kSmallBtnW, kSmallBtnH, position, on<&GameCopyController::onClickTeam>());
     team->setIsVisible(open && luaIsUnlock(UNLOCK_TYPE_TEAM));
-    cell->addChild(team, 1, position);
+    cell.addChild(team, 1, position);
     layOutSmallButtons(*enter, sweep.get(), team.get());
 
     if (m_curGameCopyId && position <= static_cast<int>(m_GopyList.vecChallengeCopy.size()) &&
@@ -338,7 +343,6 @@ std::shared_ptr<FrameWindow> GameCopyController::newStageCell(int position) {
     m_pBtnTeam = team;
     m_pImgNormalBg = image;
     m_pLabel = name;
-    return cell;
 }
 
 void GameCopyController::setMapData(const StageRef& record, std::optional<int> mark) {

@@ -159,7 +159,7 @@ void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::option
     m_TimeLast.start(on<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, true);
     sendInGameCopy(copyId);
     if (getCurentSceneWindowController(kQuestLogTag)) removeWindowCtrlByTag(kQuestLogTag);
-    if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);
+    m_stagePopup.close();
     showGuideStep(GUIDE_TYPE_OVER_MAINQUEST, -1);
     SHOW_WAIT();
 }
@@ -186,18 +186,24 @@ void GameCopyController::onMsgSingleCopyCell(ZUDataTransStream& s) {
         m_IsOpen = first->ucOpen;
         m_IsPass = first->ucGradeLev;
     }
-    std::shared_ptr<FrameWindow> cell = newStageCell(1);
-    if (!cell) return;
+    // One popup at a time: a later reply refills the one standing.
+    const NodePtr standing = m_stagePopup.node();
+    std::shared_ptr<FrameWindow> cell;
+    if (standing) {
+        fillStageCell(*standing, 1);
+    } else {
+        cell = newStageCell(1);
+        if (!cell) return;
+    }
     if (first) {
         m_GameCopyData.clear();
         setMapData(first);
         m_isFirstRemove = false;
     }
-    ZUBaseScene* scene = getCurentScene();
-    if (!scene) return;
+    if (standing) return;
     cell->setTag(kStagePopupTag);
     cell->setIsTouchEnabled(true);
-    scene->getUINode()->addChild(cell, 0, kStagePopupTag);
+    m_stagePopup.open(cell, 0);
 }
 
 // ---- the buttons
@@ -222,7 +228,7 @@ void GameCopyController::onClickAutoPlay(int tag) {
     if (!stage) return;
     if (auto* sweep = layerModule<CopymapSweep>())
         sweep->OpenCopymaoSweep(stage->idTemplate, 1, m_GopyList.ucInstanceType.value_or(0), true);
-    if (ZUBaseScene* scene = getCurentScene()) RemoveChildByTag(scene, kStagePopupTag);
+    m_stagePopup.close();
     m_screen.close();
 }
 

@@ -16,8 +16,8 @@
 
 // Reads up to `n` records with `read` (Record(ZUDataTransStream&)), appending them to `out`, as
 // long as `leadBytes` bytes are left for the next record's id. A body that ends before the next
-// record ends the list there; one that ends inside its id has cut it, and runs the stream short.
-// Gives how many were appended.
+// record ends the list there, and marks the stream short of its count; one that ends inside its id
+// has cut it, and runs the stream short. Gives how many were appended.
 template <class Record, class Read>
 size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std::vector<Record>& out, Read&& read) {
     reserveMore(out, std::min(n, s.remaining() / std::max<size_t>(leadBytes, 1)));
@@ -29,6 +29,7 @@ size_t readRecordsFromLead(ZUDataTransStream& s, size_t n, size_t leadBytes, std
         }
         out.emplace_back(RecordReadInPlace<Read>{read, s});
     }
+    if (added < n && !s.isShort()) s.markShortOfCount();
     return added;
 }
 

@@ -32,13 +32,15 @@ TEST(ListReply, ARecordIsThereOnceItsIdIsAndAnIdCutShortRunsTheStreamShort) {
         std::vector<uint8_t> body;
         std::vector<uint32_t> ids;
         bool cut;
+        bool shortOfCount;  // the body ended before the count between records: traced as short
     };
     const Case cases[] = {
-        {"both whole", BodyBuilder().u32(5).str("a").u32(6).str("b").bytes(), {5, 6}, false},
-        {"the body ends before the second", BodyBuilder().u32(5).str("a").bytes(), {5}, false},
-        {"the second without its name", BodyBuilder().u32(5).str("a").u32(6).bytes(), {5, 6}, false},
-        {"the second's id cut", BodyBuilder().u32(5).str("a").u16(6).bytes(), {5}, true},
-        {"one byte of the first id", {7}, {}, true},
+        {"both whole", BodyBuilder().u32(5).str("a").u32(6).str("b").bytes(), {5, 6}, false, false},
+        {"the body ends before the second", BodyBuilder().u32(5).str("a").bytes(), {5}, false, true},
+        {"no body", {}, {}, false, true},
+        {"the second without its name", BodyBuilder().u32(5).str("a").u32(6).bytes(), {5, 6}, false, false},
+        {"the second's id cut", BodyBuilder().u32(5).str("a").u16(6).bytes(), {5}, true, false},
+        {"one byte of the first id", {7}, {}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,6 +49,7 @@ TEST(ListReply, ARecordIsThereOnceItsIdIsAndAnIdCutShortRunsTheStreamShort) {
         readRecordsFromLead(s, 2, 4, out);
         EXPECT_EQ(ids(out), c.ids);
         EXPECT_EQ(s.isShort(), c.cut);
+        EXPECT_EQ(s.isShortOfCount(), c.shortOfCount);
     }
 }
 

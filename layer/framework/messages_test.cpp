@@ -71,6 +71,7 @@ TEST(FlowerRecords, ListsOfNoneAllAndCutShort) {
     EXPECT_EQ(part.stSendFlowers[0].szName, "A");
     EXPECT_EQ(part.stSendFlowers[1], (stSendFlower{3, 4, "B", "", ""}));
     EXPECT_FALSE(ends.isShort());
+    EXPECT_TRUE(ends.isShortOfCount()) << "two of 200: traced as short";
 
     // A gift cut inside its face id is dropped: the whole one only.
     auto cut = streamOf(BodyBuilder().u8(200).u32(1).u32(2).str("A").str("w").str("t").u32(3).u16(4));

@@ -25,7 +25,9 @@
 #include <vector>
 
 // Reads up to `n` records with `read` (Record(ZUDataTransStream&)) and appends them to `out`. A
-// record that runs past the end is dropped and ends the reading. Gives how many were appended.
+// record that runs past the end is dropped and ends the reading. A body that ends between records
+// before the count is met gives the records it holds, and the stream is marked short of its count
+// (traced as a short reply). Gives how many were appended.
 template <class Record, class Read>
 size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Read&& read) {
     // Every record takes at least one byte, so the body bounds what is worth reserving.
@@ -38,6 +40,7 @@ size_t readRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out, Rea
             break;
         }
     }
+    if (added < n && !s.isShort()) s.markShortOfCount();
     return added;
 }
 

@@ -60,6 +60,7 @@ TEST(PartedList, APartAboveTheCapReadsNoneOrTheCapByPolicy) {
         auto s = part(c.count, c.count);
         EXPECT_EQ(list.part(s), c.want) << c.count << " over " << c.cap;
         EXPECT_EQ(list.size(), c.want);
+        EXPECT_FALSE(s.isShortOfCount()) << "the records left unread are no shortfall";
     }
 }
 
@@ -98,6 +99,8 @@ TEST(PartedList, AShortPartKeepsTheWholeRecordsOnly) {
     PartedList<Row> huge({.countBytes = 4});
     auto h = part(0xFFFFFFFFu, 1, 0, 4);
     EXPECT_EQ(huge.part(h), 1u);
+    EXPECT_FALSE(h.isShort()) << "nothing cut";
+    EXPECT_TRUE(h.isShortOfCount()) << "but short of the count: traced as short";
 }
 
 TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsRecord) {
@@ -111,12 +114,14 @@ TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsReco
         std::vector<uint8_t> second;  // the bytes after the whole first row
         std::vector<Row> kept;
         bool cut;
+        bool shortOfCount;  // ended between rows before the count: kept, and traced as short
     };
     const Case cases[] = {
-        {"ends where the name begins", {2, 0, 0, 0}, {{1, "a"}, {2, "-"}}, false},
-        {"ends inside the name's length", {2, 0, 0, 0, 1}, {{1, "a"}}, true},
-        {"ends inside the name's text", {2, 0, 0, 0, 2, 0, 'b'}, {{1, "a"}}, true},
-        {"ends inside the id", {2, 0}, {{1, "a"}}, true},
+        {"ends where the name begins", {2, 0, 0, 0}, {{1, "a"}, {2, "-"}}, false, false},
+        {"ends inside the name's length", {2, 0, 0, 0, 1}, {{1, "a"}}, true, false},
+        {"ends inside the name's text", {2, 0, 0, 0, 2, 0, 'b'}, {{1, "a"}}, true, false},
+        {"ends inside the id", {2, 0}, {{1, "a"}}, true, false},
+        {"ends where the second row begins", {}, {{1, "a"}}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,9 +129,10 @@ TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsReco
         body.insert(body.end(), c.second.begin(), c.second.end());
         ZUDataTransStream s(1, body);
         std::vector<Row> rows;
-        readRecords(s, 2, rows, readRow);
+        EXPECT_EQ(readRecords(s, 2, rows, readRow), c.kept.size());
         EXPECT_EQ(rows, c.kept);
         EXPECT_EQ(s.isShort(), c.cut);
+        EXPECT_EQ(s.isShortOfCount(), c.shortOfCount);
     }
 }
 

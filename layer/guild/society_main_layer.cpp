@@ -641,20 +641,22 @@ void SocietyMainLayer::accuseButtonAction() { Request(_MSG_TRIBE, MSG_SOCIATY_AC
 
 void SocietyMainLayer::agreeAccuseButtonAction() {
     Request(_MSG_TRIBE, MSG_SOCIATY_ACCUSE_STATUS).u8(1).send();
-    closeWindowById(kAccusePanelTag);
+    m_accusePanel.close();
 }
 
 void SocietyMainLayer::disagreeAccuseButtonAction() {
     Request(_MSG_TRIBE, MSG_SOCIATY_ACCUSE_STATUS).u8(2).send();
-    closeWindowById(kAccusePanelTag);
+    m_accusePanel.close();
 }
 
 void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
     std::optional<std::string> text;
     dt.readText(text);
-    if (!text) return;
-    ZUNode* root = runningUiRoot();
-    if (!root) return;
+    // A reply while a panel stands is refused: the standing panel takes the one vote.
+    if (text) m_accusePanel.open<&SocietyMainLayer::accusePanel>(Max_Int, *text);
+}
+
+std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& text) {
     auto panel = FrameWindow::frameWnd();
     panel->setContentSize({SX(300), SY(120)});
     panel->setCloseBtnVisible(false);
@@ -663,7 +665,7 @@ void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
     box->setParserDelegate(TextParser::getSingleton());
     box->setInputEnabled(false);
     box->setFontSize(F(14));
-    box->setText(*text);
+    box->setText(text);
     box->setPosition(SX(30), SY(50));
     panel->addChild(box, 0, 1);
     const std::array<std::pair<const char*, ClickHandler>, 2> buttons{{
@@ -681,7 +683,7 @@ void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
         panel->addChild(b, 0, tag++);
         x += 120;
     }
-    root->addChild(panel, Max_Int, kAccusePanelTag);
+    return panel;
 }
 
 void SocietyMainLayer::demiseFromMenu(const stSocietyMember& member) {

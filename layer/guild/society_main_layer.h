@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+class FrameWindow;
+
 inline constexpr int kSkillTagLevelUp1 = 10025;
 inline constexpr int kSkillMoraleTag = 10041;
 inline constexpr int kSkillTrainingTag = 10016;
@@ -98,6 +100,7 @@ private:
     void accuseButtonAction();
     void agreeAccuseButtonAction();
     void disagreeAccuseButtonAction();
+    std::shared_ptr<FrameWindow> accusePanel(const std::string& text);
     void sendAccuseLeader(uint32_t leaderId);
     void demiseFromMenu(const stSocietyMember& member);
     void onClickTribeSuccession(int button);
@@ -139,6 +142,8 @@ private:
     std::optional<stSocietyMember> m_demiseChosen;
     // The activity window; its tag is also the player view's, which keeps it from opening.
     Screen m_activityWnd{kActivityWndTag};
+    // The vote panel on the UI root: one at a time, so that one vote goes.
+    Overlay m_accusePanel{kAccusePanelTag};
     std::vector<SetMagicInfo> TrainTable;
     std::optional<uint32_t> nClanProffer;
 };

@@ -409,16 +409,26 @@ TEST_F(GuildTest, VotePanelsAskAndAnswer) {
     reply(_MSG_TRIBE, info(2));
     press("8012-801201-0-1-20");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:0"});
+    const auto panels = [this] {
+        int n = 0;
+        run([&n] {
+            for (const NodePtr& c : runningUiRoot()->getChildren()) n += c->getTag() == 8011001;
+        });
+        return n;
+    };
     reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach *6Boss*0?"));
     reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again"));
     reply(_MSG_TRIBE, BodyBuilder().u16(60));  // no text: nothing
-    int panels = 0;
-    run([&panels] {
-        for (const NodePtr& c : runningUiRoot()->getChildren()) panels += c->getTag() == 8011001;
-    });
-    EXPECT_EQ(panels, 2);
+    EXPECT_EQ(panels(), 1) << "a reply while a panel stands is refused";
+    auto box = ZUTypeCast::as<ZUTextBox>(node("8011001-1"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getText(), "Impeach *6Boss*0?");
     press("8011001-2");
-    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"});
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"}) << "one vote";
+    EXPECT_EQ(panels(), 0);
+    // The next reply shows its panel again; oppose answers it.
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again"));
+    EXPECT_EQ(panels(), 1);
     press("8011001-3");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:2"});
     EXPECT_FALSE(node("8011001"));

@@ -47,6 +47,10 @@ std::string blankText(ZUDataTransStream& s) {
     return out;
 }
 
+// An entry of the rankings' first page is there once its type and name count are; a name once
+// its length is.
+constexpr size_t kRankEntryLeadBytes = 8, kRankNameLeadBytes = 2;
+
 // Rows of a part: a string field may be cut at the end of the body and reads as a blank, so a row
 // counts once its leading byte is there.
 template <class Record>
@@ -206,20 +210,19 @@ std::optional<OpenRankInfo> readOpenRankInfo(ZUDataTransStream& s) {
     OpenRankInfo info;
     info.count = s.readInt();
     if (s.isShort()) return std::nullopt;
-    // A count larger than the body holds stops at the end of the body: every entry takes 8 bytes.
-    for (uint32_t i = 0; i < info.count && s.remaining() >= 8; ++i) {
+    // A count larger than the body holds stops at the end of the body (traced as short): an entry
+    // is there once its type and count are, a name once its length is; the first three names
+    // keep their blank when not sent.
+    readRecordsFromLead(s, info.count, kRankEntryLeadBytes, info.Rank_Info, [](ZUDataTransStream& in) {
         SubRankInfo sub;
-        sub.nType = s.readInt();
-        sub.count = s.readInt();
-        for (uint32_t k = 0; k < sub.count && s.remaining() > 0; ++k) {
-            std::string name = blankText(s);
-            if (k < 3)
-                sub.szname[k] = std::move(name);
-            else
-                sub.szname.push_back(std::move(name));
-        }
-        info.Rank_Info.push_back(std::move(sub));
-    }
+        sub.nType = in.readInt();
+        sub.count = in.readInt();
+        std::vector<std::string> names;
+        readRecordsFromLead(in, sub.count, kRankNameLeadBytes, names, blankText);
+        if (names.size() < sub.szname.size()) names.resize(sub.szname.size(), " ");
+        sub.szname = std::move(names);
+        return sub;
+    });
     return info;
 }
 

@@ -137,6 +137,33 @@ TEST_F(RankingsTest, TheButtonAsksTheFrontPageACardItsRankingAndARowOpensThePopu
     EXPECT_EQ(takeSentNumbers(), Calls{"1303 u16:11 u32:1002 u32:0 str:\"\""});
 }
 
+TEST_F(RankingsTest, AFrontPageShortOfItsCountsIsTracedOnceAndACutNameEndsIt) {
+    host.call([] { RankInt_sendData(); });
+    // Three entries announced and one sent, its three names announced and two sent: what came is
+    // drawn, and the reply is traced as short.
+    BodyBuilder shortOfCounts;
+    shortOfCounts.u8(4).u32(3).u32(1).u32(3).str("Ann").str("Bob");
+    host.traceLog().clear();
+    rank(shortOfCounts);
+    EXPECT_EQ(host.traceLog(), Calls{"reply type 1151 sub-action 4: short (23 bytes)"});
+    EXPECT_EQ(stackTags(), std::vector<int>{4402});
+    EXPECT_EQ(text("4402-1-1-1-7"), "Ann");
+    EXPECT_EQ(text("4402-1-1-1-8"), "Bob");
+    EXPECT_EQ(text("4403-1-1-1-9"), "") << "no row window";
+    EXPECT_EQ(text("4402-1-1-1-9"), " ") << "the name not sent is a single blank";
+    ASSERT_EQ(ranks().RankInfo.Rank_Info.size(), 1u);
+
+    // A name cut inside its text (12 of its 40 bytes there) ends the page at its entry, however
+    // many entries the count announced.
+    BodyBuilder cut;
+    cut.u8(4).u32(100000).u32(1).u32(1).u16(40).u32(0).u32(0).u32(0);
+    host.traceLog().clear();
+    rank(cut);
+    EXPECT_EQ(host.traceLog(), Calls{"reply type 1151 sub-action 4: short (27 bytes)"});
+    ASSERT_EQ(ranks().RankInfo.Rank_Info.size(), 1u);
+    EXPECT_EQ(ranks().RankInfo.Rank_Info[0].szname, (Calls{" ", " ", " "}));
+}
+
 TEST_F(RankingsTest, CardRequestsCarryTheirKindAndFixedByte) {
     const std::vector<std::pair<void (*)(), std::string>> cases = {
         {[] { RankInterface_sendConData(); }, "1151 u8:1 u8:2 u8:1"},

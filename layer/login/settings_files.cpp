@@ -14,12 +14,17 @@ struct DamagedSettingsTold {
     std::set<std::string, std::less<>> files;
 };
 
-// Traces what a file holds out of its set once, until the file is written again: "settings: <file>
-// holds <held>, out of its set; <instead>".
-void traceOutOfSet(std::string_view file, const std::string& held, const std::string& instead) {
+// Traces a file's damage once, until the file is written again: "settings: <file> holds <held>;
+// <instead>".
+void traceDamaged(std::string_view file, const std::string& held, const std::string& instead) {
     Host* host = Host::current();
     if (!host || !host->facility<DamagedSettingsTold>().files.emplace(file).second) return;
-    hostTrace("settings: " + std::string(file) + " holds " + held + ", out of its set; " + instead);
+    hostTrace("settings: " + std::string(file) + " holds " + held + "; " + instead);
+}
+
+// What a file holds out of its set: "settings: <file> holds <held>, out of its set; <instead>".
+void traceOutOfSet(std::string_view file, const std::string& held, const std::string& instead) {
+    traceDamaged(file, held + ", out of its set", instead);
 }
 
 void forgetOutOfSet(std::string_view file) {
@@ -35,11 +40,19 @@ constexpr size_t kSoundBytes = 4;
 
 std::string text(const ZUStringPtr& s) { return s ? s->getData() : std::string(); }
 
-// A reader of the file when it holds all its `bytes`; null when it is missing, empty or short.
-std::shared_ptr<ZUInputStream> wholeSettings(std::string_view name, size_t bytes) {
+// A reader of the file when it holds all its `bytes`; null when it is missing, empty or short. A
+// file that holds some of them (a damaged one) is traced as out-of-set values are: "settings:
+// otherSetting holds 2 of its 4 bytes; 20 is taken".
+std::shared_ptr<ZUInputStream> wholeSettings(std::string_view name, size_t bytes, const std::string& instead) {
     auto in = openSettingsFile(name);
-    return in && in->getSize() >= bytes ? in : nullptr;
+    if (!in || in->getSize() >= bytes) return in;
+    if (in->getSize() > 0)
+        traceDamaged(name, std::to_string(in->getSize()) + " of its " + std::to_string(bytes) + " bytes", instead);
+    return nullptr;
 }
+
+std::string defaultTaken(int32_t value) { return std::to_string(value) + " is taken"; }
+constexpr const char* kSoundDefaultsTaken = "the defaults are taken";
 
 }  // namespace
 
@@ -70,12 +83,12 @@ bool saveSettingsFile(std::string_view name, const ZUOutputStream& content) {
 
 std::optional<int32_t> readDisplayCount() {
     if (!documentFilePath(kOtherSettingFile)) return std::nullopt;
-    auto in = wholeSettings(kOtherSettingFile, kDisplayCountBytes);
+    auto in = wholeSettings(kOtherSettingFile, kDisplayCountBytes, defaultTaken(kDefaultDisplayCount));
     if (!in) return kDefaultDisplayCount;
     const int32_t count = in->readInt();
     // A count the window does not offer (a damaged file) is the default.
     if (std::find(std::begin(kDisplayCounts), std::end(kDisplayCounts), count) != std::end(kDisplayCounts)) return count;
-    traceOutOfSet(kOtherSettingFile, std::to_string(count), std::to_string(kDefaultDisplayCount) + " is taken");
+    traceOutOfSet(kOtherSettingFile, std::to_string(count), defaultTaken(kDefaultDisplayCount));
     return kDefaultDisplayCount;
 }
 
@@ -86,10 +99,10 @@ bool saveDisplayCount(int32_t count) {
 }
 
 uint8_t AcountController_loadLightEffectInitSet() {
-    auto in = wholeSettings(kLightEffectFile, 1);
+    auto in = wholeSettings(kLightEffectFile, 1, defaultTaken(kDefaultLightFlag));
     const uint8_t flag = in ? in->readByte() : kDefaultLightFlag;
     if (flag <= 1) return flag;
-    traceOutOfSet(kLightEffectFile, std::to_string(flag), std::to_string(kDefaultLightFlag) + " is taken");
+    traceOutOfSet(kLightEffectFile, std::to_string(flag), defaultTaken(kDefaultLightFlag));
     return kDefaultLightFlag;
 }
 
@@ -100,7 +113,7 @@ bool saveLightFlag(uint8_t flag) {
 }
 
 SoundSettings loadSoundInitSet() {
-    auto in = wholeSettings(kSoundSettingFile, kSoundBytes);
+    auto in = wholeSettings(kSoundSettingFile, kSoundBytes, kSoundDefaultsTaken);
     if (!in) return {};
     SoundSettings s;
     // Each choice is 0 or 1; another byte (a damaged file) leaves that choice at its default.

@@ -13,10 +13,11 @@
 //                        as the host stores it, string server name, i32 line)
 //
 // A missing file, an empty one, or one shorter than its values gives the defaults; so does a value
-// outside its set (a damaged file), traced once until the file is written again ("settings:
-// otherSetting holds -1, out of its set; 20 is taken"). A missing documents folder gives
-// the defaults too, and nothing is written then; a write that fails is traced and leaves the old
-// file.
+// outside its set. A damaged file (a value outside its set, or some but not all of its bytes) is
+// traced once until the file is written again ("settings: otherSetting holds -1, out of its set;
+// 20 is taken", "settings: otherSetting holds 2 of its 4 bytes; 20 is taken"). A missing
+// documents folder gives the defaults too, and nothing is written then; a write that fails is
+// traced and leaves the old file.
 #pragma once
 
 #include "host/game/login.h"

@@ -59,6 +59,31 @@ TEST_F(SettingsFilesTest, AValueOutsideItsSetGivesItsDefault) {
     EXPECT_EQ(host.traceLog().back(), "settings: otherSetting holds 7, out of its set; 20 is taken");
 }
 
+TEST_F(SettingsFilesTest, AFileHoldingPartOfItsValuesIsTracedOnceAndGivesTheDefaults) {
+    writeFile(kOtherSettingFile, Bytes{10, 0});
+    writeFile(kSoundSettingFile, Bytes{1, 0, 0});
+    host.traceLog().clear();
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(host.traceLog(), Texts{"settings: otherSetting holds 2 of its 4 bytes; 20 is taken"});
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 1, 1, 1}));
+    const Texts told{"settings: otherSetting holds 2 of its 4 bytes; 20 is taken",
+                     "settings: SoundIsOpenSet holds 3 of its 4 bytes; the defaults are taken"};
+    EXPECT_EQ(host.traceLog(), told);
+    // Read again, the same damage is not told again; an empty file is no damage.
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(loadSoundInitSet(), SoundSettings{});
+    writeFile(kLightEffectFile, Bytes{});
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 1);
+    EXPECT_EQ(host.traceLog(), told);
+    // A save forgets what was told: the file cut after it is told anew.
+    ASSERT_TRUE(saveDisplayCount(10));
+    EXPECT_EQ(readDisplayCount(), 10);
+    writeFile(kOtherSettingFile, Bytes{10});
+    host.traceLog().clear();
+    EXPECT_EQ(readDisplayCount(), 20);
+    EXPECT_EQ(host.traceLog(), Texts{"settings: otherSetting holds 1 of its 4 bytes; 20 is taken"});
+}
+
 TEST_F(SettingsFilesTest, WritesExactlyTheValuesAndReadsThemBack) {
     ASSERT_TRUE(saveDisplayCount(999));
     EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{0xE7, 0x03, 0, 0}));

@@ -58,15 +58,7 @@ OpenDrinkingInfo OpenDrinkingInfo::initWithStream(ZUDataTransStream& s) {
     info.receivetimes = s.readInt();
     info.contentnum = s.readInt();
     if (s.isShort()) return info;
-    // One string a line: a line takes at least its length field.
-    const size_t n = std::min<size_t>(info.contentnum, s.remaining() / 2);
-    info.contentInfo.reserve(n);
-    for (size_t i = 0; i < n && s.remaining() > 0; ++i) {
-        std::string line;
-        s.readText(line);
-        if (s.isShort()) break;
-        info.contentInfo.push_back(std::move(line));
-    }
+    readRecords(s, info.contentnum, info.contentInfo, [](ZUDataTransStream& in) { return in.readText(); });
     return info;
 }
 

@@ -118,6 +118,17 @@ TEST_F(OnTheWineTest, RewardLabelsAtTwentyNineAndThirtyAndTheClaimBytes) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1150 u16:9 u8:0"});
 }
 
+TEST_F(OnTheWineTest, ADrinkingLogShortOfItsCountShowsTheLinesItHoldsAndIsTraced) {
+    open();
+    BodyBuilder b;
+    b.u16(kOpenInfo).u8(0).u8(0).u32(29).u32(30).u32(3).str("a drank").str("b drank");
+    host.traceLog().clear();
+    reply(_MSG_FLOWER, b);
+    EXPECT_EQ(host.traceLog(), Texts{"reply type 1150 sub-action 1008: short (34 bytes)"});
+    EXPECT_EQ(text("7029-1-3"), "str616829/30");
+    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("7029-5-6"))->itemCount(), 2);
+}
+
 TEST_F(OnTheWineTest, OpeningAgainRefreshesTheOpenWindowAndANewTransferRedraws) {
     twenty();
     open();

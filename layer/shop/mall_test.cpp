@@ -164,6 +164,22 @@ TEST_F(Mall, ListsGatherUntilAnEndAndOffersNotBoughtComeFirst) {
     EXPECT_TRUE(node("12014-1-1-1-9985-1-1-1")) << "yesterday's card darkened: bought";
 }
 
+TEST_F(Mall, AnOfferListShortOfItsCountDrawsTheOffersItHoldsAndIsTraced) {
+    for (uint32_t t : {11u, 12u}) item(t, "I" + std::to_string(t));
+    run([] { allshop_activity(); });
+    tab(52);
+    sentNumbers();
+    BodyBuilder b;
+    b.u8(11).u8(3);
+    for (uint32_t t : {11u, 12u}) b.u32(t).u32(90).u32(50).str("O" + std::to_string(t)).u32(10).u8(0).u8(0).u8(0);
+    host.traceLog().clear();
+    reply(_MSG_SUPERSHOP, b);
+    EXPECT_EQ(host.traceLog(), Texts{"reply type 1826 sub-action 11: short (50 bytes)"});
+    EXPECT_EQ(listTypes(), (std::vector<uint32_t>{11, 12}));
+    EXPECT_TRUE(node(cell(1, 2)));
+    EXPECT_FALSE(node(cell(1, 3)));
+}
+
 TEST_F(Mall, AnEndAloneDrawsItsOwnGoodsAndReplyTwentySevenRedrawsGoldTabOne) {
     item(21, "Scroll");
     item(3900000001, "Token");

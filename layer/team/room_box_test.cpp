@@ -339,8 +339,10 @@ TEST_F(RoomBoxTest, RepliesCutShortOrWithTheWindowClosedChangeNothing) {
     EXPECT_FALSE(room().m_pandorReadyFlag) << "a ready reply cut before its flag";
     b = BodyBuilder();
     b.u16(97).u32(500).u16(3).u8(0);
+    host.traceLog().clear();
     reply(_MSG_TEAM, b);
     EXPECT_EQ(boxesShown(), (std::vector<bool>{true, false, false, false})) << "a box state cut short";
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{"reply type 1023 sub-action 97: short (9 bytes)"}) << "and traced as cut";
 
     closeBox();
     ready(500, 1);

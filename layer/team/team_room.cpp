@@ -97,9 +97,8 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s) {
     stPandoraBox r;
     r.roleId = s.readInt();
     const uint32_t count = s.readShort();
-    if (s.isShort() || count > s.remaining()) return std::nullopt;
-    r.boxFlag.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) r.boxFlag.push_back(s.readByte());
+    if (s.isShort() || !readAllRecords(s, count, r.boxFlag, [](ZUDataTransStream& in) { return in.readByte(); }))
+        return std::nullopt;
     r.newTurnFlag = s.readByte();
     if (s.isShort()) return std::nullopt;
     return r;
