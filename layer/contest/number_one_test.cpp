@@ -249,7 +249,7 @@ TEST_F(NumberOneTest, AStandingConnectionGetsOneFifteenFieldLoginWithTheSecretsR
     EXPECT_EQ(printed.find("k-one"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("424242"), std::string::npos) << printed;
     EXPECT_NE(printed.find("u32:<secret>"), std::string::npos) << printed;
-    for (const std::string& line : host.traceLog()) EXPECT_EQ(line.find("k-two"), std::string::npos) << line;
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{}) << "no trace, so none that carries a key";
 }
 
 TEST_F(NumberOneTest, WithoutAConnectionTheReplyOpensOneAndAbsentKeysGoEmpty) {
