@@ -125,7 +125,7 @@ TEST_F(RoleWindowTest, NamesTheLayerHasNotRegisteredAreSkipped) {
     Host bare;
     bare.call([] { RoleWindow::open(); });
     bare.call([] { RoleWindow::tabs()->selectPageWithIndex(1); });
-    for (const auto& line : bare.traceLog()) EXPECT_EQ(line.find("no such function"), std::string::npos) << line;
+    EXPECT_EQ(bare.traceLog(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST(ShippedLayouts, EveryNodeIsWellTyped) {
         ++checked;
     }
     EXPECT_GE(checked, 1);
-    for (const auto& line : host.traceLog()) EXPECT_EQ(line.find("layouts/"), std::string::npos) << line;
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
 }
 
 namespace {

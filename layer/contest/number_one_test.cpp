@@ -7,6 +7,7 @@
 #include "host/sys/text.h"
 #include "layer/contest/contest_fixture.h"
 #include "layer/framework/game_values.h"
+#include "tests/support/case_version.h"
 
 namespace {
 
@@ -202,26 +203,31 @@ TEST_F(NumberOneTest, TheChampionsServerSeesTheChampionsPairAndTheRestWorship) {
     EXPECT_EQ(text("4432-14-21"), "3/5");
 }
 
-class OldClientTest : public NumberOneTest {
-protected:
-    int clientVersion() const override { return 369; }
+// The enter button by client version: from 370 it asks the battleground and waits, below it only
+// tells why not.
+struct EnterCase {
+    int version;
+    Requests requests;
+    std::vector<std::string> messages;
+    bool waits;
 };
 
-TEST_F(OldClientTest, EnterBelowVersion370OnlyTells) {
+std::ostream& operator<<(std::ostream& os, const EnterCase& c) { return os << "client " << c.version; }
+
+using NumberOneEnter = AtCaseVersion<NumberOneTest, EnterCase>;
+
+TEST_P(NumberOneEnter, AsksTheBattlegroundFromVersion370) {
     cross(info(0, 0, 0));
     takeSent();
     press("4432-16-4");
-    EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"str9367"});
+    EXPECT_EQ(takeRequests(), GetParam().requests);
+    EXPECT_EQ(takeMessages(), GetParam().messages);
+    EXPECT_EQ(indicatorShown(), GetParam().waits);
 }
 
-TEST_F(NumberOneTest, EnterFromVersion370AsksTheBattleground) {
-    cross(info(0, 0, 0));
-    takeSent();
-    press("4432-16-4");
-    EXPECT_EQ(takeRequests(), (Requests{req(1809, {13, 0})}));
-    EXPECT_TRUE(indicatorShown());
-}
+INSTANTIATE_TEST_SUITE_P(Versions, NumberOneEnter,
+                         ::testing::Values(EnterCase{369, {}, {"str9367"}, false},
+                                           EnterCase{370, {{1809, {13, 0}}}, {}, true}));
 
 TEST_F(NumberOneTest, AStandingConnectionGetsOneFifteenFieldLoginWithTheSecretsRedacted) {
     LoginLogic* login = LoginLogic::getSingleton();
@@ -249,7 +255,7 @@ TEST_F(NumberOneTest, AStandingConnectionGetsOneFifteenFieldLoginWithTheSecretsR
     EXPECT_EQ(printed.find("k-one"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("424242"), std::string::npos) << printed;
     EXPECT_NE(printed.find("u32:<secret>"), std::string::npos) << printed;
-    for (const std::string& line : host.traceLog()) EXPECT_EQ(line.find("k-two"), std::string::npos) << line;
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{}) << "no trace, so none that carries a key";
 }
 
 TEST_F(NumberOneTest, WithoutAConnectionTheReplyOpensOneAndAbsentKeysGoEmpty) {

@@ -1,5 +1,6 @@
 // The daily kit (`DayKit`): asks the server for the daily activity list. The replies go to the
-// daily window's liveness page and to the event hub's points stub; this module keeps nothing.
+// daily window's liveness page and to the event hub's activity-points window 7024 (`Kits`); this
+// module keeps nothing.
 #include "layer/daily/daily.h"
 
 #include "layer/framework/base_package.h"

@@ -383,10 +383,21 @@ TEST_F(MakingTest, AMaterialPressLeadsToWhereTheMaterialComesFrom) {
         EXPECT_EQ(text("888889"), c.dialog);
         EXPECT_EQ(text("8007-800701-2"), c.product);
         EXPECT_EQ(EquipMake_getNeedMaterialInfo(), (NeedMaterial{0, 0})) << "nothing missing here leads to a stage";
+        EXPECT_EQ(takeSentNumbers(), Calls{}) << "no row asks the server itself";
+        EXPECT_EQ(stackTags(), std::vector<int>{8007});
         if (std::string(c.dialog) == "str8174") {
             loadModules({"treasure"});
             press("888889-1");  // yes: the treasure merchant's goods are asked
             EXPECT_EQ(takeSentNumbers(), Calls{"1033 u16:7 u32:10 u32:0 u32:0"});
+        }
+        if (std::string(c.dialog).starts_with("strdov")) {
+            // The heavenly materials' notes close by themselves: no yes or no to press.
+            EXPECT_FALSE(node("888889-1"));
+            EXPECT_FALSE(node("888889-0"));
+            tick(5);
+            EXPECT_FALSE(node("888889"));
+            EXPECT_EQ(takeSentNumbers(), Calls{});
+            EXPECT_EQ(stackTags(), std::vector<int>{8007});
         }
         host.call([] { removeWindowCtrlByTag(8007); });
         if (node("888889")) host.call([] { getRunningScene()->getUINode()->removeChildByTag(888889); });

@@ -5,7 +5,10 @@
 
 namespace {
 
+// A convoy's lane is drawn from 0 to the map's height less 50 (125); lower on the map (a smaller y)
+// it is drawn in front: its z-order is the map's height (175) less its lane.
 TEST_F(ProvisionsEscortTest, ConvoysCrossTheMapByTheirTimeLeftAndKeepTheirLanes) {
+    host.scheduler().handDraws({40, 100, 7});
     openWith({{20, 2, 0, 150}, {21, 3, 0, 450}, {22, 1, 0, 0}});
     auto a = convoyNode(20), b = convoyNode(21);
     ASSERT_TRUE(a && b);
@@ -17,16 +20,18 @@ TEST_F(ProvisionsEscortTest, ConvoysCrossTheMapByTheirTimeLeftAndKeepTheirLanes)
     EXPECT_DOUBLE_EQ(b->getMove()->seconds, 450);
     tick(0.1);
     EXPECT_EQ(escort().m_stPlayerList.size(), 2u) << "the convoy with no time left arrives and is dropped";
-    const double laneA = a->getPosition().y, laneB = b->getPosition().y;
-    EXPECT_GE(laneA, 0);
-    EXPECT_LE(laneA, 125);
-    EXPECT_EQ(a->getZOrder(), static_cast<int>(175 - laneA));
+    EXPECT_DOUBLE_EQ(a->getPosition().y, 40);
+    EXPECT_DOUBLE_EQ(b->getPosition().y, 100);
+    EXPECT_EQ(a->getZOrder(), 135);
+    EXPECT_EQ(b->getZOrder(), 75);
+    EXPECT_EQ(host.scheduler().handedDraws(), 0u) << "a lane drawn for each of the three";
     POP_TOP_CTRL();
     tick(0.1);
     EXPECT_EQ(sentNumbers(), Texts{"1626 u16:17"});
     openWith({{21, 3, 0, 440}, {20, 2, 0, 140}});
-    EXPECT_DOUBLE_EQ(convoyNode(20)->getPosition().y, laneA);
-    EXPECT_DOUBLE_EQ(convoyNode(21)->getPosition().y, laneB);
+    EXPECT_DOUBLE_EQ(convoyNode(20)->getPosition().y, 40);
+    EXPECT_DOUBLE_EQ(convoyNode(21)->getPosition().y, 100);
+    EXPECT_EQ(convoyNode(20)->getZOrder(), 135);
     convoyPart(5, {{20, 2, 0, 140}, {23}});
     EXPECT_TRUE(convoyNode(23));
     EXPECT_DOUBLE_EQ(convoyNode(20)->getMove()->seconds, 140) << "a drawn convoy is neither doubled nor restarted";

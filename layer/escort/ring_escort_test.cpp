@@ -239,19 +239,44 @@ TEST_F(RingEscortTest, EveryCloseSendsTheClosing) {
     }
 }
 
+// Each cut body, while the road holds convoys 0 and 61 and the envoy window stands with its friend
+// list: nothing on screen changes and nothing is stored (a convoy 0 is what a cut deletion would
+// read, were it read).
 TEST_F(RingEscortTest, CutBodiesChangeNothing) {
     subMessage(LuaData_USERINFO_OPEN_CONVOYRING, BodyBuilder().u8(1).u8(2).u8(3).u32(0));
-    EXPECT_EQ(stackTags(), std::vector<int>{});
+    EXPECT_EQ(stackTags(), std::vector<int>{}) << "a cut state opens no road";
+    unlock(UNLOCK_TYPE_EXTRA18);
     state(1);
-    subMessage(LuaData_USERINFO_TAKERING_INFO, BodyBuilder().u32(7).u16(2).u32(1).str("A").u16(1).u8(2).str("E").u32(1).u32(1).u32(1).u16(1).u8(0).u8(1));
-    EXPECT_TRUE(ring().m_interceptInfos.empty());
-    EXPECT_EQ(node("5702-14-61"), nullptr);
-    subMessage(LuaData_USERINFO_TAKERING_INFO, BodyBuilder().u32(7).u16(1).u32(1).str("A"));
-    EXPECT_TRUE(ring().m_interceptInfos.empty());
-    subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u16(1));
-    subMessage(LuaData_USERINFO_FRIENDLIST, BodyBuilder().u16(1).u32(5));
-    subMessage(LuaData_USERINFO_CONVOYRING_INFO, BodyBuilder().str("A"));
-    EXPECT_EQ(stackTags(), std::vector<int>{5702});
+    convoys(70, {{0}, {61, 2, 100, 50, 40, "R", 1}});
+    press("5702-3");
+    choice("Old", 2);
+    friends({{21, "Ann"}});
+    ASSERT_EQ(stackTags(), (std::vector<int>{5702, 5701}));
+    ASSERT_TRUE(node("5701-6002"));
+    takeSent();
+    const struct {
+        const char* what;
+        uint32_t id;
+        BodyBuilder body;
+    } cases[] = {
+        {"a convoy list whose second convoy is cut", LuaData_USERINFO_TAKERING_INFO,
+         BodyBuilder().u32(7).u16(2).u32(1).str("A").u16(1).u8(2).str("E").u32(1).u32(1).u32(1).u16(1).u8(0).u8(1)},
+        {"a convoy list cut in its first convoy", LuaData_USERINFO_TAKERING_INFO, BodyBuilder().u32(7).u16(1).u32(1).str("A")},
+        {"a deletion cut in its id", LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u16(61)},
+        {"times intercepted cut", LuaData_USERINFO_MEMBER_CHANGE, BodyBuilder().u32(61)},
+        {"a friend list cut in its friend", LuaData_USERINFO_FRIENDLIST, BodyBuilder().u16(1).u32(22)},
+        {"an envoy choice cut in its grade", LuaData_USERINFO_CONVOYRING_INFO, BodyBuilder().str("New")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string screen = dump();
+        subMessage(c.id, c.body);
+        EXPECT_EQ(dump(), screen);
+        EXPECT_EQ(storedIds(), (std::vector<uint32_t>{0, 61}));
+        EXPECT_EQ(ring().m_interceptInfos[1].byTakeTimes, 1u);
+        EXPECT_EQ(ring().m_frendList.size(), 1u);
+        EXPECT_EQ(takeSent(), Calls{});
+    }
 }
 
 TEST_F(RingEscortTest, TheEnvoyWindowMarksItsGradeAndHidesTheCallOutFor5And6) {

@@ -1,5 +1,6 @@
 #include "layer/event/event_fixture.h"
 #include "layer/framework/global_define.h"
+#include "tests/support/case_version.h"
 
 namespace {
 
@@ -127,24 +128,6 @@ TEST_F(Board, TheStateTextStandsWhereItsKindWantsIt) {
     EXPECT_EQ(text("50052-525-3-2-103"), "open");
 }
 
-using EntriesAt335 = EventTestAt<335>;
-TEST_F(EntriesAt335, TheDrillGroundEntryNeeds340) {
-    part({{20, 0}});
-    press("50052-525-1-2-20");
-    EXPECT_EQ(host.messagesShown(), Texts{L("str9324")});
-    EXPECT_EQ(stackTags(), std::vector<int>{50052});
-}
-
-TEST_F(Board, TheDrillGroundEntryAsksTheSummary) {
-    hero().setLevel(48);
-    part({{20, 0}});
-    end();
-    sentNumbers();
-    press("50052-525-1-2-20");
-    EXPECT_EQ(sentNumbers(), Texts{"1530 u16:60"});
-    EXPECT_EQ(stackTags(), std::vector<int>{}) << "the board closes; the summary opens on the reply";
-}
-
 TEST_F(Board, JoiningAndTheEnterDispatch) {
     part({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}});
     end();
@@ -184,14 +167,42 @@ TEST_F(Board, AClosedBoardsConfirmationSendsNothing) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
-using BoardAt327 = EventTestAt<327>;
-TEST_F(BoardAt327, TheEscortHasNoEntryBelow328) {
-    part({{5, 1}});
-    press("50052-525-1-2-5");
-    EXPECT_EQ(node("888889"), nullptr);
-    EXPECT_EQ(stackTags(), std::vector<int>{50052});
-    EXPECT_EQ(sentNumbers(), Texts{});
+// Entries that come with a client version: the drill ground's from 340 (below it a notice), the
+// escort's from 328 (below it none: the press does nothing). Out of a team the escort's entry
+// closes the board and asks the escort.
+struct EntryGate {
+    int version;
+    WorldEventRecord event;
+    const char* entry;
+    Texts messageKeys, sent;
+    std::vector<int> stack;
+};
+
+std::ostream& operator<<(std::ostream& os, const EntryGate& g) { return os << "client " << g.version << " " << g.entry; }
+
+using BoardByVersion = AtCaseVersion<EventTest, EntryGate>;
+
+TEST_P(BoardByVersion, AnEntryWorksFromItsVersion) {
+    const EntryGate& g = GetParam();
+    hero().setLevel(48);
+    part({g.event});
+    end();
+    sentNumbers();
+    press(g.entry);
+    Texts shown;
+    for (const std::string& key : g.messageKeys) shown.push_back(L(key));
+    EXPECT_EQ(host.messagesShown(), shown);
+    EXPECT_EQ(node("888889"), nullptr) << "no confirmation";
+    EXPECT_EQ(sentNumbers(), g.sent);
+    EXPECT_EQ(stackTags(), g.stack);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, BoardByVersion,
+    ::testing::Values(EntryGate{335, {20, 0}, "50052-525-1-2-20", {"str9324"}, {}, {50052}},
+                      EntryGate{340, {20, 0}, "50052-525-1-2-20", {}, {"1530 u16:60"}, {}},  // the summary opens on the reply
+                      EntryGate{327, {5, 1}, "50052-525-1-2-5", {}, {}, {50052}},
+                      EntryGate{328, {5, 1}, "50052-525-1-2-5", {}, {"1626 u16:3", "1626 u16:4"}, {}}));
 
 TEST_F(Board, TheListRequestAndTheMajorEvents) {
     run([] { PopularActivities_sendOpenWorldEvent(); });

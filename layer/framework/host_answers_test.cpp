@@ -173,7 +173,7 @@ TEST_F(HostAnswersTest, BattleEndRunsItsStepsInOrder) {
 TEST_F(HostAnswersTest, BattleEndWithoutTheNeighboursDoesNothing) {
     load();
     call("luaBattleEndRecall");
-    for (const std::string& line : host.traceLog()) EXPECT_EQ(line.find("layer error"), std::string::npos) << line;
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
 }
 
 }  // namespace

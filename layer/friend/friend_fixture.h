@@ -121,6 +121,6 @@ protected:
 
     std::vector<std::string>& messages() { return host.messagesShown(); }
     std::string inboxRow(int row, int tag) const {
-        return std::string(kInboxPath) + "-2-" + std::to_string(row) + "-" + std::to_string(tag);
+        return "8006-800601-0-2-" + std::to_string(row) + "-" + std::to_string(tag);
     }
 };

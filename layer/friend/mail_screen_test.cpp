@@ -29,8 +29,8 @@ protected:
         mails(total, mailRows(firstId, rows));
         takeSent();
     }
-    std::string pageLabel() { return text(std::string(kInboxPath) + "-3"); }
-    std::shared_ptr<ZUCheckBox> check(int row) { return ZUTypeCast::castNodeToCheckBox(node(inboxRow(row, kRowCheckTag))); }
+    std::string pageLabel() { return text("8006-800601-0-3"); }
+    std::shared_ptr<ZUCheckBox> check(int row) { return ZUTypeCast::castNodeToCheckBox(node(inboxRow(row, 200))); }
     void detail(uint32_t id, uint32_t sender, uint8_t type, uint32_t obj = 0, uint32_t icon = 0, uint16_t count = 0,
                 std::optional<std::string> objName = std::nullopt) {
         BodyBuilder b;
@@ -55,12 +55,12 @@ protected:
             }
         ADD_FAILURE() << "no button titled " << image;
     }
-    std::string composeField(int tag) { return std::string(kComposePath) + "-" + std::to_string(tag); }
-    void send() { pressTitled(kComposePath, "img/new00411.png"); }
+    std::string composeField(int tag) { return "8006-800601-1-" + std::to_string(tag); }
+    void send() { pressTitled("8006-800601-1", "img/new00411.png"); }
     void pressPrevious() { pressBackground("img/new00048.png"); }
     void pressNext() { pressBackground("img/new00047.png"); }
     void pressBackground(const char* image) {
-        for (const auto& c : node(kInboxPath)->getChildren())
+        for (const auto& c : node("8006-800601-0")->getChildren())
             if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getBackgroundImage() == RES(image)) {
                 run([&] { b->click(); });
                 return;
@@ -128,38 +128,38 @@ TEST_F(Mailbox, AListReplyShowsAPageAtMostAndBringsThePageIntoRange) {
     mails(5, mailRows(200, 6));
     EXPECT_EQ(pageLabel(), "2/2");
     EXPECT_EQ(mailModule().m_pages.current, 2);
-    EXPECT_TRUE(node(inboxRow(4, kRowIdTag)));
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-2-5")) << "four rows, whatever came";
-    EXPECT_EQ(text(inboxRow(1, kRowIdTag)), "200");
+    EXPECT_TRUE(node(inboxRow(4, 100)));
+    EXPECT_FALSE(node("8006-800601-0-2-5")) << "four rows, whatever came";
+    EXPECT_EQ(text(inboxRow(1, 100)), "200");
 }
 
 TEST_F(Mailbox, TickedRowsAreDeletedAfterAYes) {
     openWith(4);
-    press(inboxRow(2, kRowCheckTag));
-    press(inboxRow(4, kRowCheckTag));
-    pressTitled(kInboxPath, "img/new00414.png");
+    press(inboxRow(2, 200));
+    press(inboxRow(4, 200));
+    pressTitled("8006-800601-0", "img/new00414.png");
     EXPECT_EQ(text(std::to_string(kConfirmSlotTag)), "strny022");
     press(std::to_string(kConfirmSlotTag) + "-0");  // no
     EXPECT_EQ(takeSent(), Texts{});
     EXPECT_TRUE(check(2)->isSelect());
-    pressTitled(kInboxPath, "img/new00414.png");
+    pressTitled("8006-800601-0", "img/new00414.png");
     press(std::to_string(kConfirmSlotTag) + "-1");
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_DEL_MANY u8:2 u32:101 u32:103"});
     EXPECT_TRUE(indicatorShown());
     EXPECT_TRUE(check(2)->isSelect()) << "the rows stay until the reply";
 
     // A list reply between the press and the yes draws the rows anew, unticked.
-    pressTitled(kInboxPath, "img/new00414.png");
+    pressTitled("8006-800601-0", "img/new00414.png");
     mails(4, mailRows(100, 4));
     press(std::to_string(kConfirmSlotTag) + "-1");
     EXPECT_EQ(takeSent(), Texts{});
-    pressTitled(kInboxPath, "img/new00414.png");
+    pressTitled("8006-800601-0", "img/new00414.png");
     EXPECT_EQ(messages().back(), "strny023");
 }
 
 TEST_F(Mailbox, SelectAllTicksEveryRowAndSingleTicksLeaveIt) {
     openWith(4, 3);
-    const std::string all = std::string(kInboxPath) + "-1", area = std::string(kInboxPath) + "-9000";
+    const std::string all = "8006-800601-0-1", area = "8006-800601-0-9000";
     press(area);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(check(i)->isSelect());
     EXPECT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all))->isSelect());
@@ -167,12 +167,12 @@ TEST_F(Mailbox, SelectAllTicksEveryRowAndSingleTicksLeaveIt) {
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(check(i)->isSelect());
     press(all);
     EXPECT_TRUE(check(3)->isSelect());
-    press(inboxRow(1, kRowCheckTag));
+    press(inboxRow(1, 200));
     EXPECT_FALSE(check(1)->isSelect());
     EXPECT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all))->isSelect());
     run([&] { mailModule().mailListSelectAction(1); });
     EXPECT_TRUE(check(1)->isSelect());
-    EXPECT_FALSE(node(inboxRow(4, kRowCheckTag)));
+    EXPECT_FALSE(node(inboxRow(4, 200)));
 }
 
 TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
@@ -181,12 +181,12 @@ TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_QUERY_INFO u32:101"});
     detail(101, 55, 0);
     EXPECT_EQ(mailModule().m_currentTabIndex, kDetailTabIndex);
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-2")) << "no get button without an attachment";
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-3")) << "no icon";
-    EXPECT_TRUE(hasButtonTitled(kInboxPath, "img/new00412.png")) << "a player's mail can be answered";
-    pressTitled(kInboxPath, "img/new00080.png");
+    EXPECT_FALSE(node("8006-800601-0-2")) << "no get button without an attachment";
+    EXPECT_FALSE(node("8006-800601-0-3")) << "no icon";
+    EXPECT_TRUE(hasButtonTitled("8006-800601-0", "img/new00412.png")) << "a player's mail can be answered";
+    pressTitled("8006-800601-0", "img/new00080.png");
     EXPECT_EQ(takeSent(), Texts{});
-    const std::string row = std::string(kInboxPath) + "-2-2";
+    const std::string row = "8006-800601-0-2-2";
     Texts shown;
     for (const auto& c : node(row)->getChildren())
         if (!c->displayText().empty() && c->getIsVisible()) shown.push_back(c->displayText());
@@ -195,7 +195,7 @@ TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
     press(inboxRow(3, 3));
     detail(102, 55, 0);
     EXPECT_EQ(mailModule().m_nowOpenMailId, 102u);
-    pressTitled(kInboxPath, "img/new00080.png");
+    pressTitled("8006-800601-0", "img/new00080.png");
     press(inboxRow(2, 2));
     detail(101, 55, 0);
     EXPECT_EQ(mailModule().m_nowOpenMailId, 102u);
@@ -204,42 +204,42 @@ TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
 TEST_F(Mailbox, AttachmentsShowAndAreTaken) {
     openWith(4);
     detail(100, 0, 3, 500);
-    EXPECT_FALSE(hasButtonTitled(kInboxPath, "img/new00412.png")) << "the system's mail";
-    auto amount = ZUTypeCast::castNodeToButton(node(std::string(kInboxPath) + "-3-2"));
+    EXPECT_FALSE(hasButtonTitled("8006-800601-0", "img/new00412.png")) << "the system's mail";
+    auto amount = ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2"));
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->getTitleImage(), RES("item/2001008.jpg"));
     bool line = false;
-    for (const auto& c : node(kInboxPath)->getChildren()) line |= c->displayText() == "500str0138";
+    for (const auto& c : node("8006-800601-0")->getChildren()) line |= c->displayText() == "500str0138";
     EXPECT_TRUE(line);
-    press(std::string(kInboxPath) + "-3-2");
+    press("8006-800601-0-3-2");
     auto tip = std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getTipKind(), 7);
     EXPECT_EQ(tip->getAmount(), 500u);
 
     detail(101, 9, 1, 77, 5001, 3);
-    EXPECT_EQ(text(std::string(kInboxPath) + "-3-2"), "") << "an image title, no text";
-    EXPECT_EQ(ZUTypeCast::castNodeToButton(node(std::string(kInboxPath) + "-3-2"))->getTitleImage(), RES("item/5001.jpg"));
-    EXPECT_EQ(text(std::string(kInboxPath) + "-3-2-0"), "3");
-    press(std::string(kInboxPath) + "-3-2");
+    EXPECT_EQ(text("8006-800601-0-3-2"), "") << "an image title, no text";
+    EXPECT_EQ(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2"))->getTitleImage(), RES("item/5001.jpg"));
+    EXPECT_EQ(text("8006-800601-0-3-2-0"), "3");
+    press("8006-800601-0-3-2");
     EXPECT_EQ(host.bag().lookedOtherItems(), std::vector<uint32_t>{77});
 
     detail(102, 9, 0, 0, 0, 0, "Sword");  // no type, but a name: an attachment all the same
-    EXPECT_TRUE(ZUTypeCast::castNodeToButton(node(std::string(kInboxPath) + "-3-2"))->getTitleImage().empty());
-    EXPECT_EQ(node(std::string(kInboxPath) + "-3-2")->getChildrenCount(), 0u) << "no count for 0";
+    EXPECT_TRUE(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2"))->getTitleImage().empty());
+    EXPECT_EQ(node("8006-800601-0-3-2")->getChildrenCount(), 0u) << "no count for 0";
     takeSent();
-    press(std::string(kInboxPath) + "-2");
+    press("8006-800601-0-2");
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_ACCEPT u32:102"});
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_ACCEPT_SUCCESS));
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-3")) << "the icon goes";
+    EXPECT_FALSE(node("8006-800601-0-3")) << "the icon goes";
     EXPECT_EQ(takeSent(), Texts{listQuery(1)});
     mails(4, mailRows(100, 4));
-    EXPECT_TRUE(node(inboxRow(1, kRowIdTag))) << "the list in place of the detail";
+    EXPECT_TRUE(node(inboxRow(1, 100))) << "the list in place of the detail";
 }
 
 TEST_F(Mailbox, TakeAllAsksWithNothingMore) {
     openWith(0, 0);
-    pressTitled(kInboxPath, "img/new00283.png");
+    pressTitled("8006-800601-0", "img/new00283.png");
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_ACCEPT_ALL"});
     EXPECT_TRUE(indicatorShown());
 }
@@ -257,9 +257,9 @@ TEST_F(Mailbox, TheFormRefusesEmptyAndBlankEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.receiver + "\" \"" + c.title + "\" \"" + c.content + "\"");
-        ZUTypeCast::castNodeToEdit(node(composeField(kReceiverTag)))->setContentText(c.receiver);
-        ZUTypeCast::castNodeToEdit(node(composeField(kTitleTag)))->setContentText(c.title);
-        ZUTypeCast::castNodeToTextbox(node(composeField(kContentTag)))->setText(c.content);
+        ZUTypeCast::castNodeToEdit(node(composeField(1)))->setContentText(c.receiver);
+        ZUTypeCast::castNodeToEdit(node(composeField(2)))->setContentText(c.title);
+        ZUTypeCast::castNodeToTextbox(node(composeField(3)))->setText(c.content);
         send();
         EXPECT_EQ(messages().back(), c.refusal);
         EXPECT_EQ(takeSent(), Texts{});
@@ -268,37 +268,37 @@ TEST_F(Mailbox, TheFormRefusesEmptyAndBlankEntries) {
 
 TEST_F(Mailbox, AMailIsSentAsTypedAndTheFormEmptiesAfterwards) {
     openCompose();
-    EXPECT_TRUE(hasButtonTitled(kComposePath, "img/new00416.png")) << "the friend button";
-    type(composeField(kReceiverTag), " Zhou");
-    type(composeField(kContentTag), "Come\n \"at' `dawn");
-    EXPECT_EQ(text(composeField(kContentTag)), "Come at dawn") << "line feeds and quotes are dropped";
+    EXPECT_TRUE(hasButtonTitled("8006-800601-1", "img/new00416.png")) << "the friend button";
+    type(composeField(1), " Zhou");
+    type(composeField(3), "Come\n \"at' `dawn");
+    EXPECT_EQ(text(composeField(3)), "Come at dawn") << "line feeds and quotes are dropped";
     send();
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_SEND u32:0 str:\"\" u32:0 str:\" Zhou\" u32:0 u8:0 u32:0 "
                                 "str:\"str3275\" str:\"Come at dawn\" u32:0"});
     EXPECT_TRUE(indicatorShown());
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_SEND_SUCCESS));
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(text(composeField(kReceiverTag)), "");
-    EXPECT_EQ(text(composeField(kTitleTag)), "str3275");
-    EXPECT_EQ(text(composeField(kContentTag)), "");
-    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath))->selectedPageIndex(), 1) << "ready for the next";
+    EXPECT_EQ(text(composeField(1)), "");
+    EXPECT_EQ(text(composeField(2)), "str3275");
+    EXPECT_EQ(text(composeField(3)), "");
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 1) << "ready for the next";
 
     // The text takes eighty characters; the receiver twelve.
-    type(composeField(kContentTag), std::string(100, 'x'));
-    EXPECT_EQ(text(composeField(kContentTag)).size(), 80u);
-    type(composeField(kReceiverTag), std::string(20, 'y'));
-    EXPECT_EQ(text(composeField(kReceiverTag)).size(), 12u);
+    type(composeField(3), std::string(100, 'x'));
+    EXPECT_EQ(text(composeField(3)).size(), 80u);
+    type(composeField(1), std::string(20, 'y'));
+    EXPECT_EQ(text(composeField(1)).size(), 12u);
     // Switching to the inbox and back builds the form afresh.
-    page(kMailTabsPath, 0);
-    page(kMailTabsPath, 1);
-    EXPECT_EQ(text(composeField(kContentTag)), "");
+    page("8006-800601", 0);
+    page("8006-800601", 1);
+    EXPECT_EQ(text(composeField(3)), "");
 }
 
 TEST_F(Mailbox, TheWindowRisesWhileTheTextIsTyped) {
     openCompose();
-    auto wnd = getCurentSceneWindow(kMailWndTag);
+    auto wnd = getCurentSceneWindow(8006);
     const ZUPoint rest = wnd->getPosition();
-    auto box = ZUTypeCast::castNodeToTextbox(node(composeField(kContentTag)));
+    auto box = ZUTypeCast::castNodeToTextbox(node(composeField(3)));
     run([&] { box->beginInput(); });
     EXPECT_EQ(movingTo(*wnd), (ZUPoint{rest.x, rest.y + 110}));
     tick(0.25);
@@ -314,15 +314,15 @@ TEST_F(Mailbox, GuildMailGoesToTheGuildUnderItsFixedReceiver) {
     run([] { openSendFamilyMailWnd(); });
     mails(0, {});
     takeSent();
-    EXPECT_EQ(text(composeField(kReceiverTag)), "str8039");
-    EXPECT_NE(driver::type(host, composeField(kReceiverTag), "X"), "") << "it takes no input";
-    EXPECT_FALSE(hasButtonTitled(kComposePath, "img/new00416.png"));
-    type(composeField(kContentTag), "Gather");
+    EXPECT_EQ(text(composeField(1)), "str8039");
+    EXPECT_NE(driver::type(host, composeField(1), "X"), "") << "it takes no input";
+    EXPECT_FALSE(hasButtonTitled("8006-800601-1", "img/new00416.png"));
+    type(composeField(3), "Gather");
     send();
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_SEND u32:0 str:\"\" u32:0 str:\"str8039\" u32:0 u8:0 u32:0 "
                                 "str:\"str3275\" str:\"Gather\" u32:5"});
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_SEND_SUCCESS));
-    EXPECT_EQ(text(composeField(kReceiverTag)), "str8039");
+    EXPECT_EQ(text(composeField(1)), "str8039");
     // A mail to a player ends guild mode.
     run([] { openSendMailWnd(std::string("Wei")); });
     EXPECT_EQ(mailModule().m_openType, 0);
@@ -331,19 +331,19 @@ TEST_F(Mailbox, GuildMailGoesToTheGuildUnderItsFixedReceiver) {
 TEST_F(Mailbox, AnAnswerGoesToTheSenderAndReturnsToTheInbox) {
     openWith(4);
     detail(101, 55, 0);
-    pressTitled(kInboxPath, "img/new00412.png");
-    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath))->selectedPageIndex(), 1);
-    EXPECT_EQ(text(composeField(kReceiverTag)), "Bob");
-    EXPECT_EQ(text(composeField(kTitleTag)), "str3274");
-    EXPECT_FALSE(hasButtonTitled(kComposePath, "img/new00416.png"));
+    pressTitled("8006-800601-0", "img/new00412.png");
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 1);
+    EXPECT_EQ(text(composeField(1)), "Bob");
+    EXPECT_EQ(text(composeField(2)), "str3274");
+    EXPECT_FALSE(hasButtonTitled("8006-800601-1", "img/new00416.png"));
     EXPECT_EQ(mailModule().m_isReply, false);
-    type(composeField(kContentTag), "Thanks");
+    type(composeField(3), "Thanks");
     send();
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_SEND u32:0 str:\"\" u32:0 str:\"Bob\" u32:0 u8:0 u32:0 "
                                 "str:\"str3274\" str:\"Thanks\" u32:0"});
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_SEND_SUCCESS));
-    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath))->selectedPageIndex(), 0);
-    EXPECT_TRUE(node(inboxRow(1, kRowIdTag))) << "the list, drawn without a request";
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 0);
+    EXPECT_TRUE(node(inboxRow(1, 100))) << "the list, drawn without a request";
     EXPECT_EQ(takeSent(), Texts{});
     EXPECT_FALSE(mailModule().m_isReply);
 }
@@ -351,9 +351,9 @@ TEST_F(Mailbox, AnAnswerGoesToTheSenderAndReturnsToTheInbox) {
 TEST_F(Mailbox, AMailWithASenderIdButNoNameCannotBeAnswered) {
     openWith(4);
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_QUERY_INFO).u32(101).u32(55));  // the rest cut off
-    ASSERT_TRUE(hasButtonTitled(kInboxPath, "img/new00412.png"));
-    pressTitled(kInboxPath, "img/new00412.png");
-    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node(kMailTabsPath))->selectedPageIndex(), 0);
+    ASSERT_TRUE(hasButtonTitled("8006-800601-0", "img/new00412.png"));
+    pressTitled("8006-800601-0", "img/new00412.png");
+    EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 0);
     EXPECT_FALSE(mailModule().m_isReply);
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_QUERY_INFO).u16(1));  // its id cut: ignored
     EXPECT_EQ(mailModule().m_mailDetail->idMail, 101u);
@@ -363,14 +363,14 @@ TEST_F(Mailbox, TheComposeOpenersWorkOnTheOpenWindow) {
     openWith(4);
     detail(101, 55, 0);
     run([] { openSendMailWnd(std::string("Ma")); });
-    EXPECT_EQ(text(composeField(kReceiverTag)), "Ma");
+    EXPECT_EQ(text(composeField(1)), "Ma");
     EXPECT_EQ(takeSent(), Texts{}) << "no second list request";
-    type(composeField(kContentTag), "typed");
+    type(composeField(3), "typed");
     mails(4, mailRows(300, 2));  // the inbox is drawn behind the compose page
-    EXPECT_EQ(text(inboxRow(1, kRowIdTag)), "300");
-    EXPECT_EQ(text(composeField(kContentTag)), "typed");
+    EXPECT_EQ(text(inboxRow(1, 100)), "300");
+    EXPECT_EQ(text(composeField(3)), "typed");
     run([] { openSendMailWnd(); });
-    EXPECT_EQ(text(composeField(kReceiverTag)), "Ma") << "no name, no change";
+    EXPECT_EQ(text(composeField(1)), "Ma") << "no name, no change";
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_MAIL, false);
     run([] { openSendMailWnd(std::string("Ma")); });
     run([] { openSendFamilyMailWnd(); });
@@ -407,7 +407,7 @@ TEST_F(Mailbox, RepliesWhileClosedAreKeptOrIgnored) {
     EXPECT_FALSE(mailModule().m_mailDetail);
     EXPECT_EQ(takeSent(), Texts{});
     openMail();
-    EXPECT_TRUE(node(inboxRow(2, kRowIdTag))) << "the kept page shows until the reply";
+    EXPECT_TRUE(node(inboxRow(2, 100))) << "the kept page shows until the reply";
     EXPECT_EQ(pageLabel(), "1/1");
     run([] { removeAllWindwoController(); });
     EXPECT_FALSE(mailModule().m_mailList) << "the close unsets the state";
@@ -421,11 +421,11 @@ TEST_F(Mailbox, ACutListKeepsTheMailsThatCame) {
     MailRow{1}.writeTo(b);
     b.u32(2).str("Cut");  // the second entry ends after its sender
     reply(_MSG_MAILBOX, b);
-    EXPECT_EQ(text(inboxRow(2, kRowIdTag)), "2");
-    EXPECT_FALSE(node(std::string(kInboxPath) + "-2-3"));
+    EXPECT_EQ(text(inboxRow(2, 100)), "2");
+    EXPECT_FALSE(node("8006-800601-0-2-3"));
     EXPECT_EQ(pageLabel(), "1/3");
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_QUERY_LIST).u32(9));  // no count: ignored
-    EXPECT_EQ(text(inboxRow(2, kRowIdTag)), "2");
+    EXPECT_EQ(text(inboxRow(2, 100)), "2");
 }
 
 }  // namespace

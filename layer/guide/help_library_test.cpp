@@ -30,7 +30,7 @@ protected:
     // The topic buttons' captions, row by row.
     std::vector<std::vector<std::string>> rows() const {
         std::vector<std::vector<std::string>> out;
-        auto list = ZUTypeCast::castNodeToListBox(node(kHelpTopicListPath));
+        auto list = ZUTypeCast::castNodeToListBox(node("8002-800201-1"));
         if (!list) return out;
         for (int i = 0; i < list->itemCount(); ++i) {
             std::vector<std::string> row;
@@ -40,9 +40,8 @@ protected:
         return out;
     }
     std::string topicPath(int row, int place) const {
-        return std::string(kHelpTopicListPath) + "-" + std::to_string(row) + "-" + std::to_string(place);
+        return "8002-800201-1-" + std::to_string(row) + "-" + std::to_string(place);
     }
-    std::string detailPath(int tag) const { return "8002-800202-" + std::to_string(tag); }
 };
 
 TEST_F(HelpLibraryTest, EveryBodyBothWaysStartsWithAByte) {
@@ -63,26 +62,26 @@ TEST_F(HelpLibraryTest, EveryBodyBothWaysStartsWithAByte) {
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Hi"}}));
     help(detail(HELP_CLICK_DATA_LIBRARY, 9, "Hi", "*2text"));
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "Hi");
-    EXPECT_EQ(text(detailPath(kHelpTextTag)), "*2text");
+    EXPECT_EQ(text("8002-800202-1"), "Hi");
+    EXPECT_EQ(text("8002-800202-4"), "*2text");
 }
 
 TEST_F(HelpLibraryTest, TopicsAreKeptOncePerIdAndALaterListOnlyAddsNewOnes) {
     help(topics({{1, "Partners"}, {2, "Mounts"}, {1, "Again"}, {3, "Wings"}, {4, "Gems"}, {5, "Guilds"}}));
-    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+    EXPECT_EQ(onStack(8002), 1);
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Partners", "Mounts"}, {"Wings", "Gems"}, {"Guilds"}}));
-    auto wnd = getCurentSceneWindow(kHelpLibraryTag);
+    auto wnd = getCurentSceneWindow(8002);
 
     help(topics({{6, "Titles"}, {2, "Mounts twice"}}));  // open: not rebuilt, topics only added
-    EXPECT_EQ(getCurentSceneWindow(kHelpLibraryTag), wnd);
-    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+    EXPECT_EQ(getCurentSceneWindow(8002), wnd);
+    EXPECT_EQ(onStack(8002), 1);
     EXPECT_EQ(rows(),
               (std::vector<std::vector<std::string>>{{"Partners", "Mounts"}, {"Wings", "Gems"}, {"Guilds", "Titles"}}));
 
     press(topicPath(2, 6));  // the sixth topic: its id
     EXPECT_EQ(takeSent(), Calls{"_MSG_HELP_MANUAL u8:HELP_CLICK_DATA_LIBRARY u32:6"});
 
-    host.call([] { removeWindowCtrlByTag(kHelpLibraryTag); });  // closing forgets the topics
+    host.call([] { removeWindowCtrlByTag(8002); });  // closing forgets the topics
     help(topics({{9, "Arena"}}));
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Arena"}}));
 }
@@ -94,28 +93,27 @@ TEST_F(HelpLibraryTest, OnlyADetailWithATopicIdHasTheDetailButton) {
     EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{})) << "blank before any detail";
 
     help(detail(HELP_CLICK_DATA_LIBRARY, 0, "About", "plain"));
-    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{kHelpTitleTag, kHelpDividerTag, kHelpTextTag}));
+    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{1, 3, 4}));
 
     help(detail(HELP_CLICK_DATA_LIBRARY, 42, "Mounts", "short"));
-    EXPECT_EQ(tagsAt("8002-800202"),
-              (std::vector<int>{kHelpTitleTag, kHelpDetailButtonTag, kHelpDividerTag, kHelpTextTag}));
-    EXPECT_EQ(text(detailPath(kHelpDetailButtonTag)), "More");
-    auto box = ZUTypeCast::castNodeToTextbox(node(detailPath(kHelpTextTag)));
+    EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(text("8002-800202-2"), "More");
+    auto box = ZUTypeCast::castNodeToTextbox(node("8002-800202-4"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getParserDelegate(), TextParser::getSingleton()) << "rendered as rich text";
-    press(detailPath(kHelpDetailButtonTag));
+    press("8002-800202-2");
     EXPECT_EQ(takeSent(), Calls{"_MSG_HELP_MANUAL u8:HELP_DETAILS_DATA_LIBRARY u32:42"});
 
     help(detail(HELP_DETAILS_DATA_LIBRARY, 0, "Mounts", "long"));  // the fuller text has no further one
-    EXPECT_EQ(text(detailPath(kHelpTextTag)), "long");
-    EXPECT_FALSE(node(detailPath(kHelpDetailButtonTag)));
+    EXPECT_EQ(text("8002-800202-4"), "long");
+    EXPECT_FALSE(node("8002-800202-2"));
 }
 
 TEST_F(HelpLibraryTest, ADetailThatArrivesWhileClosedShowsAtTheNextOpening) {
     help(detail(HELP_CLICK_DATA_LIBRARY, 3, "Late", "text"));
-    EXPECT_EQ(onStack(kHelpLibraryTag), 0);
+    EXPECT_EQ(onStack(8002), 0);
     help(topics({{3, "Late"}}));
-    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "Late");
+    EXPECT_EQ(text("8002-800202-1"), "Late");
 }
 
 TEST_F(HelpLibraryTest, TheFightGuideGoesToTheGrowStrongerWindow) {
@@ -124,7 +122,7 @@ TEST_F(HelpLibraryTest, TheFightGuideGoesToTheGrowStrongerWindow) {
     help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(1).u8(1).u32(7).str("Skills").u32(5009));
     EXPECT_EQ(onStack(1040), 1) << "the grow-stronger window opens";
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(onStack(kHelpLibraryTag), 0);
+    EXPECT_EQ(onStack(8002), 0);
     help(BodyBuilder().u8(HELP_FIGHT_GUIDE).u32(0));
     EXPECT_EQ(onStack(1040), 1) << "an open window is not opened twice";
 }
@@ -135,14 +133,14 @@ TEST_F(HelpLibraryTest, CutShortOrUnknownRepliesNeverLeaveAHalfWindow) {
         SCOPED_TRACE(len);
         host.deliverReply(_MSG_HELP_MANUAL, std::vector<uint8_t>(list.begin(), list.begin() + static_cast<long>(len)));
         if (len < 2) {
-            EXPECT_EQ(onStack(kHelpLibraryTag), 0) << "no count, no window";
+            EXPECT_EQ(onStack(8002), 0) << "no count, no window";
             continue;
         }
         // A topic: id 4, "Partners" 2 + 8, then id 4, "Mounts" 2 + 6. A body that ends where a
         // name begins (6, 20) keeps that topic with the name absent; one cut inside is dropped.
         const size_t whole = len == 20 || len == list.size() ? 2 : len == 6 || len >= 2 + 14 ? 1 : 0;
         EXPECT_EQ(rows().empty() ? 0 : rows().front().size(), whole);
-        host.call([] { removeWindowCtrlByTag(kHelpLibraryTag); });
+        host.call([] { removeWindowCtrlByTag(8002); });
     }
     help(topics({{1, "Partners"}}));
     SHOW_WAIT();
@@ -150,9 +148,9 @@ TEST_F(HelpLibraryTest, CutShortOrUnknownRepliesNeverLeaveAHalfWindow) {
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(tagsAt("8002-800202"), (std::vector<int>{}));
     help(BodyBuilder().u8(HELP_CLICK_DATA_LIBRARY).u32(5));  // the strings missing: empty texts
-    EXPECT_EQ(text(detailPath(kHelpTitleTag)), "");
+    EXPECT_EQ(text("8002-800202-1"), "");
     help(BodyBuilder().u8(99).u32(1));
-    EXPECT_EQ(onStack(kHelpLibraryTag), 1);
+    EXPECT_EQ(onStack(8002), 1);
 }
 
 }  // namespace

@@ -103,14 +103,14 @@ TEST_F(LevelGiftGuideTest, TheShopMoneyFrameStandsOnTheMainScreenAndLeadsIntoThe
     EXPECT_FALSE(node("5918-8004"));
     // The special-offer mark ends, and the mall opens on its special offers asking the level offers.
     EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}));
-    auto mall = getCurentSceneWindow(kGeneralMallTag);
+    auto mall = getCurentSceneWindow(12014);
     ASSERT_TRUE(mall);
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("12014-1"))->selectedPageIndex(), 1);
-    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, kMallPointerTag, kMallPurchaseButtonTag}));
-    EXPECT_EQ(mall->getChildByTag(kMallPurchaseButtonTag)->getZOrder(), Max_Int) << "above the mall's pages";
+    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, 10003, 37777}));
+    EXPECT_EQ(mall->getChildByTag(37777)->getZOrder(), Max_Int) << "above the mall's pages";
 
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });  // a second time adds nothing
-    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, kMallPointerTag, kMallPurchaseButtonTag}));
+    EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, 10003, 37777}));
 }
 
 TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
@@ -119,7 +119,7 @@ TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
     takeSent();
     host.senderState().clearSent();
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });
-    const std::string buy = "12014-" + std::to_string(kMallPurchaseButtonTag);
+    const std::string buy = "12014-37777";
     // The busy indicator holds touches back; other replies close it while the purchase is out.
     auto touch = [&] {
         host.call([] { CLOSE_WAIT(); });
@@ -147,7 +147,7 @@ TEST_F(LevelGiftGuideTest, ThePurchaseGoesOutOnceUntilTheShopAnswers) {
     EXPECT_EQ(tagsAt("12014"), std::vector<int>{1});
     EXPECT_EQ(takeSent(), Calls{"_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}) << "the level offers asked again";
 
-    host.call([] { removeWindowCtrlByTag(kGeneralMallTag); });  // with the mall closed: the message only
+    host.call([] { removeWindowCtrlByTag(12014); });  // with the mall closed: the message only
     host.call([] { NewLevelGife_showVipShopGuidePointSucceed(); });
     EXPECT_EQ(host.messagesShown().size(), 2u);
     EXPECT_EQ(takeSent(), Calls{}) << "no mall: no second request";

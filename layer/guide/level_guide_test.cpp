@@ -32,9 +32,9 @@ protected:
         return out;
     }
     std::shared_ptr<ZUPageScrollBox> box() const {
-        return ZUTypeCast::castNodeToPageScrollBox(node(kLevelGuideBoxPath));
+        return ZUTypeCast::castNodeToPageScrollBox(node("5945-2-3"));
     }
-    std::string pagePath(int page) const { return std::string(kLevelGuideBoxPath) + "-" + std::to_string(page); }
+    std::string pagePath(int page) const { return "5945-2-3-" + std::to_string(page); }
     // The flags on each page, card by card from the left.
     std::vector<std::vector<int>> flagsByPage() const {
         std::vector<std::vector<int>> out;
@@ -92,7 +92,7 @@ TEST_F(LevelGuideTest, CardsGoThreeToAPageAndALastCardAloneStandsCentred) {
             }
         }
         EXPECT_FALSE(box()->getScrollVertical()) << "it pages sideways";
-        host.call([] { removeWindowCtrlByTag(kLevelGuideWndTag); });
+        host.call([] { removeWindowCtrlByTag(5945); });
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
     const std::string tap = "_MSG_USER_GUID u16:GUID_OPEN_HELP_WINDOW u16:101";
     EXPECT_EQ(takeSent(), (Calls{tap, tap})) << "each tap asks";
     EXPECT_FALSE(indicatorShown());
-    EXPECT_EQ(onStack(kLevelGuideWndTag), 1) << "open until the answer";
+    EXPECT_EQ(onStack(5945), 1) << "open until the answer";
 
     struct Case {
         uint16_t index;
@@ -128,7 +128,7 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
         SCOPED_TRACE(c.index);
         guid(list(entries(1)));
         answer(c.index);
-        EXPECT_EQ(onStack(kLevelGuideWndTag), 0);
+        EXPECT_EQ(onStack(5945), 0);
         EXPECT_EQ(onStack(1000), c.questLog ? 1 : 0) << "the quest log";
         removeWindowCtrlByTag(1000);
     }
@@ -138,12 +138,12 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
 
 TEST_F(LevelGuideTest, AListArrivingWhileTheWindowIsOpenFillsThatWindowAgain) {
     guid(list(entries(4)));
-    auto first = getCurentSceneWindow(kLevelGuideWndTag);
+    auto first = getCurentSceneWindow(5945);
     guid(list({{55, "Wings", 1, "fly"}}));
-    EXPECT_EQ(onStack(kLevelGuideWndTag), 1);
-    EXPECT_EQ(getCurentSceneWindow(kLevelGuideWndTag), first);
+    EXPECT_EQ(onStack(5945), 1);
+    EXPECT_EQ(getCurentSceneWindow(5945), first);
     EXPECT_EQ(flagsByPage(), (std::vector<std::vector<int>>{{55}}));
-    EXPECT_EQ(tagsAt("5945-2"), (std::vector<int>{kLevelGuideBoxTag, kLevelGuideHintTag}));
+    EXPECT_EQ(tagsAt("5945-2"), (std::vector<int>{3, 4}));
 }
 
 TEST_F(LevelGuideTest, ACutShortListShowsItsWholeEntriesOrNothing) {
@@ -153,10 +153,10 @@ TEST_F(LevelGuideTest, ACutShortListShowsItsWholeEntriesOrNothing) {
         SCOPED_TRACE(len);
         host.deliverReply(_MSG_USER_GUID, std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(len)));
         if (len < 4) {
-            EXPECT_EQ(onStack(kLevelGuideWndTag), 0) << "no count, no window";
+            EXPECT_EQ(onStack(5945), 0) << "no count, no window";
             continue;
         }
-        EXPECT_EQ(onStack(kLevelGuideWndTag), 1);
+        EXPECT_EQ(onStack(5945), 1);
         // A body that ends where an entry's description begins keeps that entry (the text absent).
         const size_t firstAbsent = firstEnd - (2 + 4), secondAbsent = firstEnd + 2 + 2 + 5 + 4;
         using Pages = std::vector<std::vector<int>>;
@@ -164,11 +164,11 @@ TEST_F(LevelGuideTest, ACutShortListShowsItsWholeEntriesOrNothing) {
                            : len == firstAbsent || len >= firstEnd ? Pages{{7}}
                                                                    : Pages{};
         EXPECT_EQ(flagsByPage(), want);
-        host.call([] { removeWindowCtrlByTag(kLevelGuideWndTag); });
+        host.call([] { removeWindowCtrlByTag(5945); });
     }
     guid(list(entries(3), 40));  // a count beyond what the server sends: the entries that are there
     EXPECT_EQ(flagsByPage(), (std::vector<std::vector<int>>{{100, 101, 102}}));
-    host.call([] { removeWindowCtrlByTag(kLevelGuideWndTag); });
+    host.call([] { removeWindowCtrlByTag(5945); });
     guid(list(entries(14)));  // never more than 12 cards
     EXPECT_EQ(flagsByPage().size(), 4u);
 }

@@ -46,7 +46,7 @@ protected:
         return shown;
     }
     std::shared_ptr<ZUPageScrollBox> box() const {
-        return ZUTypeCast::castNodeToPageScrollBox(node(kLoseGuidanceBoxPath));
+        return ZUTypeCast::castNodeToPageScrollBox(node("2401-2401-2401-11"));
     }
     // The places (1 ...) of the entries on each page.
     std::vector<std::vector<int>> placesByPage() const {
@@ -60,7 +60,7 @@ protected:
         return out;
     }
     std::string slotPath(int page, int place) const {
-        return std::string(kLoseGuidanceBoxPath) + "-" + std::to_string(page) + "-" + std::to_string(place);
+        return "2401-2401-2401-11-" + std::to_string(page) + "-" + std::to_string(place);
     }
     int battlesRemoved() { return BattleProcessor::getSingleton()->battlesRemoved(); }
 };
@@ -94,9 +94,9 @@ TEST_F(LoseGuidanceTest, TheListGoesFourToAPageNumberedAcrossPages) {
             ASSERT_TRUE(disc);
             EXPECT_EQ(disc->getChildren().front()->displayText(), std::to_string(place));
         }
-        EXPECT_TRUE(node(std::string(kLoseGuidanceMainPath) + "-" + std::to_string(UNLOCK_TYPE_EQUIP_STRENGTHEN)));
+        EXPECT_TRUE(node("2401-2401-20-" + std::to_string(UNLOCK_TYPE_EQUIP_STRENGTHEN)));
         EXPECT_EQ(text("2401-2401-21-1"), "stronger");
-        host.call([] { removeWindowCtrlByTag(kLoseGuidanceWndTag); });
+        host.call([] { removeWindowCtrlByTag(2401); });
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(LoseGuidanceTest, TheArrowsPageWithinTheList) {
     guid(advice({1, UNLOCK_TYPE_BOOK}, open(9)));
     ASSERT_TRUE(isVisible());
     auto pageShown = [&] { return box()->getPageIndex() + 1; };
-    const char* left = kLoseGuidanceLeftPath;
-    const char* right = kLoseGuidanceRightPath;
+    const char* left = "2401-2401-2401-1";
+    const char* right = "2401-2401-2401-2";
     struct Step {
         const char* arrow;
         int page;
@@ -157,8 +157,8 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
             ASSERT_TRUE(isVisible());
             const size_t actionsBefore = mi->actions().size();
             press(fromList ? slotPath(1, 2) + "-" + std::to_string(c.lockType)
-                           : std::string(kLoseGuidanceMainPath) + "-" + std::to_string(c.lockType));
-            EXPECT_EQ(onStack(kLoseGuidanceWndTag), 0);
+                           : "2401-2401-20-" + std::to_string(c.lockType));
+            EXPECT_EQ(onStack(2401), 0);
             EXPECT_EQ(battlesRemoved(), ++removed) << "the close handler ran";
             EXPECT_FALSE(isVisible()) << "the advice is forgotten";
             EXPECT_EQ(takeSent(), c.sent);
@@ -171,16 +171,16 @@ TEST_F(LoseGuidanceTest, ATapOnAnOpenFunctionClosesTheWindowAndLeadsToItsScreen)
 TEST_F(LoseGuidanceTest, AFunctionNotYetOpenShowsItsOtherImageAndIgnoresTaps) {
     guid(advice({0, UNLOCK_TYPE_EQUIP_STRENGTHEN}, {{0, UNLOCK_TYPE_BOOK}, {1, UNLOCK_TYPE_HUNT, 4242}}));
     ASSERT_TRUE(isVisible());
-    const std::string top = std::string(kLoseGuidanceMainPath) + "-" + std::to_string(UNLOCK_TYPE_EQUIP_STRENGTHEN);
+    const std::string top = "2401-2401-20-" + std::to_string(UNLOCK_TYPE_EQUIP_STRENGTHEN);
     auto button = ZUTypeCast::castNodeToButton(node(top));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->getTitleImage(), RES("MainInterfaceImg/5100.png"));
     press(top);
     press(slotPath(1, 1) + "-" + std::to_string(UNLOCK_TYPE_BOOK));
-    EXPECT_EQ(onStack(kLoseGuidanceWndTag), 1);
+    EXPECT_EQ(onStack(2401), 1);
     EXPECT_EQ(takeSent(), Calls{}) << "no practice-skill query";
     EXPECT_EQ(placesByPage(), (std::vector<std::vector<int>>{{1}})) << "a function without its image is left out";
-    EXPECT_EQ(tagsAt(kLoseGuidanceMainPath), (std::vector<int>{UNLOCK_TYPE_EQUIP_STRENGTHEN, 2}))
+    EXPECT_EQ(tagsAt("2401-2401-20"), (std::vector<int>{UNLOCK_TYPE_EQUIP_STRENGTHEN, 2}))
         << "the button and its badge";
 }
 
@@ -204,17 +204,17 @@ TEST_F(LoseGuidanceTest, TheHostAsksForAdviceAndWhetherItCanShow) {
     host.reCall().setnID(7);
     call("LoseGuidance_IsVisible");
     EXPECT_EQ(host.reCall().getnID(), 0) << "nothing stored yet";
-    EXPECT_EQ(onStack(kLoseGuidanceWndTag), 0);
+    EXPECT_EQ(onStack(2401), 0);
 
     guid(advice({1, UNLOCK_TYPE_BOOK}, open(2)));
     guid(advice({1, UNLOCK_TYPE_HUNT}, open(5, 2000)));  // the later advice stands
     call("LoseGuidance_IsVisible");
     EXPECT_EQ(host.reCall().getnID(), 1);
-    EXPECT_TRUE(node(std::string(kLoseGuidanceMainPath) + "-" + std::to_string(UNLOCK_TYPE_HUNT)));
+    EXPECT_TRUE(node("2401-2401-20-" + std::to_string(UNLOCK_TYPE_HUNT)));
     EXPECT_EQ(placesByPage(), (std::vector<std::vector<int>>{{1, 2, 3, 4}, {5}}));
 
     call("LoseGuidance_IsVisible");  // asked again while it shows: the same window
-    EXPECT_EQ(onStack(kLoseGuidanceWndTag), 1);
+    EXPECT_EQ(onStack(2401), 1);
     EXPECT_EQ(host.reCall().getnID(), 1);
 
     host.call([] { removeAllWindwoController(); });  // closed by other means
@@ -238,7 +238,7 @@ TEST_F(LoseGuidanceTest, CutShortAdviceIsNotStoredAndACutShortListKeepsItsWholeE
         if (stored) {
             EXPECT_EQ(placesByPage(), places);
         }
-        host.call([] { removeWindowCtrlByTag(kLoseGuidanceWndTag); });
+        host.call([] { removeWindowCtrlByTag(2401); });
     }
 }
 

@@ -37,6 +37,7 @@
 #include "layer/guild/society.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -316,13 +317,17 @@ public:
     void processRank(ZUDataTransStream& dt) {
         const uint32_t n = dt.readByte();
         if (dt.isShort()) return;
-        readRecords(dt, n, m_rank, [](ZUDataTransStream& s) {
+        std::vector<RankRow> rows;
+        readRecords(dt, n, rows, [](ZUDataTransStream& s) {
             RankRow r;
             r.rank = s.readInt();
             s.readText(r.name);
             r.score = s.readInt();
             return r;
         });
+        // A part cut inside a row is dropped whole: the ranking stays as it was.
+        if (dt.isShort()) return;
+        m_rank.insert(m_rank.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         showRank();
     }
 

@@ -95,6 +95,21 @@ TEST_F(CardsTest, RankingGathersItsPartsAndTheResultClosesIt) {
     EXPECT_TRUE(node("80161"));
 }
 
+// A ranking part cut inside a row is dropped whole: no ranking opens for it, and an open one keeps
+// the rows it showed.
+TEST_F(CardsTest, ARankingPartCutInARowIsDroppedWhole) {
+    const BodyBuilder cut = BodyBuilder().u16(64).u8(2).u32(5).str("Ed").u32(50).u32(6).str("Fi");
+    reply(_MSG_TRIBE, cut);
+    EXPECT_EQ(host.traceLog(), Texts{"reply type 1613 sub-action 64: short (23 bytes)"});
+    EXPECT_FALSE(node("80162"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(64).u8(1).u32(3).str("Cy").u32(70));
+    reply(_MSG_TRIBE, cut);
+    auto list = ZUTypeCast::castNodeToListBox(node("80162-2"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->itemCount(), 1);
+    EXPECT_EQ(text("80162-2-0-1"), "3 Cy");
+}
+
 TEST_F(CardsTest, PalaceCloseWaitsForTheConfirmationAndChangesRedrawAtOnce) {
     reply(_MSG_TRIBE, BodyBuilder().u16(65).u16(2).u16(0).str("Palace").u32(150).u32(100));
     EXPECT_EQ(stackTags(), std::vector<int>{8017});

@@ -12,6 +12,11 @@
 #include "layer/guild/guild.h"
 #include "tests/support/harness.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -580,35 +585,154 @@ TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
 
 namespace {
 
-// Every sub-action with bodies cut at every length, and with bytes of no meaning, while every guild
-// window stands: nothing breaks, and a reader leaves the window it owns whole or untouched.
+// A node and everything below it, a line a node: tag, kind, text and whether hidden; the nodes in
+// `apart` are left out with what they hold.
+std::string textsBelow(const ZUNode& n, const std::vector<const ZUNode*>& apart = {}, int depth = 0) {
+    if (std::find(apart.begin(), apart.end(), &n) != apart.end()) return {};
+    std::string out = std::string(static_cast<size_t>(depth) * 2, ' ') + std::to_string(n.getTag()) + " " +
+                      nodeKindName(n.kind()) + " " + n.displayText() + (n.getIsVisible() ? "\n" : " hidden\n");
+    for (const auto& c : n.getChildren()) out += textsBelow(*c, apart, depth + 1);
+    return out;
+}
+
+// What each reader owns on the UI root, by name, with its texts: every window, where the guild
+// window's main page gives its information panel (1) and its right-hand area (2) a place of their
+// own, as two readers fill them.
+std::map<std::string, std::string> placesOnScreen(Host& host) {
+    std::map<std::string, std::string> out;
+    std::map<int, int> seen;
+    for (const auto& w : host.runningScene()->getUINode()->getChildren()) {
+        const std::string name = std::to_string(w->getTag()) + "#" + std::to_string(seen[w->getTag()]++);
+        std::vector<const ZUNode*> apart;
+        if (w->getTag() == 8012)
+            if (NodePtr page = w->getChildByTag(801201) ? w->getChildByTag(801201)->getChildByTag(0) : nullptr)
+                for (int panel : {1, 2})
+                    if (NodePtr p = page->getChildByTag(panel)) {
+                        out[name + " panel " + std::to_string(panel)] = textsBelow(*p);
+                        apart.push_back(p.get());
+                    }
+        out[name] = textsBelow(*w, apart);
+    }
+    return out;
+}
+
+// The records the windows are filled with cut at every length, and every sub-action with bytes of
+// no meaning, while every guild window stands: nothing breaks, and a body its reader finds short
+// (the host traces it) leaves each place a reader owns whole or untouched. The bodies are played
+// twice, on two hosts whose windows hold other names (filled again before each sub-action's bodies,
+// opened again where a body closed them): after a short body a place shows either what it showed
+// before, or the same texts on both hosts (what the reader made of the body alone); a place half
+// filled from the body shows a mix of it and the names it had, which differ between the two.
 TEST_F(GuildTest, AnyBodyOfAnySubActionIsSurvived) {
-    openAs(1);
-    sentNumbers();
-    reply(_MSG_TRIBE, info(2));
-    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
-    reply(_MSG_TRIBE, BodyBuilder().u16(62).u16(1).str("x"));
-    reply(_MSG_TRIBE, BodyBuilder().u16(65).u16(1).u16(1).str("x").u32(1).u32(2));
     uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0xff;
     };
+    struct Body {
+        std::optional<uint32_t> subMessage;  // else a guild reply
+        std::vector<uint8_t> body;
+        std::string what;
+    };
+    std::vector<std::vector<Body>> groups;
+    // The records the windows are filled with, cut at every length after the sub-action.
+    const BodyBuilder whole[] = {
+        info(2),
+        members(12, {{500, "Me", 1}, {7, "Ann", 3}}),
+        members(13, {{7, "Ann", 2}}),
+        BodyBuilder().u16(62).u16(1).str("x"),
+        BodyBuilder().u16(65).u16(1).u16(1).str("x").u32(1).u32(2),
+    };
+    for (const BodyBuilder& w : whole) {
+        const std::vector<uint8_t> bytes = w.bytes();
+        std::vector<Body>& group = groups.emplace_back();
+        for (size_t n = 2; n < bytes.size(); ++n)
+            group.push_back({std::nullopt, {bytes.begin(), bytes.begin() + static_cast<long>(n)},
+                             "sub-action " + std::to_string(bytes[0]) + " cut to " + std::to_string(n) + " bytes"});
+    }
     for (uint32_t sub = 0; sub <= 110; ++sub) {
+        std::vector<Body>& group = groups.emplace_back();
         for (size_t length = 0; length <= 24; length += 3) {
             BodyBuilder b;
             b.u16(sub);
             for (size_t i = 0; i < length; ++i) b.u8(next());
-            reply(_MSG_TRIBE, b);
+            group.push_back({std::nullopt, b.bytes(), "sub-action " + std::to_string(sub) + ", " + std::to_string(length) + " bytes"});
         }
     }
     for (uint32_t id : {2202u, 2203u, 2204u}) {
         BodyBuilder b;
         for (size_t i = 0; i < 9; ++i) b.u8(next());
-        subMessage(id, b);
+        groups.push_back({{id, b.bytes(), "sub-message " + std::to_string(id)}});
     }
-    tick(5);
-    SUCCEED();
+
+    struct Seen {
+        bool cut = false;
+        std::map<std::string, std::string> before, after;
+    };
+    // Every body on a host of its own whose windows hold the names given; what each body did.
+    const auto play = [&groups](const std::string& guild, const std::string& note) {
+        Host own;
+        own.loadResourcePack(defaultResourceDir());
+        auto running = std::make_unique<Layer>(own);
+        own.hero().setID(500);
+        own.hero().setIdTribe(77);
+        own.hero().setRank(1);
+        running->start();
+        const auto fill = [&] {
+            BodyBuilder head;
+            head.u16(11).u32(77).u16(5).str(guild).str("Boss").u16(12).u16(30).u32(3).u32(400).u32(900).str(note);
+            head.str("Intro").u32(40).u8(2).u32(60).u32(70);
+            own.deliverReply(_MSG_TRIBE, head.bytes());
+            own.deliverReply(_MSG_TRIBE, BodyBuilder().u16(62).u16(1).str(note).bytes());
+            own.deliverReply(_MSG_TRIBE, BodyBuilder().u16(65).u16(1).u16(1).str(note).u32(1).u32(2).bytes());
+        };
+        std::vector<Seen> seen;
+        for (const std::vector<Body>& group : groups) {
+            if (!own.runningScene()->getUINode()->getChildByTag(8012)) {
+                own.call([] { open_SocietyScreen(); });
+                own.deliverReply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}).bytes());
+            }
+            fill();
+            for (const Body& b : group) {
+                Seen s;
+                s.before = placesOnScreen(own);
+                own.traceLog().clear();
+                if (b.subMessage) own.deliverSubMessage(*b.subMessage, b.body);
+                else own.deliverReply(_MSG_TRIBE, b.body);
+                s.cut = std::any_of(own.traceLog().begin(), own.traceLog().end(),
+                                    [](const std::string& line) { return line.find(": short (") != std::string::npos; });
+                s.after = placesOnScreen(own);
+                seen.push_back(std::move(s));
+            }
+        }
+        own.scheduler().advance(5);
+        running.reset();
+        return seen;
+    };
+    std::vector<const Body*> all;
+    for (const auto& group : groups)
+        for (const Body& b : group) all.push_back(&b);
+    const std::vector<Seen> one = play("Tigers", "Notice");
+    const std::vector<Seen> other = play("Lions", "Words");
+    ASSERT_EQ(one.size(), all.size());
+    ASSERT_EQ(other.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!one[i].cut) continue;
+        EXPECT_TRUE(other[i].cut) << all[i]->what;
+        std::set<std::string> places;
+        for (const auto* m : {&one[i].before, &one[i].after, &other[i].before, &other[i].after})
+            for (const auto& [place, texts] : *m) places.insert(place);
+        for (const std::string& w : places) {
+            const auto in = [&w](const std::map<std::string, std::string>& m) {
+                auto it = m.find(w);
+                return it == m.end() ? std::string() : it->second;
+            };
+            const bool untouched = in(one[i].after) == in(one[i].before) && in(other[i].after) == in(other[i].before);
+            EXPECT_TRUE(untouched || in(one[i].after) == in(other[i].after))
+                << all[i]->what << ", window " << w << ":\n" << in(one[i].after) << "and on the other host\n"
+                << in(other[i].after);
+        }
+    }
 }
 
 }  // namespace

@@ -63,8 +63,27 @@ TEST_F(HistoryTest, EmptyPartsAndEnds) {
     reply(_MSG_TRIBE, bids(97, 800, {}));
     EXPECT_EQ(text("4419-1-2-34"), "strdov00087");
     EXPECT_EQ(text("4419-1-2-33"), "strdov00076800");
-    reply(_MSG_TRIBE, BodyBuilder().u16(97).u32(800));
-    EXPECT_EQ(text("4419-1-2-33"), "strdov00076800") << "a cut reply";
+    reply(_MSG_TRIBE, BodyBuilder().u16(97).u32(555).u8(1));
+    EXPECT_EQ(text("4419-1-2-33"), "strdov00076800") << "a reply cut in its count";
+}
+
+// A part or a last part cut inside a bid is dropped whole: the page keeps its merit and rows, and
+// the list gathers none of the part's bids.
+TEST_F(HistoryTest, APartCutInABidIsDroppedWhole) {
+    reply(_MSG_TRIBE, bids(97, 900, {{1, 1}}));
+    ASSERT_EQ(shown(), 1);
+    for (uint32_t sub : {96u, 97u}) {
+        SCOPED_TRACE(sub);
+        std::vector<uint8_t> cut = bids(sub, 555, {{7, 0, 60, "Cy"}, {8, 0, 60, "Di"}}).bytes();
+        cut.resize(cut.size() - 2);  // the second bid's seconds
+        host.deliverReply(_MSG_TRIBE, cut);
+        EXPECT_EQ(text("4419-1-2-33"), "strdov00076900");
+        EXPECT_EQ(shown(), 1);
+        EXPECT_EQ(text("4419-1-2-1-101-501"), "strdov00088");
+    }
+    reply(_MSG_TRIBE, bids(97, 900, {{2, 0}}));
+    EXPECT_EQ(shown(), 2) << "the list gathered nothing of the cut parts";
+    EXPECT_EQ(text("4419-1-2-1-102-502"), "strdov00089");
 }
 
 TEST_F(HistoryTest, WonAndLostRowsAndTheirAges) {

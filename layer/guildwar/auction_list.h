@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,18 +38,22 @@ struct AuctionPage {
     void more(size_t n, const std::function<std::shared_ptr<ZUNode>(size_t)>& row) const;
     // A part of the page's list (after the busy indicator closed): the merit, then the count and
     // its records appended to goods; an empty part shows the empty text. True when the records
-    // read end the list and the page is to be drawn; false, and nothing kept, for a cut head.
+    // read end the list and the page is to be drawn; false, and nothing kept, for a part cut in
+    // its head or inside a record.
     template <class Record>
     bool readPart(ZUDataTransStream& dt, bool end, std::vector<Record>& goods, uint32_t& merit) const {
         const uint32_t m = dt.readInt();
         const uint32_t count = dt.readShort();
+        if (dt.isShort()) return false;
+        std::vector<Record> part;
+        readRecords(dt, count, part);
         if (dt.isShort()) return false;
         merit = m;
         if (count == 0) {
             showEmpty(m, end);
             return false;
         }
-        readRecords(dt, count, goods);
+        goods.insert(goods.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
         return end;
     }
 };

@@ -110,8 +110,30 @@ TEST_F(AuctionTest, TheBidBoxRaisesWithinTheMeritAndTheAnswerRedraws) {
     press("4419-1-1-1-101-501");
     EXPECT_EQ(takeMessages(), Texts{"strdov00085"});
     EXPECT_FALSE(node("14040"));
-    reply(_MSG_TRIBE, BodyBuilder().u16(98).u32(600).u32(1));
-    EXPECT_EQ(shown(), 2) << "a cut answer";
+    // A cut answer for the lot bid on, with another merit: the merit label and the row stay.
+    reply(_MSG_TRIBE, BodyBuilder().u16(98).u32(700).u32(1).u16(0));
+    EXPECT_EQ(text("4419-1-1-33"), "strdov00076600");
+    EXPECT_EQ(text("4419-1-1-1-101-2"), "strdov00096");
+    EXPECT_EQ(text("4419-1-1-1-101-3"), "(300strdov00071)");
+}
+
+// A part or a last part cut inside a lot is dropped whole: the page keeps its merit and rows, and
+// the list gathers none of the part's lots.
+TEST_F(AuctionTest, APartCutInALotIsDroppedWhole) {
+    reply(_MSG_TRIBE, lots(95, 900, 1, 7200, 300));
+    ASSERT_EQ(shown(), 1);
+    for (uint32_t sub : {94u, 95u}) {
+        SCOPED_TRACE(sub);
+        std::vector<uint8_t> cut = lots(sub, 555, 2, 60, 100).bytes();
+        cut.resize(cut.size() - 2);  // the second lot's floor
+        host.deliverReply(_MSG_TRIBE, cut);
+        EXPECT_EQ(text("4419-1-1-33"), "strdov00076900");
+        EXPECT_EQ(shown(), 1);
+        EXPECT_EQ(text("4419-1-1-1-101-3"), "strdov00070300strdov00071");
+    }
+    reply(_MSG_TRIBE, lots(95, 900, 1, 7200, 400));
+    EXPECT_EQ(shown(), 2) << "the list gathered nothing of the cut parts";
+    EXPECT_EQ(text("4419-1-1-1-102-3"), "strdov00070400strdov00071");
 }
 
 }  // namespace

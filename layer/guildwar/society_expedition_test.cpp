@@ -113,8 +113,14 @@ TEST_F(ExpeditionTest, RowsCallFightAndLock) {
     reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(24).u8(0).u32(10).u8(2));
     ASSERT_TRUE(action(1)) << "a locked row opened is built again";
     EXPECT_EQ(action(1)->getTitle(), "str3268");
-    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(24).u8(0));
-    EXPECT_EQ(shown(), 3) << "a cut update";
+    // An update cut before its state, for that row with other calls and life: the row stays open,
+    // with its texts.
+    const std::string shownText = bossText(1);
+    reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(250).u32(24).u8(2).u32(0));
+    EXPECT_EQ(bossText(1), shownText);
+    EXPECT_FALSE(row(1)->getChildByTag(10011)) << "no cover";
+    ASSERT_TRUE(action(1));
+    EXPECT_EQ(action(1)->getTitle(), "str3268");
 }
 
 TEST_F(ExpeditionTest, TheTabsAskTheLotsAndTheBids) {

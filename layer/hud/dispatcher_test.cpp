@@ -9,6 +9,7 @@
 #include "layer/hud/services.h"
 #include "layer/login/login.h"
 #include "layer/recharge/recharge.h"
+#include "tests/support/case_version.h"
 
 #include <string>
 #include <vector>
@@ -485,26 +486,30 @@ TEST_F(Dispatcher, SettingsButtonOpensTheAccountWindow) {
 
 // ---- client-version gates
 
-using DispatcherAt364 = HudActionsAt<364>;
-TEST_F(DispatcherAt364, EliteWeaponWaitsForVersion365Silently) {
-    click(UNLOCK_TYPE_ELITEWEAPONS);
-    EXPECT_EQ(takeSent(), Calls{});
-    EXPECT_EQ(messages(), Calls{});
+// A button whose feature comes with a client version: below it the press asks nothing (and may say
+// why), from it the feature opens.
+struct VersionGate {
+    int version;
+    int64_t button;
+    Calls sent, messageKeys;
+};
+
+std::ostream& operator<<(std::ostream& os, const VersionGate& g) { return os << "client " << g.version << " button " << g.button; }
+
+using DispatcherAtVersion = AtCaseVersion<HudActionsTest, VersionGate>;
+
+TEST_P(DispatcherAtVersion, ThePressWaitsForItsVersion) {
+    click(GetParam().button);
+    EXPECT_EQ(takeSent(), GetParam().sent);
+    Calls shown;
+    for (const std::string& key : GetParam().messageKeys) shown.push_back(L(key));
+    EXPECT_EQ(messages(), shown);
 }
 
-using DispatcherAt339 = HudActionsAt<339>;
-TEST_F(DispatcherAt339, MountsWaitForVersion340) {
-    click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(takeSent(), Calls{});
-    EXPECT_EQ(messages(), Calls{L("str30356")});
-}
-
-using DispatcherAt340 = HudActionsAt<340>;
-TEST_F(DispatcherAt340, MountsOpenFromVersion340) {
-    click(UNLOCK_TYPE_HORSE);
-    EXPECT_EQ(takeSent(), (Calls{kMountSkillQuery, kMountAttrQuery}));
-    EXPECT_EQ(messages(), Calls{});
-}
+INSTANTIATE_TEST_SUITE_P(Gates, DispatcherAtVersion,
+                         ::testing::Values(VersionGate{364, UNLOCK_TYPE_ELITEWEAPONS, {}, {}},  // silently
+                                           VersionGate{339, UNLOCK_TYPE_HORSE, {}, {"str30356"}},
+                                           VersionGate{340, UNLOCK_TYPE_HORSE, {kMountSkillQuery, kMountAttrQuery}, {}}));
 
 // Up to version 328 the reward group hangs under the reward button; a press in it closes it.
 template <int Version>

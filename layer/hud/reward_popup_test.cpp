@@ -21,7 +21,7 @@ class RewardPopup : public HudActionsAt<328> {
 protected:
     void SetUp() override {
         HudActionsAt<328>::SetUp();
-        host.resources().addVirtualFile(hud::mainButtonImage(hud::kGiftCodePhoto));
+        host.resources().addVirtualFile("MainInterfaceImg/5061.png");  // the gift code's
         build();
         forget();
     }
@@ -29,8 +29,8 @@ protected:
     void member(int64_t type, int32_t photo, uint8_t byFlag = 0, bool isOpen = true, uint32_t idItemType = 0) {
         map().setUnlocked(static_cast<uint32_t>(type), isOpen);
         record(type, photo, byFlag, 0, idItemType);
-        host.resources().addVirtualFile(hud::mainButtonImage(photo));
-        host.resources().addVirtualFile(hud::mainButtonImage(photo, true));
+        host.resources().addVirtualFile("MainInterfaceImg/" + std::to_string(photo) + ".png");
+        host.resources().addVirtualFile("MainInterfaceImg/" + std::to_string(photo) + "1.png");
     }
     void show() { run([] { showTopBtn(); }); }
     NodePtr popup() const { return node(kPopup); }
@@ -118,28 +118,30 @@ TEST_F(RewardPopup, CaptionsFollowTheClaimAndStateTables) {
         int64_t type;
         int32_t photo;
         uint8_t byFlag;
+        const char* image;
         Calls captions;
         uint32_t idItemType = 0;
     };
     const Case cases[] = {
-        {UNLOCK_TYPE_MOODS_GIFT, 5052, 1, {"str0482"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5001, 0, {"str3044"}},  // marked: claim caption, state row says none
-        {UNLOCK_TYPE_MOODS_GIFT, 5032, 2, {"str3044"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5022, 2, {"str6208"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5029, 1, {"str3074"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5054, 2, {"7/30"}, 7},
-        {UNLOCK_TYPE_MOODS_GIFT, 5055, 3, {"str6208"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5054, 1, {"str3076"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5059, 0, {"str3130"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5059, 1, {"str3125"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5057, 0, {"str3129"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5046, 1, {"str30096"}},
-        {UNLOCK_TYPE_ACHIEVE_AWARD, 5090, 1, {"str20076"}},
-        {UNLOCK_TYPE_ACHIEVE_AWARD, 5090, 2, {"str3129"}},
-        {UNLOCK_TYPE_SOCIATY_WAR_AWARD, 5091, 0, {"str3284"}},
-        {UNLOCK_TYPE_SOCIATY_WAR_AWARD, 5091, 1, {"str3284"}},
-        {UNLOCK_TYPE_MOODS_GIFT, 5092, 0, {}},  // in no table
-        {UNLOCK_TYPE_MOODS_GIFT, 5092, 2, {}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5052, 1, "MainInterfaceImg/5052.png", {"str0482"}},
+        // marked: the claim caption; the state table gives none
+        {UNLOCK_TYPE_MOODS_GIFT, 5001, 0, "MainInterfaceImg/5001.png", {"str3044"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5032, 2, "MainInterfaceImg/50321.png", {"str3044"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5022, 2, "MainInterfaceImg/50221.png", {"str6208"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5029, 1, "MainInterfaceImg/5029.png", {"str3074"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5054, 2, "MainInterfaceImg/50541.png", {"7/30"}, 7},
+        {UNLOCK_TYPE_MOODS_GIFT, 5055, 3, "MainInterfaceImg/50551.png", {"str6208"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5054, 1, "MainInterfaceImg/5054.png", {"str3076"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5059, 0, "MainInterfaceImg/5059.png", {"str3130"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5059, 1, "MainInterfaceImg/5059.png", {"str3125"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5057, 0, "MainInterfaceImg/5057.png", {"str3129"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5046, 1, "MainInterfaceImg/5046.png", {"str30096"}},
+        {UNLOCK_TYPE_ACHIEVE_AWARD, 5090, 1, "MainInterfaceImg/5090.png", {"str20076"}},
+        {UNLOCK_TYPE_ACHIEVE_AWARD, 5090, 2, "MainInterfaceImg/50901.png", {"str3129"}},
+        {UNLOCK_TYPE_SOCIATY_WAR_AWARD, 5091, 0, "MainInterfaceImg/5091.png", {"str3284"}},
+        {UNLOCK_TYPE_SOCIATY_WAR_AWARD, 5091, 1, "MainInterfaceImg/5091.png", {"str3284"}},
+        {UNLOCK_TYPE_MOODS_GIFT, 5092, 0, "MainInterfaceImg/5092.png", {}},  // in no table
+        {UNLOCK_TYPE_MOODS_GIFT, 5092, 2, "MainInterfaceImg/50921.png", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("photo " + std::to_string(c.photo) + " byFlag " + std::to_string(c.byFlag));
@@ -150,8 +152,7 @@ TEST_F(RewardPopup, CaptionsFollowTheClaimAndStateTables) {
         Calls expected;
         for (const auto& key : c.captions) expected.push_back(c.idItemType ? key : L(key));
         EXPECT_EQ(captionsOf(b), expected);
-        const bool alternative = c.byFlag == 2 || c.byFlag == 3;
-        EXPECT_EQ(b->getBackgroundImage(), hud::mainButtonImage(c.photo, alternative));
+        EXPECT_EQ(b->getBackgroundImage(), c.image);
         closePopup();
         map().setUnlocked(static_cast<uint32_t>(c.type), false);
         record(c.type, 0);
@@ -253,10 +254,10 @@ TEST(DownloadEntry, ByEditionStageAndLevel) {
         int clientType, stage, level;
         std::optional<DownloadEntry> entry;
     };
-    const DownloadEntry firstNotDue{hud::DOWNLOAD_FIRST_NOT_DUE, hud::kDownloadPhoto, 2};
-    const DownloadEntry firstDue{hud::DOWNLOAD_FIRST_DUE, hud::kDownloadPhoto, 1};
-    const DownloadEntry secondNotDue{hud::DOWNLOAD_SECOND_NOT_DUE, hud::kDownloadPhoto, 2};
-    const DownloadEntry secondDue{hud::DOWNLOAD_SECOND_DUE, hud::kDownloadPhoto, 1};
+    const DownloadEntry firstNotDue{19000, 5010, 2};
+    const DownloadEntry firstDue{19001, 5010, 1};
+    const DownloadEntry secondNotDue{29000, 5010, 2};
+    const DownloadEntry secondDue{29001, 5010, 1};
     const Case cases[] = {
         {1, 0, 18, std::nullopt}, {1, 0, 19, firstNotDue},   {1, 0, 20, firstDue},      {1, 1, 28, std::nullopt},
         {1, 1, 29, secondNotDue}, {1, 1, 30, secondDue},     {1, 2, 50, std::nullopt},  {1, 3, 50, std::nullopt},
@@ -280,12 +281,12 @@ TEST_F(RewardPopup, ANotYetDueStageSaysWhenItWillBe) {
         host.settings().appName = c.appName;
         show();
         auto entry = buttons().back();
-        ASSERT_EQ(entry->getTag(), hud::DOWNLOAD_SECOND_NOT_DUE);
-        EXPECT_EQ(entry->getBackgroundImage(), hud::mainButtonImage(hud::kDownloadPhoto, true));
+        ASSERT_EQ(entry->getTag(), 29000);
+        EXPECT_EQ(entry->getBackgroundImage(), "MainInterfaceImg/50101.png");
         EXPECT_EQ(captionsOf(entry), Calls{L("str3081")});
         EXPECT_FALSE(entry->getApertureVisible());
         forget();
-        press(std::string(kPopup) + "-" + std::to_string(hud::DOWNLOAD_SECOND_NOT_DUE));
+        press(std::string(kPopup) + "-" + std::to_string(29000));
         EXPECT_EQ(messages(), Calls{L(c.notice)});
         EXPECT_EQ(takeSent(), Calls{});
         EXPECT_EQ(popup(), nullptr);
@@ -298,7 +299,7 @@ TEST_F(RewardPopup, ANotYetDueStageSaysWhenItWillBe) {
     for (const auto& c : first) {
         host.settings().appName = c.appName;
         forget();
-        run([] { sendDownloadAward(hud::DOWNLOAD_FIRST_NOT_DUE); });
+        run([] { sendDownloadAward(19000); });
         EXPECT_EQ(messages(), Calls{L(c.notice)}) << c.appName;
         EXPECT_EQ(takeSent(), Calls{});
     }
@@ -308,22 +309,22 @@ TEST_F(RewardPopup, ADueStageIsClaimedWithItsStageAndGiftGroup) {
     screen().downloadInfoFlg = 0;
     hero().setLevel(30);
     show();
-    auto entry = button(hud::DOWNLOAD_SECOND_DUE);
+    auto entry = button(29001);
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->getApertureVisible());
-    EXPECT_EQ(entry->getBackgroundImage(), hud::mainButtonImage(hud::kDownloadPhoto));
+    EXPECT_EQ(entry->getBackgroundImage(), "MainInterfaceImg/5010.png");
     EXPECT_EQ(captionsOf(entry), Calls{L("str3083")});
-    press(std::string(kPopup) + "-" + std::to_string(hud::DOWNLOAD_SECOND_DUE));
+    press(std::string(kPopup) + "-" + std::to_string(29001));
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_SCALE_AWARD u8:2 u32:9"});
     EXPECT_TRUE(indicatorShown());
     EXPECT_EQ(popup(), nullptr);
     // Until the server's graded-gift reply, the claimed stage stays due.
     ZUActivityIndicator::close();
     show();
-    EXPECT_NE(button(hud::DOWNLOAD_SECOND_DUE), nullptr);
+    EXPECT_NE(button(29001), nullptr);
     closePopup();
     // The first stage's claim (the traditional-Chinese edition's).
-    run([] { sendDownloadAward(hud::DOWNLOAD_FIRST_DUE); });
+    run([] { sendDownloadAward(19001); });
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_SCALE_AWARD u8:1 u32:9"});
 }
 

@@ -70,16 +70,16 @@ TEST_F(Rings, TheFirstButtonOfTheSearchOrderTakesTheRing) {
 
 TEST_F(Rings, TypeNineteenOnTheTopBarShowsTheAnimationInsteadOfTheRing) {
     run([&] {
-        auto b = plant("5932", hud::kRingAnimationType);
+        auto b = plant("5932", 19);
         b->addChild(ZUNode::node(), 0, 1000);  // a pointer a guide left there
         b->setApertureVisible(true);
-        setLightEfficiency(hud::kRingAnimationType, true);
+        setLightEfficiency(19, true);
         EXPECT_FALSE(b->getApertureVisible());
         ASSERT_EQ(b->getChildrenCount(), 1u);
         auto ani = ZUTypeCast::castNodeToAnimationNode(b->getChildren()[0]);
         ASSERT_NE(ani, nullptr);
-        EXPECT_EQ(ani->getGroup(), hud::kRingAnimation);
-        setLightEfficiency(hud::kRingAnimationType, false);
+        EXPECT_EQ(ani->getGroup(), 1044);
+        setLightEfficiency(19, false);
         EXPECT_EQ(b->getChildrenCount(), 0u);
     });
 }

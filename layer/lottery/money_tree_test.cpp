@@ -9,6 +9,7 @@
 #include "tests/support/harness.h"
 #include "tests/support/operating_events.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,33 +89,6 @@ TEST_F(MoneyTreeNodeTest, LockedTreeAsksNothingAndCutRecordsChangeNothing) {
     EXPECT_FALSE(tree().m_moneyTree.ntime);
 }
 
-TEST_F(MoneyTreeNodeTest, Version354EntersTheSingleInstanceAndClosesTheWindow) {
-    start(354);
-    open();
-    sentNumbers();
-    press("9002-10022-6003-3");
-    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:23 u8:0"});
-    EXPECT_FALSE(node("9002"));
-    subMessage(3331, BodyBuilder().u8(0).u32(60));
-    EXPECT_FALSE(node("14020")) << "no golden-guard list below 355";
-    subMessage(3332, BodyBuilder().u32(1).u32(2));
-    EXPECT_FALSE(tree().m_RewardINFO.dwAwardMoney) << "no settlement below 355";
-}
-
-TEST_F(MoneyTreeNodeTest, Version355AsksTheGuardListWhoseReplyOpensTheWindow) {
-    start(355);
-    open();
-    sentNumbers();
-    press("9002-10022-6003-3");
-    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"});
-    press("9002-10022-6003-3");
-    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"}) << "a second press asks again";
-    EXPECT_TRUE(node("9002"));
-    subMessage(3331, BodyBuilder().u8(0).u32(60));
-    EXPECT_TRUE(node("14020")) << "also with no record";
-    EXPECT_TRUE(node("9002"));
-}
-
 TEST_F(MoneyTreeNodeTest, Version354CountDownAndTheButtonsTouch) {
     start(354);
     open();
@@ -138,28 +112,62 @@ TEST_F(MoneyTreeNodeTest, Version354CountDownAndTheButtonsTouch) {
     EXPECT_TRUE(sentNumbers().empty());
 }
 
-TEST_F(MoneyTreeNodeTest, Version354PressDuringTheCountDownStillEnters) {
-    start(354);
-    open();
-    sentNumbers();
-    info(2, 30);
-    ASSERT_TRUE(node("9002-10022-6003-3-1"));
+// The enter button by client version: below 355 it enters the single instance and closes the
+// window, and a count-down of the cool-down runs on it; from 355 it asks the golden-guard list,
+// whose reply opens window 14020, the settlement is shown, and the button carries no count-down.
+struct TreeCase {
+    int version;
+    const char* enter;  // the request of a press
+    bool closes;        // the press closes the coin window
+    bool guardList;     // the guard list's reply opens its window
+    std::optional<uint32_t> settled;  // the settlement's money kept of (1, 2)
+    bool countDown;     // the cool-down counts down on the button
+    uint32_t entries;   // entries left in the record of the cool-down case
+};
+
+std::ostream& operator<<(std::ostream& os, const TreeCase& c) { return os << "client " << c.version; }
+
+class MoneyTreeByVersion : public MoneyTreeNodeTest, public ::testing::WithParamInterface<TreeCase> {
+protected:
+    void SetUp() override {
+        start(GetParam().version);
+        open();
+        sentNumbers();
+    }
+};
+
+TEST_P(MoneyTreeByVersion, TheEnterPressAndItsAnswers) {
+    const TreeCase& c = GetParam();
     press("9002-10022-6003-3");
-    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:23 u8:0"});
-    EXPECT_FALSE(node("9002"));
-    EXPECT_FALSE(tree().m_moneyTree.ncooltime) << "released with the window";
+    EXPECT_EQ(sentNumbers(), Texts{c.enter});
+    EXPECT_EQ(static_cast<bool>(node("9002")), !c.closes);
+    if (!c.closes) {
+        press("9002-10022-6003-3");
+        EXPECT_EQ(sentNumbers(), Texts{c.enter}) << "a second press asks again";
+    }
+    subMessage(3331, BodyBuilder().u8(0).u32(60));
+    EXPECT_EQ(static_cast<bool>(node("14020")), c.guardList) << "also with no record";
+    EXPECT_EQ(static_cast<bool>(node("9002")), !c.closes);
+    subMessage(3332, BodyBuilder().u32(1).u32(2));
+    EXPECT_EQ(tree().m_RewardINFO.dwAwardMoney, c.settled);
 }
 
-TEST_F(MoneyTreeNodeTest, Version355HasNoCountDownOnTheButton) {
-    start(355);
-    open();
-    sentNumbers();
-    info(0, 30);
-    EXPECT_EQ(text("9002-10022-6003-3"), "Enter");
-    EXPECT_FALSE(node("9002-10022-6003-3-1"));
+TEST_P(MoneyTreeByVersion, TheCoolDownOnTheButtonAndAPressDuringIt) {
+    const TreeCase& c = GetParam();
+    info(c.entries, 30);
+    EXPECT_EQ(static_cast<bool>(node("9002-10022-6003-3-1")), c.countDown);
+    EXPECT_EQ(enter()->getTitle(), c.countDown ? "" : "Enter");
     press("9002-10022-6003-3");
-    EXPECT_EQ(sentNumbers(), Texts{"1821 u16:25"});
+    EXPECT_EQ(sentNumbers(), Texts{c.enter}) << "a press during the cool-down still enters";
+    EXPECT_EQ(static_cast<bool>(node("9002")), !c.closes);
+    if (c.closes) {
+        EXPECT_FALSE(tree().m_moneyTree.ncooltime) << "released with the window";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, MoneyTreeByVersion,
+                         ::testing::Values(TreeCase{354, "1821 u16:23 u8:0", true, false, std::nullopt, true, 2},
+                                           TreeCase{355, "1821 u16:25", false, true, 1, false, 0}));
 
 TEST_F(MoneyTreeNodeTest, TheEventMarkerOnceAndItStays) {
     start(355);

@@ -89,28 +89,32 @@ TEST_F(Prompts, EachPromptShowsItsTextsInItsSlot) {
     EXPECT_EQ(std::dynamic_pointer_cast<MessageWindow>(node("788889"))->getContentType(), WIN_AUTO_CLOSE);
 }
 
-TEST_F(Prompts, TheMoneyPromptsSureClosesTheTopWindowAndOpensTheCoinWindow) {
+// The money prompt's two answers over a window: sure closes the top window and opens the coin
+// window, which asks the gold-touch mine; cancel only closes the prompt. Either way the prompt goes
+// and both money marks are armed again.
+TEST_F(Prompts, TheMoneyPromptsAnswers) {
     loadModules({"cornucopia"});
-    openWindow(7022);
-    disarmFrameworkMark();
-    run([] { GuidePoint_shopBuyTip(); });
-    press("788889-1");
-    EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_EQ(stackTags(), std::vector<int>{9002}) << "the coin window over what stood below";
-    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1706 u16:76"});
-    EXPECT_TRUE(frameworkMarkArmed());
-}
-
-TEST_F(Prompts, TheMoneyPromptsCancelOnlyClosesItAndRearmsBothMarks) {
-    loadModules({"cornucopia"});
-    openWindow(7022);
-    disarmFrameworkMark();
-    run([] { GuidePoint_shopBuyTip(); });
-    press("788889-0");
-    EXPECT_EQ(node("788889"), nullptr);
-    EXPECT_EQ(stackTags(), std::vector<int>{7022});
-    EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{}) << "the coin window is not asked";
-    EXPECT_TRUE(frameworkMarkArmed());
+    struct Case {
+        const char* button;
+        std::vector<int> stack;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"788889-1", {9002}, {"1706 u16:76"}},  // sure: the coin window over what stood below
+        {"788889-0", {7022}, {}},               // cancel: the coin window is not asked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        openWindow(7022);
+        disarmFrameworkMark();
+        run([] { GuidePoint_shopBuyTip(); });
+        press(c.button);
+        EXPECT_EQ(node("788889"), nullptr);
+        EXPECT_EQ(stackTags(), c.stack);
+        EXPECT_EQ(takeSentNumbers(), c.sent);
+        EXPECT_TRUE(frameworkMarkArmed());
+        run([] { removeAllWindwoController(); });
+    }
 }
 
 TEST_F(Prompts, APlainPromptIsNotShownOverAnOpenPointerPrompt) {

@@ -3,6 +3,7 @@
 #include "host/game/table_parser.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
+#include "tests/support/case_version.h"
 
 #include <algorithm>
 
@@ -277,25 +278,38 @@ TEST_F(Boards, HelpPanelsCarryTheirBoardsText) {
     EXPECT_NE(dump().find("str6164"), std::string::npos);
 }
 
-class OldClientBoards : public Boards {
-protected:
-    int clientVersion() const override { return 339; }
+// The treasure board's tabs by client version: the secret-treasure tab refuses below 340, the
+// heavenly board below 355 (its tab staying usable); from there they open their windows.
+struct TabGate {
+    int version;
+    const char* tab;
+    Texts messages;
+    const char* confirmation;
+    std::vector<int> stack;
 };
 
-TEST_F(OldClientBoards, BelowVersion340TheSecretTabRefuses) {
+std::ostream& operator<<(std::ostream& os, const TabGate& g) { return os << "client " << g.version << " tab " << g.tab; }
+
+using BoardsByVersion = AtCaseVersion<Boards, TabGate>;
+
+TEST_P(BoardsByVersion, ATabOpensFromItsVersion) {
+    const TabGate& g = GetParam();
     openTreasure();
-    press("7021-521");
-    EXPECT_EQ(takeMessages(), Texts{"str30356"});
-    EXPECT_EQ(stackTags(), std::vector<int>{7021});
+    press(g.tab);
+    EXPECT_EQ(takeMessages(), g.messages);
+    EXPECT_EQ(confirmation(), g.confirmation);
+    EXPECT_EQ(stackTags(), g.stack);
+    if (std::string(g.tab) == "7021-522") {
+        EXPECT_EQ(tianBao().IS_SHOW_WND, g.stack == std::vector<int>{7021}) << "a refused tab stays usable";
+    }
 }
 
-TEST_F(OldClientBoards, BelowVersion355TheHeavenlyBoardRefusesAndItsTabStaysUsable) {
-    openTreasure();
-    press("7021-522");
-    EXPECT_EQ(confirmation(), "str6194");
-    EXPECT_EQ(stackTags(), std::vector<int>{7021});
-    EXPECT_TRUE(tianBao().IS_SHOW_WND);
-}
+INSTANTIATE_TEST_SUITE_P(Versions, BoardsByVersion,
+                         ::testing::Values(TabGate{339, "7021-521", {"str30356"}, "", {7021}},
+                                           TabGate{340, "7021-521", {}, "", {11007}},
+                                           TabGate{339, "7021-522", {}, "str6194", {7021}},
+                                           TabGate{354, "7021-522", {}, "str6194", {7021}},
+                                           TabGate{355, "7021-522", {}, "", {14070}}));
 
 // ---- board 14070
 
