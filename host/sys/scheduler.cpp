@@ -12,6 +12,11 @@ Scheduler::Ticks Scheduler::toTicks(double seconds) {
     return static_cast<Ticks>(std::llround(std::min(seconds, kCap) * kTicksPerSecond));
 }
 
+uint64_t Scheduler::nextSerial() {
+    static uint64_t made = 0;  // schedulers are made on the one thread
+    return ++made;
+}
+
 int Scheduler::scheduleScriptFunc(std::function<void()> fn, double interval, bool paused, bool once) {
     const int id = m_nextId++;
     const Ticks step = std::max(toTicks(interval), toTicks(kFrame));

@@ -32,6 +32,9 @@ public:
     bool rearm(int id, double interval);
     void setPaused(int id, bool paused);
     bool isScheduled(int id) const { return m_entries.count(id) != 0; }
+    // This scheduler's number, never given to another in the process: an entry id means
+    // something only on the scheduler that gave it.
+    uint64_t serial() const { return m_serial; }
     size_t entryCount() const { return m_entries.size(); }
 
     double now() const { return static_cast<double>(m_now) / kTicksPerSecond; }
@@ -95,6 +98,8 @@ private:
     int64_t m_localAtZero = 1798761600;  // 2027-01-01 00:00 when the clock starts
     int64_t m_zone = 0;
     int m_nextId = 1;
+    uint64_t m_serial = nextSerial();
+    static uint64_t nextSerial();
     std::mt19937 m_rng{20261231u};
     std::deque<int64_t> m_handed;
 };

@@ -21,6 +21,20 @@ ZUNode* runningUiRoot() {
 
 void addToTopSlot(ZUNode& parent, const NodePtr& node, int tag) { parent.addChild(node, Max_Int, tag); }
 
+bool pointDialogShown() {
+    ZUNode* root = runningUiRoot();
+    return root && root->getChildByTag(kPointSlotTag);
+}
+
+void closePointDialog() {
+    if (ZUNode* root = runningUiRoot()) root->removeChildByTag(kPointSlotTag, true);
+}
+
+bool confirmationShown() {
+    ZUNode* root = runningUiRoot();
+    return root && root->getChildByTag(kConfirmSlotTag);
+}
+
 namespace {
 
 // The host's message window of (text, kind) with the handler set; null when the host makes none.

@@ -56,6 +56,15 @@ std::shared_ptr<MessageWindow> luashowConfirmationWindowforyiqidq(const std::str
 bool luashowConfirmationWindowPoint(const std::string& text, const std::optional<std::string>& pointText,
                                     const std::string& sureTitle, int kind, YesNoHandler handler = {},
                                     YesNoHandler closeHandler = {}, int type = 0);
+// The point dialog standing in slot 788889 of the UI root, if any.
+bool pointDialogShown();
+// Takes it off the UI root, with clean-up (its handlers never run); nothing when none stands.
+// The layer's own buttons of a type-1 point dialog call this, as do screens that close it with
+// their window.
+void closePointDialog();
+// A confirmation dialog stands in slot 888889 of the UI root.
+bool confirmationShown();
+
 // The money prompt of equipment strengthening: shown only while armed, and disarmed by every call
 // (also one that shows nothing) until Globalfunc_m_getmoney_mark re-arms it. Like a point dialog,
 // but it does not wait for slot 788889 to be free.

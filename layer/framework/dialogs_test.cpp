@@ -65,6 +65,27 @@ TEST_F(DialogsTest, SecondConfirmationIsDroppedWhileAPointDialogShows) {
     EXPECT_TRUE(second.empty());
 }
 
+TEST_F(DialogsTest, ThePointDialogClosesThroughItsSlotAndTheSlotIsFreeAgain) {
+    std::vector<int> point;
+    host.call([&] { closePointDialog(); });  // none stands: nothing
+    EXPECT_FALSE(pointDialogShown());
+    host.call([&] {
+        luashowConfirmationWindow("Sell it?", WIN_YES_NO);
+        luashowConfirmationWindowPoint("Go there?", "*1 100", "Go", WIN_NULL, recorder(point), recorder(point), 1);
+    });
+    EXPECT_TRUE(pointDialogShown());
+    EXPECT_TRUE(confirmationShown());
+    host.call([&] { closePointDialog(); });
+    EXPECT_EQ(node("788889"), nullptr);
+    EXPECT_FALSE(pointDialogShown());
+    EXPECT_TRUE(point.empty()) << "closing presses nothing";
+    EXPECT_NE(node("888889"), nullptr) << "the confirmation slot is another";
+    bool shown = false;
+    host.call([&] { shown = luashowConfirmationWindowPoint("Again?", std::nullopt, "Go", WIN_YES); });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text("788889"), "Again?");
+}
+
 TEST_F(DialogsTest, NothingShowsWithoutARunningScene) {
     host.setSceneRunning(false);
     std::vector<int> calls;

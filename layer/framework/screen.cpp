@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/sys/scheduler.h"
+#include "layer/framework/dialogs.h"
 
 #include <algorithm>
 #include <string>
@@ -16,19 +17,10 @@ bool onStack(const ControllerPtr& ctrl) {
 }
 
 // Cancels every timer a closed window owned.
-void cancelOwned(std::vector<std::weak_ptr<int>>& timers) {
-    Host* host = Host::current();
+void cancelOwned(std::vector<std::weak_ptr<Timer::Entry>>& timers) {
     for (const auto& held : timers)
-        if (auto id = held.lock(); id && *id != 0) {
-            if (host) host->scheduler().unscheduleScriptEntry(*id);
-            *id = 0;
-        }
+        if (auto entry = held.lock()) entry->cancel();
     timers.clear();
-}
-
-ZUNode* uiRoot() {
-    ZUBaseScene* scene = getRunningScene();
-    return scene ? scene->getUINode() : nullptr;
 }
 
 }  // namespace
@@ -107,20 +99,17 @@ bool Screen::startOwned(Timer& timer, std::function<void()> fn, double seconds, 
     // Without a close hook of the Screen's the close is not seen: the timer then ends itself at
     // its first firing after the window has gone.
     std::weak_ptr<ZUWindowController> owner = ctrl;
-    std::weak_ptr<int> id = timer.m_id;
+    std::weak_ptr<Timer::Entry> entry = timer.m_entry;
     timer.start(
-        [owner, id, fn = std::move(fn)] {
+        [owner, entry, fn = std::move(fn)] {
             if (!onStack(owner.lock())) {
-                if (auto held = id.lock(); held && *held != 0) {
-                    if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*held);
-                    *held = 0;
-                }
+                if (auto held = entry.lock()) held->cancel();
                 return;
             }
             fn();
         },
         seconds, once);
-    if (timer.running()) m_timers->push_back(timer.m_id);
+    if (timer.running()) m_timers->push_back(timer.m_entry);
     return timer.running();
 }
 
@@ -160,7 +149,7 @@ bool AnswerInFlight::answerMayOpen() {
 
 bool Overlay::isOpen() const {
     NodePtr n = m_node.lock();
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     return n && root && n->getParent() == root;
 }
 
@@ -170,14 +159,14 @@ bool Overlay::blocked() const {
         case Screen::Guard::Own: return isOpen();
         case Screen::Guard::Tag: break;
     }
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     return root && root->childByTag(m_tag);
 }
 
 NodePtr Overlay::node() const { return isOpen() ? m_node.lock() : nullptr; }
 
 bool Overlay::open(const NodePtr& node, int z) {
-    ZUNode* root = uiRoot();
+    ZUNode* root = runningUiRoot();
     if (!node || !root || blocked()) return false;
     root->addChild(node, z, m_tag);
     m_node = node;

@@ -6,9 +6,10 @@
 // path fixed in code, and binding a control to a member function of the module:
 //
 //     Screen m_screen{kSoulSweepWndTag};
-//     if (!m_screen.open<&SoulSweep::releaseControl>(initControl())) return;
-//     m_screen.bind<&SoulSweep::onClickStart>("3-19");
-//     if (auto edit = m_screen.at<ZUEdit>("3-9")) ...
+//     if (!m_screen.open<&SoulSweep::initControl, &SoulSweep::releaseControl>()) return;
+//     m_screen.bind<&SoulSweep::onClickStart>(kStart);
+//     if (auto edit = m_screen.at<ZUEdit>(kCount)) ...
+//     m_screen.close();
 //
 // The guard: open() pushes nothing while a window with the tag stands (any module's), or, for a
 // window whose tag other windows share (Guard::Own), while this Screen's own window stands; a
@@ -116,6 +117,20 @@ const char* kindName() {
 // One trace line for a lookup that found nothing of the wanted kind ("node 7: no ZULabel at 1-40").
 void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 void traceMissBelow(const ZUNode& from, int tag, const char* kind);
+
+// What a builder built: a method of a module called on the running layer's instance (null while
+// the module is not loaded), or a static or free function called as it is.
+template <auto Build, class... A>
+auto build(A&&... args) {
+    if constexpr (std::is_member_function_pointer_v<decltype(Build)>) {
+        using T = typename MemberOf<decltype(Build)>::Class;
+        using Built = std::invoke_result_t<decltype(Build), T*, A&&...>;
+        T* m = layerModule<T>();
+        return m ? (m->*Build)(std::forward<A>(args)...) : Built{};
+    } else {
+        return Build(std::forward<A>(args)...);
+    }
+}
 
 // A method the host may call by name: one that reads the call's argument stream takes it first.
 template <class Args>
@@ -279,26 +294,31 @@ public:
     std::shared_ptr<ZUWindow> window() const;
     ControllerPtr controller() const;
 
-    // Wraps the window in a controller and pushes it, keeping both handles; with a close hook
-    // when one is given (it replaces the window's own). False, and nothing pushed, when blocked,
-    // without a window, or without a navigation stack.
+    // Builds the window with Build, given the arguments after `how`, only when the guard lets it
+    // open, then wraps it in a controller and pushes it the way asked, keeping both handles; with
+    // the close hook OnClose (a method of the module) when one is given, which replaces the
+    // window's own:
+    //     m_screen.open<&Mall::initControl, &Mall::releaseControl>(Screen::How::Popup, page);
+    // Build is a method of a module (called on the running layer's instance) or a static or free
+    // function. False, and nothing built, when blocked or while the module is not loaded; false,
+    // and nothing pushed, without a window or a navigation stack.
+    template <auto Build, auto OnClose = nullptr, class... A>
+    bool open(How how = How::Push, A&&... args) {
+        if (blocked()) return false;
+        return openBuilt<OnClose>(screen_detail::build<Build>(std::forward<A>(args)...), how);
+    }
+    // The older form, which builds before the guard: being retired.
     template <auto OnClose = nullptr>
     bool open(const std::shared_ptr<ZUWindow>& wnd, How how = How::Push) {
+        return openBuilt<OnClose>(wnd, how);
+    }
+    // The same for a window built before: for the framework's own pushes and windows the host
+    // made. Where the module builds the window itself, open<Build> is the form: it builds nothing
+    // that the guard would refuse.
+    template <auto OnClose = nullptr>
+    bool openBuilt(const std::shared_ptr<ZUWindow>& wnd, How how = How::Push) {
         if constexpr (std::is_same_v<decltype(OnClose), std::nullptr_t>) return push(wnd, how, {});
         else return push(wnd, how, on<OnClose>());
-    }
-    // Builds the window with Build (a method of the module, given the arguments after `how`)
-    // only when the guard lets it open, then pushes it as above:
-    //     m_screen.open<&Mall::initControl, &Mall::releaseControl>(Screen::How::Popup, page);
-    // False, and nothing built, when blocked or while the module is not loaded.
-    template <auto Build, auto OnClose = nullptr, class... A>
-        requires std::is_member_function_pointer_v<decltype(Build)>
-    bool open(How how = How::Push, A&&... args) {
-        using T = typename screen_detail::MemberOf<decltype(Build)>::Class;
-        if (blocked()) return false;
-        T* m = layerModule<T>();
-        if (!m) return false;
-        return open<OnClose>((m->*Build)(std::forward<A>(args)...), how);
     }
     // The one way a controller goes on the running scene's navigation stack; the framework's
     // PUSH_CTRL, ADD_CTRL and addWindowScreen, which take a controller or window made elsewhere and
@@ -369,7 +389,7 @@ public:
     void forget();
 
 private:
-    using OwnedTimers = std::vector<std::weak_ptr<int>>;
+    using OwnedTimers = std::vector<std::weak_ptr<Timer::Entry>>;
 
     bool push(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose);
     bool startOwned(Timer& timer, std::function<void()> fn, double seconds, bool once);
@@ -429,16 +449,12 @@ public:
     // Adds the node to the running UI root under the tag, at the z order given. False, and
     // nothing added, when blocked, without a node or without a running UI root.
     bool open(const NodePtr& node, int z = 0);
-    // Builds the node with Build (a method of the module, given the arguments after z) only when
-    // the guard lets it open, then adds it as above.
+    // Builds the node with Build (a method of the module, or a static or free function, given the
+    // arguments after z) only when the guard lets it open, then adds it as above.
     template <auto Build, class... A>
-        requires std::is_member_function_pointer_v<decltype(Build)>
     bool open(int z = 0, A&&... args) {
-        using T = typename screen_detail::MemberOf<decltype(Build)>::Class;
         if (blocked()) return false;
-        T* m = layerModule<T>();
-        if (!m) return false;
-        return open((m->*Build)(std::forward<A>(args)...), z);
+        return open(screen_detail::build<Build>(std::forward<A>(args)...), z);
     }
 
     template <class T = ZUNode>

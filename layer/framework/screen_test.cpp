@@ -56,8 +56,8 @@ protected:
 TEST_F(ScreenTest, OpenPushesOnceAndTheCloseHookRunsOnTheModuleAfterTheClose) {
     bool first = false, second = true;
     run([&] {
-        first = probe().screen.open<&ScreenProbe::onClose>(ScreenProbe::build());
-        second = probe().screen.open<&ScreenProbe::onClose>(ScreenProbe::build());
+        first = probe().screen.open<&ScreenProbe::build, &ScreenProbe::onClose>(Screen::How::Push, 9100);
+        second = probe().screen.open<&ScreenProbe::build, &ScreenProbe::onClose>(Screen::How::Push, 9100);
     });
     EXPECT_TRUE(first);
     EXPECT_FALSE(second) << "a second window with the tag is refused";
@@ -78,14 +78,14 @@ TEST_F(ScreenTest, TheGuardIsTheTagOrTheScreensOwnWindow) {
     run([&] { getCurentSceneNavigationController()->pushWindowController(ZUWindowController::controllerWithWindow(ScreenProbe::build())); });
     EXPECT_TRUE(probe().screen.blocked()) << "another module's window 9100 stands";
     EXPECT_FALSE(probe().shared.blocked()) << "a shared tag guards only the screen's own window";
-    run([&] { EXPECT_TRUE(probe().shared.open(ScreenProbe::build())); });
+    run([&] { EXPECT_TRUE(probe().shared.open<&ScreenProbe::build>(Screen::How::Push, 9100)); });
     EXPECT_EQ(stackTags(), (std::vector<int>{9100, 9100}));
-    run([&] { EXPECT_FALSE(probe().shared.open(ScreenProbe::build())); });
+    run([&] { EXPECT_FALSE(probe().shared.open<&ScreenProbe::build>(Screen::How::Push, 9100)); });
 
     // A window that may stand several times over is always pushed, and its Screen follows the newest.
     run([&] {
-        EXPECT_TRUE(probe().stacked.open(ScreenProbe::build()));
-        EXPECT_TRUE(probe().stacked.open(ScreenProbe::build()));
+        EXPECT_TRUE(probe().stacked.open<&ScreenProbe::build>(Screen::How::Push, 9100));
+        EXPECT_TRUE(probe().stacked.open<&ScreenProbe::build>(Screen::How::Push, 9100));
     });
     EXPECT_EQ(stackTags(), (std::vector<int>{9100, 9100, 9100, 9100}));
     EXPECT_EQ(probe().stacked.window(), getCurentSceneWindow(9100));
@@ -112,7 +112,7 @@ TEST_F(ScreenTest, HowTheWindowGoesOnTheStack) {
     for (const Case& c : cases) {
         Screen s{9100};
         auto wnd = ScreenProbe::build();
-        run([&] { ASSERT_TRUE(s.open(wnd, c.how)); });
+        run([&] { ASSERT_TRUE(s.openBuilt(wnd, c.how)); });
         EXPECT_EQ(wnd->getFrameVisibled(), c.frame);
         EXPECT_EQ(wnd->getCloseButtonVisibled(), c.close);
         EXPECT_EQ(wnd->getAutoCloseOnTouchSpace(), c.outside);
@@ -122,7 +122,7 @@ TEST_F(ScreenTest, HowTheWindowGoesOnTheStack) {
 }
 
 TEST_F(ScreenTest, TypedLookupsAndBindingsBelowTheOpenWindow) {
-    run([&] { ASSERT_TRUE(probe().screen.open(ScreenProbe::build())); });
+    run([&] { ASSERT_TRUE(probe().screen.open<&ScreenProbe::build>(Screen::How::Push, 9100)); });
     EXPECT_TRUE(probe().screen.at<ZULabel>("1-3"));
     EXPECT_TRUE(probe().screen.at<ZUButton>(TagPath{1}.then(2)));
     EXPECT_TRUE(probe().screen.bind<&ScreenProbe::onPressed>("1-2"));
@@ -137,7 +137,7 @@ TEST_F(ScreenTest, TypedLookupsAndBindingsBelowTheOpenWindow) {
 }
 
 TEST_F(ScreenTest, AMissWhileShownIsTracedOncePerPathAndNothingWhileClosed) {
-    run([&] { ASSERT_TRUE(probe().screen.open(ScreenProbe::build())); });
+    run([&] { ASSERT_TRUE(probe().screen.open<&ScreenProbe::build>(Screen::How::Push, 9100)); });
     EXPECT_FALSE(probe().screen.at<ZULabel>("1-2")) << "a button is no label";
     EXPECT_FALSE(probe().screen.at<ZULabel>("1-2"));
     EXPECT_FALSE(probe().screen.at<ZUButton>("1-9"));
@@ -218,6 +218,13 @@ public:
     int ticks = 0, builds = 0, closes = 0;
 };
 LAYER_MODULE(Adaptors);
+
+int g_freeBuilds = 0;
+// A builder that is no method of a module: no window for tag 0.
+std::shared_ptr<ZUWindow> freeBuild(int tag) {
+    ++g_freeBuilds;
+    return tag ? ScreenProbe::build(tag) : nullptr;
+}
 
 class AdaptorTest : public LayerTest {
 protected:
@@ -317,7 +324,7 @@ TEST_F(AdaptorTest, BindSetsTheHandlerEachControlKindReportsWith) {
     row->setContentSize({100, 20});
     list->addItem(row);
     wnd->addChild(list, 0, 6);
-    run([&] { ASSERT_TRUE(m().screen.open(wnd)); });
+    run([&] { ASSERT_TRUE(m().screen.openBuilt(wnd)); });
     run([&] {
         EXPECT_TRUE(m().screen.bind<&Adaptors::tag>("1-2"));
         EXPECT_TRUE((m().screen.bind<&Adaptors::tag, ZUEdit>("1-4")));
@@ -415,6 +422,50 @@ TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
     EXPECT_EQ(m().closes, 1);
     run([&] { EXPECT_TRUE((m().screen.open<&Adaptors::build>(Screen::How::Push, 9100))); });
     EXPECT_EQ(m().builds, 2);
+    run([&] { m().screen.close(); });
+
+    // A free (or static) function builds the same way, and is not called while the guard refuses.
+    g_freeBuilds = 0;
+    run([&] { EXPECT_TRUE((m().screen.open<&freeBuild, &Adaptors::closed>(Screen::How::Frameless, 9100))); });
+    EXPECT_EQ(g_freeBuilds, 1);
+    EXPECT_EQ(stackTags(), (std::vector<int>{9100}));
+    EXPECT_FALSE(m().screen.window()->getCloseButtonVisibled()) << "opened the way asked";
+    run([&] { EXPECT_FALSE((m().screen.open<&freeBuild>(Screen::How::Push, 9100))); });
+    EXPECT_EQ(g_freeBuilds, 1) << "a blocked open builds nothing";
+    run([&] { m().screen.close(); });
+    EXPECT_EQ(m().closes, 2) << "the close hook of a free builder's window is the module's";
+    run([&] { EXPECT_FALSE((m().screen.open<&freeBuild>(Screen::How::Push, 0))); });
+    EXPECT_TRUE(stackTags().empty()) << "a builder that gives no window pushes nothing";
+}
+
+TEST_F(AdaptorTest, ATimerThatGoesTakesItsEntryWithIt) {
+    Scheduler& clock = host.scheduler();
+    const size_t idle = clock.entryCount();
+    run([&] {
+        Timer local;
+        local.start(on<&Adaptors::tick>(), 1.0);
+        EXPECT_EQ(clock.entryCount(), idle + 1);
+    });
+    EXPECT_EQ(clock.entryCount(), idle) << "cancelled when it went";
+    tick(2.0);
+    EXPECT_EQ(m().ticks, 0);
+
+    // A timer acts only on the scheduler that gave its entry: once its host has gone, another
+    // host's entry of the same id is not its to cancel.
+    auto other = std::make_unique<Timer>();
+    {
+        Host first;
+        first.call([&] { other->start([] {}, 1.0); });
+        EXPECT_TRUE(other->running());
+    }
+    int ticks = 0;
+    const int id = clock.scheduleScriptFunc([&] { ++ticks; }, 1.0);
+    EXPECT_FALSE(other->running()) << "its scheduler is gone";
+    other.reset();
+    EXPECT_TRUE(clock.isScheduled(id));
+    tick(1.0);
+    EXPECT_EQ(ticks, 1);
+    clock.unscheduleScriptEntry(id);
 }
 
 TEST_F(AdaptorTest, TimersTheWindowOwnsEndWithIt) {
@@ -422,7 +473,7 @@ TEST_F(AdaptorTest, TimersTheWindowOwnsEndWithIt) {
     const size_t idle = clock.entryCount();
     run([&] {
         EXPECT_FALSE(m().screen.every<&Adaptors::tick>(m().every, 1.0)) << "no window open: nothing started";
-        ASSERT_TRUE(m().screen.open<&Adaptors::closed>(ScreenProbe::build()));
+        ASSERT_TRUE((m().screen.open<&ScreenProbe::build, &Adaptors::closed>(Screen::How::Push, 9100)));
         EXPECT_TRUE(m().screen.every<&Adaptors::tick>(m().every, 1.0));
         EXPECT_TRUE(m().screen.after<&Adaptors::tick>(m().once, 0.5));
         m().loose.start(on<&Adaptors::tick>(), 1.0);
@@ -445,7 +496,7 @@ TEST_F(AdaptorTest, TimersTheWindowOwnsEndWithIt) {
 
     // A Screen without a close hook of its own does not see the close: the timer ends at its next firing.
     run([&] {
-        ASSERT_TRUE(m().screen.open(ScreenProbe::build()));
+        ASSERT_TRUE(m().screen.open<&ScreenProbe::build>(Screen::How::Push, 9100));
         m().screen.every<&Adaptors::tick>(m().every, 1.0);
         m().screen.close();
     });

@@ -5,32 +5,43 @@
 
 #include <utility>
 
+Scheduler* Timer::Entry::on() const {
+    if (id == 0) return nullptr;
+    Host* host = Host::current();
+    return host && host->scheduler().serial() == scheduler ? &host->scheduler() : nullptr;
+}
+
+void Timer::Entry::cancel() {
+    if (Scheduler* s = on()) s->unscheduleScriptEntry(id);
+    id = 0;
+}
+
+bool Timer::running() const {
+    const Scheduler* s = m_entry->on();
+    return s && s->isScheduled(m_entry->id);
+}
+
 void Timer::start(std::function<void()> fn, double seconds, bool once, bool paused) {
     cancel();
     Host* host = Host::current();
     if (!host) return;
-    std::function<void()> entry = std::move(fn);
+    std::function<void()> callback = std::move(fn);
     if (once) {
         // The entry is gone once it fires: the handle says so before the callback runs, so that a
         // callback starting the timer again keeps its new entry.
-        entry = [fn = std::move(entry), id = std::weak_ptr<int>(m_id)] {
-            if (auto held = id.lock()) *held = 0;
+        callback = [fn = std::move(callback), entry = std::weak_ptr<Entry>(m_entry)] {
+            if (auto held = entry.lock()) held->id = 0;
             if (fn) fn();
         };
     }
-    *m_id = host->scheduler().scheduleScriptFunc(std::move(entry), seconds, paused, once);
+    m_entry->id = host->scheduler().scheduleScriptFunc(std::move(callback), seconds, paused, once);
+    m_entry->scheduler = host->scheduler().serial();
 }
 
 void Timer::rearm(double seconds) {
-    if (Host* host = Host::current(); host && *m_id != 0) host->scheduler().rearm(*m_id, seconds);
+    if (Scheduler* s = m_entry->on()) s->rearm(m_entry->id, seconds);
 }
 
 void Timer::setPaused(bool paused) {
-    if (Host* host = Host::current(); host && *m_id != 0) host->scheduler().setPaused(*m_id, paused);
-}
-
-void Timer::cancel() {
-    if (*m_id != 0)
-        if (Host* host = Host::current()) host->scheduler().unscheduleScriptEntry(*m_id);
-    *m_id = 0;
+    if (Scheduler* s = m_entry->on()) s->setPaused(m_entry->id, paused);
 }
