@@ -198,6 +198,23 @@ auto entry() {
     else return std::function<void()>(on<Fn>());
 }
 
+// A press (or any) handler that closes the window of a module's Screen, or the node of its
+// Overlay, on the running layer's instance; nothing while the module is not loaded:
+//     m_screen.bind(kClose, closer<&Mall::m_screen>());
+template <class>
+struct MemberObjectOf;
+template <class T, class C>
+struct MemberObjectOf<T C::*> {
+    using Class = C;
+};
+template <auto Member>
+auto closer() {
+    using M = typename MemberObjectOf<decltype(Member)>::Class;
+    return [](auto&&...) {
+        if (M* m = layerModule<M>()) (m->*Member).close();
+    };
+}
+
 // ---- typed lookups below any node
 // The node of kind T at the path below `from`; null when there is none (one trace line names the
 // miss) or when there is no `from` (silently: the lookup of `from` said so).
@@ -260,6 +277,13 @@ template <auto Fn, class Control = ZUButton, class From>
 bool bind(const From& from, const TagPath& path) {
     auto c = at<Control>(from, path);
     if (c) bindControl(*c, on<Fn>());
+    return static_cast<bool>(c);
+}
+// The same with a handler of another kind.
+template <class Control = ZUButton, class From, class Handler>
+bool bind(const From& from, const TagPath& path, Handler handler) {
+    auto c = at<Control>(from, path);
+    if (c) bindControl(*c, std::move(handler));
     return static_cast<bool>(c);
 }
 
@@ -352,8 +376,13 @@ public:
     // module; false when it is not there.
     template <auto Fn, class Control = ZUButton>
     bool bind(const TagPath& path) const {
+        return bind<Control>(path, on<Fn>());
+    }
+    // The same with a handler of another kind (a closer, a framework handler).
+    template <class Control = ZUButton, class Handler>
+    bool bind(const TagPath& path, Handler handler) const {
         auto c = at<Control>(path);
-        if (c) bindControl(*c, on<Fn>());
+        if (c) bindControl(*c, std::move(handler));
         return static_cast<bool>(c);
     }
     // Binds the controller's events (window tag, event) to a member function of the module.

@@ -7,6 +7,7 @@
 #include "host/net/stream.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/window_parts.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -168,6 +169,20 @@ TEST_F(ScreenTest, TagPathsFindWhatTheTextPathsFind) {
     EXPECT_EQ(TagPath("1").then(TagPath("3")).findIn(wnd), ZUFunction::getUiNodeByIdlistAndParent("1-3", wnd));
     EXPECT_EQ(TagPath{1}.then(-1).findIn(wnd), nullptr) << "a step below 0 finds nothing";
     EXPECT_EQ(TagPath({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).then(1).findIn(wnd), nullptr);
+}
+
+TEST_F(ScreenTest, ALabelAtATagPathIsSetAndAMissIsSilent) {
+    auto wnd = ScreenProbe::build();
+    setLabel(wnd, "1-3", "Ann", color_green);
+    auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("1-3", wnd));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "Ann");
+    EXPECT_EQ(label->getColor(), color_green);
+    setLabel(*wnd, "1-9", "nobody");  // no such node
+    setLabel(wnd, "1-2", "a button");  // not a label
+    setLabel(nullptr, "1-3", "no parent");
+    EXPECT_EQ(host.traceLog(), std::vector<std::string>{});
+    EXPECT_EQ(label->getString(), "Ann");
 }
 
 // ---- the handler adaptor, binding by control kind, lookups below any node, building opens,
@@ -436,6 +451,21 @@ TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
     EXPECT_EQ(m().closes, 2) << "the close hook of a free builder's window is the module's";
     run([&] { EXPECT_FALSE((m().screen.open<&freeBuild>(Screen::How::Push, 0))); });
     EXPECT_TRUE(stackTags().empty()) << "a builder that gives no window pushes nothing";
+}
+
+TEST_F(AdaptorTest, ACloserClosesTheModulesWindowAndItsOverlay) {
+    run([&] {
+        ASSERT_TRUE((m().screen.open<&ScreenProbe::build, &Adaptors::closed>(Screen::How::Push, 9100)));
+        ASSERT_TRUE(m().overlay.open<&Adaptors::veil>(Max_Int));
+        EXPECT_TRUE(m().screen.bind(TagPath{"1-2"}, closer<&Adaptors::screen>()));
+    });
+    press("9100-1-2");
+    EXPECT_TRUE(stackTags().empty());
+    EXPECT_EQ(m().closes, 1) << "the close hook ran";
+    const ClickHandler closeVeil = closer<&Adaptors::overlay>();
+    run([&] { closeVeil(0); });
+    EXPECT_FALSE(m().overlay.isOpen());
+    EXPECT_EQ(uiRoot()->childByTag(8800), nullptr);
 }
 
 TEST_F(AdaptorTest, ATimerThatGoesTakesItsEntryWithIt) {

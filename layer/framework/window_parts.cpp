@@ -94,6 +94,16 @@ void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZU
     setLabel(parent.getChildByTag(tag), text, colour);
 }
 
+void setLabel(const ZUNode* parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(parent ? path.findIn(parent) : nullptr, text, colour);
+}
+void setLabel(const NodePtr& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(parent.get(), path, text, colour);
+}
+void setLabel(ZUNode& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour) {
+    setLabel(&parent, path, text, colour);
+}
+
 void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour) {
     setLabel(childAt(parent, path), text, colour);
 }

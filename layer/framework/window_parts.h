@@ -6,6 +6,7 @@
 // does not resolve is left out: a title image is then not set, an image node not made.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "layer/framework/layer.h"
@@ -21,7 +22,11 @@ void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColo
 // The same for the child tagged `tag` of parent (the first-added of that tag).
 void setLabel(const NodePtr& parent, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
 void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
-// The same for the node at a tag path below parent.
+// The same for the node at a tag path below parent (found without a trace, as find<> finds).
+void setLabel(const ZUNode* parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+void setLabel(const NodePtr& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+void setLabel(ZUNode& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
+// The older forms over text paths: being retired (at<>/find<> and the TagPath forms take their place).
 void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text,
                 std::optional<ZUColor> colour = std::nullopt);
 void setLabelAt(ZUNode& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
