@@ -84,3 +84,14 @@ inline void buildFullMainScreen(Host& host) {
     for (uint32_t kind = 1; kind <= 4; ++kind)
         host.deliverSubMessage(LuaData_USERINFO_ICON_TIMES, BodyBuilder().u32(kind).u32(kind * 3).bytes());
 }
+
+// ---- lists sent in one-record parts
+// A list that comes as one record a part, at 1,000, 4,000 and 16,000 parts: where a part costs
+// more as the list it joins grows, per_part (the cost of one part) grows along the three.
+inline void OneRecordParts(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+}
+inline void countParts(benchmark::State& state) {
+    state.counters["per_part"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}

@@ -2,6 +2,8 @@
 //   OwnList50   window 4321 open on page 0; a press on page 0's tab asks the list again and
 //               its last part of 50 own boss records replaces it and redraws the page (the
 //               rows drawn before go first)
+//   HelpRequestsOneRecordParts/N   help requests of N bosses (OneRecordParts), one a reply, each
+//               merged by boss id into the held list (every timed one listed; the window closed)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -41,5 +43,21 @@ BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Bosses, OwnList50)->Unit(benchmark::kMicrosecond);
+
+// Help requests of N bosses (OneRecordParts), one a reply, each merged by boss id into the list
+// held (a boss listed already is not added again), the window closed: held once before, so that
+// every timed reply names a listed boss.
+BENCHMARK_DEFINE_F(Bosses, HelpRequestsOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t i = 0; i < n; ++i)
+        parts.push_back(BodyBuilder().u8(1).u8(0).u32(7).u32(1000 + i).u32(8).u32(9).u32(1).u32(5).u32(50).u32(300).u32(600)
+                            .str("Ann").str("Ox").u32(0).bytes());
+    for (const auto& part : parts) host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, part);
+    for (auto _ : state)
+        for (const auto& part : parts) host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, part);
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Bosses, HelpRequestsOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

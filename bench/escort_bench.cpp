@@ -3,6 +3,9 @@
 //                   the convoy map, then the window closed (every run draws them anew)
 //   RingConvoys100  the ring escort's road 5702 opened by its state, 100 convoys placed on their
 //                   move nodes in one list, then one tick of the count-down (closed after each run)
+//   InterceptListOneRecordParts/N, FriendListOneRecordParts/N   the ring escort's convoy and
+//                   friend lists of N records (OneRecordParts), one record a reply, each merged by
+//                   id into the held list (every reply an update; the windows closed)
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -78,5 +81,35 @@ BENCHMARK_DEFINE_F(RingEscorts, RingConvoys100)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(RingEscorts, RingConvoys100)->Unit(benchmark::kMicrosecond);
+
+// The ring escort's lists merged by id (ringescort::mergeById), one record a reply, with the road
+// and the envoy window closed so that the figure is the merge's: held once before, so that every
+// timed reply is an update.
+void deliverAll(Host& host, const std::vector<std::vector<uint8_t>>& replies) {
+    for (const auto& r : replies) host.deliverReply(_MSG_USERINFO, r);
+}
+
+BENCHMARK_DEFINE_F(RingEscorts, InterceptListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1000; id < 1000 + n; ++id)
+        parts.push_back(BodyBuilder().u16(USERINFO_TAKERING_INFO).u32(70).u16(1).u32(id).str("Player").u16(40).u8(id % 6 + 1)
+                            .str("Envoy").u32(600).u32(300 + id % 200).u32(900).u16(30).u8(0).u8(3).bytes());
+    deliverAll(*host, parts);
+    for (auto _ : state) deliverAll(*host, parts);
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(RingEscorts, InterceptListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(RingEscorts, FriendListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1000; id < 1000 + n; ++id)
+        parts.push_back(BodyBuilder().u16(USERINFO_FRIENDLIST).u16(1).u32(id).str("Friend").u16(40).u8(2).u32(id).bytes());
+    deliverAll(*host, parts);
+    for (auto _ : state) deliverAll(*host, parts);
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(RingEscorts, FriendListOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

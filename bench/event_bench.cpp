@@ -7,6 +7,9 @@
 //                       dropped before each round)
 //   TimedEventList100   today's events, 100 records of 50 kinds in two parts: window 4302 built
 //                       with its rows and overview, then closed
+//   TimedEventListOneRecordParts/N  today's events, N kinds (OneRecordParts) one a part, each merged
+//                       by kind into the kinds before it, the last part building window 4302
+//                       (then closed)
 //   AssistantDaily50    the assistant 5201 built by a daily-use list of 50 tasks, then closed
 //   MountRanking100     a mount-level ranking (18) of 100 records appended to the timed-event list's
 //                       pane text (the text emptied before each round)
@@ -185,5 +188,25 @@ BENCHMARK_DEFINE_F(Events, FurtherPane)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Events, FurtherPane)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Events, TimedEventListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t i = 0; i < n; ++i)
+        parts.push_back(BodyBuilder().u8(1).u32(1 + i).str("Event " + std::to_string(i)).str("All week").str("Line").bytes());
+    for (auto _ : state) {
+        host->call([&] {
+            for (uint32_t i = 0; i < n; ++i) {
+                ZUDataTransStream s(0, parts[i]);
+                ActivityAll_recvQueryData(&s, i + 1 == n);
+            }
+        });
+        state.PauseTiming();
+        host->call([] { removeWindowCtrlByTag(4302); });
+        state.ResumeTiming();
+    }
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Events, TimedEventListOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the mail box's first-page request (type, 16-bit sub-action from the width table, two 32-bit
 // fields), as a Request value and through the plain-style builder, with the stand-in sender
 // recording it.
+#include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/net/transport.h"
 #include "layer/framework/base_package.h"
@@ -95,5 +96,39 @@ void BM_PartedListGather(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 10000);
 }
 BENCHMARK(BM_PartedListGather)->Arg(1)->Arg(250)->Unit(benchmark::kMicrosecond);
+
+// A list in one-record parts (OneRecordParts), each record a u32 id of its own and a string, read
+// through PartedList: gathered as it comes (OneRecordParts), and with every part merged by id into
+// the records before it as a list merged by key does (OneRecordPartsByKey).
+std::vector<std::shared_ptr<const std::vector<uint8_t>>> oneRowParts(size_t n) {
+    std::vector<std::shared_ptr<const std::vector<uint8_t>>> parts;
+    parts.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        parts.push_back(std::make_shared<const std::vector<uint8_t>>(
+            BodyBuilder().u8(1).u32(static_cast<uint32_t>(i)).str("Player name").bytes()));
+    return parts;
+}
+
+template <bool byKey>
+void gatherOneRecordParts(benchmark::State& state) {
+    const auto parts = oneRowParts(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        PartedList<Row, uint32_t> list;
+        for (const auto& body : parts) {
+            ZUDataTransStream s(0, body);
+            const size_t before = list.size();
+            list.part(s);
+            if constexpr (byKey) list.replaceEarlier(before, &Row::id);
+        }
+        benchmark::DoNotOptimize(list.end().size());
+    }
+    countParts(state);
+}
+
+void BM_PartedListOneRecordParts(benchmark::State& state) { gatherOneRecordParts<false>(state); }
+BENCHMARK(BM_PartedListOneRecordParts)->Apply(OneRecordParts);
+
+void BM_PartedListOneRecordPartsByKey(benchmark::State& state) { gatherOneRecordParts<true>(state); }
+BENCHMARK(BM_PartedListOneRecordPartsByKey)->Apply(OneRecordParts);
 
 }  // namespace

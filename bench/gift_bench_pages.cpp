@@ -3,6 +3,8 @@
 //   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
 //   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
+//   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
+//                    (OneRecordParts) one a part, the hall closed
 #include "bench/bench_layer.h"
 #include "host/kit/node.h"
 #include "layer/framework/screen.h"
@@ -28,20 +30,21 @@ public:
         });
         host->hero().setTitle("title 7");
     }
-    static std::vector<uint8_t> achievements(uint32_t n) {
+    // List parts of the records from..to-1.
+    static std::vector<uint8_t> achievements(uint32_t to, uint32_t from = 0) {
         BodyBuilder b;
-        b.u16(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST).u8(n);
-        for (uint32_t i = 0; i < n; ++i) {
+        b.u16(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST).u8(to - from);
+        for (uint32_t i = from; i < to; ++i) {
             b.u32(i).u32(1000 + i).u32(500 + i % 20).u32(1).u32(i % 7).u32(6);
             b.u32(i % 2 ? 50 : 0).u32(100).u32(0).u32(0).u32(i % 2 ? 0 : 3900000200u);
             b.str("Win " + std::to_string(i) + " battles").str("achievement " + std::to_string(i));
         }
         return b.bytes();
     }
-    static std::vector<uint8_t> titles(uint32_t n) {
+    static std::vector<uint8_t> titles(uint32_t to, uint32_t from = 0) {
         BodyBuilder b;
-        b.u16(TITLE_ACTION_SHOW_FINISH_LIST).u8(n);
-        for (uint32_t i = 0; i < n; ++i) {
+        b.u16(TITLE_ACTION_SHOW_FINISH_LIST).u8(to - from);
+        for (uint32_t i = from; i < to; ++i) {
             b.u32(2000 + i).u32(i % 3 ? 1999 + i : 0).u32(i).u32(600 + i % 20).u32(1).u32(10).u32(i % 5).u32(4);
             b.str("Reach level " + std::to_string(i)).str(i % 2 ? "50 gold" : "").str("title " + std::to_string(i));
         }
@@ -79,5 +82,41 @@ BENCHMARK_DEFINE_F(HallPages, TitleList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(HallPages, TitleList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The two lists with the hall closed, so that the figure is the merge's: N records
+// (OneRecordParts) one a part, each merged by id into the list held (an id listed already is
+// skipped); held once before, so that every timed part names a listed record.
+class HallParts : public HallPages {
+public:
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "GlobalDefine", "Commands"}, 340 + 175);
+        host->call([] { GetPrice::loadAwardPages(); });
+    }
+    // A list of `n` records of `part` (a list part of the records from..to-1), one a part.
+    template <class Part>
+    static std::vector<std::vector<uint8_t>> onePerPart(uint32_t n, Part part) {
+        std::vector<std::vector<uint8_t>> parts;
+        for (uint32_t i = 0; i < n; ++i) parts.push_back(part(i + 1, i));
+        return parts;
+    }
+    void run(benchmark::State& state, uint16_t type, const std::vector<std::vector<uint8_t>>& parts) {
+        for (const auto& p : parts) host->deliverReply(type, p);
+        for (auto _ : state)
+            for (const auto& p : parts) host->deliverReply(type, p);
+        countParts(state);
+    }
+};
+
+BENCHMARK_DEFINE_F(HallParts, AchieveListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    run(state, _MSG_ACHIEVEMENT_EX, onePerPart(n, achievements));
+}
+BENCHMARK_REGISTER_F(HallParts, AchieveListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(HallParts, TitleListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    run(state, _MSG_ACHIEVEMENT_TITLE, onePerPart(n, titles));
+}
+BENCHMARK_REGISTER_F(HallParts, TitleListOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -4,6 +4,13 @@
 //   AcceptedList100          an accepted-quest list of 100 quests of three steps each, in one
 //                            end part, merged into the held list (every quest an update of a held
 //                            one) and drawn as the quest log's first page of five rows
+//   QuickListOneRecordParts/N    a quick list of N quests (OneRecordParts) after its opening reply,
+//                            one quest a part (42, the last 43), each merged by quest id into
+//                            the quests before it, to the four quest buttons' captions
+//   AcceptedListOneRecordParts/N an accepted-quest list of N quests of one step, one quest a part
+//                            (23, the last 36), each merged by quest id into the held list (held
+//                            once before: every part an update), the last drawing the quest
+//                            log's first page
 #include "bench/bench_layer.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
@@ -26,6 +33,7 @@ public:
     }
 };
 
+// A quick-list part of `n` quests from `firstId` on.
 std::vector<uint8_t> quickPart(uint32_t sub, uint32_t firstId, int n) {
     BodyBuilder b;
     b.u16(sub).u8(static_cast<uint32_t>(n));
@@ -64,5 +72,38 @@ BENCHMARK_DEFINE_F(Quests, AcceptedList100)(benchmark::State& state) {
     for (auto _ : state) host->deliverReply(_MSG_ACTQUEST, body);
 }
 BENCHMARK_REGISTER_F(Quests, AcceptedList100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Quests, QuickListOneRecordParts)(benchmark::State& state) {
+    const std::vector<uint8_t> begin = BodyBuilder().u16(ACTQUEST_QUICK_QUEST_UPDATA).bytes();
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t i = 1; i <= n; ++i)
+        parts.push_back(quickPart(i < n ? ACTQUEST_QUICK_QUEST_BYLABEL : ACTQUEST_QUICK_QUEST_BYLABEL_END, i, 1));
+    for (auto _ : state) {
+        host->deliverReply(_MSG_ACTQUEST, begin);
+        for (const auto& part : parts) host->deliverReply(_MSG_ACTQUEST, part);
+    }
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Quests, QuickListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Quests, AcceptedListOneRecordParts)(benchmark::State& state) {
+    host->resources().addVirtualFile("img/new00057.png");
+    host->call([] { createTaskWnd(); });
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t i = 1; i <= n; ++i) {
+        BodyBuilder b;
+        b.u16(i < n ? ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL : ACTQUEST_CURRENDTQUEST_QUERY_BYLABELEND).u8(1).u8(1).u8(1);
+        b.u32(5000 + i).str("Quest " + std::to_string(i)).u16(100).u8(2).str("*3 500 gold").u8(1);
+        b.str("Step *20").u32(1010100).u16(10).u16(20).u8(1).u8(3).u32(0).u32(20001).u8(0);
+        parts.push_back(b.bytes());
+    }
+    for (const auto& part : parts) host->deliverReply(_MSG_ACTQUEST, part);  // held once: every later part updates
+    for (auto _ : state)
+        for (const auto& part : parts) host->deliverReply(_MSG_ACTQUEST, part);
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Quests, AcceptedListOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Team rooms: a list of open teams must arrive and be drawn well inside one frame (16 ms).
 //   SixtyTeamsInThreeParts   window 7023 asked for and opened on 60 open teams sent as two parts
 //                            of 20 and a last part of 20 (each pass closes the window again)
+//   OpenTeamsOneRecordParts/N  the same with N open teams (OneRecordParts), one team a part, each
+//                            merged by team id into the teams before it, the last part drawing
+//                            the N rows
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -46,5 +49,24 @@ BENCHMARK_DEFINE_F(Teams, SixtyTeamsInThreeParts)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Teams, SixtyTeamsInThreeParts)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Teams, OpenTeamsOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1; id <= n; ++id) {
+        BodyBuilder b;
+        b.u16(id < n ? 68 : 69).u8(1);
+        b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
+        parts.push_back(b.bytes());
+    }
+    for (auto _ : state) {
+        host->call([] { BattleTeam::openBattleTeamWnd(); });
+        for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
+        host->senderState().clearSent();
+    }
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Teams, OpenTeamsOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

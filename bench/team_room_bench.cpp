@@ -1,6 +1,9 @@
 // Team rooms: the server's list of open teams must open and fill the room well inside one frame.
 //   ThirtyTeamRoomList   a list reply of 30 teams opens the room window 2036 (kind 0) and fills
 //                        its team list, each record merged by team id (each pass closes the room)
+//   TeamRoomOneRecordParts/N  N teams (OneRecordParts) in N list replies of one team: the first
+//                        opens the room, each is merged by team id into the held teams and adds
+//                        its row (each pass closes the room)
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -41,5 +44,20 @@ BENCHMARK_DEFINE_F(Rooms, ThirtyTeamRoomList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Rooms, ThirtyTeamRoomList)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Rooms, TeamRoomOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1; id <= n; ++id)
+        parts.push_back(BodyBuilder().u16(69).u8(1).u32(id).str("Leader " + std::to_string(id)).u8(id % 3 + 1).u8(3)
+                            .u32(3000 + id).str("Cave").str("*1gold *2jade").u16(40).u8(id % 2).bytes());
+    for (auto _ : state) {
+        for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(2036); });
+        host->senderState().clearSent();
+    }
+    countParts(state);
+}
+BENCHMARK_REGISTER_F(Rooms, TeamRoomOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

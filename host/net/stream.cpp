@@ -10,10 +10,10 @@ std::shared_ptr<ZUString> ZUString::stringWithString(std::string_view text) {
 }
 
 ZUDataTransStream::ZUDataTransStream(uint16_t type, std::shared_ptr<const std::vector<uint8_t>> body)
-    : m_type(type), m_shared(std::move(body)) {}
+    : m_type(type), m_body(std::move(body)) {}
 
 ZUDataTransStream::ZUDataTransStream(uint16_t type, std::vector<uint8_t> body)
-    : m_type(type), m_shared(std::make_shared<const std::vector<uint8_t>>(std::move(body))) {}
+    : m_type(type), m_body(std::make_shared<const std::vector<uint8_t>>(std::move(body))) {}
 
 std::shared_ptr<ZUDataTransStream> ZUDataTransStream::streamWithCommand(uint32_t type) {
     Host* host = Host::current();
@@ -23,19 +23,21 @@ std::shared_ptr<ZUDataTransStream> ZUDataTransStream::streamWithCommand(uint32_t
     return s;
 }
 
-std::vector<uint8_t> ZUDataTransStream::bytes() const { return m_shared ? *m_shared : m_own; }
+std::vector<uint8_t> ZUDataTransStream::bytes() const { return m_body.shared ? *m_body.shared : m_body.own; }
 
+// The body to write on; the caller views it again (m_body.view()) once written.
 std::vector<uint8_t>& ZUDataTransStream::ownBody() {
-    if (m_shared) {  // writing on a reply: copy it first, so other readers keep theirs
-        m_own = *m_shared;
-        m_shared.reset();
+    if (m_body.shared) {  // writing on a reply: copy it first, so other readers keep theirs
+        m_body.own = *m_body.shared;
+        m_body.shared.reset();
     }
-    return m_own;
+    return m_body.own;
 }
 
 void ZUDataTransStream::writeRaw(uint32_t v, int n) {
     auto& b = ownBody();
     for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    m_body.view();
 }
 
 void ZUDataTransStream::writeByte(uint32_t v) {
@@ -57,6 +59,7 @@ void ZUDataTransStream::writeString(std::string_view text) {
     writeRaw(static_cast<uint32_t>(text.size()), 2);
     auto& b = ownBody();
     b.insert(b.end(), text.begin(), text.end());
+    m_body.view();
     m_fields.push_back({FieldKind::Str, 0, std::string(text), false});
 }
 
@@ -64,10 +67,9 @@ void ZUDataTransStream::writeData(std::string_view text, size_t len) {
     writeString(text.substr(0, std::min(len, text.size())));
 }
 
-const uint8_t* ZUDataTransStream::runShort() {
+void ZUDataTransStream::runShort() {
     m_short = true;
-    m_pos = size();
-    return nullptr;
+    m_body.pos = m_body.size;
 }
 
 ZUStringPtr ZUDataTransStream::readString() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The host's string object. Layer code mostly takes plain std::string; ZUString exists where the
@@ -66,16 +67,18 @@ public:
 
     // ---- reading (inline: record readers make one call a field)
     uint32_t readByte() {
-        const uint8_t* p = take(1);
-        return p ? p[0] : 0;
+        if (!has(1)) return 0;
+        return *take(1);
     }
     uint32_t readShort() {
+        if (!has(2)) return 0;
         const uint8_t* p = take(2);
-        return p ? uint32_t(p[0]) | uint32_t(p[1]) << 8 : 0;
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8;
     }
     uint32_t readInt() {
+        if (!has(4)) return 0;
         const uint8_t* p = take(4);
-        return p ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24 : 0;
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     }
     // Signed views of the same fields, for values the server sends as signed.
     int32_t readSignedInt() { return static_cast<int32_t>(readInt()); }
@@ -85,12 +88,11 @@ public:
     // The text of a string field as a view of the body, valid while the body lives; absent when
     // the string runs past the end.
     std::optional<std::string_view> readStringView() {
+        if (!has(2)) return std::nullopt;
         const uint8_t* p = take(2);
-        if (!p) return std::nullopt;
         const size_t n = size_t(p[0]) | size_t(p[1]) << 8;
-        p = take(n);
-        if (!p) return std::nullopt;
-        return std::string_view(reinterpret_cast<const char*>(p), n);
+        if (!has(n)) return std::nullopt;
+        return std::string_view(reinterpret_cast<const char*>(take(n)), n);
     }
     // The text as a string of its own: "" when absent.
     std::string readText() { return std::string(readStringView().value_or(std::string_view())); }
@@ -116,33 +118,73 @@ public:
     // and is traced as short as a cut one is.
     void markShortOfCount() { m_shortOfCount = true; }
     bool isShortOfCount() const { return m_shortOfCount; }
-    size_t position() const { return m_pos; }
-    size_t remaining() const { return m_pos < size() ? size() - m_pos : 0; }
-    size_t size() const { return m_shared ? m_shared->size() : m_own.size(); }
-    const uint8_t* data() const { return m_shared ? m_shared->data() : m_own.data(); }
+    size_t position() const { return m_body.pos; }
+    size_t remaining() const { return m_body.size - m_body.pos; }
+    size_t size() const { return m_body.size; }
+    const uint8_t* data() const { return m_body.data; }
     std::vector<uint8_t> bytes() const;
     const std::vector<WrittenField>& fields() const { return m_fields; }
 
 private:
-    // The next n bytes, or null (and the stream short from then on) when fewer are left. A take
-    // of no bytes only ever follows a string's length field, so the body is not empty and the
-    // pointer not null.
+    // The bytes and the place reached in them: a reply body shared with its other readers, or
+    // the stream's own request body. `data` and `size` view whichever it is, kept so wherever the
+    // body changes (a copy or move of the stream, a write), so that a read costs one compare
+    // before its load. `pos` never passes `size` (a body moved away leaves an empty one at 0).
+    struct Body {
+        std::shared_ptr<const std::vector<uint8_t>> shared;  // reply bodies
+        std::vector<uint8_t> own;                            // request bodies
+        const uint8_t* data = nullptr;
+        size_t size = 0;
+        size_t pos = 0;
+
+        Body() = default;
+        explicit Body(std::shared_ptr<const std::vector<uint8_t>> body) : shared(std::move(body)) { view(); }
+        Body(const Body& o) : shared(o.shared), own(o.own), pos(o.pos) { view(); }
+        Body(Body&& o) noexcept : shared(std::move(o.shared)), own(std::move(o.own)), pos(std::exchange(o.pos, 0)) {
+            view();
+            o.view();
+        }
+        Body& operator=(const Body& o) {
+            if (this != &o) *this = Body(o);
+            return *this;
+        }
+        Body& operator=(Body&& o) noexcept {
+            if (this == &o) return *this;
+            shared = std::move(o.shared);
+            own = std::move(o.own);
+            pos = std::exchange(o.pos, 0);
+            view();
+            o.view();
+            return *this;
+        }
+        void view() {
+            const std::vector<uint8_t>& b = shared ? *shared : own;
+            data = b.data();
+            size = b.size();
+        }
+    };
+
+    // Whether the next n bytes are there; when they are not, the stream runs short and stays
+    // so (every later read gives 0 or an absent string).
+    bool has(size_t n) {
+        if (!m_short && m_body.size - m_body.pos >= n) [[likely]]
+            return true;
+        runShort();
+        return false;
+    }
+    // The next n bytes, which has(n) found there.
     const uint8_t* take(size_t n) {
-        if (m_short || remaining() < n) [[unlikely]]
-            return runShort();
-        const uint8_t* p = data() + m_pos;
-        m_pos += n;
+        const uint8_t* p = m_body.data + m_body.pos;
+        m_body.pos += n;
         return p;
     }
-    const uint8_t* runShort();
+    void runShort();
     void writeRaw(uint32_t v, int n);
     std::vector<uint8_t>& ownBody();
 
     uint16_t m_type = 0;
-    std::shared_ptr<const std::vector<uint8_t>> m_shared;  // reply bodies
-    std::vector<uint8_t> m_own;                            // request bodies
+    Body m_body;
     std::vector<WrittenField> m_fields;
-    size_t m_pos = 0;
     bool m_short = false;
     bool m_shortOfCount = false;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 TEST(Stream, WritesLittleEndianFieldsAndReadsThemBack) {
     Host host;
     auto s = ZUDataTransStream::streamWithCommand(1500);
@@ -77,6 +80,48 @@ TEST(Stream, ShortAndIntReadPastTheEndGiveZeroEvenWithSomeBytesLeft) {
     EXPECT_EQ(r.readShort(), 0x0107u);
     EXPECT_EQ(r.readInt(), 0u);
     EXPECT_TRUE(r.isShort());
+}
+
+TEST(Stream, ACopyAMoveOrAWriteGoesOnReadingItsOwnBytesFromItsOwnPlace) {
+    // A request body read as it is written, its storage growing under the reads.
+    ZUDataTransStream own;
+    own.writeShort(7);
+    EXPECT_EQ(own.readShort(), 7u);
+    for (uint32_t i = 0; i < 1000; ++i) own.writeInt(i);
+    EXPECT_EQ(own.readInt(), 0u);
+    EXPECT_EQ(own.readInt(), 1u);
+    EXPECT_EQ(own.position(), 10u);
+    // A copy reads from where the stream was, on bytes of its own: the stream it was copied from
+    // is gone before it reads.
+    auto copy = std::make_unique<ZUDataTransStream>(own);
+    own = ZUDataTransStream();
+    EXPECT_EQ(copy->readInt(), 2u);
+    EXPECT_EQ(copy->remaining(), 997u * 4);
+    EXPECT_EQ(own.remaining(), 0u);
+    EXPECT_EQ(own.readByte(), 0u);
+    EXPECT_TRUE(own.isShort());
+
+    // A reply shared by two readers: writing on one copies the body first, so the other reads
+    // the reply as it came, and the one written on reads on into what it wrote.
+    auto body = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 0, 2, 0});
+    ZUDataTransStream a(1, body), b(1, body);
+    EXPECT_EQ(a.readShort(), 1u);
+    a.writeByte(9);
+    EXPECT_EQ(a.readShort(), 2u);
+    EXPECT_EQ(a.readByte(), 9u);
+    EXPECT_EQ(a.readByte(), 0u);
+    EXPECT_TRUE(a.isShort());
+    EXPECT_EQ(b.readInt(), 0x00020001u);
+    EXPECT_EQ(b.readByte(), 0u);
+    // A stream moved from reads as an empty one: nothing there, and short.
+    ZUDataTransStream c(1, body);
+    c.readByte();
+    ZUDataTransStream moved = std::move(c);
+    EXPECT_EQ(moved.position(), 1u);
+    EXPECT_EQ(moved.readShort(), 0x0200u);
+    EXPECT_EQ(c.remaining(), 0u);
+    EXPECT_EQ(c.readInt(), 0u);
+    EXPECT_TRUE(c.isShort());
 }
 
 TEST(Stream, NoSenderMeansNoRequestStream) {

@@ -97,14 +97,16 @@ struct PartedListPolicy {
     uint8_t countBytes = 1;     // width of each part's count
 };
 
-template <class Record>
+// A list merged by key (replaceEarlier) names its key's type, `Key`: the list then keeps an index
+// of its records by key across the parts of one list, so that a part costs its own records.
+template <class Record, class Key = void>
 class PartedList {
 public:
     explicit PartedList(PartedListPolicy policy = {}) : m_policy(policy) {}
 
     // An opening part: drops what was gathered when the policy says so.
     void begin() {
-        if (m_policy.clearOnBegin) m_records.clear();
+        if (m_policy.clearOnBegin) clear();
     }
     // An opening part that carries records: begin(), then part().
     template <class... Read>
@@ -126,7 +128,10 @@ public:
     }
 
     // The closing part: the gathered records, handed over; the list starts empty again.
-    std::vector<Record> end() { return std::exchange(m_records, {}); }
+    std::vector<Record> end() {
+        forgetIndex();
+        return std::exchange(m_records, {});
+    }
     // A closing part that carries records: part(), then end().
     template <class... Read>
     std::vector<Record> end(ZUDataTransStream& s, Read&&... read) {
@@ -136,17 +141,19 @@ public:
 
     // The records from `from` on (the part just read) take the places of earlier parts' records of
     // the same key, so that a part the server sends again (a closing part twice) lists nothing
-    // twice; the records of one part stand as sent. `key` is the record's member (or a function of
-    // the record) that names it.
+    // twice; the records of one part stand as sent. A record replaces the first earlier record of
+    // its key. `key` is the record's member (or a function of the record) that names it, the same
+    // for every part of the list.
     template <class KeyOf>
+        requires(!std::is_void_v<Key>)
     void replaceEarlier(size_t from, KeyOf key) {
         if (from == 0 || from >= m_records.size()) return;
-        std::unordered_map<std::decay_t<std::invoke_result_t<KeyOf&, const Record&>>, size_t> earlier;
-        for (size_t i = 0; i < from; ++i) earlier.try_emplace(std::invoke(key, std::as_const(m_records[i])), i);
+        if (from < m_indexed) forgetIndex();  // the index holds records of this part: start again
+        indexUpTo(from, key);  // the parts since the last merge
         size_t kept = from;
         for (size_t i = from; i < m_records.size(); ++i) {
-            const auto it = earlier.find(std::invoke(key, std::as_const(m_records[i])));
-            if (it != earlier.end()) m_records[it->second] = std::move(m_records[i]);
+            const auto it = m_index.find(std::invoke(key, std::as_const(m_records[i])));
+            if (it != m_index.end()) m_records[it->second] = std::move(m_records[i]);
             else if (kept++ != i) m_records[kept - 1] = std::move(m_records[i]);
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
@@ -157,11 +164,33 @@ public:
     const std::vector<Record>& records() const { return m_records; }
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
-    void clear() { m_records.clear(); }
+    void clear() {
+        m_records.clear();
+        forgetIndex();
+    }
     const PartedListPolicy& policy() const { return m_policy; }
 
 private:
+    struct NoIndex {
+        void clear() {}
+    };
+    // Each key's first record among the first m_indexed records. Records are replaced in place by
+    // records of their own key and only ever appended after, so the index stays true until the
+    // list is emptied.
+    using Index = std::conditional_t<std::is_void_v<Key>, NoIndex, std::unordered_map<Key, size_t>>;
+
+    template <class KeyOf>
+    void indexUpTo(size_t n, KeyOf& key) {
+        for (; m_indexed < n; ++m_indexed) m_index.try_emplace(std::invoke(key, std::as_const(m_records[m_indexed])), m_indexed);
+    }
+    void forgetIndex() {
+        m_index.clear();
+        m_indexed = 0;
+    }
+
     PartedListPolicy m_policy;
     std::vector<Record> m_records;
+    Index m_index;
+    size_t m_indexed = 0;
     uint32_t m_lastCount = 0;
 };

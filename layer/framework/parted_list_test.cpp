@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,7 +168,7 @@ TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
 }
 
 TEST(PartedList, APartSentAgainTakesThePlacesOfTheRecordsItNames) {
-    PartedList<Row> list;
+    PartedList<Row, uint32_t> list;
     auto first = part(3, 3, 1);  // 1, 2, 3
     list.part(first);
     ZUDataTransStream again(1, BodyBuilder().u8(3).u32(2).str("two").u32(4).str("r4").u32(2).str("twice").bytes());
@@ -174,11 +178,117 @@ TEST(PartedList, APartSentAgainTakesThePlacesOfTheRecordsItNames) {
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(list.records()[1].name, "twice") << "the part's last record of the key stands";
     // The records of one part stand as sent.
-    PartedList<Row> one;
+    PartedList<Row, uint32_t> one;
     ZUDataTransStream same(1, BodyBuilder().u8(2).u32(7).str("a").u32(7).str("b").bytes());
     one.part(same);
     one.replaceEarlier(0, &Row::id);
     EXPECT_EQ(ids(one.records()), (std::vector<uint32_t>{7, 7}));
+}
+
+// A part of rows given as (id, name) pairs.
+ZUDataTransStream rows(std::initializer_list<std::pair<uint32_t, const char*>> records) {
+    BodyBuilder b;
+    b.u8(static_cast<uint32_t>(records.size()));
+    for (const auto& [id, name] : records) b.u32(id).str(name);
+    return ZUDataTransStream(1, b.bytes());
+}
+
+// Reads a part and lets it take the places of the earlier records it names, as a list merged by
+// key does at every part.
+void mergePart(PartedList<Row, uint32_t>& list, ZUDataTransStream s) {
+    const size_t before = list.size();
+    list.part(s);
+    list.replaceEarlier(before, &Row::id);
+}
+
+std::vector<std::string> names(const std::vector<Row>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.name);
+    return out;
+}
+
+TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
+    PartedList<Row, uint32_t> list({.clearOnBegin = true});
+    list.begin();
+    mergePart(list, rows({{5, "a"}, {5, "b"}, {6, "c"}}));  // the first part stands as sent, 5 twice
+    // 3,000 one-record parts naming 100 ids in turn, 10 to 109: the first round appends them, the
+    // two later rounds replace them where they stand.
+    for (uint32_t i = 0; i < 3000; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        mergePart(list, rows({{10 + i % 100, name.c_str()}}));
+    }
+    ASSERT_EQ(list.size(), 103u);
+    EXPECT_EQ(ids(list.records())[2], 6u);
+    for (uint32_t k = 0; k < 100; ++k) {
+        EXPECT_EQ(list.records()[3 + k].id, 10 + k);
+        EXPECT_EQ(list.records()[3 + k].name, "p" + std::to_string(2900 + k));
+    }
+    // A later part naming 5 takes the place of the first 5 only; a part naming a new id twice keeps
+    // both, and a part after it replaces the first of the two.
+    mergePart(list, rows({{5, "x"}}));
+    mergePart(list, rows({{200, "n1"}, {200, "n2"}}));
+    mergePart(list, rows({{200, "n3"}, {6, "y"}, {6, "z"}}));
+    EXPECT_EQ(ids(list.records()).size(), 105u);
+    EXPECT_EQ(names(list.records()).front(), "x");
+    EXPECT_EQ(list.records()[1].name, "b");
+    EXPECT_EQ(list.records()[2].name, "z") << "the part's last record of the key stands";
+    EXPECT_EQ(list.records()[103].name, "n3");
+    EXPECT_EQ(list.records()[104].name, "n2");
+
+    // An opening part starts a new list: the ids of the old one are new again and go in order.
+    list.begin();
+    mergePart(list, rows({{109, "q"}}));
+    mergePart(list, rows({{5, "r"}}));
+    mergePart(list, rows({{109, "s"}, {7, "t"}}));
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{109, 5, 7}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"s", "r", "t"}));
+    // So does a list handed over at its end, and one cleared.
+    EXPECT_EQ(names(list.end()), (std::vector<std::string>{"s", "r", "t"}));
+    mergePart(list, rows({{7, "u"}}));
+    mergePart(list, rows({{5, "v"}}));
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{7, 5}));
+    list.clear();
+    mergePart(list, rows({{5, "w"}}));
+    mergePart(list, rows({{7, "x"}}));
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{5, 7}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"w", "x"}));
+}
+
+TEST(PartedList, AnOpeningPartThatKeepsTheListKeepsMergingIntoIt) {
+    PartedList<Row, uint32_t> list;  // an opening part drops nothing
+    mergePart(list, rows({{1, "a"}, {2, "b"}}));
+    list.begin();
+    mergePart(list, rows({{2, "c"}}));
+    mergePart(list, rows({{3, "d"}}));
+    list.begin();
+    mergePart(list, rows({{3, "e"}, {1, "f"}}));
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"f", "c", "e"}));
+    // Parts read one after the other and merged at once keep apart as well: the second part's
+    // records are matched against the records before the first.
+    const size_t before = list.size();
+    auto p1 = rows({{4, "g"}});
+    auto p2 = rows({{4, "h"}, {1, "i"}});
+    list.part(p1);
+    list.part(p2);
+    list.replaceEarlier(before, &Row::id);
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4, 4}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "g", "h"}));
+    list.replaceEarlier(before, &Row::id);  // again: nothing of the part is earlier than it
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "g", "h"}));
+    // A part merged alone, then again together with the parts before it since `before`: the
+    // records from `before` on are one part then, none earlier than another.
+    const size_t second = list.size();
+    auto p3 = rows({{4, "j"}});
+    list.part(p3);
+    list.replaceEarlier(second, &Row::id);
+    list.replaceEarlier(before, &Row::id);
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "j", "h"}));
+    // A part read and not merged is earlier to the next part merged: its first 5 is replaced.
+    auto unmerged = rows({{5, "j"}, {5, "k"}});
+    list.part(unmerged);
+    mergePart(list, rows({{5, "l"}, {2, "m"}}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "m", "e", "j", "h", "l", "k"}));
 }
 
 }  // namespace

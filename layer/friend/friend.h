@@ -123,6 +123,9 @@ struct stMailEntry {
     std::optional<std::string> szTime;  // remaining time, as text
     uint8_t ucQuery = 0;                // 1 read, 0 not
 
+    // A constructor of its own sets only the fields above: gcc's implicit one first clears the
+    // whole record, the three strings' storage too, which cost a list reply more than reading it.
+    stMailEntry() {}
     static stMailEntry initWithStream(ZUDataTransStream& s);
 };
 

@@ -106,7 +106,7 @@ void Task::load() {
     LAYER_NAME_IN(ACTQUEST_QUEST_OVERFLAG_INIT, _MSG_ACTQUEST);
     LAYER_NAME_IN(ACTQUEST_QUEST_STATUS_SHOW, _MSG_ACTQUEST);
     LAYER_NAME_IN(ACTQUEST_QUEST_OVERFLAG_SHOW, _MSG_ACTQUEST);
-    m_TaskCurQuestQuickList = PartedList<stCurQuestQuickList>(PartedListPolicy{.clearOnBegin = true});
+    m_TaskCurQuestQuickList = PartedList<stCurQuestQuickList, uint32_t>(PartedListPolicy{.clearOnBegin = true});
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&Task::recvTaskData>(), _MSG_ACTQUEST);
     if (Host* host = Host::current())

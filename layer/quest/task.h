@@ -147,7 +147,7 @@ public:
     int64_t m_taskNum = 0;
     bool m_taskJudge = true;
     std::optional<int64_t> m_nCopySweepTimes;
-    PartedList<stCurQuestQuickList> m_TaskCurQuestQuickList;
+    PartedList<stCurQuestQuickList, uint32_t> m_TaskCurQuestQuickList;  // merged by quest id
     int m_TaskFindRoadIndex = 0;
     stNextQuestInfo stNextQuest;
     std::optional<uint32_t> m_nTempQuest;

@@ -63,6 +63,28 @@ TEST_F(HubTest, AQuickListInPartsHoldsEveryPartInOrderAnd44AloneEmptiesIt) {
     EXPECT_EQ(text("5918-5932-1007-99"), captionBefore) << "the main screen is not touched";
 }
 
+TEST_F(HubTest, AQuickListOfThousandsOfOneQuestPartsHoldsEachQuestOnceWhereItFirstCame) {
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    // 2,000 parts of one quest naming quests 1 to 500 in turn: the last part of each quest stands
+    // where the quest first came.
+    for (uint32_t i = 0; i < 2000; ++i)
+        reply(_MSG_ACTQUEST, quickPart(i + 1 < 2000 ? 42 : 43, {{.id = 1 + i % 500, .name = "Q" + std::to_string(i)}}));
+    const QuickQuestList& list = *Task_getM_TaskCurQuestQuickListFun();
+    ASSERT_EQ(list.size(), 500u);
+    for (uint32_t k = 0; k < 500; k += 99) {
+        EXPECT_EQ(list[k].idQuest, 1 + k);
+        EXPECT_EQ(list[k].szQuestName, "Q" + std::to_string(1500 + k));
+    }
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "Q1500(0/0)");
+    // 44 starts a new list: quest 500 comes first now, and a part naming it again replaces it.
+    reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+    reply(_MSG_ACTQUEST, quickPart(42, {{.id = 500, .name = "New"}}));
+    reply(_MSG_ACTQUEST, quickPart(42, {{.id = 7, .name = "Seven"}}));
+    reply(_MSG_ACTQUEST, quickPart(43, {{.id = 500, .name = "Again"}}));
+    EXPECT_EQ(quickIds(), (std::vector<uint32_t>{500, 7}));
+    EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "Again(0/0)");
+}
+
 TEST_F(HubTest, TheLastChangedQuestSetsTheSweepCountFromItsQuickEntry) {
     struct Case {
         uint8_t cur, need;
