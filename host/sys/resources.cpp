@@ -702,8 +702,10 @@ private:
 // index, then its manifest. The caller holds the cache's mutex.
 void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
     PackIndex index;
-    ++pack.fileSystemCalls;
-    index.read(pack.root + std::string(kIndexSuffix));
+    if (!pack.root.empty()) {
+        ++pack.fileSystemCalls;
+        index.read(pack.root + std::string(kIndexSuffix));
+    }
     PackWalk walk(pack, cache, &index);
     walk.run(st);
 
@@ -861,7 +863,8 @@ Resources::Found Resources::find(std::string_view rel) const {
 
 const std::string* Resources::keptPath(const Found& found) const {
     if (!found.entry->full) {
-        std::string full = m_root;
+        std::string& full = m_scratchPath;
+        full.assign(m_root);
         full += '/';
         full += found.name;
         std::lock_guard<std::mutex> hold(PathPool::get().mutex());

@@ -124,7 +124,8 @@ private:
     bool m_ownDocuments = false;
     bool m_noDocuments = false;
     mutable size_t m_fileSystemCalls = 0;
-    mutable std::string m_scratch;     // the name a shortened name stands for, while it is looked up
+    mutable std::string m_scratch;      // the name a shortened name stands for, while it is looked up
+    mutable std::string m_scratchPath;  // a full path, while it is kept
     mutable bool m_readLinked = false;  // a linked file was read (see shared)
 };
 
