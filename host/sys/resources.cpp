@@ -123,7 +123,6 @@ private:
     size_t m_count = 0;
 };
 
-
 // The full paths of every pack indexed in this process, each kept once and never freed: a path a
 // lookup gave (an image's file, RES) stays valid whatever pack or host comes or goes, and a host
 // made again on the same pack adds nothing. A path is kept when a lookup first gives it.
@@ -150,7 +149,7 @@ private:
 };
 
 // Texts kept for as long as their keeper, in a few blocks that never move, so that views of them
-// stay valid: the names of a pack's index.
+// stay valid: the names of a pack.
 class TextArena {
 public:
     std::string_view keep(std::string_view text) {
