@@ -136,6 +136,7 @@ TEST_F(ResourcePack, LinksToFoldersAlreadyWalkedAreNotWalkedAgain) {
 class IndexedPack : public ResourcePack {
 protected:
     IndexedPack() {
+        fs::create_directories(outside());
         std::ofstream(outside() / "x.jpg") << "jpg";
         fs::create_directory_symlink(outside(), dir / "linked");
         fs::create_directory_symlink(".", dir / "loop");
@@ -144,10 +145,7 @@ protected:
         fs::remove_all(outside());
         fs::remove(index());
     }
-    fs::path outside() const {
-        fs::create_directories(dir.string() + "-linked");
-        return dir.string() + "-linked";
-    }
+    fs::path outside() const { return dir.string() + "-linked"; }
     fs::path index() const { return dir.string() + ".index"; }
     // Writes the index with every folder in it, however lately it changed.
     void writeIndex() {
