@@ -80,8 +80,9 @@ public:
     // The value that `make` makes from the pack's files, made once and shared by every host on
     // this pack while nothing below its root changes (keyed by `key`, one value type a key).
     // Where the pack is not shared, or has changed since this host set its root, `make` runs for
-    // this host alone, as it would with no sharing. The lines `make` traced are traced again
-    // for each host that takes the kept value. `make` must not itself ask for a shared value.
+    // this host alone, as it would with no sharing; a value made from a linked file (readText) is
+    // not kept. The lines `make` traced are traced again for each host that takes the kept value.
+    // `make` must not itself ask for a shared value.
     template <class T, class Make>
     std::shared_ptr<const T> shared(std::string_view key, Make&& make) const {
         return std::static_pointer_cast<const T>(sharedValue(key, [&]() -> std::shared_ptr<const void> { return make(); }));
