@@ -14,13 +14,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <filesystem>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,6 +33,14 @@ namespace {
 // Folders nested deeper than this are not indexed.
 constexpr int kMaxFolderDepth = 32;
 
+// The pack's index is the file beside its root folder: "<root>.index".
+constexpr std::string_view kIndexSuffix = ".index";
+constexpr std::string_view kIndexHead = "pack index 1\n";
+// A folder whose times are this recent when its index is written may still change within the
+// same tick of its file system's clock, which would leave its times as they were: its listing is
+// left out of the index (a file system keeps times to 2 s at the coarsest).
+constexpr std::chrono::seconds kSettled{3};
+
 bool endsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -37,17 +48,14 @@ bool endsWith(std::string_view s, std::string_view end) {
 // A path that normalise gives back unchanged: steps that are neither empty, "." nor "..", no
 // leading "/", no character a step may not hold. Most lookups are such paths.
 bool isNormal(std::string_view path) {
-    if (path.empty()) return false;
-    size_t stepStart = 0;
-    for (size_t i = 0; i <= path.size(); ++i) {
-        const char c = i < path.size() ? path[i] : '/';
-        if (c == '\0' || c == '\\') return false;
-        if (c != '/') continue;
-        const std::string_view step = path.substr(stepStart, i - stepStart);
+    if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    for (size_t stepStart = 0;;) {
+        const size_t end = std::min(path.find('/', stepStart), path.size());
+        const std::string_view step = path.substr(stepStart, end - stepStart);
         if (step.empty() || step == "." || step == "..") return false;
-        stepStart = i + 1;
+        if (end == path.size()) return true;
+        stepStart = end + 1;
     }
-    return true;
 }
 
 size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
@@ -117,7 +125,7 @@ private:
 
 // The full paths of every pack indexed in this process, each kept once and never freed: a path a
 // lookup gave (an image's file, RES) stays valid whatever pack or host comes or goes, and a host
-// made again on the same pack adds nothing.
+// made again on the same pack adds nothing. A path is kept when a lookup first gives it.
 class PathPool {
 public:
     static PathPool& get() {
@@ -127,7 +135,7 @@ public:
     std::mutex& mutex() { return m_mutex; }
     // The kept copy of `full`; the caller holds the mutex.
     const std::string* intern(std::string_view full) {
-        if (m_paths.empty()) m_byText.reserve(2048);
+        if (m_paths.empty()) m_byText.reserve(256);
         if (const std::string* const* kept = m_byText.find(full)) return *kept;
         const std::string& kept = m_paths.emplace_back(full);
         m_byText.tryEmplace(kept, &kept);
@@ -140,13 +148,47 @@ private:
     NameTable<const std::string*> m_byText;
 };
 
-// A file of the pack read whole; nothing when it cannot be opened or read.
-std::optional<std::string> readWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Texts kept for as long as their keeper, in a few blocks that never move, so that views of them
+// stay valid: the names of a pack.
+class TextArena {
+public:
+    std::string_view keep(std::string_view text) {
+        if (m_left < text.size()) {
+            const size_t size = std::max(kBlock, text.size());
+            m_blocks.emplace_back(new char[size]);
+            m_at = m_blocks.back().get();
+            m_left = size;
+        }
+        std::memcpy(m_at, text.data(), text.size());
+        const std::string_view kept(m_at, text.size());
+        m_at += text.size();
+        m_left -= text.size();
+        return kept;
+    }
+
+private:
+    static constexpr size_t kBlock = 8192;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_at = nullptr;
+    size_t m_left = 0;
+};
+
+// A file read whole; nothing when it cannot be opened or read. `linked`, when given, is set when
+// the file is a link to a file or a file of more than one name: one that may be changed through
+// another name, which no watch on the folder it was read from sees.
+std::optional<std::string> readWhole(const std::string& path, bool* linked = nullptr) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (linked ? O_NOFOLLOW : 0));
+    if (fd < 0 && linked && errno == ELOOP) {
+        *linked = true;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) return std::nullopt;
     std::string text;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0) {
+        if (st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+        if (linked && st.st_nlink > 1) *linked = true;
+    }
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -162,44 +204,175 @@ std::optional<std::string> readWhole(const std::string& path) {
     return text;
 }
 
+// The resource root a folder path names: absolute, normalised, with no "/" at its end.
+std::string rootOf(const std::string& dir) {
+    std::error_code ec;
+    std::string root = fs::absolute(dir, ec).lexically_normal().string();
+    if (!root.empty() && root.back() == '/') root.pop_back();
+    return root;
+}
+
+// One name of a folder's listing, with the type the listing gave it (a dirent type).
+struct Listed {
+    std::string_view name;
+    unsigned char type = DT_UNKNOWN;
+};
+
+// A folder as it was when it was listed: which folder, and its times. While they stay so, the
+// folder holds the names it held: making, removing or renaming a name in a folder moves both its
+// change and its modification time.
+struct FolderStamp {
+    uint64_t dev = 0, ino = 0;
+    int64_t modified = 0, changed = 0;  // nanoseconds since the epoch
+
+    static FolderStamp of(const struct stat& st) {
+        return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+    }
+    bool operator==(const FolderStamp&) const = default;
+};
+
+// The folder listings of a pack's index file, each with the stamp of the folder it was read
+// from. The file:
+//
+//   pack index 1
+//   folder <device> <inode> <modified ns> <changed ns> <names>
+//   <type> <length> <name>          one line a name, <length> bytes of name
+//   ...
+//   end
+//
+// A file that does not read as that whole holds nothing.
+class PackIndex {
+public:
+    // Reads the index file; false, holding nothing, when it is missing or malformed.
+    bool read(const std::string& file) {
+        std::optional<std::string> text = readWhole(file);
+        if (!text) return false;
+        m_text = std::move(*text);
+        if (parse()) return true;
+        m_folders.clear();
+        m_listed.clear();
+        return false;
+    }
+
+    // The listing of the folder that `stamp` describes, when the index holds one of it as it is.
+    std::optional<std::span<const Listed>> find(const FolderStamp& stamp) const {
+        // The folders are mostly asked for in the order they were written.
+        for (size_t i = 0; i < m_folders.size(); ++i) {
+            const size_t at = (m_next + i) % m_folders.size();
+            const Folder& f = m_folders[at];
+            if (f.stamp.dev != stamp.dev || f.stamp.ino != stamp.ino) continue;
+            if (!(f.stamp == stamp)) return std::nullopt;
+            m_next = at + 1;
+            return std::span<const Listed>(m_listed).subspan(f.first, f.count);
+        }
+        return std::nullopt;
+    }
+
+    // Keeps the listing of a folder, to be written.
+    void add(const FolderStamp& stamp, std::span<const Listed> names) {
+        m_folders.push_back({stamp, m_listed.size(), names.size()});
+        for (const Listed& l : names) m_listed.push_back({m_kept.keep(l.name), l.type});
+    }
+
+    std::string text() const {
+        std::string out(kIndexHead);
+        for (const Folder& f : m_folders) {
+            out += "folder " + std::to_string(f.stamp.dev) + ' ' + std::to_string(f.stamp.ino) + ' ' +
+                   std::to_string(f.stamp.modified) + ' ' + std::to_string(f.stamp.changed) + ' ' +
+                   std::to_string(f.count) + '\n';
+            for (const Listed& l : std::span<const Listed>(m_listed).subspan(f.first, f.count)) {
+                out += std::to_string(l.type) + ' ' + std::to_string(l.name.size()) + ' ';
+                out += l.name;
+                out += '\n';
+            }
+        }
+        return out + "end\n";
+    }
+
+private:
+    struct Folder {
+        FolderStamp stamp;
+        size_t first = 0, count = 0;  // its names in m_listed
+    };
+
+    bool parse() {
+        std::string_view rest = m_text;
+        auto word = [&](std::string_view w) {
+            if (rest.substr(0, w.size()) != w) return false;
+            rest.remove_prefix(w.size());
+            return true;
+        };
+        // A number and the one character after it.
+        auto number = [&](auto& value, char end) {
+            const auto [at, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+            if (ec != std::errc() || at == rest.data() + rest.size() || *at != end) return false;
+            rest.remove_prefix(static_cast<size_t>(at - rest.data()) + 1);
+            return true;
+        };
+        if (!word(kIndexHead)) return false;
+        while (word("folder ")) {
+            Folder f;
+            size_t count = 0;
+            if (!number(f.stamp.dev, ' ') || !number(f.stamp.ino, ' ') || !number(f.stamp.modified, ' ') ||
+                !number(f.stamp.changed, ' ') || !number(count, '\n'))
+                return false;
+            f.first = m_listed.size();
+            f.count = count;
+            for (size_t i = 0; i < count; ++i) {
+                unsigned type = 0;
+                size_t length = 0;
+                if (!number(type, ' ') || type > 255 || !number(length, ' ') || length == 0 || rest.size() <= length ||
+                    rest[length] != '\n')
+                    return false;
+                const std::string_view name = rest.substr(0, length);
+                if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+                m_listed.push_back({name, static_cast<unsigned char>(type)});
+                rest.remove_prefix(length + 1);
+            }
+            m_folders.push_back(f);
+        }
+        return rest == "end\n";
+    }
+
+    std::string m_text;  // the file read: the names read are views of it
+    TextArena m_kept;    // the names added
+    std::vector<Listed> m_listed;
+    std::vector<Folder> m_folders;
+    mutable size_t m_next = 0;
+};
+
 }  // namespace
 
 struct Resources::Layouts {
     std::map<int, std::shared_ptr<const nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-// A name the pack answers to, with the full path it resolves to. The names are views of the
-// kept full paths (a name is the end of its path; a shortened name the same less its last letter).
+// A name the pack answers to. Its full path is kept (in the path pool) when a lookup first gives
+// it. A shortened ".pn" or ".jp" name has no entry: it is looked up as the ".png" or ".jpg" name
+// it stands for when there is no name of its own.
 struct Resources::Entry {
-    const std::string* full = nullptr;
-    bool onDisk = false;     // a file below the root, not only a manifest name
-    bool shortened = false;  // a ".pn" or ".jp" name standing for the ".png" or ".jpg" file
+    mutable const std::string* full = nullptr;
+    bool onDisk = false;  // a file below the root, not only a manifest name
 };
 
 namespace {
 
 using Names = NameTable<Resources::Entry>;
 
-// Adds a name below `root` to the names; the caller holds the path pool's mutex.
-void indexName(Names& names, const std::string& root, std::string& scratch, std::string_view rel, bool onDisk) {
-    scratch.assign(root);
-    scratch += '/';
-    scratch += rel;
-    const std::string* kept = PathPool::get().intern(scratch);
-    const std::string_view name = std::string_view(*kept).substr(root.size() + 1);
-    const Resources::Entry entry{kept, onDisk, false};
-    // A file of the shortened name itself, indexed before or after, comes first.
-    if (endsWith(name, ".png") || endsWith(name, ".jpg"))
-        names.tryEmplace(name.substr(0, name.size() - 1), Resources::Entry{kept, onDisk, true});
-    auto [at, added] = names.tryEmplace(name, entry);  // left as it is when not added
-    if (added) return;
-    if (at->shortened) *at = entry;
-    else at->onDisk = at->onDisk || onDisk;
-}
-
-void indexPath(Names& names, const std::string& root, std::string& scratch, std::string_view path) {
-    if (isNormal(path)) indexName(names, root, scratch, path, false);
-    else if (auto n = Resources::normalise(path)) indexName(names, root, scratch, *n, false);
+// Adds a manifest's or a virtual file's path (a name, not a file below the root) to the names.
+// `kept`: the path's text outlives the names.
+void indexPath(Names& names, TextArena& texts, std::string_view path, bool kept) {
+    std::optional<std::string> normal;
+    if (!isNormal(path)) {
+        normal = Resources::normalise(path);
+        if (!normal) return;
+        path = *normal;
+        kept = false;
+    }
+    if (!kept && names.find(path)) return;
+    names.tryEmplace(kept ? path : texts.keep(path), Resources::Entry{});
 }
 
 // What changes a watched folder's index or a file that a shared value was made from.
@@ -213,6 +386,8 @@ struct Resources::Pack {
     dev_t dev = 0;  // the root folder's identity: a root that is another folder now is indexed again
     ino_t ino = 0;
     Names names;
+    TextArena texts;       // the names of its files
+    std::string manifest;  // the manifest's text: the names of its lines
     std::vector<std::string> traces;  // what indexing it traced, traced again for each host on it
     size_t fileSystemCalls = 0;       // made indexing it
     bool watchFailed = false;
@@ -351,16 +526,60 @@ private:
     std::unordered_map<int, std::vector<const Resources::Pack*>> m_byWatch;
 };
 
-// Indexes the pack at pack.root: its folders (watched first when `cache` is given, so that a
-// change made while they are read drops the pack), then its manifest. The caller holds the
-// cache's and the path pool's mutexes.
+
+// Walks the pack at pack.root folder by folder: first its own folders, then the folders that
+// links lead to, each once however many links lead to it (a folder is known by its device and
+// inode), so no arrangement of links makes the walk endless or repeat itself, and a folder keeps
+// its own name before the names of links to it. A link to a folder above it (a loop) and a link
+// out of the pack each leave a trace line; the folders reached again are counted in one.
 //
-// The pack is walked folder by folder: first its own folders, then the folders that links lead
-// to, each once however many links lead to it (a folder is known by its device and inode), so no
-// arrangement of links makes the walk endless or repeat itself, and a folder keeps its own name
-// before the names of links to it. A link to a folder above it (a loop) and a link out of the
-// pack each leave a trace line; the folders reached again are counted in one.
-void indexPack(Resources::Pack& pack, PackCache* cache) {
+// A folder is watched first when `cache` is given, so that a change made while it is read drops
+// the pack. Its listing comes from `index` while the folder is as it was listed there; a folder
+// listed now is kept in `record`, when given, if its times are older than `settled`.
+class PackWalk {
+public:
+    PackWalk(Resources::Pack& pack, PackCache* cache, const PackIndex* index, PackIndex* record = nullptr,
+             int64_t settled = 0)
+        : m_pack(pack), m_cache(cache), m_index(index), m_record(record), m_settled(settled) {}
+
+    // Walks from the root folder (`st` describes it).
+    void run(const struct stat& st) {
+        const FolderId rootId{st.st_dev, st.st_ino};
+        m_walked.insert(rootId);
+        std::vector<FolderId> above{rootId};
+        walk(m_pack.root, "", 0, above, st);
+        while (!m_links.empty()) {
+            Link link = std::move(m_links.front());
+            m_links.pop_front();
+            struct stat target {};
+            if (stat(link.full.c_str(), &target) != 0) continue;
+            const FolderId id{target.st_dev, target.st_ino};
+            if (std::find(link.above.begin(), link.above.end(), id) != link.above.end()) {
+                m_pack.traces.push_back("resources: the folder link " + link.rel + " leads to a folder above it; not walked");
+                continue;
+            }
+            if (!m_walked.insert(id).second) {
+                ++m_reachedAgain;
+                continue;
+            }
+            std::error_code ec;
+            if (!m_realRoot) m_realRoot = fs::weakly_canonical(m_pack.root, ec).string();
+            const std::string to = fs::weakly_canonical(link.full, ec).string();
+            if (ec || !(to == *m_realRoot || to.rfind(*m_realRoot + "/", 0) == 0))
+                m_pack.traces.push_back("resources: the folder link " + link.rel + " leads out of the pack" + (ec ? "" : ", to " + to));
+            link.above.push_back(id);
+            walk(link.full, link.rel, link.depth, link.above, target);
+        }
+        if (m_reachedAgain > 0)
+            m_pack.traces.push_back("resources: " + std::to_string(m_reachedAgain) + " folder" + (m_reachedAgain == 1 ? "" : "s") +
+                                    " reached again through links, indexed once");
+    }
+
+    // The names of the files found (kept in the pack's texts), in the order found.
+    std::vector<std::string_view> files;
+    bool hasManifest = false;  // a file "manifest.txt" at the root
+
+private:
     struct FolderId {
         dev_t dev;
         ino_t ino;
@@ -376,115 +595,134 @@ void indexPack(Resources::Pack& pack, PackCache* cache) {
         int depth;
         std::vector<FolderId> above;  // the folders from the root down to the link's own
     };
-    const std::string& root = pack.root;
-    pack.names.reserve(3000);
-    std::string scratch;
-    std::unordered_set<FolderId, FolderIdHash> walked;
-    std::deque<Link> links;
-    size_t reachedAgain = 0;
-    std::error_code ec;
-    std::optional<std::string> realRoot;  // found when a link needs it
+    // A folder listed now: its names in one text.
+    struct Listing {
+        std::string text;
+        std::vector<std::pair<size_t, unsigned char>> ends;  // where each name ends in the text, its type
+        std::vector<Listed> names;
+    };
+
+    // The listing of the folder `full` (`st` describes it); nothing when it cannot be listed.
+    std::optional<std::span<const Listed>> list(const std::string& full, struct stat st, Listing& now) {
+        if (m_cache) {
+            if (!m_cache->watch(m_pack, full.c_str())) m_pack.watchFailed = true;
+            // Looked at again once watched: a change from here on is reported.
+            if (::stat(full.c_str(), &st) != 0) return std::nullopt;
+        }
+        const FolderStamp stamp = FolderStamp::of(st);
+        if (m_index)
+            if (auto kept = m_index->find(stamp)) return kept;
+        ++m_pack.fileSystemCalls;
+        DIR* dir = opendir(full.c_str());
+        if (!dir) return std::nullopt;
+        while (const dirent* e = readdir(dir)) {
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            now.text += name;
+            now.ends.emplace_back(now.text.size(), e->d_type);
+        }
+        closedir(dir);
+        size_t start = 0;
+        for (const auto& [end, type] : now.ends) {
+            now.names.push_back({std::string_view(now.text).substr(start, end - start), type});
+            start = end;
+        }
+        if (m_record && std::max(stamp.modified, stamp.changed) < m_settled) m_record->add(stamp, now.names);
+        return now.names;
+    }
 
     // Indexes the files of a folder and walks its own sub-folders; links wait their turn.
-    std::function<void(const std::string&, const std::string&, int, std::vector<FolderId>&)> walk =
-        [&](const std::string& full, const std::string& rel, int depth, std::vector<FolderId>& above) {
-            if (cache && !cache->watch(pack, full.c_str())) pack.watchFailed = true;
-            ++pack.fileSystemCalls;
-            DIR* dir = opendir(full.c_str());
-            if (!dir) return;
-            struct Name {
-                std::string text;
-                unsigned char type;
-            };
-            std::vector<Name> names;
-            while (const dirent* e = readdir(dir)) {
-                const std::string_view name = e->d_name;
-                if (name != "." && name != "..") names.push_back({std::string(name), e->d_type});
+    void walk(const std::string& full, const std::string& rel, int depth, std::vector<FolderId>& above, const struct stat& folder) {
+        Listing now;
+        const auto names = list(full, folder, now);
+        if (!names) return;
+        std::string path = full + "/";
+        std::string relPath = rel.empty() ? std::string() : rel + "/";
+        const size_t pathBase = path.size(), relBase = relPath.size();
+        for (const Listed& name : *names) {
+            relPath.resize(relBase);
+            relPath += name.name;
+            if (name.type == DT_REG) {
+                addFile(relPath);
+                continue;
             }
-            closedir(dir);
-            std::string path = full + "/";
-            std::string relPath = rel.empty() ? std::string() : rel + "/";
-            const size_t pathBase = path.size(), relBase = relPath.size();
-            for (const Name& name : names) {
-                path.resize(pathBase);
-                path += name.text;
-                relPath.resize(relBase);
-                relPath += name.text;
-                // The folder's listing tells plain files and folders apart; a link, or an entry
-                // the listing does not type, is looked at.
-                struct stat st {};
-                bool isFile = name.type == DT_REG, isFolder = name.type == DT_DIR;
-                if (name.type == DT_LNK || name.type == DT_UNKNOWN) {
-                    if (stat(path.c_str(), &st) != 0) continue;
-                    isFile = S_ISREG(st.st_mode);
-                    isFolder = S_ISDIR(st.st_mode);
-                }
-                if (isFile) {
-                    // Only names that a lookup can normalise to: none with a backslash.
-                    if (relPath.find('\\') == std::string::npos) indexName(pack.names, root, scratch, relPath, true);
+            path.resize(pathBase);
+            path += name.name;
+            // The folder's listing tells plain files and folders apart; a link, or an entry the
+            // listing does not type, is looked at.
+            struct stat st {};
+            bool isFolder = name.type == DT_DIR;
+            if (name.type == DT_LNK || name.type == DT_UNKNOWN) {
+                if (stat(path.c_str(), &st) != 0) continue;
+                if (S_ISREG(st.st_mode)) {
+                    addFile(relPath);
                     continue;
                 }
-                if (!isFolder || depth + 1 > kMaxFolderDepth) continue;
-                bool link = name.type == DT_LNK;
-                if (name.type == DT_UNKNOWN) {
-                    struct stat lst {};
-                    link = lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
-                }
-                if (link) {
-                    links.push_back({path, relPath, depth + 1, above});
-                    continue;
-                }
-                if (name.type == DT_DIR && stat(path.c_str(), &st) != 0) continue;
-                const FolderId id{st.st_dev, st.st_ino};
-                if (!walked.insert(id).second) continue;
-                above.push_back(id);
-                walk(path, relPath, depth + 1, above);
-                above.pop_back();
+                isFolder = S_ISDIR(st.st_mode);
             }
-        };
-    const FolderId rootId{pack.dev, pack.ino};
-    walked.insert(rootId);
-    std::vector<FolderId> above{rootId};
-    walk(root, "", 0, above);
-    while (!links.empty()) {
-        Link link = std::move(links.front());
-        links.pop_front();
-        struct stat st {};
-        if (stat(link.full.c_str(), &st) != 0) continue;
-        const FolderId id{st.st_dev, st.st_ino};
-        if (std::find(link.above.begin(), link.above.end(), id) != link.above.end()) {
-            pack.traces.push_back("resources: the folder link " + link.rel + " leads to a folder above it; not walked");
-            continue;
+            if (!isFolder || depth + 1 > kMaxFolderDepth) continue;
+            bool link = name.type == DT_LNK;
+            if (name.type == DT_UNKNOWN) {
+                struct stat lst {};
+                link = lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+            }
+            if (link) {
+                m_links.push_back({path, relPath, depth + 1, above});
+                continue;
+            }
+            if (name.type == DT_DIR && stat(path.c_str(), &st) != 0) continue;
+            const FolderId id{st.st_dev, st.st_ino};
+            if (!m_walked.insert(id).second) continue;
+            above.push_back(id);
+            walk(path, relPath, depth + 1, above, st);
+            above.pop_back();
         }
-        if (!walked.insert(id).second) {
-            ++reachedAgain;
-            continue;
-        }
-        if (!realRoot) realRoot = fs::weakly_canonical(root, ec).string();
-        const std::string target = fs::weakly_canonical(link.full, ec).string();
-        if (ec || !(target == *realRoot || target.rfind(*realRoot + "/", 0) == 0))
-            pack.traces.push_back("resources: the folder link " + link.rel + " leads out of the pack" + (ec ? "" : ", to " + target));
-        link.above.push_back(id);
-        walk(link.full, link.rel, link.depth, link.above);
     }
-    if (reachedAgain > 0)
-        pack.traces.push_back("resources: " + std::to_string(reachedAgain) + " folder" + (reachedAgain == 1 ? "" : "s") +
-                              " reached again through links, indexed once");
 
-    const Resources::Entry* list = pack.names.find("manifest.txt");
-    if (!list || !list->onDisk || list->shortened) return;
-    ++pack.fileSystemCalls;
-    const std::optional<std::string> manifest = readWhole(*list->full);
-    if (!manifest) return;
-    std::string_view rest = *manifest;
-    while (!rest.empty()) {
+    void addFile(const std::string& rel) {
+        // Only names that a lookup can normalise to: none with a backslash.
+        if (rel.find('\\') != std::string::npos) return;
+        files.push_back(m_pack.texts.keep(rel));
+        if (rel == "manifest.txt") hasManifest = true;
+    }
+
+    Resources::Pack& m_pack;
+    PackCache* m_cache;
+    const PackIndex* m_index;
+    PackIndex* m_record;
+    int64_t m_settled;
+    std::unordered_set<FolderId, FolderIdHash> m_walked;
+    std::deque<Link> m_links;
+    size_t m_reachedAgain = 0;
+    std::optional<std::string> m_realRoot;  // found when a link needs it
+};
+
+// Indexes the pack at pack.root (`st` describes the root folder): its files, through the pack's
+// index, then its manifest. The caller holds the cache's mutex.
+void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
+    PackIndex index;
+    if (!pack.root.empty()) {
+        ++pack.fileSystemCalls;
+        index.read(pack.root + std::string(kIndexSuffix));
+    }
+    PackWalk walk(pack, cache, &index);
+    walk.run(st);
+
+    std::vector<std::string_view> listed;  // the manifest's names, as its lines give them
+    if (walk.hasManifest) {
+        ++pack.fileSystemCalls;
+        if (auto text = readWhole(pack.root + "/manifest.txt")) pack.manifest = std::move(*text);
+    }
+    for (std::string_view rest = pack.manifest; !rest.empty();) {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-        if (line.empty() || line[0] == '#') continue;
-        indexPath(pack.names, root, scratch, line);
+        if (!line.empty() && line[0] != '#') listed.push_back(line);
     }
+    pack.names.reserve(walk.files.size() + listed.size());
+    for (const std::string_view file : walk.files) pack.names.tryEmplace(file, Resources::Entry{nullptr, true});
+    for (const std::string_view name : listed) indexPath(pack.names, pack.texts, name, true);
 }
 
 // The pack at `root` (the folder `st` describes): the shared one while nothing below it changed,
@@ -501,10 +739,7 @@ std::shared_ptr<const Resources::Pack> packAt(const std::string& root, const str
     pack->dev = st.st_dev;
     pack->ino = st.st_ino;
     const bool watch = cache.indexedBefore(root);
-    {
-        std::lock_guard<std::mutex> holdPaths(PathPool::get().mutex());
-        indexPack(*pack, watch ? &cache : nullptr);
-    }
+    indexPack(*pack, st, watch ? &cache : nullptr);
     if (watch && !pack->watchFailed) cache.keep(pack);
     else cache.unwatch(*pack);
     return pack;
@@ -515,7 +750,7 @@ std::shared_ptr<const Resources::Pack> packAt(const std::string& root, const str
 // The virtual files a host added, over its pack's names.
 struct Resources::Added {
     Names names;
-    std::string scratch;
+    TextArena texts;
 };
 
 Resources::Resources() : m_added(std::make_unique<Added>()), m_layouts(std::make_unique<Layouts>()) {}
@@ -531,9 +766,7 @@ bool Resources::setRoot(const std::string& dir) {
     countFileSystemCall();
     struct stat st {};
     if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    std::error_code ec;
-    m_root = fs::absolute(dir, ec).lexically_normal().string();
-    if (!m_root.empty() && m_root.back() == '/') m_root.pop_back();
+    m_root = rootOf(dir);
     m_added = std::make_unique<Added>();
     m_layouts->parsed.clear();
     bool indexed = false;
@@ -541,6 +774,41 @@ bool Resources::setRoot(const std::string& dir) {
     if (indexed) m_fileSystemCalls += m_pack->fileSystemCalls;
     for (const std::string& line : m_pack->traces) hostTrace(line);
     return true;
+}
+
+bool Resources::writeIndex(const std::string& dir, std::string& error) {
+    return writeIndex(dir, error, std::chrono::system_clock::now() - kSettled);
+}
+
+bool Resources::writeIndex(const std::string& dir, std::string& error, std::chrono::system_clock::time_point settled) {
+    struct stat st {};
+    if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = dir + " is no folder";
+        return false;
+    }
+    Pack pack;
+    pack.root = rootOf(dir);
+    PackIndex index;
+    const auto settledNs = std::chrono::duration_cast<std::chrono::nanoseconds>(settled.time_since_epoch()).count();
+    PackWalk(pack, nullptr, nullptr, &index, static_cast<int64_t>(settledNs)).run(st);
+    const std::string text = index.text();
+    const std::string file = pack.root + std::string(kIndexSuffix);
+    if (readWhole(file) == text) return true;
+    // Written whole under another name first, so that a host never reads half of it.
+    const std::string part = file + ".part" + std::to_string(::getpid());
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    for (size_t at = 0; written && at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) at += static_cast<size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (written && ::rename(part.c_str(), file.c_str()) == 0) return true;
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    ::unlink(part.c_str());
+    return false;
 }
 
 std::shared_ptr<const void> Resources::sharedValue(std::string_view key,
@@ -559,34 +827,49 @@ std::shared_ptr<const void> Resources::sharedValue(std::string_view key,
     }
     hold.unlock();
     TraceCapture traced;
+    m_readLinked = false;
     std::shared_ptr<const void> value = make();
+    // A linked file may change where no watch sees it: what was made from it is this host's.
+    const bool linked = m_readLinked;
     hold.lock();
     cache.takeChanges();  // a file that changed while it was read is not kept
-    if (!pack->stale)
+    if (!pack->stale && !linked)
         pack->values.emplace(std::string(key), std::make_shared<const Pack::Kept>(Pack::Kept{value, std::move(traced.lines)}));
     return value;
 }
 
 void Resources::addVirtualFile(const std::string& path) {
-    std::lock_guard<std::mutex> hold(PathPool::get().mutex());
-    addPath(path);
+    if (m_added->names.empty()) m_added->names.reserve(256);  // a host that adds one mostly adds many
+    indexPath(m_added->names, m_added->texts, path, false);
 }
 
 bool Resources::addsFiles() const { return !m_added->names.empty(); }
 
-void Resources::addPath(std::string_view path) {
-    if (m_added->names.empty()) m_added->names.reserve(256);  // a host that adds one mostly adds many
-    indexPath(m_added->names, m_root, m_added->scratch, path);
+Resources::Found Resources::find(std::string_view rel) const {
+    // The added names come after the pack's, as if indexed after them: a name of its own, of
+    // either, comes before a shortened name.
+    auto own = [&](std::string_view name) -> const Entry* {
+        const Entry* e = m_pack ? m_pack->names.find(name) : nullptr;
+        return e || m_added->names.empty() ? e : m_added->names.find(name);
+    };
+    if (const Entry* e = own(rel)) return {e, rel, false};
+    if (!endsWith(rel, ".pn") && !endsWith(rel, ".jp")) return {};
+    m_scratch.assign(rel);
+    m_scratch += 'g';
+    if (const Entry* e = own(m_scratch)) return {e, m_scratch, true};
+    return {};
 }
 
-const Resources::Entry* Resources::entry(std::string_view rel) const {
-    const Entry* own = m_pack ? m_pack->names.find(rel) : nullptr;
-    if (m_added->names.empty()) return own;
-    const Entry* added = m_added->names.find(rel);
-    if (!added || !own) return added ? added : own;
-    // As if the added names had been indexed after the pack's: a name of its own comes before a
-    // shortened one.
-    return own->shortened && !added->shortened ? added : own;
+const std::string* Resources::keptPath(const Found& found) const {
+    if (!found.entry->full) {
+        std::string& full = m_scratchPath;
+        full.assign(m_root);
+        full += '/';
+        full += found.name;
+        std::lock_guard<std::mutex> hold(PathPool::get().mutex());
+        found.entry->full = PathPool::get().intern(full);
+    }
+    return found.entry->full;
 }
 
 std::optional<std::string> Resources::normalise(std::string_view path) {
@@ -622,16 +905,14 @@ const std::string* Resources::lookup(std::string_view path) const {
     // paths to the image makers.
     if (path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 && path[m_root.size()] == '/')
         path.remove_prefix(m_root.size() + 1);
-    auto find = [this](std::string_view rel) -> const std::string* {
-        const Entry* e = entry(rel);
-        return e ? e->full : nullptr;
-    };
     // Every name in the index is a normalised one, so a path found as it stands needs no more;
     // one not found is normalised unless it is normal already.
-    if (const std::string* full = find(path)) return full;
+    if (const Found found = find(path); found.entry) return keptPath(found);
     if (isNormal(path)) return nullptr;
     const auto rel = normalise(path);
-    return rel ? find(*rel) : nullptr;
+    if (!rel) return nullptr;
+    const Found found = find(*rel);
+    return found.entry ? keptPath(found) : nullptr;
 }
 
 std::optional<std::string> Resources::resolve(std::string_view path) const {
@@ -642,10 +923,10 @@ std::optional<std::string> Resources::resolve(std::string_view path) const {
 std::optional<std::string> Resources::readText(std::string_view path) const {
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
-    const Entry* e = entry(*rel);
-    if (!e || !e->onDisk || e->shortened) return std::nullopt;
+    const Found found = find(*rel);
+    if (!found.entry || !found.entry->onDisk || found.shortened) return std::nullopt;
     countFileSystemCall();
-    return readWhole(*e->full);
+    return readWhole(*keptPath(found), &m_readLinked);
 }
 
 bool Resources::hasAnimation(const std::string& name, int, int) const {

@@ -8,9 +8,15 @@
 // the shortened name itself comes first).
 //
 // The pack is read-only while the layer runs, so it is indexed once when it loads: every file
-// below the root (folders linked into it included), the manifest's names and the shortened
-// names of both. A lookup then makes no file-system call. Files put below the root after it
-// loaded are not seen until the root is set again.
+// below the root (folders linked into it included) and the manifest's names. A lookup then makes
+// no file-system call. Files put below the root after it loaded are not seen until the root is
+// set again.
+//
+// Indexing takes the listing of a folder from the pack's index, a file beside the pack
+// (<root>.index, written by the build: writeIndex), wherever the folder is as it was when the
+// index was written (the same folder, its times unmoved: making, removing or renaming a name in a
+// folder moves them); any other folder is listed as it is now. So an index that is missing, out
+// of date or malformed gives the same names as no index, only more slowly.
 //
 // Hosts made one after another on the same pack (a test each, a fuzz input each) share what is
 // read from it: from the second time a root is set in the process its folders are watched
@@ -20,10 +26,13 @@
 // (a file written, made, removed or renamed) drops what was shared: the next host to set the
 // root indexes it again, and a host that set it before the change reads its files afresh, as an
 // unshared host would. What reading them traced is traced again for each host that takes them.
+// A file linked in (a link to a file, or a file of more than one name) can change where no watch
+// below the root sees it: a value made from one is made for each host alone.
 #pragma once
 
 #include "host/net/stream.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +55,13 @@ public:
     // Whether this host added virtual files since its root was set (what it resolves is then its own).
     bool addsFiles() const;
 
+    // Writes the index of the pack at `dir` beside it (<dir>.index), unless the file holds it
+    // already: the listing of each folder of the pack unchanged since `settled`. By default that
+    // is three seconds ago, since a folder changed later may change again within one tick of its
+    // file system's clock without its times moving. False, with the reason, when it cannot.
+    static bool writeIndex(const std::string& dir, std::string& error);
+    static bool writeIndex(const std::string& dir, std::string& error, std::chrono::system_clock::time_point settled);
+
     // The full path of a resource, or nothing. A full path below the root counts as its resource.
     std::optional<std::string> resolve(std::string_view path) const;
     // The same as the index's own text, null when missing. The text is kept for as long as the
@@ -64,8 +80,9 @@ public:
     // The value that `make` makes from the pack's files, made once and shared by every host on
     // this pack while nothing below its root changes (keyed by `key`, one value type a key).
     // Where the pack is not shared, or has changed since this host set its root, `make` runs for
-    // this host alone, as it would with no sharing. The lines `make` traced are traced again
-    // for each host that takes the kept value. `make` must not itself ask for a shared value.
+    // this host alone, as it would with no sharing; a value made from a linked file (readText) is
+    // not kept. The lines `make` traced are traced again for each host that takes the kept value.
+    // `make` must not itself ask for a shared value.
     template <class T, class Make>
     std::shared_ptr<const T> shared(std::string_view key, Make&& make) const {
         return std::static_pointer_cast<const T>(sharedValue(key, [&]() -> std::shared_ptr<const void> { return make(); }));
@@ -88,9 +105,16 @@ public:
 
 private:
     struct Added;
+    // A name found: its entry and the name it is kept under (for a shortened name, the name it
+    // stands for).
+    struct Found {
+        const Entry* entry = nullptr;
+        std::string_view name;
+        bool shortened = false;
+    };
     std::shared_ptr<const void> sharedValue(std::string_view key, const std::function<std::shared_ptr<const void>()>& make) const;
-    void addPath(std::string_view path);
-    const Entry* entry(std::string_view rel) const;
+    Found find(std::string_view rel) const;
+    const std::string* keptPath(const Found& found) const;
 
     std::string m_root;
     std::shared_ptr<const Pack> m_pack;
@@ -101,6 +125,9 @@ private:
     bool m_ownDocuments = false;
     bool m_noDocuments = false;
     mutable size_t m_fileSystemCalls = 0;
+    mutable std::string m_scratch;      // the name a shortened name stands for, while it is looked up
+    mutable std::string m_scratchPath;  // a full path, while it is kept
+    mutable bool m_readLinked = false;  // a linked file was read (see shared)
 };
 
 // The host's path service.

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -128,6 +130,162 @@ TEST_F(ResourcePack, LinksToFoldersAlreadyWalkedAreNotWalkedAgain) {
     EXPECT_EQ(RES("img/a.png"), root + "/img/a.png");
     EXPECT_EQ(RES("a/img/a.png"), "");
     EXPECT_EQ(RES("pictures/a.png"), "");
+}
+
+// What a pack's index (written beside it) stands for: the answers of a host that lists every folder.
+class IndexedPack : public ResourcePack {
+protected:
+    IndexedPack() {
+        fs::create_directories(outside());
+        std::ofstream(outside() / "x.jpg") << "jpg";
+        fs::create_directory_symlink(outside(), dir / "linked");
+        fs::create_directory_symlink(".", dir / "loop");
+    }
+    ~IndexedPack() override {
+        fs::remove_all(outside());
+        fs::remove(index());
+    }
+    fs::path outside() const { return dir.string() + "-linked"; }
+    fs::path index() const { return dir.string() + ".index"; }
+    // Writes the index with every folder in it, however lately it changed.
+    void writeIndex() {
+        std::string error;
+        ASSERT_TRUE(Resources::writeIndex(dir.string(), error, std::chrono::system_clock::now() + std::chrono::hours(1))) << error;
+    }
+    // Sets every folder's modification time an hour back, so that any change to one moves it.
+    void ageFolders() {
+        for (const fs::path& folder : {dir, dir / "img", dir / "layouts", dir / "text", outside()})
+            fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    // A file below the root written again as it was: the pack is dropped, no folder changes.
+    void dropShared() { write("img/a.png", "png"); }
+    // What a host on the pack answers, each path a line: its lookup, and whether it reads a text.
+    static std::string answers(Host& h) {
+        std::string out;
+        for (const char* path : {"img/a.png", "img/a.pn", "img/b.jp", "img/c.png", "img/virtual.png", "img/virtual.pn",
+                                 "linked/x.jpg", "linked/x.jp", "loop/img/a.png", "manifest.txt", "text/strings.json",
+                                 "text/other.json", "layouts/9.json", "sounds/s.mp3", "img/missing.png"}) {
+            const std::string* full = h.resources().lookup(path);
+            out += std::string(path) + " " + (full ? *full : "-") + (h.resources().readText(path) ? " text" : "") + "\n";
+        }
+        for (const std::string& line : h.traceLog())
+            if (line.rfind("resources:", 0) == 0) out += line + "\n";
+        return out;
+    }
+    static size_t callsToLoad(Host& h, const fs::path& root) {
+        const size_t before = h.resources().fileSystemCalls();
+        EXPECT_TRUE(h.loadResourcePack(root.string()));
+        return h.resources().fileSystemCalls() - before;
+    }
+};
+
+// The pack's index stands in for listing its folders, its own and those linked in: the same
+// names, the same trace lines, and no folder listed.
+TEST_F(IndexedPack, GivesWhatListingEveryFolderGives) {
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    writeIndex();
+    std::ifstream file(index());
+    std::string head;
+    std::getline(file, head);
+    EXPECT_EQ(head, "pack index 1");
+    dropShared();
+    Host indexed;
+    const size_t indexedCalls = callsToLoad(indexed, dir);
+    EXPECT_EQ(answers(indexed), answers(listing));
+    EXPECT_NE(answers(indexed).find("resources: the folder link loop leads to a folder above it; not walked"), std::string::npos);
+    EXPECT_EQ(listingCalls - indexedCalls, 5u) << "the root, img, layouts, text and the folder linked in are not listed";
+}
+
+// A folder changed after the index was written is listed as it is now: a name made in it or
+// removed from it, a folder made, a folder made again under its old name.
+TEST_F(IndexedPack, AFolderChangedSinceTheIndexWasWrittenIsListedAsItIsNow) {
+    ageFolders();
+    writeIndex();
+    write("img/c.png", "png");
+    fs::remove(dir / "layouts/9.json");
+    fs::create_directories(dir / "sounds");
+    write("sounds/s.mp3", "mp3");
+    fs::remove_all(dir / "text");
+    fs::create_directories(dir / "text");
+    write("text/other.json", "{}");
+    Host indexed;
+    const size_t indexedCalls = callsToLoad(indexed, dir);
+    fs::remove(index());
+    dropShared();
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    EXPECT_EQ(answers(indexed), answers(listing));
+    EXPECT_NE(answers(indexed).find("img/c.png " + fs::absolute(dir).lexically_normal().string() + "/img/c.png text"),
+              std::string::npos);
+    EXPECT_EQ(listingCalls - indexedCalls, 1u) << "only the folder linked in is as the index has it";
+}
+
+// A folder whose times are those of the last seconds may change again within one tick of the file
+// system's clock without its times moving: it is left out of the index, and listed at every load.
+TEST_F(IndexedPack, AFolderChangedInTheLastSecondsIsLeftOut) {
+    ageFolders();  // its modification time: a change time cannot be set back
+    std::string error;
+    ASSERT_TRUE(Resources::writeIndex(dir.string(), error)) << error;
+    std::ifstream file(index());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "pack index 1\nend\n");
+}
+
+// An index that does not read whole holds nothing: every folder is listed.
+TEST_F(IndexedPack, AMalformedIndexHoldsNothing) {
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    writeIndex();
+    std::string written;
+    {
+        std::ifstream file(index());
+        written.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    const size_t firstName = written.find('\n', written.find("\nfolder ") + 1) + 1;  // "<type> <length> <name>"
+    const size_t nameLength = written.find(' ', written.find(' ', firstName) + 1) + 1 - firstName;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut short", written.substr(0, written.size() - 4)},
+        {"another version", "pack index 2" + written.substr(written.find('\n'))},
+        {"a name longer than the file", written.substr(0, firstName) + "8 99999 x\nend\n"},
+        {"a name with a slash", written.substr(0, firstName) + written.substr(firstName, nameLength) + "a/" +
+                                    written.substr(firstName + nameLength + 2)},
+        {"a folder of fewer names than it says", written.substr(0, written.find('\n', firstName) + 1) + "end\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(index()) << c.text;
+        dropShared();
+        Host h;
+        EXPECT_EQ(callsToLoad(h, dir), listingCalls) << c.what;
+        EXPECT_EQ(answers(h), answers(listing)) << c.what;
+    }
+}
+
+// A file linked into the pack from outside (a symbolic or a hard link) can change where no watch
+// on the pack sees it: what a host makes of it is that host's alone, and the next host reads the
+// file as it is.
+TEST_F(ResourcePack, AFileLinkedInFromOutsideIsReadAsItIsByEachHost) {
+    const fs::path outside = dir.string() + "-strings.json";
+    for (const bool hard : {false, true}) {
+        const char* kind = hard ? "hard link" : "symbolic link";
+        std::ofstream(outside) << R"({"str0468": "Mail box"})";
+        fs::remove(dir / "text/strings.json");
+        if (hard) fs::create_hard_link(outside, dir / "text/strings.json");
+        else fs::create_symlink(outside, dir / "text/strings.json");
+        Host first, second;
+        ASSERT_TRUE(first.loadResourcePack(dir.string()));
+        ASSERT_TRUE(second.loadResourcePack(dir.string()));
+        EXPECT_EQ(second.text().get("str0468"), "Mail box") << kind;
+        std::ofstream(outside) << R"({"str0468": "Letters"})";
+        Host third;
+        ASSERT_TRUE(third.loadResourcePack(dir.string()));
+        EXPECT_EQ(third.text().get("str0468"), "Letters") << kind;
+        EXPECT_EQ(second.text().get("str0468"), "Mail box") << kind << ": a host keeps what it read";
+    }
+    fs::remove(outside);
 }
 
 TEST_F(ResourcePack, TextTableGivesTextsForKeysAndAnythingElseUnchanged) {
