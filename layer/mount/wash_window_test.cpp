@@ -130,6 +130,23 @@ TEST_F(WashWindowTest, OnlyExistingLinesAndTheFirstEmptyOneCanBeChosen) {
     for (int r = 1; r <= 6; ++r) EXPECT_FALSE(shown(left(16 + r)));
 }
 
+// A second view reply replaces the standing window: the state starts afresh, and the close of the
+// window it replaced does not reset the new one's.
+TEST_F(WashWindowTest, ASecondViewReplyTakesThePlaceOfTheStandingWindow) {
+    openView(2, 2);
+    press(left(51));
+    ASSERT_EQ(wash().m_choiceLeft, 1);
+    material(BodyBuilder().u16(120).u32(9));
+    EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
+    EXPECT_FALSE(wash().m_isWash);
+    EXPECT_EQ(wash().m_choiceLeft, 0);
+    EXPECT_FALSE(wash().m_oldAttr);
+    EXPECT_EQ(wash().m_WashMoney, 9u);
+    EXPECT_EQ(wash().m_Equip, 2u);
+    EXPECT_EQ(wash().m_Bag, 1u);
+    EXPECT_FALSE(shown(left(17))) << "the new window's panels, in transfer mode";
+}
+
 TEST_F(WashWindowTest, TooFewTabletsOrTooLittlePremiumSendNothing) {
     openView(1, 1, 119, 3);
     tablets(2);
