@@ -87,7 +87,7 @@ public:
     uint32_t m_WashMoney = 0;
     uint32_t m_RltIndex = 0;
     uint32_t m_Recover = 0;
-    Timer m_Timer;
+    Timer m_scroll;
     int m_curIndex = 1;
     int m_scrollCount = 0;
     Screen m_screen{kWashWindowTag};

@@ -182,7 +182,7 @@ TEST_F(WashWindowTest, TheScrollRestsOnTheResultLineAfterThreeRounds) {
         EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
         tick(0.1);
         EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012, 11014}));
-        EXPECT_FALSE(wash().m_Timer.running());
+        EXPECT_FALSE(wash().m_scroll.running());
         EXPECT_DOUBLE_EQ(node(right(300))->getPosition().y, 138 - 23.5 * (c.result - 1)) << "the highlight on the result";
         run([] { removeAllWindwoController(); });
     }
@@ -192,9 +192,9 @@ TEST_F(WashWindowTest, AResultOutsideTheLinesEndsTheScrollWithoutAPopup) {
     openView(2, 3);
     washed(0);
     tick(5.2);
-    EXPECT_TRUE(wash().m_Timer.running()) << "still cycling at count 26";
+    EXPECT_TRUE(wash().m_scroll.running()) << "still cycling at count 26";
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
 }
 
@@ -203,16 +203,16 @@ TEST_F(WashWindowTest, AClosedWindowStopsTheScrollAtItsNextTick) {
     washed(1);
     tick(1.0);
     run([] { removeWindowCtrlByTag(11012); });
-    EXPECT_TRUE(wash().m_Timer.running()) << "the close leaves the timer";
+    EXPECT_TRUE(wash().m_scroll.running()) << "the close leaves the timer";
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     tick(5.0);
     EXPECT_EQ(stackTags(), std::vector<int>{11011});
     // A reply after the close: the page is refreshed, the scroll stops at once.
     material(BodyBuilder().u16(116).u32(1).u32(5));
     EXPECT_EQ(layerModule<MountEquipmentPage>()->m_BagInfo, (std::vector<uint32_t>{1}));
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     EXPECT_EQ(stackTags(), std::vector<int>{11011});
 }
 
