@@ -87,6 +87,25 @@ bool drawGrid(ZUNode& container, size_t n, int perPage, int rows, int columns, d
     return true;
 }
 
+// Window 2033 from its layout, titled, on the red background.
+std::shared_ptr<ZUWindow> newAchieveWindow() {
+    auto wnd = ZUFunction::getUiById(ac::kWindowTag);
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
+    return wnd;
+}
+
+// The group window, node 7005 of package 2033, titled, on the red background.
+std::shared_ptr<ZUWindow> newGroupWindow() {
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupWindowTag));
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    return wnd;
+}
+
 }  // namespace
 
 std::string achieveProgress(uint32_t completed, uint32_t total) {
@@ -149,12 +168,7 @@ void Achievement::createAchieveWnd() {
         Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
         return;
     }
-    auto wnd = ZUFunction::getUiById(ac::kWindowTag);
-    if (!wnd) return;
-    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
-    if (!m_screen.open<&Achievement::onWndClose>(wnd)) return;
+    if (!m_screen.open<&newAchieveWindow, &Achievement::onWndClose>()) return;
     Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
 }
 
@@ -243,13 +257,9 @@ void Achievement::onGroupPress(int group) {
 
 void Achievement::openGroupWindow() {
     if (!m_firstPart) return;
-    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupWindowTag));
-    if (!wnd) return;
-    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->setBackgroundColor(colorWindowRedBG());
     // A window of its own, also over a group window standing.
     m_groupScreen.forget();
-    if (!m_groupScreen.open(wnd)) return;
+    if (!m_groupScreen.open<&newGroupWindow>()) return;
     NodePtr container = m_groupScreen.at(ac::kContainer);
     if (!container) return;
     showFrame(container, ZUDragNode::EnumFrameTypeNone, true);

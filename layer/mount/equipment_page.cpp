@@ -439,11 +439,11 @@ void MountEquipmentPage::onClickSale() {
     }
     luashowConfirmationWindowPoint(
         formatTextKey("strdov00098", record->name), std::nullopt, L("strdov00084"), WIN_NULL,
-        on<&MountEquipmentPage::onClickSale2>(), [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
+        on<&MountEquipmentPage::onClickSale2>(), [](int) { closePointDialog(); }, 1);
 }
 
 void MountEquipmentPage::onClickSale2() {
-    RemoveChildByTag(getCurentScene(), kPointSlotTag);
+    closePointDialog();
     if (!shownMountWindow()) return;
     Request(_MSG_SHOP, MSG_SHOP_SELL).u32(m_CurBagItemId).u32(1).send();
     removeTipPopup();
