@@ -215,10 +215,13 @@ TEST_F(TurnTableTest, AnAwardOnNoSlotStopsWithoutADisplay) {
 TEST_F(TurnTableTest, CloseStopsTheSpinAndALateAwardIsIgnored) {
     open();
     press("9205-1-21");
+    const size_t idle = host.scheduler().entryCount();
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));
     tick(0.2);
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1) << "the spin's one entry";
     press("9205-1-5");
     EXPECT_FALSE(node("9205"));
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "gone with the window";
     EXPECT_FALSE(table().m_timeID.running());
     EXPECT_FALSE(table().m_nTurnTableInfo);
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));

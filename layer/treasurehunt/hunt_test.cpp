@@ -311,6 +311,26 @@ TEST_F(HuntSpin, CloseDuringThePauseLeavesNoEffect) {
     EXPECT_FALSE(node(slot(7) + "-8888"));
 }
 
+TEST_F(HuntSpin, EveryTimerOfTheSpinGoesWithTheHub) {
+    struct Case {
+        const char* what;
+        double after;  // seconds of spin before the close
+    } cases[] = {{"the fast steps", 0.5}, {"the slowing", 1.25}, {"the pause before the effect", 1.1 + 0.2 + 0.1 + 0.3 + 0.5 + 0.7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t idle = host.scheduler().entryCount();
+        huntAndAnswer({7});
+        tick(c.after);
+        ASSERT_EQ(host.scheduler().entryCount(), idle + 1);
+        close();
+        EXPECT_EQ(host.scheduler().entryCount(), idle);
+        open();
+        tick(3);
+        EXPECT_EQ(lit(), 0) << "the new window stands still";
+        EXPECT_FALSE(node(slot(7) + "-8888"));
+    }
+}
+
 TEST_F(HuntSpin, NothingToFlyEndsTheSpinWithTheButtonsLive) {
     hunt().mTreasureItem.erase(7);
     huntAndAnswer({7});
