@@ -455,6 +455,7 @@ void Hunter2::onReturnBtnClick() {
 void Hunter2::onClickHunterEmoney(int button) {
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (button != 1 || !nav) return;
+    // Window 5905 is another module's: it goes by its tag.
     if (nav->isWindControllerExistence(kOldWindowTag)) nav->removeWindowControllerByTag(kOldWindowTag);
     if (Hunter* h = hunter()) h->Hunter_sendHuntNormal(0, kEmoneyPosition);
     if (Hero* hero = Hero::getSingleton()) hero->setFirstHuntFlag(false);
