@@ -128,7 +128,14 @@ void VanFood::EnemyTimeEnd() {
 }
 
 void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own) {
-    if ((!enemy && !own) || m_info.isOpen()) return;
+    if (!enemy && !own) return;
+    if (!m_info.open<&VanFood::CreateEnemyInfoWnd>(Screen::How::Push, enemy, own)) return;
+    auto wnd = m_info.window();
+    wnd->setBackButtonVisibled(false);
+    wnd->setFrameVisibled(false);
+}
+
+std::shared_ptr<ZUWindow> VanFood::CreateEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own) {
     auto wnd = ZUWindow::window();
     wnd->setTag(kEnemyInfoWndTag);
     wnd->setContentSize({SX(300), SY(180)});
@@ -192,10 +199,8 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
     auto textNode = getItemTextNode(text, 0);
     textNode->setPosition(SX(120), SY(70));
     wnd->addChild(textNode, 2, 4);
-    wnd->addChild(newCloseButton(7, [](int) { REMOVE_CTRL_BY_TAG(kEnemyInfoWndTag); }), 3, 7);
-    if (!m_info.open(wnd)) return;
-    wnd->setBackButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    wnd->addChild(newCloseButton(7, closer<&VanFood::m_info>()), 3, 7);
+    return wnd;
 }
 
 void VanFood::EnemyBtnClick(int id) { ViewPlayInfo_sendData(id, 0, ""); }
@@ -204,6 +209,7 @@ void VanFood::EnemyBtnClick(int id) { ViewPlayInfo_sendData(id, 0, ""); }
 
 void VanFood::OpenMailTip() {
     if (m_main.isOpen()) {
+        // The windows over the main window go, whichever module's they are: the top one each time.
         ZUNavigationController* nav = getCurentSceneNavigationController();
         while (nav) {
             ControllerPtr top = nav->topWindowController();

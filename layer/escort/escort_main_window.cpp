@@ -72,7 +72,7 @@ void VanFood::OpenMainWnd() {
         UpdateWindow();
         return;
     }
-    if (!m_main.open<&VanFood::onCloseWnd>(CreateWnd())) return;
+    if (!m_main.open<&VanFood::CreateWnd, &VanFood::onCloseWnd>()) return;
     if (auto close = m_main.find<ZUButton>(kHideButton)) close->setMusicPath("closeWindow.mp3");
     UpdateWindow();
 }
@@ -373,19 +373,23 @@ NodePtr VanFood::CreateTipWnd() {
 
 // ---- the press blocker the grade window's spin lays over everything
 
-void VanFood::OpenUnClickLayer() {
-    if (m_blocker.isOpen()) return;
+std::shared_ptr<ZUWindow> VanFood::CreateUnClickLayer() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kUnClickLayerTag);
     wnd->setContentSize(WIN_SIZE());
-    if (!m_blocker.open(wnd)) return;
+    return wnd;
+}
+
+void VanFood::OpenUnClickLayer() {
+    if (!m_blocker.open<&VanFood::CreateUnClickLayer>()) return;
+    auto wnd = m_blocker.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
 }
 
 void VanFood::CloseUnClickLayer() {
-    if (m_blocker.isOpen()) REMOVE_CTRL_BY_TAG(kUnClickLayerTag);
+    m_blocker.close();
 }
 
 // ---- the automatic grade offer at the end of the convoy list

@@ -55,8 +55,8 @@ void VanFood::RobOpenMainWnd(const EscortUserInfo* convoy, const struEnemyUserIn
     m_stEnemySel = enemy ? std::optional<struEnemyUserInfo>(*enemy) : std::nullopt;
     m_bRobBack = bReback;
     m_bEnemySel = bEnemy;
-    auto wnd = CreateRobWnd();
-    if (!m_rob.open(wnd)) return;
+    if (!m_rob.open<&VanFood::CreateRobWnd>()) return;
+    auto wnd = m_rob.window();
     wnd->setBackButtonVisibled(false);
     wnd->setFrameVisibled(false);
     wnd->setCloseButtonVisibled(false);
@@ -191,7 +191,7 @@ void VanFood::RobOnBtnSpeedUp(int) {
 }
 
 void VanFood::RobOnCloseWnd() {
-    if (m_rob.isOpen()) POP_TOP_CTRL();
+    m_rob.close();
     m_stPlayerSel.reset();
     m_stEnemySel.reset();
     m_bRobBack = m_bEnemySel = false;
@@ -205,6 +205,15 @@ void VanFood::RobListOpenMainWnd() {
         RobListUpdateWindow();
         return;
     }
+    if (!m_robList.open<&VanFood::CreateRobListWnd>()) return;
+    auto wnd = m_robList.window();
+    wnd->setFrameVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    RobListUpdateWindow();
+}
+
+std::shared_ptr<ZUWindow> VanFood::CreateRobListWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kRobListWndTag);
     const ZUSize size = WIN_SIZE();
@@ -231,11 +240,7 @@ void VanFood::RobListOpenMainWnd() {
     hint->setPosition(size.width / 2, SY(32));
     wnd->addChild(hint, 1, 3);
     addLabel(*wnd, L("str20134"), 11, size.width / 2, SY(12), color_green, 4)->setAnchorPoint({0.5, 0.5});
-    if (!m_robList.open(wnd)) return;
-    wnd->setFrameVisibled(false);
-    wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    RobListUpdateWindow();
+    return wnd;
 }
 
 void VanFood::RobListUpdateWindow() {
@@ -286,10 +291,10 @@ void VanFood::RobListUpdateWindow() {
 void VanFood::RobListOnBtnClick(int tag) {
     if (m_stRanRobList && tag >= 1 && static_cast<size_t>(tag) <= m_stRanRobList->size())
         SendRobFood((*m_stRanRobList)[static_cast<size_t>(tag - 1)].idPlayer);
-    POP_TOP_CTRL();
+    m_robList.close();
 }
 
 void VanFood::RobListOnCloseWnd() {
-    POP_TOP_CTRL();
+    m_robList.close();
     m_stRanRobList.reset();
 }

@@ -176,6 +176,7 @@ public:
     void onBtnClick(int tag);
     NodePtr CreateTipWnd();
     void OpenUnClickLayer();
+    std::shared_ptr<ZUWindow> CreateUnClickLayer();
     void CloseUnClickLayer();
     void OpenEscortWndEnable();
     void onCloseWnd();
@@ -184,6 +185,7 @@ public:
     void onBtnEnemy(int id);
     void EnemyTimeEnd();
     void OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own);
+    std::shared_ptr<ZUWindow> CreateEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own);
     void EnemyBtnClick(int id);
     void OpenMailTip();
     void onMailTipClick(int tag);
@@ -198,6 +200,7 @@ public:
     void SetBottomContent(int index);
     void GradeOnBtnClick(int tag);
     void onBtnFood(int tag);
+    std::shared_ptr<ZUWindow> CreateGradeTip(int tag);
     void onItemTip(int tag);
     void SelectFoodType();
     void returnRefreshEscort(int tag);
@@ -211,6 +214,7 @@ public:
     void RobOnBtnSpeedUp(int tag);
     void RobOnCloseWnd();
     void RobListOpenMainWnd();
+    std::shared_ptr<ZUWindow> CreateRobListWnd();
     void RobListUpdateWindow();
     void RobListOnBtnClick(int tag);
     void RobListOnCloseWnd();
