@@ -22,6 +22,8 @@ namespace relation {
 namespace {
 
 constexpr int kTabsTag = 1, kContentTag = 1, kBoxTag = 2, kSearchTag = 3, kRefreshTag = 4;
+constexpr TagPath kSearch{kSearchTag};
+constexpr TagPath kRefresh{kRefreshTag};
 constexpr double kCardWidth = 86, kCardHeight = 100;
 
 MasterFind* finder() { return layerModule<MasterFind>(); }
@@ -33,6 +35,13 @@ MasterFindPage* pageModule(int page) {
 std::shared_ptr<ZUMultiPage> tabs() {
     auto wnd = getCurentSceneWindow(kMasterFindWndTag);
     return find<ZUMultiPage>(wnd, kTabsTag);
+}
+
+// The search and refresh buttons of a page's content, on the page's own module.
+template <class Page>
+void bindPageButtons(const NodePtr& content) {
+    bind(content, kSearch, on<&MasterFindPage::onClickSearch, Page>());
+    bind(content, kRefresh, on<&MasterFindPage::sendSearch, Page>());
 }
 
 void onPortrait(int tag) {
@@ -79,13 +88,8 @@ NodePtr MasterFindPage::getMainNode() const {
 void MasterFindPage::init() {
     NodePtr content = getMainNode();
     if (!content) return;
-    const int page = m_page;
-    bindPressAt(content, std::to_string(kSearchTag), [page](int) {
-        if (auto* m = pageModule(page)) m->onClickSearch();
-    });
-    bindPressAt(content, std::to_string(kRefreshTag), [page](int) {
-        if (auto* m = pageModule(page)) m->sendSearch();
-    });
+    if (m_page == 0) bindPageButtons<MasterFind1>(content);
+    else bindPageButtons<MasterFind2>(content);
     showMasterInfo();
     setMasterInfo();
 }
