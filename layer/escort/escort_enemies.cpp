@@ -26,10 +26,6 @@
 
 namespace {
 
-// On the main window: the convoy map (1) and the rob-back timers (51), each holding rows by id.
-constexpr TagPath kConvoyMap{"1"};
-constexpr TagPath kRobBackTimers{"51"};
-
 struct Profession {
     const char* photo;
     int lookface;
@@ -101,7 +97,7 @@ void VanFood::onBtnEnemy(int id) {
     if (it == m_stEnemyList.end()) return;
     const struEnemyUserInfo enemy = *it;
     GuidePoint_LuaAddCount(kEscortGuideType, 2);
-    if (m_main.find<CountDownNode>(kRobBackTimers.then({id, 1}))) {
+    if (m_main.find<CountDownNode>(kEnemyRow.then({id, 1}))) {
         RobOpenMainWnd(nullptr, &enemy, true, true);
     } else if (m_main.find<ZUNode>(kConvoyMap.then(id))) {
         onMainEscortClick(id);
@@ -111,7 +107,7 @@ void VanFood::onBtnEnemy(int id) {
 }
 
 void VanFood::EnemyTimeEnd() {
-    auto row = m_main.find<ZUNode>(kRobBackTimers);
+    auto row = m_main.find<ZUNode>(kEnemyRow);
     if (!row) return;
     for (struEnemyUserInfo& e : m_stEnemyList) {
         auto photo = row->getChildByTag(tagOf(e.idPlayer));

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TagPath kMap{"1"};
-constexpr TagPath kEnemyRow{"51"};
 constexpr TagPath kHideButton{"101"};
 constexpr TagPath kEscortsLeft{"11"};
 constexpr TagPath kRobsLeft{"12"};
@@ -123,7 +121,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
 // ---- convoys
 
 void VanFood::AddItemAction(const EscortUserInfo& rec) {
-    auto map = m_main.find<ZUNode>(kMap);
+    auto map = m_main.find<ZUNode>(kConvoyMap);
     if (!map || rec.idPlayer > static_cast<uint32_t>(INT32_MAX)) return;
     const int tag = static_cast<int>(rec.idPlayer);
     if (map->getChildByTag(tag)) return;  // a convoy is drawn once
@@ -205,7 +203,7 @@ void VanFood::UpdateEscortAction() {
 
 void VanFood::AddTimeExtra() {
     std::vector<uint32_t> dropped;
-    if (auto map = m_main.find<ZUNode>(kMap)) {
+    if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
         for (EscortUserInfo& rec : m_stPlayerList) {
             auto convoy = rec.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(rec.idPlayer)) : nullptr;
             auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
@@ -255,7 +253,7 @@ void VanFood::UpdateBottomTime() {
     auto wnd = m_main.window();
     if (!wnd) return;
     std::shared_ptr<CountDownNode> own;
-    if (auto map = m_main.find<ZUNode>(kMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
+    if (auto map = m_main.find<ZUNode>(kConvoyMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
         if (auto convoy = map->getChildByTag(static_cast<int>(heroId())))
             own = find<CountDownNode>(convoy, kHiddenCountdownTag);
     m_bRobTime = m_nSupLootTimes && m_nLootCD.value_or(0) > 0;
@@ -319,7 +317,7 @@ void VanFood::onBtnClick(int tag) {
         case 101: {
             m_bHideFood = !m_bHideFood;
             if (auto b = m_main.find<ZUButton>(kHideButton)) b->setTitle(L(m_bHideFood ? "str20135" : "str20124"));
-            auto map = m_main.find<ZUNode>(kMap);
+            auto map = m_main.find<ZUNode>(kConvoyMap);
             if (!map) break;
             const uint32_t self = heroId();
             for (const EscortUserInfo& rec : m_stPlayerList)
@@ -400,7 +398,7 @@ void VanFood::OpenEscortWndEnable() {
         m_bOpenWithMail = false;
         return;
     }
-    auto map = m_main.find<ZUNode>(kMap);
+    auto map = m_main.find<ZUNode>(kConvoyMap);
     const bool ownOnMap = map && heroId() <= static_cast<uint32_t>(INT32_MAX) && map->getChildByTag(static_cast<int>(heroId()));
     if (!ownOnMap && m_nSupEscortTimes.value_or(0) > 0) SendOpenWnd();
 }

@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int kRobTag = 101, kInfoTag = 102;
-// On the main window: the convoy map (1) and the rob-back timers (51).
-constexpr TagPath kConvoyMap{"1"};
-constexpr TagPath kRobBackTimers{"51"};
 // The rob button of window 9112 and the list box of the rob list 9113.
 constexpr TagPath kRobButtonPath{"101"};
 constexpr TagPath kRobListBox{"1"};
@@ -131,7 +128,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
     }
     // Row 4: a count-down from the matching one of the main window.
     const uint32_t id = m_stPlayerSel ? m_stPlayerSel->idPlayer : m_stEnemySel->idPlayer;
-    const TagPath source = (back ? kRobBackTimers : kConvoyMap).then({tagOf(id), 1});
+    const TagPath source = (back ? kEnemyRow : kConvoyMap).then({tagOf(id), 1});
     auto mainCd = m_main.find<CountDownNode>(source);
     auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
     cd->setPosition(SX(70), SY(40));

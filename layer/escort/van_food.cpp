@@ -253,7 +253,7 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
             m_stPlayerList.erase(it);
             m_ptPlayerPos.erase(id);
         }
-        if (auto map = m_main.find<ZUNode>("1")) {
+        if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
             if (auto convoy = map->getChildByTag(static_cast<int>(id))) map->removeChild(convoy);
             if (id == heroId())
                 for (int tag : {8888, 8889})

@@ -67,6 +67,9 @@ inline constexpr int kRobListWndTag = 9113;
 inline constexpr int kUnClickLayerTag = 9114;
 inline constexpr int kMailTipTag = 9115;
 inline constexpr int kEnemyInfoWndTag = 9116;
+// Below 9110: the convoy map and the enemy row, each holding nodes tagged by player id.
+inline constexpr TagPath kConvoyMap{1};
+inline constexpr TagPath kEnemyRow{51};
 
 inline constexpr int kEscortGuideType = 20;  // the escort guide's type for GuidePoint_LuaAddCount
 inline constexpr int kMaxRobbed = 2;          // robs a convoy can suffer
