@@ -24,6 +24,7 @@ namespace {
 constexpr int kTabsTag = 1, kContentTag = 1, kBoxTag = 2, kSearchTag = 3, kRefreshTag = 4;
 constexpr TagPath kSearch{kSearchTag};
 constexpr TagPath kRefresh{kRefreshTag};
+constexpr TagPath kSearchEdit{5};  // in the search pop-up
 constexpr double kCardWidth = 86, kCardHeight = 100;
 
 MasterFind* finder() { return layerModule<MasterFind>(); }
@@ -37,11 +38,11 @@ std::shared_ptr<ZUMultiPage> tabs() {
     return find<ZUMultiPage>(wnd, kTabsTag);
 }
 
-// The search and refresh buttons of a page's content, on the page's own module.
-template <class Page>
-void bindPageButtons(const NodePtr& content) {
-    bind(content, kSearch, on<&MasterFindPage::onClickSearch, Page>());
-    bind(content, kRefresh, on<&MasterFindPage::sendSearch, Page>());
+// A press handler calling Fn on the module of the page (0 or 1).
+template <auto Fn>
+ClickHandler onPage(int page) {
+    if (page == 0) return on<Fn, MasterFind1>();
+    return on<Fn, MasterFind2>();
 }
 
 void onPortrait(int tag) {
@@ -88,8 +89,9 @@ NodePtr MasterFindPage::getMainNode() const {
 void MasterFindPage::init() {
     NodePtr content = getMainNode();
     if (!content) return;
-    if (m_page == 0) bindPageButtons<MasterFind1>(content);
-    else bindPageButtons<MasterFind2>(content);
+    // Qualified: on a NodePtr that is not const, std::bind, found through the argument, would win.
+    ::bind(content, kSearch, onPage<&MasterFindPage::onClickSearch>(m_page));
+    ::bind(content, kRefresh, onPage<&MasterFindPage::sendSearch>(m_page));
     showMasterInfo();
     setMasterInfo();
 }
@@ -155,9 +157,7 @@ std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
     if (auto label = find<ZULabel>(wnd, 2)) label->setString(L("strwira00019"));
     if (auto confirm = find<ZUButton>(wnd, 4)) {
         setTitleImageIfPresent(*confirm, "img/new00024.png");
-        confirm->luaSetSelectorOnClicked([page](int) {
-            if (auto* m = pageModule(page)) m->onEditWndEnd();
-        });
+        confirm->luaSetSelectorOnClicked(onPage<&MasterFindPage::onEditWndEnd>(page));
     }
     if (auto edit = find<ZUEdit>(wnd, 5)) {
         edit->setPlaceHolder(L("str5110"));
@@ -170,7 +170,7 @@ std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
 void MasterFindPage::onEditWndEnd() {
     MasterFind* f = finder();
     if (!f) return;
-    auto edit = f->m_search.at<ZUEdit>("5");
+    auto edit = f->m_search.at<ZUEdit>(kSearchEdit);
     if (!edit) return;
     const std::string text = edit->getContentText();
     if (text.empty()) {
