@@ -59,7 +59,7 @@ void ContestRankList::showRankWnd() {
     if (getCurentSceneWindowController(kContestRankWndTag)) return;
     auto wnd = initRankWnd();
     const Kind kind = m_kind;
-    if (!m_rankScreen.openWith(wnd, Screen::How::Push, [kind] {
+    if (!m_rankScreen.openBuiltWith(wnd, Screen::How::Push, [kind] {
             if (auto* l = listOf(kind)) l->closeRankWnd();
         }))
         return;
@@ -159,7 +159,7 @@ void ContestRankList::dailWindow(uint32_t id, const std::string& name) {
     m_idRole = id;
     m_RoleName = name;
     auto popup = dailWindow_initSetInfo(name);
-    if (!m_popupScreen.openWith(popup, Screen::How::Push, [] { RankInterface::releaseWinControl(); })) return;
+    if (!m_popupScreen.openBuiltWith(popup, Screen::How::Push, [] { RankInterface::releaseWinControl(); })) return;
     popup->setAutoCloseOnTouchSpace(true);
     popup->setCloseButtonVisibled(true);
     popup->setFrameVisibled(false);

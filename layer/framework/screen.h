@@ -207,9 +207,10 @@ template <class T, class C>
 struct MemberObjectOf<T C::*> {
     using Class = C;
 };
-template <auto Member>
+// A Screen that modules inherit from a base they share names the module: closer<&Base::m_screen, Palace>().
+template <auto Member, class M = typename MemberObjectOf<decltype(Member)>::Class>
 auto closer() {
-    using M = typename MemberObjectOf<decltype(Member)>::Class;
+    static_assert(std::is_base_of_v<typename MemberObjectOf<decltype(Member)>::Class, M>, "the module does not have the member");
     return [](auto&&...) {
         if (M* m = layerModule<M>()) (m->*Member).close();
     };
@@ -279,9 +280,11 @@ bool bind(const From& from, const TagPath& path) {
     if (c) bindControl(*c, on<Fn>());
     return static_cast<bool>(c);
 }
-// The same with a handler of another kind.
+// The same with a handler of another kind (a closer, a framework handler). Named apart from
+// bind<>: a call of an unqualified bind(node, path, handler) would find std::bind as well, by
+// the node's type, and take it.
 template <class Control = ZUButton, class From, class Handler>
-bool bind(const From& from, const TagPath& path, Handler handler) {
+bool bindAt(const From& from, const TagPath& path, Handler handler) {
     auto c = at<Control>(from, path);
     if (c) bindControl(*c, std::move(handler));
     return static_cast<bool>(c);
@@ -348,8 +351,15 @@ public:
     // PUSH_CTRL, ADD_CTRL and addWindowScreen, which take a controller or window made elsewhere and
     // keep no handle, go through it too. False without a controller or a navigation stack.
     static bool place(const ControllerPtr& ctrl, How how);
-    // The same with a close hook of any kind (empty: the window keeps its own).
-    bool openWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
+    // The builder form with a close hook of any kind (empty: the window keeps its own), for a hook
+    // that is no method of the module (a slot's body, a hook that knows which of its kinds closed).
+    template <auto Build, class... A>
+    bool openWith(How how, std::function<void()> onClose, A&&... args) {
+        if (blocked()) return false;
+        return push(screen_detail::build<Build>(std::forward<A>(args)...), how, std::move(onClose));
+    }
+    // The same for a window built before.
+    bool openBuiltWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
         return push(wnd, how, std::move(onClose));
     }
 

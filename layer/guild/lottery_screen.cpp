@@ -166,7 +166,7 @@ protected:
         self().addExtras(*wnd);
         m_index = 1;
         m_shuffling = false;
-        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Self::releaseControl, Self>()))
+        if (!m_screen.openBuiltWith(wnd, Screen::How::Push, on<&Self::releaseControl, Self>()))
             return false;
         wnd->setCloseButtonVisibled(false);
         return true;

@@ -500,7 +500,7 @@ void MountEquipmentPage::onClickSaleAll() {
     panel->addChild(cancel, 0, kSaleCancelTag);
     // A press while one stands pushes another, as ever: the one standing is left to its own close.
     m_sale.forget();
-    m_sale.openWith(window, Screen::How::Frameless, std::move(onClose));
+    m_sale.openBuiltWith(window, Screen::How::Frameless, std::move(onClose));
 }
 
 void MountEquipmentPage::onClickSaleSure() {

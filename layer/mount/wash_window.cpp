@@ -384,7 +384,7 @@ void MountWashWindow::showComplete() {
     }
     // Each result has its own popup: one standing is left to its own close.
     m_result.forget();
-    m_result.openWith(popup, Screen::How::Frameless, std::move(onClose));
+    m_result.openBuiltWith(popup, Screen::How::Frameless, std::move(onClose));
 }
 
 // Both windows go, whatever lies on top of them. The popup goes by its tag: the one pressed is the

@@ -90,8 +90,8 @@ void MasterFindPage::init() {
     NodePtr content = getMainNode();
     if (!content) return;
     // Qualified: on a NodePtr that is not const, std::bind, found through the argument, would win.
-    ::bind(content, kSearch, onPage<&MasterFindPage::onClickSearch>(m_page));
-    ::bind(content, kRefresh, onPage<&MasterFindPage::sendSearch>(m_page));
+    bindAt(content, kSearch, onPage<&MasterFindPage::onClickSearch>(m_page));
+    bindAt(content, kRefresh, onPage<&MasterFindPage::sendSearch>(m_page));
     showMasterInfo();
     setMasterInfo();
 }
