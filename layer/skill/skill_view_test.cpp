@@ -62,7 +62,7 @@ TEST_F(SkillViewTest, APulseRunsSixteenFramesOnOneTimer) {
     EXPECT_EQ(scales, (std::vector<double>{1.02, 1.04, 1.06, 1.08, 1.10, 1.12, 1.14, 1.16, 1.18, 1.20, 1.08, 1.06, 1.04,
                                            1.02, 1.00, 0.98}));
     EXPECT_EQ(clock().entryCount(), timers) << "the timer ends with frame 16";
-    EXPECT_FALSE(view().m_entryId1.running());
+    EXPECT_FALSE(view().m_pulse.running());
     EXPECT_EQ(view().m_Value1, 0);
 }
 
@@ -141,8 +141,8 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     clock().advance(1);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "the flight's end closes the popup";
     EXPECT_FALSE(view().item);
-    EXPECT_FALSE(view().m_entryId.running()) << "the fade timer goes with the popup";
-    EXPECT_TRUE(view().m_entryId1.running()) << "the skill button pulses";
+    EXPECT_FALSE(view().m_fade.running()) << "the fade timer goes with the popup";
+    EXPECT_TRUE(view().m_pulse.running()) << "the skill button pulses";
 }
 
 TEST_F(SkillViewTest, ThePopupWithNothingToFlyToClosesAtOnce) {
@@ -163,8 +163,8 @@ TEST_F(SkillViewTest, ThePopupWithNothingToFlyToClosesAtOnce) {
         ASSERT_EQ(stackTags(), std::vector<int>{4426});
         press("4426-10000-20");
         EXPECT_EQ(stackTags(), std::vector<int>{});
-        EXPECT_FALSE(view().m_entryId1.running()) << "no pulse";
-        EXPECT_FALSE(view().m_entryId.running());
+        EXPECT_FALSE(view().m_pulse.running()) << "no pulse";
+        EXPECT_FALSE(view().m_fade.running());
     }
 }
 
