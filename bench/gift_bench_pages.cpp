@@ -25,7 +25,7 @@ public:
             auto wnd = ZUWindow::window();
             wnd->setTag(11003);
             for (int tag : {1, 3, 4}) wnd->addChild(ZUListBox::boxWithWidthHeight(455, 260), 0, tag);
-            Screen(11003, Screen::Guard::None).open(wnd);
+            Screen(11003, Screen::Guard::None).openBuilt(wnd);
             GetPrice::loadAwardPages();
         });
         host->hero().setTitle("title 7");

@@ -119,16 +119,23 @@ void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 void traceMissBelow(const ZUNode& from, int tag, const char* kind);
 
 // What a builder built: a method of a module called on the running layer's instance (null while
-// the module is not loaded), or a static or free function called as it is.
+// the module is not loaded), a method of another class called on the object given first, or a
+// static or free function called as it is.
+template <class Fn>
+constexpr bool isModuleMethod() {
+    if constexpr (std::is_member_function_pointer_v<Fn>) return std::is_base_of_v<Module, typename MemberOf<Fn>::Class>;
+    else return false;
+}
 template <auto Build, class... A>
 auto build(A&&... args) {
-    if constexpr (std::is_member_function_pointer_v<decltype(Build)>) {
-        using T = typename MemberOf<decltype(Build)>::Class;
+    using Fn = decltype(Build);
+    if constexpr (isModuleMethod<Fn>()) {
+        using T = typename MemberOf<Fn>::Class;
         using Built = std::invoke_result_t<decltype(Build), T*, A&&...>;
         T* m = layerModule<T>();
         return m ? (m->*Build)(std::forward<A>(args)...) : Built{};
     } else {
-        return Build(std::forward<A>(args)...);
+        return std::invoke(Build, std::forward<A>(args)...);
     }
 }
 
@@ -326,18 +333,13 @@ public:
     // the close hook OnClose (a method of the module) when one is given, which replaces the
     // window's own:
     //     m_screen.open<&Mall::initControl, &Mall::releaseControl>(Screen::How::Popup, page);
-    // Build is a method of a module (called on the running layer's instance) or a static or free
-    // function. False, and nothing built, when blocked or while the module is not loaded; false,
+    // Build is a method of a module (called on the running layer's instance), a method of another
+    // class (the object comes first among the arguments) or a static or free function. False, and nothing built, when blocked or while the module is not loaded; false,
     // and nothing pushed, without a window or a navigation stack.
     template <auto Build, auto OnClose = nullptr, class... A>
     bool open(How how = How::Push, A&&... args) {
         if (blocked()) return false;
         return openBuilt<OnClose>(screen_detail::build<Build>(std::forward<A>(args)...), how);
-    }
-    // The older form, which builds before the guard: being retired.
-    template <auto OnClose = nullptr>
-    bool open(const std::shared_ptr<ZUWindow>& wnd, How how = How::Push) {
-        return openBuilt<OnClose>(wnd, how);
     }
     // The same for a window built before: for the framework's own pushes and windows the host
     // made. Where the module builds the window itself, open<Build> is the form: it builds nothing
@@ -505,6 +507,9 @@ public:
         return ::find<T>(node(), path);
     }
 
+    // Takes over a node already standing on the running UI root (one the host put up itself),
+    // whatever the guard: false, and nothing held, when it does not stand there.
+    bool hold(const NodePtr& node);
     // Takes the node off the UI root, with clean-up; nothing when it is not open.
     void close();
     // Forgets the handle, leaving the node where it is.

@@ -351,13 +351,19 @@ void MountWashWindow::scrollEffect() {
 void MountWashWindow::showComplete() {
     MountWindow* mounts = layerModule<MountWindow>();
     if (!mounts || !mounts->getPageNodeByIndex(2)) return;
+    Layer* layer = Layer::current();
+    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
+    // Each result has its own popup: one standing is left to its own close.
+    m_result.forget();
+    m_result.openWith<&MountWashWindow::resultPopup>(Screen::How::Frameless, std::move(onClose));
+}
+
+std::shared_ptr<ZUWindow> MountWashWindow::resultPopup() {
     auto popup = ZUWindow::window();
     popup->setTag(kWashResultTag);
     popup->setContentSize({SX(305), SY(155)});
     popup->setAnchorPoint(ANCHOR_CENTER);
     popup->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    Layer* layer = Layer::current();
-    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
     auto frame = newPanel(kResultFrameTag, 305, 155, ZUDragNode::EnumFrameTypeLine);
     popup->addChild(frame, 0, kResultFrameTag);
     addLabel(*frame, L("str30309"), 14, 120, 135);
@@ -382,9 +388,7 @@ void MountWashWindow::showComplete() {
                                                            : ClickHandler(on<&MountWashWindow::onClickWashSure>()));
         frame->addChild(button, 0, tag);
     }
-    // Each result has its own popup: one standing is left to its own close.
-    m_result.forget();
-    m_result.openBuiltWith(popup, Screen::How::Frameless, std::move(onClose));
+    return popup;
 }
 
 // Both windows go, whatever lies on top of them. The popup goes by its tag: the one pressed is the

@@ -64,6 +64,7 @@ public:
     void setBtnNil();
     void scrollEffect();
     void showComplete();
+    std::shared_ptr<ZUWindow> resultPopup();
     void onClickWashSure();
     void onClickRecover();
     void chgEffect();

@@ -314,9 +314,8 @@ void TreasureHunt2Module::onClickShowTip(int i) {
     if (!item) return;
     m_nSelectBuyPos = i;
     // The host puts its tip up itself: the overlay takes it over where it stands.
-    m_tip.open(showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon,
-                         g->idGoodType, on<&TreasureHunt2Module::luaTipBuyReturn>()),
-               INT_MAX);
+    m_tip.hold(showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon,
+                         g->idGoodType, on<&TreasureHunt2Module::luaTipBuyReturn>()));
 }
 
 void TreasureHunt2Module::luaTipBuyReturn(int button) {
