@@ -1,11 +1,13 @@
 // Costs of the host paths every screen leans on: building a request, reading a reply, fanning a
-// reply out to its handlers, finding a control by tag path, and start-up on the default pack.
+// reply out to its handlers, finding a control by tag path, clearing a long list box, and
+// start-up on the default pack.
 //
 // Every benchmark makes its own Host (Host::current() is the newest live one), so no state is
 // shared between benchmarks or left behind by one.
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 
 #include <benchmark/benchmark.h>
@@ -160,6 +162,30 @@ BENCHMARK_F(TagPathLookup, FourStepPath)(benchmark::State& state) {
         benchmark::DoNotOptimize(n.get());
     }
 }
+
+// ---- a list box of N rows cleared: each row a node with a label, an image and a button, as a
+// list page's row is (the rows are built outside the timing; their release is inside it)
+
+void BM_ListBoxClear(benchmark::State& state) {
+    Host host;
+    const int rows = static_cast<int>(state.range(0));
+    auto list = ZUListBox::boxWithWidthHeight(400, 300);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < rows; ++i) {
+            auto row = ZUNode::node();
+            row->addChild(ZULabel::labelWithTextFont("row", "", 12), 0, 1);
+            row->addChild(makeNode<ZUImage>(), 0, 2);
+            row->addChild(ZUButton::button(), 0, 3);
+            list->addItem(row);
+        }
+        state.ResumeTiming();
+        list->removeAllItems();
+    }
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ListBoxClear)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // (The start-up of a fresh host and layer is Startup/FreshHostAndLayer, bench/layout_bench.cpp.)
 
