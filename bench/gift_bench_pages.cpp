@@ -1,6 +1,8 @@
 // The reward hall's achievement and title pages: each reply handler with its page rebuild must stay
 // under 50 µs at 50 rows and 2 µs a row beyond.
 //   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
+//   AchieveParts/N   an achievement list of N records (1,000, 2,500, 10,000) arriving in parts of
+//                    250 on the open hall, each part read and shown; per_row is the cost of one row
 //   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 #include "bench/bench_layer.h"
@@ -10,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,11 @@ public:
         });
         host->hero().setTitle("title 7");
     }
-    static std::vector<uint8_t> achievements(uint32_t n) {
+    // A part of n unfinished achievements, the first of them number `first`.
+    static std::vector<uint8_t> achievements(uint32_t n, uint32_t first = 0) {
         BodyBuilder b;
         b.u16(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST).u8(n);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (uint32_t i = first; i < first + n; ++i) {
             b.u32(i).u32(1000 + i).u32(500 + i % 20).u32(1).u32(i % 7).u32(6);
             b.u32(i % 2 ? 50 : 0).u32(100).u32(0).u32(0).u32(i % 2 ? 0 : 3900000200u);
             b.str("Win " + std::to_string(i) + " battles").str("achievement " + std::to_string(i));
@@ -59,6 +63,22 @@ BENCHMARK_DEFINE_F(HallPages, AchieveList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(HallPages, AchieveList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(HallPages, AchieveParts)(benchmark::State& state) {
+    const auto rows = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t first = 0; first < rows; first += 250) parts.push_back(achievements(std::min(250u, rows - first), first));
+    const std::vector<uint8_t> login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);  // empties both lists
+        state.ResumeTiming();
+        for (const auto& part : parts) host->deliverReply(_MSG_ACHIEVEMENT_EX, part);
+    }
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_REGISTER_F(HallPages, AchieveParts)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
     host->deliverReply(_MSG_ACHIEVEMENT_EX, achievements(200));
