@@ -47,17 +47,44 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
+namespace {
+// A node's reference count stands just before it (a node and its count are made as one block).
+void askForCount(const ZUNode* node) { __builtin_prefetch(reinterpret_cast<const char*>(node) - 16, 1); }
+}  // namespace
+
+// Releases the nodes of a list first to last. A node that goes reads its count, its fields, its
+// children's list and then its children; a long list's nodes are asked for from memory a few turns
+// ahead, each stage of them, so that the rows of a long page come in together rather than one
+// after another.
+void ZUNode::releaseInOrder(std::vector<NodePtr>& nodes) noexcept {
+    const size_t n = nodes.size();
+    // A node held elsewhere too stays: only its count is read.
+    const auto ahead = [&nodes, n](size_t k) -> const ZUNode* { return k < n && nodes[k].use_count() == 1 ? nodes[k].get() : nullptr; };
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 8 < n && nodes[i + 8]) {
+            askForCount(nodes[i + 8].get());
+            __builtin_prefetch(&nodes[i + 8]->m_parent);
+        }
+        if (const ZUNode* node = ahead(i + 4)) __builtin_prefetch(node->m_children.data());
+        if (const ZUNode* node = ahead(i + 2))
+            for (const NodePtr& c : node->m_children) {
+                askForCount(c.get());
+                __builtin_prefetch(&c->m_parent, 1);
+            }
+        nodes[i].reset();
+    }
+}
+
 ZUNode::~ZUNode() {
     for (auto& c : m_children) {
         c->m_parent = nullptr;
-        // The child's own lists are read as it goes: asked for now, for all the children at once,
-        // and its first child's node with them.
+        // The child's count and own lists are read as it goes: asked for now, for all at once.
+        askForCount(c.get());
         __builtin_prefetch(c->m_children.data());
         __builtin_prefetch(c->m_childTags.data());
     }
-    for (auto& c : m_children)
-        if (!c->m_children.empty()) __builtin_prefetch(&c->m_children.front()->m_parent, 1);
-    m_children.clear();  // the children go first to last, as the list's own destruction takes them
+    releaseInOrder(m_children);
+    m_children.clear();
     node_pool::keepChildList(m_children);
 }
 
@@ -166,18 +193,26 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
-void ZUNode::removeChildren(const std::vector<NodePtr>& children) {
+void ZUNode::removeChildren(std::vector<NodePtr> children) {
     // The leaving children lose their parent first, so that one pass keeps the others in order.
+    // Each pass asks for the nodes a few turns ahead of its own.
+    constexpr size_t kAhead = 8;
     std::vector<ZUNode*> leaving;
     leaving.reserve(children.size());
-    for (const NodePtr& c : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + kAhead < children.size() && children[i + kAhead]) {
+            askForCount(children[i + kAhead].get());
+            __builtin_prefetch(&children[i + kAhead]->m_parent, 1);
+        }
+        ZUNode* c = children[i].get();
         if (!c || c->m_parent != this) continue;  // not a child (or named twice)
         c->m_parent = nullptr;
-        leaving.push_back(c.get());
+        leaving.push_back(c);
     }
     if (leaving.empty()) return;
     size_t kept = 0;
     for (size_t i = 0; i < m_children.size(); ++i) {
+        if (i + kAhead < m_children.size()) __builtin_prefetch(&m_children[i + kAhead]->m_parent);
         if (m_children[i]->m_parent != this) continue;
         if (kept != i) {
             m_children[kept] = std::move(m_children[i]);
@@ -185,11 +220,15 @@ void ZUNode::removeChildren(const std::vector<NodePtr>& children) {
         }
         ++kept;
     }
-    // The caller's list holds the leaving children while they hear of it.
+    // `children` holds the leaving ones while they hear of it.
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
     m_childTags.resize(kept);
     m_byTag.reset();
-    for (ZUNode* c : leaving) c->onDetached();
+    for (size_t i = 0; i < leaving.size(); ++i) {
+        if (i + kAhead < leaving.size()) __builtin_prefetch(leaving[i + kAhead]);
+        leaving[i]->onDetached();
+    }
+    releaseInOrder(children);
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {
@@ -201,6 +240,7 @@ void ZUNode::removeAllChildrenWithCleanup(bool) {
         c->m_parent = nullptr;
         c->onDetached();
     }
+    releaseInOrder(children);
     children.clear();
     node_pool::keepChildList(children);
 }
@@ -482,10 +522,10 @@ void ZUListBox::removeItemAtIndex(int index) {
 
 void ZUListBox::removeAllItems() {
     // Taken over first: an item that hears it left may add items or remove some.
-    const std::vector<NodePtr> items = std::exchange(m_items, {});
+    std::vector<NodePtr> items = std::exchange(m_items, {});
     m_selected = -1;
     m_nextTag = 0;
-    removeChildren(items);
+    removeChildren(std::move(items));
 }
 
 NodePtr ZUListBox::getItemAtIndex(int index) const {

@@ -168,13 +168,14 @@ protected:
     // Called when the node is taken out of its parent.
     virtual void onDetached() {}
     // Takes those of `children` that are children of this node out in one pass over the children
-    // (the rest keep their order), then each hears it left (onDetached), in the order given. The
-    // caller's list holds them meanwhile.
-    void removeChildren(const std::vector<NodePtr>& children);
+    // (the rest keep their order), then each hears it left (onDetached), in the order given, and
+    // then the list lets them go, first to last.
+    void removeChildren(std::vector<NodePtr> children);
 
 private:
     // A child is about to take another tag.
     void childRetagged(const ZUNode& child, int tag);
+    static void releaseInOrder(std::vector<NodePtr>& nodes) noexcept;
     // The place of the first (or, newest winning, the last) child with the tag among the children.
     const NodePtr* findChild(int tag) const;
     NodeKind m_kind;

@@ -91,10 +91,10 @@ void ZUTableBox::addTable(const std::shared_ptr<ZUTable>& table) {
 }
 
 void ZUTableBox::removeAllTables() {
-    const std::vector<NodePtr> tables(std::make_move_iterator(m_tables.begin()), std::make_move_iterator(m_tables.end()));
+    std::vector<NodePtr> tables(std::make_move_iterator(m_tables.begin()), std::make_move_iterator(m_tables.end()));
     m_tables.clear();
     m_index = 0;
-    removeChildren(tables);
+    removeChildren(std::move(tables));
 }
 
 std::shared_ptr<ZUTable> ZUTableBox::getTable(int index) const {
