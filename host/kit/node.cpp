@@ -47,44 +47,9 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
-namespace {
-// A node's reference count stands just before it (a node and its count are made as one block).
-void askForCount(const ZUNode* node) { __builtin_prefetch(reinterpret_cast<const char*>(node) - 16, 1); }
-}  // namespace
-
-// Releases the nodes of a list first to last. A node that goes reads its count, its fields, its
-// children's list and then its children; a long list's nodes are asked for from memory a few turns
-// ahead, each stage of them, so that the rows of a long page come in together rather than one
-// after another.
-void ZUNode::releaseInOrder(std::vector<NodePtr>& nodes) noexcept {
-    const size_t n = nodes.size();
-    // A node held elsewhere too stays: only its count is read.
-    const auto ahead = [&nodes, n](size_t k) -> const ZUNode* { return k < n && nodes[k].use_count() == 1 ? nodes[k].get() : nullptr; };
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 8 < n && nodes[i + 8]) {
-            askForCount(nodes[i + 8].get());
-            __builtin_prefetch(&nodes[i + 8]->m_parent);
-        }
-        if (const ZUNode* node = ahead(i + 4)) __builtin_prefetch(node->m_children.data());
-        if (const ZUNode* node = ahead(i + 2))
-            for (const NodePtr& c : node->m_children) {
-                askForCount(c.get());
-                __builtin_prefetch(&c->m_parent, 1);
-            }
-        nodes[i].reset();
-    }
-}
-
 ZUNode::~ZUNode() {
-    for (auto& c : m_children) {
-        c->m_parent = nullptr;
-        // The child's count and own lists are read as it goes: asked for now, for all at once.
-        askForCount(c.get());
-        __builtin_prefetch(c->m_children.data());
-        __builtin_prefetch(c->m_childTags.data());
-    }
-    releaseInOrder(m_children);
-    m_children.clear();
+    for (auto& c : m_children) c->m_parent = nullptr;
+    m_children.clear();  // the children go first to last, as the list's own destruction takes them
     node_pool::keepChildList(m_children);
 }
 
@@ -195,24 +160,16 @@ void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag
 
 void ZUNode::removeChildren(std::vector<NodePtr> children) {
     // The leaving children lose their parent first, so that one pass keeps the others in order.
-    // Each pass asks for the nodes a few turns ahead of its own.
-    constexpr size_t kAhead = 8;
     std::vector<ZUNode*> leaving;
     leaving.reserve(children.size());
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i + kAhead < children.size() && children[i + kAhead]) {
-            askForCount(children[i + kAhead].get());
-            __builtin_prefetch(&children[i + kAhead]->m_parent, 1);
-        }
-        ZUNode* c = children[i].get();
+    for (const NodePtr& c : children) {
         if (!c || c->m_parent != this) continue;  // not a child (or named twice)
         c->m_parent = nullptr;
-        leaving.push_back(c);
+        leaving.push_back(c.get());
     }
     if (leaving.empty()) return;
     size_t kept = 0;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        if (i + kAhead < m_children.size()) __builtin_prefetch(&m_children[i + kAhead]->m_parent);
         if (m_children[i]->m_parent != this) continue;
         if (kept != i) {
             m_children[kept] = std::move(m_children[i]);
@@ -220,15 +177,11 @@ void ZUNode::removeChildren(std::vector<NodePtr> children) {
         }
         ++kept;
     }
-    // `children` holds the leaving ones while they hear of it.
+    // `children` holds the leaving ones while they hear of it; it lets them go last, in order.
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
     m_childTags.resize(kept);
     m_byTag.reset();
-    for (size_t i = 0; i < leaving.size(); ++i) {
-        if (i + kAhead < leaving.size()) __builtin_prefetch(leaving[i + kAhead]);
-        leaving[i]->onDetached();
-    }
-    releaseInOrder(children);
+    for (ZUNode* c : leaving) c->onDetached();
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {
@@ -240,7 +193,6 @@ void ZUNode::removeAllChildrenWithCleanup(bool) {
         c->m_parent = nullptr;
         c->onDetached();
     }
-    releaseInOrder(children);
     children.clear();
     node_pool::keepChildList(children);
 }

@@ -175,7 +175,6 @@ protected:
 private:
     // A child is about to take another tag.
     void childRetagged(const ZUNode& child, int tag);
-    static void releaseInOrder(std::vector<NodePtr>& nodes) noexcept;
     // The place of the first (or, newest winning, the last) child with the tag among the children.
     const NodePtr* findChild(int tag) const;
     NodeKind m_kind;

@@ -123,14 +123,7 @@ void* allocate(size_t bytes) {
     }
     ++c->held;
     ++t_blocks;
-    if (!hasRoom(c)) {
-        unlink(pool, c);
-        return p;
-    }
-    // The next node of this size will be made in the next block: asked for now, it is near by
-    // then, also when a long page's blocks have left the cache.
-    char* next = c->freed ? reinterpret_cast<char*>(c->freed) : c->fresh;
-    for (size_t line = 0; line < c->blockBytes; line += 64) __builtin_prefetch(next + line, 1);
+    if (!hasRoom(c)) unlink(pool, c);
     return p;
 }
 
@@ -163,8 +156,6 @@ void takeChildList(ChildList& list) {
     if (kKeepLists && t_kept.lists && !t_kept.lists->empty()) {
         list = std::move(t_kept.lists->back());
         t_kept.lists->pop_back();
-        // The next node to take a list takes this one: asked for now (as the next block above).
-        if (!t_kept.lists->empty()) __builtin_prefetch(t_kept.lists->back().data(), 1);
         return;
     }
     list.reserve(kFirstRoom);
