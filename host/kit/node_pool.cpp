@@ -42,7 +42,8 @@ constexpr size_t kFirstBlock = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
 
 // The chunks of one block size. A full chunk is in no list: a block given back finds it. An
 // emptied chunk waits for the next nodes until the host settles (trim), so that a page dropped
-// and drawn again in one call takes its chunks back; then all but one go back to the heap.
+// and drawn again in one call takes its chunks back; then all but one go back to the heap. (The
+// only chunk with room stays with room when it empties, as a small page's nodes come and go.)
 struct SizePool {
     Chunk* withRoom;  // chunks with a block to hand out, the latest to get room first
     Chunk* empty;     // emptied chunks, linked by next
@@ -140,11 +141,10 @@ void deallocate(void* p, size_t bytes) noexcept {
     c->freed = new (p) FreeBlock{c->freed};
     --c->held;
     --t_blocks;
-    if (c->held > 0) {
-        if (wasFull) link(pool, c);
-        return;
-    }
-    if (!wasFull) unlink(pool, c);
+    if (wasFull) link(pool, c);
+    // A chunk emptied while it is the only one with room stays as it is: the next node takes it.
+    if (c->held > 0 || (pool.withRoom == c && !c->next)) return;
+    unlink(pool, c);
     c->freed = nullptr;
     c->fresh = firstBlock(c);
     c->next = pool.empty;
@@ -175,12 +175,17 @@ void keepChildList(ChildList& list) noexcept {
 
 void trim() noexcept {
     for (SizePool& pool : t_pools) {
-        Chunk* c = pool.empty;
-        if (!c) continue;
-        for (Chunk* next = c->next; next; next = c->next) {
-            c->next = next->next;
-            next->~Chunk();
-            ::operator delete(static_cast<void*>(next), std::align_val_t{kChunkBytes});
+        // One emptied chunk stays: one among those with room, or else the first emptied.
+        const bool oneKept = pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next;
+        Chunk* next = pool.empty;
+        if (next && !oneKept) next = next->next;
+        if (pool.empty && !oneKept) pool.empty->next = nullptr;
+        else pool.empty = nullptr;
+        while (next) {
+            Chunk* c = next;
+            next = c->next;
+            c->~Chunk();
+            ::operator delete(static_cast<void*>(c), std::align_val_t{kChunkBytes});
             --t_chunks;
         }
     }
