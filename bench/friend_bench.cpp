@@ -10,6 +10,8 @@
 //                          pages)
 //   FriendsWindowDraw/N    the same with N friends (1,000, 2,500, 10,000) that arrived in replies of
 //                          250; per_friend is the cost of one friend
+//   FriendsWindowDrawChanged/N  the same, each drawing after every friend's level changed (replies
+//                          taken in between, untimed), so that no cell is kept
 //   FriendMergeFresh/N     N friends (200, 2,500, 10,000) arriving in replies of 250 into an empty
 //                          friends list; per_friend is the cost of one friend
 //   FriendMergeUpdate/N    the same replies again into the full list: every record an update
@@ -50,8 +52,8 @@ public:
     }
 
     // Friends 0 .. n-1 in replies of at most 250 records, arriving in no order of level: a level
-    // from 1 to 90, two of three online.
-    static std::vector<std::vector<uint8_t>> friendParts(int n) {
+    // from 1 to 90 (`shift` moves every one), two of three online.
+    static std::vector<std::vector<uint8_t>> friendParts(int n, int shift = 0) {
         constexpr int kPart = 250;
         std::vector<std::vector<uint8_t>> parts;
         for (int first = 0; first < n; first += kPart) {
@@ -60,7 +62,7 @@ public:
             b.u16(MSG_FRIEND_GETINFO).u8(static_cast<uint32_t>(count));
             for (int i = first; i < first + count; ++i)
                 b.u32(10000 + static_cast<uint32_t>(i)).str("Player " + std::to_string(i)).u8(i % 3 ? 1 : 0)
-                    .u32(static_cast<uint32_t>(i * 7919 % 90 + 1)).u32(5).str("Guild").str("Archer").u32(100)
+                    .u32(static_cast<uint32_t>((i * 7919 + shift) % 90 + 1)).u32(5).str("Guild").str("Archer").u32(100)
                     .u32(static_cast<uint32_t>(i)).u32(1 + static_cast<uint32_t>(i) % 5).u16(static_cast<uint32_t>(i % 4));
             parts.push_back(b.bytes());
         }
@@ -133,6 +135,23 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw)(benchmark::State& state) {
     countFriends(state);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDrawChanged)(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto before = friendParts(n), after = friendParts(n, 1);
+    deliverAll(before);
+    host->call([] { NewFriends_showNewFriendsWnd(); });
+    bool shifted = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shifted = !shifted;
+        deliverAll(shifted ? after : before);
+        state.ResumeTiming();
+        host->call([] { NewFriends_setDataToNewFriendsWnd(); });
+    }
+    countFriends(state);
+}
+BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDrawChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeFresh)(benchmark::State& state) {
     const auto parts = friendParts(static_cast<int>(state.range(0)));

@@ -48,8 +48,13 @@ const char* nodeKindName(NodeKind kind) {
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
 ZUNode::~ZUNode() {
-    for (auto& c : m_children) c->m_parent = nullptr;
-    m_children.clear();  // the children go first to last, as the list's own destruction takes them
+    // The children go first to last, as the list's own destruction takes them; each loses its
+    // parent just before it goes, so that a long list's children are each touched once.
+    for (auto& c : m_children) {
+        c->m_parent = nullptr;
+        NodePtr gone = std::move(c);
+    }
+    m_children.clear();
     node_pool::keepChildList(m_children);
 }
 
@@ -159,6 +164,30 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void ZUNode::removeChildren(std::vector<NodePtr> children) {
+    // Every child leaving, named in the order they stand (a list box's clear, mostly): one pass,
+    // each child touched once while at hand (a long list's children are far apart in memory).
+    if (!children.empty() && children.size() == m_children.size() &&
+        std::equal(children.begin(), children.end(), m_children.begin())) {
+        std::vector<NodePtr> leaving = std::exchange(m_children, {});
+        m_childTags.clear();
+        m_byTag.reset();
+        for (size_t i = 0; i < leaving.size(); ++i) {
+            ZUNode* c = leaving[i].get();
+            if (c->m_parent == this) {  // (not a child named twice)
+                c->m_parent = nullptr;
+                c->onDetached();
+            }
+            leaving[i].reset();
+            children[i].reset();
+        }
+        // The list keeps its room for the next children, unless some came while these left.
+        if (m_children.empty()) {
+            leaving.clear();
+            m_children.swap(leaving);
+        }
+        node_pool::keepChildList(leaving);
+        return;
+    }
     // The leaving children lose their parent first, so that one pass keeps the others in order.
     std::vector<ZUNode*> leaving;
     leaving.reserve(children.size());

@@ -169,7 +169,8 @@ protected:
     virtual void onDetached() {}
     // Takes those of `children` that are children of this node out in one pass over the children
     // (the rest keep their order), then each hears it left (onDetached), in the order given, and
-    // then the list lets them go, first to last.
+    // then the list lets them go, first to last. When they are all the children, in their order,
+    // each leaves, hears it and goes in turn.
     void removeChildren(std::vector<NodePtr> children);
 
 private:

@@ -97,6 +97,10 @@ void ZUTableBox::removeAllTables() {
     removeChildren(std::move(tables));
 }
 
+ZUTable* ZUTableBox::tableAt(int index) const {
+    return index >= 0 && index < getPageCount() ? m_tables[static_cast<size_t>(index)].get() : nullptr;
+}
+
 std::shared_ptr<ZUTable> ZUTableBox::getTable(int index) const {
     return index >= 0 && index < getPageCount() ? m_tables[static_cast<size_t>(index)] : nullptr;
 }

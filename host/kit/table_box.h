@@ -54,6 +54,8 @@ public:
     void removeAllTables();
     int getPageCount() const { return static_cast<int>(m_tables.size()); }
     std::shared_ptr<ZUTable> getTable(int index) const;
+    // The same, not shared: for a walk over many cells.
+    ZUTable* tableAt(int index) const;
     // A page's size: the box's own.
     ZUSize getPageSize() const { return getContentSize(); }
     double getWidth() const { return getContentSize().width; }

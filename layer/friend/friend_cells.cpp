@@ -71,14 +71,7 @@ const std::string* packPicture(const char* path) {
     return host ? host->resources().lookup(path) : nullptr;
 }
 
-// What a player cell shows, from either kind of record.
-struct CellValues {
-    uint32_t level = 0;
-    uint32_t photo = 0;
-    std::string name;
-    uint16_t vip = 0;
-    bool grey = false;  // an offline player off the nearby list
-};
+using CellValues = FriendCellValues;
 CellValues valuesOf(const stFriendOrEnemyInfo& r) {
     return {r.dwData1, r.dwPhoto, r.szName, r.usVipLev, r.ucOnlineFlag == 0};
 }
@@ -213,10 +206,19 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag) {
 }
 
 NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& look) {
-    if (tag < 1) return nullptr;
+    const stFriendOrEnemyInfo* shown = nullptr;
+    const std::optional<CellValues> values = cellValuesOf(friendType, tag, shown);
+    if (!values) return nullptr;
+    NodePtr cell = newPlayerCell(friendType, tag, *values, look);
+    if (cell) noteShown(friendType, shown);
+    return cell;
+}
+
+std::optional<CellValues> NewFriends::cellValuesOf(int friendType, int tag, const stFriendOrEnemyInfo*& shown) const {
+    shown = nullptr;
+    if (tag < 1) return std::nullopt;
     const auto index = static_cast<size_t>(tag - 1);
     std::optional<CellValues> values;
-    const stFriendOrEnemyInfo* shown = nullptr;  // the record the display-order list takes
     auto from = [&](const auto& list) {
         if (!list || index >= list->size()) return;
         values = valuesOf((*list)[index]);
@@ -230,7 +232,10 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
         case TMPE_AROUND_FRIEND_TYPE: from(m_aroundUserDataList); break;
         default: break;
     }
-    if (!values) return nullptr;
+    return values;
+}
+
+NodePtr NewFriends::newPlayerCell(int friendType, int tag, const CellValues& values, FriendCellLook& look) {
     look.prepare();
     auto cell = NewFriends3::initControl(look);
     if (!cell) return nullptr;
@@ -238,12 +243,12 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
     if (auto* level = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kLevelTag))) {
         char digits[16];
         std::string text = look.levelWord;
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, values->level).ptr);
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, values.level).ptr);
         level->setString(std::move(text));
-        if (values->grey) level->setColor(color_gray);
+        if (values.grey) level->setColor(color_gray);
     }
     auto* portrait = ZUTypeCast::kindCast<ZUImage>(cell->childByTag(kPortraitTag));
-    const std::string& picture = look.portraitOf(professionOf(values->photo));
+    const std::string& picture = look.portraitOf(professionOf(values.photo));
     if (portrait && !picture.empty()) {
         portrait->setKeptImage(picture);
         const ZUSize size = portrait->getContentSize();
@@ -259,23 +264,26 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
     }
     ZUNode* badge = cell->childByTag(kVipTag);
     if (badge) {
-        if (values->vip < 1) {
+        if (values.vip < 1) {
             badge->setIsVisible(false);
         } else {
-            const std::string& path = look.vipBadgeOf(kVipPictureBase + values->vip);
+            const std::string& path = look.vipBadgeOf(kVipPictureBase + values.vip);
             if (auto* image = ZUTypeCast::kindCast<ZUImage>(badge); image && !path.empty()) image->setKeptImage(path);
             badge->setScale(kVipScale);
         }
     }
     if (auto* name = ZUTypeCast::kindCast<ZULabel>(cell->childByTag(kNameTag))) {
-        name->setString(std::move(values->name));
+        name->setString(values.name);
         if (badge && !badge->getIsVisible()) {
             name->setAnchorPoint(ANCHOR_CENTER);
             name->setPosition(look.nameCentred);
         }
-        if (values->grey) name->setColor(color_gray);
+        if (values.grey) name->setColor(color_gray);
     }
+    return cell;
+}
 
+void NewFriends::noteShown(int friendType, const stFriendOrEnemyInfo* shown) {
     if (shown && friendType == TMPE_FRIEND_TYPE) {
         if (!m_nowOpenFriendDataList) m_nowOpenFriendDataList.emplace();
         m_nowOpenFriendDataList->push_back(*shown);
@@ -283,5 +291,4 @@ NodePtr NewFriends::newTheFriendsNode(int friendType, int tag, FriendCellLook& l
         if (!m_nowOpenTmpFriendDataList) m_nowOpenTmpFriendDataList.emplace();
         m_nowOpenTmpFriendDataList->push_back(*shown);
     }
-    return cell;
 }

@@ -275,6 +275,7 @@ void NewFriends::wndClose() {
     m_MailOpenFriendFlg = false;
     m_nowOpenFriendDataList.reset();
     m_nowOpenTmpFriendDataList.reset();
+    m_drawn.clear();
 }
 
 void NewFriends::multiTabAction(int, int) {
@@ -327,27 +328,64 @@ void NewFriends::setDataToNewFriendWnd(int friendType, size_t positions) {
     showPaneFor(friendType);
     auto g = m_screen.at<ZUTableBox>(kFriendsGrid);
     if (!g) return;
-    g->removeAllTables();
+    // The pages standing are kept, with the cells that show what they showed; fewer pages than
+    // stand are drawn afresh. Either way the first page shows.
     const int64_t pages = pageCountFor(static_cast<int64_t>(positions), kCellsPerGridPage);
-    for (int64_t i = 0; i < pages; ++i) g->addTable(newGridPage());
+    if (g->getPageCount() > pages) g->removeAllTables();
+    else g->setPageIndex(0);
+    for (int64_t i = g->getPageCount(); i < pages; ++i) g->addTable(newGridPage());
     FriendCellLook look;
     for (size_t p = 0; p < positions; ++p) fillGridPosition(*g, friendType, p, actionCellsOf(friendType), look);
+    clearGridFrom(*g, positions);  // past the list, a kept page is as empty as a new one
+    if (m_drawn.size() > positions) m_drawn.resize(positions);
+}
+
+namespace {
+
+ZUNode* gridHolderAt(ZUTableBox& g, size_t p) {
+    const PagePosition at = pagePositionOf(static_cast<int64_t>(p), kCellsPerGridPage);
+    ZUTable* table = g.tableAt(static_cast<int>(at.page));
+    ZUNode* cell = table ? table->childByTag(static_cast<int>(at.slot)) : nullptr;
+    return cell ? cell->childByTag(kCellHolderTag) : nullptr;
+}
+
+}  // namespace
+
+void NewFriends::clearGridFrom(ZUTableBox& g, size_t p) {
+    const auto end = static_cast<size_t>(g.getPageCount()) * static_cast<size_t>(kCellsPerGridPage);
+    for (; p < end; ++p)
+        if (ZUNode* holder = gridHolderAt(g, p); holder && holder->getChildrenCount() > 0) holder->removeAllChildrenWithCleanup();
 }
 
 void NewFriends::fillGridPosition(ZUTableBox& g, int friendType, size_t p, size_t actionCells, FriendCellLook& look) {
-    const PagePosition at = pagePositionOf(static_cast<int64_t>(p), kCellsPerGridPage);
-    auto table = g.getTable(static_cast<int>(at.page));
-    ZUNode* cell = table ? table->childByTag(static_cast<int>(at.slot)) : nullptr;
-    ZUNode* holder = cell ? cell->childByTag(kCellHolderTag) : nullptr;
+    ZUNode* holder = gridHolderAt(g, p);
     if (!holder) return;
+    const int tag = p < actionCells ? 0 : static_cast<int>(p - actionCells + 1);
+    const stFriendOrEnemyInfo* shown = nullptr;
+    std::optional<FriendCellValues> values;
+    if (tag > 0) values = cellValuesOf(friendType, tag, shown);
+    if (m_drawn.size() <= p) m_drawn.resize(p + 1);
+    DrawnCell& drawn = m_drawn[p];
+    // The holder still holds the one cell drawn there, for the same action or player as shown.
+    if (drawn.at && holder->getChildrenCount() == 1 && holder->getChildren().front().get() == drawn.at && !drawn.content.expired() &&
+        drawn.friendType == friendType && drawn.tag == tag && (tag == 0 || (values && drawn.values == *values))) {
+        noteShown(friendType, shown);
+        return;
+    }
+    drawn = DrawnCell{};
     holder->removeAllChildrenWithCleanup();
-    NodePtr content = p < actionCells
-                          ? newOneFriendsMenuNode(friendType, static_cast<int>(p))
-                          : newTheFriendsNode(friendType, static_cast<int>(p - actionCells + 1), look);
+    NodePtr content;
+    if (tag == 0) {
+        content = newOneFriendsMenuNode(friendType, static_cast<int>(p));
+    } else if (values) {
+        content = newPlayerCell(friendType, tag, *values, look);
+        if (content) noteShown(friendType, shown);
+    }
     if (!content) return;
     const ZUSize size = holder->getContentSize();
     content->setAnchorPoint(ANCHOR_CENTER);
     content->setPosition(size.width / 2, size.height / 2);
+    m_drawn[p] = DrawnCell{content, content.get(), friendType, tag, values ? std::move(*values) : FriendCellValues{}};
     holder->addChild(std::move(content), 0, 1);
 }
 

@@ -87,6 +87,16 @@ struct FriendCellLook {
     std::vector<std::pair<uint32_t, const std::string*>> vipBadges;
 };
 
+// What a player cell shows, from either kind of record.
+struct FriendCellValues {
+    uint32_t level = 0;
+    uint32_t photo = 0;
+    std::string name;
+    uint16_t vip = 0;
+    bool grey = false;  // an offline player off the nearby list
+    bool operator==(const FriendCellValues&) const = default;
+};
+
 class NewFriends : public Module {
 public:
     void load() override;
@@ -121,6 +131,13 @@ public:
     // record. Friends and temporary friends also join their display-order list.
     NodePtr newTheFriendsNode(int friendType, int tag);
     NodePtr newTheFriendsNode(int friendType, int tag, FriendCellLook& look);
+    // What the player cell for record `tag` (from 1) of a list kind shows, and the friend record
+    // it stands for (null for a nearby player); nothing when there is no such record.
+    std::optional<FriendCellValues> cellValuesOf(int friendType, int tag, const stFriendOrEnemyInfo*& shown) const;
+    // The player cell showing `values`, for record `tag` of the list kind; null when it cannot be made.
+    NodePtr newPlayerCell(int friendType, int tag, const FriendCellValues& values, FriendCellLook& look);
+    // A friend or temporary friend drawn joins its display-order list.
+    void noteShown(int friendType, const stFriendOrEnemyInfo* shown);
     // A touch on a portrait: record k (from 1) of the list kind.
     void onLookContact(int friendType, int k);
 
@@ -161,7 +178,21 @@ private:
     void setDataToNewFriendWnd(int friendType, size_t positions);
     void showPaneFor(int friendType);
     // Puts the cell for grid position p into its holder, replacing what the holder held.
+    // A holder that shows the same action, or the same player, as before keeps its cell.
     void fillGridPosition(ZUTableBox& grid, int friendType, size_t p, size_t actionCells, FriendCellLook& look);
+    // Empties the holders from grid position p to the end of its page.
+    void clearGridFrom(ZUTableBox& grid, size_t p);
+
+    // What each grid position shows, as drawn there last, so that a redraw builds only the cells
+    // that change (a long list is drawn again whenever a friend comes, goes or changes).
+    struct DrawnCell {
+        std::weak_ptr<ZUNode> content;  // the holder's cell, while it stands
+        const ZUNode* at = nullptr;     // its address (compared while it stands)
+        int friendType = 0;
+        int tag = 0;  // the record (from 1); 0 an action cell
+        FriendCellValues values;
+    };
+    std::vector<DrawnCell> m_drawn;  // by grid position
     std::string friendCountText() const;
     void redrawIfShown(int friendType);
 };

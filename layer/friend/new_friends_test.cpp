@@ -126,6 +126,50 @@ TEST_F(FriendsWindow, DrawingTwoHundredFriendsMakesNoFileSystemCall) {
     EXPECT_EQ(text(friendsCellPath(202) + "-1-3"), root + "/faceicon/311003.jpg");
 }
 
+// A redraw builds only the cells that change: a friend shown as before keeps his cell, a changed
+// one gets a new cell, and the display-order list is whole either way. Another list on the same
+// pages builds every cell again and leaves the positions past its end empty.
+TEST_F(FriendsWindow, ARedrawBuildsOnlyTheCellsThatChange) {
+    std::vector<FriendRow> rows;
+    for (uint32_t i = 1; i <= 12; ++i) rows.push_back(on(i, 100 - i));
+    friends(MSG_FRIEND_GETINFO, rows);
+    openFriends();
+    ASSERT_EQ(grid()->getPageCount(), 2);
+    // Each cell drawn is marked (a new cell's block may be the old one's, so its address tells nothing).
+    const auto mark = [this] {
+        for (int p = 0; p < 15; ++p)
+            if (NodePtr c = cell(p)) c->setScale(3);
+    };
+    const auto kept = [this](int p) { return cell(p) && cell(p)->getScaleX() == 3; };
+    mark();
+    ASSERT_EQ(cellText(7, 5), "P5");
+
+    friends(MSG_FRIEND_UPDATE_INFO, {on(5, 95, "Renamed")});  // the same level: the same place
+    run([this] { friendsModule().setDataToNewFriendsWnd(); });
+    ASSERT_EQ(grid()->getPageCount(), 2);
+    for (int p = 0; p < 15; ++p) {
+        SCOPED_TRACE("position " + std::to_string(p));
+        ASSERT_TRUE(cell(p));
+        EXPECT_EQ(kept(p), p != 7);
+    }
+    EXPECT_EQ(cellText(7, 5), "Renamed");
+    EXPECT_EQ(shownNames(3), (Texts{"P1", "P2", "P3", "P4", "Renamed", "P6", "P7", "P8", "P9", "P10", "P11", "P12"}));
+    ASSERT_TRUE(m().m_nowOpenFriendDataList);
+    Ids order;
+    for (const auto& f : *m().m_nowOpenFriendDataList) order.push_back(f.idUser);
+    EXPECT_EQ(order, (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "kept cells join the display order too";
+
+    // Nine blacklisted players and two action cells: eleven positions on the same two pages.
+    std::vector<FriendRow> black;
+    for (uint32_t i = 21; i <= 29; ++i) black.push_back(on(i, 10));
+    friends(MSG_BLACKNAME_GETINFO, black);
+    mark();
+    run([this] { friendsModule().onBlackFriendBtnClick(); });
+    ASSERT_EQ(grid()->getPageCount(), 2);
+    for (int p = 0; p < 11; ++p) EXPECT_TRUE(cell(p) && !kept(p)) << "position " << p << " is built for the blacklist";
+    for (int p = 11; p < 15; ++p) EXPECT_FALSE(cell(p)) << "position " << p << " is past the blacklist";
+}
+
 TEST_F(FriendsWindow, EveryListKindHasItsActionCellsAndBottomButton) {
     struct Case {
         int kind;
