@@ -9,7 +9,8 @@
 //   FriendsWindowDraw200   the open friends window drawing a list of 200 friends (203 cells, 21
 //                          pages)
 //   FriendsWindowDraw/N    the same with N friends (1,000, 2,500, 10,000) that arrived in replies of
-//                          250; per_friend is the cost of one friend
+//                          250, drawn again with nothing changed (the cells stand and are kept);
+//                          per_friend is the cost of one friend
 //   FriendsWindowDrawChanged/N  the same, each drawing after every friend's level changed (replies
 //                          taken in between, untimed), so that no cell is kept
 //   FriendMergeFresh/N     N friends (200, 2,500, 10,000) arriving in replies of 250 into an empty
