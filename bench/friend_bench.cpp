@@ -8,6 +8,8 @@
 //                          pages), then taken down again
 //   FriendsWindowDraw200   the open friends window drawing a list of 200 friends (203 cells, 21
 //                          pages)
+//   FriendsWindowDraw/N    the same with N friends (1,000, 2,500, 10,000) that arrived in replies of
+//                          250; per_friend is the cost of one friend
 //   FriendMergeFresh/N     N friends (200, 2,500, 10,000) arriving in replies of 250 into an empty
 //                          friends list; per_friend is the cost of one friend
 //   FriendMergeUpdate/N    the same replies again into the full list: every record an update
@@ -69,6 +71,12 @@ public:
         for (const auto& body : parts) host->deliverReply(_MSG_FRIEND, body);
     }
 
+    // The friends window opened on the friends held, then drawn again at every iteration.
+    void drawEachIteration(benchmark::State& state) {
+        host->call([] { NewFriends_showNewFriendsWnd(); });
+        for (auto _ : state) host->call([] { NewFriends_setDataToNewFriendsWnd(); });
+    }
+
     static void countFriends(benchmark::State& state) {
         state.counters["per_friend"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                           benchmark::Counter::kIsIterationInvariantRate |
@@ -115,10 +123,16 @@ BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowOpen200)->Unit(benchmark::kMic
 
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw200)(benchmark::State& state) {
     host->deliverReply(_MSG_FRIEND, friendsReply(200));
-    host->call([] { NewFriends_showNewFriendsWnd(); });
-    for (auto _ : state) host->call([] { NewFriends_setDataToNewFriendsWnd(); });
+    drawEachIteration(state);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw)(benchmark::State& state) {
+    deliverAll(friendParts(static_cast<int>(state.range(0))));
+    drawEachIteration(state);
+    countFriends(state);
+}
+BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeFresh)(benchmark::State& state) {
     const auto parts = friendParts(static_cast<int>(state.range(0)));

@@ -1,6 +1,8 @@
 // The reward hall's achievement and title pages: each reply handler with its page rebuild must stay
 // under 50 µs at 50 rows and 2 µs a row beyond.
 //   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
+//   AchieveParts/N   an achievement list of N records (1,000, 2,500, 10,000) arriving in parts of
+//                    250 on the open hall, each part read and shown; per_row is the cost of one row
 //   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
@@ -12,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ public:
             auto wnd = ZUWindow::window();
             wnd->setTag(11003);
             for (int tag : {1, 3, 4}) wnd->addChild(ZUListBox::boxWithWidthHeight(455, 260), 0, tag);
-            Screen(11003, Screen::Guard::None).open(wnd);
+            Screen(11003, Screen::Guard::None).openBuilt(wnd);
             GetPrice::loadAwardPages();
         });
         host->hero().setTitle("title 7");
@@ -62,6 +65,22 @@ BENCHMARK_DEFINE_F(HallPages, AchieveList)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(HallPages, AchieveList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(HallPages, AchieveParts)(benchmark::State& state) {
+    const auto rows = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t first = 0; first < rows; first += 250) parts.push_back(achievements(first + std::min(250u, rows - first), first));
+    const std::vector<uint8_t> login = BodyBuilder().u16(TITLE_ACTION_USER_LOGIN).bytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, login);  // empties both lists
+        state.ResumeTiming();
+        for (const auto& part : parts) host->deliverReply(_MSG_ACHIEVEMENT_EX, part);
+    }
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_REGISTER_F(HallPages, AchieveParts)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
     host->deliverReply(_MSG_ACHIEVEMENT_EX, achievements(200));

@@ -4,6 +4,8 @@
 //                                          closed again
 //   Rankings/PowerRanking200InFourParts    the power ranking asked, 200 rows in four parts and
 //                                          the end, window 4403 built with its 200 rows, closed
+//   Rankings/PowerRanking/N                the same with N rows (1,000, 2,500, 10,000) in parts of
+//                                          250; per_row is the cost of one row
 #include "bench/bench_layer.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,32 +50,46 @@ class Rankings : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "RankInterface", "RankingList"});
-        // The fixture object serves every run of the benchmark: the parts start afresh each time.
-        m_parts.clear();
-        for (uint32_t p = 0; p < 4; ++p) {
-            BodyBuilder b;
-            b.u8(1).u32(17).u8(1).u32(200).u32(50);
-            for (uint32_t k = 1 + 50 * p; k <= 50 * (p + 1); ++k)
-                b.u8(k).u32(1000 + k).u32(900000 - k).u16(80).str("Player " + std::to_string(k)).u32(3).u8(k % 3);
-            m_parts.push_back(b.bytes());
-        }
         m_end = BodyBuilder().u8(5).bytes();
     }
 
 protected:
-    std::vector<std::vector<uint8_t>> m_parts;
+    // A ranking of `rows` rows in parts of `perPart`.
+    static std::vector<std::vector<uint8_t>> rankParts(uint32_t rows, uint32_t perPart) {
+        std::vector<std::vector<uint8_t>> parts;
+        for (uint32_t first = 1; first <= rows; first += perPart) {
+            const uint32_t last = std::min(rows, first + perPart - 1);
+            BodyBuilder b;
+            b.u8(1).u32(17).u8(1).u32(rows).u32(last - first + 1);
+            for (uint32_t k = first; k <= last; ++k)
+                b.u8(k & 0xff).u32(1000 + k).u32(900000 - k).u16(80).str("Player " + std::to_string(k)).u32(3).u8(k % 3);
+            parts.push_back(b.bytes());
+        }
+        return parts;
+    }
+    // At every iteration: the ranking asked, its parts and the end reply, and window 4403 closed.
+    void askEachIteration(benchmark::State& state, const std::vector<std::vector<uint8_t>>& parts) {
+        for (auto _ : state) {
+            host->call([] { RankInterface_sendPowData(1); });
+            for (const auto& part : parts) host->deliverReply(1151, part);
+            host->deliverReply(1151, m_end);
+            host->call([] { removeWindowCtrlByTag(4403); });
+            host->senderState().clearSent();
+        }
+    }
+
     std::vector<uint8_t> m_end;
 };
 
-BENCHMARK_DEFINE_F(Rankings, PowerRanking200InFourParts)(benchmark::State& state) {
-    for (auto _ : state) {
-        host->call([] { RankInterface_sendPowData(1); });
-        for (const auto& part : m_parts) host->deliverReply(1151, part);
-        host->deliverReply(1151, m_end);
-        host->call([] { removeWindowCtrlByTag(4403); });
-        host->senderState().clearSent();
-    }
-}
+BENCHMARK_DEFINE_F(Rankings, PowerRanking200InFourParts)(benchmark::State& state) { askEachIteration(state, rankParts(200, 50)); }
 BENCHMARK_REGISTER_F(Rankings, PowerRanking200InFourParts)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Rankings, PowerRanking)(benchmark::State& state) {
+    const auto rows = static_cast<uint32_t>(state.range(0));
+    askEachIteration(state, rankParts(rows, 250));
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_REGISTER_F(Rankings, PowerRanking)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

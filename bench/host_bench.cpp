@@ -1,6 +1,6 @@
 // Costs of the host paths every screen leans on: building a request, reading a reply, fanning a
-// reply out to its handlers, finding a control by tag path, and start-up on the default pack; and
-// the role window's build with its bag page.
+// reply out to its handlers, finding a control by tag path, clearing a long list box, and
+// start-up on the default pack; and the role window's build with its bag page.
 //
 // Every benchmark makes its own Host (Host::current() is the newest live one), so no state is
 // shared between benchmarks or left behind by one.
@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/kit/role_window.h"
 #include "host/net/stream.h"
 
@@ -191,6 +192,40 @@ void BM_RoleWindowWithBag(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RoleWindowWithBag)->Arg(50)->Arg(400)->Arg(10000);
+
+// ---- a list box of N rows cleared: each row a node with a label, an image and a button, as a
+// list page's row is (the rows are built outside the timing). BM_ListBoxClear/N lets the rows go
+// with the clear, as a page's refill does; BM_ListBoxClearHeldRows/N keeps them held elsewhere
+// (released outside the timing), so that it times the list box's own work alone.
+
+void clearListBox(benchmark::State& state, bool holdRows) {
+    Host host;
+    const int rows = static_cast<int>(state.range(0));
+    auto list = ZUListBox::boxWithWidthHeight(400, 300);
+    std::vector<NodePtr> held;
+    for (auto _ : state) {
+        state.PauseTiming();
+        held.clear();
+        for (int i = 0; i < rows; ++i) {
+            auto row = ZUNode::node();
+            row->addChild(ZULabel::labelWithTextFont("row", "", 12), 0, 1);
+            row->addChild(makeNode<ZUImage>(), 0, 2);
+            row->addChild(ZUButton::button(), 0, 3);
+            list->addItem(row);
+            if (holdRows) held.push_back(std::move(row));
+        }
+        state.ResumeTiming();
+        list->removeAllItems();
+    }
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ListBoxClear(benchmark::State& state) { clearListBox(state, false); }
+BENCHMARK(BM_ListBoxClear)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ListBoxClearHeldRows(benchmark::State& state) { clearListBox(state, true); }
+BENCHMARK(BM_ListBoxClearHeldRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // (The start-up of a fresh host and layer is Startup/FreshHostAndLayer, bench/layout_bench.cpp.)
 

@@ -4,6 +4,7 @@
 #include "host/game/table_parser.h"
 #include "host/kit/main_interface.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node_pool.h"
 #include "host/kit/scene_hooks.h"
 #include "host/net/reply_entries.h"
 #include "host/net/routing.h"
@@ -62,6 +63,7 @@ Host::~Host() {
     m_facilities.clear();
     facilities.clear();
     s_current = m_previous;
+    node_pool::trim();
 }
 
 void Host::setSceneRunning(bool running) {
@@ -111,6 +113,8 @@ void Host::drainDeferred() {
         if (due.empty()) break;
         for (auto& fn : due) m_deferred.push_back(std::move(fn));
     }
+    // Settled: what the nodes that went left kept beyond what those standing could use goes back.
+    node_pool::trim();
 }
 
 void Host::deliverReply(uint16_t type, std::vector<uint8_t> body) {

@@ -6,7 +6,9 @@
 #include "host/sys/resources.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 const char* nodeKindName(NodeKind kind) {
@@ -45,61 +47,10 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
-namespace {
-
-// Child lists kept for the next nodes. A redraw drops hundreds of nodes with children and makes
-// as many again: a dropped node's emptied list (its room kept) goes to the next node that takes a
-// child, instead of back to the heap and out again. Each thread keeps lists of its own, a bounded
-// number of them, and only small ones; the store is trivially destructible, so that nodes released
-// while the program ends still find it usable (lists left in it go back with the process). Under
-// AddressSanitizer every list goes to the heap as usual.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepLists = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kKeepLists = false;
-#else
-constexpr bool kKeepLists = true;
-#endif
-#else
-constexpr bool kKeepLists = true;
-#endif
-
-using ChildList = std::vector<NodePtr>;
-constexpr size_t kKeptLists = 2048;
-constexpr size_t kLargestKeptList = 16;  // children a kept list has room for at most
-constexpr size_t kFirstRoom = 8;         // a node that has children mostly has a few
-
-struct KeptList {
-    alignas(ChildList) unsigned char bytes[sizeof(ChildList)];
-};
-thread_local KeptList t_keptLists[kKeptLists];
-thread_local size_t t_keptCount = 0;
-
-// An empty list with room for the first children: a kept one when there is one.
-void takeRoom(ChildList& list) {
-    if (kKeepLists && t_keptCount > 0) {
-        auto* kept = std::launder(reinterpret_cast<ChildList*>(t_keptLists[--t_keptCount].bytes));
-        list = std::move(*kept);
-        kept->~ChildList();
-        return;
-    }
-    list.reserve(kFirstRoom);
-}
-
-// Keeps an emptied list's room for a later node (or lets it go when the store is full).
-void keepRoom(ChildList& list) {
-    if (!kKeepLists || list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList || t_keptCount == kKeptLists)
-        return;
-    new (t_keptLists[t_keptCount++].bytes) ChildList(std::move(list));
-}
-
-}  // namespace
-
 ZUNode::~ZUNode() {
     for (auto& c : m_children) c->m_parent = nullptr;
     m_children.clear();  // the children go first to last, as the list's own destruction takes them
-    keepRoom(m_children);
+    node_pool::keepChildList(m_children);
 }
 
 void ZUNode::addChild(const NodePtr& child, int z, int tag) {
@@ -119,8 +70,8 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     child->m_z = z;
     if (tag != -1) child->m_tag = tag;
     // A node that has children mostly has a few: room for them at once, not one by one.
-    if (m_children.capacity() == 0) takeRoom(m_children);
-    if (m_childTags.capacity() == 0) m_childTags.reserve(kFirstRoom);
+    if (m_children.capacity() == 0) node_pool::takeChildList(m_children);
+    if (m_childTags.capacity() == 0) m_childTags.reserve(m_children.capacity());
     if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
     m_childTags.push_back(child->m_tag);
     m_children.push_back(std::move(child));
@@ -128,8 +79,12 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
 
 void ZUNode::childRetagged(const ZUNode& child, int tag) {
     m_byTag.reset();  // the index is stale
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i].get() == &child) m_childTags[i] = tag;
+    // From the newest: a child is mostly retagged just after it was added.
+    for (size_t i = m_children.size(); i-- > 0;) {
+        if (m_children[i].get() != &child) continue;
+        m_childTags[i] = tag;
+        return;
+    }
 }
 
 namespace {
@@ -203,6 +158,32 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
+void ZUNode::removeChildren(std::vector<NodePtr> children) {
+    // The leaving children lose their parent first, so that one pass keeps the others in order.
+    std::vector<ZUNode*> leaving;
+    leaving.reserve(children.size());
+    for (const NodePtr& c : children) {
+        if (!c || c->m_parent != this) continue;  // not a child (or named twice)
+        c->m_parent = nullptr;
+        leaving.push_back(c.get());
+    }
+    if (leaving.empty()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i]->m_parent != this) continue;
+        if (kept != i) {
+            m_children[kept] = std::move(m_children[i]);
+            m_childTags[kept] = m_childTags[i];
+        }
+        ++kept;
+    }
+    // `children` holds the leaving ones while they hear of it; it lets them go last, in order.
+    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
+    m_childTags.resize(kept);
+    m_byTag.reset();
+    for (ZUNode* c : leaving) c->onDetached();
+}
+
 void ZUNode::removeAllChildrenWithCleanup(bool) {
     auto children = std::move(m_children);
     m_children.clear();
@@ -213,7 +194,7 @@ void ZUNode::removeAllChildrenWithCleanup(bool) {
         c->onDetached();
     }
     children.clear();
-    keepRoom(children);
+    node_pool::keepChildList(children);
 }
 
 void ZUNode::removeFromParentAndCleanup(bool cleanup) {
@@ -492,10 +473,11 @@ void ZUListBox::removeItemAtIndex(int index) {
 }
 
 void ZUListBox::removeAllItems() {
-    for (auto& item : m_items) removeChild(item);
-    m_items.clear();
+    // Taken over first: an item that hears it left may add items or remove some.
+    std::vector<NodePtr> items = std::exchange(m_items, {});
     m_selected = -1;
     m_nextTag = 0;
+    removeChildren(std::move(items));
 }
 
 NodePtr ZUListBox::getItemAtIndex(int index) const {

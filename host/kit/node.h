@@ -167,6 +167,10 @@ public:
 protected:
     // Called when the node is taken out of its parent.
     virtual void onDetached() {}
+    // Takes those of `children` that are children of this node out in one pass over the children
+    // (the rest keep their order), then each hears it left (onDetached), in the order given, and
+    // then the list lets them go, first to last.
+    void removeChildren(std::vector<NodePtr> children);
 
 private:
     // A child is about to take another tag.

@@ -1,23 +1,51 @@
 // Memory for nodes. A screen that redraws a page drops its old nodes and makes as many new ones,
-// hundreds at a time, and the general heap spends much of a redraw merging and splitting the
-// freed blocks. Nodes (object and reference count together, as make_shared lays them out) are
-// instead taken from free lists of blocks by size, where a dropped node's block waits for the
-// next node of its size. Each thread keeps lists of its own; a list holds a bounded number of
-// blocks and gives the rest back to the heap.
+// hundreds or tens of thousands at a time, and the general heap spends much of a redraw merging
+// and splitting the freed blocks. Nodes (object and reference count together, as make_shared lays
+// them out) are instead taken from chunks of blocks of one size: a chunk is carved in order, a
+// dropped node's block goes back to its own chunk and waits for the next node of its size there,
+// and a chunk whose last block goes is given back to the heap (each size keeps one empty chunk
+// for the next nodes). So the pool grows with the nodes standing, however many, and shrinks when
+// a window's nodes go.
 //
-// Under AddressSanitizer every node goes to the heap as usual, so that a node used after its
-// release is still reported.
+// The child lists of dropped nodes are kept too, for the next nodes that take children (see
+// takeChildList): any number of them while a call runs, and no more than the nodes standing could
+// use once the host has settled.
+//
+// Each thread has a pool of its own; a node is released on the thread that made it (a block
+// released on another thread is left where it is). Under AddressSanitizer every node and list goes
+// to the heap as usual, so that a node used after its release is still reported.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
+
+class ZUNode;
 
 namespace node_pool {
 
 void* allocate(size_t bytes);
 void deallocate(void* p, size_t bytes) noexcept;
+
+// An empty child list with room for a node's first children: a kept one when there is one.
+void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
+// Keeps an emptied child list's room for a later node (a list of unusual room goes to the heap).
+void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
+// Gives back the emptied chunks (one of each size stays) and the kept child lists beyond what the
+// lists in use could take again (at least a floor of them stays): the host calls it when an
+// outermost call and its deferred work have run.
+void trim() noexcept;
+
+// What the pool of this thread holds, for tests and benchmarks.
+struct Usage {
+    bool pooled = false;    // false under AddressSanitizer: everything is on the heap
+    size_t chunks = 0;      // chunks taken from the heap and not given back
+    size_t blocks = 0;      // blocks of those chunks that nodes hold
+    size_t keptLists = 0;   // child lists kept for later nodes
+};
+Usage usage();
 
 template <class T>
 struct Allocator {

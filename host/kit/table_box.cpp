@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns) {
     auto t = makeNode<ZUTable>();
@@ -13,8 +16,7 @@ std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns)
 }
 
 void ZUTable::resize(int rows, int columns) {
-    for (auto& cell : m_cells) removeChild(cell);
-    m_cells.clear();
+    removeChildren(std::exchange(m_cells, {}));
     m_rows = std::max(rows, 0);
     m_columns = std::max(columns, 0);
     m_widths.assign(static_cast<size_t>(m_columns), 0.0);
@@ -89,9 +91,10 @@ void ZUTableBox::addTable(const std::shared_ptr<ZUTable>& table) {
 }
 
 void ZUTableBox::removeAllTables() {
-    for (auto& t : m_tables) removeChild(t);
+    std::vector<NodePtr> tables(std::make_move_iterator(m_tables.begin()), std::make_move_iterator(m_tables.end()));
     m_tables.clear();
     m_index = 0;
+    removeChildren(std::move(tables));
 }
 
 std::shared_ptr<ZUTable> ZUTableBox::getTable(int index) const {

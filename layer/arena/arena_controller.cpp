@@ -281,8 +281,13 @@ void ArenaController::recvArenaInfo() {
 // ---------------------------------------------------------------- window 1012
 
 void ArenaController::showArenaWnd() {
+    if (!m_screen.open<&ArenaController::initControl, &ArenaController::ArenaWndClose>(Screen::How::BottomToTop)) return;
+    m_screen.bindEvent<&ArenaController::onEvent>();
+}
+
+std::shared_ptr<ZUWindow> ArenaController::initControl() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kArenaWindowTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES("img/new00312.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto hero = at<ZUButton>(wnd.get(), kHeroRanking)) {
@@ -311,7 +316,7 @@ void ArenaController::showArenaWnd() {
             buy->setTitleFontSize(F(12));
             buy->luaSetSelectorOnClicked(on<&ArenaController::onBuyTimes>());
             auto coolDown = newCountDownNode();
-            if (!coolDown) return;
+            if (!coolDown) return nullptr;
             coolDown->setPosition(0, 0);
             holder->addChild(coolDown, 0, kCoolDownTag);
         }
@@ -321,8 +326,7 @@ void ArenaController::showArenaWnd() {
             if (have.height > 0) back->setScaleY(want.height / have.height);
         }
     }
-    if (!m_screen.open<&ArenaController::ArenaWndClose>(wnd, Screen::How::BottomToTop)) return;
-    m_screen.bindEvent<&ArenaController::onEvent>();
+    return wnd;
 }
 
 void ArenaController::onEvent(int, int event) {

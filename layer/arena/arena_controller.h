@@ -69,6 +69,7 @@ public:
 
     // ---- window 1012
     void showArenaWnd();
+    std::shared_ptr<ZUWindow> initControl();
     void onEvent(int tag, int event);
     void ArenaWndClose();
     void fillRankInfo(const std::optional<ArenaRankInfo>& info);
@@ -122,6 +123,7 @@ class ArenaSelectedController : public Module {
 public:
     void load() override;
     void show(int index);
+    std::shared_ptr<ZUWindow> initControl();
     void onEvent(int tag, int event);
     void onClose();
     void onPress(int tag);

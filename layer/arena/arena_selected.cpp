@@ -29,16 +29,20 @@ void ArenaSelectedController::load() {
         });
 }
 
-void ArenaSelectedController::show(int index) {
+std::shared_ptr<ZUWindow> ArenaSelectedController::initControl() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kSelectedWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES("img/titile56.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
     if (auto frame = at<ZUDragNode>(wnd.get(), kFrame)) {
         frame->setFrameType(ZUDragNode::EnumFrameTypeRound);
         frame->setFrameVisibled(false);
     }
-    if (!m_screen.open<&ArenaSelectedController::onClose>(wnd)) return;
+    return wnd;
+}
+
+void ArenaSelectedController::show(int index) {
+    if (!m_screen.open<&ArenaSelectedController::initControl, &ArenaSelectedController::onClose>()) return;
     m_screen.bindEvent<&ArenaSelectedController::onEvent>();
     m_screen.bind<&ArenaSelectedController::onPress>(kView);
     m_screen.bind<&ArenaSelectedController::onPress>(kChallenge);
@@ -74,6 +78,8 @@ void ArenaSelectedController::onPress(int tag) {
         luaLookPlayerInfo(id, "");
     } else if (tag == kChallengeTag) {
         Request(_MSG_ARENA, ARENASCRITP_BEGIN_FIGHT).u32(id).send();
+        // The window on top of its tag: it stands as often as it is opened, and the Screen follows
+        // only the newest.
         removeWindowCtrlByTag(kSelectedWndTag);
     }
 }

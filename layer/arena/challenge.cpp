@@ -85,7 +85,7 @@ std::shared_ptr<ZUWindow> Challenge::initControl() {
 
 void Challenge::showWnd() {
     auto* m = layerModule<Challenge>();
-    if (!m || !m->m_screen.open<&Challenge::releaseControl>(initControl())) return;
+    if (!m || !m->m_screen.open<&Challenge::initControl, &Challenge::releaseControl>()) return;
     for (const TagPath& path : {kEliteButton, kDemonButton, kArenaButton})
         if (auto button = m->m_screen.find<ZUButton>(path)) button->luaSetSelectorOnClicked(on<&Challenge::onClickeType>());
 }
@@ -100,5 +100,7 @@ void Challenge::onClickeType(int tag) {
         case 6: ArenaController_openWnd(); break;
         default: return;
     }
-    if (getCurentSceneNavigationController()) removeWindowCtrlByTag(kChooserWndTag);
+    // The chooser on top of its tag: choosers stand as often as they are opened, and the Screen
+    // follows only the newest.
+    removeWindowCtrlByTag(kChooserWndTag);
 }

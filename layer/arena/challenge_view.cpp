@@ -120,7 +120,6 @@ public:
     void refreshHufuTimes(uint32_t count);
     void onCheck(int tag);
     void BuyCheck(int tag);
-    void CloseWin() { POP_TOP_CTRL(); }
     void wndClose();
 
     Screen m_screen{kHubWndTag};
@@ -305,12 +304,11 @@ std::shared_ptr<ZUWindow> challengeView::initControl() {
 }
 
 void challengeView::Window() {
-    if (getCurentSceneWindowController(kHubWndTag)) return;
-    if (!m_screen.open<&challengeView::wndClose>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&challengeView::initControl, &challengeView::wndClose>(Screen::How::Frameless)) return;
     m_screen.bindEvent<&challengeView::showWin>();
     if (auto wnd = m_screen.window()) wnd->setBackButtonVisibled(false);
     if (auto close = m_screen.at<ZUButton>(kClose)) {
-        close->luaSetSelectorOnClicked(on<&challengeView::CloseWin>());
+        close->luaSetSelectorOnClicked(closer<&challengeView::m_screen>());
         close->setMusicPath("closeWindow.mp3");
         close->setTouchRectScale(4.0, 4.0);
     }
@@ -393,7 +391,7 @@ void challengeView::onCheck(int tag) {
         case 36: Through_sendOpenWndInfo(0); break;
         default: return;
     }
-    if (getCurentSceneNavigationController()) removeWindowCtrlByTag(kHubWndTag);
+    m_screen.close();
 }
 
 void challengeView::BuyCheck(int tag) {

@@ -188,6 +188,20 @@ TEST_F(ChallengeHubTest, ArenaEntryAdvancesTheGuideAsksTheArenaAndCloses) {
     EXPECT_FALSE(hubOpen());
 }
 
+// The close button and an entry take the hub from under a window another module pushed over it.
+TEST_F(ChallengeHubTest, ClosingTakesTheHubFromUnderAWindowOverIt) {
+    for (const char* path : {"4427-2-31", "4427-2-36"}) {
+        SCOPED_TRACE(path);
+        open();
+        pushWindowOf(4000);
+        press(path);
+        tick(1);
+        EXPECT_EQ(stackTags(), std::vector<int>{4000});
+        run([] { removeAllWindwoController(); });
+        sentNumbers();
+    }
+}
+
 TEST_F(ChallengeHubTest, ThroughPurchasePendingKeepsTheHubShutAndForwardsEntryFive) {
     run([] { Through_sendOpenWndInfo(0, 1); });
     reply(1185, BodyBuilder().u16(0).u32(11).u32(120).u16(3).u16(6).str("800").str("Gate").str("Ox").str("*3gold"));

@@ -86,7 +86,8 @@ TEST_F(DrillTest, ThePrisonHundredRefusesAllButTheSilentList) {
 TEST_F(DrillTest, AFieldTheSummaryAskedOpensOnlyWhileTheSummaryStands) {
     const AnswerStacks stacks = answerTwice(
         [this] {
-            pushWindowOf(50050);
+            // The summary of four fields, as reply 60 opens it.
+            reply(kArena, BodyBuilder().u16(60).u8(4).u32(4).u32(1).u32(3).u32(1).u32(2).u32(1).u32(1).u32(1).u32(0));
             run([] { yanwu_chosselev(4); });
             EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:2"});
         },

@@ -429,8 +429,7 @@ std::shared_ptr<ZUWindow> DuelTemple::initControl() {
 }
 
 void DuelTemple::Window() {
-    if (getCurentSceneWindowController(kTempleWndTag)) return;
-    if (!m_screen.open<&DuelTemple::wndClose>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&DuelTemple::initControl, &DuelTemple::wndClose>(Screen::How::Frameless)) return;
     m_screen.bindEvent<&DuelTemple::showWin>();
     auto wnd = m_screen.window();
     wnd->setBackButtonVisibled(false);
@@ -605,13 +604,13 @@ void DuelTemple::CloseWin() {
         luashowConfirmationWindow(L("str0546"), WIN_YES_NO, on<&DuelTemple::onLeaveAnswer>());
         return;
     }
-    POP_TOP_CTRL();
+    m_screen.close();
 }
 
 void DuelTemple::onLeaveAnswer(int button) {
     if (button != 1) return;
     sendLeaveData();
-    POP_TOP_CTRL();
+    m_screen.close();
 }
 
 void DuelTemple::wndClose() {

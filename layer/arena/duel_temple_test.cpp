@@ -147,6 +147,26 @@ TEST_F(DuelTempleTest, PairingCancelAndOpponentFound) {
     EXPECT_FALSE(indicatorShown());
 }
 
+// The close button, at once or after the leave question, takes the temple from under a window
+// another module pushed over it.
+TEST_F(DuelTempleTest, ClosingTakesTheTempleFromUnderAWindowOverIt) {
+    open();
+    pushWindowOf(4000);
+    press("4435-25");
+    tick(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{4000});
+    run([] { removeAllWindwoController(); });
+    open();
+    press("4435-6");
+    reply(kArena, BodyBuilder().u16(51));
+    reply(kArena, record(50, {"Rex", 41, 2, 0, 0, 0, 3}));
+    pushWindowOf(4000);
+    press("4435-25");
+    press("888889-1");
+    tick(1);
+    EXPECT_EQ(stackTags(), std::vector<int>{4000});
+}
+
 TEST_F(DuelTempleTest, CloseRightAfterOpeningCancelsPairingAndAHistoryReturnsToReady) {
     open();
     press("4435-6");

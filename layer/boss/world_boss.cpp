@@ -96,6 +96,8 @@ void WorldBoss::onSelectItem(int, int itemTag, int) {
     Request(_MSG_CALENDARACTION, MSG_MINI_BOSS_INVITE_FRIEND).u32(static_cast<uint32_t>(itemTag)).send(false);
 }
 
+// The boss-map overlay is no node of the layer's (none of its modules builds one): it goes by its
+// tag, when one stands.
 void closeBossNode() {
     if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kBossOverlayTag);
 }

@@ -54,9 +54,6 @@ public:
     std::shared_ptr<ZUWindow> initOldControl();
     // The older window's close drops the championship's award list.
     void releaseOldControl() { numberOne_setPkGameAwardInfo(); }
-    void onOldCloseBtnClick() {
-        if (getCurentSceneWindowController(kOldAwardWndTag)) removeWindowCtrlByTag(kOldAwardWndTag);
-    }
     Screen m_screen{kAwardListWndTag};
     Screen m_oldScreen{kOldAwardWndTag};
 };
@@ -275,6 +272,7 @@ void numberOne2::onShowTipBtnClick(int tag) {
     else showTip(a.dwAwardType);
 }
 
+// Window 6067 whichever module opened it: the warlords' contest opens it too.
 void numberOne2_onCloseBtnClick() {
     if (getCurentSceneWindowController(kAwardListWndTag)) removeWindowCtrlByTag(kAwardListWndTag);
 }
@@ -427,7 +425,7 @@ void numberOne2_showNumberOne2WndOld(const std::vector<stPkGameAwardInfo>* data)
     wnd->setFrameVisibled(false);
     if (auto close = m->m_oldScreen.at<ZUButton>("2-3")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(on<&numberOne2::onOldCloseBtnClick>());
+        close->luaSetSelectorOnClicked(closer<&numberOne2::m_oldScreen>());
     }
     auto list = m->m_oldScreen.at<ZUListBox>("2-5");
     if (!data || !list) return;

@@ -159,8 +159,8 @@ void numberOne4::showFighterInfoWnd() {
         wnd->removeAllChildrenWithCleanup();
         buildInto(wnd.get());
     } else {
-        wnd = initControl();
-        if (!m_screen.open<&numberOne4::wndClose>(wnd)) return;
+        if (!m_screen.open<&initControl, &numberOne4::wndClose>()) return;
+        wnd = m_screen.window();
     }
     if (auto bg = m_screen.find("1")) {
         auto dim = ZUNode::node();

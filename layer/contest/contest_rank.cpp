@@ -57,13 +57,12 @@ std::shared_ptr<ZUWindow> ContestRankList::initRankWnd() const {
 
 void ContestRankList::showRankWnd() {
     if (getCurentSceneWindowController(kContestRankWndTag)) return;
-    auto wnd = initRankWnd();
     const Kind kind = m_kind;
-    if (!m_rankScreen.openWith(wnd, Screen::How::Push, [kind] {
-            if (auto* l = listOf(kind)) l->closeRankWnd();
-        }))
-        return;
-    setRankWndInfo(*wnd);
+    const auto closed = [kind] {
+        if (auto* l = listOf(kind)) l->closeRankWnd();
+    };
+    if (!m_rankScreen.openWith<&ContestRankList::initRankWnd>(Screen::How::Push, closed, this)) return;
+    if (auto wnd = m_rankScreen.window()) setRankWndInfo(*wnd);
 }
 
 void ContestRankList::setRankWndInfo(ZUWindow& wnd) {
@@ -158,8 +157,10 @@ void ContestRankList::dailWindow(uint32_t id, const std::string& name) {
     if (getCurentSceneWindowController(kContestPopupTag)) return;
     m_idRole = id;
     m_RoleName = name;
-    auto popup = dailWindow_initSetInfo(name);
-    if (!m_popupScreen.openWith(popup, Screen::How::Push, [] { RankInterface::releaseWinControl(); })) return;
+    if (!m_popupScreen.openWith<&ContestRankList::dailWindow_initSetInfo>(
+            Screen::How::Push, [] { RankInterface::releaseWinControl(); }, this, name))
+        return;
+    auto popup = m_popupScreen.window();
     popup->setAutoCloseOnTouchSpace(true);
     popup->setCloseButtonVisibled(true);
     popup->setFrameVisibled(false);

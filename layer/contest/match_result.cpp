@@ -22,9 +22,6 @@ constexpr int kMatchWndTag = 4433;
 class numberOne1 : public Module {
 public:
     void load() override {}
-    void onCloseBtnClick() {
-        if (getCurentSceneWindowController(kMatchWndTag)) removeWindowCtrlByTag(kMatchWndTag);
-    }
     std::shared_ptr<ZUWindow> initControl();
     Screen m_screen{kMatchWndTag};
 };
@@ -93,10 +90,10 @@ void numberOne1_showNumberOne1Wnd(const strMsg_Info7* data) {
     auto wnd = m->m_screen.window();
     if (auto close = m->m_screen.at<ZUButton>("1-4")) {
         close->setMusicPath("closeWindow.mp3");
-        close->luaSetSelectorOnClicked(on<&numberOne1::onCloseBtnClick>());
+        close->luaSetSelectorOnClicked(closer<&numberOne1::m_screen>());
         close->setTouchRectScale(4.0, 4.0);
     }
-    m->m_screen.bind<&numberOne1::onCloseBtnClick>("1-5");
+    m->m_screen.bind("1-5", closer<&numberOne1::m_screen>());
     const struPlayerInfo& p = data->mPlayerInfo.front();
     int tally = 0;
     const uint32_t winners[] = {data->idWiner1, data->idWiner2, data->idWiner3};

@@ -127,6 +127,7 @@ std::shared_ptr<ZUWindow> numberOne::initControl() {
 }
 
 void numberOne::numberOne_showNumberOneWnd() {
+    // The world-events window, which this module does not own.
     if (getCurentSceneWindowController(kWorldEventsWndTag)) removeWindowCtrlByTag(kWorldEventsWndTag);
     if (!m_screen.open<&numberOne::initControl, &numberOne::wndClose>()) return;
     auto wnd = m_screen.window();

@@ -172,6 +172,7 @@ void WarlordsFighter::recvWarlordsFighterInfo() {
             showWarlordsFighterWnd(*info);
             if (sub == PLAYER_PVPWAR_INFO) {
                 refreshFighterData(false);
+                // The world-events window, which this module does not own.
                 if (getCurentSceneWindowController(kWorldEventsWndTag)) removeWindowCtrlByTag(kWorldEventsWndTag);
             } else {
                 // The status record carries no pairing state: the button keeps the form the

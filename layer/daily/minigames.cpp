@@ -26,6 +26,7 @@ public:
     void close() { m_screen.close(); }
 
 private:
+    std::shared_ptr<ZUWindow> chooserWindow();
     void fill(ZUWindow& wnd);
     Screen m_screen{kChooserWndTag};
 };
@@ -68,14 +69,18 @@ void SanLogin::show() {
         fill(*open);
         return;
     }
+    m_screen.open<&SanLogin::chooserWindow>(Screen::How::Frameless);
+}
+
+std::shared_ptr<ZUWindow> SanLogin::chooserWindow() {
     auto wnd = ZUWindow::window();
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setTag(kChooserWndTag);
     wnd->setContentSize({SX(kWindow.width), SY(kWindow.height)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(WIN_CENTER().x, WIN_CENTER().y);
     fill(*wnd);
-    m_screen.open(wnd, Screen::How::Frameless);
+    return wnd;
 }
 
 void sanlogin_qql() {

@@ -138,7 +138,7 @@ public:
     void onClickLookBattle(int tag);
     void endWinCtrl();
 
-    Timer TimeID;  // the count-down of the fight waited for, owned by the window
+    Timer m_countDown;  // the count-down of the fight waited for, owned by the window
     // Wide enough for any wait the server gives (a 32-bit count of seconds) less one.
     int64_t TimeCount = kIdleCount;
     Screen m_screen{kBrawlWndTag};
@@ -301,7 +301,7 @@ void daluandou::recPVPBATTLERESULT() {
         if (r.dwWaitTime != 0 && row->getChildByTag(12)) {
             view->setIsVisible(false);
             TimeCount = int64_t{r.dwWaitTime} - 1;
-            if (!TimeID.running()) m_screen.every<&daluandou::onTimer>(TimeID, 1.0);
+            if (!m_countDown.running()) m_screen.every<&daluandou::onTimer>(m_countDown, 1.0);
         }
         insertAtTop(*list, row);
     }
@@ -336,7 +336,7 @@ void daluandou::onTimer() {
 }
 
 void daluandou::stopTimer() {
-    TimeID.cancel();
+    m_countDown.cancel();
     TimeCount = kIdleCount;
 }
 
@@ -361,18 +361,15 @@ void daluandou::recAllText() {
     insertAtTop(*list, row);
 }
 
-// Game over closes the brawl's own window (its close sends the close request) and stops the
+// Game over closes the brawl's own window: its close sends the close request and ends the
 // count-down.
-void daluandou::recCLOSEWND() {
-    m_screen.close();
-    stopTimer();
-}
+void daluandou::recCLOSEWND() { m_screen.close(); }
 
 // Every close of the window, by the player, by game over or by another module's removal, tells
 // the server once and stops the count-down with it.
 void daluandou::endWinCtrl() {
     Request(_MSG_ARENA, ARENASCRITP_PVPBATTLE_CLOSE_WND).send(false);
-    stopTimer();
+    TimeCount = kIdleCount;
 }
 
 void daluandou::onClickLookBattle(int tag) {

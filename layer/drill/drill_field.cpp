@@ -433,6 +433,6 @@ void yanwu1::releaseControl() {
 // The close callback sends the close-view request and asks for the summary; the button only
 // takes the window away, so that each goes out once.
 void yanwu1::closeWnd() {
-    REMOVE_CTRL_BY_TAG(kDrillFieldWndTag);
-    stopTick();
+    m_screen.close();
+    stopTick();  // also when called by name with the window gone
 }

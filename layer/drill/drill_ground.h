@@ -91,7 +91,9 @@ public:
     uint32_t m_getward_id1 = 0, m_getward_id2 = 0, m_getward_id3 = 0;
     int64_t m_getward_cd = 0;
     uint32_t m_nPartaleTimes = 0;
-    Timer m_anwuwardId;  // the tick, every 30 s from the award info to the seat time's bound
+    // The tick, every 30 s from the award info to the seat time's bound. The module's: an award info
+    // that comes while the window is closed starts it too; the window's close ends it.
+    Timer m_rewardTick;
     Screen m_screen{kDrillFieldWndTag};
 
 private:

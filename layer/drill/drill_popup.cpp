@@ -78,7 +78,7 @@ void yanwu3::init(int tag, const styanwu1Info& list, int mark) {
         // A vacated row (id 1) keeps its seat until an add moves it away: it opens the popup too.
         if (static_cast<int64_t>(row.nPosition) != seat) continue;
         if (!m_screen.isOpen()) {
-            if (!m_screen.open<&yanwu3::releaseControl>(initControl())) return;
+            if (!m_screen.open<&yanwu3::initControl, &yanwu3::releaseControl>()) return;
             if (auto wnd = m_screen.window()) wnd->setFrameVisibled(false);
         }
         if (auto view = m_view.get()) {

@@ -63,7 +63,7 @@ void yanwu1::time_end(const stYanWuAwardInfo& award) {
     showCoolDownOrAttempts(true);
     if (m_getward_time + m_over_time < kSeatTimeBound) applyGiftRule(true);
     stopTick();
-    m_anwuwardId.start(on<&yanwu1::wardshow>(), kDrillTickSeconds);
+    m_rewardTick.start(on<&yanwu1::wardshow>(), kDrillTickSeconds);
 }
 
 void yanwu1::wardshow() {
@@ -76,7 +76,7 @@ void yanwu1::wardshow() {
 }
 
 void yanwu1::stopTick() {
-    m_anwuwardId.cancel();
+    m_rewardTick.cancel();
 }
 
 void yanwu1::showExperience() {

@@ -200,7 +200,7 @@ void yanwu::showWnd(const styanwuInfo& summary) {
 
 void yanwu::chooseField(int tag) { yanwu_chosselev(tag); }
 
-void yanwu::closeWnd() { REMOVE_CTRL_BY_TAG(kDrillSummaryWndTag); }
+void yanwu::closeWnd() { m_screen.close(); }
 
 void yanwu::releaseControl() {}
 

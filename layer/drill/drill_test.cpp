@@ -322,7 +322,7 @@ TEST_F(Drill, RewardTimesPastTheIntRangeCountFromTheLargestInt) {
 TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     openField(2, {{777, 3}});
     reply(kArena, awardBody({6, 10, 0, 0}));
-    const Timer& first = layerModule<yanwu1>()->m_anwuwardId;
+    const Timer& first = layerModule<yanwu1>()->m_rewardTick;
     EXPECT_TRUE(first.running());
     tick(30);
     EXPECT_EQ(text("50051-13-30"), "3610" + L("str21094"));
@@ -346,7 +346,7 @@ TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     EXPECT_EQ(second->getTitle(), L("str21018"));
     press("50051-15");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:75 u8:0"});
-    const Timer& entry = layerModule<yanwu1>()->m_anwuwardId;
+    const Timer& entry = layerModule<yanwu1>()->m_rewardTick;
     ASSERT_TRUE(entry.running());
     run([] { yanwu1_close_wnd(); });
     EXPECT_FALSE(entry.running()) << "closing cancels the tick";

@@ -531,7 +531,7 @@ void WorldCupModule::updateHistoryInfo() {
     wnd->addChild(tip, 100, kQuizHistoryTag);
 }
 
-void WorldCupModule::onCloseBtnClick() { REMOVE_CTRL_BY_TAG(kWorldCupWndTag); }
+void WorldCupModule::onCloseBtnClick() { m_screen.close(); }
 void WorldCupModule::onClickWorldBetInfo() { WorldCup::reqWorldBetInfo(); }
 void WorldCupModule::onClickWorldWinerBetBtn() {
     if (auto* w = winer()) w->m_infoAsked.sent(m_screen);
@@ -693,7 +693,7 @@ void WorldCupWinerModule::onClickSureByBetBtn(int answer) {
     m_ChoiceTeam = m_ChoiceMoney = 0;
 }
 
-void WorldCupWinerModule::onCloseBtnClick() { REMOVE_CTRL_BY_TAG(kWorldCupWinerWndTag); }
+void WorldCupWinerModule::onCloseBtnClick() { m_screen.close(); }
 void WorldCupWinerModule::onClickWorldBetInfo() { WorldCup::reqWorldWinerBetInfo(); }
 
 void WorldCupWinerModule::releaseControl() {

@@ -200,4 +200,20 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     EXPECT_EQ(text("11021-3200-1-100-0-2"), "4" + L("str30384"));
 }
 
+// Each window's close button closes that window, whatever stands over it.
+TEST_F(Quiz, TheCloseButtonsCloseTheirOwnWindow) {
+    cup(8, groupBody(1, eight()));
+    BodyBuilder standing;
+    standing.u8(0).u8(0).u32(0).u8(1).u32(1).u32(1).str("A");
+    winer(9, standing);
+    ASSERT_EQ(stackTags(), (std::vector<int>{11020, 11021}));
+    pushWindowOf(5555);
+    press("11021-2-204");
+    EXPECT_EQ(stackTags(), (std::vector<int>{11020, 5555}));
+    EXPECT_FALSE(layerModule<WorldCupWinerModule>()->m_worldCupWinerInfo) << "its close";
+    press("11020-2-204");
+    EXPECT_EQ(stackTags(), std::vector<int>{5555});
+    EXPECT_FALSE(module().m_worldCupInfo) << "its close";
+}
+
 }  // namespace

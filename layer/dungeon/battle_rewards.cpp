@@ -227,11 +227,11 @@ std::shared_ptr<ZUWindow> BattleRewards::initControl() {
 }
 
 void BattleRewards::showBattleRewardsWnd() {
-    std::shared_ptr<ZUWindow> wnd = initControl();
-    if (!wnd) return;
     if (MapLayer* map = MapLayer::getSingleton()) {
         NodePtr battle = map->getNewBattleManager();
         if (!battle) return;
+        std::shared_ptr<ZUWindow> wnd = initControl();
+        if (!wnd) return;
         m_wnd = wnd;
         ControlOperating(*wnd);
         wnd->setAnchorPoint(ANCHOR_CENTER);
@@ -243,7 +243,8 @@ void BattleRewards::showBattleRewardsWnd() {
     }
     // Pushed whatever stands, as a second settlement may be.
     m_screen.forget();
-    m_screen.open(wnd);
+    if (!m_screen.open<&BattleRewards::initControl>()) return;
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
     m_wnd = wnd;
     ControlOperating(*wnd);
     wnd->setCloseButtonVisibled(false);

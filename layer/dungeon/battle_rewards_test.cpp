@@ -192,6 +192,22 @@ TEST_F(SettlementTest, OnABossInstanceNothingHappensAndWithoutABattleNodeOnlyThe
     EXPECT_FALSE(node(at("")));
 }
 
+TEST_F(SettlementTest, WithoutAMapLayerTheSettlementIsPushedOverOneStanding) {
+    host.mapInfo().setMapKind(2097152);
+    host.setMapLayerPresent(false);
+    open();
+    EXPECT_EQ(stackTags(), std::vector<int>{7025});
+    auto first = getCurentSceneWindow(7025);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getCloseButtonVisibled());
+    EXPECT_TRUE(node("7025-999")) << "the tap area";
+    open();
+    EXPECT_EQ(stackTags(), (std::vector<int>{7025, 7025}));
+    host.call([] { removeWindowCtrlByTag(7025); });
+    host.call([] { removeWindowCtrlByTag(7025); });
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 TEST_F(SettlementTest, TheChestShowsTheFirstKnownItemByName) {
     ItemInfoRecord sword;
     sword.id = 4100001;

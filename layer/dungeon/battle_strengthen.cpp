@@ -79,6 +79,22 @@ BattleStrengthenModule* module() { return BattleStrengthenModule::get(); }
 double halfWinWidth() { return SCREEN_SIZE().width / 2; }
 double halfWinHeight() { return SCREEN_SIZE().height / 2; }
 
+// The rise or fall caption of the effect; null when its picture is missing.
+NodePtr newCaption(bool rising) {
+    auto caption = ZUImage::imageWithFile(rising ? kRiseCaption : kFallCaption);
+    if (!caption) return nullptr;
+    caption->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
+    caption->setPosition(halfWinWidth() - SX(125), halfWinHeight() / 2 - SY(24));
+    return caption;
+}
+
+// The count's digits as they stand.
+NodePtr newDigits(int64_t count) {
+    NodePtr digits = getImageNumber(static_cast<double>(count), kEffectDigits, SX(18), SY(20), SX(15));
+    if (digits) digits->setPosition(halfWinWidth() + SX(25), halfWinHeight() / 2 - SY(20));
+    return digits;
+}
+
 std::shared_ptr<ZUButton> tallButton(ZUNode& parent, int tag, double y) {
     auto b = ZUButton::button();
     b->setBackgroundImage(RES("img/new00096.png"));
@@ -140,11 +156,7 @@ void BattleStrengthenModule::runNumberAction(std::optional<int64_t> curNumber, s
     if (!scene || scene->getTag() != kGameSceneTag || !ui) return;
     m_effect.open<&BattleStrengthenModule::newEffect>(kAnimZ, offset);
     m_caption.close();
-    if (auto caption = ZUImage::imageWithFile(*lastNumber > *curNumber ? kRiseCaption : kFallCaption)) {
-        caption->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
-        caption->setPosition(halfWinWidth() - SX(125), halfWinHeight() / 2 - SY(24));
-        m_caption.open(caption, kOverlayZ);
-    }
+    m_caption.open<newCaption>(kOverlayZ, *lastNumber > *curNumber);
     stopTick();
     m_fightNumTimer.start(on<&BattleStrengthenModule::FightNumInc>(), kTickSeconds);
 }
@@ -171,13 +183,11 @@ void BattleStrengthenModule::FightNumInc() {
     m_digits.close();
     const int64_t step = (m_endFightNum + kCountTicks - 1) / kCountTicks;
     m_curFightNum = std::min(m_curFightNum + step, m_endFightNum);
-    NodePtr digits = getImageNumber(static_cast<double>(m_curFightNum), kEffectDigits, SX(18), SY(20), SX(15));
-    if (!digits) return;
-    digits->setPosition(halfWinWidth() + SX(25), halfWinHeight() / 2 - SY(20));
-    m_digits.open(digits, kOverlayZ);
+    m_digits.open<newDigits>(kOverlayZ, m_curFightNum);
 }
 
 NodePtr BattleStrengthenModule::newEffect(int offset) {
+    // Whatever stands under this tag goes first; no overlay of this module takes it.
     if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kStaleEffectTag);
     ZUAnimationFactory* factory = ZUAnimationFactory::getSingleton();
     auto anim = factory ? factory->generateAnimationFormPlist(kEffectAnimation, kEffectAnimation) : nullptr;

@@ -91,31 +91,39 @@ CheckMonsterAddAi* CheckMonsterAddAi::get() { return layerModule<CheckMonsterAdd
 void CheckMonsterAddAi::load() {
     Host* host = Host::current();
     if (!host) return;
-    auto with = [](auto fn) {
-        return [fn] {
-            if (CheckMonsterAddAi* m = get()) fn(*m);
-        };
-    };
-    host->registerEntry("CheckMonsterAddAi_checkMonsterAddAi", with([](CheckMonsterAddAi& m) { answer(m.checkMonsterAddAi()); }));
-    host->registerEntry("CheckMonsterAddAi_clearData", with([](CheckMonsterAddAi& m) { m.clearData(); }));
-    host->registerEntry("CheckMonsterAddAi_getPlayTime", with([](CheckMonsterAddAi& m) {
-        const double t = m.getPlayTime();
-        answer(static_cast<int64_t>(t));
-        if (LuaReCall* rc = reCall()) rc->setNumber(t);
-    }));
-    host->registerEntry("CheckMonsterAddAi_setPlayTime", with([](CheckMonsterAddAi& m) { m.setPlayTime(); }));
-    host->registerEntry("CheckMonsterAddAi_getLifeTriggerNum", with([](CheckMonsterAddAi& m) { answer(m.getLifeTriggerNum()); }));
-    host->registerEntry("CheckMonsterAddAi_setLifeTriggerNum", with([](CheckMonsterAddAi& m) { m.setLifeTriggerNum(); }));
-    host->registerEntry("CheckMonsterAddAi_getCycleTriggerNum", with([](CheckMonsterAddAi& m) { answer(m.getCycleTriggerNum()); }));
-    host->registerEntry("CheckMonsterAddAi_setCycleTriggerNum", with([](CheckMonsterAddAi& m) { m.setCycleTriggerNum(); }));
+    host->registerEntry("CheckMonsterAddAi_checkMonsterAddAi", entry<&CheckMonsterAddAi::answerCheckMonsterAddAi>());
+    host->registerEntry("CheckMonsterAddAi_clearData", entry<&CheckMonsterAddAi::clearData>());
+    host->registerEntry("CheckMonsterAddAi_getPlayTime", entry<&CheckMonsterAddAi::answerPlayTime>());
+    host->registerEntry("CheckMonsterAddAi_setPlayTime", entry<&CheckMonsterAddAi::takePlayTime>());
+    host->registerEntry("CheckMonsterAddAi_getLifeTriggerNum", entry<&CheckMonsterAddAi::answerLifeTriggerNum>());
+    host->registerEntry("CheckMonsterAddAi_setLifeTriggerNum", entry<&CheckMonsterAddAi::takeLifeTriggerNum>());
+    host->registerEntry("CheckMonsterAddAi_getCycleTriggerNum", entry<&CheckMonsterAddAi::answerCycleTriggerNum>());
+    host->registerEntry("CheckMonsterAddAi_setCycleTriggerNum", entry<&CheckMonsterAddAi::takeCycleTriggerNum>());
     for (const char* idle : {"CheckMonsterAddAi_getLastTriggerTime", "CheckMonsterAddAi_setLastTriggerTime",
                              "CheckMonsterAddAi_triggerReady"})
         host->registerEntry(idle, [] {});
-    host->registerEntry("CheckMonsterAddAi_triggerSuc", with([](CheckMonsterAddAi& m) { m.triggerSuc(); }));
+    host->registerEntry("CheckMonsterAddAi_triggerSuc", entry<&CheckMonsterAddAi::takeTriggerSuc>());
     host->registerEntry("CheckMonsterAddAi_isMonsterID", [] { answer(isMonsterID(argId(std::nullopt)) ? 1 : 0); });
     host->registerEntry("CheckMonsterAddAi_isEudemonID", [] { answer(isEudemonID(argId(std::nullopt)) ? 1 : 0); });
     host->registerEntry("CheckMonsterAddAi_getDamageValue", [] { answer(getDamageValue()); });
 }
+
+// ---- the host's calls by name: their arguments and answers in LuaReCall
+
+void CheckMonsterAddAi::answerCheckMonsterAddAi() { answer(checkMonsterAddAi()); }
+
+void CheckMonsterAddAi::answerPlayTime() {
+    const double t = getPlayTime();
+    answer(static_cast<int64_t>(t));
+    if (LuaReCall* rc = reCall()) rc->setNumber(t);
+}
+
+void CheckMonsterAddAi::takePlayTime() { setPlayTime(); }
+void CheckMonsterAddAi::answerLifeTriggerNum() { answer(getLifeTriggerNum()); }
+void CheckMonsterAddAi::takeLifeTriggerNum() { setLifeTriggerNum(); }
+void CheckMonsterAddAi::answerCycleTriggerNum() { answer(getCycleTriggerNum()); }
+void CheckMonsterAddAi::takeCycleTriggerNum() { setCycleTriggerNum(); }
+void CheckMonsterAddAi::takeTriggerSuc() { triggerSuc(); }
 
 CheckMonsterAddAi::MonsterInfo* CheckMonsterAddAi::infoOf(uint32_t roleId) {
     if (!m_monsterInfos) return nullptr;

@@ -61,6 +61,16 @@ public:
     const std::optional<std::map<uint32_t, MonsterInfo>>& monsterInfos() const { return m_monsterInfos; }
 
 private:
+    // The host's calls by name, which read their arguments from LuaReCall and answer there.
+    void answerCheckMonsterAddAi();
+    void answerPlayTime();
+    void takePlayTime();
+    void answerLifeTriggerNum();
+    void takeLifeTriggerNum();
+    void answerCycleTriggerNum();
+    void takeCycleTriggerNum();
+    void takeTriggerSuc();
+
     MonsterInfo* infoOf(uint32_t roleId);
     const MonsterInfo* infoOf(uint32_t roleId) const;
 

@@ -180,6 +180,23 @@ void Clearance_reward::processBattleWindowMsg() {
 
 // ---- the clearance panel
 
+namespace {
+
+// The panel's frame and caption, without its pages.
+NodePtr newPanelFrame() {
+    auto frame = FrameWindow::frameWnd();
+    frame->setCloseBtnVisible(false);
+    frame->setFrameVisibled(false);
+    frame->setBackButtonVisibled(false);
+    frame->setContentSize({SX(kPanelW), SY(kPanelH)});
+    frame->setAnchorPoint({0.5, 0});
+    frame->setPosition(SCREEN_SIZE().width / 2, SY(30));
+    addLabel(*frame, L("str0035"), 15, kPanelW / 2, kPanelH - 40, kWhite);
+    return frame;
+}
+
+}  // namespace
+
 std::shared_ptr<ZUPageScrollBox> Clearance_reward::box() const { return m_panel.find<ZUPageScrollBox>(TagPath{kBoxTag}); }
 
 void Clearance_reward::processBattleRewardMsg(ZUDataTransStream& s) {
@@ -204,15 +221,8 @@ void Clearance_reward::processBattleRewardMsg(ZUDataTransStream& s) {
         if (auto b = box()) addPagesFor(*b);
         return;
     }
-    auto frame = FrameWindow::frameWnd();
-    frame->setCloseBtnVisible(false);
-    frame->setFrameVisibled(false);
-    frame->setBackButtonVisibled(false);
-    frame->setContentSize({SX(kPanelW), SY(kPanelH)});
-    frame->setAnchorPoint({0.5, 0});
-    frame->setPosition(SCREEN_SIZE().width / 2, SY(30));
-    addLabel(*frame, L("str0035"), 15, kPanelW / 2, kPanelH - 40, kWhite);
-    m_panel.open(frame, 0);
+    if (!m_panel.open<newPanelFrame>(0)) return;
+    NodePtr frame = m_panel.node();
     pageindex = 1;
     newScollBox(*frame, kBoxTag, {SX(7), SY(20)}, kPanelW - 14, kPanelH - 70,
                 static_cast<int>(pageCountFor(static_cast<int64_t>(count), kPerPage)));

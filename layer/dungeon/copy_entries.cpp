@@ -45,11 +45,11 @@ NodePtr dungeon::battleNode() {
 // ---- openers
 
 bool GameCopyController::pushCopyWindow(bool isElite) {
-    std::shared_ptr<ZUWindow> wnd = createGameCopyControllerWnd(isElite);
-    if (!wnd || !getCurentSceneNavigationController()) return false;
     // The window goes over one standing: the handle is then the new window's.
     m_screen.forget();
-    if (!m_screen.open<&GameCopyController::GameCopyControllerWndClose>(wnd)) return false;
+    if (!m_screen.open<&GameCopyController::createGameCopyControllerWnd, &GameCopyController::GameCopyControllerWndClose>(
+            Screen::How::Push, isElite))
+        return false;
     m_screen.bindEvent<&GameCopyController::setWindowAttribute>();
     return true;
 }
@@ -62,6 +62,7 @@ void GameCopyController::setEliteCaption() {
 }
 
 void GameCopyController::showGameCopyWnd(int kind, std::optional<int> mark) {
+    // The host's node tagged with the hero's id: no overlay of this module's.
     if (Hero* h = Hero::getSingleton())
         if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(static_cast<int>(h->getID()));
     if (copyWindow() && !mark) {
@@ -80,11 +81,11 @@ void GameCopyController::showGameCopyWnd(int kind, std::optional<int> mark) {
         if (!pushCopyWindow(m_GopyList.ucInstanceType == kDemonInstance)) return;
     }
     if (getCurentSceneWindowController(kQuestLogTag)) {
-        removeWindowCtrlByTag(kQuestLogTag);
-        if (!copyWindow()) return;
+        removeWindowCtrlByTag(kQuestLogTag);  // the quests' log, which this module does not own
+        if (!m_screen.isOpen()) return;
         // The window's close handler runs after this call; it must not open the gate again.
         m_gateShutByClose = true;
-        removeWindowCtrlByTag(kCopyWndTag);
+        m_screen.close();
         m_isFirstRemove = false;
         return;
     }

@@ -99,7 +99,7 @@ void GameCopyController::recGameCopyInfo() {
             m_allGopyList.clear();
             break;
         case ACTION_CLOSE_INSTANCE_MENU:
-            if (getCurentSceneWindowController(kCopyWndTag)) removeWindowCtrlByTag(kCopyWndTag);
+            m_screen.close();
             break;
         case ACTION_COPY_WIPE_END:
             MainInterface_endCopySweep();

@@ -27,8 +27,8 @@
 //
 // The module pushes window 2023 through its Screen (over one standing, as a quest's opener may,
 // the handle following the newest) and closes it there. The close reset also runs when the team
-// window 7023 closes over window 2023, and it drops the handle: the lookups below therefore find
-// the newest window 2023 by its tag, from the UI root, as long as one stands.
+// window 7023 closes over window 2023, which stays, and the Screen with it; the lookups below
+// find the newest window 2023 by its tag, from the UI root, as long as one stands.
 #pragma once
 
 #include "host/kit/navigation.h"
@@ -131,6 +131,7 @@ public:
     void createGameChapterWnd();
     // A new stage cell for a position (its buttons follow the cell's own rule); null without one.
     std::shared_ptr<FrameWindow> newStageCell(int position);
+    NodePtr newStagePopup();  // the single-stage popup's cell
     // Builds the contents of a stage cell for a position anew (what stood in it goes).
     void fillStageCell(ZUNode& cell, int position);
     void GameCopyControllerWndClose();
@@ -206,7 +207,7 @@ public:
     bool m_gateShutByClose = false;
 
     std::optional<bool> m_bCanSendMsg;  // reset: entering is refused while false
-    Timer m_TimeLast;                   // the guard timer
+    Timer m_enterGuard;                 // the enter guard
     std::optional<uint32_t> m_battleEnterCopyId;
 
     std::optional<std::string> m_battleCopyName;

@@ -220,6 +220,33 @@ TEST_F(DungeonTest, OverTheQuestLogTheWindowClosesAndTheGateStaysShutUntilReopen
     EXPECT_EQ(stackTags(), std::vector<int>{2023});
 }
 
+// The server's close and a cell's sweep button close window 2023, also after the team window's
+// close has run the window's reset over it.
+TEST_F(DungeonTest, TheWindowClosesAfterTheTeamWindowsResetToo) {
+    host.mapLayerState().setUnlocked(UNLOCK_TYPE_WIPEOUT_COPY, true);
+    listPart(1010100, 1, {{101, "One", 2}});
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } closes[] = {
+        {"reply 36", [this] { reply(_MSG_INSTANCE, BodyBuilder().u16(36)); }},
+        {"the sweep button", [this] { run([this] { buttons(1).at(1)->click(); }); }},
+    };
+    for (const auto& c : closes) {
+        for (bool reset : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (reset ? " after the reset" : ""));
+            openKind(1);
+            ASSERT_EQ(stackTags(), std::vector<int>{2023});
+            if (reset) run([] { GameCopyController_GameCopyControllerWndClose(); });
+            c.close();
+            const std::vector<int> stack = stackTags();
+            EXPECT_EQ(std::count(stack.begin(), stack.end(), 2023), 0);
+            run([] { removeAllWindwoController(); });
+            run([] { setIsFirstRemoveTrue(); });
+        }
+    }
+}
+
 TEST_F(DungeonTest, OnThePrisonMapTheQuestOpenerRefuses) {
     host.text().set("str20047", "Not from the prison");
     host.mapInfo().setMapID(1080411);

@@ -72,8 +72,8 @@ void addOverlay(ZUNode& onto) {
 
 }  // namespace
 
-// By the tag rather than the Screen's handle: the close reset drops the handle while the window
-// may still stand (the team window's close runs it), and the window's buttons still work then.
+// By the tag rather than the Screen's handle: when a window pushed over an older one closes, the
+// older one's buttons still work.
 std::shared_ptr<ZUWindow> GameCopyController::copyWindow() const {
     ControllerPtr c = getCurentSceneWindowController(kCopyWndTag);
     return c ? c->getWindow() : nullptr;

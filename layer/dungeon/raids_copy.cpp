@@ -105,7 +105,7 @@ void showRaidsCopyWindow(ZUDataTransStream& s) {
     std::optional<stMontorName> names = stMontorName::read(s);
     auto* c = ctl();
     if (!names || !c) return;
-    if (std::shared_ptr<ZUWindow> wnd = c->initWithCopyType(*names)) c->showWindow(wnd);
+    c->showWindow(*names);
 }
 
 // ---- the controller
@@ -134,8 +134,6 @@ int RaidsCopyController::defaultTurns() {
 }
 
 std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorName& names) {
-    m_processor.setCopyType(names.ucType);
-    m_processor.setIdTemplate(names.nId);
     const bool elite = names.ucType == 2;
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(elite ? kEliteRaidWndTag : kRaidWndTag);
     if (!wnd) return nullptr;
@@ -186,15 +184,16 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
     return wnd;
 }
 
-void RaidsCopyController::showWindow(const std::shared_ptr<ZUWindow>& wnd) {
-    // A raid window standing keeps the new one out, and the module lets go of the standing one:
-    // its window is the one built last, which is dropped here.
+void RaidsCopyController::showWindow(const stMontorName& names) {
+    m_processor.setCopyType(names.ucType);
+    m_processor.setIdTemplate(names.nId);
+    // A raid window standing keeps the new one out, and the module lets go of the standing one.
     if (getCurentSceneWindowController(kRaidWndTag) || getCurentSceneWindowController(kEliteRaidWndTag)) {
         m_screen.forget();
         return;
     }
-    m_screen.setTag(wnd->getTag());
-    m_screen.open<&RaidsCopyController::onWndClose>(wnd);
+    m_screen.setTag(names.ucType == 2 ? kEliteRaidWndTag : kRaidWndTag);
+    m_screen.open<&RaidsCopyController::initWithCopyType, &RaidsCopyController::onWndClose>(Screen::How::Push, names);
 }
 
 bool RaidsCopyController::eliteOpen() const {

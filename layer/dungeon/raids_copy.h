@@ -76,10 +76,11 @@ class RaidsCopyController : public Module {
 public:
     void load() override;
     static RaidsCopyController* getSingleton();
-    // The window built from a monster-name reply, not yet pushed; null without a window.
+    // A monster-name reply: the raid it names becomes the processor's, and its window (5802 for
+    // an elite raid, else 5801) opens unless a raid window stands.
+    void showWindow(const stMontorName& names);
+    // The window of a monster-name reply, not yet pushed; null without a window.
     std::shared_ptr<ZUWindow> initWithCopyType(const stMontorName& names);
-    // Pushes the window built last, unless a raid window (5801 or 5802) stands.
-    void showWindow(const std::shared_ptr<ZUWindow>& wnd);
     void addAwardInfo(ZUDataTransStream& s);
     // The monster-name sub-message opens the window; the sweep's end stops it.
     void onMsgMonstorName();

@@ -113,6 +113,18 @@ TEST_F(RaidTest, ADemonRaidStartsWithNoTurnsAndItsCloseAsksTheLayers) {
     EXPECT_EQ(takeRaw(), (Raw{{1170, {23, 0}}, {1170, {10, 0, 3}}}));
 }
 
+// A second monster list while a raid window stands opens none, yet names the raid that a close
+// then stops: the standing demon raid's close stops the elite one (22) and asks no demon layers.
+TEST_F(RaidTest, ASecondListWhileOneStandsOpensNoneButTakesItsKind) {
+    names(3, 1030100, {"Imp"});
+    ASSERT_EQ(stackTags(), std::vector<int>{5801});
+    names(2, 901, {"Wolf"});
+    EXPECT_EQ(stackTags(), std::vector<int>{5801});
+    takeSent();
+    run([] { removeWindowCtrlByTag(5801); });
+    EXPECT_EQ(takeRaw(), (Raw{{1170, {22, 0}}}));
+}
+
 TEST_F(RaidTest, AwardLinesTurnTheButtonAndTheTextKeepsItsNewestLines) {
     host.hero().setStamina(100);
     names(2, 901, {"Wolf"});

@@ -147,7 +147,7 @@ void GameCopyController::onSureEnterThrough(int button) {
 }
 
 void GameCopyController::cancelGuardTimer() {
-    m_TimeLast.cancel();
+    m_enterGuard.cancel();
 }
 
 void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::optional<uint32_t> copyId) {
@@ -156,8 +156,9 @@ void GameCopyController::GameCopyController_InGameCopyWithInstanceId(std::option
     cancelGuardTimer();
     if (m_InstanceType)
         if (Hero* h = hero()) h->setNowMapType(*m_InstanceType);
-    m_TimeLast.start(on<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, true);
+    m_enterGuard.start(on<&GameCopyController::onTimeLastClick>(), kEnterGuardSeconds, true);
     sendInGameCopy(copyId);
+    // The quests' log, which this module does not own.
     if (getCurentSceneWindowController(kQuestLogTag)) removeWindowCtrlByTag(kQuestLogTag);
     m_stagePopup.close();
     showGuideStep(GUIDE_TYPE_OVER_MAINQUEST, -1);
@@ -187,23 +188,21 @@ void GameCopyController::onMsgSingleCopyCell(ZUDataTransStream& s) {
         m_IsPass = first->ucGradeLev;
     }
     // One popup at a time: a later reply refills the one standing.
-    const NodePtr standing = m_stagePopup.node();
-    std::shared_ptr<FrameWindow> cell;
-    if (standing) {
-        fillStageCell(*standing, 1);
-    } else {
-        cell = newStageCell(1);
-        if (!cell) return;
-    }
+    if (const NodePtr standing = m_stagePopup.node()) fillStageCell(*standing, 1);
+    else if (!m_stagePopup.open<&GameCopyController::newStagePopup>(0)) return;
     if (first) {
         m_GameCopyData.clear();
         setMapData(first);
         m_isFirstRemove = false;
     }
-    if (standing) return;
+}
+
+NodePtr GameCopyController::newStagePopup() {
+    std::shared_ptr<FrameWindow> cell = newStageCell(1);
+    if (!cell) return nullptr;
     cell->setTag(kStagePopupTag);
     cell->setIsTouchEnabled(true);
-    m_stagePopup.open(cell, 0);
+    return cell;
 }
 
 // ---- the buttons
@@ -295,7 +294,7 @@ void GameCopyController::sendResetChallengeLayer() {
 
 void GameCopyController::onSureStopSweep(int button) {
     if (button != 1) return;
-    removeWindowCtrlByTag(5905);
+    removeWindowCtrlByTag(5905);  // window 5905, which this module does not own
     Request(_MSG_INSTANCE, ACTION_COPY_WIPE_END).send();
 }
 
@@ -327,5 +326,4 @@ void GameCopyController::GameCopyControllerWndClose() {
     m_bCanSendMsg.reset();
     cancelGuardTimer();
     m_isExistGuide = false;
-    m_screen.forget();
 }

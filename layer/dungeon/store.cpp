@@ -124,20 +124,17 @@ void Store::recvDataResId(ZUDataTransStream& s) {
     m_Money = money;
     idItem = item;
     // Any window 4419 standing (the guild expedition's too) leaves the store shut.
-    if (!getCurentSceneWindowController(kStoreTag)) {
-        std::shared_ptr<ZUWindow> wnd = initControl();
-        if (m_screen.open(wnd)) {
-            std::weak_ptr<ZUWindow> weak = wnd;
-            m_screen.controller()->luaSetSelectorOnEvent([weak](int, int event) {
-                auto w = weak.lock();
-                if (!w || event != LuaControllerEventPushEnded) return;
-                w->setBackButtonVisibled(false);
-                w->setCloseButtonVisibled(false);
-                w->setFrameVisibled(false);
-            });
-        }
-    }
+    if (!getCurentSceneWindowController(kStoreTag) && m_screen.open<&Store::initControl>())
+        m_screen.bindEvent<&Store::onWindowEvent>();
     CLOSE_WAIT();
+}
+
+void Store::onWindowEvent(int, int event) {
+    std::shared_ptr<ZUWindow> wnd = m_screen.window();
+    if (!wnd || event != LuaControllerEventPushEnded) return;
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    wnd->setFrameVisibled(false);
 }
 
 void Store::recvDataInfo(ZUDataTransStream& s) {
@@ -160,13 +157,8 @@ void Store::sendData(uint32_t subAction) {
     const Hero* h = Hero::getSingleton();
     if (!h || m_Money > h->getMoney()) {
         // Each button takes the prompt down: one left standing would hold its slot.
-        luashowConfirmationWindowPoint(L("str0354"), L("str0456"), L("str0457"), WIN_NULL,
-                                       [](int) {
-                                           RemoveChildByTag(getCurentScene(), kPointSlotTag);
-                                           POP_TOP_CTRL();
-                                           cornucopia_ClickBtn();
-                                       },
-                                       [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
+        luashowConfirmationWindowPoint(L("str0354"), L("str0456"), L("str0457"), WIN_NULL, on<&Store::goToCoins>(),
+                                       [](int) { closePointDialog(); }, 1);
         return;
     }
     NodePtr panel = m_screen.at(kStorePanel);
@@ -272,6 +264,13 @@ void Store::finish() {
         if (chat) chat->showChar(line);
     }
     m_screen.close();
+}
+
+// The money prompt's confirm: the store closes without a decline request, for the coins.
+void Store::goToCoins() {
+    closePointDialog();
+    m_screen.close();
+    cornucopia_ClickBtn();
 }
 
 void Store::closeWnd() {

@@ -54,6 +54,8 @@ public:
 private:
     void reset();
     std::shared_ptr<ZUWindow> initControl();
+    void onWindowEvent(int tag, int event);
+    void goToCoins();
 };
 
 void Store_recvDataResId(ZUDataTransStream& s);

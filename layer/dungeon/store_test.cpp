@@ -69,6 +69,23 @@ TEST_F(StoreTest, TheMoneyPromptsSecondButtonTakesItDownAndTheStoreStays) {
     EXPECT_TRUE(node("788889")) << "the slot is free for the next prompt";
 }
 
+// The prompt's confirm closes the store, not a window over it, and declines nothing.
+TEST_F(StoreTest, TheMoneyPromptsConfirmClosesTheStoreWithoutADecline) {
+    for (bool windowOver : {false, true}) {
+        SCOPED_TRACE(windowOver);
+        useChest(501);
+        press("4419-1-10014");
+        ASSERT_TRUE(node("788889"));
+        if (windowOver) pushWindowOf(4242);
+        takeSent();
+        press("788889-1");
+        EXPECT_FALSE(node("788889"));
+        EXPECT_EQ(stackTags(), windowOver ? std::vector<int>{4242} : std::vector<int>{});
+        EXPECT_TRUE(takeRaw().empty());
+        run([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(StoreTest, OpenAllThenItsReplyClosesAndDeclines) {
     useChest(100);
     takeSent();

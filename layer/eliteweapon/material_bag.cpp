@@ -58,10 +58,8 @@ std::shared_ptr<ZUButton> materialButton(const NodePtr& cell, int tag) {
 
 }  // namespace
 
-std::shared_ptr<ZUWindow> ShadowFlare::bagWindow() { return ShadowFlare3::initControl(); }
-
 void ShadowFlare::openBag() {
-    if (!m_bagScreen.open<&ShadowFlare::bagWindow>(Screen::How::Frameless)) return;
+    if (!m_bagScreen.open<&ShadowFlare3::initControl>(Screen::How::Frameless)) return;
     m_bagScreen.window()->setBackButtonVisibled(false);
     if (auto close = m_bagScreen.at<ZUButton>(kClose)) {
         close->setMusicPath("closeWindow.mp3");

@@ -284,7 +284,6 @@ void ShadowFlare::wndClose() {
     m_downDeadline.reset();
     m_addCoahuiliteNum.reset();
     m_startValue.reset();
-    m_progressTimer.cancel();
 }
 
 void ShadowFlare::multiTabAction(int, int pageIndex) {

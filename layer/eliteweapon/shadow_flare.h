@@ -199,5 +199,4 @@ private:
     void createBagTable(size_t num);
     std::vector<uint32_t> chosenIds() const;
     void setBagPageLabel();
-    std::shared_ptr<ZUWindow> bagWindow();
 };

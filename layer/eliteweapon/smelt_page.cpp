@@ -28,6 +28,13 @@
 
 namespace {
 
+// Labels of the smelting page (layouts.h lists its paths).
+constexpr TagPath kOrbPercent{"1-6-9"};
+constexpr TagPath kIngotSmeltingsCaption{"1-14"};
+constexpr TagPath kIngotPrice{"1-19"};
+constexpr TagPath kHeroIngots{"1-24"};
+constexpr TagPath kMeteorIron{"1-26"};
+
 constexpr int kFinishedTag = 519, kTimesTag = 520, kStateTag = 550, kCountTag = 551;
 constexpr int kCountDownTag = 606;
 constexpr int kFlyTagBase = 400;
@@ -191,7 +198,7 @@ void ShadowFlare::setDataToSmeltinfoWnd() {
         n->setPosition(design({190, 270}));
     }
     if (NodePtr n = find(page, "1-18")) n->setScale(0.5);
-    setLabelAt(page, "1-19", std::to_string(kIngotSmeltPrice));
+    setLabel(page, kIngotPrice, std::to_string(kIngotSmeltPrice));
     if (auto orb = find<ZUButton>(page, "1-6-7")) {  // tagged only when its picture resolves
         orb->luaSetSelectorOnClicked(on<&ShadowFlare::openBag>());
         orb->setTouchRectScale(2.0, 2.0);
@@ -236,7 +243,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
                 fill->setRealRect({{0, 0}, {SX(kOrbSize), SY(kOrbSize)}});
             }
         }
-        setLabelAt(page, "1-6-9", std::to_string(e / 10) + "%");
+        setLabel(page, kOrbPercent, std::to_string(e / 10) + "%");
     }
     for (uint32_t i = 1; i <= 5; ++i)
         if (NodePtr fire = find(page, kFirstSilverFire - 1 + static_cast<int>(i)))  // none without its animation
@@ -282,7 +289,7 @@ void ShadowFlare::refreshSmeltinfoWnd() {
         }
     }
 
-    if (m_nSupCostEmoneyTimes) setLabelAt(page, "1-14", L("strtul00043"));
+    if (m_nSupCostEmoneyTimes) setLabel(page, kIngotSmeltingsCaption, L("strtul00043"));
     NodePtr root = at(page, 1);
     if (m_nSupCostEmoneyTimes)
         if (auto times = labelOn(root, kTimesTag, 10, {0, 0.5}, {395, 35})) {
@@ -378,9 +385,9 @@ void ShadowFlare::refreshEmoneyData() {
                 }
         const bool ready = r.nActivateFlag == 15 || (r.nActivateFlag == 7 && r.dwCoahuilite >= WINGFANTASYTYPE_NUM);
         if (r.nEliteLev == 0 && ready) addGlow(at<ZUButton>(page0, kWeaponButton));
-        setLabelAt(page1, "1-26", std::to_string(r.dwCoahuilite));
+        setLabel(page1, kMeteorIron, std::to_string(r.dwCoahuilite));
     }
-    setLabelAt(page1, "1-24", std::to_string(hero ? hero->getEmoney() : 0));
+    setLabel(page1, kHeroIngots, std::to_string(hero ? hero->getEmoney() : 0));
     if (m_nSupCostEmoneyTimes)
         if (auto times = labelOn(at(page1, 1), kTimesTag, 10, {0, 0.5}, {395, 35})) {
             times->setString(std::to_string(*m_nSupCostEmoneyTimes));

@@ -428,7 +428,7 @@ void Equipmentstrengthen::wndCloss() {
     m_StarItemInfo.reset();
     m_isEquip.reset();
     m_preview.reset();
-    stopTwinkle();
+    m_UpdateCount = 0;
 }
 
 // ---- the globals

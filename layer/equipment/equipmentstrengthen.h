@@ -132,7 +132,7 @@ public:
     NodeRef<ZUNode> pAniNode;
     int m_nSuitFlag = 0;
     std::optional<EquipmentStarRecord> m_StarItemInfo;  // the next star's row; unset without one
-    Timer m_timeUpdataID;
+    Timer m_twinkle;  // the star page's coming gains, every 0.5 s; the window's close ends it
     Overlay m_resultAnimation{workshop::kResultAnimationTag, Screen::Guard::None};  // the strengthen and star results
     int m_UpdateCount = 0;
     std::optional<int> m_isEquip;

@@ -43,6 +43,16 @@ std::shared_ptr<ZULabel> yellowLabel(const std::string& text, double x, double y
 
 std::string bagPageName(uint32_t number) { return L("str8009") + std::to_string(number); }
 
+// The window, titled, on the red background; its panels go in once it stands.
+std::shared_ptr<ZUWindow> newRecastWindow() {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(rc::kWindowTag);
+    wnd->setContentSize({SX(480), SY(320)});
+    wnd->setBackgroundColor(colorWindowRedBG());
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    return wnd;
+}
+
 }  // namespace
 
 stRecastRecord stRecastRecord::initWithStream(ZUDataTransStream& s) {
@@ -66,7 +76,7 @@ void ChangeEquiptProfession::load() {
     host->registerEntry("closeWnd_ChangeEquiptWnd", entry<&ChangeEquiptProfession::closeWnd_ChangeEquiptWnd>());
     // The shared close body is this module's clearing while the module list leaves it the last
     // to define it.
-    neighbours::define(neighbours::onClickClose, std::function<void()>(on<&ChangeEquiptProfession::onClickClose>()));
+    neighbours::define(neighbours::onClickClose, entry<&ChangeEquiptProfession::onClickClose>());
 }
 
 // ---- lookups
@@ -157,13 +167,9 @@ void ChangeEquiptProfession::processChangeEquiptSelectListData(ZUDataTransStream
 // ---- the window
 
 void ChangeEquiptProfession::open_changeEquiptProfession() {
-    auto wnd = ZUWindow::window();
-    wnd->setTag(rc::kWindowTag);
-    wnd->setContentSize({SX(480), SY(320)});
-    wnd->setBackgroundColor(colorWindowRedBG());
-    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
     // Its own clearing, whatever body the shared onClickClose holds.
-    if (!m_screen.open<&ChangeEquiptProfession::onClickClose>(wnd)) return;
+    if (!m_screen.open<&newRecastWindow, &ChangeEquiptProfession::onClickClose>()) return;
+    const std::shared_ptr<ZUWindow> wnd = m_screen.window();
 
     const ZUSize size = wnd->getContentSize();
     m_leftSize = {size.width * kLeftShare, size.height * kHeightShare};

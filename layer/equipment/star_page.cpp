@@ -322,7 +322,7 @@ void Equipmentstrengthen::updateTwinkleTime() {
 }
 
 void Equipmentstrengthen::stopTwinkle() {
-    m_timeUpdataID.cancel();
+    m_twinkle.cancel();
     m_UpdateCount = 0;
 }
 

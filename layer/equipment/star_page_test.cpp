@@ -51,7 +51,7 @@ protected:
     std::string right(const std::string& rest) { return onPage(3, "1-3-" + rest); }
     size_t starsIn(const std::string& label) { return node(right(label))->getChildrenCount(); }
     void advanceReply() { subMessage(LuaData_ITEMACT_EQUIP_STAR_ADVANCE); }
-    bool blinking() { return workshop().m_timeUpdataID.running(); }
+    bool blinking() { return workshop().m_twinkle.running(); }
 };
 
 TEST_F(Stars, AnItemAtTwoStarsShowsThreeBlinkingWithTheGainsAndRequirements) {

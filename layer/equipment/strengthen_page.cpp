@@ -212,7 +212,7 @@ void Equipmentstrengthen::setEquipStrengthBeforeBack(const BagItem* item, int ma
             } else {
                 next->setString("");
                 AddStar(*next, stars + 1);
-                if (!m_timeUpdataID.running()) m_timeUpdataID.start(on<&Equipmentstrengthen::updateTwinkleTime>(), 0.5);
+                if (!m_twinkle.running()) m_screen.every<&Equipmentstrengthen::updateTwinkleTime>(m_twinkle, 0.5);
             }
         }
         setEquipmentProperties_Refine(*item, level);

@@ -26,10 +26,6 @@
 
 namespace {
 
-// On the main window: the convoy map (1) and the rob-back timers (51), each holding rows by id.
-constexpr TagPath kConvoyMap{"1"};
-constexpr TagPath kRobBackTimers{"51"};
-
 struct Profession {
     const char* photo;
     int lookface;
@@ -101,7 +97,7 @@ void VanFood::onBtnEnemy(int id) {
     if (it == m_stEnemyList.end()) return;
     const struEnemyUserInfo enemy = *it;
     GuidePoint_LuaAddCount(kEscortGuideType, 2);
-    if (m_main.find<CountDownNode>(kRobBackTimers.then({id, 1}))) {
+    if (m_main.find<CountDownNode>(kEnemyRow.then({id, 1}))) {
         RobOpenMainWnd(nullptr, &enemy, true, true);
     } else if (m_main.find<ZUNode>(kConvoyMap.then(id))) {
         onMainEscortClick(id);
@@ -111,7 +107,7 @@ void VanFood::onBtnEnemy(int id) {
 }
 
 void VanFood::EnemyTimeEnd() {
-    auto row = m_main.find<ZUNode>(kRobBackTimers);
+    auto row = m_main.find<ZUNode>(kEnemyRow);
     if (!row) return;
     for (struEnemyUserInfo& e : m_stEnemyList) {
         auto photo = row->getChildByTag(tagOf(e.idPlayer));
@@ -128,7 +124,14 @@ void VanFood::EnemyTimeEnd() {
 }
 
 void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own) {
-    if ((!enemy && !own) || m_info.isOpen()) return;
+    if (!enemy && !own) return;
+    if (!m_info.open<&VanFood::CreateEnemyInfoWnd>(Screen::How::Push, enemy, own)) return;
+    auto wnd = m_info.window();
+    wnd->setBackButtonVisibled(false);
+    wnd->setFrameVisibled(false);
+}
+
+std::shared_ptr<ZUWindow> VanFood::CreateEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own) {
     auto wnd = ZUWindow::window();
     wnd->setTag(kEnemyInfoWndTag);
     wnd->setContentSize({SX(300), SY(180)});
@@ -192,10 +195,8 @@ void VanFood::OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserI
     auto textNode = getItemTextNode(text, 0);
     textNode->setPosition(SX(120), SY(70));
     wnd->addChild(textNode, 2, 4);
-    wnd->addChild(newCloseButton(7, [](int) { REMOVE_CTRL_BY_TAG(kEnemyInfoWndTag); }), 3, 7);
-    if (!m_info.open(wnd)) return;
-    wnd->setBackButtonVisibled(false);
-    wnd->setFrameVisibled(false);
+    wnd->addChild(newCloseButton(7, closer<&VanFood::m_info>()), 3, 7);
+    return wnd;
 }
 
 void VanFood::EnemyBtnClick(int id) { ViewPlayInfo_sendData(id, 0, ""); }
@@ -204,6 +205,7 @@ void VanFood::EnemyBtnClick(int id) { ViewPlayInfo_sendData(id, 0, ""); }
 
 void VanFood::OpenMailTip() {
     if (m_main.isOpen()) {
+        // The windows over the main window go, whichever module's they are: the top one each time.
         ZUNavigationController* nav = getCurentSceneNavigationController();
         while (nav) {
             ControllerPtr top = nav->topWindowController();

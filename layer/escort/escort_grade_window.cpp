@@ -70,8 +70,7 @@ std::shared_ptr<ZUButton> panelButton(const std::string& title, int tag) {
 }  // namespace
 
 void VanFood::OpenEscortInfoWnd() {
-    if (m_grade.isOpen()) return;
-    if (!m_grade.open<&VanFood::GradeOnCloseWnd>(CreateEscortWnd())) return;
+    if (!m_grade.open<&VanFood::CreateEscortWnd, &VanFood::GradeOnCloseWnd>()) return;
     GradeUpdateWindow();
 }
 
@@ -298,7 +297,7 @@ void VanFood::GradeOnBtnClick(int tag) {
             showMessage(L("str20128"));
             return;
         }
-        POP_TOP_CTRL();
+        m_grade.close();
         SendStartEscort();
         UpdateBottomTime();
     }
@@ -313,8 +312,11 @@ void VanFood::returnRefreshEscort(int tag) {
 }
 
 void VanFood::onBtnFood(int tag) {
-    auto wnd = m_grade.window();
-    if (!wnd || tag < 1 || static_cast<size_t>(tag) > m_stEscortList.size()) return;
+    if (!m_grade.isOpen() || tag < 1 || static_cast<size_t>(tag) > m_stEscortList.size()) return;
+    m_gradeTip.open<&VanFood::CreateGradeTip>(Screen::How::Popup, tag);
+}
+
+std::shared_ptr<ZUWindow> VanFood::CreateGradeTip(int tag) {
     const stEscortEnvoyInfo& g = m_stEscortList[static_cast<size_t>(tag - 1)];
     const ItemInfoRecord* item = g.idAwardItemtype ? itemInfo(g.idAwardItemtype) : nullptr;
     std::string names = "*5" + L("str20129") + ":_*5" + L("str20130") + ":_ ";
@@ -336,7 +338,7 @@ void VanFood::onBtnFood(int tag) {
     auto right = getItemTextNode(values, 0);
     right->setPosition(SX(160), SY(20));
     pop->addChild(right, 0, 3);
-    m_gradeTip.open(pop, Screen::How::Popup);
+    return pop;
 }
 
 // ---- the spin of a free refresh

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TagPath kMap{"1"};
-constexpr TagPath kEnemyRow{"51"};
 constexpr TagPath kHideButton{"101"};
 constexpr TagPath kEscortsLeft{"11"};
 constexpr TagPath kRobsLeft{"12"};
@@ -72,7 +70,7 @@ void VanFood::OpenMainWnd() {
         UpdateWindow();
         return;
     }
-    if (!m_main.open<&VanFood::onCloseWnd>(CreateWnd())) return;
+    if (!m_main.open<&VanFood::CreateWnd, &VanFood::onCloseWnd>()) return;
     if (auto close = m_main.find<ZUButton>(kHideButton)) close->setMusicPath("closeWindow.mp3");
     UpdateWindow();
 }
@@ -123,7 +121,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
 // ---- convoys
 
 void VanFood::AddItemAction(const EscortUserInfo& rec) {
-    auto map = m_main.find<ZUNode>(kMap);
+    auto map = m_main.find<ZUNode>(kConvoyMap);
     if (!map || rec.idPlayer > static_cast<uint32_t>(INT32_MAX)) return;
     const int tag = static_cast<int>(rec.idPlayer);
     if (map->getChildByTag(tag)) return;  // a convoy is drawn once
@@ -205,7 +203,7 @@ void VanFood::UpdateEscortAction() {
 
 void VanFood::AddTimeExtra() {
     std::vector<uint32_t> dropped;
-    if (auto map = m_main.find<ZUNode>(kMap)) {
+    if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
         for (EscortUserInfo& rec : m_stPlayerList) {
             auto convoy = rec.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(rec.idPlayer)) : nullptr;
             auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
@@ -255,7 +253,7 @@ void VanFood::UpdateBottomTime() {
     auto wnd = m_main.window();
     if (!wnd) return;
     std::shared_ptr<CountDownNode> own;
-    if (auto map = m_main.find<ZUNode>(kMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
+    if (auto map = m_main.find<ZUNode>(kConvoyMap); map && heroId() <= static_cast<uint32_t>(INT32_MAX))
         if (auto convoy = map->getChildByTag(static_cast<int>(heroId())))
             own = find<CountDownNode>(convoy, kHiddenCountdownTag);
     m_bRobTime = m_nSupLootTimes && m_nLootCD.value_or(0) > 0;
@@ -319,7 +317,7 @@ void VanFood::onBtnClick(int tag) {
         case 101: {
             m_bHideFood = !m_bHideFood;
             if (auto b = m_main.find<ZUButton>(kHideButton)) b->setTitle(L(m_bHideFood ? "str20135" : "str20124"));
-            auto map = m_main.find<ZUNode>(kMap);
+            auto map = m_main.find<ZUNode>(kConvoyMap);
             if (!map) break;
             const uint32_t self = heroId();
             for (const EscortUserInfo& rec : m_stPlayerList)
@@ -373,19 +371,23 @@ NodePtr VanFood::CreateTipWnd() {
 
 // ---- the press blocker the grade window's spin lays over everything
 
-void VanFood::OpenUnClickLayer() {
-    if (m_blocker.isOpen()) return;
+std::shared_ptr<ZUWindow> VanFood::CreateUnClickLayer() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kUnClickLayerTag);
     wnd->setContentSize(WIN_SIZE());
-    if (!m_blocker.open(wnd)) return;
+    return wnd;
+}
+
+void VanFood::OpenUnClickLayer() {
+    if (!m_blocker.open<&VanFood::CreateUnClickLayer>()) return;
+    auto wnd = m_blocker.window();
     wnd->setBackButtonVisibled(false);
     wnd->setCloseButtonVisibled(false);
     wnd->setFrameVisibled(false);
 }
 
 void VanFood::CloseUnClickLayer() {
-    if (m_blocker.isOpen()) REMOVE_CTRL_BY_TAG(kUnClickLayerTag);
+    m_blocker.close();
 }
 
 // ---- the automatic grade offer at the end of the convoy list
@@ -396,7 +398,7 @@ void VanFood::OpenEscortWndEnable() {
         m_bOpenWithMail = false;
         return;
     }
-    auto map = m_main.find<ZUNode>(kMap);
+    auto map = m_main.find<ZUNode>(kConvoyMap);
     const bool ownOnMap = map && heroId() <= static_cast<uint32_t>(INT32_MAX) && map->getChildByTag(static_cast<int>(heroId()));
     if (!ownOnMap && m_nSupEscortTimes.value_or(0) > 0) SendOpenWnd();
 }

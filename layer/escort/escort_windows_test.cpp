@@ -316,6 +316,38 @@ TEST_F(ProvisionsEscortTest, TheLowerPanelShowsTheOfferedGradesRewards) {
     EXPECT_EQ(stackTags(), std::vector<int>{9110});
 }
 
+// Each window's own close takes that window, also from under a window another module pushed over it.
+TEST_F(ProvisionsEscortTest, ClosesTakeTheirOwnWindowAlsoFromUnderAWindowOverIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* press;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"the rob window's close", [this] { openWith({{30, 2, 0, 200, 95, 0}}, 0, 2, 0); press("9110-1-30-30"); }, "9112-3", "9112"},
+        {"the rob list's close", [this] { openWith({{30}}, 0, 3, 0); press("9110-102"); }, "9113-2", "9113"},
+        {"a rob of the rob list", [this] { openWith({{30}}, 0, 3, 0); press("9110-102"); }, "9113-1-1-1-1", "9113"},
+        {"the enemy information's close", [this] { openWith({{42}}, 0, 1, 0, {{43, 0, 9}}); press("9110-51-43"); }, "9116-7", "9116"},
+        {"the grade window's start", [this] { openWith({{30}}, 1, 1, 0); grades(0, 3); }, "9111-4-103", "9111"},
+    };
+    for (bool covered : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (covered ? ", covered" : ""));
+            c.open();
+            ASSERT_TRUE(node(c.window));
+            if (covered) pushWindowOf(4000);
+            press(c.press);
+            tick(0.1);
+            EXPECT_FALSE(node(c.window));
+            EXPECT_EQ(stackTags(), covered ? (std::vector<int>{9110, 4000}) : std::vector<int>{9110});
+            run([] { removeAllWindwoController(); });
+            tick(0.1);
+            sentNumbers();
+            takeMessages();
+        }
+}
+
 TEST_F(ProvisionsEscortTest, EnemyPhotosAndTheirRobBackCountDowns) {
     openWith({{42}}, 0, 1, 0, {{41, 20, 1}, {42, 0, 2}, {43, 0, 9}});
     EXPECT_EQ(text("9110-51-41-11"), L("str20170"));

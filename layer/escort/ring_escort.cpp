@@ -280,7 +280,7 @@ bool RingEscort::createMainWnd() {
         b->setIsVisible(luaIsUnlock(UNLOCK_TYPE_EXTRA20) && o.dwCallTime == 0);
     setCountLabels();
     if (o.dwCallTime != 0) showGanDaoFu();
-    openConvoyWnd.every<&RingEscort::onTimer>(m_secondTimer, 1.0);
+    openConvoyWnd.every<&RingEscort::onTimer>(m_countDowns, 1.0);
     return true;
 }
 

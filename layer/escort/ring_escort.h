@@ -204,7 +204,7 @@ public:
     bool m_showTrashFlag = true;
     bool m_fitLevelFlag = false;
     Screen openConvoyWnd{kRingMainWndTag};
-    Timer m_secondTimer;  // the main window's count-downs, owned by it
+    Timer m_countDowns;  // the main window's count-downs, owned by it
     std::vector<stFriend> m_frendList;
     std::weak_ptr<ZUNode> m_frendNode;
     std::optional<uint32_t> selectFrendId;

@@ -235,7 +235,7 @@ TEST_F(RingEscortTest, EveryCloseSendsTheClosing) {
         EXPECT_EQ(stackTags(), std::vector<int>{});
         EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_CLOSE_CONVOY"});
         EXPECT_TRUE(ring().m_interceptInfos.empty());
-        EXPECT_FALSE(ring().m_secondTimer.running());
+        EXPECT_FALSE(ring().m_countDowns.running());
     }
 }
 

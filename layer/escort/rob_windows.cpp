@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int kRobTag = 101, kInfoTag = 102;
-// On the main window: the convoy map (1) and the rob-back timers (51).
-constexpr TagPath kConvoyMap{"1"};
-constexpr TagPath kRobBackTimers{"51"};
 // The rob button of window 9112 and the list box of the rob list 9113.
 constexpr TagPath kRobButtonPath{"101"};
 constexpr TagPath kRobListBox{"1"};
@@ -55,8 +52,8 @@ void VanFood::RobOpenMainWnd(const EscortUserInfo* convoy, const struEnemyUserIn
     m_stEnemySel = enemy ? std::optional<struEnemyUserInfo>(*enemy) : std::nullopt;
     m_bRobBack = bReback;
     m_bEnemySel = bEnemy;
-    auto wnd = CreateRobWnd();
-    if (!m_rob.open(wnd)) return;
+    if (!m_rob.open<&VanFood::CreateRobWnd>()) return;
+    auto wnd = m_rob.window();
     wnd->setBackButtonVisibled(false);
     wnd->setFrameVisibled(false);
     wnd->setCloseButtonVisibled(false);
@@ -131,7 +128,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateRobWnd() {
     }
     // Row 4: a count-down from the matching one of the main window.
     const uint32_t id = m_stPlayerSel ? m_stPlayerSel->idPlayer : m_stEnemySel->idPlayer;
-    const TagPath source = (back ? kRobBackTimers : kConvoyMap).then({tagOf(id), 1});
+    const TagPath source = (back ? kEnemyRow : kConvoyMap).then({tagOf(id), 1});
     auto mainCd = m_main.find<CountDownNode>(source);
     auto cd = newCountDownNode(std::nullopt, DisplayTimeType_Minute_Second);
     cd->setPosition(SX(70), SY(40));
@@ -191,7 +188,7 @@ void VanFood::RobOnBtnSpeedUp(int) {
 }
 
 void VanFood::RobOnCloseWnd() {
-    if (m_rob.isOpen()) POP_TOP_CTRL();
+    m_rob.close();
     m_stPlayerSel.reset();
     m_stEnemySel.reset();
     m_bRobBack = m_bEnemySel = false;
@@ -205,6 +202,15 @@ void VanFood::RobListOpenMainWnd() {
         RobListUpdateWindow();
         return;
     }
+    if (!m_robList.open<&VanFood::CreateRobListWnd>()) return;
+    auto wnd = m_robList.window();
+    wnd->setFrameVisibled(false);
+    wnd->setBackButtonVisibled(false);
+    wnd->setCloseButtonVisibled(false);
+    RobListUpdateWindow();
+}
+
+std::shared_ptr<ZUWindow> VanFood::CreateRobListWnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kRobListWndTag);
     const ZUSize size = WIN_SIZE();
@@ -231,11 +237,7 @@ void VanFood::RobListOpenMainWnd() {
     hint->setPosition(size.width / 2, SY(32));
     wnd->addChild(hint, 1, 3);
     addLabel(*wnd, L("str20134"), 11, size.width / 2, SY(12), color_green, 4)->setAnchorPoint({0.5, 0.5});
-    if (!m_robList.open(wnd)) return;
-    wnd->setFrameVisibled(false);
-    wnd->setBackButtonVisibled(false);
-    wnd->setCloseButtonVisibled(false);
-    RobListUpdateWindow();
+    return wnd;
 }
 
 void VanFood::RobListUpdateWindow() {
@@ -286,10 +288,10 @@ void VanFood::RobListUpdateWindow() {
 void VanFood::RobListOnBtnClick(int tag) {
     if (m_stRanRobList && tag >= 1 && static_cast<size_t>(tag) <= m_stRanRobList->size())
         SendRobFood((*m_stRanRobList)[static_cast<size_t>(tag - 1)].idPlayer);
-    POP_TOP_CTRL();
+    m_robList.close();
 }
 
 void VanFood::RobListOnCloseWnd() {
-    POP_TOP_CTRL();
+    m_robList.close();
     m_stRanRobList.reset();
 }

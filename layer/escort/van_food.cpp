@@ -94,12 +94,10 @@ void VanFood::load() {
              {"ESCORT_ESCORT_LOOT_SPEED_UP", 16}, {"ESCORT_ESCORT_CLOSE", 17},       {"ESCORT_ESCORT_LOOTED_MESG", 18}})
         Layer::current()->names().define(name, value, _MSG_ESCORTTYPE);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (VanFood* m = vanFood()) m->ReadData();
-        }, _MSG_ESCORTTYPE, 0, nullptr);
+        centre->luaRegistCommand(on<&VanFood::ReadData>(), _MSG_ESCORTTYPE, 0, nullptr);
     if (Host* host = Host::current()) {
         host->registerEntry("VanFood_OpenVanFoodWnd", [] { VanFood_OpenVanFoodWnd(); });
-        host->registerEntry("VanFood_CloseEscortWnd", [] { VanFood_CloseEscortWnd(); });
+        host->registerEntry("VanFood_CloseEscortWnd", entry<&VanFood::ClearData>());
     }
 }
 
@@ -255,7 +253,7 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
             m_stPlayerList.erase(it);
             m_ptPlayerPos.erase(id);
         }
-        if (auto map = m_main.find<ZUNode>("1")) {
+        if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
             if (auto convoy = map->getChildByTag(static_cast<int>(id))) map->removeChild(convoy);
             if (id == heroId())
                 for (int tag : {8888, 8889})
@@ -271,7 +269,8 @@ void VanFood::ClearData() {
     m_stPlayerList.clear();
     m_stEscortList.clear();
     m_ptPlayerPos.clear();
-    // Pop until no main window is left, so that every window above it closes as well.
+    // Pop until no main window is left, so that every window above it closes as well, whichever
+    // module's they are: the top window each time.
     while (m_main.isOpen()) {
         ZUNavigationController* nav = getCurentSceneNavigationController();
         const size_t before = nav ? nav->controllers().size() : 0;

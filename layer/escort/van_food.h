@@ -67,6 +67,9 @@ inline constexpr int kRobListWndTag = 9113;
 inline constexpr int kUnClickLayerTag = 9114;
 inline constexpr int kMailTipTag = 9115;
 inline constexpr int kEnemyInfoWndTag = 9116;
+// Below 9110: the convoy map and the enemy row, each holding nodes tagged by player id.
+inline constexpr TagPath kConvoyMap{1};
+inline constexpr TagPath kEnemyRow{51};
 
 inline constexpr int kEscortGuideType = 20;  // the escort guide's type for GuidePoint_LuaAddCount
 inline constexpr int kMaxRobbed = 2;          // robs a convoy can suffer
@@ -176,6 +179,7 @@ public:
     void onBtnClick(int tag);
     NodePtr CreateTipWnd();
     void OpenUnClickLayer();
+    std::shared_ptr<ZUWindow> CreateUnClickLayer();
     void CloseUnClickLayer();
     void OpenEscortWndEnable();
     void onCloseWnd();
@@ -184,6 +188,7 @@ public:
     void onBtnEnemy(int id);
     void EnemyTimeEnd();
     void OpenEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own);
+    std::shared_ptr<ZUWindow> CreateEnemyInfoWnd(const struEnemyUserInfo* enemy, const EscortUserInfo* own);
     void EnemyBtnClick(int id);
     void OpenMailTip();
     void onMailTipClick(int tag);
@@ -198,6 +203,7 @@ public:
     void SetBottomContent(int index);
     void GradeOnBtnClick(int tag);
     void onBtnFood(int tag);
+    std::shared_ptr<ZUWindow> CreateGradeTip(int tag);
     void onItemTip(int tag);
     void SelectFoodType();
     void returnRefreshEscort(int tag);
@@ -211,6 +217,7 @@ public:
     void RobOnBtnSpeedUp(int tag);
     void RobOnCloseWnd();
     void RobListOpenMainWnd();
+    std::shared_ptr<ZUWindow> CreateRobListWnd();
     void RobListUpdateWindow();
     void RobListOnBtnClick(int tag);
     void RobListOnCloseWnd();

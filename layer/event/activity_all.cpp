@@ -236,9 +236,9 @@ void ActivityAll::load() {
         centre->luaRegistCommand(on<&ActivityAll::worldBossRecv>(), _MSG_EVENTCALENDAR_EX);
     if (Host* host = Host::current()) {
         host->registerEntry("ActivityAll_updateTipData", [] { ActivityAll_updateTipData(); });
-        host->registerEntry("ActivityAll_recvUpdateTipData", std::function<void()>(on<&ActivityAll::recvUpdateTipData>()));
-        host->registerEntry("ActivityAll_recvData", std::function<void()>(on<&ActivityAll::recvData>()));
-        host->registerEntry("ActivityAll_WorldBossRecv", std::function<void()>(on<&ActivityAll::worldBossRecv>()));
+        host->registerEntry("ActivityAll_recvUpdateTipData", entry<&ActivityAll::recvUpdateTipData>());
+        host->registerEntry("ActivityAll_recvData", entry<&ActivityAll::recvData>());
+        host->registerEntry("ActivityAll_WorldBossRecv", entry<&ActivityAll::worldBossRecv>());
     }
 }
 
@@ -513,7 +513,7 @@ void ActivityAll::addButtons(ZUWindow& wnd, int64_t key) {
 void ActivityAll::onCloseActivityBtnClick() { m_screen.close(); }
 
 void ActivityAll::onClickGoTo(int key) {
-    REMOVE_CTRL_BY_TAG(kActivityDetailWndTag);
+    m_screen.close();
     if (key == kGeneralMallKey) {
         allshop::showWnd();
         return;
@@ -530,7 +530,7 @@ void ActivityAll::onClickGoTo(int key) {
 }
 
 void ActivityAll::onClickgetGift(int key) {
-    REMOVE_CTRL_BY_TAG(kActivityDetailWndTag);
+    m_screen.close();
     rechargeActivit_getGiftWithUnlockType(key);
 }
 

@@ -239,6 +239,21 @@ TEST_F(Detail, TheClaimsSendTheirRequests) {
     EXPECT_EQ(stackTags(), std::vector<int>{9105}) << "the first-recharge claim leaves it open";
 }
 
+// The go-to and the claim take the detail window from under a window another module pushed over it.
+TEST_F(Detail, GoToAndClaimCloseTheDetailUnderAWindowOverIt) {
+    push(10002, S_WONDERFULEVENT_TYPE_ACTIVE_AWARD);
+    push(10050, S_WONDERFULEVENT_TYPE_PVP_WIN);
+    for (const char* path : {"9105-10002", "9105-10050"}) {
+        SCOPED_TRACE(path);
+        openDetail(std::stoi(std::string(path).substr(5)));
+        pushWindowOf(4000);
+        press(path);
+        EXPECT_EQ(stackTags(), std::vector<int>{4000});
+        run([] { removeAllWindwoController(); });
+        sentNumbers();
+    }
+}
+
 TEST_F(Detail, EveryGoToRowAsATable) {
     loadModules({"cornucopia", "knock", "MoneyTree", "itunesPayWindow", "Hunter", "TreasureHunt", "LotteryBoat"});
     struct Case {

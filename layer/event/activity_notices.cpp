@@ -26,6 +26,9 @@ constexpr int kNewServerWndTag = 6015, kThanksWndTag = 9108;
 constexpr TagPath kCloseBtn{"1-2"};
 constexpr TagPath kText{"1-9"};
 constexpr TagPath kTitle{"1-10"};
+constexpr TagPath kValue7{"1-7"};
+constexpr TagPath kValue8{"1-8"};
+constexpr TagPath kValue12{"1-12"};
 
 class ActivityAll1 : public Module {
 public:
@@ -82,9 +85,9 @@ public:
         if (!open(m_notice, on<&ActivityAll1::onNewSeverWndCloseBtnClick>())) return;
         setText(m_notice, L("str9368"));
         auto wnd = m_notice.window();
-        setLabelAt(wnd, "1-7", L("str9369"));
-        setLabelAt(wnd, "1-8", L("strpem0019"));
-        setLabelAt(wnd, "1-12", L("str9370"));
+        setLabel(wnd, kValue7, L("str9369"));
+        setLabel(wnd, kValue8, L("strpem0019"));
+        setLabel(wnd, kValue12, L("str9370"));
         auto claim = ZUButton::button(ZUButton::EnumBtnType9Atlas);
         claim->setContentSize({SX(72), SY(26)});
         claim->setTitle(L("str6193"));
@@ -104,8 +107,8 @@ public:
     void showShanksWnd() {
         if (!open(m_thanks, on<&ActivityAll1::onCloseThansBtnClick>(), UNLOCK_TYPE_THANKSGIVINGDAY)) return;
         auto wnd = m_thanks.window();
-        setLabelAt(wnd, "1-8", L("str20078"));
-        setLabelAt(wnd, "1-7", L("str20079"));
+        setLabel(wnd, kValue8, L("str20078"));
+        setLabel(wnd, kValue7, L("str20079"));
         setText(m_thanks, L("str20080") + L("str20081") + L("str20082") + L("str20083"));
     }
 

@@ -119,7 +119,7 @@ public:
 
     void refreshWorldEventWnd() {
         if (!m_screen.isOpen()) {
-            if (!m_screen.open<&PopularActivities::releaseControl>(initControl())) return;
+            if (!m_screen.open<&PopularActivities::initControl, &PopularActivities::releaseControl>()) return;
             auto wnd = m_screen.window();
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
@@ -202,7 +202,7 @@ public:
         } else if (column == 4) {
             AnswerGuess::showAnswerGuessWnd();
         } else if (column == 5 && CLIENT_VERSION() >= 328) {
-            REMOVE_TOP_CTRL();
+            m_screen.close();
             VanFood_OpenVanFoodWnd();
         }
         // below 328 the fifth column has no entry: nothing (it does not join the first column's event)

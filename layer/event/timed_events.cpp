@@ -181,7 +181,7 @@ const GoToRow kGoToRows[] = {
     {{S_WONDERFULEVENT_TYPE_TURNTABLE}, 0, false, [](uint32_t) { NewTurnTable_sendOpenWindowMsg(); }},
     {{S_WONDERFULEVENT_TYPE_PRAYACTIVE}, 0, false,
      [](uint32_t) {
-         POP_TOP_CTRL();
+         if (auto* m = module()) m->m_screen.close();
          BenedictionEmoney_sendOpenBenedictionEmoneyWnd();
      }},
 };

@@ -66,6 +66,22 @@ TEST_F(TimedEvents, RowsKeepTheirPositionPastTheBorrowedArrowsAndRankingsAskThei
     EXPECT_NE(node("4302-1-5-1-" + std::to_string(10000 + S_WONDERFULEVENT_TYPE_LOGIN)), nullptr);
 }
 
+// The prayer event's go-to takes the list away, also from under a window another module pushed
+// over it, and asks for the prayer.
+TEST_F(TimedEvents, ThePrayersGoToClosesTheListAndAsksForThePrayer) {
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "on top");
+        today({{S_WONDERFULEVENT_TYPE_PRAYACTIVE, "Prayer", "May", "p"}});
+        select("4302-1-6", 0);
+        sentNumbers();
+        if (covered) pushWindowOf(4000);
+        press("4302-1-5-1-10044");
+        EXPECT_EQ(sentNumbers(), Texts{"1622 u16:46"});
+        EXPECT_EQ(stackTags(), covered ? std::vector<int>{4000} : std::vector<int>{});
+        run([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(TimedEvents, AListWhileAWindowOfTheTagStandsIsDropped) {
     today({{S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "a"}});
     today({{S_WONDERFULEVENT_TYPE_SALARY, "Salary", "May", "b"}, {S_WONDERFULEVENT_TYPE_LOGIN, "Login", "May", "a"}});

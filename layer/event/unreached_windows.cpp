@@ -87,7 +87,7 @@ public:
     // The module defines no closing of its own.
     void releaseControl() {}
     void showKitsWnd() {
-        if (!m_screen.open<&Kits::releaseControl>(initControl())) return;
+        if (!m_screen.open<&Kits::initControl, &Kits::releaseControl>()) return;
         m_screen.bindEvent<&Kits::ctrlEvent>();
     }
     void ctrlEvent(int, int event) {
@@ -126,7 +126,7 @@ public:
     void releaseControl() {}
     void init(int rows) {
         if (!m_screen.isOpen()) {
-            if (!m_screen.open<&ownInterface::releaseControl>(initControl())) return;
+            if (!m_screen.open<&ownInterface::initControl, &ownInterface::releaseControl>()) return;
         }
         auto wnd = m_screen.window();
         if (!wnd) return;

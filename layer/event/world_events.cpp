@@ -296,8 +296,8 @@ std::shared_ptr<ZUWindow> yanwu2::initControl() {
 
 void yanwu2::init(int64_t byNum) {
     if (!m_screen.isOpen()) {
-        auto wnd = initControl();
-        if (wnd && m_screen.open<&yanwu2::releaseControl>(wnd)) {
+        if (m_screen.open<&yanwu2::initControl, &yanwu2::releaseControl>()) {
+            auto wnd = m_screen.window();
             auto top = [&](int tag, const char* title, double x, ClickHandler handler) {
                 if (wnd->getChildByTag(tag)) return;
                 auto b = ZUButton::button(ZUButton::EnumBtnType9Atlas);
@@ -415,7 +415,7 @@ void yanwu2::onEnterBtnClick(int tag) {
                 luashowConfirmationWindow(L("str21209"), WIN_YES_NO, on<&yanwu2::onSureEnteryabiao>());
                 return;
             }
-            REMOVE_TOP_CTRL();
+            closeWindow();
             VanFood_OpenVanFoodWnd();
             return;
         case 17:
@@ -444,7 +444,7 @@ void yanwu2::onEnterSureBtnClick(int) {
 void yanwu2::onSureEnteryabiao(int button) {
     if (button != 1) return;
     sendLeaveTeam();
-    REMOVE_TOP_CTRL();
+    closeWindow();
     VanFood_OpenVanFoodWnd();
 }
 

@@ -157,6 +157,24 @@ TEST_F(Board, JoiningAndTheEnterDispatch) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
 }
 
+// The provisions escort's entries take the board away, also from under a window another module
+// pushed over it, before the escort is asked.
+TEST_F(Board, TheEscortEntriesCloseTheBoardUnderAWindowOverIt) {
+    for (bool team : {false, true}) {
+        SCOPED_TRACE(team ? "in a team" : "alone");
+        hero().setTeamMember(team);
+        part({{5, 1}});
+        end();
+        sentNumbers();
+        pushWindowOf(4000);
+        press("50052-525-1-2-5");
+        if (team) answer(1);
+        EXPECT_EQ(stackTags(), std::vector<int>{4000});
+        EXPECT_EQ(sentNumbers(), team ? (Texts{"1023 u16:1", "1626 u16:3", "1626 u16:4"}) : (Texts{"1626 u16:3", "1626 u16:4"}));
+        run([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(Board, AClosedBoardsConfirmationSendsNothing) {
     part({{1, 1}});
     end();
@@ -249,6 +267,20 @@ TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
     sentNumbers();
     press("6010-1-50-56");
     EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4"})) << "the provisions escort opens";
+}
+
+// The fifth column's escort takes the window away, also from under a window pushed over it.
+TEST_F(Popular, TheEscortColumnClosesTheWindowUnderAWindowOverIt) {
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "on top");
+        list({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 1}});
+        sentNumbers();
+        if (covered) pushWindowOf(4000);
+        press("6010-1-50-56");
+        EXPECT_EQ(stackTags(), covered ? std::vector<int>{4000} : std::vector<int>{});
+        EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4"}));
+        run([] { removeAllWindwoController(); });
+    }
 }
 
 TEST_F(Popular, TheGuildTabAsksTheCampaigns) {

@@ -132,7 +132,7 @@ void Hunter::load() {
     LAYER_NAME_IN(ITEMACT_TMPBAG_PICKUP, _MSG_ITEM);
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&Hunter::recvHunterInfo>(), _MSG_HUNTER, 0, nullptr);
-    if (Host* host = Host::current()) host->registerEntry("Hunter_refreshHunterWnd", [] { ::Hunter_refreshHunterWnd(); });
+    if (Host* host = Host::current()) host->registerEntry("Hunter_refreshHunterWnd", entry<&Hunter::Hunter_refreshHunterWnd>());
 }
 
 // ---- the window

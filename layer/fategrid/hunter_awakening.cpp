@@ -69,7 +69,7 @@ constexpr int kWindowTitleTag = 1;  // the title image put once more onto the ba
 constexpr uint32_t kMasterCosts[kHunterGetMasters] = {5000, 10000, 20000, 40000, 60000};
 constexpr int kEmoneyPosition = 6;
 constexpr int kEatFastPosition = 1;
-constexpr int kOldWindowTag = 5905;  // a window the ingot awakening's yes takes away
+constexpr int kOldWindowTag = 5905;  // a window of another module that the ingot awakening's yes takes away
 
 std::string masterImage(int master, bool lit, bool shortForm) {
     return std::string(lit ? "img/32" : "img/31") + "0000" + std::to_string(master) + (shortForm ? ".pn" : ".png");
@@ -133,7 +133,7 @@ void ShowFastLittleVip5TipOK(int button) {
 
 void ShowFastLittleVip5TipCancel(int) {
     // The point dialog's own buttons leave it standing: its handlers take it off.
-    if (NodePtr prompt = find(runningUiRoot(), kPointSlotTag)) prompt->removeFromParentAndCleanup();
+    closePointDialog();
 }
 
 // ---- loading
@@ -146,8 +146,8 @@ void Hunter2::load() {
         host->registerEntry("Hunter2_deleteItem", [] {
             if (auto* m = module()) m->Hunter2_deleteItem(recalledId());
         });
-        host->registerEntry("Hunter2_clearTmpHunterBag", std::function<void()>{on<&Hunter2::Hunter2_clearTmpHunterBag>()});
-        host->registerEntry("Hunter2_setChangeItemId", std::function<void()>{on<&Hunter2::Hunter2_setChangeItemId>()});
+        host->registerEntry("Hunter2_clearTmpHunterBag", entry<&Hunter2::Hunter2_clearTmpHunterBag>());
+        host->registerEntry("Hunter2_setChangeItemId", entry<&Hunter2::Hunter2_setChangeItemId>());
     }
     if (LuaData* data = LuaData::getSingleton())
         data->luaSetSelectorOnRecvData(on<&Hunter2::recvAddHunterItemToBag>(), LuaData_ITEMACT_TMPBAG_PICKUP);
@@ -258,6 +258,7 @@ void Hunter2::releaseControl() {
     m_effectAll.clear();
     m_removeTable.clear();
     m_tipTableItem.clear();
+    // The arrivals run also while the window is closed (the host reports them then too); its close drops them.
     m_arrivalTimer.cancel();
     m_oneKeyGetHunterFlg = false;
     m_actionMoveFlg = false;
@@ -364,15 +365,17 @@ void Hunter2::onHuntNormalBtnClick(int tag) {
 }
 
 void Hunter2::showMoneyShortTip() {
-    luashowConfirmationWindowPoint(L("str0354"), L("str0456"), L("str0457"), WIN_NULL, [](int) {
-        RemoveChildByTag(getCurentScene(), kPointSlotTag);
-        // The awakening window and the fate-grid window go by their tags, whatever stands on top.
-        if (ZUNavigationController* nav = getCurentSceneNavigationController()) {
-            nav->removeWindowControllerByTag(kHunterGetWndTag);
-            nav->removeWindowControllerByTag(kHunterWndTag);
-        }
-        cornucopia_ClickBtn();
-    }, [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
+    luashowConfirmationWindowPoint(L("str0354"), L("str0456"), L("str0457"), WIN_NULL, on<&Hunter2::onMoneyShortOk>(),
+                                   [](int) { closePointDialog(); }, 1);
+}
+
+void Hunter2::onMoneyShortOk() {
+    closePointDialog();
+    // This window, then the fate-grid window below it, which the fate-grid module owns; whatever
+    // stands on top of them.
+    m_screen.close();
+    if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeWindowControllerByTag(kHunterWndTag);
+    cornucopia_ClickBtn();
 }
 
 void Hunter2::showVipTip(const std::string& text) {
@@ -452,6 +455,7 @@ void Hunter2::onReturnBtnClick() {
 void Hunter2::onClickHunterEmoney(int button) {
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (button != 1 || !nav) return;
+    // Window 5905 is another module's: it goes by its tag.
     if (nav->isWindControllerExistence(kOldWindowTag)) nav->removeWindowControllerByTag(kOldWindowTag);
     if (Hunter* h = hunter()) h->Hunter_sendHuntNormal(0, kEmoneyPosition);
     if (Hero* hero = Hero::getSingleton()) hero->setFirstHuntFlag(false);

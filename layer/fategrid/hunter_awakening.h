@@ -108,6 +108,8 @@ public:
     void setSelectorOnDragEnd(int tag, double x, double y);
     void Hunter2_oneKeyAwakenNow();
     void showMoneyShortTip();
+    // Its OK: both windows go and the coin window opens.
+    void onMoneyShortOk();
     void showVipTip(const std::string& text);
     void sendFastHuntMsg();
     void sendHunterGetInfo(uint32_t idItem);

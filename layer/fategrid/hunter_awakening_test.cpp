@@ -144,6 +144,17 @@ TEST_F(Awakening, TheMoneyPromptsOkClosesBothWindowsByTagAndOpensTheCoinWindow) 
     EXPECT_EQ(sentNumbers(), Texts{"1706 u16:76"});
 }
 
+TEST_F(Awakening, TheMoneyPromptsOtherButtonOnlyTakesItAway) {
+    hero().heroInfo().dwMoney = 0;
+    openAwakening();
+    run([&] { awakening().onFastHuntBtnClick(); });
+    ASSERT_EQ(pointText(), L("str0354"));
+    press("788889-0");
+    EXPECT_EQ(node("788889"), nullptr);
+    EXPECT_EQ(stackTags(), (std::vector<int>{6004, 6006}));
+    EXPECT_EQ(sentNumbers(), Texts{});
+}
+
 TEST_F(Awakening, TheFastAwakeningAsksOnceARunAndOnlyWhenTheQuestionShows) {
     hero().heroInfo().dwMoney = 1999999;
     openAwakening();

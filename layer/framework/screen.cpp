@@ -109,7 +109,13 @@ bool Screen::startOwned(Timer& timer, std::function<void()> fn, double seconds, 
             fn();
         },
         seconds, once);
-    if (timer.running()) m_timers->push_back(timer.m_entry);
+    if (!timer.running()) return false;
+    // A timer started again is one entry of the window's: it is kept once.
+    std::erase_if(*m_timers, [&](const std::weak_ptr<Timer::Entry>& held) {
+        const auto entry = held.lock();
+        return !entry || entry == timer.m_entry;
+    });
+    m_timers->push_back(timer.m_entry);
     return timer.running();
 }
 
@@ -169,6 +175,13 @@ bool Overlay::open(const NodePtr& node, int z) {
     ZUNode* root = runningUiRoot();
     if (!node || !root || blocked()) return false;
     root->addChild(node, z, m_tag);
+    m_node = node;
+    return true;
+}
+
+bool Overlay::hold(const NodePtr& node) {
+    ZUNode* root = runningUiRoot();
+    if (!node || !root || node->getParent() != root) return false;
     m_node = node;
     return true;
 }

@@ -119,16 +119,23 @@ void traceMissBelow(const ZUNode& from, const TagPath& path, const char* kind);
 void traceMissBelow(const ZUNode& from, int tag, const char* kind);
 
 // What a builder built: a method of a module called on the running layer's instance (null while
-// the module is not loaded), or a static or free function called as it is.
+// the module is not loaded), a method of another class called on the object given first, or a
+// static or free function called as it is.
+template <class Fn>
+constexpr bool isModuleMethod() {
+    if constexpr (std::is_member_function_pointer_v<Fn>) return std::is_base_of_v<Module, typename MemberOf<Fn>::Class>;
+    else return false;
+}
 template <auto Build, class... A>
 auto build(A&&... args) {
-    if constexpr (std::is_member_function_pointer_v<decltype(Build)>) {
-        using T = typename MemberOf<decltype(Build)>::Class;
+    using Fn = decltype(Build);
+    if constexpr (isModuleMethod<Fn>()) {
+        using T = typename MemberOf<Fn>::Class;
         using Built = std::invoke_result_t<decltype(Build), T*, A&&...>;
         T* m = layerModule<T>();
         return m ? (m->*Build)(std::forward<A>(args)...) : Built{};
     } else {
-        return Build(std::forward<A>(args)...);
+        return std::invoke(Build, std::forward<A>(args)...);
     }
 }
 
@@ -207,9 +214,10 @@ template <class T, class C>
 struct MemberObjectOf<T C::*> {
     using Class = C;
 };
-template <auto Member>
+// A Screen that modules inherit from a base they share names the module: closer<&Base::m_screen, Palace>().
+template <auto Member, class M = typename MemberObjectOf<decltype(Member)>::Class>
 auto closer() {
-    using M = typename MemberObjectOf<decltype(Member)>::Class;
+    static_assert(std::is_base_of_v<typename MemberObjectOf<decltype(Member)>::Class, M>, "the module does not have the member");
     return [](auto&&...) {
         if (M* m = layerModule<M>()) (m->*Member).close();
     };
@@ -279,9 +287,11 @@ bool bind(const From& from, const TagPath& path) {
     if (c) bindControl(*c, on<Fn>());
     return static_cast<bool>(c);
 }
-// The same with a handler of another kind.
+// The same with a handler of another kind (a closer, a framework handler). Named apart from
+// bind<>: a call of an unqualified bind(node, path, handler) would find std::bind as well, by
+// the node's type, and take it.
 template <class Control = ZUButton, class From, class Handler>
-bool bind(const From& from, const TagPath& path, Handler handler) {
+bool bindAt(const From& from, const TagPath& path, Handler handler) {
     auto c = at<Control>(from, path);
     if (c) bindControl(*c, std::move(handler));
     return static_cast<bool>(c);
@@ -323,18 +333,13 @@ public:
     // the close hook OnClose (a method of the module) when one is given, which replaces the
     // window's own:
     //     m_screen.open<&Mall::initControl, &Mall::releaseControl>(Screen::How::Popup, page);
-    // Build is a method of a module (called on the running layer's instance) or a static or free
-    // function. False, and nothing built, when blocked or while the module is not loaded; false,
+    // Build is a method of a module (called on the running layer's instance), a method of another
+    // class (the object comes first among the arguments) or a static or free function. False, and nothing built, when blocked or while the module is not loaded; false,
     // and nothing pushed, without a window or a navigation stack.
     template <auto Build, auto OnClose = nullptr, class... A>
     bool open(How how = How::Push, A&&... args) {
         if (blocked()) return false;
         return openBuilt<OnClose>(screen_detail::build<Build>(std::forward<A>(args)...), how);
-    }
-    // The older form, which builds before the guard: being retired.
-    template <auto OnClose = nullptr>
-    bool open(const std::shared_ptr<ZUWindow>& wnd, How how = How::Push) {
-        return openBuilt<OnClose>(wnd, how);
     }
     // The same for a window built before: for the framework's own pushes and windows the host
     // made. Where the module builds the window itself, open<Build> is the form: it builds nothing
@@ -348,8 +353,15 @@ public:
     // PUSH_CTRL, ADD_CTRL and addWindowScreen, which take a controller or window made elsewhere and
     // keep no handle, go through it too. False without a controller or a navigation stack.
     static bool place(const ControllerPtr& ctrl, How how);
-    // The same with a close hook of any kind (empty: the window keeps its own).
-    bool openWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
+    // The builder form with a close hook of any kind (empty: the window keeps its own), for a hook
+    // that is no method of the module (a slot's body, a hook that knows which of its kinds closed).
+    template <auto Build, class... A>
+    bool openWith(How how, std::function<void()> onClose, A&&... args) {
+        if (blocked()) return false;
+        return push(screen_detail::build<Build>(std::forward<A>(args)...), how, std::move(onClose));
+    }
+    // The same for a window built before.
+    bool openBuiltWith(const std::shared_ptr<ZUWindow>& wnd, How how, std::function<void()> onClose) {
         return push(wnd, how, std::move(onClose));
     }
 
@@ -495,6 +507,9 @@ public:
         return ::find<T>(node(), path);
     }
 
+    // Takes over a node already standing on the running UI root (one the host put up itself),
+    // whatever the guard: false, and nothing held, when it does not stand there.
+    bool hold(const NodePtr& node);
     // Takes the node off the UI root, with clean-up; nothing when it is not open.
     void close();
     // Forgets the handle, leaving the node where it is.

@@ -453,6 +453,32 @@ TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
     EXPECT_TRUE(stackTags().empty()) << "a builder that gives no window pushes nothing";
 }
 
+TEST_F(AdaptorTest, AnOverlayHoldsANodeTheHostPutUpAndClosesIt) {
+    auto placed = ZUNode::node();
+    run([&] {
+        EXPECT_FALSE(m().overlay.hold(placed)) << "not on the UI root";
+        uiRoot()->addChild(placed, Max_Int, 8800);
+        EXPECT_TRUE(m().overlay.hold(placed));
+    });
+    EXPECT_TRUE(m().overlay.isOpen());
+    run([&] { m().overlay.close(); });
+    EXPECT_EQ(uiRoot()->childByTag(8800), nullptr);
+}
+
+TEST_F(AdaptorTest, ATimerTheWindowStartsAgainIsOneOfItsTimers) {
+    Scheduler& clock = host.scheduler();
+    const size_t idle = clock.entryCount();
+    run([&] {
+        ASSERT_TRUE((m().screen.open<&ScreenProbe::build, &Adaptors::closed>(Screen::How::Push, 9100)));
+        for (int i = 0; i < 50; ++i) m().screen.every<&Adaptors::tick>(m().every, 1.0);
+        m().screen.after<&Adaptors::tick>(m().once, 1.0);
+    });
+    EXPECT_EQ(clock.entryCount(), idle + 2);
+    run([&] { m().screen.close(); });
+    EXPECT_EQ(clock.entryCount(), idle);
+    EXPECT_FALSE(m().every.running());
+}
+
 TEST_F(AdaptorTest, ACloserClosesTheModulesWindowAndItsOverlay) {
     run([&] {
         ASSERT_TRUE((m().screen.open<&ScreenProbe::build, &Adaptors::closed>(Screen::How::Push, 9100)));

@@ -104,22 +104,3 @@ void setLabel(ZUNode& parent, const TagPath& path, const std::string& text, std:
     setLabel(&parent, path, text, colour);
 }
 
-void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour) {
-    setLabel(childAt(parent, path), text, colour);
-}
-
-void setLabelAt(ZUNode& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour) {
-    setLabel(ZUFunction::getUiNodeByIdlistAndParent(path, &parent), text, colour);
-}
-
-NodePtr childAt(const NodePtr& parent, std::string_view path) {
-    return parent ? ZUFunction::getUiNodeByIdlistAndParent(path, parent) : nullptr;
-}
-
-std::shared_ptr<ZUButton> buttonAt(const NodePtr& parent, std::string_view path) {
-    return ZUTypeCast::castNodeToButton(childAt(parent, path));
-}
-
-void bindPressAt(const NodePtr& parent, std::string_view path, ClickHandler handler) {
-    if (auto b = buttonAt(parent, path)) b->luaSetSelectorOnClicked(std::move(handler));
-}

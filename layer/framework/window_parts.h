@@ -26,16 +26,6 @@ void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZU
 void setLabel(const ZUNode* parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
 void setLabel(const NodePtr& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
 void setLabel(ZUNode& parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
-// The older forms over text paths: being retired (at<>/find<> and the TagPath forms take their place).
-void setLabelAt(const NodePtr& parent, std::string_view path, const std::string& text,
-                std::optional<ZUColor> colour = std::nullopt);
-void setLabelAt(ZUNode& parent, std::string_view path, const std::string& text, std::optional<ZUColor> colour = std::nullopt);
-// The node at a tag path below parent; null without a parent or when it is not there.
-NodePtr childAt(const NodePtr& parent, std::string_view path);
-// The button at a tag path below parent, or null.
-std::shared_ptr<ZUButton> buttonAt(const NodePtr& parent, std::string_view path);
-// Sets the press handler of the button at a tag path below parent, when it is there.
-void bindPressAt(const NodePtr& parent, std::string_view path, ClickHandler handler);
 
 // A framed container that cannot be dragged, of a size in design units, with the frame kind given.
 std::shared_ptr<ZUDragNode> newPanel(int tag, double designWidth, double designHeight, int frameType);

@@ -18,7 +18,7 @@ constexpr const char* kEmptyNameKey = "str2001";
 constexpr double kConfirmWidth = 61, kConfirmHeight = 30;
 }  // namespace
 
-std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look) {
+std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look, std::function<void()> close) {
     auto wnd = ZUFunction::getUiById(kAddDialogTag);
     if (!wnd) return nullptr;
     // A layout without one of its controls leaves that control's part undone.
@@ -49,7 +49,7 @@ std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look)
         }
     if (confirm) {
         setTitleImageIfPresent(*confirm, kConfirmImage);
-        confirm->luaSetSelectorOnClicked([subAction](int) { confirmAddDialog(subAction); });
+        confirm->luaSetSelectorOnClicked([subAction, close = std::move(close)](int) { confirmAddDialog(subAction, close); });
     }
     if (edit) {
         edit->setPlaceHolder(L(kPlaceholderKey));
@@ -59,7 +59,7 @@ std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look)
     return wnd;
 }
 
-void confirmAddDialog(uint32_t subAction) {
+void confirmAddDialog(uint32_t subAction, const std::function<void()>& close) {
     auto edit = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kAddDialogEditPath));
     if (!edit) return;
     const std::string name = edit->getContentText();
@@ -68,5 +68,5 @@ void confirmAddDialog(uint32_t subAction) {
         return;
     }
     sendFriendNameRequest(subAction, 0, name);
-    REMOVE_CTRL_BY_TAG(kAddDialogTag);
+    if (close) close();
 }

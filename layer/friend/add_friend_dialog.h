@@ -9,6 +9,8 @@
 #include "layer/framework/screen.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 inline constexpr int kAddDialogTag = 5927;  // the friends window's and the older friend window's
 inline constexpr int kAddDialogLineFrameTag = 1;
@@ -26,10 +28,11 @@ struct AddDialogLook {
 };
 
 // The dialog, whose confirm sends the request `subAction` (MSG_FRIEND_APPLY or
-// MSG_FRIEND_ADD_BLACKNAME) for the typed name; null without the layout. Each opener opens it on a
-// Screen of its own with the tag (m_addDialog.open<&M::addDialog>(how, subAction, look)), so that
-// nothing is built while a controller tagged 5927 is on the stack.
-std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look);
+// MSG_FRIEND_ADD_BLACKNAME) for the typed name, then closes it with `close`; null without the
+// layout. Each opener opens it on a Screen of its own with the tag, which closes it
+// (m_addDialog.open<&M::addDialog>(how, subAction, look), the builder handing on
+// closer<&M::m_addDialog>()), so that nothing is built while a controller tagged 5927 is on the stack.
+std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look, std::function<void()> close);
 // The confirm: an empty name shows "str2001" and the dialog stays; any other name is sent as typed,
 // with player id 0, and the dialog closes. No busy indicator, no reply awaited.
-void confirmAddDialog(uint32_t subAction);
+void confirmAddDialog(uint32_t subAction, const std::function<void()>& close);

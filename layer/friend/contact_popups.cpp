@@ -130,7 +130,8 @@ void ContactPopup::mailUser() {
     if (!m_userData || !m_userData->szName) return;
     openSendMailWnd(*m_userData->szName);
     onCloseBtnClick();
-    REMOVE_CTRL_BY_TAG(kFriendsWndTag);  // whether or not the mailbox opened
+    // The friends window, the friends module's, whether or not the mailbox opened.
+    REMOVE_CTRL_BY_TAG(kFriendsWndTag);
 }
 
 void ContactPopup::challengeUser() {

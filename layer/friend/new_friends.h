@@ -129,7 +129,9 @@ public:
     void onOneKeyFindFriendBtnClick();
     void onBtnSendToast();  // the drinking window
     void createAddFriWnd();
-    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) { return buildAddDialog(subAction, look); }
+    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) {
+        return buildAddDialog(subAction, look, closer<&NewFriends::m_addDialog>());
+    }
     void createAddBlackFriWnd();
 
     // ---- lists for other screens

@@ -55,7 +55,9 @@ public:
     void pageSelect(int tag, int pageIndex);
     void sendAroundData();
     void createAddFriWnd();
-    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) { return buildAddDialog(subAction, look); }
+    std::shared_ptr<ZUWindow> addDialog(uint32_t subAction, AddDialogLook look) {
+        return buildAddDialog(subAction, look, closer<&Friend::m_addDialog>());
+    }
     void frendWndClose();
 
     // ---- the detail panes and rows

@@ -112,7 +112,7 @@ std::optional<stPriceInfo> readAward(ZUDataTransStream& s, const Overlay& popup)
 }
 
 ZUNode* openFrame(Overlay& popup, const std::vector<FrameButton>& buttons) {
-    if (!popup.open(initControl(buttons), kTopZ)) return nullptr;
+    if (!popup.open<&initControl>(kTopZ, buttons)) return nullptr;
     return popup.at(TagPath{kContentTag}).get();
 }
 

@@ -68,7 +68,7 @@ void CdkeyWnd::load() {
 
 void CdkeyWnd::window() {
     if (auto popup = ZUFunction::getUiNodeByIdlist("5918-5932-1010-5914")) popup->removeFromParentAndCleanup();
-    POP_TOP_CTRL();
+    POP_TOP_CTRL();  // the top window, whichever it is: the reward hall when its row was pressed
     if (LuaReCall* recall = LuaReCall::getSingleton()) {
         m_itemtypeid = recall->getuID();
         recall->setuID(0);
@@ -92,7 +92,7 @@ void CdkeyWnd::window() {
     }
     if (auto close = m_screen.find<ZUButton>(kClose)) {
         close->setTitleImage(RES("kernal/close-normal.pn"));
-        close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
+        close->luaSetSelectorOnClicked(closer<&CdkeyWnd::m_screen>());
     }
     if (auto text = m_screen.find<ZULabel>(kChestText)) text->setString(L(chestText(m_itemtypeid)));
 }

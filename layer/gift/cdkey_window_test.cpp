@@ -64,4 +64,11 @@ TEST_F(GiftCode, OpeningClosesTheTopWindowFirst) {
     EXPECT_EQ(stackTags(), std::vector<int>{4431});
 }
 
+TEST_F(GiftCode, TheCloseButtonClosesTheGiftCodeWindowEvenUnderAnother) {
+    open(3461000172u);
+    pushWindowOf(5555);
+    press("4431-5-2-9");
+    EXPECT_EQ(stackTags(), std::vector<int>{5555}) << "its own window, not the top one";
+}
+
 }  // namespace

@@ -178,10 +178,11 @@ void getAchieveMsg() {
     PageReply<AchieveInfo, AchieveUpdate> body;
     if (!readPageReply(*s, sub, body, readUpdate)) return;
     chooseTitleButton(3);
+    const size_t kept = keptRows(body, sub, g_state.mAchieveInfo.size());
     if (body.part) addPagePart(g_state.mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
     if (body.updates)
         for (AchieveUpdate& u : *body.updates) applyUpdate(u);
-    GetAchieveInit();
+    showAchieveRows(kept);
 }
 
 // ---- the page
@@ -259,12 +260,9 @@ NodePtr createAchieveNode(const AchieveInfo& a) {
     return newPageRow(button, a.idPhoto, a.szAchieveName, a.szConditionDesc, a.nCompletedNum, a.nTotalNum);
 }
 
-void GetAchieveInit() {
-    auto list = openHallList(false);
-    if (!list) return;
-    list->removeAllItems();
-    for (const AchieveInfo& a : g_state.mAchieveInfo) list->addItem(createAchieveNode(a));
-}
+void showAchieveRows(size_t kept) { refillPage(openHallList(false), g_state.achieveRows, g_state.mAchieveInfo, kept, createAchieveNode); }
+
+void GetAchieveInit() { showAchieveRows(0); }
 
 void getAchieveButtonClick(int tag) {
     const uint32_t id = static_cast<uint32_t>(tag);

@@ -76,6 +76,20 @@ protected:
         press("11003-" + std::to_string(list) + "-" + std::to_string(row) + "-" + std::to_string(id));
         return takeSentNumbers();
     }
+    // Each row of a list, top first, by the tag path of its place (a row is numbered by its place,
+    // from 0): its button's id, then what `parts` reads of the row below that path.
+    template <class Parts>
+    Texts rowTexts(int list, Parts&& parts) {
+        Texts out;
+        auto box = ZUTypeCast::castNodeToListBox(node("11003-" + std::to_string(list)));
+        for (int i = 0; box && i < box->itemCount(); ++i) {
+            const std::string row = "11003-" + std::to_string(list) + "-" + std::to_string(i);
+            const auto& children = box->getItemAtIndex(i)->getChildren();
+            const int id = children.empty() ? -1 : children.front()->getTag();
+            out.push_back(std::to_string(id) + " " + parts(row, row + "-" + std::to_string(id)));
+        }
+        return out;
+    }
     // Whether the hall shows only list 1 (awards), 3 (titles) or 4 (achievements).
     bool shows(int list) const {
         for (int tag : {1, 3, 4}) {
@@ -124,6 +138,49 @@ TEST_F(AwardPages, AnAwardPartStandsOnTopReversedAndDuplicatesAreSkipped) {
     part<Achieve>(1801, 3, {{5, 31, 5, 5}});
     EXPECT_EQ(rows(4).size(), 6u);
     EXPECT_TRUE(shows(4)) << "every reply shows the achievement list";
+}
+
+TEST_F(AwardPages, AchievementRowsAfterManyPartsReadAsTheirEntries) {
+    // The name plate, the condition, the progress and the claim button's title of every row.
+    auto rowsRead = [this] {
+        return rowTexts(4, [this](const std::string& row, const std::string& claim) {
+            auto plate = ZUTypeCast::castNodeToButton(node(row + "-2"));
+            auto condition = ZUTypeCast::castNodeToTextbox(node(row + "-3"));
+            auto button = ZUTypeCast::castNodeToButton(node(claim));
+            return (plate ? plate->getTitle() : "?") + " | " + (condition ? condition->getText() : "?") + " | " +
+                   text(row + "-5") + " | " + (button ? button->getTitle() : "?");
+        });
+    };
+    const std::string taken = L("str30252");
+    part<Achieve>(1801, 4, {{1, 11, 0, 5, 0, 0, 0, "Alpha"}, {2, 12, 2, 5, 0, 0, 0, "Beta"}});
+    part<Achieve>(1801, 3, {{3, 13, 5, 5, 80, 0, 0, "Gamma"}});
+    part<Achieve>(1801, 4, {{4, 14, 1, 4, 0, 0, 0, "Delta"}, {1, 11, 0, 5, 0, 0, 0, "Alpha"}});
+    EXPECT_EQ(rowsRead(), (Texts{"11 Alpha | cond 11 | 0/5 | ", "12 Beta | cond 12 | 2/5 | ", "13 Gamma | cond 13 | 5/5 | " + taken,
+                                 "14 Delta | cond 14 | 1/4 | "}));
+    auto list = ZUTypeCast::castNodeToListBox(node("11003-4"));
+    ASSERT_TRUE(list && list->selectByTouch(1));
+    part<Achieve>(1801, 4, {{5, 15, 3, 3, 0, 0, 0, "Epsilon"}});
+    EXPECT_EQ(list->getSelectedIndex(), -1) << "the list stands as rebuilt: nothing selected";
+    part<Achieve>(1801, 5, {{6, 16, 7, 7, 0, 0, 0, "Zeta"}});
+    reply(1801, BodyBuilder().u16(6).u8(1).u32(12).u32(2).u8(0).u32(4).u8(0));  // Beta's progress: to the end
+    part<Achieve>(1801, 3, {{7, 17, 2, 2, 0, 0, 0, "Eta"}});
+    EXPECT_EQ(rowsRead(), (Texts{"16 Zeta | cond 16 | 7/7 | ", "11 Alpha | cond 11 | 0/5 | ", "13 Gamma | cond 13 | 5/5 | " + taken,
+                                 "14 Delta | cond 14 | 1/4 | ", "15 Epsilon | cond 15 | 3/3 | ", "12 Beta | cond 12 | 4/5 | ",
+                                 "17 Eta | cond 17 | 2/2 | " + taken}));
+    // The hall closed and opened again: its new list shows every entry at the next part.
+    run([] { POP_TOP_CTRL(); });
+    run([] {
+        GetPrice::showGetPriceWnd();
+        GetPrice::init();
+    });
+    part<Achieve>(1801, 4, {{8, 18, 0, 1, 0, 0, 0, "Theta"}});
+    EXPECT_EQ(rowsRead().size(), 8u);
+    EXPECT_EQ(rowsRead().back(), "18 Theta | cond 18 | 0/1 | ");
+    EXPECT_EQ(rowsRead().front(), "16 Zeta | cond 16 | 7/7 | ");
+    // The login notice empties the entries: the next part's rows are all the list shows.
+    reply(1802, BodyBuilder().u16(9));
+    part<Achieve>(1801, 4, {{9, 19, 0, 2, 0, 0, 0, "Iota"}});
+    EXPECT_EQ(rowsRead(), Texts{"19 Iota | cond 19 | 0/2 | "});
 }
 
 TEST_F(AwardPages, AchievementUpdatesReorderTheList) {
@@ -243,6 +300,35 @@ TEST_F(AwardPages, WearButtonsFollowTheHerosTitle) {
     call("GetPriceUpDateTitleNode");
     EXPECT_EQ(button(3, 0, 1)->getTitle(), L("str6028"));
     EXPECT_EQ(button(3, 1, 2)->getTitle(), L("str6029"));
+}
+
+TEST_F(AwardPages, TitleRowsAfterManyPartsFollowTheTitleWornWhenTheyArrive) {
+    // The button's title (or that it is hidden) and the award text of every row.
+    auto rowsRead = [this] {
+        return rowTexts(3, [this](const std::string& row, const std::string& choice) {
+            auto button = ZUTypeCast::castNodeToButton(node(choice));
+            const std::string shown = !button ? "?" : button->getIsVisible() ? button->getTitle() : "hidden";
+            return shown + " | " + (node(row + "-6") ? text(row + "-6") : "");
+        });
+    };
+    const std::string wear = L("str6028"), takeOff = L("str6029"), claim = L("str6124");
+    host.hero().setTitle("Brave");
+    part<Title>(1802, 3, {{11, 0, 1, 1, "Brave"}, {12, 0, 1, 1, "Bold"}});
+    part<Title>(1802, 4, {{13, 12, 0, 1, "Calm", "50 gold"}, {14, 0, 0, 1, "Deft"}});
+    EXPECT_EQ(rowsRead(), (Texts{"11 " + takeOff + " | ", "12 " + wear + " | ", "13 " + wear + " | 50 gold", "14 hidden | "}));
+    // Another title worn, no refresh from the host: the next part's rows and the earlier ones
+    // show it alike.
+    host.hero().setTitle("Bold");
+    part<Title>(1802, 3, {{15, 0, 1, 1, "Eager"}});
+    part<Title>(1802, 4, {{16, 15, 0, 1, "Fine", "a mount"}});
+    EXPECT_EQ(rowsRead(), (Texts{"11 " + wear + " | ", "12 " + takeOff + " | ", "13 " + wear + " | 50 gold", "14 hidden | ",
+                                 "15 " + wear + " | ", "16 " + wear + " | a mount"}));
+    part<Title>(1802, 5, {{17, 0, 1, 1, "Grand"}});
+    part<Title>(1802, 3, {{18, 0, 1, 1, "Hale"}, {12, 0, 1, 1, "Bold"}});
+    EXPECT_EQ(rowsRead(), (Texts{"17 " + claim + " | ", "11 " + wear + " | ", "12 " + takeOff + " | ", "13 " + wear + " | 50 gold",
+                                 "14 hidden | ", "15 " + wear + " | ", "16 " + wear + " | a mount", "18 " + wear + " | "}));
+    EXPECT_EQ(pressSends(3, 2, 12), Texts{"1802 u16:7 u8:0 u32:12 u32:0"}) << "worn: the press takes it off";
+    EXPECT_EQ(pressSends(3, 1, 11), Texts{"1802 u16:7 u8:1 u32:11 u32:0"});
 }
 
 TEST_F(AwardPages, TitleUpdatesAndTheLoginNotice) {

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-class ZUButton;
-class ZUListBox;
 
 namespace GetPrice {
 
@@ -49,6 +47,10 @@ struct AwardPagesState {
     uint32_t AchieveFinish = 0, AchieveMax = 0;
     std::vector<TitleInfo> mTitlePrice;
     uint32_t TitleFinish = 0, TitleMax = 0;
+    // The lists that the two pages' last refills filled (refillPage), and the hero's title the
+    // title rows were built with.
+    NodeRef<ZUListBox> achieveRows, titleRows;
+    std::string titleRowsWorn;
 };
 AwardPagesState& awardPages();
 
@@ -56,12 +58,17 @@ AwardPagesState& awardPages();
 void getAchieveMsg();
 void getAchieveButtonClick(int tag);
 void GetAchieveInit();
+// The page's rows after a reply: those of the first `kept` entries stay as they stand when the
+// list holds just them (refillPage); GetAchieveInit is showAchieveRows(0).
+void showAchieveRows(size_t kept);
 NodePtr createAchieveNode(const AchieveInfo& info);
 
 // ---- the title page
 void getPriceTitleMsg();
 void getTitleButtonClick(int tag);
 void TitleInit();
+// The same for the title page, while the hero wears the title its rows were built with.
+void showTitleRows(size_t kept);
 NodePtr createTitleNode(TitleInfo& info);
 
 // ---- what both pages read and keep alike (both families number their list parts alike)
@@ -101,18 +108,64 @@ bool isListed(const std::vector<Record>& list, uint32_t Record::*id, uint32_t va
 // A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
 // finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
 // and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
-// stands at the top, in the reverse of its arrival order.
+// stands at the top, in the reverse of its arrival order. The list is read once a part, however
+// long it is.
 template <class Record>
 void addPagePart(std::vector<Record>& list, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
     const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
+    // The part's ids, sorted, each marked once it is listed (before the part, or by the part).
+    std::vector<uint32_t> ids;
+    ids.reserve(part.size());
+    for (const Record& r : part) ids.push_back(r.*id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<bool> listed(ids.size());
+    const auto place = [&ids](uint32_t value) { return std::lower_bound(ids.begin(), ids.end(), value); };
+    if (!ids.empty())
+        for (const Record& r : list) {
+            if (r.*id < ids.front() || r.*id > ids.back()) continue;
+            if (auto it = place(r.*id); *it == r.*id) listed[static_cast<size_t>(it - ids.begin())] = true;
+        }
     std::vector<Record> front;
     for (Record& r : part) {
-        if (isListed(list, id, r.*id) || isListed(front, id, r.*id)) continue;
+        const auto k = static_cast<size_t>(place(r.*id) - ids.begin());
+        if (listed[k]) continue;
+        listed[k] = true;
         r.ucFlag = flag;
         (flag == 1 ? front : list).push_back(std::move(r));
     }
     std::reverse(front.begin(), front.end());
     list.insert(list.begin(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+}
+
+// How many of a page's first entries keep their rows through a reply: all that were listed
+// (`listed`) when the reply only adds entries after them (a finished or unfinished part, or
+// nothing); none when it puts entries on top (an award part) or moves them (an update part).
+template <class Record, class Update>
+size_t keptRows(const PageReply<Record, Update>& body, uint32_t sub, size_t listed) {
+    return body.updates || (body.part && sub == TITLE_ACTION_SHOW_AWARD_LIST) ? 0 : listed;
+}
+
+// Fills a page's list (null while the hall is not open) with one row per entry, in order, as a
+// rebuild does: when `shown` is the list and it holds the rows of the first `kept` entries (one
+// each, as the last refill left them), those stay and only the later entries get rows; otherwise
+// the list is emptied and every entry gets a new row. Either way the list ends as a rebuild leaves
+// it (the rows numbered in order, nothing selected). `shown` then names the list.
+template <class Entry, class MakeRow>
+void refillPage(const std::shared_ptr<ZUListBox>& list, NodeRef<ZUListBox>& shown, std::vector<Entry>& entries, size_t kept,
+                MakeRow&& makeRow) {
+    if (!list) {
+        shown.reset();
+        return;
+    }
+    if (kept == 0 || kept > entries.size() || shown.get() != list || static_cast<size_t>(list->itemCount()) != kept) {
+        list->removeAllItems();
+        kept = 0;
+    } else {
+        list->setSelectItem(-1);
+    }
+    for (size_t i = kept; i < entries.size(); ++i) list->addItem(makeRow(entries[i]));
+    shown = list;
 }
 
 // ---- row parts both pages share

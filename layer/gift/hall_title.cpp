@@ -125,6 +125,7 @@ void getPriceTitleMsg() {
         if (s->isShort()) return;
     }
     chooseTitleButton(2);
+    const size_t kept = keptRows(body, sub, awardPages().mTitlePrice.size());
     if (body.part) addPagePart(awardPages().mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
     if (body.updates)
         for (TitleUpdate& u : *body.updates) applyUpdate(u);
@@ -132,7 +133,7 @@ void getPriceTitleMsg() {
         awardPages().mTitlePrice.clear();
         awardPages().mAchieveInfo.clear();
     }
-    TitleInit();
+    showTitleRows(kept);
 }
 
 NodePtr createTitleNode(TitleInfo& t) {
@@ -161,12 +162,18 @@ NodePtr createTitleNode(TitleInfo& t) {
     return row;
 }
 
-void TitleInit() {
-    auto list = openHallList(true);
-    if (!list) return;
-    list->removeAllItems();
-    for (TitleInfo& t : awardPages().mTitlePrice) list->addItem(createTitleNode(t));
+void showTitleRows(size_t kept) {
+    // A row's wear button shows whether the hero wears its title: another title worn, every row
+    // is built again.
+    AwardPagesState& state = awardPages();
+    if (std::string worn = heroTitle(); worn != state.titleRowsWorn) {
+        state.titleRowsWorn = std::move(worn);
+        kept = 0;
+    }
+    refillPage(openHallList(true), state.titleRows, state.mTitlePrice, kept, createTitleNode);
 }
+
+void TitleInit() { showTitleRows(0); }
 
 void getTitleButtonClick(int tag) {
     const uint32_t id = static_cast<uint32_t>(tag);

@@ -59,7 +59,7 @@ std::shared_ptr<ZUWindow> GetPriceModule::initControl() {
     return wnd;
 }
 
-void GetPriceModule::showGetPriceWnd() { m_screen.open<&GetPriceModule::releaseControl>(initControl()); }
+void GetPriceModule::showGetPriceWnd() { m_screen.open<&GetPriceModule::initControl, &GetPriceModule::releaseControl>(); }
 
 void GetPriceModule::multiAction() {
     auto wnd = getCurentSceneWindow(GETPRICE_WND_TAG);

@@ -65,7 +65,8 @@ void newPlayerPrivModule::Window(ZUDataTransStream& s) {
     if (s.isShort()) return;  // a cut record changes nothing
     m_Times = times;
     m_flag = flag;
-    if (!m_screen.isOpen() && !m_screen.open<&newPlayerPrivModule::releaseControl>(initControl(), Screen::How::Frameless))
+    if (!m_screen.isOpen() &&
+        !m_screen.open<&newPlayerPrivModule::initControl, &newPlayerPrivModule::releaseControl>(Screen::How::Frameless))
         return;
     refresh(cost, total);
 }
@@ -147,7 +148,7 @@ std::shared_ptr<ZUWindow> newPlayerPrivModule::initControl() {
     close->setMusicPath("closeWindow.mp3");
     close->setContentSize(AUTO_SIZE(120, 120));  // the touch area four times each way
     close->setPosition(AUTO_POS(390, 260));
-    close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
+    close->luaSetSelectorOnClicked(closer<&newPlayerPrivModule::m_screen>());
     panel->addChild(close, 3, 10019);
     wnd->addChild(panel, 0, kPanelTag);
     return wnd;

@@ -58,6 +58,17 @@ TEST_F(NewbiePrivilege, BuyAtThreeHundredGoldAndGreyBelow) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:9"});
 }
 
+TEST_F(NewbiePrivilege, TheCloseButtonClosesThePrivilegeWindowWhateverStandsOverIt) {
+    record(3, 1);
+    press("4428-10002-10019");
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    record(3, 1);
+    ASSERT_EQ(stackTags(), std::vector<int>{4428}) << "the next record opens it again";
+    pushWindowOf(5555);
+    press("4428-10002-10019");
+    EXPECT_EQ(stackTags(), std::vector<int>{5555}) << "its own window, not the top one";
+}
+
 TEST_F(NewbiePrivilege, ClaimAndClaimedAndACutRecord) {
     record(3, 1);
     press("4428-10002-10017");

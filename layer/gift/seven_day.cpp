@@ -106,7 +106,7 @@ void newsevenday::init() {
     ZUBaseScene* scene = getRunningScene();
     if (!scene || scene->getTag() != kMapScene) return;
     const bool built = !m_screen.isOpen();
-    if (built && !m_screen.open<&newsevenday::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (built && !m_screen.open<&newsevenday::initControl, &newsevenday::releaseControl>(Screen::How::Frameless)) return;
     m_screen.bind<&newsevenday::close_wnd>("4");
     auto panel = m_screen.at<ZUDragNode>(kPanel);
     if (panel && built)  // a refill keeps the tabs it has
@@ -254,7 +254,7 @@ void newsevenday::recvSevenDays() {
     init();
 }
 
-void newsevenday::close_wnd(int) { REMOVE_CTRL_BY_TAG(kSevenDayWndTag); }
+void newsevenday::close_wnd(int) { m_screen.close(); }
 
 void newsevenday::releaseControl() {
     m_time_count = 1;

@@ -142,6 +142,16 @@ TEST_F(SevenDay, AReplyWhileClosedOpensAndAShortOneIsIgnored) {
     EXPECT_EQ(gift().m_time_count, 2);
 }
 
+TEST_F(SevenDay, TheCloseButtonClosesTheWindowWhateverStandsOverIt) {
+    subMessage(LuaData_USERINFO_SEVEN_GIFT, BodyBuilder().u8(3).u8(1));
+    ASSERT_EQ(stackTags(), std::vector<int>{12006});
+    EXPECT_EQ(gift().m_time_count, 3);
+    pushWindowOf(5555);
+    press("12006-4");
+    EXPECT_EQ(stackTags(), std::vector<int>{5555});
+    EXPECT_EQ(gift().m_time_count, 1) << "its close";
+}
+
 TEST_F(SevenDay, GatesAndTips) {
     host.mapInfo().setIsPvpMap(true);
     run([] { newsevenday_init(); });

@@ -33,7 +33,7 @@ int heroLevel() {
 
 // The 16 s removal and its armed mark, as every removal of the arrow drops them.
 void disarm(GuidePoint& gp) {
-    gp.m_giftTimer.cancel();
+    gp.m_giftRemoval.cancel();
     gp.m_flag2 = false;
 }
 
@@ -49,7 +49,7 @@ namespace gift_arrow {
 void cancel() {
     GuidePoint* gp = GuidePoint::get();
     if (!gp) return;
-    const bool armed = gp->m_flag2 || gp->m_giftTimer.running();
+    const bool armed = gp->m_flag2 || gp->m_giftRemoval.running();
     gp->m_windowCheck.cancel();
     disarm(*gp);
     gp->m_flag1.reset();
@@ -123,7 +123,7 @@ void GuidePoint_Goods() {
     hero->addChild(arrow, 0, guide_path::kGiftArrowTag);
     gp->m_flag1 = 0;
     if (gp->m_flag2) return;
-    if (!gp->m_giftTimer.running()) gp->m_giftTimer.start(GuidePoint_removeGoods, kRemovalSeconds);
+    if (!gp->m_giftRemoval.running()) gp->m_giftRemoval.start(GuidePoint_removeGoods, kRemovalSeconds);
     gp->m_windowCheck.start(windowCheck, kWindowCheckSeconds, true);
     gp->m_flag2 = true;
 }
@@ -167,7 +167,7 @@ int guide_point::giftArrowCounter() {
 
 bool GuidePoint_isOpenTime() {
     GuidePoint* gp = GuidePoint::get();
-    return !gp || !gp->m_giftTimer.running();
+    return !gp || !gp->m_giftRemoval.running();
 }
 
 void GuidePoint_topGuide() {

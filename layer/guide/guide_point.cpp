@@ -84,6 +84,7 @@ bool runBefore(GuidePoint& gp, Before before) {
         case Before::GeneralSlaying:
             if (gp.m_Mojiang_flage < 3) {
                 ++gp.m_Mojiang_flage;
+                // The NPC dialog, which this module does not own.
                 if (getCurentSceneWindowController(guide_path::kNpcDialogWindowTag))
                     removeWindowCtrlByTag(guide_path::kNpcDialogWindowTag);
             }
@@ -93,7 +94,7 @@ bool runBefore(GuidePoint& gp, Before before) {
 }
 
 void forgetGuides(GuidePoint& gp) {
-    gp.m_loopEntry.cancel();
+    gp.m_loop.cancel();
     gp.m_Value.clear();
     gp.m_guidetable.clear();
 }
@@ -113,13 +114,6 @@ void takeEntryPointerOff(const guide_point::GuideRecord& rec, size_t entry) {
 }  // namespace
 
 // ---- the module
-
-GuidePoint::~GuidePoint() {
-    // A timer outlives nothing it was made for: the engine's entries go with it.
-    m_loopEntry.cancel();
-    m_giftTimer.cancel();
-    m_windowCheck.cancel();
-}
 
 GuidePoint* GuidePoint::get() { return layerModule<GuidePoint>(); }
 
@@ -174,7 +168,7 @@ void queueGuide(int type, guide_point::GuideStepList steps) {
 
 void ensureLoop() {
     GuidePoint* gp = GuidePoint::get();
-    if (gp && !gp->m_loopEntry.running()) gp->m_loopEntry.start(BeginLoop, 0);
+    if (gp && !gp->m_loop.running()) gp->m_loop.start(BeginLoop, 0);
 }
 
 void startGuide(int type, guide_point::GuideStepList steps) {

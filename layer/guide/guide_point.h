@@ -36,8 +36,10 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/timer.h"
 #include "layer/guide/guide.h"
+#include "layer/guide/guide_paths.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +50,6 @@
 
 class GuidePoint : public Module {
 public:
-    ~GuidePoint() override;
     void load() override;
     // The running layer's instance; null when the module is not loaded.
     static GuidePoint* get();
@@ -56,7 +57,7 @@ public:
     // ---- the engine
     std::map<int, guide_point::GuideRecord> m_Value;  // active guides by type
     std::vector<int> m_guidetable;       // arrival queue; ending a type leaves its entry
-    Timer m_loopEntry;                   // the per-frame loop
+    Timer m_loop;                        // the per-frame loop
     NodeRef<ZUNode> pNeedNode;           // the bag cell the level-1 gift guide points at
     int m_Title_flage = 1;               // first-run counters of the title and boss-general guides
     int m_Mojiang_flage = 1;
@@ -67,7 +68,7 @@ public:
     std::optional<int> m_flag1;       // presses of the hero button while an arrow stands
     bool m_flag2 = false;             // the arrow's timers are armed
     std::optional<uint32_t> m_idtype;  // the gift the last search found
-    Timer m_giftTimer;                 // the 16 s removal
+    Timer m_giftRemoval;               // the 16 s removal
     Timer m_windowCheck;               // the 0.7 s window check
 
     // ---- set by the server's guide start for the battle guides
@@ -80,6 +81,10 @@ public:
     // ---- the treasure-hunt guide's marks
     int m_first_time = 0;
     int m_close_mark = 0;
+
+    // ---- the official-seal envelope of the server's guide start (guide_start.cpp); each start
+    // adds one
+    Overlay m_envelope{guide_path::kEnvelopeTag, Screen::Guard::None};
 };
 
 // ---- for the starters and the step runners

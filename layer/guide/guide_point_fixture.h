@@ -93,7 +93,7 @@ protected:
         for (const auto& [type, rec] : engine().m_Value) out.push_back(type);
         return out;
     }
-    bool loopRunning() { return engine().m_loopEntry.running(); }
+    bool loopRunning() { return engine().m_loop.running(); }
 
     // An item in the bag; one at a position above 0 is worn by its owner.
     void putInBag(uint32_t id, uint32_t type, int place, int position = 0, uint32_t owner = 0) {

@@ -180,11 +180,11 @@ TEST_F(PointerGuideTest, IsDelGuideAnswersByGuideAndGiftTimer) {
         return host.reCall().getnID();
     };
     EXPECT_EQ(answer(), 11);
-    run([&] { engine().m_giftTimer.start([] {}, 16); });
+    run([&] { engine().m_giftRemoval.start([] {}, 16); });
     EXPECT_EQ(answer(), 21);
     code(gc::GUIDE_TYPE_AREAN);
     EXPECT_EQ(answer(), 22);
-    run([&] { engine().m_giftTimer.cancel(); });
+    run([&] { engine().m_giftRemoval.cancel(); });
     EXPECT_EQ(answer(), 12);
 
     code(gc::GUIDE_TYPE_MONEY_TREE);

@@ -92,23 +92,30 @@ void startExclusive(int type, guide_point::GuideStepList (*build)()) {
 
 // Code 2022: the official-seal envelope on the UI root. Its press shows what it brings; the
 // answer opens the story instances and asks for the seal's panel.
-void showOfficialSealEnvelope() {
-    ZUNode* root = runningUiRoot();
+void onOfficialSealEnvelope(int) {
+    if (GuidePoint* gp = GuidePoint::get()) gp->m_envelope.close();
+    luashowConfirmationWindowforguanyin(L("str21166"), WIN_YES, [](int) {
+        showGameCopyWnd(kStoryInstances);
+        Request(_MSG_INSTANCE, ACTION_OPEN_CHOP).send();
+    });
+}
+
+std::shared_ptr<ZUButton> newOfficialSealEnvelope() {
     const std::string image = RES(kEnvelopeImage);
-    if (!root || image.empty()) return;
+    if (image.empty()) return nullptr;
     auto envelope = ZUButton::button();
     envelope->setBackgroundImage(image);
     envelope->setAnchorPoint(ANCHOR_CENTER);
     envelope->setPosition(SX(kEnvelopeX), SY(kEnvelopeY));
-    envelope->luaSetSelectorOnClicked([](int) {
-        if (ZUNode* uiRoot = runningUiRoot()) uiRoot->removeChildByTag(guide_path::kEnvelopeTag);
-        luashowConfirmationWindowforguanyin(L("str21166"), WIN_YES, [](int) {
-            showGameCopyWnd(kStoryInstances);
-            Request(_MSG_INSTANCE, ACTION_OPEN_CHOP).send();
-        });
-    });
+    envelope->luaSetSelectorOnClicked(onOfficialSealEnvelope);
+    return envelope;
+}
+
+void showOfficialSealEnvelope() {
+    GuidePoint* gp = GuidePoint::get();
+    if (!gp) return;
     const Hero* hero = Hero::getSingleton();
-    root->addChild(envelope, hero && hero->getBatter() ? -1 : 0, guide_path::kEnvelopeTag);
+    gp->m_envelope.open<&newOfficialSealEnvelope>(hero && hero->getBatter() ? -1 : 0);
 }
 
 using CodeAction = void (*)(uint32_t id);

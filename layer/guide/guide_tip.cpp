@@ -156,7 +156,6 @@ void GuideTip::setBackColor() {
     auto dim = m_screen.at(kDim);
     if (dim) dim->setBackgroundColor({0, 0, 0, static_cast<uint8_t>(*m_alpha)});
     if (dim && *m_alpha > 0) return;
-    m_fadeTimer.cancel();
-    // Its own window, whatever stands on top of it.
+    // Its own window (the fade goes with it), whatever stands on top of it.
     m_screen.close();
 }

@@ -185,7 +185,7 @@ void NewLevelGife::load() {
 
 void newLevelGifeOver() {
     if (!module()) return;
-    removeWindowCtrlByTag(kSpecialOfferShopTag);
+    removeWindowCtrlByTag(kSpecialOfferShopTag);  // the special-offer mall's, which this module does not own
     GuidePoint* engine = GuidePoint::get();
     if (!engine || !GuidePoint_TellGifts()) return;
     guide_point::startGuide(GUIDE_TYPE_Goods, GuidePoint_createGoods(engine->m_idtype));

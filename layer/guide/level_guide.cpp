@@ -118,6 +118,16 @@ void createWindowWithData(ZUWindow& wnd, const stLevelUpGuide& data) {
         pages[static_cast<size_t>(places[i].page - 1)]->addChild(createFunNode(data.guideByLev[i], places[i].slot));
 }
 
+std::shared_ptr<ZUWindow> newLevelGuideWindow(const stLevelUpGuide& data) {
+    auto wnd = ZUWindow::window();
+    wnd->setTag(kLevelGuideWndTag);
+    wnd->setContentSize({SX(kWndW), SY(kWndH)});
+    wnd->setAnchorPoint(ANCHOR_CENTER);
+    wnd->setPosition(SCREEN_CENTER());
+    createWindowWithData(*wnd, data);
+    return wnd;
+}
+
 }  // namespace
 
 void LevelFunGuide::load() {}
@@ -150,13 +160,7 @@ void LevelFunGuide_ProcessorLevelUpGuideMsg(ZUDataTransStream& stream) {
         return;
     }
     if (!getCurentSceneNavigationController()) return;
-    auto wnd = ZUWindow::window();
-    wnd->setTag(kLevelGuideWndTag);
-    wnd->setContentSize({SX(kWndW), SY(kWndH)});
-    wnd->setAnchorPoint(ANCHOR_CENTER);
-    wnd->setPosition(SCREEN_CENTER());
-    createWindowWithData(*wnd, *data);
-    m->m_screen.open(wnd, Screen::How::Push);
+    m->m_screen.open<&newLevelGuideWindow>(Screen::How::Push, *data);
 }
 
 void LevelFunGuide_ProcessorLevelUpOpenWndMsg(ZUDataTransStream& stream) {

@@ -174,14 +174,18 @@ bool LoseGuidance_IsVisible() {
         return true;
     }
     if (!getCurentSceneNavigationController()) return false;
+    return m->m_screen.open<&LoseGuidance::initControl, &LoseGuidance::OnClose>(Screen::How::Push);
+}
+
+std::shared_ptr<ZUWindow> LoseGuidance::initControl() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kLoseGuidanceWndTag);
     wnd->setContentSize({SX(kPanelW), SY(kPanelH)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(SCREEN_CENTER());
     wnd->setFrameVisibled(false);
-    m->setwndChild(*wnd);
-    return m->m_screen.open<&LoseGuidance::OnClose>(wnd, Screen::How::Push);
+    setwndChild(*wnd);
+    return wnd;
 }
 
 void LoseGuidance::InitLoseGuidance(const stLoseGuidance& advice) {

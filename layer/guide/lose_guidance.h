@@ -72,6 +72,7 @@ public:
 
     void InitLoseGuidance(const stLoseGuidance& advice);
     void setwndChild(ZUWindow& wnd);
+    std::shared_ptr<ZUWindow> initControl();
     void onClickObject(int tag);
     void TableLeftMove();
     void TableRightMove();

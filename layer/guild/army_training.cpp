@@ -99,6 +99,7 @@ public:
             r.emplace(_MSG_TRIBE, MSG_SOCIATY_MORALE_TRAIN_OK);
             r->u8(0).u32(small ? 1 : 2);
         } else {
+            // The top window, whichever called: the guild skills page, the event hub, a hint.
             POP_TOP_CTRL();
             r.emplace(_MSG_TRIBE, MSG_SOCIATY_MORALE_TRAIN);
         }
@@ -121,7 +122,7 @@ public:
                     if (auto b = find<ZUButton>(container, m.button)) greyButton(*b, m);
             return;
         }
-        if (!m_screen.open<&ArmyTraining::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&ArmyTraining::initControl, &ArmyTraining::releaseControl>(Screen::How::Frameless)) return;
         m_screen.bindEvent<&ArmyTraining::onEvent>();
     }
 
@@ -140,7 +141,7 @@ private:
             const double x = 90 + 150 * static_cast<double>(i);
             addImageAt(*box, m.picture, m.button - 3, {x, 120}, {60, 60});
             auto b = newImageTitledButton(modeUsable(mask, m.number) ? m.usable : m.greyed,
-                                          [](int t) { ArmyTraining_sendData(t); }, m.button);
+                                          on<&ArmyTraining::sendData>(), m.button);
             if (!modeUsable(mask, m.number)) b->setButtonType(ZUButton::EnumBtnTypeAsh);
             b->setPosition(SX(x), SY(50));
             box->addChild(b, 0, m.button);
@@ -154,7 +155,7 @@ private:
         close->setBackgroundImage(RES("kernal/close-normal.png"));
         close->setContentSize({SX(30), SY(30)});
         close->setPosition(SX(462), SY(162));
-        close->luaSetSelectorOnClicked(on<&ArmyTraining::onClose>());
+        close->luaSetSelectorOnClicked(closer<&ArmyTraining::m_screen>());
         box->addChild(close, 0, kCloseTag);
         wnd->addChild(box, 0, kContainerTag);
         return wnd;
@@ -169,11 +170,6 @@ private:
     void onEvent(int, int event) {
         if (event != LuaControllerEventPushEnded) return;
         if (auto wnd = m_screen.window()) hideFrame(*wnd);
-    }
-
-    void onClose() {
-        forget();
-        POP_TOP_CTRL();
     }
 
     // Whatever takes the window away, its count and mask go with it: a 0 left behind would refuse

@@ -135,7 +135,18 @@ protected:
 
     // Step 1 of both windows: the table, its deck and its tap area; false when it stands already.
     bool openTable() {
-        if (m_screen.blocked()) return false;
+        if (!m_screen.open<&CardTable::tableWindow>(Screen::How::Push)) return false;
+        m_screen.window()->setCloseButtonVisibled(false);
+        return true;
+    }
+
+    // The builder and the close hook are the shared table's, so the builder names the module it
+    // builds for, and the window carries its close hook itself.
+    static std::shared_ptr<ZUWindow> tableWindow() {
+        Self* m = layerModule<Self>();
+        return m ? m->buildTable() : nullptr;
+    }
+    std::shared_ptr<ZUWindow> buildTable() {
         auto wnd = ZUWindow::window();
         wnd->setTag(m_wndTag);
         auto background = ZUImage::imageWithFile("img/new00002.png");
@@ -166,10 +177,8 @@ protected:
         self().addExtras(*wnd);
         m_index = 1;
         m_shuffling = false;
-        if (!m_screen.openWith(wnd, Screen::How::Push, on<&Self::releaseControl, Self>()))
-            return false;
-        wnd->setCloseButtonVisibled(false);
-        return true;
+        wnd->luaSetSelectorOnClose(on<&Self::releaseControl, Self>());
+        return wnd;
     }
 
     void closeButton() { m_screen.close(); }
@@ -250,20 +259,9 @@ protected:
     // Step 9: the result pop-up, made or emptied; its buttons are the window's.
     std::shared_ptr<ZUNode> resultPopup() {
         NodePtr popup = m_result.node();
-        if (popup) {
-            popup->removeAllChildrenWithCleanup(true);
-        } else {
-            auto frame = FrameWindow::frameWnd();
-            frame->setFrameVisibled(false);
-            frame->setCloseBtnVisible(false);
-            frame->setOutSpaceClickClose(false);
-            auto bg = ZUImage::imageWithFile(kResultBackground);
-            frame->setContentSize(bg ? bg->getContentSize() : ZUSize{SX(240), SY(160)});
-            frame->setAnchorPoint({0.5, 0.5});
-            frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-            if (!m_result.open(frame, Max_Int)) return nullptr;
-            popup = frame;
-        }
+        if (popup) popup->removeAllChildrenWithCleanup(true);
+        else if (m_result.open<&CardTable::resultFrame>(Max_Int)) popup = m_result.node();
+        else return nullptr;
         const ZUSize size = popup->getContentSize();
         if (auto bg = ZUImage::imageWithFile(kResultBackground)) {
             bg->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
@@ -277,6 +275,18 @@ protected:
         award->setPosition(size.width / 2, size.height * 0.38);
         popup->addChild(award, 1, 2);
         return popup;
+    }
+
+    static std::shared_ptr<FrameWindow> resultFrame() {
+        auto frame = FrameWindow::frameWnd();
+        frame->setFrameVisibled(false);
+        frame->setCloseBtnVisible(false);
+        frame->setOutSpaceClickClose(false);
+        auto bg = ZUImage::imageWithFile(kResultBackground);
+        frame->setContentSize(bg ? bg->getContentSize() : ZUSize{SX(240), SY(160)});
+        frame->setAnchorPoint({0.5, 0.5});
+        frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
+        return frame;
     }
 
     int m_wndTag;
@@ -380,20 +390,21 @@ public:
     }
 
 private:
+    static std::shared_ptr<FrameWindow> rankFrame() {
+        auto frame = FrameWindow::frameWnd();
+        frame->setContentSize({SX(170), SY(220)});
+        frame->setAnchorPoint({0.5, 0.5});
+        frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
+        frame->setOutSpaceClickClose(true);
+        frame->setCloseBtnVisible(true);
+        return frame;
+    }
+
     void showRank() {
         NodePtr popup = m_rankPopup.node();
-        if (popup) {
-            popup->removeAllChildrenWithCleanup(true);
-        } else {
-            auto frame = FrameWindow::frameWnd();
-            frame->setContentSize({SX(170), SY(220)});
-            frame->setAnchorPoint({0.5, 0.5});
-            frame->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-            frame->setOutSpaceClickClose(true);
-            frame->setCloseBtnVisible(true);
-            if (!m_rankPopup.open(frame, Max_Int)) return;
-            popup = frame;
-        }
+        if (popup) popup->removeAllChildrenWithCleanup(true);
+        else if (m_rankPopup.open<&SocietyLotteryScreen::rankFrame>(Max_Int)) popup = m_rankPopup.node();
+        else return;
         addLabel(*popup, L("str8118"), 14, 85, 205, color_yellow, 1);
         auto list = ZUListBox::boxWithWidthHeight(SX(160), SY(180));
         list->setPosition(SX(5), SY(5));

@@ -49,13 +49,12 @@ struct stJoinInfo {
 class Rappalz : public Module {
 public:
     void load() override {
-        if (Host* host = Host::current())
-            host->registerEntry("Rappalz_processRappelzOpen", [](ZUDataTransStream* body) {
-                if (auto* m = layerModule<Rappalz>(); m && body) m->processOpen(*body);
-            });
+        if (Host* host = Host::current()) host->registerEntry("Rappalz_processRappelzOpen", entry<&Rappalz::processOpen>());
     }
 
-    void processOpen(ZUDataTransStream& dt) {
+    void processOpen(ZUDataTransStream* body) {
+        if (!body) return;
+        ZUDataTransStream& dt = *body;
         // The whole record first.
         const uint32_t n = dt.readShort();
         dt.readByte();
@@ -71,7 +70,7 @@ public:
         std::string missing, description;
         dt.readText(missing, " ");
         dt.readText(description, " ");
-        if (!m_screen.isOpen() && !build()) return;
+        if (!m_screen.isOpen() && !m_screen.open<&Rappalz::build>()) return;
         fill(joined, missing, description);
     }
 
@@ -97,9 +96,11 @@ public:
     }
 
 private:
-    bool build() {
+    // The window from its layout, its buttons bound and its six places made; null when the layout
+    // lacks a part.
+    std::shared_ptr<ZUWindow> build() {
         auto wnd = ZUFunction::getUiById(kRallyWndTag);
-        if (!wnd) return false;
+        if (!wnd) return nullptr;
         wnd->setTag(kRallyWndTag);
         wnd->setBackgroundColor(color_window_red_bg);
         if (const std::string& title = RES("img/titile11.png"); !title.empty()) wnd->setTitleWithImage(title);
@@ -109,7 +110,7 @@ private:
         auto upper = ::find<ZUDragNode>(wnd, kUpper);
         auto text = ::find<ZUTextBox>(wnd, kDescription);
         NodePtr row = ::find(wnd, kRow);
-        if (!summon || !call || !background || !upper || !text || !row) return false;
+        if (!summon || !call || !background || !upper || !text || !row) return nullptr;
         summon->luaSetSelectorOnClicked([](int) { Request(_MSG_TRIBE, MSG_SOCIATY_SAINT_CALLED_OUT).u8(0).send(); });
         call->luaSetSelectorOnClicked([](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_MEMBER_CALLED).send(); });
         background->setFrameType(ZUDragNode::EnumFrameTypeRound);
@@ -118,15 +119,16 @@ private:
         double x = 0;
         for (int i = 1; i <= kPlaces; ++i) {
             NodePtr place = ZUFunction::getUiByZipAndId(kRallyWndTag, kPlaceNode);
-            if (!place) return false;
+            if (!place) return nullptr;
             place->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             place->setPosition(SX(x), 0);
             x += place->getContentSize().width / SX(1) + 4;
-            bindPressAt(place, "10", [](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_JOIN).send(); });
+            if (auto join = find<ZUButton>(place, kJoinTag))
+                join->luaSetSelectorOnClicked([](int) { Request(_MSG_TRIBE, MSG_GOLDTOUCH_JOIN).send(); });
             if (NodePtr picture = find(place, kPictureTag)) picture->setIsVisible(false);
             row->addChild(place, 0, i);
         }
-        return m_screen.open(wnd);
+        return wnd;
     }
 
     void fill(const std::vector<stJoinInfo>& joined, const std::string& missing, const std::string& description) {

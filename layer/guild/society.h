@@ -137,6 +137,10 @@ void processLog_societyMain();
 void processLog_societyMainEnd();
 void processLog_societyMainup();
 
+// ---- the guild window (module SocietyControllScreen)
+// Closes the guild window 8012 when it stands (its close hook then clears the pages' state).
+void close_SocietyScreen();
+
 // ---- the creation page (module SocietyCreateLayer)
 void open_SocietyCreateScreen(const NodePtr& page);
 void removeAllData_SocietyCreateLayer();
@@ -183,6 +187,8 @@ void open_SocietyOtherInfoScreen();
 void processsSocietyInfo_societyOtherInfoScreen(ZUDataTransStream& dt);
 void processSocietyMemberList_societyOtherInfoScreen(ZUDataTransStream& dt);
 void open_SocietySetScreen(const std::optional<std::string>& notice, const std::optional<std::string>& introduction);
+// Closes the guild settings window 8014 when it stands.
+void close_SocietySetScreen();
 struct TaoyuanSworn {
     static void setTaoyuanSwornData(const stRapplezinfo& record);
     static void showWnd();

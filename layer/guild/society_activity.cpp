@@ -102,6 +102,9 @@ bool cardOpen(const Card& c, const std::vector<stSocietyCampaign>& list) {
     return false;
 }
 
+// Takes part in a campaign (busy indicator).
+void sendTakePart(int type) { Request(_MSG_TRIBE, MSG_SOCIATY_TAKE_PART_CAMPAIGN).u16(static_cast<uint32_t>(type)).send(); }
+
 // One digit cell cut from the attempts strip.
 void addDigit(ZUNode& card, int digit, double x, int tag) {
     auto cell = ZUImage::imageWithFile(kDigitStrip);
@@ -194,10 +197,12 @@ void SocietyMainLayer::processsActivityList(ZUDataTransStream& dt) {
         m_isPOP_TOP_CTRL_Flg = false;
         return;
     }
+    // The popular-activities window, which asks the same list and which this module does not own.
     REMOVE_CTRL_BY_TAG(kPopularActivitiesWndTag);
     m_societyActivityList = list;
     m_activityDataList = std::move(list);
     // The flag is used once: a list asked by another window later pops nothing of the guild's.
+    // The top window, whichever asked: the guild window's tab, the daily tasks, the workshop.
     if (std::exchange(m_isPOP_TOP_CTRL_Flg, false)) POP_TOP_CTRL();
     showActivityWindow();
 }
@@ -223,7 +228,7 @@ std::shared_ptr<ZUWindow> SocietyMainLayer::activityWindow() {
     close->setContentSize({SX(30), SY(30)});
     close->setPosition(SX(462), SY(248));
     close->setTouchRectScale(4);
-    close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
+    close->luaSetSelectorOnClicked(closer<&SocietyMainLayer::m_activityWnd>());
     frame->addChild(close, 0, kCloseTag);
     wnd->addChild(frame, 0, kFrameTag);
     addImageAt(*wnd, "img/new00570.png", kHintTag, {240, 12}, {120, 16});
@@ -272,7 +277,7 @@ void SocietyMainLayer::onActivityBtnClick(int tag) {
     if (!r) return;
     const stSocietyCampaign record = *r;
     if (record.usCampaignType == TRIBE_CAMPAIGN_RAPPZLE) {
-        POP_TOP_CTRL();
+        m_activityWnd.close();
         TaoyuanSworn::showWnd();
         return;
     }
@@ -295,8 +300,8 @@ void SocietyMainLayer::onActivityBtnClick(int tag) {
 }
 
 void SocietyMainLayer::sendActivityInfo(int type) {
-    Request(_MSG_TRIBE, MSG_SOCIATY_TAKE_PART_CAMPAIGN).u16(static_cast<uint32_t>(type)).send();
-    POP_TOP_CTRL();
+    sendTakePart(type);
+    m_activityWnd.close();
 }
 
 void SocietyMainLayer::onClickActivityBtnTwo(int button) {
@@ -308,7 +313,10 @@ void SocietyMainLayer_activityButtonAction() {
 }
 
 void clickto_onClickActivityBtnTwo() {
-    if (auto* m = module()) m->onClickActivityBtnTwo(1);
+    if (!module()) return;
+    sendTakePart(TRIBE_INDIANA_ACTIVETIES);
+    // The top window, whichever it is: the world-events window that calls.
+    POP_TOP_CTRL();
 }
 
 void processsActivityList_societyMain(ZUDataTransStream& dt) {

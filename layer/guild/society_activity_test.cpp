@@ -10,6 +10,7 @@
 #include "layer/guild/society_main_layer.h"
 #include "tests/support/harness.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,72 @@ TEST_F(CampaignTest, ThePopFlagIsUsedOnce) {
     EXPECT_EQ(stackTags(), (std::vector<int>{8012, 4421}));
 }
 
+// The activity window goes by its close button, a joined campaign, the sworn-oath card and the
+// leader's confirmation, also when another window was pushed over it meanwhile (that one stays).
+struct ActivityClose {
+    const char* what;
+    std::vector<Campaign> list;
+    int rank;
+    std::vector<std::string> touches;  // the last one takes the window away
+    Texts sent;
+    std::vector<int> opened;  // over the window below it, besides the one pushed over
+    bool over;
+};
+
+void PrintTo(const ActivityClose& c, std::ostream* os) { *os << c.what << (c.over ? ", a window over it" : ""); }
+
+class ActivityWindowCloses : public CampaignTest, public ::testing::WithParamInterface<ActivityClose> {};
+
+TEST_P(ActivityWindowCloses, ItselfWhateverStandsOverIt) {
+    const ActivityClose& c = GetParam();
+    start();
+    host.hero().setRank(c.rank);
+    pushWindowOf(3000);
+    pushWindowOf(4000);  // the asking window, which the list replaces
+    showList(c.list);
+    ASSERT_EQ(stackTags(), (std::vector<int>{3000, 4421}));
+    for (size_t i = 0; i + 1 < c.touches.size(); ++i) press(c.touches[i]);
+    if (c.over) pushWindowOf(5000);
+    press(c.touches.back());
+    EXPECT_EQ(sentNumbers(), c.sent);
+    std::vector<int> stack{3000};
+    if (c.over) stack.push_back(5000);
+    stack.insert(stack.end(), c.opened.begin(), c.opened.end());
+    EXPECT_EQ(stackTags(), stack);
+}
+
+std::vector<ActivityClose> activityCloses() {
+    const std::vector<ActivityClose> cases{
+        {"the close button", kFive, 4, {"4421-1-3"}, {}, {}, false},
+        {"morale training", kFive, 4, {"4421-10-1-101-1"}, {"1613 u16:35 u16:1"}, {}, false},
+        {"the sworn oath", kFive, 4, {"4421-10-1-102-2"}, {"1613 u16:35 u16:2"}, {7028}, false},
+        {"the leader's abyss treasure", {{1, 7}, {2, 1}, {3, 2, 5}}, 1, {"4421-10-1-103-3", "888889-1"},
+         {"1613 u16:35 u16:3"}, {}, false},
+    };
+    std::vector<ActivityClose> all = cases;
+    for (ActivityClose c : cases) {
+        c.over = true;
+        all.push_back(c);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ActivityWindowCloses, ::testing::ValuesIn(activityCloses()),
+                         [](const ::testing::TestParamInfo<ActivityClose>& info) {
+                             std::string name = std::to_string(info.index) + (info.param.over ? "_over" : "");
+                             return name;
+                         });
+
+// Joining the abyss treasure from elsewhere (the world events) closes the top window, whichever it is.
+TEST_F(CampaignTest, JoiningFromElsewhereClosesTheTopWindow) {
+    start();
+    pushWindowOf(3000);
+    pushWindowOf(5000);
+    run([] { clickto_onClickActivityBtnTwo(); });
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:35 u16:3"});
+    EXPECT_EQ(stackTags(), std::vector<int>{3000});
+}
+
 TEST_F(CampaignTest, APlayerViewOfTheSameTagKeepsTheWindowFromOpening) {
     start();
     run([] {
@@ -232,6 +299,15 @@ TEST_F(MoraleTest, NoTrainingLeftRefusesUntilTheWindowGoes) {
     EXPECT_FALSE(node("4413"));
     run([] { ArmyTraining_sendData(); });
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:71"});
+
+    // The close button closes the training window, also under a window pushed over it.
+    record(7, 0);
+    pushWindowOf(5000);
+    press("4413-10001-10013");
+    EXPECT_EQ(stackTags(), std::vector<int>{5000});
+    run([] { ArmyTraining_sendData(); });  // the top window goes, the record is asked again
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:71"});
+    EXPECT_EQ(stackTags(), std::vector<int>{});
 
     // Taken away by another window's pop: the count goes all the same.
     record(7, 0);

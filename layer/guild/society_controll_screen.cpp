@@ -58,12 +58,10 @@ stJoininfo readJoinInfo(ZUDataTransStream& s) {
     return j;
 }
 
-// The guild window and the settings window go (leaving, dismissal, being kicked, a new guild).
+// The guild window and the settings window go (leaving, dismissal, being kicked).
 void closeGuildWindows() {
-    for (int tag : {kSocietyWndTag, kSocietySetWndTag}) {
-        REMOVE_CTRL_BY_TAG(tag);
-        closeWindowById(tag);
-    }
+    close_SocietyScreen();
+    close_SocietySetScreen();
 }
 
 void postOn(uint32_t id, ZUDataTransStream& s) {
@@ -107,6 +105,7 @@ struct TribeRoute {
 };
 
 void setBright(bool on);
+void reopenGuildWindow();
 
 // One row per routed sub-action. The replies to leaving, dismissal, a kick, a vote and the sworn
 // oath close the indicator too (their requests showed it and nothing else would take it down); a
@@ -157,11 +156,7 @@ constexpr std::array kTribeRoutes{
                Wait::ClosedAfter},
     TribeRoute{7, [](ZUDataTransStream& s, uint32_t) { processCreateSocietyInfo_societyCreate(s); }, Wait::ClosedAfter},
     TribeRoute{8,
-               [](ZUDataTransStream&, uint32_t) {
-                   REMOVE_CTRL_BY_TAG(kSocietyWndTag);
-                   closeWindowById(kSocietyWndTag);
-                   open_SocietyScreen();
-               },
+               [](ZUDataTransStream&, uint32_t) { reopenGuildWindow(); },
                Wait::ClosedBefore},
     TribeRoute{60, [](ZUDataTransStream& s, uint32_t) { processAccuse_societyMain(s); }, Wait::ClosedAfter},
     TribeRoute{55, [](ZUDataTransStream& s, uint32_t) { postOn(LuaData_MSG_SOCIATY_SIGN_GAME_INFO, s); }, Wait::Kept},
@@ -201,6 +196,8 @@ public:
     void load() override;
 
     void open_SocietyScreen();
+    void close() { m_wnd.close(); }
+    void reopen();
     std::shared_ptr<ZUWindow> societyWindow();
     bool isBright() const { return m_isBright; }
     void setBright(bool on) { m_isBright = on; }
@@ -209,6 +206,7 @@ public:
 private:
     void multiTabAction();
     void ctrlEvent8012(int tag, int event);
+    void windowClosed();
     void removeAllData();
 
     Screen m_wnd{kSocietyWndTag};
@@ -222,6 +220,10 @@ SocietyControllScreen* hub() { return layerModule<SocietyControllScreen>(); }
 void setBright(bool on) {
     setLightEfficiency(UNLOCK_TYPE_TRIBE, on);
     if (SocietyControllScreen* m = hub()) m->setBright(on);
+}
+
+void reopenGuildWindow() {
+    if (SocietyControllScreen* m = hub()) m->reopen();
 }
 
 void SocietyControllScreen::load() {
@@ -260,7 +262,7 @@ std::shared_ptr<ZUWindow> SocietyControllScreen::societyWindow() {
 }
 
 void SocietyControllScreen::open_SocietyScreen() {
-    if (!m_wnd.open<&SocietyControllScreen::societyWindow, &SocietyControllScreen::removeAllData>(Screen::How::Push)) return;
+    if (!m_wnd.open<&SocietyControllScreen::societyWindow, &SocietyControllScreen::windowClosed>(Screen::How::Push)) return;
     m_wnd.bindEvent<&SocietyControllScreen::ctrlEvent8012>();
 
     const Hero* hero = Hero::getSingleton();
@@ -329,6 +331,20 @@ void SocietyControllScreen::ctrlEvent8012(int, int event) {
     if (event == LuaControllerEventPushEnded) showGuideStep(GUIDE_TYPE_GUILD, -1);
 }
 
+// A new guild: the window goes and opens again for the new position, its pages' state cleared
+// first (the closed window's own hook runs only after the new window is up).
+void SocietyControllScreen::reopen() {
+    m_wnd.close();
+    removeAllData();
+    open_SocietyScreen();
+}
+
+void SocietyControllScreen::windowClosed() {
+    // A window opened again since (a new guild) stands: the state is that window's.
+    if (m_wnd.isOpen()) return;
+    removeAllData();
+}
+
 void SocietyControllScreen::removeAllData() {
     removeAllData_SocietyMainLayer();
     removeAllData_otherSocietyListLayer();
@@ -341,6 +357,10 @@ void SocietyControllScreen::removeAllData() {
 
 void open_SocietyScreen() {
     if (SocietyControllScreen* m = hub()) m->open_SocietyScreen();
+}
+
+void close_SocietyScreen() {
+    if (SocietyControllScreen* m = hub()) m->close();
 }
 
 void SocietyControllScreen_Open() {

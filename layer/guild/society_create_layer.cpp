@@ -15,7 +15,6 @@
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
-#include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guild/society.h"
 #include "layer/skill/skill.h"
@@ -59,10 +58,7 @@ public:
         create->setPosition(SX(w / 2 - 70), SY(30));
         if (!heroCanPay()) create->setButtonType(ZUButton::EnumBtnTypeAsh);
         page->addChild(create, 0, kCreateTag);
-        auto cancel = newImageTitledButton("img/new00380.png", [](int) {
-            REMOVE_CTRL_BY_TAG(kSocietyWndTag);
-            closeWindowById(kSocietyWndTag);
-        }, kCancelTag);
+        auto cancel = newImageTitledButton("img/new00380.png", [](int) { close_SocietyScreen(); }, kCancelTag);
         cancel->setContentSize({SX(BigButton_Size.width), SY(BigButton_Size.height)});
         cancel->setPosition(SX(w / 2 + 70), SY(30));
         page->addChild(cancel, 0, kCancelTag);

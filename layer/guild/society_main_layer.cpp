@@ -48,6 +48,8 @@ constexpr int kNameTag = 10, kFiguresTag = 11, kNoticeHeadTag = 12, kNoticeTag =
 constexpr int kVoteTag = 20, kLeaveTag = 21, kMailTag = 22, kDemiseTag = 6, kSetTag = 23, kHallTag = 24;
 constexpr int kHeaderTag = 11;
 constexpr int kRefuseAllTag = 9;
+// Below the guild window: the hand-over window's panel.
+constexpr TagPath kDemisePanel{"99-4500"};
 
 constexpr const char* kTabOther = "kernal/multi-page-large-other.png";
 constexpr const char* kTabCurrent = "kernal/multi-page-large-current.png";
@@ -203,7 +205,7 @@ void SocietyMainLayer::open_SocietyMainScreen(const NodePtr& page) {
     };
     const std::array<TopButton, 4> buttons{{
         {3, "img/new00367.png", on<&SocietyMainLayer::membersButtonAction>()},
-        {4, "img/new00489.png", [](int) { SocietyMainLayer_logButtonAction(4); }},
+        {4, "img/new00489.png", on<&SocietyMainLayer::logButtonAction>()},
         {5, "img/new00382.png", on<&SocietyMainLayer::journalButtonAction>()},
         {6, "img/new00383.png", on<&SocietyMainLayer::applyButtonAction>()},
     }};
@@ -331,7 +333,7 @@ void SocietyMainLayer::showLeftSocietyInfoContent() {
 }
 
 void SocietyMainLayer::enterSocietyButtonAction() {
-    POP_TOP_CTRL();
+    close_SocietyScreen();
     Request(_MSG_TRIBE, MSG_SOCIATY_GOTO_MAP).send();
 }
 
@@ -705,7 +707,7 @@ void SocietyMainLayer::onClickTribeSuccession(int button) {
     const std::optional<stSocietyMember> target = std::exchange(m_demiseTarget, std::nullopt);
     if (button == 0 || !target) return;
     Request(_MSG_TRIBE, MSG_TRIBE_SUCCESSION).u8(1).u32(target->idMember).send();
-    POP_TOP_CTRL();
+    close_SocietyScreen();
 }
 
 void SocietyMainLayer::onClickDemiseButton() {
@@ -766,7 +768,7 @@ void SocietyMainLayer::onClickDemiseButton() {
 
 void SocietyMainLayer::chooseDemiseRow(int row) {
     NodePtr guild = ZUFunction::getUiNodeByIdlist(std::to_string(kSocietyWndTag));
-    NodePtr panel = childAt(guild, "99-4500");
+    auto panel = find(guild, kDemisePanel);
     if (!panel || !m_viceChairman || static_cast<size_t>(row) > m_viceChairman->size()) return;
     const auto look = [&](int r, bool chosen) {
         if (auto l = find<ZULabel>(panel, 23 + r)) l->setColor(chosen ? color_yellow : color_white);
@@ -819,7 +821,7 @@ void SocietyMainLayer::onClickTwo(int button) {
         return;
     }
     Request(_MSG_TRIBE, MSG_TRIBE_SUCCESSION).u8(1).u32(chosen->idMember).send();
-    POP_TOP_CTRL();
+    close_SocietyScreen();
 }
 
 // ---- the entries the hub and the guild window call

@@ -37,6 +37,7 @@ public:
     void load() override {}
 
     void open(const std::optional<std::string>& notice, const std::optional<std::string>& introduction);
+    void close() { m_wnd.close(); }
     void onConfirm();
     void onTouch() {
         for (const TagPath* path : {&kNotice, &kIntro})
@@ -55,7 +56,8 @@ public:
     void wndClose() { m_rest.reset(); }
 
 private:
-    std::shared_ptr<ZUWindow> initControl() const;
+    std::shared_ptr<ZUWindow> initControl(const std::optional<std::string>& notice,
+                                          const std::optional<std::string>& introduction) const;
     static std::shared_ptr<ZUTextBox> newBox(int tag);
 
     Screen m_wnd{kSocietySetWndTag};
@@ -77,7 +79,8 @@ std::shared_ptr<ZUTextBox> SocietySetScreen::newBox(int tag) {
     return box;
 }
 
-std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
+std::shared_ptr<ZUWindow> SocietySetScreen::initControl(const std::optional<std::string>& notice,
+                                                        const std::optional<std::string>& introduction) const {
     auto wnd = ZUWindow::window();
     wnd->setTag(kSocietySetWndTag);
     wnd->setContentSize({SX(480), SY(320)});
@@ -85,13 +88,19 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
     if (const std::string& title = RES("img/new00449.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->luaSetSelectorOnTouch(on<&SocietySetScreen::onTouch>());
     addLabel(*wnd, L("str8087"), 13, 40, 265);
-    auto notice = newPanel(kNoticePanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
-    notice->setPosition(SX(30), SY(175));
-    wnd->addChild(notice, 0, kNoticePanelTag);
+    auto noticePanel = newPanel(kNoticePanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
+    noticePanel->setPosition(SX(30), SY(175));
+    wnd->addChild(noticePanel, 0, kNoticePanelTag);
     addLabel(*wnd, L("str8088"), 13, 40, 155);
-    auto intro = newPanel(kIntroPanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
-    intro->setPosition(SX(30), SY(65));
-    wnd->addChild(intro, 0, kIntroPanelTag);
+    auto introPanel = newPanel(kIntroPanelTag, 420, 80, ZUDragNode::EnumFrameTypeListNormal);
+    introPanel->setPosition(SX(30), SY(65));
+    wnd->addChild(introPanel, 0, kIntroPanelTag);
+    auto noticeBox = newBox(kNoticeTag);
+    if (notice) noticeBox->setText(*notice);
+    noticePanel->addChild(noticeBox, 0, kNoticeTag);
+    auto introBox = newBox(kIntroTag);
+    if (introduction) introBox->setText(*introduction);
+    introPanel->addChild(introBox, 0, kIntroTag);
     const bool titled = !RES("kernal/multi-page-large-other.png").empty() && !RES("kernal/multi-page-large-current.png").empty();
     auto confirm = newImageTitledButton(titled ? "img/new00381.png" : "", on<&SocietySetScreen::onConfirm>(), kConfirmTag);
     confirm->setContentSize({SX(90), SY(30)});
@@ -101,15 +110,9 @@ std::shared_ptr<ZUWindow> SocietySetScreen::initControl() const {
 }
 
 void SocietySetScreen::open(const std::optional<std::string>& notice, const std::optional<std::string>& introduction) {
-    if (!m_wnd.open<&SocietySetScreen::wndClose>(initControl())) return;
-    auto wnd = m_wnd.window();
-    auto noticeBox = newBox(kNoticeTag);
-    if (notice) noticeBox->setText(*notice);
-    find(wnd, kNoticePanelTag)->addChild(noticeBox, 0, kNoticeTag);
-    auto introBox = newBox(kIntroTag);
-    if (introduction) introBox->setText(*introduction);
-    find(wnd, kIntroPanelTag)->addChild(introBox, 0, kIntroTag);
-    m_rest = ZUPoint{getWinSize().width / 2, wnd->getPosition().y};
+    if (!m_wnd.open<&SocietySetScreen::initControl, &SocietySetScreen::wndClose>(Screen::How::Push, notice, introduction))
+        return;
+    m_rest = ZUPoint{getWinSize().width / 2, m_wnd.window()->getPosition().y};
 }
 
 void SocietySetScreen::onConfirm() {
@@ -128,6 +131,9 @@ void SocietySetScreen::onConfirm() {
 
 void open_SocietySetScreen(const std::optional<std::string>& notice, const std::optional<std::string>& introduction) {
     if (auto* m = module()) m->open(notice, introduction);
+}
+void close_SocietySetScreen() {
+    if (auto* m = module()) m->close();
 }
 
 LAYER_MODULE(SocietySetScreen);

@@ -166,7 +166,7 @@ void SocietyMainLayer::fillSkillPanel(ZUNode& panel, size_t k) {
     setTitleImageIfPresent(*up, "img/new00501.png");
     up->setContentSize({SX(50), SY(22)});
     up->setPosition(SX(100), SY(14));
-    up->luaSetSelectorOnClicked([](int tag) { SocietyMainLayer_logButtonAction(tag); });
+    up->luaSetSelectorOnClicked(on<&SocietyMainLayer::logButtonAction>());
     panel.addChild(up, 0, p.buttonTag);
 }
 

@@ -10,9 +10,11 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/guild/guild.h"
+#include "layer/guild/society.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,11 +176,7 @@ TEST_F(GuildTest, LeavingDismissalAndAKickOfTheHeroCloseTheGuildWindows) {
     for (const BodyBuilder& b : {BodyBuilder().u16(1), BodyBuilder().u16(3), BodyBuilder().u16(4).u32(500)}) {
         openAs(4);
         sentNumbers();
-        run([] {  // the settings window over it
-            auto settings = ZUWindow::window();
-            settings->setTag(8014);
-            PUSH_CTRL(ZUWindowController::controllerWithWindow(settings));
-        });
+        run([] { open_SocietySetScreen("Notice", "Intro"); });  // the settings window over it
         ASSERT_EQ(stackTags(), (std::vector<int>{8012, 8014}));
         reply(_MSG_TRIBE, b);
         EXPECT_FALSE(node("8012"));
@@ -196,6 +194,12 @@ TEST_F(GuildTest, ANewGuildOpensTheWindowAgainAsAMember) {
     auto tabs = ZUTypeCast::castNodeToMultiPage(node("8012-801201"));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->pageCount(), 3);
+    // The window closed keeps its hands off the new one's pages.
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    EXPECT_EQ(text("8012-801201-0-1-10"), "Tigers") << "the new main page takes its information";
+    page("8012-801201", 1);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:30"}) << "the activities tab asks the campaigns";
 }
 
 // ---- the window
@@ -292,6 +296,62 @@ TEST_F(GuildTest, GuildHallClosesTheWindowBeforeItsRequest) {
     press("8012-801201-0-1-24");
     EXPECT_FALSE(node("8012"));
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:40"});
+}
+
+// The guild hall, the creation page's cancel and a confirmed hand-over close the guild window,
+// also when another window was pushed over it meanwhile (that one stays).
+TEST_F(GuildTest, TheGuildWindowGoesByItsOwnButtonsWhateverStandsOverIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> reach;  // the guild window up, one touch before it goes
+        const char* last;
+        Texts sent;
+    };
+    const std::vector<Case> cases{
+        {"the guild hall",
+         [this] {
+             openAs(4);
+             reply(_MSG_TRIBE, info(0));
+         },
+         "8012-801201-0-1-24", {"1613 u16:40"}},
+        {"the creation page's cancel",
+         [this] {
+             openAs(0);
+             reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(0));
+             page("8012-801201", 1);
+         },
+         "8012-801201-1-4", {}},
+        {"the hand-over from the member menu",
+         [this] {
+             openAs(1);
+             reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+             menuOn(1);
+             press("9990-6");
+         },
+         "888889-1", {"1613 u16:5 u8:1 u32:7"}},
+        {"the hand-over window",
+         [this] {
+             openAs(1);
+             reply(_MSG_TRIBE, info(0));
+             reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}}));
+             press("8012-801201-0-1-6");
+             press("8012-99-4500-104");
+             press("8012-99-101");
+         },
+         "888889-1", {"1613 u16:5 u8:1 u32:7"}},
+    };
+    for (bool over : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (over ? ", a window over it" : ""));
+            c.reach();
+            sentNumbers();
+            if (over) pushWindowOf(5000);
+            press(c.last);
+            EXPECT_EQ(sentNumbers(), c.sent);
+            EXPECT_EQ(stackTags(), over ? std::vector<int>{5000} : std::vector<int>{});
+            run([] { removeAllWindwoController(); });
+        }
+    }
 }
 
 // ---- members
@@ -437,6 +497,37 @@ TEST_F(GuildTest, VotePanelsAskAndAnswer) {
     press("8011001-3");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:2"});
     EXPECT_FALSE(node("8011001"));
+}
+
+// Support pressed twice casts one vote: the first press takes the panel away, so the second finds
+// no button; the server's answers to both asks then stand one panel at a time.
+TEST_F(GuildTest, SupportPressedTwiceVotesOnceAndStacksNoPanel) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(2));
+    const auto panels = [this] {
+        int n = 0;
+        run([&n] {
+            for (const NodePtr& c : runningUiRoot()->getChildren()) n += c->getTag() == 8011001;
+        });
+        return n;
+    };
+    for (int ask = 0; ask < 2; ++ask) {
+        press("8012-801201-0-1-20");
+        EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:0"});
+    }
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach?"));
+    press("8011001-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"});
+    EXPECT_EQ(tryPress("8011001-2"), "no node at 8011001-2");
+    EXPECT_EQ(sentNumbers(), Texts{}) << "no second vote";
+    EXPECT_EQ(panels(), 0);
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach?"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach?"));
+    EXPECT_EQ(panels(), 1);
+    press("8011001-2");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"});
+    EXPECT_EQ(panels(), 0);
 }
 
 TEST_F(GuildTest, HandOverFromTheWindowSendsTheChosenViceLeader) {

@@ -39,7 +39,6 @@ public:
     void load() override {
         if (Host* host = Host::current()) host->registerEntry("TaoyuanSworn.showWnd", [] { TaoyuanSworn::showWnd(); });
     }
-    ~TaoyuanSwornModule() override { m_coolDown.cancel(); }
 
     void showWnd();
     void setTaoyuanSwornData(const stRapplezinfo* record);

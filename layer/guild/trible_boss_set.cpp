@@ -69,6 +69,7 @@ public:
 
 private:
     bool createSetNode();
+    static std::shared_ptr<ZUWindow> setWindow();
     std::shared_ptr<ZUCheckBox> box(int i) const {
         auto wnd = m_wnd.window();
         return find<ZUCheckBox>(wnd, i);
@@ -84,13 +85,17 @@ private:
     std::optional<stSocialBossTimeList> data;
 };
 
-bool TribleBossSet::createSetNode() {
-    if (m_wnd.isOpen()) return true;
+std::shared_ptr<ZUWindow> TribleBossSet::setWindow() {
     auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiById(kWndTag));
-    if (!wnd) return false;
+    if (!wnd) return nullptr;
     if (const std::string& title = RES("img/titile12.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (!m_wnd.open(wnd)) return false;
+    return wnd;
+}
+
+bool TribleBossSet::createSetNode() {
+    if (m_wnd.isOpen()) return true;
+    if (!m_wnd.open<&TribleBossSet::setWindow>()) return false;
     const std::string& background = RES(kBoxBackground);
     const std::string& tick = RES(kBoxTick);
     for (int i = 1; i <= kBoxes; ++i) {

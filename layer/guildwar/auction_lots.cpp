@@ -65,7 +65,6 @@ public:
     void onBoxItem() {
         if (const stBiddingInfo* g = m_index ? record(*m_index) : nullptr) showTip(g->idItemType);
     }
-    void closeBox() { m_box.close(); }
     NodePtr newRow(size_t r) const;
 
 private:
@@ -120,7 +119,7 @@ std::shared_ptr<ZUWindow> SocietyExpedition5Module::buildBox(const stBiddingInfo
     if (const std::string& img = RES("img/new00123.png"); !img.empty()) close->setBackgroundImage(img);
     close->setTouchRectScale(4);
     close->setPosition(SX(285), SY(225));
-    close->luaSetSelectorOnClicked(on<&SocietyExpedition5Module::closeBox>());
+    close->luaSetSelectorOnClicked(closer<&SocietyExpedition5Module::m_box>());
     wnd->addChild(close, 1, kCloseTag);
     auto item = expeditionItemButton(g.idItemType, kItemTag, on<&SocietyExpedition5Module::onBoxItem>());
     item->setPosition(SX(50), SY(180));
@@ -183,7 +182,6 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
     for (stBiddingInfo& g : Goods)
         if (g.idAuctions == id) g.dwPrice = price;
     m_box.close();
-    REMOVE_CTRL_BY_TAG(kBoxTag);
     showBiddingList();
 }
 

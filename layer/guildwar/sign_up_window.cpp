@@ -35,7 +35,7 @@ constexpr int kSignUpWndTag = 4230, kExplainWndTag = 4225;
 constexpr int kFigureTag = 899;
 // Below window 4225: 2 the panel, 3 its text.
 constexpr TagPath kExplainText{"2-3"};
-[[maybe_unused]] constexpr TagPath kLeaderPanel{"1"}, kStand{"1-12"}, kLeaderLine{"1-13"}, kNoLeader{"1-15"}, kRules{"2-8"},
+constexpr TagPath kLeaderPanel{"1"}, kStand{"1-12"}, kLeaderLine{"1-13"}, kNoLeader{"1-15"}, kRules{"2-8"},
     kRulesText{"2-9"}, kSignText{"3-10"}, kCount{"3-11"}, kList{"4"}, kAwards{"5"}, kBracket{"6"}, kSignUp{"7"};
 constexpr int kWingAnimation = 50601;
 
@@ -149,10 +149,10 @@ public:
     }
 
     void wire() {
-        bindPressAt(m_screen.window(), "4", [](int) { armyGroupFight2_showArmyGroupFight2Wnd(); });
-        bindPressAt(m_screen.window(), "5", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(0); });
+        m_screen.bind(kList, [](int) { armyGroupFight2_showArmyGroupFight2Wnd(); });
+        m_screen.bind(kAwards, [](int) { armyGroupFight5_showArmyGroupFight5Wnd(0); });
         m_screen.bind<&armyGroupFightl::onBracket>(kBracket);
-        bindPressAt(m_screen.window(), "2-8", [](int) { armyGroupFight5_showArmyGroupFight5Wnd(1); });
+        m_screen.bind(kRules, [](int) { armyGroupFight5_showArmyGroupFight5Wnd(1); });
         if (auto stand = m_screen.find(kStand)) stand->setScaleX(0.7);
         if (auto box = m_screen.at<ZUTextBox>(kRulesText)) box->setText(L("str3229"));
         if (auto box = m_screen.at<ZUTextBox>(kSignText)) box->setText(L("str3230"));

@@ -111,6 +111,10 @@ TEST_F(SignUpTest, TheBracketButtonAsksAndOpensAndTheExplanationsShowTheirTexts)
     EXPECT_EQ(stackTags(), std::vector<int>{4230});
     press("4230-5");
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4225-2-3"))->getText(), L("str3232"));
+    touchOutside(4225);
+    press("4230-4");  // the signed-up list asks its rows
+    EXPECT_EQ(stackTags(), (std::vector<int>{4230, 4222}));
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:56"});
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ std::shared_ptr<ZUListBox> addList(ZUWindow& wnd) {
     return list;
 }
 
+// The signed-up list window 7011, its list still empty.
+std::shared_ptr<ZUWindow> signedUpWindow() {
+    auto wnd = fullWindow(TribeWarTrophie::kSignedUpWndTag);
+    addList(*wnd);
+    return wnd;
+}
+
 // A row of labels tagged 1 on, spread along the row.
 std::shared_ptr<ZUDragNode> newTextRow(std::initializer_list<std::string> cells) {
     auto row = newListRow(kListWidth, kRowHeight);
@@ -148,11 +155,7 @@ void TribeWarTrophie::onClickSignUp() { Request(_MSG_SYNWAR, ACTION_TRIBEWAR_SIG
 void TribeWarTrophie::recSocietyBattleList(ZUDataTransStream& dt) {
     const auto records = readSignGameList(dt);
     if (!records) return;
-    if (!m_signedUp.isOpen()) {
-        auto wnd = fullWindow(kSignedUpWndTag);
-        addList(*wnd);
-        if (!m_signedUp.open(wnd)) return;
-    }
+    if (!m_signedUp.isOpen() && !m_signedUp.open<&signedUpWindow>()) return;
     auto list = m_signedUp.at<ZUListBox>(kList);
     if (!list) return;
     list->removeAllItems();
@@ -165,7 +168,7 @@ void TribeWarTrophie::recSocietyBattleWar(ZUDataTransStream& dt) {
     if (sub == ACTION_TRIBEWAR_REPORT) {
         if (auto rows = readWarReport(dt)) m_warReport = std::move(*rows);
     } else if (sub == ACTION_TRIBEWAR_PAIR_INFO) {
-        m_pairing.open<&TribeWarTrophie::pairingWndClose>(fullWindow(kPairingWndTag));
+        m_pairing.open<&fullWindow, &TribeWarTrophie::pairingWndClose>(Screen::How::Push, kPairingWndTag);
     }
 }
 
@@ -203,4 +206,5 @@ void recSocietyBattleWar(ZUDataTransStream& dt) {
     if (auto* m = layerModule<TribeWarTrophie>()) m->recSocietyBattleWar(dt);
 }
 
+// The map's leave hook takes the UI root's child 7014 away, whoever put it there.
 void closeSocietyBattleNode() { closeWindowById(TribeWarTrophie::kBattleNodeTag); }

@@ -187,7 +187,7 @@ void SocietyExpedition::showWnd() {
         addDataToWnd();
         return;
     }
-    if (!m_wnd.open<&SocietyExpedition::wndClose>(initControl())) return;
+    if (!m_wnd.open<&SocietyExpedition::initControl, &SocietyExpedition::wndClose>(Screen::How::Push)) return;
     addDataToWnd();
 }
 
@@ -475,6 +475,7 @@ void SocietyExpedition::quitMapFunction() {
         sendOpenWndMsg();
         return;
     }
+    // The guild's activity window, which this module does not own.
     REMOVE_CTRL_BY_TAG(kActivityWndTag);
 }
 

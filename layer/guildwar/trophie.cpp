@@ -96,14 +96,20 @@ void TribeWarTrophie::receive(int action, ZUDataTransStream& dt) {
     }
 }
 
+// Window 7016 from its layout, titled; null without the layout.
+std::shared_ptr<ZUWindow> TribeWarTrophie::trophieWindow() {
+    auto wnd = getUIEdit_Node(kTrophieWndTag);
+    if (!wnd) return nullptr;
+    wnd->setTag(kTrophieWndTag);
+    if (const std::string& title = RES("img/titile66.png"); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    return wnd;
+}
+
 void TribeWarTrophie::showTrophieWnd() {
     if (!m_screen.isOpen()) {
-        auto wnd = getUIEdit_Node(kTrophieWndTag);
-        if (!wnd) return;
-        wnd->setTag(kTrophieWndTag);
-        if (const std::string& title = RES("img/titile66.png"); !title.empty()) wnd->setTitleWithImage(title);
-        wnd->setBackgroundColor(colorWindowRedBG());
-        if (!m_screen.open<&TribeWarTrophie::TrophieWndClose>(wnd, Screen::How::BottomToTop)) return;
+        if (!m_screen.open<&TribeWarTrophie::trophieWindow, &TribeWarTrophie::TrophieWndClose>(Screen::How::BottomToTop))
+            return;
         createTrophieWnd();
     } else {
         // A new gift list over the open window: the choices start afresh.
@@ -204,7 +210,7 @@ void TribeWarTrophie::sendChoice(const std::vector<uint32_t>& ids) {
     r.u8(static_cast<uint32_t>(ids.size()));
     for (uint32_t id : ids) r.u32(id);
     r.send(false);
-    REMOVE_CTRL_BY_TAG(kTrophieWndTag);
+    m_screen.close();
 }
 
 void TribeWarTrophie::TrophieWndClose() {

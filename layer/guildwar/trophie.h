@@ -46,6 +46,7 @@ public:
     // 43 the gift list, 44 the participants; the stream stands after the sub-action.
     void receive(int action, ZUDataTransStream& dt);
     void showTrophieWnd();
+    static std::shared_ptr<ZUWindow> trophieWindow();
     void createTrophieWnd();
     void setTrophieWndData();
     void onClickChoose(int tag);

@@ -56,27 +56,41 @@ std::shared_ptr<ZULabel> addText(ZUNode& parent, const std::string& text, double
 
 std::string framedName(const std::string& name) { return "- " + name + " -"; }
 
-// A paged box of tables of rows x columns cells, and its page dots; each entry k is drawn by
-// `fill` into a new layout node in its cell. False, and nothing kept, when a node cannot be made.
-bool drawGrid(ZUNode& container, size_t n, int perPage, int rows, int columns, double columnW, double rowH,
-              const std::function<bool(size_t k, ZUNode& cell)>& fill) {
-    auto box = ZUTableBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
-    box->setPosition(SX(0), SY(14));
-    for (int64_t p = 0; p < pageCountFor(static_cast<int64_t>(n), perPage); ++p) {
+// The cells of entries [from, n) of a paged box of tables of rows x columns cells, with the pages
+// they need: each entry k's node, made by `make`, goes into its cell under `nodeTag`. False, and
+// the box as it was, when a node cannot be made.
+bool addGridCells(ZUTableBox& box, size_t from, size_t n, int perPage, int rows, int columns, double columnW, double rowH,
+                  const std::function<NodePtr(size_t k)>& make, int nodeTag) {
+    std::vector<NodePtr> made;
+    for (size_t k = from; k < n; ++k) {
+        NodePtr node = make(k);
+        if (!node) return false;
+        made.push_back(std::move(node));
+    }
+    for (int64_t p = box.getPageCount(); p < pageCountFor(static_cast<int64_t>(n), perPage); ++p) {
         auto table = ZUTable::tableWithRowsAndColumns(rows, columns);
         for (int c = 0; c < columns; ++c) table->setNodeWidthForColumn(c, SX(columnW));
         for (int r = 0; r < rows; ++r) table->setNodeHeightForRow(r, SY(rowH));
         table->reflashData();
         table->setTag(static_cast<int>(p));
-        box->addTable(table);
+        box.addTable(table);
     }
-    for (size_t k = 0; k < n; ++k) {
+    for (size_t k = from; k < n; ++k) {
         const PagePosition at = pagePositionOf(static_cast<int64_t>(k), perPage);
-        auto table = box->getTable(static_cast<int>(at.page));
-        NodePtr cell = table ? table->cellForRowAndColumn(static_cast<int>(at.slot / columns), static_cast<int>(at.slot % columns))
-                             : nullptr;
-        if (!cell || !fill(k, *cell)) return false;
+        auto table = box.getTable(static_cast<int>(at.page));
+        if (NodePtr cell = table ? table->cellForRowAndColumn(static_cast<int>(at.slot / columns), static_cast<int>(at.slot % columns)) : nullptr)
+            cell->addChild(std::move(made[k - from]), 0, nodeTag);
     }
+    return true;
+}
+
+// A new paged box of n entries' cells (addGridCells) in place of the container's, with its page
+// dots; null, and the container as it was, when a node cannot be made.
+std::shared_ptr<ZUTableBox> drawGrid(ZUNode& container, size_t n, int perPage, int rows, int columns, double columnW, double rowH,
+                                     const std::function<NodePtr(size_t k)>& make, int nodeTag) {
+    auto box = ZUTableBox::boxWithWidthHeight(SX(kBoxW), SY(kBoxH));
+    box->setPosition(SX(0), SY(14));
+    if (!addGridCells(*box, 0, n, perPage, rows, columns, columnW, rowH, make, nodeTag)) return nullptr;
     container.removeChildByTag(ac::kBoxTag);
     container.removeChildByTag(ac::kHintTag);
     container.addChild(box, 0, ac::kBoxTag);
@@ -84,7 +98,26 @@ bool drawGrid(ZUNode& container, size_t n, int perPage, int rows, int columns, d
     hint->setBoundTableBox(box);
     hint->setPosition(SX(kBoxW / 2), SY(4));
     container.addChild(hint, 0, ac::kHintTag);
-    return true;
+    return box;
+}
+
+// Window 2033 from its layout, titled, on the red background.
+std::shared_ptr<ZUWindow> newAchieveWindow() {
+    auto wnd = ZUFunction::getUiById(ac::kWindowTag);
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
+    return wnd;
+}
+
+// The group window, node 7005 of package 2033, titled, on the red background.
+std::shared_ptr<ZUWindow> newGroupWindow() {
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupWindowTag));
+    if (!wnd) return nullptr;
+    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    return wnd;
 }
 
 }  // namespace
@@ -149,12 +182,7 @@ void Achievement::createAchieveWnd() {
         Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
         return;
     }
-    auto wnd = ZUFunction::getUiById(ac::kWindowTag);
-    if (!wnd) return;
-    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(find(wnd, ac::kContainerTag), ZUDragNode::EnumFrameTypeNone, true);
-    if (!m_screen.open<&Achievement::onWndClose>(wnd)) return;
+    if (!m_screen.open<&newAchieveWindow, &Achievement::onWndClose>()) return;
     Request(_MSG_ACHIEVE, ACHIEVEMENT_ACTION_GROP_LIST).send();
 }
 
@@ -213,24 +241,37 @@ void Achievement::recAchieveMsg() {
 void Achievement::drawGroups() {
     NodePtr container = m_screen.at(ac::kContainer);
     if (!container) return;
-    drawGrid(*container, GroupListValue.size(), ac::kGroupsPerPage, ac::kGroupRows, ac::kGroupColumns, 135, 55,
-             [this](size_t k, ZUNode& cell) {
-                 const stGroupListMag& group = GroupListValue[k];
-                 NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupCellNode);
-                 NodePtr nameHolder = find(node, 3);
-                 if (!nameHolder) return false;
-                 showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
-                 setIcon(find(node, 2), group.idPhoto);
-                 showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
-                 if (auto button = find<ZUButton>(node, 1)) {
-                     button->setTag(static_cast<int>(group.nGroup));
-                     button->setContentSize({SX(134), SY(42)});
-                     button->luaSetSelectorOnClicked(on<&Achievement::onGroupPress>());
-                 }
-                 addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
-                 cell.addChild(node, 0, ac::kGroupCellNode);
-                 return true;
-             });
+    const auto cellOf = [this](size_t k) -> NodePtr {
+        const stGroupListMag& group = GroupListValue[k];
+        NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupCellNode);
+        NodePtr nameHolder = find(node, 3);
+        if (!nameHolder) return nullptr;
+        showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
+        setIcon(find(node, 2), group.idPhoto);
+        showFrame(nameHolder, ZUDragNode::EnumFrameTypeNone, false);
+        if (auto button = find<ZUButton>(node, 1)) {
+            button->setTag(static_cast<int>(group.nGroup));
+            button->setContentSize({SX(134), SY(42)});
+            button->luaSetSelectorOnClicked(on<&Achievement::onGroupPress>());
+        }
+        addText(*nameHolder, framedName(group.szGroupName), 12, color_yellow, 4, 8, 1)->setAnchorPoint({0, 0});
+        return node;
+    };
+    const size_t n = GroupListValue.size();
+    // The grid standing from the last reply keeps the cells of the groups it shows; the groups of
+    // this reply get theirs, and it shows its first page as a grid drawn anew would.
+    if (auto shown = m_groupGrid.get(); shown && container->childByTag(ac::kBoxTag) == shown.get() && m_groupsShown <= n) {
+        if (!addGridCells(*shown, m_groupsShown, n, ac::kGroupsPerPage, ac::kGroupRows, ac::kGroupColumns, 135, 55, cellOf,
+                          ac::kGroupCellNode))
+            return;
+        shown->setOffset({0, 0});
+        m_groupsShown = n;
+        return;
+    }
+    auto box = drawGrid(*container, n, ac::kGroupsPerPage, ac::kGroupRows, ac::kGroupColumns, 135, 55, cellOf, ac::kGroupCellNode);
+    if (!box) return;
+    m_groupGrid = box;
+    m_groupsShown = n;
 }
 
 void Achievement::onGroupPress(int group) {
@@ -243,13 +284,9 @@ void Achievement::onGroupPress(int group) {
 
 void Achievement::openGroupWindow() {
     if (!m_firstPart) return;
-    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kGroupWindowTag));
-    if (!wnd) return;
-    if (const std::string title = RES(kTitleImage); !title.empty()) wnd->setTitleWithImage(title);
-    wnd->setBackgroundColor(colorWindowRedBG());
     // A window of its own, also over a group window standing.
     m_groupScreen.forget();
-    if (!m_groupScreen.open(wnd)) return;
+    if (!m_groupScreen.open<&newGroupWindow>()) return;
     NodePtr container = m_groupScreen.at(ac::kContainer);
     if (!container) return;
     showFrame(container, ZUDragNode::EnumFrameTypeNone, true);
@@ -272,20 +309,20 @@ void Achievement::openGroupWindow() {
         container->addChild(header, 1, ac::kHeaderNode);
     }
     drawGrid(*container, achievements.size(), ac::kAchievesPerPage, ac::kAchieveRows, ac::kAchieveColumns, 222, 55,
-             [&achievements](size_t k, ZUNode& cell) {
+             [&achievements](size_t k) -> NodePtr {
                  const stAchieveListMag& a = achievements[k];
                  NodePtr node = ZUFunction::getUiByZipAndId(ac::kWindowTag, ac::kAchieveCellNode);
                  NodePtr texts = find(node, 3);
-                 if (!texts) return false;
+                 if (!texts) return nullptr;
                  showFrame(node, ZUDragNode::EnumFrameTypeRound, true);
                  showFrame(texts, ZUDragNode::EnumFrameTypeNone, false);
                  setIcon(find(node, 2), a.idPhoto);
                  const ZUColor c = a.ucShow == 0 ? color_white : color_yellow;
                  addText(*texts, framedName(a.szAchieveName), 14, c, 4, 24, 1);
                  addText(*texts, a.szAchievems, 12, c, 4, 4, 2);
-                 cell.addChild(node, 0, ac::kAchieveCellNode);
-                 return true;
-             });
+                 return node;
+             },
+             ac::kAchieveCellNode);
 }
 
 // ---- the face

@@ -35,6 +35,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,6 +94,8 @@ struct stAchieveListHead {
 // the completed at most that.
 std::string achieveProgress(uint32_t completed, uint32_t total);
 
+class ZUTableBox;
+
 class Achievement : public Module {
 public:
     static Achievement* get();
@@ -111,4 +114,7 @@ public:
     PartedList<stAchieveListMag> SecondGroupListValue;  // the achievements of the parts since the press
     Screen m_screen{achieve::kWindowTag, Screen::Guard::Own};
     Screen m_groupScreen{achieve::kGroupWindowTag, Screen::Guard::Own};
+    // The group grid the last reply drew, and how many of the first groups it shows.
+    NodeRef<ZUTableBox> m_groupGrid;
+    size_t m_groupsShown = 0;
 };

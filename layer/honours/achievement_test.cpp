@@ -2,6 +2,7 @@
 
 #include "host/game/state.h"
 #include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
 #include "layer/framework/commands.h"
 #include "layer/honours/achieve_guide.h"
 #include "layer/honours/honours.h"
@@ -89,6 +90,44 @@ TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     ASSERT_TRUE(sixth->getChildByTag(6));
     press("2033-1-1-0-5-101-6");
     EXPECT_EQ(takeSentNumbers(), Calls{"1609 u16:5 u32:6"});
+}
+
+TEST_F(AchievementTest, GroupRepliesInPartsShowEveryGroupInItsCellOnTheFirstPage) {
+    open();
+    auto groupsFrom = [this](uint32_t first, uint32_t last) {
+        std::vector<Group> list;
+        for (uint32_t k = first; k <= last; ++k) list.push_back({200 + k, "G" + std::to_string(k)});  // ids apart from the cell's tags
+        groups(list);
+    };
+    // Every cell's label, page by page, row by row.
+    auto cells = [this] {
+        Calls out;
+        auto b = box("2033-1-1");
+        for (int page = 0; b && page < b->getPageCount(); ++page)
+            for (int slot = 0; slot < 12; ++slot) {
+                NodePtr cell = cellNode("2033-1-1", page, slot / 3, slot % 3, 101);
+                if (cell) out.push_back(std::to_string(page) + ":" + std::to_string(slot) + " " + textOf(cell->getChildByTag(3)->getChildByTag(1)));
+            }
+        return out;
+    };
+    groupsFrom(1, 5);
+    groupsFrom(6, 10);
+    EXPECT_EQ(cells(), (Calls{"0:0 - G1 -", "0:1 - G2 -", "0:2 - G3 -", "0:3 - G4 -", "0:4 - G5 -", "0:5 - G6 -", "0:6 - G7 -",
+                              "0:7 - G8 -", "0:8 - G9 -", "0:9 - G10 -"}));
+    groupsFrom(11, 14);
+    ASSERT_EQ(box("2033-1-1")->getPageCount(), 2);
+    ASSERT_TRUE(box("2033-1-1")->scroll(1));
+    groupsFrom(15, 16);
+    EXPECT_EQ(box("2033-1-1")->getPageIndex(), 0) << "a reply shows the grid from its first page";
+    EXPECT_EQ(box("2033-1-1")->getOffset().x, 0);
+    EXPECT_EQ(cells(), (Calls{"0:0 - G1 -", "0:1 - G2 -", "0:2 - G3 -", "0:3 - G4 -", "0:4 - G5 -", "0:5 - G6 -", "0:6 - G7 -",
+                              "0:7 - G8 -", "0:8 - G9 -", "0:9 - G10 -", "0:10 - G11 -", "0:11 - G12 -", "1:0 - G13 -",
+                              "1:1 - G14 -", "1:2 - G15 -", "1:3 - G16 -"}));
+    auto hint = ZUTypeCast::as<ZUPageHint>(node("2033-1-2"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->getBoundTableBox(), box("2033-1-1"));
+    press("2033-1-1-1-3-101-216");
+    EXPECT_EQ(takeSentNumbers(), (Calls{"1609 u16:4", "1609 u16:5 u32:216"}));
 }
 
 TEST_F(AchievementTest, PartsCollectUntilTheLastAndOpenOneGroupWindowWithTheFirstPartsHeader) {

@@ -319,7 +319,6 @@ void PeopleTalenSystem::onCloseWnd() {
     CompletionTalent.clear();
     UnfinishedTalent.reset();
     nowPosSkill.reset();
-    cancelTimer();
     nCount = 0;
     bAniPlayer = true;
 }

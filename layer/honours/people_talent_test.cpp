@@ -128,6 +128,19 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     EXPECT_FALSE(talentsModule().m_reveal.running());
 }
 
+TEST_F(TalentsTest, TheCloseEndsARevealUnderWay) {
+    stunts({{"Sword", 1}, {"Spear", 2}});
+    press("5906-5-1");
+    takeSent();
+    talents({{2, 101}, {2, 102}, {2, 103}});
+    tick(0.2);
+    ASSERT_TRUE(talentsModule().m_reveal.running());
+    host.call([] { removeWindowCtrlByTag(5906); });
+    EXPECT_FALSE(talentsModule().m_reveal.running());
+    EXPECT_EQ(talentsModule().nCount, 0);
+    EXPECT_TRUE(talentsModule().bAniPlayer) << "the next record reveals again";
+}
+
 TEST_F(TalentsTest, TheEmblemShowsOnlyAfterTheOpeningAnimationOfAFullyLearntStunt) {
     stunts({{"Sword", 1}});
     talents({{2, 101}, {1, 102}});

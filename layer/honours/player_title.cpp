@@ -59,6 +59,29 @@ void setButtonTitle(ZUButton& button, const char* key) {
     button.setTitleColor(Button_Normal_Color);
 }
 
+// The window from its layout, titled, its tabs and their buttons bound.
+std::shared_ptr<ZUWindow> newTitleWindow() {
+    auto wnd = ZUFunction::getUiById(tt::kWindowTag);
+    if (!wnd) return nullptr;
+    if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    if (auto tabs = find<ZUMultiPage>(wnd, tt::kTabsTag)) {
+        tabs->luaSetSelectorOnPageSelected(on<&PlayerTitle::onPageSelected>());
+        for (int i = 0; i < tabs->pageCount(); ++i) {
+            NodePtr page = tabs->getPageWithIndex(i);
+            if (auto drag = ZUTypeCast::castNodeToDragNode(page)) {
+                drag->setFrameType(ZUDragNode::EnumFrameTypeRound);
+                drag->setFrameVisibled(true);
+            }
+            if (!page) continue;
+            for (int tag : {tt::kWearTag, tt::kShowTag})
+                if (auto button = find<ZUButton>(page, tag))
+                    button->luaSetSelectorOnClicked(on<&PlayerTitle::onButton>());
+        }
+    }
+    return wnd;
+}
+
 }  // namespace
 
 stTieleInfo stTieleInfo::initWithStream(ZUDataTransStream& s) {
@@ -110,25 +133,7 @@ void PlayerTitle::showPlayerTitleWnd() {
         tabs->selectPageWithIndex(0);  // its handler empties the list and asks for kind 1
         return;
     }
-    auto wnd = ZUFunction::getUiById(tt::kWindowTag);
-    if (!wnd) return;
-    if (const std::string image = RES(kTitleImage); !image.empty()) wnd->setTitleWithImage(image);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    if (auto tabs = find<ZUMultiPage>(wnd, tt::kTabsTag)) {
-        tabs->luaSetSelectorOnPageSelected(on<&PlayerTitle::onPageSelected>());
-        for (int i = 0; i < tabs->pageCount(); ++i) {
-            NodePtr page = tabs->getPageWithIndex(i);
-            if (auto drag = ZUTypeCast::castNodeToDragNode(page)) {
-                drag->setFrameType(ZUDragNode::EnumFrameTypeRound);
-                drag->setFrameVisibled(true);
-            }
-            if (!page) continue;
-            for (int tag : {tt::kWearTag, tt::kShowTag})
-                if (auto button = find<ZUButton>(page, tag))
-                    button->luaSetSelectorOnClicked(on<&PlayerTitle::onButton>());
-        }
-    }
-    if (!m_screen.open<&PlayerTitle::onWndClose>(wnd)) return;
+    if (!m_screen.open<&newTitleWindow, &PlayerTitle::onWndClose>()) return;
     titlemsg.clear();
     mark.reset();
     sendQuery(1);

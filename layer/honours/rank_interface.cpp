@@ -278,7 +278,7 @@ void RankInterfaceModule::load() {
     if (Host* host = Host::current()) {
         host->registerEntry("RankInt_sendData", [] { RankInt_sendData(); });
         host->registerEntry("RankInterface_sendConData", [] { RankInterface_sendConData(); });
-        host->registerEntry("RankInterface_recvData", std::function<void()>(on<&RankInterfaceModule::recvData>()));
+        host->registerEntry("RankInterface_recvData", entry<&RankInterfaceModule::recvData>());
     }
 }
 
@@ -300,7 +300,7 @@ void RankInterfaceModule::sendPlayerRanking(uint32_t kind, std::optional<uint32_
 }
 
 void RankInterfaceModule::sendPowData(std::optional<int> mark) {
-    if (!mark) POP_TOP_CTRL();
+    if (!mark) POP_TOP_CTRL();  // the top window, whichever it is: a caller's, not this module's
     sendPlayerRanking(PLAYER_WAR_RANK, 4);
 }
 
@@ -366,7 +366,7 @@ void RankInterface_sendyiqi1_Data() { sendTowerRush(PLAYER_IKKITOUSEN_LEV, 301);
 // ---- window 4402
 
 void RankInterfaceModule::Window() {
-    if (!m_frontScreen.open<&RankInterfaceModule::wndCloss>(newRankWindow(rank::kFrontTag))) return;
+    if (!m_frontScreen.open<&newRankWindow, &RankInterfaceModule::wndCloss>(Screen::How::Push, rank::kFrontTag)) return;
     m_frontScreen.bindEvent<&RankInterfaceModule::onRankWindowEvent>();
 }
 
@@ -495,7 +495,7 @@ void RankInterfaceModule::wndCloss() {
 // ---- window 4403
 
 void RankInterfaceModule::stWindow() {
-    if (!m_listScreen.open<&RankInterfaceModule::wndstCloss>(newRankWindow(rank::kListTag))) return;
+    if (!m_listScreen.open<&newRankWindow, &RankInterfaceModule::wndstCloss>(Screen::How::Push, rank::kListTag)) return;
     m_listScreen.bindEvent<&RankInterfaceModule::onRankWindowEvent>();
 }
 

@@ -54,6 +54,29 @@ void setFrame(const NodePtr& node, int frameType) {
     }
 }
 
+// Window 7000 from its layout: the list of rankings.
+std::shared_ptr<ZUWindow> newListWindow() {
+    auto wnd = ZUFunction::getUiById(weekly::kListWindowTag);
+    if (!wnd) return nullptr;
+    if (const std::string image = RES("img/titile35.png"); !image.empty()) wnd->setTitleWithImage(image);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
+    return wnd;
+}
+
+// Window 7001 from its layout: one page of a ranking, without its frame.
+std::shared_ptr<ZUWindow> newPageWindow() {
+    auto wnd = ZUFunction::getUiById(weekly::kPageWindowTag);
+    if (!wnd) return nullptr;
+    wnd->setBackgroundColor(colorWindowRedBG());
+    wnd->setFrameVisibled(false);
+    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
+    stretch(*wnd, kTitleBar, 2.0);
+    stretch(*wnd, kHeaderBar, 2.1);
+    stretch(*wnd, kFooterBar, 2.1);
+    return wnd;
+}
+
 }  // namespace
 
 // ---- records
@@ -136,13 +159,8 @@ void SeeflowerRanking() {
 // ---- window 7000
 
 void RankingList::showRankingListWnd() {
-    auto wnd = ZUFunction::getUiById(weekly::kListWindowTag);
-    if (!wnd) return;
-    if (const std::string image = RES("img/titile35.png"); !image.empty()) wnd->setTitleWithImage(image);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeRound);
     m_listScreen.forget();  // a window of its own, also over a list window standing
-    if (!m_listScreen.open<&RankingList::rankingListWndClose>(wnd)) return;
+    if (!m_listScreen.open<&newListWindow, &RankingList::rankingListWndClose>()) return;
     noteRankAsker(ACT_OPEN_RANK, RankAsker::Weekly);
     Request(_MSG_RANK, ACT_OPEN_RANK).send();
 }
@@ -186,17 +204,9 @@ void RankingList::onBtnRankType(int itemTag) {
 // ---- window 7001
 
 std::shared_ptr<ZUWindow> RankingList::creatsearchWnd() {
-    auto wnd = ZUFunction::getUiById(weekly::kPageWindowTag);
-    if (!wnd) return nullptr;
-    wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->setFrameVisibled(false);
-    setFrame(find(wnd, weekly::kFramedTag), ZUDragNode::EnumFrameTypeLine);
-    stretch(*wnd, kTitleBar, 2.0);
-    stretch(*wnd, kHeaderBar, 2.1);
-    stretch(*wnd, kFooterBar, 2.1);
     m_pageScreen.forget();  // each page a window of its own, over the one before
-    if (!m_pageScreen.open<&RankingList::rankingListWndClose>(wnd, Screen::How::BottomToTop)) return nullptr;
-    return wnd;
+    if (!m_pageScreen.open<&newPageWindow, &RankingList::rankingListWndClose>(Screen::How::BottomToTop)) return nullptr;
+    return m_pageScreen.window();
 }
 
 void RankingList::setrevRankData(MSG_Info4 page) {

@@ -91,6 +91,7 @@ void ActivitiesPrompted::recvShowActivityData() {
             if (windowOpen(kEscortWindowTag) && CLIENT_VERSION() >= 328) VanFood_CloseEscortWnd();
         } else if (a.nData == kActivityDrillGround) {
             m_yanwu_close_mark = false;
+            // The drill ground's windows, which this module does not own.
             for (int tag : kDrillGroundWindows)
                 if (auto ctrl = getCurentSceneWindowController(tag)) removeWindowCtrl(ctrl);
         }

@@ -277,6 +277,7 @@ void MainInterface_hideALLTopBtn() {
         numberOne_enterCheatMap();
         return;
     }
+    // The cross-server contest's window, which this module does not own.
     if (getCurentSceneWindowController(kCrossServerWindow)) removeWindowCtrlByTag(kCrossServerWindow);
     if (NodePtr toggle = getNodeByIdlistAndParent(std::to_string(hud::TAG_FOLD_TOGGLE))) toggle->setIsVisible(true);
     if (auto mi = getMainInterface())

@@ -43,7 +43,7 @@ void startClockTimer(MainScreen& m) {
     Host* host = Host::current();
     if (!host) return;
     m.cancelClockTimer();
-    m.m_entryId.start(refreshTime, kClockInterval);
+    m.m_clock.start(refreshTime, kClockInterval);
 }
 
 // Makes the clock again, with the token as `token` says, and (re)starts its timer.

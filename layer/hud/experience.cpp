@@ -149,5 +149,5 @@ void refreshExperienceBar() {
     if (!sameMax) m->m_moveValue = (*m->m_tmpMaxExp - *m->m_tmpExp + info->dwExp) / ticks;
     if (!m->m_moveValue || *m->m_moveValue <= 0) m->m_moveValue = 1 / ticks;
     m->m_expTicks = 0;
-    m->m_entryIdExp.start(tickExperience, kTick);
+    m->m_expFill.start(tickExperience, kTick);
 }

@@ -24,7 +24,7 @@ protected:
         const double full = node("5918-5941")->getContentSize().width;
         return (full - SX(42)) * fraction + SX(42);
     }
-    bool running() { return screen().m_entryIdExp.running(); }
+    bool running() { return screen().m_expFill.running(); }
     // Records the start, changes the hero's experience, asks for the animation.
     void gain(uint32_t exp, uint32_t max) {
         call("MainInterface_DirExperienceBar");

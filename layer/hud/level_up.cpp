@@ -59,10 +59,7 @@ void showWaitingUnlockTip() {
 
 }  // namespace
 
-LevelUpAnimation::~LevelUpAnimation() {
-    stopTimer();
-    g_module.forget(Layer::current());
-}
+LevelUpAnimation::~LevelUpAnimation() { g_module.forget(Layer::current()); }
 
 LevelUpAnimation* LevelUpAnimation::get() { return cachedModule(g_module); }
 
@@ -108,22 +105,10 @@ void LevelUpAnimation::receive() {
 void LevelUpAnimation::leadLevelUpAnimation() {
     if (!m_bIsShow) return;
     if (m_bIsBatter) BattleStrengthen_runNumberAction(1, 2);
+    // One effect at a time: while its layer stands, nothing of it plays again.
     if (!getRunningScene() || m_layer.blocked()) return;
 
-    LookfaceParser* parser = LookfaceParser::getSingleton();
-    auto animation = parser ? parser->getAnimationByIndex(kLevelUpAnimationGroup, kLevelUpAnimationIndex) : nullptr;
-    if (animation) {
-        const ZUSize screen = SCREEN_SIZE();
-        auto layer = ZUNode::node();
-        layer->setContentSize(screen);
-        layer->setBackgroundColor({0, 0, 0, kLayerAlpha});
-        animation->setAnchorPoint({0.5, 0});
-        animation->setPosition(screen.width / 2, screen.height / 2);
-        layer->addChild(animation);
-        m_layer.open(layer, Max_Int);
-        animation->luaSetSelectorOnComplete(on<&LevelUpAnimation::leadLevelUpAnimationEnd>());
-        animation->setAutoremoveOnComplete(true);
-    }
+    const bool playing = m_layer.open<&LevelUpAnimation::newEffectLayer>(Max_Int);
     playEffectMusic("upgrade.mp3");
     refreshCurrencyInfo();
     const int level = hud::heroLevel();
@@ -135,7 +120,23 @@ void LevelUpAnimation::leadLevelUpAnimation() {
     }
     showLevelUpdata();
     // Without its animation the effect ends now rather than waiting for ever.
-    if (!animation) leadLevelUpAnimationEnd();
+    if (!playing) leadLevelUpAnimationEnd();
+}
+
+NodePtr LevelUpAnimation::newEffectLayer() {
+    LookfaceParser* parser = LookfaceParser::getSingleton();
+    auto animation = parser ? parser->getAnimationByIndex(kLevelUpAnimationGroup, kLevelUpAnimationIndex) : nullptr;
+    if (!animation) return nullptr;
+    const ZUSize screen = SCREEN_SIZE();
+    auto layer = ZUNode::node();
+    layer->setContentSize(screen);
+    layer->setBackgroundColor({0, 0, 0, kLayerAlpha});
+    animation->setAnchorPoint({0.5, 0});
+    animation->setPosition(screen.width / 2, screen.height / 2);
+    layer->addChild(animation);
+    animation->luaSetSelectorOnComplete(on<&LevelUpAnimation::leadLevelUpAnimationEnd>());
+    animation->setAutoremoveOnComplete(true);
+    return layer;
 }
 
 void LevelUpAnimation::leadLevelUpAnimationEnd() {
@@ -159,10 +160,14 @@ void LevelUpAnimation::showLevelUpdata() {
     const std::optional<std::string> body = hud::levelNoticeText(hud::heroLevel(), CLIENT_TYPE(), getAppName());
     if (!body || !getRunningScene()) return;
     if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeAllWindowControllers();
+    removeFrame();
+    m_frame.open<&LevelUpAnimation::newNoticeFrame>(Max_Int, *body);
+}
 
+NodePtr LevelUpAnimation::newNoticeFrame(const std::string& textKey) {
     hud::NoticePanelContent content;
     content.heading = L("str6257");
-    content.body = L(*body);
+    content.body = L(textKey);
     content.iconBackground = kRewardPicture;
     content.onConfirm = on<&LevelUpAnimation::onClickBtn>();
     auto panel = hud::makeNoticePanel(content);
@@ -174,19 +179,31 @@ void LevelUpAnimation::showLevelUpdata() {
     }
     auto frame = hud::makeFullScreenFrame(kPanelAlpha);
     frame->addChild(panel, 0, hud::TAG_NOTICE_PANEL);
-    removeFrame();
-    m_frame.open(frame, Max_Int);
+    return frame;
 }
 
 void LevelUpAnimation::removeFrame() { m_frame.close(); }
 
 void LevelUpAnimation::onClickBtn() {
     removeFrame();
-    auto picture = ZUImage::imageWithFile(kRewardPicture);
-    if (!picture) {
+    if (!m_frame.open<&LevelUpAnimation::newFlightFrame>(Max_Int)) {
         showWaitingUnlockTip();
         return;
     }
+    auto mover = m_frame.find<ActionNode>(TagPath{kRewardFlightTag});
+    auto button = MainInterface_getMainBtn(MAINBTN_REWARD);
+    if (!mover || !button) {
+        // No reward button to fly to: the frame goes at once.
+        btnEndOpenList();
+        return;
+    }
+    mover->luaSetSelectorOnMoveEnd(on<&LevelUpAnimation::btnEndOpenList>());
+    mover->moveAndSpawnTo(hud::flightTarget(button), kFlightSeconds);
+}
+
+NodePtr LevelUpAnimation::newFlightFrame() {
+    auto picture = ZUImage::imageWithFile(kRewardPicture);
+    if (!picture) return nullptr;
     auto frame = hud::makeFullScreenFrame(std::nullopt);
     auto mover = ActionNode::newActionNode();
     mover->setContentSize(picture->getContentSize());
@@ -194,15 +211,7 @@ void LevelUpAnimation::onClickBtn() {
     mover->setPosition(AUTO_POS(hud::kNoticeFlightStart.x, hud::kNoticeFlightStart.y));
     mover->addChild(picture);
     frame->addChild(mover, 0, kRewardFlightTag);
-    m_frame.open(frame, Max_Int);
-    auto button = MainInterface_getMainBtn(MAINBTN_REWARD);
-    if (!button) {
-        // No reward button to fly to: the frame goes at once.
-        btnEndOpenList();
-        return;
-    }
-    mover->luaSetSelectorOnMoveEnd(on<&LevelUpAnimation::btnEndOpenList>());
-    mover->moveAndSpawnTo(hud::flightTarget(button), kFlightSeconds);
+    return frame;
 }
 
 void LevelUpAnimation::btnEndOpenList() {
@@ -231,7 +240,7 @@ void LevelUpAnimation::readPartner(ZUDataTransStream& s, uint32_t partnerId) {
 }
 
 void LevelUpAnimation::showPartnerLevelUp() {
-    if (!EntryID.running()) EntryID.start(on<&LevelUpAnimation::onTimer>(), kBubbleTickSeconds);
+    if (!m_bubbleCountDown.running()) m_bubbleCountDown.start(on<&LevelUpAnimation::onTimer>(), kBubbleTickSeconds);
     layOutBubbles();
 }
 
@@ -305,7 +314,7 @@ void LevelUpAnimation::onTimer() {
     if (auto mi = getMainInterface()) mi->removeChildByTag(kPartnerBubbleHolderTag);
 }
 
-void LevelUpAnimation::stopTimer() { EntryID.cancel(); }
+void LevelUpAnimation::stopTimer() { m_bubbleCountDown.cancel(); }
 
 // ---- globals
 

@@ -74,14 +74,20 @@ public:
     bool m_bIsShow = false;    // a hero effect waits or plays
     bool m_bIsBatter = false;  // it arrived during a battle
     std::vector<PartnerLevelUp> partnerLevelUpInfo;  // in arrival order
-    Timer EntryID;             // the bubbles' one-second timer
+    Timer m_bubbleCountDown;   // the bubbles' seconds left, once a second
     Overlay m_layer{kLevelUpLayerTag};  // the hero effect's dark layer
     // The notice panel's frame 8004, then the flight's (the unlock tips share the tag).
     Overlay m_frame{kFullScreenFrameTag, Screen::Guard::Own};
 
 private:
     void readPartner(ZUDataTransStream& s, uint32_t partnerId);
+    // The hero effect's dark layer with its animation; null without the animation.
+    NodePtr newEffectLayer();
     void leadLevelUpAnimationEnd();
+    // The level notice's frame, its panel telling the text of the key.
+    NodePtr newNoticeFrame(const std::string& textKey);
+    // The frame of the reward picture's flight; null without the picture.
+    NodePtr newFlightFrame();
     void showLevelUpdata();
     void onClickBtn();
     void btnEndOpenList();

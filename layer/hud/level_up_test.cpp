@@ -263,7 +263,7 @@ TEST_F(LevelUpTest, EachPartnerGetsOneBubbleForAHundredSeconds) {
     tick(1);
     EXPECT_FALSE(bubble(11));
     EXPECT_FALSE(node("5918-10087"));
-    EXPECT_FALSE(LevelUpAnimation::get()->EntryID.running());
+    EXPECT_FALSE(LevelUpAnimation::get()->m_bubbleCountDown.running());
     EXPECT_TRUE(LevelUpAnimation::get()->partnerLevelUpInfo.empty());
 }
 
@@ -304,7 +304,7 @@ TEST_F(LevelUpTest, WithoutAMainScreenTheRecordsStillRunOut) {
     EXPECT_EQ(LevelUpAnimation::get()->partnerLevelUpInfo.size(), 1u);
     tick(100);
     EXPECT_TRUE(LevelUpAnimation::get()->partnerLevelUpInfo.empty());
-    EXPECT_FALSE(LevelUpAnimation::get()->EntryID.running());
+    EXPECT_FALSE(LevelUpAnimation::get()->m_bubbleCountDown.running());
 }
 
 // ---- analytics

@@ -110,17 +110,13 @@ std::string clockText() {
 
 }  // namespace hud
 
-MainScreen::~MainScreen() {
-    cancelClockTimer();
-    cancelExpTimer();
-    g_module.forget(Layer::current());
-}
+MainScreen::~MainScreen() { g_module.forget(Layer::current()); }
 
 MainScreen* MainScreen::get() { return cachedModule(g_module); }
 
-void MainScreen::cancelClockTimer() { m_entryId.cancel(); }
+void MainScreen::cancelClockTimer() { m_clock.cancel(); }
 
-void MainScreen::cancelExpTimer() { m_entryIdExp.cancel(); }
+void MainScreen::cancelExpTimer() { m_expFill.cancel(); }
 
 void MainScreen::clearExpAnimation() {
     cancelExpTimer();

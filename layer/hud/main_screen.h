@@ -169,8 +169,8 @@ public:
     int downloadInfoFlg = -1;
 
     // ---- timers and the experience animation
-    Timer m_entryId;     // clock
-    Timer m_entryIdExp;  // experience animation
+    Timer m_clock;    // the clock's refresh
+    Timer m_expFill;  // the experience bar's fill
     std::optional<double> m_tmpExp, m_tmpMaxExp, m_moveValue;
     std::optional<int> m_upgradeMark;
     int m_expTicks = 0;

@@ -30,10 +30,7 @@ std::optional<std::string> textOf(const ZUStringPtr& s) {
 
 }  // namespace
 
-NewMapOpenTip::~NewMapOpenTip() {
-    m_closeTimer.cancel();
-    g_module.forget(Layer::current());
-}
+NewMapOpenTip::~NewMapOpenTip() { g_module.forget(Layer::current()); }
 
 NewMapOpenTip* NewMapOpenTip::get() { return cachedModule(g_module); }
 

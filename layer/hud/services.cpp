@@ -198,17 +198,10 @@ void openVIPBase() { onClickVipBase(); }
 namespace {
 constexpr int kTribeTipOrder = 20000;
 constexpr int kTribeTipButtonTag = 1;
-}  // namespace
 
-void sendTribeGift() { Request(_MSG_USERINFO, USERINFO_GET_ARMY_GIFT).send(); }
-
-void showTipForTribe() {
-    auto* services = layerModule<MainInterfaceServices>();
-    if (!services || !getCurentScene()) return;
-    services->m_tribeTip.close();
-
+NodePtr newTribeTip() {
     auto tip = TipWindow::newWindow();
-    if (!tip) return;
+    if (!tip) return nullptr;
     const ZUSize size = AUTO_SIZE(320, 170);
     tip->setContentSize(size);
     auto text = ZUTextBox::boxWithWidthHeight(AUTO_W(280), AUTO_H(100));
@@ -226,7 +219,18 @@ void showTipForTribe() {
     button->setPosition(size.width / 2, AUTO_H(15));
     button->luaSetSelectorOnClicked([](int) { onClickTribeTip(); });
     tip->addChild(button, 0, kTribeTipButtonTag);
-    services->m_tribeTip.open(tip, kTribeTipOrder);
+    return tip;
+}
+
+}  // namespace
+
+void sendTribeGift() { Request(_MSG_USERINFO, USERINFO_GET_ARMY_GIFT).send(); }
+
+void showTipForTribe() {
+    auto* services = layerModule<MainInterfaceServices>();
+    if (!services || !getCurentScene()) return;
+    services->m_tribeTip.close();
+    services->m_tribeTip.open<newTribeTip>(kTribeTipOrder);
 }
 
 void onClickTribeTip() {

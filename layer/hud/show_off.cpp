@@ -122,6 +122,17 @@ void joinInTeam(Picker& picker, int tag, int index) {
 
 void unSelset(const Picker& picker, int index) { showFrame(rowAt(picker, index), ZUDragNode::EnumFrameTypeListNormal); }
 
+std::shared_ptr<ZUWindow> pickerWindow() {
+    auto wnd = ZUFunction::getUiById(kShowOffWindowTag);
+    if (!wnd) return nullptr;
+    wnd->luaSetSelectorOnClose([] {});  // the kept lists outlive the window
+    wnd->setFrameVisibled(false);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    showFrame(kDivider.findIn(wnd), ZUDragNode::EnumFrameTypeLine);
+    showFrame(kListFrame.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
+    return wnd;
+}
+
 void setDisplayData(const Picker& picker, const std::vector<Msg_tInfo18>& kept) {
     auto list = picker.screen.at<ZUListBox>(kList);
     if (!list) return;
@@ -231,18 +242,10 @@ void showDisplayWnd(const Msg_tInfo18& record) {
     m->AcceptDisplayMsg(record);
     const int kind = m->m_displayMsg.nowMark;
 
-    auto wnd = ZUFunction::getUiById(kShowOffWindowTag);
-    if (!wnd) return;
-    wnd->luaSetSelectorOnClose([] {});  // the kept lists outlive the window
-    wnd->setFrameVisibled(false);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    showFrame(kDivider.findIn(wnd), ZUDragNode::EnumFrameTypeLine);
-    showFrame(kListFrame.findIn(wnd), ZUDragNode::EnumFrameTypeListNormal);
-
     Picker picker{.kind = kind};
-    if (!picker.screen.open(wnd)) return;
+    if (!picker.screen.open<pickerWindow>()) return;
     if (ControllerPtr ctrl = picker.screen.controller()) {
-        NodeRef<ZUWindow> weakWnd = wnd;
+        NodeRef<ZUWindow> weakWnd = picker.screen.window();
         ctrl->luaSetSelectorOnEvent([weakWnd](int, int event) {
             if (event != LuaControllerEventPushEnded) return;
             if (auto w = weakWnd.get()) {

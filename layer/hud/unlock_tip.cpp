@@ -173,10 +173,7 @@ ZUPoint flightTarget(const NodePtr& button) {
 
 // ---- the module
 
-NewFunctionOpenTip::~NewFunctionOpenTip() {
-    cancelFade();
-    g_module.forget(Layer::current());
-}
+NewFunctionOpenTip::~NewFunctionOpenTip() { g_module.forget(Layer::current()); }
 
 NewFunctionOpenTip* NewFunctionOpenTip::get() { return cachedModule(g_module); }
 
@@ -225,7 +222,7 @@ void NewFunctionOpenTip::enqueue(const Tip& tip) {
 
 void NewFunctionOpenTip::tryOpen() {
     if (m_waiting.empty()) return;
-    removeWindowCtrlByTag(kNpcDialogTag);
+    removeWindowCtrlByTag(kNpcDialogTag);  // the quests' NPC dialog, which this module does not own
     if (!getRunningScene() || m_tip) return;
     for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
         Tip tip = *it;
@@ -251,7 +248,12 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
     if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeAllWindowControllers();
     m_hidGroup = kind != RewardGroup && tip.type != UNLOCK_TYPE_THROUGH;
     if (m_hidGroup) setMainTopNodeIsVisible(false, kind);
+    m_alpha = kFrameAlpha;
+    m_frame.open<&NewFunctionOpenTip::newTipFrame>(Max_Int, tip);
+    playEffectMusic("functionOpen.mp3");
+}
 
+NodePtr NewFunctionOpenTip::newTipFrame(const Tip& tip) {
     const ZUSize screen = SCREEN_SIZE();
     auto frame = hud::makeFullScreenFrame(kFrameAlpha);
     auto touchAll = ZUButton::button();
@@ -273,10 +275,7 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
         GuidePoint_DeltopGuide();
         GuidePoint_createRightGuideNode(panel->getChildByTag(hud::TAG_NOTICE_BUTTON));
     }
-
-    m_alpha = kFrameAlpha;
-    m_frame.open(frame, Max_Int);
-    playEffectMusic("functionOpen.mp3");
+    return frame;
 }
 
 NodePtr NewFunctionOpenTip::targetButton() const {

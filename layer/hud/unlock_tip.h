@@ -129,6 +129,8 @@ private:
     void enqueue(const Tip& tip);
     void tryOpen();
     void openTip(const Tip& tip, int kind);
+    // The tip's frame: its panel and the touch over the whole screen.
+    NodePtr newTipFrame(const Tip& tip);
     void showMoveAction();
     void firstLegEnded();
     void slide();

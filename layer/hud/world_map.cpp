@@ -32,6 +32,7 @@ namespace {
 LayerCache<WorldMapController*> g_module;
 
 constexpr int kPictureTag = 1;
+constexpr int kPreviousAreaTag = 2;
 constexpr TagPath kPreviousArea{"2"};
 constexpr TagPath kNextArea{"3"};
 constexpr TagPath kCloseButton{"4"};
@@ -47,13 +48,6 @@ constexpr int kOpeningIndex = 1150;
 constexpr int kCopyListOfGroup = 2;
 
 std::string worldMapImage(uint32_t photo) { return "worldMap/" + std::to_string(photo) + ".png"; }
-
-template <class F>
-auto onMap(F f) {
-    return [f](auto&&... args) {
-        if (WorldMapController* m = WorldMapController::get()) f(*m, args...);
-    };
-}
 
 uint32_t currentMapId() {
     const GameCommonMsgRecive* map = GameCommonMsgRecive::getSingleton();
@@ -140,13 +134,12 @@ std::shared_ptr<ZUWindow> WorldMapController::buildWindow(int tag, const std::st
     wnd->setTag(tag);
     wnd->setFrameVisibled(false);
     wnd->setBackgroundColor(colorWindowRedBG());
-    const bool areaWindow = !touchable;
-    wnd->luaSetSelectorOnClose(onMap([areaWindow](WorldMapController& m) { m.wndClose(areaWindow); }));
     if (auto image = at<ZUImage>(wnd, kPictureTag)) image->setImage(RES(picture));
     if (auto close = at<ZUButton>(wnd, kCloseButton)) {
         close->setTitleImage(RES(kCloseImage));
         close->setTouchRectScale(2.0);
         close->luaSetSelectorOnClicked([](int) {
+            // The top window, the one pressed, as a pop: the area window's guide step follows pops.
             POP_TOP_CTRL();
             if (Hero* hero = Hero::getSingleton()) hero->cancelAutoFindRoad();
         });
@@ -182,8 +175,16 @@ void WorldMapController::setFigureAction(int action) {
 
 void WorldMapController::open() {
     ZUActivityIndicator::showEX(kOpeningSeconds);
+    if (!getCurentSceneNavigationController()) return;
+    // No guard: a world map already standing stays, and the Screen takes the new one.
+    m_world.forget();
+    if (!m_world.open<&WorldMapController::buildWorldMap, &WorldMapController::worldWndClose>(Screen::How::Frameless)) return;
+    m_world.bindEvent<&WorldMapController::worldEvent>();
+}
+
+std::shared_ptr<ZUWindow> WorldMapController::buildWorldMap() {
     auto wnd = buildWindow(kWorldMapTag, kWorldPicture, true);
-    if (!wnd || !getCurentSceneNavigationController()) return;
+    if (!wnd) return nullptr;
     const ZUSize size = wnd->getContentSize();
     ZUPoint at{size.width / 3, size.height / 2};
     const uint32_t mapId = currentMapId();
@@ -193,10 +194,7 @@ void WorldMapController::open() {
         break;
     }
     addFigure(wnd, at, dirAction_Stand);
-    // No guard: a world map already standing stays, and the Screen takes the new one.
-    m_world.forget();
-    if (!m_world.open(wnd, Screen::How::Frameless)) return;
-    m_world.bindEvent<&WorldMapController::worldEvent>();
+    return wnd;
 }
 
 void WorldMapController::worldEvent(int, int event) {
@@ -336,7 +334,8 @@ bool WorldMapController::openAreaWindow() {
     const int tag = *m_areaId ? static_cast<int>(*m_areaId) : kWorldMapTag;
     if (!getCurentSceneNavigationController()) return false;
     m_area.setTag(tag);
-    if (!m_area.open<&WorldMapController::buildAreaWindow>(Screen::How::Push, tag)) return false;
+    if (!m_area.open<&WorldMapController::buildAreaWindow, &WorldMapController::areaWndClose>(Screen::How::Push, tag))
+        return false;
     m_area.bindEvent<&WorldMapController::areaEvent>();
     return true;
 }
@@ -344,21 +343,27 @@ bool WorldMapController::openAreaWindow() {
 std::shared_ptr<ZUWindow> WorldMapController::buildAreaWindow(int tag) {
     auto wnd = buildWindow(tag, worldMapImage(m_areaPhoto.value_or(0) + 2), false);
     if (!wnd) return nullptr;
-    for (const auto& [path, step] : {std::pair{kPreviousArea, -1}, std::pair{kNextArea, 1}}) {
+    for (const TagPath& path : {kPreviousArea, kNextArea}) {
         auto button = at<ZUButton>(wnd, path);
         if (!button) continue;
         if (!*m_areaId) {
             button->setIsVisible(false);
             continue;
         }
-        button->luaSetSelectorOnClicked(onMap([step = step, tag](WorldMapController& m, int) {
-            if (auto area = neighbourInOrder(m.m_WorldMapInfo, static_cast<uint32_t>(tag), step)) m.sendAreaRequest(*area);
-        }));
+        button->luaSetSelectorOnClicked(on<&WorldMapController::stepArea>());
     }
     if (!*m_areaId) addFigure(wnd, AUTO_POS(kAreaZeroFigureAt.x, kAreaZeroFigureAt.y), dirAction_Move);
     m_groupButtons.clear();
     m_opening.clear();
     return wnd;
+}
+
+// An area window's previous (button 2) or next (3) area in the world order.
+void WorldMapController::stepArea(int buttonTag) {
+    auto wnd = m_area.window();
+    if (!wnd) return;
+    const int step = buttonTag == kPreviousAreaTag ? -1 : 1;
+    if (auto area = neighbourInOrder(m_WorldMapInfo, static_cast<uint32_t>(wnd->getTag()), step)) sendAreaRequest(*area);
 }
 
 void WorldMapController::areaEvent(int tag, int event) {
@@ -376,7 +381,8 @@ void WorldMapController::areaEvent(int tag, int event) {
     if (!wnd) return;
     wnd->setCloseButtonVisibled(false);
     if (tag != kWorldMapTag) m_world.close();
-    // The windows of the areas before and after this one in the world order, when pushed.
+    // The windows of the areas before and after this one in the world order, when pushed: area
+    // windows opened before, which the Screen, following the newest, no longer holds.
     for (int step : {-1, 1})
         if (auto area = neighbourInOrder(m_WorldMapInfo, static_cast<uint32_t>(tag), step))
             if (auto other = getCurentSceneWindowController(static_cast<int>(*area))) removeWindowCtrl(other);
@@ -404,7 +410,9 @@ void WorldMapController::showAreaMap(const stWorldAreaInfo& record) {
         animation->setAnchorPoint(ANCHOR_CENTER);
         animation->setPosition(record.usLightX, record.usLightY);
         wnd->addChild(animation, kButtonZ, kOpeningAnimationTag);
-        animation->luaSetSelectorOnComplete(onMap([group](WorldMapController& m) { m.openingEnded(group); }));
+        animation->luaSetSelectorOnComplete([group] {
+            if (WorldMapController* m = WorldMapController::get()) m->openingEnded(group);
+        });
         animation->setAutoremoveOnComplete(true);
         return;
     }
@@ -441,6 +449,9 @@ void WorldMapController::reshow(bool onlyWithController) {
     if (onlyWithController && !opened) return;
     drawAreaRecords();
 }
+
+void WorldMapController::worldWndClose() { wndClose(false); }
+void WorldMapController::areaWndClose() { wndClose(true); }
 
 void WorldMapController::wndClose(bool areaWindow) {
     m_figure.reset();

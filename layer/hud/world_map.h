@@ -115,6 +115,8 @@ public:
 
 private:
     std::shared_ptr<ZUWindow> buildWindow(int tag, const std::string& picture, bool touchable);
+    // The world map with the figure standing at the hero's area.
+    std::shared_ptr<ZUWindow> buildWorldMap();
     void addFigure(const std::shared_ptr<ZUWindow>& wnd, ZUPoint at, int action);
     void setFigureAction(int action);
     void walk(ZUPoint to, std::function<void()> arrived);
@@ -130,8 +132,11 @@ private:
     void drawAreaRecords();
     void showAreaMap(const stWorldAreaInfo& record);
     void openingEnded(uint32_t group);
+    void stepArea(int buttonTag);
     // Either window's close; the area window's also forgets its group buttons.
     void wndClose(bool areaWindow);
+    void worldWndClose();
+    void areaWndClose();
     void readWorldList(ZUDataTransStream& s);
     void readAreaDetails(ZUDataTransStream& s);
 };

@@ -106,6 +106,7 @@ void LoadingScreen::remove_LoadingScreen() {
 
 void yanwu_removeWindow() {
     if (!getRunningScene() || !isKindOfMap(MAPTYPE_YANWUFIELD_MAP)) return;
+    // The drill ground's windows, which this module does not own.
     for (int tag : {kYanwuFieldWndTag, kYanwuMainWndTag})
         if (ControllerPtr ctrl = getCurentSceneWindowController(tag)) removeWindowCtrl(ctrl);
 }

@@ -89,6 +89,16 @@ NodePtr eventRow(const tMsg_Info2_info& entry) {
     return item;
 }
 
+std::shared_ptr<ZUWindow> historyWindow() {
+    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kNoticesWndTag, kNoticeHistoryWndTag));
+    if (!wnd) return nullptr;
+    wnd->setTag(kNoticeHistoryWndTag);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    wnd->setFrameVisibled(false);
+    if (auto frame = find<ZUDragNode>(wnd, 1)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
+    return wnd;
+}
+
 }  // namespace
 
 // ---- records
@@ -166,18 +176,14 @@ void Announcement::creatAnnouncementWnd() {
     FirstLoginVeiw_isFirstLogon();  // its window, when it opens, lies beneath the notices
     if (data1.empty() && data2.empty()) return;
     if (getWindowScreen(kNoticesWndTag)) return;  // any notices window standing (the Screen knows the newest)
-    auto wnd = createWnd();
-    if (!wnd) return;
-    if (!m_screen.open<&Announcement::ranAnnouncementWndClose>(wnd)) return;
+    if (!m_screen.open<&Announcement::createWnd, &Announcement::ranAnnouncementWndClose>()) return;
     creatAnnouncement();
 }
 
 void Announcement::showAnnouncementWnd() {
-    auto wnd = createWnd();
-    if (!wnd) return;
     // No guard: a window already standing stays, and the Screen takes the new one.
     m_screen.forget();
-    if (!m_screen.open<&Announcement::ranAnnouncementWndClose>(wnd)) return;
+    if (!m_screen.open<&Announcement::createWnd, &Announcement::ranAnnouncementWndClose>()) return;
     data1.clear();
     data2.clear();
     Request(_MSG_SYSTEM_NOTICE, SYSTEMNOTICE_NOTICE_INFO).u32(0).send(true);
@@ -189,19 +195,12 @@ std::shared_ptr<ZUWindow> Announcement::createWnd() {
     if (ZUStringPtr title = getRealUIResourcePath("img/new00685.png")) wnd->setTitleWithImage(title->getData());
     const auto activity = find<ZUButton>(wnd, kActivityButtonTag);
     applyImage(activity, "img/new00011.png");
-    if (activity)
-        activity->luaSetSelectorOnClicked([](int) {
-            POP_TOP_CTRL();
-            MainInterface_clickMainInterfaceFun(kActivityGroupCode);
-        });
+    if (activity) activity->luaSetSelectorOnClicked(on<&Announcement::onClickActivity>());
     const auto close = find<ZUButton>(wnd, kCloseButtonTag);
     applyImage(close, "img/new00024.png");
     if (close) {
         close->setButtonType(ZUButton::EnumBtnType9Atlas);
-        close->luaSetSelectorOnClicked([](int) {  // CloseWnd
-            POP_TOP_CTRL();
-            sevenDayStep();
-        });
+        close->luaSetSelectorOnClicked(on<&Announcement::CloseWnd>());
     }
     wnd->setBackgroundColor(colorWindowRedBG());
     for (int panel : {1, 2}) {
@@ -211,6 +210,16 @@ std::shared_ptr<ZUWindow> Announcement::createWnd() {
     }
     applyFrame(find<ZUDragNode>(wnd, 8), "kernal/Tip3.png", "kernal/Tip3.ini");
     return wnd;
+}
+
+void Announcement::onClickActivity() {
+    m_screen.close();
+    MainInterface_clickMainInterfaceFun(kActivityGroupCode);
+}
+
+void Announcement::CloseWnd() {
+    m_screen.close();
+    sevenDayStep();
 }
 
 void Announcement::creatAnnouncement() {
@@ -238,22 +247,11 @@ void Announcement::ranAnnouncementWndClose() {
 
 void Announcement::creatVersionMenu() {
     CLOSE_WAIT();
-    auto wnd = ZUTypeCast::castNodeToWindow(ZUFunction::getUiByZipAndId(kNoticesWndTag, kNoticeHistoryWndTag));
-    if (!wnd) return;
-    m_history.close();  // the earlier delivery's window
-    wnd->setTag(kNoticeHistoryWndTag);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    wnd->setFrameVisibled(false);
-    if (!m_history.open(wnd)) return;
-    if (ControllerPtr ctrl = m_history.controller()) {
-        std::weak_ptr<ZUWindow> weak = wnd;
-        ctrl->luaSetSelectorOnEvent([weak](int, int event) {
-            if (event != LuaControllerEventPushEnded) return;
-            if (auto w = weak.lock()) w->setAutoCloseOnTouchSpace(true);
-        });
-    }
+    // The earlier delivery's window goes; the layout that built it builds this one.
+    m_history.close();
+    if (!m_history.open<historyWindow>()) return;
+    m_history.bindEvent<&Announcement::onHistoryEvent>();
 
-    if (auto frame = find<ZUDragNode>(wnd, 1)) frame->setFrameType(ZUDragNode::EnumFrameTypeTip2);
     auto list = m_history.at<ZUListBox>(kHistoryList);
     m_historyRows.clear();
     if (!list) return;
@@ -269,6 +267,11 @@ void Announcement::creatVersionMenu() {
         }
     }
     list->luaSetSelectorOnItemSelected(on<&Announcement::pickVersion>());
+}
+
+void Announcement::onHistoryEvent(int, int event) {
+    if (event != LuaControllerEventPushEnded) return;
+    if (auto wnd = m_history.window()) wnd->setAutoCloseOnTouchSpace(true);
 }
 
 void Announcement::pickVersion(int listTag, int item, int index) {

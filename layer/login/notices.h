@@ -88,8 +88,11 @@ public:
 
 private:
     std::shared_ptr<ZUWindow> createWnd();
+    void onClickActivity();
+    void CloseWnd();
     void creatAnnouncement();
     void creatVersionMenu();
+    void onHistoryEvent(int tag, int event);
     void pickVersion(int listTag, int item, int index);
     void ranAnnouncementWndClose();
 

@@ -198,6 +198,22 @@ TEST_F(NoticesTest, ClosingWithTheButtonOpensTheSevenDayGiftOnce) {
     EXPECT_FALSE(chargeFirst_sendseven());
 }
 
+TEST_F(NoticesTest, TheActivityAndCloseButtonsCloseTheNoticesWindowNotOneOverIt) {
+    loadNotices();
+    for (const char* button : {"7002-3", "7002-10"}) {
+        SCOPED_TRACE(button);
+        events({});
+        ASSERT_EQ(stackTags(), std::vector<int>{7002});
+        press(button);
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+        events({});
+        ASSERT_TRUE(pushWindowOf(4424));
+        press(button);
+        EXPECT_EQ(stackTags(), std::vector<int>{4424});
+        host.call([] { removeWindowCtrlByTag(4424); });
+    }
+}
+
 TEST_F(NoticesTest, ClosingAppliesTheLightSettingAndLeavesTheContestServer) {
     struct Case {
         std::optional<uint8_t> light;  // none: no settings file yet

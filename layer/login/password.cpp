@@ -47,15 +47,19 @@ void openU9501() {
 
 void closeU9501() {}
 
-void U9501::open() {
+std::shared_ptr<ZUWindow> U9501::buildWindow() {
     auto wnd = ZUFunction::getUiById(kPasswordWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setFrameVisibled(false);
     wnd->luaSetSelectorOnClose(closeU9501);
+    wnd->luaSetSelectorOnTouch(on<&U9501::onTouched>());
+    return wnd;
+}
+
+void U9501::open() {
     // No guard: a window already standing stays, and the Screen takes the new one.
     m_screen.forget();
-    if (!m_screen.open(wnd)) return;
-    wnd->luaSetSelectorOnTouch(on<&U9501::onTouched>());
+    if (!m_screen.open<&U9501::buildWindow>()) return;
     m_screen.bindEvent<&U9501::onWindowEvent>();
 
     setFrame(m_screen.at<ZUDragNode>(kBackground), ZUDragNode::EnumFrameTypeRound);
@@ -89,7 +93,7 @@ void U9501::onConfirm() {
     if (!current || current->getContentText().empty()) return showMessage(L("strny9"));
     if (!changed || changed->getContentText().empty()) return showMessage(L("strny12"));
     if (auto* login = LoginLogic::getSingleton()) login->chargePassword(current->getContentText(), changed->getContentText());
-    REMOVE_CTRL_BY_TAG(kPasswordWndTag);
+    m_screen.close();
 }
 
 void U9501::onTouched() {

@@ -28,6 +28,7 @@ public:
     void load() override {}
 
     void open();
+    std::shared_ptr<ZUWindow> buildWindow();
     void onConfirm();
     void onTouched();
     void onBeginInput(int boxTag);

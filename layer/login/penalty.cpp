@@ -78,7 +78,7 @@ void plugin::recvData(ZUDataTransStream& dt) {
 
 void plugin::showWnd() {
     // The labels of a dialog standing keep what they show.
-    if (!m_screen.open<&plugin::releaseControl>(initControl(), Screen::How::Popup)) return;
+    if (!m_screen.open<initControl, &plugin::releaseControl>(Screen::How::Popup)) return;
     if (auto fine = m_screen.at<ZULabel>(kFine); fine && punishEmoney)
         fine->setString(formatTextKey(kFineText, *punishEmoney));
     if (auto text = m_screen.at<ZULabel>(kText); text && content) text->setString(*content);
@@ -92,7 +92,7 @@ void plugin::releaseControl() {
 
 void plugin::onSendEmoneyMsg() {
     const std::optional<uint32_t> fine = punishEmoney;  // the dialog's clean-up runs after this press
-    POP_TOP_CTRL();
+    m_screen.close();
     const Hero* hero = Hero::getSingleton();
     if (!fine || !hero || *fine > hero->getEmoney()) {
         showMessage(L(kTooLittleGold));

@@ -127,7 +127,7 @@ void ChangeNameWnd::recvUpdataNameMsg() {
     CLOSE_WAIT();
     ZUDataTransStream* s = RECV();
     if (!s) return;
-    removeWindowCtrlByTag(kNpcDialogWndTag);
+    removeWindowCtrlByTag(kNpcDialogWndTag);  // the quests' NPC dialog, which this module does not own
     showWindow();  // nothing when it stands
     const uint32_t type = readSubAction(*s);
     if (textsOf(static_cast<int>(type))) setWndAttr(static_cast<int>(type));
@@ -154,7 +154,7 @@ void ChangeNameWnd::setWndAttr(int type) {
         box->setBottomColor(color_transparent);
     }
     m_screen.bind<&ChangeNameWnd::onSureChangeNameBtnClick>(kConfirm);
-    if (auto close = m_screen.at<ZUButton>(kClose)) close->luaSetSelectorOnClicked([](int) { POP_TOP_CTRL(); });
+    m_screen.bind(kClose, closer<&ChangeNameWnd::m_screen>());
 }
 
 void ChangeNameWnd::onSureChangeNameBtnClick() {
@@ -173,6 +173,6 @@ void ChangeNameWnd::sendNewName(int type, int pressed) {
     const std::optional<std::string> name = typedName(m_screen);
     if (!name) return;
     Request(_MSG_DUPNAME, static_cast<uint32_t>(type)).str(*name).send(false);
-    POP_TOP_CTRL();
+    m_screen.close();
     SHOW_WAIT();
 }

@@ -146,12 +146,12 @@ void AccountController::load() {
     if (CLIENT_VERSION() >= kPrivacyVersion)
         if (LuaData* data = LuaData::getSingleton()) data->luaSetSelectorOnRecvData(setUserInfoUnableCheck, LuaData_USERINFO_UNABLE_CHECK);
     if (Host* host = Host::current())
-        host->registerEntry("OnClossAccountWnd", std::function<void()>(on<&AccountController::OnClossAccountWnd>()));
+        host->registerEntry("OnClossAccountWnd", entry<&AccountController::OnClossAccountWnd>());
 }
 
-void AccountController::showAccountWnd() {
+std::shared_ptr<ZUWindow> AccountController::accountWindow() {
     auto wnd = ZUFunction::getUiById(kAccountWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (auto image = getRealUIResourcePath(kWindowTitleImage)) wnd->setTitleWithImage(image->getData());
     wnd->luaSetSelectorOnTouch(on<&AccountController::onWindowTouched>());
     wnd->setBackgroundColor(colorWindowRedBG());
@@ -159,9 +159,13 @@ void AccountController::showAccountWnd() {
         tabs->luaSetSelectorOnPageSelected(on<&AccountController::onPageSelected>());
         titleOuterTabs(*tabs);
     }
+    return wnd;
+}
+
+void AccountController::showAccountWnd() {
     // No guard: a window already standing stays, and the Screen takes the new one.
     m_screen.forget();
-    if (!m_screen.open<&AccountController::AccountWndClose>(wnd)) return;
+    if (!m_screen.open<&AccountController::accountWindow, &AccountController::AccountWndClose>()) return;
     m_screen.bindEvent<&AccountController::setWindowAttribute>();
 }
 
@@ -206,7 +210,7 @@ void AccountController::setWindowAttribute(int, int event) {
     m_initPointY = wnd ? wnd->getPosition().y : 0;
 }
 
-void AccountController::OnClossAccountWnd() { REMOVE_CTRL_BY_TAG(kAccountWndTag); }
+void AccountController::OnClossAccountWnd() { m_screen.close(); }
 
 void AccountController::AccountWndClose() {
     const bool countSaved = saveShowPlaerCount();
@@ -269,7 +273,7 @@ void AccountController::onPageFunctionSelected(int tabsTag, int index) {
     auto inner = m_screen.at<ZUMultiPage>(kInnerTabs);
     switch (index) {
         case 1:
-            POP_TOP_CTRL();
+            m_screen.close();
             FirstLoginVeiw_setIsLogin(false);
             showAnnouncementWnd();
             break;

@@ -107,6 +107,7 @@ public:
     Screen m_screen{kAccountWndTag, Screen::Guard::Own};
 
 private:
+    std::shared_ptr<ZUWindow> accountWindow();
     void AccountWndClose();
     void setWindowAttribute(int tag, int event);
     void titleOuterTabs(ZUMultiPage& tabs);

@@ -67,15 +67,19 @@ std::shared_ptr<ZUWindow> UserCentre::initControl() {
     return wnd;
 }
 
-void UserCentre::open() {
+std::shared_ptr<ZUWindow> UserCentre::userCentreWindow() {
     auto wnd = initControl();
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (auto image = getRealUIResourcePath(kTitleImage)) wnd->setTitleWithImage(image->getData());
     wnd->setBackgroundColor(colorWindowRedBG());
     appName = getAppName();
+    return wnd;
+}
+
+void UserCentre::open() {
     // No guard: a window already standing stays, and the Screen takes the new one.
     m_screen.forget();
-    if (!m_screen.open<&UserCentre::releaseControl>(wnd)) return;
+    if (!m_screen.open<&UserCentre::userCentreWindow, &UserCentre::releaseControl>()) return;
     m_screen.bindEvent<&UserCentre::onWindowEvent>();
 }
 
@@ -113,7 +117,7 @@ void UserCentre::initUserCentre6021_NEW() {
 
 void UserCentre::OnClickUserCentre6021_NEW(int tag) {
     const std::string app = appName;  // the window's close drops it
-    REMOVE_CTRL_BY_TAG(kUserCentreWndTag);
+    m_screen.close();
     ZUPay* pay = ZUPay::getSingleton();
     LoginLogic* login = LoginLogic::getSingleton();
     if (!pay || !login) return;
@@ -141,5 +145,5 @@ void UserCentre::initUserCentre6021() {
 
 void UserCentre::OnClickUserCentre6021(int tag) {
     if (ZUPay* pay = ZUPay::getSingleton()) pay->zuClickUserCenter(tag);
-    REMOVE_CTRL_BY_TAG(kUserCentreWndTag);
+    m_screen.close();
 }

@@ -34,6 +34,7 @@ public:
 
     void open();
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> userCentreWindow();
     void releaseControl();
     // The menus, filled when the push has ended.
     void initUserCentre6021_NEW();

@@ -118,7 +118,7 @@ std::shared_ptr<ZUWindow> FirstLoginVeiw::welcomeWindow() {
 void FirstLoginVeiw::onWindowClosed() { m_bLogin = true; }
 
 void FirstLoginVeiw::ClsWindow() {
-    POP_TOP_CTRL();
+    m_screen.close();
     GuidePoint_topGuide();
     Task_onMainInterfaceBtnClick(MAINBTN_TASK);
     // Last, so that the pointer request above still sees the flag as it was.

@@ -89,6 +89,14 @@ TEST_F(WelcomeTest, TheStartButtonClosesThenPointsAtTheFirstQuestAndMarksTheWelc
     EXPECT_TRUE(FirstLoginVeiw_getIsClose());
 }
 
+TEST_F(WelcomeTest, TheStartButtonClosesTheWelcomeNotTheNoticesStandingOverIt) {
+    loadWelcome();
+    check();
+    ASSERT_TRUE(pushWindowOf(7002));
+    press("4424-10001-10005");
+    EXPECT_EQ(stackTags(), std::vector<int>{7002});
+}
+
 TEST_F(WelcomeTest, OnlyTheClosingOfAWelcomeWindowSetsTheLoginFlagAgain) {
     loadWelcome();
     host.call([] { FirstLoginVeiw_setIsLogin(false); });

@@ -99,7 +99,7 @@ void LotteryBoat::recvMoreRewardInfo(ZUDataTransStream& stream) {
 void LotteryBoatModule::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&LotteryBoatModule::recLotteryMsg>(), _MSG_BORROW_ARROWS, 0, nullptr);
-    if (Host* host = Host::current()) host->registerEntry("LotteryBoat.sendReqWndMsg", [] { LotteryBoat::sendReqWndMsg(); });
+    if (Host* host = Host::current()) host->registerEntry("LotteryBoat.sendReqWndMsg", entry<&LotteryBoatModule::sendReqWndMsg>());
 }
 
 void LotteryBoatModule::sendReqWndMsg() { Request(_MSG_BORROW_ARROWS, ACTION_BORROW_ARROWS_QUERY_DATA).send(); }
@@ -144,20 +144,16 @@ void LotteryBoatModule::recvMoreRewardInfo(ZUDataTransStream& s) {
     init();
 }
 
-void LotteryBoatModule::showLotteryBoatWnd() {
-    if (m_screen.isOpen()) return;
-    auto wnd = initControl();
-    if (!wnd) return;
-    if (!m_screen.open<&LotteryBoatModule::releaseControl>(wnd)) return;
-    wnd->setFrameVisibled(true);
-    wnd->setCloseButtonVisibled(false);
-}
+void LotteryBoatModule::showLotteryBoatWnd() { m_screen.open<&LotteryBoatModule::initControl, &LotteryBoatModule::releaseControl>(); }
 
 std::shared_ptr<ZUWindow> LotteryBoatModule::initControl() {
     sendMoreRewardMsg();
     auto wnd = ZUWindow::window();
     wnd->setContentSize(AUTO_SIZE(480, 320));
     wnd->setTag(kBoatWndTag);
+    // Its own close button 1 stands in for the window's.
+    wnd->setFrameVisibled(true);
+    wnd->setCloseButtonVisibled(false);
     auto frame = NewDragNode();
     frame->setContentSize(AUTO_SIZE(480, 320));
     frame->setDragEnabled(false);
@@ -240,10 +236,7 @@ std::shared_ptr<ZUWindow> LotteryBoatModule::initControl() {
     return wnd;
 }
 
-NodePtr LotteryBoatModule::frame() const {
-    auto wnd = m_screen.window();
-    return wnd ? wnd->getChildByTag(kFrameTag) : nullptr;
-}
+NodePtr LotteryBoatModule::frame() const { return m_screen.find(TagPath{kFrameTag}); }
 
 void LotteryBoatModule::init() {
     NodePtr f = frame();
@@ -260,14 +253,14 @@ void LotteryBoatModule::init() {
     }
     if (first) EXCHANGE_PER_COST[4] = first->nNum;
 
-    bindPressAt(f, "1", on<&LotteryBoatModule::onCloseBtnClick>());
-    bindPressAt(f, "4", on<&LotteryBoatModule::onClickInfoBtn>());
+    bind<&LotteryBoatModule::onCloseBtnClick>(f, TagPath{kCloseTag});
+    bind<&LotteryBoatModule::onClickInfoBtn>(f, TagPath{kRulesTag});
     for (int i = 0; i < 3; ++i) {
-        bindPressAt(f, std::to_string(kFirstBoatTag + i), on<&LotteryBoatModule::onClickBoatBtn>());
-        bindPressAt(f, std::to_string(kFirstBorrowTag + i), on<&LotteryBoatModule::onClickBorrowBtn>());
+        bind<&LotteryBoatModule::onClickBoatBtn>(f, TagPath{kFirstBoatTag + i});
+        bind<&LotteryBoatModule::onClickBorrowBtn>(f, TagPath{kFirstBorrowTag + i});
     }
-    for (int i = 0; i < 4; ++i) bindPressAt(f, std::to_string(kFirstSlotTag + i), on<&LotteryBoatModule::onClickPirceBtn>());
-    bindPressAt(f, "35", on<&LotteryBoatModule::onClickBorrowBtn>());
+    for (int i = 0; i < 4; ++i) bind<&LotteryBoatModule::onClickPirceBtn>(f, TagPath{kFirstSlotTag + i});
+    bind<&LotteryBoatModule::onClickBorrowBtn>(f, TagPath{kTenBorrowTag});
 
     setPricePic();
     updataPriceName();
@@ -287,12 +280,12 @@ void LotteryBoatModule::setPricePic() {
     const uint32_t types[] = {mLotteryInfo ? mLotteryInfo->itemtype1 : 0, mLotteryInfo ? mLotteryInfo->itemtype2 : 0,
                               mLotteryInfo ? mLotteryInfo->itemtype3 : 0, first ? first->idItemtype : 0};
     for (int i = 0; i < 4; ++i) {
-        auto slot = buttonAt(f, std::to_string(kFirstSlotTag + i));
+        auto slot = find<ZUButton>(f, kFirstSlotTag + i);
         const ItemInfoRecord* item = itemOf(types[i]);
         if (slot && item) setTitleImageIfPresent(*slot, "item/" + std::to_string(item->icon) + ".jpg");
     }
     if (first && first->dwMadeNum > 0)
-        if (auto slot8 = buttonAt(f, "8")) {
+        if (auto slot8 = find<ZUButton>(f, kFirstSlotTag + 3)) {
             auto count = addLabel(*slot8, std::to_string(first->dwMadeNum), 9, 44, 2, std::nullopt, kCountLabelTag);
             count->setAnchorPoint({1, 0});
         }
@@ -320,7 +313,7 @@ void LotteryBoatModule::updataExchangeBtn() {
     NodePtr f = frame();
     if (!f || !mLotteryInfo) return;
     for (int i = 1; i <= 4; ++i) {
-        auto button = buttonAt(f, std::to_string(kFirstExchangeTag + i - 1));
+        auto button = find<ZUButton>(f, kFirstExchangeTag + i - 1);
         if (!button) continue;
         const bool affordable = mLotteryInfo->curArrowsNum >= EXCHANGE_PER_COST[i];
         button->setButtonType(affordable ? kNormalLook : kGreyLook);
@@ -409,16 +402,13 @@ void LotteryBoatModule::onClickBorrowBtn(int tag) {
 }
 
 void LotteryBoatModule::sendBorrowMsg() {
-    ZUNode* root = runningUiRoot();
-    if (!root) return;
-    root->removeChildByTag(kPointSlotTag, true);
+    if (!runningUiRoot()) return;
+    closePointDialog();
     if (mCurBorrow == 0) return;
     Request(_MSG_BORROW_ARROWS, ACTION_BORROW_ARROWS_BORROW).u32(static_cast<uint32_t>(mCurBorrow)).send();
 }
 
-void LotteryBoatModule::close() {
-    if (ZUNode* root = runningUiRoot()) root->removeChildByTag(kPointSlotTag, true);
-}
+void LotteryBoatModule::close() { closePointDialog(); }
 
 void LotteryBoatModule::onClickExchangeBtn(int tag) {
     if (!mLotteryInfo) return;
@@ -458,17 +448,15 @@ void LotteryBoatModule::showBorrowErrorMsg(int tag) {
 }
 
 void LotteryBoatModule::sendExchangeMsg(int button) {
-    ZUNode* root = runningUiRoot();
-    if (!root) return;
-    root->removeChildByTag(kPointSlotTag, true);
+    if (!runningUiRoot()) return;
+    closePointDialog();
     if (button == WIN_YES && mCurExchange != 0)
         Request(_MSG_BORROW_ARROWS, ACTION_BORROW_ARROWS_GET_BOX).u32(static_cast<uint32_t>(mCurExchange)).send();
 }
 
 void LotteryBoatModule::sendExchangeMoreRewardMsg() {
-    ZUNode* root = runningUiRoot();
-    if (!root) return;
-    root->removeChildByTag(kPointSlotTag, true);
+    if (!runningUiRoot()) return;
+    closePointDialog();
     if (!m_MoreRewardInfo.empty()) sendExchangeShopBuyItems(EXCHANGE_TYPE_BORROW_ARROW, m_MoreRewardInfo.front().idItemtype);
 }
 
@@ -522,7 +510,7 @@ std::shared_ptr<ZUWindow> LotteryBoatModule::buildMoreRewards() {
     look.countKey = "strdov00017";
     look.rowTagBase = kFirstMoreIcon;
     look.showPartner = [](ZUButton& icon) { return setTitleImageIfPresent(icon, "faceicon/322001.jpg"); };
-    look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
+    look.onPartner = TreasureHunt1::onClikcRoleBtn;
     look.onGood = on<&LotteryBoatModule::showTipMoreReward>();
     look.onClose = on<&LotteryBoatModule::onClickMoreRewardClose>();
     look.pressOnlyWhenPictured = true;
@@ -539,4 +527,4 @@ void LotteryBoatModule::showTipMoreReward(int tag) {
         }
 }
 
-void LotteryBoatModule::onClickMoreRewardClose() { REMOVE_CTRL_BY_TAG(kBoatMoreWndTag); }
+void LotteryBoatModule::onClickMoreRewardClose() { m_more.close(); }

@@ -76,6 +76,9 @@ TEST_F(BoatTest, OpeningAsksTheRecordThenTheListAndFillsTheWindow) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1805 u16:2"});
     reply(_MSG_BORROW_ARROWS, record(300, 0));
     ASSERT_TRUE(node("11000-2-12")) << "the guide's paths stand";
+    auto wnd = ZUTypeCast::as<ZUWindow>(node("11000"));
+    EXPECT_TRUE(wnd->getFrameVisibled());
+    EXPECT_FALSE(wnd->getCloseButtonVisibled()) << "its own close button 1 stands in for the window's";
     EXPECT_TRUE(node("11000-2-4"));
     EXPECT_TRUE(node("11000-2-1"));
     EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:10 u8:10"});
@@ -125,6 +128,31 @@ TEST_F(BoatTest, BorrowsByGoldAndFreeCounts) {
         if (NodePtr n = node("888889")) n->removeFromParentAndCleanup(true);
         run([] { REMOVE_CTRL_BY_TAG(11000); });
         EXPECT_EQ(boat().mCurBorrow, 0) << "the close forgets the choice";
+    }
+}
+
+TEST_F(BoatTest, ThePointDialogsGoWithEitherOfTheirButtons) {
+    struct Case {
+        const char* what;
+        int button;
+        const char* press;
+        Texts sent;
+    } cases[] = {
+        {"a borrow's sure", 13, "788889-1", {"1805 u16:3 u32:2"}},
+        {"a borrow's cancel", 13, "788889-0", {}},
+        {"prize 4's sure", 32, "788889-1", {"1615 u8:8 u8:10 u32:3900000004"}},
+        {"prize 4's cancel", 32, "788889-0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(5000, 0, 100);
+        press("11000-2-" + std::to_string(c.button));
+        ASSERT_TRUE(node("788889"));
+        press(c.press);
+        EXPECT_FALSE(node("788889"));
+        EXPECT_EQ(takeSentNumbers(), c.sent);
+        EXPECT_TRUE(node("11000")) << "the window stays";
+        run([] { REMOVE_CTRL_BY_TAG(11000); });
     }
 }
 

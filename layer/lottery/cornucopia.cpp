@@ -109,8 +109,8 @@ void CornucopiaModule::load() {
         data->luaSetSelectorOnRecvData(on<&CornucopiaModule::recvLightEffect>(), LuaData_USERINFO_SPELLEMONEY_OK);
     }
     if (Host* host = Host::current()) {
-        host->registerEntry("cornucopia_ClickBtn", [] { ::cornucopia_ClickBtn(); });
-        host->registerEntry("cornucopia_ClickBtn2", [] { ::cornucopia_ClickBtn2(); });
+        host->registerEntry("cornucopia_ClickBtn", entry<&CornucopiaModule::cornucopia_ClickBtn>());
+        host->registerEntry("cornucopia_ClickBtn2", entry<&CornucopiaModule::cornucopia_ClickBtn2>());
     }
 }
 
@@ -144,9 +144,7 @@ void CornucopiaModule::armClose() {
     auto close = wnd ? at<ZUButton>(wnd, kCloseTag) : nullptr;
     if (!close) return;
     close->setMusicPath("closeWindow.mp3");
-    close->luaSetSelectorOnClicked([](int) {
-        if (auto* m = corn()) m->m_screen.close();
-    });
+    close->luaSetSelectorOnClicked(closer<&CornucopiaModule::m_screen>());
     close->setTouchRectScale(4);
 }
 
@@ -278,7 +276,6 @@ std::shared_ptr<ZUWindow> CornucopiaModule::initControl() {
 void CornucopiaModule::releaseControl() { wndClose(); }
 
 void CornucopiaModule::wndClose() {
-    m_entryIdTimeCount.cancel();
     m_second = 0;
     m_ntime = 0;
     m_Info.clear();
@@ -543,8 +540,7 @@ void CornucopiaModule::choose() {
 }
 
 void CornucopiaModule::V_time() {
-    if (!m_entryIdTimeCount.running())
-        m_entryIdTimeCount.start(on<&CornucopiaModule::cornucopia_setcount>(), 1.0);
+    if (!m_countDown.running()) m_screen.every<&CornucopiaModule::cornucopia_setcount>(m_countDown, 1.0);
     auto wnd = m_screen.window();
     if (auto b = mainButton(wnd, true)) b->setIsVisible(false);
     hide(wnd, kRightPanel, kCallBtn);
@@ -562,7 +558,7 @@ void CornucopiaModule::cornucopia_setcount() {
         }
         return;
     }
-    m_entryIdTimeCount.cancel();
+    m_countDown.cancel();
     m_second = 7;
     if (digit) digit->setIsVisible(false);
     V_mine();

@@ -58,7 +58,7 @@ public:
         std::string szName;
     };
     std::vector<Member> m_Info;
-    Timer m_entryIdTimeCount;
+    Timer m_countDown;  // the harvest countdown of VIP owners, owned by the window
 
 private:
     // What the opening asks the server before the window is built: nothing, the money tree's

@@ -246,9 +246,12 @@ TEST_F(CornucopiaTest, CloseMidCountdownSendsNothing) {
     host.hero().setVipLev(6);
     open();
     members({{1, 1, 500, "Me"}});
+    const size_t idle = host.scheduler().entryCount();
     press("9002-10015-2");
     tick(2.0);
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1) << "the countdown";
     press("9002-10023");
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "gone with the window";
     tick(10.0);
     EXPECT_TRUE(sentNumbers().empty());
     EXPECT_EQ(corn().m_second, 0);

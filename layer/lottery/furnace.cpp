@@ -161,7 +161,7 @@ std::shared_ptr<ZUWindow> FurnaceModule::initControl() {
 void FurnaceModule::releaseControl() {}
 
 void FurnaceModule::setfurnace() {
-    if (!m_screen.isOpen()) m_screen.open<&FurnaceModule::releaseControl>(initControl());
+    m_screen.open<&FurnaceModule::initControl, &FurnaceModule::releaseControl>();
     CLOSE_WAIT();
     LuaData* data = LuaData::getSingleton();
     ZUDataTransStream* s = data ? data->getDataTransStream() : nullptr;

@@ -62,10 +62,7 @@ bool onPrisonMap() {
 void MoneyTreeModule::initControl2() {
     const std::optional<int> level = heroLevel();
     if (!level) return;
-    if (!m_guard.open<&MoneyTreeModule::buildGuardWindow, &MoneyTreeModule::onGuardWndClosed>(Screen::How::Frameless, *level)) return;
-    auto wnd = m_guard.window();
-    wnd->setFrameVisibled(false);
-    wnd->setCloseButtonVisibled(false);
+    m_guard.open<&MoneyTreeModule::buildGuardWindow, &MoneyTreeModule::onGuardWndClosed>(Screen::How::Frameless, *level);
 }
 
 std::shared_ptr<ZUWindow> MoneyTreeModule::buildGuardWindow(int level) {
@@ -141,11 +138,12 @@ void MoneyTreeModule::onEnterBtnClick(int tag) {
         return;
     }
     m_guard.close();
+    // The coin window below, which the cornucopia module owns.
     if (ControllerPtr c = getCurentSceneWindowController(kCornucopiaTag)) removeWindowCtrl(c);
     Request(_MSG_MONEYTREE, MSG_QX_ACTION_ENTERMONEYTREE).u8(kEnterGuard).u8(static_cast<uint32_t>(index)).send();
 }
 
-void MoneyTreeModule::onCloseBtnClick() { removeWindowCtrlByTag(kGoldenGuardWndTag); }
+void MoneyTreeModule::onCloseBtnClick() { m_guard.close(); }
 
 void MoneyTreeModule::onGuardWndClosed() {
     m_MoneyINFO.clear();

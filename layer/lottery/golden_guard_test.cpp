@@ -63,6 +63,21 @@ TEST_F(GoldenGuardTest, TheListTheCoinWindowAskedOpensTheGuardsOnlyWhileTheCoinW
     EXPECT_EQ(stacks.afterClose, std::vector<int>{});
 }
 
+TEST_F(GoldenGuardTest, TheWindowStandsWithoutFrameOrItsOwnCloseAndItsButtonClosesIt) {
+    openCoins();
+    guardList({10000});
+    auto wnd = ZUTypeCast::as<ZUWindow>(node("14020"));
+    ASSERT_TRUE(wnd);
+    EXPECT_FALSE(wnd->getFrameVisibled());
+    EXPECT_FALSE(wnd->getCloseButtonVisibled());
+    host.resources().addVirtualFile("img/new00123.png");
+    run([] { removeWindowCtrlByTag(14020); });
+    guardList({10000});
+    press("14020-2-10023");
+    EXPECT_EQ(stackTags(), std::vector<int>{9002}) << "the coin window stays";
+    EXPECT_TRUE(tree().m_MoneyINFO.empty()) << "the close empties the list";
+}
+
 TEST_F(GoldenGuardTest, DifficultiesByLevel) {
     struct Case {
         int level;

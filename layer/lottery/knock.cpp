@@ -148,7 +148,7 @@ void knock_jif_Info(ZUDataTransStream& stream) {
 // ---------------------------------------------------------------- the board
 
 void KnockModule::load() {
-    if (Host* host = Host::current()) host->registerEntry("knock_Click", [] { ::knock_Click(); });
+    if (Host* host = Host::current()) host->registerEntry("knock_Click", entry<&KnockModule::knock_Click>());
 }
 
 std::shared_ptr<ZUWindow> KnockModule::initControl() {

@@ -115,8 +115,16 @@ void LuckyWheelModule::showLuckyWheelWindow(ZUDataTransStream& s) {
         return;
     }
     m_wheelItemInfo = std::move(*record);
+    if (!m_screen.open<&LuckyWheelModule::buildWheel, &LuckyWheelModule::releaseControl>(Screen::How::Frameless)) return;
+    fillSlots();
+    // The assistant's and the guild's windows, which other modules own, give way to the wheel.
+    removeWindowCtrlByTag(kAssistantTag);
+    removeWindowCtrlByTag(kGuildTag);
+}
+
+std::shared_ptr<ZUWindow> LuckyWheelModule::buildWheel() {
     auto wnd = ZUFunction::getUiById(kLuckyWheelWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     wnd->setTag(kLuckyWheelWndTag);
     if (auto close = at<ZUButton>(wnd.get(), kClose))
         close->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickClose>());
@@ -125,10 +133,7 @@ void LuckyWheelModule::showLuckyWheelWindow(ZUDataTransStream& s) {
         start->setTitleFontSize(F(14));
         start->luaSetSelectorOnClicked(on<&LuckyWheelModule::onClickStart>());
     }
-    if (!m_screen.open<&LuckyWheelModule::releaseControl>(wnd, Screen::How::Frameless)) return;
-    fillSlots();
-    removeWindowCtrlByTag(kAssistantTag);
-    removeWindowCtrlByTag(kGuildTag);
+    return wnd;
 }
 
 void LuckyWheelModule::fillSlots() {
@@ -173,7 +178,6 @@ void LuckyWheelModule::onClickPrize(int tag) {
 }
 
 void LuckyWheelModule::releaseControl() {
-    m_entryId.cancel();
     m_wheelItemInfo.reset();
     m_startWheelInfo.reset();
     m_spinTurn = 1;
@@ -197,7 +201,7 @@ void LuckyWheelModule::startPlay(ZUDataTransStream& s) {
     m_spinNowTime = TIMER_TIME;
     m_spinLastTime = 0;
     m_slowSteps = 0;
-    if (!m_entryId.running()) m_entryId.start(on<&LuckyWheelModule::tick>(), TIMER_TIME);
+    if (!m_spin.running()) m_screen.every<&LuckyWheelModule::tick>(m_spin, TIMER_TIME);
     playEffectMusic("rotary.mp3");
 }
 
@@ -228,7 +232,7 @@ void LuckyWheelModule::tick() {
 }
 
 void LuckyWheelModule::stop(bool award) {
-    m_entryId.cancel();
+    m_spin.cancel();
     Request(_MSG_COPYAWARD, MSG_LUCKY_WHEEL_END).send(false);
     setStartEnabled(true);
     if (award && m_startWheelInfo && m_startWheelInfo->szAward) luashowConfirmationWindow(*m_startWheelInfo->szAward, WIN_YES);

@@ -67,13 +67,14 @@ public:
     std::optional<stStartWheelInfo> m_startWheelInfo;
     int m_spinTurn = 1;
     double m_spinGapTime = START_SPIN_TIME, m_spinNowTime = 0, m_spinLastTime = 0;
-    Timer m_entryId;
+    Timer m_spin;  // the spin's steps, owned by the window
     // Slow steps made without meeting the won prize.
     int m_slowSteps = 0;
     // The shuffle's own generator, seeded with the clock's whole second at each record.
     std::mt19937 m_rng;
 
 private:
+    std::shared_ptr<ZUWindow> buildWheel();
     void fillSlots();
     void stop(bool award);
     void setStartEnabled(bool on);

@@ -41,7 +41,7 @@ protected:
     }
     // Ticks until the step timer stops (at most 30 s).
     void runOut() {
-        for (int i = 0; i < 300 && wheel().m_entryId.running(); ++i) tick(0.1);
+        for (int i = 0; i < 300 && wheel().m_spin.running(); ++i) tick(0.1);
     }
     int shown() {
         int found = 0;
@@ -99,7 +99,7 @@ TEST_F(LuckyWheelTest, FewerPrizesOrAnUnknownIdStopAfterOneSlowTurnWithoutAward)
         takeSentNumbers();
         reply(_MSG_COPYAWARD, result(999));
         runOut();
-        EXPECT_FALSE(wheel().m_entryId.running());
+        EXPECT_FALSE(wheel().m_spin.running());
         EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:5"});
         EXPECT_FALSE(node("888889"));
         press("5940-2");
@@ -109,18 +109,36 @@ TEST_F(LuckyWheelTest, FewerPrizesOrAnUnknownIdStopAfterOneSlowTurnWithoutAward)
 TEST_F(LuckyWheelTest, ACloseMidSpinSendsNothingAndALateResultIsIgnored) {
     reply(_MSG_COPYAWARD, record(5, 8));
     takeSentNumbers();
+    const size_t idle = host.scheduler().entryCount();
     reply(_MSG_COPYAWARD, result(101));
     tick(1.0);
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1) << "the spin's one entry";
     press("5940-2");
     EXPECT_FALSE(node("5940"));
-    EXPECT_FALSE(wheel().m_entryId.running());
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "gone with the window";
+    EXPECT_FALSE(wheel().m_spin.running());
     tick(10);
     EXPECT_TRUE(takeSentNumbers().empty());
     EXPECT_FALSE(node("888889"));
     reply(_MSG_COPYAWARD, result(101));
-    EXPECT_FALSE(wheel().m_entryId.running()) << "no wheel: nothing turns";
+    EXPECT_FALSE(wheel().m_spin.running()) << "no wheel: nothing turns";
     reply(_MSG_COPYAWARD, BodyBuilder().u16(3).u16(5).u32(0).u32(0).u8(2).u32(1));
     EXPECT_FALSE(node("5940")) << "a cut record opens nothing";
+}
+
+TEST_F(LuckyWheelTest, TheWheelTakesTheAssistantAndTheGuildWindowAwayAndStandsFrameless) {
+    for (int tag : {5201, 8012, 4242}) pushWindowOf(tag);
+    reply(_MSG_COPYAWARD, record(5, 8));
+    EXPECT_EQ(stackTags(), (std::vector<int>{4242, 5940}));
+    auto wnd = ZUTypeCast::as<ZUWindow>(node("5940"));
+    ASSERT_TRUE(wnd);
+    EXPECT_FALSE(wnd->getFrameVisibled());
+    EXPECT_FALSE(wnd->getCloseButtonVisibled());
+    EXPECT_EQ(text("5940-1-20"), "str5092");
+    press("5940-1-20");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:4 u8:1"});
+    press("5940-2");
+    EXPECT_EQ(stackTags(), std::vector<int>{4242});
 }
 
 TEST_F(LuckyWheelTest, HighlightsTurnAndPrizesTellTheirDescription) {

@@ -103,9 +103,9 @@ void MoneyTreeModule::load() {
             const uint32_t flag = args->readByte();
             if (!args->isShort()) ::MoneyTree_sendBeatMoneyTree(flag);
         });
-        host->registerEntry("showMoneyTreeNode", [] { ::showMoneyTreeNode(); });
-        host->registerEntry("MoneyTree_sendRequestMoneyTreeInfo", [] { ::MoneyTree_sendRequestMoneyTreeInfo(); });
-        host->registerEntry("MoneyTree_setEnterBtnClick", [] { ::MoneyTree_setEnterBtnClick(); });
+        host->registerEntry("showMoneyTreeNode", entry<&MoneyTreeModule::showMoneyTreeNode>());
+        host->registerEntry("MoneyTree_sendRequestMoneyTreeInfo", entry<&MoneyTreeModule::sendRequestMoneyTreeInfo>());
+        host->registerEntry("MoneyTree_setEnterBtnClick", entry<&MoneyTreeModule::setEnterBtnClick>());
     }
 }
 
@@ -172,6 +172,7 @@ void MoneyTreeModule::sendMoneyTreeINFO() {
         return;
     }
     Request(_MSG_MONEYTREE, MSG_QX_ACTION_ENTERMONEYTREE).u8(kEnterSingle).send();
+    // The coin window this node stands in, which the cornucopia module owns.
     if (ControllerPtr c = getCurentSceneWindowController(kCornucopiaTag)) removeWindowCtrl(c);
 }
 

@@ -35,6 +35,7 @@ constexpr int kNormalLook = 1, kGreyLook = 3;
 constexpr int64_t kOpenDay = 30;
 constexpr uint32_t kMoney = 1;
 constexpr double kSpeedLimit = 1.0, kSpeedUnit = 0.1;
+constexpr TagPath kDrawsLabel{kDrawsPanelTag, kDrawsLabelTag};
 
 constexpr ZUPoint kRing[WingAndRevelModule::AWARD_NUM] = {{12, 110},  {38, 178}, {110, 205}, {178, 178},
                                                           {202, 110}, {178, 42}, {110, 14},  {38, 42}};
@@ -60,11 +61,6 @@ const ItemInfoRecord* itemOf(uint32_t type) {
 // Speeds are kept to five decimals, as the steps of the model are.
 double tidy(double v) { return std::round(v * 100000.0) / 100000.0; }
 
-bool confirmationOpen() {
-    ZUNode* root = runningUiRoot();
-    return root && root->getChildByTag(kConfirmSlotTag);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the face
@@ -83,9 +79,9 @@ void WingAndRevel_ResetWingsData() { GiveWing::ReadLoadData(); }
 
 void WingAndRevelModule::load() {
     if (Host* host = Host::current()) {
-        host->registerEntry("WingAndRevel_Open30RevelDayWnd", [] { WingAndRevel_Open30RevelDayWnd(); });
-        host->registerEntry("WingAndRevel_Open24HourToGiveWingWnd", [] { WingAndRevel_Open24HourToGiveWingWnd(); });
-        host->registerEntry("WingAndRevel_ResetWingsData", [] { WingAndRevel_ResetWingsData(); });
+        host->registerEntry("WingAndRevel_Open30RevelDayWnd", entry<&WingAndRevelModule::SendLotterDrawInfo>());
+        host->registerEntry("WingAndRevel_Open24HourToGiveWingWnd", WingAndRevel_Open24HourToGiveWingWnd);
+        host->registerEntry("WingAndRevel_ResetWingsData", WingAndRevel_ResetWingsData);
     }
 }
 
@@ -287,7 +283,7 @@ void WingAndRevelModule::initControl() {
 void WingAndRevelModule::UpdateWindow() {
     NodePtr wnd = window();
     if (!wnd) return;
-    setLabelAt(wnd, "51-11", formatTextKey("str20015", m_nLeftDrawTimes));
+    setLabel(wnd, kDrawsLabel, formatTextKey("str20015", m_nLeftDrawTimes));
 }
 
 void WingAndRevelModule::onBtnGetGift(int tag) {
@@ -411,6 +407,7 @@ void WingAndRevelModule::init() {
     m_nState.reset();
     m_nIndexPreItem = m_nIndexItem = m_nTimerNum = 0;
     m_nLostSteps = 0;
+    // The window is an overlay, which owns no timer: its reset stops the steps.
     m_drawAction.cancel();
 }
 
@@ -465,7 +462,7 @@ void WingAndRevelModule::UpdateCurSelectAward() {
     if (m_nIndexPreItem != 0)
         if (auto before = find<ZUButton>(face, m_nIndexPreItem))
             before->setBackgroundImage(RES("img/new00002.pn"));
-    const bool dialog = confirmationOpen();
+    const bool dialog = confirmationShown();
     if (!dialog && m_fSpeed != 0 && ++m_nTimerNum >= AWARD_NUM / 4) {
         UpdateSpeed();
         m_nTimerNum = 0;

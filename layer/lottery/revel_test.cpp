@@ -151,6 +151,29 @@ TEST_F(RevelTest, APrizeOnNoSlotStopsAfterOneMoreTurnAndALatePrizeStartsNothing)
     EXPECT_FALSE(revel().m_drawAction.running());
 }
 
+TEST_F(RevelTest, AClosePressDuringASpinAsksAndTheWheelWaitsForTheAnswer) {
+    open();
+    const size_t idle = host.scheduler().entryCount();
+    press("9103-100-33");
+    reply(_MSG_GIFTINFO, BodyBuilder().u16(22).u8(1).u32(0).u32(50000));
+    tick(2.1);
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1) << "the step timer";
+    press("9103-104");
+    EXPECT_EQ(text("888889"), "str20018");
+    const double speed = revel().m_fSpeed;
+    const int before = lit();
+    tick(3.0);
+    EXPECT_NE(lit(), before) << "the wheel goes on stepping";
+    EXPECT_DOUBLE_EQ(revel().m_fSpeed, speed) << "but its speed waits for the answer";
+    press("888889-0");
+    EXPECT_TRUE(node("9103")) << "no: the window stays";
+    press("9103-104");
+    press("888889-1");
+    EXPECT_FALSE(node("9103"));
+    EXPECT_EQ(takeMessages(), Texts{"*6str6157*450000*0, 2 left"}) << "yes: the prize is announced";
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "and the timer is gone";
+}
+
 TEST_F(RevelTest, TheWingGiftsTwoRequestsAndItsVipRule) {
     run([] { WingAndRevel_Open24HourToGiveWingWnd(); });
     run([] { WingAndRevel_Open24HourToGiveWingWnd(); });

@@ -41,7 +41,7 @@ void TurnTable_RecvDataStop(ZUDataTransStream& stream) {
 void TurnTableModule::load() {
     Host* host = Host::current();
     if (!host) return;
-    host->registerEntry("TurnTable_sendData", [] { TurnTable_sendData(); });
+    host->registerEntry("TurnTable_sendData", entry<&TurnTableModule::sendData>());
     host->registerEntry("TurnTable.Window", entry<&TurnTableModule::Window>());
 }
 

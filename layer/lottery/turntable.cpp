@@ -42,6 +42,8 @@ constexpr TagPath kTenDraws{"1-8"};
 constexpr TagPath kDrawsLabel{"1-19"};
 constexpr TagPath kPointer{"1-6"};
 constexpr TagPath kContainer{"1"};
+constexpr TagPath kCouponHint{"1-7"};
+constexpr TagPath kInfo{"1-9"};
 
 struct SlotPlace {
     ZUPoint anchor, at;
@@ -112,7 +114,7 @@ void NewTurnTable_turntableInfoBatchAward(ZUDataTransStream& stream) {
 // ---------------------------------------------------------------- messages
 
 void NewTurnTableModule::load() {
-    if (Host* host = Host::current()) host->registerEntry("NewTurnTable_sendOpenWindowMsg", [] { NewTurnTable_sendOpenWindowMsg(); });
+    if (Host* host = Host::current()) host->registerEntry("NewTurnTable_sendOpenWindowMsg", entry<&NewTurnTableModule::sendOpenWindowMsg>());
 }
 
 void NewTurnTableModule::sendOpenWindowMsg() { Request(_MSG_GIFTINFO, GIFTINFO_TURNTABLE_INFO_BEGIN).send(); }
@@ -182,7 +184,7 @@ void NewTurnTableModule::Window() {
     m_screen.window()->setBackButtonVisibled(false);
     NodePtr box = container();
     if (!box) return;
-    if (auto close = buttonAt(box, "5")) {
+    if (auto close = find<ZUButton>(box, kCloseTag)) {
         close->luaSetSelectorOnClicked(on<&NewTurnTableModule::onCloseNewTurnTableWnd>());
         close->setTouchRectScale(1.5);
     }
@@ -197,9 +199,9 @@ void NewTurnTableModule::Window() {
         }
         one->luaSetSelectorOnClicked(on<&NewTurnTableModule::onClickRotate1>());
     }
-    bindPressAt(box, "8", on<&NewTurnTableModule::onClickContinuousRotate>());
-    bindPressAt(box, "9", on<&NewTurnTableModule::onClickInfoBtn>());
-    bindPressAt(box, "7", on<&NewTurnTableModule::onClickGetCoupon>());
+    m_screen.bind<&NewTurnTableModule::onClickContinuousRotate>(kTenDraws);
+    m_screen.bind<&NewTurnTableModule::onClickInfoBtn>(kInfo);
+    m_screen.bind<&NewTurnTableModule::onClickGetCoupon>(kCouponHint);
     if (NodePtr last = find(box, kLastDayTag)) {
         if (m_nFlag > 0) last->setIsVisible(false);
         else
@@ -208,7 +210,7 @@ void NewTurnTableModule::Window() {
     }
     for (int k = 1; k <= slotCount(); ++k) fillSlot(k);
     refreshDrawButtons();
-    if (auto coupon = buttonAt(box, "10")) setTitleImageIfPresent(*coupon, "item/2200048.jp");
+    if (auto coupon = find<ZUButton>(box, kCouponTag)) setTitleImageIfPresent(*coupon, "item/2200048.jp");
     m_Value = kFirstSlotTag + 1;
     m_nAngle = 0;
 }
@@ -276,7 +278,7 @@ std::shared_ptr<ZUWindow> NewTurnTableModule::initControl() {
 
 void NewTurnTableModule::fillSlot(int k) {
     NodePtr box = container();
-    auto slot = box ? buttonAt(box, std::to_string(kFirstSlotTag + k - 1)) : nullptr;
+    auto slot = find<ZUButton>(box, kFirstSlotTag + k - 1);
     if (!slot || k > slotCount()) return;
     const stRechargeItem& r = (*m_nTurnTableInfo)[k - 1];
     std::string picture;
@@ -326,7 +328,7 @@ void NewTurnTableModule::onClickRotate1() {
         return;
     }
     // One draw at a time: nothing more while a request waits for its award.
-    if (m_timeID.running() || m_drawAsked) return;
+    if (m_spin.running() || m_drawAsked) return;
     m_drawAsked = true;
     sendNewTurnTableAwardMsg();
 }
@@ -340,7 +342,7 @@ void NewTurnTableModule::onClickContinuousRotate() {
         luashowConfirmationWindowPoint(L("strke000050"), std::nullopt, "", WIN_AUTO_CLOSE);
         return;
     }
-    if (m_timeID.running() || m_drawAsked) return;
+    if (m_spin.running() || m_drawAsked) return;
     m_drawAsked = true;
     sendNewTurnTableBatchAwardMsg();
 }
@@ -363,7 +365,6 @@ void NewTurnTableModule::onClickInfoBtn() {
 void NewTurnTableModule::onClickGetCoupon() { luashowConfirmationWindowPoint(L("strke000053"), std::nullopt, "", WIN_AUTO_CLOSE); }
 
 void NewTurnTableModule::onCloseNewTurnTableWnd() {
-    m_timeID.cancel();
     m_Value = 0;
     m_nAngle = 0;
     m_screen.close();
@@ -372,7 +373,6 @@ void NewTurnTableModule::onCloseNewTurnTableWnd() {
 void NewTurnTableModule::releaseControl() { reset(); }
 
 void NewTurnTableModule::reset() {
-    m_timeID.cancel();
     m_Value = 0;
     m_nAngle = 0;
     m_speed.reset();
@@ -394,11 +394,11 @@ void NewTurnTableModule::onClickStarRotate(int ten) {
         luashowConfirmationWindowPoint(L("strke000052"), std::nullopt, "", WIN_AUTO_CLOSE);
         return;
     }
-    if (m_timeID.running() || !m_StartFlag) return;
+    if (m_spin.running() || !m_StartFlag) return;
     m_StartFlag = false;
     m_speed = kFastGap;
     m_nCount = 0;
-    m_timeID.start(on<&NewTurnTableModule::Conspeed>(), kFastGap);
+    m_screen.every<&NewTurnTableModule::Conspeed>(m_spin, kFastGap);
     m_nData -= ten ? 10 : 1;
     refreshDrawButtons();
 }
@@ -409,8 +409,8 @@ void NewTurnTableModule::step() {
     NodePtr box = container();
     if (!box) return;
     const int before = m_Value == kFirstSlotTag ? kFirstSlotTag + kSlots - 1 : m_Value - 1;
-    if (auto dark = buttonAt(box, std::to_string(before))) dark->setBackgroundImage(RES("img/new00002.png"));
-    if (auto lit = buttonAt(box, std::to_string(m_Value))) lit->setBackgroundImage(RES("img/new00003.png"));
+    if (auto dark = find<ZUButton>(box, before)) dark->setBackgroundImage(RES("img/new00002.png"));
+    if (auto lit = find<ZUButton>(box, m_Value)) lit->setBackgroundImage(RES("img/new00003.png"));
     m_Value = m_Value + 1 > kFirstSlotTag + kSlots - 1 ? kFirstSlotTag : m_Value + 1;
 }
 
@@ -420,28 +420,28 @@ void NewTurnTableModule::Conspeed() {
     if (!m_bRet || m_nCount < kFastStepsAtLeast) return;
     if (m_num == 0) {
         // No slot holds the award: the wheel stops here, with nothing to show.
-        m_timeID.cancel();
+        m_spin.cancel();
         m_bRet = false;
         return;
     }
     if (m_Value != m_num + kCouponTag) return;
     m_speed = kSlowStart;
     m_nCount = 0;
-    m_timeID.start(on<&NewTurnTableModule::Conspeed1>(), kSlowStart);
+    m_screen.every<&NewTurnTableModule::Conspeed1>(m_spin, kSlowStart);
 }
 
 void NewTurnTableModule::Conspeed1() {
     const double gap = m_speed.value_or(kStopGap);
     // The tenth gap (0.10 + 9 x 0.03) counts as having reached 0.37.
     if (gap >= kStopGap - 1e-6) {
-        m_timeID.cancel();
+        m_spin.cancel();
         m_bRet = false;
         showMoveAnimation();
         return;
     }
     step();
     m_speed = gap + kSlowGrowth;
-    m_timeID.rearm(*m_speed);
+    m_spin.rearm(*m_speed);
 }
 
 // ---------------------------------------------------------------- award display

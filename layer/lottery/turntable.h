@@ -77,7 +77,7 @@ public:
     bool m_bRet = false;
     int m_nOneFlag = 0;
     bool m_StartFlag = false;
-    Timer m_timeID;
+    Timer m_spin;  // the spin's steps, owned by the window
     std::optional<double> m_speed;
     int m_Value = 0, m_nAngle = 0, m_nCount = 0;
     std::vector<uint32_t> m_Type;

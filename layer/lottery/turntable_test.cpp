@@ -77,7 +77,7 @@ protected:
     // Ticks of 10 ms until the wheel stands; the steps made in each phase.
     std::pair<int, int> spin() {
         int fast = 0, slow = 0, angle = table().m_nAngle;
-        for (int i = 0; i < 1000 && (table().m_timeID.running()); ++i) {
+        for (int i = 0; i < 1000 && (table().m_spin.running()); ++i) {
             const bool wasFast = table().m_speed && *table().m_speed < 0.06;
             tick(0.01);
             if (table().m_nAngle != angle) {
@@ -207,7 +207,7 @@ TEST_F(TurnTableTest, AnAwardOnNoSlotStopsWithoutADisplay) {
     press("9205-1-21");
     reply(_MSG_GIFTINFO, award(44, {{9, 1}}, {}));
     spin();
-    EXPECT_FALSE(table().m_timeID.running()) << "the wheel stands";
+    EXPECT_FALSE(table().m_spin.running()) << "the wheel stands";
     EXPECT_FALSE(table().m_bRet);
     for (int k = 1; k <= 8; ++k) EXPECT_FALSE(node("9205-1-" + std::to_string(200 + k)));
 }
@@ -215,14 +215,17 @@ TEST_F(TurnTableTest, AnAwardOnNoSlotStopsWithoutADisplay) {
 TEST_F(TurnTableTest, CloseStopsTheSpinAndALateAwardIsIgnored) {
     open();
     press("9205-1-21");
+    const size_t idle = host.scheduler().entryCount();
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));
     tick(0.2);
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1) << "the spin's one entry";
     press("9205-1-5");
     EXPECT_FALSE(node("9205"));
-    EXPECT_FALSE(table().m_timeID.running());
+    EXPECT_EQ(host.scheduler().entryCount(), idle) << "gone with the window";
+    EXPECT_FALSE(table().m_spin.running());
     EXPECT_FALSE(table().m_nTurnTableInfo);
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));
-    EXPECT_FALSE(table().m_timeID.running());
+    EXPECT_FALSE(table().m_spin.running());
     EXPECT_FALSE(table().m_nItemInfo);
     run([] { SHOW_WAIT(); });
     reply(_MSG_GIFTINFO, BodyBuilder().u16(44).u8(2).u32(1));  // cut

@@ -183,7 +183,6 @@ void MountAdvancePage::init() {
 void MountAdvancePage::reqMsg() { Request(_MSG_MATERIALMADE, EQUIPMADE_HORSE_ADVANCE_INFO).u32(0).send(); }
 
 void MountAdvancePage::releaseControl() {
-    cancelProgressTimer();
     m_startValue = 0;
     m_isFirstOpenWnd = true;
     m_upgradeInfo = {};
@@ -414,7 +413,9 @@ void MountAdvancePage::progressTimerBegin() {
     const std::optional<uint32_t> max = r ? std::optional(r->nMaxPlan) : m_upgradeInfo.nMaxPlan;
     if (!now || !max || !Host::current()) return;
     if (m_isFirstOpenWnd) m_startValue = int64_t{*now} * 10;
-    m_progressTimer.start(on<&MountAdvancePage::setProgressVal>(), kProgressTick);
+    // The animation is the mount window's: its close cancels it.
+    if (MountWindow* window = layerModule<MountWindow>())
+        window->m_screen.every<&MountAdvancePage::setProgressVal>(m_progressTimer, kProgressTick);
 }
 
 void MountAdvancePage::setProgressVal() {

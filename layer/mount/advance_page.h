@@ -105,7 +105,7 @@ public:
     // The progress on display, in tenths of a point (it climbs by whole tenths, so it lands on its
     // target exactly).
     int64_t m_startValue = 0;
-    Timer m_progressTimer;
+    Timer m_progressTimer;  // the bar's climb, owned by the mount window
     bool m_isFirstOpenWnd = true;
     bool m_isFirstClick = true;
 

@@ -439,11 +439,11 @@ void MountEquipmentPage::onClickSale() {
     }
     luashowConfirmationWindowPoint(
         formatTextKey("strdov00098", record->name), std::nullopt, L("strdov00084"), WIN_NULL,
-        on<&MountEquipmentPage::onClickSale2>(), [](int) { RemoveChildByTag(getCurentScene(), kPointSlotTag); }, 1);
+        on<&MountEquipmentPage::onClickSale2>(), [](int) { closePointDialog(); }, 1);
 }
 
 void MountEquipmentPage::onClickSale2() {
-    RemoveChildByTag(getCurentScene(), kPointSlotTag);
+    closePointDialog();
     if (!shownMountWindow()) return;
     Request(_MSG_SHOP, MSG_SHOP_SELL).u32(m_CurBagItemId).u32(1).send();
     removeTipPopup();
@@ -473,13 +473,19 @@ void MountEquipmentPage::recvMsg(ZUDataTransStream& stream, uint32_t subAction) 
 
 void MountEquipmentPage::onClickSaleAll() {
     if (!page()) return;
+    Layer* layer = Layer::current();
+    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
+    // A press while one stands pushes another, as ever: the one standing is left to its own close.
+    m_sale.forget();
+    m_sale.openWith<&MountEquipmentPage::saleWindow>(Screen::How::Frameless, std::move(onClose));
+}
+
+std::shared_ptr<ZUWindow> MountEquipmentPage::saleWindow() {
     auto window = ZUWindow::window();
     window->setTag(kSaleWindowTag);
     window->setContentSize({SX(305), SY(155)});
     window->setAnchorPoint(ANCHOR_CENTER);
     window->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    Layer* layer = Layer::current();
-    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
     auto panel = newPanel(kSalePanelTag, 305, 155, ZUDragNode::EnumFrameTypeLine);
     window->addChild(panel, 0, kSalePanelTag);
     addLabel(*panel, L("str30306"), 14, 110, 135);
@@ -498,9 +504,7 @@ void MountEquipmentPage::onClickSaleAll() {
     auto cancel = textButton(L("str30308"), on<&MountEquipmentPage::onClickSaleCancel>(), kSaleCancelTag);
     cancel->setPosition(SX(185), SY(12));
     panel->addChild(cancel, 0, kSaleCancelTag);
-    // A press while one stands pushes another, as ever: the one standing is left to its own close.
-    m_sale.forget();
-    m_sale.openWith(window, Screen::How::Frameless, std::move(onClose));
+    return window;
 }
 
 void MountEquipmentPage::onClickSaleSure() {

@@ -88,6 +88,7 @@ public:
     // ---- touch handlers
     void onClickHelpBtn();
     void onClickSaleAll();
+    std::shared_ptr<ZUWindow> saleWindow();
     void onClickSaleSure();
     void onClickSaleCancel();
     void onClickBagItem(int tag);

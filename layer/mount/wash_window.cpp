@@ -102,25 +102,8 @@ void addCostRow(ZUNode& parent, const char* icon, uint32_t amount, double x, dou
     parent.addChild(number);
 }
 
-}  // namespace
-
-void MountWashWindow::load() {
-    // This definition of the global goes into the equipment page's table, so it can only be made
-    // once that module has loaded; then it stands for both windows that close with it.
-    Layer* layer = Layer::current();
-    if (!layer || !layerModule<MountEquipmentPage>()) return;
-    layer->setFunction<void()>(kSaleWndReleaseSlot, on<&MountWashWindow::saleWndreleaseControl>());
-}
-
-// ---- the window
-
-void MountWashWindow::initControl() {
-    if (ControllerPtr open = getCurentSceneWindowController(kWashWindowTag)) {
-        // Its close resets the state now, not after the new window has taken it.
-        if (auto old = open->getWindow()) old->luaSetSelectorOnClose({});
-        removeWindowCtrl(open);
-        releaseControl();
-    }
+// Window 11012 with its frame, panels and buttons, empty until init and the panels fill it.
+std::shared_ptr<ZUWindow> newWashWindow() {
     auto window = ZUWindow::window();
     window->setTag(kWashWindowTag);
     window->setContentSize({SX(450), SY(310)});
@@ -158,7 +141,29 @@ void MountWashWindow::initControl() {
     frame->addChild(action, 0, kActionTag);
     addLabel(*frame, "", 11, 30, 45, color_green, kLeftHintTag);
     addLabel(*frame, "", 11, 280, 45, color_green, kRightHintTag);
-    m_screen.open<&MountWashWindow::releaseControl>(window, Screen::How::Frameless);
+    return window;
+}
+
+}  // namespace
+
+void MountWashWindow::load() {
+    // This definition of the global goes into the equipment page's table, so it can only be made
+    // once that module has loaded; then it stands for both windows that close with it.
+    Layer* layer = Layer::current();
+    if (!layer || !layerModule<MountEquipmentPage>()) return;
+    layer->setFunction<void()>(kSaleWndReleaseSlot, on<&MountWashWindow::saleWndreleaseControl>());
+}
+
+// ---- the window
+
+void MountWashWindow::initControl() {
+    if (auto old = m_screen.window()) {
+        // Its close resets the state now, not after the new window has taken it.
+        old->luaSetSelectorOnClose({});
+        m_screen.close();
+        releaseControl();
+    }
+    m_screen.open<&newWashWindow, &MountWashWindow::releaseControl>(Screen::How::Frameless);
 }
 
 void MountWashWindow::init(bool isWash, uint32_t money) {
@@ -264,7 +269,7 @@ void MountWashWindow::releaseControl() {
     m_isWash = true;
 }
 
-void MountWashWindow::cancelTimer() { m_Timer.cancel(); }
+void MountWashWindow::cancelTimer() { m_scroll.cancel(); }
 
 void MountWashWindow::saleWndreleaseControl() {
     cancelTimer();
@@ -317,7 +322,7 @@ void MountWashWindow::recvMsg(ZUDataTransStream& stream, uint32_t subAction) {
         m_RltIndex = line;
         m_Recover = price;
         cancelTimer();
-        m_Timer.start(on<&MountWashWindow::scrollEffect>(), kScrollTick);
+        m_scroll.start(on<&MountWashWindow::scrollEffect>(), kScrollTick);
         Mounts3_Refresh();
     } else if (subAction == EQUIPMADE_HORSE_EXCHANGE) {
         chgEffect();
@@ -346,13 +351,19 @@ void MountWashWindow::scrollEffect() {
 void MountWashWindow::showComplete() {
     MountWindow* mounts = layerModule<MountWindow>();
     if (!mounts || !mounts->getPageNodeByIndex(2)) return;
+    Layer* layer = Layer::current();
+    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
+    // Each result has its own popup: one standing is left to its own close.
+    m_result.forget();
+    m_result.openWith<&MountWashWindow::resultPopup>(Screen::How::Frameless, std::move(onClose));
+}
+
+std::shared_ptr<ZUWindow> MountWashWindow::resultPopup() {
     auto popup = ZUWindow::window();
     popup->setTag(kWashResultTag);
     popup->setContentSize({SX(305), SY(155)});
     popup->setAnchorPoint(ANCHOR_CENTER);
     popup->setPosition(getScreenWidth() / 2.0, getScreenHeight() / 2.0);
-    Layer* layer = Layer::current();
-    std::function<void()> onClose = layer ? layer->function<void()>(kSaleWndReleaseSlot) : std::function<void()>{};
     auto frame = newPanel(kResultFrameTag, 305, 155, ZUDragNode::EnumFrameTypeLine);
     popup->addChild(frame, 0, kResultFrameTag);
     addLabel(*frame, L("str30309"), 14, 120, 135);
@@ -377,15 +388,15 @@ void MountWashWindow::showComplete() {
                                                            : ClickHandler(on<&MountWashWindow::onClickWashSure>()));
         frame->addChild(button, 0, tag);
     }
-    // Each result has its own popup: one standing is left to its own close.
-    m_result.forget();
-    m_result.openWith(popup, Screen::How::Frameless, std::move(onClose));
+    return popup;
 }
 
-// Both windows go by their tags, whatever lies on top of them.
+// Both windows go, whatever lies on top of them. The popup goes by its tag: the one pressed is the
+// newest standing, which is m_result's unless a result the server sent again put another over it
+// and that one has gone.
 void MountWashWindow::onClickWashSure() {
     removeWindowCtrlByTag(kWashResultTag);
-    removeWindowCtrlByTag(kWashWindowTag);
+    m_screen.close();
 }
 
 void MountWashWindow::onClickRecover() {

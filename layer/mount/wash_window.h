@@ -64,6 +64,7 @@ public:
     void setBtnNil();
     void scrollEffect();
     void showComplete();
+    std::shared_ptr<ZUWindow> resultPopup();
     void onClickWashSure();
     void onClickRecover();
     void chgEffect();
@@ -87,7 +88,9 @@ public:
     uint32_t m_WashMoney = 0;
     uint32_t m_RltIndex = 0;
     uint32_t m_Recover = 0;
-    Timer m_Timer;
+    // The highlight's run over the bag piece's lines: the module's, since the window's close leaves
+    // it to stop at its next tick; the popup's close ends it.
+    Timer m_scroll;
     int m_curIndex = 1;
     int m_scrollCount = 0;
     Screen m_screen{kWashWindowTag};

@@ -130,6 +130,23 @@ TEST_F(WashWindowTest, OnlyExistingLinesAndTheFirstEmptyOneCanBeChosen) {
     for (int r = 1; r <= 6; ++r) EXPECT_FALSE(shown(left(16 + r)));
 }
 
+// A second view reply replaces the standing window: the state starts afresh, and the close of the
+// window it replaced does not reset the new one's.
+TEST_F(WashWindowTest, ASecondViewReplyTakesThePlaceOfTheStandingWindow) {
+    openView(2, 2);
+    press(left(51));
+    ASSERT_EQ(wash().m_choiceLeft, 1);
+    material(BodyBuilder().u16(120).u32(9));
+    EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
+    EXPECT_FALSE(wash().m_isWash);
+    EXPECT_EQ(wash().m_choiceLeft, 0);
+    EXPECT_FALSE(wash().m_oldAttr);
+    EXPECT_EQ(wash().m_WashMoney, 9u);
+    EXPECT_EQ(wash().m_Equip, 2u);
+    EXPECT_EQ(wash().m_Bag, 1u);
+    EXPECT_FALSE(shown(left(17))) << "the new window's panels, in transfer mode";
+}
+
 TEST_F(WashWindowTest, TooFewTabletsOrTooLittlePremiumSendNothing) {
     openView(1, 1, 119, 3);
     tablets(2);
@@ -165,7 +182,7 @@ TEST_F(WashWindowTest, TheScrollRestsOnTheResultLineAfterThreeRounds) {
         EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
         tick(0.1);
         EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012, 11014}));
-        EXPECT_FALSE(wash().m_Timer.running());
+        EXPECT_FALSE(wash().m_scroll.running());
         EXPECT_DOUBLE_EQ(node(right(300))->getPosition().y, 138 - 23.5 * (c.result - 1)) << "the highlight on the result";
         run([] { removeAllWindwoController(); });
     }
@@ -175,9 +192,9 @@ TEST_F(WashWindowTest, AResultOutsideTheLinesEndsTheScrollWithoutAPopup) {
     openView(2, 3);
     washed(0);
     tick(5.2);
-    EXPECT_TRUE(wash().m_Timer.running()) << "still cycling at count 26";
+    EXPECT_TRUE(wash().m_scroll.running()) << "still cycling at count 26";
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012}));
 }
 
@@ -186,16 +203,16 @@ TEST_F(WashWindowTest, AClosedWindowStopsTheScrollAtItsNextTick) {
     washed(1);
     tick(1.0);
     run([] { removeWindowCtrlByTag(11012); });
-    EXPECT_TRUE(wash().m_Timer.running()) << "the close leaves the timer";
+    EXPECT_TRUE(wash().m_scroll.running()) << "the close leaves the timer";
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     tick(5.0);
     EXPECT_EQ(stackTags(), std::vector<int>{11011});
     // A reply after the close: the page is refreshed, the scroll stops at once.
     material(BodyBuilder().u16(116).u32(1).u32(5));
     EXPECT_EQ(layerModule<MountEquipmentPage>()->m_BagInfo, (std::vector<uint32_t>{1}));
     tick(0.2);
-    EXPECT_FALSE(wash().m_Timer.running());
+    EXPECT_FALSE(wash().m_scroll.running());
     EXPECT_EQ(stackTags(), std::vector<int>{11011});
 }
 

@@ -61,6 +61,13 @@ void writeAttackRows(ZUForm& form, const stChangeJobDetail& r) {
     }
 }
 
+// The result window 5899 from its layout, without its frame.
+std::shared_ptr<ZUWindow> newResultWindow() {
+    auto wnd = ZUFunction::getUiById(kCareerResultWndTag);
+    if (wnd) wnd->setFrameVisibled(false);
+    return wnd;
+}
+
 }  // namespace
 
 const stChangeJobDetail* PartnerTransfer::detail(size_t index) const {
@@ -222,12 +229,10 @@ std::shared_ptr<ZUAnimationNode> PartnerTransfer::addResultLook(ZUWindow& wnd, u
 }
 
 void PartnerTransfer::showChangJobAnimation() {
-    auto wnd = ZUFunction::getUiById(kCareerResultWndTag);
-    if (!wnd) return;
-    wnd->setFrameVisibled(false);
     m_resultScreen.forget();  // no guard: the newest result window is the one followed
-    if (!m_resultScreen.open<&PartnerTransfer::onCloseAniWnd>(wnd)) return;
+    if (!m_resultScreen.open<&newResultWindow, &PartnerTransfer::onCloseAniWnd>()) return;
     m_resultScreen.bindEvent<&PartnerTransfer::ctrlEvent2>();
+    const std::shared_ptr<ZUWindow> wnd = m_resultScreen.window();
 
     const stChangeJobDetail* present = detail(0);
     const stChangeJobDetail* target = detail(1);
@@ -290,7 +295,8 @@ void PartnerTransfer::AnimationEnd() {
 }
 
 void PartnerTransfer::onCloseAniWnd() {
-    removeWindowCtrlByTag(kCareerResultWndTag);  // a result window still standing goes too
+    // An earlier result window still standing goes too: m_resultScreen follows only the newest.
+    removeWindowCtrlByTag(kCareerResultWndTag);
     Request(_MSG_EUDEMONINFO, EUDEMONSHOW_EUDEMONINFO_LIST).send(false);
 }
 

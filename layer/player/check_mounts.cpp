@@ -86,7 +86,7 @@ void CheckMounts::checkmounts_init(const stPlayerstPlayerHorseInfo& record) {
         CLOSE_WAIT();
         return;
     }
-    m_screen.open(initControl(record));
+    m_screen.open<&CheckMounts::initControl>(Screen::How::Push, record);
 }
 
 std::shared_ptr<ZUWindow> CheckMounts::initControl(const stPlayerstPlayerHorseInfo& record) {

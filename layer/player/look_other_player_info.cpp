@@ -122,6 +122,7 @@ void LookOtherPlayerInfo::sendLookPlayerInfoMsg(uint32_t playerId, std::string_v
 }
 
 void LookOtherPlayerInfo::luaLookPlayerInfo(uint32_t playerId, std::string_view playerName) {
+    // The flower window, which this module does not own.
     if (ControllerPtr flowers = getCurentSceneWindowController(kFlowerWndTag)) removeWindowCtrl(flowers);
     sendLookPlayerInfoMsg(playerId, playerName);
 }

@@ -336,6 +336,7 @@ void PlayerView::onClickTeacherBtn() {
 
 void PlayerView::onclickSureTeacherBtn(int tag) {
     const std::optional<uint32_t> master = m_lookedAt;
+    // The master-finding window, the relations' own.
     if (ControllerPtr finding = getCurentSceneWindowController(kMasterFindingWndTag)) removeWindowCtrl(finding);
     m_screen.close();
     if (tag != 1 || !master) return;

@@ -145,7 +145,7 @@ void NewTaskForDay::onClickFun(int tag) {
         if (uniMarkGroup) uni_mark = 2;
         if (s->waiting == Waiting::UniMarkIndicator || s->waiting == Waiting::Indicator) SHOW_WAIT();
         m_taskForDayBtnFlag = 1;
-        POP_TOP_CTRL();
+        m_screen.close();
         s->target();
         return;
     }

@@ -106,6 +106,7 @@ void NewTaskForDay::showNewTaskForDayWnd() {
 void NewTaskForDay::showNewTaskForDayWndMsg(ZUDataTransStream* dt) {
     if (!dt) return;
     m_new_stEveryDayQuestList = stEveryDayQuestList::initWithStream(dt);
+    // The windows of other modules that the quest's go-to may have opened.
     removeWindowCtrlByTag(kSweepOrProfessionWindowTag);
     removeWindowCtrlByTag(kWorkshopWindowTag);
     if (getCurentSceneWindowController(kRoleWindowTag)) {

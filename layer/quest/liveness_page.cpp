@@ -489,7 +489,7 @@ void NewTaskForDay5::onShortcut(int index) {
     }
     if (a.idActive != UNLOCK_TYPE_TYPE8) {
         m_ClickBtnFlg = 1;
-        POP_TOP_CTRL();
+        if (auto* daily = layerModule<NewTaskForDay>()) daily->m_screen.close();  // this page's window
     }
     for (const ActivityShortcut& s : kShortcuts) {
         if (s.idActive != a.idActive) continue;

@@ -31,6 +31,7 @@ constexpr TagPath kCodeLine{"2-7"}, kCopy{"2-8"}, kRows{"2-9"};
 constexpr TagPath kCodeEdit{"5-2-7-3"};  // in the code window
 // (Named: clang 14 fails on these paths made in place in the code window's opener.)
 constexpr TagPath kCodeClose{"5-2-9"}, kCodeChest{"5-2-6"}, kCodeHint{"5-2-8"}, kCodeGiftName{"5-10"};
+constexpr TagPath kCodeSend{"5-2-4"};
 constexpr int kPanelTag = 2;
 constexpr int kIconTag = 3, kNameTag = 4, kCountTag = 5, kActionTag = 6, kTextTag = 7;
 constexpr int kFirstIconTag = 1990, kFirstClaimTag = 3001;
@@ -148,7 +149,7 @@ std::shared_ptr<ZUWindow> friendGeneralize::initControl() {
     close->setTouchRectScale(4);
     close->setMusicPath("closeWindow.mp3");
     close->setPosition(SX(430), SY(272));
-    close->luaSetSelectorOnClicked([](int) { removeWindowCtrlByTag(kFriendGeneralizeWndTag); });
+    close->luaSetSelectorOnClicked(closer<&friendGeneralize::m_screen>());
     panel->addChild(close, 1, 5);
     addLabel(*panel, L("str3458"), 12, 230, 255, std::nullopt, 6);
     addLabel(*panel, "", 12, 180, 230, std::nullopt, 7);
@@ -164,7 +165,8 @@ std::shared_ptr<ZUWindow> friendGeneralize::initControl() {
     return wnd;
 }
 
-// The window takes the place of the one on top (the reward hall).
+// The window takes the place of the one on top, whichever it is (the reward hall, whose row asks
+// for it).
 std::shared_ptr<ZUWindow> friendGeneralize::inPlaceOfTop() {
     POP_TOP_CTRL();
     return initControl();
@@ -317,12 +319,11 @@ void friendGeneralize::onGiftIcon(int tag) {
 }
 
 void friendGeneralize::onEnterMsgBtnClick() {
-    if (getCurentSceneWindowController(kCdkeyWndTag)) return;
-    auto wnd = CdkeyWnd_initControl();
-    if (!wnd || !m_codeScreen.open(wnd, Screen::How::Frameless)) return;
+    if (!m_codeScreen.open<&CdkeyWnd_initControl>(Screen::How::Frameless)) return;
+    const std::shared_ptr<ZUWindow> wnd = m_codeScreen.window();
     if (auto close = find<ZUButton>(wnd, kCodeClose); close && !RES("kernal/close-normal.pn").empty()) {
         close->setTitleImage("kernal/close-normal.pn");
-        close->luaSetSelectorOnClicked([](int) { removeWindowCtrlByTag(kCdkeyWndTag); });
+        close->luaSetSelectorOnClicked(closer<&friendGeneralize::m_codeScreen>());
     }
     if (auto chest = find<ZUButton>(wnd, kCodeChest); chest && !RES("item/2005001.jp").empty()) {
         chest->setTitleImage("item/2005001.jp");
@@ -338,7 +339,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
         edit->setFontColor(color_white);
         edit->setBottomColor(color_transparent);
     }
-    bindPressAt(wnd, "5-2-4", on<&friendGeneralize::onCodeSend>());
+    if (auto send = find<ZUButton>(wnd, kCodeSend)) send->luaSetSelectorOnClicked(on<&friendGeneralize::onCodeSend>());
     if (m_friendGeneralize_Msg) {
         const std::string name = itemName(m_friendGeneralize_Msg->idFriendGiftType);
         if (!name.empty()) setLabel(find(wnd, kCodeGiftName), name);
@@ -346,8 +347,7 @@ void friendGeneralize::onEnterMsgBtnClick() {
 }
 
 void friendGeneralize::onCodeSend() {
-    auto wnd = getCurentSceneWindow(kCdkeyWndTag);
-    auto edit = find<ZUEdit>(wnd, kCodeEdit);
+    auto edit = m_codeScreen.find<ZUEdit>(kCodeEdit);
     const std::string code = edit ? edit->getContentText() : std::string();
     if (code.empty()) {
         showMessage(L("str3470"));
@@ -358,7 +358,7 @@ void friendGeneralize::onCodeSend() {
 
 void friendGeneralize::sendFriendGeneralizeMsg(const std::string& code) {
     if (code.empty()) return;
-    removeWindowCtrlByTag(kCdkeyWndTag);
+    m_codeScreen.close();
     Request(_MSG_GIFTINFO, GIFTINFO_BIND_INVITE_CODE).str(code).send();
 }
 

@@ -105,6 +105,23 @@ TEST_F(FriendGeneralizeTest, OnlyTheRecordReplyPopsAndCopyPutsTheCode) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:39"});
 }
 
+TEST_F(FriendGeneralizeTest, TheCloseButtonsAndTheSentCodeCloseTheirOwnWindow) {
+    loadModules({"CdkeyWnd"});
+    deliver(39, invite("XY9", 0, {{60, 0, 0, 1}}, 0));
+    press(row(0, 6));
+    ASSERT_EQ(stackTags(), (std::vector<int>{4405, 4431}));
+    press("4431-5-2-9");
+    EXPECT_EQ(stackTags(), std::vector<int>{4405});
+    press(row(0, 6));
+    type("4431-5-2-7-3", "AB12");
+    takeSentNumbers();
+    press("4431-5-2-4");
+    EXPECT_EQ(sentNumbers(), Texts{"1622 u16:40 str:\"AB12\""});
+    EXPECT_EQ(stackTags(), std::vector<int>{4405});
+    press("4405-2-5");
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 TEST_F(FriendGeneralizeTest, IosBuildsHideTheCopyButton) {
     host.settings().appName = "zhanguo_IOS";
     deliver(39, invite("XY9", 1, {{60, 0, 0, 1}}, 0));

@@ -22,6 +22,9 @@ namespace relation {
 namespace {
 
 constexpr int kTabsTag = 1, kContentTag = 1, kBoxTag = 2, kSearchTag = 3, kRefreshTag = 4;
+constexpr TagPath kSearch{kSearchTag};
+constexpr TagPath kRefresh{kRefreshTag};
+constexpr TagPath kSearchEdit{5};  // in the search pop-up
 constexpr double kCardWidth = 86, kCardHeight = 100;
 
 MasterFind* finder() { return layerModule<MasterFind>(); }
@@ -33,6 +36,13 @@ MasterFindPage* pageModule(int page) {
 std::shared_ptr<ZUMultiPage> tabs() {
     auto wnd = getCurentSceneWindow(kMasterFindWndTag);
     return find<ZUMultiPage>(wnd, kTabsTag);
+}
+
+// A press handler calling Fn on the module of the page (0 or 1).
+template <auto Fn>
+ClickHandler onPage(int page) {
+    if (page == 0) return on<Fn, MasterFind1>();
+    return on<Fn, MasterFind2>();
 }
 
 void onPortrait(int tag) {
@@ -79,13 +89,9 @@ NodePtr MasterFindPage::getMainNode() const {
 void MasterFindPage::init() {
     NodePtr content = getMainNode();
     if (!content) return;
-    const int page = m_page;
-    bindPressAt(content, std::to_string(kSearchTag), [page](int) {
-        if (auto* m = pageModule(page)) m->onClickSearch();
-    });
-    bindPressAt(content, std::to_string(kRefreshTag), [page](int) {
-        if (auto* m = pageModule(page)) m->sendSearch();
-    });
+    // Qualified: on a NodePtr that is not const, std::bind, found through the argument, would win.
+    bindAt(content, kSearch, onPage<&MasterFindPage::onClickSearch>(m_page));
+    bindAt(content, kRefresh, onPage<&MasterFindPage::sendSearch>(m_page));
     showMasterInfo();
     setMasterInfo();
 }
@@ -151,9 +157,7 @@ std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
     if (auto label = find<ZULabel>(wnd, 2)) label->setString(L("strwira00019"));
     if (auto confirm = find<ZUButton>(wnd, 4)) {
         setTitleImageIfPresent(*confirm, "img/new00024.png");
-        confirm->luaSetSelectorOnClicked([page](int) {
-            if (auto* m = pageModule(page)) m->onEditWndEnd();
-        });
+        confirm->luaSetSelectorOnClicked(onPage<&MasterFindPage::onEditWndEnd>(page));
     }
     if (auto edit = find<ZUEdit>(wnd, 5)) {
         edit->setPlaceHolder(L("str5110"));
@@ -166,7 +170,7 @@ std::shared_ptr<ZUWindow> MasterFind::searchWindow(int page) {
 void MasterFindPage::onEditWndEnd() {
     MasterFind* f = finder();
     if (!f) return;
-    auto edit = f->m_search.at<ZUEdit>("5");
+    auto edit = f->m_search.at<ZUEdit>(kSearchEdit);
     if (!edit) return;
     const std::string text = edit->getContentText();
     if (text.empty()) {

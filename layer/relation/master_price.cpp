@@ -58,7 +58,7 @@ void MasterPrice::recvMsg(ZUDataTransStream& s, uint32_t action) {
 }
 
 void MasterPrice::showWnd() {
-    if (!m_screen.isOpen() && !m_screen.open<&MasterPrice::releaseControl>(initControl())) return;
+    if (!m_screen.isOpen() && !m_screen.open<&MasterPrice::initControl, &MasterPrice::releaseControl>()) return;
     setDate();
 }
 

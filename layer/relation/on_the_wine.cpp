@@ -211,7 +211,7 @@ void OnTheWine::showWnd() {
     Request(_MSG_FLOWER, MSG_DRINK_OPEN_INFO).send();
     // An open window is refreshed: a second one would drop the first one's list when it closed.
     if (!m_screen.isOpen()) {
-        if (!m_screen.open<&OnTheWine::releaseControl>(initControl())) return;
+        if (!m_screen.open<&OnTheWine::initControl, &OnTheWine::releaseControl>()) return;
     }
     m_onTheWineData.reset();
     showDrinkingInfo();

@@ -102,7 +102,7 @@ SendFlowersProcessor* SendFlowers::processor() {
 
 void SendFlowers::sentAnimationEnded() {
     m_sentAni.close();
-    removeWindowCtrlByTag(kSendFlowerWndTag);
+    m_screen.close();
 }
 
 void SendFlowers::bouquetAnimationEnded() {
@@ -144,6 +144,17 @@ void SendFlowers::processSendFlower() {
 
 // ---- the filler
 
+// Window 5905 from its layout, its close hook the filler's that built it.
+std::shared_ptr<ZUWindow> SendFlowersController::newWindow(const std::shared_ptr<SendFlowersController>& builder) {
+    auto wnd = ZUFunction::getUiById(kSendFlowerWndTag);
+    if (!wnd) return nullptr;
+    wnd->setTag(kSendFlowerWndTag);
+    wnd->setBackgroundColor(colorWindowRedBG());
+    if (!RES("img/titile55.png").empty()) wnd->setTitleWithImage("img/titile55.png");
+    wnd->luaSetSelectorOnClose([builder] { builder->releaseControl(); });
+    return wnd;
+}
+
 std::shared_ptr<ZUWindow> SendFlowersController::window() const {
     SendFlowers* m = module();
     return m ? m->m_screen.window() : nullptr;
@@ -158,14 +169,8 @@ bool SendFlowersController::init() {
     SendFlowers* m = module();
     if (!m) return false;
     if (m->m_screen.isOpen()) return window() != nullptr;  // the open window takes this reply too
-    auto wnd = ZUFunction::getUiById(kSendFlowerWndTag);
-    if (!wnd) return false;
-    wnd->setTag(kSendFlowerWndTag);
-    wnd->setBackgroundColor(colorWindowRedBG());
-    if (!RES("img/titile55.png").empty()) wnd->setTitleWithImage("img/titile55.png");
+    if (!m->m_screen.open<&SendFlowersController::newWindow>(Screen::How::Push, shared_from_this())) return false;
     std::weak_ptr<SendFlowersController> self = weak_from_this();
-    auto keep = shared_from_this();
-    if (!m->m_screen.openWith(wnd, Screen::How::Push, [keep] { keep->releaseControl(); })) return false;
     if (ControllerPtr ctrl = m->m_screen.controller())
         ctrl->luaSetSelectorOnEvent([self](int tag, int event) {
             if (auto me = self.lock()) me->ctrlEvent(tag, event);
@@ -399,7 +404,7 @@ void SendFlowersController::onClickRankingList(int) { SeeflowerRanking(); }
 
 void SendFlowersController::onClickConfirmationWindow(int button) {
     if (button != 1) return;
-    removeWindowCtrlByTag(kSendFlowerWndTag);
+    if (SendFlowers* m = module()) m->m_screen.close();
     showFriendWnd();
 }
 
@@ -413,7 +418,7 @@ SendFlowersProcessor* SendFlowersProcessor::getSingleton() {
 }
 
 void SendFlowersProcessor::SendOpenFlowerMsg(uint32_t id) {
-    removeWindowCtrlByTag(relation::kSendFlowerWndTag);
+    if (relation::SendFlowers* m = relation::module()) m->m_screen.close();
     Request(_MSG_FLOWER, relation::MSG_FLOWER_OPEN_SENDFLOWER).u32(id).send(false);
 }
 

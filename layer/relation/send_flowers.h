@@ -61,6 +61,7 @@ public:
     void releaseControl();
 
 private:
+    static std::shared_ptr<ZUWindow> newWindow(const std::shared_ptr<SendFlowersController>& builder);
     std::shared_ptr<ZUWindow> window() const;
     bool isOwnView() const;
     void setupRecordPanel();

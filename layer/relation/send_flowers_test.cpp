@@ -144,6 +144,22 @@ TEST_F(SendFlowersTest, TheSentAnimationClosesTheWindowWhenItCompletes) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
 }
 
+// Tag 5905 is not the flower window's alone: its closes take the flower window only.
+TEST_F(SendFlowersTest, TheClosesLeaveAnotherWindowOfTheTag) {
+    auto other = pushWindowOf(5905);
+    open(9);
+    EXPECT_EQ(stackTags(), std::vector<int>{5905});
+    EXPECT_EQ(getCurentSceneWindow(5905), other) << "an opening takes only a flower window away";
+    // The flower window under another window of the tag.
+    run([] { removeAllWindwoController(); });
+    summary(9);
+    other = pushWindowOf(5905);
+    reply(_MSG_FLOWER, BodyBuilder().u16(kSend));
+    tick(2);
+    EXPECT_EQ(stackTags(), std::vector<int>{5905});
+    EXPECT_EQ(getCurentSceneWindow(5905), other) << "the sent animation closes the flower window";
+}
+
 TEST_F(SendFlowersTest, WithoutTheAnimationTheWindowStays) {
     // A pack that has the window's layout and no animations.
     const auto dir = std::filesystem::temp_directory_path() / "relation_flowers_pack";

@@ -380,10 +380,10 @@ void WingsShopTab::onClickShowTip(int index) {
     const bool gold = m_gold;
     for (const WingTip& w : kWingTips)
         if (w.itemType == type) {
-            showTipEx(L("str20039"), formatTextKey(w.key, item->description, item->price / 4), item->name, item->icon, type,
-                      [gold](int button) {
-                          if (auto* tab = tabModule(gold)) tab->luaTipBuyReturn(button);
-                      });
+            m_tip = showTipEx(L("str20039"), formatTextKey(w.key, item->description, item->price / 4), item->name, item->icon,
+                              type, [gold](int button) {
+                                  if (auto* tab = tabModule(gold)) tab->luaTipBuyReturn(button);
+                              });
             return;
         }
     showWingShopTip(type);
@@ -393,13 +393,15 @@ void WingsShopTab::showWingShopTip(uint32_t itemType) {
     const ItemInfoRecord* item = itemRecordOf(itemType);
     if (!item) return;
     const bool gold = m_gold;
-    showTipEx(L("str20039"), goodsTipText(*item), goodsTipTitle(itemType, item->name), item->icon, itemType, [gold](int button) {
-        if (auto* tab = tabModule(gold)) tab->luaTipBuyReturn(button);
-    });
+    m_tip = showTipEx(L("str20039"), goodsTipText(*item), goodsTipTitle(itemType, item->name), item->icon, itemType,
+                      [gold](int button) {
+                          if (auto* tab = tabModule(gold)) tab->luaTipBuyReturn(button);
+                      });
 }
 
 void WingsShopTab::luaTipBuyReturn(int button) {
-    if (ZUNode* root = runningUiRoot()) root->removeChildByTag(ItemTipWindow::kTag);
+    if (NodePtr tip = m_tip.get()) tip->removeFromParentAndCleanup(true);
+    m_tip.reset();
     if (button != 0 || !m_nSelectBuyPos) return;
     const int index = *m_nSelectBuyPos;
     m_nSelectBuyPos.reset();

@@ -83,6 +83,9 @@ public:
 
     GoodsInfo m_goodsInfo;
     std::optional<int> m_selectGoodPos, m_nSelectBuyPos;
+    // The host's item tip of the good last shown (slot 888888 of the UI root): the host places
+    // it, so the tab holds it by a handle of its own.
+    NodeRef<ZUNode> m_tip;
 
 private:
     std::shared_ptr<ZUPageScrollBox> goodsBox() const;

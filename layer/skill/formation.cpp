@@ -111,7 +111,7 @@ void Formation::load() {
     LAYER_NAME_IN(USERINFO_REPLACE_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_FIRST_SKILL, _MSG_USERINFO);
     LAYER_NAME_IN(USERINFO_CHICK_SKILL, _MSG_USERINFO);
-    Host::current()->registerEntry("showFormationWnd", std::function<void()>(on<&Formation::showFormationWnd>()));
+    Host::current()->registerEntry("showFormationWnd", entry<&Formation::showFormationWnd>());
     if (LuaData* data = LuaData::getSingleton()) {
         auto subscribe = [data](void (Formation::*fn)(ZUDataTransStream*), uint32_t id) {
             data->luaSetSelectorOnRecvData([fn] {

@@ -35,8 +35,6 @@ std::function<void()> subscriber() {
     };
 }
 
-void removePointPrompt() { RemoveChildByTag(getCurentScene(), kPointSlotTag); }
-
 void rearmMoneyMarks() {
     Globalfunc_m_getmoney_mark();
     Equips_setmoney_true();
@@ -63,10 +61,10 @@ void SkillNode1::load() {
         data->luaSetSelectorOnRecvData(subscriber<&SkillNode1::recvMagicUpdata>(), LuaData_MSG_MAGICS_UPDATA);
     }
     Host* host = Host::current();
-    host->registerEntry("SkillNode1_showSkillNode", std::function<void()>(on<&SkillNode1::showSkillNode>()));
-    host->registerEntry("SkillNode1_hideSkillNode", std::function<void()>(on<&SkillNode1::hideSkillNode>()));
-    host->registerEntry("SkillNode1_loadSkillData", std::function<void()>(on<&SkillNode1::loadSkillData>()));
-    host->registerEntry("SkillNode1_releaseControl", std::function<void()>(on<&SkillNode1::releaseControl>()));
+    host->registerEntry("SkillNode1_showSkillNode", entry<&SkillNode1::showSkillNode>());
+    host->registerEntry("SkillNode1_hideSkillNode", entry<&SkillNode1::hideSkillNode>());
+    host->registerEntry("SkillNode1_loadSkillData", entry<&SkillNode1::loadSkillData>());
+    host->registerEntry("SkillNode1_releaseControl", entry<&SkillNode1::releaseControl>());
 }
 
 void SkillNode1::showBattleHonorPrompt() {
@@ -76,15 +74,15 @@ void SkillNode1::showBattleHonorPrompt() {
 
 void SkillNode1::OpenWnd(int) {
     if (!sceneRuns()) return;
-    removePointPrompt();
-    POP_TOP_CTRL();
+    closePointDialog();
+    POP_TOP_CTRL();  // the top window, whichever feature asked for the prompt
     cornucopia_ClickBtn();
     rearmMoneyMarks();
 }
 
 void SkillNode1::close(int) {
     if (!sceneRuns()) return;
-    removePointPrompt();
+    closePointDialog();
     rearmMoneyMarks();
 }
 
@@ -94,14 +92,14 @@ void SkillNode1::Open_rechange(int pressed) {
 
 void SkillNode1::gotoGetBattleHonor(int) {
     if (!sceneRuns()) return;
-    removePointPrompt();
-    POP_TOP_CTRL();
+    closePointDialog();
+    POP_TOP_CTRL();  // the top window: the role window the skill page stands in (not this module's)
     GameCopyConstroller_showWnd();
     if (!getCurentSceneWindowController(kInstanceWindowTag)) challengeView_sendData();
 }
 
 void SkillNode1::closeGetBattleHonor(int) {
-    if (sceneRuns()) removePointPrompt();
+    if (sceneRuns()) closePointDialog();
 }
 
 void SkillNode1::BuyeMoney() { GuidePoint_shoprechange(); }
@@ -129,9 +127,8 @@ void Global_showRechangeWindowPoint(const std::string& text, const std::optional
 
 void Open_rechange_by_close(int pressed) {
     if (!sceneRuns()) return;
-    ZUNode* root = runningUiRoot();
-    if (root && root->getChildByTag(kPointSlotTag)) removePointPrompt();
+    closePointDialog();
     if (pressed != 1) return;
-    POP_TOP_CTRL();
+    POP_TOP_CTRL();  // the top window, whichever feature asked for the prompt
     showVIPrechargeableWnd();
 }

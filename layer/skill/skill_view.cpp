@@ -72,7 +72,7 @@ void SkillView::TipShow(int kind) {
     if (!Host::current()) return;
     stopPulse();  // one timer: a new pulse replaces the running one
     m_kind = kind;
-    m_entryId1.start(on<&SkillView::pulseFrame>(), 0);
+    m_pulse.start(on<&SkillView::pulseFrame>(), 0);
 }
 
 void SkillView::pulseFrame() {
@@ -87,7 +87,7 @@ void SkillView::pulseFrame() {
 }
 
 void SkillView::stopPulse() {
-    m_entryId1.cancel();
+    m_pulse.cancel();
     m_Value1 = 0;
 }
 
@@ -192,9 +192,8 @@ void SkillView::OnCheckButton() {
     auto wnd = m_screen.window();
     if (!wnd || m_flying) return;  // the flight runs: a further tap does nothing
     if (!Host::current()) return;
-    stopFade();
     m_Value = sv::kBackdropAlpha;
-    m_screen.every<&SkillView::fadeStep>(m_entryId, kFadeSeconds);
+    m_screen.every<&SkillView::fadeStep>(m_fade, kFadeSeconds);
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
     NodePtr shownIcon = find(wnd, sv::kShownIcon);  // none when the skill has no icon
@@ -202,7 +201,7 @@ void SkillView::OnCheckButton() {
     std::shared_ptr<MainInterface> main = getMainInterface();
     // Nothing to fly, or nowhere to fly to: the popup closes at once, without a pulse.
     if (!icon || !shownIcon || !skillButton || !main) {
-        closePopup();
+        m_screen.close();
         return;
     }
     m_flying = true;
@@ -240,25 +239,17 @@ void SkillView::fadeStep() {
 
 void SkillView::CloseImage() {
     if (auto wnd = m_screen.window()) wnd->removeChildByTag(sv::kFlightTag);
-    POP_TOP_CTRL();
+    m_screen.close();
     TipShow(kSkillKind);
     GuidePoint_topGuide();
-    stopFade();
     item.reset();
     m_Value = 0;
     m_flying = false;
 }
 
-void SkillView::closePopup() { POP_TOP_CTRL(); }
-
-void SkillView::stopFade() {
-    m_entryId.cancel();
-}
-
 void SkillView::releaseControl() { wndCloss(); }
 
 void SkillView::wndCloss() {
-    stopFade();
     item.reset();
     m_Value = 0;
     m_flying = false;

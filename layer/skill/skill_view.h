@@ -71,17 +71,15 @@ public:
     void wndCloss();
 
     // ---- state
-    Timer m_entryId1;  // the pulse's timer
+    Timer m_pulse;  // the pulse's timer
     double m_Value1 = 0;
     int m_kind = 0;
     std::optional<MagicTypeRecord> item;
-    Timer m_entryId;  // the fade's timer, owned by the popup
+    Timer m_fade;  // the fade's timer, owned by the popup
     int m_Value = 0;
     Screen m_screen{skill_view::kPopupTag};
     bool m_flying = false;
 
 private:
     void stopPulse();
-    void stopFade();
-    void closePopup();
 };

@@ -24,7 +24,7 @@ protected:
         loadModules({"GuidePoint", "SkillView"});
     }
     // The main screen's buttons the pulse finds by path, and the reward button.
-    std::shared_ptr<ZUButton> buttonAt(const std::string& path) {
+    std::shared_ptr<ZUButton> mainButton(const std::string& path) {
         std::vector<int> tags;
         for (size_t at = 0, dash; at <= path.size(); at = dash + 1) {
             dash = path.find('-', at);
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SkillViewTest, APulseRunsSixteenFramesOnOneTimer) {
-    auto skill = buttonAt("5918-5936-12-1-17");
+    auto skill = mainButton("5918-5936-12-1-17");
     const size_t timers = clock().entryCount();
     run([] { SkillView_TipShow(2); });
     EXPECT_EQ(clock().entryCount(), timers + 1);
@@ -62,13 +62,13 @@ TEST_F(SkillViewTest, APulseRunsSixteenFramesOnOneTimer) {
     EXPECT_EQ(scales, (std::vector<double>{1.02, 1.04, 1.06, 1.08, 1.10, 1.12, 1.14, 1.16, 1.18, 1.20, 1.08, 1.06, 1.04,
                                            1.02, 1.00, 0.98}));
     EXPECT_EQ(clock().entryCount(), timers) << "the timer ends with frame 16";
-    EXPECT_FALSE(view().m_entryId1.running());
+    EXPECT_FALSE(view().m_pulse.running());
     EXPECT_EQ(view().m_Value1, 0);
 }
 
 TEST_F(SkillViewTest, ASecondPulseCancelsTheRunningOneAndStartsAfresh) {
-    auto strengthen = buttonAt("5918-5936-12-1-28");
-    auto skill = buttonAt("5918-5936-12-1-17");
+    auto strengthen = mainButton("5918-5936-12-1-28");
+    auto skill = mainButton("5918-5936-12-1-17");
     const size_t timers = clock().entryCount();
     run([] { SkillView_TipShow(1); });
     clock().advanceFrames(5);
@@ -114,7 +114,7 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     skill.name = "Sweep";
     skill.faction_photo = 101;
     TableParser::getSingleton()->setMagicType(101005, skill);
-    auto button = buttonAt("5918-5936-12-1-17");
+    auto button = mainButton("5918-5936-12-1-17");
     button->setPosition(300, 40);
     run([] { SkillView_Window(); });
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "nothing held, nothing shown";
@@ -141,8 +141,8 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     clock().advance(1);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "the flight's end closes the popup";
     EXPECT_FALSE(view().item);
-    EXPECT_FALSE(view().m_entryId.running()) << "the fade timer goes with the popup";
-    EXPECT_TRUE(view().m_entryId1.running()) << "the skill button pulses";
+    EXPECT_FALSE(view().m_fade.running()) << "the fade timer goes with the popup";
+    EXPECT_TRUE(view().m_pulse.running()) << "the skill button pulses";
 }
 
 TEST_F(SkillViewTest, ThePopupWithNothingToFlyToClosesAtOnce) {
@@ -156,15 +156,15 @@ TEST_F(SkillViewTest, ThePopupWithNothingToFlyToClosesAtOnce) {
         skill.id = 7;
         skill.faction_photo = c.icon ? 101 : 4242;
         TableParser::getSingleton()->setMagicType(7, skill);
-        if (c.skillButton && !node("5918-5936-12-1-17")) buttonAt("5918-5936-12-1-17");
+        if (c.skillButton && !node("5918-5936-12-1-17")) mainButton("5918-5936-12-1-17");
         if (!c.skillButton && node("5918-5936-12-1-17")) getMainInterface()->removeChildByTag(5936);
         run([] { SkillView_Init(7); });
         run([] { SkillView_Window(); });
         ASSERT_EQ(stackTags(), std::vector<int>{4426});
         press("4426-10000-20");
         EXPECT_EQ(stackTags(), std::vector<int>{});
-        EXPECT_FALSE(view().m_entryId1.running()) << "no pulse";
-        EXPECT_FALSE(view().m_entryId.running());
+        EXPECT_FALSE(view().m_pulse.running()) << "no pulse";
+        EXPECT_FALSE(view().m_fade.running());
     }
 }
 

@@ -55,6 +55,8 @@ int& flagOf(SoulJade5& m, int line) {
 
 }  // namespace
 
+// The host places the popup the entry gives back, so no Screen of the layer holds it: it goes by
+// its tag.
 void souljade5_onCloseBtnClick() {
     auto ctrl = getCurentSceneWindowController(kSoulJadeWashPopupTag);
     ZUNavigationController* nav = getCurentSceneNavigationController();

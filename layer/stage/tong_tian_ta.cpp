@@ -51,14 +51,18 @@ public:
         showWindow(info);
     }
 
-    void showWindow(const BABLEINFO& info) {
+    static std::shared_ptr<ZUWindow> babelWindow() {
         auto wnd = ZUFunction::getUiById(kBabelLayout);
-        if (!wnd) return;
+        if (!wnd) return nullptr;
         if (const std::string t = RES("img/titile--.png"); !t.empty()) wnd->setTitleWithImage(t);
         wnd->setBackgroundColor(colorWindowRedBG());
+        return wnd;
+    }
+
+    void showWindow(const BABLEINFO& info) {
         // Every record opens the window, also over one standing: the newest is the one kept.
         m_screen.forget();
-        if (!m_screen.open<&TongTianTa::onClose>(wnd, Screen::How::BottomToTop)) return;
+        if (!m_screen.open<&TongTianTa::babelWindow, &TongTianTa::onClose>(Screen::How::BottomToTop)) return;
         m_BABLEINFO = info;
     }
 

@@ -162,6 +162,14 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
     if (getCurentSceneWindowController(kYiqidqRankPopupTag)) return;
     m_idRole = id;
     m_RoleName = name;
+    if (!m_popup.open<&yiqidqrank::popupWindow>(Screen::How::Push, name)) return;
+    const std::shared_ptr<ZUWindow> popup = m_popup.window();
+    popup->setAutoCloseOnTouchSpace(true);
+    popup->setCloseButtonVisibled(true);
+    popup->setFrameVisibled(false);
+}
+
+std::shared_ptr<ZUWindow> yiqidqrank::popupWindow(const std::string& name) {
     auto popup = ZUWindow::window();
     popup->setTag(kYiqidqRankPopupTag);
     popup->setContentSize({SX(220), SY(200)});
@@ -179,10 +187,7 @@ void yiqidqrank::openPopup(uint32_t id, const std::string& name) {
         b->luaSetSelectorOnClicked(on<&yiqidqrank::onPopupButton>());
         popup->addChild(b, 1, tag);
     }
-    if (!m_popup.open(popup)) return;
-    popup->setAutoCloseOnTouchSpace(true);
-    popup->setCloseButtonVisibled(true);
-    popup->setFrameVisibled(false);
+    return popup;
 }
 
 void yiqidqrank::onPopupButton(int tag) {

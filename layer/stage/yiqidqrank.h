@@ -42,6 +42,8 @@ public:
     void onUnselect();
     void showHelp();
     void openPopup(uint32_t id, const std::string& name);
+    // The player pop-up with its menu, its close hook its own.
+    std::shared_ptr<ZUWindow> popupWindow(const std::string& name);
     void onPopupButton(int tag);
     void wndClose();
 

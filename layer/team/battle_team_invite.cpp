@@ -91,15 +91,14 @@ std::shared_ptr<ZUWindow> BattleTeamInvite::initControl() {
     }
     frame->addChild(pages, 0, kPagesTag);
     wnd->addChild(frame, 0, kFrameTag);
+    wnd->setFrameVisibled(false);
     return wnd;
 }
 
 void BattleTeamInvite::showInviteFriendsWnd() {
-    auto wnd = initControl();
-    wnd->setFrameVisibled(false);
     // Every press opens the window, also over one standing: the newest is the one kept.
     m_screen.forget();
-    if (!m_screen.open<&BattleTeamInvite::releaseControl>(wnd)) return;
+    if (!m_screen.open<&BattleTeamInvite::initControl, &BattleTeamInvite::releaseControl>()) return;
     m_screen.bindEvent<&BattleTeamInvite::onWndEvent>();
 }
 

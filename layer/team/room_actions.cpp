@@ -71,7 +71,7 @@ void TeamRoom::onBtnCreateTeams(int instanceId) {
     showGuideStep(GUIDE_TYPE_MORECOPY, -1);
     sendCreate(static_cast<uint32_t>(instanceId));
     // The button's own choice window closes, whatever lies on top of the stack.
-    removeWindowCtrlByTag(m_WndType == 2 ? kGuildInstanceChoiceWndTag : kInstanceChoiceWndTag);
+    (m_WndType == 2 ? m_guildChoice : m_choice).close();
 }
 
 void TeamRoom::onBtnClickFastGame() {

@@ -74,7 +74,8 @@ TEST_F(RoomActionsTest, AnInstanceButtonCreatesAndClosesItsOwnChoiceWindow) {
     EXPECT_EQ(stackTags(), std::vector<int>{4242}) << "the choice window goes, the window on top stays";
 
     inKind(2);
-    pushWindow(5926);
+    run([this] { room().showGuildInstances(team_room::stInstInfoList{}); });
+    ASSERT_EQ(stackTags(), (std::vector<int>{4242, 5926}));
     pushWindow(4243);
     run([this] { room().onBtnCreateTeams(2001); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:0 u32:500 u32:2001"});

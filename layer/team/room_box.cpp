@@ -230,7 +230,7 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         m_pandoraBoxFlags->newTurnFlag = 1;
         return;
     }
-    if (fromReply && box.newTurnFlag == 1 && m_timer.running()) {
+    if (fromReply && box.newTurnFlag == 1 && m_countDown.running()) {
         m_pandoraBoxFlags = box;
         m_pandorSleepFlag = 0;
         return;
@@ -267,15 +267,12 @@ void TeamRoom::refreshPandoraBox(const team_room::stPandoraBox& box, bool fromRe
         seconds->setColor(getColorLightYellow());
         seconds->setIsVisible(true);
     }
-    if (!m_timer.running())
-        m_timer.start([] {
-            if (auto* m = module()) m->pandorTimeCount(kTick);
-        }, kTick);
+    if (!m_countDown.running()) m_box.every<&TeamRoom::pandorTimeCount>(m_countDown, kTick);
     m_pandoraBoxFlags.reset();
     m_pandorSleepFlag.reset();
 }
 
-void TeamRoom::pandorTimeCount(double) {
+void TeamRoom::pandorTimeCount() {
     if (m_pandorSleepFlag && ++*m_pandorSleepFlag >= kNewRoundWait) {
         m_pandorSleepFlag.reset();
         if (m_pandoraBoxFlags) {
@@ -406,6 +403,5 @@ void TeamRoom::onWndClose5939() {
     m_pandorTurnFLag.reset();
     m_pandorReadyFlag.reset();
     m_countTime = 0;
-    m_timer.cancel();
     Request(_MSG_TEAM, MSG_TEAM_LEAVE).u8(kLeaveFromBoxGame).send(false);
 }

@@ -351,20 +351,20 @@ TEST_F(RoomBoxTest, RepliesCutShortOrWithTheWindowClosedChangeNothing) {
     EXPECT_FALSE(room().m_PandoraBombFlag);
     boxes(500, {0});
     EXPECT_TRUE(room().m_pandorStartFlag) << "only the started mark";
-    EXPECT_FALSE(room().m_timer.running());
+    EXPECT_FALSE(room().m_countDown.running());
 }
 
 TEST_F(RoomBoxTest, TheCloseLeavesTheTeamAndResetsTheGame) {
     team(1);
     ready(701, 1);
     boxes(500, {0, 0}, 0);
-    ASSERT_TRUE(room().m_timer.running());
+    ASSERT_TRUE(room().m_countDown.running());
     const size_t entries = host.scheduler().entryCount();
     room().m_ownTeam = 42;
     closeBox();
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:1 u8:3"});
     EXPECT_EQ(host.scheduler().entryCount(), entries - 1) << "the count-down's entry is gone";
-    EXPECT_FALSE(room().m_timer.running());
+    EXPECT_FALSE(room().m_countDown.running());
     EXPECT_EQ(room().m_ownTeam, 0u);
     EXPECT_EQ(room().MemberId0 + room().MemberId1 + room().MemberId2, 0u);
     EXPECT_FALSE(room().m_pandorReadyFlag);

@@ -59,15 +59,15 @@ void TeamRoom::countTime(ZUDataTransStream& s) {
         label->setIsVisible(false);
         team_room::setButtonTitle(*start, L(kStartTitleKey));
         m_peiDuiFlag = false;
-        m_timer.cancel();
+        m_clock.cancel();
         return;
     }
     label->setIsVisible(true);
     label->setString(clockText(0));
     team_room::setButtonTitle(*start, L(kStopTitleKey));
     m_peiDuiFlag = true;
-    if (m_timer.running()) return;  // the running clock goes on from the new value
-    m_timer.start(on<&TeamRoom::onTimer>(), kTickSeconds);
+    if (m_clock.running()) return;  // the running clock goes on from the new value
+    m_room.every<&TeamRoom::onTimer>(m_clock, kTickSeconds);
 }
 
 void TeamRoom::onTimer() {
@@ -75,7 +75,7 @@ void TeamRoom::onTimer() {
     if (!label) return;
     label->setString(clockText(std::min(m_countTime, kHour - 1)));
     ++m_countTime;
-    if (m_countTime >= kHour) m_timer.cancel();
+    if (m_countTime >= kHour) m_clock.cancel();
 }
 
 void TeamRoom::showHitTeamList() {

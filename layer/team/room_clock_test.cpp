@@ -20,7 +20,7 @@ protected:
     }
     std::string clockAt(const std::string& mmss) const { return L("str5094") + " " + mmss; }
     std::string startTitle() const { return text("2036-101-7"); }
-    bool timerRuns() { return room().m_timer.running(); }
+    bool timerRuns() { return room().m_clock.running(); }
 
     static team_room::stInstTeam team(uint32_t id, const std::string& leader, uint32_t level, uint32_t members = 1) {
         team_room::stInstTeam t;
@@ -66,7 +66,7 @@ TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
     const size_t entries = host.scheduler().entryCount();
     pairing(20);
     EXPECT_EQ(clock(), clockAt("00:00")) << "a second pairing reply shows 00:00 again";
-    EXPECT_TRUE(room().m_timer.running()) << "and the running timer goes on";
+    EXPECT_TRUE(room().m_clock.running()) << "and the running timer goes on";
     EXPECT_EQ(host.scheduler().entryCount(), entries);
     tick(1);
     EXPECT_EQ(clock(), clockAt("00:20"));
@@ -75,7 +75,7 @@ TEST_F(RoomClockTest, ARunningPairingCountsUpFromTheServersValue) {
     EXPECT_FALSE(clockShown());
     EXPECT_EQ(startTitle(), L("str5091"));
     EXPECT_FALSE(room().m_peiDuiFlag);
-    EXPECT_FALSE(room().m_timer.running());
+    EXPECT_FALSE(room().m_clock.running());
     EXPECT_EQ(host.scheduler().entryCount(), entries - 1);
 }
 
@@ -99,7 +99,7 @@ TEST_F(RoomClockTest, ZeroWithoutAClockOnlyResetsTheButton) {
     EXPECT_FALSE(clockShown());
     EXPECT_EQ(startTitle(), L("str5091"));
     EXPECT_FALSE(room().m_peiDuiFlag);
-    EXPECT_FALSE(room().m_timer.running());
+    EXPECT_FALSE(room().m_clock.running());
 }
 
 // The clock stops at an hour: 3599 runs into 59:59; a value of an hour or more (which would never
@@ -116,7 +116,7 @@ TEST_F(RoomClockTest, TheClockStopsAtAnHour) {
         tick(1);
         EXPECT_EQ(clock(), clockAt("59:59"));
         EXPECT_FALSE(timerRuns());
-        EXPECT_FALSE(room().m_timer.running());
+        EXPECT_FALSE(room().m_clock.running());
         tick(3);
         EXPECT_EQ(clock(), clockAt("59:59"));
         EXPECT_TRUE(room().m_peiDuiFlag) << "the pairing itself runs on until the server ends it";
@@ -127,11 +127,11 @@ TEST_F(RoomClockTest, TheClockStopsAtAnHour) {
 TEST_F(RoomClockTest, BadOrMisplacedPairingRepliesChangeNothing) {
     pairing(9);
     EXPECT_EQ(room().m_countTime, 0) << "no room: the reply is left unread";
-    EXPECT_FALSE(room().m_timer.running());
+    EXPECT_FALSE(room().m_clock.running());
 
     openRoom(1);
     reply(_MSG_TEAM, BodyBuilder().u16(91).u8(1).u16(7));
-    EXPECT_FALSE(room().m_timer.running()) << "a reply cut short";
+    EXPECT_FALSE(room().m_clock.running()) << "a reply cut short";
     EXPECT_FALSE(clockShown());
     EXPECT_FALSE(room().m_peiDuiFlag);
 }

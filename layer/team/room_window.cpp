@@ -188,7 +188,6 @@ void TeamRoom::onWndClose() {
     m_ownTeam = 0;
     m_peiDuiFlag = false;
     m_countTime = 0;
-    m_timer.cancel();
     if (const RoomKind* room = kindOf(m_WndType)) Request(_MSG_TEAM, room->closeRequest).u32(heroId()).send(false);
     m_WndType = 0;
 }
@@ -208,7 +207,7 @@ void TeamRoom::onTeamQuit() {
     MemberId0 = MemberId1 = MemberId2 = 0;
     if (m_WndType == 3) {
         // A running bomb display keeps the box window until it ends.
-        if (!m_PandoraBombFlag) removeWindowCtrlByTag(kPandoraWndTag);
+        if (!m_PandoraBombFlag) m_box.close();
         return;
     }
     setIsVisibled(m_room.at(kCreatePanel), true);
@@ -217,8 +216,8 @@ void TeamRoom::onTeamQuit() {
     setIsVisibled(m_room.at(kPartnerLine), false);
     if (m_room.bind<&TeamRoom::onBtnClickChangePar>(kChangePartner)) setIsVisibled(m_room.at(kChangePartner), false);
     setIsVisibled(m_room.at(kQuickJoin), true);
-    removeWindowCtrlByTag(kRoomPartnerWndTag);
-    removeWindowCtrlByTag(kFormationWndTag);
+    m_partner.close();
+    m_formation.close();
     for (const TagPath& frame : kFaceFrames) removeFace(m_room.at(frame));
 }
 

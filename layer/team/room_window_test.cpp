@@ -89,15 +89,14 @@ TEST_F(RoomWindowTest, ALaterOpenReplyRenewsOnlyTheCountLine) {
 
 TEST_F(RoomWindowTest, TheCloseClearsTheRoomAndStopsTheTimer) {
     openRoom(1);
-    int ticks = 0;
+    const size_t entries = host.scheduler().entryCount();
+    reply(_MSG_TEAM, BodyBuilder().u16(91).u8(1).u32(120));  // a pairing runs: the clock ticks
+    ASSERT_EQ(host.scheduler().entryCount(), entries + 1);
     room().MemberId0 = 7;
     room().MemberId1 = 8;
     room().MemberId2 = 9;
     room().m_teamInfo.push_back({});
     room().m_ownTeam = 44;
-    room().m_peiDuiFlag = true;
-    room().m_countTime = 120;
-    room().m_timer.start([&ticks] { ++ticks; }, 1.0);
     closeRoom();
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:87 u32:500"});
     EXPECT_EQ(room().MemberId0 + room().MemberId1 + room().MemberId2, 0u);
@@ -105,9 +104,7 @@ TEST_F(RoomWindowTest, TheCloseClearsTheRoomAndStopsTheTimer) {
     EXPECT_EQ(room().m_ownTeam, 0u);
     EXPECT_FALSE(room().m_peiDuiFlag);
     EXPECT_EQ(room().m_countTime, 0);
-    EXPECT_FALSE(room().m_timer.running());
-    tick(3);
-    EXPECT_EQ(ticks, 0) << "the timer is cancelled";
+    EXPECT_EQ(host.scheduler().entryCount(), entries) << "the clock's entry is gone";
     openRoom(1);
     EXPECT_EQ(room().m_countTime, 0) << "the next room starts from 0";
 }
@@ -154,8 +151,11 @@ TEST_F(RoomWindowTest, DissolutionBringsBackTheCreatePanel) {
     host.resources().addVirtualFile("img/face.png");
     openRoom(0);
     fillSlots(8, 9);
-    pushWindow(5911);
-    pushWindow(5912);
+    run([this] {
+        room().createChangeParWnd();
+        room().showFormationWnd({});
+    });
+    ASSERT_EQ(stackTags(), (std::vector<int>{2036, 5911, 5912}));
     reply(_MSG_TEAM, BodyBuilder().u16(11));
     EXPECT_EQ(room().MemberId1 + room().MemberId2, 0u);
     EXPECT_TRUE(shown("2036-100"));
@@ -171,7 +171,8 @@ TEST_F(RoomWindowTest, DissolutionBringsBackTheCreatePanel) {
 
 TEST_F(RoomWindowTest, ABoxGameDissolutionClosesTheBoxWindowUnlessABombShows) {
     openRoom(3);
-    pushWindow(5939);
+    reply(_MSG_TEAMMEMBER, BodyBuilder().u8(0).u8(0));  // the box game's members open its window
+    ASSERT_EQ(stackTags(), (std::vector<int>{2036, 5939}));
     room().m_PandoraBombFlag = true;
     reply(_MSG_TEAM, BodyBuilder().u16(11));
     EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5939}));

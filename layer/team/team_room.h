@@ -255,7 +255,7 @@ public:
     void readyOper(ZUDataTransStream& s);           // reply 99's body
     void createPandoraWindow(ZUDataTransStream& s);  // _MSG_TEAMMEMBER 0's body after the sub-action
     std::shared_ptr<ZUWindow> initPandoraWnd();
-    void pandorTimeCount(double elapsed);            // the count-down's tick, every second
+    void pandorTimeCount();                          // the count-down's tick, every second
     void onClickBox(int tag);                        // box buttons 2 to 5
     void readyCallBack(int tag);                     // the member's ready button "5939-6"
     void aniEnd1181(int tag);                        // the end of the bomb's rising animation
@@ -277,7 +277,8 @@ public:
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;
-    Timer m_timer;  // the module's one timer: the pairing clock or the box game's count-down
+    Timer m_clock;      // the room window's pairing clock
+    Timer m_countDown;  // the box game's turn count-down
     uint32_t MemberId0 = 0, MemberId1 = 0, MemberId2 = 0;
     bool m_pandoraOpenFlag = false, m_PandoraBombFlag = false;
     std::optional<team_room::stPandoraBox> m_pandoraBoxFlags;  // the box state held back

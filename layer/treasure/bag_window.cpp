@@ -20,19 +20,21 @@ constexpr double kCountFontSize = 10, kNameFontSize = 10;
 constexpr int kRows = 4, kColumns = 4;
 constexpr double kSellFontSize = 12;
 
-}  // namespace
-
-std::shared_ptr<ZUWindow> takeOrMake(const Screen& bag, bool& fresh) {
-    fresh = false;
-    if (auto wnd = bag.window()) return wnd;
+std::shared_ptr<ZUWindow> newWindow(int tag) {
     auto wnd = ZUWindow::window();
     if (!wnd) return nullptr;
-    fresh = true;
-    wnd->setTag(bag.tag());
+    wnd->setTag(tag);
     wnd->setContentSize({SX(kWindow.width), SY(kWindow.height)});
     wnd->setAnchorPoint(ANCHOR_CENTER);
     wnd->setPosition(WIN_CENTER().x, WIN_CENTER().y);
     return wnd;
+}
+
+}  // namespace
+
+std::shared_ptr<ZUWindow> openOrTake(Screen& bag) {
+    if (!bag.isOpen()) bag.open<&newWindow>(Screen::How::Frameless, bag.tag());
+    return bag.window();
 }
 
 NodePtr newCell(int cell, const std::optional<CellContent>& content, const ClickHandler& onCell) {

@@ -37,9 +37,9 @@ struct CellContent {
     std::optional<ZUColor> nameColour;
 };
 
-// The bag's window: the one its Screen still shows, refilled in place, or a new window with the
-// Screen's tag (`fresh` set: the caller opens it once it is filled). Null when the host gives none.
-std::shared_ptr<ZUWindow> takeOrMake(const Screen& bag, bool& fresh);
+// The bag's window: the one its Screen still shows, refilled in place, or a new one with the
+// Screen's tag opened for it. Null when neither.
+std::shared_ptr<ZUWindow> openOrTake(Screen& bag);
 using PageMaker = std::function<NodePtr(double width, double height, int page)>;  // page from 1
 using CellMaker = std::function<NodePtr(int cell)>;                               // cell from 1
 // Empties the window and fills it: frame, close button, title, `pages` pages made by makePage, the

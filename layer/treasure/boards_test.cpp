@@ -253,6 +253,33 @@ TEST_F(Boards, EachCloseButtonRunsItsOwnBodyWhateverDefinedTheGlobalLast) {
     EXPECT_FALSE(other);
 }
 
+// A window another module pushed over a board stays when the board's close button or one of its
+// tabs takes the board away.
+TEST_F(Boards, CloseButtonsAndTabsTakeTheirOwnBoardFromUnderAWindowOverIt) {
+    struct Case {
+        const char* path;
+        std::function<void()> open;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"7021-54", [this] { openTreasure(); }, {4000}},
+        {"14070-54", [this] { openTianBao(); }, {4000}},
+        {"11007-54", [this] { made(1, 0); openMystical(); }, {4000}},
+        {"7021-521", [this] { openTreasure(); }, {4000, 11007}},
+        {"14070-520", [this] { openTianBao(); }, {4000, 7021}},
+        {"14070-521", [this] { openTianBao(); }, {4000, 11007}},
+        {"11007-520", [this] { made(1, 0); openMystical(); }, {4000, 7021}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        c.open();
+        pushWindow(4000);
+        press(c.path);
+        EXPECT_EQ(stackTags(), c.after);
+        run([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
+    }
+}
+
 TEST_F(Boards, TheTreasureBoardsTabs) {
     openTreasure();
     EXPECT_FALSE(board().IS_SHOW_WND);

@@ -311,10 +311,8 @@ void MysticalBoard::wndCloss() {
 void MysticalBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
-    auto wnd = initControl();
-    if (!wnd) return;
     m_screen.forget();  // a board standing keeps its place: the new one goes over it
-    if (!m_screen.open<&MysticalBoard::releaseControl>(wnd, Screen::How::Frameless)) return;
+    if (!m_screen.open<&MysticalBoard::initControl, &MysticalBoard::releaseControl>(Screen::How::Frameless)) return;
     m_screen.bind<&MysticalBoard::onClickClose>(kCloseButton);
     m_curLayer.reset();
     if (m_stMysticalMade) {
@@ -469,14 +467,11 @@ void MysticalBoard::onClickImg(int tag) {
 }
 
 void MysticalBoard::onClickTreasureBtn() {
-    swapBoard(treasureGuard(), [] { treasure::showTreasureWnd(); });
+    swapBoard(m_screen, treasureGuard(), [] { treasure::showTreasureWnd(); });
 }
 
 void MysticalBoard::onClickTianBaoBtn() {
     openOverBoard(tianBaoGuard(), [] { TianBao::showTreasureWnd(); });
 }
 
-void MysticalBoard::onClickClose() {
-    POP_TOP_CTRL();
-    IS_SHOW_WND = true;
-}
+void MysticalBoard::onClickClose() { closeBoard(m_screen); }

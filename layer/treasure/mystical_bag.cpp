@@ -29,8 +29,7 @@ constexpr TagPath kReportList{kReportPanelTag, kReportListTag};
 }  // namespace
 
 void MysticalBoard::onClickBag() {
-    bool fresh = false;
-    auto wnd = bag_window::takeOrMake(m_bagScreen, fresh);
+    auto wnd = bag_window::openOrTake(m_bagScreen);
     if (!wnd) return;
     m_MysticalBagInfo.clear();
     if (m_chipInfo)
@@ -42,7 +41,6 @@ void MysticalBoard::onClickBag() {
     bag_window::fill(*wnd, L("str30168"), kTitleFontSize, bagPagesFor(m_MysticalBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
                      on<&MysticalBoard::onClickMysticalBagClose>(), on<&MysticalBoard::onClickClearBag>());
-    if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
 NodePtr MysticalBoard::createBagFrame(double width, double height, int page) {

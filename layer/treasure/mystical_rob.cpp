@@ -118,12 +118,10 @@ std::shared_ptr<ZUWindow> MysticalRob::initControl() {
 
 void MysticalRob::showMysticalWnd(uint32_t mysticalId, uint32_t curLayer, uint32_t position) {
     if (getCurentSceneWindowController(kRobWndTag)) return;  // also the treasure-hunt bag
-    auto wnd = initControl();
-    if (!wnd) return;
+    if (!m_screen.open<&MysticalRob::initControl, &MysticalRob::releaseControl>(Screen::How::Push)) return;
     m_MysticalId = mysticalId;
     m_MysticalLayer = curLayer;
     m_Position = position;
-    if (!m_screen.open<&MysticalRob::releaseControl>(wnd, Screen::How::Push)) return;
     m_screen.bind<&MysticalRob::onClickComposeBtn>(kCompose);
     m_screen.bind<&MysticalRob::onClickRefreshPlayer>(kRefresh);
     m_screen.bind<&MysticalRob::onClickAddTimes>(kBuyAttempts);

@@ -26,7 +26,7 @@ protected:
         mibao(b);
     }
     std::string photo(int slot) const {
-        auto button = buttonAt("11005-" + std::to_string(slot + 2) + "-" + std::to_string(10 * slot + 3));
+        auto button = buttonOn("11005-" + std::to_string(slot + 2) + "-" + std::to_string(10 * slot + 3));
         if (!button) return "";
         const std::string root = defaultResourceDir() + "/";
         const std::string& image = button->getBackgroundImage();

@@ -128,15 +128,23 @@ void TianBaoBoard::showTreasureWnd() {
         autoClosingNotice("strdov00066");
         return;
     }
-    // The board is built before the caller's window goes, so that a failed build keeps it.
+    m_screen.forget();  // a board standing keeps its place: the new one goes over it
+    if (m_screen.open<&TianBaoBoard::inPlaceOfTop, &TianBaoBoard::releaseControl>(Screen::How::Frameless))
+        ControlOperating();
+}
+
+// The board takes the place of the window on top. It is built before that window goes, so that a
+// failed build keeps it.
+std::shared_ptr<ZUWindow> TianBaoBoard::inPlaceOfTop() {
     auto wnd = initControl();
-    if (!wnd) return;
+    if (!wnd) return nullptr;
+    // The top window, whichever it is: the board whose tab was pressed, or what stands on top when
+    // the global entry opens the board.
     POP_TOP_CTRL();
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
     m_stTreasureMade = &tianbaoINFO();
-    m_screen.forget();  // a board standing keeps its place: the new one goes over it
-    if (m_screen.open<&TianBaoBoard::releaseControl>(wnd, Screen::How::Frameless)) ControlOperating();
+    return wnd;
 }
 
 void TianBaoBoard::ControlOperating() {
@@ -232,11 +240,11 @@ void TianBaoBoard::onClickMake(int tag) {
 }
 
 void TianBaoBoard::onClickTreasureBtn() {
-    swapBoard(treasureGuard(), [] { treasure::showTreasureWnd(); });
+    swapBoard(m_screen, treasureGuard(), [] { treasure::showTreasureWnd(); });
 }
 
 void TianBaoBoard::onClickMysticalBtn() {
-    swapBoard(mysticalGuard(), [] { Mystical::showTreasureWnd(); });
+    swapBoard(m_screen, mysticalGuard(), [] { Mystical::showTreasureWnd(); });
 }
 
-void TianBaoBoard::onClickClose() { closeMakingBoard(); }
+void TianBaoBoard::onClickClose() { closeBoard(m_screen); }

@@ -42,6 +42,7 @@ public:
 
     void showTreasureWnd();
     std::shared_ptr<ZUWindow> initControl();
+    std::shared_ptr<ZUWindow> inPlaceOfTop();
     void releaseControl();
     void wndCloss();
     void ControlOperating();

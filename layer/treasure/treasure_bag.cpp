@@ -20,8 +20,7 @@ bool isTreasureScroll(uint32_t type) { return type >= kTreasureScrollFirst && ty
 }  // namespace
 
 void TreasureBoard::onClickTreasureBag() {
-    bool fresh = false;
-    auto wnd = bag_window::takeOrMake(m_bagScreen, fresh);
+    auto wnd = bag_window::openOrTake(m_bagScreen);
     if (!wnd) return;
     mTreasureBagInfo.clear();
     mTreasureTagToId.clear();
@@ -36,7 +35,6 @@ void TreasureBoard::onClickTreasureBag() {
     bag_window::fill(*wnd, L("str30108"), kTitleFontSize, bagPagesFor(mTreasureBagInfo.size()),
                      [this](double width, double height, int page) { return createBagFrame(width, height, page); },
                      on<&TreasureBoard::onClickTreasurBagClose>(), on<&TreasureBoard::onClickClearBag>());
-    if (fresh) m_bagScreen.open(wnd, Screen::How::Frameless);
 }
 
 NodePtr TreasureBoard::createBagFrame(double width, double height, int page) {

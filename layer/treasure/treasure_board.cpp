@@ -163,10 +163,9 @@ void TreasureBoard::wndCloss() {
 void TreasureBoard::showTreasureWnd() {
     IS_SHOW_WND = false;
     setOtherGuards(&IS_SHOW_WND);
-    auto wnd = initControl();
-    if (!wnd) return;
     m_screen.forget();  // a board standing keeps its place: the new one goes over it
-    if (m_screen.open<&TreasureBoard::releaseControl>(wnd, Screen::How::Frameless)) ControlOperating();
+    if (m_screen.open<&TreasureBoard::initControl, &TreasureBoard::releaseControl>(Screen::How::Frameless))
+        ControlOperating();
 }
 
 void TreasureBoard::ControlOperating() {
@@ -255,14 +254,14 @@ void TreasureBoard::onClickMysticalBtn() {
         showMessage(L("str30356"));
         return;
     }
-    swapBoard(mysticalGuard(), [] { Mystical::showTreasureWnd(); });
+    swapBoard(m_screen, mysticalGuard(), [] { Mystical::showTreasureWnd(); });
 }
 
 void TreasureBoard::onClickTianBaoBtn() {
     openOverBoard(tianBaoGuard(), [] { TianBao::showTreasureWnd(); });
 }
 
-void TreasureBoard::onClickClose() { closeMakingBoard(); }
+void TreasureBoard::onClickClose() { closeBoard(m_screen); }
 
 void TreasureBoard::refreshWndAfterBuy() {
     if (!m_screen.isOpen() || !m_curLayer) return;

@@ -82,11 +82,11 @@ protected:
         const std::string& file = image->getFile();
         return file.starts_with(root) ? file.substr(root.size()) : file;
     }
-    std::shared_ptr<ZUButton> buttonAt(const std::string& path) const {
+    std::shared_ptr<ZUButton> buttonOn(const std::string& path) const {
         return std::dynamic_pointer_cast<ZUButton>(node(path));
     }
     bool grey(const std::string& path) const {
-        auto b = buttonAt(path);
+        auto b = buttonOn(path);
         return b && b->getButtonType() == ZUButton::EnumBtnTypeAsh;
     }
     bool shown(const std::string& path) const {

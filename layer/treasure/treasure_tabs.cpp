@@ -2,6 +2,7 @@
 
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/screen.h"
 #include "layer/treasure/mystical.h"
 #include "layer/treasure/tian_bao.h"
 #include "layer/treasure/treasure_board.h"
@@ -26,10 +27,10 @@ void setOtherGuards(bool* own) {
         if (guard && guard != own) *guard = true;
 }
 
-void swapBoard(bool* guard, const std::function<void()>& opener) {
+void swapBoard(Screen& own, bool* guard, const std::function<void()>& opener) {
     if (!guard || !*guard) return;
     *guard = false;
-    POP_TOP_CTRL();
+    own.close();
     *guard = true;
     opener();
 }
@@ -40,7 +41,14 @@ void openOverBoard(bool* guard, const std::function<void()>& opener) {
     opener();
 }
 
+void closeBoard(Screen& own) {
+    own.close();
+    if (bool* guard = mysticalGuard()) *guard = true;
+}
+
 void closeMakingBoard() {
+    // The top window, whichever it is: the global's body, which windows of other modules call
+    // from their own close.
     POP_TOP_CTRL();
     if (bool* guard = mysticalGuard()) *guard = true;
 }

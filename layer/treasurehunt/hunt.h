@@ -14,6 +14,7 @@
 #pragma once
 
 #include "host/game/tables.h"
+#include "host/kit/item_tip.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
@@ -158,15 +159,21 @@ public:
     bool m_isNeedStop = false;
     int64_t m_huntEnd = 0, m_realHuntEnd = 0;  // the stop position the server gives (any 32-bit value)
     std::vector<uint32_t> m_huntRlt;
+    // The page's timers, owned by the hub's window it stands in.
     Timer m_spinTimer;    // the spin and its slowing down
     Timer m_effectTimer;  // the prize effect
 
     std::vector<stWorldEntry> m_worldInfo;  // the history gathered
     std::deque<stWorldEntry> m_scrollInfo;  // the ticker's waiting finds, oldest first
-    Timer m_scrollTimer;
+    Timer m_scrollTimer;  // the ticker's next line
     Screen m_giftBags{kGiftBagsWndTag};
 
 private:
+    // Starts a timer of the page on the hub's window: it goes when that window closes.
+    template <auto Fn>
+    void every(Timer& timer, double seconds);
+    template <auto Fn>
+    void after(Timer& timer, double seconds);
     void takeCounts(const stTreasureHunt1& r);
     void light();
     bool countStep();  // false: the spin gave up
@@ -175,6 +182,15 @@ private:
     void huntWith(uint32_t count);
     void moneyHunt();
 };
+
+template <auto Fn>
+void TreasureHunt1Module::every(Timer& timer, double seconds) {
+    if (auto* hub = layerModule<TreasureHuntModule>()) hub->m_screen.every<Fn>(timer, seconds);
+}
+template <auto Fn>
+void TreasureHunt1Module::after(Timer& timer, double seconds) {
+    if (auto* hub = layerModule<TreasureHuntModule>()) hub->m_screen.after<Fn>(timer, seconds);
+}
 
 // One item of the hunt bag as the server sends it; an id of 0 ends the record after its 4 bytes.
 struct stItemInfo {
@@ -282,6 +298,7 @@ public:
     std::optional<std::vector<stMoreRewardInfo>> m_RewardInfo;
     uint32_t m_itemID = 0, m_itemID2 = 0;
     std::optional<ItemInfoRecord> m_FirstRewardInfo, m_SecondRewardInfo;
+    Overlay m_tip{ItemTipWindow::kTag, Screen::Guard::None};  // a good's tip, with its exchange button
 
 private:
     const stExchangeGood* good(int i) const;

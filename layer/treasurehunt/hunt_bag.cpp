@@ -80,19 +80,17 @@ void TreasureHunt3ItemGetCom() {
 
 void TreasureHunt3Module::load() {
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
-        centre->luaRegistCommand([] {
-            if (auto* m = bag()) m->recvHuntBagInfo();
-        }, _MSG_CHIBI_ITEMINFO, 0, nullptr);
+        centre->luaRegistCommand(on<&TreasureHunt3Module::recvHuntBagInfo>(), _MSG_CHIBI_ITEMINFO, 0, nullptr);
     if (Host* host = Host::current()) {
-        host->registerEntry("TreasureHunt3BagCleanUpCom", [] { ::TreasureHunt3BagCleanUpCom(); });
-        host->registerEntry("TreasureHunt3ItemGetCom", [] { ::TreasureHunt3ItemGetCom(); });
+        host->registerEntry("TreasureHunt3BagCleanUpCom", entry<&TreasureHunt3Module::bagCleanUpCom>());
+        host->registerEntry("TreasureHunt3ItemGetCom", entry<&TreasureHunt3Module::itemGetCom>());
     }
 }
 
 // ---- the window
 
 void TreasureHunt3Module::showTreasureHuntWnd() {
-    if (m_screen.open<&TreasureHunt3Module::releaseControl>(initControl())) init();
+    if (m_screen.open<&TreasureHunt3Module::initControl, &TreasureHunt3Module::releaseControl>()) init();
 }
 
 std::shared_ptr<ZUWindow> TreasureHunt3Module::initControl() {

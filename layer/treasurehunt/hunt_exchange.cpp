@@ -17,6 +17,7 @@
 #include "layer/treasurehunt/hunt_parts.h"
 
 #include <algorithm>
+#include <climits>
 
 LAYER_MODULE_NAMED(TreasureHunt2Module, "TreasureHunt2");
 
@@ -34,6 +35,7 @@ constexpr int kPartnerWndTag = 6002, kOwnPlacementFace = 402601;
 constexpr uint32_t kHuntPlace = 9;
 constexpr double kCardWidth = 70, kCardHeight = 60;
 constexpr TagPath kTabs{"11002-1"};
+constexpr TagPath kRoleArea1{"3-25"}, kRoleArea2{"4-29"}, kExchange1{"3-26"}, kExchange2{"4-28"};
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kSlotPressedImage = "img/new00003.png";
 
@@ -119,11 +121,11 @@ void TreasureHunt2Module::init(const NodePtr& root) {
     const std::vector<stMoreRewardInfo>* list = prizeList();
     m_RewardInfo = list ? std::optional(*list) : std::nullopt;
     if (isPartnerRecord(1)) {
-        bindPressAt(root, "3-25", on<&TreasureHunt2Module::onClikcRoleBtn>());
+        bind<&TreasureHunt2Module::onClikcRoleBtn>(root, kRoleArea1);
         showRoleAct(kPanel1Tag);
     }
     if (isPartnerRecord(2)) {
-        bindPressAt(root, "4-29", on<&TreasureHunt2Module::onClikcRoleBtn2>());
+        bind<&TreasureHunt2Module::onClikcRoleBtn2>(root, kRoleArea2);
         showRoleAct(kPanel2Tag);
     }
 }
@@ -157,7 +159,7 @@ void TreasureHunt2Module::updataButton() {
         const stMoreRewardInfo* r = list && list->size() >= static_cast<size_t>(k) ? &(*list)[k - 1] : nullptr;
         const bool partner = isPartnerRecord(k);
         if (r)
-            if (auto b = buttonAt(root, k == 1 ? "3-26" : "4-28")) {
+            if (auto b = find<ZUButton>(root, k == 1 ? kExchange1 : kExchange2)) {
                 const bool enough = lamps >= r->nNum;
                 b->setButtonType(enough ? 1 : 3);
                 if (!enough) b->luaSetSelectorOnClicked(on<&TreasureHunt2Module::showBorrowErrorMsg>());
@@ -311,12 +313,13 @@ void TreasureHunt2Module::onClickShowTip(int i) {
     const ItemInfoRecord* item = g ? itemRecordOf(g->idGoodType) : nullptr;
     if (!item) return;
     m_nSelectBuyPos = i;
-    showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon, g->idGoodType,
-              on<&TreasureHunt2Module::luaTipBuyReturn>());
+    // The host puts its tip up itself: the overlay takes it over where it stands.
+    m_tip.hold(showTipEx(L("str30148"), goodsTipText(*item), goodsTipTitle(g->idGoodType, item->name), item->icon,
+                         g->idGoodType, on<&TreasureHunt2Module::luaTipBuyReturn>()));
 }
 
 void TreasureHunt2Module::luaTipBuyReturn(int button) {
-    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(ItemTipWindow::kTag);
+    m_tip.close();
     if (button != 0 || !m_nSelectBuyPos) return;
     const int i = *m_nSelectBuyPos;
     m_nSelectBuyPos.reset();
@@ -340,6 +343,7 @@ void TreasureHunt2Module::onClikcRoleBtn2(int) {
 }
 
 void TreasureHunt2Module::exchangeRole(size_t k) {
+    // The partner information window, which the partner module owns.
     if (getCurentSceneWindow(kPartnerWndTag)) REMOVE_CTRL_BY_TAG(kPartnerWndTag);
     const std::vector<stMoreRewardInfo>* list = prizeList();
     m_RewardInfo = list ? std::optional(*list) : std::nullopt;
@@ -386,8 +390,6 @@ void TreasureHunt2Module::sendExchangeMsg2() {
     close();
     sendExchangeShopBuyItems(kHuntPlace, m_itemID2);
 }
-void TreasureHunt2Module::close() {
-    if (ZUNode* ui = runningUiRoot()) ui->removeChildByTag(kPointSlotTag);
-}
+void TreasureHunt2Module::close() { closePointDialog(); }
 
 void TreasureHunt2Module::showBorrowErrorMsg() { showMessage(L("strdov00019")); }

@@ -88,6 +88,7 @@ protected:
                                               {1001301, 3901000021, 8, 20270105, 20270112, 0, 0}}));
         host.senderState().clearSent();
     }
+    // The hub closed from outside, by its tag, as the host or another screen closes it.
     void close() { run([] { REMOVE_CTRL_BY_TAG(11002); }); }
 
     TreasureHunt1Module& hunt() { return *layerModule<TreasureHunt1Module>(); }

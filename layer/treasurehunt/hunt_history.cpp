@@ -89,7 +89,7 @@ void TreasureHunt1Module::showWorldMsg() {
     NodePtr root = getHuntPage();
     auto list = root ? find<ZUListBox>(root, kTickerTag) : nullptr;
     if (!list) return;
-    m_scrollTimer.start(on<&TreasureHunt1Module::delayTimeShow>(), kTickerSeconds, true);
+    after<&TreasureHunt1Module::delayTimeShow>(m_scrollTimer, kTickerSeconds);
     while (list->itemCount() < 2 && !m_scrollInfo.empty()) {
         list->addItem(newsLine(m_scrollInfo.front(), 270));
         m_scrollInfo.pop_front();
@@ -108,11 +108,10 @@ void TreasureHunt1Module::delayTimeShow() {
     list->addItem(newsLine(m_scrollInfo.front(), 270));
     m_scrollInfo.pop_front();
     if (const int lines = list->itemCount(); lines > 2) list->setOffset({0, AUTO_H((lines - 2) * kLineHeight)});
-    m_scrollTimer.start(on<&TreasureHunt1Module::delayTimeShow>(), kTickerSeconds, true);
+    after<&TreasureHunt1Module::delayTimeShow>(m_scrollTimer, kTickerSeconds);
 }
 
 void TreasureHunt1Module::releaseHistory() {
-    m_scrollTimer.cancel();
     m_worldInfo.clear();
     m_scrollInfo.clear();
 }

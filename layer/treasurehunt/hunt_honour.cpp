@@ -24,7 +24,7 @@ void TreasureHunt4_resh_btn() {
 }
 
 void TreasureHunt4Module::load() {
-    if (Host* host = Host::current()) host->registerEntry("TreasureHunt4_resh_btn", [] { ::TreasureHunt4_resh_btn(); });
+    if (Host* host = Host::current()) host->registerEntry("TreasureHunt4_resh_btn", entry<&TreasureHunt4Module::resh_btn>());
 }
 
 void TreasureHunt4Module::setRechargeInfo(const MSG_Info1* list) {

@@ -55,7 +55,7 @@ void TreasureHunt1::onClikcRoleBtn(int tag) {
 }
 
 void TreasureHuntModule::load() {
-    if (Host* host = Host::current()) host->registerEntry("TreasureHunt_sendHuntWndReq", [] { TreasureHunt::sendHuntWndReq(); });
+    if (Host* host = Host::current()) host->registerEntry("TreasureHunt_sendHuntWndReq", entry<&TreasureHuntModule::sendHuntWndReq>());
 }
 
 void TreasureHuntModule::sendHuntWndReq() {
@@ -65,7 +65,7 @@ void TreasureHuntModule::sendHuntWndReq() {
     sendExchangeShopList(EXCHANGE_TYPE_HUNT_TREASURE);
 }
 
-void TreasureHuntModule::showTreasureHuntWnd() { m_screen.open<&TreasureHuntModule::releaseControl>(initControl()); }
+void TreasureHuntModule::showTreasureHuntWnd() { m_screen.open<&TreasureHuntModule::initControl, &TreasureHuntModule::releaseControl>(); }
 
 void TreasureHuntModule::sendMoreRewardMsg() { sendExchangeShopShowMore(EXCHANGE_TYPE_HUNT_TREASURE, true); }
 
@@ -107,9 +107,7 @@ void TreasureHuntModule::buildHuntPage(const NodePtr& page) {
 void TreasureHuntModule::init() {
     auto tabs = m_screen.find<ZUMultiPage>(kTabs);
     if (!tabs) return;
-    tabs->luaSetSelectorOnPageSelected([](int tag, int index) {
-        if (auto* m = hub()) m->onClickedMultiPage(tag, index);
-    });
+    tabs->luaSetSelectorOnPageSelected(on<&TreasureHuntModule::onClickedMultiPage>());
     buildHuntPage(pageNode(tabs, 0));
 }
 
@@ -273,9 +271,9 @@ std::shared_ptr<ZUWindow> TreasureHuntModule::initMoreRewardWnd() {
         icon.addChild(face);
         return true;
     };
-    look.onPartner = [](int t) { TreasureHunt1::onClikcRoleBtn(t); };
+    look.onPartner = on<&TreasureHunt1Module::onClikcRoleBtn>();
     look.onGood = on<&TreasureHuntModule::showTipMoreReward>();
-    look.onClose = [](int) { REMOVE_CTRL_BY_TAG(kMoreRewardWndTag); };
+    look.onClose = closer<&TreasureHuntModule::m_more>();
     TreasureHunt::fillMoreRewardsWindow(*wnd, m_MoreRewardInfo, look);
     return wnd;
 }

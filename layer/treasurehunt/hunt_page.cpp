@@ -33,6 +33,8 @@ constexpr int kOneTag = 15, kTenTag = 16, kFiftyTag = 17, kMoneyTag = 30, kHisto
 constexpr int kGoldLabelTag = 22, kKeyLabelTag = 24, kTickerTag = 350;
 constexpr TagPath kTabs{"11002-1"};
 constexpr TagPath kHuntWnd{"11002"};
+constexpr TagPath kRules{"3-20"};
+constexpr TagPath kMoreRewards{"3-26"};
 constexpr uint32_t kMoneyHuntPrice = 100000, kMoneyHuntCap = 5, kGoldPerKey = 10;
 constexpr int kGiveUpStep = 150;
 constexpr ZUPoint kBagPoint{-142, -38};
@@ -107,7 +109,7 @@ void TreasureHunt1_setEmoneyByC() {
 }
 
 void TreasureHunt1Module::load() {
-    if (Host* host = Host::current()) host->registerEntry("TreasureHunt1_setEmoneyByC", [] { ::TreasureHunt1_setEmoneyByC(); });
+    if (Host* host = Host::current()) host->registerEntry("TreasureHunt1_setEmoneyByC", entry<&TreasureHunt1Module::setEmoney>());
 }
 
 // ---- the page
@@ -192,12 +194,11 @@ void TreasureHunt1Module::init(const NodePtr& root) {
         for (const stHuntPrize& p : m_huntWndInfo->prizes)
             if (p.nPosition == position) addLabel(*slot, std::to_string(p.nNum), 9, 30, 2);
     }
-    for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag})
-        bindPressAt(root, std::to_string(tag), on<&TreasureHunt1Module::onClikcHuntBtn>());
-    bindPressAt(root, "80", on<&TreasureHunt1Module::onClikcHistoryBtn>());
-    bindPressAt(root, "3-26", on<&TreasureHuntModule::onClikcMoreRewardBtn>());
-    bindPressAt(root, "3-20", on<&TreasureHunt1Module::onClikcInfoBtn>());
-    bindPressAt(root, "55", on<&TreasureHunt1Module::onClikcHuntBag>());
+    for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag}) bind<&TreasureHunt1Module::onClikcHuntBtn>(root, TagPath{tag});
+    bind<&TreasureHunt1Module::onClikcHistoryBtn>(root, TagPath{kHistoryTag});
+    bind<&TreasureHuntModule::onClikcMoreRewardBtn>(root, kMoreRewards);
+    bind<&TreasureHunt1Module::onClikcInfoBtn>(root, kRules);
+    bind<&TreasureHunt1Module::onClikcHuntBag>(root, TagPath{kBagTag});
     setEmoney();
     setKey();
 }
@@ -280,8 +281,6 @@ void TreasureHunt1Module::setRechargeInfo(const MSG_Info1* list) {
 }
 
 void TreasureHunt1Module::releaseControl() {
-    m_spinTimer.cancel();
-    m_effectTimer.cancel();
     releaseHistory();
     mTreasureItem.clear();
     m_Value = 1;
@@ -469,16 +468,17 @@ void TreasureHunt1Module::startHunt() {
     m_Value = 1;
     clearHuntRlt();
     enable(false);
-    m_spinTimer.start(on<&TreasureHunt1Module::conspeed>(), 0.1, false);
+    every<&TreasureHunt1Module::conspeed>(m_spinTimer, 0.1);
 }
 
 void TreasureHunt1Module::enable(bool active) {
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
-    NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
-    if (!hunt) return;
+    // Silent on a page not built yet: a late result may come to a hub opened again.
+    NodePtr root = getHuntPage();
     const ClickHandler press = active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBtn>()} : on<&TreasureHunt1Module::onClikcNil>();
-    for (const char* path : {"1-15", "1-16", "1-17", "1-30"}) bindPressAt(hunt, path, press);
-    bindPressAt(hunt, "1-55", active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBag>()} : on<&TreasureHunt1Module::onClikcNil>());
+    for (int tag : {kOneTag, kTenTag, kFiftyTag, kMoneyTag})
+        if (auto b = find<ZUButton>(root, tag)) b->luaSetSelectorOnClicked(press);
+    if (auto bag = find<ZUButton>(root, kBagTag))
+        bag->luaSetSelectorOnClicked(active ? ClickHandler{on<&TreasureHunt1Module::onClikcHuntBag>()} : on<&TreasureHunt1Module::onClikcNil>());
 }
 
 void TreasureHunt1Module::setSlotFrame(int64_t slot, bool lit) {
@@ -523,7 +523,7 @@ bool TreasureHunt1Module::countStep() {
 void TreasureHunt1Module::conspeed() {
     if (!countStep()) return;
     if (m_rollCount > 10 && m_isNeedStop) {
-        m_spinTimer.start(on<&TreasureHunt1Module::readyToReduce>(), m_speed, false);
+        every<&TreasureHunt1Module::readyToReduce>(m_spinTimer, m_speed);
         m_isNeedStop = false;
     }
 }
@@ -533,7 +533,7 @@ void TreasureHunt1Module::readyToReduce() {
     int64_t slowingPoint = m_huntEnd - 4;
     if (slowingPoint < 1) slowingPoint += 10;
     light();
-    if (lit == slowingPoint) m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
+    if (lit == slowingPoint) after<&TreasureHunt1Module::reducespeed>(m_spinTimer, m_speed);
 }
 
 void TreasureHunt1Module::reducespeed() {
@@ -541,19 +541,19 @@ void TreasureHunt1Module::reducespeed() {
     m_spinTimer.cancel();
     if (m_Value == m_huntEnd && m_speed > 0.4) {
         if (!countStep()) return;
-        if (m_realHuntEnd == 11) m_spinTimer.start(on<&TreasureHunt1Module::moveToCenterPrice>(), 1, true);
-        else m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
+        if (m_realHuntEnd == 11) after<&TreasureHunt1Module::moveToCenterPrice>(m_spinTimer, 1);
+        else after<&TreasureHunt1Module::showGetPriceEffect>(m_effectTimer, 1);
         return;
     }
     if (!countStep()) return;
-    m_spinTimer.start(on<&TreasureHunt1Module::reducespeed>(), m_speed, true);
+    after<&TreasureHunt1Module::reducespeed>(m_spinTimer, m_speed);
 }
 
 void TreasureHunt1Module::moveToCenterPrice() {
     m_spinTimer.cancel();
     setSlotFrame(10, false);
     setSlotFrame(11, true);
-    m_effectTimer.start(on<&TreasureHunt1Module::showGetPriceEffect>(), 1, true);
+    after<&TreasureHunt1Module::showGetPriceEffect>(m_effectTimer, 1);
 }
 
 void TreasureHunt1Module::showHuntRlt() {
@@ -590,9 +590,7 @@ void TreasureHunt1Module::showGetPriceEffect() {
         flight->addChild(picture);
         const ZUPoint from = HUNT_IMG_POS[position - 1];
         flight->setPosition(AUTO_POS(from.x, from.y));
-        flight->luaSetSelectorOnMoveEnd([] {
-            if (auto* m = page()) m->priceMoveEnd();
-        });
+        flight->luaSetSelectorOnMoveEnd(on<&TreasureHunt1Module::priceMoveEnd>());
         flight->moveTo(AUTO_POS(kBagPoint.x, kBagPoint.y), 1.0);
         ring->addChild(flight, 5, 101 + static_cast<int>(n));
         ++flights;

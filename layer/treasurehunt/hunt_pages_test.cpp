@@ -101,6 +101,18 @@ TEST_F(HuntPages, TickerShowsTwoAtOnceThenOneEveryTwoSecondsThenEmpties) {
     EXPECT_EQ(lines(kTicker), Texts{});
 }
 
+TEST_F(HuntPages, TheTickersTimerGoesWithTheHub) {
+    open();
+    const size_t idle = host.scheduler().entryCount();
+    reply(_MSG_COPYAWARD, news(20, {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}));
+    ASSERT_EQ(host.scheduler().entryCount(), idle + 1);
+    close();
+    EXPECT_EQ(host.scheduler().entryCount(), idle);
+    open();
+    tick(5);
+    EXPECT_EQ(lines(kTicker), Texts{}) << "the closed window's finds do not come back";
+}
+
 TEST_F(HuntPages, TickerTakesAtMostTwentyFiveWaiting) {
     open();
     std::vector<std::pair<std::string, std::string>> twenty;
@@ -274,8 +286,12 @@ TEST_F(HuntPages, PrizeItemExchangeAndShortLamps) {
     EXPECT_TRUE(node("11002-1-1000-1-3-27")) << "record 1 is an item";
     press("11002-1-1000-1-3-26");
     press("788889-1");
-    EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:8 u8:9 u32:3902000001"});
+    EXPECT_EQ(sentNumbers(), Texts{"1615 u8:8 u8:9 u32:3902000001"});
     EXPECT_FALSE(node("788889"));
+    press("11002-1-1000-1-3-26");
+    press("788889-0");
+    EXPECT_FALSE(node("788889")) << "its other button takes it away too";
+    EXPECT_EQ(takeSentNumbers(), Texts{});
 }
 
 TEST_F(HuntPages, PeriodLineAndTheGoodsTip) {
@@ -305,6 +321,9 @@ TEST_F(HuntPages, PeriodLineAndTheGoodsTip) {
     auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getText(), "*5Hit +5*5Dodge +7_*0Shiny_ _str81212");
+    run([&] { tip->returnWith(0); });
+    EXPECT_FALSE(node("888888")) << "its exchange button takes the tip away";
+    EXPECT_EQ(takeMessages(), Texts{"str30146"}) << "and tries the exchange: no lamps";
 }
 
 TEST_F(HuntPages, LampGiftBagRowTwoBuysItsBagAndASecondPressOpensNothing) {

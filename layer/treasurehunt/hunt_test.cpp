@@ -162,6 +162,22 @@ TEST_F(HuntTest, ConfirmedHuntStartsTheSpinAndSendsNoOnNothing) {
     EXPECT_TRUE(hunt().m_spinTimer.running());
 }
 
+TEST_F(HuntTest, AHuntConfirmedAfterTheHubClosedSpinsNothingInTheNextHub) {
+    hero().heroInfo().dwEMoney = 10;
+    open();
+    press("11002-1-500-1-15");
+    ASSERT_TRUE(node("888889")) << "the shared question outlives the hub";
+    close();
+    EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:21"});
+    press("888889-1");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:18 u32:1"}) << "the hunt still goes out";
+    open();
+    tick(1);
+    EXPECT_EQ(lit(), 0) << "no spin runs in a hub that started none";
+    press("11002-1-500-1-15");
+    EXPECT_EQ(confirmation(), "str30130") << "its buttons answer";
+}
+
 TEST_F(HuntTest, ResultListsDistinctPositionsAndStopsOnTheGrandPrize) {
     open();
     reply(_MSG_COPYAWARD, huntRecord(18, {{prizeType(3), 1, 3}, {prizeType(7), 1, 7}, {prizeType(3), 1, 3},
@@ -309,6 +325,26 @@ TEST_F(HuntSpin, CloseDuringThePauseLeavesNoEffect) {
     tick(3);
     EXPECT_FALSE(node("11002-1-500-1-2-101"));
     EXPECT_FALSE(node(slot(7) + "-8888"));
+}
+
+TEST_F(HuntSpin, EveryTimerOfTheSpinGoesWithTheHub) {
+    struct Case {
+        const char* what;
+        double after;  // seconds of spin before the close
+    } cases[] = {{"the fast steps", 0.5}, {"the slowing", 1.25}, {"the pause before the effect", 1.1 + 0.2 + 0.1 + 0.3 + 0.5 + 0.7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t idle = host.scheduler().entryCount();
+        huntAndAnswer({7});
+        tick(c.after);
+        ASSERT_EQ(host.scheduler().entryCount(), idle + 1);
+        close();
+        EXPECT_EQ(host.scheduler().entryCount(), idle);
+        open();
+        tick(3);
+        EXPECT_EQ(lit(), 0) << "the new window stands still";
+        EXPECT_FALSE(node(slot(7) + "-8888"));
+    }
 }
 
 TEST_F(HuntSpin, NothingToFlyEndsTheSpinWithTheButtonsLive) {

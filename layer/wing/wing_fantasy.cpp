@@ -99,6 +99,7 @@ void WingFantasy::processChargeMsg() {
     if (!readPart(*s)) return;
     if (sub == WINGFANTASYTYPE_SENDINFO_BEGIN || sub == WINGFANTASYTYPE_COLLECT_BEGIN) return;
     std::sort(m_huanhuaMsg->begin(), m_huanhuaMsg->end(), wings1_huanhua_SortComp);
+    // The top window, whichever it is, as the collection's end closes it.
     if (sub == WINGFANTASYTYPE_COLLECT_END) POP_TOP_CTRL();
     showMessage(L("str6301"));
 }

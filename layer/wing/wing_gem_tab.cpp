@@ -41,6 +41,8 @@ constexpr int kQuickPlugLimit = 9;
 constexpr int kGemTipVersion = 328;
 constexpr int kNextGemEffect = 1018;
 constexpr int kIconTag = 1, kLevelTag = 2, kEffectTag = 3;
+// The sockets' panel 9 below a tab's page, which holds the content root as child 1.
+constexpr TagPath kPageSockets{"1-9"};
 
 WingGems* module() { return layerModule<WingGems>(); }
 
@@ -132,7 +134,7 @@ NodePtr WingGems::initControl() {
 }
 
 void WingGems::init(const NodePtr& root) {
-    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
+    if (auto box = find<ZUPageScrollBox>(root, kRoleBox)) {
         box->luaSetSelectorOnScrollToNext(on<&WingGems::onSlide>());
         box->luaSetSelectorOnScrollToPrevious(on<&WingGems::onSlide>());
     }
@@ -155,7 +157,7 @@ uint32_t WingGems::getItemTypeAmount(uint32_t itemType) const {
 void WingGems::setGemInfoForWing(uint32_t wingId) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* wing = wingId != 0 && bag ? bag->getItem(wingId) : nullptr;
-    NodePtr panel = childAt(currentPage(), "1-9");
+    NodePtr panel = find(currentPage(), kPageSockets);
     const Hero* hero = Hero::getSingleton();
     if (!wing || !panel || !hero) return;
     const BagItem shown = *wing;
@@ -238,7 +240,7 @@ void WingGems::setGemInfoForWing(uint32_t wingId) {
 
 void WingGems::resetGemInfo() {
     auto pages = pagesNode();
-    NodePtr panel = childAt(pages ? pages->getPageWithIndex(3) : nullptr, "1-9");
+    NodePtr panel = find(pages ? pages->getPageWithIndex(3) : nullptr, kPageSockets);
     if (panel) {
         for (int s = 0; s < kSockets; ++s) {
             const auto i = static_cast<size_t>(s);

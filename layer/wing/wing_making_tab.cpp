@@ -36,6 +36,10 @@ constexpr double kCellSize = 50;
 constexpr const char* kSlotImage = "img/new00002.png";
 constexpr const char* kSelectedImage = "img/new00003.png";
 constexpr int kCellIconTag = 1, kCellAmountTag = 2, kProductNoteTag = 1, kCostTag = 1;
+// The header's paths from the content root, and from the tab's page, which holds the root as child 1.
+constexpr TagPath kLeftPanel{"9"}, kGrid{"9-10"}, kMoney{"2-11"}, kOnce{"2-7"}, kAll{"2-21"};
+constexpr TagPath kPageMaterialImage{"1-2-3-4"}, kPageMaterialLabel{"1-2-3-13"}, kPageProduct{"1-2-5"},
+    kPageProductImage{"1-2-5-6"}, kPageProductLabel{"1-2-5-14"}, kPageMoney{"1-2-11"}, kPageIngotBox{"1-2-20"};
 
 const FormulaTypeRecord* formulaOf(std::optional<uint32_t> id) {
     const TableParser* t = TableParser::getSingleton();
@@ -51,7 +55,7 @@ uint32_t featherCount(uint32_t type) {
 bool boxTicked() {
     auto pages = wing_parts::pages();
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
-    auto box = find<ZUCheckBox>(page, "1-2-20");
+    auto box = find<ZUCheckBox>(page, kPageIngotBox);
     return box && box->isSelect();
 }
 std::shared_ptr<ZUButton> slotButton() {
@@ -139,13 +143,13 @@ NodePtr Wings2::initControl() {
 }
 
 void Wings2::init(const NodePtr& root) {
-    if (auto once = find<ZUButton>(root, "2-7"))
+    if (auto once = find<ZUButton>(root, kOnce))
         once->luaSetSelectorOnClicked(on<&Wings2::onClickSynthetic>());
-    if (auto all = find<ZUButton>(root, "2-21"))
+    if (auto all = find<ZUButton>(root, kAll))
         all->luaSetSelectorOnClicked(on<&Wings2::onClickMakeALL>());
-    if (NodePtr money = childAt(root, "2-11")) money->setScale(0.5);
-    NodePtr panel = childAt(root, "9");
-    auto grid = ZUTypeCast::castNodeToTableBox(childAt(root, "9-10"));
+    if (NodePtr money = find(root, kMoney)) money->setScale(0.5);
+    NodePtr panel = find(root, kLeftPanel);
+    auto grid = find<ZUTableBox>(root, kGrid);
     if (!panel || !grid || RES(kSlotImage).empty() || RES(kSelectedImage).empty()) return;
     grid->removeAllTables();
     panel->removeChildByTag(11);
@@ -225,12 +229,12 @@ void Wings2::onClickItem(int bagIndex) {
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     if (!feather || !product || !page) return;
     // The count a making takes, from the formula (never a fixed three).
-    if (auto label = find<ZULabel>(page, "1-2-3-13"))
+    if (auto label = find<ZULabel>(page, kPageMaterialLabel))
         label->setString(feather->name + "x" + std::to_string(formula->material_num1));
-    showIcon(childAt(page, "1-2-3-4"), feather->icon);
-    NodePtr productBox = childAt(page, "1-2-5");
-    NodePtr productImage = childAt(page, "1-2-5-6");
-    auto productLabel = find<ZULabel>(page, "1-2-5-14");
+    showIcon(find(page, kPageMaterialImage), feather->icon);
+    NodePtr productBox = find(page, kPageProduct);
+    NodePtr productImage = find(page, kPageProductImage);
+    auto productLabel = find<ZULabel>(page, kPageProductLabel);
     if (productBox) productBox->removeChildByTag(kProductNoteTag);
     if (*m_curIdFormula != 0) {
         if (productLabel) productLabel->setString(product->name + "x1");
@@ -248,7 +252,7 @@ void Wings2::onClickItem(int bagIndex) {
             productBox->addChild(note, 1, kProductNoteTag);
         }
     }
-    if (NodePtr money = childAt(page, "1-2-11")) {
+    if (NodePtr money = find(page, kPageMoney)) {
         money->removeAllChildrenWithCleanup();
         auto cost = newLabel(L("money") + std::to_string(formula->cost_money), 12);
         cost->setScale(2);

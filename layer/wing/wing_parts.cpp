@@ -61,7 +61,7 @@ NodePtr tabRoot(int tab) {
 std::shared_ptr<ZUPageScrollBox> shownScrollBox() {
     auto multipage = pages();
     if (!multipage) return nullptr;
-    return find<ZUPageScrollBox>(multipage->getPageWithIndex(multipage->selectedPageIndex()), "1-2-3");
+    return find<ZUPageScrollBox>(multipage->getPageWithIndex(multipage->selectedPageIndex()), kPageRoleBox);
 }
 
 NodePtr newRoleTabRoot(ClickHandler next, ClickHandler previous) {

@@ -2,6 +2,7 @@
 // table, item icons, the tab content root and the left half of the tabs that page through the role panels.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ std::shared_ptr<ZUWindow> window();
 std::shared_ptr<ZUMultiPage> pages();
 // The content root (child 1) of a tab's page.
 NodePtr tabRoot(int tab);
+// The role panels' scroll box below a tab's content root, and below the tab's page.
+inline constexpr TagPath kRoleBox{"2-3"}, kPageRoleBox{"1-2-3"};
 // The role panels' scroll box "1-2-3" of the selected tab; null when it has none.
 std::shared_ptr<ZUPageScrollBox> shownScrollBox();
 // The content root of a tab (480 x 320, tag 1) with its left panel 2: the scroll box 2-3 of the

@@ -99,16 +99,16 @@ NodePtr Wings1::initControl() {
 }
 
 void Wings1::init(const NodePtr& root) {
-    if (auto action = find<ZUButton>(root, "9-19"))
+    if (auto action = find<ZUButton>(root, kActionButton))
         action->luaSetSelectorOnClicked(on<&Wings1::onClickedBtn>());
-    if (auto box = find<ZUPageScrollBox>(root, "2-3")) {
+    if (auto box = find<ZUPageScrollBox>(root, kRoleBox)) {
         box->luaSetSelectorOnScrollToNext(on<&Wings1::onSlidePageNext>());
         box->luaSetSelectorOnScrollToPrevious(on<&Wings1::onSlidePagePrevious>());
     }
-    for (const char* icon : {"9-5", "9-6"})
-        if (NodePtr n = childAt(root, icon)) n->setScale(0.5);
-    for (const char* line : {"9-18", "9-4"})
-        if (NodePtr n = childAt(root, line)) n->setScaleX(2.7);
+    for (const TagPath* icon : {&kMoneyIcon, &kMaterialIcon})
+        if (NodePtr n = find(root, *icon)) n->setScale(0.5);
+    for (const TagPath* line : {&kUpperDivider, &kLowerDivider})
+        if (NodePtr n = find(root, *line)) n->setScaleX(2.7);
 }
 
 void Wings1::releaseControl() { m_bCanStrengthen = 2; }

@@ -16,12 +16,18 @@
 //   102 advance: u32 wing id, u32 data1 of the wing's item-type record
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+// The right panel's paths above.
+inline constexpr TagPath kRightPanel{"9"}, kFirstSlot{"9-11"}, kFirstSlotImage{"9-11-12"}, kFirstSlotLabel{"9-11-13"},
+    kSecondSlot{"9-14"}, kSecondSlotImage{"9-14-15"}, kSecondSlotLabel{"9-14-16"}, kAttributeLines{"9-17"},
+    kUpperDivider{"9-18"}, kLowerDivider{"9-4"}, kMoneyIcon{"9-5"}, kMaterialIcon{"9-6"}, kActionButton{"9-19"};
 
 inline constexpr uint32_t EQUIPMADE_WINGSTRENGTHEN = 101;
 inline constexpr uint32_t EQUIPMADE_WINGTRANSFORM = 102;

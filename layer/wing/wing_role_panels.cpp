@@ -34,7 +34,8 @@ constexpr uint32_t WINGFANTASYTYPE_SENDINFO_BEGIN = 1;
 constexpr int kDirectionsFirst = 21, kDirectionsLast = 37;
 constexpr int kEmptySlotTag = 10;
 // Below a role panel: the fashion slot, its wing's name and its bonus.
-constexpr TagPath kFashionSlot{"5-10"}, kFashionName{"5-14"}, kFashionBonus{"5-15"};
+constexpr TagPath kRoleName{"2-9"}, kWingButton{"3-8"}, kDirections{"3-13"}, kFashion{"5"}, kFashionSlot{"5-10"},
+    kFashionName{"5-14"}, kFashionBonus{"5-15"}, kFashionHint{"5-19"};
 
 Wings3* module() { return layerModule<Wings3>(); }
 
@@ -122,8 +123,8 @@ NodePtr Wings3::initControl() {
 
 NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t wingId) {
     NodePtr panel = initControl();
-    if (auto label = find<ZULabel>(panel, "2-9")) label->setString(name);
-    if (auto button = find<ZUButton>(panel, "3-8")) {
+    if (auto label = find<ZULabel>(panel, kRoleName)) label->setString(name);
+    if (auto button = find<ZUButton>(panel, kWingButton)) {
         if (const std::string image = RES(iconPath(iconId)); iconId != 0 && !image.empty()) {
             button->setTitleImage(image);
             button->setTag(static_cast<int>(wingId));
@@ -132,7 +133,7 @@ NodePtr Wings3::addPageNode(uint32_t iconId, const std::string& name, uint32_t w
             });
         }
     }
-    if (auto directions = find<ZUButton>(panel, "3-13"))
+    if (auto directions = find<ZUButton>(panel, kDirections))
         directions->luaSetSelectorOnClicked(on<&Wings3::showDirections>());
     return panel;
 }
@@ -165,7 +166,7 @@ void Wings3::addWingsFashionToWnd(ZUNode& panel, uint32_t fashionType) {
         bonus->setColor(getColorGreen());
         bonus->setIsVisible(true);
     }
-    if (auto hint = find<ZUTextBox>(self, "5-19")) hint->setText("  ");
+    if (auto hint = find<ZUTextBox>(self, kFashionHint)) hint->setText("  ");
 }
 
 void Wings3::init(const NodePtr& scrollBox) {
@@ -302,12 +303,12 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     for (int tab : {0, 1}) {
         NodePtr page = pages->getPageWithIndex(tab);
-        NodePtr box = childAt(page, "1-2-3");
+        NodePtr box = find(page, kPageRoleBox);
         NodePtr panel = find(box, kRolePanelTag + m_nowIndex - 1);
         if (!panel) continue;
         auto name = find<ZULabel>(panel, kFashionName);
         auto bonus = find<ZULabel>(panel, kFashionBonus);
-        NodePtr fashion = childAt(panel, "5");
+        NodePtr fashion = find(panel, kFashion);
         if (subAction == WING_FASHION_LOAD) {
             // The slot button keeps tag 10 until a put-on has shown a fashion wing in it.
             auto slot = find<ZUButton>(fashion, kEmptySlotTag);

@@ -41,6 +41,8 @@ constexpr int kTalismanButtonTag = 6656;
 constexpr int kTalismanBoxTag = 2020;
 // Below a tab's content: the talisman box.
 constexpr TagPath kTalismanBox{"9-14-16-2020"};
+// Below a tab's content: the material auto-buy box.
+constexpr TagPath kMaterialBox{"9-2021"};
 constexpr int kMaterialBoxTag = 2021;
 constexpr int kHelpTag = 80;
 constexpr int kRateTag = 20;
@@ -111,7 +113,7 @@ void writeLine(const NodePtr& icon, const std::string& text, bool short_) {
 // The money and material lines and the readiness they mark; the help button when missing.
 void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t materialType, uint32_t need, bool showHeld,
                 const char* helpKey) {
-    if (NodePtr money = childAt(root, "9-5")) {
+    if (NodePtr money = find(root, kMoneyIcon)) {
         const bool short_ = cost > 0 && static_cast<uint32_t>(cost) > heroMoney();
         writeLine(money, L("money") + std::to_string(cost), short_);
         if (short_) {
@@ -121,7 +123,7 @@ void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t material
             w1.setSsEnough(std::nullopt);
         }
     }
-    if (NodePtr material = childAt(root, "9-6")) {
+    if (NodePtr material = find(root, kMaterialIcon)) {
         material->removeChildByTag(kLineTag);
         if (const ItemInfoRecord* rec = itemRecord(materialType)) {
             const uint32_t held = bagAmountOf(materialType);
@@ -131,7 +133,7 @@ void writeCosts(const NodePtr& root, Wings1& w1, int32_t cost, uint32_t material
             w1.setSsEnough(short_ ? std::optional<int>(kMaterialShort) : std::nullopt);
         }
     }
-    NodePtr panel = childAt(root, "9");
+    NodePtr panel = find(root, kRightPanel);
     if (!panel || panel->getChildByTag(kHelpTag)) return;
     auto help = ZUButton::button();
     help->setContentSize({SX(30), SY(30)});
@@ -187,7 +189,7 @@ void Wings::showWnd() {
     if (!root || !page) return;
     w1->init(root);
     m_curIndex = 0;
-    if (Wings3* w3 = panels()) w3->init(childAt(root, "2-3"));
+    if (Wings3* w3 = panels()) w3->init(find(root, kRoleBox));
     page->addChild(root, 0, kContentTag);
     setRightData(1);
 }
@@ -232,7 +234,7 @@ void Wings::onTabSelected(int index) {
     }
     if (NodePtr content = find(page, kContentTag)) {
         if (index == 0 || index == 1) {
-            auto box = find<ZUPageScrollBox>(content, "2-3");
+            auto box = find<ZUPageScrollBox>(content, kRoleBox);
             setRightData(box ? box->getPageIndex() + 1 : 1);
         } else if (index == 2) {
             if (Wings2* w2 = layerModule<Wings2>()) w2->upDataInfo(content);
@@ -245,14 +247,14 @@ void Wings::onTabSelected(int index) {
             NodePtr root = w1 ? w1->initControl() : nullptr;
             if (!root) return;
             w1->init(root);
-            if (auto material = find<ZUImage>(root, "9-6"))
+            if (auto material = find<ZUImage>(root, kMaterialIcon))
                 if (const std::string image = RES("img/new00793.png"); !image.empty()) material->setImage(image);
-            if (auto button = find<ZUButton>(root, "9-19")) {
+            if (auto button = find<ZUButton>(root, kActionButton)) {
                 button->setTitle(L("str6262"));
                 button->setTitleFontSize(F(15));
             }
-            if (NodePtr attr = childAt(root, "9-17")) writeColumns(*attr, "str30070", "str30071", "", "");
-            if (Wings3* w3 = panels()) w3->init(childAt(root, "2-3"));
+            if (NodePtr attr = find(root, kAttributeLines)) writeColumns(*attr, "str30070", "str30071", "", "");
+            if (Wings3* w3 = panels()) w3->init(find(root, kRoleBox));
             page->addChild(root, 0, kContentTag);
             setRightData(1);
             return;
@@ -271,7 +273,7 @@ void Wings::onTabSelected(int index) {
             if (!root) return;
             w5->init(root);
             Wings3* w3 = panels();
-            if (w3) w3->init(childAt(root, "2-3"));
+            if (w3) w3->init(find(root, kRoleBox));
             page->addChild(root, 0, kContentTag);
             const uint32_t id = w3 ? w3->getItemId(1).value_or(0) : 0;
             w5->setGemInfoForWing(id);
@@ -297,7 +299,7 @@ void Wings::setRightData(int page) {
     if (!id) return;
     const ItemProcessor* bag = ItemProcessor::getSingleton();
     const BagItem* wing = bag ? bag->getItem(*id) : nullptr;
-    NodePtr attr = childAt(root, "9-17");
+    NodePtr attr = find(root, kAttributeLines);
     if (!wing || !attr) {
         emptyRightData();
         return;
@@ -306,8 +308,8 @@ void Wings::setRightData(int page) {
     reqInfo(tab, item, *attr);
     const int level = item.getusUpLev();
     const uint32_t type = item.getIdType();
-    NodePtr panel = childAt(root, "9");
-    NodePtr second = childAt(root, "9-14");
+    NodePtr panel = find(root, kRightPanel);
+    NodePtr second = find(root, kSecondSlot);
     if (!panel || !second) return;
 
     // The second slot: covered, hidden or shown.
@@ -343,22 +345,22 @@ void Wings::setRightData(int page) {
     }
     if (tab == 0) {
         panel->removeChildByTag(7);
-        setFrameVisibled(childAt(root, "9-11"), false);
+        setFrameVisibled(find(root, kFirstSlot), false);
         setFrameVisibled(second, false);
     }
     if (std::optional<uint32_t> talisman = talismanTypeOf(type)) m_wings_hufu_idtoimage = talisman;
 
     const std::string levelText = "+" + std::to_string(level);
     if (const ItemInfoRecord* rec = itemRecord(type)) {
-        setLabel(childAt(root, "9-11-13"), rec->name + levelText, color_orange);
-        if (NodePtr image = childAt(root, "9-11-12")) showIcon(*image, rec->icon);
+        setLabel(root, kFirstSlotLabel, rec->name + levelText, color_orange);
+        if (NodePtr image = find(root, kFirstSlotImage)) showIcon(*image, rec->icon);
     }
     const uint32_t secondType = tab == 1 ? type + 1 : type;
     const ItemInfoRecord* next = itemRecord(secondType);
-    NodePtr label = childAt(root, "9-14-16");
+    NodePtr label = find(root, kSecondSlotLabel);
     if (!next || !label) return;
     w1->setSsEnough(std::nullopt);
-    NodePtr slotImage = childAt(root, "9-14-15");
+    NodePtr slotImage = find(root, kSecondSlotImage);
     if (tab == 1) {
         if (covered) {
             setLabel(label, "");
@@ -434,16 +436,16 @@ void Wings::emptyRightData() {
     if (!m_curIndex) return;
     NodePtr root = tabRoot(*m_curIndex);
     if (!root) return;
-    if (NodePtr attr = childAt(root, "9-17")) attr->removeAllChildrenWithCleanup();
-    if (NodePtr money = childAt(root, "9-5")) money->removeChildByTag(kLineTag);
-    if (NodePtr material = childAt(root, "9-6")) material->removeChildByTag(kLineTag);
-    setLabel(childAt(root, "9-11-13"), "");
-    setLabel(childAt(root, "9-14-16"), "");
-    if (NodePtr image = childAt(root, "9-11-12")) image->removeAllChildrenWithCleanup();
-    if (NodePtr image = childAt(root, "9-14-15")) image->removeAllChildrenWithCleanup();
-    if (NodePtr panel = childAt(root, "9")) panel->removeChildByTag(kRateTag);
+    if (NodePtr attr = find(root, kAttributeLines)) attr->removeAllChildrenWithCleanup();
+    if (NodePtr money = find(root, kMoneyIcon)) money->removeChildByTag(kLineTag);
+    if (NodePtr material = find(root, kMaterialIcon)) material->removeChildByTag(kLineTag);
+    setLabel(root, kFirstSlotLabel, "");
+    setLabel(root, kSecondSlotLabel, "");
+    if (NodePtr image = find(root, kFirstSlotImage)) image->removeAllChildrenWithCleanup();
+    if (NodePtr image = find(root, kSecondSlotImage)) image->removeAllChildrenWithCleanup();
+    if (NodePtr panel = find(root, kRightPanel)) panel->removeChildByTag(kRateTag);
     if (*m_curIndex == 1)
-        if (NodePtr second = childAt(root, "9-14")) second->removeChildByTag(kCoverTag);
+        if (NodePtr second = find(root, kSecondSlot)) second->removeChildByTag(kCoverTag);
 }
 
 NodePtr Wings::getBFBNode(int64_t value) const {
@@ -477,9 +479,9 @@ void Wings::showInfo(const stWringInfo& info, int tab) {
     w1->moneycol(std::nullopt);
     if (!m_curIndex || *m_curIndex != tab) return;
     NodePtr root = tabRoot(tab);
-    NodePtr panel = childAt(root, "9");
+    NodePtr panel = find(root, kRightPanel);
     if (!panel) return;
-    if (NodePtr attr = childAt(root, "9-17")) {
+    if (NodePtr attr = find(root, kAttributeLines)) {
         std::string left, right;
         for (const stWingAttr& a : info.now)
             if (auto n = attrName(a.nAttrType)) left += "*0" + *n + " +" + std::to_string(a.nAttrData) + "_";
@@ -503,7 +505,7 @@ void Wings::showInfo(const stWringInfo& info, int tab) {
     // The success rate, or the top-level note.
     panel->removeChildByTag(kRateTag);
     const bool top = info.nCurLev >= kTopRefineLevel && tab == 0;
-    if (NodePtr first = childAt(root, "9-11")) {
+    if (NodePtr first = find(root, kFirstSlot)) {
         panel->removeChildByTag(kTopNoteTag);
         if (top) {
             first->setPosition((panel->getContentSize().width - first->getContentSize().width) / 2, first->getPosition().y);
@@ -533,8 +535,8 @@ void Wings::showInfo(const stWingTransformInfo& info, int tab) {
     w1->moneycol(std::nullopt);
     if (!m_curIndex || *m_curIndex != tab) return;
     NodePtr root = tabRoot(tab);
-    if (!childAt(root, "9")) return;
-    if (NodePtr attr = childAt(root, "9-17")) {
+    if (!find(root, kRightPanel)) return;
+    if (NodePtr attr = find(root, kAttributeLines)) {
         std::string left, right;
         for (const stWingTransformInfo::Entry& e : info.entries) {
             if (e.nAttrTypeCur != 0)
@@ -556,7 +558,7 @@ void Wings::wingsHufuAdd() {
     if (!talisman) return;
     const uint32_t id = talisman->getID();
     const uint32_t icon = talisman->getIconID();
-    NodePtr slot = childAt(tabRoot(*m_curIndex), "9-14-15");
+    NodePtr slot = find(tabRoot(*m_curIndex), kSecondSlotImage);
     m_shuaxin_mark = 1;
     m_wings_hufu_id = id;
     if (!slot) return;
@@ -571,7 +573,7 @@ void Wings::wingsDelHufu() {
     m_wings_hufu_id = 0;
     m_shuaxin_mark = 0;
     if (!m_curIndex) return;
-    NodePtr slot = childAt(tabRoot(*m_curIndex), "9-14-15");
+    NodePtr slot = find(tabRoot(*m_curIndex), kSecondSlotImage);
     if (!slot) return;
     slot->removeAllChildrenWithCleanup();
     setTalismanButton(*slot, false, kTopRefineLevel);
@@ -594,7 +596,7 @@ void Wings::onMaterialBox(bool ticked) {
 
 void Wings::getMaterial() {
     NodePtr root = m_curIndex ? tabRoot(*m_curIndex) : nullptr;
-    auto box = find<ZUCheckBox>(root, "9-2021");
+    auto box = find<ZUCheckBox>(root, kMaterialBox);
     if (box && box->isSelect()) {
         choose(1);
         return;

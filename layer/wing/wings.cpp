@@ -128,6 +128,7 @@ void Wings::route(ZUDataTransStream& s, uint32_t subAction) {
             return;
         }
         case EQUIPMADE_MODE_SUCCESS:
+            // The workshop's making window, which this module does not own.
             if (ControllerPtr making = getCurentSceneWindowController(kMakingWindowTag)) removeWindowCtrl(making);
             return;
         case EQUIPMADE_FEATHER_PRICE:

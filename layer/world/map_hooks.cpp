@@ -61,6 +61,7 @@ bool isKindOfMap(uint64_t bits) {
     return map && map->isKindOfMap(bits);
 }
 
+// A feature's window, which the map hooks do not own, closed by its tag at a map load.
 void closeWindow(int tag) {
     if (ControllerPtr ctrl = getCurentSceneWindowController(tag)) removeWindowCtrl(ctrl);
 }
@@ -241,7 +242,7 @@ void BossMap() {
     setMainCurrencyInfoNodeIsVisible(false);
     setMainTopNodeIsVisible(false);
     setIsHideRightButton(false);
-    removeAllWindwoController();
+    removeAllWindwoController();  // every window standing, whichever module's
     pauseAllGuide();
 }
 

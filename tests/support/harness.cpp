@@ -118,7 +118,7 @@ std::shared_ptr<ZUWindow> LayerTest::pushWindowOf(int tag) {
 
 bool LayerTest::pushWindowOf(const std::shared_ptr<ZUWindow>& wnd) {
     bool pushed = false;
-    if (wnd) run([&] { pushed = Screen(wnd->getTag(), Screen::Guard::None).open(wnd); });
+    if (wnd) run([&] { pushed = Screen(wnd->getTag(), Screen::Guard::None).openBuilt(wnd); });
     return pushed;
 }
 

@@ -225,8 +225,8 @@ public:
         if (subAction == GIFTINFO_GETTOTAL_RECHARGE_FAIL) {
             luashowConfirmationWindowPoint(L("str20053"), L("str20054"), L("str20030"), WIN_NULL, [](int) {
                 showVIPrechargeableWnd();
-                removeDialog();
-            }, [](int) { removeDialog(); }, 1);
+                closePointDialog();
+            }, [](int) { closePointDialog(); }, 1);
             return;
         }
         if (subAction != GIFTINFO_RUSH_TO_PURCHASE) return;
@@ -236,10 +236,6 @@ public:
         OpenWindow(0);
         UpdateData();
         Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_RUSH_TO_PURCHASE).send();
-    }
-
-    static void removeDialog() {
-        if (auto dialog = ZUFunction::getUiNodeByIdlist("788889")) dialog->removeFromParentAndCleanup(true);
     }
 
     void onCloseWnd() { m_screen.close(); }

@@ -85,7 +85,7 @@ public:
             refresh(tokenTime);
             return;
         }
-        if (!m_screen.open<&zhanJiangLing::releaseControl>(initControl(), Screen::How::Frameless)) return;
+        if (!m_screen.open<&zhanJiangLing::initControl, &zhanJiangLing::releaseControl>(Screen::How::Frameless)) return;
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);

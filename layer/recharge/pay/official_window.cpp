@@ -63,8 +63,14 @@ void OfficialRecharge::load() {
 }
 
 void OfficialRecharge::open() {
+    if (!m_screen.open<&OfficialRecharge::initControl, &OfficialRecharge::VIPrechargeableWndClose>()) return;
+    m_screen.bindEvent<&OfficialRecharge::setWindowAttribute>();
+    showCarkType(0);
+}
+
+std::shared_ptr<ZUWindow> OfficialRecharge::initControl() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kOfficialRechargeWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
     wnd->luaSetSelectorOnTouch(on<&OfficialRecharge::onWindowTouched>());
     if (auto area = at<ZUDragNode>(wnd, 2)) {
@@ -94,9 +100,7 @@ void OfficialRecharge::open() {
         else button->luaSetSelectorOnClicked(on<&OfficialRecharge::OnClickBtnCard>());
     }
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (!m_screen.open<&OfficialRecharge::VIPrechargeableWndClose>(wnd)) return;
-    m_screen.bindEvent<&OfficialRecharge::setWindowAttribute>();
-    showCarkType(0);
+    return wnd;
 }
 
 void OfficialRecharge::setWindowAttribute(int, int event) {

@@ -18,6 +18,7 @@ class OfficialRecharge : public Module {
 public:
     void load() override;
     void open();
+    std::shared_ptr<ZUWindow> initControl();
     void setWindowAttribute(int tag, int event);
     // A tab chosen: its page is built unless it is the one shown.
     void OnClickCard(int tab);

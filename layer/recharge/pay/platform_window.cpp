@@ -54,16 +54,20 @@ void PlatformPrepaid::open() {
     moneyAmount = pay ? pay->getMoneyAmount() : 0;
     moneyTag = 0;
     appName = getAppName();
+    if (!m_screen.open<&PlatformPrepaid::initControl, &PlatformPrepaid::PlatformPrepaidWndClose>()) return;
+    m_screen.bindEvent<&PlatformPrepaid::platformPrepaidWindowOnEvent>();
+}
+
+std::shared_ptr<ZUWindow> PlatformPrepaid::initControl() {
     std::shared_ptr<ZUWindow> wnd = ZUFunction::getUiById(kPlatformPrepaidWndTag);
-    if (!wnd) return;
+    if (!wnd) return nullptr;
     if (const std::string title = RES("app/new00672.png"); !title.empty()) wnd->setTitleWithImage(title);
     if (auto area = at<ZUDragNode>(wnd, 1)) {
         area->setFrameType(ZUDragNode::EnumFrameTypeRound);
         area->setFrameVisibled(true);
     }
     wnd->setBackgroundColor(colorWindowRedBG());
-    if (!m_screen.open<&PlatformPrepaid::PlatformPrepaidWndClose>(wnd)) return;
-    m_screen.bindEvent<&PlatformPrepaid::platformPrepaidWindowOnEvent>();
+    return wnd;
 }
 
 void PlatformPrepaid::platformPrepaidWindowOnEvent(int, int event) {

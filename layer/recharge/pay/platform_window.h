@@ -14,6 +14,7 @@ class PlatformPrepaid : public Module {
 public:
     void load() override;
     void open();
+    std::shared_ptr<ZUWindow> initControl();
     void platformPrepaidWindowOnEvent(int tag, int event);
     void initPlatformPrepaid();
     void OnClickMoney(int index);

@@ -117,7 +117,7 @@ std::shared_ptr<ZUWindow> ChargeFirstModule::initControl() {
 }
 
 void ChargeFirstModule::showWnd() {
-    if (!m_screen.open<&ChargeFirstModule::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&ChargeFirstModule::initControl, &ChargeFirstModule::releaseControl>(Screen::How::Frameless)) return;
     Request(_MSG_GIFTINFO, GIFTINFO_FIRST_RECHARGE_FLAG).send(false);
     for (size_t i = 0; i < kSlots; ++i) m_ptnAwards[i] = m_screen.at<ZUButton>(kAwardSlots[i]);
     if (!stChargeDetail) Request(_MSG_GIFTINFO, GIFTINFO_FIRST_RECHARE_DETAIL).send(false);
@@ -225,13 +225,13 @@ void ChargeFirstModule::onClickGetCharge() {
 
 void ChargeFirstModule::onClickeCharge() {
     GuidePoint_EndGuide(kGuideFirstRecharge);
-    POP_TOP_CTRL();
+    m_screen.close();
     showVIPrechargeableWnd();
 }
 
 void ChargeFirstModule::onClickClose() {
     GuidePoint_EndGuide(kGuideFirstRecharge);
-    REMOVE_CTRL_BY_TAG(kChargeFirstWndTag);
+    m_screen.close();
 }
 
 void ChargeFirst::showWnd() {

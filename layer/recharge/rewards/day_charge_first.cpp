@@ -43,7 +43,9 @@ public:
         if (Host* host = Host::current()) host->registerEntry("DayChargeFirst.sendGiftMSG", [] { DayChargeFirst::sendGiftMSG(); });
     }
     void showWnd(int64_t threshold, uint32_t itemType) {
-        if (!m_screen.open<&DayChargeFirstModule::releaseControl>(initControl(threshold, itemType), Screen::How::Frameless)) return;
+        if (!m_screen.open<&DayChargeFirstModule::initControl, &DayChargeFirstModule::releaseControl>(Screen::How::Frameless,
+                                                                                                     threshold, itemType))
+            return;
         if (auto close = m_screen.at<ZUButton>(kClose)) {
             close->setMusicPath("closeWindow.mp3");
             close->luaSetSelectorOnClicked(on<&DayChargeFirstModule::onClickClose>());

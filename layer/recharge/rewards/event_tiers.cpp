@@ -187,10 +187,10 @@ void RechargeActivit::onClickShowItem(int slot) {
     if (static_cast<size_t>(slot) <= awards.size()) eventAwardTip(awards[static_cast<size_t>(slot) - 1]);
 }
 
-void RechargeActivit::onClose() { POP_TOP_CTRL(); }
+void RechargeActivit::onClose() { m_screen.close(); }
 
 void RechargeActivit::onRecharge() {
-    POP_TOP_CTRL();
+    m_screen.close();
     showVIPrechargeableWnd();
 }
 

@@ -176,13 +176,10 @@ void RechargeTiers::sendRecvRes() {
     Request(_MSG_GIFTINFO, GIFTINFO_GET_RECHARGE_AWARD).u32(stRecharge[offset].idGiftType).u32(UNLOCK_TYPE_RECHARGE_GIFT).send(false);
 }
 
-void RechargeTiers::CloseWnd() {
-    POP_TOP_CTRL();
-    m_screen.close();
-}
+void RechargeTiers::CloseWnd() { m_screen.close(); }
 
 void RechargeTiers::Surerechange() {
-    POP_TOP_CTRL();
+    m_screen.close();
     showVIPrechargeableWnd();
 }
 
@@ -270,10 +267,7 @@ void CumulativeCharge::onClickChargeTipButton(int tag) {
 
 void CumulativeCharge::onClickChargeButton() { showVIPrechargeableWnd(); }
 
-void CumulativeCharge::onClickCloseCumulativeWnd() {
-    POP_TOP_CTRL();
-    m_screen.close();
-}
+void CumulativeCharge::onClickCloseCumulativeWnd() { m_screen.close(); }
 
 // ---- entries
 

@@ -5,8 +5,10 @@
 #include "host/kit/item_tip.h"
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
+#include "layer/recharge/recharge.h"
 #include "tests/support/harness.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,47 @@ TEST_F(RechargeTiersTest, AnEmptyListOpensNothingAndACutPartKeepsTheTiersBefore)
     EXPECT_EQ(tiers().stRecharge.size(), 1u);
     reply(1622, BodyBuilder().u16(3).u32(1).u32(2));  // state cut short
     EXPECT_EQ(tiers().nData, 0u);
+}
+
+// The close and recharge buttons of the reward windows take their own window, also from under a
+// window another module pushed over it; the recharge buttons then hand over to the payment.
+TEST_F(RechargeTiersTest, CloseAndRechargeTakeTheirOwnWindowFromUnderAWindowOverIt) {
+    struct Case {
+        const char* press;
+        std::function<void()> open;
+        std::vector<int> after;
+        bool pays;
+    };
+    auto tiersOnly = [this] {
+        part(6, 2);
+        press("6068-1-6");
+    };
+    auto eventTiers = [this] { reply(1625, BodyBuilder().u16(3).u8(1).u32(2).u32(100).u32(0).str("e").u8(0)); };
+    auto chargeFirst = [this] {
+        run([] { ChargeFirst::showWnd(); });
+        sentNumbers();
+    };
+    const Case cases[] = {
+        {"4422-10002-10021", tiersOnly, {4000}, false},
+        {"4422-10002-10015", tiersOnly, {4000}, true},
+        {"6068-1-6", [this] { part(6, 2); }, {4422, 4000}, false},
+        {"6068-7", [this] { part(6, 2); }, {4422, 4000}, false},
+        {"4422-10002-10021", eventTiers, {4000}, false},
+        {"4422-10002-10015", eventTiers, {4000}, true},
+        {"4423-1-10006", chargeFirst, {4000}, false},
+        {"4423-1-10013", chargeFirst, {4000}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        c.open();
+        pushWindowOf(4000);
+        ZUPay::getSingleton()->clearCalls();
+        press(c.press);
+        EXPECT_EQ(stackTags(), c.after);
+        EXPECT_EQ(ZUPay::getSingleton()->calls(), c.pays ? Texts{"ShowPlatformPayWnd"} : Texts{});
+        run([] { removeAllWindwoController(); });
+        sentNumbers();
+    }
 }
 
 // Tiers kept from a list that ended under the event tiers' window are dropped when the next begins.

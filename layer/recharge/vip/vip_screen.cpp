@@ -112,7 +112,7 @@ void VIPBase::load() {
     if (LuaData* data = LuaData::getSingleton())
         data->luaSetSelectorOnRecvData(on<&VIPBase::recvVipBaseData>(), LuaData_USERINFO_VIP_INFO);
     if (Host* host = Host::current())
-        host->registerEntry("VIPBase.releaseControl", std::function<void()>(on<&VIPBase::releaseControl>()));
+        host->registerEntry("VIPBase.releaseControl", entry<&VIPBase::releaseControl>());
 }
 
 std::optional<int> VIPBase::currentPage() const {
@@ -135,7 +135,7 @@ void VIPBase::recvVipBaseData() {
     if (body->isShort()) return;
     keepExp(dwExp, dwMaxExp);
 
-    if (!m_screen.open<&VIPBase::releaseControl>(initControl(), Screen::How::Frameless)) return;
+    if (!m_screen.open<&VIPBase::initControl, &VIPBase::releaseControl>(Screen::How::Frameless)) return;
     auto receive = m_screen.at<ZUButton>(kReceive);
     auto box = m_screen.at<ZUPageScrollBox>(kPageBox);
     if (receive && box) {
