@@ -206,6 +206,7 @@ struct Host::Entries {
     mutable bool sorted = true;
 
     Fn& slotFor(std::string_view name) {
+        if (byName.empty()) byName.reserve(512);  // a layer registers a few hundred
         const size_t before = byName.size();
         Fn& fn = byName[name];
         if (byName.size() != before) sorted = false;

@@ -20,7 +20,6 @@ public:
     const std::string* find(std::string_view text) {
         // Most names come from the same text every time (a literal, a table's row): the name kept
         // for the text last seen at that address is checked before the text is hashed.
-        if (!namesPlain('K'))  // MEASURE
         if (const std::string** seen = m_byAddress.find(text.data()); seen && *seen && **seen == text) return *seen;
         const auto it = m_kept.find(text);
         if (it == m_kept.end()) return nullptr;
@@ -36,7 +35,6 @@ public:
 
 private:
     void remember(std::string_view text, const std::string* kept) {
-        if (namesPlain('K')) return;  // MEASURE
         // Texts at addresses that never come again (a string made for one call) would grow the
         // table without end: it starts again past a size no start-up reaches.
         constexpr size_t kMostAddresses = 1 << 14;
@@ -53,11 +51,3 @@ private:
 const std::string* internName(std::string_view text) { return KeptNames::get().intern(text); }
 
 const std::string* findName(std::string_view text) { return KeptNames::get().find(text); }
-
-#include <cstdlib>
-unsigned namesPlainRead() {  // MEASURE
-    unsigned m = 0;
-    for (const char* e = std::getenv("LAYER_PLAIN"); e && *e; ++e)
-        if (*e >= 'A' && *e <= 'Z') m |= 1u << (*e - 'A');
-    return m;
-}

@@ -6,25 +6,22 @@
 // test each, a fuzz input each) register the same few thousand names, so after the first none
 // allocates a name, and a kept name is compared by its address.
 //
-// ---- The process-wide caches
+// ---- The process-wide caches: one thread, no lock
 // Everything runs on one thread (host/host.h), so the caches that outlive a host are touched by
-// that thread only and take no lock: the kept names here, the packs and the values shared by the
-// hosts on a pack (host/sys/resources.h), and the modules compiled in (ModuleRegistry::compiled,
-// layer/framework/module.h, filled before main and only read after). A cache that another thread
-// could touch would break this rule for all of them; none does.
+// that thread alone and none takes a lock: the kept names here (with the name last kept for the
+// text at each address), the packs and the values the hosts on a pack share
+// (host/sys/resources.h), and the modules compiled in (ModuleRegistry::compiled,
+// layer/framework/module.h: filled before main, only read after). The node memory
+// (host/kit/node_pool.h) is each thread's own. A cache that a second thread could reach would
+// have to lock, and with it every one of them; none can.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
-
-unsigned namesPlainRead();  // MEASURE
-inline const unsigned g_namesPlain = namesPlainRead();
-inline bool namesPlain(char piece) { return (g_namesPlain >> (piece - 'A')) & 1u; }
 
 // The process's one copy of the text, kept while the process runs.
 const std::string* internName(std::string_view text);
@@ -43,7 +40,6 @@ public:
         V value;
     };
     V* find(const void* key) {
-        if (namesPlain('A')) { auto it = m_plain.find(key); return it == m_plain.end() ? nullptr : &it->second; }  // MEASURE
         if (m_slots.empty()) return nullptr;
         for (size_t i = slotOf(key);; i = (i + 1) & (m_slots.size() - 1)) {
             if (m_slots[i] == 0) return nullptr;
@@ -54,26 +50,29 @@ public:
     const V* find(const void* key) const { return const_cast<AddressMap*>(this)->find(key); }
     // The value of the key, made empty when the key is new. A later new key may move it.
     V& operator[](const void* key) {
-        if (namesPlain('A')) return m_plain[key];  // MEASURE
         if (V* at = find(key)) return *at;
-        if ((m_items.size() + 1) * 2 > m_slots.size()) grow();
+        if ((m_items.size() + 1) * 2 > m_slots.size()) rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
         size_t i = slotOf(key);
         while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
         m_slots[i] = static_cast<uint32_t>(m_items.size() + 1);
         m_items.push_back(Item{key, V{}});
         return m_items.back().value;
     }
-    size_t size() const { return namesPlain('A') ? m_plain.size() : m_items.size(); }
+    // Room for `keys` keys in all, so that adding them moves nothing.
+    void reserve(size_t keys) {
+        size_t slots = 64;
+        while (slots < 2 * keys) slots *= 2;
+        if (slots > m_slots.size()) rehash(slots);
+    }
+    size_t size() const { return m_items.size(); }
     bool empty() const { return size() == 0; }
     void clear() {
-        m_plain.clear();
         m_items.clear();
         m_slots.clear();
     }
     // Runs f(key, value) for each, in the order first added.
     template <class F>
     void forEach(F&& f) const {
-        if (namesPlain('A')) { for (const auto& [k, v] : m_plain) f(k, v); return; }  // MEASURE
         for (const Item& item : m_items) f(item.key, item.value);
     }
 
@@ -82,8 +81,8 @@ private:
         return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull >> 32) & (m_slots.size() - 1);
     }
     // At most half the slots are used, so that a probe meets a free one soon.
-    void grow() {
-        m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+    void rehash(size_t slots) {
+        m_slots.assign(slots, 0);
         if (m_items.capacity() < m_slots.size() / 2) m_items.reserve(m_slots.size() / 2);
         for (size_t n = 0; n < m_items.size(); ++n) {
             size_t i = slotOf(m_items[n].key);
@@ -94,7 +93,6 @@ private:
 
     std::vector<Item> m_items;
     std::vector<uint32_t> m_slots;  // index + 1 into m_items; 0 free
-    std::unordered_map<const void*, V> m_plain;  // MEASURE
 };
 
 // Values by name, the names kept (internName).
@@ -108,6 +106,7 @@ public:
     const V* find(std::string_view name) const { return const_cast<NameMap*>(this)->find(name); }
     V& operator[](std::string_view name) { return m_map[internName(name)]; }
     V& operator[](const std::string* kept) { return m_map[kept]; }  // a name internName gave
+    void reserve(size_t names) { m_map.reserve(names); }
     size_t size() const { return m_map.size(); }
     bool empty() const { return m_map.empty(); }
     void clear() { m_map.clear(); }

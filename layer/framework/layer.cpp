@@ -34,21 +34,35 @@ constexpr size_t kModuleGap = 32;
 }  // namespace
 
 void NameRegistry::define(std::string_view name, int64_t value, uint32_t scope) {
-    const std::string* kept = internName(name);
-    m_values[kept] = value;
-    m_definitions.push_back(Definition{kept, value, scope});
+    // Room for what the whole module list defines (1,139 names), so that the definitions move
+    // once at most.
+    if (m_definitions.empty()) m_definitions.reserve(2048);
+    m_definitions.push_back(Definition{internName(name), value, scope});
+}
+
+void NameRegistry::index() const {
+    if (m_indexed == m_definitions.size()) return;
+    m_values.reserve(m_definitions.size());
+    for (; m_indexed < m_definitions.size(); ++m_indexed) {
+        const Definition& d = m_definitions[m_indexed];
+        m_values[d.name] = d.value;
+        m_byScope[d.scope].try_emplace(d.value, d.name);  // the first name of a value stays
+    }
 }
 
 std::optional<int64_t> NameRegistry::value(const std::string& name) const {
+    index();
     const int64_t* v = m_values.find(name);
     return v ? std::optional<int64_t>(*v) : std::nullopt;
 }
 
+size_t NameRegistry::size() const {
+    index();
+    return m_values.size();
+}
+
 const std::unordered_map<int64_t, const std::string*>* NameRegistry::scope(uint32_t scope) const {
-    for (; m_indexed < m_definitions.size(); ++m_indexed) {
-        const Definition& d = m_definitions[m_indexed];
-        m_byScope[d.scope].try_emplace(d.value, d.name);  // the first name of a value stays
-    }
+    index();
     const auto it = m_byScope.find(scope);
     return it == m_byScope.end() ? nullptr : &it->second;
 }
@@ -72,6 +86,7 @@ Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_regis
     g_layer = this;
     m_modules.reserve(registry.size());
     m_byName.resize(registry.size());
+    m_byType.reserve(registry.size());
 }
 
 Layer::~Layer() {
@@ -84,8 +99,8 @@ Layer::~Layer() {
     while (!m_modules.empty()) {
         const Loaded loaded = m_modules.back();
         m_modules.pop_back();
-        loaded.maker->destroy(loaded.module);
-        ASAN_POISON_MEMORY_REGION(loaded.module, loaded.maker->size);  // gone, as a freed block is
+        loaded.maker.destroy(loaded.module);
+        ASAN_POISON_MEMORY_REGION(loaded.module, loaded.maker.size);  // gone, as a freed block is
     }
     for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kModuleAlign});
     g_layer = m_previous;
@@ -128,7 +143,7 @@ bool Layer::runModule(std::string_view name) {
     Module* raw = made->maker->make(placeModule(*made->maker));
     raw->m_name = made->name;
     // Kept before load() runs: what it registers before a failure stays in use.
-    m_modules.push_back(Loaded{raw, made->maker});
+    m_modules.push_back(Loaded{raw, *made->maker});
     if (made->number >= m_byName.size()) m_byName.resize(made->number + 1);
     m_byName[made->number] = raw;
     m_byType[&typeid(*raw)] = raw;

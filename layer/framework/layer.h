@@ -26,8 +26,9 @@ using GlobalValue = std::variant<std::monostate, int64_t, double, bool, std::str
 
 // Names of constants, for printing and for scenarios: `scope` tells which family a value belongs
 // to (kScopeMessageType for message types, a message type for its sub-actions, 0 for the rest).
-// Built fresh for each layer: a definition keeps the name (internName) and its value; the first
-// name of each value in a scope is found from the definitions in order when first asked.
+// Built for each layer: a definition keeps its name (internName), value and scope, in order, and
+// the maps a question needs are made from the definitions when the first question comes (a layer
+// defines about a thousand names; most layers are asked none).
 class NameRegistry {
 public:
     static constexpr uint32_t kScopeMessageType = 0xFFFFFFFFu;
@@ -38,7 +39,7 @@ public:
     const std::string* nameOf(int64_t value, uint32_t scope) const;
     // Every value named in the scope, smallest first.
     std::vector<int64_t> valuesIn(uint32_t scope) const;
-    size_t size() const { return m_values.size(); }
+    size_t size() const;
 
 private:
     struct Definition {
@@ -46,11 +47,14 @@ private:
         int64_t value;
         uint32_t scope;
     };
-    // The first name of each value, by scope, of the first m_indexed definitions.
+    // Takes the definitions made since the last question into the maps.
+    void index() const;
     const std::unordered_map<int64_t, const std::string*>* scope(uint32_t scope) const;
 
-    NameMap<int64_t> m_values;  // the last value defined for each name
     std::vector<Definition> m_definitions;  // in order
+    // Of the first m_indexed definitions: the last value defined for each name, and the first name
+    // of each value, by scope.
+    mutable NameMap<int64_t> m_values;
     mutable std::unordered_map<uint32_t, std::unordered_map<int64_t, const std::string*>> m_byScope;
     mutable size_t m_indexed = 0;
 };
@@ -124,7 +128,7 @@ private:
     Layer* m_previous = nullptr;
     struct Loaded {
         Module* module;
-        const ModuleMaker* maker;
+        ModuleMaker maker;  // how it was made (a copy: the registry's may move)
     };
     std::vector<Loaded> m_modules;  // in load order
     // The blocks the modules take their room in, one after another.

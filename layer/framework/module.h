@@ -9,6 +9,7 @@
 // (or LAYER_MODULE_NAMED(Class, "name") when the list names it otherwise).
 #pragma once
 
+#include "host/sys/names.h"
 #include "host/sys/text.h"
 
 #include <cstddef>
@@ -63,8 +64,8 @@ public:
         add(name, ModuleMaker::of<T>());
     }
     void add(const std::string& name, const ModuleMaker& maker);
-    // A module of the registry: its name as the registry keeps it (for as long as the registry
-    // stands), how it is made and its number (0, 1 ... in the order first added).
+    // A module of the registry: its name (kept for the process: internName), how it is made (while
+    // no module is added) and its number (0, 1 ... in the order first added).
     struct Entry {
         const std::string* name;
         const ModuleMaker* maker;
@@ -76,15 +77,12 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
     struct Made {
+        const std::string* name = nullptr;  // kept; null while the slot is new
         ModuleMaker maker;
-        size_t number;
+        size_t number = 0;
     };
-    std::unordered_map<std::string, Made, NameHash, std::equal_to<>> m_made;
+    NameMap<Made> m_made;
 };
 
 #define LAYER_MODULE_CONCAT2(a, b) a##b
