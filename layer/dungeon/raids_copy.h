@@ -57,8 +57,9 @@ class RaidsCopyProcessor {
 public:
     // The running layer's processor; null while RaidsCopyController is not loaded.
     static RaidsCopyProcessor* getSingleton();
-    // _MSG_INSTANCE ACTION_COPY_MONSTOR_NAME: B kind, I id, busy indicator.
-    void sendOpenRaid(int kind, uint32_t id);
+    // _MSG_INSTANCE ACTION_COPY_MONSTOR_NAME: B kind, I id, busy indicator. It reads no state, so
+    // the instance list asks with it whether the sweep module is loaded or not.
+    static void sendOpenRaid(int kind, uint32_t id);
     // ACTION_COPYWIPE_MONSTOR_AWARD: B kind, I id, B turns (at most 255), B automatic selling.
     void sendStartRaid(int turns, bool autoSell);
     // ACTION_COPY_WIPE_END for elite sweeps, else ACTION_COPY_WIPEGROUP_END; no fields.

@@ -144,8 +144,6 @@ TEST_F(RaidTest, AwardLinesTurnTheButtonAndTheTextKeepsItsNewestLines) {
     EXPECT_EQ(text("5802-9"), "start raids");
 }
 
-}  // namespace
-
 // The sweep's kind and instance are its module's: a layer made after, or beside, this one starts
 // from none, and takes nothing of this one's; with no sweep module loaded there is no processor.
 TEST_F(RaidTest, TheSweepsKindAndInstanceBelongToItsLayer) {
@@ -168,3 +166,5 @@ TEST_F(RaidTest, TheSweepsKindAndInstanceBelongToItsLayer) {
     EXPECT_EQ(mine->getCopyType(), 2);
     EXPECT_EQ(mine->getIdTemplate(), 901u);
 }
+
+}  // namespace
