@@ -10,6 +10,7 @@
 #include "host/net/routing.h"
 #include "host/net/transport.h"
 #include "host/sys/resources.h"
+#include "host/sys/names.h"
 #include "host/sys/scheduler.h"
 #include "host/sys/text.h"
 
@@ -30,10 +31,6 @@ LuaReCall* LuaReCall::getSingleton() {
     return host ? &host->reCall() : nullptr;
 }
 
-namespace {
-uint64_t g_hostSerials = 0;
-}  // namespace
-
 Host::Host()
     : m_previous(s_current),
       m_sender(std::make_unique<ZUDataTransThread>()),
@@ -47,8 +44,7 @@ Host::Host()
       m_bag(std::make_unique<ItemProcessor>()),
       m_chat(std::make_unique<ChatProcessor>()),
       m_entries(std::make_unique<Entries>()),
-      m_wireIn(std::make_unique<WireIn>()),
-      m_serial(++g_hostSerials) {
+      m_wireIn(std::make_unique<WireIn>()) {
     s_current = this;
     const auto routes = defaultSubMessageRoutes();
     m_routes.assign(routes.begin(), routes.end());
@@ -61,9 +57,11 @@ Host::~Host() {
     m_deferred.clear();
     m_scene.reset();
     m_deferred.clear();
-    // A facility that asks for another while the facilities go finds none kept from before.
-    m_serial = ++g_hostSerials;
+    // A facility that asks for another while the facilities go gets one made anew, dropped with
+    // the host.
+    auto facilities = std::move(m_facilities);
     m_facilities.clear();
+    facilities.clear();
     s_current = m_previous;
     node_pool::trim();
 }
@@ -200,135 +198,49 @@ void Host::deliverSubMessage(uint32_t id, std::vector<uint8_t> body) {
 
 void Host::addSubMessageRoute(const SubMessageRoute& route) { m_routes.push_back(route); }
 
-namespace {
-
-// The names of the functions the host calls by name, kept once for the process: the hosts made one
-// after another register the same few hundred, so a host keeps none of its own.
-class EntryNames {
-public:
-    static EntryNames& get() {
-        static EntryNames* names = new EntryNames;  // never freed: hosts may outlive the statics
-        return *names;
-    }
-    static size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
-    const std::string* find(std::string_view name, size_t hash) const {
-        if (m_slots.empty()) return nullptr;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const std::string* at = m_slots[i];
-            if (!at) return nullptr;
-            if (sameText(*at, name)) return at;
-        }
-    }
-    const std::string* intern(std::string_view name, size_t hash) {
-        if (const std::string* at = find(name, hash)) return at;
-        if ((m_kept.size() + 1) * 2 > m_slots.size()) {
-            std::vector<const std::string*> old = std::move(m_slots);
-            m_slots.assign(old.empty() ? 1024 : old.size() * 2, nullptr);
-            for (const std::string* s : old)
-                if (s) place(s, hashOf(*s));
-        }
-        const std::string* kept = &m_kept.emplace_back(name);
-        place(kept, hash);
-        return kept;
-    }
-
-private:
-    void place(const std::string* s, size_t hash) {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = hash & mask;
-        while (m_slots[i]) i = (i + 1) & mask;
-        m_slots[i] = s;
-    }
-    std::deque<std::string> m_kept;
-    std::vector<const std::string*> m_slots;
-};
-
-}  // namespace
-
-// A host's functions by name: the names are the process's kept ones, so a table of them is an
-// array of indices into the functions in the order registered.
+// A host's functions by name (the names kept for the process: host/sys/names.h).
 struct Host::Entries {
-    struct Entry {
-        const std::string* name;
-        size_t hash;
-        std::variant<std::function<void()>, std::function<void(ZUDataTransStream*)>> fn;
-    };
-    std::vector<uint32_t> slots;  // index + 1 into entries; 0 free
-    std::vector<Entry> entries;
+    using Fn = std::variant<std::function<void()>, std::function<void(ZUDataTransStream*)>>;
+    NameMap<Fn> byName;
     mutable std::vector<std::string> sortedNames;
     mutable bool sorted = true;
 
-    const Entry* find(std::string_view name) const {
-        if (slots.empty()) return nullptr;
-        const size_t hash = EntryNames::hashOf(name);
-        const std::string* kept = EntryNames::get().find(name, hash);
-        if (!kept) return nullptr;
-        const size_t mask = slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            if (slots[i] == 0) return nullptr;
-            const Entry& e = entries[slots[i] - 1];
-            if (e.name == kept) return &e;
-        }
-    }
-    Entry& slotFor(std::string_view name) {
-        const size_t hash = EntryNames::hashOf(name);
-        const std::string* kept = EntryNames::get().intern(name, hash);
-        if ((entries.size() + 1) * 2 > slots.size()) grow();
-        const size_t mask = slots.size() - 1;
-        size_t i = hash & mask;
-        for (; slots[i] != 0; i = (i + 1) & mask) {
-            Entry& e = entries[slots[i] - 1];
-            if (e.name == kept) return e;
-        }
-        slots[i] = static_cast<uint32_t>(entries.size() + 1);
-        sorted = false;
-        if (entries.empty()) entries.reserve(slots.size() / 2);
-        return entries.emplace_back(Entry{kept, hash, {}});
-    }
-    void grow() {
-        slots.assign(slots.empty() ? 1024 : slots.size() * 2, 0);
-        const size_t mask = slots.size() - 1;
-        for (size_t n = 0; n < entries.size(); ++n) {
-            size_t i = entries[n].hash & mask;
-            while (slots[i] != 0) i = (i + 1) & mask;
-            slots[i] = static_cast<uint32_t>(n + 1);
-        }
+    Fn& slotFor(std::string_view name) {
+        if (byName.empty()) byName.reserve(512);  // a layer registers a few hundred
+        const size_t before = byName.size();
+        Fn& fn = byName[name];
+        if (byName.size() != before) sorted = false;
+        return fn;
     }
     void clear() {
-        slots.clear();
-        entries.clear();
+        byName.clear();
         sortedNames.clear();
         sorted = true;
     }
 };
 
 void Host::registerEntry(std::string_view name, std::function<void()> fn) {
-    if (!fn) return;
-    Entries::Entry& e = m_entries->slotFor(name);
-    e.fn = std::move(fn);
+    if (fn) m_entries->slotFor(name) = std::move(fn);
 }
 
 void Host::registerEntry(std::string_view name, std::function<void(ZUDataTransStream*)> fn) {
-    if (!fn) return;
-    Entries::Entry& e = m_entries->slotFor(name);
-    e.fn = std::move(fn);
+    if (fn) m_entries->slotFor(name) = std::move(fn);
 }
 
-bool Host::hasEntry(std::string_view name) const { return m_entries->find(name) != nullptr; }
+bool Host::hasEntry(std::string_view name) const { return m_entries->byName.find(name) != nullptr; }
 
 bool Host::callEntry(std::string_view name, ZUDataTransStream* stream) {
-    const Entries::Entry* e = m_entries->find(name);
+    const Entries::Fn* e = m_entries->byName.find(name);
     if (!e) {
         hostTrace("call " + std::string(name) + ": no such function");
         return false;
     }
     // Copies: the function may register another under its name while it runs.
-    if (const auto* plain = std::get_if<std::function<void()>>(&e->fn)) {
+    if (const auto* plain = std::get_if<std::function<void()>>(e)) {
         auto fn = *plain;
         call([&] { fn(); });
     } else {
-        auto fn = std::get<std::function<void(ZUDataTransStream*)>>(e->fn);
+        auto fn = std::get<std::function<void(ZUDataTransStream*)>>(*e);
         call([&] { fn(stream); });
     }
     return true;
@@ -339,8 +251,8 @@ bool Host::callEntryIfRegistered(std::string_view name) { return hasEntry(name) 
 const std::vector<std::string>& Host::entryNames() const {
     if (!m_entries->sorted) {
         m_entries->sortedNames.clear();
-        m_entries->sortedNames.reserve(m_entries->entries.size());
-        for (const auto& e : m_entries->entries) m_entries->sortedNames.push_back(*e.name);
+        m_entries->sortedNames.reserve(m_entries->byName.size());
+        m_entries->byName.forEach([&](const std::string& name, const Entries::Fn&) { m_entries->sortedNames.push_back(name); });
         std::sort(m_entries->sortedNames.begin(), m_entries->sortedNames.end());
         m_entries->sorted = true;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "host/net/message_center.h"
+#include "host/sys/names.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -123,18 +123,9 @@ public:
     // type per host, made on first use and dropped with the host.
     template <class T>
     T& facility() {
-        // The last answer for this type is kept, for the host that gave it: hosts are made one
-        // after another on the one thread, each with its own serial number.
-        struct Last {
-            uint64_t host = 0;
-            T* facility = nullptr;
-        };
-        static Last last;
-        if (last.host == m_serial) return *last.facility;
-        auto& slot = m_facilities[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = m_facilities[&typeid(T)];
         if (!slot) slot = std::make_shared<T>();
-        last = {m_serial, static_cast<T*>(slot.get())};
-        return *last.facility;
+        return *static_cast<T*>(slot.get());
     }
 
     // ---- control entering the layer
@@ -233,8 +224,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_messageBoxes;
     std::vector<std::string> m_trace;
     std::unique_ptr<struct WireIn> m_wireIn;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_facilities;
-    uint64_t m_serial;  // this host's number, never given to another (0: none)
+    AddressMap<std::shared_ptr<void>> m_facilities;  // by the address of the type's type_info
     static inline Host* s_current = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/sys/json_text.h"
+#include "host/sys/names.h"
 #include "host/sys/text.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,6 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <filesystem>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -57,96 +57,6 @@ bool isNormal(std::string_view path) {
         stepStart = end + 1;
     }
 }
-
-size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
-
-// A hash table from names (views of text that outlives the table) to values, in one array: the
-// pack's index holds a few thousand names and is asked on every image made, so it takes no
-// allocation per name, and a lookup mostly reads the one slot its hash points to.
-template <class V>
-class NameTable {
-public:
-    void clear() {
-        m_slots.clear();
-        m_count = 0;
-    }
-    bool empty() const { return m_count == 0; }
-    void reserve(size_t names) {
-        size_t size = 16;
-        while (size * 3 < names * 4) size *= 2;
-        if (size > m_slots.size()) rehash(size);
-    }
-    V* find(std::string_view key) { return findHashed(key, hashOf(key)); }
-    const V* find(std::string_view key) const { return const_cast<NameTable*>(this)->find(key); }
-    // The value of the key, made from `value` when the key is new (then true).
-    std::pair<V*, bool> tryEmplace(std::string_view key, const V& value) {
-        const size_t hash = hashOf(key);
-        if (V* at = findHashed(key, hash)) return {at, false};
-        // At most three slots in four are used, so that a probe meets a free slot soon.
-        if ((m_count + 1) * 4 > m_slots.size() * 3) rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
-        Slot& slot = m_slots[freeSlot(hash)];
-        slot = Slot{key, hash, true, value};
-        ++m_count;
-        return {&slot.value, true};
-    }
-
-private:
-    struct Slot {
-        std::string_view key;
-        size_t hash = 0;
-        bool used = false;
-        V value{};
-    };
-    V* findHashed(std::string_view key, size_t hash) {
-        if (m_slots.empty()) return nullptr;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (!slot.used) return nullptr;
-            if (slot.hash == hash && sameText(slot.key, key)) return &slot.value;
-        }
-    }
-    size_t freeSlot(size_t hash) const {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = hash & mask;
-        while (m_slots[i].used) i = (i + 1) & mask;
-        return i;
-    }
-    void rehash(size_t size) {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(size, Slot{});
-        for (Slot& slot : old)
-            if (slot.used) m_slots[freeSlot(slot.hash)] = slot;
-    }
-
-    std::vector<Slot> m_slots;
-    size_t m_count = 0;
-};
-
-// The full paths of every pack indexed in this process, each kept once and never freed: a path a
-// lookup gave (an image's file, RES) stays valid whatever pack or host comes or goes, and a host
-// made again on the same pack adds nothing. A path is kept when a lookup first gives it.
-class PathPool {
-public:
-    static PathPool& get() {
-        static PathPool* pool = new PathPool;  // never freed: its paths outlive every host
-        return *pool;
-    }
-    std::mutex& mutex() { return m_mutex; }
-    // The kept copy of `full`; the caller holds the mutex.
-    const std::string* intern(std::string_view full) {
-        if (m_paths.empty()) m_byText.reserve(256);
-        if (const std::string* const* kept = m_byText.find(full)) return *kept;
-        const std::string& kept = m_paths.emplace_back(full);
-        m_byText.tryEmplace(kept, &kept);
-        return &kept;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::deque<std::string> m_paths;
-    NameTable<const std::string*> m_byText;
-};
 
 // Texts kept for as long as their keeper, in a few blocks that never move, so that views of them
 // stay valid: the names of a pack.
@@ -349,7 +259,7 @@ struct Resources::Layouts {
     std::map<int, std::shared_ptr<const nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-// A name the pack answers to. Its full path is kept (in the path pool) when a lookup first gives
+// A name the pack answers to. Its full path is kept (internName) when a lookup first gives
 // it. A shortened ".pn" or ".jp" name has no entry: it is looked up as the ".png" or ".jpg" name
 // it stands for when there is no name of its own.
 struct Resources::Entry {
@@ -359,7 +269,8 @@ struct Resources::Entry {
 
 namespace {
 
-using Names = NameTable<Resources::Entry>;
+// The names of a pack (views of text that outlives the names), and their entries.
+using Names = std::unordered_map<std::string_view, Resources::Entry>;
 
 // Adds a manifest's or a virtual file's path (a name, not a file below the root) to the names.
 // `kept`: the path's text outlives the names.
@@ -371,8 +282,8 @@ void indexPath(Names& names, TextArena& texts, std::string_view path, bool kept)
         path = *normal;
         kept = false;
     }
-    if (!kept && names.find(path)) return;
-    names.tryEmplace(kept ? path : texts.keep(path), Resources::Entry{});
+    if (!kept && names.contains(path)) return;
+    names.try_emplace(kept ? path : texts.keep(path), Resources::Entry{});
 }
 
 // What changes a watched folder's index or a file that a shared value was made from.
@@ -392,7 +303,7 @@ struct Resources::Pack {
     size_t fileSystemCalls = 0;       // made indexing it
     bool watchFailed = false;
 
-    // The rest is the process's cache's, under its mutex.
+    // The rest is the process's cache's.
     struct Kept {
         std::shared_ptr<const void> value;
         std::vector<std::string> traces;
@@ -415,7 +326,6 @@ public:
         static PackCache* cache = new PackCache;  // never freed: hosts made at exit still find it
         return *cache;
     }
-    std::mutex& mutex() { return m_mutex; }
 
     // Takes in the changes reported since the last look and drops the packs they touch.
     void takeChanges() {
@@ -517,7 +427,6 @@ private:
         while (!m_byRoot.empty()) drop(*m_byRoot.begin()->second);
     }
 
-    std::mutex m_mutex;
     int m_fd = -1;
     bool m_cannotWatch = false;
     uint64_t m_uses = 0;
@@ -698,7 +607,7 @@ private:
 };
 
 // Indexes the pack at pack.root (`st` describes the root folder): its files, through the pack's
-// index, then its manifest. The caller holds the cache's mutex.
+// index, then its manifest.
 void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
     PackIndex index;
     if (!pack.root.empty()) {
@@ -721,7 +630,7 @@ void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
         if (!line.empty() && line[0] != '#') listed.push_back(line);
     }
     pack.names.reserve(walk.files.size() + listed.size());
-    for (const std::string_view file : walk.files) pack.names.tryEmplace(file, Resources::Entry{nullptr, true});
+    for (const std::string_view file : walk.files) pack.names.try_emplace(file, Resources::Entry{nullptr, true});
     for (const std::string_view name : listed) indexPath(pack.names, pack.texts, name, true);
 }
 
@@ -729,7 +638,6 @@ void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
 // or one indexed now (shared from the second time the root is indexed).
 std::shared_ptr<const Resources::Pack> packAt(const std::string& root, const struct stat& st, bool& indexed) {
     PackCache& cache = PackCache::get();
-    std::lock_guard<std::mutex> hold(cache.mutex());
     cache.takeChanges();
     indexed = false;
     if (auto shared = cache.find(root, st.st_dev, st.st_ino)) return shared;
@@ -816,22 +724,18 @@ std::shared_ptr<const void> Resources::sharedValue(std::string_view key,
     const Pack* pack = m_pack.get();
     if (!pack || !pack->kept) return make();
     PackCache& cache = PackCache::get();
-    std::unique_lock<std::mutex> hold(cache.mutex());
     cache.takeChanges();
     if (pack->stale) return make();
     if (auto it = pack->values.find(std::string(key)); it != pack->values.end()) {
         const std::shared_ptr<const Pack::Kept> kept = it->second;
-        hold.unlock();
         for (const std::string& line : kept->traces) hostTrace(line);
         return kept->value;
     }
-    hold.unlock();
     TraceCapture traced;
     m_readLinked = false;
     std::shared_ptr<const void> value = make();
     // A linked file may change where no watch sees it: what was made from it is this host's.
     const bool linked = m_readLinked;
-    hold.lock();
     cache.takeChanges();  // a file that changed while it was read is not kept
     if (!pack->stale && !linked)
         pack->values.emplace(std::string(key), std::make_shared<const Pack::Kept>(Pack::Kept{value, std::move(traced.lines)}));
@@ -848,9 +752,13 @@ bool Resources::addsFiles() const { return !m_added->names.empty(); }
 Resources::Found Resources::find(std::string_view rel) const {
     // The added names come after the pack's, as if indexed after them: a name of its own, of
     // either, comes before a shortened name.
+    const auto in = [](const Names& names, std::string_view name) -> const Entry* {
+        const auto it = names.find(name);
+        return it == names.end() ? nullptr : &it->second;
+    };
     auto own = [&](std::string_view name) -> const Entry* {
-        const Entry* e = m_pack ? m_pack->names.find(name) : nullptr;
-        return e || m_added->names.empty() ? e : m_added->names.find(name);
+        const Entry* e = m_pack ? in(m_pack->names, name) : nullptr;
+        return e || m_added->names.empty() ? e : in(m_added->names, name);
     };
     if (const Entry* e = own(rel)) return {e, rel, false};
     if (!endsWith(rel, ".pn") && !endsWith(rel, ".jp")) return {};
@@ -866,8 +774,7 @@ const std::string* Resources::keptPath(const Found& found) const {
         full.assign(m_root);
         full += '/';
         full += found.name;
-        std::lock_guard<std::mutex> hold(PathPool::get().mutex());
-        found.entry->full = PathPool::get().intern(full);
+        found.entry->full = internName(full);
     }
     return found.entry->full;
 }

@@ -27,7 +27,9 @@
 // root indexes it again, and a host that set it before the change reads its files afresh, as an
 // unshared host would. What reading them traced is traced again for each host that takes them.
 // A file linked in (a link to a file, or a file of more than one name) can change where no watch
-// below the root sees it: a value made from one is made for each host alone.
+// below the root sees it: a value made from one is made for each host alone. The shared packs and
+// values are a process-wide cache, touched by the one thread and taking no lock, as
+// host/sys/names.h sets out for all of them.
 #pragma once
 
 #include "host/net/stream.h"

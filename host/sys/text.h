@@ -54,22 +54,6 @@ private:
     std::function<bool(std::string_view)> m_charCheck;
 };
 
-// Whether two texts are the same, compared a word at a time with no call of memcmp (which the
-// sanitizers intercept, at a cost: names are compared so a few thousand times a start-up).
-inline bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
-    }
-    for (; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 // The host's lookup, by the name the layer calls it.
 std::string _LTParser(std::string_view keyOrText);
 // The host's filter of characters typed into edit boxes: false for a text it refuses. The

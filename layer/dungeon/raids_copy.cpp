@@ -68,8 +68,8 @@ std::optional<stRaidsAward> stRaidsAward::read(ZUDataTransStream& s) {
 // ---- the processor
 
 RaidsCopyProcessor* RaidsCopyProcessor::getSingleton() {
-    static RaidsCopyProcessor processor;
-    return &processor;
+    RaidsCopyController* c = ctl();
+    return c ? &c->m_processor : nullptr;
 }
 
 void RaidsCopyProcessor::sendOpenRaid(int kind, uint32_t id) {
@@ -91,15 +91,14 @@ void RaidsCopyProcessor::sendStopRaid() {
     Request(_MSG_INSTANCE, m_copyType == 2 ? ACTION_COPY_WIPE_END : ACTION_COPY_WIPEGROUP_END).send();
 }
 
-void RaidsCopyProcessor::onMsgMonstorName() {
+void RaidsCopyController::onMsgMonstorName() {
     LuaData* data = LuaData::getSingleton();
     ZUDataTransStream* s = data ? data->getDataTransStream() : nullptr;
     if (s) showRaidsCopyWindow(*s);
 }
 
-void RaidsCopyProcessor::onMsgStopRaids() {
-    auto* c = ctl();
-    if (c && c->m_screen.isOpen()) c->stopRaids();
+void RaidsCopyController::onMsgStopRaids() {
+    if (m_screen.isOpen()) stopRaids();
 }
 
 void showRaidsCopyWindow(ZUDataTransStream& s) {
@@ -118,9 +117,8 @@ void RaidsCopyController::load() {
     LAYER_NAME_IN(ACTION_COPY_WIPE_END, _MSG_INSTANCE);
     LAYER_NAME_IN(ACTION_COPY_WIPEGROUP_END, _MSG_INSTANCE);
     if (LuaData* data = LuaData::getSingleton()) {
-        data->luaSetSelectorOnRecvData([] { RaidsCopyProcessor::getSingleton()->onMsgMonstorName(); },
-                                       LuaData_ACTION_COPY_MONSTOR_NAME);
-        data->luaSetSelectorOnRecvData([] { RaidsCopyProcessor::getSingleton()->onMsgStopRaids(); }, LuaData_ACTION_COPY_WIPE_END);
+        data->luaSetSelectorOnRecvData(on<&RaidsCopyController::onMsgMonstorName>(), LuaData_ACTION_COPY_MONSTOR_NAME);
+        data->luaSetSelectorOnRecvData(on<&RaidsCopyController::onMsgStopRaids>(), LuaData_ACTION_COPY_WIPE_END);
     }
 }
 
@@ -187,9 +185,8 @@ std::shared_ptr<ZUWindow> RaidsCopyController::initWithCopyType(const stMontorNa
 }
 
 void RaidsCopyController::showWindow(const stMontorName& names) {
-    RaidsCopyProcessor* p = RaidsCopyProcessor::getSingleton();
-    p->setCopyType(names.ucType);
-    p->setIdTemplate(names.nId);
+    m_processor.setCopyType(names.ucType);
+    m_processor.setIdTemplate(names.nId);
     // A raid window standing keeps the new one out, and the module lets go of the standing one.
     if (getCurentSceneWindowController(kRaidWndTag) || getCurentSceneWindowController(kEliteRaidWndTag)) {
         m_screen.forget();
@@ -235,11 +232,11 @@ void RaidsCopyController::onClickStartRaids() {
     auto sell = m_screen.at<ZUCheckBox>(kRaidAutoSell);
     if (!sell) return;
     m_isAutoSell = sell->isSelect();
-    RaidsCopyProcessor::getSingleton()->sendStartRaid(m_turns, m_isAutoSell);
+    m_processor.sendStartRaid(m_turns, m_isAutoSell);
 }
 
 void RaidsCopyController::onClickStopRaids() {
-    RaidsCopyProcessor::getSingleton()->sendStopRaid();
+    m_processor.sendStopRaid();
     setButton(m_screen.window(), true);
 }
 
@@ -284,9 +281,8 @@ void RaidsCopyController::addAwardInfo(ZUDataTransStream& s) {
 }
 
 void RaidsCopyController::onWndClose() {
-    RaidsCopyProcessor* p = RaidsCopyProcessor::getSingleton();
-    p->sendStopRaid();
-    if (p->getCopyType() == 3) Request(_MSG_INSTANCE, ACTION_COPYLAYER_LIST).u8(3).send();
+    m_processor.sendStopRaid();
+    if (m_processor.getCopyType() == 3) Request(_MSG_INSTANCE, ACTION_COPYLAYER_LIST).u8(3).send();
     refresh_EquiptMakeScreen();
     m_turns = 0;
     m_isAutoSell = false;

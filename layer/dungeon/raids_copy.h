@@ -1,7 +1,7 @@
 // The raid sweep: RaidsCopyProcessor (the sweep's instance type and id, its open, start and stop
-// requests, and the two sub-messages it hears) and RaidsCopyController (the sweep window 5801, or
-// 5802 for elite instances, with its monster list, turn choice, automatic selling, start/stop
-// button and award text).
+// requests) and RaidsCopyController (the module: the processor, the two sub-messages the sweep
+// hears, and the sweep window 5801, or 5802 for elite instances, with its monster list, turn
+// choice, automatic selling, start/stop button and award text).
 //
 // Window 5801/5802: 1, 2 frames; 3, 4 labels; 5 the award text; 7 the monster names; 8 automatic
 // selling; 9 start/stop; 5802 only: 10 the turn choice (0 a number of turns, 1 all stamina), 11
@@ -52,11 +52,14 @@ struct stRaidsAward {
     static std::optional<stRaidsAward> read(ZUDataTransStream& s);
 };
 
+// Its state is its module's: RaidsCopyController holds it, one per layer.
 class RaidsCopyProcessor {
 public:
+    // The running layer's processor; null while RaidsCopyController is not loaded.
     static RaidsCopyProcessor* getSingleton();
-    // _MSG_INSTANCE ACTION_COPY_MONSTOR_NAME: B kind, I id, busy indicator.
-    void sendOpenRaid(int kind, uint32_t id);
+    // _MSG_INSTANCE ACTION_COPY_MONSTOR_NAME: B kind, I id, busy indicator. It reads no state, so
+    // the instance list asks with it whether the sweep module is loaded or not.
+    static void sendOpenRaid(int kind, uint32_t id);
     // ACTION_COPYWIPE_MONSTOR_AWARD: B kind, I id, B turns (at most 255), B automatic selling.
     void sendStartRaid(int turns, bool autoSell);
     // ACTION_COPY_WIPE_END for elite sweeps, else ACTION_COPY_WIPEGROUP_END; no fields.
@@ -65,8 +68,6 @@ public:
     int getCopyType() const { return m_copyType; }
     void setIdTemplate(uint32_t id) { m_id = id; }
     uint32_t getIdTemplate() const { return m_id; }
-    void onMsgMonstorName();
-    void onMsgStopRaids();
 
     int m_copyType = 0;
     uint32_t m_id = 0;
@@ -82,6 +83,9 @@ public:
     // The window of a monster-name reply, not yet pushed; null without a window.
     std::shared_ptr<ZUWindow> initWithCopyType(const stMontorName& names);
     void addAwardInfo(ZUDataTransStream& s);
+    // The monster-name sub-message opens the window; the sweep's end stops it.
+    void onMsgMonstorName();
+    void onMsgStopRaids();
     void stopRaids();
     void setTurn(int turns);
     std::string makeText(const stRaidsAward& award);
@@ -99,6 +103,7 @@ public:
     static int mostTurns();
     static int defaultTurns();
 
+    RaidsCopyProcessor m_processor;
     int m_turns = 0;
     bool m_isAutoSell = false;
     int m_seleteIndex = 0;

@@ -144,4 +144,27 @@ TEST_F(RaidTest, AwardLinesTurnTheButtonAndTheTextKeepsItsNewestLines) {
     EXPECT_EQ(text("5802-9"), "start raids");
 }
 
+// The sweep's kind and instance are its module's: a layer made after, or beside, this one starts
+// from none, and takes nothing of this one's; with no sweep module loaded there is no processor.
+TEST_F(RaidTest, TheSweepsKindAndInstanceBelongToItsLayer) {
+    names(2, 901, {"Wolf"});
+    ASSERT_EQ(stackTags(), std::vector<int>{5802});
+    {
+        Host other;
+        Layer otherLayer(other);
+        EXPECT_EQ(RaidsCopyProcessor::getSingleton(), nullptr) << "no sweep module in the other layer yet";
+        other.call([&] { ASSERT_TRUE(otherLayer.runModule("RaidsCopyController")); });
+        RaidsCopyProcessor* fresh = RaidsCopyProcessor::getSingleton();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->getCopyType(), 0);
+        EXPECT_EQ(fresh->getIdTemplate(), 0u);
+        fresh->setCopyType(3);
+        fresh->setIdTemplate(1030100);
+    }
+    RaidsCopyProcessor* mine = RaidsCopyProcessor::getSingleton();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getCopyType(), 2);
+    EXPECT_EQ(mine->getIdTemplate(), 901u);
+}
+
 }  // namespace

@@ -246,7 +246,7 @@ void GameCopyController::onClickReward(int) {
 }
 
 void GameCopyController::onClickAutoPaly(int) {
-    if (RaidsCopyProcessor* raids = RaidsCopyProcessor::getSingleton()) raids->sendOpenRaid(kDemonInstance, m_id.value_or(0));
+    RaidsCopyProcessor::sendOpenRaid(kDemonInstance, m_id.value_or(0));
 }
 
 void GameCopyController::onClickBuy(int) { Request(_MSG_INSTANCE, ACTION_BUY_HERO_TIMES_AFFIRM).u8(0).send(); }

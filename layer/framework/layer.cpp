@@ -1,7 +1,6 @@
 #include "layer/framework/layer.h"
 
 #include "host/host.h"
-#include "host/sys/text.h"
 #include "layer/framework/loader.h"
 
 #if defined(__has_feature)
@@ -22,189 +21,98 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 
 namespace {
+// The running layer: which of the layers standing the modules' code finds (Layer::current). It
+// names one and holds nothing of it.
 Layer* g_layer = nullptr;
-}
 
-struct NameRegistry::Names {
-    struct Definition {
-        std::string_view name;  // in `texts`
-        int64_t value;
-        uint32_t scope;
-    };
-    struct Named {
-        int64_t value;
-        const std::string* name;  // as its first definition keeps it
-    };
-    std::deque<std::string> texts;         // the names as defined; they never move
-    std::vector<Definition> definitions;  // in order
-    std::unordered_map<std::string_view, Named> values;
-    // The first name of each value, by scope.
-    std::unordered_map<uint32_t, std::unordered_map<int64_t, const std::string*>> byScope;
-
-    void define(std::string_view name, int64_t value, uint32_t scope) {
-        auto it = values.find(name);
-        if (it == values.end()) {
-            const std::string& text = texts.emplace_back(name);
-            it = values.emplace(text, Named{value, &text}).first;
-        } else {
-            it->second.value = value;
-        }
-        definitions.push_back(Definition{*it->second.name, value, scope});
-        byScope[scope].try_emplace(value, it->second.name);  // the first name of a value stays
-    }
-};
-
-namespace {
-
-// The registries kept for the layers to come: the newest first.
-constexpr size_t kKeptRegistries = 4;
-std::vector<std::shared_ptr<const NameRegistry::Names>>& keptRegistries() {
-    static auto* kept = new std::vector<std::shared_ptr<const NameRegistry::Names>>;  // never freed
-    return *kept;
-}
-
-inline bool sameDefinition(const NameRegistry::Names::Definition& d, std::string_view name, int64_t value, uint32_t scope) {
-    return d.value == value && d.scope == scope && sameText(d.name, name);
-}
-
+constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kModuleGap = 32;
 }  // namespace
 
-NameRegistry::~NameRegistry() {
-    // A registry built here is kept for the layers to come.
-    if (!m_own || m_own->definitions.empty()) return;
-    auto& kept = keptRegistries();
-    kept.insert(kept.begin(), std::move(m_own));
-    if (kept.size() > kKeptRegistries) kept.pop_back();
-}
-
 void NameRegistry::define(std::string_view name, int64_t value, uint32_t scope) {
-    if (!m_own) {
-        if (m_matched == 0 && m_matching.empty()) m_matching = keptRegistries();
-        // Mostly one kept registry is matched, and matches.
-        if (!m_matching.empty()) {
-            const Names& first = *m_matching.front();
-            if (m_matched < first.definitions.size() && sameDefinition(first.definitions[m_matched], name, value, scope)) {
-                if (m_matching.size() > 1)
-                    std::erase_if(m_matching, [&](const std::shared_ptr<const Names>& k) {
-                        return m_matched >= k->definitions.size() || !sameDefinition(k->definitions[m_matched], name, value, scope);
-                    });
-                ++m_matched;
-                return;
-            }
-        }
-        const auto differs = [&](const std::shared_ptr<const Names>& k) {
-            return m_matched >= k->definitions.size() || !sameDefinition(k->definitions[m_matched], name, value, scope);
-        };
-        if (!std::all_of(m_matching.begin(), m_matching.end(), differs)) {
-            std::erase_if(m_matching, differs);
-            ++m_matched;
-            return;
-        }
-        // No kept registry goes on this way: this one is built from here, from the definitions
-        // matched so far.
-        buildOwn();
-    }
-    m_own->define(name, value, scope);
+    // Room for what the whole module list defines (1,139 names), so that the definitions move
+    // once at most.
+    if (m_definitions.empty()) m_definitions.reserve(2048);
+    m_definitions.push_back(Definition{internName(name), value, scope});
 }
 
-const NameRegistry::Names& NameRegistry::names() const {
-    if (m_own) return *m_own;
-    for (const auto& k : m_matching)
-        if (k->definitions.size() == m_matched) return *k;
-    buildOwn();
-    return *m_own;
-}
-
-void NameRegistry::buildOwn() const {
-    // What was defined so far: the first m_matched definitions of any registry that matched them
-    // (all such hold the same ones).
-    auto own = std::make_shared<Names>();
-    for (size_t i = 0; i < m_matched; ++i) {
-        const Names::Definition& d = m_matching.front()->definitions[i];
-        own->define(d.name, d.value, d.scope);
+void NameRegistry::index() const {
+    if (m_indexed == m_definitions.size()) return;
+    m_values.reserve(m_definitions.size());
+    for (; m_indexed < m_definitions.size(); ++m_indexed) {
+        const Definition& d = m_definitions[m_indexed];
+        m_values[d.name] = d.value;
+        m_byScope[d.scope].try_emplace(d.value, d.name);  // the first name of a value stays
     }
-    m_own = std::move(own);
-    m_matching.clear();
 }
 
 std::optional<int64_t> NameRegistry::value(const std::string& name) const {
-    const Names& n = names();
-    auto it = n.values.find(name);
-    if (it == n.values.end()) return std::nullopt;
-    return it->second.value;
+    index();
+    const int64_t* v = m_values.find(name);
+    return v ? std::optional<int64_t>(*v) : std::nullopt;
+}
+
+size_t NameRegistry::size() const {
+    index();
+    return m_values.size();
+}
+
+const std::unordered_map<int64_t, const std::string*>* NameRegistry::scope(uint32_t scope) const {
+    index();
+    const auto it = m_byScope.find(scope);
+    return it == m_byScope.end() ? nullptr : &it->second;
 }
 
 const std::string* NameRegistry::nameOf(int64_t value, uint32_t scope) const {
-    const Names& n = names();
-    auto s = n.byScope.find(scope);
-    if (s == n.byScope.end()) return nullptr;
-    auto it = s->second.find(value);
-    return it == s->second.end() ? nullptr : it->second;
+    const auto* named = this->scope(scope);
+    if (!named) return nullptr;
+    const auto it = named->find(value);
+    return it == named->end() ? nullptr : it->second;
 }
 
 std::vector<int64_t> NameRegistry::valuesIn(uint32_t scope) const {
-    const Names& n = names();
     std::vector<int64_t> out;
-    if (auto s = n.byScope.find(scope); s != n.byScope.end())
-        for (const auto& [value, name] : s->second) out.push_back(value);
+    if (const auto* named = this->scope(scope))
+        for (const auto& [value, name] : *named) out.push_back(value);
     std::sort(out.begin(), out.end());
     return out;
 }
 
-size_t NameRegistry::size() const { return names().values.size(); }
-
-namespace {
-uint64_t g_layerStates = 0;
-
-constexpr size_t kBlockSize = 64 * 1024;
-constexpr size_t kBlockAlign = 16;
-constexpr size_t kModuleGap = 32;
-}  // namespace
-
-Layer::Layer(Host& host, const ModuleRegistry& registry)
-    : m_host(host), m_registry(registry), m_previous(g_layer), m_state(++g_layerStates) {
+Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(g_layer) {
     g_layer = this;
     m_modules.reserve(registry.size());
     m_byName.resize(registry.size());
+    m_byType.reserve(registry.size());
 }
 
 Layer::~Layer() {
     // The host must not call into modules that are gone.
     m_host.forgetLayer();
     // Modules go while this layer is still the current one, so that they can forget what they
-    // kept of it (LayerCache); the last loaded first.
+    // kept of it; the last loaded first. None is found by name or type any more.
     m_byType.clear();
-    m_typeCount = 0;
     std::fill(m_byName.begin(), m_byName.end(), nullptr);
-    m_state = ++g_layerStates;
     while (!m_modules.empty()) {
         const Loaded loaded = m_modules.back();
         m_modules.pop_back();
-        if (!loaded.maker.destroy) {
-            delete loaded.module;
-            continue;
-        }
         loaded.maker.destroy(loaded.module);
         ASAN_POISON_MEMORY_REGION(loaded.module, loaded.maker.size);  // gone, as a freed block is
     }
-    for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kBlockAlign});
+    for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kModuleAlign});
     g_layer = m_previous;
 }
 
 void* Layer::placeModule(const ModuleMaker& maker) {
-    // A module takes its size rounded up to the block's alignment, after a gap that stays
-    // poisoned under AddressSanitizer, so that a module's overrun is found as a block's would be.
-    const size_t room = (maker.size + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
-    if (maker.align > kBlockAlign) return nullptr;
+    // A module takes its size rounded up to the alignment, after a gap that stays poisoned under
+    // AddressSanitizer, so that a module's overrun is found as an allocation's would be.
+    const size_t room = (maker.size + kModuleAlign - 1) / kModuleAlign * kModuleAlign;
     if (m_blocks.empty() || m_blockUsed + kModuleGap + room > m_blockSize) {
         m_blockSize = std::max(kBlockSize, kModuleGap + room);
-        m_blocks.push_back(::operator new(m_blockSize, std::align_val_t{kBlockAlign}));
+        m_blocks.push_back(::operator new(m_blockSize, std::align_val_t{kModuleAlign}));
         ASAN_POISON_MEMORY_REGION(m_blocks.back(), m_blockSize);
         m_blockUsed = 0;
     }
@@ -225,14 +133,6 @@ void Layer::start() {
     m_host.callEntry("setRequireSearchPath");
 }
 
-namespace {
-
-size_t typeSlot(const std::type_info* type, size_t mask) {
-    return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
-}
-
-}  // namespace
-
 bool Layer::runModule(std::string_view name) {
     const std::optional<ModuleRegistry::Entry> made = m_registry.entry(name);
     if (made && made->number < m_byName.size() && m_byName[made->number]) {
@@ -240,56 +140,15 @@ bool Layer::runModule(std::string_view name) {
         return false;
     }
     if (!made) return false;
-    Module* raw = nullptr;
-    ModuleMaker inPlace;
-    if (void* at = made->maker && made->maker->destroy ? placeModule(*made->maker) : nullptr) {
-        raw = made->maker->make(at);
-        inPlace = *made->maker;
-    } else {
-        std::unique_ptr<Module> m = (*made->factory)();
-        if (!m) return false;
-        raw = m.release();
-    }
+    Module* raw = made->maker->make(placeModule(*made->maker));
     raw->m_name = made->name;
     // Kept before load() runs: what it registers before a failure stays in use.
-    m_modules.push_back(Loaded{raw, inPlace});
+    m_modules.push_back(Loaded{raw, *made->maker});
     if (made->number >= m_byName.size()) m_byName.resize(made->number + 1);
     m_byName[made->number] = raw;
-    if ((m_typeCount + 1) * 2 > m_byType.size()) {
-        // Room for every module of the registry at once, at most half the slots used.
-        size_t slots = 16;
-        while (slots < 2 * (m_registry.size() + 1) || slots <= 2 * (m_typeCount + 1)) slots *= 2;
-        std::vector<TypeSlot> old = std::move(m_byType);
-        m_byType.assign(slots, TypeSlot{});
-        for (const TypeSlot& t : old)
-            if (t.type)
-                for (size_t i = typeSlot(t.type, m_byType.size() - 1);; i = (i + 1) & (m_byType.size() - 1))
-                    if (!m_byType[i].type) {
-                        m_byType[i] = t;
-                        break;
-                    }
-    }
-    const std::type_info* type = &typeid(*raw);
-    for (size_t i = typeSlot(type, m_byType.size() - 1);; i = (i + 1) & (m_byType.size() - 1)) {
-        TypeSlot& slot = m_byType[i];
-        if (slot.type == type || !slot.type) {
-            if (!slot.type) ++m_typeCount;
-            slot = {type, raw};
-            break;
-        }
-    }
-    m_state = ++g_layerStates;
+    m_byType[&typeid(*raw)] = raw;
     raw->load();
     return true;
-}
-
-Module* Layer::moduleOfType(const std::type_info& type) const {
-    if (m_byType.empty()) return nullptr;
-    for (size_t i = typeSlot(&type, m_byType.size() - 1);; i = (i + 1) & (m_byType.size() - 1)) {
-        const TypeSlot& slot = m_byType[i];
-        if (slot.type == &type) return slot.module;
-        if (!slot.type) return nullptr;
-    }
 }
 
 Module* Layer::findModule(std::string_view name) const {

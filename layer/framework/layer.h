@@ -5,6 +5,7 @@
 // defining module sets its slot when it loads, so the module list decides which stands last.
 #pragma once
 
+#include "host/sys/names.h"
 #include "layer/framework/module.h"
 
 #include <cstdint>
@@ -25,19 +26,12 @@ using GlobalValue = std::variant<std::monostate, int64_t, double, bool, std::str
 
 // Names of constants, for printing and for scenarios: `scope` tells which family a value belongs
 // to (kScopeMessageType for message types, a message type for its sub-actions, 0 for the rest).
-//
-// Every layer of a process defines much the same names in the same order, so the registries
-// that layers built are kept (the last few, read only): a new registry whose definitions, one by
-// one, are those of a kept one takes that one's maps instead of building its own, and builds its
-// own only from the first definition that differs (or when asked before it has matched a whole
-// kept one).
+// Built for each layer: a definition keeps its name (internName), value and scope, in order, and
+// the maps a question needs are made from the definitions when the first question comes (a layer
+// defines about a thousand names; most layers are asked none).
 class NameRegistry {
 public:
     static constexpr uint32_t kScopeMessageType = 0xFFFFFFFFu;
-    NameRegistry() = default;
-    ~NameRegistry();
-    NameRegistry(const NameRegistry&) = delete;
-    NameRegistry& operator=(const NameRegistry&) = delete;
 
     void define(std::string_view name, int64_t value, uint32_t scope = 0);
     std::optional<int64_t> value(const std::string& name) const;
@@ -47,15 +41,22 @@ public:
     std::vector<int64_t> valuesIn(uint32_t scope) const;
     size_t size() const;
 
-    struct Names;  // (layer.cpp) the maps, and the definitions that made them in order
-
 private:
-    const Names& names() const;
-    void buildOwn() const;
+    struct Definition {
+        const std::string* name;  // kept
+        int64_t value;
+        uint32_t scope;
+    };
+    // Takes the definitions made since the last question into the maps.
+    void index() const;
+    const std::unordered_map<int64_t, const std::string*>* scope(uint32_t scope) const;
 
-    mutable std::shared_ptr<Names> m_own;  // null while the definitions match a kept registry's
-    mutable std::vector<std::shared_ptr<const Names>> m_matching;  // the kept ones they match so far
-    size_t m_matched = 0;  // how many definitions matched
+    std::vector<Definition> m_definitions;  // in order
+    // Of the first m_indexed definitions: the last value defined for each name, and the first name
+    // of each value, by scope.
+    mutable NameMap<int64_t> m_values;
+    mutable std::unordered_map<uint32_t, std::unordered_map<int64_t, const std::string*>> m_byScope;
+    mutable size_t m_indexed = 0;
 };
 
 class Layer {
@@ -78,19 +79,13 @@ public:
     Module* findModule(std::string_view name) const;
     template <class T>
     T* module() const {
-        // The last answer for this type is kept with the state of the layer that gave it (its
-        // serial number changes whenever a module comes or the modules go).
-        struct Last {
-            uint64_t state = 0;
-            T* module = nullptr;
-        };
-        static Last last;
-        if (last.state == m_state) return last.module;
-        last = {m_state, static_cast<T*>(moduleOfType(typeid(T)))};
-        return last.module;
+        return static_cast<T*>(moduleOfType(typeid(T)));
     }
     // The last module loaded whose type is `type`, or null.
-    Module* moduleOfType(const std::type_info& type) const;
+    Module* moduleOfType(const std::type_info& type) const {
+        Module* const* m = m_byType.find(&type);
+        return m ? *m : nullptr;
+    }
     // The names of the modules loaded, in load order.
     const std::vector<std::string>& loadedModules() const;
 
@@ -114,36 +109,38 @@ public:
     const NameRegistry& names() const { return m_names; }
     const ModuleRegistry& registry() const { return m_registry; }
 
+    // ---- values kept for this layer by an object that lives as long as the program (LayerCache)
+    template <class T>
+    const T* cached(const void* keeper) const {
+        const std::any* v = m_cached.find(keeper);
+        return v ? std::any_cast<T>(v) : nullptr;
+    }
+    void keepCached(const void* keeper, std::any value) const { m_cached[keeper] = std::move(value); }
+
     // ---- loader state
     std::string curPath;
 
 private:
+    void* placeModule(const ModuleMaker& maker);
+
     Host& m_host;
     const ModuleRegistry& m_registry;
     Layer* m_previous = nullptr;
     struct Loaded {
         Module* module;
-        ModuleMaker maker;  // how it was made in place (m_blocks); none (null destroy): by its factory
+        ModuleMaker maker;  // how it was made (a copy: the registry's may move)
     };
     std::vector<Loaded> m_modules;  // in load order
-    // The blocks the modules made in place take their room in, one after another.
+    // The blocks the modules take their room in, one after another.
     std::vector<void*> m_blocks;
     size_t m_blockUsed = 0, m_blockSize = 0;
-    void* placeModule(const ModuleMaker& maker);
-    std::vector<Module*> m_byName;                   // by the registry's number of the name
-    // By type, in a table of their type_info objects (the program is linked whole, so a type has
-    // one); a slot's type is null when free.
-    struct TypeSlot {
-        const std::type_info* type = nullptr;
-        Module* module = nullptr;
-    };
-    std::vector<TypeSlot> m_byType;
-    size_t m_typeCount = 0;
-    uint64_t m_state;  // a number no other state of any layer has had
+    std::vector<Module*> m_byName;     // by the registry's number of the name
+    AddressMap<Module*> m_byType;      // by the address of the type's type_info (the program is linked whole)
     mutable std::vector<std::string> m_order;  // the names of m_modules, made when asked
     std::unordered_map<std::string, GlobalValue> m_values;
     std::unordered_map<std::string, std::any> m_functions;
     NameRegistry m_names;
+    mutable AddressMap<std::any> m_cached;
 };
 
 // The module instance of the running layer, or null (not loaded, or no layer).

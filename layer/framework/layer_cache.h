@@ -1,7 +1,7 @@
 // A value taken from the running layer and kept for getters that are called too often for a
-// lookup by name or by type. The value belongs to one layer: it is found only while that layer is
-// the current one, and the module that filled it forgets it when its layer goes (from the
-// module's destructor), so a later layer at the same address never sees it.
+// lookup by name. The value is the layer's: it is kept in the layer (Layer::keepCached) under the
+// address of its LayerCache, so it is found only while that layer is the current one and goes
+// with it. The LayerCache object itself, which may be a static, holds nothing.
 #pragma once
 
 #include "layer/framework/layer.h"
@@ -14,25 +14,20 @@ public:
     // The value kept for the current layer, or null.
     const T* find() const {
         const Layer* l = Layer::current();
-        return l && l == m_layer ? &m_value : nullptr;
+        return l ? l->cached<T>(this) : nullptr;
     }
-    void set(const Layer* layer, T value) {
-        m_layer = layer;
-        m_value = std::move(value);
+    void set(const Layer* layer, T value) const {
+        if (layer) layer->keepCached(this, std::move(value));
     }
-    void forget(const Layer* layer) {
-        if (m_layer == layer) m_layer = nullptr;
+    // The layer keeps no value for this cache any more.
+    void forget(const Layer* layer) const {
+        if (layer) layer->keepCached(this, {});
     }
-
-private:
-    const Layer* m_layer = nullptr;
-    T m_value{};
 };
 
 // The running layer's instance of module M, kept in `cache` once found; null when M is not loaded.
-// M's destructor must forget its layer in the cache.
 template <class M>
-M* cachedModule(LayerCache<M*>& cache) {
+M* cachedModule(const LayerCache<M*>& cache) {
     if (M* const* cached = cache.find()) return *cached;
     Layer* layer = Layer::current();
     M* m = layer ? layer->module<M>() : nullptr;

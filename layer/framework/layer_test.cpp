@@ -1,5 +1,8 @@
 #include "layer/framework/layer.h"
 
+#include "host/host.h"
+#include "layer/framework/layer_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,9 +20,9 @@ void defineFour(NameRegistry& r, const char* third) {
 
 }  // namespace
 
-// A registry answers for its own definitions, whether a registry kept from an earlier layer made
-// the same ones before it, made others, or made more.
-TEST(NameRegistry, ARegistryAnswersForItsOwnDefinitionsWhateverAKeptOneHeld) {
+// A registry answers for its own definitions, whether a registry of an earlier layer made the
+// same ones before it, made others, or made more.
+TEST(NameRegistry, ARegistryAnswersForItsOwnDefinitionsWhateverAnEarlierOneHeld) {
     {
         NameRegistry earlier;
         defineFour(earlier, "MSG_THIRD");
@@ -54,7 +57,7 @@ TEST(NameRegistry, ARegistryAnswersForItsOwnDefinitionsWhateverAKeptOneHeld) {
 
 // A name defined again takes its new value; the first name defined for a value stays its name.
 TEST(NameRegistry, ANameDefinedAgainTakesItsNewValueAndAValueKeepsItsFirstName) {
-    for (int round = 0; round < 2; ++round) {  // the second round follows the registry kept by the first
+    for (int round = 0; round < 2; ++round) {  // the second round after a registry of the same names
         NameRegistry r;
         r.define("ALPHA", 1);
         r.define("BETA", 1);
@@ -66,4 +69,51 @@ TEST(NameRegistry, ANameDefinedAgainTakesItsNewValueAndAValueKeepsItsFirstName) 
         EXPECT_EQ(*r.nameOf(2, 0), "ALPHA") << round;
         EXPECT_EQ(r.size(), 2u) << round;
     }
+}
+
+// A value's first name holds however the definitions and the questions interleave.
+TEST(NameRegistry, NamesAskedForBetweenDefinitionsAreTheFirstOnes) {
+    NameRegistry r;
+    r.define("GAMMA", 1, 7);
+    ASSERT_NE(r.nameOf(1, 7), nullptr);
+    EXPECT_EQ(*r.nameOf(1, 7), "GAMMA");
+    EXPECT_EQ(r.nameOf(2, 7), nullptr);
+    r.define("DELTA", 1, 7);
+    r.define("EPSILON", 2, 7);
+    r.define("ZETA", 2, 8);
+    EXPECT_EQ(*r.nameOf(1, 7), "GAMMA");
+    ASSERT_NE(r.nameOf(2, 7), nullptr);
+    EXPECT_EQ(*r.nameOf(2, 7), "EPSILON");
+    EXPECT_EQ(r.valuesIn(7), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(r.valuesIn(8), (std::vector<int64_t>{2}));
+    EXPECT_EQ(r.valuesIn(9), (std::vector<int64_t>{}));
+    EXPECT_EQ(r.value("DELTA"), 1);
+    EXPECT_EQ(r.size(), 4u);
+}
+
+// A value a LayerCache keeps is its layer's: a layer made later, at the same address or not,
+// finds none, and the one beside it neither.
+TEST(LayerCacheTest, AValueIsFoundInItsOwnLayerOnly) {
+    static const LayerCache<int> cache;  // as the caches stand: statics that hold nothing
+    Host host;
+    {
+        Layer first(host);
+        EXPECT_EQ(cache.find(), nullptr);
+        cache.set(&first, 5);
+        ASSERT_NE(cache.find(), nullptr);
+        EXPECT_EQ(*cache.find(), 5);
+        {
+            Layer beside(host);
+            EXPECT_EQ(cache.find(), nullptr);
+            cache.set(&beside, 6);
+            EXPECT_EQ(*cache.find(), 6);
+        }
+        ASSERT_NE(cache.find(), nullptr);
+        EXPECT_EQ(*cache.find(), 5);
+        cache.forget(&first);
+        EXPECT_EQ(cache.find(), nullptr);
+        cache.set(&first, 7);
+    }
+    Layer later(host);
+    EXPECT_EQ(cache.find(), nullptr);
 }

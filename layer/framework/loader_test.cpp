@@ -33,10 +33,9 @@ struct FailsAtThirdStep : Module {
     }
 };
 
+template <int64_t kValue>
 struct DefinesWinSize : Module {
-    int64_t value;
-    explicit DefinesWinSize(int64_t v) : value(v) {}
-    void load() override { Layer::current()->setGlobal("SHARED", value); }
+    void load() override { Layer::current()->setGlobal("SHARED", kValue); }
 };
 
 class Loader : public ::testing::Test {
@@ -49,10 +48,10 @@ protected:
         for (const char* name : {"abc", "modA", "modB", "sub/modC.mod", "fails", "first", "second", "old.mod"})
             std::ofstream(dir / "common/kodu" / name) << "-- module file\n";
         for (const char* name : {"abc", "modA", "modB", "modC", "old"})
-            registry.add(name, [] { return std::make_unique<Recorder>(); });
-        registry.add("fails", [] { return std::make_unique<FailsAtThirdStep>(); });
-        registry.add("first", [] { return std::make_unique<DefinesWinSize>(1); });
-        registry.add("second", [] { return std::make_unique<DefinesWinSize>(2); });
+            registry.add<Recorder>(name);
+        registry.add<FailsAtThirdStep>("fails");
+        registry.add<DefinesWinSize<1>>("first");
+        registry.add<DefinesWinSize<2>>("second");
     }
     ~Loader() override {
         g_log = nullptr;

@@ -3,39 +3,30 @@
 #include <algorithm>
 
 ModuleRegistry& ModuleRegistry::compiled() {
-    static ModuleRegistry registry;
+    static ModuleRegistry registry;  // the program's modules, filled before main
     return registry;
 }
 
 const std::string Module::s_noName;
 
-void ModuleRegistry::add(const std::string& name, ModuleFactory factory) { add(name, std::move(factory), ModuleMaker{}); }
-
-void ModuleRegistry::add(const std::string& name, ModuleFactory factory, const ModuleMaker& maker) {
-    if (auto it = m_factories.find(name); it != m_factories.end()) {
-        it->second.factory = std::move(factory);
-        it->second.maker = maker;
-        return;
-    }
-    const size_t number = m_factories.size();
-    m_factories.emplace(name, Made{std::move(factory), maker, number});
-}
-
-const ModuleFactory* ModuleRegistry::find(std::string_view name) const {
-    auto it = m_factories.find(name);
-    return it == m_factories.end() ? nullptr : &it->second.factory;
+void ModuleRegistry::add(const std::string& name, const ModuleMaker& maker) {
+    const std::string* kept = internName(name);
+    const size_t number = m_made.size();
+    Made& made = m_made[kept];
+    if (!made.name) made = Made{kept, {}, number};
+    made.maker = maker;
 }
 
 std::optional<ModuleRegistry::Entry> ModuleRegistry::entry(std::string_view name) const {
-    auto it = m_factories.find(name);
-    if (it == m_factories.end()) return std::nullopt;
-    return Entry{&it->first, &it->second.factory, it->second.maker.make ? &it->second.maker : nullptr, it->second.number};
+    const Made* made = m_made.find(name);
+    if (!made) return std::nullopt;
+    return Entry{made->name, &made->maker, made->number};
 }
 
 std::vector<std::string> ModuleRegistry::names() const {
     std::vector<std::string> out;
-    out.reserve(m_factories.size());
-    for (const auto& [name, made] : m_factories) out.push_back(name);
+    out.reserve(m_made.size());
+    m_made.forEach([&](const std::string& name, const Made&) { out.push_back(name); });
     std::sort(out.begin(), out.end());
     return out;
 }

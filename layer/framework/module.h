@@ -9,15 +9,18 @@
 // (or LAYER_MODULE_NAMED(Class, "name") when the list names it otherwise).
 #pragma once
 
+#include "host/sys/names.h"
 #include "host/sys/text.h"
 
+#include <cstddef>
 #include <functional>
-#include <string_view>
-#include <unordered_map>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 class Module {
@@ -32,71 +35,61 @@ private:
     const std::string* m_name = &s_noName;  // the registry's
 };
 
-using ModuleFactory = std::function<std::unique_ptr<Module>()>;
+// The alignment the layer gives every module it makes (a class that needs more is refused when
+// it is registered).
+inline constexpr size_t kModuleAlign = 16;
 
-// How LAYER_MODULE's class is made in memory the layer gives (the layer keeps its modules
-// together, in a few blocks, rather than each in a block of its own).
+// How a module class is made: in memory the layer gives, so that the layer keeps its modules
+// together in a few blocks rather than each in an allocation of its own.
 struct ModuleMaker {
     size_t size = 0;
-    size_t align = 0;
-    Module* (*make)(void* at) = nullptr;   // constructs the module at `at`
-    void (*destroy)(Module*) = nullptr;    // ends the module made so (its memory stays)
-};
+    Module* (*make)(void* at) = nullptr;  // constructs the module at `at`
+    void (*destroy)(Module*) = nullptr;   // ends the module made so (its memory stays the layer's)
 
-template <class T>
-Module* makeModuleAt(void* at) {
-    return new (at) T();
-}
-template <class T>
-void destroyModuleAt(Module* m) {
-    static_cast<T*>(m)->T::~T();
-}
+    template <class T>
+    static ModuleMaker of() {
+        static_assert(std::is_base_of_v<Module, T>, "a module derives from Module");
+        static_assert(alignof(T) <= kModuleAlign, "the layer makes modules aligned to kModuleAlign at most");
+        return {sizeof(T), [](void* at) -> Module* { return new (at) T(); }, [](Module* m) { static_cast<T*>(m)->~T(); }};
+    }
+};
 
 class ModuleRegistry {
 public:
-    // The modules compiled into the program.
+    // The modules compiled into the program: filled before main (LAYER_MODULE), only read after.
     static ModuleRegistry& compiled();
-    void add(const std::string& name, ModuleFactory factory);
-    // The same for a class the layer may also make in place (LAYER_MODULE).
-    void add(const std::string& name, ModuleFactory factory, const ModuleMaker& maker);
-    const ModuleFactory* find(std::string_view name) const;
-    // A module of the registry: its name as the registry keeps it (for as long as the registry
-    // stands), its factory and its number (0, 1 ... in the order first added).
+    // Registers class T under the name (a name registered again takes the later class).
+    template <class T>
+    void add(const std::string& name) {
+        add(name, ModuleMaker::of<T>());
+    }
+    void add(const std::string& name, const ModuleMaker& maker);
+    // A module of the registry: its name (kept for the process: internName), how it is made (while
+    // no module is added) and its number (0, 1 ... in the order first added).
     struct Entry {
         const std::string* name;
-        const ModuleFactory* factory;
-        const ModuleMaker* maker;  // null: made by the factory only
+        const ModuleMaker* maker;
         size_t number;
     };
     std::optional<Entry> entry(std::string_view name) const;
-    size_t size() const { return m_factories.size(); }
+    size_t size() const { return m_made.size(); }
     // Every name, sorted.
     std::vector<std::string> names() const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    struct SameName {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept { return sameText(a, b); }
-    };
     struct Made {
-        ModuleFactory factory;
+        const std::string* name = nullptr;  // kept; null while the slot is new
         ModuleMaker maker;
-        size_t number;
+        size_t number = 0;
     };
-    std::unordered_map<std::string, Made, NameHash, SameName> m_factories;
+    NameMap<Made> m_made;
 };
 
 #define LAYER_MODULE_CONCAT2(a, b) a##b
 #define LAYER_MODULE_CONCAT(a, b) LAYER_MODULE_CONCAT2(a, b)
-#define LAYER_MODULE_NAMED(Class, name)                                                         \
-    static const bool LAYER_MODULE_CONCAT(kRegistered_, __COUNTER__) = [] {                    \
-        ::ModuleRegistry::compiled().add(                                                       \
-            name, [] { return std::unique_ptr<::Module>(new Class()); },                          \
-            ::ModuleMaker{sizeof(Class), alignof(Class), &::makeModuleAt<Class>, &::destroyModuleAt<Class>}); \
-        return true;                                                                            \
+#define LAYER_MODULE_NAMED(Class, name)                                      \
+    static const bool LAYER_MODULE_CONCAT(kRegistered_, __COUNTER__) = [] { \
+        ::ModuleRegistry::compiled().add<Class>(name);                       \
+        return true;                                                         \
     }()
 #define LAYER_MODULE(Class) LAYER_MODULE_NAMED(Class, #Class)

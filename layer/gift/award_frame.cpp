@@ -35,15 +35,6 @@ constexpr Currency kCurrencies[] = {
     {"img/2001015.png", "strke000074"}, {nullptr, nullptr},           {"item/2200009.jpg", "str9347"},
     {"item/2200023.jpg", "str9348"}, {"img/new00175.pn", "str3514"}};
 
-// The names, looked up once.
-const std::string& currencyName(size_t index) {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> r;
-        for (const Currency& c : kCurrencies) r.push_back(c.name ? L(c.name) : std::string{});
-        return r;
-    }();
-    return names[index];
-}
 
 // The image at its bottom centre, when its path resolves.
 void addImage(ZUNode& parent, const char* path, int tag, double x, double y, double stretch = 1) {
@@ -187,7 +178,7 @@ NodePtr createCurrencyLine(const stPriceInfo& info, size_t first, size_t last, i
                 icon->setScale(kIconScale);
                 icon->setAnchorPoint({0, 0.5});
                 icon->setPosition(width, AUTO_H(kRowHeight / 2));
-                auto name = newLabel(currencyName(entry.Currency_Id - 1), 8);
+                auto name = newLabel(L(kind->name), 8);
                 name->setAnchorPoint({0.5, 1});
                 name->setPosition(icon->getContentSize().width / 2, 0);
                 icon->addChild(name);

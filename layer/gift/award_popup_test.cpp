@@ -86,6 +86,29 @@ TEST_F(AwardPopupTest, AnEmptyAwardShowsTheFrameAndOkCloses) {
     EXPECT_EQ(popups(), 0u);
 }
 
+// A currency's name under its icon is the running host's text as it stands when the popup is
+// built: no popup keeps one from an earlier popup or an earlier host.
+TEST_F(AwardPopupTest, CurrencyNamesAreTheHostsTexts) {
+    const auto names = [this] {
+        Texts out;
+        auto inner = node("11009-1500");
+        if (!inner) return out;
+        for (const NodePtr& row : inner->getChildren())
+            for (const NodePtr& icon : row->getChildren())
+                for (const NodePtr& e : icon->getChildren())
+                    if (auto l = ZUTypeCast::as<ZULabel>(e)) out.push_back(l->getString());
+        return out;
+    };
+    host.text().set("str0139", "Silver");
+    host.text().set("strke000074", "Jade");
+    award({{2, 5}, {10, 6}}, {});
+    EXPECT_EQ(names(), (Texts{"Silver", "Jade"}));
+    press("11009-1500-28");
+    host.text().set("str0139", "Argent");
+    award({{2, 5}}, {});
+    EXPECT_EQ(names(), Texts{"Argent"});
+}
+
 TEST_F(AwardPopupTest, ItemRowsAreCentredSeventyApart) {
     struct Case {
         int n;

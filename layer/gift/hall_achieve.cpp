@@ -17,6 +17,7 @@
 #include "layer/framework/parted_list.h"
 #include "layer/framework/window_parts.h"
 #include "layer/gift/gift.h"
+#include "layer/gift/hall_module.h"
 #include "layer/gift/hall_pages.h"
 
 #include <algorithm>
@@ -37,8 +38,6 @@ constexpr int kBackTag = 1, kPlateTag = 2, kConditionTag = 3, kBarTag = 4, kProg
 // Children of the claim button.
 constexpr int kAmountTag = 1, kRewardIconTag = 2, kItemIconTag = 3;
 
-AwardPagesState g_state;
-
 struct AchieveUpdate {
     uint32_t idAchieve = 0, idGroup = 0, nCompletedNum = 0;
     uint8_t ucFlag = 0;
@@ -49,8 +48,7 @@ std::vector<AchieveInfo>::iterator groupEntry(std::vector<AchieveInfo>& list, ui
     return std::find_if(list.begin(), list.end(), [group](const AchieveInfo& a) { return a.idGroup == group; });
 }
 
-void applyUpdate(AchieveUpdate& u) {
-    std::vector<AchieveInfo>& list = g_state.mAchieveInfo;
+void applyUpdate(std::vector<AchieveInfo>& list, AchieveUpdate& u) {
     AchieveInfo entry;
     bool nextComplete = false;
     if (u.next) {
@@ -123,7 +121,10 @@ void putReward(ZUButton& button, const AchieveInfo& a) {
 
 }  // namespace
 
-AwardPagesState& awardPages() { return g_state; }
+AwardPagesState* awardPages() {
+    hall::GetPriceModule* m = hall::module();
+    return m ? &m->m_awardPages : nullptr;
+}
 
 AchieveInfo AchieveInfo::initWithStream(ZUDataTransStream& s) {
     AchieveInfo a;
@@ -149,7 +150,6 @@ void loadAwardPages() {
     Host* host = Host::current();
     ZUMessageCenter* centre = ZUMessageCenter::getSingleton();
     if (!host || !centre || host->hasEntry("GetPriceUpDateTitleNode")) return;
-    g_state = {};
     centre->luaRegistCommand([] { getAchieveMsg(); }, _MSG_ACHIEVEMENT_EX);
     centre->luaRegistCommand([] { getPriceTitleMsg(); }, _MSG_ACHIEVEMENT_TITLE);
     host->registerEntry("GetPriceUpDateTitleNode", [] { TitleInit(); });
@@ -177,11 +177,13 @@ void getAchieveMsg() {
     if (s->isShort()) return;
     PageReply<AchieveInfo, AchieveUpdate> body;
     if (!readPageReply(*s, sub, body, readUpdate)) return;
+    AwardPagesState* pages = awardPages();
+    if (!pages) return;
     chooseTitleButton(3);
-    const size_t kept = keptRows(body, sub, g_state.mAchieveInfo.size());
-    if (body.part) addPagePart(g_state.mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
+    const size_t kept = keptRows(body, sub, pages->mAchieveInfo.size());
+    if (body.part) addPagePart(pages->mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
     if (body.updates)
-        for (AchieveUpdate& u : *body.updates) applyUpdate(u);
+        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, u);
     showAchieveRows(kept);
 }
 
@@ -260,13 +262,17 @@ NodePtr createAchieveNode(const AchieveInfo& a) {
     return newPageRow(button, a.idPhoto, a.szAchieveName, a.szConditionDesc, a.nCompletedNum, a.nTotalNum);
 }
 
-void showAchieveRows(size_t kept) { refillPage(openHallList(false), g_state.achieveRows, g_state.mAchieveInfo, kept, createAchieveNode); }
+void showAchieveRows(size_t kept) {
+    if (AwardPagesState* pages = awardPages()) refillPage(openHallList(false), pages->achieveRows, pages->mAchieveInfo, kept, createAchieveNode);
+}
 
 void GetAchieveInit() { showAchieveRows(0); }
 
 void getAchieveButtonClick(int tag) {
+    const AwardPagesState* pages = awardPages();
+    if (!pages) return;
     const uint32_t id = static_cast<uint32_t>(tag);
-    for (const AchieveInfo& a : g_state.mAchieveInfo) {
+    for (const AchieveInfo& a : pages->mAchieveInfo) {
         if (a.idAchieve != id || a.ucFlag > 2) continue;
         if (a.ucFlag == 1) Request(_MSG_ACHIEVEMENT_EX, ACHIEVEMENT_EX_ACTION_USER_AWARD).u32(a.idAchieve).send(false);
         return;

@@ -271,6 +271,32 @@ TEST_F(AwardPages, LoadingTwiceHandlesEachReplyOnce) {
     EXPECT_EQ(ZUMessageCenter::getSingleton()->handlerCount(1802), 1u);
 }
 
+// The pages' entries are the hall module's: a layer made beside this one has none until its own
+// hall loads, starts from none then, and what it keeps is not this layer's.
+TEST_F(AwardPages, TheEntriesBelongToTheLayerOfTheirHall) {
+    part<Achieve>(1801, 5, {{1, 11, 5, 5}});
+    part<Title>(1802, 3, {{2, 0, 1, 1}});
+    {
+        Host other;
+        Layer otherLayer(other);
+        EXPECT_EQ(GetPrice::awardPages(), nullptr) << "no hall in the other layer yet";
+        other.call([&] { ASSERT_TRUE(otherLayer.runModule("GetPrice")); });
+        GetPrice::AwardPagesState* fresh = GetPrice::awardPages();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(fresh->mAchieveInfo.empty());
+        EXPECT_TRUE(fresh->mTitlePrice.empty());
+        fresh->mAchieveInfo.push_back(GetPrice::AchieveInfo{});
+    }
+    const GetPrice::AwardPagesState* mine = GetPrice::awardPages();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(mine->mAchieveInfo.size(), 1u);
+    EXPECT_EQ(mine->mAchieveInfo[0].idAchieve, 11u);
+    ASSERT_EQ(mine->mTitlePrice.size(), 1u);
+    EXPECT_EQ(mine->mTitlePrice[0].idTitle, 2u);
+    run([] { GetPrice::GetAchieveInit(); });
+    EXPECT_EQ(rows(4), std::vector<int>{11});
+}
+
 TEST_F(AwardPages, TitlePartsSkipListedTitlesAndAwardsStandOnTop) {
     part<Title>(1802, 3, {{1, 0, 1, 1}, {2, 0, 1, 1}});
     part<Title>(1802, 3, {{3, 0, 1, 1}, {4, 0, 1, 1}, {1, 0, 1, 1}, {5, 0, 1, 1}, {6, 0, 1, 1}});

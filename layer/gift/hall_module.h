@@ -7,6 +7,7 @@
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
+#include "layer/gift/hall_pages.h"
 
 #include <cstdint>
 #include <optional>
@@ -112,6 +113,7 @@ public:
     int m_downloadTag = -1;
     std::optional<bool> m_bDownPath;
     std::optional<int> GetPrice_currentTabIndex;
+    GetPrice::AwardPagesState m_awardPages;  // the achievement and title pages' entries
 
 private:
     std::vector<KindTexts> m_kindTexts;

@@ -40,8 +40,8 @@ struct TitleInfo {
     static TitleInfo initWithStream(ZUDataTransStream& s);
 };
 
-// The pages' share of the hall's module state: it lives from the module's load to the title
-// login notice, whatever the window does.
+// The pages' share of the hall's module state (GetPriceModule holds it): it lives from the
+// module's load to the title login notice, whatever the window does.
 struct AwardPagesState {
     std::vector<AchieveInfo> mAchieveInfo;
     uint32_t AchieveFinish = 0, AchieveMax = 0;
@@ -52,7 +52,8 @@ struct AwardPagesState {
     NodeRef<ZUListBox> achieveRows, titleRows;
     std::string titleRowsWorn;
 };
-AwardPagesState& awardPages();
+// The running layer's; null while the hall's module is not loaded.
+AwardPagesState* awardPages();
 
 // ---- the achievement page
 void getAchieveMsg();

@@ -36,8 +36,7 @@ std::vector<TitleInfo>::iterator titleEntry(std::vector<TitleInfo>& list, uint32
     return std::find_if(list.begin(), list.end(), [id](const TitleInfo& t) { return t.idTitle == id; });
 }
 
-void applyUpdate(TitleUpdate& u) {
-    std::vector<TitleInfo>& list = awardPages().mTitlePrice;
+void applyUpdate(std::vector<TitleInfo>& list, TitleUpdate& u) {
     if (u.next) {
         TitleInfo t = std::move(*u.next);
         const bool complete = t.nCompletedNum >= t.nTotalNum;
@@ -124,14 +123,16 @@ void getPriceTitleMsg() {
         s->readInt();  // title
         if (s->isShort()) return;
     }
+    AwardPagesState* pages = awardPages();
+    if (!pages) return;
     chooseTitleButton(2);
-    const size_t kept = keptRows(body, sub, awardPages().mTitlePrice.size());
-    if (body.part) addPagePart(awardPages().mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
+    const size_t kept = keptRows(body, sub, pages->mTitlePrice.size());
+    if (body.part) addPagePart(pages->mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
     if (body.updates)
-        for (TitleUpdate& u : *body.updates) applyUpdate(u);
+        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, u);
     if (sub == TITLE_ACTION_USER_LOGIN) {
-        awardPages().mTitlePrice.clear();
-        awardPages().mAchieveInfo.clear();
+        pages->mTitlePrice.clear();
+        pages->mAchieveInfo.clear();
     }
     showTitleRows(kept);
 }
@@ -165,19 +166,22 @@ NodePtr createTitleNode(TitleInfo& t) {
 void showTitleRows(size_t kept) {
     // A row's wear button shows whether the hero wears its title: another title worn, every row
     // is built again.
-    AwardPagesState& state = awardPages();
-    if (std::string worn = heroTitle(); worn != state.titleRowsWorn) {
-        state.titleRowsWorn = std::move(worn);
+    AwardPagesState* pages = awardPages();
+    if (!pages) return;
+    if (std::string worn = heroTitle(); worn != pages->titleRowsWorn) {
+        pages->titleRowsWorn = std::move(worn);
         kept = 0;
     }
-    refillPage(openHallList(true), state.titleRows, state.mTitlePrice, kept, createTitleNode);
+    refillPage(openHallList(true), pages->titleRows, pages->mTitlePrice, kept, createTitleNode);
 }
 
 void TitleInit() { showTitleRows(0); }
 
 void getTitleButtonClick(int tag) {
     const uint32_t id = static_cast<uint32_t>(tag);
-    for (const TitleInfo& t : awardPages().mTitlePrice) {
+    const AwardPagesState* pages = awardPages();
+    if (!pages) return;
+    for (const TitleInfo& t : pages->mTitlePrice) {
         if (t.idTitle != id || t.ucFlag > 2) continue;
         if (t.ucFlag == 1)
             Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_AWARD_TITLE).u32(t.idTitle).send(false);

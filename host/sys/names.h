@@ -1,0 +1,121 @@
+// Names looked up by their text, kept once for the process, and the one map the host and the
+// layer keep them in: the functions the host calls by name, the layer's constant names, and
+// (by the address of their type_info) the host's facilities and the layer's modules by type.
+//
+// internName keeps each text once, never freed: the hosts and layers made one after another (a
+// test each, a fuzz input each) register the same few thousand names, so after the first none
+// allocates a name, and a kept name is compared by its address.
+//
+// ---- The process-wide caches: one thread, no lock
+// Everything runs on one thread (host/host.h), so the caches that outlive a host are touched by
+// that thread alone and none takes a lock: the kept names here (with the name last kept for the
+// text at each address), the packs and the values the hosts on a pack share
+// (host/sys/resources.h), and the modules compiled in (ModuleRegistry::compiled,
+// layer/framework/module.h: filled before main, only read after). The node memory
+// (host/kit/node_pool.h) is each thread's own. A cache that a second thread could reach would
+// have to lock, and with it every one of them; none can.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The process's one copy of the text, kept while the process runs.
+const std::string* internName(std::string_view text);
+// The kept copy, or null when the text was never kept (then no map holds it).
+const std::string* findName(std::string_view text);
+
+// Values by a key that is an address standing for one thing for the whole process (a kept name, a
+// type's type_info, an object that lives as long as the program), in the order first added. It
+// is one array of values and one of slots, so a host's few hundred entries allocate nothing
+// each, and a lookup reads mostly the one slot the address points to.
+template <class V>
+class AddressMap {
+public:
+    struct Item {
+        const void* key;
+        V value;
+    };
+    V* find(const void* key) {
+        if (m_slots.empty()) return nullptr;
+        for (size_t i = slotOf(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == 0) return nullptr;
+            Item& item = m_items[m_slots[i] - 1];
+            if (item.key == key) return &item.value;
+        }
+    }
+    const V* find(const void* key) const { return const_cast<AddressMap*>(this)->find(key); }
+    // The value of the key, made empty when the key is new. A later new key may move it.
+    V& operator[](const void* key) {
+        if (V* at = find(key)) return *at;
+        if ((m_items.size() + 1) * 2 > m_slots.size()) rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
+        size_t i = slotOf(key);
+        while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = static_cast<uint32_t>(m_items.size() + 1);
+        m_items.push_back(Item{key, V{}});
+        return m_items.back().value;
+    }
+    // Room for `keys` keys in all, so that adding them moves nothing.
+    void reserve(size_t keys) {
+        size_t slots = 64;
+        while (slots < 2 * keys) slots *= 2;
+        if (slots > m_slots.size()) rehash(slots);
+    }
+    size_t size() const { return m_items.size(); }
+    bool empty() const { return size() == 0; }
+    void clear() {
+        m_items.clear();
+        m_slots.clear();
+    }
+    // Runs f(key, value) for each, in the order first added.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const Item& item : m_items) f(item.key, item.value);
+    }
+
+private:
+    size_t slotOf(const void* key) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull >> 32) & (m_slots.size() - 1);
+    }
+    // At most half the slots are used, so that a probe meets a free one soon.
+    void rehash(size_t slots) {
+        m_slots.assign(slots, 0);
+        if (m_items.capacity() < m_slots.size() / 2) m_items.reserve(m_slots.size() / 2);
+        for (size_t n = 0; n < m_items.size(); ++n) {
+            size_t i = slotOf(m_items[n].key);
+            while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = static_cast<uint32_t>(n + 1);
+        }
+    }
+
+    std::vector<Item> m_items;
+    std::vector<uint32_t> m_slots;  // index + 1 into m_items; 0 free
+};
+
+// Values by name, the names kept (internName).
+template <class V>
+class NameMap {
+public:
+    V* find(std::string_view name) {
+        const std::string* kept = findName(name);
+        return kept ? m_map.find(kept) : nullptr;
+    }
+    const V* find(std::string_view name) const { return const_cast<NameMap*>(this)->find(name); }
+    V& operator[](std::string_view name) { return m_map[internName(name)]; }
+    V& operator[](const std::string* kept) { return m_map[kept]; }  // a name internName gave
+    void reserve(size_t names) { m_map.reserve(names); }
+    size_t size() const { return m_map.size(); }
+    bool empty() const { return m_map.empty(); }
+    void clear() { m_map.clear(); }
+    // The names and their values, in the order first added.
+    template <class F>
+    void forEach(F&& f) const {
+        m_map.forEach([&](const void* key, const V& value) { f(*static_cast<const std::string*>(key), value); });
+    }
+
+private:
+    AddressMap<V> m_map;
+};
