@@ -16,9 +16,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
+
+// ---- what a benchmark made
+// Every benchmark of a list or a window says what it made, as a counter: `rows` for a list's rows,
+// `nodes` or `bytes` where that is the work. When that is not what it was sent, the benchmark stops
+// with an error, so that a benchmark whose work stopped happening (a module not loaded, a list left
+// empty) shows as an error, never as a figure. Call it after the timing loop with what the last
+// iteration made; gives whether the two agree.
+inline bool reportMade(benchmark::State& state, const char* counter, size_t made, size_t sent) {
+    state.counters[counter] = static_cast<double>(made);
+    if (made == sent) return true;
+    const std::string why = std::string(counter) + ": made " + std::to_string(made) + " where " + std::to_string(sent) + " were sent";
+    state.SkipWithError(why.c_str());
+    return false;
+}
+inline bool reportRows(benchmark::State& state, size_t made, size_t sent) { return reportMade(state, "rows", made, sent); }
 
 class LayerBenchFixture : public benchmark::Fixture {
 public:
