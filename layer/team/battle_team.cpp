@@ -114,47 +114,18 @@ std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s) {
     return info;
 }
 
-// Every record of the part that names a cached team takes that team's place; the rest are
-// appended as one new part. A part's teams are never dropped after a first match.
 void mergePart(TeamParts& parts, MSG_Info4 part) {
-    MSG_Info4 fresh;
-    for (auto& t : part.stInstTeam) {
-        bool placed = false;
-        for (auto& cached : parts) {
-            for (auto& c : cached.stInstTeam)
-                if (c.idTeam == t.idTeam) {
-                    c = t;
-                    placed = true;
-                    break;
-                }
-            if (placed) break;
-        }
-        if (placed) continue;
-        bool twice = false;  // a part that names one team twice holds it once
-        for (auto& f : fresh.stInstTeam)
-            if (f.idTeam == t.idTeam) {
-                f = t;
-                twice = true;
-            }
-        if (!twice) fresh.stInstTeam.push_back(std::move(t));
-    }
-    if (!fresh.stInstTeam.empty()) parts.push_back(std::move(fresh));
+    const size_t before = parts.size();
+    parts.part(std::move(part.stInstTeam));
+    parts.replaceEarlier(before, &stInstTeam::idTeam);
 }
 
 void updatePart(TeamParts& parts, const MSG_Info4& part) {
-    for (const auto& t : part.stInstTeam)
-        for (auto& cached : parts)
-            for (auto& c : cached.stInstTeam)
-                if (c.idTeam == t.idTeam) c = t;
+    for (const auto& t : part.stInstTeam) parts.replace(t, &stInstTeam::idTeam);
 }
 
 void removeTeam(TeamParts& parts, uint32_t idTeam) {
-    for (auto& cached : parts)
-        for (auto it = cached.stInstTeam.begin(); it != cached.stInstTeam.end(); ++it)
-            if (it->idTeam == idTeam) {
-                cached.stInstTeam.erase(it);
-                return;
-            }
+    if (const auto at = parts.positionOf(idTeam, &stInstTeam::idTeam)) parts.erase(*at);
 }
 
 }  // namespace battle_team
@@ -451,21 +422,20 @@ void BattleTeamWnd::setTeamInfo() {
     list->luaSetSelectorOnItemSelected(on<&BattleTeamWnd::onRowPicked>());
     list->removeAllItems();
     bool ownRow = false;
-    for (const auto& part : teamInfo)
-        for (const auto& t : part.stInstTeam) {
-            auto row = newTeamRow();
-            setLabel(row, kRowLeaderTag, t.szLeaderName);
-            setLabel(row, kRowStageTag, t.szInstName);
-            setLabel(row, kRowMembersTag, t.szMemberInfo);
-            row->setTag(static_cast<int>(t.idTeam));
-            const bool own = m_teamId && t.idTeam == *m_teamId;
-            if (NodePtr mark = find(row, kRowMarkTag)) mark->setIsVisible(own);
-            if (own) {
-                m_curGameCopyID = t.idInst;
-                ownRow = true;
-            }
-            list->addItem(row);
+    for (const auto& t : teamInfo.records()) {
+        auto row = newTeamRow();
+        setLabel(row, kRowLeaderTag, t.szLeaderName);
+        setLabel(row, kRowStageTag, t.szInstName);
+        setLabel(row, kRowMembersTag, t.szMemberInfo);
+        row->setTag(static_cast<int>(t.idTeam));
+        const bool own = m_teamId && t.idTeam == *m_teamId;
+        if (NodePtr mark = find(row, kRowMarkTag)) mark->setIsVisible(own);
+        if (own) {
+            m_curGameCopyID = t.idInst;
+            ownRow = true;
         }
+        list->addItem(row);
+    }
     if (ownRow) {
         if (auto* p = panelModule()) p->init();
         setGameCopyName();

@@ -25,6 +25,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/team/team.h"
 
@@ -98,9 +99,13 @@ std::optional<stInstTeam> readInstTeam(ZUDataTransStream& s);
 std::optional<MSG_Info4> readInfo4(ZUDataTransStream& s);
 std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s);
 
-// The list of open teams as parts; merge, update and remove act on the first match by team id.
-using TeamParts = std::vector<MSG_Info4>;
+// The open teams of every part so far, in the order the parts came (the rows are drawn in it),
+// each team once: merge, update and remove find a team by its id.
+using TeamParts = PartedList<stInstTeam, uint32_t>;
+// A team the list holds takes the part's record in its place, the others are appended; a part
+// that names one team twice holds it once, with its last record.
 void mergePart(TeamParts& parts, MSG_Info4 part);
+// Every team of the part that the list holds takes its new record; the others are not added.
 void updatePart(TeamParts& parts, const MSG_Info4& part);
 void removeTeam(TeamParts& parts, uint32_t idTeam);
 

@@ -125,8 +125,7 @@ TEST_F(BattleTeamTest, MergeUpdateAndRemoveByTeamId) {
     };
     auto ids = [](const TeamParts& parts) {
         std::vector<uint32_t> out;
-        for (const auto& p : parts)
-            for (const auto& t : p.stInstTeam) out.push_back(t.idTeam * 10 + t.ucNum);
+        for (const auto& t : parts.records()) out.push_back(t.idTeam * 10 + t.ucNum);
         return out;
     };
     struct Case {
@@ -153,7 +152,7 @@ TEST_F(BattleTeamTest, MergeUpdateAndRemoveByTeamId) {
     removeTeam(cached, 2);
     removeTeam(cached, 77);
     EXPECT_EQ(ids(cached), (std::vector<uint32_t>{11, 33}));
-    EXPECT_EQ(cached[0].stInstTeam.size(), 1u);
+    EXPECT_EQ(cached.size(), 2u);
 }
 
 TEST_F(BattleTeamTest, UpdateAndRemoveRepliesRedrawTheList) {
