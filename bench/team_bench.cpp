@@ -4,6 +4,8 @@
 //   OpenTeamsOneRecordParts/N  the same with N open teams (OneRecordParts), one team a part, each
 //                            merged by team id into the teams before it, the last part drawing
 //                            the N rows
+//   TeamsAddedOneRecordParts/N  window 7023 open on an empty list, then N teams added (71), one
+//                            team a part, each merged by team id and shown as its row
 // Each pass closes the window the pass before opened, so that after the timing the last pass's
 // window stands: the benchmark reports its rows (`rows`) and then closes it.
 #include "bench/bench_layer.h"
@@ -85,5 +87,26 @@ BENCHMARK_DEFINE_F(Teams, OpenTeamsOneRecordParts)(benchmark::State& state) {
     reportAndClose(state, n);
 }
 BENCHMARK_REGISTER_F(Teams, OpenTeamsOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Teams, TeamsAddedOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1; id <= n; ++id) {
+        BodyBuilder b;
+        b.u16(71).u8(1);
+        b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
+        parts.push_back(b.bytes());
+    }
+    const std::vector<uint8_t> none = BodyBuilder().u16(69).u8(0).bytes();
+    for (auto _ : state) {
+        closeWindow();
+        host->call([] { BattleTeam::openBattleTeamWnd(); });
+        host->deliverReply(_MSG_TEAM, none);
+        for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
+    }
+    countParts(state);
+    reportAndClose(state, n);
+}
+BENCHMARK_REGISTER_F(Teams, TeamsAddedOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace
