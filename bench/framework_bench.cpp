@@ -27,14 +27,21 @@ void trimSent(Host& host, int64_t i) {
     }
 }
 
+// The body of the last request the sender got: the 16-bit sub-action and the two 32-bit fields.
+void reportSent(benchmark::State& state, Host& host) {
+    const auto& sent = host.senderState().sent();
+    reportMade(state, "bytes", sent.empty() || sent.back().type != _MSG_MAILBOX ? 0 : sent.back().body.size(), 10);
+}
+
 void BM_RequestValueBuildAndSend(benchmark::State& state) {
     Host host;
     Layer layer(host);
     int64_t i = 0;
     for (auto _ : state) {
-        Request(_MSG_MAILBOX, MAILACTION_QUERY_LIST).u32(1).u32(4).send(false);
         trimSent(host, ++i);
+        Request(_MSG_MAILBOX, MAILACTION_QUERY_LIST).u32(1).u32(4).send(false);
     }
+    reportSent(state, host);
 }
 BENCHMARK(BM_RequestValueBuildAndSend);
 
@@ -44,13 +51,14 @@ void BM_PlainBuilderBuildAndSend(benchmark::State& state) {
     host.call([&] { layer.runModule("base_Package"); });
     int64_t i = 0;
     for (auto _ : state) {
+        trimSent(host, ++i);
         newOutPutStream(_MSG_MAILBOX);
         writeSubAction(MAILACTION_QUERY_LIST);
         writeInt(1);
         writeInt(4);
         sendData(false);
-        trimSent(host, ++i);
     }
+    reportSent(state, host);
 }
 BENCHMARK(BM_PlainBuilderBuildAndSend);
 
@@ -85,15 +93,18 @@ void BM_PartedListGather(benchmark::State& state) {
         w.writeString("Player name");
     }
     const auto body = std::make_shared<const std::vector<uint8_t>>(w.bytes());
+    size_t gathered = 0;
     for (auto _ : state) {
         PartedList<Row> list;
         for (size_t p = 0; p < parts; ++p) {
             ZUDataTransStream s(0, body);
             list.part(s);
         }
-        benchmark::DoNotOptimize(list.end().size());
+        gathered = list.end().size();
+        benchmark::DoNotOptimize(gathered);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 10000);
+    reportRows(state, gathered, parts * perPart);
 }
 BENCHMARK(BM_PartedListGather)->Arg(1)->Arg(250)->Unit(benchmark::kMicrosecond);
 
@@ -112,6 +123,7 @@ std::vector<std::shared_ptr<const std::vector<uint8_t>>> oneRowParts(size_t n) {
 template <bool byKey>
 void gatherOneRecordParts(benchmark::State& state) {
     const auto parts = oneRowParts(static_cast<size_t>(state.range(0)));
+    size_t gathered = 0;
     for (auto _ : state) {
         PartedList<Row, uint32_t> list;
         for (const auto& body : parts) {
@@ -120,9 +132,11 @@ void gatherOneRecordParts(benchmark::State& state) {
             list.part(s);
             if constexpr (byKey) list.replaceEarlier(before, &Row::id);
         }
-        benchmark::DoNotOptimize(list.end().size());
+        gathered = list.end().size();
+        benchmark::DoNotOptimize(gathered);
     }
     countParts(state);
+    reportRows(state, gathered, parts.size());  // every id its own: each part adds a record
 }
 
 void BM_PartedListOneRecordParts(benchmark::State& state) { gatherOneRecordParts<false>(state); }

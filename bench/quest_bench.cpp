@@ -11,14 +11,21 @@
 //                            (23, the last 36), each merged by quest id into the held list (held
 //                            once before: every part an update), the last drawing the quest
 //                            log's first page
+// Each says what it made: the quick list's quests (`rows`) and the buttons that caption them
+// (`captions`); the quest log's rows drawn (`rows`) and, scrolled to the end page by page after
+// the timing, the quests its accepted list holds (`quests`).
 #include "bench/bench_layer.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
 #include "layer/quest/quest.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +37,31 @@ public:
         startLayer({"global000", "Commands", "SharedDialogs", "MainInterface", "MainInterfaceServices", "Task"});
         buildFullMainScreen(*host);
         host->mapInfo().setMapID(1090105);
+    }
+
+protected:
+    // The quick list's quests, then the quest buttons whose captions name the first four of them
+    // (1007's caption is its label 99, the quick buttons 1005, 1006 and 1008 are titled); false,
+    // the benchmark stopped, when either is not what was sent.
+    static bool reportQuickList(benchmark::State& state, size_t sent) {
+        const QuickQuestList* list = Task_getM_TaskCurQuestQuickListFun();
+        if (!reportRows(state, list ? list->size() : 0, sent)) return false;
+        static constexpr const char* kButtons[] = {"5918-5932-1007-99", "5918-5932-1005", "5918-5932-1006", "5918-5932-1008"};
+        size_t captioned = 0;
+        for (size_t i = 0; i < 4 && i < list->size(); ++i)
+            if (NodePtr button = ZUFunction::getUiNodeByIdlist(kButtons[i]))
+                if (button->displayText().find((*list)[i].szQuestName) != std::string::npos) ++captioned;
+        return reportMade(state, "captions", captioned, std::min<size_t>(sent, 4));
+    }
+    // The rows the quest log's accepted list shows (`drawn` sent), then, scrolled to its end one
+    // page of five at a time, every quest it holds (`held` sent); false, the benchmark stopped,
+    // when either is not what was sent.
+    bool reportAcceptedList(benchmark::State& state, size_t drawn, size_t held) {
+        auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("1000-1-101"));
+        if (!reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, drawn)) return false;
+        // One page more than the quests fill: a list holding more would show it.
+        for (size_t shown = drawn; shown <= held; shown += 5) host->call([&] { list->scrollToEnd(); });
+        return reportMade(state, "quests", static_cast<size_t>(list->itemCount()), held);
     }
 };
 
@@ -54,6 +86,7 @@ BENCHMARK_DEFINE_F(Quests, QuickListToCaptions4)(benchmark::State& state) {
         host->deliverReply(_MSG_ACTQUEST, second);
         host->deliverReply(_MSG_ACTQUEST, last);
     }
+    reportQuickList(state, 4);
 }
 BENCHMARK_REGISTER_F(Quests, QuickListToCaptions4)->Unit(benchmark::kMicrosecond);
 
@@ -70,6 +103,7 @@ BENCHMARK_DEFINE_F(Quests, AcceptedList100)(benchmark::State& state) {
     const std::vector<uint8_t> body = b.bytes();
     host->deliverReply(_MSG_ACTQUEST, body);  // held once: every later part updates in place
     for (auto _ : state) host->deliverReply(_MSG_ACTQUEST, body);
+    reportAcceptedList(state, 5, 100);
 }
 BENCHMARK_REGISTER_F(Quests, AcceptedList100)->Unit(benchmark::kMicrosecond);
 
@@ -84,6 +118,7 @@ BENCHMARK_DEFINE_F(Quests, QuickListOneRecordParts)(benchmark::State& state) {
         for (const auto& part : parts) host->deliverReply(_MSG_ACTQUEST, part);
     }
     countParts(state);
+    reportQuickList(state, n);
 }
 BENCHMARK_REGISTER_F(Quests, QuickListOneRecordParts)->Apply(OneRecordParts);
 
@@ -103,6 +138,7 @@ BENCHMARK_DEFINE_F(Quests, AcceptedListOneRecordParts)(benchmark::State& state) 
     for (auto _ : state)
         for (const auto& part : parts) host->deliverReply(_MSG_ACTQUEST, part);
     countParts(state);
+    reportAcceptedList(state, 5, n);
 }
 BENCHMARK_REGISTER_F(Quests, AcceptedListOneRecordParts)->Apply(OneRecordParts);
 

@@ -4,9 +4,15 @@
 //   OpenTeamsOneRecordParts/N  the same with N open teams (OneRecordParts), one team a part, each
 //                            merged by team id into the teams before it, the last part drawing
 //                            the N rows
+//   TeamsAddedOneRecordParts/N  window 7023 open on an empty list, then N teams added (71), one
+//                            team a part, each merged by team id and shown as its row
+// Each pass closes the window the pass before opened, so that after the timing the last pass's
+// window stands: the benchmark reports its rows (`rows`) and then closes it.
 #include "bench/bench_layer.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
@@ -15,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,18 +42,30 @@ public:
             b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
         return b.bytes();
     }
+
+protected:
+    void closeWindow() {
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
+        host->senderState().clearSent();
+    }
+    // The rows of window 7023's list of open teams, then the window closed.
+    void reportAndClose(benchmark::State& state, size_t sent) {
+        auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7023-1-0-1-2-3"));
+        reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, sent);
+        closeWindow();
+    }
 };
 
 BENCHMARK_DEFINE_F(Teams, SixtyTeamsInThreeParts)(benchmark::State& state) {
     const auto a = part(68, 1), b = part(68, 21), c = part(69, 41);
     for (auto _ : state) {
+        closeWindow();
         host->call([] { BattleTeam::openBattleTeamWnd(); });
         host->deliverReply(_MSG_TEAM, a);
         host->deliverReply(_MSG_TEAM, b);
         host->deliverReply(_MSG_TEAM, c);
-        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
-        host->senderState().clearSent();
     }
+    reportAndClose(state, 60);
 }
 BENCHMARK_REGISTER_F(Teams, SixtyTeamsInThreeParts)->Unit(benchmark::kMicrosecond);
 
@@ -60,13 +79,34 @@ BENCHMARK_DEFINE_F(Teams, OpenTeamsOneRecordParts)(benchmark::State& state) {
         parts.push_back(b.bytes());
     }
     for (auto _ : state) {
+        closeWindow();
         host->call([] { BattleTeam::openBattleTeamWnd(); });
         for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
-        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
-        host->senderState().clearSent();
     }
     countParts(state);
+    reportAndClose(state, n);
 }
 BENCHMARK_REGISTER_F(Teams, OpenTeamsOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Teams, TeamsAddedOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1; id <= n; ++id) {
+        BodyBuilder b;
+        b.u16(71).u8(1);
+        b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
+        parts.push_back(b.bytes());
+    }
+    const std::vector<uint8_t> none = BodyBuilder().u16(69).u8(0).bytes();
+    for (auto _ : state) {
+        closeWindow();
+        host->call([] { BattleTeam::openBattleTeamWnd(); });
+        host->deliverReply(_MSG_TEAM, none);
+        for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
+    }
+    countParts(state);
+    reportAndClose(state, n);
+}
+BENCHMARK_REGISTER_F(Teams, TeamsAddedOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -4,9 +4,13 @@
 //   TeamRoomOneRecordParts/N  N teams (OneRecordParts) in N list replies of one team: the first
 //                        opens the room, each is merged by team id into the held teams and adds
 //                        its row (each pass closes the room)
+// Each pass closes the room the pass before opened, so that after the timing the last pass's room
+// stands: the benchmark reports the rows of its team list (`rows`) and then closes it.
 #include "bench/bench_layer.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/node.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
@@ -14,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,15 +38,27 @@ public:
                 .u16(40).u8(id % 2);
         return b.bytes();
     }
+
+protected:
+    void closeRoom() {
+        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(2036); });
+        host->senderState().clearSent();
+    }
+    // The rows of the room's team list, then the room closed.
+    void reportAndClose(benchmark::State& state, size_t sent) {
+        auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("2036-2-21"));
+        reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, sent);
+        closeRoom();
+    }
 };
 
 BENCHMARK_DEFINE_F(Rooms, ThirtyTeamRoomList)(benchmark::State& state) {
     const auto body = list(30);
     for (auto _ : state) {
+        closeRoom();
         host->deliverReply(_MSG_TEAM, body);
-        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(2036); });
-        host->senderState().clearSent();
     }
+    reportAndClose(state, 30);
 }
 BENCHMARK_REGISTER_F(Rooms, ThirtyTeamRoomList)->Unit(benchmark::kMicrosecond);
 
@@ -52,11 +69,11 @@ BENCHMARK_DEFINE_F(Rooms, TeamRoomOneRecordParts)(benchmark::State& state) {
         parts.push_back(BodyBuilder().u16(69).u8(1).u32(id).str("Leader " + std::to_string(id)).u8(id % 3 + 1).u8(3)
                             .u32(3000 + id).str("Cave").str("*1gold *2jade").u16(40).u8(id % 2).bytes());
     for (auto _ : state) {
+        closeRoom();
         for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
-        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(2036); });
-        host->senderState().clearSent();
     }
     countParts(state);
+    reportAndClose(state, n);
 }
 BENCHMARK_REGISTER_F(Rooms, TeamRoomOneRecordParts)->Apply(OneRecordParts);
 

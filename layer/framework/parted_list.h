@@ -139,24 +139,72 @@ public:
         return end();
     }
 
-    // The records from `from` on (the part just read) take the places of earlier parts' records of
-    // the same key, so that a part the server sends again (a closing part twice) lists nothing
-    // twice; the records of one part stand as sent. A record replaces the first earlier record of
-    // its key. `key` is the record's member (or a function of the record) that names it, the same
-    // for every part of the list.
+    // A part whose records were read elsewhere: appends them, as part() appends what it reads, and
+    // gives how many it appended.
+    size_t part(std::vector<Record> records) {
+        m_lastCount = static_cast<uint32_t>(std::min<size_t>(records.size(), std::numeric_limits<uint32_t>::max()));
+        const size_t n = records.size();
+        if (m_records.empty()) {
+            m_records = std::move(records);
+            return n;
+        }
+        reserveMore(m_records, n);
+        for (Record& r : records) m_records.push_back(std::move(r));
+        return n;
+    }
+
+    // Merges the records from `from` on (the part just read) into the records before them, one by
+    // one in the order sent: a record whose key the list holds takes that record's place, any other
+    // stays, after the records kept before it. So a key comes once, with its last record, where it
+    // first came: a part the server sends again lists nothing twice, nor does a part that names a
+    // key twice. A record replaces the first earlier record of its key. `key` is the record's member
+    // (or a function of the record) that names it, the same for every part of the list.
     template <class KeyOf>
         requires(!std::is_void_v<Key>)
     void replaceEarlier(size_t from, KeyOf key) {
-        if (from == 0 || from >= m_records.size()) return;
+        if (from >= m_records.size()) return;
         if (from < m_indexed) forgetIndex();  // the index holds records of this part: start again
         indexUpTo(from, key);  // the parts since the last merge
         size_t kept = from;
         for (size_t i = from; i < m_records.size(); ++i) {
-            const auto it = m_index.find(std::invoke(key, std::as_const(m_records[i])));
-            if (it != m_index.end()) m_records[it->second] = std::move(m_records[i]);
-            else if (kept++ != i) m_records[kept - 1] = std::move(m_records[i]);
+            const auto [it, fresh] = m_index.try_emplace(std::invoke(key, std::as_const(m_records[i])), kept);
+            if (!fresh) {
+                m_records[it->second] = std::move(m_records[i]);
+                continue;
+            }
+            if (kept != i) m_records[kept] = std::move(m_records[i]);
+            ++kept;
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
+        m_indexed = kept;
+    }
+
+    // Where the record of key `k` stands (the first, should the list hold it twice); nothing when
+    // the list holds none. `key` as for replaceEarlier.
+    template <class KeyOf, class K = Key>
+        requires(!std::is_void_v<K>)
+    std::optional<size_t> positionOf(const std::type_identity_t<K>& k, KeyOf key) {
+        indexUpTo(m_records.size(), key);
+        const auto it = m_index.find(k);
+        if (it == m_index.end()) return std::nullopt;
+        return it->second;
+    }
+    // `r` takes the place of the record of its key; false, and nothing changes, when the list holds
+    // none.
+    template <class KeyOf>
+        requires(!std::is_void_v<Key>)
+    bool replace(Record r, KeyOf key) {
+        const auto at = positionOf(std::invoke(key, std::as_const(r)), key);
+        if (!at) return false;
+        m_records[*at] = std::move(r);
+        return true;
+    }
+    // Takes the record at `position` out (nothing beyond the end); the records after it move up one
+    // place.
+    void erase(size_t position) {
+        if (position >= m_records.size()) return;
+        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(position));
+        if (position < m_indexed) forgetIndex();  // the places after it moved
     }
 
     // The count the last part announced (a part that holds fewer records was cut short).
@@ -175,8 +223,8 @@ private:
         void clear() {}
     };
     // Each key's first record among the first m_indexed records. Records are replaced in place by
-    // records of their own key and only ever appended after, so the index stays true until the
-    // list is emptied.
+    // records of their own key and appended after, so the index stays true until the list is
+    // emptied or a record taken out.
     using Index = std::conditional_t<std::is_void_v<Key>, NoIndex, std::unordered_map<Key, size_t>>;
 
     template <class KeyOf>

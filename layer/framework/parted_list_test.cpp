@@ -177,12 +177,69 @@ TEST(PartedList, APartSentAgainTakesThePlacesOfTheRecordsItNames) {
     list.replaceEarlier(before, &Row::id);
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(list.records()[1].name, "twice") << "the part's last record of the key stands";
-    // The records of one part stand as sent.
-    PartedList<Row, uint32_t> one;
-    ZUDataTransStream same(1, BodyBuilder().u8(2).u32(7).str("a").u32(7).str("b").bytes());
-    one.part(same);
-    one.replaceEarlier(0, &Row::id);
-    EXPECT_EQ(ids(one.records()), (std::vector<uint32_t>{7, 7}));
+}
+
+TEST(PartedList, AKeyTwiceInOnePartComesOnceWithItsLastRecordWhereItFirstCame) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint32_t, std::string>> held;  // merged before, as one part
+        std::vector<std::pair<uint32_t, std::string>> part;
+        std::vector<uint32_t> ids;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"the list's first part", {}, {{7, "a"}, {8, "b"}, {7, "c"}}, {7, 8}, {"c", "b"}},
+        {"a key new to the list", {{1, "a"}}, {{7, "b"}, {2, "c"}, {7, "d"}}, {1, 7, 2}, {"a", "d", "c"}},
+        {"a key the list holds", {{1, "a"}, {7, "b"}}, {{7, "c"}, {7, "d"}}, {1, 7}, {"a", "d"}},
+        {"three times, two keys", {}, {{5, "a"}, {6, "b"}, {5, "c"}, {6, "d"}, {5, "e"}}, {5, 6}, {"e", "d"}},
+    };
+    const auto body = [](const std::vector<std::pair<uint32_t, std::string>>& records) {
+        BodyBuilder b;
+        b.u8(static_cast<uint32_t>(records.size()));
+        for (const auto& [id, name] : records) b.u32(id).str(name);
+        return ZUDataTransStream(1, b.bytes());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartedList<Row, uint32_t> list;
+        auto held = body(c.held);
+        list.part(held);
+        list.replaceEarlier(0, &Row::id);
+        const size_t before = list.size();
+        auto s = body(c.part);
+        EXPECT_EQ(list.part(s), c.part.size()) << "every record is read";
+        list.replaceEarlier(before, &Row::id);
+        EXPECT_EQ(ids(list.records()), c.ids);
+        std::vector<std::string> got;
+        for (const Row& r : list.records()) got.push_back(r.name);
+        EXPECT_EQ(got, c.names);
+    }
+}
+
+TEST(PartedList, RecordsByKeyAreFoundReplacedAndTakenOut) {
+    PartedList<Row, uint32_t> list;
+    EXPECT_EQ(list.positionOf(1, &Row::id), std::nullopt) << "an empty list holds nothing";
+    EXPECT_EQ(list.part(std::vector<Row>{{1, "a"}, {2, "b"}, {3, "c"}}), 3u);
+    list.replaceEarlier(0, &Row::id);
+    EXPECT_EQ(list.positionOf(3, &Row::id), 2u);
+    EXPECT_TRUE(list.replace({2, "B"}, &Row::id));
+    EXPECT_FALSE(list.replace({9, "Z"}, &Row::id)) << "a key the list lacks is not added";
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(list.records()[1].name, "B");
+    list.erase(0);
+    list.erase(7);  // beyond the end: nothing
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(list.positionOf(3, &Row::id), 1u) << "the records after it moved up";
+    EXPECT_EQ(list.positionOf(1, &Row::id), std::nullopt);
+    // A part merged after a record went out finds the others where they stand now.
+    list.part(std::vector<Row>{{3, "C"}, {1, "A"}});
+    list.replaceEarlier(2, &Row::id);
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{2, 3, 1}));
+    EXPECT_EQ(list.records()[1].name, "C");
+    // Records read but not merged yet are found too.
+    list.part(std::vector<Row>{{4, "d"}});
+    EXPECT_EQ(list.positionOf(4, &Row::id), 3u);
+    EXPECT_EQ(list.lastCount(), 1u);
 }
 
 // A part of rows given as (id, name) pairs.
@@ -210,30 +267,33 @@ std::vector<std::string> names(const std::vector<Row>& rows) {
 TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
     PartedList<Row, uint32_t> list({.clearOnBegin = true});
     list.begin();
-    mergePart(list, rows({{5, "a"}, {5, "b"}, {6, "c"}}));  // the first part stands as sent, 5 twice
+    mergePart(list, rows({{5, "a"}, {5, "b"}, {6, "c"}}));  // 5 twice in the first part: once, its last record
     // 3,000 one-record parts naming 100 ids in turn, 10 to 109: the first round appends them, the
     // two later rounds replace them where they stand.
     for (uint32_t i = 0; i < 3000; ++i) {
         const std::string name = "p" + std::to_string(i);
         mergePart(list, rows({{10 + i % 100, name.c_str()}}));
     }
-    ASSERT_EQ(list.size(), 103u);
-    EXPECT_EQ(ids(list.records())[2], 6u);
+    ASSERT_EQ(list.size(), 102u);
+    EXPECT_EQ(ids(list.records())[0], 5u);
+    EXPECT_EQ(ids(list.records())[1], 6u);
     for (uint32_t k = 0; k < 100; ++k) {
-        EXPECT_EQ(list.records()[3 + k].id, 10 + k);
-        EXPECT_EQ(list.records()[3 + k].name, "p" + std::to_string(2900 + k));
+        EXPECT_EQ(list.records()[2 + k].id, 10 + k);
+        EXPECT_EQ(list.records()[2 + k].name, "p" + std::to_string(2900 + k));
     }
-    // A later part naming 5 takes the place of the first 5 only; a part naming a new id twice keeps
-    // both, and a part after it replaces the first of the two.
+    // A later part naming 5 takes its place; a part naming a new id twice holds it once, with its
+    // last record, and a part after it replaces that one.
     mergePart(list, rows({{5, "x"}}));
-    mergePart(list, rows({{200, "n1"}, {200, "n2"}}));
+    mergePart(list, rows({{200, "n1"}, {201, "m"}, {200, "n2"}}));
+    EXPECT_EQ(ids(list.records()).size(), 104u);
+    EXPECT_EQ(list.records()[102].name, "n2");
+    EXPECT_EQ(list.records()[103].name, "m");
     mergePart(list, rows({{200, "n3"}, {6, "y"}, {6, "z"}}));
-    EXPECT_EQ(ids(list.records()).size(), 105u);
+    EXPECT_EQ(ids(list.records()).size(), 104u);
     EXPECT_EQ(names(list.records()).front(), "x");
-    EXPECT_EQ(list.records()[1].name, "b");
-    EXPECT_EQ(list.records()[2].name, "z") << "the part's last record of the key stands";
-    EXPECT_EQ(list.records()[103].name, "n3");
-    EXPECT_EQ(list.records()[104].name, "n2");
+    EXPECT_EQ(list.records()[1].name, "z") << "the part's last record of the key stands";
+    EXPECT_EQ(list.records()[102].name, "n3");
+    EXPECT_EQ(list.records()[103].name, "m");
 
     // An opening part starts a new list: the ids of the old one are new again and go in order.
     list.begin();
@@ -264,31 +324,31 @@ TEST(PartedList, AnOpeningPartThatKeepsTheListKeepsMergingIntoIt) {
     mergePart(list, rows({{3, "e"}, {1, "f"}}));
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(names(list.records()), (std::vector<std::string>{"f", "c", "e"}));
-    // Parts read one after the other and merged at once keep apart as well: the second part's
-    // records are matched against the records before the first.
+    // Parts read one after the other and merged at once are merged as one part: the second part's
+    // 4 takes the place of the first part's.
     const size_t before = list.size();
     auto p1 = rows({{4, "g"}});
     auto p2 = rows({{4, "h"}, {1, "i"}});
     list.part(p1);
     list.part(p2);
     list.replaceEarlier(before, &Row::id);
-    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4, 4}));
-    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "g", "h"}));
-    list.replaceEarlier(before, &Row::id);  // again: nothing of the part is earlier than it
-    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "g", "h"}));
-    // A part merged alone, then again together with the parts before it since `before`: the
-    // records from `before` on are one part then, none earlier than another.
+    EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "h"}));
+    list.replaceEarlier(before, &Row::id);  // again: nothing left to merge
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "h"}));
+    // A part merged alone, then again together with the parts before it since `before`.
     const size_t second = list.size();
-    auto p3 = rows({{4, "j"}});
+    auto p3 = rows({{4, "j"}, {5, "k"}});
     list.part(p3);
     list.replaceEarlier(second, &Row::id);
     list.replaceEarlier(before, &Row::id);
-    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "j", "h"}));
-    // A part read and not merged is earlier to the next part merged: its first 5 is replaced.
-    auto unmerged = rows({{5, "j"}, {5, "k"}});
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "j", "k"}));
+    // A part read and not merged is earlier to the next part merged: its records stand as read,
+    // and the first of its 6s is replaced.
+    auto unmerged = rows({{6, "l"}, {6, "m"}});
     list.part(unmerged);
-    mergePart(list, rows({{5, "l"}, {2, "m"}}));
-    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "m", "e", "j", "h", "l", "k"}));
+    mergePart(list, rows({{6, "n"}, {2, "o"}}));
+    EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "o", "e", "j", "k", "n", "m"}));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ ClickHandler onWalk(QuestRowKind kind, uint32_t questId) {
     };
 }
 
-const std::vector<stQuestListInfo>& listOf(const Task& t, QuestRowKind kind) {
+QuestList& listOf(Task& t, QuestRowKind kind) {
     return kind == QuestRowKind::Accepted ? t.m_TaskAlreadyAcceptPage : t.m_TaskCanAcceptPage;
 }
 
@@ -245,7 +245,7 @@ void Task::drawPage(QuestRowKind kind, int64_t page) {
     auto wnd = m_screen.window();
     auto list = listBox(kind == QuestRowKind::Accepted);
     if (!wnd || !list || page < 1) return;
-    const std::vector<stQuestListInfo>& quests = listOf(*this, kind);
+    const std::vector<stQuestListInfo>& quests = listOf(*this, kind).records();
     list->removeChildByTag(kEmptyListLabelTag);
     const int64_t first = kQuestPageLen * (page - 1) + 1;
     const int64_t last = std::min<int64_t>(kQuestPageLen * page, static_cast<int64_t>(quests.size()));
@@ -274,10 +274,10 @@ void Task::onGiveUp(int tag) {
 void Task::onRowWalk(QuestRowKind kind, uint32_t questId, int tag) {
     const int step = tag % kActionTagStep;
     if (step == 0) return;
-    const std::vector<stQuestListInfo>& quests = listOf(*this, kind);
-    auto it = std::find_if(quests.begin(), quests.end(), [questId](const stQuestListInfo& q) { return q.idQuest == questId; });
-    if (it == quests.end() || static_cast<size_t>(step) > it->Briefs.size()) return;
-    const stQuestListInfo& quest = *it;
+    QuestList& quests = listOf(*this, kind);
+    const auto at = quests.positionOf(questId, &stQuestListInfo::idQuest);
+    if (!at || static_cast<size_t>(step) > quests.records()[*at].Briefs.size()) return;
+    const stQuestListInfo& quest = quests.records()[*at];
     const stQuestBrief b = quest.Briefs[static_cast<size_t>(step) - 1];
     if (kind == QuestRowKind::Accepted && quest.ucQuestStatus == QUEST_STATUS_ACCEPT_NOT_FINISH) {
         if (b.ucCopyType == 2 || b.ucCopyType == 3) {

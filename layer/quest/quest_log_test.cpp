@@ -141,7 +141,7 @@ TEST_F(QuestLogTest, ARowWhoseQuestIsGoneDoesNothing) {
     openLog();
     reply(_MSG_ACTQUEST, listPart(36, quests(2)));
     const std::string walk = rowPath(1, 2 * 10000 + 1);
-    hub().m_TaskAlreadyAcceptPage.pop_back();
+    hub().m_TaskAlreadyAcceptPage.erase(1);
     host.traceLog().clear();
     press(walk);
     EXPECT_TRUE(walks().empty());
@@ -177,8 +177,8 @@ TEST_F(QuestLogTest, WalksByKindCloseTheLogAndLeaveTheSweepCountAbsent) {
         CopyQuest_setNeedCopySweepInfo(4);
         reply(_MSG_ACTQUEST, listPart(c.accepted ? 36 : 35, {c.quest}));
         host.traceLog().clear();
-        const int step = currentStepOf(hub().m_TaskAlreadyAcceptPage.empty() ? hub().m_TaskCanAcceptPage.front()
-                                                                              : hub().m_TaskAlreadyAcceptPage.front());
+        const int step = currentStepOf(hub().m_TaskAlreadyAcceptPage.empty() ? hub().m_TaskCanAcceptPage.records().front()
+                                                                              : hub().m_TaskAlreadyAcceptPage.records().front());
         press(rowPath(0, 10000 + step, c.accepted));
         EXPECT_EQ(walks(), c.walk);
         EXPECT_EQ(stackTags(), c.stack);

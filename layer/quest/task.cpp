@@ -16,7 +16,6 @@
 #include "layer/hud/hud.h"
 #include "layer/quest/daily_window.h"
 
-#include <algorithm>
 
 LAYER_MODULE(Task);
 
@@ -187,21 +186,15 @@ void Task::recvTaskData() {
     }
 }
 
-void Task::mergeListPart(ZUDataTransStream& s, std::vector<stQuestListInfo>& into, size_t* count) {
+void Task::mergeListPart(ZUDataTransStream& s, QuestList& into, size_t* count) {
     s.readByte();  // this part's page, not used
     s.readByte();  // the number of pages, not used
     if (s.isShort()) return;
-    PartedList<stQuestListInfo> part;
-    part.part(s);
-    std::vector<stQuestListInfo> records = part.end();
-    if (count) *count = records.size();
-    for (stQuestListInfo& r : records) {
-        auto held = std::find_if(into.begin(), into.end(), [&](const stQuestListInfo& q) { return q.idQuest == r.idQuest; });
-        if (held != into.end())
-            *held = std::move(r);
-        else
-            into.push_back(std::move(r));
-    }
+    const size_t before = into.size();
+    const size_t read = into.part(s);
+    if (count) *count = read;
+    // A quest the list holds takes its new record in its place; the others are appended.
+    into.replaceEarlier(before, &stQuestListInfo::idQuest);
 }
 
 void Task::readQuickPart(ZUDataTransStream& s) {
@@ -279,11 +272,10 @@ void Task::playEffect(int effect) {
 void Task::removeQuest(ZUDataTransStream& s, bool accepted) {
     const uint32_t id = s.readInt();
     if (s.isShort()) return;
-    std::vector<stQuestListInfo>& list = accepted ? m_TaskAlreadyAcceptPage : m_TaskCanAcceptPage;
-    auto it = std::find_if(list.begin(), list.end(), [id](const stQuestListInfo& q) { return q.idQuest == id; });
-    if (it != list.end()) {
-        removeRow(accepted, static_cast<size_t>(it - list.begin()));
-        list.erase(it);
+    QuestList& list = accepted ? m_TaskAlreadyAcceptPage : m_TaskCanAcceptPage;
+    if (const auto at = list.positionOf(id, &stQuestListInfo::idQuest)) {
+        removeRow(accepted, *at);
+        list.erase(*at);
     }
     if (accepted)
         refreshAlreadyAcceptList(m_curPage);

@@ -96,6 +96,9 @@ struct stNextQuestInfo {
     uint32_t idPhoto = 0;
 };
 
+// The accepted or the acceptable quests, merged by quest id part by part.
+using QuestList = PartedList<stQuestListInfo, uint32_t>;
+
 // What a page of the quest log draws.
 enum class QuestRowKind { Accepted, Acceptable, NextLevel };
 
@@ -105,7 +108,7 @@ public:
 
     // ---- the hub
     void recvTaskData();
-    void mergeListPart(ZUDataTransStream& s, std::vector<stQuestListInfo>& into, size_t* count = nullptr);
+    void mergeListPart(ZUDataTransStream& s, QuestList& into, size_t* count = nullptr);
     void readQuickPart(ZUDataTransStream& s);
     void readNextQuest(ZUDataTransStream& s);
     void readOverFlags(ZUDataTransStream& s, bool init);
@@ -140,8 +143,8 @@ public:
     void sendQueryList(uint32_t subAction);
 
     // ---- state (see the header comment)
-    std::vector<stQuestListInfo> m_TaskAlreadyAcceptPage;
-    std::vector<stQuestListInfo> m_TaskCanAcceptPage;
+    QuestList m_TaskAlreadyAcceptPage;
+    QuestList m_TaskCanAcceptPage;
     int64_t m_curPage = 1;
     int64_t m_pageLen = kQuestPageLen;
     int64_t m_taskNum = 0;

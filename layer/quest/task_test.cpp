@@ -11,9 +11,9 @@ namespace {
 
 Task& hub() { return *layerModule<Task>(); }
 
-std::vector<uint32_t> idsOf(const std::vector<stQuestListInfo>& list) {
+std::vector<uint32_t> idsOf(const QuestList& list) {
     std::vector<uint32_t> out;
-    for (const auto& q : list) out.push_back(q.idQuest);
+    for (const auto& q : list.records()) out.push_back(q.idQuest);
     return out;
 }
 
@@ -42,8 +42,8 @@ TEST_F(HubTest, ListPartsMergeInPlaceByIdAndEndPartsToo) {
         reply(_MSG_ACTQUEST, listPart(c.sub, {bAgain, c2}));
         const auto& list = c.accepted ? hub().m_TaskAlreadyAcceptPage : hub().m_TaskCanAcceptPage;
         EXPECT_EQ(idsOf(list), (std::vector<uint32_t>{10, 20, 30}));
-        EXPECT_EQ(list[1].szQuestName, "B2");
-        EXPECT_EQ(list[1].ucQuestStatus, 3);
+        EXPECT_EQ(list.records()[1].szQuestName, "B2");
+        EXPECT_EQ(list.records()[1].ucQuestStatus, 3);
         EXPECT_FALSE(indicatorShown());
     }
     EXPECT_EQ(hub().m_taskNum, 2) << "the records of the last accepted part";
@@ -83,6 +83,29 @@ TEST_F(HubTest, AQuickListOfThousandsOfOneQuestPartsHoldsEachQuestOnceWhereItFir
     reply(_MSG_ACTQUEST, quickPart(43, {{.id = 500, .name = "Again"}}));
     EXPECT_EQ(quickIds(), (std::vector<uint32_t>{500, 7}));
     EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "Again(0/0)");
+}
+
+TEST_F(HubTest, AQuestTheClosingPartNamesTwiceShowsOnceWithItsLastEntry) {
+    const QuickEntry first{.id = 9001, .status = 5, .name = "Wolf"}, second{.id = 9002, .status = 5, .name = "Tea"};
+    const QuickEntry report{.id = 9003, .status = 3, .name = "Report"}, again{.id = 9003, .status = 3, .name = "Report again"};
+    struct Case {
+        const char* what;
+        std::vector<std::vector<QuickEntry>> parts;  // 42 each, the last one 43
+    };
+    const Case cases[] = {
+        {"new to the list, in the only part", {{first, second, report, again}}},
+        {"new to the list, in the closing part", {{first, second}, {report, again}}},
+        {"held, and twice in the closing part", {{first, second, {.id = 9003, .name = "Old"}}, {report, again}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply(_MSG_ACTQUEST, BodyBuilder().u16(44));
+        for (size_t i = 0; i < c.parts.size(); ++i) reply(_MSG_ACTQUEST, quickPart(i + 1 < c.parts.size() ? 42 : 43, c.parts[i]));
+        EXPECT_EQ(quickIds(), (std::vector<uint32_t>{9001, 9002, 9003}));
+        EXPECT_EQ(caption(1005), L("str9170") + "Tea");
+        EXPECT_EQ(caption(1006), L("str9170") + "Report again(" + L("str9138") + ")");
+        EXPECT_FALSE(buttonShown(1008)) << "no fourth quest";
+    }
 }
 
 TEST_F(HubTest, TheLastChangedQuestSetsTheSweepCountFromItsQuickEntry) {
@@ -184,7 +207,9 @@ TEST_F(QuickButtonsTest, CaptionsCarryTheKindTheNameAndTheStateSuffix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        quickList({QuickEntry{}, c.entry});
+        QuickEntry second = c.entry;
+        second.id = 2;  // a quest of its own: a quick list holds each quest once
+        quickList({QuickEntry{}, second});
         EXPECT_EQ(caption(1005), c.caption);
         auto button = ZUTypeCast::castNodeToButton(node("5918-5932-1005"));
         EXPECT_EQ(button->getTitleColor(), c.entry.status == 0 ? color_red : color_white);
@@ -192,12 +217,13 @@ TEST_F(QuickButtonsTest, CaptionsCarryTheKindTheNameAndTheStateSuffix) {
 }
 
 TEST_F(QuickButtonsTest, TheFirstFourEntriesShowAndTheLeftOverButtonsHide) {
-    quickList({{.name = "A", .photo = 5}, {.name = "B"}});
+    quickList({{.id = 1, .name = "A", .photo = 5}, {.id = 2, .name = "B"}});
     EXPECT_EQ(text("5918-5932-1007-99"), L("str9170") + "A(0/0)");
     EXPECT_TRUE(buttonShown(1005));
     EXPECT_FALSE(buttonShown(1006));
     EXPECT_FALSE(buttonShown(1008));
-    quickList({{.name = "A"}, {.name = "B"}, {.name = "C"}, {.name = "D"}, {.name = "E"}, {.name = "F"}});
+    quickList({{.id = 1, .name = "A"}, {.id = 2, .name = "B"}, {.id = 3, .name = "C"}, {.id = 4, .name = "D"},
+               {.id = 5, .name = "E"}, {.id = 6, .name = "F"}});
     EXPECT_EQ(caption(1008), L("str9170") + "D(0/0)");
     EXPECT_TRUE(buttonShown(1006) && buttonShown(1008));
     quickList({});  // an empty list: the main task button keeps its caption

@@ -114,47 +114,20 @@ std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s) {
     return info;
 }
 
-// Every record of the part that names a cached team takes that team's place; the rest are
-// appended as one new part. A part's teams are never dropped after a first match.
 void mergePart(TeamParts& parts, MSG_Info4 part) {
-    MSG_Info4 fresh;
-    for (auto& t : part.stInstTeam) {
-        bool placed = false;
-        for (auto& cached : parts) {
-            for (auto& c : cached.stInstTeam)
-                if (c.idTeam == t.idTeam) {
-                    c = t;
-                    placed = true;
-                    break;
-                }
-            if (placed) break;
-        }
-        if (placed) continue;
-        bool twice = false;  // a part that names one team twice holds it once
-        for (auto& f : fresh.stInstTeam)
-            if (f.idTeam == t.idTeam) {
-                f = t;
-                twice = true;
-            }
-        if (!twice) fresh.stInstTeam.push_back(std::move(t));
-    }
-    if (!fresh.stInstTeam.empty()) parts.push_back(std::move(fresh));
+    const size_t before = parts.size();
+    parts.part(std::move(part.stInstTeam));
+    parts.replaceEarlier(before, &stInstTeam::idTeam);
 }
 
 void updatePart(TeamParts& parts, const MSG_Info4& part) {
-    for (const auto& t : part.stInstTeam)
-        for (auto& cached : parts)
-            for (auto& c : cached.stInstTeam)
-                if (c.idTeam == t.idTeam) c = t;
+    for (const auto& t : part.stInstTeam) parts.replace(t, &stInstTeam::idTeam);
 }
 
-void removeTeam(TeamParts& parts, uint32_t idTeam) {
-    for (auto& cached : parts)
-        for (auto it = cached.stInstTeam.begin(); it != cached.stInstTeam.end(); ++it)
-            if (it->idTeam == idTeam) {
-                cached.stInstTeam.erase(it);
-                return;
-            }
+std::optional<size_t> removeTeam(TeamParts& parts, uint32_t idTeam) {
+    const auto at = parts.positionOf(idTeam, &stInstTeam::idTeam);
+    if (at) parts.erase(*at);
+    return at;
 }
 
 }  // namespace battle_team
@@ -256,24 +229,38 @@ void BattleTeamWnd::recGameCopyTeamInfo() {
             auto part = readInfo4(*s);
             if (!part) return;
             for (const auto& t : part->stInstTeam) readTeamRecord(t);
-            if (sub == MSG_TEAM_INST_TEAM_UPDATE) {
-                updatePart(teamInfo, *part);
-            } else {
+            if (sub == MSG_TEAM_INST_TEAMS || sub == MSG_TEAM_INST_TEAMS_END) {
                 mergePart(teamInfo, std::move(*part));
+                m_rowsShown.reset();  // the rows an open window shows are not refilled
+                if (sub == MSG_TEAM_INST_TEAMS_END) {
+                    m_openPending = false;
+                    showWnd();
+                }
+                break;
             }
-            if (sub == MSG_TEAM_INST_TEAMS_END) {
-                m_openPending = false;
-                showWnd();
-            } else if (sub != MSG_TEAM_INST_TEAMS) {
+            const auto inStep = rowsInStep();  // looked at before the part changes the teams
+            const size_t before = teamInfo.size();
+            if (sub == MSG_TEAM_INST_TEAM_UPDATE)
+                updatePart(teamInfo, *part);
+            else
+                mergePart(teamInfo, *part);
+            if (inStep)
+                refreshRows(*inStep, *part, before);
+            else
                 setTeamInfo();
-            }
             break;
         }
         case MSG_TEAM_INST_TEAM_DEL: {
             const uint32_t id = s->readInt();
             if (s->isShort() || !m_screen.isOpen()) return;
-            removeTeam(teamInfo, id);
-            setTeamInfo();
+            const auto inStep = rowsInStep();
+            const auto at = removeTeam(teamInfo, id);
+            if (!inStep) {
+                setTeamInfo();
+                break;
+            }
+            if (at) inStep->removeItemAtIndex(static_cast<int>(*at));
+            showOwnRow();
             break;
         }
         case MSG_TEAM_CREATE:
@@ -444,32 +431,62 @@ NodePtr BattleTeamWnd::card(bool build) {
     return c;
 }
 
+namespace {
+// A row's texts and the own team's marker, for a new row and for one refreshed in place.
+void showTeamRow(const NodePtr& row, const battle_team::stInstTeam& t, bool own) {
+    setLabel(row, kRowLeaderTag, t.szLeaderName);
+    setLabel(row, kRowStageTag, t.szInstName);
+    setLabel(row, kRowMembersTag, t.szMemberInfo);
+    if (NodePtr mark = find(row, kRowMarkTag)) mark->setIsVisible(own);
+}
+}  // namespace
+
 void BattleTeamWnd::setTeamInfo() {
     NodePtr c = card();
     auto list = c ? m_screen.at<ZUListBox>(kBattleTeamList) : nullptr;
     if (!c || !list) return;
     list->luaSetSelectorOnItemSelected(on<&BattleTeamWnd::onRowPicked>());
     list->removeAllItems();
-    bool ownRow = false;
-    for (const auto& part : teamInfo)
-        for (const auto& t : part.stInstTeam) {
-            auto row = newTeamRow();
-            setLabel(row, kRowLeaderTag, t.szLeaderName);
-            setLabel(row, kRowStageTag, t.szInstName);
-            setLabel(row, kRowMembersTag, t.szMemberInfo);
-            row->setTag(static_cast<int>(t.idTeam));
-            const bool own = m_teamId && t.idTeam == *m_teamId;
-            if (NodePtr mark = find(row, kRowMarkTag)) mark->setIsVisible(own);
-            if (own) {
-                m_curGameCopyID = t.idInst;
-                ownRow = true;
-            }
-            list->addItem(row);
-        }
-    if (ownRow) {
-        if (auto* p = panelModule()) p->init();
-        setGameCopyName();
+    for (const auto& t : teamInfo.records()) {
+        auto row = newTeamRow();
+        showTeamRow(row, t, m_teamId && t.idTeam == *m_teamId);
+        row->setTag(static_cast<int>(t.idTeam));
+        list->addItem(row);
     }
+    m_rowsShown = list;
+    m_rowsMarkedFor = m_teamId;
+    showOwnRow();
+}
+
+std::shared_ptr<ZUListBox> BattleTeamWnd::rowsInStep() const {
+    auto list = m_rowsShown.lock();
+    if (!list || list != m_screen.find<ZUListBox>(kBattleTeamList) || m_rowsMarkedFor != m_teamId) return nullptr;
+    if (static_cast<size_t>(list->itemCount()) != teamInfo.size()) return nullptr;
+    return list;
+}
+
+void BattleTeamWnd::refreshRows(ZUListBox& list, const battle_team::MSG_Info4& part, size_t before) {
+    using battle_team::stInstTeam;
+    const std::vector<stInstTeam>& teams = teamInfo.records();
+    for (const stInstTeam& t : part.stInstTeam)
+        if (const auto at = teamInfo.positionOf(t.idTeam, &stInstTeam::idTeam); at && *at < before)
+            showTeamRow(list.getItemAtIndex(static_cast<int>(*at)), teams[*at], m_teamId && t.idTeam == *m_teamId);
+    for (size_t i = before; i < teams.size(); ++i) {
+        auto row = newTeamRow();
+        showTeamRow(row, teams[i], m_teamId && teams[i].idTeam == *m_teamId);
+        row->setTag(static_cast<int>(teams[i].idTeam));
+        list.addItem(row);
+    }
+    showOwnRow();
+}
+
+void BattleTeamWnd::showOwnRow() {
+    if (!m_teamId) return;
+    const auto at = teamInfo.positionOf(*m_teamId, &battle_team::stInstTeam::idTeam);
+    if (!at) return;
+    m_curGameCopyID = teamInfo.records()[*at].idInst;
+    if (auto* p = panelModule()) p->init();
+    setGameCopyName();
 }
 
 void BattleTeamWnd::setGameCopyName() {
@@ -574,6 +591,7 @@ void BattleTeamWnd::onPageSelected(int, int index) {
 void BattleTeamWnd::releaseControl() {
     if (auto* invite = layerModule<BattleTeamInvite>()) invite->releaseControl();
     teamInfo.clear();
+    m_rowsShown.reset();
     BattleTeam3::setGameCopyIndex(std::nullopt);
     Request(_MSG_TEAM, MSG_TEAM_CLOSE_COPY_TEAM).send(false);
     m_inviteId.reset();

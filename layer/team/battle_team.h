@@ -25,11 +25,14 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/team/team.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,11 +101,16 @@ std::optional<stInstTeam> readInstTeam(ZUDataTransStream& s);
 std::optional<MSG_Info4> readInfo4(ZUDataTransStream& s);
 std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s);
 
-// The list of open teams as parts; merge, update and remove act on the first match by team id.
-using TeamParts = std::vector<MSG_Info4>;
+// The open teams of every part so far, in the order the parts came (the rows are drawn in it),
+// each team once: merge, update and remove find a team by its id.
+using TeamParts = PartedList<stInstTeam, uint32_t>;
+// A team the list holds takes the part's record in its place, the others are appended; a part
+// that names one team twice holds it once, with its last record.
 void mergePart(TeamParts& parts, MSG_Info4 part);
+// Every team of the part that the list holds takes its new record; the others are not added.
 void updatePart(TeamParts& parts, const MSG_Info4& part);
-void removeTeam(TeamParts& parts, uint32_t idTeam);
+// Takes the team out; gives where it stood, nothing when the list did not hold it.
+std::optional<size_t> removeTeam(TeamParts& parts, uint32_t idTeam);
 
 }  // namespace battle_team
 
@@ -118,7 +126,17 @@ public:
     std::shared_ptr<ZUWindow> initControl();
     void releaseControl();
     NodePtr card(bool build = true);
+    // Refills the battle-team list: a row for every team held, in order.
     void setTeamInfo();
+    // The battle-team list while its rows show the teams held one to one, in order, marked for
+    // the own team: a reply then refreshes only the rows of the teams it names. Null otherwise.
+    std::shared_ptr<ZUListBox> rowsInStep() const;
+    // With the rows in step before a merge or update: the rows of the part's teams held before
+    // (`before` of them) are refreshed in place, and rows for the teams appended after them.
+    void refreshRows(ZUListBox& list, const battle_team::MSG_Info4& part, size_t before);
+    // What the own team's row sets when the list shows it: its stage, the own-team panel, the
+    // stage card.
+    void showOwnRow();
     void setGameCopyName();
     void onClickedType(int tag);
     void onRowPicked(int list, int teamId);
@@ -148,6 +166,10 @@ public:
     std::optional<uint32_t> m_inviteId;
     // The open request is out and its list has not ended yet: the list replies are this window's.
     bool m_openPending = false;
+    // The list whose rows showed the teams held one to one when last filled or refreshed, and the
+    // own team they were marked for (rowsInStep).
+    std::weak_ptr<ZUListBox> m_rowsShown;
+    std::optional<uint32_t> m_rowsMarkedFor;
     Screen m_screen{kBattleTeamWndTag};
 };
 

@@ -125,8 +125,7 @@ TEST_F(BattleTeamTest, MergeUpdateAndRemoveByTeamId) {
     };
     auto ids = [](const TeamParts& parts) {
         std::vector<uint32_t> out;
-        for (const auto& p : parts)
-            for (const auto& t : p.stInstTeam) out.push_back(t.idTeam * 10 + t.ucNum);
+        for (const auto& t : parts.records()) out.push_back(t.idTeam * 10 + t.ucNum);
         return out;
     };
     struct Case {
@@ -153,7 +152,7 @@ TEST_F(BattleTeamTest, MergeUpdateAndRemoveByTeamId) {
     removeTeam(cached, 2);
     removeTeam(cached, 77);
     EXPECT_EQ(ids(cached), (std::vector<uint32_t>{11, 33}));
-    EXPECT_EQ(cached[0].stInstTeam.size(), 1u);
+    EXPECT_EQ(cached.size(), 2u);
 }
 
 TEST_F(BattleTeamTest, UpdateAndRemoveRepliesRedrawTheList) {
@@ -168,6 +167,40 @@ TEST_F(BattleTeamTest, UpdateAndRemoveRepliesRedrawTheList) {
     reply(_MSG_TEAM, BodyBuilder().u16(73).u32(12));  // closed: changes nothing
     open({}, {{20, "Ed"}});
     EXPECT_EQ(rowTags(), std::vector<int>{20}) << "the close emptied the list";
+}
+
+TEST_F(BattleTeamTest, TheRowsFollowEveryChangeWhileTheWindowIsOpen) {
+    const auto leader = [this](int id) { return text("7023-1-0-1-2-3-" + std::to_string(id) + "-3"); };
+    const auto marked = [this](int id) { return node("7023-1-0-1-2-3-" + std::to_string(id) + "-6")->getIsVisible(); };
+    open({{11, "Ann"}, {12, "Bo"}}, {{13, "Cy"}});
+    reply(_MSG_TEAM, teams(71, {{12, "Bob"}, {14, "Di"}, {14, "Dee"}}));
+    EXPECT_EQ(rowTags(), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(leader(12), "Bob");
+    EXPECT_EQ(leader(14), "Dee") << "named twice: once, with its last record";
+    reply(_MSG_TEAM, teams(72, {{13, "Cyd"}, {99, "Nobody"}}));
+    EXPECT_EQ(rowTags(), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(leader(13), "Cyd");
+    reply(_MSG_TEAM, BodyBuilder().u16(73).u32(12));
+    EXPECT_EQ(rowTags(), (std::vector<int>{11, 13, 14}));
+    reply(_MSG_TEAM, teams(71, {{14, "Dot"}, {15, "Ed"}}));
+    EXPECT_EQ(rowTags(), (std::vector<int>{11, 13, 14, 15}));
+    EXPECT_EQ(leader(14), "Dot") << "found where it stands after the removal";
+    EXPECT_EQ(leader(13), "Cyd");
+    // An end while open changes the teams held but not the rows; the next change shows them all.
+    reply(_MSG_TEAM, teams(69, {{11, "Annie"}}));
+    EXPECT_EQ(leader(11), "Ann");
+    reply(_MSG_TEAM, teams(72, {{15, "Eddy"}}));
+    EXPECT_EQ(leader(11), "Annie");
+    EXPECT_EQ(leader(15), "Eddy");
+    // The own team, named after the rows were drawn: the next change marks its row and no other.
+    EXPECT_FALSE(marked(13));
+    members(13, {{500, 2}});
+    reply(_MSG_TEAM, teams(72, {{11, "Ann"}}));
+    EXPECT_TRUE(marked(13));
+    EXPECT_FALSE(marked(11) || marked(14) || marked(15));
+    reply(_MSG_TEAM, BodyBuilder().u16(73).u32(11));
+    EXPECT_EQ(rowTags(), (std::vector<int>{13, 14, 15}));
+    EXPECT_TRUE(marked(13));
 }
 
 TEST_F(BattleTeamTest, CreateWithoutAStageThenMembersArrive) {

@@ -84,7 +84,7 @@ void TeamRoom::showHitTeamList() {
     auto list = m_opponents.at<ZUListBox>(kOpponentList);
     if (!list) return;
     list->luaSetSelectorOnItemSelected(on<&TeamRoom::teamItemSelect>());
-    for (const team_room::stInstTeam& team : m_teamInfo) {
+    for (const team_room::stInstTeam& team : m_teamInfo.records()) {
         if (team.idTeam == m_ownTeam) continue;
         auto row = newListRow(kRowWidth, kRowHeight);
         addRowText(*row, "*9" + L(kLeaderKey) + " " + team.szLeaderName, 5, 10);

@@ -150,15 +150,16 @@ TEST_F(RoomClockTest, ATickWithoutTheRoomDoesNotCount) {
 
 TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne) {
     openRoom(1);
-    room().m_teamInfo = {team(7, "Own", 30), team(8, "Ann", 41, 3), team(9, "Bo", 12), team(8, "Ann", 41, 3),
-                         team(0x80000001u, "Cy", 5)};
+    // Held as read, a part not merged: team 8 stands twice.
+    room().m_teamInfo.part({team(7, "Own", 30), team(8, "Ann", 41, 3), team(9, "Bo", 12), team(8, "Ann", 41, 3),
+                            team(0x80000001u, "Cy", 5)});
     room().m_ownTeam = 7;
     host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5916}));
     EXPECT_EQ(rowTags(), (std::vector<int>{8, 9, 8, static_cast<int>(0x80000001u)})) << "full teams and repeats too";
     EXPECT_EQ(rowTexts(0), (Texts{"*9" + L("str2039") + " Ann", "*9" + L("str0013") + " 41"}));
 
-    room().m_teamInfo.push_back(team(10, "Di", 1));
+    room().m_teamInfo.part({team(10, "Di", 1)});
     host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(rowTags().size(), 4u) << "an open list is not refreshed";
 
@@ -169,7 +170,7 @@ TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne
 
 TEST_F(RoomClockTest, ALeaderWhoCreatedNoTeamSeesEveryTeam) {
     openRoom(1);
-    room().m_teamInfo = {team(7, "Own", 30), team(8, "Ann", 41)};
+    room().m_teamInfo.part({team(7, "Own", 30), team(8, "Ann", 41)});
     room().m_ownTeam = 0;
     host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(rowTags(), (std::vector<int>{7, 8}));

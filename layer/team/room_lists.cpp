@@ -50,12 +50,15 @@ void hideChild(const NodePtr& row, int tag) {
     if (NodePtr n = find(row, tag)) n->setIsVisible(false);
 }
 
-// The blank rows go, wherever they stand (a delete may have moved them up).
+// The blank rows go. They stand after the team rows: they are added at the end, and every fill
+// and delete takes them away before it adds or takes out a team's row.
 void removeBlankRows(ZUListBox& list) {
-    if (list.itemCount() == 0) return;
-    for (int tag = -(10 + kBlankRows); tag <= -11; ++tag)
-        for (int i = list.itemCount() - 1; i >= 0; --i)
-            if (NodePtr row = list.getItemAtIndex(i); row && row->getTag() == tag) list.removeItemAtIndex(i);
+    for (int i = list.itemCount() - 1; i >= 0; --i) {
+        NodePtr row = list.getItemAtIndex(i);
+        const int tag = row ? row->getTag() : 0;
+        if (tag < -(10 + kBlankRows) || tag > -11) break;
+        list.removeItemAtIndex(i);
+    }
 }
 
 void addBlankRows(ZUListBox& list) {
@@ -277,11 +280,12 @@ void TeamRoom::createTmams(const stInstTeamList& teams) {
         NodePtr row = makeTeamRow(m_WndType, t);
         if (!row) continue;
         // A team the list shows already has its row renewed in place: the list holds it once.
-        if (auto at = rowIndexOf(*list, t.idTeam)) {
+        if (auto at = m_teamRows.find(list, t.idTeam)) {
             list->removeItemAtIndex(*at);
             list->insertItemAtIndex(row, *at);
         } else {
             list->addItem(row);
+            m_teamRows.appended(t.idTeam);
         }
     }
     addBlankRows(*list);
@@ -307,8 +311,9 @@ void TeamRoom::delTeam(uint32_t teamId) {
     auto list = m_room.at<ZUListBox>(kTeamList);
     if (!list) return;
     removeBlankRows(*list);
-    if (auto at = rowIndexOf(*list, teamId)) {
+    if (auto at = m_teamRows.find(list, teamId)) {
         list->removeItemAtIndex(*at);
+        m_teamRows.removed(teamId, *at);
         return;
     }
     addBlankRows(*list);

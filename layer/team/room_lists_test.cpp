@@ -71,7 +71,7 @@ TEST_F(RoomListsTest, EachTeamIsHeldAndListedOnce) {
         for (const auto& part : c.parts) reply(_MSG_TEAM, teams(71, part));
         EXPECT_EQ(rows(), c.rows);
         std::vector<uint32_t> held;
-        for (const auto& t : room().m_teamInfo) held.push_back(t.idTeam);
+        for (const auto& t : room().m_teamInfo.records()) held.push_back(t.idTeam);
         EXPECT_EQ(held, c.held);
         EXPECT_EQ(label(0, 5), L("str2039") + c.leaderOf11);
         closeRoom();
@@ -92,6 +92,63 @@ TEST_F(RoomListsTest, ADeleteRemovesTheTeamsRowWhereverItStands) {
     reply(_MSG_TEAM, BodyBuilder().u16(73).u32(13));
     reply(_MSG_TEAM, BodyBuilder().u16(73).u32(12));
     EXPECT_EQ(rows(), (Texts{})) << "found by team id, not by a row tag below the row count";
+}
+
+TEST_F(RoomListsTest, RowsFollowAnyOrderOfAddsRenewalsUpdatesAndDeletes) {
+    const auto del = [](uint32_t id) { return BodyBuilder().u16(73).u32(id); };
+    struct Step {
+        BodyBuilder reply;
+        Texts rows;
+    };
+    const std::vector<Step> steps = {
+        {teams(68, {{11}, {12}, {13}, {14}}), {"11", "12", "13", "14"}},
+        {del(12), {"11", "13", "14"}},
+        {teams(71, {{13, "Bo"}, {15}}), {"11", "13", "14", "15"}},  // 13 renewed where it moved to
+        {del(11), {"13", "14", "15"}},
+        {BodyBuilder().u16(72).u32(15).u8(3).str("Zed"), {"13", "14", "15"}},
+        {del(14), {"13", "15"}},
+        {del(13), {"15"}},
+        {teams(71, {{14, "Cy"}}), {"15", "14", "-13"}},
+        {del(99), {"15", "14", "-13"}},
+        {teams(69, {{15, "Di"}, {16}, {17}}), {"15", "14", "16", "17"}},
+        {del(15), {"14", "16", "17"}},
+        {teams(71, {{17, "Ed"}, {14, "Fay"}}), {"14", "16", "17"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        reply(_MSG_TEAM, steps[i].reply);
+        EXPECT_EQ(rows(), steps[i].rows);
+    }
+    EXPECT_EQ(label(0, 5), L("str2039") + "Fay");
+    EXPECT_EQ(label(1, 5), L("str2039") + "Ann");
+    EXPECT_EQ(label(2, 5), L("str2039") + "Ed");
+    std::vector<uint32_t> held;
+    for (const auto& t : room().m_teamInfo.records()) held.push_back(t.idTeam);
+    EXPECT_EQ(held, (std::vector<uint32_t>{14, 16, 17})) << "the records in the rows' order";
+    select("2036-2-21", 2);
+    EXPECT_EQ(sentNumbers(), Texts{"1023 u16:76 u32:17"}) << "the renewed row joins its own team";
+}
+
+TEST_F(RoomListsTest, ALongListPlacesEachTeamWhereItsRowStands) {
+    std::vector<TeamRow> forty;
+    for (uint32_t id = 101; id <= 140; ++id) forty.push_back({id});
+    reply(_MSG_TEAM, teams(68, forty));
+    reply(_MSG_TEAM, BodyBuilder().u16(73).u32(110));
+    reply(_MSG_TEAM, teams(71, {{130, "Bo"}, {141, "Cy"}}));
+    reply(_MSG_TEAM, BodyBuilder().u16(72).u32(140).u8(3).str("Zed"));
+    reply(_MSG_TEAM, BodyBuilder().u16(73).u32(101));
+    const Texts shown = rows();
+    ASSERT_EQ(shown.size(), 39u);
+    EXPECT_EQ(shown.front(), "102");
+    EXPECT_EQ(shown[7], "109");
+    EXPECT_EQ(shown[8], "111") << "110 went";
+    EXPECT_EQ(shown[27], "130");
+    EXPECT_EQ(label(27, 5), L("str2039") + "Bo");
+    EXPECT_EQ(shown[37], "140");
+    EXPECT_EQ(label(37, 3), L("str2037") + "3" + L("str2038"));
+    EXPECT_EQ(label(37, 5), L("str2039") + "Zed");
+    EXPECT_EQ(shown.back(), "141");
+    EXPECT_EQ(room().m_teamInfo.size(), 39u);
 }
 
 TEST_F(RoomListsTest, RowsShowTheirKindsLabelsAndTheFullMark) {

@@ -75,8 +75,8 @@ void showTeamChange(const NodePtr& row, const TeamChange& c) {
     setLabel(find(row, kRowLeaderTag), L("str2039") + c.leaderName);
 }
 
-NodePtr teamRow(const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
-    const auto index = list ? rowIndexOf(*list, teamId) : std::nullopt;
+NodePtr teamRow(TeamRows& rows, const std::shared_ptr<ZUListBox>& list, uint32_t teamId) {
+    const auto index = rows.find(list, teamId);
     return index ? list->getItemAtIndex(*index) : nullptr;
 }
 
@@ -169,18 +169,19 @@ void TeamRoom::showLeaderControls() {
 void TeamRoom::updateWnd(ZUDataTransStream& s) {
     const auto change = readTeamChange(s, false);
     if (!change) return;
-    for (auto& team : m_teamInfo)
-        if (team.idTeam == change->idTeam) {
-            team.ucNum = change->count;
-            team.szLeaderName = change->leaderName;
-        }
-    if (NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam)) showTeamChange(row, *change);
+    if (const auto at = m_teamInfo.positionOf(change->idTeam, &stInstTeam::idTeam)) {
+        stInstTeam team = m_teamInfo.records()[*at];
+        team.ucNum = change->count;
+        team.szLeaderName = change->leaderName;
+        m_teamInfo.replace(std::move(team), &stInstTeam::idTeam);
+    }
+    if (NodePtr row = teamRow(m_teamRows, m_room.at<ZUListBox>(kTeamList), change->idTeam)) showTeamChange(row, *change);
 }
 
 void TeamRoom::updateWndForMeTeam(ZUDataTransStream& s) {
     const auto change = readTeamChange(s, true);
     if (!change) return;
-    NodePtr row = teamRow(m_room.at<ZUListBox>(kTeamList), change->idTeam);
+    NodePtr row = teamRow(m_teamRows, m_room.at<ZUListBox>(kTeamList), change->idTeam);
     if (!row) return;
     if (auto type = find<ZULabel>(row, kRowTypeTag)) {
         type->setString(L(change->type == 1 ? "str2044" : "str2045"));

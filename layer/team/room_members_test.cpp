@@ -159,7 +159,7 @@ TEST_F(RoomMembersTest, TeamRowUpdates) {
     EXPECT_FALSE(shown(row12 + "-6")) << "a team of three shows the full mark";
     EXPECT_TRUE(shown(row12 + "-7"));
     std::vector<std::pair<uint32_t, std::string>> team12;
-    for (const auto& t : room().m_teamInfo)
+    for (const auto& t : room().m_teamInfo.records())
         if (t.idTeam == 12) team12.emplace_back(t.ucNum, t.szLeaderName);
     EXPECT_EQ(team12, (std::vector<std::pair<uint32_t, std::string>>{{3, "Zed"}})) << "the team's record";
 
@@ -174,7 +174,7 @@ TEST_F(RoomMembersTest, TeamRowUpdates) {
         EXPECT_FALSE(shown(row11 + "-7"));
         EXPECT_EQ(text(row11 + "-5"), L("str2039") + "Ann");
     }
-    EXPECT_EQ(room().m_teamInfo.front().szLeaderName, "Ann") << "84 leaves the records";
+    EXPECT_EQ(room().m_teamInfo.records().front().szLeaderName, "Ann") << "84 leaves the records";
 
     const auto before = room().m_teamInfo.size();
     reply(_MSG_TEAM, BodyBuilder().u16(72).u32(99).u8(1).str("Nobody"));

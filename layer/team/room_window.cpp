@@ -185,6 +185,7 @@ std::shared_ptr<ZUWindow> TeamRoom::initTeamWnd(int kind, std::optional<uint32_t
 void TeamRoom::onWndClose() {
     MemberId0 = MemberId1 = MemberId2 = 0;
     m_teamInfo.clear();
+    m_teamRows.clear();
     m_ownTeam = 0;
     m_peiDuiFlag = false;
     m_countTime = 0;

@@ -95,7 +95,7 @@ TEST_F(RoomWindowTest, TheCloseClearsTheRoomAndStopsTheTimer) {
     room().MemberId0 = 7;
     room().MemberId1 = 8;
     room().MemberId2 = 9;
-    room().m_teamInfo.push_back({});
+    room().m_teamInfo.part({team_room::stInstTeam{}});
     room().m_ownTeam = 44;
     closeRoom();
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:87 u32:500"});

@@ -13,7 +13,6 @@
 #include "layer/framework/parted_list.h"
 #include "layer/team/battle_team.h"
 
-#include <algorithm>
 #include <charconv>
 
 LAYER_MODULE_NAMED(TeamRoom, "Team");
@@ -104,12 +103,10 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s) {
     return r;
 }
 
-void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part) {
-    for (const stInstTeam& t : part) {
-        auto same = std::find_if(held.begin(), held.end(), [&t](const stInstTeam& h) { return h.idTeam == t.idTeam; });
-        if (same != held.end()) *same = t;
-        else held.push_back(t);
-    }
+void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part) {
+    const size_t before = held.size();
+    held.part(std::move(part));
+    held.replaceEarlier(before, &stInstTeam::idTeam);
 }
 
 // ---- windows and controls
@@ -149,10 +146,52 @@ std::optional<uint32_t> rowTeamId(const NodePtr& row) {
     return id;
 }
 
-std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam) {
-    for (int i = 0; i < list.itemCount(); ++i)
-        if (rowTeamId(list.getItemAtIndex(i)) == idTeam) return i;
-    return std::nullopt;
+namespace {
+// The blank rows at the list's end: they are never more than three.
+int blankRowsAtEnd(const ZUListBox& list) {
+    int blanks = 0;
+    for (int i = list.itemCount() - 1; i >= 0; --i, ++blanks) {
+        NodePtr row = list.getItemAtIndex(i);
+        if (!row || row->getTag() >= 0) break;
+    }
+    return blanks;
+}
+}  // namespace
+
+std::optional<int> TeamRows::find(const std::shared_ptr<ZUListBox>& list, uint32_t idTeam) {
+    if (!list) return std::nullopt;
+    if (m_list.lock() != list || list->itemCount() - blankRowsAtEnd(*list) != m_teamRows) readRows(*list);
+    m_list = list;
+    auto it = m_at.find(idTeam);
+    if (it != m_at.end() && rowTeamId(list->getItemAtIndex(it->second)) != idTeam) {
+        readRows(*list);  // the row there shows another team now
+        it = m_at.find(idTeam);
+    }
+    if (it == m_at.end()) return std::nullopt;
+    return it->second;
+}
+
+void TeamRows::appended(uint32_t idTeam) { m_at.try_emplace(idTeam, m_teamRows++); }
+
+void TeamRows::removed(uint32_t idTeam, int position) {
+    m_at.erase(idTeam);
+    for (auto& [id, at] : m_at)
+        if (at > position) --at;
+    --m_teamRows;
+}
+
+void TeamRows::clear() {
+    m_list.reset();
+    m_at.clear();
+    m_teamRows = 0;
+}
+
+void TeamRows::readRows(const ZUListBox& list) {
+    m_at.clear();
+    m_teamRows = list.itemCount() - blankRowsAtEnd(list);
+    // The first row that shows a team stands for it, as a search from the top would find it.
+    for (int i = 0; i < m_teamRows; ++i)
+        if (const auto id = rowTeamId(list.getItemAtIndex(i))) m_at.try_emplace(*id, i);
 }
 
 }  // namespace team_room
@@ -238,11 +277,7 @@ void TeamRoom::dispatchTeam(uint32_t sub, ZUDataTransStream& s) {
         case MSG_TEAM_INST_TEAM_DEL: {
             const uint32_t id = s.readInt();
             if (s.isShort()) return;
-            for (auto it = m_teamInfo.begin(); it != m_teamInfo.end(); ++it)
-                if (it->idTeam == id) {
-                    m_teamInfo.erase(it);
-                    break;
-                }
+            if (const auto at = m_teamInfo.positionOf(id, &stInstTeam::idTeam)) m_teamInfo.erase(*at);
             delTeam(id);
             break;
         }

@@ -25,13 +25,16 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/team/team.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
@@ -147,9 +150,12 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
 // The add-member body after the sub-action, whole: nothing when it is cut short.
 std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
+// The teams the room's lists named since the room opened, in arrival order, each once.
+using HeldTeams = PartedList<stInstTeam, uint32_t>;
 // Adds a list part to the teams held: a team held already takes the part's record in its place,
-// so each team is held once (also when a part names it twice); the others are appended in order.
-void mergeTeams(std::vector<stInstTeam>& held, const std::vector<stInstTeam>& part);
+// so each team is held once (also when a part names it twice, with its last record); the others
+// are appended in order.
+void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part);
 
 // Window `tag` built from its layout and titled with the image when that resolves; null without
 // the layout.
@@ -161,8 +167,29 @@ uint32_t heroId();
 // The team id a team-list row shows in its label 100; nothing for a blank row (a tag below 0) or
 // a text that is no id.
 std::optional<uint32_t> rowTeamId(const NodePtr& row);
-// The position of the list's row that shows the team; nothing when none does.
-std::optional<int> rowIndexOf(const ZUListBox& list, uint32_t idTeam);
+
+// Where each team's row stands in the room's team list, by team id, kept as the module adds and
+// takes out rows, so that a reply places its teams without reading every row. The team rows stand
+// first, the blank rows (tags below 0) after them. It holds the places in one list: another list,
+// one whose count of team rows is not the one it knows, or a place whose row shows another team,
+// has it read the list's rows once again.
+class TeamRows {
+public:
+    // The position of the list's row that shows the team; nothing when none does.
+    std::optional<int> find(const std::shared_ptr<ZUListBox>& list, uint32_t idTeam);
+    // After find() on the same list: a row of the team was added after the team rows.
+    void appended(uint32_t idTeam);
+    // After find() on the same list: the row of the team at `position` was taken out.
+    void removed(uint32_t idTeam, int position);
+    void clear();
+
+private:
+    void readRows(const ZUListBox& list);
+
+    std::weak_ptr<ZUListBox> m_list;
+    std::unordered_map<uint32_t, int> m_at;
+    int m_teamRows = 0;
+};
 
 }  // namespace team_room
 
@@ -273,7 +300,8 @@ public:
 
     // ---- the module's state (values at load)
     int m_WndType = 0;
-    std::vector<team_room::stInstTeam> m_teamInfo;  // since the room opened, each team once (mergeTeams)
+    team_room::HeldTeams m_teamInfo;  // since the room opened, each team once (mergeTeams)
+    team_room::TeamRows m_teamRows;   // the team list's rows by team id
     uint32_t m_ownTeam = 0;
     bool m_peiDuiFlag = false;
     int m_countTime = 0;

@@ -47,7 +47,7 @@ TEST_F(TeamRoomDispatchTest, ADeleteRemovesTheHeldTeam) {
     reply(_MSG_TEAM, teams(68, {{11}, {12}, {13}}));
     reply(_MSG_TEAM, BodyBuilder().u16(73).u32(12));
     std::vector<uint32_t> held;
-    for (const auto& t : room().m_teamInfo) held.push_back(t.idTeam);
+    for (const auto& t : room().m_teamInfo.records()) held.push_back(t.idTeam);
     EXPECT_EQ(held, (std::vector<uint32_t>{11, 13}));
     EXPECT_EQ(rows(), (Texts{"11", "13"}));
 }
@@ -59,10 +59,11 @@ TEST_F(TeamRoomDispatchTest, MergeTeamsKeepsEachTeamOnceInArrivalOrder) {
         t.ucNum = num;
         return t;
     };
-    std::vector<stInstTeam> held{team(1, 1), team(2, 1)};
+    HeldTeams held;
+    mergeTeams(held, {team(1, 1), team(2, 1)});
     mergeTeams(held, {team(3, 1), team(1, 2), team(3, 3), team(4, 1)});
     std::vector<std::pair<uint32_t, uint32_t>> got;
-    for (const auto& t : held) got.emplace_back(t.idTeam, t.ucNum);
+    for (const auto& t : held.records()) got.emplace_back(t.idTeam, t.ucNum);
     EXPECT_EQ(got, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 1}, {3, 3}, {4, 1}}));
 }
 
