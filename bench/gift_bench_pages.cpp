@@ -10,8 +10,7 @@
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
 //                    (OneRecordParts) one a part, each merged by id into the list held
 #include "bench/bench_layer.h"
-#include "host/kit/layout.h"
-#include "host/kit/node.h"
+#include "bench/bench_nodes.h"
 #include "layer/gift/gift.h"
 
 #include <benchmark/benchmark.h>
@@ -56,14 +55,7 @@ public:
     }
     static constexpr const char* kAchieveRows = "11003-4";
     static constexpr const char* kTitleRows = "11003-3";
-    // The rows the hall's list at `path` shows; 0 when the hall or the list is not there.
-    size_t rowsAt(const char* path) {
-        size_t n = 0;
-        host->call([&] {
-            if (auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist(path))) n = static_cast<size_t>(list->itemCount());
-        });
-        return n;
-    }
+    size_t rowsAt(const char* path) { return listItemsAt(*host, path); }
 };
 
 const std::vector<uint8_t>& loginNotice() {
