@@ -6,7 +6,7 @@
 //   RechargeRanking100  a recharge ranking of 100 rows into the open event detail 9105 (its rows
 //                       dropped before each round)
 //   TimedEventList100   today's events, 100 records of 50 kinds in two parts: window 4302 built
-//                       with its rows and overview, then closed
+//                       with its 50 rows and the overview pane, then closed
 //   TimedEventListOneRecordParts/N  today's events, N kinds (OneRecordParts) one a part, each merged
 //                       by kind into the kinds before it, the last part building window 4302
 //                       (then closed)
