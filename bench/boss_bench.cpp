@@ -3,8 +3,10 @@
 //               its last part of 50 own boss records replaces it and redraws the page (the
 //               rows drawn before go first)
 //   HelpRequestsOneRecordParts/N   help requests of N bosses (OneRecordParts), one a reply, each
-//               merged by boss id into the held list (every timed one listed; the window closed)
+//               merged by boss id into the held list, on page 1 of the open window: every timed
+//               one listed, so that no row is added (the rows are the N bosses)
 #include "bench/bench_layer.h"
+#include "bench/bench_nodes.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
@@ -41,22 +43,27 @@ BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
         });
         host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
     }
+    reportRows(state, listItemsAt(*host, "4321-1-0-100"), 50);
 }
 BENCHMARK_REGISTER_F(Bosses, OwnList50)->Unit(benchmark::kMicrosecond);
 
 // Help requests of N bosses (OneRecordParts), one a reply, each merged by boss id into the list
-// held (a boss listed already is not added again), the window closed: held once before, so that
-// every timed reply names a listed boss.
+// held (a boss listed already is not added again), on page 1 of the open window, its other list
+// begun empty: held once before, each adding its row, so that every timed reply names a listed
+// boss and adds none.
 BENCHMARK_DEFINE_F(Bosses, HelpRequestsOneRecordParts)(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
     std::vector<std::vector<uint8_t>> parts;
     for (uint32_t i = 0; i < n; ++i)
         parts.push_back(BodyBuilder().u8(1).u8(0).u32(7).u32(1000 + i).u32(8).u32(9).u32(1).u32(5).u32(50).u32(300).u32(600)
                             .str("Ann").str("Ox").u32(0).bytes());
+    host->call([] { dreadLord_showDreadLordWnd(1); });
+    host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_END, BodyBuilder().u32(0).u8(0).bytes());
     for (const auto& part : parts) host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, part);
     for (auto _ : state)
         for (const auto& part : parts) host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, part);
     countParts(state);
+    reportRows(state, listItemsAt(*host, "4321-1-1-100"), n);
 }
 BENCHMARK_REGISTER_F(Bosses, HelpRequestsOneRecordParts)->Apply(OneRecordParts);
 

@@ -3,10 +3,14 @@
 //                   the convoy map, then the window closed (every run draws them anew)
 //   RingConvoys100  the ring escort's road 5702 opened by its state, 100 convoys placed on their
 //                   move nodes in one list, then one tick of the count-down (closed after each run)
-//   InterceptListOneRecordParts/N, FriendListOneRecordParts/N   the ring escort's convoy and
-//                   friend lists of N records (OneRecordParts), one record a reply, each merged by
-//                   id into the held list (every reply an update; the windows closed)
+//   InterceptListOneRecordParts/N   the ring escort's convoy list of N records (OneRecordParts), one
+//                   record a reply, each merged by id into the held list on the open road (every
+//                   reply an update, so that no convoy is placed; the convoys on the road are N)
+//   FriendListOneRecordParts/N   the friend list of N records, one a reply, each merged by id into
+//                   the held list, the envoy window closed (every reply an update); then the
+//                   window's friend pop-up lists the N friends
 #include "bench/bench_layer.h"
+#include "bench/bench_nodes.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -42,14 +46,17 @@ std::vector<uint8_t> part(uint32_t sub, uint32_t first) {
 BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
     const std::vector<uint8_t> status = BodyBuilder().u16(3).u32(1).u32(3).u32(0).u8(0).bytes();
     const std::vector<std::vector<uint8_t>> parts{part(4, 1000), part(4, 1050), part(4, 1100), part(5, 1150)};
+    size_t convoys = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_ESCORTTYPE, status);
         for (const auto& p : parts) host->deliverReply(_MSG_ESCORTTYPE, p);
         state.PauseTiming();
+        convoys = childrenAt(*host, "9110-1");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
     }
+    reportRows(state, convoys, 200);  // one convoy node a record on the map
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoyList200)->Unit(benchmark::kMicrosecond);
 
@@ -70,21 +77,23 @@ BENCHMARK_DEFINE_F(RingEscorts, RingConvoys100)(benchmark::State& state) {
     for (uint32_t id = 1000; id < 1100; ++id)
         list.u32(id).str("Player").u16(40).u8(id % 6 + 1).str("Envoy").u32(600).u32(300 + id % 200).u32(900).u16(30).u8(0).u8(3);
     const std::vector<uint8_t> convoys = list.bytes();
+    size_t placed = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_USERINFO, open);
         host->deliverReply(_MSG_USERINFO, convoys);
         host->scheduler().advance(1.0);
         state.PauseTiming();
+        placed = childrenAt(*host, "5702-14");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
     }
+    reportRows(state, placed, 100);  // one convoy node a record on the road
 }
 BENCHMARK_REGISTER_F(RingEscorts, RingConvoys100)->Unit(benchmark::kMicrosecond);
 
-// The ring escort's lists merged by id (ringescort::mergeById), one record a reply, with the road
-// and the envoy window closed so that the figure is the merge's: held once before, so that every
-// timed reply is an update.
+// The ring escort's lists merged by id (mergeByKey), one record a reply: held once before, so that
+// every timed reply is an update.
 void deliverAll(Host& host, const std::vector<std::vector<uint8_t>>& replies) {
     for (const auto& r : replies) host.deliverReply(_MSG_USERINFO, r);
 }
@@ -95,9 +104,12 @@ BENCHMARK_DEFINE_F(RingEscorts, InterceptListOneRecordParts)(benchmark::State& s
     for (uint32_t id = 1000; id < 1000 + n; ++id)
         parts.push_back(BodyBuilder().u16(USERINFO_TAKERING_INFO).u32(70).u16(1).u32(id).str("Player").u16(40).u8(id % 6 + 1)
                             .str("Envoy").u32(600).u32(300 + id % 200).u32(900).u16(30).u8(0).u8(3).bytes());
+    host->deliverReply(_MSG_USERINFO,
+                       BodyBuilder().u16(USERINFO_OPEN_CONVOYRING).u8(2).u8(1).u8(3).u32(0).str("").u32(0).u32(0).str("").bytes());
     deliverAll(*host, parts);
     for (auto _ : state) deliverAll(*host, parts);
     countParts(state);
+    reportRows(state, childrenAt(*host, "5702-14"), n);
 }
 BENCHMARK_REGISTER_F(RingEscorts, InterceptListOneRecordParts)->Apply(OneRecordParts);
 
@@ -109,6 +121,10 @@ BENCHMARK_DEFINE_F(RingEscorts, FriendListOneRecordParts)(benchmark::State& stat
     deliverAll(*host, parts);
     for (auto _ : state) deliverAll(*host, parts);
     countParts(state);
+    // The envoy window opened by its choice body, then a list of no friend: its pop-up lists every friend held.
+    host->deliverReply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_CONVOYRING_INFO).str("ready").u8(2).str("").bytes());
+    host->deliverReply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_FRIENDLIST).u16(0).bytes());
+    reportRows(state, listItemsAt(*host, "5701-6002-1"), n);
 }
 BENCHMARK_REGISTER_F(RingEscorts, FriendListOneRecordParts)->Apply(OneRecordParts);
 

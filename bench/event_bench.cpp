@@ -6,7 +6,7 @@
 //   RechargeRanking100  a recharge ranking of 100 rows into the open event detail 9105 (its rows
 //                       dropped before each round)
 //   TimedEventList100   today's events, 100 records of 50 kinds in two parts: window 4302 built
-//                       with its rows and overview, then closed
+//                       with its 50 rows and the overview pane, then closed
 //   TimedEventListOneRecordParts/N  today's events, N kinds (OneRecordParts) one a part, each merged
 //                       by kind into the kinds before it, the last part building window 4302
 //                       (then closed)
@@ -15,6 +15,7 @@
 //                       pane text (the text emptied before each round)
 //   FurtherPane         the pane nothing shows, built by name for the host's caller (five slots)
 #include "bench/bench_layer.h"
+#include "bench/bench_nodes.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -67,6 +68,9 @@ BENCHMARK_DEFINE_F(Events, UpdateTipData100)(benchmark::State& state) {
         state.ResumeTiming();
         host->call([] { ActivityAll_updateTipData(); });
     }
+    size_t entries = 0;
+    host->call([&] { entries = ActivityAll_getUpdateTipData().size(); });
+    reportRows(state, entries, 100);
 }
 BENCHMARK_REGISTER_F(Events, UpdateTipData100)->Unit(benchmark::kMicrosecond);
 
@@ -80,13 +84,16 @@ BENCHMARK_DEFINE_F(Events, WorldBoard100)(benchmark::State& state) {
             b.u16(kinds[(p * 50 + i) % 13]).str("Event").str("Open at 20:00").u8(i % 3).u16(30).u32(0);
         parts.push_back(b.bytes());
     }
+    size_t rows = 0;
     for (auto _ : state) {
         for (const auto& part : parts) host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, part);
         host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END, {});
         state.PauseTiming();
+        rows = listItemsAt(*host, "50052-525");
         host->call([] { removeWindowCtrlByTag(50052); });
         state.ResumeTiming();
     }
+    reportRows(state, rows, 20);  // the board shows 20 rows at the most
 }
 BENCHMARK_REGISTER_F(Events, WorldBoard100)->Unit(benchmark::kMicrosecond);
 
@@ -99,18 +106,22 @@ BENCHMARK_DEFINE_F(Events, RechargeRanking100)(benchmark::State& state) {
     host->deliverSubMessage(LuaData_USERINFO_OPERATING_ACTIVITIES,
                             BodyBuilder().u16(10051).u16(1).u32(5010).u8(S_WONDERFULEVENT_TYPE_RECHARGE_RANK).str("Top up")
                                 .u32(0).str("All week").str("The top ten win").bytes());
+    size_t shown = 0;  // the rows of the detail list before the ranking
     for (auto _ : state) {
         state.PauseTiming();
         host->call([] {
             removeWindowCtrlByTag(9105);
             ActivityAll_ShowActivityDetailWndWithUnlockType(10051);
         });
+        shown = listItemsAt(*host, "9105-4");
         state.ResumeTiming();
         host->call([&] {
             ZUDataTransStream s(0, body);
             ActivityAll_recvRankRechargeData(s, 13);
         });
     }
+    // The heading, the two empty places before rank 3, and the 100 ranks.
+    reportRows(state, listItemsAt(*host, "9105-4") - shown, 103);
 }
 BENCHMARK_REGISTER_F(Events, RechargeRanking100)->Unit(benchmark::kMicrosecond);
 
@@ -122,6 +133,7 @@ BENCHMARK_DEFINE_F(Events, TimedEventList100)(benchmark::State& state) {
         for (uint32_t i = 0; i < 50; ++i) b.u32(1 + i).str("Event " + std::to_string(i)).str("All week").str("Line " + std::to_string(p));
         parts.push_back(b.bytes());
     }
+    size_t rows = 0;
     for (auto _ : state) {
         host->call([&] {
             ZUDataTransStream first(0, parts[0]), last(0, parts[1]);
@@ -129,9 +141,11 @@ BENCHMARK_DEFINE_F(Events, TimedEventList100)(benchmark::State& state) {
             ActivityAll_recvQueryData(&last, true);
         });
         state.PauseTiming();
+        rows = listItemsAt(*host, "4302-1-6");
         host->call([] { removeWindowCtrlByTag(4302); });
         state.ResumeTiming();
     }
+    reportRows(state, rows, 50);  // one row a kind (no overview row: the host has no record of its own)
 }
 BENCHMARK_REGISTER_F(Events, TimedEventList100)->Unit(benchmark::kMicrosecond);
 
@@ -151,15 +165,20 @@ BENCHMARK_DEFINE_F(Events, MountRanking100)(benchmark::State& state) {
     b.u8(100);
     for (uint32_t i = 1; i <= 100; ++i) b.u32(i).str("Rider").u32(i);
     const std::vector<uint8_t> body = b.bytes();
+    size_t rows = 0;
     for (auto _ : state) {
         host->call([&body] {
             ZUDataTransStream s(1151, body);
             NewActivityWnd_recvRankRechargeData(s, 18);
         });
         state.PauseTiming();
+        const std::string& shown = text->getText();
+        rows = 0;
+        for (size_t at = shown.find("Rider"); at != std::string::npos; at = shown.find("Rider", at + 1)) ++rows;
         text->setText("");
         state.ResumeTiming();
     }
+    reportRows(state, rows, 10);  // a ranking of more than 20 shows its first 10, each naming its rider
 }
 BENCHMARK_REGISTER_F(Events, MountRanking100)->Unit(benchmark::kMicrosecond);
 
@@ -168,24 +187,32 @@ BENCHMARK_DEFINE_F(Events, AssistantDaily50)(benchmark::State& state) {
     b.u16(USERINFO_OPEN_EVERYDAY).u16(50).u8(1);
     for (uint32_t i = 1; i <= 50; ++i) b.u16(i).str("Task").str("*1A task of the day").u16(1).u8(i % 3).str("Go");
     const std::vector<uint8_t> body = b.bytes();
+    size_t rows = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_USERINFO, body);
         state.PauseTiming();
+        rows = listItemsAt(*host, "5201-1-1-302-2");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
     }
+    reportRows(state, rows, 50);
 }
 BENCHMARK_REGISTER_F(Events, AssistantDaily50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Events, FurtherPane)(benchmark::State& state) {
+    size_t slots = 0;
     for (auto _ : state) {
         host->callEntry("NewActivityWnd1.initControl");
         state.PauseTiming();
-        if (!LuaReCall::getSingleton()->getNode()) state.SkipWithError("no pane");
+        slots = 0;
+        const NodePtr pane = LuaReCall::getSingleton()->getNode();
+        if (NodePtr panel = pane ? pane->getChildByTag(2) : nullptr)
+            for (int tag = 11; tag <= 15; ++tag) slots += ZUTypeCast::castNodeToButton(panel->getChildByTag(tag)) ? 1 : 0;
         LuaReCall::getSingleton()->clear();
         state.ResumeTiming();
     }
+    reportMade(state, "nodes", slots, 5);  // the five slot buttons of the pane's panel
 }
 BENCHMARK_REGISTER_F(Events, FurtherPane)->Unit(benchmark::kMicrosecond);
 
@@ -194,6 +221,7 @@ BENCHMARK_DEFINE_F(Events, TimedEventListOneRecordParts)(benchmark::State& state
     std::vector<std::vector<uint8_t>> parts;
     for (uint32_t i = 0; i < n; ++i)
         parts.push_back(BodyBuilder().u8(1).u32(1 + i).str("Event " + std::to_string(i)).str("All week").str("Line").bytes());
+    size_t rows = 0;
     for (auto _ : state) {
         host->call([&] {
             for (uint32_t i = 0; i < n; ++i) {
@@ -202,10 +230,13 @@ BENCHMARK_DEFINE_F(Events, TimedEventListOneRecordParts)(benchmark::State& state
             }
         });
         state.PauseTiming();
+        rows = listItemsAt(*host, "4302-1-6");
         host->call([] { removeWindowCtrlByTag(4302); });
         state.ResumeTiming();
     }
     countParts(state);
+    // One row a kind but the borrowed-arrows kind 60 (no overview row: the host has no record of its own).
+    reportRows(state, rows, n >= 60 ? n - 1 : n);
 }
 BENCHMARK_REGISTER_F(Events, TimedEventListOneRecordParts)->Apply(OneRecordParts);
 

@@ -281,7 +281,7 @@ void dreadLord::otherPart(bool last) {
     ZUDataTransStream* s = body();
     if (!s) return;
     if (!m_dreadLord_othercallbossdata || m_refresh_othercallbossdata_flag) {
-        m_dreadLord_othercallbossdata.emplace();
+        newOtherList();
         m_refresh_othercallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();  // shown in page 1's header, not stored
@@ -318,18 +318,23 @@ void dreadLord::recvCallBossDataOtherAdd() {
     if (!s) return;
     const uint32_t n = s->readByte();
     if (s->isShort() || n > kDreadLordListCap) return;
-    if (!m_dreadLord_othercallbossdata) m_dreadLord_othercallbossdata.emplace();
+    if (!m_dreadLord_othercallbossdata) newOtherList();
     auto& list = *m_dreadLord_othercallbossdata;
     for (uint32_t i = 0; i < n; ++i) {
         stOtherCallBossInfo rec = stOtherCallBossInfo::initWithStream(*s);
         if (s->isShort()) return;  // a cut record is not kept
-        const bool known = std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.idCallBoss == rec.idCallBoss; });
+        const bool known = m_otherIndex.holds(list, rec.idCallBoss);
         if (!known) list.push_back(std::move(rec));
         // While the window is closed every record is kept and the help button shows once.
         if (!m_screen.isOpen()) continue;
         if (!known) upDateDreadLordListItem(list.back(), 1, list.size());
     }
     if (!m_screen.isOpen()) showMainBtn();
+}
+
+void dreadLord::newOtherList() {
+    m_dreadLord_othercallbossdata.emplace();
+    m_otherIndex.forget();
 }
 
 void dreadLord::recvCallBossDataGetAward() {
@@ -453,6 +458,7 @@ void dreadLord::wndClose() {
     m_dreadLord_mycallbossdata.reset();
     m_dreadLord_callbossrankdata.reset();
     m_dreadLord_othercallbossdata.reset();
+    m_otherIndex.forget();
     m_refresh_mycallbossdata_flag = m_refresh_othercallbossdata_flag = false;
     m_now_index.reset();
     m_dreadLord_nSupTime.reset();

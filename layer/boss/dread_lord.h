@@ -24,6 +24,7 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
@@ -171,6 +172,10 @@ private:
     bool readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s);
     void ownPart(bool last);
     void otherPart(bool last);
+    // Starts the other list empty. Its index lives across help requests, so that a request costs
+    // its own records: the list only grows at its end until it is started again or dropped.
+    void newOtherList();
+    ListIndex<&stOtherCallBossInfo::idCallBoss> m_otherIndex;
 };
 
 dreadLord* dreadLordModule();

@@ -179,6 +179,32 @@ TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
     EXPECT_FALSE(node(row(1, 3, "4"))) << "a known boss adds no row";
 }
 
+// Help requests one boss a reply, many of them: a boss is known by the list held at that moment,
+// also after the list was started again by a new other list or dropped with the window.
+TEST_F(DreadLordTest, HelpRequestsAreMergedIntoTheListHeldAfterManyReplies) {
+    const auto ids = [this] {
+        std::vector<uint32_t> out;
+        for (const auto& r : boss().m_dreadLord_othercallbossdata.value_or(std::vector<stOtherCallBossInfo>{})) out.push_back(r.idCallBoss);
+        return out;
+    };
+    for (uint32_t id = 1; id <= 300; ++id) help({{.id = id}});
+    help({{.id = 150}, {.id = 1}, {.id = 300}});
+    ASSERT_EQ(boss().m_dreadLord_othercallbossdata->size(), 300u) << "bosses asked for again are not listed twice";
+    EXPECT_EQ(boss().m_dreadLord_othercallbossdata->back().idCallBoss, 300u);
+    press("5918-19991");
+    press("888889-1");
+    ASSERT_EQ(stackTags(), std::vector<int>{4321});
+    otherPart(true, {{.id = 150}, {.id = 400}});
+    help({{.id = 5}, {.id = 150}, {.id = 400}, {.id = 401}});
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{150, 400, 5, 401})) << "boss 5 was in the list before, not in this one";
+    EXPECT_TRUE(button(row(1, 3, "5000")));
+    EXPECT_TRUE(button(row(1, 4, "401000")));
+    EXPECT_FALSE(node(row(1, 5, "4"))) << "known bosses add no row";
+    run([] { POP_TOP_CTRL(); });
+    help({{.id = 400}});
+    EXPECT_EQ(ids(), std::vector<uint32_t>{400}) << "the window's close dropped the list";
+}
+
 TEST_F(DreadLordTest, AStatusZeroRefreshReloadsTheShownPage) {
     open(0);
     ownPart(true, {{.flag = 1, .id = 5}});

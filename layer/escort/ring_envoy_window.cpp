@@ -93,7 +93,7 @@ void RingEscort::recvFriendListData() {
     if (!s) return;
     auto list = ringescort::readShortCountedList<stFriend>(*s);
     if (!list) return;
-    ringescort::mergeById(m_frendList, std::move(*list));
+    mergeByKey(m_frendList, m_frendIndex, std::move(*list));
     showFrendList();
 }
 
@@ -227,9 +227,8 @@ void RingEscort::onSelectItem(int tag) {
     if (tag == 0) {
         button->setTitle(L("str5050"));
     } else {
-        auto it = std::find_if(m_frendList.begin(), m_frendList.end(),
-                               [tag](const stFriend& f) { return f.idUser == static_cast<uint32_t>(tag); });
-        if (it != m_frendList.end()) button->setTitle(it->szName);
+        if (const std::optional<size_t> at = m_frendIndex.find(m_frendList, static_cast<uint32_t>(tag)))
+            button->setTitle(m_frendList[*at].szName);
     }
     if (auto shown = m_frendNode.lock()) shown->removeFromParentAndCleanup(true);
     m_frendNode.reset();
@@ -309,6 +308,7 @@ void RingEscort::ctrlEvent5701(int, int event) {
 
 void RingEscort::convoyWndClose() {
     m_frendList.clear();
+    m_frendIndex.forget();
     m_frendNode.reset();
     selectFrendId.reset();
     m_frendHelpTimeLabel.reset();

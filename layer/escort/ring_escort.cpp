@@ -177,7 +177,7 @@ void RingEscort::recvInterceptData() {
     auto list = ringescort::readShortCountedList<stRingConvoy>(*s);
     if (!list) return;
     selfId = own;
-    ringescort::mergeById(m_interceptInfos, std::move(*list));
+    mergeByKey(m_interceptInfos, m_interceptIndex, std::move(*list));
     openMainRingWnd(2);
 }
 
@@ -186,10 +186,11 @@ void RingEscort::delInterceptInfo() {
     if (!s) return;
     const uint32_t id = s->readInt();
     if (s->isShort()) return;
-    auto it = std::find_if(m_interceptInfos.begin(), m_interceptInfos.end(),
-                           [id](const stRingConvoy& c) { return c.idUser == id; });
-    if (it == m_interceptInfos.end()) return;
-    m_interceptInfos.erase(it);
+    const std::optional<size_t> at = m_interceptIndex.find(m_interceptInfos, id);
+    if (!at) return;
+    m_interceptInfos.erase(m_interceptInfos.begin() + static_cast<std::ptrdiff_t>(*at));
+    m_interceptIndex.forget();
+    forgetRoadWalk();
     ZUNode* road = convoyRoad();
     if (!road) return;
     if (auto tag = nodeTagOf(id))
@@ -207,12 +208,11 @@ void RingEscort::updateInterceptInfo() {
     if (!s) return;
     const uint32_t id = s->readInt();
     if (s->isShort()) return;
-    auto it = std::find_if(m_interceptInfos.begin(), m_interceptInfos.end(),
-                           [id](const stRingConvoy& c) { return c.idUser == id; });
-    if (it == m_interceptInfos.end()) return;
+    stRingConvoy* convoy = interceptOf(id);
+    if (!convoy) return;
     const uint32_t times = s->readByte();
     if (s->isShort()) return;
-    it->byTakeTimes = times;
+    convoy->byTakeTimes = times;
 }
 
 // ---- requests
@@ -252,6 +252,7 @@ std::shared_ptr<ZUWindow> RingEscort::initMainWnd() {
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
+    forgetRoadWalk();  // a new road has no convoy nodes
     auto road = ZUNode::node();
     road->setContentSize(wnd->getContentSize());
     wnd->addChild(road, 0, kRoadTag);
@@ -398,12 +399,33 @@ void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& r
 void RingEscort::refreshInterceptInfo() {
     ZUNode* road = convoyRoad();
     if (!road) return;
-    for (size_t i = 0; i < m_interceptInfos.size(); ++i) {
+    if (m_roadWalked > m_interceptInfos.size()) forgetRoadWalk();
+    // Places the convoy at i unless it has its node; false when it is still without one.
+    const auto place = [&](size_t i) {
         const stRingConvoy& rec = m_interceptInfos[i];
         const auto tag = nodeTagOf(rec.idUser);
-        if (!tag || road->getChildByTag(*tag)) continue;
+        if (!tag) return true;  // no node can carry its id
+        if (road->getChildByTag(*tag)) return true;
         placeConvoy(rec, i + 1, *road);
-    }
+        return road->getChildByTag(*tag) != nullptr;
+    };
+    // In list order: the places missed before all stand ahead of the convoys not walked yet.
+    std::vector<size_t> missed;
+    for (size_t i : m_roadMissed)
+        if (!place(i)) missed.push_back(i);
+    for (; m_roadWalked < m_interceptInfos.size(); ++m_roadWalked)
+        if (!place(m_roadWalked)) missed.push_back(m_roadWalked);
+    m_roadMissed = std::move(missed);
+}
+
+void RingEscort::forgetRoadWalk() {
+    m_roadWalked = 0;
+    m_roadMissed.clear();
+}
+
+stRingConvoy* RingEscort::interceptOf(uint32_t id) {
+    const std::optional<size_t> at = m_interceptIndex.find(m_interceptInfos, id);
+    return at ? &m_interceptInfos[*at] : nullptr;
 }
 
 void RingEscort::showOrHideTrash() {
@@ -468,11 +490,10 @@ void RingEscort::selectPlayer(int index) {
 
 void RingEscort::showLanJieTip(uint32_t id) {
     if (!openConvoyWnd.isOpen()) return;
-    auto it = std::find_if(m_interceptInfos.begin(), m_interceptInfos.end(),
-                           [id](const stRingConvoy& c) { return c.idUser == id; });
-    if (it == m_interceptInfos.end()) return;
+    const stRingConvoy* convoy = interceptOf(id);
+    if (!convoy) return;
     m_lanJieId = id;
-    const stRingConvoy& c = *it;
+    const stRingConvoy& c = *convoy;
     std::string text = "*6" + c.szUserName + "_";
     text += L("str0003") + std::to_string(c.usLev) + "_";
     text += "*0" + L("str5041") + ": " + c.szConvoy + "_";
@@ -503,6 +524,8 @@ void RingEscort::ringWndClose() {
     m_lanJieId.reset();
     m_openConvoy = {};
     m_interceptInfos.clear();
+    m_interceptIndex.forget();
+    forgetRoadWalk();
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
     m_countList.clear();

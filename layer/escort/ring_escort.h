@@ -26,6 +26,7 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
@@ -111,18 +112,6 @@ ZUDataTransStream* body();
 template <class Record>
 std::optional<std::vector<Record>> readShortCountedList(ZUDataTransStream& s);
 
-// Merges a list by id: a record whose id is stored replaces that entry in place, any other is
-// appended; nothing is removed.
-template <class Record>
-void mergeById(std::vector<Record>& stored, std::vector<Record>&& incoming) {
-    for (Record& r : incoming) {
-        auto it = stored.begin();
-        while (it != stored.end() && it->idUser != r.idUser) ++it;
-        if (it != stored.end()) *it = std::move(r);
-        else stored.push_back(std::move(r));
-    }
-}
-
 }  // namespace ringescort
 
 using ringescort::RingCandidate;
@@ -198,6 +187,7 @@ public:
     // ---- state
     stOpenConvoy m_openConvoy;
     std::vector<stRingConvoy> m_interceptInfos;
+    ListIndex<&stRingConvoy::idUser> m_interceptIndex;  // of m_interceptInfos
     std::optional<uint32_t> selfId;
     std::optional<uint32_t> m_lanJieId;
     std::vector<RingCandidate> m_countList;
@@ -206,6 +196,7 @@ public:
     Screen openConvoyWnd{kRingMainWndTag};
     Timer m_countDowns;  // the main window's count-downs, owned by it
     std::vector<stFriend> m_frendList;
+    ListIndex<&stFriend::idUser> m_frendIndex;  // of m_frendList
     std::weak_ptr<ZUNode> m_frendNode;
     std::optional<uint32_t> selectFrendId;
     std::weak_ptr<ZULabel> m_frendHelpTimeLabel;
@@ -219,6 +210,15 @@ public:
 private:
     // The holder of the convoy nodes in the open window 5702; null while it is closed.
     ZUNode* convoyRoad() const;
+    // The stored convoy of an owner id; null when none is stored.
+    stRingConvoy* interceptOf(uint32_t id);
+    // What the road's refreshes have walked since the window was built, so that a refresh walks
+    // only what came after: the convoys before m_roadWalked, bar those at the places in
+    // m_roadMissed (no node made for them), have their nodes. A convoy taken out moves the ones
+    // after it, so the next refresh walks the whole list again.
+    size_t m_roadWalked = 0;
+    std::vector<size_t> m_roadMissed;
+    void forgetRoadWalk();
     void placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& road);
     void setCountLabels();
     void markGrade(uint32_t grade);

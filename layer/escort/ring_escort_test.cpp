@@ -100,6 +100,34 @@ TEST_F(RingEscortTest, TheStateOpensTheRoadAndAListMergesInPlace) {
     EXPECT_EQ(node("5702-14-62"), nullptr);
 }
 
+// Many lists of one convoy on the open road: each list merges into the list held at that moment
+// (a convoy sent twice in one list is stored once, with its last record), also after a convoy
+// left and moved the ones behind it; and every new convoy gets its node in the lane of its place.
+TEST_F(RingEscortTest, ManyOneConvoyListsMergeIntoTheListHeldAndPlaceTheNewConvoys) {
+    state(1);
+    for (uint32_t id = 100; id < 400; ++id) convoys(70, {{id}});
+    convoys(70, {{150, 2, 100, 50, 40, "again"}, {400, 2, 100, 100, 40, "first"}, {400, 2, 100, 100, 40, "twice"}});
+    ASSERT_EQ(ring().m_interceptInfos.size(), 301u);
+    EXPECT_EQ(ring().m_interceptInfos[50].szUserName, "again") << "replaced in its place";
+    EXPECT_EQ(ring().m_interceptInfos[300].idUser, 400u);
+    EXPECT_EQ(ring().m_interceptInfos[300].szUserName, "twice");
+    ASSERT_TRUE(convoy(400));
+    EXPECT_EQ(convoy(400)->getPosition(), (ZUPoint{0, 50})) << "place 301 rides in the first lane";
+    subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u32(100));
+    EXPECT_FALSE(convoy(100));
+    convoys(70, {{101, 2, 100, 50, 40, "moved"}, {500, 2, 100, 100}, {501, 2, 100, 100}});
+    ASSERT_EQ(ring().m_interceptInfos.size(), 302u);
+    EXPECT_EQ(ring().m_interceptInfos[0].idUser, 101u);
+    EXPECT_EQ(ring().m_interceptInfos[0].szUserName, "moved");
+    EXPECT_EQ(ring().m_interceptInfos[1].idUser, 102u) << "the convoy behind the one that left keeps its record";
+    ASSERT_TRUE(convoy(500));
+    ASSERT_TRUE(convoy(501));
+    EXPECT_EQ(convoy(500)->getPosition(), (ZUPoint{0, 50})) << "place 301";
+    EXPECT_EQ(convoy(501)->getPosition(), (ZUPoint{0, 100})) << "place 302";
+    subMessage(LuaData_USERINFO_MEMBER_CHANGE, BodyBuilder().u32(399).u8(2));
+    EXPECT_EQ(ring().m_interceptInfos[298].byTakeTimes, 2u);
+}
+
 TEST_F(RingEscortTest, TheEnvoyChoiceTheRoadAskedOpensOnlyWhileTheRoadStands) {
     const AnswerStacks stacks = answerTwice(
         [this] {
@@ -340,6 +368,27 @@ TEST_F(RingEscortTest, FriendsAreToggledPickedAndInvited) {
     EXPECT_FALSE(shown("5701-2-1"));
     EXPECT_TRUE(shown("5701-7"));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-8"))->getTitle(), "str0287");
+}
+
+// The friend list merges into the list held: a friend sent twice in one reply is kept once with
+// the last record, and a list begun again after the window closed knows only its own friends.
+TEST_F(RingEscortTest, FriendListsMergeIntoTheListHeldSinceTheWindowOpened) {
+    state(1);
+    choice("Old", 2);
+    const auto stored = [this] {
+        std::vector<std::string> out;
+        for (const auto& f : ring().m_frendList) out.push_back(std::to_string(f.idUser) + " " + f.szName);
+        return out;
+    };
+    friends({{21, "Ann"}, {22, "Bob"}, {21, "Ann2"}});
+    EXPECT_EQ(stored(), (std::vector<std::string>{"21 Ann2", "22 Bob"}));
+    subMessage(LuaData_USERINFO_START_RING, {});
+    ASSERT_EQ(node("5701"), nullptr);
+    EXPECT_EQ(stored(), std::vector<std::string>{});
+    choice("Old", 2);
+    friends({{30, "X"}, {31, "Y"}});
+    friends({{22, "Cid"}, {31, "Y2"}});
+    EXPECT_EQ(stored(), (std::vector<std::string>{"30 X", "31 Y2", "22 Cid"}));
 }
 
 TEST_F(RingEscortTest, AnAcceptedHelpCountsDownAndStopsAtZero) {

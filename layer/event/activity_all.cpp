@@ -349,21 +349,25 @@ void ActivityAll::recvQueryData(ZUDataTransStream* dt, bool isEnd) {
         part.push_back(std::move(record));
     }
     if (dt->isShort()) return;
-    if (!m_queryDaga) m_queryDaga.emplace();
+    if (!m_queryDaga) {
+        m_queryDaga.emplace();
+        m_queryIndex.forget();
+    }
     for (ActivityData& record : part) {
-        auto it = std::find_if(m_queryDaga->begin(), m_queryDaga->end(),
-                               [&](const ActivityData& e) { return e.nEventType == record.nEventType; });
-        if (it == m_queryDaga->end()) {
+        const std::optional<size_t> at = m_queryIndex.find(*m_queryDaga, record.nEventType);
+        if (!at) {
             m_queryDaga->push_back(std::move(record));
             continue;
         }
-        it->szName = std::move(record.szName);
-        it->szTime = std::move(record.szTime);
-        it->descriptions.push_back(std::move(record.descriptions.front()));
+        ActivityData& entry = (*m_queryDaga)[*at];
+        entry.szName = std::move(record.szName);
+        entry.szTime = std::move(record.szTime);
+        entry.descriptions.push_back(std::move(record.descriptions.front()));
     }
     if (!isEnd) return;
     ActivityDataList list = std::move(*m_queryDaga);
     m_queryDaga.reset();
+    m_queryIndex.forget();
     NewActivityWnd_showNewActivityWnd(std::move(list));
 }
 

@@ -17,6 +17,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/event/event.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
@@ -100,6 +101,7 @@ public:
     ActivityTipTable m_updateTip;
     std::map<int64_t, ActivityTipText> m_tipText;
     std::optional<ActivityDataList> m_queryDaga;
+    ListIndex<&ActivityData::nEventType> m_queryIndex;  // of m_queryDaga, across its parts
     std::optional<ActivitySurplus> m_Info;
     std::weak_ptr<ZUButton> m_closeBtn;
     Screen m_screen{kActivityDetailWndTag};

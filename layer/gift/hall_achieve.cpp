@@ -48,7 +48,9 @@ std::vector<AchieveInfo>::iterator groupEntry(std::vector<AchieveInfo>& list, ui
     return std::find_if(list.begin(), list.end(), [group](const AchieveInfo& a) { return a.idGroup == group; });
 }
 
-void applyUpdate(std::vector<AchieveInfo>& list, AchieveUpdate& u) {
+// `ids` are the list's ids (listedIds): the update unlists the entry it takes out and lists the
+// one it puts back.
+void applyUpdate(std::vector<AchieveInfo>& list, ListedIds& ids, AchieveUpdate& u) {
     AchieveInfo entry;
     bool nextComplete = false;
     if (u.next) {
@@ -68,8 +70,11 @@ void applyUpdate(std::vector<AchieveInfo>& list, AchieveUpdate& u) {
         entry.nCompletedNum = u.nCompletedNum;
     }
     if (u.ucFlag > 2) return;  // a next record of an unknown state is dropped
-    if (auto it = groupEntry(list, u.idGroup); it != list.end()) list.erase(it);
-    if (u.next && isListed(list, &AchieveInfo::idAchieve, entry.idAchieve)) return;  // never listed twice
+    if (auto it = groupEntry(list, u.idGroup); it != list.end()) {
+        ids.erase(it->idAchieve);
+        list.erase(it);
+    }
+    if (!ids.insert(entry.idAchieve).second) return;  // never listed twice
     const bool top = u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete);
     list.insert(top ? list.begin() : list.end(), std::move(entry));
 }
@@ -181,9 +186,10 @@ void getAchieveMsg() {
     if (!pages) return;
     chooseTitleButton(3);
     const size_t kept = keptRows(body, sub, pages->mAchieveInfo.size());
-    if (body.part) addPagePart(pages->mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
+    ListedIds& ids = listedIds(pages->mAchieveInfo, pages->achieveIds, &AchieveInfo::idAchieve);
+    if (body.part) addPagePart(pages->mAchieveInfo, ids, *body.part, sub, &AchieveInfo::idAchieve);
     if (body.updates)
-        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, u);
+        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, ids, u);
     showAchieveRows(kept);
 }
 

@@ -205,6 +205,36 @@ TEST_F(AwardPages, AchievementUpdatesReorderTheList) {
     EXPECT_EQ(rows(4), (std::vector<int>{22, 11, 32}));
 }
 
+// Many parts of one achievement, then updates and parts that name earlier ones: an achievement is
+// listed or not by the list as it stands at that reply, also when an update took it out long after
+// it came, or the login notice emptied the list.
+TEST_F(AwardPages, AchievementsAreListedByTheListAsItStandsAfterManyParts) {
+    for (uint32_t i = 0; i < 300; ++i) part<Achieve>(1801, 4, {{i + 1, 1000 + i, 0, 5}});
+    part<Achieve>(1801, 3, {{1, 1000, 5, 5}, {300, 1299, 5, 5}});
+    ASSERT_EQ(rows(4).size(), 300u) << "listed ones are not listed again";
+    auto update = [this](uint32_t id, uint32_t group, const Achieve& next) {
+        BodyBuilder b;
+        b.u16(6).u8(1).u32(id).u32(group).u8(2).u32(5).u8(1);
+        record(b, next);
+        reply(1801, b);
+    };
+    update(1000, 1, {1, 5000, 1, 9});  // claimed: the group's next one at the end
+    part<Achieve>(1801, 4, {{1, 1000, 0, 5}, {1, 5000, 0, 5}});
+    std::vector<int> shown = rows(4);
+    ASSERT_EQ(shown.size(), 301u);
+    EXPECT_EQ(shown.front(), 1001);
+    EXPECT_EQ((std::vector<int>(shown.end() - 2, shown.end())), (std::vector<int>{5000, 1000})) << "taken out, so listed again";
+    update(1002, 3, {3, 1001, 1, 9});  // its next one is listed already: not listed twice
+    part<Achieve>(1801, 4, {{3, 1002, 0, 5}, {2, 1001, 0, 5}});
+    shown = rows(4);
+    ASSERT_EQ(shown.size(), 301u);
+    EXPECT_EQ(shown[1], 1003);
+    EXPECT_EQ(shown.back(), 1002);
+    reply(1802, BodyBuilder().u16(9));
+    part<Achieve>(1801, 4, {{2, 1001, 0, 5}, {1, 5000, 0, 5}});
+    EXPECT_EQ(rows(4), (std::vector<int>{1001, 5000}));
+}
+
 TEST_F(AwardPages, AchievementRowsAndClaims) {
     part<Achieve>(1801, 5, {{1, 11, 12, 10, 50, 100}, {2, 12, 0, 0}});
     part<Achieve>(1801, 3, {{3, 13, 1, 1, 80}});
@@ -307,6 +337,30 @@ TEST_F(AwardPages, TitlePartsSkipListedTitlesAndAwardsStandOnTop) {
     EXPECT_EQ(rows(3), (std::vector<int>{9, 8, 7, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(button(3, 0, 9)->getTitle(), L("str6124"));
     EXPECT_EQ(pressSends(3, 0, 9), Texts{"1802 u16:8 u32:9"});
+}
+
+// The same for titles: one taken out by an update is listed again by a later part, one its update
+// names as next while it is listed is not listed twice.
+TEST_F(AwardPages, TitlesAreListedByTheListAsItStandsAfterManyParts) {
+    for (uint32_t id = 1; id <= 300; ++id) part<Title>(1802, 4, {{id, 0, 0, 5}});
+    auto update = [this](uint32_t id, const Title& next) {
+        BodyBuilder b;
+        b.u16(6).u8(1).u32(id).u8(2).u32(5).u32(7).u8(1);
+        record(b, next);
+        reply(1802, b);
+    };
+    update(1, {400, 1, 0, 5});  // unfinished: at the end
+    part<Title>(1802, 4, {{1, 0, 0, 5}, {400, 0, 0, 5}});
+    std::vector<int> shown = rows(3);
+    ASSERT_EQ(shown.size(), 301u);
+    EXPECT_EQ(shown.front(), 2);
+    EXPECT_EQ((std::vector<int>(shown.end() - 2, shown.end())), (std::vector<int>{400, 1})) << "taken out, so listed again";
+    update(2, {3, 0, 0, 5});  // listed already
+    part<Title>(1802, 4, {{2, 0, 0, 5}, {3, 0, 0, 5}});
+    shown = rows(3);
+    ASSERT_EQ(shown.size(), 301u);
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_EQ(shown.back(), 2);
 }
 
 TEST_F(AwardPages, WearButtonsFollowTheHerosTitle) {

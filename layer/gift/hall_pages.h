@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 
@@ -40,6 +41,11 @@ struct TitleInfo {
     static TitleInfo initWithStream(ZUDataTransStream& s);
 };
 
+// The ids a page lists (a page lists no id twice), kept beside its entries across replies so that a
+// part costs its own records and not the whole list: every change of the entries lists or unlists
+// its ids here (listedIds reads them again from the entries when the two disagree in size).
+using ListedIds = std::unordered_set<uint32_t>;
+
 // The pages' share of the hall's module state (GetPriceModule holds it): it lives from the
 // module's load to the title login notice, whatever the window does.
 struct AwardPagesState {
@@ -47,6 +53,7 @@ struct AwardPagesState {
     uint32_t AchieveFinish = 0, AchieveMax = 0;
     std::vector<TitleInfo> mTitlePrice;
     uint32_t TitleFinish = 0, TitleMax = 0;
+    ListedIds achieveIds, titleIds;  // the ids of mAchieveInfo and mTitlePrice
     // The lists that the two pages' last refills filled (refillPage), and the hero's title the
     // title rows were built with.
     NodeRef<ZUListBox> achieveRows, titleRows;
@@ -101,37 +108,27 @@ bool readPageReply(ZUDataTransStream& s, uint32_t sub, PageReply<Record, Update>
     return true;
 }
 
+// The ids of `list`, as `ids` holds them; read again from the list when the two disagree in size.
 template <class Record>
-bool isListed(const std::vector<Record>& list, uint32_t Record::*id, uint32_t value) {
-    return std::any_of(list.begin(), list.end(), [&](const Record& r) { return r.*id == value; });
+ListedIds& listedIds(const std::vector<Record>& list, ListedIds& ids, uint32_t Record::*id) {
+    if (ids.size() == list.size()) return ids;
+    ids.clear();
+    for (const Record& r : list) ids.insert(r.*id);
+    return ids;
 }
 
 // A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
 // finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
 // and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
-// stands at the top, in the reverse of its arrival order. The list is read once a part, however
-// long it is.
+// stands at the top, in the reverse of its arrival order. `ids` are the list's ids (listedIds),
+// so that the list is not read.
 template <class Record>
-void addPagePart(std::vector<Record>& list, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
+void addPagePart(std::vector<Record>& list, ListedIds& ids, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
     const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
-    // The part's ids, sorted, each marked once it is listed (before the part, or by the part).
-    std::vector<uint32_t> ids;
-    ids.reserve(part.size());
-    for (const Record& r : part) ids.push_back(r.*id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::vector<bool> listed(ids.size());
-    const auto place = [&ids](uint32_t value) { return std::lower_bound(ids.begin(), ids.end(), value); };
-    if (!ids.empty())
-        for (const Record& r : list) {
-            if (r.*id < ids.front() || r.*id > ids.back()) continue;
-            if (auto it = place(r.*id); *it == r.*id) listed[static_cast<size_t>(it - ids.begin())] = true;
-        }
+    ListedIds& listed = listedIds(list, ids, id);
     std::vector<Record> front;
     for (Record& r : part) {
-        const auto k = static_cast<size_t>(place(r.*id) - ids.begin());
-        if (listed[k]) continue;
-        listed[k] = true;
+        if (!listed.insert(r.*id).second) continue;
         r.ucFlag = flag;
         (flag == 1 ? front : list).push_back(std::move(r));
     }

@@ -36,14 +36,19 @@ std::vector<TitleInfo>::iterator titleEntry(std::vector<TitleInfo>& list, uint32
     return std::find_if(list.begin(), list.end(), [id](const TitleInfo& t) { return t.idTitle == id; });
 }
 
-void applyUpdate(std::vector<TitleInfo>& list, TitleUpdate& u) {
+// `ids` are the list's ids (listedIds): the update unlists the title it takes out and lists the
+// one it puts in.
+void applyUpdate(std::vector<TitleInfo>& list, ListedIds& ids, TitleUpdate& u) {
     if (u.next) {
         TitleInfo t = std::move(*u.next);
         const bool complete = t.nCompletedNum >= t.nTotalNum;
         t.ucFlag = !complete ? 0 : t.idTitle == t.idPreTitle ? 2 : 1;
         t.ucShow = 0;
-        if (auto it = titleEntry(list, u.idTitle); it != list.end()) list.erase(it);
-        if (isListed(list, &TitleInfo::idTitle, t.idTitle)) return;  // never listed twice
+        if (auto it = titleEntry(list, u.idTitle); it != list.end()) {
+            ids.erase(it->idTitle);
+            list.erase(it);
+        }
+        if (!ids.insert(t.idTitle).second) return;  // never listed twice
         list.insert(t.ucFlag == 0 ? list.end() : list.begin(), std::move(t));
         return;
     }
@@ -127,12 +132,15 @@ void getPriceTitleMsg() {
     if (!pages) return;
     chooseTitleButton(2);
     const size_t kept = keptRows(body, sub, pages->mTitlePrice.size());
-    if (body.part) addPagePart(pages->mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
+    ListedIds& ids = listedIds(pages->mTitlePrice, pages->titleIds, &TitleInfo::idTitle);
+    if (body.part) addPagePart(pages->mTitlePrice, ids, *body.part, sub, &TitleInfo::idTitle);
     if (body.updates)
-        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, u);
+        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, ids, u);
     if (sub == TITLE_ACTION_USER_LOGIN) {
         pages->mTitlePrice.clear();
         pages->mAchieveInfo.clear();
+        pages->titleIds.clear();
+        pages->achieveIds.clear();
     }
     showTitleRows(kept);
 }
