@@ -34,14 +34,39 @@ public:
         for (uint32_t i = 0; i < 4; ++i) b.u32(4211 + 10 * i).u32(10 + i);
         return b.bytes();
     }
+    // The worn slots (buttons 7 to 12 of the equipment page's panel 11011-1-2-1-2-4) that show
+    // their piece's icon and name (1).
+    static size_t wornShown() {
+        const NodePtr panel = ZUFunction::getUiNodeByIdlist("11011-1-2-1-2-4");
+        size_t n = 0;
+        for (int slot = 7; slot <= 12; ++slot)
+            if (auto b = ZUTypeCast::castNodeToButton(panel ? panel->getChildByTag(slot) : nullptr))
+                n += !b->getTitleImage().empty() && b->childByTag(1) != nullptr;
+        return n;
+    }
+    // The buttons below the node at the path that show an icon (their title image).
+    static size_t iconsShown(const TagPath& path) {
+        return nodesBelow(path, [](const ZUNode& n) {
+            const auto* b = ZUTypeCast::kindCast<ZUButton>(const_cast<ZUNode*>(&n));
+            return b && !b->getTitleImage().empty();
+        });
+    }
 };
 
 BENCHMARK_DEFINE_F(Mounts, AttrReplyToPage0)(benchmark::State& state) {
     const std::vector<uint8_t> reply = attrReply();
+    size_t rows = 0, riders = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_MATERIALMADE, reply);
+        if (last()) {
+            rows = listItems("11011-1-0-1-3-21") + listItems("11011-1-0-1-3-22");
+            riders = childCount("11011-1-0-1-2-4", 350);
+        }
         host->call([] { removeWindowCtrlByTag(11011); });
     }
+    // The eight mount and four partner attributes, two a row; the rider on the mount.
+    reportRows(state, rows, 4 + 2) && reportMade(state, "riders", riders, 1);
 }
 BENCHMARK_REGISTER_F(Mounts, AttrReplyToPage0)->Unit(benchmark::kMicrosecond);
 
@@ -67,6 +92,11 @@ BENCHMARK_DEFINE_F(Mounts, EquipmentPage64)(benchmark::State& state) {
             pages->selectPageWithIndex(2);
     });
     for (auto _ : state) host->callEntry("Mounts3_RefreshByC");
+    // The bag's 64 pieces in the slots of its five pages (a slot showing its piece's icon), and
+    // the six worn pieces in the worn slots 7 to 12.
+    reportRows(state, iconsShown("11011-1-2-1-3-25"), 64) && reportMade(state, "pages", pageCount("11011-1-2-1-3-25"), 5) &&
+        reportMade(state, "effects", tagsBelow("11011-1-2-1-3-25", 8899, 8899), 64) &&
+        reportMade(state, "worn", wornShown(), 6);
 }
 BENCHMARK_REGISTER_F(Mounts, EquipmentPage64)->Unit(benchmark::kMicrosecond);
 
