@@ -20,6 +20,10 @@ class SignIn : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "Commands", "ChargeFirst", "TurnTable", "DailyAttend", "NewDailyAttend"});
+        // The pictures of the badges, their digits, the claimed marks and the scene, which the
+        // pack's manifest leaves out: without them the window leaves those nodes out.
+        for (const char* p : {"qiandao/new00751.png", "img/new00444.png", "img/new00530.png", "qiandao/new00785.jpg"})
+            host->resources().addVirtualFile(p);
     }
     // The gift buttons (101 to 107 of 4440-1-2) holding a child of the tag: 997 a badge, 999 a
     // glow, 998 a claimed mark.

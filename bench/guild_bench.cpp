@@ -3,7 +3,8 @@
 //   MemberList/N      the guild window opened for a leader (asking 11 and 12) and a member list of N
 //                     rows drawn into its member table (each pass closes the window again)
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
-//   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler (the
+//                     modules that take 41, 55 and 56 as sub-messages loaded), read whole
 //   GuildList/N       the guild window of a player without a guild opened (asking 6) and a guild
 //                     list of N read, its first ten rows drawn (each pass closes the window again)
 //   BossList/N        an expedition boss list of N in parts of 50 and its last part, which opens
@@ -274,6 +275,15 @@ std::vector<uint8_t> bodyOf(uint32_t sub) {
         case 71: b.u8(7).u32(3); break;
         case 77:
         case 78: b.u16(1).u8(1).u8(1).u32(3).str("Ann"); break;
+        case 41: b.u8(1).u8(0); break;                                       // the boss times: none
+        case 55: b.u16(12).u8(0).u32(2).u8(1).str("Boss").str("Tigers"); break;  // the sign-up info
+        case 56: b.u8(0); break;                                             // the signed-up guilds: none
+        case 87:
+        case 88: b.u32(3000).u32(40).u16(0); break;                          // an expedition boss list part
+        case 91: b.u32(3000).u32(10).u8(1).u32(500).u8(0); break;            // a boss's refresh
+        case 96:
+        case 97: b.u32(900).u16(0); break;                                   // a bid history part
+        case 99: b.u32(900).u32(1); break;                                   // a bid taken
         default: b.u32(0); break;
     }
     return b.bytes();
@@ -282,12 +292,16 @@ std::vector<uint8_t> bodyOf(uint32_t sub) {
 BENCHMARK_DEFINE_F(Guild, Dispatch)(benchmark::State& state) {
     const auto sub = static_cast<uint32_t>(state.range(0));
     const auto body = bodyOf(sub);
+    // The modules 41, 55 and 56 hand their replies to, as sub-messages.
+    host->call([this] {
+        for (const char* m : {"TribleBossSet", "armyGroupFightl", "armyGroupFight2"}) layer->runModule(m);
+    });
     host->call([] { open_SocietyScreen(); });
     host->traceLog().clear();
     for (auto _ : state) {
         host->deliverReply(_MSG_TRIBE, body);
         state.PauseTiming();
-        if (sub == 1 || sub == 3 || sub == 8 || sub == 30 || sub == 71 || sub == 60) {
+        if (sub == 1 || sub == 3 || sub == 8 || sub == 30 || sub == 71 || sub == 60 || sub == 41 || sub == 55 || sub == 88) {
             closeAll();
             host->call([] { open_SocietyScreen(); });
         }

@@ -17,6 +17,7 @@
 //   OldWheelOpen       the old random-gift wheel opened by name: window 4438 with its eight prizes
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -60,6 +61,15 @@ public:
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
                     "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia",
                     "Clearance_reward", "knock", "TurnTable"});
+        // The pack's table holds six swords (100010105 to 100010110); the turntable's eight slots
+        // and the eight vases take two more, so that each has its item record and picture.
+        for (uint32_t id : {100010111u, 100010112u}) {
+            ItemInfoRecord r;
+            r.id = id;
+            r.name = "Sword " + std::to_string(id);
+            r.icon = 1005 + id % 2;
+            TableParser::getSingleton()->items().set(r);
+        }
     }
     // The last info part: eight slots, each an item of the table.
     static std::vector<uint8_t> turntableInfo() {

@@ -7,6 +7,7 @@
 //                         worn slots and the advance page's costs
 #include "bench/bench_layer.h"
 #include "host/game/bag.h"
+#include "host/game/table_parser.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,6 +73,18 @@ BENCHMARK_DEFINE_F(Mounts, AttrReplyToPage0)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(Mounts, AttrReplyToPage0)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Mounts, EquipmentPage64)(benchmark::State& state) {
+    // The pieces' icon and the quality effects (qualities 2 to 6), which the pack's manifest
+    // leaves out, and the worn pieces' item records: without them the slots stay bare.
+    for (const char* file : {"item/7.jpg", "ani/lookface/1012", "ani/lookface/1013", "ani/lookface/1014", "ani/lookface/1015",
+                             "ani/lookface/1030"})
+        host->resources().addVirtualFile(file);
+    for (uint32_t slot = 1; slot <= 6; ++slot) {
+        ItemInfoRecord r;
+        r.id = 2500000004u + slot * 10000000u;
+        r.name = "Saddle " + std::to_string(slot);
+        r.icon = 7;
+        TableParser::getSingleton()->items().set(r);
+    }
     for (uint32_t i = 0; i < 64; ++i) {
         BagItem item;
         item.id = 1000 + i;
