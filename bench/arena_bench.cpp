@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,15 +75,23 @@ BENCHMARK_DEFINE_F(Arena, ArenaWindow)(benchmark::State& state) {
     fights.u16(14).u8(50);
     for (uint32_t i = 0; i < 50; ++i) fights.u32(i).str("1 h ago").u8(i % 2).u32(9).str("Foe").u8(1).u32(5).u32(4);
     const std::vector<uint8_t> playerBody = players.bytes(), fightBody = fights.bytes();
+    size_t cards = 0, shownFights = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_ARENA, rank);
         host->deliverReply(_MSG_ARENA, playerBody);
         host->deliverReply(_MSG_ARENA, fightBody);
         host->scheduler().advance(1);
+        if (last()) {
+            cards = childCount("1012-3-21", 101);
+            shownFights = listItems("1012-30");
+        }
         host->call([] { removeWindowCtrlByTag(kArenaWndTag); });
         host->scheduler().advance(Scheduler::kFrame);
         host->senderState().clearSent();
     }
+    // An opponent card for each player sent; of the fights the window shows the last four.
+    reportRows(state, cards, n) && reportMade(state, "fights", shownFights, 4);
 }
 BENCHMARK_REGISTER_F(Arena, ArenaWindow)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +103,15 @@ public:
         host->hero().setID(1000001);
         host->settings().loadAni = 345 + 175;
     }
+    // The hub's columns (pictures 5 to 9 on panel 2) that hold a counter: the box (tag 1) or the
+    // lower row (tag 2).
+    static size_t columnsCounted() {
+        const NodePtr panel = ZUFunction::getUiNodeByIdlist("4427-2");
+        size_t n = 0;
+        for (int picture = 5; picture <= 9; ++picture)
+            if (ZUNode* p = panel ? panel->childByTag(picture) : nullptr) n += p->childByTag(1) || p->childByTag(2);
+        return n;
+    }
 };
 
 BENCHMARK_DEFINE_F(ArenaScreens, ChallengeHub)(benchmark::State& state) {
@@ -102,12 +120,17 @@ BENCHMARK_DEFINE_F(ArenaScreens, ChallengeHub)(benchmark::State& state) {
     b.u16(1).u32(n);
     for (uint32_t i = 0; i < n; ++i) b.u32(i % 20).u32(3).u32(1);
     const std::vector<uint8_t> body = b.bytes();
+    size_t counted = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_INSTANCE_MENU, body);
         host->scheduler().advance(1);
+        if (last()) counted = columnsCounted();
         host->call([] { removeWindowCtrlByTag(4427); });
         host->scheduler().advance(Scheduler::kFrame);
     }
+    // The hub's five columns each show the counters of their entry; entries past five go unshown.
+    reportRows(state, counted, std::min<size_t>(n, 5));
 }
 BENCHMARK_REGISTER_F(ArenaScreens, ChallengeHub)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);
 
@@ -119,16 +142,20 @@ BENCHMARK_DEFINE_F(ArenaScreens, DuelTemple)(benchmark::State& state) {
     duels.u16(49).u8(n);
     for (uint32_t i = 0; i < n; ++i) duels.u32(i).str("1 h ago").u8(1).u32(9).str("Foe " + std::to_string(i)).u8(i % 2).u32(0).u32(0);
     const std::vector<uint8_t> duelBody = duels.bytes();
+    size_t shown = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->callEntry("DuelTemple_isFight");
         host->call([] { DuelTemple_sendHeroData(); });
         host->deliverReply(_MSG_ARENA, own);
         host->deliverReply(_MSG_ARENA, duelBody);
         host->scheduler().advance(1);
+        if (last()) shown = listItems("4435-20-23");
         host->call([] { removeWindowCtrlByTag(4435); });
         host->scheduler().advance(Scheduler::kFrame);
         host->senderState().clearSent();
     }
+    reportRows(state, shown, n);
 }
 BENCHMARK_REGISTER_F(ArenaScreens, DuelTemple)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 

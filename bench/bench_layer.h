@@ -7,6 +7,10 @@
 #include "host/game/bag.h"
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
+#include "host/kit/node.h"
+#include "host/kit/table_box.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
 #include "host/sys/resources.h"
@@ -35,6 +39,79 @@ inline bool reportMade(benchmark::State& state, const char* counter, size_t made
     return false;
 }
 inline bool reportRows(benchmark::State& state, size_t made, size_t sent) { return reportMade(state, "rows", made, sent); }
+
+// True at the timing loop's last iteration only. A benchmark that takes its window down inside
+// the loop counts what it made there, `if (last()) made = listItems(...);`, before it does, and
+// the other iterations pay nothing for the count.
+class LastIteration {
+public:
+    explicit LastIteration(const benchmark::State& state) : m_left(state.max_iterations) {}
+    bool operator()() { return --m_left == 0; }
+
+private:
+    benchmark::IterationCount m_left;
+};
+
+// ---- counting what stands, for the reports above
+// Each looks at the node at a tag path from the running scene's UI root (the window's tag first,
+// as the layer's own paths are written) and gives 0 where nothing of the kind stands there. A
+// benchmark whose loop takes its window down counts at the last iteration (LastIteration).
+// The items of the list box at the path.
+inline size_t listItems(const TagPath& path) {
+    auto list = ZUTypeCast::castNodeToListBox(path.find());
+    return list ? static_cast<size_t>(list->itemCount()) : 0;
+}
+// The children of the node at the path: all of them, or those with the tag.
+inline size_t childCount(const TagPath& path) {
+    const NodePtr node = path.find();
+    return node ? node->getChildrenCount() : 0;
+}
+inline size_t childCount(const TagPath& path, int tag) {
+    const NodePtr node = path.find();
+    if (!node) return 0;
+    size_t n = 0;
+    for (const NodePtr& child : node->getChildren()) n += child->getTag() == tag;
+    return n;
+}
+// The nodes below the node at the path (itself not counted) for which `pick(node)` holds.
+template <class Pick>
+size_t nodesBelow(const ZUNode& node, const Pick& pick) {
+    size_t n = 0;
+    for (const NodePtr& child : node.getChildren()) n += (pick(*child) ? 1 : 0) + nodesBelow(*child, pick);
+    return n;
+}
+template <class Pick>
+size_t nodesBelow(const TagPath& path, const Pick& pick) {
+    const NodePtr node = path.find();
+    return node ? nodesBelow(*node, pick) : 0;
+}
+// The same for the nodes tagged from `first` to `last`.
+inline size_t tagsBelow(const TagPath& path, int first, int last) {
+    return nodesBelow(path, [=](const ZUNode& n) { return n.getTag() >= first && n.getTag() <= last; });
+}
+// The cells of the paged box at the path (the children of its pages) for which `pick(cell)` holds.
+template <class Pick>
+size_t cellsWhere(const TagPath& box, const Pick& pick) {
+    const NodePtr node = box.find();
+    size_t n = 0;
+    if (node)
+        for (const NodePtr& page : node->getChildren())
+            for (const NodePtr& cell : page->getChildren()) n += pick(*cell) ? 1 : 0;
+    return n;
+}
+// The pages of the multi-page, page box or table box at the path.
+inline size_t pageCount(const TagPath& path) {
+    const NodePtr node = path.find();
+    if (auto pages = ZUTypeCast::castNodeToMultiPage(node)) return static_cast<size_t>(pages->pageCount());
+    if (auto box = ZUTypeCast::castNodeToPageScrollBox(node)) return static_cast<size_t>(box->getPageCount());
+    if (auto tables = ZUTypeCast::castNodeToTableBox(node)) return static_cast<size_t>(tables->getPageCount());
+    return 0;
+}
+// 1 when a window with the tag stands on the navigation stack.
+inline size_t windowsStanding(int tag) {
+    ZUNavigationController* nav = getCurentSceneNavigationController();
+    return nav && nav->isWindControllerExistence(tag) ? 1 : 0;
+}
 
 class LayerBenchFixture : public benchmark::Fixture {
 public:

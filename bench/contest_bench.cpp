@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ public:
                     "numberOne4", "numberOne5"});
         host->hero().setID(1);
         host->mapInfo().setMapKind(16);
+    }
+    // The bracket's entrant boxes (101 to 116 on window 4434) that hold a name.
+    static size_t entrantsNamed() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4434");
+        size_t n = 0;
+        for (int box = 101; box <= 116; ++box)
+            if (ZUNode* b = wnd ? wnd->childByTag(box) : nullptr) n += b->getChildrenCount() > 0;
+        return n;
     }
 };
 
@@ -44,13 +53,17 @@ std::vector<std::vector<uint8_t>> awardParts() {
 
 BENCHMARK_DEFINE_F(Contests, ChampionshipList100)(benchmark::State& state) {
     const auto parts = awardParts();
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         for (const auto& part : parts) host->deliverReply(_MSG_CROSSSERVERWAR, part);
+        if (last()) rows = listItems("6067-5-6");
         host->call([] {
             removeWindowCtrlByTag(6067);
             numberOne_setPkGameAwardInfo();  // as the next award request does
         });
     }
+    reportRows(state, rows, 100);
 }
 BENCHMARK_REGISTER_F(Contests, ChampionshipList100)->Unit(benchmark::kMicrosecond);
 
@@ -65,10 +78,15 @@ BENCHMARK_DEFINE_F(Contests, BracketList100)(benchmark::State& state) {
         }
         parts.push_back(b.bytes());
     }
+    size_t named = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         for (const auto& part : parts) host->deliverReply(_MSG_CROSSSERVERWAR, part);
+        if (last()) named = entrantsNamed();
         host->call([] { removeWindowCtrlByTag(4434); });
     }
+    // The pairings name pairs 1 to 15; the bracket's eight pairs are 1 to 8, two entrants each.
+    reportRows(state, named, 16);
 }
 BENCHMARK_REGISTER_F(Contests, BracketList100)->Unit(benchmark::kMicrosecond);
 
@@ -88,6 +106,11 @@ BENCHMARK_DEFINE_F(Contests, WarlordsWindowNine)(benchmark::State& state) {
         host->deliverReply(_MSG_USERPVPWAR, reportBody);
     }
     host->senderState().clearSent();
+    // Each report gives two lines of the all-server box: the winner's streak and the loser's
+    // broken one.
+    auto box = ZUTypeCast::as<ZUTextBox>(ZUFunction::getUiNodeByIdlist("6066-8-22"));
+    const std::string text = box ? box->getText() : "";
+    reportRows(state, static_cast<size_t>(std::count(text.begin(), text.end(), '_')), 18);
 }
 BENCHMARK_REGISTER_F(Contests, WarlordsWindowNine)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ public:
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ArenaController", "yanwu", "yanwu1", "yanwu3"});
         host->hero().setID(1000001);
         host->mapInfo().setMapID(1010100);
+    }
+    // The field's seats (1 to 9) whose name label (47, 49 ... 63 on window 50051) shows a name.
+    static size_t seatsNamed() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("50051");
+        size_t n = 0;
+        for (int seat = 1; seat <= 9; ++seat)
+            if (auto name = ZUTypeCast::castNodeToLabel(wnd ? wnd->getChildByTag(44 + 2 * seat + 1) : nullptr))
+                n += name->getString() != " " && !name->getString().empty();
+        return n;
     }
 };
 
@@ -41,13 +51,19 @@ std::vector<uint8_t> fieldBody(uint32_t rows, uint32_t grade) {
 }
 
 BENCHMARK_DEFINE_F(Drill, FieldWindow)(benchmark::State& state) {
-    const std::vector<uint8_t> body = fieldBody(static_cast<uint32_t>(state.range(0)), 1);
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const std::vector<uint8_t> body = fieldBody(n, 1);
+    size_t seated = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_ARENA, body);
+        if (last()) seated = seatsNamed();
         host->call([] { removeWindowCtrlByTag(50051); });
         host->scheduler().advance(Scheduler::kFrame);
         host->senderState().clearSent();
     }
+    // The occupants take seats 1 to 9 in turn; the rows past nine are held, not seated.
+    reportRows(state, seated, std::min(n, 9u));
 }
 BENCHMARK_REGISTER_F(Drill, FieldWindow)->Arg(100)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -63,6 +79,9 @@ BENCHMARK_DEFINE_F(Drill, FieldAdd)(benchmark::State& state) {
         state.ResumeTiming();
         host->deliverReply(_MSG_ARENA, addBody);
     }
+    // Player 0 leaves seat 1 for seat 5 (whose graded occupant makes way): of the nine seats
+    // named, eight stay so.
+    reportRows(state, seatsNamed(), 8);
     host->call([] { removeWindowCtrlByTag(50051); });
 }
 BENCHMARK_REGISTER_F(Drill, FieldAdd)->Arg(100)->Arg(50)->Unit(benchmark::kMicrosecond);
@@ -71,6 +90,12 @@ class Quiz : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "WorldCup", "WorldCupWiner"});
+    }
+    // The team buttons (tagged by team id, 1 to 16) on panel 2 of window 11020.
+    static size_t teamButtons() {
+        size_t n = 0;
+        for (int team = 1; team <= 16; ++team) n += childCount("11020-2", team);
+        return n;
     }
 };
 
@@ -83,18 +108,20 @@ BENCHMARK_DEFINE_F(Quiz, WorldCupStage)(benchmark::State& state) {
         for (uint32_t side = 0; side < 2; ++side) b.u32(100).u32(2 * i - 1 + side).str("Team " + std::to_string(2 * i - 1 + side)).u8(0).u8(0);
     }
     const std::vector<uint8_t> body = b.bytes();
-    bool opened = false;
+    size_t teams = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([&] {
             ZUDataTransStream s(_MSG_EVENTAWARD, body);
             WorldCup::recvMsg(WORLDCUPLQUIZ_GROUP_INFO, s);
-            opened = opened || getWindowScreen(11020) != nullptr;
         });
+        if (last()) teams = teamButtons();
         host->call([] { removeWindowCtrlByTag(11020); });
         host->scheduler().advance(Scheduler::kFrame);
         host->senderState().clearSent();
     }
-    if (!opened) state.SkipWithError("the stage window never opened");
+    // Stage 1 draws its first four matches: eight team buttons, of eight teams sent or sixteen.
+    reportRows(state, teams, 8);
 }
 BENCHMARK_REGISTER_F(Quiz, WorldCupStage)->Arg(16)->Arg(8)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,14 @@ public:
         host->mapInfo().setMapID(1010105);
         host->hero().setLevel(60);
     }
+    // The cells of the grid at the path that hold a stage cell.
+    static size_t cellsFilled(const TagPath& grid) {
+        const NodePtr node = grid.find();
+        size_t n = 0;
+        if (node)
+            for (const NodePtr& cell : node->getChildren()) n += cell->getChildrenCount() > 0;
+        return n;
+    }
 };
 
 BENCHMARK_DEFINE_F(Dungeons, EliteWindowOver20Parts)(benchmark::State& state) {
@@ -34,10 +42,18 @@ BENCHMARK_DEFINE_F(Dungeons, EliteWindowOver20Parts)(benchmark::State& state) {
                 .u16((i * 7 + part) % 90).u32(i);
         host->deliverReply(_MSG_INSTANCE, b.bytes());
     }
+    size_t pages = 0, cells = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { showGameCopyWnd(2); });
+        if (last()) {
+            pages = pageCount("2023-2601-1");
+            cells = cellsFilled("2023-2601-1-0");
+        }
         host->call([] { removeWindowCtrlByTag(2023); });
     }
+    // 600 stages on pages of eight; the first page's eight cells are built.
+    reportRows(state, cells, 8) && reportMade(state, "pages", pages, 75);
 }
 BENCHMARK_REGISTER_F(Dungeons, EliteWindowOver20Parts)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +67,12 @@ BENCHMARK_DEFINE_F(Dungeons, AllChests10)(benchmark::State& state) {
         b.u8(2).u8(1).u32(10).u8(2).u32(20);
     }
     const auto bytes = b.bytes();
+    // The chests go to the chest window's module, which holds them unseen: it must be loaded, and
+    // the reply must reach it whole (nothing traced: no reply short or passed over).
+    if (!layer->findModule("BattleRewards1")) state.SkipWithError("no chest window module");
+    host->traceLog().clear();
     for (auto _ : state) host->deliverReply(_MSG_COPYAWARD, bytes);
+    reportMade(state, "traced", host->traceLog().size(), 0);
 }
 BENCHMARK_REGISTER_F(Dungeons, AllChests10)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -41,15 +42,32 @@ public:
     static std::vector<uint8_t> smeltReply() {
         return BodyBuilder().u16(11).u32(3).u32(5).u32(1500).u32(3600).u32(1).bytes();
     }
+    // The bag cells of window 4462 (grid 2-5) whose button shows a material: material n's button
+    // is retagged 300 + n in its cell's root 1.
+    static size_t materialsShown() {
+        return cellsWhere("4462-2-5", [](const ZUNode& cell) {
+            const ZUNode* root = cell.childByTag(1);
+            return root && std::any_of(root->getChildren().begin(), root->getChildren().end(),
+                                       [](const NodePtr& button) { return button->getTag() > 300; });
+        });
+    }
 };
 
 BENCHMARK_DEFINE_F(EliteWeapon, InfoReplyBothPages)(benchmark::State& state) {
     const std::vector<uint8_t> info = infoReply(), smelt = smeltReply();
+    size_t rows = 0, fires = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_WINGSFANTASY, info);
         host->deliverReply(_MSG_WINGSFANTASY, smelt);
+        if (last()) {
+            rows = listItems("4461-1-0-1-3-10");
+            for (int fire = 701; fire <= 710; ++fire) fires += childCount("4461-1-1", fire);
+        }
         host->call([] { removeWindowCtrlByTag(4461); });
     }
+    // Page 0: the ten attributes two a row; page 1: the ten furnace fires (701 to 710).
+    reportRows(state, rows, 5) && reportMade(state, "fires", fires, 10);
 }
 BENCHMARK_REGISTER_F(EliteWeapon, InfoReplyBothPages)->Unit(benchmark::kMicrosecond);
 
@@ -70,13 +88,20 @@ BENCHMARK_DEFINE_F(EliteWeapon, MaterialBag48)(benchmark::State& state) {
     });
     host->deliverReply(_MSG_WINGSFANTASY, infoReply());
     host->deliverReply(_MSG_WINGSFANTASY, smeltReply());
+    size_t shown = 0, pages = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] {
             if (NodePtr orb = ZUFunction::getUiNodeByIdlist("4461-1-1-1-6-7"))
                 if (auto b = ZUTypeCast::castNodeToButton(orb)) b->click();
         });
+        if (last()) {
+            shown = materialsShown();
+            pages = pageCount("4462-2-5");
+        }
         host->call([] { removeWindowCtrlByTag(4462); });
     }
+    reportRows(state, shown, 48) && reportMade(state, "pages", pages, 3);
 }
 BENCHMARK_REGISTER_F(EliteWeapon, MaterialBag48)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 class Workshop : public LayerBenchFixture {
@@ -57,14 +61,35 @@ protected:
             host->bag().addItem(piece);
         }
     }
+    // The slot frames (4 to 9) of the role panels whose button is tagged with a worn piece's id.
+    static size_t slotsFilled() {
+        const NodePtr list = ZUFunction::getUiNodeByIdlist("7022-1-0-1-2-17");
+        size_t n = 0;
+        if (list)
+            for (const NodePtr& panel : list->getChildren())
+                for (int frame = 4; frame <= 9; ++frame)
+                    if (ZUNode* f = panel->childByTag(frame))
+                        for (const NodePtr& child : f->getChildren()) n += child->getTag() > 100;
+        return n;
+    }
 };
 
 BENCHMARK_DEFINE_F(Workshop, OpenForTheHeroAndThreePartners)(benchmark::State& state) {
+    size_t panels = 0, slots = 0, lines = 0;
+    LastIteration last(state);
     for (auto _ : state)
-        host->call([] {
+        host->call([&] {
             Equipmentstrengthen_showEquipmentstrengthenWnd();
+            if (last()) {
+                panels = pageCount("7022-1-0-1-2-17");
+                slots = slotsFilled();
+                lines = childCount("7022-1-0-1-3-19");
+            }
             removeWindowCtrlByTag(7022);
         });
+    // A role panel for the hero and each partner, their six pieces in the slots, and the chosen
+    // piece's attributes now and one strengthen on.
+    reportRows(state, panels, 4) && reportMade(state, "slots", slots, 24) && reportMade(state, "attribute_lines", lines, 2);
 }
 BENCHMARK_REGISTER_F(Workshop, OpenForTheHeroAndThreePartners)->Unit(benchmark::kMicrosecond);
 
@@ -131,14 +156,34 @@ public:
         }
         host->reCall().setuID(kFormula);
     }
+    // The material cells (1 to 6 of frame 8007-800702) whose count label reads "owned/40", and the
+    // sum of what they own.
+    static std::pair<size_t, size_t> materialCounts() {
+        const NodePtr frame = ZUFunction::getUiNodeByIdlist("8007-800702");
+        size_t cells = 0, owned = 0;
+        for (int cell = 1; cell <= 6; ++cell) {
+            ZUNode* c = frame ? frame->childByTag(cell) : nullptr;
+            auto count = c ? ZUTypeCast::castNodeToLabel(c->getChildByTag(12)) : nullptr;
+            const std::string text = count ? count->getString() : "";
+            if (!text.ends_with("/40")) continue;
+            ++cells;
+            owned += std::stoul(text);
+        }
+        return {cells, owned};
+    }
 };
 
 BENCHMARK_DEFINE_F(Making, SixMaterialsOver300BagEntries)(benchmark::State& state) {
+    size_t counted = 0, owned = 0;
+    LastIteration last(state);
     for (auto _ : state)
-        host->call([this] {
+        host->call([&] {
             host->callEntry("open_EquiptMakeScreen");
+            if (last()) std::tie(counted, owned) = materialCounts();
             removeWindowCtrlByTag(8007);
         });
+    // Each material's 50 entries: the piled ones count their amount of 2, the others one each.
+    reportRows(state, counted, 6) && reportMade(state, "owned", owned, 3 * 100 + 3 * 50);
 }
 BENCHMARK_REGISTER_F(Making, SixMaterialsOver300BagEntries)->Unit(benchmark::kMicrosecond);
 

@@ -36,6 +36,15 @@ public:
         item.data.dwData2 = 3;
         host->bag().addItem(item);
     }
+    // The awakening window's cells (6006-22 to 6006-37) that hold their drawn fate grid, a drag
+    // node of the cell's own tag.
+    static size_t cellsDrawn() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("6006");
+        size_t n = 0;
+        for (int cell = 22; cell <= 37; ++cell)
+            if (ZUNode* c = wnd ? wnd->childByTag(cell) : nullptr) n += c->childByTag(cell) != nullptr;
+        return n;
+    }
 };
 
 BENCHMARK_DEFINE_F(FateGrids, WindowRefresh16And10)(benchmark::State& state) {
@@ -44,19 +53,27 @@ BENCHMARK_DEFINE_F(FateGrids, WindowRefresh16And10)(benchmark::State& state) {
     host->call([] { Hunter_showHunterWnd(); });
     const NodePtr target = ZUFunction::getUiNodeByIdlist("6004-1-1-0-12-1");
     const ZUPoint drop = target ? target->convertToWorldSpace({10, 10}) : ZUPoint{};
+    size_t swallows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { Hunter_refreshHunterWnd(); });
         auto drag = ZUTypeCast::castNodeToDragNode(ZUFunction::getUiNodeByIdlist("6004-1-1-0-0-1-6001"));
         if (drag) host->call([&] { drag->dragTo(drop.x, drop.y); });
         ZUActivityIndicator::close();
+        if (last()) swallows = host->senderState().sent().size();
         host->senderState().clearSent();
     }
+    // A bag fate grid's cell holds its tip button 2000 + I, a worn one's slot the button 4000 + I
+    // (I its rank in the bag: the bag's 16 first, then the worn 10).
+    reportRows(state, tagsBelow("6004-1", 2001, 2016), 16) && reportMade(state, "worn", tagsBelow("6004", 4017, 4026), 10) &&
+        reportMade(state, "requests", swallows, 1);
 }
 BENCHMARK_REGISTER_F(FateGrids, WindowRefresh16And10)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(FateGrids, Arrivals16)(benchmark::State& state) {
     for (int k = 0; k < 16; ++k) put(300 + static_cast<uint32_t>(k), 1800100008, 500 + k);
     host->call([] { Hunter_showHunterWnd1(); });
+    size_t drawn = 0;
     for (auto _ : state) {
         for (uint32_t k = 0; k < 16; ++k) {
             host->reCall().setuID(300 + k);
@@ -64,6 +81,7 @@ BENCHMARK_DEFINE_F(FateGrids, Arrivals16)(benchmark::State& state) {
         }
         for (int k = 0; k < 16; ++k) host->scheduler().advance(Scheduler::kFrame);
         state.PauseTiming();
+        drawn = cellsDrawn();
         host->callEntry("Hunter2_clearTmpHunterBag");
         for (uint32_t k = 0; k < 16; ++k) {
             host->reCall().setuID(300 + k);
@@ -71,6 +89,7 @@ BENCHMARK_DEFINE_F(FateGrids, Arrivals16)(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    reportRows(state, drawn, 16);
 }
 BENCHMARK_REGISTER_F(FateGrids, Arrivals16)->Unit(benchmark::kMicrosecond);
 

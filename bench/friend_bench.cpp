@@ -80,6 +80,27 @@ public:
         for (auto _ : state) host->call([] { NewFriends_setDataToNewFriendsWnd(); });
     }
 
+    // The friends window's cells that show something: at grid page P, slot C, the holder 1 with its
+    // content 1 (4301-1-0-1-2-P-C-1-1).
+    static size_t cellsShown() {
+        return cellsWhere("4301-1-0-1-2", [](const ZUNode& slot) {
+            const ZUNode* holder = slot.childByTag(1);
+            return holder && holder->childByTag(1);
+        });
+    }
+    // The friends held, and what the window shows of them: the friends list's three action cells
+    // and a cell a friend, ten cells a grid page.
+    static bool reportFriends(benchmark::State& state, size_t friends) {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4301");
+        return reportRows(state, heldFriends(), friends) &&
+               (!wnd || (reportMade(state, "cells", cellsShown(), friends + 3) &&
+                         reportMade(state, "pages", pageCount("4301-1-0-1-2"), (friends + 3 + 9) / 10)));
+    }
+    static size_t heldFriends() {
+        const FriendList* list = NewFriend_getFriendData();
+        return list ? list->size() : 0;
+    }
+
     static void countFriends(benchmark::State& state) {
         state.counters["per_friend"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                           benchmark::Counter::kIsIterationInvariantRate |
@@ -95,6 +116,9 @@ BENCHMARK_DEFINE_F(FriendsAndMail, MailboxListReply4)(benchmark::State& state) {
         b.u32(500 + i).str("Sender " + std::to_string(i)).str("A title").u8(1).u32(i ? 0 : 7001).u16(1).str("3 days").u8(0);
     const std::vector<uint8_t> body = b.bytes();
     for (auto _ : state) host->deliverReply(_MSG_MAILBOX, body);
+    size_t rows = 0;
+    for (int row = 1; row <= 4; ++row) rows += childCount("8006-800601-0-2", row);
+    reportRows(state, rows, 4);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, MailboxListReply4)->Unit(benchmark::kMicrosecond);
 
@@ -104,6 +128,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendListReply200)(benchmark::State& state) 
         host->call([] { NewFriends_clearData(); });
         host->deliverReply(_MSG_FRIEND, body);
     }
+    reportFriends(state, 200);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendListReply200)->Unit(benchmark::kMicrosecond);
 
@@ -111,22 +136,31 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendListUpdate200)(benchmark::State& state)
     const std::vector<uint8_t> body = friendsReply(200);
     host->deliverReply(_MSG_FRIEND, body);
     for (auto _ : state) host->deliverReply(_MSG_FRIEND, body);
+    reportFriends(state, 200);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendListUpdate200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowOpen200)(benchmark::State& state) {
     host->deliverReply(_MSG_FRIEND, friendsReply(200));
+    size_t cells = 0, pages = 0;
+    LastIteration last(state);
     for (auto _ : state)
-        host->call([] {
+        host->call([&] {
             NewFriends_showNewFriendsWnd();
+            if (last()) {
+                cells = cellsShown();
+                pages = pageCount("4301-1-0-1-2");
+            }
             removeWindowCtrlByTag(4301);
         });
+    reportMade(state, "cells", cells, 203) && reportMade(state, "pages", pages, 21);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowOpen200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw200)(benchmark::State& state) {
     host->deliverReply(_MSG_FRIEND, friendsReply(200));
     drawEachIteration(state);
+    reportFriends(state, 200);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw200)->Unit(benchmark::kMicrosecond);
 
@@ -134,6 +168,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw)(benchmark::State& state) {
     deliverAll(friendParts(static_cast<int>(state.range(0))));
     drawEachIteration(state);
     countFriends(state);
+    reportFriends(state, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -151,6 +186,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDrawChanged)(benchmark::State& s
         host->call([] { NewFriends_setDataToNewFriendsWnd(); });
     }
     countFriends(state);
+    reportFriends(state, static_cast<size_t>(n));
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDrawChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -161,6 +197,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeFresh)(benchmark::State& state) {
         deliverAll(parts);
     }
     countFriends(state);
+    reportFriends(state, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendMergeFresh)->Arg(200)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -169,6 +206,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeUpdate)(benchmark::State& state) {
     deliverAll(parts);
     for (auto _ : state) deliverAll(parts);
     countFriends(state);
+    reportFriends(state, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendMergeUpdate)->Arg(200)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -43,6 +43,18 @@ public:
             state.ResumeTiming();
             host->deliverReply(_MSG_GIFTINFO, body);
         }
+        // The items in their container 1000, the currencies as amount labels in the rows (nodes
+        // tagged 0) of the content node 1500.
+        reportRows(state, childCount("11009-1500-1000"), n) && reportMade(state, "currencies", currenciesShown(), n);
+    }
+    static size_t currenciesShown() {
+        const NodePtr content = ZUFunction::getUiNodeByIdlist("11009-1500");
+        size_t n = 0;
+        if (content)
+            for (const NodePtr& row : content->getChildren())
+                if (row->getTag() == 0)
+                    for (const NodePtr& cell : row->getChildren()) n += cell->kind() == NodeKind::Label;
+        return n;
     }
 };
 

@@ -75,18 +75,20 @@ public:
 BENCHMARK_DEFINE_F(RewardHall, RefreshAllAwards)(benchmark::State& state) {
     open();
     for (auto _ : state) host->call([] { GetPriceRefreshForC(); });
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("11003-1"));
-    state.counters["rows"] = list ? list->itemCount() : 0;
+    reportRows(state, listItems("11003-1"), 19);
 }
 BENCHMARK_REGISTER_F(RewardHall, RefreshAllAwards)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(RewardHall, OpenAndFill)(benchmark::State& state) {
+    size_t rows = 0;
     for (auto _ : state) {
         open();
         state.PauseTiming();
+        rows = listItems("11003-1");
         host->call([] { POP_TOP_CTRL(); });
         state.ResumeTiming();
     }
+    reportRows(state, rows, 19);
 }
 BENCHMARK_REGISTER_F(RewardHall, OpenAndFill)->Unit(benchmark::kMicrosecond);
 

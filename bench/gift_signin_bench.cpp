@@ -18,7 +18,22 @@ namespace {
 
 class SignIn : public LayerBenchFixture {
 public:
-    void SetUp(benchmark::State&) override { startLayer({"global000", "Commands", "ChargeFirst", "TurnTable", "DailyAttend", "NewDailyAttend"}); }
+    void SetUp(benchmark::State&) override {
+        startLayer({"global000", "Commands", "ChargeFirst", "TurnTable", "DailyAttend", "NewDailyAttend"});
+        // The pictures of the badges, their digits, the claimed marks and the scene, which the
+        // pack's manifest leaves out: without them the window leaves those nodes out.
+        for (const char* p : {"qiandao/new00751.png", "img/new00444.png", "img/new00530.png", "qiandao/new00785.jpg"})
+            host->resources().addVirtualFile(p);
+    }
+    // The gift buttons (101 to 107 of 4440-1-2) holding a child of the tag: 997 a badge, 999 a
+    // glow, 998 a claimed mark.
+    static size_t buttonsWith(int tag) {
+        const NodePtr inner = ZUFunction::getUiNodeByIdlist("4440-1-2");
+        size_t n = 0;
+        for (int button = 101; button <= 107; ++button)
+            if (ZUNode* b = inner ? inner->childByTag(button) : nullptr) n += b->childByTag(tag) != nullptr;
+        return n;
+    }
 
     static std::vector<uint8_t> part(uint32_t sub, uint32_t first, uint32_t gifts) {
         BodyBuilder b;
@@ -33,11 +48,23 @@ public:
 
 BENCHMARK_DEFINE_F(SignIn, SignInListOfFiftyGifts)(benchmark::State& state) {
     const std::vector<uint8_t> begin = part(GIFTINFO_SEND_GIFT_INFO_BEGIN, 0, 49), end = part(GIFTINFO_SEND_GIFT_INFO_END, 49, 1);
+    size_t buttons = 0, badges = 0, glows = 0, marks = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_GIFTINFO, begin);
         host->deliverReply(_MSG_GIFTINFO, end);
+        if (last()) {
+            buttons = tagsBelow("4440-1-2", 101, 107);
+            badges = buttonsWith(997);
+            glows = buttonsWith(999);
+            marks = buttonsWith(998);
+        }
         host->call([] { removeWindowCtrlByTag(4440); });
     }
+    // The first seven gifts on the buttons, each with its badge: gifts 1 and 4 (flag 1) claimable
+    // and lit, gifts 2 and 5 (flag 2) claimed and marked.
+    reportRows(state, buttons, 7) && reportMade(state, "badges", badges, 7) && reportMade(state, "glows", glows, 2) &&
+        reportMade(state, "marks", marks, 2);
 }
 BENCHMARK_REGISTER_F(SignIn, SignInListOfFiftyGifts)->Unit(benchmark::kMicrosecond);
 
@@ -56,10 +83,18 @@ BENCHMARK_DEFINE_F(Liveness, LivenessListOfFiftyTiers)(benchmark::State& state) 
         for (uint32_t a = 0; a < 6; ++a) b.u16(1 + a).u32(0).u32(5000 * (a + 1));
     }
     const std::vector<uint8_t> list = b.bytes();
+    size_t pages = 0, slots = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_EVENTAWARD, list);
+        if (last()) {
+            pages = pageCount("4438-1-4-8");
+            slots = nodesBelow("4438-1-4-8", [](const ZUNode& n) { return n.kind() == NodeKind::Button; });
+        }
         host->call([] { removeWindowCtrlByTag(4438); });
     }
+    // A page a tier, a filled slot (its award button) an award.
+    reportRows(state, pages, 50) && reportMade(state, "slots", slots, 300);
 }
 BENCHMARK_REGISTER_F(Liveness, LivenessListOfFiftyTiers)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 // A full main screen with the arena guide active: at its first step its pointer stands on the
@@ -32,6 +34,10 @@ BENCHMARK_REGISTER_F(GuideOnFullMainScreen, LoopFramePointing)->Unit(benchmark::
 BENCHMARK_DEFINE_F(GuideOnFullMainScreen, LoopFrameWaiting)(benchmark::State& state) {
     GuidePoint_LuaAddCount(GUIDE_TYPE_Challenge, 0);
     for (auto _ : state) host->call(BeginLoop);
+    // The guide still stands at its second step (from 0: step 1), waiting.
+    const std::optional<int> type = guide_point::currentType();
+    const guide_point::GuideRecord* guide = type ? guide_point::record(*type) : nullptr;
+    reportMade(state, "step", guide ? static_cast<size_t>(guide->num) : 0, 1);
 }
 BENCHMARK_REGISTER_F(GuideOnFullMainScreen, LoopFrameWaiting)->Unit(benchmark::kMicrosecond);
 

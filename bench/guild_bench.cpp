@@ -3,7 +3,8 @@
 //   MemberList/N      the guild window opened for a leader (asking 11 and 12) and a member list of N
 //                     rows drawn into its member table (each pass closes the window again)
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
-//   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler
+//   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler (the
+//                     modules that take 41, 55 and 56 as sub-messages loaded), read whole
 //   GuildList/N       the guild window of a player without a guild opened (asking 6) and a guild
 //                     list of N read, its first ten rows drawn (each pass closes the window again)
 //   BossList/N        an expedition boss list of N in parts of 50 and its last part, which opens
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +56,39 @@ public:
                 1000 + id).str(id % 2 ? "online" : "3 days ago");
         return b.bytes();
     }
+    // The altar's records: a line each in its text box 1001-1-3, each with its time.
+    static size_t altarRecords() {
+        auto box = ZUTypeCast::as<ZUTextBox>(ZUFunction::getUiNodeByIdlist("1001-1-3"));
+        const std::string text = box ? box->getText() : "";
+        size_t n = 0;
+        for (size_t at = text.find("[10:00]"); at != std::string::npos; at = text.find("[10:00]", at + 1)) ++n;
+        return n;
+    }
+    // The altar's incense kind rows (tagged 101 to 103 on window 1001, beside the record frame 102)
+    // that show their kind's name (4).
+    static size_t incenseKinds() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("1001");
+        size_t n = 0;
+        if (wnd)
+            for (const NodePtr& row : wnd->getChildren())
+                n += row->getTag() >= 101 && row->getTag() <= 103 && row->childByTag(4) != nullptr;
+        return n;
+    }
+    // The activity window's campaign cards (101 to 107 on pages 1 and 2 of 4421-10): those whose
+    // attempts digits (17 and 18) stand, and those open (their cover 14 hidden).
+    static std::pair<size_t, size_t> campaignCards() {
+        size_t counted = 0, open = 0;
+        for (const char* page : {"4421-10-1", "4421-10-2"}) {
+            const NodePtr p = ZUFunction::getUiNodeByIdlist(page);
+            if (!p) continue;
+            for (const NodePtr& card : p->getChildren()) {
+                counted += card->childByTag(17) && card->childByTag(18);
+                const ZUNode* cover = card->childByTag(14);
+                open += cover && !cover->getIsVisible();
+            }
+        }
+        return {counted, open};
+    }
     void closeAll() {
         host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
         host->senderState().clearSent();
@@ -60,12 +96,17 @@ public:
 };
 
 BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
-    const auto list = members(static_cast<uint32_t>(state.range(0)));
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const auto list = members(n);
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { open_SocietyScreen(); });
         host->deliverReply(_MSG_TRIBE, list);
+        if (last()) rows = listItems("8012-801201-0-2-1001");
         closeAll();
     }
+    reportRows(state, rows, n);
 }
 BENCHMARK_REGISTER_F(Guild, MemberList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
 
@@ -78,12 +119,17 @@ BENCHMARK_DEFINE_F(Guild, GuildList)(benchmark::State& state) {
             id % 7 == 0 ? 1 : 0);
     const auto list = b.bytes();
     host->hero().setRank(0);
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { open_SocietyScreen(); });
         host->deliverReply(_MSG_TRIBE, list);
+        if (last()) rows = listItems("8012-801201-0-1");
         closeAll();
     }
     host->hero().setRank(1);
+    // The window shows the first ten guilds of the list.
+    reportRows(state, rows, std::min(n, 10u));
 }
 BENCHMARK_REGISTER_F(Guild, GuildList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
 
@@ -99,12 +145,15 @@ BENCHMARK_DEFINE_F(Guild, BossList)(benchmark::State& state) {
                  2).str("Boss " + std::to_string(k));
         parts.push_back(b.bytes());
     }
+    size_t rows = 0;
     for (auto _ : state) {
         for (const auto& p : parts) host->deliverReply(_MSG_TRIBE, p);
         state.PauseTiming();
+        rows = listItems("4419-1-0-100-3");
         closeAll();
         state.ResumeTiming();
     }
+    reportRows(state, rows, n);
 }
 BENCHMARK_REGISTER_F(Guild, BossList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -120,13 +169,17 @@ BENCHMARK_DEFINE_F(Guild, BidHistory)(benchmark::State& state) {
         parts.push_back(b.bytes());
     }
     host->deliverReply(_MSG_TRIBE, BodyBuilder().u16(88).u32(300).u32(40).u16(0).bytes());
+    size_t rows = 0;
     for (auto _ : state) {
         for (const auto& p : parts) host->deliverReply(_MSG_TRIBE, p);
         state.PauseTiming();
+        rows = listItems("4419-1-2-1");
         host->call([] { SocietyExpedition4::releaseControl(); });
         state.ResumeTiming();
     }
     closeAll();
+    // The tab draws the history ten rows at a time: the first ten.
+    reportRows(state, rows, std::min(n, 10u));
 }
 BENCHMARK_REGISTER_F(Guild, BidHistory)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -139,16 +192,20 @@ BENCHMARK_DEFINE_F(Guild, Altar)(benchmark::State& state) {
     records.u16(2).u8(n);
     for (uint32_t k = 0; k < n; ++k) records.u32(k).str("Member " + std::to_string(k)).str(" burnt incense").str("[10:00]");
     const auto a = kinds.bytes(), r = records.bytes();
+    size_t shown = 0, incense = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_ALTAR, statue);
         host->deliverReply(_MSG_ALTAR, a);
         host->deliverReply(_MSG_ALTAR, r);
         state.PauseTiming();
+        shown = altarRecords();
+        incense = incenseKinds();
         host->call([] {
             if (ZUBaseScene* scene = getCurentScene()) scene->getUINode()->removeChildByTag(1001);
         });
         state.ResumeTiming();
     }
+    reportRows(state, shown, n) && reportMade(state, "kinds", incense, 3);
 }
 BENCHMARK_REGISTER_F(Guild, Altar)->Arg(8)->Arg(50)->Unit(benchmark::kMicrosecond);
 
@@ -157,10 +214,15 @@ BENCHMARK_DEFINE_F(Guild, ActivityWindow)(benchmark::State& state) {
     b.u16(30).u8(5);
     for (uint32_t type = 1; type <= 5; ++type) b.u16(type).str("A campaign of the guild").u8(type + 2).u8(1);
     const auto list = b.bytes();
+    size_t counted = 0, open = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_TRIBE, list);
+        if (last()) std::tie(counted, open) = campaignCards();
         closeAll();
     }
+    // The seven cards open; the five with an attempts count show their campaign's.
+    reportRows(state, counted, 5) && reportMade(state, "cards", open, 7);
 }
 BENCHMARK_REGISTER_F(Guild, ActivityWindow)->Unit(benchmark::kMicrosecond);
 
@@ -171,11 +233,20 @@ BENCHMARK_DEFINE_F(Guild, CardWindow)(benchmark::State& state) {
     for (uint32_t i = 0; i < 6; ++i) deal.u32(100 + i);
     deal.str("An award of 100 coins");
     const auto a = open.bytes(), b = deal.bytes();
+    size_t dealt = 0, panel = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_TRIBE, a);
         host->deliverReply(_MSG_TRIBE, b);
+        if (last()) {
+            dealt = tagsBelow("8016", 801601, 801606);
+            panel = childCount("8016-8016001");
+        }
         closeAll();
     }
+    // The deal starts with the first card (801601) face down; the top panel shows the draws left
+    // and the detail.
+    reportMade(state, "cards", dealt, 1) && reportMade(state, "panel_lines", panel, 2);
 }
 BENCHMARK_REGISTER_F(Guild, CardWindow)->Unit(benchmark::kMicrosecond);
 
@@ -204,6 +275,15 @@ std::vector<uint8_t> bodyOf(uint32_t sub) {
         case 71: b.u8(7).u32(3); break;
         case 77:
         case 78: b.u16(1).u8(1).u8(1).u32(3).str("Ann"); break;
+        case 41: b.u8(1).u8(0); break;                                       // the boss times: none
+        case 55: b.u16(12).u8(0).u32(2).u8(1).str("Boss").str("Tigers"); break;  // the sign-up info
+        case 56: b.u8(0); break;                                             // the signed-up guilds: none
+        case 87:
+        case 88: b.u32(3000).u32(40).u16(0); break;                          // an expedition boss list part
+        case 91: b.u32(3000).u32(10).u8(1).u32(500).u8(0); break;            // a boss's refresh
+        case 96:
+        case 97: b.u32(900).u16(0); break;                                   // a bid history part
+        case 99: b.u32(900).u32(1); break;                                   // a bid taken
         default: b.u32(0); break;
     }
     return b.bytes();
@@ -212,17 +292,25 @@ std::vector<uint8_t> bodyOf(uint32_t sub) {
 BENCHMARK_DEFINE_F(Guild, Dispatch)(benchmark::State& state) {
     const auto sub = static_cast<uint32_t>(state.range(0));
     const auto body = bodyOf(sub);
+    // The modules 41, 55 and 56 hand their replies to, as sub-messages.
+    host->call([this] {
+        for (const char* m : {"TribleBossSet", "armyGroupFightl", "armyGroupFight2"}) layer->runModule(m);
+    });
     host->call([] { open_SocietyScreen(); });
+    host->traceLog().clear();
     for (auto _ : state) {
         host->deliverReply(_MSG_TRIBE, body);
         state.PauseTiming();
-        if (sub == 1 || sub == 3 || sub == 8 || sub == 30 || sub == 71 || sub == 60) {
+        if (sub == 1 || sub == 3 || sub == 8 || sub == 30 || sub == 71 || sub == 60 || sub == 41 || sub == 55 || sub == 88) {
             closeAll();
             host->call([] { open_SocietyScreen(); });
         }
         host->senderState().clearSent();
         state.ResumeTiming();
     }
+    // The hub hands the reply to its handler, which reads it whole: nothing traced (no reply
+    // passed over or short, no sub-message without its subscriber).
+    reportMade(state, "traced", host->traceLog().size(), 0);
 }
 BENCHMARK_REGISTER_F(Guild, Dispatch)
     ->ArgName("sub")

@@ -30,6 +30,15 @@ public:
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "ImageNumbers", "ViewPlayInfo",
                     "armyGroupFight3", "armyGroupFight1", "armyGroupFight6"});
     }
+    // The bracket's guild boxes (101 to 116 on window 4223) holding their guild's button (700 +
+    // the guild's place).
+    static size_t guildsPlaced() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4223");
+        size_t n = 0;
+        for (int box = 101; box <= 116; ++box)
+            if (ZUNode* b = wnd ? wnd->childByTag(box) : nullptr) n += b->childByTag(box + 600) != nullptr;
+        return n;
+    }
 };
 
 BENCHMARK_DEFINE_F(GuildWar, Bracket16)(benchmark::State& state) {
@@ -37,12 +46,16 @@ BENCHMARK_DEFINE_F(GuildWar, Bracket16)(benchmark::State& state) {
     b.u16(15).u32(701).u8(2).u8(3).u32(600).u8(16);
     for (uint32_t i = 1; i <= 16; ++i) b.u8(i).u32(700 + i).str("Guild " + std::to_string(i)).u8(i % 4);
     const std::vector<uint8_t> body = b.bytes();
+    size_t guilds = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { armyGroupFight3_showArmyGroupFight3Wnd(); });
         host->deliverReply(_MSG_SYNWAR, body);
+        if (last()) guilds = guildsPlaced();
         host->call([] { removeWindowCtrlByTag(4223); });
         host->senderState().clearSent();
     }
+    reportRows(state, guilds, 16);
 }
 BENCHMARK_REGISTER_F(GuildWar, Bracket16)->Unit(benchmark::kMicrosecond);
 
@@ -54,11 +67,16 @@ BENCHMARK_DEFINE_F(GuildWar, Report100x100)(benchmark::State& state) {
         return b.bytes();
     };
     const std::vector<uint8_t> left = side(1, "Tigers"), right = side(2, "Wolves");
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_SYNWAR, left);
         host->deliverReply(_MSG_SYNWAR, right);
+        if (last()) rows = listItems("4221-2-4-9") + listItems("4221-2-4-14");
         host->call([] { removeWindowCtrlByTag(4221); });
     }
+    // Both sides' players, a list each.
+    reportRows(state, rows, 200);
 }
 BENCHMARK_REGISTER_F(GuildWar, Report100x100)->Unit(benchmark::kMicrosecond);
 
@@ -76,13 +94,17 @@ BENCHMARK_DEFINE_F(OlderScreens, OlderList)(benchmark::State& state) {
     for (uint32_t i = 1; i <= n; ++i)
         b.u16(i).u32(700 + i).str("Guild " + std::to_string(i)).u16(3).u32(900 + i).u8(12).u8(30);
     const std::vector<uint8_t> body = b.bytes();
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([&] {
             ZUDataTransStream s(_MSG_TRIBE, body);
             recSocietyBattleList(s);
         });
+        if (last()) rows = listItems("7011-1");
         host->call([] { removeWindowCtrlByTag(7011); });
     }
+    reportRows(state, rows, n);
 }
 BENCHMARK_REGISTER_F(OlderScreens, OlderList)->Arg(50)->Unit(benchmark::kMicrosecond);
 
@@ -93,14 +115,18 @@ BENCHMARK_DEFINE_F(OlderScreens, OlderReport)(benchmark::State& state) {
     for (uint32_t i = 0; i < n; ++i)
         b.str(i % 2 ? "Tigers" : "Wolves").str("Player " + std::to_string(i)).u16(i).u32(100 * i).u32(2000 + i).u8(i % 2);
     const std::vector<uint8_t> body = b.bytes();
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([&] {
             ZUDataTransStream s(_MSG_SYNWAR, body);
             recSocietyBattleWar(s);
             neighbours::call(neighbours::AfterBattleReport);
         });
+        if (last()) rows = listItems("7015-1");
         host->call([] { removeWindowCtrlByTag(7015); });
     }
+    reportRows(state, rows, n);
 }
 BENCHMARK_REGISTER_F(OlderScreens, OlderReport)->Arg(50)->Unit(benchmark::kMicrosecond);
 
@@ -110,6 +136,8 @@ BENCHMARK_DEFINE_F(OlderScreens, StatusNode)(benchmark::State& state) {
         ZUDataTransStream s(0, args);
         host->callEntry("setSocietyBattleInfo", &s);
     }
+    // The two sides' panels of node 7014, each with the name and the two counts.
+    reportMade(state, "sides", childCount("7014"), 2) && reportMade(state, "labels", childCount("7014-1") + childCount("7014-2"), 6);
 }
 BENCHMARK_REGISTER_F(OlderScreens, StatusNode)->Unit(benchmark::kMicrosecond);
 

@@ -33,16 +33,29 @@ public:
     }
 
 protected:
+    // The grid's cells (2033-1-1, page, cell) that hold a group's node 101.
+    static size_t groupCells() {
+        return cellsWhere("2033-1-1", [](const ZUNode& cell) { return cell.childByTag(101) != nullptr; });
+    }
+
     std::vector<uint8_t> m_body;
 };
 
 BENCHMARK_DEFINE_F(Achievements, GroupReply120AsTenPages)(benchmark::State& state) {
+    size_t pages = 0, groups = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { createAchieveWnd(); });
         host->deliverReply(1609, m_body);
+        if (last()) {
+            pages = pageCount("2033-1-1");
+            groups = groupCells();
+        }
         host->call([] { removeWindowCtrlByTag(2033); });
         host->senderState().clearSent();
     }
+    // A group cell (node 101) a group, twelve a page.
+    reportRows(state, groups, 120) && reportMade(state, "pages", pages, 10);
 }
 BENCHMARK_REGISTER_F(Achievements, GroupReply120AsTenPages)->Unit(benchmark::kMicrosecond);
 
@@ -68,25 +81,29 @@ protected:
         return parts;
     }
     // At every iteration: the ranking asked, its parts and the end reply, and window 4403 closed.
-    void askEachIteration(benchmark::State& state, const std::vector<std::vector<uint8_t>>& parts) {
+    void askEachIteration(benchmark::State& state, const std::vector<std::vector<uint8_t>>& parts, size_t rows) {
+        size_t shown = 0;
+        LastIteration last(state);
         for (auto _ : state) {
             host->call([] { RankInterface_sendPowData(1); });
             for (const auto& part : parts) host->deliverReply(1151, part);
             host->deliverReply(1151, m_end);
+            if (last()) shown = listItems("4403-10002-10012");
             host->call([] { removeWindowCtrlByTag(4403); });
             host->senderState().clearSent();
         }
+        reportRows(state, shown, rows);
     }
 
     std::vector<uint8_t> m_end;
 };
 
-BENCHMARK_DEFINE_F(Rankings, PowerRanking200InFourParts)(benchmark::State& state) { askEachIteration(state, rankParts(200, 50)); }
+BENCHMARK_DEFINE_F(Rankings, PowerRanking200InFourParts)(benchmark::State& state) { askEachIteration(state, rankParts(200, 50), 200); }
 BENCHMARK_REGISTER_F(Rankings, PowerRanking200InFourParts)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Rankings, PowerRanking)(benchmark::State& state) {
     const auto rows = static_cast<uint32_t>(state.range(0));
-    askEachIteration(state, rankParts(rows, 250));
+    askEachIteration(state, rankParts(rows, 250), rows);
     state.counters["per_row"] =
         benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -4,6 +4,7 @@
 //
 // Every benchmark makes its own Host (Host::current() is the newest live one), so no state is
 // shared between benchmarks or left behind by one.
+#include "bench/bench_layer.h"
 #include "host/game/bag.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -179,6 +180,7 @@ void BM_RoleWindowWithBag(benchmark::State& state) {
         host.bag().addItem(item);
     }
     ZUNavigationController* nav = getCurentSceneNavigationController();
+    size_t pages = 0, cells = 0;
     for (auto _ : state) {
         RoleWindow::open();
         if (!RoleWindow::shown()) {
@@ -186,10 +188,16 @@ void BM_RoleWindowWithBag(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
+        pages = pageCount("2011-9999-2008-2008-1");
+        cells = nodesBelow("2011-9999-2008-2008-1", [](const ZUNode& n) { return n.kind() == NodeKind::Button; });
         nav->popWindowController();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    // Pages of 16 cells (a button each) up to the furthest place that holds an item; the places
+    // end at 400.
+    const auto places = static_cast<size_t>(std::min<int64_t>(state.range(0), RoleWindow::kBagPlaces));
+    reportMade(state, "pages", pages, (places + 15) / 16) && reportMade(state, "cells", cells, (places + 15) / 16 * 16);
 }
 BENCHMARK(BM_RoleWindowWithBag)->Arg(50)->Arg(400)->Arg(10000);
 
@@ -203,6 +211,7 @@ void clearListBox(benchmark::State& state, bool holdRows) {
     const int rows = static_cast<int>(state.range(0));
     auto list = ZUListBox::boxWithWidthHeight(400, 300);
     std::vector<NodePtr> held;
+    size_t standing = 0;
     for (auto _ : state) {
         state.PauseTiming();
         held.clear();
@@ -214,9 +223,12 @@ void clearListBox(benchmark::State& state, bool holdRows) {
             list->addItem(row);
             if (holdRows) held.push_back(std::move(row));
         }
+        standing = static_cast<size_t>(list->itemCount());
         state.ResumeTiming();
         list->removeAllItems();
     }
+    // Every row the list held went with the clear.
+    reportRows(state, standing - static_cast<size_t>(list->itemCount()), static_cast<size_t>(rows));
     state.counters["per_row"] =
         benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -9,6 +9,7 @@
 //   Startup/LayerModules       the layer's own start on a host made beforehand: the module list run
 //   Startup/FreshHostAndLayer  what a fuzz input or a test pays: a host on the default pack and a
 //                              layer that ran the whole module list, made and then dropped
+#include "bench/bench_layer.h"
 #include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
@@ -35,10 +36,14 @@ protected:
 };
 
 BENCHMARK_DEFINE_F(Layout, PackageRow20Nodes)(benchmark::State& state) {
+    size_t nodes = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         NodePtr row = ZUFunction::getUiByZipAndId(2036, 101);
         benchmark::DoNotOptimize(row.get());
+        if (last() && row) nodes = 1 + nodesBelow(*row, [](const ZUNode&) { return true; });
     }
+    reportMade(state, "nodes", nodes, 20);
 }
 BENCHMARK_REGISTER_F(Layout, PackageRow20Nodes)->Unit(benchmark::kMicrosecond);
 
@@ -101,10 +106,14 @@ NodePtr plainRow(const TextTable& texts) {
 }
 
 BENCHMARK_DEFINE_F(Layout, PlainRow20Nodes)(benchmark::State& state) {
+    size_t nodes = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         NodePtr row = plainRow(host->text());
         benchmark::DoNotOptimize(row.get());
+        if (last()) nodes = 1 + nodesBelow(*row, [](const ZUNode&) { return true; });
     }
+    reportMade(state, "nodes", nodes, 20);
 }
 BENCHMARK_REGISTER_F(Layout, PlainRow20Nodes)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 //   OldWheelOpen       the old random-gift wheel opened by name: window 4438 with its eight prizes
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -33,14 +34,44 @@
 
 namespace {
 
+// The children of the node at the path tagged from `first` to `last` that hold a child tagged
+// `inner`.
+size_t holding(const TagPath& path, int first, int last, int inner) {
+    const NodePtr node = path.find();
+    size_t n = 0;
+    if (node)
+        for (const NodePtr& child : node->getChildren())
+            n += child->getTag() >= first && child->getTag() <= last && child->childByTag(inner) != nullptr;
+    return n;
+}
+// The labels of the node at the path tagged from `first` to `last` that show a text.
+size_t labelsShown(const TagPath& path, int first, int last) {
+    const NodePtr node = path.find();
+    size_t n = 0;
+    if (node)
+        for (int tag = first; tag <= last; ++tag)
+            if (auto label = ZUTypeCast::castNodeToLabel(node->getChildByTag(tag)))
+                n += !label->getString().empty() && label->getString() != " ";
+    return n;
+}
+
 class Lottery : public LayerBenchFixture {
 public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ItemImages", "ChargeFirst",
                     "WingsShop", "TreasureHunt", "TreasureHunt1", "LotteryBoat", "NewTurnTable", "cornucopia",
                     "Clearance_reward", "knock", "TurnTable"});
+        // The pack's table holds six swords (100010105 to 100010110); the turntable's eight slots
+        // and the eight vases take two more, so that each has its item record and picture.
+        for (uint32_t id : {100010111u, 100010112u}) {
+            ItemInfoRecord r;
+            r.id = id;
+            r.name = "Sword " + std::to_string(id);
+            r.icon = 1005 + id % 2;
+            TableParser::getSingleton()->items().set(r);
+        }
     }
-    // The last info part: eight slots, each an item of the pack's table.
+    // The last info part: eight slots, each an item of the table.
     static std::vector<uint8_t> turntableInfo() {
         BodyBuilder b;
         b.u16(GIFTINFO_TURNTABLE_INFO_END).u8(0).u32(1000000).u32(20270531).u8(8);
@@ -76,20 +107,25 @@ BENCHMARK_DEFINE_F(Lottery, TurntableTenDraw)(benchmark::State& state) {
         host->deliverReply(_MSG_GIFTINFO, award);
         for (int i = 0; i < 40; ++i) host->scheduler().advance(0.1);
     }
+    // A flight (101 to 108) and a line (201 to 208) for each slot's award.
+    reportRows(state, tagsBelow("9205-1", 201, 208), 8) && reportMade(state, "flights", tagsBelow("9205-1", 101, 108), 8);
 }
 BENCHMARK_REGISTER_F(Lottery, TurntableTenDraw)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Lottery, BoatWindow20)(benchmark::State& state) {
     const std::vector<uint8_t> record = boatRecord(), list = boatList(20);
+    size_t prizes = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_BORROW_ARROWS, record);
         host->deliverReply(_MSG_EXCHANGESHOP, list);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("11000-2-8")) state.SkipWithError("no boats window");
+        // Prize names 15 to 18: the record's three, and the list's first good as the fourth.
+        prizes = labelsShown("11000-2", 15, 18);
         host->call([] { REMOVE_CTRL_BY_TAG(11000); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    reportMade(state, "prizes", prizes, 4);
 }
 BENCHMARK_REGISTER_F(Lottery, BoatWindow20)->Unit(benchmark::kMicrosecond);
 
@@ -98,6 +134,7 @@ BENCHMARK_DEFINE_F(Lottery, CoinWindowOpen)(benchmark::State& state) {
     b.u16(5).u8(0);
     for (uint32_t i = 0; i < 5; ++i) b.u8(i == 0 ? 1 : 0).u32(1 + i).u32(100 + i).str("Member");
     const std::vector<uint8_t> members = b.bytes();
+    size_t seats = 0, locks = 0;
     for (auto _ : state) {
         host->call([&] {
             cornucopia_ClickBtn();
@@ -105,11 +142,15 @@ BENCHMARK_DEFINE_F(Lottery, CoinWindowOpen)(benchmark::State& state) {
             cornucopia_mine(73, &s);
         });
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("9002-10015-104")) state.SkipWithError("no seats");
+        seats = holding("9002-10015", 100, 104, 0);
+        locks = childCount("9002-10022", 1010) + childCount("9002-10013", 1010) + childCount("9002-10015", 1010);
         host->call([] { REMOVE_CTRL_BY_TAG(9002); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    // The five members in the seats (100 to 104, each with its name); the list lifts the right
+    // panel's lock, the other two panels keep theirs (1010).
+    reportRows(state, seats, 5) && reportMade(state, "locks", locks, 2);
 }
 BENCHMARK_REGISTER_F(Lottery, CoinWindowOpen)->Unit(benchmark::kMicrosecond);
 
@@ -120,6 +161,17 @@ public:
     void SetUp(benchmark::State&) override {
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "furnace"});
         if (Hero* hero = Hero::getSingleton()) hero->heroInfo().dwEMoney = 2000;
+    }
+    // The slots whose percent label shows the completeness sent (slot i: 40 i % 140).
+    static size_t slotsShown() {
+        size_t n = 0;
+        int slot = 0;
+        for (const char* percent : {"9004-10018-10038", "9004-10020-10040", "9004-10022-10041"}) {
+            auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(percent));
+            n += label && label->getString() == std::to_string(slot * 40 % 140) + "%";
+            ++slot;
+        }
+        return n;
     }
     static std::vector<uint8_t> openMenu(uint32_t slots, uint32_t rewards) {
         BodyBuilder b;
@@ -134,22 +186,25 @@ public:
 
 BENCHMARK_DEFINE_F(Furnace, FurnaceWindowOpen)(benchmark::State& state) {
     const std::vector<uint8_t> reply = openMenu(3, 3);
+    size_t slots = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_MONEYTREE, reply);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("9004-10022-10079")) state.SkipWithError("no furnace window");
+        slots = slotsShown();
         host->call([] { REMOVE_CTRL_BY_TAG(9004); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    reportRows(state, slots, 3);
 }
 BENCHMARK_REGISTER_F(Furnace, FurnaceWindowOpen)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Furnace, FurnaceReply50)(benchmark::State& state) {
     const std::vector<uint8_t> reply = openMenu(50, 5);
     host->deliverReply(_MSG_MONEYTREE, reply);
-    if (!ZUFunction::getUiNodeByIdlist("9004")) state.SkipWithError("no furnace window");
     for (auto _ : state) host->deliverReply(_MSG_MONEYTREE, reply);
+    // The window's three slots show the first three of the fifty.
+    reportRows(state, slotsShown(), 3);
 }
 BENCHMARK_REGISTER_F(Furnace, FurnaceReply50)->Unit(benchmark::kMicrosecond);
 
@@ -162,15 +217,19 @@ std::vector<uint8_t> vasePrizes(uint32_t n) {
 
 BENCHMARK_DEFINE_F(Lottery, VaseBoardOpen50)(benchmark::State& state) {
     const std::vector<uint8_t> list = vasePrizes(50);
+    size_t prizes = 0, pages = 0;
     for (auto _ : state) {
         host->call([] { knock_Click(); });
         host->deliverReply(_MSG_EXCHANGESHOP, list);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("9005-10028-3-18")) state.SkipWithError("no prize pages");
+        prizes = nodesBelow("9005-10028", [](const ZUNode& n) { return n.kind() == NodeKind::Button; });
+        pages = pageCount("9005-10028");
         host->call([] { REMOVE_CTRL_BY_TAG(9005); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    // The board shows 18 of the 50 prizes, six a page.
+    reportRows(state, prizes, 18) && reportMade(state, "pages", pages, 3);
 }
 BENCHMARK_REGISTER_F(Lottery, VaseBoardOpen50)->Unit(benchmark::kMicrosecond);
 
@@ -179,6 +238,7 @@ BENCHMARK_DEFINE_F(Lottery, VaseKnockAll8)(benchmark::State& state) {
     b.u16(MSG_CELADON_AWARD).u8(8);
     for (uint32_t p = 0; p < 8; ++p) b.u32(p).u32(p % 2 ? 102 : 100010105 + p).u32(12345 * (p + 1)).u8(p % 2);
     const std::vector<uint8_t> result = b.bytes(), list = vasePrizes(18);
+    size_t broken = 0, amounts = 0, pictures = 0, doubled = 0;
     for (auto _ : state) {
         state.PauseTiming();
         host->call([] { knock_Click(); });
@@ -186,11 +246,26 @@ BENCHMARK_DEFINE_F(Lottery, VaseKnockAll8)(benchmark::State& state) {
         state.ResumeTiming();
         host->deliverReply(_MSG_COPYAWARD, result);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("9005-307-507")) state.SkipWithError("no opened vases");
+        // Vase p (300 + p): its break animation 200 + p, amount 500 + p (a doubled one marked
+        // 5000 below it), and its prize's picture 700 + p or the currency's icon 800 + p.
+        broken = amounts = pictures = doubled = 0;
+        const NodePtr board = ZUFunction::getUiNodeByIdlist("9005");
+        for (int p = 0; p < 8; ++p) {
+            ZUNode* vase = board ? board->childByTag(300 + p) : nullptr;
+            if (!vase) continue;
+            broken += vase->childByTag(200 + p) != nullptr;
+            ZUNode* amount = vase->childByTag(500 + p);
+            amounts += amount != nullptr;
+            doubled += amount && amount->childByTag(5000);
+            pictures += vase->childByTag(700 + p) || vase->childByTag(800 + p);
+        }
         host->call([] { REMOVE_CTRL_BY_TAG(9005); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    // Eight vases opened; the odd ones doubled.
+    reportRows(state, broken, 8) && reportMade(state, "amounts", amounts, 8) && reportMade(state, "pictures", pictures, 8) &&
+        reportMade(state, "doubled", doubled, 4);
 }
 BENCHMARK_REGISTER_F(Lottery, VaseKnockAll8)->Unit(benchmark::kMicrosecond);
 
@@ -217,41 +292,49 @@ public:
 
 BENCHMARK_DEFINE_F(MoneyTreeBench, CoinWindowMoneyTree)(benchmark::State& state) {
     const std::vector<uint8_t> info = record();
+    size_t entries = 0, locks = 0;
     for (auto _ : state) {
         host->call([] { cornucopia_ClickBtn(); });
         host->deliverReply(_MSG_MONEYTREE, info);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("9002-10022-6003-5")) state.SkipWithError("no money-tree node");
-        if (!ZUFunction::getUiNodeByIdlist("9002-10015-1010")) state.SkipWithError("no overlays");
+        auto left = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("9002-10022-6003-5"));
+        entries = left && left->getString().ends_with(":3") ? 1 : 0;
+        locks = childCount("9002-10022", 1010) + childCount("9002-10013", 1010) + childCount("9002-10015", 1010);
         host->call([] { REMOVE_CTRL_BY_TAG(9002); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    // The money-tree node shows the record's three entries left; the three panels stand locked.
+    reportMade(state, "trees", entries, 1) && reportMade(state, "locks", locks, 3);
 }
 BENCHMARK_REGISTER_F(MoneyTreeBench, CoinWindowMoneyTree)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(MoneyTreeBench, GoldenGuardWindow)(benchmark::State& state) {
     const std::vector<uint8_t> list = guardList();
+    size_t guards = 0;
     for (auto _ : state) {
         host->deliverReply(_MSG_MONEYTREE, list);
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("14020-2-16-6")) state.SkipWithError("no golden-guard window");
+        guards = holding("14020-2", 11, 16, 6);  // each guard's button with its pay line
         host->call([] { REMOVE_CTRL_BY_TAG(14020); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    reportRows(state, guards, 6);
 }
 BENCHMARK_REGISTER_F(MoneyTreeBench, GoldenGuardWindow)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Lottery, OldWheelOpen)(benchmark::State& state) {
+    size_t prizes = 0;
     for (auto _ : state) {
         host->callEntry("TurnTable.Window");
         state.PauseTiming();
-        if (!ZUFunction::getUiNodeByIdlist("4438-3-11")) state.SkipWithError("no wheel");
+        prizes = tagsBelow("4438-3", 1, 8);
         host->call([] { REMOVE_CTRL_BY_TAG(4438); });
         host->scheduler().advance(0.1);
         state.ResumeTiming();
     }
+    reportRows(state, prizes, 8);
 }
 BENCHMARK_REGISTER_F(Lottery, OldWheelOpen)->Unit(benchmark::kMicrosecond);
 

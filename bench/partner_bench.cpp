@@ -49,8 +49,8 @@ BENCHMARK_DEFINE_F(Partners, RecruitList100InParts)(benchmark::State& state) {
         for (const auto& p : parts) host->deliverSubMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST, p);
         host->deliverSubMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER_LIST_END, last);
     }
-    auto box = ZUTypeCast::castNodeToPageScrollBox(ZUFunction::getUiNodeByIdlist("7020-1-2-2-1"));
-    if (!box || box->getPageCount() != 34) state.SkipWithError("the cards were not drawn");
+    // A card a partner, each with its recruit button (2000 + the partner's id), three a page.
+    reportRows(state, tagsBelow("7020-1-2-2-1", 2001, 2100), 100) && reportMade(state, "pages", pageCount("7020-1-2-2-1"), 34);
 }
 BENCHMARK_REGISTER_F(Partners, RecruitList100InParts)->Unit(benchmark::kMicrosecond);
 
@@ -67,8 +67,10 @@ BENCHMARK_DEFINE_F(Partners, OwnPage30)(benchmark::State& state) {
         if (i < 3) lineUp.place(p.nID, static_cast<int>(i));
     }
     for (auto _ : state) host->call([] { BlowRecruit_refreshPartnerInfo(); });
-    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7020-1-1-1-2-7"));
-    if (!list || list->itemCount() != 27) state.SkipWithError("the list was not drawn");
+    // Three partners on the battle places (8 to 10, each with its figure), the other 27 in the list.
+    size_t placed = 0;
+    for (int place : {8, 9, 10}) placed += childCount(TagPath{"7020-1-1-1"}.then(place), 1);
+    reportRows(state, listItems("7020-1-1-1-2-7"), 27) && reportMade(state, "placed", placed, 3);
 }
 BENCHMARK_REGISTER_F(Partners, OwnPage30)->Unit(benchmark::kMicrosecond);
 

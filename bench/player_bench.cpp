@@ -48,6 +48,15 @@ public:
         host->hero().setLevel(30);
     }
 
+    // The view's panels of figures 0 to 3 standing: attribute k, skill 20 + k, warrior soul 30 + k.
+    static size_t panelsBuilt() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4421");
+        size_t n = 0;
+        for (int k = 0; k < 4; ++k)
+            for (int base : {0, 20, 30}) n += wnd && wnd->childByTag(base + k) != nullptr;
+        return n;
+    }
+
     static void writeFigure(BodyBuilder& b, uint32_t id, uint8_t type) {
         b.u32(id).u8(type).str("Figure " + std::to_string(id)).u16(60).u8(1).u32(type == 1 ? 10111 : 2001);
         for (uint32_t v = 0; v < 15; ++v) b.u32(1000 + v);
@@ -72,12 +81,22 @@ BENCHMARK_DEFINE_F(PlayerViews, LookOfFourFigures)(benchmark::State& state) {
     const std::vector<uint8_t> first = part(kLookPart, {{501, 1}, {601, 2}});
     const std::vector<uint8_t> second = part(kLookPart, {{602, 2}, {603, 2}});
     const std::vector<uint8_t> end = part(kLookEnd, {});
+    size_t figures = 0, pages = 0, panels = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(1303, first);
         host->deliverReply(1303, second);
         host->deliverReply(1303, end);
+        if (last()) {
+            figures = listItems("4421-9998");
+            pages = pageCount("4421-10000");
+            panels = panelsBuilt();
+        }
         host->call([] { removeWindowCtrlByTag(kViewTag); });
     }
+    // The four figures in the list, the player's equipment page (a partner's comes when it is
+    // chosen), and the attribute (k), skill (20 + k) and warrior-soul (30 + k) panels of each.
+    reportRows(state, figures, 4) && reportMade(state, "pages", pages, 1) && reportMade(state, "panels", panels, 12);
 }
 BENCHMARK_REGISTER_F(PlayerViews, LookOfFourFigures)->Unit(benchmark::kMicrosecond);
 
@@ -99,6 +118,10 @@ BENCHMARK_DEFINE_F(PlayerViews, SwitchAcrossFourFigures)(benchmark::State& state
                 for (const auto& tab : tabs) tab->click();
             }
         });
+    // Each round ends on the last figure (from 1: the fourth); every figure has its equipment page
+    // and its three panels.
+    reportMade(state, "figure", static_cast<size_t>(list->getSelectedIndex() + 1), 4) &&
+        reportMade(state, "pages", pageCount("4421-10000"), 4) && reportMade(state, "panels", panelsBuilt(), 12);
 }
 BENCHMARK_REGISTER_F(PlayerViews, SwitchAcrossFourFigures)->Unit(benchmark::kMicrosecond);
 

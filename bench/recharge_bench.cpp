@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,46 +57,79 @@ public:
         return b.bytes();
     }
     static std::vector<uint8_t> state() { return BodyBuilder().u16(GIFTINFO_FIRST_RECHARGE_FLAG).u32(1).u32(0).u32(0).bytes(); }
+    // The first-charge window's four award slots (buttons 1 to 4 of 4423-1) showing an amount (1).
+    static size_t firstChargeSlots() {
+        const NodePtr panel = ZUFunction::getUiNodeByIdlist("4423-1");
+        size_t n = 0;
+        for (int slot = 1; slot <= 4; ++slot)
+            if (ZUNode* b = panel ? panel->childByTag(slot) : nullptr) n += b->childByTag(1) != nullptr;
+        return n;
+    }
+    // Window 4422's tier pages (page box 10002-10013) and their filled award slots (a button a slot).
+    static std::pair<size_t, size_t> tierPages() {
+        return {pageCount("4422-10002-10013"),
+                nodesBelow("4422-10002-10013", [](const ZUNode& n) { return n.kind() == NodeKind::Button && n.childByTag(1); })};
+    }
 };
 
 BENCHMARK_DEFINE_F(Recharge, FirstChargeWindowWithTenTiers)(benchmark::State& state) {
     const std::vector<uint8_t> list = giftList(10, 12), flag = Recharge::state();
+    size_t slots = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->callEntry("ChargeFirst.showWnd");
         host->deliverReply(_MSG_GIFTINFO, flag);
         host->deliverReply(_MSG_GIFTINFO, list);
+        if (last()) slots = firstChargeSlots();
         host->call([] { removeWindowCtrlByTag(4423); });
     }
+    reportRows(state, slots, 4);
 }
 BENCHMARK_REGISTER_F(Recharge, FirstChargeWindowWithTenTiers)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Recharge, GiftListOfTenTiersToAClosedWindow)(benchmark::State& state) {
     const std::vector<uint8_t> list = giftList(10, 12);
     for (auto _ : state) host->deliverReply(_MSG_GIFTINFO, list);
+    // The list kept: the window opened afterwards shows it in its four slots.
+    host->callEntry("ChargeFirst.showWnd");
+    host->deliverReply(_MSG_GIFTINFO, Recharge::state());
+    reportRows(state, firstChargeSlots(), 4);
 }
 BENCHMARK_REGISTER_F(Recharge, GiftListOfTenTiersToAClosedWindow)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Recharge, RechargeTiersTwelveByTwelve)(benchmark::State& state) {
     const std::vector<uint8_t> flag = BodyBuilder().u16(GIFTINFO_RECHARE_GIFT_FLAG).u32(7).u32(900).u32(3).bytes();
     const std::vector<uint8_t> part = rechargeTiers(GIFTINFO_RECHARE_DETAIL, 0, 6), end = rechargeTiers(GIFTINFO_RECHARE_DETAIL_END, 6, 6);
+    size_t pages = 0, slots = 0, offers = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_GIFTINFO, flag);
         host->deliverReply(_MSG_GIFTINFO, part);
         host->deliverReply(_MSG_GIFTINFO, end);
+        if (last()) {
+            std::tie(pages, slots) = tierPages();
+            offers = windowsStanding(6068);
+        }
         host->call([] {
             removeWindowCtrlByTag(6068);
             removeWindowCtrlByTag(4422);
         });
     }
+    // A page a tier, twelve award slots a page, and the offer above the window.
+    reportRows(state, pages, 12) && reportMade(state, "slots", slots, 144) && reportMade(state, "offers", offers, 1);
 }
 BENCHMARK_REGISTER_F(Recharge, RechargeTiersTwelveByTwelve)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Recharge, EventTiersTwelveByTwelve)(benchmark::State& state) {
     const std::vector<uint8_t> list = eventTiers(12);
+    size_t pages = 0, slots = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_EVENTAWARD, list);
+        if (last()) std::tie(pages, slots) = tierPages();
         host->call([] { removeWindowCtrlByTag(4422); });
     }
+    reportRows(state, pages, 12) && reportMade(state, "slots", slots, 144);
 }
 BENCHMARK_REGISTER_F(Recharge, EventTiersTwelveByTwelve)->Unit(benchmark::kMicrosecond);
 
@@ -102,10 +137,19 @@ BENCHMARK_DEFINE_F(Recharge, VipScreenFromAReply)(benchmark::State& state) {
     const std::vector<uint8_t> info =
         BodyBuilder().u16(USERINFO_VIP_INFO).u16(13).u32(1000000).u32(1000000).str("vip").u32(0).bytes();
     host->hero().setVipLev(13);
+    size_t pages = 0, slots = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_USERINFO, info);
+        if (last()) {
+            pages = pageCount("7019-16");
+            slots = 0;
+            for (int slot = 2; slot <= 13; ++slot) slots += childCount("7019-1", slot);
+        }
         host->call([] { removeWindowCtrlByTag(7019); });
     }
+    // A privilege page a VIP level, and the top bag's twelve slots (2 to 13).
+    reportRows(state, pages, 13) && reportMade(state, "slots", slots, 12);
 }
 BENCHMARK_REGISTER_F(Recharge, VipScreenFromAReply)->Unit(benchmark::kMicrosecond);
 

@@ -56,6 +56,8 @@ BENCHMARK_DEFINE_F(Relations, DrinkingSort200)(benchmark::State& state) {
         state.ResumeTiming();
         host->deliverReply(_MSG_FLOWER, body);
     }
+    // The window shows the first seven of the sorted 200.
+    reportRows(state, listItems("7029-4"), 7);
 }
 BENCHMARK_REGISTER_F(Relations, DrinkingSort200)->Unit(benchmark::kMicrosecond);
 
@@ -73,18 +75,28 @@ BENCHMARK_DEFINE_F(Relations, FlowerRecords100)(benchmark::State& state) {
         state.ResumeTiming();
         host->deliverReply(_MSG_FLOWER, body);
     }
+    reportRows(state, listItems("5905-2-21"), 100);
 }
 BENCHMARK_REGISTER_F(Relations, FlowerRecords100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Relations, FindCandidates50)(benchmark::State& state) {
     const std::vector<uint8_t> body = entries(12, 50);
     for (auto _ : state) host->deliverReply(_MSG_TEACHER_STUDENT, body);
+    // A card a candidate (its button 100 + its place), ten a page.
+    reportRows(state, tagsBelow("11032-1-0-1-2", 100, 149), 50) && reportMade(state, "pages", pageCount("11032-1-0-1-2"), 5);
 }
 BENCHMARK_REGISTER_F(Relations, FindCandidates50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Relations, RelationList50)(benchmark::State& state) {
     const std::vector<uint8_t> body = entries(9, 50);
     for (auto _ : state) host->deliverReply(_MSG_TEACHER_STUDENT, body);
+    // The relation list held: the odd entries are masters (kind 3), the even ones apprentices (4).
+    int teachers = 0, students = 0;
+    host->call([&] {
+        teachers = Master::getTeacherNumber();
+        students = Master::getStudentNumber();
+    });
+    reportRows(state, static_cast<size_t>(teachers + students), 50) && reportMade(state, "masters", static_cast<size_t>(teachers), 25);
 }
 BENCHMARK_REGISTER_F(Relations, RelationList50)->Unit(benchmark::kMicrosecond);
 

@@ -41,6 +41,10 @@ public:
             tables->items().set(r);
         }
     }
+    // The cells on the pages of a paged goods box.
+    static size_t cellsOnPages(const TagPath& box) {
+        return cellsWhere(box, [](const ZUNode&) { return true; });
+    }
 };
 
 BENCHMARK_DEFINE_F(Shops, ExchangeEnd255)(benchmark::State& state) {
@@ -50,6 +54,9 @@ BENCHMARK_DEFINE_F(Shops, ExchangeEnd255)(benchmark::State& state) {
     for (uint32_t i = 0; i < 255; ++i) b.u32(100000000 + i).u32(i % 2 ? 7 : 100000001).u16(i).u16(1 + i % 9);
     const std::vector<uint8_t> body = b.bytes();
     for (auto _ : state) host->deliverReply(_MSG_EXCHANGESHOP, body);
+    // The exchange tab the goods paid in kind, the gold tab the others, eight cells a page.
+    reportRows(state, cellsOnPages("11004-1-0-1-2") + cellsOnPages("11004-1-1-1-2"), 255) &&
+        reportMade(state, "gold_cells", cellsOnPages("11004-1-1-1-2"), 127);
 }
 BENCHMARK_REGISTER_F(Shops, ExchangeEnd255)->Unit(benchmark::kMicrosecond);
 
@@ -62,6 +69,7 @@ BENCHMARK_DEFINE_F(Shops, MallGoldRedraw46)(benchmark::State& state) {
         host->call([] {
             if (auto tabs = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("12014-1"))) tabs->selectPageWithIndex(0);
         });
+    reportRows(state, cellsOnPages("12014-1-0-1-2"), 46) && reportMade(state, "pages", pageCount("12014-1-0-1-2"), 6);
 }
 BENCHMARK_REGISTER_F(Shops, MallGoldRedraw46)->Unit(benchmark::kMicrosecond);
 
@@ -76,6 +84,7 @@ BENCHMARK_DEFINE_F(Shops, MallOfferEnd50)(benchmark::State& state) {
         host->call([] { allshop_newLevelGife_Succeed(); });
         host->deliverReply(_MSG_SUPERSHOP, body);
     }
+    reportRows(state, cellsOnPages("12014-1-1-1-2"), 50);
 }
 BENCHMARK_REGISTER_F(Shops, MallOfferEnd50)->Unit(benchmark::kMicrosecond);
 
@@ -86,6 +95,7 @@ BENCHMARK_DEFINE_F(Shops, VipListEnd50)(benchmark::State& state) {
     const std::vector<uint8_t> body = b.bytes();
     host->deliverReply(_MSG_VIPSHOP, body);  // opens window 9100
     for (auto _ : state) host->deliverReply(_MSG_VIPSHOP, body);
+    reportRows(state, childCount("9100-1-0-1-1"), 50);
 }
 BENCHMARK_REGISTER_F(Shops, VipListEnd50)->Unit(benchmark::kMicrosecond);
 

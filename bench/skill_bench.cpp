@@ -9,6 +9,7 @@
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
+#include "host/kit/drag_button.h"
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/skill/skill.h"
@@ -16,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,7 +60,9 @@ BENCHMARK_DEFINE_F(SkillPage, FiveOwnersFilled)(benchmark::State& state) {
         host->call([] { SkillNode1_wndClose(); });
         for (const auto& body : lists) host->deliverReply(_MSG_MAGICINFO, body);
     }
-    if (!SkillNode1_m_pPage() || SkillNode1_m_pPage()->getChildrenCount() != 5) state.SkipWithError("the five pages are not there");
+    // A page an owner, its six skills each with its icon (2000).
+    reportMade(state, "pages", SkillNode1_m_pPage() ? SkillNode1_m_pPage()->getChildrenCount() : 0, 5) &&
+        reportRows(state, tagsBelow("2011-1-2-17", 2000, 2000), 30);
 }
 BENCHMARK_REGISTER_F(SkillPage, FiveOwnersFilled)->Unit(benchmark::kMicrosecond);
 
@@ -81,13 +86,36 @@ public:
             if (i <= 8) lineUp.place(p.nID, std::nullopt, static_cast<int32_t>(i % 3 ? i * 10 : 0));
         }
     }
+    // The grid's places (5601-(100 + 10r + c), their drag button of the same tag) holding a figure
+    // (1), and the resting list's cells (5601-4-i-i) whose button shows a face.
+    static std::pair<size_t, size_t> rolesShown() {
+        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("5601");
+        size_t placed = 0, resting = 0;
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 3; ++column) {
+                const int tag = 100 + 10 * row + column;
+                ZUNode* place = wnd ? wnd->childByTag(tag) : nullptr;
+                ZUNode* button = place ? place->childByTag(tag) : nullptr;
+                placed += button && button->childByTag(1);
+            }
+        const NodePtr list = ZUFunction::getUiNodeByIdlist("5601-4");
+        if (list)
+            for (const NodePtr& cell : list->getChildren())
+                if (auto* b = dynamic_cast<DragButton*>(cell->childByTag(cell->getTag()))) resting += !b->getDragImg().empty();
+        return {placed, resting};
+    }
 };
 
 BENCHMARK_DEFINE_F(Formation, NinePlacesBuilt)(benchmark::State& state) {
+    size_t placed = 0, resting = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { showFormationWnd(); });
+        if (last()) std::tie(placed, resting) = rolesShown();
         host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
     }
+    // The hero and eight partners on the grid's places, the four others in the resting list.
+    reportRows(state, placed, 9) && reportMade(state, "resting", resting, 4);
 }
 BENCHMARK_REGISTER_F(Formation, NinePlacesBuilt)->Unit(benchmark::kMicrosecond);
 

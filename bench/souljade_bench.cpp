@@ -28,6 +28,10 @@ public:
         host->hero().setID(1);
         host->hero().setLevel(80);
     }
+    // The drag nodes below the node at the path tagged with a jade id from `first` to `last`.
+    static size_t jadesDrawn(const TagPath& path, int first, int last) {
+        return nodesBelow(path, [=](const ZUNode& n) { return n.kind() == NodeKind::DragNode && n.getTag() >= first && n.getTag() <= last; });
+    }
     void put(uint32_t id, uint32_t type, int place, int position = 0) {
         BagItem item = heroBagItem(id, type, place, position, 1901001, "Jade");
         item.data.ucAttrAmount = 3;
@@ -44,6 +48,9 @@ BENCHMARK_DEFINE_F(SoulJades, WindowRedraw6And16)(benchmark::State& state) {
         host->call([] { SoulJade_onClickGeneralSoulJade(0); });
         host->call([] { SoulJade_refreshSoulJadeWnd(); });
     }
+    // A drawn jade's drag node takes the jade's id: the bag's 100 to 115 in the cells of panel 4,
+    // the worn 200 to 205 in the slots.
+    reportRows(state, jadesDrawn("4201-4", 100, 115), 16) && reportMade(state, "worn", jadesDrawn("4201", 200, 205), 6);
 }
 BENCHMARK_REGISTER_F(SoulJades, WindowRedraw6And16)->Unit(benchmark::kMicrosecond);
 
@@ -55,6 +62,16 @@ BENCHMARK_DEFINE_F(SoulJades, BatchReply6x4)(benchmark::State& state) {
         for (int i = 0; i < 4; ++i) b.u16(4923).u16(static_cast<uint32_t>(150 + 100 * g)).u16(0).u16(850);
     const std::vector<uint8_t> body = b.bytes();
     for (auto _ : state) host->deliverReply(_MSG_ITEM_SOUL, body);
+    // Group g in panel 3 + g: its four lines (11 to 14); the first group's lines with their lock
+    // boxes (40 to 70), the other five each line marked better (21 to 24).
+    size_t lines = 0, locks = 0, better = 0;
+    for (int panel = 3; panel <= 8; ++panel) {
+        const TagPath path = TagPath{"12013-2"}.then(panel);
+        lines += tagsBelow(path, 11, 14);
+        better += tagsBelow(path, 21, 24);
+        for (int box : {40, 50, 60, 70}) locks += childCount(path, box);
+    }
+    reportRows(state, lines, 24) && reportMade(state, "locks", locks, 4) && reportMade(state, "better", better, 20);
 }
 BENCHMARK_REGISTER_F(SoulJades, BatchReply6x4)->Unit(benchmark::kMicrosecond);
 

@@ -36,13 +36,24 @@ BENCHMARK_DEFINE_F(Stages, PassThroughWindow)(benchmark::State& state) {
     for (uint32_t i = 1; i <= 5; ++i) layer.u32(200 + i).u32(0).str("Stage " + std::to_string(i));
     layer.u32(1);
     const std::vector<uint8_t> layerBody = layer.bytes();
+    size_t stages = 0, named = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->call([] { Through_sendOpenWndInfo(2, 1); });
         host->deliverReply(_MSG_THROUGH, record);
         host->deliverReply(_MSG_THROUGH, layerBody);
+        if (last()) {
+            stages = 0;
+            for (int button = 7; button <= 11; ++button) stages += childCount(TagPath{"6030-2-0-3-2"}.then(button), 12000);
+            auto name = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("6030-2-0-3-5-12-21"));
+            named = name && name->getString() == "Gate" ? 1 : 0;
+        }
         host->call([] { removeWindowCtrlByTag(6030); });
         host->senderState().clearSent();
     }
+    // The layer's five stages on the map's stage buttons (7 to 11, each with its lock mark), and
+    // the stage record's name in the stage panel.
+    reportRows(state, stages, 5) && reportMade(state, "named", named, 1);
 }
 BENCHMARK_REGISTER_F(Stages, PassThroughWindow)->Unit(benchmark::kMicrosecond);
 
@@ -59,6 +70,7 @@ BENCHMARK_DEFINE_F(Stages, RankWindow100)(benchmark::State& state) {
         host->call([] { yiqidqrank_nil(); });
         for (const auto& part : parts) host->deliverReply(_MSG_THROUGH, part);
     }
+    reportRows(state, listItems("12010-10002-10012"), 100);
 }
 BENCHMARK_REGISTER_F(Stages, RankWindow100)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
+#include "host/kit/widgets.h"
 #include "host/net/stream.h"
 #include "layer/treasure/treasure.h"
 
@@ -34,6 +35,11 @@ BENCHMARK_DEFINE_F(Treasures, TreasureBoardLayer5)(benchmark::State& state) {
     host->call([] { treasure::showTreasureWnd(); });
     if (!ZUFunction::getUiNodeByIdlist("7021-202")) state.SkipWithError("board 7021 is not drawn");
     for (auto _ : state) host->deliverReply(_MSG_TREASURE, show.bytes());
+    // The twelve slots (28 to 39) with their treasures' names (501 to 512), the seven plates (4 to
+    // 10) with their attribute lines.
+    size_t plates = 0;
+    for (int plate = 4; plate <= 10; ++plate) plates += childCount(TagPath{"7021"}.then(plate)) > 0;
+    reportRows(state, tagsBelow("7021", 501, 512), 12) && reportMade(state, "plates", plates, 7);
 }
 BENCHMARK_REGISTER_F(Treasures, TreasureBoardLayer5)->Unit(benchmark::kMicrosecond);
 
@@ -50,6 +56,11 @@ BENCHMARK_DEFINE_F(Treasures, SecretBoard20Reports)(benchmark::State& state) {
     BodyBuilder update;
     update.u16(12).u8(1).u8(2).u8(1).u8(0).u32(99).str("Newcomer").str("13:00");
     for (auto _ : state) host->deliverReply(_MSG_MIBAO, update.bytes());
+    // The popup's twenty reports, the update's first.
+    const NodePtr first = ZUFunction::getUiNodeByIdlist("11007-1500-100-100-0-0");
+    const auto* line = first ? ZUTypeCast::kindCast<ParsedNode>(first.get()) : nullptr;
+    reportRows(state, listItems("11007-1500-100-100"), 20) &&
+        reportMade(state, "newest", line && line->getText().find("Newcomer") != std::string::npos ? 1 : 0, 1);
 }
 BENCHMARK_REGISTER_F(Treasures, SecretBoard20Reports)->Unit(benchmark::kMicrosecond);
 

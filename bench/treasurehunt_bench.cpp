@@ -42,6 +42,13 @@ public:
         b.u32(0);
         return b.bytes();
     }
+    // The labels below the node at the path that show the text.
+    static size_t labelsReading(const TagPath& path, const std::string& text) {
+        return nodesBelow(path, [&](const ZUNode& n) {
+            const auto* label = ZUTypeCast::kindCast<ZULabel>(const_cast<ZUNode*>(&n));
+            return label && label->getString() == text;
+        });
+    }
     static std::vector<uint8_t> showMore(uint32_t n) {
         BodyBuilder b;
         b.u8(EXCHANGESHOPACT_SHOW_MORE).u8(EXCHANGE_TYPE_HUNT_TREASURE).u8(n);
@@ -54,13 +61,23 @@ BENCHMARK_DEFINE_F(Hunt, ShowMore50)(benchmark::State& state) {
     const std::vector<uint8_t> body = showMore(50);
     host->deliverReply(_MSG_EXCHANGESHOP, body);
     for (auto _ : state) host->deliverReply(_MSG_EXCHANGESHOP, body);
+    // The ring's eleven prize slots (4 to 14) with their counts, and the featured column naming
+    // the list's first two goods.
+    size_t slots = 0;
+    for (int slot = 4; slot <= 14; ++slot) slots += childCount(TagPath{"11002-1-500-1-2"}.then(slot), 0);
+    const size_t featured = (labelsReading("11002-1-500-1-3", "Iron Sword") > 0) + (labelsReading("11002-1-500-1-3", "Steel Sword") > 0);
+    reportRows(state, slots, 11) && reportMade(state, "featured", featured, 2);
 }
 BENCHMARK_REGISTER_F(Hunt, ShowMore50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Hunt, Result50)(benchmark::State& state) {
     host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
     const std::vector<uint8_t> body = record(EVENTAWARD_TREASURE_HUNT, 50);
+    host->traceLog().clear();
     for (auto _ : state) host->deliverReply(_MSG_COPYAWARD, body);
+    // The spin keeps the result unseen until it turns: the result must reach it whole (nothing
+    // traced).
+    reportMade(state, "traced", host->traceLog().size(), 0);
 }
 BENCHMARK_REGISTER_F(Hunt, Result50)->Unit(benchmark::kMicrosecond);
 
@@ -90,6 +107,13 @@ BENCHMARK_DEFINE_F(Hunt, ExchangePage50)(benchmark::State& state) {
             if (NodePtr page = tabs->getPageWithTag(1000)) page->removeChildByTag(1, true);
             tabs->selectPageWithIndex(1);
         });
+    // The shop's 50 goods as cards, two to a column (25), below the two prize panels (3 and 4,
+    // each naming its prize).
+    size_t cards = 0;
+    if (const NodePtr list = ZUFunction::getUiNodeByIdlist("11002-1-1000-1-10"))
+        for (const NodePtr& column : list->getChildren()) cards += column->getChildrenCount();
+    reportRows(state, cards, 50) && reportMade(state, "columns", listItems("11002-1-1000-1-10"), 25) &&
+        reportMade(state, "prizes", childCount("11002-1-1000-1-3", 31) + childCount("11002-1-1000-1-4", 31), 2);
 }
 BENCHMARK_REGISTER_F(Hunt, ExchangePage50)->Unit(benchmark::kMicrosecond);
 
@@ -97,17 +121,33 @@ BENCHMARK_DEFINE_F(Hunt, BagPush50)(benchmark::State& state) {
     const std::vector<uint8_t> body = bagPush(50);
     host->deliverReply(_MSG_CHIBI_ITEMINFO, body);
     for (auto _ : state) host->deliverReply(_MSG_CHIBI_ITEMINFO, body);
+    // The bag holds what was pushed: its window, opened afterwards, counts the 50 held ("... 50 /
+    // 32": the items over the bag's 32 places) in the cells of the 32 places they lie on.
+    host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
+    host->call([] {
+        if (auto bag = ZUTypeCast::as<ZUButton>(kBagButton.find())) bag->click();
+    });
+    auto count = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("11005-2-17"));
+    const std::string text = count ? count->getString() : "";
+    const size_t slash = text.rfind(" / "), space = slash == std::string::npos ? slash : text.rfind(' ', slash - 1);
+    const size_t held = space == std::string::npos ? 0 : std::stoul(text.substr(space + 1, slash - space - 1));
+    reportRows(state, held, 50) && reportMade(state, "cells", childCount("11005-2-3"), 32);
 }
 BENCHMARK_REGISTER_F(Hunt, BagPush50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Hunt, BagWindow32)(benchmark::State& state) {
     host->deliverReply(_MSG_EXCHANGESHOP, showMore(2));
     host->deliverReply(_MSG_CHIBI_ITEMINFO, bagPush(32));
+    size_t cells = 0;
+    LastIteration last(state);
     for (auto _ : state)
-        host->call([] {
+        host->call([&] {
             if (auto bag = ZUTypeCast::as<ZUButton>(kBagButton.find())) bag->click();
+            if (last()) cells = nodesBelow("11005-2-3", [](const ZUNode& n) { return n.kind() == NodeKind::Button && n.childByTag(1); });
             removeWindowCtrlByTag(11005);
         });
+    // A cell an item, each with its amount (1).
+    reportRows(state, cells, 32);
 }
 BENCHMARK_REGISTER_F(Hunt, BagWindow32)->Unit(benchmark::kMicrosecond);
 
@@ -118,12 +158,16 @@ BENCHMARK_DEFINE_F(Hunt, History50)(benchmark::State& state) {
     for (uint32_t i = 0; i < 50; ++i) part.str("Finder").str("Prize");
     host->deliverReply(_MSG_COPYAWARD, part.bytes());
     const std::vector<uint8_t> last = BodyBuilder().u16(EVENTAWARD_TREASURE_WORLD_MSG).u16(0).bytes();
+    size_t lines = 0;
+    LastIteration lastIteration(state);
     for (auto _ : state) {
         host->deliverReply(_MSG_COPYAWARD, last);
+        if (lastIteration()) lines = listItems("11002-555-1-2");
         host->call([] {
             if (NodePtr box = kHistoryBox.find()) box->removeFromParentAndCleanup(true);
         });
     }
+    reportRows(state, lines, 50);
 }
 BENCHMARK_REGISTER_F(Hunt, History50)->Unit(benchmark::kMicrosecond);
 
@@ -145,11 +189,16 @@ BENCHMARK_DEFINE_F(Hunt, MoreRewards)(benchmark::State& state) {
     look.rowTagBase = 99;
     look.showPartner = [](ZUButton&) { return true; };
     look.onPartner = look.onGood = look.onClose = [](int) {};
+    size_t rows = 0;
+    LastIteration last(state);
     for (auto _ : state)
         host->call([&] {
             auto wnd = ZUWindow::window();
             TreasureHunt::fillMoreRewardsWindow(*wnd, goods, look);
             benchmark::DoNotOptimize(wnd);
+            if (last())
+                if (auto list = ZUTypeCast::castNodeToListBox(TagPath{190, 192}.findIn(wnd))) rows = static_cast<size_t>(list->itemCount());
         });
+    reportRows(state, rows, goods.size());
 }
 BENCHMARK_REGISTER_F(Hunt, MoreRewards)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -56,11 +56,22 @@ public:
 
 BENCHMARK_DEFINE_F(Wings, WindowWithFourRolesAndRefineInfo)(benchmark::State& state) {
     const std::vector<uint8_t> reply = refineReply();
+    size_t panels = 0, lines = 0, rates = 0;
+    LastIteration last(state);
     for (auto _ : state) {
         host->callEntry("Wings_showWnd");
         host->deliverReply(_MSG_MATERIALMADE, reply);
+        if (last()) {
+            panels = tagsBelow("7034-1-0-1-2-3", 50, 53);
+            lines = childCount("7034-1-0-1-9-17");
+            rates = childCount("7034-1-0-1-9-20", 1);
+        }
         host->call([] { removeWindowCtrlByTag(7034); });
     }
+    // A role panel for the hero and each partner, its wing's button tagged with the wing's id (50
+    // to 53); on the refine tab the attribute lines' two captions and two texts, and the success
+    // rate's digits.
+    reportRows(state, panels, 4) && reportMade(state, "lines", lines, 4) && reportMade(state, "rates", rates, 1);
 }
 BENCHMARK_REGISTER_F(Wings, WindowWithFourRolesAndRefineInfo)->Unit(benchmark::kMicrosecond);
 
@@ -78,6 +89,9 @@ BENCHMARK_DEFINE_F(Wings, MakingTab64)(benchmark::State& state) {
         if (auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7034-1"))) pages->selectPageWithIndex(2);
     });
     for (auto _ : state) host->callEntry("wings_refreshWnd");
+    // A cell a feather stack, each with its icon (1) and amount (2), sixteen a page.
+    const size_t cells = nodesBelow("7034-1-2-1-9-10", [](const ZUNode& n) { return n.kind() == NodeKind::Button && n.childByTag(1) && n.childByTag(2); });
+    reportRows(state, cells, 64) && reportMade(state, "pages", pageCount("7034-1-2-1-9-10"), 4);
 }
 BENCHMARK_REGISTER_F(Wings, MakingTab64)->Unit(benchmark::kMicrosecond);
 
