@@ -107,6 +107,17 @@ inline size_t pageCount(const TagPath& path) {
     if (auto tables = ZUTypeCast::castNodeToTableBox(node)) return static_cast<size_t>(tables->getPageCount());
     return 0;
 }
+// The same two, asked from outside a host call (between the benchmark's own calls into the host).
+inline size_t listItems(Host& host, const TagPath& path) {
+    size_t n = 0;
+    host.call([&] { n = listItems(path); });
+    return n;
+}
+inline size_t childCount(Host& host, const TagPath& path) {
+    size_t n = 0;
+    host.call([&] { n = childCount(path); });
+    return n;
+}
 // 1 when a window with the tag stands on the navigation stack.
 inline size_t windowsStanding(int tag) {
     ZUNavigationController* nav = getCurentSceneNavigationController();

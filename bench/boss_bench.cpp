@@ -6,7 +6,6 @@
 //               merged by boss id into the held list, on page 1 of the open window: every timed
 //               one listed, so that no row is added (the rows are the N bosses)
 #include "bench/bench_layer.h"
-#include "bench/bench_nodes.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
@@ -43,7 +42,7 @@ BENCHMARK_DEFINE_F(Bosses, OwnList50)(benchmark::State& state) {
         });
         host->deliverSubMessage(LuaData_CALLBOSSDATA_QUEST_END, body);
     }
-    reportRows(state, listItemsAt(*host, "4321-1-0-100"), 50);
+    reportRows(state, listItems(*host, "4321-1-0-100"), 50);
 }
 BENCHMARK_REGISTER_F(Bosses, OwnList50)->Unit(benchmark::kMicrosecond);
 
@@ -63,7 +62,7 @@ BENCHMARK_DEFINE_F(Bosses, HelpRequestsOneRecordParts)(benchmark::State& state) 
     for (auto _ : state)
         for (const auto& part : parts) host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, part);
     countParts(state);
-    reportRows(state, listItemsAt(*host, "4321-1-1-100"), n);
+    reportRows(state, listItems(*host, "4321-1-1-100"), n);
 }
 BENCHMARK_REGISTER_F(Bosses, HelpRequestsOneRecordParts)->Apply(OneRecordParts);
 

@@ -10,7 +10,6 @@
 //                   the held list, the envoy window closed (every reply an update); then the
 //                   window's friend pop-up lists the N friends
 #include "bench/bench_layer.h"
-#include "bench/bench_nodes.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/kit/navigation.h"
@@ -51,7 +50,7 @@ BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
         host->deliverReply(_MSG_ESCORTTYPE, status);
         for (const auto& p : parts) host->deliverReply(_MSG_ESCORTTYPE, p);
         state.PauseTiming();
-        convoys = childrenAt(*host, "9110-1");
+        convoys = childCount(*host, "9110-1");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
@@ -83,7 +82,7 @@ BENCHMARK_DEFINE_F(RingEscorts, RingConvoys100)(benchmark::State& state) {
         host->deliverReply(_MSG_USERINFO, convoys);
         host->scheduler().advance(1.0);
         state.PauseTiming();
-        placed = childrenAt(*host, "5702-14");
+        placed = childCount(*host, "5702-14");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
@@ -109,7 +108,7 @@ BENCHMARK_DEFINE_F(RingEscorts, InterceptListOneRecordParts)(benchmark::State& s
     deliverAll(*host, parts);
     for (auto _ : state) deliverAll(*host, parts);
     countParts(state);
-    reportRows(state, childrenAt(*host, "5702-14"), n);
+    reportRows(state, childCount(*host, "5702-14"), n);
 }
 BENCHMARK_REGISTER_F(RingEscorts, InterceptListOneRecordParts)->Apply(OneRecordParts);
 
@@ -124,7 +123,7 @@ BENCHMARK_DEFINE_F(RingEscorts, FriendListOneRecordParts)(benchmark::State& stat
     // The envoy window opened by its choice body, then a list of no friend: its pop-up lists every friend held.
     host->deliverReply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_CONVOYRING_INFO).str("ready").u8(2).str("").bytes());
     host->deliverReply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_FRIENDLIST).u16(0).bytes());
-    reportRows(state, listItemsAt(*host, "5701-6002-1"), n);
+    reportRows(state, listItems(*host, "5701-6002-1"), n);
 }
 BENCHMARK_REGISTER_F(RingEscorts, FriendListOneRecordParts)->Apply(OneRecordParts);
 

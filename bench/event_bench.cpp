@@ -15,7 +15,6 @@
 //                       pane text (the text emptied before each round)
 //   FurtherPane         the pane nothing shows, built by name for the host's caller (five slots)
 #include "bench/bench_layer.h"
-#include "bench/bench_nodes.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -89,7 +88,7 @@ BENCHMARK_DEFINE_F(Events, WorldBoard100)(benchmark::State& state) {
         for (const auto& part : parts) host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, part);
         host->deliverSubMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END, {});
         state.PauseTiming();
-        rows = listItemsAt(*host, "50052-525");
+        rows = listItems(*host, "50052-525");
         host->call([] { removeWindowCtrlByTag(50052); });
         state.ResumeTiming();
     }
@@ -113,7 +112,7 @@ BENCHMARK_DEFINE_F(Events, RechargeRanking100)(benchmark::State& state) {
             removeWindowCtrlByTag(9105);
             ActivityAll_ShowActivityDetailWndWithUnlockType(10051);
         });
-        shown = listItemsAt(*host, "9105-4");
+        shown = listItems(*host, "9105-4");
         state.ResumeTiming();
         host->call([&] {
             ZUDataTransStream s(0, body);
@@ -121,7 +120,7 @@ BENCHMARK_DEFINE_F(Events, RechargeRanking100)(benchmark::State& state) {
         });
     }
     // The heading, the two empty places before rank 3, and the 100 ranks.
-    reportRows(state, listItemsAt(*host, "9105-4") - shown, 103);
+    reportRows(state, listItems(*host, "9105-4") - shown, 103);
 }
 BENCHMARK_REGISTER_F(Events, RechargeRanking100)->Unit(benchmark::kMicrosecond);
 
@@ -141,7 +140,7 @@ BENCHMARK_DEFINE_F(Events, TimedEventList100)(benchmark::State& state) {
             ActivityAll_recvQueryData(&last, true);
         });
         state.PauseTiming();
-        rows = listItemsAt(*host, "4302-1-6");
+        rows = listItems(*host, "4302-1-6");
         host->call([] { removeWindowCtrlByTag(4302); });
         state.ResumeTiming();
     }
@@ -191,7 +190,7 @@ BENCHMARK_DEFINE_F(Events, AssistantDaily50)(benchmark::State& state) {
     for (auto _ : state) {
         host->deliverReply(_MSG_USERINFO, body);
         state.PauseTiming();
-        rows = listItemsAt(*host, "5201-1-1-302-2");
+        rows = listItems(*host, "5201-1-1-302-2");
         host->call([] { POP_TOP_CTRL(); });
         host->scheduler().advance(0.02);
         state.ResumeTiming();
@@ -230,7 +229,7 @@ BENCHMARK_DEFINE_F(Events, TimedEventListOneRecordParts)(benchmark::State& state
             }
         });
         state.PauseTiming();
-        rows = listItemsAt(*host, "4302-1-6");
+        rows = listItems(*host, "4302-1-6");
         host->call([] { removeWindowCtrlByTag(4302); });
         state.ResumeTiming();
     }

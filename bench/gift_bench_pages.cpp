@@ -10,7 +10,6 @@
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
 //                    (OneRecordParts) one a part, each merged by id into the list held
 #include "bench/bench_layer.h"
-#include "bench/bench_nodes.h"
 #include "layer/gift/gift.h"
 
 #include <benchmark/benchmark.h>
@@ -53,9 +52,9 @@ public:
         }
         return b.bytes();
     }
-    static constexpr const char* kAchieveRows = "11003-4";
-    static constexpr const char* kTitleRows = "11003-3";
-    size_t rowsAt(const char* path) { return listItemsAt(*host, path); }
+    static constexpr TagPath kAchieveRows{"11003-4"};
+    static constexpr TagPath kTitleRows{"11003-3"};
+    size_t rowsAt(const TagPath& path) { return listItems(*host, path); }
 };
 
 const std::vector<uint8_t>& loginNotice() {
@@ -127,7 +126,7 @@ public:
         for (uint32_t i = 0; i < n; ++i) parts.push_back(part(i + 1, i));
         return parts;
     }
-    void run(benchmark::State& state, uint16_t type, const std::vector<std::vector<uint8_t>>& parts, const char* rows) {
+    void run(benchmark::State& state, uint16_t type, const std::vector<std::vector<uint8_t>>& parts, const TagPath& rows) {
         for (const auto& p : parts) host->deliverReply(type, p);
         for (auto _ : state)
             for (const auto& p : parts) host->deliverReply(type, p);
