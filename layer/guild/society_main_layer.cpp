@@ -50,6 +50,9 @@ constexpr int kHeaderTag = 11;
 constexpr int kRefuseAllTag = 9;
 // Below the guild window: the hand-over window's panel.
 constexpr TagPath kDemisePanel{"99-4500"};
+// The impeachment vote panel 8011001: 1 the vote's text, 2 for, 3 against.
+constexpr int kAccuseTextTag = 1;
+constexpr TagPath kAccuseText{kAccuseTextTag};
 
 constexpr const char* kTabOther = "kernal/multi-page-large-other.png";
 constexpr const char* kTabCurrent = "kernal/multi-page-large-current.png";
@@ -654,8 +657,13 @@ void SocietyMainLayer::disagreeAccuseButtonAction() {
 void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
     std::optional<std::string> text;
     dt.readText(text);
-    // A reply while a panel stands is refused: the standing panel takes the one vote.
-    if (text) m_accusePanel.open<&SocietyMainLayer::accusePanel>(Max_Int, *text);
+    if (!text) return;
+    // One panel, one vote: a reply while the panel stands refills it with the newest text.
+    if (auto box = m_accusePanel.find<ZUTextBox>(kAccuseText)) {
+        box->setText(*text);
+        return;
+    }
+    m_accusePanel.open<&SocietyMainLayer::accusePanel>(Max_Int, *text);
 }
 
 std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& text) {
@@ -669,7 +677,7 @@ std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& te
     box->setFontSize(F(14));
     box->setText(text);
     box->setPosition(SX(30), SY(50));
-    panel->addChild(box, 0, 1);
+    panel->addChild(box, 0, kAccuseTextTag);
     const std::array<std::pair<const char*, ClickHandler>, 2> buttons{{
         {"str8104", on<&SocietyMainLayer::agreeAccuseButtonAction>()},
         {"str8105", on<&SocietyMainLayer::disagreeAccuseButtonAction>()},
