@@ -473,7 +473,7 @@ private:
 // typed lookups below the node.
 //
 //     Overlay m_picker{kPickerTag};
-//     if (!m_picker.open(buildPicker(), Max_Int)) return;
+//     if (!m_picker.open<&Mall::buildPicker>(Max_Int)) return;  // built only when it can open
 //     m_picker.close();
 class Overlay {
 public:

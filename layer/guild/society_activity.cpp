@@ -315,7 +315,9 @@ void SocietyMainLayer_activityButtonAction() {
 void clickto_onClickActivityBtnTwo() {
     if (!module()) return;
     sendTakePart(TRIBE_INDIANA_ACTIVETIES);
-    // The top window, whichever it is: the world-events window that calls.
+    // The top window: the world-events window 50052 (the event subsystem's yanwu2), the one
+    // caller, on whose list the abyss treasure was picked; the leave-team question asked before
+    // it is a dialog on the UI root, no window.
     POP_TOP_CTRL();
 }
 

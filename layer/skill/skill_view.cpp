@@ -118,6 +118,8 @@ void SkillView::Window() {
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (!nav) return;
     Hero::getSingleton()->stopAutoMove();
+    // Every window goes, whoever owns it: the new skill's window stands on the main screen, and
+    // its icon flies to the main screen's skill button, which a window would cover.
     nav->removeAllWindowControllers();
     if (!m_screen.open<&SkillView::initControl, &SkillView::releaseControl>(Screen::How::Frameless)) return;
     m_flying = false;
