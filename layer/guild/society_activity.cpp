@@ -237,8 +237,9 @@ std::shared_ptr<ZUWindow> SocietyMainLayer::activityWindow() {
     box->setScrollVertical(false);
     box->setPageSize({SX(460), SY(290)});
     box->setPosition(SX(10), SY(0));
-    box->luaSetSelectorOnScrollToPrevious([] { ZUFunction::getUiNodeByIdlist("4421-77"); });
-    box->luaSetSelectorOnScrollToNext([] { ZUFunction::getUiNodeByIdlist("4421-77"); });
+    // A page turn changes nothing on the window: the page hint 77 stays as it is.
+    box->luaSetSelectorOnScrollToPrevious([] {});
+    box->luaSetSelectorOnScrollToNext([] {});
     std::array<NodePtr, 2> pages{ZUNode::node(), ZUNode::node()};
     for (size_t p = 0; p < pages.size(); ++p) {
         pages[p]->setContentSize({SX(460), SY(290)});
