@@ -110,9 +110,11 @@ const bool kProbesRegistered = [] {
              host.call([] { fail(); });
          }},
     };
-    for (const auto& [name, body] : probes)
-        ::testing::RegisterTest("ObserverProbe", name, nullptr, nullptr, __FILE__, __LINE__,
-                                [body] () -> ::testing::Test* { return new Probe(body); });
+    for (const auto& probe : probes) {
+        void (*body)() = probe.second;
+        ::testing::RegisterTest("ObserverProbe", probe.first, nullptr, nullptr, __FILE__, __LINE__,
+                                [body]() -> ::testing::Test* { return new Probe(body); });
+    }
     return true;
 }();
 
