@@ -8,6 +8,10 @@
 //     that the headers never form a loop however the subsystems call each other;
 //   - every folder of layer/ has its face;
 //   - quoted includes are written from the top of the tree, so that none slips past these rules.
+// Beside them, the one door to lookups over paths from the UI root: outside layer/framework/, no
+// code of the layer calls the host's lookups by text path (ZUFunction::getUiNodeByIdlist...) or
+// looks a path constant up from the root itself (kPath.find()); it goes through the framework's
+// uiFind, getNewNode, or a Screen's, an Overlay's or a node's at/find.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +83,27 @@ std::vector<std::string> breaches(const std::string& file, const std::string& te
     return out;
 }
 
+// The lookups of one file of the layer that pass by the framework, one line each:
+// "<file>:<line>: <what>". Tests and the framework itself may use the host's lookups.
+std::vector<std::string> lookupBreaches(const std::string& file, const std::string& text) {
+    static const std::regex hostLookup(R"(ZUFunction::getUiNodeByIdlist(AndParent)?\b)");
+    static const std::regex rootLookup(R"(\bk\w*(\[[^\]]*\])?\s*(\.|->)\s*find\s*\(\s*(\)|\{))");
+    std::vector<std::string> out;
+    if (!startsWith(file, "layer/") || startsWith(file, "layer/framework/") || file.ends_with("_test.cpp") ||
+        file.ends_with("_fixture.h"))
+        return out;
+    std::stringstream lines(text);
+    size_t number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const std::string code = line.substr(0, line.find("//"));
+        const auto at = file + ":" + std::to_string(number) + ": ";
+        if (std::regex_search(code, hostLookup)) out.push_back(at + "the host's lookup by text path");
+        if (std::regex_search(code, rootLookup)) out.push_back(at + "a path looked up from the UI root by hand");
+    }
+    return out;
+}
+
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -123,9 +148,9 @@ TEST(IncludeRules, TheCheckSeesEveryKindOfBreach) {
     EXPECT_EQ(breaches("layer/hud/bars.cpp", "  #  include \"layer/guide/guide_point.h\"\n").size(), 1u);
 }
 
-TEST(IncludeRules, TheTreeKeepsThem) {
-    const fs::path root = LAYER_SOURCE_DIR;
-    std::vector<std::string> found;
+// Every source of the tree, with its path from the top; the count of files.
+template <class F>
+size_t forEachSource(const fs::path& root, F&& f) {
     size_t files = 0;
     for (const char* top : kTopFolders) {
         if (!fs::exists(root / top)) continue;
@@ -133,10 +158,18 @@ TEST(IncludeRules, TheTreeKeepsThem) {
             const fs::path& p = entry.path();
             if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
             ++files;
-            const std::string rel = fs::relative(p, root).generic_string();
-            for (auto& b : breaches(rel, readFile(p))) found.push_back(std::move(b));
+            f(fs::relative(p, root).generic_string(), readFile(p));
         }
     }
+    return files;
+}
+
+TEST(IncludeRules, TheTreeKeepsThem) {
+    const fs::path root = LAYER_SOURCE_DIR;
+    std::vector<std::string> found;
+    const size_t files = forEachSource(root, [&](const std::string& rel, const std::string& text) {
+        for (auto& b : breaches(rel, text)) found.push_back(std::move(b));
+    });
     EXPECT_GT(files, 100u) << "the sources were not found under " << root;
     std::string list;
     for (const auto& b : found) list += "\n  " + b;
@@ -149,6 +182,39 @@ TEST(IncludeRules, TheTreeKeepsThem) {
             faceless.push_back(entry.path().filename().string());
     EXPECT_TRUE(faceless.empty()) << "folders of layer/ without their face layer/<folder>/<folder>.h: "
                                   << testing::PrintToString(faceless);
+}
+
+TEST(LookupRules, TheCheckSeesALookupThatPassesByTheFramework) {
+    struct Case {
+        const char* file;
+        const char* line;
+        bool breach;
+    };
+    const Case cases[] = {
+        {"layer/hud/show_off.cpp", "auto e = ZUFunction::getUiNodeByIdlist(\"9000-21-7\");", true},
+        {"layer/guide/guide_runners.cpp", "return ZUFunction::getUiNodeByIdlistAndParent(path, parent);", true},
+        {"layer/lottery/money_tree.cpp", "NodePtr panel = kPanel.find();", true},
+        {"layer/hud/unlock.cpp", "entry = paths.kGroupList.find({type, 1});", true},
+        {"layer/gift/hall_window.cpp", "if (auto l = ZUTypeCast::as<ZUListBox>(kLists[i]->find())) {", true},
+        {"layer/hud/show_off.cpp", "auto e = uiFind<ZUEdit>(kShowOffChatInputPath);", false},
+        {"layer/hud/show_off.cpp", "auto it = kinds.find(kind);", false},
+        {"layer/hud/show_off.cpp", "// once ZUFunction::getUiNodeByIdlist(path)", false},
+        {"layer/framework/screen.h", "return ZUTypeCast::as<T>(ZUFunction::getUiNodeByIdlist(path));", false},
+        {"layer/hud/show_off_test.cpp", "node(ZUFunction::getUiNodeByIdlist(\"9000\"));", false},
+        {"app/driver.cpp", "ZUFunction::getUiNodeByIdlist(path)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!lookupBreaches(c.file, std::string(c.line) + "\n").empty(), c.breach) << c.file << ": " << c.line;
+}
+
+TEST(LookupRules, TheLayerLooksPathsUpThroughTheFramework) {
+    std::vector<std::string> found;
+    forEachSource(LAYER_SOURCE_DIR, [&](const std::string& rel, const std::string& text) {
+        for (auto& b : lookupBreaches(rel, text)) found.push_back(std::move(b));
+    });
+    std::string list;
+    for (const auto& b : found) list += "\n  " + b;
+    EXPECT_TRUE(found.empty()) << found.size() << " lookup(s) pass by the framework:" << list;
 }
 
 }  // namespace

@@ -906,7 +906,7 @@ void dreadLord::timeOverAction(int page, size_t position, int state, uint32_t id
     // A boss whose id no tag holds left its button untagged (the fill traced it): nothing is found.
     const std::optional<int> tag = idTag(idCallBoss, 1000);
     if (!tag) return;
-    if (auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(*tag)))
+    if (auto main = find<ZUButton>(row, *tag))
         main->luaSetSelectorOnClicked(nothing);  // the boss can no longer be entered from this row
 }
 
@@ -932,8 +932,8 @@ void dreadLord::recvListItemRefresh(int page, size_t position, uint32_t status, 
     // whose id no tag holds left its buttons untagged (the fill traced it): nothing is found.
     const std::optional<int> mainTag = idTag(idCallBoss, 1000), rankTag = idTag(idCallBoss, 10);
     if (!mainTag || !rankTag) return;
-    auto main = ZUTypeCast::as<ZUButton>(row->getChildByTag(*mainTag));
-    auto rank = ZUTypeCast::as<ZUButton>(row->getChildByTag(*rankTag));
+    auto main = find<ZUButton>(row, *mainTag);
+    auto rank = find<ZUButton>(row, *rankTag);
     if (!main || !rank) return;
     const ClickHandler enter = withId<&dreadLord::sendEnterDreadLordMsg>(idCallBoss);
     const ClickHandler claim = withId<&dreadLord::sendRequestDreadLordRewardsMsg>(idCallBoss);

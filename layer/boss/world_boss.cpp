@@ -103,7 +103,8 @@ void closeBossNode() {
 }
 
 void closeAutoFighter() {
-    auto box = ZUTypeCast::as<ZUCheckBox>(ZUFunction::getUiNodeByIdlist("2034-2"));
+    constexpr TagPath kAutoFightBox{"2034-2"};  // on the host's boss-map overlay
+    auto box = uiFind<ZUCheckBox>(kAutoFightBox);
     if (!box) return;
     box->setSelect(false);
     Request(_MSG_CALENDARACTION, MSG_SET_AUTO_BOSS_FIGHT).u8(0).send(false);

@@ -424,6 +424,10 @@ void yanwu1::explain() {
 
 void yanwu1::releaseControl() {
     stopTick();
+    // The occupant popup shows a seat of this field: it goes with the field, however the field
+    // closes (its button, its name, a map change, the drill ground's end), or its challenge would
+    // ask for a seat of a field the hero has left.
+    if (auto* popup = layerModule<yanwu3>()) popup->m_screen.close();
     if (Activities_Ppted_mark()) {
         Request(_MSG_ARENA, ARENASCRITP_YANWU_CLOSE_VIEW).send();
         yanwu_init();

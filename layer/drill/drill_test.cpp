@@ -10,8 +10,10 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/login/login.h"
 #include "tests/support/harness.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -412,6 +414,38 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     press("12003-2-18");
     EXPECT_EQ(host.messagesShown().back(), L("str21063")) << "the hero's own seat first";
     EXPECT_EQ(sentNumbers(), Texts{});
+}
+
+// However the field goes, the occupant popup over it goes too: left standing, its challenge would
+// ask for a seat of a field the hero has left.
+TEST_F(Drill, ThePopupGoesWithItsFieldHoweverTheFieldCloses) {
+    loadModules({"ActivitiesPrompted"});
+    // The server's notice that the drill ground (activity 20, a world activity) runs or has ended.
+    const auto announce = [this](uint8_t runs) { reply(1006, BodyBuilder().u16(1004).u32(20).u8(2).u8(runs)); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by name", [this] { host.callEntry("yanwu1_close_wnd"); }},
+        {"by its button", [this] { press("50051-2-100"); }},
+        {"by a map of the drill-field kind",
+         [this] {
+             host.mapInfo().setMapKind(1073741824);
+             run([] { yanwu_removeWindow(); });
+             host.mapInfo().setMapKind(0);
+         }},
+        {"by the drill ground's end", [&] { announce(0); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        announce(1);
+        openField(2, {{777, 4, 2, 3, "", "Bob"}, {kHero, 2}});
+        press("50051-40");
+        ASSERT_EQ(stackTags(), (std::vector<int>{50051, 12003}));
+        close();
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+        EXPECT_EQ(sentNumbers(), (way == ways[3].first ? Texts{} : Texts{"1530 u16:69", "1530 u16:60"}));
+        idle();
+        EXPECT_EQ(tryPress("12003-2-20"), "no node at 12003-2-20");
+        EXPECT_EQ(sentNumbers(), Texts{}) << "no seize of a seat of the field left";
+    }
 }
 
 TEST_F(Drill, ARefillOfThePopupRetagsBothButtons) {

@@ -14,6 +14,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
 #include "layer/stage/stage.h"
@@ -55,10 +56,11 @@ bool GameCopyController::pushCopyWindow(bool isElite) {
 }
 
 void GameCopyController::setEliteCaption() {
-    auto label = ZUTypeCast::castNodeToLabel(kEliteCaptionPath.find());
+    auto wnd = copyWindow();
+    auto label = find<ZULabel>(wnd, kEliteCaptionPath);
     if (!label) return;
     label->setString(L(kEliteCaptionKey));
-    if (NodePtr node = kEliteStageNodePath.find()) label->setPosition(label->getPosition().x, node->getPosition().y - SY(2));
+    if (NodePtr node = find(wnd, kEliteStageNodePath)) label->setPosition(label->getPosition().x, node->getPosition().y - SY(2));
 }
 
 void GameCopyController::showGameCopyWnd(int kind, std::optional<int> mark) {
@@ -171,7 +173,7 @@ void GameCopyController::joinInTeam(int, int itemTag, int) {
             BattleTeam::setTeamInfo();
         }
     }
-    if (NodePtr team = kTeamWnd.find()) team->removeChildByTag(kChapterPanelTag);
+    if (NodePtr team = uiFind(kTeamWnd)) team->removeChildByTag(kChapterPanelTag);
 }
 
 // ---- battle

@@ -60,13 +60,14 @@ inline constexpr int kStagesPerPage = 8;
 inline constexpr double kEnterGuardSeconds = 3.0;
 inline constexpr double kBossBattleDelay = 5.5;
 inline constexpr uint32_t kCheatPrisonGroup = 1080400;
-// Paths of window 2023 from the UI root.
-inline constexpr TagPath kCopyStaminaPath{"2023-1-3"};
-inline constexpr TagPath kCopyEntriesPath{"2023-3"};
-inline constexpr TagPath kCopyBuyPath{"2023-4"};
-inline constexpr TagPath kCopyBuyCountPath{"2023-4-1"};
-inline constexpr TagPath kEliteStageNodePath{"2023-2601"};
-inline constexpr TagPath kEliteCaptionPath{"2023-2601-2"};
+// Paths below window 2023.
+inline constexpr TagPath kCopyStaminaPath{"1-3"};
+inline constexpr TagPath kCopyEntriesPath{"3"};
+inline constexpr TagPath kCopyBuyPath{"4"};
+inline constexpr TagPath kCopyBuyCountPath{"4-1"};
+inline constexpr TagPath kEliteStageNodePath{"2601"};
+inline constexpr TagPath kEliteCaptionPath{"2601-2"};
+// From the UI root: the stage node of a main-story or demon window 2023 standing, whichever.
 inline constexpr TagPath kStoryStageNodePath{"2023-2602"};
 
 // The counters of replies 29 (elite) and 32 (demon); absent until their reply.

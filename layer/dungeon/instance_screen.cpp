@@ -430,26 +430,25 @@ void GameCopyController::onSrcUpPage() {
 
 void GameCopyController::setFrequency(int tag) {
     if (tag == kDemonInstance) {
-        if (auto label = ZUTypeCast::castNodeToLabel(kCopyEntriesPath.find()))
+        if (auto label = find<ZULabel>(copyWindow(), kCopyEntriesPath))
             label->setString(L("str3026") + std::to_string(m_frequencyDevil.usLeaveBuyTimes.value_or(0)) + "/" +
                              std::to_string(m_frequencyDevil.usLeaveUseTimes.value_or(0)));
         return;
     }
     const std::string buys = m_frequency.usLeaveBuyTimes ? std::to_string(*m_frequency.usLeaveBuyTimes) : std::string();
-    if (auto buy = ZUTypeCast::castNodeToButton(kCopyBuyPath.find())) {
+    if (auto buy = find<ZUButton>(copyWindow(), kCopyBuyPath)) {
         buy->setTitle(L("str21168") + "(" + buys + ")");
         buy->setTitleFontSize(F(15));
         if (m_frequency.usLeaveBuyTimes == 0) buy->setIsGrey(true);
     }
-    if (auto label = ZUTypeCast::castNodeToLabel(kCopyEntriesPath.find()))
+    if (auto label = find<ZULabel>(copyWindow(), kCopyEntriesPath))
         label->setString(m_frequency.usLeaveUseTimes ? std::to_string(*m_frequency.usLeaveUseTimes) : std::string());
-    if (auto label = ZUTypeCast::castNodeToLabel(kCopyBuyCountPath.find())) label->setString("(" + buys + ")");
+    if (auto label = find<ZULabel>(copyWindow(), kCopyBuyCountPath)) label->setString("(" + buys + ")");
 }
 
 void GameCopyController::luarefreshPower() {
-    if (!copyWindow()) return;
     const Hero* h = Hero::getSingleton();
-    if (auto label = ZUTypeCast::castNodeToLabel(kCopyStaminaPath.find()))
+    if (auto label = find<ZULabel>(copyWindow(), kCopyStaminaPath))
         label->setString(L("str0107") + std::to_string(h ? h->getTiredness() : 0));
 }
 

@@ -83,7 +83,7 @@ void addStripLine(ZUWindow& wnd, double x, double y, const char* icon, int backT
 bool GameCopyController::addTokenStrip(ZUWindow& wnd) {
     if (!(m_InstanceType == kStoryInstance || m_bIsAutoFindLoad) || m_wushuang_mowang_mark == 1) return true;
     // A main-story or demon window on the scene already: this build gives no window.
-    if (kStoryStageNodePath.find()) return false;
+    if (uiFind(kStoryStageNodePath)) return false;
     addStripLine(wnd, 40, 14, kTokenIcon, kTokenBackTag, kTokenFillTag, kTokenLabelTag, kTokenPicture, 1, 120,
                  on<&GameCopyController::onClickWushuangBtn>());
     addStripLine(wnd, 260, 14, kSealIcon, kSealBackTag, kSealFillTag, kSealLabelTag, kSealPicture, 0.4, 125,
@@ -115,7 +115,7 @@ void GameCopyController::fillTokenStrip(int32_t tokens, int32_t tokensNeeded, in
 
 void GameCopyController::wushuang_new(std::optional<int32_t> count, std::optional<int32_t> need) {
     if (CLIENT_VERSION() < kStripVersion) return;
-    NodePtr node = kEliteStageNodePath.find();
+    NodePtr node = find(copyWindow(), kEliteStageNodePath);
     if (!node) return;
     for (const char* image : {kFill, "2.0/battle/new00957.pn", "2.0/battle/new00956.pn", kTokenPicture, kTokenIcon})
         if (RES(image).empty()) return;

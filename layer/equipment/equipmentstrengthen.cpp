@@ -16,6 +16,7 @@
 #include "layer/framework/global_define.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -38,8 +39,9 @@ constexpr const char* kTitleImage = "img/titile04.png";
 constexpr const char* kLeftArrowImage = "img/new00048.png";
 constexpr const char* kRightArrowImage = "img/new00047.png";
 constexpr const char* kCoinImage = "img/2001001.png";
-constexpr std::string_view kStrengthenButtonPointer = "5918-5936-12-1-28-1000";
-constexpr std::string_view kStrengthenButton = "5918-5936-12-1-28";
+// The main screen's strengthen button, and the guide's pointer on it.
+constexpr TagPath kStrengthenButtonPointer{"5918-5936-12-1-28-1000"};
+constexpr TagPath kStrengthenButton{"5918-5936-12-1-28"};
 constexpr int kGateLevelMarks = 41;    // page 2 from this hero level
 constexpr int kGateLevelStars = 92;    // page 3 from this hero level
 constexpr int kGateVersionStars = 360;  // and from this client version
@@ -408,8 +410,8 @@ void Equipmentstrengthen::wndCloss() {
     GuidePoint_EndGuide(GUIDE_TYPE_Strong);
     GuidePoint_EndGuide(GUIDE_TYPE_Inlay);
     GuidePoint_EndGuide(GUIDE_TYPE_Mark);
-    if (NodePtr button = ZUFunction::getUiNodeByIdlist(kStrengthenButton))
-        if (ZUFunction::getUiNodeByIdlist(kStrengthenButtonPointer)) button->removeChildByTag(1000);
+    if (NodePtr button = uiFind(kStrengthenButton))
+        if (uiFind(kStrengthenButtonPointer)) button->removeChildByTag(1000);
     for (int index : {ws::kStrengthenPage, ws::kMarkPage, ws::kGemPage, ws::kStarPage})
         if (ws::WorkshopPage* p = page(index)) p->releaseControl();
     m_idRole.reset();

@@ -12,6 +12,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 
@@ -147,7 +148,8 @@ void EquipmentSuit::showName() {
 void EquipmentSuit::onClose() { m_screen.close(); }
 
 void EquipmentSuit::releaseControl() {
-    if (NodePtr dim = ZUFunction::getUiNodeByIdlist("7022-1311")) dim->setIsVisible(false);
+    constexpr TagPath kWorkshopDim{"7022-1311"};  // the workshop window's (Equipmentstrengthen's) veil
+    if (NodePtr dim = uiFind(kWorkshopDim)) dim->setIsVisible(false);
     m_index = 0;
     m_partnerIds.clear();
     m_partnerNames.clear();

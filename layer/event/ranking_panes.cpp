@@ -13,6 +13,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ constexpr TagPath kDetailList{"9105-4"};
 constexpr uint32_t kRowCap = 20, kCutRows = 10;
 constexpr int kTermLabelTag = 999;
 
-std::shared_ptr<ZUTextBox> paneText() { return ZUTypeCast::as<ZUTextBox>(kPaneText.find()); }
+std::shared_ptr<ZUTextBox> paneText() { return uiFind<ZUTextBox>(kPaneText); }
 
 uint32_t shownRows(uint32_t count) { return count > kRowCap ? kCutRows : count; }
 
@@ -76,7 +77,7 @@ void appendToPane(const std::string& text) {
 }
 
 void addToDetailList(const std::string& text) {
-    if (auto list = ZUTypeCast::as<ZUListBox>(kDetailList.find())) list->addItem(getItemTextNode(text, 0, F(15)));
+    if (auto list = uiFind<ZUListBox>(kDetailList)) list->addItem(getItemTextNode(text, 0, F(15)));
 }
 
 struct RankRow {
@@ -164,7 +165,7 @@ void NewActivityWnd_recvRankRechargeData(ZUDataTransStream& dt, int action) {
         if (i < 10) rows += placeColour(r.rank) + columnsA(std::to_string(r.rank), r.name, value) + "_";
         else rows += "*0" + columnsB(std::to_string(i), r.name, value) + "_";
     }
-    NodePtr pane = kPane.find();
+    NodePtr pane = uiFind(kPane);
     if (pane && paneText()) appendToPane((horse ? horseHeading() : "") + rows);
     if (pane && own) {
         auto label = newLabel(formatTextKey(action == ACT_SEND_RANK_RECHARGE ? "str6293" : "str6294", *own), 12);
@@ -229,7 +230,7 @@ void NewActivityWnd_recvQueryDataUserInfo(uint32_t nEventType, uint32_t nUserDat
         case S_WONDERFULEVENT_TYPE_GRASS_LEV1: key = "str9357"; break;
         case S_WONDERFULEVENT_TYPE_GRASS_LEV2: key = "str9358"; break;
         case S_WONDERFULEVENT_TYPE_RECHARGE_TERM:
-            if (NodePtr container = kContainer.find()) {
+            if (NodePtr container = uiFind(kContainer)) {
                 auto label = newLabel(formatTextKey("strdov00007", nUserData), 15);
                 label->setColor(getColorGreen());
                 label->setPosition(SX(20), SY(20));

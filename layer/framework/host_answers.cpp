@@ -9,6 +9,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/neighbours.h"
+#include "layer/framework/screen.h"
 
 #include <array>
 #include <cctype>
@@ -88,7 +89,7 @@ int Globalfunction_IsCreateNpcDlg() {
 void GlobalFunction_onFindRoadEnd() {
     Hero* hero = Hero::getSingleton();
     if (!hero || hero->getLeval() > kTaskHintMaxLevel) return;
-    if (NodePtr hint = ZUFunction::getUiNodeByIdlist(kTaskHintPath)) hint->setIsVisible(true);
+    if (NodePtr hint = uiFind(kTaskHintPath)) hint->setIsVisible(true);  // the main screen's
 }
 
 bool isOpenableUrl(std::string_view link) {

@@ -3,13 +3,14 @@
 // distribution-channel flag that the settings window reads.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "layer/framework/module.h"
 
 #include <string_view>
 
 inline constexpr int kAutoFightButtonLevel = 20;       // the auto-fight button shows from this level
 inline constexpr int kTaskHintMaxLevel = 27;           // the task button's hint comes back up to this level
-inline constexpr const char* kTaskHintPath = "5918-5932-1007-2-1";  // below the top bar's task button
+inline constexpr TagPath kTaskHintPath{"5918-5932-1007-2-1"};  // below the top bar's task button
 inline constexpr int kFunctionUnlockTipTag = 8004;     // on the running scene's UI root
 inline constexpr int kClickUrlParserVersion = 360;     // links open from this client version
 

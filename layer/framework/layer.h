@@ -117,9 +117,6 @@ public:
     }
     void keepCached(const void* keeper, std::any value) const { m_cached[keeper] = std::move(value); }
 
-    // ---- loader state
-    std::string curPath;
-
 private:
     void* placeModule(const ModuleMaker& maker);
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-#include <stdexcept>
+#include <exception>
 
 std::string_view moduleNameIn(std::string_view path) {
     const size_t slash = path.find_last_of('/');
@@ -50,24 +50,14 @@ void __G__TRACKBACK__(const std::string& message) { hostTrace("loader: " + messa
 
 namespace {
 
-// loadfiles() for the module file at curPath, whose module is `module`: false when no module of
-// that name is compiled in. A module listed again has run already (the layer traces it), which
-// is no missing module. What the module's load throws passes to the caller.
+// Runs the module a module file stands for: false when no module of that name is compiled in. A
+// module listed again has run already (the layer traces it), which is no missing module. What the
+// module's load throws passes to the caller.
 bool loadModule(Layer& layer, std::string_view module) {
     const bool ranBefore = layer.findModule(module) != nullptr;
     const bool ran = layer.runModule(module);
-    layer.curPath.clear();
     return ran || ranBefore;
 }
-
-}  // namespace
-
-void loadfiles() {
-    Layer* layer = Layer::current();
-    if (layer && !loadModule(*layer, moduleNameIn(layer->curPath))) throw std::runtime_error("no such module");
-}
-
-namespace {
 
 // A line of the module list as the pack resolves it: a module file, or what the loader traces
 // for the line instead (nothing for an empty line).
@@ -148,7 +138,6 @@ void setRequireSearchPath() {
             if (!line.trace.empty()) hostTrace(line.trace);
             continue;
         }
-        layer->curPath = *line.full;
         auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(line.module) + ")"; };
         // A module that throws in its load is contained (it keeps what it registered before).
         try {

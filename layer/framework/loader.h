@@ -18,8 +18,6 @@ inline constexpr const char* kModuleListOld = "common/kodu/koducfg_res2.ini";  /
 
 // The loader's entry, called by the host at start-up.
 void setRequireSearchPath();
-// Runs the module at the layer's curPath, then clears curPath.
-void loadfiles();
 // The error handler each module runs under: it swallows the error and does nothing else.
 void __G__TRACKBACK__(const std::string& message);
 // The module name a module file stands for (a view of the path).

@@ -169,6 +169,8 @@ TEST_F(Loader, EveryLineThatLoadsNothingSaysWhyAndTheRestStillLoad) {
                          "loader: common/kodu/koducfg_res1.ini line 6 \"ab\" is shorter than 4 bytes; skipped",
                          "loader: common/kodu/koducfg_res1.ini line 8 \"common/kodu/mo\\x00dC\" is not in the pack; skipped",
                      }));
+    EXPECT_EQ(thrown.lines(), (std::vector<std::string>{"loader: common/kodu/koducfg_res1.ini line 5 (fails): third step fails"}))
+        << "only the module that threw is a contained failure";
 }
 
 TEST_F(Loader, AFileThatIsNoModuleAndAMissingOrEmptyListAreTraced) {

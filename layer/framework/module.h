@@ -10,17 +10,13 @@
 #pragma once
 
 #include "host/sys/names.h"
-#include "host/sys/text.h"
 
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 class Module {

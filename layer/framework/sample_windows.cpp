@@ -43,7 +43,7 @@ std::shared_ptr<ActionNode> newSquare() {
 void closeSampleFrame() {
     ZUNode* root = runningUiRoot();
     if (!root) return;
-    NodePtr frame = ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kSampleFrameTag), root);
+    NodePtr frame = find(root, kSampleFrameTag);
     if (frame && frame->getParent()) frame->removeFromParentAndCleanup(true);
 }
 
@@ -93,11 +93,8 @@ void createFreWnd() {
     root->addChild(frame);
 
     // The sample looks its count-down up from the UI root, not from the frame.
-    if (auto cd = ZUTypeCast::castNodeToCountDownNode(
-            ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kSampleCountDownTag), root)))
-        cd->setTime(360);
-    if (auto b = ZUTypeCast::castNodeToButton(
-            ZUFunction::getUiNodeByIdlistAndParent(std::to_string(kSampleFrameButtonTag), frame))) {
+    if (auto cd = find<CountDownNode>(root, kSampleCountDownTag)) cd->setTime(360);
+    if (auto b = find<ZUButton>(frame, kSampleFrameButtonTag)) {
         b->setTitle("2222");
         b->setTitleFontSize(getFontSize(12));
         b->setTitleColor(kRetitleColour);
@@ -146,7 +143,7 @@ void createBag() {
     view->setStartPlace(0);
     view->init(kSampleBagLayout);
     m->m_bagView = view;
-    if (auto b = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlistAndParent(kSampleBagButtonPath, view))) {
+    if (auto b = find<ZUButton>(view, kSampleBagButtonPath)) {
         b->luaSetSelectorOnClicked([](int tag) { showMessage(kSampleBagButtonCaption + std::to_string(tag)); });
     }
     root->addChild(view, 0, kSampleBagTag);

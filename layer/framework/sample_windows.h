@@ -5,6 +5,7 @@
 // frame of createFreWnd. Without a running scene nothing is added or pushed.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
 
@@ -19,7 +20,7 @@ inline constexpr int kSampleFrameButtonTag = 100;
 inline constexpr int kSampleControllerTag = 1000;  // also the quest window's tag
 inline constexpr int kSampleBagTag = 23998;
 inline constexpr int kSampleBagLayout = 999999;
-inline constexpr const char* kSampleBagButtonPath = "999999-8";
+inline constexpr TagPath kSampleBagButtonPath{"999999-8"};
 inline constexpr const char* kSampleBagButtonCaption = "Bag function button ";
 inline constexpr const char* kSampleTipButtons = "Function 1_Function 2";
 inline constexpr int kSampleTipKind = 3;

@@ -119,7 +119,7 @@ TEST_F(SampleWindowsTest, DraggingMovesBagItems) {
 TEST_F(SampleWindowsTest, BagButtonsAndItemTip) {
     host.bag().addItem(BagItem{501, 3100000001u, 1, 9, 4, 0, "Sword"});
     call("createBag");
-    press(std::to_string(kSampleBagTag) + "-" + kSampleBagButtonPath);
+    press(std::to_string(kSampleBagTag) + "-999999-8");
     EXPECT_EQ(host.messagesShown().back(), std::string(kSampleBagButtonCaption) + "8");
 
     press(std::to_string(kSampleBagTag) + "-3");  // an empty place: no tip

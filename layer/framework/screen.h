@@ -267,6 +267,29 @@ std::shared_ptr<T> find(const NodePtr& from, int tag) {
     return find<T>(from.get(), tag);
 }
 
+// ---- nodes of another module or of the host, from the running UI root
+// A node that no window or overlay of the looking module holds (the main screen's controls, a
+// window of another subsystem, the host's chat window, the control a guide points at), found by
+// its path from the running scene's UI root as the host finds it: the newest node with the first
+// tag first, then the scene's own windows. Null, silently, when there is none or it is of another
+// kind: such a node may rightly be missing. A module's own windows are looked up through their
+// Screen, its own nodes on the UI root through their Overlay.
+template <class T = ZUNode>
+std::shared_ptr<T> uiFind(const TagPath& path) {
+    return ZUTypeCast::as<T>(path.find());
+}
+// The same with steps worked out at run time after a fixed head.
+template <class T = ZUNode>
+std::shared_ptr<T> uiFind(const TagPathPrefix& head, std::initializer_list<int64_t> steps) {
+    return ZUTypeCast::as<T>(head.find(steps));
+}
+// The same for a path that is data, given as text (a guide table's step); below a node, such a
+// path is base_package.h's getNewNode.
+template <class T = ZUNode>
+std::shared_ptr<T> uiFind(std::string_view path) {
+    return ZUTypeCast::as<T>(ZUFunction::getUiNodeByIdlist(path));
+}
+
 // ---- binding a control to a module's method
 // Sets the handler a control of this kind reports with: the press of a button (a check box, a
 // drag button), the end of input of an edit or text box, the page chosen of a multi-page, the item
@@ -473,7 +496,7 @@ private:
 // typed lookups below the node.
 //
 //     Overlay m_picker{kPickerTag};
-//     if (!m_picker.open(buildPicker(), Max_Int)) return;
+//     if (!m_picker.open<&Mall::buildPicker>(Max_Int)) return;  // built only when it can open
 //     m_picker.close();
 class Overlay {
 public:

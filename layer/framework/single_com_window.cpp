@@ -6,6 +6,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
+#include "layer/framework/screen.h"
 
 LAYER_MODULE(SingleComWindow);
 
@@ -80,15 +81,15 @@ void SingleComWindow::releaseControl() {
 }
 
 void SingleComWindow::setWndTitleImg(const std::string& path) {
-    auto title = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlist(kSingleComTitleImagePath));
-    if (title && !path.empty()) title->setImage(path);
+    // The title of the window built last, while it stands (its user pushes it; its close forgets it).
+    if (auto title = m_TitleImg.get(); title && !path.empty()) title->setImage(path);
 }
 
 void setWashButtonAsh(ZUNode* parent, int buttonTag, const std::string& itemName) {
     auto* module = layerModule<SingleComWindow>();
     if (!module) return;
     module->m_ashItemName.clear();
-    auto btn = parent ? ZUTypeCast::castNodeToButton(parent->getChildByTag(buttonTag)) : nullptr;
+    auto btn = at<ZUButton>(parent, buttonTag);
     if (!btn) return;
     btn->setButtonType(ZUButton::EnumBtnTypeAsh);
     btn->setIsGrey(true);

@@ -2,6 +2,7 @@
 
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 
 LAYER_MODULE(TipWindows);
 
@@ -123,7 +124,7 @@ void GlobalFunction_luaUpdataTip(const std::optional<std::string>& text, std::op
     ZUNode* root = runningUiRoot();
     if (!tag || !root || !text) return;
     // Only a message window has a text to replace; another node under the tag is left alone.
-    if (auto wnd = std::dynamic_pointer_cast<MessageWindow>(root->getChildByTag(*tag))) wnd->setText(*text);
+    if (auto wnd = find<MessageWindow>(root, *tag)) wnd->setText(*text);
 }
 
 void GlobalFunction_luaRemoveTip(std::optional<int> tag) {

@@ -6,6 +6,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/contacts.h"
 
@@ -60,7 +61,8 @@ std::shared_ptr<ZUWindow> buildAddDialog(uint32_t subAction, AddDialogLook look,
 }
 
 void confirmAddDialog(uint32_t subAction, const std::function<void()>& close) {
-    auto edit = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kAddDialogEditPath));
+    // The dialog stands on the Screen of the window that opened it, which this builder does not know.
+    auto edit = uiFind<ZUEdit>(kAddDialogEditPath);
     if (!edit) return;
     const std::string name = edit->getContentText();
     if (name.empty()) {

@@ -19,7 +19,7 @@ inline constexpr int kAddDialogRoundFrameTag = 3;
 inline constexpr int kAddDialogConfirmTag = 4;
 inline constexpr int kAddDialogEditTag = 5;
 inline constexpr int kAddDialogMaxChars = 1024;
-inline constexpr const char* kAddDialogEditPath = "5927-5";
+inline constexpr TagPath kAddDialogEditPath{"5927-5"};
 inline constexpr const char* kAddDialogConfirmPath = "5927-4";
 
 struct AddDialogLook {

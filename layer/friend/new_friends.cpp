@@ -14,6 +14,7 @@
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/paged_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/add_friend_dialog.h"
 #include "layer/friend/friend.h"
@@ -502,7 +503,7 @@ void NewFriends::inviteList(const std::shared_ptr<ZUListBox>& list) {
 }
 
 void NewFriends::chatTalkToFriend() {
-    NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath);
+    NodePtr chat = uiFind(kChatWndPath);  // the host's
     NodePtr panel = find(chat, kChatPickerTag);
     if (!panel) {
         auto made = FrameWindow::frameWnd();
@@ -542,7 +543,7 @@ void NewFriends::chatTalkToFriend() {
 void NewFriends::joinInTeam(int, int, int index) {
     if (!m_myFriendDataList || index < 0 || static_cast<size_t>(index) >= m_myFriendDataList->size()) return;
     const stFriendOrEnemyInfo r = (*m_myFriendDataList)[static_cast<size_t>(index)];
-    if (NodePtr chat = ZUFunction::getUiNodeByIdlist(kChatWndPath)) {
+    if (NodePtr chat = uiFind(kChatWndPath)) {
         if (LuaReCall* recall = LuaReCall::getSingleton()) recall->setText(r.szName);
         const Profession* profession = professionOf(r.dwPhoto);
         const int portrait = profession ? profession->portraitId : kProfessions[0].portraitId;
@@ -550,11 +551,11 @@ void NewFriends::joinInTeam(int, int, int index) {
             service->addHearInfo(portrait, r.szName, static_cast<int>(r.dwData1), kChatKind);
         chat->removeChildByTag(kChatPickerTag);
     }
-    NodePtr edit = ZUFunction::getUiNodeByIdlist(kChatEditPath);
+    NodePtr edit = uiFind(kChatEditPath);
     if (!edit) return;
     if (auto e = ZUTypeCast::castNodeToEdit(edit)) e->setContentText(r.szName);
     if (auto t = ZUTypeCast::castNodeToTextbox(edit)) t->setText(r.szName);
-    if (NodePtr input = ZUFunction::getUiNodeByIdlist(kChatInputPath)) {  // onClickTalkFriend
+    if (NodePtr input = uiFind(kChatInputPath)) {  // onClickTalkFriend
         input->setContentSize({SX(246), SY(47)});
         for (int tag : {1, 2, 3})
             if (NodePtr c = find(input, tag)) c->setIsVisible(false);

@@ -57,9 +57,9 @@ inline constexpr int kChatWndTag = 9000;
 inline constexpr int kChatPickerTag = 1000;
 inline constexpr int kChatPickerTitleTag = 1;
 inline constexpr int kChatPickerListTag = 3;
-inline constexpr const char* kChatWndPath = "9000";
-inline constexpr const char* kChatEditPath = "9000-13-15-17";
-inline constexpr const char* kChatInputPath = "9000-13";
+inline constexpr TagPath kChatWndPath{kChatWndTag};
+inline constexpr TagPath kChatEditPath{"9000-13-15-17"};
+inline constexpr TagPath kChatInputPath{"9000-13"};
 inline constexpr int kChatKind = 2;  // the chat service's kind of a private chat picked here
 
 // The path of grid position p of the friends window (its holder, whose child 1 is the cell).

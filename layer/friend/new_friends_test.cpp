@@ -375,7 +375,7 @@ TEST_F(FriendsWindow, TheAddDialogsSendTheTypedNameAsTyped) {
     EXPECT_EQ(messages(), Texts{"str2001"});
     EXPECT_EQ(takeSent(), Texts{});
     EXPECT_EQ(stackTags().back(), kAddDialogTag) << "it stays for another try";
-    type(kAddDialogEditPath, " \xE7\x8E\x8B ");
+    type("5927-5", " \xE7\x8E\x8B ");
     press(kAddDialogConfirmPath);
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].body, (std::vector<uint8_t>{10, 0, 0, 0, 0, 0, 5, 0, ' ', 0xE7, 0x8E, 0x8B, ' '}));
@@ -387,7 +387,7 @@ TEST_F(FriendsWindow, TheAddDialogsSendTheTypedNameAsTyped) {
     press(friendsCellPath(2) + "-1-2");  // temporary friends
     press(friendsCellPath(1) + "-1-2");  // blacklist by name
     EXPECT_EQ(text("5927-2"), "strdov00005");
-    type(kAddDialogEditPath, "Cao");
+    type("5927-5", "Cao");
     press(kAddDialogConfirmPath);
     EXPECT_EQ(takeSent(), Texts{"_MSG_FRIEND u16:MSG_FRIEND_ADD_BLACKNAME u32:0 str:\"Cao\""});
 }
@@ -458,7 +458,7 @@ TEST_F(FriendsWindow, TheChatPickerHandsAFriendToTheChatService) {
     EXPECT_EQ(host.chat().hearInfos(), (std::vector<ChatProcessor::HearInfo>{{311005, "C", 40, kChatKind}}));
     EXPECT_EQ(host.reCall().getszText(), "C");
     EXPECT_FALSE(node("9000-1000"));
-    EXPECT_EQ(text(kChatEditPath), "C");
+    EXPECT_EQ(text("9000-13-15-17"), "C");
     EXPECT_FALSE(node("9000-13-1")->getIsVisible());
 }
 

@@ -112,9 +112,9 @@ TEST_F(OldFriendWindow, TheAddDialogSendsANameAndRefusesNone) {
     EXPECT_EQ(stackTags(), (std::vector<int>{kOldFriendWndTag, kAddDialogTag})) << "one dialog";
     press(kAddDialogConfirmPath);
     EXPECT_EQ(messages(), Texts{"str2001"});
-    type(kAddDialogEditPath, std::string(1030, 'a'));
-    EXPECT_EQ(text(kAddDialogEditPath).size(), 1024u);
-    type(kAddDialogEditPath, "Lu Bu");
+    type("5927-5", std::string(1030, 'a'));
+    EXPECT_EQ(text("5927-5").size(), 1024u);
+    type("5927-5", "Lu Bu");
     press(kAddDialogConfirmPath);
     EXPECT_EQ(takeSent(), Texts{"_MSG_FRIEND u16:MSG_FRIEND_APPLY u32:0 str:\"Lu Bu\""});
     EXPECT_EQ(stackTags(), std::vector<int>{kOldFriendWndTag});

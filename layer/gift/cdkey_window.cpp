@@ -67,8 +67,11 @@ void CdkeyWnd::load() {
 }
 
 void CdkeyWnd::window() {
-    if (auto popup = ZUFunction::getUiNodeByIdlist("5918-5932-1010-5914")) popup->removeFromParentAndCleanup();
-    POP_TOP_CTRL();  // the top window, whichever it is: the reward hall when its row was pressed
+    constexpr TagPath kRewardPopup{"5918-5932-1010-5914"};  // the main screen's reward pop-up
+    if (auto popup = uiFind(kRewardPopup)) popup->removeFromParentAndCleanup();
+    // The top window: the reward hall 11003 (GetPrice's), whose gift-code row calls. From the main
+    // screen's reward popup the call comes with no window over the main screen, so none goes.
+    POP_TOP_CTRL();
     if (LuaReCall* recall = LuaReCall::getSingleton()) {
         m_itemtypeid = recall->getuID();
         recall->setuID(0);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kHallTag = 11003;
 constexpr int kMinVersion = 340;
-constexpr TagPath kTitleList{"11003-3"}, kAchieveList{"11003-4"};
+constexpr TagPath kTitleList{hall::kTitleListTag}, kAchieveList{hall::kAchieveListTag};  // below the hall
 constexpr double kRowW = 450, kRowH = 64, kBarW = 160, kButtonW = 70, kButtonH = 35;
 // Children of a row; the row's button carries its entry's id and is added first, so that its id
 // finds it whatever number it is.
@@ -196,8 +196,7 @@ void getAchieveMsg() {
 // ---- the page
 
 std::shared_ptr<ZUListBox> openHallList(bool titles) {
-    if (!getCurentSceneWindow(kHallTag)) return nullptr;
-    return ZUTypeCast::castNodeToListBox((titles ? kTitleList : kAchieveList).find());
+    return find<ZUListBox>(getCurentSceneWindow(kHallTag), titles ? kTitleList : kAchieveList);
 }
 
 double progressBarValue(uint32_t completed, uint32_t total) {

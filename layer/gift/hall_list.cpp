@@ -51,7 +51,7 @@ constexpr std::array<uint32_t, 15> kTopBtnChildType = {
     UNLOCK_TYPE_RECHARGE_GIFT, UNLOCK_TYPE_TYPE2,       UNLOCK_TYPE_SEVEN_GIFT,   UNLOCK_TYPE_SIGN_IN,
     UNLOCK_TYPE_ACHIEVE_AWARD, UNLOCK_TYPE_TRIBE_GIFT,  UNLOCK_TYPE_SOCIATY_WAR_AWARD, UNLOCK_TYPE_LEVGIFT};
 
-constexpr TagPath kAwardList{"11003-1"};
+constexpr TagPath kAwardList{kAwardListTag};  // below the hall
 constexpr int kTraditionalChinese = 1;
 constexpr int kInvitationVersion = 355;
 constexpr uint8_t kClaimable = 1, kWaiting = 2;
@@ -99,7 +99,7 @@ void GetPriceModule::load() {
 }
 
 // The award list of the newest hall standing.
-std::shared_ptr<ZUListBox> GetPriceModule::awardList() const { return ZUTypeCast::castNodeToListBox(kAwardList.find()); }
+std::shared_ptr<ZUListBox> GetPriceModule::awardList() const { return m_screen.find<ZUListBox>(kAwardList); }
 
 std::optional<DownloadStep> downloadStepFor(int edition, int flag, int level) {
     const bool twoStages = edition == kTraditionalChinese;

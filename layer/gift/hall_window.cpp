@@ -20,7 +20,7 @@ namespace hall {
 
 namespace {
 
-constexpr TagPath kAwardListPath{"11003-1"}, kTitleListPath{"11003-3"}, kAchieveListPath{"11003-4"};
+constexpr TagPath kAwardListPath{kAwardListTag}, kTitleListPath{kTitleListTag}, kAchieveListPath{kAchieveListTag};
 constexpr int kTabHintTag = 1000;
 constexpr int kPagesVersion = 340;
 constexpr int kMonthCardPanel = 2, kInvitationPanel = 3;
@@ -91,7 +91,7 @@ void GetPriceModule::chooseTitleButton(int kind) {
     if (kind < 1 || kind > 3) return;
     const std::array<const TagPath*, 3> lists = {&kAwardListPath, &kTitleListPath, &kAchieveListPath};
     for (size_t i = 0; i < lists.size(); ++i)
-        if (NodePtr list = ZUTypeCast::castNodeToListBox(lists[i]->find())) list->setIsVisible(static_cast<int>(i) + 1 == kind);
+        if (auto list = m_screen.find<ZUListBox>(*lists[i])) list->setIsVisible(static_cast<int>(i) + 1 == kind);
 }
 
 NodePtr GetPriceModule::createIosGifeNode(int kind) {

@@ -192,7 +192,7 @@ void NewActiveGift::recvPart(ZUDataTransStream& s, bool last) {
     m_ActiveDetailInfo->insert(m_ActiveDetailInfo->end(), std::make_move_iterator(part->begin()),
                                std::make_move_iterator(part->end()));
     if (!last) return;
-    if (auto menu = kActivityMenu.find()) menu->removeFromParentAndCleanup();
+    if (auto menu = uiFind(kActivityMenu)) menu->removeFromParentAndCleanup();
     NewActiveGift_showNewActiveGiftWnd();
 }
 

@@ -6,6 +6,7 @@
 #include "host/kit/action_node.h"
 #include "host/sys/resources.h"
 #include "host/kit/layout.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/guide/beginner_steps.h"
@@ -125,7 +126,7 @@ void GuidePoint_FirstBatter() {
     if (!battle) return;
     if (!battle->getChildByTag(kDimLayerTag)) addDimLayer(*battle);
     if (!battle->getChildByTag(kHintTag)) addHint(*battle);
-    NodePtr pad = ZUFunction::getUiNodeByIdlistAndParent(gp::kDirectionPad, battle);
+    NodePtr pad = getNewNode(battle, gp::kDirectionPad);
     if (pad && !guide_nodes::hasPointer(pad)) GuidePoint_createSetDownGuideNode(pad);
 }
 

@@ -7,6 +7,7 @@
 #include "host/kit/navigation.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide_nodes.h"
 #include "layer/guide/guide_paths.h"
 #include "layer/guide/guide_point.h"
@@ -55,7 +56,7 @@ void cancel() {
     gp->m_flag1.reset();
     // The counter stays: a later offer may put the arrow up again, and its press starts the guide.
     if (!armed) return;
-    if (NodePtr hero = ZUFunction::getUiNodeByIdlist(guide_path::kHeroButton))
+    if (NodePtr hero = uiFind(guide_path::kHeroButton))
         hero->removeChildByTag(guide_path::kGiftArrowTag);
 }
 
@@ -92,7 +93,7 @@ void GuidePoint_Goods() {
     GuidePoint* gp = GuidePoint::get();
     if (!gp) return;
     GuidePoint_DeltopGuide();
-    NodePtr hero = ZUFunction::getUiNodeByIdlist(guide_path::kHeroButton);
+    NodePtr hero = uiFind(guide_path::kHeroButton);
     ZUNode* row = hero ? hero->getParent() : nullptr;
     ZUNode* bar = row ? row->getParent() : nullptr;
     if (!bar) return;
@@ -136,7 +137,7 @@ void GuidePoint_AddGoods() {
 void GuidePoint_removeGoods() {
     GuidePoint* gp = GuidePoint::get();
     if (!gp) return;
-    NodePtr hero = ZUFunction::getUiNodeByIdlist(guide_path::kHeroButton);
+    NodePtr hero = uiFind(guide_path::kHeroButton);
     if (!hero) return;  // the 16 s timer goes on until the hero button is back
     GuidePoint_AddGuideFlag();
     if (hero->getChildByTag(guide_path::kGiftArrowTag)) {
@@ -173,7 +174,7 @@ bool GuidePoint_isOpenTime() {
 void GuidePoint_topGuide() {
     if (!FirstLoginVeiw_getIsClose()) return;
     if (heroLevel() <= kTaskPointerMaxLevel) {
-        NodePtr task = ZUFunction::getUiNodeByIdlist(guide_path::kTaskButton);
+        NodePtr task = uiFind(guide_path::kTaskButton);
         if (!task) return;
         if (!guide_nodes::hasPointer(task) && isDelGuide1() && GuidePoint_isOpenTime()) {
             GuidePoint_createRightGuideNode(task);
@@ -190,7 +191,7 @@ void GuidePoint_topGuide() {
 }
 
 void GuidePoint_DeltopGuide() {
-    NodePtr task = ZUFunction::getUiNodeByIdlist(guide_path::kTaskButton);
+    NodePtr task = uiFind(guide_path::kTaskButton);
     if (!task || !task->getChildByTag(guide_path::kPointerTag) || !task->getChildByTag(guide_path::kTaskFrameTag)) return;
     task->removeChildByTag(guide_path::kPointerTag);
     task->removeChildByTag(guide_path::kTaskFrameTag);

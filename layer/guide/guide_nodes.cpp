@@ -3,8 +3,10 @@
 #include "host/game/state.h"
 #include "host/kit/action_node.h"
 #include "host/kit/layout.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide_paths.h"
 
 #include <string>
@@ -115,7 +117,7 @@ void takePointerOff(const NodePtr& node) {
     if (hasPointer(node)) node->removeChildByTag(guide_path::kPointerTag);
 }
 
-void takePointerOff(std::string_view path) { takePointerOff(ZUFunction::getUiNodeByIdlist(path)); }
+void takePointerOff(std::string_view path) { takePointerOff(uiFind(path)); }
 
 NodePtr addHand(const NodePtr& node, bool mirrored, ZUPoint imageShift, ZUPoint labelAt, const Placement& place,
                 bool centredLabel) {
@@ -200,7 +202,7 @@ void GuidePoint_removeCtrl() {
     MapLayer* map = MapLayer::getSingleton();
     NodePtr battle = map ? map->getNewBattleManager() : nullptr;
     if (!battle) return;
-    guide_nodes::takePointerOff(ZUFunction::getUiNodeByIdlistAndParent(guide_path::kDirectionPad, battle));
+    guide_nodes::takePointerOff(getNewNode(battle, guide_path::kDirectionPad));
 }
 
 std::shared_ptr<FrameWindow> guide_CreateTipWnd() {

@@ -10,6 +10,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/neighbours.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/gift_arrow.h"
 #include "layer/guide/guide.h"
 #include "layer/guide/guide_nodes.h"
@@ -210,10 +211,10 @@ void setRunner(int type, std::function<void()> runner) {
 NodePtr pointAtStep(const guide_point::GuideRecord& rec, size_t step) {
     if (step >= rec.info.size()) return nullptr;
     const std::optional<std::string>& path = rec.info[step].strlist;
-    NodePtr target = path ? ZUFunction::getUiNodeByIdlist(*path) : nullptr;
+    NodePtr target = path ? uiFind(*path) : nullptr;
     if (!target) return nullptr;
     if (step > 0 && rec.info[step - 1].strlist) {
-        NodePtr previous = ZUFunction::getUiNodeByIdlist(*rec.info[step - 1].strlist);
+        NodePtr previous = uiFind(*rec.info[step - 1].strlist);
         if (previous != target) guide_nodes::takePointerOff(previous);
     }
     if (!guide_nodes::hasPointer(target)) GuidePoint_createRectGuideNode(target);
@@ -329,7 +330,7 @@ namespace {
 // The level-gift frames end a guide together with the pointer on its main-screen button; with the
 // button gone nothing happens.
 void clearWithButton(int type, std::string_view button) {
-    NodePtr node = ZUFunction::getUiNodeByIdlist(button);
+    NodePtr node = uiFind(button);
     if (!node) return;
     guide_nodes::takePointerOff(node);
     guide_point::endGuide(type, true);

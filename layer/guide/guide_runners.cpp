@@ -11,10 +11,12 @@
 #include "layer/equipment/equipment.h"
 #include "layer/escort/escort.h"
 #include "layer/event/event.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/battle_guides.h"
 #include "layer/guide/beginner_steps.h"
 #include "layer/guide/guide.h"
@@ -41,7 +43,7 @@ NodePtr battleNode() {
 }
 
 NodePtr find(std::string_view path, const NodePtr& parent) {
-    return parent ? ZUFunction::getUiNodeByIdlistAndParent(path, parent) : ZUFunction::getUiNodeByIdlist(path);
+    return parent ? getNewNode(parent, path) : uiFind(path);
 }
 
 NodePtr entryNode(const GuideRecord& rec, int entry, const NodePtr& parent) {

@@ -157,13 +157,13 @@ void onClickSureBtn(const NodeRef<ZUNode>& frame) {
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
-    NodePtr reward = ZUFunction::getUiNodeByIdlist(guide_path::kRewardButton);
+    NodePtr reward = uiFind(guide_path::kRewardButton);
     if (!reward || guide_nodes::hasPointer(reward) || RES(kLowArrowImage).empty()) return;
     GuidePoint_createSetUpGuideNode(reward);  // the main screen takes it off when the button is pressed
 }
 
 void onClickBtn(const NodeRef<ZUNode>& frame) {
-    if (!runningUiRoot() || !ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen)) return;
+    if (!runningUiRoot() || !uiFind(guide_path::kMainScreen)) return;
     GuidePoint_DeltopGuide();
     removeFrame(frame);
     if (Hero* hero = Hero::getSingleton()) hero->stopAutoMove();
@@ -198,7 +198,7 @@ void NewLevelGife_showLevelUpdata() {
 
 void NewLevelGife_showShopMoneyGuideWnd() {
     if (!module()) return;
-    showFrame(kShopMoneyFrame, ZUFunction::getUiNodeByIdlist(guide_path::kMainScreen).get());
+    showFrame(kShopMoneyFrame, uiFind(guide_path::kMainScreen).get());
 }
 
 void NewLevelGife_showVipShopGuidePoint() {

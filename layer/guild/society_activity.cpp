@@ -237,8 +237,9 @@ std::shared_ptr<ZUWindow> SocietyMainLayer::activityWindow() {
     box->setScrollVertical(false);
     box->setPageSize({SX(460), SY(290)});
     box->setPosition(SX(10), SY(0));
-    box->luaSetSelectorOnScrollToPrevious([] { ZUFunction::getUiNodeByIdlist("4421-77"); });
-    box->luaSetSelectorOnScrollToNext([] { ZUFunction::getUiNodeByIdlist("4421-77"); });
+    // A page turn changes nothing on the window: the page hint 77 stays as it is.
+    box->luaSetSelectorOnScrollToPrevious([] {});
+    box->luaSetSelectorOnScrollToNext([] {});
     std::array<NodePtr, 2> pages{ZUNode::node(), ZUNode::node()};
     for (size_t p = 0; p < pages.size(); ++p) {
         pages[p]->setContentSize({SX(460), SY(290)});
@@ -315,7 +316,9 @@ void SocietyMainLayer_activityButtonAction() {
 void clickto_onClickActivityBtnTwo() {
     if (!module()) return;
     sendTakePart(TRIBE_INDIANA_ACTIVETIES);
-    // The top window, whichever it is: the world-events window that calls.
+    // The top window: the world-events window 50052 (the event subsystem's yanwu2), the one
+    // caller, on whose list the abyss treasure was picked; the leave-team question asked before
+    // it is a dialog on the UI root, no window.
     POP_TOP_CTRL();
 }
 

@@ -24,6 +24,7 @@
 #include "layer/framework/look.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/list_reply.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/tips.h"
 #include "layer/framework/window_parts.h"
 #include "layer/friend/friend.h"
@@ -48,8 +49,13 @@ constexpr int kNameTag = 10, kFiguresTag = 11, kNoticeHeadTag = 12, kNoticeTag =
 constexpr int kVoteTag = 20, kLeaveTag = 21, kMailTag = 22, kDemiseTag = 6, kSetTag = 23, kHallTag = 24;
 constexpr int kHeaderTag = 11;
 constexpr int kRefuseAllTag = 9;
-// Below the guild window: the hand-over window's panel.
+// The guild window 8012 (SocietyControllScreen's), whose page 0 this is, and below it the
+// hand-over window's panel.
+constexpr TagPath kGuildWindow{kSocietyWndTag};
 constexpr TagPath kDemisePanel{"99-4500"};
+// The impeachment vote panel 8011001: 1 the vote's text, 2 for, 3 against.
+constexpr int kAccuseTextTag = 1;
+constexpr TagPath kAccuseText{kAccuseTextTag};
 
 constexpr const char* kTabOther = "kernal/multi-page-large-other.png";
 constexpr const char* kTabCurrent = "kernal/multi-page-large-current.png";
@@ -654,8 +660,13 @@ void SocietyMainLayer::disagreeAccuseButtonAction() {
 void SocietyMainLayer::processAccuse(ZUDataTransStream& dt) {
     std::optional<std::string> text;
     dt.readText(text);
-    // A reply while a panel stands is refused: the standing panel takes the one vote.
-    if (text) m_accusePanel.open<&SocietyMainLayer::accusePanel>(Max_Int, *text);
+    if (!text) return;
+    // One panel, one vote: a reply while the panel stands refills it with the newest text.
+    if (auto box = m_accusePanel.find<ZUTextBox>(kAccuseText)) {
+        box->setText(*text);
+        return;
+    }
+    m_accusePanel.open<&SocietyMainLayer::accusePanel>(Max_Int, *text);
 }
 
 std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& text) {
@@ -669,7 +680,7 @@ std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& te
     box->setFontSize(F(14));
     box->setText(text);
     box->setPosition(SX(30), SY(50));
-    panel->addChild(box, 0, 1);
+    panel->addChild(box, 0, kAccuseTextTag);
     const std::array<std::pair<const char*, ClickHandler>, 2> buttons{{
         {"str8104", on<&SocietyMainLayer::agreeAccuseButtonAction>()},
         {"str8105", on<&SocietyMainLayer::disagreeAccuseButtonAction>()},
@@ -696,7 +707,7 @@ void SocietyMainLayer::demiseFromMenu(const stSocietyMember& member) {
         showMessage(L("str3017"));
         return;
     }
-    if (NodePtr wnd = ZUFunction::getUiNodeByIdlist(std::to_string(kSocietyWndTag)))
+    if (NodePtr wnd = uiFind(kGuildWindow))
         wnd->removeChildByTag(kDemiseWndTag);
     m_demiseTarget = member;
     luashowConfirmationWindow(L("str3019") + "*6" + member.szName.value_or("") + "*0?", WIN_YES_NO,
@@ -715,7 +726,7 @@ void SocietyMainLayer::onClickDemiseButton() {
         showMessage(L("str3016"));
         return;
     }
-    NodePtr guild = ZUFunction::getUiNodeByIdlist(std::to_string(kSocietyWndTag));
+    NodePtr guild = uiFind(kGuildWindow);
     if (!guild) return;
     guild->removeChildByTag(kDemiseWndTag);
     m_demiseRow.reset();
@@ -767,7 +778,7 @@ void SocietyMainLayer::onClickDemiseButton() {
 }
 
 void SocietyMainLayer::chooseDemiseRow(int row) {
-    NodePtr guild = ZUFunction::getUiNodeByIdlist(std::to_string(kSocietyWndTag));
+    NodePtr guild = uiFind(kGuildWindow);
     auto panel = find(guild, kDemisePanel);
     if (!panel || !m_viceChairman || static_cast<size_t>(row) > m_viceChairman->size()) return;
     const auto look = [&](int r, bool chosen) {
@@ -787,7 +798,7 @@ void SocietyMainLayer::chooseDemiseRow(int row) {
 
 void SocietyMainLayer::onClickDemiseButtonAction(int tag) {
     if (!resolves({"img/new00286.png", "img/new00287.png"})) return;
-    NodePtr guild = ZUFunction::getUiNodeByIdlist(std::to_string(kSocietyWndTag));
+    NodePtr guild = uiFind(kGuildWindow);
     switch (tag) {
         case 104: chooseDemiseRow(1); break;
         case 105: chooseDemiseRow(2); break;

@@ -482,12 +482,12 @@ TEST_F(GuildTest, VotePanelsAskAndAnswer) {
         return n;
     };
     reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach *6Boss*0?"));
-    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again"));
+    reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again: *6Boss*0, 3 of 5"));
     reply(_MSG_TRIBE, BodyBuilder().u16(60));  // no text: nothing
-    EXPECT_EQ(panels(), 1) << "a reply while a panel stands is refused";
+    EXPECT_EQ(panels(), 1) << "a reply while a panel stands refills it";
     auto box = ZUTypeCast::as<ZUTextBox>(node("8011001-1"));
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->getText(), "Impeach *6Boss*0?");
+    EXPECT_EQ(box->getText(), "Again: *6Boss*0, 3 of 5") << "the newest vote text";
     press("8011001-2");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:1"}) << "one vote";
     EXPECT_EQ(panels(), 0);

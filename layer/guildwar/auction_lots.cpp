@@ -66,6 +66,12 @@ public:
         if (const stBiddingInfo* g = m_index ? record(*m_index) : nullptr) showTip(g->idItemType);
     }
     NodePtr newRow(size_t r) const;
+    // Lets the lots go (another tab, the expedition window's close, however it closes), and the
+    // bid box with them: it is for a row of this list, which the next list fills with another lot.
+    void releaseLots() {
+        releaseControl();
+        m_box.close();
+    }
 
 private:
     std::optional<size_t> m_index;
@@ -188,7 +194,9 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
 }  // namespace
 
 void SocietyExpedition5::sendMSG() { Request(_MSG_TRIBE, MSG_AUCTIONS_QUERY).send(); }
-void SocietyExpedition5::releaseControl() { SocietyExpedition5Module::releaseRunning(); }
+void SocietyExpedition5::releaseControl() {
+    if (auto* m = layerModule<SocietyExpedition5Module>()) m->releaseLots();
+}
 void SocietyExpedition5::recvBiddingInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, false); }
 void SocietyExpedition5::recvBiddingInfoEnd(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverPart(dt, true); }
 void SocietyExpedition5::recvUpdateInfo(ZUDataTransStream& dt) { SocietyExpedition5Module::deliverUpdate(dt); }

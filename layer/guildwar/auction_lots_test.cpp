@@ -117,6 +117,26 @@ TEST_F(AuctionTest, TheBidBoxRaisesWithinTheMeritAndTheAnswerRedraws) {
     EXPECT_EQ(text("4419-1-1-1-101-3"), "(300strdov00071)");
 }
 
+// The bid box is for a lot of the list the page holds: when the page lets its lots go (another
+// tab, the expedition window closing, however it closes), the box goes too, or its confirm would
+// bid for whatever lot the next list has at that row.
+TEST_F(AuctionTest, TheBidBoxGoesWithItsLots) {
+    reply(_MSG_TRIBE, lots(95, 900, 2));
+    press("4419-1-1-1-102-502");
+    ASSERT_EQ(stackTags(), (std::vector<int>{4419, 14040}));
+    page("4419-1", 0);
+    EXPECT_EQ(stackTags(), std::vector<int>{4419}) << "another tab";
+    page("4419-1", 1);
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:94"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(95).u32(900).u16(2).u32(7).u32(5007).u32(0).u32(60).u32(100).u32(8).u32(5008).u32(0).u32(60).u32(100));
+    EXPECT_EQ(tryPress("14040-11"), "no node at 14040-11");
+    EXPECT_EQ(sentNumbers(), Texts{}) << "no bid for lot 8, which the box was not for";
+    press("4419-1-1-1-101-501");
+    ASSERT_EQ(stackTags(), (std::vector<int>{4419, 14040}));
+    run([] { REMOVE_CTRL_BY_TAG(4419); });  // as a map change closes the expedition window
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+}
+
 // A part or a last part cut inside a lot is dropped whole: the page keeps its merit and rows, and
 // the list gathers none of the part's lots.
 TEST_F(AuctionTest, APartCutInALotIsDroppedWhole) {

@@ -33,7 +33,7 @@ public:
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(3);
         }
-        m_screen.bind<&armyGroupFight4::close>(kClose);
+        m_screen.bind(kClose, closer<&armyGroupFight4::m_screen>());
         m_screen.bind<&armyGroupFight4::sentApplyForBet>(kBet);
         if (auto wnd = m_screen.window()) {
             wnd->setBackButtonVisibled(false);
@@ -155,9 +155,6 @@ public:
         Request(_MSG_SYNWAR, ACTION_TRIBEWAR_BETOK).u8(0).u32(*m_betTribeId).send();
     }
 
-    void close() {
-        if (auto c = m_screen.controller()) REMOVE_CTRL(c);
-    }
     void releaseControl() { wndClose(); }
     void wndClose() {
         m_betFlg = false;

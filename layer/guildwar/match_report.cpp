@@ -88,7 +88,7 @@ public:
             close->setMusicPath("closeWindow.mp3");
             close->setTouchRectScale(4);
         }
-        m_screen.bind<&armyGroupFight1::close>(kClose);
+        m_screen.bind(kClose, closer<&armyGroupFight1::m_screen>());
         if (auto wnd = m_screen.window()) {
             wnd->setBackButtonVisibled(false);
             wnd->setCloseButtonVisibled(false);
@@ -167,7 +167,7 @@ public:
         for (const TagPath& p : {kLeftEmblem, kRightEmblem})
             if (auto e = m_screen.find(p)) e->setScale(0.9);
         if (auto title = m_screen.find<ZULabel>(kTitle)) title->setString(L(r.ucMySelf == 0 ? "str3205" : "str3221"));
-        m_screen.bind<&armyGroupFight1::close>(kBottomClose);
+        m_screen.bind(kBottomClose, closer<&armyGroupFight1::m_screen>());
         for (const TagPath& p : {kPairButton, kLeaveButton})
             if (auto b = m_screen.find(p)) b->setIsVisible(false);
         setHeader(r, 5, kLeftEmblem);
@@ -258,10 +258,6 @@ public:
     static void viewPlayer(const std::vector<stWarReport>& held, int itemTag) {
         if (itemTag < 0 || static_cast<size_t>(itemTag) >= held.size()) return;
         if (const uint32_t id = held[static_cast<size_t>(itemTag)].idUser) ViewPlayInfo_sendData(id, 0, "");
-    }
-
-    void close() {
-        if (auto c = m_screen.controller()) REMOVE_CTRL(c);
     }
 
     void releaseControl() { wndClose(); }

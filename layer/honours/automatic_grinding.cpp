@@ -109,7 +109,7 @@ void AutomaticGrinding::onCollect() {
 }
 
 void AutomaticGrinding::Mark(const NodePtr& node) {
-    NodePtr button = node ? node : ZUFunction::getUiNodeByIdlist(tr::kTrainingButtonPath);
+    NodePtr button = node ? node : uiFind(tr::kTrainingButtonPath);
     if (!button) return;
     button->removeAllChildrenWithCleanup();
     if (m_mark != 1u) return;

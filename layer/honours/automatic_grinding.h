@@ -34,7 +34,7 @@ inline constexpr int kTimeCaptionTag = 3;
 inline constexpr int kCollectTag = 4;
 inline constexpr int kTimeTag = 5;
 inline constexpr int kMarkAnimation = 1044;  // group and index
-inline constexpr const char* kTrainingButtonPath = "5918-5933-2-23";
+inline constexpr TagPath kTrainingButtonPath{"5918-5933-2-23"};  // the main screen's
 }  // namespace training
 
 // A training time as hours, minutes and seconds, each of two digits at least: 3661 reads

@@ -300,7 +300,10 @@ void RankInterfaceModule::sendPlayerRanking(uint32_t kind, std::optional<uint32_
 }
 
 void RankInterfaceModule::sendPowData(std::optional<int> mark) {
-    if (!mark) POP_TOP_CTRL();  // the top window, whichever it is: a caller's, not this module's
+    // Without a mark the call comes from a screen outside the rankings, whose window stands on top
+    // and goes (no screen of the layer calls so; the face keeps the form). The rankings' own power
+    // card passes its mark and closes nothing.
+    if (!mark) POP_TOP_CTRL();
     sendPlayerRanking(PLAYER_WAR_RANK, 4);
 }
 

@@ -17,6 +17,7 @@
 #include "layer/hud/hud.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 LAYER_MODULE(ActivitiesPrompted);
@@ -41,9 +42,11 @@ constexpr int kRingAnimationIndex = 1149;
 ActivitiesPrompted* running() { return layerModule<ActivitiesPrompted>(); }
 
 // The ring of an open activity's entry in the assistant window: page byType + 1, list 401.
-std::string assistantEntryPath(const ActivitiesPrompted::Activity& a) {
-    return std::to_string(kAssistantWindowTag) + "-1-" + std::to_string(a.byType + 1) + "-401-1-" +
-           std::to_string(a.nData) + "-1000";
+// The assistant window is the event subsystem's: its nodes are found by their paths. An activity
+// number past int stands for no entry.
+TagPath assistantEntryPath(const ActivitiesPrompted::Activity& a) {
+    const int number = a.nData <= INT_MAX ? static_cast<int>(a.nData) : -1;
+    return TagPath{kAssistantWindowTag, 1, a.byType + 1, 401, 1, number, 1000};
 }
 
 // Adds the kind's animation to the assistant window unless it has one; false when the scene, the
@@ -62,7 +65,8 @@ bool addKindAnimation(const KindAnimation& kind) {
     return true;
 }
 
-bool windowOpen(int tag) { return ZUFunction::getUiNodeByIdlist(std::to_string(tag)) != nullptr; }
+// A window of another module stands.
+bool windowOpen(int tag) { return uiFind(TagPath{tag}) != nullptr; }
 
 }  // namespace
 
@@ -114,7 +118,7 @@ void ActivitiesPrompted::ringRoutine() {
     for (const Activity& a : m_ActivityList) {
         if (a.byType == kGuildActivity) m_bPartyAtvtFlag = true;
         if (a.byType == kWorldActivity) m_bWorldAtvtFlag = true;
-        if (auto ring = std::dynamic_pointer_cast<BtnMainInterface>(ZUFunction::getUiNodeByIdlist(assistantEntryPath(a))))
+        if (auto ring = uiFind<BtnMainInterface>(assistantEntryPath(a)))
             ring->setApertureVisible(true);
     }
     if (m_bWorldAtvtFlag && !addKindAnimation(kWorldAnimation)) return;

@@ -159,6 +159,8 @@ std::optional<std::string> hud::levelNoticeText(int level, int clientType, std::
 void LevelUpAnimation::showLevelUpdata() {
     const std::optional<std::string> body = hud::levelNoticeText(hud::heroLevel(), CLIENT_TYPE(), getAppName());
     if (!body || !getRunningScene()) return;
+    // Every window goes, whoever owns it: the notice stands on the main screen, and its picture
+    // flies to the main screen's reward button, which a window would cover.
     if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeAllWindowControllers();
     removeFrame();
     m_frame.open<&LevelUpAnimation::newNoticeFrame>(Max_Int, *body);

@@ -262,6 +262,6 @@ void showDisplayWnd(const Msg_tInfo18& record) {
 }
 
 void insertDisplay(const std::string& token) {
-    auto input = ZUTypeCast::castNodeToEdit(ZUFunction::getUiNodeByIdlist(kShowOffChatInputPath));
+    auto input = uiFind<ZUEdit>(kShowOffChatInputPath);
     if (input) input->setContentText(input->getContentText() + token);
 }

@@ -13,6 +13,7 @@
 // frame and "7007-4-1-3" the list, its rows (package node 101) holding image 1 and label 2.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
 
@@ -29,7 +30,7 @@ inline constexpr int SHOW_KIND_ACHIEVEMENT = 4;       // the achievements of one
 
 inline constexpr int kShowOffWindowTag = 7007;
 inline constexpr int kShowOffRowNode = 101;              // the row of layout package 7007
-inline constexpr const char* kShowOffChatInputPath = "9000-21-7";
+inline constexpr TagPath kShowOffChatInputPath{"9000-21-7"};  // the host's chat window's
 
 struct InfoShow {
     uint32_t idActor = 0;  // the partner's actor id (partner links only)

@@ -51,9 +51,9 @@ protected:
     void end(int kind, const std::vector<Entry>& entries) {
         subMessage(LuaData_USERINFO_SHOW_END, part(kind, entries));
     }
-    std::string chatText() const { return text(kShowOffChatInputPath); }
+    std::string chatText() const { return text("9000-21-7"); }
     void setChatText(const std::string& t) {
-        ZUTypeCast::castNodeToEdit(node(kShowOffChatInputPath))->setContentText(t);
+        ZUTypeCast::castNodeToEdit(node("9000-21-7"))->setContentText(t);
     }
     Tags rows() const {
         Tags out;

@@ -2,7 +2,9 @@
 // main screen.
 #include "host/game/lookface.h"
 #include "host/kit/layout.h"
+#include "layer/framework/base_package.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/activity_prompts.h"
 #include "layer/hud/main_screen.h"
@@ -51,7 +53,7 @@ void lightGroupOf(int64_t type, bool show) {
     NodePtr group, entry;
     if (site <= 2) {
         group = paths.topBar.findIn(mi.get(), {1001 + site});
-        entry = paths.groupList.find({type, 1});
+        entry = uiFind(paths.groupList, {type, 1});  // the group's list, on the UI root
     } else {
         group = paths.bottomBar.findIn(mi.get(), {1001 + site});
         entry = paths.bottomList.findIn(mi.get(), {type});
@@ -91,9 +93,7 @@ std::shared_ptr<MainInterface> getMainInterface() {
 }
 
 NodePtr getNodeByIdlistAndParent(std::string_view path, const NodePtr& parent) {
-    if (parent) return ZUFunction::getUiNodeByIdlistAndParent(path, parent);
-    auto mi = getMainInterface();
-    return mi ? ZUFunction::getUiNodeByIdlistAndParent(path, mi.get()) : nullptr;
+    return getNewNode(parent ? parent : getMainInterface(), path);
 }
 
 void setLightEfficiency(std::optional<int64_t> type, bool show) {

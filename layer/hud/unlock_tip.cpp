@@ -245,6 +245,8 @@ void NewFunctionOpenTip::openTip(const Tip& tip, int kind) {
     m_tip = tip;
     m_kind = kind;
     m_flying = false;
+    // Every window goes, whoever owns it: the tip stands on the main screen and flies to the new
+    // function's button on its bars, which a window would cover.
     if (ZUNavigationController* nav = getCurentSceneNavigationController()) nav->removeAllWindowControllers();
     m_hidGroup = kind != RewardGroup && tip.type != UNLOCK_TYPE_THROUGH;
     if (m_hidGroup) setMainTopNodeIsVisible(false, kind);

@@ -73,7 +73,7 @@ OpenAnimation* module() { return layerModule<OpenAnimation>(); }
 
 std::shared_ptr<ZUWindow> storyWindow() {
     ZUNode* scene = runningSceneNode();
-    return scene ? ZUTypeCast::castNodeToWindow(scene->getChildByTag(kStoryWindowTag)) : nullptr;
+    return find<ZUWindow>(scene, kStoryWindowTag);
 }
 
 std::shared_ptr<NewBattleManager> battleManager() { return getNewBattleManager(MapLayer::getSingleton()); }

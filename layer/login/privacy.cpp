@@ -9,6 +9,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/screen.h"
 #include "layer/login/settings_files.h"
 #include "layer/login/settings_window.h"
 
@@ -54,7 +55,7 @@ void AccountController_ShowOrHide(int tag) {
     if (!m->m_nLastSetCount) m->loadShowPlayer();
     const int32_t count = m->m_nLastSetCount.value_or(kDefaultDisplayCount);
     if (!m->m_showOrHide) return;
-    auto icon = ZUTypeCast::castNodeToImage(ZUFunction::getUiNodeByIdlist(kVisibilityIconPath));
+    auto icon = uiFind<ZUImage>(kVisibilityIconPath);
     if (*m->m_showOrHide) {
         map->showPlayer(count);
         if (icon) icon->setImage(shown->getData());

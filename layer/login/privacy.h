@@ -7,6 +7,7 @@
 // body is one byte, the flag in force.
 #pragma once
 
+#include "host/kit/layout.h"
 #include "layer/login/login.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class ZUCheckBox;
 inline constexpr int kPrivacyVersion = 350;  // the privacy request exists from this client version
 inline constexpr int kVisibilityButtonTag = 12;     // the currency panel's button
 inline constexpr int kVisibilityFirstLoginTag = 999;
-inline constexpr const char* kVisibilityIconPath = "5918-5936-18";
+inline constexpr TagPath kVisibilityIconPath{"5918-5936-18"};  // on the main screen
 inline constexpr const char* kPlayersShownImage = "img/new00542.png";
 inline constexpr const char* kPlayersHiddenImage = "img/new00541.png";
 

@@ -13,6 +13,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/sub_messages.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
@@ -47,7 +48,7 @@ void enterTitle(ZUButton& b) {
     b.setTitleFontSize(SX(13));
 }
 
-std::shared_ptr<ZUButton> enterButton() { return ZUTypeCast::as<ZUButton>(kEnterBtn.find()); }
+std::shared_ptr<ZUButton> enterButton() { return uiFind<ZUButton>(kEnterBtn); }
 
 ZUDataTransStream* body() {
     CLOSE_WAIT();
@@ -135,7 +136,7 @@ std::shared_ptr<ZUNode> MoneyTreeModule::initControl() {
 
 void MoneyTreeModule::showMoneyTreeNode() {
     if (!getCurentSceneWindowController(kCornucopiaTag)) return;
-    NodePtr panel = kPanel.find();
+    NodePtr panel = uiFind(kPanel);
     if (!panel || panel->getChildByTag(kMoneyTreeNodeTag)) return;
     NodePtr node = initControl();
     if (!node) return;
@@ -144,7 +145,7 @@ void MoneyTreeModule::showMoneyTreeNode() {
     panel->addChild(node, 1, kMoneyTreeNodeTag);
     m_pButton3 = at<ZUButton>(node, kEnterBtnTag);
     m_pLabel5 = at<ZULabel>(node, kCountLabelTag);
-    if (auto hidden = ZUTypeCast::as<ZULabel>(kHiddenLabel.find())) {
+    if (auto hidden = uiFind<ZULabel>(kHiddenLabel)) {
         setLabel(hidden, hidden->getString(), color_lightgreen);
         hidden->setIsVisible(false);
         m_pLabel4 = hidden;
@@ -236,13 +237,13 @@ void MoneyTreeModule::recvMoneyTreeRewardInfo() {
 
 void MoneyTreeModule::refreshMoneyTreeNode() {
     if (ActivityAll_isUnlock(S_WONDERFULEVENT_TYPE_MONEY_TREE))
-        if (NodePtr node = kNode.find(); node && !node->getChildByTag(kEventMarkTag))
+        if (NodePtr node = uiFind(kNode); node && !node->getChildByTag(kEventMarkTag))
             if (auto mark = addLabel(*node, L("str5158"), 13, 0, 85, color_green, kEventMarkTag)) {
                 mark->setAnchorPoint({0.5, 0});
                 mark->setPosition(node->getContentSize().width / 2, SY(85));
             }
     const int32_t ntime = m_moneyTree.ntime.value_or(0);
-    if (auto count = ZUTypeCast::as<ZULabel>(kCountLabel.find())) setLabel(count, L("str9149") + std::to_string(ntime));
+    if (auto count = uiFind<ZULabel>(kCountLabel)) setLabel(count, L("str9149") + std::to_string(ntime));
     if (versionWithGuards()) return;
     auto b = enterButton();
     if (!b) return;

@@ -12,6 +12,7 @@
 #include "layer/framework/item_images.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/partner/partner_parts.h"
@@ -39,6 +40,8 @@ constexpr const char* kRecruitedKey = "str3345";
 constexpr const char* kTransformedKey = "str3346";
 constexpr const char* kCancelledKey = "str3347";
 constexpr const char* kNoCancelKey = "str3348";
+// The pages of the partner window 7020 (BlowRecruit's), whose page 2 this module fills.
+constexpr TagPath kPartnerPages{"7020-1"};
 constexpr int kPictureTag = 5;
 constexpr int kCaptionTag = 2;
 constexpr int kActionTag = 4;
@@ -256,7 +259,7 @@ NodePtr BlowRecruit7::initControl() {
 }
 
 void BlowRecruit7::ControlOperating() {
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7020-1"));
+    auto pages = uiFind<ZUMultiPage>(kPartnerPages);
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     if (!page) return;
     page->removeChildByTag(kContentTag);
@@ -335,7 +338,7 @@ void BlowRecruit7::refreshGreatSoldierWnd(int state) {
     if (getCurentSceneWindowController(kFosterWndTag)) BlowRecruit9_refreshGreatSoldierWnd(state);
     if (!matched) return;
     const int n = *matched;
-    auto pages = ZUTypeCast::castNodeToMultiPage(ZUFunction::getUiNodeByIdlist("7020-1"));
+    auto pages = uiFind<ZUMultiPage>(kPartnerPages);
     NodePtr page = pages ? pages->getPageWithIndex(2) : nullptr;
     // The card's scroll page, the card and its action button.
     if (auto button = find<ZUButton>(page, TagPath{kContentTag, kBoxTag, (n - 1) / kCardsPerPage, n, kActionBase + n}))

@@ -247,6 +247,14 @@ NodePtr PartnerTransfer::makeEndemonNode(uint32_t id, const std::string& name, i
 
 void PartnerTransfer::onClickClose() {
     if (m_listScreen.blocked()) return;  // a newer member list stands
+    // The option and confirmation windows are for a member of this list: they go with it, however
+    // it closes, or they would stand over a list that is gone with their member forgotten. Their
+    // guide steps of a back-out, which lead back to the list, are not shown.
+    for (Screen* over : {&m_optionScreen, &m_confirmScreen})
+        if (ControllerPtr c = over->controller()) {
+            c->luaSetSelectorOnEvent(nullptr);
+            over->close();
+        }
     canChangeEudemonId.clear();
     changeJobList.reset();
     changeJobInfo.reset();

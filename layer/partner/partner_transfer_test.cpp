@@ -199,6 +199,25 @@ TEST_F(CareerChange, TheKeepOptionIsForAPartnerOnceItIsUnlocked) {
     }
 }
 
+// The option and confirmation windows are for a member of the list below them: when the list
+// closes, however it closes, they go with it.
+TEST_F(CareerChange, TheOptionAndConfirmationWindowsGoWithTheMemberList) {
+    addPartner(1001, "Guan Yu");
+    host.mapLayerState().setUnlocked(UNLOCK_TYPE_PARTNER_CHANGE_JOB, true);
+    members({1001});
+    options(1001, {{"Now"}, {"Next", 1100, 90}});
+    ASSERT_EQ(stackTags(), (std::vector<int>{5901, 5902}));
+    run([this] { transfer().m_listScreen.close(); });
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    toConfirmation(1001);
+    ASSERT_EQ(stackTags(), (std::vector<int>{5901, 5903}));
+    run([] { REMOVE_CTRL_BY_TAG(5901); });
+    EXPECT_EQ(stackTags(), std::vector<int>{});
+    takeSent();
+    EXPECT_EQ(tryPress("5903-2"), "no node at 5903-2");
+    EXPECT_EQ(takeSent(), Texts{}) << "no career change for a member of a list that is gone";
+}
+
 TEST_F(CareerChange, TogglingTheKeepOptionAsksAgainAndRewritesOnlyTheTargetsForm) {
     addPartner(1001, "Guan Yu");
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_PARTNER_CHANGE_JOB, true);

@@ -161,7 +161,7 @@ NewTaskForDay5* module() { return layerModule<NewTaskForDay5>(); }
 
 // Page 1 of the open daily window (the newest window 4409), or null.
 NodePtr livenessPage() {
-    auto multi = ZUTypeCast::castNodeToMultiPage(kDailyPagesPath.find());
+    auto multi = uiFind<ZUMultiPage>(kDailyPagesPath);
     return multi ? multi->getPageWithIndex(kLivenessPage) : nullptr;
 }
 
@@ -495,7 +495,7 @@ void NewTaskForDay5::onShortcut(int index) {
         if (s.idActive != a.idActive) continue;
         if (s.open) {
             s.open();
-        } else if (auto multi = ZUTypeCast::castNodeToMultiPage(kDailyPagesPath.find())) {
+        } else if (auto multi = uiFind<ZUMultiPage>(kDailyPagesPath)) {
             multi->selectPageWithIndex(kDailyQuestPage);
             m_NewTaskForDay5_dayKitList.reset();
         }

@@ -55,7 +55,7 @@ ZUNode* sceneNode() {
 
 std::shared_ptr<ZUWindow> plotWindow() {
     ZUNode* scene = sceneNode();
-    return scene ? ZUTypeCast::castNodeToWindow(scene->getChildByTag(kPlotWindowTag)) : nullptr;
+    return find<ZUWindow>(scene, kPlotWindowTag);
 }
 
 bool teamLeader() {

@@ -10,6 +10,7 @@
 #include "host/kit/colors.h"
 #include "host/kit/layout.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/screen.h"
 #include "host/kit/dialogs.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kFirstLoginWindowTag = 4424;
 constexpr int kNoticeWindowTag = 7002;
-constexpr const char* kTaskPointerPath = "5918-5932-1007-1000";
+constexpr TagPath kTaskPointerPath{"5918-5932-1007-1000"};  // on the main screen's task button
 constexpr size_t kShownEntries = 4;
 
 struct QuestButton {
@@ -45,7 +46,7 @@ uint32_t currentMapGroup() {
 }
 
 void hideTaskPointer() {
-    if (NodePtr pointer = ZUFunction::getUiNodeByIdlist(kTaskPointerPath)) pointer->setIsVisible(false);
+    if (NodePtr pointer = uiFind(kTaskPointerPath)) pointer->setIsVisible(false);
 }
 
 std::string kindText(const stCurQuestQuickList& e) {

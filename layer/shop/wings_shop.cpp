@@ -14,6 +14,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/hud/hud.h"
@@ -189,7 +190,7 @@ std::shared_ptr<ZUWindow> WingsShopModule::initControl() {
 }
 
 void WingsShopModule::showTreasureHuntWnd() {
-    if (NodePtr popup = kEventsPopup.find()) popup->removeFromParentAndCleanup(true);
+    if (NodePtr popup = uiFind(kEventsPopup)) popup->removeFromParentAndCleanup(true);
     // One wing shop at a time: a second would share its tags.
     if (!m_screen.open<&WingsShopModule::initControl, &WingsShopModule::releaseControl>()) return;
     init();

@@ -75,7 +75,12 @@ void SkillNode1::showBattleHonorPrompt() {
 void SkillNode1::OpenWnd(int) {
     if (!sceneRuns()) return;
     closePointDialog();
-    POP_TOP_CTRL();  // the top window, whichever feature asked for the prompt
+    // The top window: the window of the feature that found the money short and asked for this
+    // prompt (GuidePoint_shopBuyTip and its once-only form: the skill page's role window 2011, the
+    // equipment workshop 7022, the wing window's making and gem tabs, the partner training and
+    // skill windows, the guild creation and army training, the good deed, the treasure hunt 11002,
+    // the world-cup quiz 11020), which the money tree takes the place of.
+    POP_TOP_CTRL();
     cornucopia_ClickBtn();
     rearmMoneyMarks();
 }
@@ -93,7 +98,9 @@ void SkillNode1::Open_rechange(int pressed) {
 void SkillNode1::gotoGetBattleHonor(int) {
     if (!sceneRuns()) return;
     closePointDialog();
-    POP_TOP_CTRL();  // the top window: the role window the skill page stands in (not this module's)
+    // The top window: the host's role window 2011, which the skill page stands in; the skill
+    // page's level-up is this prompt's one caller.
+    POP_TOP_CTRL();
     GameCopyConstroller_showWnd();
     if (!getCurentSceneWindowController(kInstanceWindowTag)) challengeView_sendData();
 }
@@ -129,6 +136,9 @@ void Open_rechange_by_close(int pressed) {
     if (!sceneRuns()) return;
     closePointDialog();
     if (pressed != 1) return;
-    POP_TOP_CTRL();  // the top window, whichever feature asked for the prompt
+    // The top window: the window of the feature whose price the hero cannot pay and that asked
+    // for this prompt (the boats 11000, the treasure hunt 11002, the mount's advance page), which
+    // the recharge window takes the place of.
+    POP_TOP_CTRL();
     showVIPrechargeableWnd();
 }

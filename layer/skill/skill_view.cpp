@@ -10,6 +10,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
@@ -24,8 +25,9 @@ namespace sv = skill_view;
 
 namespace {
 
-constexpr const char* kStrengthenButton = "5918-5936-12-1-28";
-constexpr const char* kSkillButton = "5918-5936-12-1-17";
+// The main screen's buttons the new skill's window points the player to.
+constexpr TagPath kStrengthenButton{"5918-5936-12-1-28"};
+constexpr TagPath kSkillButton{"5918-5936-12-1-17"};
 constexpr TagPath kGuideHand{"1000"};
 constexpr int64_t kRewardButton = 1010;
 constexpr int64_t kActivityButton = 10111;
@@ -48,8 +50,8 @@ SkillView* module() { return layerModule<SkillView>(); }
 
 NodePtr pulseButton(int kind) {
     switch (kind) {
-        case kStrengthenKind: return ZUFunction::getUiNodeByIdlist(kStrengthenButton);
-        case kSkillKind: return ZUFunction::getUiNodeByIdlist(kSkillButton);
+        case kStrengthenKind: return uiFind(kStrengthenButton);
+        case kSkillKind: return uiFind(kSkillButton);
         case kRewardKind: return MainInterface_getMainBtn(kRewardButton);
         case kActivityKind: return MainInterface_getMainBtn(kActivityButton);
         default: return nullptr;
@@ -118,6 +120,8 @@ void SkillView::Window() {
     ZUNavigationController* nav = getCurentSceneNavigationController();
     if (!nav) return;
     Hero::getSingleton()->stopAutoMove();
+    // Every window goes, whoever owns it: the new skill's window stands on the main screen, and
+    // its icon flies to the main screen's skill button, which a window would cover.
     nav->removeAllWindowControllers();
     if (!m_screen.open<&SkillView::initControl, &SkillView::releaseControl>(Screen::How::Frameless)) return;
     m_flying = false;
@@ -197,7 +201,7 @@ void SkillView::OnCheckButton() {
     const std::optional<std::string> icon = iconFile(item);
     NodePtr panel = m_screen.at(sv::kPanel);
     NodePtr shownIcon = find(wnd, sv::kShownIcon);  // none when the skill has no icon
-    NodePtr skillButton = ZUFunction::getUiNodeByIdlist(kSkillButton);
+    NodePtr skillButton = uiFind(kSkillButton);
     std::shared_ptr<MainInterface> main = getMainInterface();
     // Nothing to fly, or nowhere to fly to: the popup closes at once, without a pulse.
     if (!icon || !shownIcon || !skillButton || !main) {

@@ -114,7 +114,7 @@ std::shared_ptr<ZUDragNode> findCard(const ZUPageScrollBox& box, int partnerId) 
     for (int page = 1; page <= box.getPageCount(); ++page)
         if (NodePtr p = find(&box, page))
             // A partner id carried as int may be below 0, which no tag path holds.
-            if (auto card = ZUTypeCast::as<ZUDragNode>(p->getChildByTag(partnerId))) return card;
+            if (auto card = find<ZUDragNode>(p, partnerId)) return card;
     return nullptr;
 }
 

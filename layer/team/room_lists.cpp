@@ -303,7 +303,7 @@ void TeamRoom::joinInTeam(int, int rowTag, int) {
 
 void TeamRoom::unSelset(int, int rowTag, int) {
     auto list = m_room.at<ZUListBox>(kTeamList);
-    if (auto row = list ? ZUTypeCast::as<ZUDragNode>(list->getChildByTag(rowTag)) : nullptr)
+    if (auto row = find<ZUDragNode>(list, rowTag))
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
 }
 

@@ -197,7 +197,7 @@ void TeamRoom::changeTeamLeader(ZUDataTransStream& s) {
     if (m_WndType == 3) {
         const uint32_t id = s.readInt();
         if (s.isShort()) return;
-        if (id == heroId() && m_pandorStartFlag) setIsVisibled(kBoxActionFromRoot.find(), true);
+        if (id == heroId() && m_pandorStartFlag) setIsVisibled(uiFind(kBoxActionFromRoot), true);
         return;
     }
     // Every client of the team shows the leader's controls; the new leader's id is not read.
@@ -229,9 +229,9 @@ void TeamRoom::onMemberLeaveTeam(uint32_t playerId) {
         if (playerId == 0 || member != playerId) continue;  // 0 marks a free slot, never a member
         member = 0;
         if (m_WndType == 3) {
-            removeFace(slot.boxFace.find());
-            setIsVisibled(slot.boxReady.find(), false);
-            if (auto name = ZUTypeCast::castNodeToLabel(slot.boxName.find())) name->setString(" ");
+            removeFace(uiFind(slot.boxFace));
+            setIsVisibled(uiFind(slot.boxReady), false);
+            if (auto name = uiFind<ZULabel>(slot.boxName)) name->setString(" ");
         } else {
             if (auto kick = m_room.at<ZUButton>(slot.kick)) {
                 kick->luaSetSelectorOnClicked(on<&TeamRoom::onClickedMember>());

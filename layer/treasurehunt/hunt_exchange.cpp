@@ -10,6 +10,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/shop/shop.h"
@@ -79,7 +80,7 @@ void TreasureHunt2Module::load() {}
 // ---- the page
 
 NodePtr TreasureHunt2Module::getHuntPage() const {
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
+    auto tabs = uiFind<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithTag(1000) : nullptr;
     return find(page, 1);
 }
@@ -265,7 +266,7 @@ void TreasureHunt2Module::refreshShopInfo() {
 }
 
 void TreasureHunt2Module::recvMsg(const std::shared_ptr<MSG_Info1>& list) {
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
+    auto tabs = uiFind<ZUMultiPage>(kTabs);
     if (!tabs || !tabs->getPageWithTag(1000)) return;
     m_ShopInfo = list;
     TreasureHunt1::setRechargeInfo(list.get());

@@ -5,6 +5,7 @@
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/treasurehunt/hunt.h"
@@ -71,7 +72,7 @@ void TreasureHunt1Module::recvMsg(ZUDataTransStream& s, uint32_t sub) {
 }
 
 void TreasureHunt1Module::showHistory() {
-    NodePtr wnd = kHuntWnd.find();
+    NodePtr wnd = uiFind(kHuntWnd);
     if (!wnd || wnd->getChildByTag(kHistoryBoxTag) || m_worldInfo.empty()) return;
     auto box = TipWindow::newWindow();
     box->setContentSize(AUTO_SIZE(320, 270));

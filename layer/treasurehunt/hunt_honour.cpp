@@ -4,6 +4,7 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/framework/exchange_shop.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/screen.h"
 #include "layer/treasurehunt/hunt.h"
 #include "layer/treasurehunt/hunt_parts.h"
 
@@ -34,7 +35,7 @@ void TreasureHunt4Module::setRechargeInfo(const MSG_Info1* list) {
 }
 
 void TreasureHunt4Module::resh_btn() {
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
+    auto tabs = uiFind<ZUMultiPage>(kTabs);
     NodePtr page = tabs ? tabs->getPageWithTag(500) : nullptr;
     if (!page) return;
     const int free = Clearance_re_mojintime();

@@ -8,6 +8,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -59,7 +60,7 @@ void TreasureHuntModule::load() {
 }
 
 void TreasureHuntModule::sendHuntWndReq() {
-    if (NodePtr popup = kEventsPopup.find()) popup->removeFromParentAndCleanup(true);
+    if (NodePtr popup = uiFind(kEventsPopup)) popup->removeFromParentAndCleanup(true);
     Request(_MSG_USERINFO, USERINFO_PUSH_UNLOCK).u16(UNLOCK_TYPE_CHIBI_TREASURE).send(false);
     Request(_MSG_COPYAWARD, EVENTAWARD_TREASURE_INFO).send();
     sendExchangeShopList(EXCHANGE_TYPE_HUNT_TREASURE);

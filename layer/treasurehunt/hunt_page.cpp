@@ -13,6 +13,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
+#include "layer/framework/screen.h"
 #include "layer/framework/text_functions.h"
 #include "layer/framework/window_parts.h"
 #include "layer/guide/guide.h"
@@ -115,7 +116,7 @@ void TreasureHunt1Module::load() {
 // ---- the page
 
 NodePtr TreasureHunt1Module::getHuntPage() const {
-    auto tabs = ZUTypeCast::as<ZUMultiPage>(kTabs.find());
+    auto tabs = uiFind<ZUMultiPage>(kTabs);
     NodePtr hunt = tabs ? tabs->getPageWithTag(500) : nullptr;
     return find(hunt, 1);
 }
@@ -440,7 +441,7 @@ void TreasureHunt1Module::sendStartHuntMsg(uint32_t count) { Request(_MSG_COPYAW
 void TreasureHunt1Module::sendStartMoneyHuntMsg() { Request(_MSG_COPYAWARD, EVENTAWARD_TREASURE_HUNT_MONEY).u32(1).send(); }
 
 void TreasureHunt1Module::onClikcInfoBtn() {
-    if (NodePtr wnd = kHuntWnd.find()) {
+    if (NodePtr wnd = uiFind(kHuntWnd)) {
         auto frame = FrameWindow::frameWnd();
         auto box = ZUTextBox::boxWithWidthHeight(AUTO_W(400), AUTO_H(165));
         if (frame && box) {

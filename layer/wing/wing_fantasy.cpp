@@ -99,7 +99,9 @@ void WingFantasy::processChargeMsg() {
     if (!readPart(*s)) return;
     if (sub == WINGFANTASYTYPE_SENDINFO_BEGIN || sub == WINGFANTASYTYPE_COLLECT_BEGIN) return;
     std::sort(m_huanhuaMsg->begin(), m_huanhuaMsg->end(), wings1_huanhua_SortComp);
-    // The top window, whichever it is, as the collection's end closes it.
+    // The top window: the window the collection was made from (the album 10700 or its wing
+    // window 10701, this module's, where a host builds them; this client builds neither, and the
+    // wing window 7034, whose fashion slot asks for the album, stands on top).
     if (sub == WINGFANTASYTYPE_COLLECT_END) POP_TOP_CTRL();
     showMessage(L("str6301"));
 }

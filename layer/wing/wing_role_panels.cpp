@@ -335,7 +335,7 @@ void Wings3::refreshFashion(uint32_t subAction, uint32_t itemId) {
             }
             continue;
         }
-        auto slot = ZUTypeCast::castNodeToButton(fashion ? fashion->getChildByTag(static_cast<int>(itemId)) : nullptr);
+        auto slot = find<ZUButton>(fashion, static_cast<int>(itemId));
         if (slot) {
             slot->setTitleImage("");
             slot->setTitle(" ");

@@ -1,5 +1,7 @@
 #include "tests/support/contained.h"
 
+#include "host/host.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,4 +21,10 @@ void onContained(const std::string& line) {
         return;
     }
     ADD_FAILURE() << "contained failure: " << line;
+}
+
+void ContainedObserverKept::OnTestEnd(const ::testing::TestInfo&) {
+    if (setContainedObserver(onContained) == onContained) return;
+    ADD_FAILURE() << "the test took the contained-failure observer away (setContainedObserver, setAbortOnContained): "
+                     "the tests after it would pass over a contained throw; it is put back";
 }

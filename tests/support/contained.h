@@ -2,7 +2,13 @@
 // fails the test it happens in, at the moment it happens, unless the test said it means to
 // provoke one: a standing ExpectContained keeps the lines instead, and fails the test when it
 // goes without having kept any.
+//
+// The check stands for the whole run: a test that takes the observer away (setContainedObserver
+// with another observer or none, setAbortOnContained, which clears it) fails at its end, and the
+// observer is put back for the tests after it (ContainedObserverKept, which the tests' main adds).
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -25,3 +31,10 @@ private:
 
 // The observer the test program sets on the host (tests/support/test_main.cpp).
 void onContained(const std::string& line);
+
+// After each test: the process's observer is still onContained. A test that left another one (or
+// none) fails, and onContained is set again.
+class ContainedObserverKept : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo& test) override;
+};

@@ -31,6 +31,7 @@ constexpr std::array<const char*, kTiers> m_acquireEmoneyList{"218-338",   "708-
                                                               "3468-5888", "7068-11888", "13068-21888"};
 constexpr int kCoverTag = 10, kRulesTag = 10055, kCountDownTag = 999;
 constexpr double kWidth = 480, kHeight = 320;
+constexpr TagPath kActivityMenu{"5918-5932-10111-5999"};  // the main screen's activity pop-up
 constexpr TagPath kPray{"1-7"};
 constexpr TagPath kRange{"1-8"};
 constexpr TagPath kCost{"1-13"};
@@ -74,7 +75,7 @@ public:
 
     void recvData(ZUDataTransStream& s, uint32_t subAction) {
         if (subAction == GIFTINFO_TURNTABLE_PRAYINFO) {
-            if (auto menu = ZUFunction::getUiNodeByIdlist("5918-5932-10111-5999")) menu->removeFromParentAndCleanup(true);
+            if (auto menu = uiFind(kActivityMenu)) menu->removeFromParentAndCleanup(true);
             const auto countDown = static_cast<int32_t>(s.readInt()), done = static_cast<int32_t>(s.readInt()),
                        pay = static_cast<int32_t>(s.readInt());
             if (s.isShort()) return;
