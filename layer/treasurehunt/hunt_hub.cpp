@@ -179,15 +179,14 @@ void TreasureHuntModule::recvMoreRewardInfo(ZUDataTransStream& s) {
     m_MoreRewardInfo = std::move(list);
     m_ismkt = m_MoreRewardInfo.size() > 0 ? m_MoreRewardInfo[0].idItemtype : 0;
     m_ismkt2 = m_MoreRewardInfo.size() > 1 ? m_MoreRewardInfo[1].idItemtype : 0;
+    // init builds page 0 afresh, featured column included: a second column over it would draw
+    // every featured prize twice, so only the lamp count is added here.
     init();
     auto* hunt = layerModule<TreasureHunt1Module>();
     if (!hunt) return;
     if (auto tabs = m_screen.find<ZUMultiPage>(kTabs))
         if (NodePtr page = pageNode(tabs, 0))
-            if (NodePtr root = find(page, kContentTag)) {
-                hunt->updataButton(root);
-                hunt->updateNumberQXD();
-            }
+            if (find(page, kContentTag)) hunt->updateNumberQXD();
     hunt->chgTreasureHuntBtn();
 }
 

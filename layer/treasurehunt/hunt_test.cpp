@@ -35,6 +35,25 @@ TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
     EXPECT_EQ(hunt().m_RechargeCost, 30u) << "the partner good's cost goes to the hunt page";
 }
 
+// The prize list builds page 0 afresh with its featured column: one column, whatever the list.
+TEST_F(HuntTest, ThePrizeListShowsTheFeaturedColumnOnce) {
+    open();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        reply(_MSG_EXCHANGESHOP, showMore(9, {{prizeType(1), 3901000021, 5, 20270105, 20270112, 0, 0},
+                                              {1001301, 3901000021, 8, 20270105, 20270112, 0, 0}}));
+        NodePtr left = node("11002-1-500-1-3");
+        ASSERT_TRUE(left);
+        int featured = 0, counts = 0;
+        for (const NodePtr& child : left->getChildren()) {
+            featured += child->getTag() == 28;
+            if (auto label = ZUTypeCast::as<ZULabel>(child); label && label->getString().rfind(L("strdov00009"), 0) == 0) ++counts;
+        }
+        EXPECT_EQ(featured, 1) << "one second featured button";
+        EXPECT_EQ(counts, 2) << "one count line a featured prize";
+    }
+}
+
 TEST_F(HuntTest, ReopeningWhileOpenSendsThreeRequestsAndBuildsNothing) {
     open();
     NodePtr before = node("11002-1-500-1");
