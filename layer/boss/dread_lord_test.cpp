@@ -127,6 +127,29 @@ TEST_F(DreadLordTest, ListPartsAfterARequestStartAListAndTheLastDrawsIt) {
     EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty()) << "a count of 51 adds nothing";
 }
 
+TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
+    for (uint32_t n : {50u, 51u}) {
+        SCOPED_TRACE(n);
+        std::vector<Own> mine;
+        std::vector<Other> others, helps;
+        for (uint32_t i = 1; i <= n; ++i) {
+            mine.push_back({.id = i});
+            others.push_back({.id = i});
+            helps.push_back({.id = 100 + i});
+        }
+        boss().m_dreadLord_mycallbossdata.reset();
+        boss().m_dreadLord_othercallbossdata.reset();
+        ownPart(true, mine);
+        otherPart(true, others);
+        help(helps);
+        const size_t want = n == 50 ? 50 : 0;
+        ASSERT_TRUE(boss().m_dreadLord_mycallbossdata);
+        EXPECT_EQ(boss().m_dreadLord_mycallbossdata->size(), want);
+        ASSERT_TRUE(boss().m_dreadLord_othercallbossdata);
+        EXPECT_EQ(boss().m_dreadLord_othercallbossdata->size(), n == 50 ? 100u : 0u) << "fifty sent, fifty asking for help";
+    }
+}
+
 TEST_F(DreadLordTest, RankingsOfTwentyAtMost) {
     open(0);
     sentNumbers();

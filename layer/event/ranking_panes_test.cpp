@@ -66,6 +66,21 @@ TEST_F(RankingPanesTest, ColoursByRankThenPositionFromTheTenthRow) {
     EXPECT_EQ(l[10], "*010      P                    491");
 }
 
+TEST_F(RankingPanesTest, TwentyRowsShowWhole) {
+    auto text = pane();
+    std::vector<std::pair<uint32_t, std::string>> rows;
+    for (uint32_t i = 1; i <= 20; ++i) rows.push_back({i, "P" + std::to_string(i)});
+    auto b = ranking(rows, std::nullopt);
+    run([&] {
+        ZUDataTransStream s(1151, b.bytes());
+        NewActivityWnd_recvRankRechargeData(s, 15);
+    });
+    const auto l = lines(text->getText());
+    ASSERT_EQ(l.size(), 22u) << "the heading, twenty rows, then the empty rest";
+    EXPECT_EQ(l[10].substr(0, 15), "*010      P10  ");
+    EXPECT_EQ(l[20].substr(0, 15), "*020      P20  ") << "the twentieth row";
+}
+
 TEST_F(RankingPanesTest, ColumnsCountBytes) {
     auto text = pane();
     const std::string name = "\xe5\xbc\xa0\xe4\xb8\x89";  // two characters, six bytes

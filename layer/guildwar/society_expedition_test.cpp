@@ -68,6 +68,17 @@ TEST_F(ExpeditionTest, PartsAppendAndTheLastOpensTheWindow) {
     EXPECT_EQ(shown(), 0) << "a count above 200 reads nothing";
 }
 
+TEST_F(ExpeditionTest, APartOf200BossesIsReadAndOneOf201ReadsNone) {
+    std::vector<Boss> bosses;
+    for (uint32_t i = 1; i <= 201; ++i) bosses.push_back({i, "B" + std::to_string(i)});
+    reply(_MSG_TRIBE, part(88, std::vector<Boss>(bosses.begin(), bosses.begin() + 200)));
+    ASSERT_TRUE(node("4419"));
+    EXPECT_EQ(shown(), 200);
+    EXPECT_NE(bossText(199).find("B200"), std::string::npos) << bossText(199);
+    reply(_MSG_TRIBE, part(88, bosses));
+    EXPECT_EQ(shown(), 0) << "201 whole records, none of them read";
+}
+
 TEST_F(ExpeditionTest, ShortFormsAndCosts) {
     struct Case {
         uint32_t v;
