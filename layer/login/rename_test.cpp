@@ -40,6 +40,22 @@ TEST_F(RenameTest, TheServersRequestClosesTheNpcDialogAndSetsTheWindowUpForItsKi
     EXPECT_EQ(text(kRenameHintPath), "str9253");
 }
 
+TEST_F(RenameTest, TheNameBoxTakesAThousandCharacters) {
+    loadRename();
+    askFor(DUPNAMEACTION_PLAYER);
+    auto edit = ZUTypeCast::castNodeToEdit(node("6060-5-2-7-3"));
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->getIsPasswordText());
+    type("6060-5-2-7-3", std::string(999, 'a'));
+    EXPECT_EQ(edit->getContentText().size(), 999u);
+    edit->setContentText("");
+    type("6060-5-2-7-3", std::string(1000, 'b'));
+    EXPECT_EQ(edit->getContentText(), std::string(1000, 'b'));
+    edit->setContentText("");
+    type("6060-5-2-7-3", std::string(1001, 'c'));
+    EXPECT_EQ(edit->getContentText(), std::string(1000, 'c')) << "the thousand-and-first is not taken";
+}
+
 TEST_F(RenameTest, AConfirmedNameIsSentAsTypedAndTheWindowWaitsForTheServer) {
     struct Case {
         uint32_t kind;
