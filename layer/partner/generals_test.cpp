@@ -142,13 +142,17 @@ TEST_F(Generals, AnEndPartOfFiftyIsTakenAndOneOfFiftyOneWholeRecordsIsDropped) {
     for (uint32_t i = 0; i < 51; ++i) rows.push_back({.id = 100 + i});
     generals(LuaData_GENERALTYPEINFO_QUERY_BEGIN, {{0, 11}});
     generals(LuaData_GENERALTYPEINFO_QUERY_END, std::vector<GeneralRow>(rows.begin(), rows.begin() + 50));
-    EXPECT_EQ(page7().m_allGreatSoldierMsg->size(), 51u);
-    EXPECT_EQ(ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"))->getPageCount(), 17) << "51 cards, three a page";
+    ASSERT_EQ(page7().m_allGreatSoldierMsg->size(), 51u);
+    auto box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPageCount(), 17) << "51 cards, three a page";
     page("7020-1", 2);  // a new query makes the list absent
     generals(LuaData_GENERALTYPEINFO_QUERY_BEGIN, {{0, 11}});
     generals(LuaData_GENERALTYPEINFO_QUERY_END, rows);
     EXPECT_EQ(page7().m_allGreatSoldierMsg->size(), 1u) << "the begin part's record alone";
-    EXPECT_EQ(ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"))->getPageCount(), 17) << "not built again";
+    box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPageCount(), 17) << "not built again";
 }
 
 TEST_F(Generals, TheStateRepliesMoveThePendingGeneralAndRetitleItsCard) {
