@@ -40,6 +40,17 @@ protected:
     }
 };
 
+TEST_F(NumberOneTest, TheResultRowTemplateShowsTheColumnHeadsUntilItIsFilled) {
+    auto row = numberOne5_initControl();
+    ASSERT_TRUE(row);
+    const std::pair<int, const char*> heads[] = {{5, "str3005"}, {2, "str3570"}, {3, "str3006"}, {4, "str9271"}};
+    for (const auto& [tag, key] : heads) {
+        auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(tag));
+        ASSERT_TRUE(label) << tag;
+        EXPECT_EQ(label->getString(), L(key)) << tag;
+    }
+}
+
 TEST_F(NumberOneTest, EveryReplyClosesTheBusyIndicatorFirst) {
     run([] { ZUActivityIndicator::show(); });
     cross(BodyBuilder().u16(14));

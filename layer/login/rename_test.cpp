@@ -38,6 +38,7 @@ TEST_F(RenameTest, TheServersRequestClosesTheNpcDialogAndSetsTheWindowUpForItsKi
     EXPECT_EQ(stackTags(), std::vector<int>{kRenameWndTag}) << "set up again, not built again";
     EXPECT_EQ(text(kRenameHeadingPath), "str9245");
     EXPECT_EQ(text(kRenameHintPath), "str9253");
+    EXPECT_EQ(box()->getPlaceHolder(), "str9243") << "the guild's placeholder";
 }
 
 TEST_F(RenameTest, TheNameBoxTakesAThousandCharacters) {

@@ -183,6 +183,13 @@ TEST_F(WingPanels, EliteWeaponRepliesEndInTheNoticeWhileTheSwitchIsSet) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(WingPanels, TheGiftWithoutAnItemRecordShowsItsDefaultName) {
+    tables().items().clear();
+    run([] { GiveWing::OpenMainWnd(); });
+    ASSERT_TRUE(node("9102"));
+    EXPECT_EQ(text("9102-2-2"), "str20021");
+}
+
 TEST_F(WingPanels, TheGiftClaimsForAVipHeroAndOffersPaymentOtherwise) {
     itemRecord(3461000609u, "Gift Wing");
     hero().setVipLev(1);
