@@ -213,6 +213,13 @@ TEST_F(DreadLordTest, AStatusZeroRefreshReloadsTheShownPage) {
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:1"});
 }
 
+TEST_F(DreadLordTest, ASummonableRowShowsItsCost) {
+    host.text().set("str3383", "Summon for %d");
+    open(0);
+    ownPart(true, {{.flag = 0, .id = 5, .cost = 250}});
+    EXPECT_EQ(text(row(0, 1, "5")), "Summon for 250");
+}
+
 // Buttons 9 and 10 of a row by page, status, level and an active own boss.
 TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
     struct Case {
@@ -251,11 +258,15 @@ TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
         EXPECT_EQ(button(main)->getButtonType() == ZUButton::EnumBtnTypeAsh, c.grey);
         const std::string rank = row(c.page, 1, c.flag > 2 ? "10" : "50");
         EXPECT_EQ(node(rank) && node(rank)->getIsVisible(), c.rank);
+        takeMessages();
         press(main);
-        if (c.press.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.press});
-        else if (c.press == "str3401") EXPECT_EQ(text("888889"), L("str3401"));
-        else if (!c.press.empty()) EXPECT_EQ(takeMessages(), Texts{L(c.press)});
-        else EXPECT_EQ(sentNumbers(), Texts{});
+        // Every row says all three: the request, the question and the message, each there or not.
+        const bool request = c.press.rfind("1628", 0) == 0;
+        const bool question = c.press == "str3401";
+        const bool message = !request && !question && !c.press.empty();
+        EXPECT_EQ(sentNumbers(), request ? Texts{c.press} : Texts{}) << "the request";
+        EXPECT_EQ(text("888889"), question ? L("str3401") : "") << "the question";
+        EXPECT_EQ(takeMessages(), message ? Texts{L(c.press)} : Texts{}) << "the message";
         run([] { POP_TOP_CTRL(); });
         tick(0.1);
         if (node("888889")) press("888889-0");
