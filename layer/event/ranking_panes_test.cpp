@@ -102,13 +102,24 @@ TEST_F(RankingPanesTest, MountTiersTurnAbove100) {
 
 TEST_F(RankingPanesTest, CutRepliesAddNothing) {
     auto text = pane();
+    // A whole ranking first, so that a cut one that were half applied would show on it.
+    const BodyBuilder whole = BodyBuilder().u8(1).u32(1).str("Ann").u32(7).u32(9);
+    run([&] {
+        ZUDataTransStream s(1151, whole.bytes());
+        NewActivityWnd_recvRankRechargeData(s, 13);
+    });
+    const std::string shown = text->getText();
+    ASSERT_NE(shown, "");
+    const size_t labels = text->getParent()->getChildrenCount();
     for (BodyBuilder b : {BodyBuilder().u8(2).u32(1).str("A").u32(3), BodyBuilder().u8(1).u32(1).str("A").u32(3)}) {
         run([&] {
             ZUDataTransStream s(1151, b.bytes());
             NewActivityWnd_recvRankRechargeData(s, 13);
         });
+        EXPECT_EQ(text->getText(), shown) << "the second lacks its own value";
+        EXPECT_EQ(text->getParent()->getChildrenCount(), labels) << "no own-value label";
     }
-    EXPECT_EQ(text->getText(), "") << "the second lacks its own value";
+    text->setText("");
     run([] { NewActivityWnd_recvQueryDataUserInfo(S_WONDERFULEVENT_TYPE_HUNT_GIFT, 2, 5); });
     EXPECT_EQ(text->getText(), "_Hunts: 2/5");
     run([] { NewActivityWnd_recvQueryDataUserInfo(1, 2, 5); });
