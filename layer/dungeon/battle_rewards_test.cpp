@@ -265,6 +265,31 @@ TEST_F(SettlementTest, TheFreeCountsAreKept) {
     EXPECT_EQ(Clearance_re_mojintime(), 2);
 }
 
+TEST_F(SettlementTest, SixEntriesFillAClearancePageToItsLastCell) {
+    host.resources().addVirtualFile("img/new00003.png");
+    auto part = [](int from, int n) {
+        BodyBuilder b;
+        b.u16(1).u32(1010100).u8(static_cast<uint32_t>(n));
+        for (int i = 0; i < n; ++i) b.str("Item " + std::to_string(from + i)).u32(1);
+        return b;
+    };
+    reply(_MSG_COPYAWARD, part(1, 6));
+    auto box = ZUTypeCast::castNodeToPageScrollBox(node("3004-3"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getPageCount(), 1) << "six entries: one page";
+    EXPECT_EQ(text("3004-3-1-1-2"), "Item 1");
+    EXPECT_EQ(text("3004-3-1-6-2"), "Item 6") << "the page's last cell";
+    reply(_MSG_COPYAWARD, part(7, 6));
+    EXPECT_EQ(box->getPageCount(), 2) << "twelve: two";
+    run([&] { box->scroll(1); });
+    EXPECT_EQ(box->getPage(1)->getChildrenCount(), 6u);
+    EXPECT_EQ(text("3004-3-2-7-2"), "Item 7") << "the second page's first cell";
+    EXPECT_EQ(text("3004-3-2-12-2"), "Item 12");
+    EXPECT_FALSE(box->scroll(1)) << "no third page";
+    reply(_MSG_COPYAWARD, part(13, 1));
+    EXPECT_EQ(box->getPageCount(), 3) << "thirteen: three";
+}
+
 TEST_F(SettlementTest, TheClearancePanelGrowsItsPagesAsPartsArrive) {
     host.resources().addVirtualFile("img/new00003.png");
     auto part = [](int from, int n) {

@@ -162,6 +162,26 @@ TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
     EXPECT_EQ(node(cell(1, 1)), nullptr);
 }
 
+// The rewards cell and four slots lead; ten cells a page: five requests fill the first page to its
+// last cell, fifteen the second.
+TEST_F(MasterPanel, ARequestInAPagesLastCellAndOnePastIt) {
+    struct Case {
+        uint32_t requests;
+        int pages;
+        int page, index;  // the last request's cell
+    };
+    for (const Case c : {Case{5, 1, 0, 9}, Case{6, 2, 1, 0}, Case{15, 2, 1, 9}, Case{16, 3, 2, 0}}) {
+        SCOPED_TRACE(c.requests);
+        std::vector<RelationRow> rows;
+        for (uint32_t i = 1; i <= c.requests; ++i) rows.push_back({.id = 20 + i, .kind = 2, .combat = 25000});
+        run([] { layerModule<relation::Master>()->sendReqMasterMsg(); });  // a new query: the parts gather anew
+        relations(14, rows);
+        ASSERT_EQ(box()->getPageCount(), c.pages);
+        EXPECT_NE(node(cell(c.page, c.index) + "-" + std::to_string(20 + c.requests)), nullptr) << "its accept button";
+        EXPECT_EQ(node(c.index == 9 ? cell(c.page + 1, 0) : cell(c.page, c.index + 1)), nullptr) << "nothing after it";
+    }
+}
+
 TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {
     host.text().set("strwira00025", "Take %s?");
     relations(14, {{.id = 31, .kind = 2, .name = "Bo"}, {.id = 32, .kind = 1, .name = "Cy"}});
