@@ -339,10 +339,15 @@ TEST_F(DreadLordTest, SummonChecks) {
         open(0);
         ownPart(true, {{.item = 100010105, .itemNum = c.itemNum}}, c.supTime, c.left);
         sentNumbers();
+        takeMessages();
         press(row(0, 1, "1001000"));
-        if (c.answer.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.answer});
-        else if (c.answer == "str3391") EXPECT_EQ(takeMessages(), Texts{"2 more Iron Sword needed"});
-        else EXPECT_EQ(takeMessages(), Texts{L(c.answer)});
+        // Every row says both: the summons sent or not, and the refusal shown or not.
+        const bool request = c.answer.rfind("1628", 0) == 0;
+        EXPECT_EQ(sentNumbers(), request ? Texts{c.answer} : Texts{}) << "the request";
+        const Texts refusal = request                ? Texts{}
+                              : c.answer == "str3391" ? Texts{"2 more Iron Sword needed"}
+                                                      : Texts{L(c.answer)};
+        EXPECT_EQ(takeMessages(), refusal) << "the message";
         run([] { POP_TOP_CTRL(); });
         tick(0.1);
     }

@@ -121,6 +121,7 @@ TEST_F(WingMaking, MakingTestsTheMoneyAndWithTheBoxTheIngotsOfTheTopUp) {
             const std::string shown = text("788889").empty() ? text("888889") : text("788889");
             EXPECT_EQ(shown, L(c.prompt));
         } else {
+            EXPECT_EQ(text("788889"), "") << "no prompt";
             ASSERT_EQ(sent().size(), 1u);
             EXPECT_EQ(body(0), (Bytes{3, 0, 0x84, 3, 0, 0, 0, 0, static_cast<uint8_t>(c.ticked), static_cast<uint8_t>(c.all)}));
         }
