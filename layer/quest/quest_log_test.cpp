@@ -78,6 +78,8 @@ TEST_F(QuestLogTest, AnEmptyAcceptedListSwitchesToPageOneOnlyOncePerOpening) {
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("1000-1"))->selectedPageIndex(), 1);
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_ACTQUEST u16:ACTQUEST_ABLERECQUEST_QUERY_BYLABEL u8:1 u8:255"}));
     EXPECT_EQ(text("1000-1-101-9999"), L("str3039"));
+    reply(_MSG_ACTQUEST, listPart(35, {}));
+    EXPECT_EQ(text("1000-1-103-9999"), L("str9140")) << "no quest to take: the other page's own text";
     ZUActivityIndicator::close();
     page("1000-1", 0);
     takeSent();

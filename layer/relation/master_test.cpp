@@ -145,6 +145,8 @@ TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
         relations(9, {});
         ASSERT_EQ(box()->getPageCount(), 1);
         EXPECT_EQ(text(cell(0, 1) + "-2"), "strwira00009");
+        EXPECT_EQ(text(cell(0, 2) + "-2"), "strwira00010") << "an empty apprentice slot";
+        EXPECT_EQ(text(cell(0, 0) + "-2"), "strwira00001") << "the rewards cell";
         for (int k = 3; k <= 5; ++k) {
             EXPECT_EQ(node(cell(0, k - 1) + "-3") != nullptr, c.locked[k - 3]) << k;
             if (c.locked[k - 3]) {
