@@ -29,6 +29,13 @@ protected:
         return b;
     }
     std::vector<std::string> lines(const std::string& text) { return Split(text, "_"); }
+    // A ranking body handed to the recharge-ranking reader for the action.
+    void deliver(const BodyBuilder& b, int action) {
+        run([&] {
+            ZUDataTransStream s(1151, b.bytes());
+            NewActivityWnd_recvRankRechargeData(s, action);
+        });
+    }
 };
 
 TEST_F(RankingPanesTest, PlaceholdersFillTheMissingTopPlaces) {
@@ -70,11 +77,7 @@ TEST_F(RankingPanesTest, TwentyRowsShowWhole) {
     auto text = pane();
     std::vector<std::pair<uint32_t, std::string>> rows;
     for (uint32_t i = 1; i <= 20; ++i) rows.push_back({i, "P" + std::to_string(i)});
-    auto b = ranking(rows, std::nullopt);
-    run([&] {
-        ZUDataTransStream s(1151, b.bytes());
-        NewActivityWnd_recvRankRechargeData(s, 15);
-    });
+    deliver(ranking(rows, std::nullopt), 15);
     const auto l = lines(text->getText());
     ASSERT_EQ(l.size(), 22u) << "the heading, twenty rows, then the empty rest";
     EXPECT_EQ(l[10].substr(0, 15), "*010      P10  ");
@@ -103,19 +106,12 @@ TEST_F(RankingPanesTest, MountTiersTurnAbove100) {
 TEST_F(RankingPanesTest, CutRepliesAddNothing) {
     auto text = pane();
     // A whole ranking first, so that a cut one that were half applied would show on it.
-    const BodyBuilder whole = BodyBuilder().u8(1).u32(1).str("Ann").u32(7).u32(9);
-    run([&] {
-        ZUDataTransStream s(1151, whole.bytes());
-        NewActivityWnd_recvRankRechargeData(s, 13);
-    });
+    deliver(BodyBuilder().u8(1).u32(1).str("Ann").u32(7).u32(9), 13);
     const std::string shown = text->getText();
     ASSERT_NE(shown, "");
     const size_t labels = text->getParent()->getChildrenCount();
     for (BodyBuilder b : {BodyBuilder().u8(2).u32(1).str("A").u32(3), BodyBuilder().u8(1).u32(1).str("A").u32(3)}) {
-        run([&] {
-            ZUDataTransStream s(1151, b.bytes());
-            NewActivityWnd_recvRankRechargeData(s, 13);
-        });
+        deliver(b, 13);
         EXPECT_EQ(text->getText(), shown) << "the second lacks its own value";
         EXPECT_EQ(text->getParent()->getChildrenCount(), labels) << "no own-value label";
     }
