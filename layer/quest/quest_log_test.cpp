@@ -139,6 +139,18 @@ TEST_F(QuestLogTest, ARowActsOnItsOwnQuestAfterARemovalMovedTheList) {
     EXPECT_TRUE(stackTags().empty());
 }
 
+TEST_F(QuestLogTest, TheWalkButtonIsTitledByTheQuestsStatus) {
+    openLog();
+    std::vector<ListQuest> list = quests(3);
+    list[0].status = 3;  // can be handed in
+    list[1].status = 2;  // taken, not finished
+    list[2].status = 1;
+    reply(_MSG_ACTQUEST, listPart(36, list));
+    EXPECT_EQ(text(rowPath(0, 1 * 10000 + 1)), L("str0280")) << "the hand-in walk";
+    EXPECT_EQ(text(rowPath(1, 2 * 10000 + 1)), L("str0281")) << "the step walk";
+    EXPECT_EQ(text(rowPath(2, 3 * 10000 + 1)), "") << "no title for another status";
+}
+
 TEST_F(QuestLogTest, ARowWhoseQuestIsGoneDoesNothing) {
     openLog();
     reply(_MSG_ACTQUEST, listPart(36, quests(2)));
