@@ -160,6 +160,16 @@ TEST(Stream, AStringOf65535BytesGoesWholeAndOneByteMoreIsCut) {
         EXPECT_EQ(r.readByte(), 7u) << "the next field follows the cut text";
         EXPECT_FALSE(r.isShort());
     }
+    // A string of 65,535 bytes one byte short of its length is absent, and the stream runs short.
+    std::vector<uint8_t> cut = {0xFF, 0xFF};
+    cut.resize(2 + 65534, 'y');
+    ZUDataTransStream r(1, cut);
+    EXPECT_EQ(r.readStringView(), std::nullopt);
+    EXPECT_TRUE(r.isShort());
+    cut.push_back('y');
+    ZUDataTransStream whole(1, cut);
+    EXPECT_EQ(whole.readText().size(), 65535u);
+    EXPECT_FALSE(whole.isShort());
     // writeData takes the first n bytes, and never more than the text holds.
     ZUDataTransStream d;
     d.writeData("abc", 3);
