@@ -103,6 +103,10 @@ protected:
 
 TEST_F(DreadLordTest, PagesAskTheirOwnListsAndAnOpenWindowIsNotOpenedAgain) {
     open(1);
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("4321-1"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->getTitleAtPage(0), "str3370") << "own bosses";
+    EXPECT_EQ(tabs->getTitleAtPage(1), "str3371") << "other players' bosses";
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:4"}) << "page 1 only";
     open(0);
     EXPECT_EQ(sentNumbers(), Texts{});
