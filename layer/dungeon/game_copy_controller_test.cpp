@@ -296,7 +296,9 @@ TEST_F(DungeonTest, EightStagesFillAPageAndTheCurrentStageInAPagesLastCellOpensT
         EXPECT_TRUE(node(cell(c.shownFirst)));
         EXPECT_TRUE(node(cell(c.current))) << "the current stage's page is built";
         EXPECT_FALSE(node(cell(c.shownFirst + 8))) << "the next page is not";
-        if (c.shownFirst > 1) EXPECT_FALSE(node(cell(1)));
+        if (c.shownFirst > 1) {
+            EXPECT_FALSE(node(cell(1)));
+        }
         host.call([] { removeAllWindwoController(); });
     }
 }
