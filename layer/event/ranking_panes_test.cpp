@@ -84,6 +84,38 @@ TEST_F(RankingPanesTest, TwentyRowsShowWhole) {
     EXPECT_EQ(l[20].substr(0, 15), "*020      P20  ") << "the twentieth row";
 }
 
+// The wing and army-group rankings take the same cap: twenty rows show whole, a count above
+// twenty shows ten, every row sent.
+TEST_F(RankingPanesTest, WingAndArmyRankingsShowTwentyRowsAndTenOfMore) {
+    auto text = pane();
+    for (uint32_t n : {20u, 21u}) {
+        SCOPED_TRACE(n);
+        BodyBuilder wing;
+        wing.u8(n);
+        for (uint32_t i = 1; i <= n; ++i) wing.str("W" + std::to_string(i)).u32(50101).u16(1);
+        text->setText("");
+        run([&] {
+            ZUDataTransStream s(1151, wing.bytes());
+            NewActivityWnd_recvRankWingData(s);
+        });
+        const std::string wings = text->getText();
+        EXPECT_NE(wings.find(n == 20 ? "W20" : "W10"), std::string::npos);
+        EXPECT_EQ(wings.find(n == 20 ? "W21" : "W11"), std::string::npos);
+
+        BodyBuilder army;
+        army.u16(3).u32(900).u8(n);
+        for (uint32_t i = 1; i <= n; ++i) army.str("G" + std::to_string(i)).u32(800);
+        text->setText("");
+        run([&] {
+            ZUDataTransStream s(1151, army.bytes());
+            NewActivityWnd_recvArmyGroupData(s);
+        });
+        const std::string groups = text->getText();
+        EXPECT_NE(groups.find(n == 20 ? "G20" : "G10"), std::string::npos);
+        EXPECT_EQ(groups.find(n == 20 ? "G21" : "G11"), std::string::npos);
+    }
+}
+
 TEST_F(RankingPanesTest, ColumnsCountBytes) {
     auto text = pane();
     const std::string name = "\xe5\xbc\xa0\xe4\xb8\x89";  // two characters, six bytes
