@@ -88,31 +88,30 @@ TEST_F(RankingPanesTest, TwentyRowsShowWhole) {
 // twenty shows ten, every row sent.
 TEST_F(RankingPanesTest, WingAndArmyRankingsShowTwentyRowsAndTenOfMore) {
     auto text = pane();
+    // The pane's text after the reader took the body.
+    const auto shownBy = [&](void (*read)(ZUDataTransStream&), const BodyBuilder& b) {
+        text->setText("");
+        run([&] {
+            ZUDataTransStream s(1151, b.bytes());
+            read(s);
+        });
+        return text->getText();
+    };
     for (uint32_t n : {20u, 21u}) {
         SCOPED_TRACE(n);
-        BodyBuilder wing;
+        BodyBuilder wing, army;
         wing.u8(n);
-        for (uint32_t i = 1; i <= n; ++i) wing.str("W" + std::to_string(i)).u32(50101).u16(1);
-        text->setText("");
-        run([&] {
-            ZUDataTransStream s(1151, wing.bytes());
-            NewActivityWnd_recvRankWingData(s);
-        });
-        const std::string wings = text->getText();
-        EXPECT_NE(wings.find(n == 20 ? "W20" : "W10"), std::string::npos);
-        EXPECT_EQ(wings.find(n == 20 ? "W21" : "W11"), std::string::npos);
-
-        BodyBuilder army;
         army.u16(3).u32(900).u8(n);
-        for (uint32_t i = 1; i <= n; ++i) army.str("G" + std::to_string(i)).u32(800);
-        text->setText("");
-        run([&] {
-            ZUDataTransStream s(1151, army.bytes());
-            NewActivityWnd_recvArmyGroupData(s);
-        });
-        const std::string groups = text->getText();
-        EXPECT_NE(groups.find(n == 20 ? "G20" : "G10"), std::string::npos);
-        EXPECT_EQ(groups.find(n == 20 ? "G21" : "G11"), std::string::npos);
+        for (uint32_t i = 1; i <= n; ++i) {
+            wing.str("W" + std::to_string(i)).u32(50101).u16(1);
+            army.str("G" + std::to_string(i)).u32(800);
+        }
+        const std::pair<std::string, std::string> shown[] = {{"W", shownBy(NewActivityWnd_recvRankWingData, wing)},
+                                                            {"G", shownBy(NewActivityWnd_recvArmyGroupData, army)}};
+        for (const auto& [mark, lines] : shown) {
+            EXPECT_NE(lines.find(mark + (n == 20 ? "20" : "10")), std::string::npos) << mark;
+            EXPECT_EQ(lines.find(mark + (n == 20 ? "21" : "11")), std::string::npos) << mark;
+        }
     }
 }
 
