@@ -113,6 +113,52 @@ TEST_F(RoleWindowTest, TheRoleTabHoldsTheBagsPagesOfSixteenCells) {
     EXPECT_TRUE(page->getIsVisible());
 }
 
+// Sixteen places a page: the first and last cell of each page and the pages an exact multiple of
+// sixteen and one past it make.
+TEST_F(RoleWindowTest, APlaceLiesInCellPlaceModSixteenOfPagePlaceOverSixteen) {
+    struct Case {
+        int place;
+        int pages;
+        const char* cell;  // page-cell
+    };
+    const Case cases[] = {{0, 1, "0-0"},   {15, 1, "0-15"},  {16, 2, "1-0"},
+                          {31, 2, "1-15"}, {32, 3, "2-0"},   {399, 25, "24-15"}};
+    uint32_t id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        host.bag().clear();
+        BagItem item;
+        item.id = ++id;
+        item.idType = 3461000140u;
+        item.place = c.place;
+        host.bag().addItem(item);
+        host.call([] { RoleWindow::open(); });
+        auto box = ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlist("2011-9999-2008-2008-1"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getPageCount(), c.pages);
+        ZUNode* root = getRunningScene()->getUINode();
+        auto button = ZUTypeCast::castNodeToButton(ZUFunction::getUiNodeByIdlist(std::string("2011-9999-2008-2008-1-") + c.cell + "-1"));
+        ASSERT_NE(button, nullptr);
+        host.call([&] { button->click(); });
+        auto tip = std::dynamic_pointer_cast<ItemTipWindow>(root->getChildByTag(ItemTipWindow::kTag));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getItemId(), id);
+        root->removeChildByTag(ItemTipWindow::kTag);
+        host.call([] { getCurentSceneNavigationController()->popWindowController(); });
+    }
+    // Place 400 is no place of this bag: one page, and nothing at its last cell.
+    host.bag().clear();
+    BagItem far;
+    far.id = 99;
+    far.idType = 3461000140u;
+    far.place = 400;
+    host.bag().addItem(far);
+    host.call([] { RoleWindow::open(); });
+    auto box = ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlist("2011-9999-2008-2008-1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPageCount(), 1);
+}
+
 TEST_F(RoleWindowTest, AnEmptyBagHasOnePage) {
     host.call([] { RoleWindow::open(); });
     auto box = ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlist("2011-9999-2008-2008-1"));

@@ -138,6 +138,46 @@ TEST(Stream, OverlongStringIsCutToItsLengthField) {
     EXPECT_FALSE(r.isShort());
 }
 
+// The 16-bit length field holds 65,535 bytes at most: a text of that length goes whole, one byte
+// longer is cut to it, and the bytes on the wire say so.
+TEST(Stream, AStringOf65535BytesGoesWholeAndOneByteMoreIsCut) {
+    struct Case {
+        size_t written, kept;
+    };
+    for (const Case c : {Case{65534, 65534}, Case{65535, 65535}, Case{65536, 65535}}) {
+        SCOPED_TRACE(c.written);
+        ZUDataTransStream s;
+        s.writeString(std::string(c.written, 'x'));
+        s.writeByte(7);
+        const std::vector<uint8_t> bytes = s.bytes();
+        ASSERT_EQ(bytes.size(), 2 + c.kept + 1);
+        EXPECT_EQ(bytes[0], uint8_t(c.kept));
+        EXPECT_EQ(bytes[1], uint8_t(c.kept >> 8));
+        ASSERT_EQ(s.fields().size(), 2u);
+        EXPECT_EQ(s.fields()[0].text.size(), c.kept) << "the field list keeps what went out";
+        ZUDataTransStream r(1, bytes);
+        EXPECT_EQ(r.readText(), std::string(c.kept, 'x'));
+        EXPECT_EQ(r.readByte(), 7u) << "the next field follows the cut text";
+        EXPECT_FALSE(r.isShort());
+    }
+    // A string of 65,535 bytes one byte short of its length is absent, and the stream runs short.
+    std::vector<uint8_t> cut = {0xFF, 0xFF};
+    cut.resize(2 + 65534, 'y');
+    ZUDataTransStream r(1, cut);
+    EXPECT_EQ(r.readStringView(), std::nullopt);
+    EXPECT_TRUE(r.isShort());
+    cut.push_back('y');
+    ZUDataTransStream whole(1, cut);
+    EXPECT_EQ(whole.readText().size(), 65535u);
+    EXPECT_FALSE(whole.isShort());
+    // writeData takes the first n bytes, and never more than the text holds.
+    ZUDataTransStream d;
+    d.writeData("abc", 3);
+    d.writeData("abc", 4);
+    d.writeData("abc", 0);
+    EXPECT_EQ(d.bytes(), (std::vector<uint8_t>{3, 0, 'a', 'b', 'c', 3, 0, 'a', 'b', 'c', 0, 0}));
+}
+
 TEST(Sender, RecordsRequestsWithTheirFieldsAndWireFrames) {
     Host host;
     auto s = ZUDataTransStream::streamWithCommand(1500);

@@ -60,10 +60,49 @@ TEST(Wire, ConnectionEndingInsideAFrameIsATruncatedFrame) {
 }
 
 TEST(Wire, LargestFrameIsAccepted) {
-    std::vector<uint8_t> body(wire::kMaxFrameLength - 2, 0xAB);
+    std::vector<uint8_t> body(1048576 - 2, 0xAB);
     auto f = wire::encodeFrame(9, body);
     FrameDecoder d;
     auto frames = d.feed(f.data(), f.size());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].body.size(), body.size());
+}
+
+// The length field counts the type and the body: 1,048,576 is the longest frame taken, one byte more
+// is refused, and a frame of the type alone (2) is the shortest.
+TEST(Wire, TheLengthLimitsStandAtTwoAndOneMebibyte) {
+    struct Case {
+        uint32_t length;
+        const char* error;  // nullptr: one frame comes out
+    };
+    const Case cases[] = {
+        {1048576, nullptr},
+        {1048575, nullptr},
+        {1048577, "frame too long: length 1048577 over 1048576"},
+        {2, nullptr},
+        {1, "frame too short: length 1"},
+        {0, "frame too short: length 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::vector<uint8_t> bytes = {uint8_t(c.length), uint8_t(c.length >> 8), uint8_t(c.length >> 16),
+                                      uint8_t(c.length >> 24)};
+        if (c.length >= 2) {
+            bytes.push_back(0x34);
+            bytes.push_back(0x12);
+            bytes.resize(4 + c.length, 0xCD);
+        }
+        FrameDecoder d;
+        const auto frames = d.feed(bytes.data(), bytes.size());
+        if (!c.error) {
+            ASSERT_EQ(frames.size(), 1u);
+            EXPECT_EQ(frames[0].type, 0x1234);
+            EXPECT_EQ(frames[0].body.size(), c.length - 2);
+            EXPECT_TRUE(d.finish());
+        } else {
+            EXPECT_TRUE(frames.empty());
+            EXPECT_TRUE(d.failed());
+            EXPECT_EQ(d.error(), c.error);
+        }
+    }
 }

@@ -157,6 +157,7 @@ TEST_F(ArenaTest, ButtonsAndCloseSendTheirRequests) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1530 u16:12"});
     EXPECT_FALSE(indicatorShown());
     openArena();
+    EXPECT_EQ(text("1012-7-11"), L("str30185")) << "the buy-attempts button's title";
     press("1012-7-9");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:17 u8:0 u8:0"});
     press("1012-7-11");

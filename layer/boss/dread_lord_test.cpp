@@ -103,6 +103,10 @@ protected:
 
 TEST_F(DreadLordTest, PagesAskTheirOwnListsAndAnOpenWindowIsNotOpenedAgain) {
     open(1);
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("4321-1"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->getTitleAtPage(0), "str3370") << "own bosses";
+    EXPECT_EQ(tabs->getTitleAtPage(1), "str3371") << "other players' bosses";
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:4"}) << "page 1 only";
     open(0);
     EXPECT_EQ(sentNumbers(), Texts{});
@@ -125,6 +129,29 @@ TEST_F(DreadLordTest, ListPartsAfterARequestStartAListAndTheLastDrawsIt) {
     EXPECT_EQ(boss().m_dreadLord_nSupTime, 7);
     EXPECT_EQ(boss().m_dreadLord_nCallBossNum, 4);
     EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty()) << "a count of 51 adds nothing";
+}
+
+TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
+    for (uint32_t n : {50u, 51u}) {
+        SCOPED_TRACE(n);
+        std::vector<Own> mine;
+        std::vector<Other> others, helps;
+        for (uint32_t i = 1; i <= n; ++i) {
+            mine.push_back({.id = i});
+            others.push_back({.id = i});
+            helps.push_back({.id = 100 + i});
+        }
+        boss().m_dreadLord_mycallbossdata.reset();
+        boss().m_dreadLord_othercallbossdata.reset();
+        ownPart(true, mine);
+        otherPart(true, others);
+        help(helps);
+        const size_t want = n == 50 ? 50 : 0;
+        ASSERT_TRUE(boss().m_dreadLord_mycallbossdata);
+        EXPECT_EQ(boss().m_dreadLord_mycallbossdata->size(), want);
+        ASSERT_TRUE(boss().m_dreadLord_othercallbossdata);
+        EXPECT_EQ(boss().m_dreadLord_othercallbossdata->size(), n == 50 ? 100u : 0u) << "fifty sent, fifty asking for help";
+    }
 }
 
 TEST_F(DreadLordTest, RankingsOfTwentyAtMost) {
@@ -216,6 +243,13 @@ TEST_F(DreadLordTest, AStatusZeroRefreshReloadsTheShownPage) {
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:1"});
 }
 
+TEST_F(DreadLordTest, ASummonableRowShowsItsCost) {
+    host.text().set("str3383", "Summon for %d");
+    open(0);
+    ownPart(true, {{.flag = 0, .id = 5, .cost = 250}});
+    EXPECT_EQ(text(row(0, 1, "5")), "Summon for 250");
+}
+
 // Buttons 9 and 10 of a row by page, status, level and an active own boss.
 TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
     struct Case {
@@ -254,11 +288,15 @@ TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
         EXPECT_EQ(button(main)->getButtonType() == ZUButton::EnumBtnTypeAsh, c.grey);
         const std::string rank = row(c.page, 1, c.flag > 2 ? "10" : "50");
         EXPECT_EQ(node(rank) && node(rank)->getIsVisible(), c.rank);
+        takeMessages();
         press(main);
-        if (c.press.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.press});
-        else if (c.press == "str3401") EXPECT_EQ(text("888889"), L("str3401"));
-        else if (!c.press.empty()) EXPECT_EQ(takeMessages(), Texts{L(c.press)});
-        else EXPECT_EQ(sentNumbers(), Texts{});
+        // Every row says all three: the request, the question and the message, each there or not.
+        const bool request = c.press.rfind("1628", 0) == 0;
+        const bool question = c.press == "str3401";
+        const bool message = !request && !question && !c.press.empty();
+        EXPECT_EQ(sentNumbers(), request ? Texts{c.press} : Texts{}) << "the request";
+        EXPECT_EQ(text("888889"), question ? L("str3401") : "") << "the question";
+        EXPECT_EQ(takeMessages(), message ? Texts{L(c.press)} : Texts{}) << "the message";
         run([] { POP_TOP_CTRL(); });
         tick(0.1);
         if (node("888889")) press("888889-0");
@@ -331,10 +369,15 @@ TEST_F(DreadLordTest, SummonChecks) {
         open(0);
         ownPart(true, {{.item = 100010105, .itemNum = c.itemNum}}, c.supTime, c.left);
         sentNumbers();
+        takeMessages();
         press(row(0, 1, "1001000"));
-        if (c.answer.rfind("1628", 0) == 0) EXPECT_EQ(sentNumbers(), Texts{c.answer});
-        else if (c.answer == "str3391") EXPECT_EQ(takeMessages(), Texts{"2 more Iron Sword needed"});
-        else EXPECT_EQ(takeMessages(), Texts{L(c.answer)});
+        // Every row says both: the summons sent or not, and the refusal shown or not.
+        const bool request = c.answer.rfind("1628", 0) == 0;
+        EXPECT_EQ(sentNumbers(), request ? Texts{c.answer} : Texts{}) << "the request";
+        const Texts refusal = request                ? Texts{}
+                              : c.answer == "str3391" ? Texts{"2 more Iron Sword needed"}
+                                                      : Texts{L(c.answer)};
+        EXPECT_EQ(takeMessages(), refusal) << "the message";
         run([] { POP_TOP_CTRL(); });
         tick(0.1);
     }

@@ -40,6 +40,17 @@ protected:
     }
 };
 
+TEST_F(NumberOneTest, TheResultRowTemplateShowsTheColumnHeadsUntilItIsFilled) {
+    auto row = numberOne5_initControl();
+    ASSERT_TRUE(row);
+    const std::pair<int, const char*> heads[] = {{5, "str3005"}, {2, "str3570"}, {3, "str3006"}, {4, "str9271"}};
+    for (const auto& [tag, key] : heads) {
+        auto label = ZUTypeCast::castNodeToLabel(row->getChildByTag(tag));
+        ASSERT_TRUE(label) << tag;
+        EXPECT_EQ(label->getString(), L(key)) << tag;
+    }
+}
+
 TEST_F(NumberOneTest, EveryReplyClosesTheBusyIndicatorFirst) {
     run([] { ZUActivityIndicator::show(); });
     cross(BodyBuilder().u16(14));
@@ -71,6 +82,7 @@ TEST_F(NumberOneTest, ANestedCountAboveOneHundredAbortsTheMessage) {
     b.u8(1).u32(1).u8(1).u32(1).u32(5);
     b.u8(0).u32(2).u8(0);
     b.u8(0).u32(4).u8(101);
+    for (uint32_t i = 0; i < 101; ++i) b.u32(1).u32(5);
     cross(b);
     ASSERT_TRUE(m().m_numberOne_PkGameAwardInfo.has_value());
     EXPECT_EQ(m().m_numberOne_PkGameAwardInfo->size(), 2u);
@@ -81,6 +93,19 @@ TEST_F(NumberOneTest, ANestedCountAboveOneHundredAbortsTheMessage) {
     ASSERT_NE(node("4432"), nullptr);
     EXPECT_EQ(node("4432-14-661"), nullptr);
     EXPECT_EQ(text("4432-14-20"), "");
+}
+
+TEST_F(NumberOneTest, ANestedCountOfOneHundredIsReadWhole) {
+    BodyBuilder b;
+    b.u16(8).u8(2);
+    b.u8(0).u32(4).u8(100);
+    for (uint32_t i = 0; i < 100; ++i) b.u32(1).u32(5);
+    b.u8(1).u32(1).u8(1).u32(1).u32(5);
+    cross(b);
+    ASSERT_TRUE(m().m_numberOne_PkGameAwardInfo.has_value());
+    EXPECT_EQ(m().m_numberOne_PkGameAwardInfo->size(), 2u) << "the record after the hundred awards is read too";
+    cross(info(1, 902, 2, 100));
+    EXPECT_TRUE(m().m_numberOne_Msg_Info.has_value()) << "the contest information with a hundred awards";
 }
 
 TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {

@@ -119,6 +119,11 @@ TEST_F(WarlordsTest, ReportPartsAboveTenAreDroppedAndOnlyAttackerLossesReport) {
     std::vector<Fight> eleven(11, Fight{7, "Me", 8, "Foe"});
     warlords(fights(6, eleven));
     EXPECT_EQ(boxText("6066-8-20"), "") << "a part of 11 is dropped unread";
+    std::vector<Fight> ten(10, Fight{7, "Me", 8, "Foe", 0, 0, 4, 0, 2});
+    warlords(fights(6, ten));
+    std::string tenLines;
+    for (int i = 0; i < 10; ++i) tenLines += "Foe ended 4 +2_";
+    EXPECT_EQ(boxText("6066-8-20"), tenLines) << "a part of 10 reports every fight";
     warlords(fights(6, {{7, "Me", 8, "Foe", 0, 0, 4, 0, 2},
                         {7, "Me", 9, "Kid", 0, 0, 1, 0, 1},
                         {8, "Foe", 7, "Me", 0, 6, 0, 3, 0},

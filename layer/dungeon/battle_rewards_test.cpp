@@ -265,23 +265,44 @@ TEST_F(SettlementTest, TheFreeCountsAreKept) {
     EXPECT_EQ(Clearance_re_mojintime(), 2);
 }
 
+// A clearance reward part of n items named from "Item <from>" on.
+BodyBuilder clearancePart(int from, int n) {
+    BodyBuilder b;
+    b.u16(1).u32(1010100).u8(static_cast<uint32_t>(n));
+    for (int i = 0; i < n; ++i) b.str("Item " + std::to_string(from + i)).u32(1);
+    return b;
+}
+
+TEST_F(SettlementTest, SixEntriesFillAClearancePageToItsLastCell) {
+    host.resources().addVirtualFile("img/new00003.png");
+    reply(_MSG_COPYAWARD, clearancePart(1, 6));
+    auto box = ZUTypeCast::castNodeToPageScrollBox(node("3004-3"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getPageCount(), 1) << "six entries: one page";
+    EXPECT_EQ(text("3004-3-1-1-2"), "Item 1");
+    EXPECT_EQ(text("3004-3-1-6-2"), "Item 6") << "the page's last cell";
+    reply(_MSG_COPYAWARD, clearancePart(7, 6));
+    EXPECT_EQ(box->getPageCount(), 2) << "twelve: two";
+    run([&] { box->scroll(1); });
+    EXPECT_EQ(box->getPage(1)->getChildrenCount(), 6u);
+    EXPECT_EQ(text("3004-3-2-7-2"), "Item 7") << "the second page's first cell";
+    EXPECT_EQ(text("3004-3-2-12-2"), "Item 12");
+    EXPECT_FALSE(box->scroll(1)) << "no third page";
+    reply(_MSG_COPYAWARD, clearancePart(13, 1));
+    EXPECT_EQ(box->getPageCount(), 3) << "thirteen: three";
+}
+
 TEST_F(SettlementTest, TheClearancePanelGrowsItsPagesAsPartsArrive) {
     host.resources().addVirtualFile("img/new00003.png");
-    auto part = [](int from, int n) {
-        BodyBuilder b;
-        b.u16(1).u32(1010100).u8(static_cast<uint32_t>(n));
-        for (int i = 0; i < n; ++i) b.str("Item " + std::to_string(from + i)).u32(1);
-        return b;
-    };
     run([] { SHOW_WAIT(); });
-    reply(_MSG_COPYAWARD, part(1, 7));
+    reply(_MSG_COPYAWARD, clearancePart(1, 7));
     EXPECT_FALSE(indicatorShown());
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("3004-3"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageCount(), 2);
     EXPECT_EQ(box->getPage(0)->getChildrenCount(), 6u);
     EXPECT_EQ(text("3004-3-1-1-2"), "Item 1");
-    reply(_MSG_COPYAWARD, part(8, 6));
+    reply(_MSG_COPYAWARD, clearancePart(8, 6));
     EXPECT_EQ(box->getPageCount(), 3) << "13 entries need three pages";
     run([&] { box->scroll(1); });
     run([&] { box->scroll(1); });

@@ -78,6 +78,16 @@ TEST_F(SweepTest, TheRunCountFollowsTheStaminaAndTheEliteCap) {
     EXPECT_EQ(takeSentNumbers(), std::vector<std::string>{"1006 u16:43 u8:0"}) << "yes buys stamina";
 }
 
+TEST_F(SweepTest, TheRunFieldHoldsThreeCharacters) {
+    open(501, 1);
+    auto edit = ZUTypeCast::castNodeToEdit(node("8001-3-9"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->getMaxCharCount(), 3);
+    edit->setContentText("");
+    type("8001-3-9", "1234");
+    EXPECT_EQ(field().size(), 3u) << field();
+}
+
 TEST_F(SweepTest, AnEliteStageIsCappedByTheEntriesLeftAndStartsWithThem) {
     eliteEntries(3);
     open(502, 2);

@@ -279,6 +279,30 @@ TEST_F(DungeonTest, NineStagesGiveTwoPagesAndPagingBuildsTheSecondOnce) {
     EXPECT_EQ(node(stageNode() + "-1-1-1")->getChildrenCount(), 0u) << "the second page holds position 9 alone";
 }
 
+TEST_F(DungeonTest, EightStagesFillAPageAndTheCurrentStageInAPagesLastCellOpensThatPage) {
+    struct Case {
+        uint32_t stages, current;  // the current stage's position, from 1
+        int pages;
+        int shownFirst;  // the first position of the page built
+    };
+    for (const Case c : {Case{8, 8, 1, 1}, Case{16, 8, 2, 1}, Case{16, 16, 2, 9}, Case{17, 9, 3, 9}}) {
+        SCOPED_TRACE(std::to_string(c.stages) + " on " + std::to_string(c.current));
+        std::vector<StageRow> rows;
+        for (uint32_t i = 1; i <= c.stages; ++i) rows.push_back({100 + i, "S" + std::to_string(i), 0, 1, static_cast<uint16_t>(i), i, 50 + i});
+        listPart(1010100, 1, rows);
+        openOn(1010100, 1, 100 + c.current);
+        ASSERT_TRUE(box());
+        EXPECT_EQ(box()->getPageCount(), c.pages);
+        EXPECT_TRUE(node(cell(c.shownFirst)));
+        EXPECT_TRUE(node(cell(c.current))) << "the current stage's page is built";
+        EXPECT_FALSE(node(cell(c.shownFirst + 8))) << "the next page is not";
+        if (c.shownFirst > 1) {
+            EXPECT_FALSE(node(cell(1)));
+        }
+        host.call([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(DungeonTest, ACurrentStageAtTenOpensPageTwoAndTheGettersStillFindIt) {
     std::vector<StageRow> rows;
     for (uint32_t i = 1; i <= 12; ++i) rows.push_back({100 + i, "S" + std::to_string(i), 0, 1, static_cast<uint16_t>(i), i, 50 + i});

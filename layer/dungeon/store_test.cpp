@@ -46,6 +46,11 @@ protected:
 TEST_F(StoreTest, APriceOfAllTheMoneyOpensAndOneMoreAsksForCoins) {
     useChest(501);
     ASSERT_EQ(stackTags(), std::vector<int>{4419});
+    EXPECT_EQ(text("4419-1-10013"), "str0350") << "the price's caption";
+    bool price = false;
+    for (const auto& c : node("4419-1")->getChildren())
+        if (auto label = ZUTypeCast::castNodeToLabel(c)) price |= label->getString() == "501";
+    EXPECT_TRUE(price) << "the price beside it";
     takeSent();
     press("4419-1-10014");
     EXPECT_TRUE(node("788889")) << "the coins prompt";

@@ -79,6 +79,9 @@ TEST_F(OlderStrengthenTest, RolePagesComeInArrivalOrderAndTheBagTakesItsPlaceAsI
     EXPECT_EQ(text(cell(kHero, 11) + "-2"), "Sword");
     EXPECT_EQ(text("8008-1-0-800802-1"), "5000");
     EXPECT_EQ(node("8008-1")->getChildrenCount() >= 1, true);
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("8008-1"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->getTitleAtPage(1), "str6143") << "the second tab, which stays empty";
 }
 
 TEST_F(OlderStrengthenTest, PiecesTakeTheirPlaceAndOnlySixPlacesAreDrawn) {

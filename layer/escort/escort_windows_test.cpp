@@ -149,13 +149,12 @@ TEST_F(ProvisionsEscortTest, RobDecisionsOfTheRobWindow) {
         EXPECT_EQ(text("9112-101"), L("str20139"));
         const bool greyed = c.press.rfind("1626 u16:14", 0) != 0;
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9112-101"))->getButtonType() == ZUButton::EnumBtnTypeAsh, greyed);
+        takeMessages();
         press("9112-101");
-        if (c.press.rfind("str", 0) == 0) {
-            EXPECT_EQ(takeMessages(), Texts{L(c.press)});
-            EXPECT_EQ(sentNumbers(), Texts{});
-        } else {
-            EXPECT_EQ(sentNumbers(), Texts{c.press});
-        }
+        // Every row says both: the request sent or not, and the refusal shown or not.
+        const bool refused = c.press.rfind("str", 0) == 0;
+        EXPECT_EQ(takeMessages(), refused ? Texts{L(c.press)} : Texts{}) << "the message";
+        EXPECT_EQ(sentNumbers(), refused ? Texts{} : Texts{c.press}) << "the request";
         tick(0.1);
         EXPECT_EQ(static_cast<bool>(node("9112")), greyed) << "only the greyed button leaves it open";
         if (c.cd) {

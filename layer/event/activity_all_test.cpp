@@ -96,6 +96,18 @@ TEST_F(Registry, PushedRecordsAboveTheLastKeyLeaveNothing) {
 TEST_F(Registry, ACutRecordChangesNothing) {
     subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, BodyBuilder().u16(10040).u16(1).u32(0));
     EXPECT_TRUE(ActivityAll_getUpdateTipData().empty());
+    // Onto an entry held whole, the cut record changes none of it.
+    push(10041, S_WONDERFULEVENT_TYPE_AREARANK, "Arena", 4, "May", "first");
+    const UnlockInfo held = ActivityAll_getUpdateTipData().at(10041);
+    subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, BodyBuilder().u16(10041).u16(2).u32(7));
+    ASSERT_EQ(ActivityAll_getUpdateTipData().count(10041), 1u);
+    const UnlockInfo& after = ActivityAll_getUpdateTipData().at(10041);
+    EXPECT_EQ(after.szName, held.szName);
+    EXPECT_EQ(after.ucUpdateFlag, held.ucUpdateFlag);
+    EXPECT_EQ(after.byFlag, held.byFlag);
+    EXPECT_EQ(lines(10041), Texts{"first"});
+    EXPECT_EQ(time(10041), "May");
+    run([] { ActivityAll_clearData(); });
     subMessage(LuaData_USERINFO_OPERATING_ACTIVITIES, BodyBuilder().u16(10040).u16(1).u32(0).u8(5).str("A").u32(9));
     EXPECT_EQ(ActivityAll_getUpdateTipData().at(10040).szName, "A") << "absent trailing texts are empty";
     EXPECT_EQ(lines(10040), Texts{""});

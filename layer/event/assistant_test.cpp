@@ -178,6 +178,17 @@ TEST_F(AssistantTest, CutBodiesChangeNothing) {
     EXPECT_EQ(text("5201-1-1-301-9"), "");
     reply(_MSG_TRIBE, BodyBuilder().u16(61).u8(2).u16(1).str("C").u32(5010).str("m").u8(1).u8(1).str("b"));
     EXPECT_EQ(node("5201-1-2-401-1-1"), nullptr);
+    // Onto a window that shows a whole standing and campaign list, the cut bodies change nothing.
+    subMessage(LuaData_USERINFO_SEND_USERINFO, BodyBuilder().u16(5).u32(1000).u32(20).u32(3).u16(50).u16(12).u32(7));
+    ASSERT_EQ(text("5201-1-1-301-9"), "5");
+    campaigns({{4}});
+    const std::string shown = dump();
+    subMessage(LuaData_USERINFO_SEND_USERINFO, BodyBuilder().u16(6).u32(2000));
+    EXPECT_EQ(dump(), shown) << "a cut standing";
+    reply(_MSG_TRIBE, BodyBuilder().u16(61).u8(2).u16(1).str("C").u32(5010).str("m").u8(1).u8(1).str("b"));
+    EXPECT_EQ(dump(), shown) << "a cut campaign list";
+    subMessage(LuaData_USERINFO_OPEN_EVERYDAY, BodyBuilder().u16(2).u8(2).u16(3).str("n").str("*4s").u16(1).u8(1).str("b"));
+    EXPECT_EQ(dump(), shown) << "a cut daily list, of the kind that would update row 3";
 }
 
 }  // namespace

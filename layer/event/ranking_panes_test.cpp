@@ -29,6 +29,13 @@ protected:
         return b;
     }
     std::vector<std::string> lines(const std::string& text) { return Split(text, "_"); }
+    // A ranking body handed to the recharge-ranking reader for the action.
+    void deliver(const BodyBuilder& b, int action) {
+        run([&] {
+            ZUDataTransStream s(1151, b.bytes());
+            NewActivityWnd_recvRankRechargeData(s, action);
+        });
+    }
 };
 
 TEST_F(RankingPanesTest, PlaceholdersFillTheMissingTopPlaces) {
@@ -66,6 +73,48 @@ TEST_F(RankingPanesTest, ColoursByRankThenPositionFromTheTenthRow) {
     EXPECT_EQ(l[10], "*010      P                    491");
 }
 
+TEST_F(RankingPanesTest, TwentyRowsShowWhole) {
+    auto text = pane();
+    std::vector<std::pair<uint32_t, std::string>> rows;
+    for (uint32_t i = 1; i <= 20; ++i) rows.push_back({i, "P" + std::to_string(i)});
+    deliver(ranking(rows, std::nullopt), 15);
+    const auto l = lines(text->getText());
+    ASSERT_EQ(l.size(), 22u) << "the heading, twenty rows, then the empty rest";
+    EXPECT_EQ(l[10].substr(0, 15), "*010      P10  ");
+    EXPECT_EQ(l[20].substr(0, 15), "*020      P20  ") << "the twentieth row";
+}
+
+// The wing and army-group rankings take the same cap: twenty rows show whole, a count above
+// twenty shows ten, every row sent.
+TEST_F(RankingPanesTest, WingAndArmyRankingsShowTwentyRowsAndTenOfMore) {
+    auto text = pane();
+    // The pane's text after the reader took the body.
+    const auto shownBy = [&](void (*read)(ZUDataTransStream&), const BodyBuilder& b) {
+        text->setText("");
+        run([&] {
+            ZUDataTransStream s(1151, b.bytes());
+            read(s);
+        });
+        return text->getText();
+    };
+    for (uint32_t n : {20u, 21u}) {
+        SCOPED_TRACE(n);
+        BodyBuilder wing, army;
+        wing.u8(n);
+        army.u16(3).u32(900).u8(n);
+        for (uint32_t i = 1; i <= n; ++i) {
+            wing.str("W" + std::to_string(i)).u32(50101).u16(1);
+            army.str("G" + std::to_string(i)).u32(800);
+        }
+        const std::pair<std::string, std::string> shown[] = {{"W", shownBy(NewActivityWnd_recvRankWingData, wing)},
+                                                            {"G", shownBy(NewActivityWnd_recvArmyGroupData, army)}};
+        for (const auto& [mark, lines] : shown) {
+            EXPECT_NE(lines.find(mark + (n == 20 ? "20" : "10")), std::string::npos) << mark;
+            EXPECT_EQ(lines.find(mark + (n == 20 ? "21" : "11")), std::string::npos) << mark;
+        }
+    }
+}
+
 TEST_F(RankingPanesTest, ColumnsCountBytes) {
     auto text = pane();
     const std::string name = "\xe5\xbc\xa0\xe4\xb8\x89";  // two characters, six bytes
@@ -87,13 +136,17 @@ TEST_F(RankingPanesTest, MountTiersTurnAbove100) {
 
 TEST_F(RankingPanesTest, CutRepliesAddNothing) {
     auto text = pane();
+    // A whole ranking first, so that a cut one that were half applied would show on it.
+    deliver(BodyBuilder().u8(1).u32(1).str("Ann").u32(7).u32(9), 13);
+    const std::string shown = text->getText();
+    ASSERT_NE(shown, "");
+    const size_t labels = text->getParent()->getChildrenCount();
     for (BodyBuilder b : {BodyBuilder().u8(2).u32(1).str("A").u32(3), BodyBuilder().u8(1).u32(1).str("A").u32(3)}) {
-        run([&] {
-            ZUDataTransStream s(1151, b.bytes());
-            NewActivityWnd_recvRankRechargeData(s, 13);
-        });
+        deliver(b, 13);
+        EXPECT_EQ(text->getText(), shown) << "the second lacks its own value";
+        EXPECT_EQ(text->getParent()->getChildrenCount(), labels) << "no own-value label";
     }
-    EXPECT_EQ(text->getText(), "") << "the second lacks its own value";
+    text->setText("");
     run([] { NewActivityWnd_recvQueryDataUserInfo(S_WONDERFULEVENT_TYPE_HUNT_GIFT, 2, 5); });
     EXPECT_EQ(text->getText(), "_Hunts: 2/5");
     run([] { NewActivityWnd_recvQueryDataUserInfo(1, 2, 5); });

@@ -6,6 +6,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/look.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,28 @@ TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
     press(inboxRow(2, 2));
     detail(101, 55, 0);
     EXPECT_EQ(mailModule().m_nowOpenMailId, 102u);
+}
+
+// The labels below a page, in the order they stand.
+Texts labelsBelow(const NodePtr& page) {
+    Texts out;
+    if (page)
+        for (const auto& c : page->getChildren())
+            if (auto label = ZUTypeCast::castNodeToLabel(c)) out.push_back(label->getString());
+    return out;
+}
+
+TEST_F(Mailbox, TheCaptionsOfTheInboxTheMailAndTheForm) {
+    openWith(4);
+    const Texts inbox = labelsBelow(node("8006-800601-0"));
+    ASSERT_GE(inbox.size(), 3u);
+    EXPECT_EQ(Texts(inbox.begin(), inbox.begin() + 3), (Texts{"str8018", "str8019", "str8020"})) << "sender, title, time left";
+    detail(100, 55, 0, 0, 0, 0, std::string("Sword"));
+    EXPECT_EQ(labelsBelow(node("8006-800601-0")), (Texts{"str8018", "Bob", "str8019", "Hi", "str8022", "str8031", "Sword"}));
+    openCompose();
+    const Texts form = labelsBelow(node("8006-800601-1"));
+    for (const char* caption : {"str8021", "str8019", "str8022"})
+        EXPECT_NE(std::find(form.begin(), form.end(), caption), form.end()) << caption;
 }
 
 TEST_F(Mailbox, AttachmentsShowAndAreTaken) {

@@ -109,6 +109,28 @@ TEST_F(FriendsWindow, ElevenFriendsFillTwoGridPages) {
     EXPECT_EQ(friendsCellPath(13), "4301-1-0-1-2-1-3-1");
 }
 
+// Three fixed cells lead the grid, then a friend a cell, ten cells a page: seven friends fill the
+// first page to its last cell, and seventeen the second.
+TEST_F(FriendsWindow, AFriendInAPagesLastCellAndOnePastIt) {
+    struct Case {
+        uint32_t friends;
+        int pages;
+        int lastCell;  // the cell of the last friend, from 0
+    };
+    for (const Case c : {Case{7, 1, 9}, Case{8, 2, 10}, Case{17, 2, 19}, Case{18, 3, 20}}) {
+        SCOPED_TRACE(c.friends);
+        std::vector<FriendRow> rows;
+        for (uint32_t i = 1; i <= c.friends; ++i) rows.push_back(on(i, 100 - i));
+        friends(MSG_FRIEND_GETINFO, rows);
+        openFriends();
+        ASSERT_TRUE(grid());
+        EXPECT_EQ(grid()->getPageCount(), c.pages);
+        EXPECT_EQ(cellText(c.lastCell, 5), "P" + std::to_string(c.friends));
+        EXPECT_FALSE(cell(c.lastCell + 1));
+        host.call([] { removeAllWindwoController(); });
+    }
+}
+
 // The pack is indexed when it loads: drawing two hundred friends (their portraits and badges
 // under the shortened names ".jp" and ".pn", and pictures the pack lacks) asks the file system
 // nothing.

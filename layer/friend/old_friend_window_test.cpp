@@ -112,6 +112,9 @@ TEST_F(OldFriendWindow, TheAddDialogSendsANameAndRefusesNone) {
     EXPECT_EQ(stackTags(), (std::vector<int>{kOldFriendWndTag, kAddDialogTag})) << "one dialog";
     press(kAddDialogConfirmPath);
     EXPECT_EQ(messages(), Texts{"str2001"});
+    auto edit = ZUTypeCast::castNodeToEdit(node("5927-5"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->getPlaceHolder(), "str5110");
     type("5927-5", std::string(1030, 'a'));
     EXPECT_EQ(text("5927-5").size(), 1024u);
     type("5927-5", "Lu Bu");

@@ -41,6 +41,18 @@ TEST_F(GiftCode, TheHandedOverTypePicksTheChestLineAndIsPutBackToZero) {
     }
 }
 
+TEST_F(GiftCode, TheCodeBoxShowsItsPlaceholderAndTakesThirtyCharacters) {
+    open(0);
+    auto edit = ZUTypeCast::castNodeToEdit(node("4431-5-2-7-3"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->getPlaceHolder(), L("str0499"));
+    type("4431-5-2-7-3", std::string(30, 'a'));
+    EXPECT_EQ(edit->getContentText(), std::string(30, 'a'));
+    edit->setContentText("");
+    type("4431-5-2-7-3", std::string(31, 'b'));
+    EXPECT_EQ(edit->getContentText(), std::string(30, 'b')) << "the thirty-first is not taken";
+}
+
 TEST_F(GiftCode, TheCodeGoesAsTypedAndAnEmptyOneOnlyWarns) {
     open(0);
     press("4431-5-2-4");

@@ -94,6 +94,15 @@ TEST_F(LivenessTiers, FiftyTiersAreReadFiftyOneIgnoredAndAnOversizedAwardCountKe
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:20"});
 }
 
+TEST_F(LivenessTiers, ATierOfFiftyAwardsReadsThemAllAndTheNextTierFollowsThem) {
+    part(16, {{10, 0, 50}, {20, 1, 7}});
+    ASSERT_EQ(pages(), 2);
+    EXPECT_EQ(text("4438-1-4-8-0-0-1-1-0"), "9999") << "the first of the fifty awards";
+    press("4438-1-4-10");
+    press("4438-1-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1625 u16:17 u32:83 u32:20"}) << "the second tier, read after the fifty awards";
+}
+
 TEST_F(LivenessTiers, APageShowsSixAwardsWithTheirPicturesAndAmounts) {
     // Award type 5 has a picture ("item/2001003.jp"), type 102 none (the revival coin has no icon).
     BodyBuilder b;

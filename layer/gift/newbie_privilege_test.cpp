@@ -39,6 +39,18 @@ TEST_F(NewbiePrivilege, AskingSendsSevenWithoutIndicator) {
     EXPECT_FALSE(indicatorShown());
 }
 
+TEST_F(NewbiePrivilege, TheCaptionsOfTheWindowAndItsCostRows) {
+    host.text().set("str0469", "%d claims left");
+    record(5, 0);
+    ASSERT_EQ(stackTags(), std::vector<int>{4428});
+    EXPECT_EQ(text("4428-10002-10009"), "str0480") << "the daily amount's caption";
+    EXPECT_EQ(text("4428-10002-10016-10-10010"), "str0478");
+    EXPECT_EQ(text("4428-10002-10016-11-10010"), "str0479") << "the opening cost's caption";
+    EXPECT_EQ(text("4428-10002-10016-11-10011"), "300");
+    EXPECT_EQ(text("4428-10002-10016-10-10011"), "750");
+    EXPECT_EQ(text("4428-10002-10016-10008-10009"), "5 claims left");
+}
+
 TEST_F(NewbiePrivilege, BuyAtThreeHundredGoldAndGreyBelow) {
     host.hero().heroInfo().dwEMoney = 299;
     record(5, 0);

@@ -261,6 +261,10 @@ TEST_F(MoraleTest, ModesFollowTheMaskAndAGreyedModeStaysGreyed) {
     EXPECT_EQ(buttonType(10006), 1);
     EXPECT_EQ(buttonType(10007), 0);
     EXPECT_TRUE(node("4413-10001-10012"));
+    // Each mode's cost and gain, under its button.
+    const std::pair<std::string, std::string> costs[] = {{"10008", "str0325"}, {"10009", "str0326"}, {"10010", "str0327"},
+                                                         {"10014", "str0328"}, {"10015", "str0329"}, {"10016", "str0330"}};
+    for (const auto& [tag, key] : costs) EXPECT_EQ(text("4413-10001-" + tag), L(key)) << tag;
     record(7, 2);
     EXPECT_EQ(buttonType(10006), 1);
 }

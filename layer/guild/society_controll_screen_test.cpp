@@ -66,6 +66,13 @@ TEST_F(SocietyHubTest, BadRepliesAreDroppedOrCut) {
     over.u16(86).u8(200).u32(9).str("On").u16(11).u8(1).u32(0).u32(10).str("Half").u16(3);
     reply(_MSG_TRIBE, over);
     EXPECT_EQ(names(), Texts{"On"}) << "a count above the body keeps the whole records only";
+    // Onto the list that now shows a member, the cut and the foreign replies change nothing.
+    reply(_MSG_TRIBE, BodyBuilder().u16(86));
+    EXPECT_EQ(names(), Texts{"On"}) << "no count";
+    reply(_MSG_TRIBE, BodyBuilder().u16(86).u8(1).u32(12).str("Cut").u16(11));
+    EXPECT_EQ(names(), Texts{"On"}) << "a last part cut in its only record";
+    reply(_MSG_TRIBE, BodyBuilder().u16(6).u8(1).u32(3).str("Guild"));
+    EXPECT_EQ(names(), Texts{"On"}) << "not the member list";
 }
 
 }  // namespace

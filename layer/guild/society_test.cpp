@@ -656,6 +656,15 @@ TEST_F(GuildTest, CreationRefusesBlankNamesAndTooLittleMoney) {
     type("8012-801201-1-801501", " Wolves ");
     press("8012-801201-1-3");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:8 u8:0 u32:0 str:\" Wolves \""});
+    // The name box takes ten characters and no eleventh.
+    auto name = ZUTypeCast::castNodeToEdit(node("8012-801201-1-801501"));
+    ASSERT_TRUE(name);
+    name->setContentText("");
+    type("8012-801201-1-801501", "Wolfpack01");
+    EXPECT_EQ(name->getContentText(), "Wolfpack01");
+    name->setContentText("");
+    type("8012-801201-1-801501", "Wolfpack012");
+    EXPECT_EQ(name->getContentText(), "Wolfpack01");
 
     closeWindow();
     host.hero().heroInfo().dwMoney = 4999999;

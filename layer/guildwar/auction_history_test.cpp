@@ -56,6 +56,28 @@ TEST_F(HistoryTest, PartsGatherAndTheEndDrawsTenRowsAtATime) {
     EXPECT_EQ(shown(), 11);
 }
 
+TEST_F(HistoryTest, EachScrollToTheEndAddsTenRowsUpToTheLastBid) {
+    struct Case {
+        uint32_t bids;
+        std::vector<int> shownAfterEachScroll;  // after the end part, then after each scroll
+    };
+    const Case cases[] = {{20, {10, 20, 20}}, {21, {10, 20, 21, 21}}, {19, {10, 19, 19}}, {1, {1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bids);
+        page("4419-1", 2);
+        reply(_MSG_TRIBE, bids(97, 900, many(c.bids)));
+        std::vector<int> seen{shown()};
+        for (size_t k = 1; k < c.shownAfterEachScroll.size(); ++k) {
+            host.call([this] { rows()->scrollToEnd(); });
+            seen.push_back(shown());
+        }
+        EXPECT_EQ(seen, c.shownAfterEachScroll);
+        EXPECT_TRUE(node("4419-1-2-1-101")) << "the first bid's row";
+        EXPECT_TRUE(node("4419-1-2-1-" + std::to_string(100 + seen.back()))) << "the last bid's row";
+        EXPECT_FALSE(node("4419-1-2-1-" + std::to_string(101 + seen.back()))) << "no row past the last bid";
+    }
+}
+
 TEST_F(HistoryTest, EmptyPartsAndEnds) {
     reply(_MSG_TRIBE, bids(96, 900, {}));
     EXPECT_EQ(text("4419-1-2-34"), "strdov00087");

@@ -73,6 +73,13 @@ TEST_F(AuctionTest, TheBidBoxTakesDigitsOnlyAndItsTitleStandsOnTheRedBand) {
     EXPECT_EQ(edit->getPlaceHolder(), "");
     EXPECT_EQ(driver::type(host, "14040-1-9", "5"), "edit 14040-1-9 takes no input");
     EXPECT_EQ(amount(), "300");
+    // The floor price line under the lot's name, and the row's state while no bid is made.
+    bool floorLine = false;
+    for (const auto& c : node("14040")->getChildren())
+        if (auto label = ZUTypeCast::castNodeToLabel(c)) floorLine |= label->getString() == L("strdov00077") + "300" + L("strdov00078");
+    EXPECT_TRUE(floorLine);
+    EXPECT_EQ(text("4419-1-1-1-101-2"), L("strdov00069"));
+    EXPECT_EQ(text("4419-1-1-1-101-3"), L("strdov00070") + "300" + L("strdov00071"));
     auto band = ZUTypeCast::as<ZUImage>(node("14040-20"));
     auto title = ZUTypeCast::as<ZUImage>(node("14040-21"));
     ASSERT_TRUE(band);

@@ -68,6 +68,17 @@ TEST_F(ExpeditionTest, PartsAppendAndTheLastOpensTheWindow) {
     EXPECT_EQ(shown(), 0) << "a count above 200 reads nothing";
 }
 
+TEST_F(ExpeditionTest, APartOf200BossesIsReadAndOneOf201ReadsNone) {
+    std::vector<Boss> bosses;
+    for (uint32_t i = 1; i <= 201; ++i) bosses.push_back({i, "B" + std::to_string(i)});
+    reply(_MSG_TRIBE, part(88, std::vector<Boss>(bosses.begin(), bosses.begin() + 200)));
+    ASSERT_TRUE(node("4419"));
+    EXPECT_EQ(shown(), 200);
+    EXPECT_NE(bossText(199).find("B200"), std::string::npos) << bossText(199);
+    reply(_MSG_TRIBE, part(88, bosses));
+    EXPECT_EQ(shown(), 0) << "201 whole records, none of them read";
+}
+
 TEST_F(ExpeditionTest, ShortFormsAndCosts) {
     struct Case {
         uint32_t v;
@@ -86,10 +97,16 @@ TEST_F(ExpeditionTest, ShortFormsAndCosts) {
 }
 
 TEST_F(ExpeditionTest, RowsCallFightAndLock) {
+    host.text().set("str3496", "Costs %s");
     reply(_MSG_TRIBE, part(88, {{13, "Ogre", 2}, {24, "Wyrm", 0}, {15, "Imp", 1, 2, 2, 0}}));
     ASSERT_EQ(shown(), 3);
     EXPECT_EQ(bossText(0).substr(0, 6), "*8Ogre");
     EXPECT_EQ(action(0)->getTitle(), "str3268");
+    // A row that can be called shows its cost line (the default cost is 9999 activity).
+    NodePtr cost = row(2) ? row(2)->getChildByTag(9) : nullptr;
+    ASSERT_TRUE(cost);
+    EXPECT_TRUE(cost->getIsVisible());
+    EXPECT_EQ(cost->displayText(), "Costs 9999") << "the cost line's text, the cost in its placeholder";
     EXPECT_TRUE(row(1)->getChildByTag(10011)) << "the locked row's cover";
     EXPECT_TRUE(row(1)->getChildByTag(10011)->getChildByTag(101)) << "names the boss before";
     EXPECT_FALSE(action(1)) << "and no call or fight button";

@@ -66,8 +66,9 @@ TEST_F(TrophieTest, TheConfirmSendsThePickedIdOfEachAssignedAwardInAwardOrder) {
         for (const auto& [award, index] : c.picks) pick(award, index);
         takeSentNumbers();
         press("7016-2");
+        // Every row says both: the question asked or not, and the hand-out sent.
+        EXPECT_EQ(text("888889"), c.question.empty() ? "" : L("str6117") + c.question + L("str6118")) << "the question";
         if (!c.question.empty()) {
-            EXPECT_EQ(text("888889"), L("str6117") + c.question + L("str6118"));
             EXPECT_EQ(takeSentNumbers(), Texts{});
             press("888889-1");
         }

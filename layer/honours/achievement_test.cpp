@@ -65,6 +65,28 @@ protected:
     }
 };
 
+TEST_F(AchievementTest, TwelveGroupsFillAPageToItsLastCell) {
+    struct Case {
+        int groups, pages;
+    };
+    for (const Case c : {Case{12, 1}, Case{24, 2}, Case{25, 3}, Case{1, 1}}) {
+        SCOPED_TRACE(c.groups);
+        host.call([] { removeAllWindwoController(); });
+        open();
+        groups(numbered(c.groups));
+        ASSERT_TRUE(box("2033-1-1"));
+        EXPECT_EQ(box("2033-1-1")->getPageCount(), c.pages);
+        NodePtr first = cellNode("2033-1-1", 0, 0, 0, 101);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(1)), "- G1 -");
+        // The last group stands in its page's cell (k mod 12) / 3, (k mod 12) mod 3.
+        const int k = c.groups - 1;
+        NodePtr last = cellNode("2033-1-1", k / 12, (k % 12) / 3, (k % 12) % 3, 101);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(textOf(last->getChildByTag(3)->getChildByTag(1)), "- G" + std::to_string(c.groups) + " -");
+    }
+}
+
 TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{2033});

@@ -75,6 +75,28 @@ TEST_F(TitlesTest, PartsCollectUntilTheLastAndFillPagesOfThree) {
     EXPECT_EQ(text(cell(1, 3) + "-0"), "about T3") << "each cell its own description";
 }
 
+TEST_F(TitlesTest, ThreeTitlesFillAPageAndTheFourthStartsTheNext) {
+    struct Case {
+        uint32_t titles;
+        int pages;
+    };
+    for (const Case c : {Case{3, 1}, Case{6, 2}, Case{7, 3}, Case{1, 1}}) {
+        SCOPED_TRACE(c.titles);
+        open();
+        titles(numbered(1, c.titles), 1);
+        auto box = node("7003-1-100-3");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->getChildrenCount(), static_cast<size_t>(c.pages));
+        const int last = static_cast<int>(c.titles);
+        ASSERT_TRUE(node(cell(c.pages, last))) << "the last title on the last page";
+        EXPECT_EQ(text(cell(c.pages, last) + "-2"), "- T" + std::to_string(last) + " -");
+        EXPECT_FALSE(node(cell(c.pages + 1, last + 1)));
+        ASSERT_TRUE(node(cell(1, 1)));
+        EXPECT_EQ(text(cell(1, 1) + "-2"), "- T1 -");
+        host.call([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(TitlesTest, SelectingWearsOnlyAVisibleTitleWithAnIdAndAPageChangeClearsIt) {
     open();
     titles({{11, "A"}, {0, "Zero"}, {13, "C"}, {14, "D"}}, 1);

@@ -217,6 +217,7 @@ TEST_F(Bars, SweepButtonShowsWhileSweepTimeIsLeft) {
         MainInterface_AddCopySweepTime();
     });
     EXPECT_EQ(tagsAt("5918-5940-1"), (std::vector<int>{2, 999}));
+    EXPECT_EQ(text("5918-5940-1-2"), "str8172") << "the sweep's caption beside its count-down";
     press("5918-5940-1");
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_INSTANCE u16:ACTION_COPY_MONSTOR_NAME u32:0"}));
     tick(7);

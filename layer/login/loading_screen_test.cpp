@@ -229,9 +229,11 @@ TEST_F(LoadingScreenTest, FromVersion365AHelpIdShowsItsCardOnEveryLaterScreen) {
     record.text = "Feed them";
     TableParser::getSingleton()->setHelp(7, record);
     fullStageHelp("unused", 5001, "", 7);
+    host.text().set("strke000026", "Tip %d");
     open();
     EXPECT_EQ(text("8005-1-2-4"), "Horses");
     EXPECT_EQ(text("8005-1-2-6"), "Feed them");
+    EXPECT_EQ(text("8005-1-2-5"), "Tip 60") << "the card's subtitle";
     EXPECT_TRUE(node("8005-1-2-3")) << "the picture box";
     EXPECT_FALSE(node("8005-1-800501")) << "the card shows no help text";
     loaded();

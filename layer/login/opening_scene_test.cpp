@@ -35,7 +35,7 @@ protected:
 
 TEST_F(OpeningSceneTest, FirstStartMarkerBecomes3OnlyWhenMissingOr2Or3) {
     loadScene();
-    const std::string path = *documentFilePath(kFirstStartFile);
+    const std::string path = *documentFilePath("FristIsLogonSet");
     struct Case {
         std::optional<std::vector<uint8_t>> before;  // none: no file
         std::vector<uint8_t> after;

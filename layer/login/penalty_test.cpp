@@ -46,6 +46,20 @@ TEST_F(PenaltyTest, ANoticeWithoutTextShowsASpace) {
     EXPECT_EQ(text("4111-2-4"), " ");
 }
 
+TEST_F(PenaltyTest, TheBoxShowsItsPlaceholderAndTakesThirtyCharacters) {
+    loadPenalty();
+    notice(BodyBuilder().u32(500).str("Pay up"));
+    auto edit = ZUTypeCast::castNodeToEdit(node("4111-2-5"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->getPlaceHolder(), "\xe8\xaf\xb7\xe8\xbe\x93\xe5\x85\xa5\xe3\x80\x82\xe3\x80\x82\xe3\x80\x82");
+    EXPECT_FALSE(edit->getIsPasswordText());
+    type("4111-2-5", std::string(30, 'b'));
+    EXPECT_EQ(edit->getContentText(), std::string(30, 'b'));
+    edit->setContentText("");
+    type("4111-2-5", std::string(31, 'c'));
+    EXPECT_EQ(edit->getContentText(), std::string(30, 'c')) << "the thirty-first is not taken";
+}
+
 TEST_F(PenaltyTest, PayingNeedsAtLeastTheFineInGold) {
     struct Case {
         uint32_t gold;

@@ -48,6 +48,13 @@ TEST_F(PrivacyTest, AShortReplyChangesNothing) {
     replyFlag(0);
     reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_UNABLE_CHECK));
     EXPECT_EQ(account().m_otherUserLookUnableCheck_flag, 0);
+    // Onto a flag of 1, shown by the clear box: a cut reply read as 0 would show.
+    replyFlag(1);
+    open();
+    ASSERT_FALSE(box(80114)->isSelect());
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_UNABLE_CHECK));
+    EXPECT_EQ(account().m_otherUserLookUnableCheck_flag, 1);
+    EXPECT_FALSE(box(80114)->isSelect());
 }
 
 class OldPrivacyTest : public AccountTest {};

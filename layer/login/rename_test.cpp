@@ -38,6 +38,23 @@ TEST_F(RenameTest, TheServersRequestClosesTheNpcDialogAndSetsTheWindowUpForItsKi
     EXPECT_EQ(stackTags(), std::vector<int>{kRenameWndTag}) << "set up again, not built again";
     EXPECT_EQ(text(kRenameHeadingPath), "str9245");
     EXPECT_EQ(text(kRenameHintPath), "str9253");
+    EXPECT_EQ(box()->getPlaceHolder(), "str9243") << "the guild's placeholder";
+}
+
+TEST_F(RenameTest, TheNameBoxTakesAThousandCharacters) {
+    loadRename();
+    askFor(DUPNAMEACTION_PLAYER);
+    auto edit = ZUTypeCast::castNodeToEdit(node("6060-5-2-7-3"));
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->getIsPasswordText());
+    type("6060-5-2-7-3", std::string(999, 'a'));
+    EXPECT_EQ(edit->getContentText().size(), 999u);
+    edit->setContentText("");
+    type("6060-5-2-7-3", std::string(1000, 'b'));
+    EXPECT_EQ(edit->getContentText(), std::string(1000, 'b'));
+    edit->setContentText("");
+    type("6060-5-2-7-3", std::string(1001, 'c'));
+    EXPECT_EQ(edit->getContentText(), std::string(1000, 'c')) << "the thousand-and-first is not taken";
 }
 
 TEST_F(RenameTest, AConfirmedNameIsSentAsTypedAndTheWindowWaitsForTheServer) {

@@ -103,6 +103,37 @@ TEST_F(SettingsFilesTest, WritesExactlyTheValuesAndReadsThemBack) {
     EXPECT_FALSE(fileExists(std::string(kSoundSettingFile) + ".tmp"));
 }
 
+// Each settings file holds a set number of bytes: one byte short gives the defaults, and bytes past
+// them are left unread.
+TEST_F(SettingsFilesTest, EachFileIsReadAtItsOwnSizeAndNoShorter) {
+    writeFile("otherSetting", Bytes{10, 0, 0});
+    EXPECT_EQ(readDisplayCount(), 20) << "3 bytes";
+    writeFile("otherSetting", Bytes{10, 0, 0, 0});
+    EXPECT_EQ(readDisplayCount(), 10) << "4 bytes";
+    writeFile("otherSetting", Bytes{5, 0, 0, 0, 9});
+    EXPECT_EQ(readDisplayCount(), 5) << "5 bytes";
+
+    writeFile("LightEffectSet", Bytes{0});
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 0) << "1 byte";
+    writeFile("LightEffectSet", Bytes{0, 1});
+    EXPECT_EQ(AcountController_loadLightEffectInitSet(), 0) << "2 bytes";
+
+    writeFile("SoundIsOpenSet", Bytes{1, 0, 0});
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{0, 1, 1, 1})) << "3 bytes";
+    writeFile("SoundIsOpenSet", Bytes{1, 0, 0, 0});
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{1, 0, 0, 0})) << "4 bytes";
+    writeFile("SoundIsOpenSet", Bytes{1, 0, 1, 0, 1});
+    EXPECT_EQ(loadSoundInitSet(), (SoundSettings{1, 0, 1, 0})) << "5 bytes";
+
+    // What is written is the set size and no more.
+    ASSERT_TRUE(saveDisplayCount(4));
+    EXPECT_EQ(fileBytes("otherSetting"), (Bytes{4, 0, 0, 0}));
+    ASSERT_TRUE(saveLightFlag(1));
+    EXPECT_EQ(fileBytes("LightEffectSet"), (Bytes{1}));
+    ASSERT_TRUE(saveSoundIsOpenSet(0, 1, 1, 1));
+    EXPECT_EQ(fileBytes("SoundIsOpenSet"), (Bytes{0, 1, 1, 1}));
+}
+
 TEST_F(SettingsFilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(saveDisplayCount(10));
     // A folder where the temporary file would go: the write cannot happen.

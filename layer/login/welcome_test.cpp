@@ -110,7 +110,7 @@ TEST_F(WelcomeTest, OnlyTheClosingOfAWelcomeWindowSetsTheLoginFlagAgain) {
 
 TEST_F(WelcomeTest, SaveFileWritesTheByteAsTheWholeFile) {
     loadWelcome();
-    const std::string path = *documentFilePath(kFirstStartFile);
+    const std::string path = *documentFilePath("FristIsLogonSet");
     std::ofstream(path, std::ios::binary) << "old content";
     host.call([] { FirstLoginVeiw_saveFile(7); });
     std::ifstream in(path, std::ios::binary);

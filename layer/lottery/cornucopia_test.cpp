@@ -116,6 +116,7 @@ TEST_F(CornucopiaTest, TheSecondEntryAsksNoMineAndLocksNothing) {
         EXPECT_FALSE(node("9002-10013-1010"));
         EXPECT_FALSE(node("9002-10015-1010"));
         EXPECT_TRUE(visible("9002-10013-10009"));
+        EXPECT_EQ(text("9002-10013-10009"), "str3411") << "the one-touch button's title";
         run([] { cornucopia_ClickBtn2(); });
         run([] { cornucopia_ClickBtn(); });
         EXPECT_TRUE(sentNumbers().empty()) << "opening while open sends nothing";

@@ -142,8 +142,8 @@ TEST_F(FurnaceTest, SlotTableOfGatesCompletenessAndQuality) {
         EXPECT_EQ(text("9004-" + c.panel + "-" + c.status), c.statusText);
         press(action);
         EXPECT_EQ(sentNumbers(), c.sent);
+        EXPECT_EQ(text("888889"), c.sent.empty() ? "str0439" : "") << "the recharge question, only when nothing went";
         if (c.sent.empty()) {
-            EXPECT_EQ(text("888889"), "str0439");
             press("888889-1");
             EXPECT_EQ(ZUPay::getSingleton()->calls(), Texts{"ShowPlatformPayWnd"});
         }

@@ -90,6 +90,7 @@ TEST_F(RevelTest, SpeedsFromRestAndAfterATap) {
 TEST_F(RevelTest, DayCountsLockAndUnlockTheWheel) {
     open(29, 3, 1);
     EXPECT_TRUE(node("9103-101")) << "tickets are still collected";
+    EXPECT_EQ(text("9103-101"), "str20013") << "the ticket button's title";
     EXPECT_NE(dump().find("1 days"), std::string::npos);
     auto start = ZUTypeCast::as<ZUButton>(node("9103-100-33"));
     ASSERT_TRUE(start);

@@ -64,6 +64,10 @@ TEST_F(AdvancePageTest, TheFirstSelectionAsksTheRecordAndTheRecordFillsThePage) 
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(bytesSent(0), (Bytes{113, 0, 0, 0, 0, 0}));
     EXPECT_EQ(text(right("25")), "0 / 0") << "before the record";
+    auto autoBuy = ZUTypeCast::castNodeToCheckBox(node(right("70")));
+    ASSERT_TRUE(autoBuy);
+    EXPECT_EQ(autoBuy->getDescribe(), L("str30324"));
+    EXPECT_FALSE(autoBuy->isSelect()) << "unticked";
     material(advanceBody({.level = 45, .force = 777}));
     tick(0.02);
     EXPECT_EQ(text(panel("31")), "3-5");

@@ -137,6 +137,24 @@ TEST_F(Generals, AnEndPartOfNoneGivesAnEmptyListAndOneAboveFiftyIsDropped) {
     EXPECT_EQ(ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"))->getPageCount(), 0);
 }
 
+TEST_F(Generals, AnEndPartOfFiftyIsTakenAndOneOfFiftyOneWholeRecordsIsDropped) {
+    std::vector<GeneralRow> rows;
+    for (uint32_t i = 0; i < 51; ++i) rows.push_back({.id = 100 + i});
+    generals(LuaData_GENERALTYPEINFO_QUERY_BEGIN, {{0, 11}});
+    generals(LuaData_GENERALTYPEINFO_QUERY_END, std::vector<GeneralRow>(rows.begin(), rows.begin() + 50));
+    ASSERT_EQ(page7().m_allGreatSoldierMsg->size(), 51u);
+    auto box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPageCount(), 17) << "51 cards, three a page";
+    page("7020-1", 2);  // a new query makes the list absent
+    generals(LuaData_GENERALTYPEINFO_QUERY_BEGIN, {{0, 11}});
+    generals(LuaData_GENERALTYPEINFO_QUERY_END, rows);
+    EXPECT_EQ(page7().m_allGreatSoldierMsg->size(), 1u) << "the begin part's record alone";
+    box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPageCount(), 17) << "not built again";
+}
+
 TEST_F(Generals, TheStateRepliesMoveThePendingGeneralAndRetitleItsCard) {
     generals(LuaData_GENERALTYPEINFO_QUERY_END, {{0, 11, "A"}, {0, 12, "B"}, {0, 13, "C"}, {2, 14, "D"}});
     press(card(4, "1004"));  // D is transformed: "cancel" tells and sends nothing

@@ -119,7 +119,7 @@ TEST_F(LivenessTest, APartAnnouncingMoreThan100ActivitiesIsNotRead) {
     EXPECT_EQ(liveness().m_NewTaskForDay5_dayKitList->size(), 100u);
     removeWindowCtrlByTag(4409);
     reply(_MSG_ACTQUEST, BodyBuilder().u16(46).u8(1).str(""));
-    reply(_MSG_ACTIVE, part(1, 60, 3, std::vector<Activity>(1), 101));
+    reply(_MSG_ACTIVE, part(1, 60, 3, std::vector<Activity>(101)));
     EXPECT_TRUE(liveness().m_NewTaskForDay5_dayKitList->empty());
     EXPECT_EQ(liveness().m_dwTodayActive, 60u) << "the totals are stored";
     EXPECT_FALSE(node("4409-1-1-1")) << "nothing drawn";
@@ -267,8 +267,18 @@ TEST_F(NobilityTest, SixAttributesFillThreeRowsAndANamelessOneShowsABlank) {
     EXPECT_FALSE(third->getChildByTag(5)->getIsVisible());
 }
 
+TEST_F(NobilityTest, APartOf100TiersIsReadWhole) {
+    std::vector<Tier> hundred;
+    for (uint32_t id = 1; id <= 100; ++id) hundred.push_back({.id = id});
+    reply(_MSG_NOBILITY, tiers(1, 7, 88, hundred));
+    ASSERT_TRUE(tierList());
+    EXPECT_EQ(tierList()->itemCount(), 100);
+}
+
 TEST_F(NobilityTest, APartAnnouncingMoreThan100TiersIsNotReadButItsTotalsAreKept) {
-    reply(_MSG_NOBILITY, tiers(1, 7, 88, std::vector<Tier>(1, Tier{.id = 1}), 101));
+    std::vector<Tier> over;
+    for (uint32_t id = 1; id <= 101; ++id) over.push_back({.id = id});
+    reply(_MSG_NOBILITY, tiers(1, 7, 88, over));
     EXPECT_FALSE(tierList());
     auto& daily = *layerModule<NewTaskForDay>();
     EXPECT_EQ(daily.m_idCurBility, 7u);

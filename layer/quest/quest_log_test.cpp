@@ -78,6 +78,8 @@ TEST_F(QuestLogTest, AnEmptyAcceptedListSwitchesToPageOneOnlyOncePerOpening) {
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("1000-1"))->selectedPageIndex(), 1);
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_ACTQUEST u16:ACTQUEST_ABLERECQUEST_QUERY_BYLABEL u8:1 u8:255"}));
     EXPECT_EQ(text("1000-1-101-9999"), L("str3039"));
+    reply(_MSG_ACTQUEST, listPart(35, {}));
+    EXPECT_EQ(text("1000-1-103-9999"), L("str9140")) << "no quest to take: the other page's own text";
     ZUActivityIndicator::close();
     page("1000-1", 0);
     takeSent();
@@ -135,6 +137,18 @@ TEST_F(QuestLogTest, ARowActsOnItsOwnQuestAfterARemovalMovedTheList) {
     EXPECT_EQ(walks(), (std::vector<std::string>{"hero setAutoFindRoad(1010100, 2, 20, 0, 1, 0)", "hero doNextFindRoad()"}));
     EXPECT_EQ(hub().m_TaskAlreadyAcceptPage.size(), 0u) << "the walk closed the log";
     EXPECT_TRUE(stackTags().empty());
+}
+
+TEST_F(QuestLogTest, TheWalkButtonIsTitledByTheQuestsStatus) {
+    openLog();
+    std::vector<ListQuest> list = quests(3);
+    list[0].status = 3;  // can be handed in
+    list[1].status = 2;  // taken, not finished
+    list[2].status = 1;
+    reply(_MSG_ACTQUEST, listPart(36, list));
+    EXPECT_EQ(text(rowPath(0, 1 * 10000 + 1)), L("str0280")) << "the hand-in walk";
+    EXPECT_EQ(text(rowPath(1, 2 * 10000 + 1)), L("str0281")) << "the step walk";
+    EXPECT_EQ(text(rowPath(2, 3 * 10000 + 1)), "") << "no title for another status";
 }
 
 TEST_F(QuestLogTest, ARowWhoseQuestIsGoneDoesNothing) {

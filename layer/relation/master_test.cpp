@@ -145,6 +145,8 @@ TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
         relations(9, {});
         ASSERT_EQ(box()->getPageCount(), 1);
         EXPECT_EQ(text(cell(0, 1) + "-2"), "strwira00009");
+        EXPECT_EQ(text(cell(0, 2) + "-2"), "strwira00010") << "an empty apprentice slot";
+        EXPECT_EQ(text(cell(0, 0) + "-2"), "strwira00001") << "the rewards cell";
         for (int k = 3; k <= 5; ++k) {
             EXPECT_EQ(node(cell(0, k - 1) + "-3") != nullptr, c.locked[k - 3]) << k;
             if (c.locked[k - 3]) {
@@ -160,6 +162,26 @@ TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
     EXPECT_NE(node(cell(1, 0) + "-26"), nullptr) << "the accept button carries the id";
     EXPECT_EQ(text(cell(1, 0) + "-6"), "strwira000202strwira00040");
     EXPECT_EQ(node(cell(1, 1)), nullptr);
+}
+
+// The rewards cell and four slots lead; ten cells a page: five requests fill the first page to its
+// last cell, fifteen the second.
+TEST_F(MasterPanel, ARequestInAPagesLastCellAndOnePastIt) {
+    struct Case {
+        uint32_t requests;
+        int pages;
+        int page, index;  // the last request's cell
+    };
+    for (const Case c : {Case{5, 1, 0, 9}, Case{6, 2, 1, 0}, Case{15, 2, 1, 9}, Case{16, 3, 2, 0}}) {
+        SCOPED_TRACE(c.requests);
+        std::vector<RelationRow> rows;
+        for (uint32_t i = 1; i <= c.requests; ++i) rows.push_back({.id = 20 + i, .kind = 2, .combat = 25000});
+        run([] { layerModule<relation::Master>()->sendReqMasterMsg(); });  // a new query: the parts gather anew
+        relations(14, rows);
+        ASSERT_EQ(box()->getPageCount(), c.pages);
+        EXPECT_NE(node(cell(c.page, c.index) + "-" + std::to_string(20 + c.requests)), nullptr) << "its accept button";
+        EXPECT_EQ(node(c.index == 9 ? cell(c.page + 1, 0) : cell(c.page, c.index + 1)), nullptr) << "nothing after it";
+    }
 }
 
 TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {

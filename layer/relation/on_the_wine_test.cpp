@@ -77,6 +77,7 @@ TEST_F(OnTheWineTest, OneDrinkMovesOneRowAndDrinkAllRefusesOrEmptiesTheStates) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1150 u16:8 u32:5"});
     EXPECT_EQ(rows(), (Texts{"F8", "F9", "F1", "F2", "F3", "F4", "F5"})) << "below the drinkable ones, loaded again at the end";
     idle();
+    EXPECT_EQ(text("7029-7"), "str20088str6174") << "the drink-with-all button's title";
     press("7029-7");
     EXPECT_EQ(confirmation(), "strke000010");
     EXPECT_EQ(takeSentNumbers(), Texts{});

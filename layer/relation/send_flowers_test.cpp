@@ -181,10 +181,18 @@ TEST_F(SendFlowersTest, CutRepliesChangeNothing) {
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "a cut summary is dropped whole";
     EXPECT_EQ(SendFlowersProcessor::getSingleton()->getPlayerId(), 0u);
     summary(9);
+    records({{1, "Ann"}, {2, "Bo"}});
+    ASSERT_EQ(list(21)->itemCount(), 2);
+    // The window shows a whole summary and list: a cut reply that were half applied would show.
+    const std::string shown = dump();
     reply(_MSG_FLOWER, BodyBuilder().u16(kRecords).u8(3).u32(1));
-    EXPECT_EQ(list(21)->itemCount(), 0);
+    EXPECT_EQ(list(21)->itemCount(), 2);
+    EXPECT_EQ(dump(), shown) << "a cut list";
+    reply(_MSG_FLOWER, BodyBuilder().u16(kSummary).u32(9).str("Lin").u32(4));
+    EXPECT_EQ(dump(), shown) << "a cut summary";
     reply(_MSG_FLOWER, BodyBuilder().u8(1));
     EXPECT_EQ(stackTags(), std::vector<int>{5905});
+    EXPECT_EQ(dump(), shown) << "half a sub-action";
 }
 
 }  // namespace

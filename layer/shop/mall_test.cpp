@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "layer/shop/shop_fixture.h"
 
 namespace {
@@ -253,6 +254,47 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
 }  // namespace
 
 namespace {
+
+// Every label of a card, in the order added.
+std::vector<std::string> cardLabels(const NodePtr& card) {
+    std::vector<std::string> out;
+    if (card)
+        for (const auto& c : card->getChildren())
+            if (auto label = ZUTypeCast::castNodeToLabel(c)) out.push_back(label->getString());
+    return out;
+}
+
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(Mall, AnOfferOrExchangeCardWithoutItsItemAndTheHiddenCardShowTheDefaultNameAndPrices) {
+    run([] { allshop_activity(); });
+    tab(50);
+    reply(_MSG_SUPERSHOP, offers(15, {{77, 90, 45, 30, 1, 0, 5}}));  // item 77 is in no item table
+    const std::string offerCards = "12014-1-1-1-9985-1-";
+    const auto withGood = cardLabels(node(offerCards + "1"));
+    EXPECT_TRUE(holds(withGood, "str21273")) << "one good: the second title";
+    EXPECT_TRUE(holds(withGood, "str21284")) << "no item record: the default name, not the offer's O77";
+    EXPECT_FALSE(holds(withGood, "O77"));
+    EXPECT_TRUE(holds(withGood, "90"));
+    const auto hidden = cardLabels(node(offerCards + "2"));
+    EXPECT_TRUE(holds(hidden, "str21274"));
+    EXPECT_TRUE(holds(hidden, "str21284"));
+    EXPECT_TRUE(holds(hidden, "?????")) << "the former price";
+    EXPECT_TRUE(holds(hidden, "????")) << "the price now";
+
+    tab(51);
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+    BodyBuilder data;
+    data.u8(26).u32(100).u32(3).u32(0).u8(1);
+    data.u8(1).u8(1).u32(77).u32(101).u32(50);
+    reply(_MSG_SUPERSHOP, data);
+    const std::string exchangeCards = "12014-1-1-1-9986-1-";
+    EXPECT_TRUE(holds(cardLabels(node(exchangeCards + "1")), "str21284"));
+    EXPECT_TRUE(holds(cardLabels(node(exchangeCards + "1")), "strke000077"));
+    EXPECT_TRUE(holds(cardLabels(node(exchangeCards + "2")), "str21284"));
+}
 
 TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     item(51, "Pill");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "layer/shop/shop_fixture.h"
 
 #include "layer/guide/guide.h"
@@ -205,6 +206,22 @@ void describeDeep(std::string& out, const ZUNode& n, int depth) {
 
 // A level list of the same shape refills the cells drawn before: the window then is as one
 // drawn afresh.
+TEST_F(SpecialOffers, ACellCaptionsItsFormerAndItsPresentPrice) {
+    item(11, "Sword", 7);
+    reply(_MSG_VIPSHOP, vipList(5, 1, {{11, 50, 30, 0, 0, 0}}));
+    NodePtr c = node(cell(0, 1));
+    ASSERT_TRUE(c);
+    std::vector<std::string> labels;
+    for (const auto& child : c->getChildren())
+        if (auto label = ZUTypeCast::castNodeToLabel(child)) labels.push_back(label->getString());
+    ASSERT_GE(labels.size(), 2u);
+    const auto former = std::find(labels.begin(), labels.end(), "str20000");
+    ASSERT_NE(former, labels.end()) << "the former price's caption";
+    ASSERT_NE(former + 1, labels.end());
+    EXPECT_EQ(*(former + 1), "str20001") << "then the present price's caption";
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "str20002"), labels.end()) << "a good that can be bought";
+}
+
 TEST_F(SpecialOffers, ARefilledLevelRowShowsWhatAFreshRowShows) {
     item(11, "Sword", 7);
     item(12, "Shield", 0);

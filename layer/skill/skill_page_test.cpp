@@ -164,6 +164,7 @@ TEST_F(SkillPage, TheSkillGuidesCellIsTheFirstShownSkillOfItsFifthPlace) {
     for (uint32_t type = 101; type <= 105; ++type) skillLevel(type, 1);
     for (uint32_t type = 101; type <= 104; ++type) tables().magicStudies().set(type * 1000 + 1, MagicStudyRecord{});
     openTab();
+    EXPECT_EQ(text("2011-1-3-9"), "str6087") << "the level-up button's title until a selection";
     skillList(kHero, {{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}});
     auto button = ZUTypeCast::castNodeToButton(node("2011-1-2-17-0-4-1005"));
     ASSERT_TRUE(button);

@@ -97,6 +97,26 @@ TEST_F(SkillStudy, ThirteenEntriesGiveTwoPagesAndTheThirteenthIsTaggedThirteen) 
     EXPECT_TRUE(arrow(1, 1)) << "the practice guide's step 4: 8009-800901-1-1-1-1";
 }
 
+TEST_F(SkillStudy, TwelveEntriesFillAPageAndTwentyFourTwo) {
+    struct Case {
+        size_t entries;
+        int pages;
+        size_t onLast;  // entries on the last page
+    };
+    for (const Case c : {Case{12, 1, 12}, Case{24, 2, 12}, Case{25, 3, 1}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(c.entries);
+        reply(1161, part(4, entries(static_cast<int>(c.entries))));
+        auto box = ZUTypeCast::castNodeToPageScrollBox(node("8009-800901-1"));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->getPageCount(), c.pages);
+        const std::string last = "8009-800901-1-" + std::to_string(c.pages);
+        ASSERT_TRUE(node(last));
+        EXPECT_EQ(node(last)->getChildrenCount(), c.onLast);
+        EXPECT_TRUE(arrow(c.pages, static_cast<int>(c.entries))) << "the last entry, in its page's last place";
+        host.call([] { removeAllWindwoController(); });
+    }
+}
+
 TEST_F(SkillStudy, AListWithoutEntriesShowsTheWindowAndNoPage) {
     reply(1161, part(3, {}));
     reply(1161, part(4, {}));

@@ -173,8 +173,15 @@ TEST_F(SoulSweepTest, CutRepliesChangeNothing) {
     reply(_MSG_THROUGH, BodyBuilder().u16(25).u8(4));
     EXPECT_EQ(hero().getSoulSweepLeaveTime(), 0);
     info();
-    reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(3).u32(1));
-    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 0);
+    // A whole run first: the cut one must leave the window showing it as it was.
+    reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(0));
+    ASSERT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 1);
+    const std::string shown = dump();
+    reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(2).u32(40).u32(0).u8(3).u32(1));
+    EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 1);
+    EXPECT_EQ(dump(), shown);
+    reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(2).u8(3).u32(60));
+    EXPECT_EQ(dump(), shown) << "a cut sweep record";
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(BattleTeamTest, CreateWithoutAStageThenMembersArrive) {
     EXPECT_EQ(selectedPage(), 1);
     members(77, {{500, 2}});
     EXPECT_EQ(text("7023-1-1-3-4-1-2"), "P500");
+    EXPECT_EQ(text("7023-1-1-3-4-1-5"), "str9241") << "a member of no guild: the default guild name";
     members(77, {{500, 2}, {601, 1}});
     EXPECT_EQ(text("7023-1-1-3-5-1-2"), "P601") << "a member already held is not placed twice";
     EXPECT_EQ(node("7023-1-1-3-6-1"), nullptr);

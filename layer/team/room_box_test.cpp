@@ -113,6 +113,14 @@ TEST_F(RoomBoxTest, ACutMemberListBuildsNothing) {
     reply(_MSG_TEAMMEMBER, cut);
     EXPECT_FALSE(node("5939"));
     EXPECT_EQ(room().MemberId0, 0u);
+    // Onto a window that shows its members, the cut list changes nothing either.
+    members({{701, "Ann", 2}, {500, "Me"}});
+    ASSERT_TRUE(node("5939"));
+    const std::string shown = dump();
+    reply(_MSG_TEAMMEMBER, cut);
+    EXPECT_EQ(dump(), shown);
+    EXPECT_EQ(room().MemberId0, 701u);
+    EXPECT_EQ(room().MemberId1, 500u);
 }
 
 TEST_F(RoomBoxTest, TheReadyButtonOfAMemberTogglesWithTheServersWord) {

@@ -194,6 +194,20 @@ TEST_F(RoomListsTest, RowsShowTheirKindsLabelsAndTheFullMark) {
     }
 }
 
+TEST_F(RoomListsTest, TheTeamListTitlesTheRandomInviteButtonByTheRoomsKind) {
+    const std::pair<int, const char*> titles[] = {{0, "str5090"}, {1, "str5089"}, {2, "str5103"}};
+    for (const auto& [kind, title] : titles) {
+        SCOPED_TRACE(kind);
+        openRoom(kind);
+        reply(_MSG_TEAM, teams(71, {}));  // the team list titles it
+        auto invite = ZUTypeCast::castNodeToButton(node("2036-101-4"));
+        ASSERT_TRUE(invite);
+        EXPECT_EQ(invite->getTitle(), title);
+        closeRoom();
+        sentNumbers();
+    }
+}
+
 TEST_F(RoomListsTest, PickingARowJoinsItsTeamAndABlankRowNothing) {
     reply(_MSG_TEAM, teams(68, {{4000000001u}}));
     select("2036-2-21", 0);

@@ -67,7 +67,38 @@ TEST_F(TeamRoomDispatchTest, MergeTeamsKeepsEachTeamOnceInArrivalOrder) {
     EXPECT_EQ(got, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 1}, {3, 3}, {4, 1}}));
 }
 
-TEST_F(TeamRoomDispatchTest, RepliesCutShortChangeNothing) {
+// What the room shows and holds: a cut reply that were half applied would change it.
+class TeamRoomCutTest : public TeamRoomDispatchTest {
+protected:
+    // The room open on kind 0 with two teams listed, the own team and a member held.
+    void fill() {
+        reply(_MSG_TEAM, teams(69, {{11, "Ann"}, {21, "Cy", 2}}));
+        reply(_MSG_TEAM, BodyBuilder().u16(0).u32(500).u32(77));
+        room().MemberId1 = 8;
+        sentNumbers();
+    }
+    std::string state() {
+        std::string out = "stack";
+        for (int tag : stackTags()) out += " " + std::to_string(tag);
+        out += "; rows";
+        for (const std::string& r : rows()) out += " " + r;
+        out += "; held";
+        for (const auto& t : room().m_teamInfo) out += " " + std::to_string(t.idTeam) + "x" + std::to_string(t.ucNum);
+        out += "; own " + std::to_string(room().m_ownTeam) + "; member " + std::to_string(room().MemberId1) +
+               "; kind " + std::to_string(room().m_WndType);
+        return out;
+    }
+    // The same with everything the screen shows.
+    std::string shown() { return state() + "\n" + dump(); }
+    void empty() {
+        host.call([] { removeAllWindwoController(); });
+        room().m_teamInfo.clear();
+        room().m_ownTeam = 0;
+        sentNumbers();
+    }
+};
+
+TEST_F(TeamRoomCutTest, RepliesCutShortChangeNothing) {
     // Each body ends before its record does; none may open a window or change the room.
     const std::vector<std::pair<const char*, BodyBuilder>> cases = {
         {"open arena without its count", BodyBuilder().u16(86)},
@@ -80,41 +111,67 @@ TEST_F(TeamRoomDispatchTest, RepliesCutShortChangeNothing) {
         {"create without the team id", BodyBuilder().u16(0).u32(500)},
         {"no sub-action", BodyBuilder().u8(1)},
     };
-    room().MemberId1 = 8;
+    fill();
+    ASSERT_EQ(state(), "stack 2036; rows 11 21 -13; held 11x1 21x2; own 77; member 8; kind 0");
+    const std::string filled = shown();
     for (const auto& [what, body] : cases) {
         SCOPED_TRACE(what);
         reply(_MSG_TEAM, body);
-        EXPECT_EQ(stackTags(), std::vector<int>{});
-        EXPECT_TRUE(room().m_teamInfo.empty());
-        EXPECT_EQ(room().m_ownTeam, 0u);
-        EXPECT_EQ(room().MemberId1, 8u);
-        EXPECT_EQ(room().m_WndType, 0);
+        EXPECT_EQ(shown(), filled);
     }
 }
 
-TEST_F(TeamRoomDispatchTest, EveryCutOfAReplyLeavesTheRoomWholeOrUnbuilt) {
-    const std::vector<BodyBuilder> replies = {
-        teams(69, {{11, "Ann"}, {12, "Bo", 3}}),
-        BodyBuilder().u16(86).u8(5),
-        BodyBuilder().u16(67).u8(2).u32(30011).str("Keep").u16(10).u32(4001).str("About").u8(0).u32(30012).str("Keep").u16(10).u32(4001).str("About").u8(1),
-        BodyBuilder().u16(73).u32(11),
-        BodyBuilder().u16(1).u32(500),
-        BodyBuilder().u16(35).u32(500),
-        BodyBuilder().u16(0).u32(500).u32(77),
+TEST_F(TeamRoomCutTest, EveryCutOfAReplyLeavesTheRoomWholeOrUnbuilt) {
+    struct Case {
+        BodyBuilder whole;
+        bool list = false;        // a list keeps the whole records before its cut; any other reply is dropped whole
+        bool instances = false;   // the instance choice 2037 stands over the room, for the instance list to fill
+        size_t readUpTo = 0;      // the bytes the room reads (0: all); a body past them is whole
     };
-    for (const BodyBuilder& whole : replies) {
-        const std::vector<uint8_t> bytes = whole.bytes();
-        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+    const std::vector<Case> replies = {
+        {.whole = teams(69, {{12, "Bo", 3}, {13, "Di"}}), .list = true},
+        {.whole = BodyBuilder().u16(86).u8(5)},
+        {.whole = BodyBuilder().u16(67).u8(2).u32(30011).str("Keep").u16(10).u32(4001).str("About").u8(0).u32(30012).str("Keep")
+                      .u16(10).u32(4001).str("About").u8(1),
+         .list = true, .instances = true},
+        {.whole = BodyBuilder().u16(73).u32(11)},
+        {.whole = BodyBuilder().u16(1).u32(500)},
+        {.whole = BodyBuilder().u16(35).u32(500), .readUpTo = 2},  // a room of kind 0 to 2 reads no id of the new leader
+        {.whole = BodyBuilder().u16(0).u32(500).u32(78)},
+    };
+    for (const Case& c : replies) {
+        const std::vector<uint8_t> bytes = c.whole.bytes();
+        const size_t whole = c.readUpTo ? c.readUpTo : bytes.size();
+        const auto fillFor = [&] {
+            fill();
+            if (c.instances) pushWindowOf(ZUFunction::getUiById(2037));
+        };
+        for (size_t cut = 0; cut < whole; ++cut) {
             SCOPED_TRACE(std::to_string(bytes[0]) + " cut at " + std::to_string(cut));
+            fillFor();
+            const std::string filled = shown();
             host.deliverReply(_MSG_TEAM, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
             if (getCurentSceneWindow(2036)) {
                 EXPECT_TRUE(node("2036-100-5")) << "the create panel";
                 EXPECT_TRUE(node("2036-101-7")) << "the team panel";
                 EXPECT_TRUE(node("2036-2-21"));
             }
-            host.call([] { removeAllWindwoController(); });
-            sentNumbers();
+            if (!c.list) {
+                EXPECT_EQ(shown(), filled) << "dropped whole";
+            } else {
+                const Texts shown = rows();
+                ASSERT_GE(shown.size(), 2u);
+                EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"11", "21"})) << "the teams listed before stay";
+                EXPECT_EQ(room().m_ownTeam, 77u);
+            }
+            empty();
         }
+        // The whole reply, onto the same room, does change it.
+        fillFor();
+        const std::string filled = shown();
+        host.deliverReply(_MSG_TEAM, bytes);
+        EXPECT_NE(shown(), filled) << "the whole reply " << int(bytes[0]) << " shows";
+        empty();
     }
 }
 

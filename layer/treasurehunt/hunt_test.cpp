@@ -158,9 +158,7 @@ TEST_F(HuntTest, HuntPrices) {
         const Texts sent = takeSentNumbers();
         EXPECT_EQ(sent, *c.sent ? Texts{c.sent} : Texts{});
         EXPECT_EQ(node("888889") ? confirmation() : "", c.confirmation);
-        if (*c.notice) {
-            EXPECT_EQ(takeMessages(), Texts{L(c.notice)});
-        }
+        EXPECT_EQ(takeMessages(), *c.notice ? Texts{L(c.notice)} : Texts{}) << "the notice, or none";
         if (node("888889")) run([] { REMOVE_CTRL_BY_TAG(888889); });
         if (NodePtr n = node("888889")) n->removeFromParentAndCleanup(true);
         close();

@@ -133,7 +133,7 @@ TEST_F(WingPanels, AlbumPartsAreKeptUpToAHundredAndTheLastPartsEndInTheNotice) {
     reply(_MSG_WINGSFANTASY, fantasyPart(1, hundred));
     EXPECT_EQ(storedIds().size(), 100u);
     EXPECT_TRUE(messages().empty()) << "no notice on a part before the last";
-    reply(_MSG_WINGSFANTASY, fantasyPart(2, {}, 101));  // over the cap: dropped after the count
+    reply(_MSG_WINGSFANTASY, fantasyPart(2, std::vector<uint32_t>(101, 8)));  // over the cap: dropped after the count
     EXPECT_EQ(storedIds().size(), 100u);
     EXPECT_EQ(fantasy().m_nWingsFantasyLev, std::optional<uint32_t>(2)) << "the fields before the count stay";
     EXPECT_TRUE(messages().empty()) << "a dropped last part shows nothing";
@@ -181,6 +181,13 @@ TEST_F(WingPanels, EliteWeaponRepliesEndInTheNoticeWhileTheSwitchIsSet) {
     reply(_MSG_WINGSFANTASY, record);
     EXPECT_EQ(stackTags(), std::vector<int>{4461}) << "handed to the elite weapon, which opens its window";
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(WingPanels, TheGiftWithoutAnItemRecordShowsItsDefaultName) {
+    tables().items().clear();
+    run([] { GiveWing::OpenMainWnd(); });
+    ASSERT_TRUE(node("9102"));
+    EXPECT_EQ(text("9102-2-2"), "str20021");
 }
 
 TEST_F(WingPanels, TheGiftClaimsForAVipHeroAndOffersPaymentOtherwise) {

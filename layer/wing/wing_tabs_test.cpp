@@ -55,6 +55,9 @@ TEST_F(WingMaking, TheFeathersFillPagesOfSixteenAndTheLastPageWithEmptySlots) {
         openMaking();
         ASSERT_TRUE(grid());
         EXPECT_EQ(grid()->getPageCount(), stacks > 16 ? 2 : 1) << stacks;
+        auto ingots = ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20")));
+        ASSERT_TRUE(ingots);
+        EXPECT_EQ(ingots->getDescribe(), L("str30073")) << "pay the missing feathers with ingots";
         const std::vector<int> first = pageTags(0);
         EXPECT_EQ(first[0], stacks ? 2 : 0) << "the first stack's bag index, or an empty slot";
         EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int t) { return t >= 0; })) << "16 cells filled";
@@ -121,6 +124,7 @@ TEST_F(WingMaking, MakingTestsTheMoneyAndWithTheBoxTheIngotsOfTheTopUp) {
             const std::string shown = text("788889").empty() ? text("888889") : text("788889");
             EXPECT_EQ(shown, L(c.prompt));
         } else {
+            EXPECT_EQ(text("788889"), "") << "no prompt";
             ASSERT_EQ(sent().size(), 1u);
             EXPECT_EQ(body(0), (Bytes{3, 0, 0x84, 3, 0, 0, 0, 0, static_cast<uint8_t>(c.ticked), static_cast<uint8_t>(c.all)}));
         }

@@ -72,6 +72,8 @@ TEST_F(WingWindow, TheRefineButtonsChecksComeInTheirOrder) {
         refine();
         if (c.sends) {
             EXPECT_EQ(sentSubActions(), std::vector<uint32_t>{101});
+            EXPECT_TRUE(messages().empty()) << "no refusal";
+            EXPECT_EQ(text("888889") + text("788889"), "") << "no question";
         } else {
             EXPECT_TRUE(sent().empty());
             const std::string dialog = text("888889").empty() ? text("788889") : text("888889");

@@ -146,6 +146,9 @@ TEST_F(RechargeEventsTest, APrayerAtCostGoesOutAndOneGoldShortAsksToRecharge) {
     EXPECT_EQ(sentNumbers(), Texts{"1622 u16:46"});
     reply(1622, BodyBuilder().u16(46).u32(60).u32(1).u32(587));
     ASSERT_EQ(stackTags(), std::vector<int>{4459});
+    EXPECT_EQ(text("4459-1-9"), "strtul00003") << "the next prayer's cost caption";
+    EXPECT_EQ(text("4459-1-10"), "strtul00004");
+    EXPECT_EQ(text("4459-1-556"), "strtul00070") << "the gold recharged caption";
     EXPECT_EQ(text("4459-1-13"), "588");
     EXPECT_NE(node("4459-1-6-16-10"), nullptr) << "tier 1 is covered";
     press("4459-1-7");

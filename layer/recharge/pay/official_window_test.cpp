@@ -55,6 +55,18 @@ TEST_F(OfficialWindowTest, ACardRequestCarriesTheCarrierAndFaceValueAndShowsNoSe
     }
 }
 
+TEST_F(OfficialWindowTest, EachCardEntryTakesAHundredCharacters) {
+    open();
+    for (const char* path : {"7017-2-100-8-10", "7017-2-100-9-11"}) {
+        SCOPED_TRACE(path);
+        type(path, std::string(100, 'a'));
+        EXPECT_EQ(edit(path)->getContentText(), std::string(100, 'a'));
+        edit(path)->setContentText("");
+        type(path, std::string(101, 'b'));
+        EXPECT_EQ(edit(path)->getContentText(), std::string(100, 'b')) << "the hundred-and-first is not taken";
+    }
+}
+
 TEST_F(OfficialWindowTest, EmptyEntriesAreRefused) {
     open();
     press("7017-2-100-7");
