@@ -83,7 +83,7 @@ protected:
         out += "; rows";
         for (const std::string& r : rows()) out += " " + r;
         out += "; held";
-        for (const auto& t : room().m_teamInfo) out += " " + std::to_string(t.idTeam) + "x" + std::to_string(t.ucNum);
+        for (const auto& t : room().m_teamInfo.records()) out += " " + std::to_string(t.idTeam) + "x" + std::to_string(t.ucNum);
         out += "; own " + std::to_string(room().m_ownTeam) + "; member " + std::to_string(room().MemberId1) +
                "; kind " + std::to_string(room().m_WndType);
         return out;

@@ -11,6 +11,7 @@
 #include "host/net/transport.h"
 #include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
+#include "host/sys/text.h"
 #include "layer/framework/layer.h"
 
 #include <gtest/gtest.h>
