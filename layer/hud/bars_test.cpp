@@ -1,4 +1,5 @@
 #include "layer/hud/main_screen_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/navigation.h"
 #include "host/net/routing.h"
@@ -160,6 +161,24 @@ TEST_F(Bars, TopFoldFlagNeverTouchesTheTopBarsVisibility) {
     EXPECT_FALSE(getIsTopButtonHide());
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
 }
+
+// On a pvp map the top bars go from client version 365 on.
+struct PvpBarsCase {
+    int version;
+    bool barsShown;
+};
+std::ostream& operator<<(std::ostream& os, const PvpBarsCase& c) { return os << "client " << c.version; }
+
+using BarsAtVersion = AtCaseVersion<MainScreenAtVersion, PvpBarsCase>;
+TEST_P(BarsAtVersion, PvpMapsHideTheTopBarsFromVersion365) {
+    loadModules({"numberOne"});
+    host.mapInfo().setIsPvpMap(true);
+    build();
+    EXPECT_EQ(node("5918-5932")->getIsVisible(), GetParam().barsShown);
+    EXPECT_EQ(node("5918-5900")->getIsVisible(), GetParam().barsShown);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, BarsAtVersion,
+                         ::testing::Values(PvpBarsCase{364, true}, PvpBarsCase{365, false}, PvpBarsCase{366, false}));
 
 TEST_F(Bars, ShowingAndHidingOneBar) {
     build();
