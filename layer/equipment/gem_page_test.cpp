@@ -1,6 +1,7 @@
 // The gem page: the three holes, their next gems and costs, the two inlay requests and the reply.
 #include "host/game/pay.h"
 #include "layer/equipment/workshop_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/item_tip.h"
 #include "host/net/routing.h"
@@ -212,6 +213,31 @@ TEST_F(Gems328, OlderClientsTipTheGemType) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getItemType(), kRuby1 + 2);
 }
+
+// Above client version 328 a gem button shows the tip of its slot, hole and level; up to 328 the
+// tip of the gem's item type.
+struct GemTipCase {
+    int version;
+    bool byType;
+};
+std::ostream& operator<<(std::ostream& os, const GemTipCase& c) { return os << "client " << c.version; }
+
+using GemsAtVersion = AtCaseVersion<Gems, GemTipCase>;
+TEST_P(GemsAtVersion, TheGemTipByTypeUpToVersion328) {
+    wear(kWeapon, 1, 5);
+    setGems(kWeapon, kRuby1 + 2);
+    openGems();
+    press(right("4"));
+    auto tip = std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
+    ASSERT_NE(tip, nullptr);
+    if (GetParam().byType) {
+        EXPECT_EQ(tip->getItemType(), kRuby1 + 2);
+    } else {
+        EXPECT_EQ(tip->getText(), "1103");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Versions, GemsAtVersion,
+                         ::testing::Values(GemTipCase{327, true}, GemTipCase{328, true}, GemTipCase{329, false}));
 
 TEST_F(Gems, TheConfirmationRedrawsTheChosenEquipmentAndTheWingGemPage) {
     wear(kWeapon, 1, 5);

@@ -9,3 +9,14 @@ class AtCaseVersion : public Fixture, public ::testing::WithParamInterface<Case>
 protected:
     int clientVersion() const override { return this->GetParam().version; }
 };
+
+// The same for a fixture that takes its client version from the host's settings when it sets up
+// (it has no clientVersion() of its own): the case's version is set there first.
+template <class Fixture, class Case>
+class AtCaseLoadAni : public Fixture, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        this->host.settings().loadAni = 175 + this->GetParam().version;
+        Fixture::SetUp();
+    }
+};
