@@ -1,6 +1,7 @@
 // The instance controller: the cache and the current list, window 2023 and its cells, entering
 // under the guard, and the reply handler.
 #include "layer/dungeon/dungeon_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/battle_message.h"
 #include "host/game/lookface.h"
@@ -479,13 +480,7 @@ struct CopyGateCase {
 };
 std::ostream& operator<<(std::ostream& os, const CopyGateCase& c) { return os << "client " << c.version; }
 
-class DungeonAtVersion : public DungeonTest, public ::testing::WithParamInterface<CopyGateCase> {
-protected:
-    void SetUp() override {
-        host.settings().loadAni = 175 + GetParam().version;
-        DungeonTest::SetUp();
-    }
-};
+using DungeonAtVersion = AtCaseLoadAni<DungeonTest, CopyGateCase>;
 
 TEST_P(DungeonAtVersion, EachGateOpensAtItsVersion) {
     const CopyGateCase& c = GetParam();

@@ -1,6 +1,7 @@
 // The token and seal strip of window 2023, the elite token bar and the two panels.
 #include "layer/dungeon/dungeon_fixture.h"
 #include "layer/dungeon/game_copy_controller.h"
+#include "tests/support/case_version.h"
 
 #include <gtest/gtest.h>
 
@@ -128,15 +129,9 @@ TEST_F(OldClientStripTest, BelowVersion340ThereIsNoStripAndNoPanelRequest) {
 
 // From client version 340: the strip of a main-story window, the elite window's token bar, and the
 // requests of their panels (the seal panel's at level 27).
-class StripAtVersion : public TokenStripTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
-protected:
-    void SetUp() override {
-        host.settings().loadAni = 175 + GetParam().first;
-        TokenStripTest::SetUp();
-    }
-};
+using StripAtVersion = AtCaseLoadAni<TokenStripTest, VersionGateCase>;
 TEST_P(StripAtVersion, TheStripAndItsPanelsFromVersion340) {
-    const bool shown = GetParam().second;
+    const bool shown = GetParam().open;
     openStory();
     EXPECT_EQ(static_cast<bool>(node("2023-2023001")), shown);
     takeSent();
@@ -152,6 +147,6 @@ TEST_P(StripAtVersion, TheStripAndItsPanelsFromVersion340) {
     EXPECT_EQ(static_cast<bool>(node("2023-2601-20501")), shown);
 }
 INSTANTIATE_TEST_SUITE_P(Versions, StripAtVersion,
-                         ::testing::Values(std::pair{339, false}, std::pair{340, true}, std::pair{341, true}));
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 }  // namespace

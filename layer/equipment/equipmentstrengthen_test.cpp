@@ -135,24 +135,18 @@ TEST_F(Frame359, PageThreeIsRefusedAtAnyLevelBeforeVersion360) {
 }
 
 // Page three, and the star advance's answer, from client version 360.
-struct StarPageCase {
-    int version;
-    bool opens;
-};
-std::ostream& operator<<(std::ostream& os, const StarPageCase& c) { return os << "client " << c.version; }
-
-using FrameAtVersion = AtCaseVersion<Frame, StarPageCase>;
+using FrameAtVersion = AtCaseVersion<Frame, VersionGateCase>;
 TEST_P(FrameAtVersion, PageThreeFromVersion360) {
-    EXPECT_EQ(host.luaData()->subscriberCount(LuaData_ITEMACT_EQUIP_STAR_ADVANCE), GetParam().opens ? 1u : 0u);
+    EXPECT_EQ(host.luaData()->subscriberCount(LuaData_ITEMACT_EQUIP_STAR_ADVANCE), GetParam().open ? 1u : 0u);
     hero().setLevel(92);
     map().setUnlocked(UNLOCK_TYPE_EQUIP_REFINE, true);
     open();
     selectPage(3);
-    EXPECT_EQ(shownPage(), GetParam().opens ? 3 : 0);
-    EXPECT_EQ(pointText(), GetParam().opens ? "" : "str9236");
+    EXPECT_EQ(shownPage(), GetParam().open ? 3 : 0);
+    EXPECT_EQ(pointText(), GetParam().open ? "" : "str9236");
 }
 INSTANTIATE_TEST_SUITE_P(Versions, FrameAtVersion,
-                         ::testing::Values(StarPageCase{359, false}, StarPageCase{360, true}, StarPageCase{361, true}));
+                         ::testing::Values(VersionGateCase{359, false}, VersionGateCase{360, true}, VersionGateCase{361, true}));
 
 TEST_F(Frame, APageThreeEntryRefusedAtOnceStaysOnPageZeroAndFillsItAgain) {
     hero().setLevel(91);

@@ -25,6 +25,17 @@ protected:
         forget();
     }
     FastCost fastCost() { return *workshop().getMoneyFastCost(host.bag().getItem(kItem)); }
+    // A worn piece at level 10 and two stars, whose star row adds 1500 and 1000.
+    void openStarred() {
+        EquipmentStarRecord star;
+        star.id = 20001;
+        star.attrdata_1 = 1500;
+        star.attrdata_2 = 1000;
+        TableParser::getSingleton()->stars().set(star);
+        hero().setLevel(100);
+        wear(kItem, 1, 5, kHero, 10, 2);
+        open();
+    }
     std::vector<std::string> modules() const override {
         auto names = WorkshopTest::modules();
         names.push_back("ActivityAll");  // the operating events (the strengthen event halves the costs)
@@ -258,20 +269,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, StrengthenAtVersion,
 
 // Below client version 370 a quality-10 piece reads full from level 140 on: its cost figure and its
 // properties; from 370 only at 150.
-struct FullCase {
-    int version;
-    bool full;
-};
-std::ostream& operator<<(std::ostream& os, const FullCase& c) { return os << "client " << c.version; }
-
-using StrengthenFullAtVersion = AtCaseVersion<Strengthen, FullCase>;
+using StrengthenFullAtVersion = AtCaseVersion<Strengthen, VersionGateCase>;
 TEST_P(StrengthenFullAtVersion, AQuality10At140ReadsFullUpToVersion369) {
     openOn(10, 140, 151);
-    EXPECT_EQ(figure() == "strke000056", GetParam().full);
-    EXPECT_EQ(text(right("19-1")).find("+strke000056_") != std::string::npos, GetParam().full) << text(right("19-1"));
+    EXPECT_EQ(figure() == "strke000056", !GetParam().open);
+    EXPECT_EQ(text(right("19-1")).find("+strke000056_") != std::string::npos, !GetParam().open) << text(right("19-1"));
 }
 INSTANTIATE_TEST_SUITE_P(Versions, StrengthenFullAtVersion,
-                         ::testing::Values(FullCase{369, true}, FullCase{370, false}, FullCase{371, false}));
+                         ::testing::Values(VersionGateCase{369, false}, VersionGateCase{370, true}, VersionGateCase{371, true}));
 
 using Strengthen370 = WorkshopAt<370>;
 
@@ -289,14 +294,7 @@ TEST_F(Strengthen370, AQuality9At150BecomesQuality10At140AndAnnouncesItsExtraEff
 }
 
 TEST_F(Strengthen, ThePropertiesCountTheLevelAndTheStarBonus) {
-    EquipmentStarRecord star;
-    star.id = 20001;
-    star.attrdata_1 = 1500;
-    star.attrdata_2 = 1000;
-    TableParser::getSingleton()->stars().set(star);
-    hero().setLevel(100);
-    wear(kItem, 1, 5, kHero, 10, 2);
-    open();
+    openStarred();
     EXPECT_EQ(text(onPage(0, "1-3-19-1")), " *6str0091_Attack +1845_Defence +1236_");
     EXPECT_EQ(text(onPage(0, "1-3-19-2")), " *6str0092_Attack +1850_Defence +1240_");
 }
@@ -310,14 +308,7 @@ std::ostream& operator<<(std::ostream& os, const StarBonusCase& c) { return os <
 
 using StrengthenStarsAtVersion = AtCaseVersion<Strengthen, StarBonusCase>;
 TEST_P(StrengthenStarsAtVersion, TheStarBonusFromVersion360) {
-    EquipmentStarRecord star;
-    star.id = 20001;
-    star.attrdata_1 = 1500;
-    star.attrdata_2 = 1000;
-    TableParser::getSingleton()->stars().set(star);
-    hero().setLevel(100);
-    wear(kItem, 1, 5, kHero, 10, 2);
-    open();
+    openStarred();
     EXPECT_EQ(text(onPage(0, "1-3-19-1")), GetParam().now);
     EXPECT_EQ(text(onPage(0, "1-3-19-2")), GetParam().next);
 }

@@ -162,23 +162,17 @@ TEST_F(Bars, TopFoldFlagNeverTouchesTheTopBarsVisibility) {
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
 }
 
-// On a pvp map the top bars go from client version 365 on.
-struct PvpBarsCase {
-    int version;
-    bool barsShown;
-};
-std::ostream& operator<<(std::ostream& os, const PvpBarsCase& c) { return os << "client " << c.version; }
-
-using BarsAtVersion = AtCaseVersion<MainScreenAtVersion, PvpBarsCase>;
+// On a pvp map the top bars go from client version 365 on (the gate opens: they are hidden).
+using BarsAtVersion = AtCaseVersion<MainScreenAtVersion, VersionGateCase>;
 TEST_P(BarsAtVersion, PvpMapsHideTheTopBarsFromVersion365) {
     loadModules({"numberOne"});
     host.mapInfo().setIsPvpMap(true);
     build();
-    EXPECT_EQ(node("5918-5932")->getIsVisible(), GetParam().barsShown);
-    EXPECT_EQ(node("5918-5900")->getIsVisible(), GetParam().barsShown);
+    EXPECT_EQ(node("5918-5932")->getIsVisible(), !GetParam().open);
+    EXPECT_EQ(node("5918-5900")->getIsVisible(), !GetParam().open);
 }
 INSTANTIATE_TEST_SUITE_P(Versions, BarsAtVersion,
-                         ::testing::Values(PvpBarsCase{364, true}, PvpBarsCase{365, false}, PvpBarsCase{366, false}));
+                         ::testing::Values(VersionGateCase{364, false}, VersionGateCase{365, true}, VersionGateCase{366, true}));
 
 TEST_F(Bars, ShowingAndHidingOneBar) {
     build();

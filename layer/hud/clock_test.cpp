@@ -73,20 +73,14 @@ TEST_F(OldClock, Version328HasNoTokenUntilTheKillKingOpens) {
 }
 
 // The token button stands from client version 329 on, with the kill king still locked.
-struct TokenCase {
-    int version;
-    bool token;
-};
-std::ostream& operator<<(std::ostream& os, const TokenCase& c) { return os << "client " << c.version; }
-
-using ClockAtVersion = AtCaseVersion<MainScreenAtVersion, TokenCase>;
+using ClockAtVersion = AtCaseVersion<MainScreenAtVersion, VersionGateCase>;
 TEST_P(ClockAtVersion, TheCutWillTokenWaitsForVersion329) {
     build();
     ASSERT_NE(node("5918-5942"), nullptr);
-    EXPECT_EQ(node("5918-5942-2014") != nullptr, GetParam().token);
+    EXPECT_EQ(node("5918-5942-2014") != nullptr, GetParam().open);
 }
 INSTANTIATE_TEST_SUITE_P(Versions, ClockAtVersion,
-                         ::testing::Values(TokenCase{328, false}, TokenCase{329, true}, TokenCase{330, true}));
+                         ::testing::Values(VersionGateCase{328, false}, VersionGateCase{329, true}, VersionGateCase{330, true}));
 
 TEST_F(Clock, UpdataStatusMakesTheClockAndFillsTheCutWillTip) {
     call("MainInterface_updataStatus");  // no cut-will state yet: nothing

@@ -1,4 +1,5 @@
 #include "layer/login/settings_window_test.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/battle_message.h"
 #include "host/game/sound.h"
@@ -252,16 +253,11 @@ struct AccountGateCase {
 };
 std::ostream& operator<<(std::ostream& os, const AccountGateCase& c) { return os << "client " << c.version; }
 
-class AccountAtVersion : public AccountTest, public ::testing::WithParamInterface<AccountGateCase> {
-protected:
-    void SetUp() override {
-        host.settings().loadAni = 175 + GetParam().version;
-        load();
-    }
-};
+using AccountAtVersion = AtCaseLoadAni<AccountTest, AccountGateCase>;
 
 TEST_P(AccountAtVersion, EachGateOpensAtItsVersion) {
     const AccountGateCase& c = GetParam();
+    load();
     EXPECT_EQ(host.luaData()->subscriberCount(LuaData_USERINFO_UNABLE_CHECK), c.privacy ? 1u : 0u);
     NewBattleMessage::getSingleton()->setCloseLightEffect(true);
     open();

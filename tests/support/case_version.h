@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 template <class Fixture, class Case>
 class AtCaseVersion : public Fixture, public ::testing::WithParamInterface<Case> {
 protected:
@@ -20,3 +22,12 @@ protected:
         Fixture::SetUp();
     }
 };
+
+// A case of a gate with one thing to see: whether what the gate guards is there at the version.
+struct VersionGateCase {
+    int version;
+    bool open;
+};
+inline std::ostream& operator<<(std::ostream& os, const VersionGateCase& c) {
+    return os << "client " << c.version << (c.open ? " open" : " shut");
+}
