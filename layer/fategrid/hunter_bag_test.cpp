@@ -1,4 +1,5 @@
 #include "layer/fategrid/fategrid_fixture.h"
+#include "tests/support/case_version.h"
 
 namespace {
 
@@ -121,6 +122,27 @@ TEST_F(FateGridBag, OnNewerClientsTheWornTipIsTheHostsItemTipWithOneButton) {
     EXPECT_EQ(text("888888-0"), L("str9165"));
     EXPECT_EQ(node("888888-1"), nullptr);
 }
+
+// The worn tip is the host's item tip from client version 331, the old text tip below it.
+using WornTipAtVersion = AtCaseVersion<FateGridBag, VersionGateCase>;
+TEST_P(WornTipAtVersion, TheHostsItemTipFromVersion331) {
+    hero().setLevel(60);
+    ItemInfoRecord info;
+    info.id = 1800100007;
+    info.description = "str5001";
+    TableParser::getSingleton()->items().set(info);
+    worn(20, 1800100007, 51, 1, 2).data.dwData1 = 100;
+    openHunter();
+    press(wornSlot(28) + "-6001-4001");
+    auto itemTip = std::dynamic_pointer_cast<ItemTipWindow>(node("888888"));
+    EXPECT_EQ(itemTip && itemTip->getItemId() == 20u, GetParam().open);
+    if (!GetParam().open) {
+        ASSERT_NE(tip(), nullptr);
+        EXPECT_EQ(tip()->getText(), "_" + L("str9173") + "100/3840");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Versions, WornTipAtVersion,
+                         ::testing::Values(VersionGateCase{330, false}, VersionGateCase{331, true}, VersionGateCase{332, true}));
 
 TEST_F(FateGridBag, ADropOnTheBagSwallowsIntoTheFateGridOfItsBand) {
     grid(11, 1800100007, 400);  // rank 1, top left
