@@ -279,6 +279,24 @@ TEST_P(SkillPopupAtVersion, TheSkillPopupAfterTheStoryFromVersion340) {
 INSTANTIATE_TEST_SUITE_P(Versions, SkillPopupAtVersion,
                          ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
+// On the newbie instance the first battle is no first battle from client version 331: with the
+// skill-gained guide holding the battle, its story's end then begins nothing (below 331 the first
+// battle begins whatever holds it).
+using NewbieFirstBattleAtVersion = AtCaseVersion<PlotTest, VersionGateCase>;
+TEST_P(NewbieFirstBattleAtVersion, TheNewbieInstanceFromVersion331) {
+    loadModules({"GuidePoint"});
+    guide_point::queueGuide(3, {});
+    guide_point::queueGuide(5, {});
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 4});
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_GUIDE_BEGIN).u32(guide_code::GUIDE_TYPE_LEARN_SKILL).u32(42));
+    host.mapInfo().setMapKind(MAPTYPE_NEWBIE_COPY);
+    battleWithPad();
+    showWithMark(1);
+    EXPECT_EQ(hostCalls(), GetParam().open ? std::vector<std::string>{} : std::vector<std::string>{"host beginBattle()"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, NewbieFirstBattleAtVersion,
+                         ::testing::Values(VersionGateCase{330, false}, VersionGateCase{331, true}, VersionGateCase{332, true}));
+
 using FirstBattlePanelTest = PlotTest;
 
 TEST_F(FirstBattlePanelTest, ItsButtonClearsThePanelAndAUsedPanelLetsTheNextBattleBegin) {
