@@ -122,6 +122,7 @@ TEST_P(MallVersions, EachTabSendsItsShopTypesRequest) {
     EXPECT_EQ(text("788889"), "str6301") << "the daily exchange is closed";
 
     page("12014-1", 0);
+    EXPECT_EQ(text("888889") == "str6194", version < 355) << "below 355 the gold page only says it is closed";
     EXPECT_EQ(listTypes().size(), version >= 355 ? 1u : 0u) << "gold tabs from 355";
     if (version < 355) return;
     press(cell(0, 1) + "-401");
@@ -133,7 +134,7 @@ TEST_P(MallVersions, EachTabSendsItsShopTypesRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, MallVersions, ::testing::Values(354, 355, 364, 365));
+INSTANTIATE_TEST_SUITE_P(Versions, MallVersions, ::testing::Values(354, 355, 356, 364, 365, 366));
 
 TEST_F(Mall, ListsGatherUntilAnEndAndOffersNotBoughtComeFirst) {
     for (uint32_t t : {11u, 12u, 13u, 14u}) item(t, "I" + std::to_string(t));
