@@ -255,6 +255,25 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
 
 namespace {
 
+// Yesterday's daily-exchange card buys from VIP level 4; below it the card says so.
+class DailyExchangeByVip : public Mall, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(DailyExchangeByVip, YesterdaysCardFromVipFour) {
+    item(51, "Pill");
+    hero().setVipLev(GetParam().first);
+    run([] { allshop_activity(); });
+    tab(51);
+    sentNumbers();
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+    BodyBuilder data;
+    data.u8(26).u32(100).u32(3).u32(0).u8(1);
+    data.u8(1).u8(1).u32(51).u32(101).u32(50);
+    reply(_MSG_SUPERSHOP, data);
+    const std::string card = "12014-1-1-1-9986-1-1-401";
+    ASSERT_TRUE(node(card));
+    EXPECT_EQ(ZUTypeCast::castNodeToButton(node(card))->getTitle(), GetParam().second ? "str30148" : "str21281");
+}
+INSTANTIATE_TEST_SUITE_P(Vips, DailyExchangeByVip, ::testing::Values(std::pair{3, false}, std::pair{4, true}, std::pair{5, true}));
+
 TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     item(51, "Pill");
     item(52, "Horn");
