@@ -232,7 +232,7 @@ TEST_F(FriendsWindow, PlayerCellsShowLevelNamePortraitAndVipBadge) {
 }
 
 // A friend's VIP badge from VIP level 1: the picture 608 plus the level.
-class FriendsByVip : public FriendsWindow, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+class FriendsByVip : public FriendsWindow, public ::testing::WithParamInterface<std::pair<uint16_t, const char*>> {};
 TEST_P(FriendsByVip, TheBadgeFromVipOne) {
     friends(MSG_FRIEND_GETINFO, {{1, "On", 1, 30, 2, GetParam().first}});
     openFriends();
@@ -244,8 +244,8 @@ TEST_P(FriendsByVip, TheBadgeFromVipOne) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Vips, FriendsByVip,
-                         ::testing::Values(std::pair{0, ""}, std::pair{1, "2.8/VIP/new00609.png"},
-                                           std::pair{2, "2.8/VIP/new00610.png"}));
+                         ::testing::Values(std::pair{uint16_t{0}, ""}, std::pair{uint16_t{1}, "2.8/VIP/new00609.png"},
+                                           std::pair{uint16_t{2}, "2.8/VIP/new00610.png"}));
 
 // The road of one push: a blacklisted player leaves the list on display, when the reply holds
 // that one player.

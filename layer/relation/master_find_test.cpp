@@ -52,7 +52,7 @@ TEST_F(MasterFindTest, CardsShowBadgePortraitAndPower) {
 }
 
 // A card's VIP badge from VIP level 1: the picture 608 plus the level.
-class MasterFindByVip : public MasterFindTest, public ::testing::WithParamInterface<std::pair<uint32_t, const char*>> {};
+class MasterFindByVip : public MasterFindTest, public ::testing::WithParamInterface<std::pair<uint8_t, const char*>> {};
 TEST_P(MasterFindByVip, TheBadgeFromVipOne) {
     relations(13, {{.id = 55, .kind = 0, .name = "Ann", .photo = 0, .combat = 77, .vip = GetParam().first}});
     auto badge = ZUTypeCast::castNodeToImage(node("11032-1-1-1-2-0-0-1-0-4"));
@@ -64,8 +64,8 @@ TEST_P(MasterFindByVip, TheBadgeFromVipOne) {
     EXPECT_NE(badge->getFile().find(GetParam().second), std::string::npos) << badge->getFile();
 }
 INSTANTIATE_TEST_SUITE_P(Vips, MasterFindByVip,
-                         ::testing::Values(std::pair{0u, ""}, std::pair{1u, "2.8/VIP/new00609.png"},
-                                           std::pair{2u, "2.8/VIP/new00610.png"}));
+                         ::testing::Values(std::pair{uint8_t{0}, ""}, std::pair{uint8_t{1}, "2.8/VIP/new00609.png"},
+                                           std::pair{uint8_t{2}, "2.8/VIP/new00610.png"}));
 
 TEST_F(MasterFindTest, AnEmptyListSelectsTheOtherPageWhichAsksForItsList) {
     relations(12, {});
