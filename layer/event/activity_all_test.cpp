@@ -347,17 +347,10 @@ TEST_F(Detail, TheGoToRefusalsAndTheMall) {
 
 using DetailAt325 = EventTestAt<325>;
 TEST_F(DetailAt325, TheWingRankingIsClosedUpTo325AndTheHuntBelow335) {
-    push(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
-    openDetail(10068);
-    sentNumbers();
-    press("9105-10068");
+    pressEntryOf(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
     EXPECT_EQ(host.messagesShown(), Texts{L("str6301")});
     map().setUnlocked(UNLOCK_TYPE_CHIBI_TREASURE, true);
-    push(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
-    openDetail(10056);
-    sentNumbers();
-    host.messagesShown().clear();
-    press("9105-10056");
+    pressEntryOf(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:1001 u16:" + std::to_string(UNLOCK_TYPE_CHIBI_TREASURE)});
     EXPECT_EQ(host.messagesShown(), Texts{L("str9236")});
 }
@@ -374,18 +367,10 @@ using DetailAtVersion = AtCaseVersion<Detail, DetailGateCase>;
 TEST_P(DetailAtVersion, EachEntryWaitsForItsVersion) {
     const DetailGateCase& c = GetParam();
     loadModules({"LotteryBoat"});
-    push(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
-    openDetail(10068);
-    sentNumbers();
-    host.messagesShown().clear();
-    press("9105-10068");
+    pressEntryOf(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
     EXPECT_EQ(host.messagesShown(), c.wingShown);
     map().setUnlocked(UNLOCK_TYPE_CHIBI_TREASURE, true);
-    push(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
-    openDetail(10056);
-    sentNumbers();
-    host.messagesShown().clear();
-    press("9105-10056");
+    pressEntryOf(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
     Texts hunt{"1006 u16:1001 u16:" + std::to_string(UNLOCK_TYPE_CHIBI_TREASURE)};
     hunt.insert(hunt.end(), c.huntSent.begin(), c.huntSent.end());
     EXPECT_EQ(sentNumbers(), hunt);

@@ -55,13 +55,7 @@ TEST_F(MasterFindTest, CardsShowBadgePortraitAndPower) {
 class MasterFindByVip : public MasterFindTest, public ::testing::WithParamInterface<std::pair<uint8_t, const char*>> {};
 TEST_P(MasterFindByVip, TheBadgeFromVipOne) {
     relations(13, {{.id = 55, .kind = 0, .name = "Ann", .photo = 0, .combat = 77, .vip = GetParam().first}});
-    auto badge = ZUTypeCast::castNodeToImage(node("11032-1-1-1-2-0-0-1-0-4"));
-    if (!*GetParam().second) {
-        EXPECT_EQ(badge, nullptr);
-        return;
-    }
-    ASSERT_NE(badge, nullptr);
-    EXPECT_NE(badge->getFile().find(GetParam().second), std::string::npos) << badge->getFile();
+    expectVipBadge("11032-1-1-1-2-0-0-1-0-4", GetParam().second);
 }
 INSTANTIATE_TEST_SUITE_P(Vips, MasterFindByVip,
                          ::testing::Values(std::pair{uint8_t{0}, ""}, std::pair{uint8_t{1}, "2.8/VIP/new00609.png"},

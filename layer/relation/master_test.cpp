@@ -137,13 +137,7 @@ protected:
 class MasterPanelByVip : public MasterPanel, public ::testing::WithParamInterface<std::pair<uint8_t, const char*>> {};
 TEST_P(MasterPanelByVip, TheBadgeFromVipOne) {
     relations(9, {{.id = 1, .kind = 3, .vip = GetParam().first}});
-    auto badge = ZUTypeCast::castNodeToImage(node(cell(0, 1) + "-4"));  // the master's cell
-    if (!*GetParam().second) {
-        EXPECT_EQ(badge, nullptr);
-        return;
-    }
-    ASSERT_NE(badge, nullptr);
-    EXPECT_NE(badge->getFile().find(GetParam().second), std::string::npos) << badge->getFile();
+    expectVipBadge(cell(0, 1) + "-4", GetParam().second);  // the master's cell
 }
 INSTANTIATE_TEST_SUITE_P(Vips, MasterPanelByVip,
                          ::testing::Values(std::pair{uint8_t{0}, ""}, std::pair{uint8_t{1}, "2.8/VIP/new00609.png"},
