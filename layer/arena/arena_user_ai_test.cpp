@@ -1,6 +1,7 @@
 // The automatic arena fighter on the stand-in host's battle, the fake clock, a seeded generator
 // and draws handed to the host.
 #include "layer/arena/arena_user_ai.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/battle_manager.h"
 #include "host/game/battle_message.h"
@@ -309,6 +310,22 @@ TEST_F(OlderFighterTest, HighestPriorityRunIsPickedAndTheDrawPausesSkills) {
     EXPECT_EQ(actions(), (Texts{"setDirection(0)", "MonsterAttack(101001001)"}));
     EXPECT_EQ(ai().m_actIndex, 2);
 }
+
+// The older fighter below client version 331: the skill of the highest priority first (101009);
+// from 331 the newer choice takes another (101007).
+class FighterAtVersion : public FighterTest, public ::testing::WithParamInterface<VersionGateCase> {
+protected:
+    void SetUp() override { start(GetParam().version); }
+};
+TEST_P(FighterAtVersion, TheOlderFighterBelowVersion331) {
+    foe().setPosition(150, 100);
+    skills({{101006001, 101006, 10, 0}, {101009001, 101009, 10, 0}, {101007001, 101007, 10, 0}});
+    foe().setCurMp(20);
+    poll();
+    EXPECT_EQ(actions(), (Texts{"setDirection(0)", GetParam().open ? "MonsterAttack(101007001)" : "MonsterAttack(101009001)"}));
+}
+INSTANTIATE_TEST_SUITE_P(Versions, FighterAtVersion,
+                         ::testing::Values(VersionGateCase{330, false}, VersionGateCase{331, true}, VersionGateCase{332, true}));
 
 TEST_F(OlderFighterTest, TheEightyInAHundredDrawPausesASkillAndThePickIsUniformOverTheLeadingRun) {
     foe().setPosition(150, 100);  // 50 across, 0 up: 101006, 101007 (priority 2) and 101009 (3) fit

@@ -13,6 +13,7 @@
 #include "layer/framework/commands.h"
 #include "tests/support/harness.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,46 @@ TEST_F(DuelTempleTest, BadRepliesChangeNothing) {
     reply(kArena, BodyBuilder().u16(54).u8(1));
     EXPECT_FALSE(std::dynamic_pointer_cast<MessageWindow>(node("0")));
 }
+
+// The temple's version gates: it opens from client version 331, its strip holds five portraits
+// from 340 (four below) and the award's close plays the battle's animation from 340, the award shows
+// on the battle view above 328.
+struct TempleGateCase {
+    int version;
+    bool opens;
+    size_t portraits;
+    bool battleShown;
+    int animations;
+};
+std::ostream& operator<<(std::ostream& os, const TempleGateCase& c) { return os << "client " << c.version; }
+
+class DuelTempleAtVersion : public DuelTempleTest, public ::testing::WithParamInterface<TempleGateCase> {
+protected:
+    int version() const override { return GetParam().version; }
+};
+TEST_P(DuelTempleAtVersion, EachGateOpensAtItsVersion) {
+    const TempleGateCase& c = GetParam();
+    run([] { DuelTemple_sendHeroData(); });
+    EXPECT_EQ(takeMessages(), c.opens ? Texts{} : Texts{"str6301"});
+    if (c.opens) {
+        reply(kArena, record(48, {"Me", 40, 5, 8, 3, 6, 1}));
+        reply(kArena, duels({{"Bo", 1}, {"Cy", 0}}));
+        tick(1);
+        press("4435-6");
+        ASSERT_TRUE(strip());
+        EXPECT_EQ(strip()->getChildren().size(), c.portraits);
+    }
+    auto battle = showBattleView(host);
+    reply(kArena, BodyBuilder().u16(54).u8(1).u32(30).str("2 gold"));
+    EXPECT_EQ(std::count(battle->calls().begin(), battle->calls().end(), "showBattleWin()"), c.battleShown ? 1 : 0);
+    press("0-1");
+    EXPECT_EQ(NewBattleMessage::getSingleton()->playAnimations(), c.animations);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, DuelTempleAtVersion,
+                         ::testing::Values(TempleGateCase{328, false, 0, false, 0}, TempleGateCase{329, false, 0, true, 0},
+                                           TempleGateCase{330, false, 0, true, 0}, TempleGateCase{331, true, 4, true, 0},
+                                           TempleGateCase{332, true, 4, true, 0}, TempleGateCase{339, true, 4, true, 0},
+                                           TempleGateCase{340, true, 5, true, 1}, TempleGateCase{341, true, 5, true, 1}));
 
 class DuelTempleOldTest : public DuelTempleTest {
 protected:

@@ -1,4 +1,5 @@
 #include "layer/boss/dread_lord.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/bag.h"
 #include "host/game/state.h"
@@ -443,6 +444,22 @@ TEST_F(DreadLordAt344, NoSubMessageIsSubscribed) {
         for (uint32_t id : kBossSubMessages) EXPECT_EQ(data->subscriberCount(id), 0u) << id;
     });
 }
+
+// The twelve are listened for from client version 345 on, none of them below.
+class DreadLordLoaded : public LayerTest {
+protected:
+    void SetUp() override { loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "dreadLord"}); }
+};
+using DreadLordAtVersion = AtCaseLoadAni<DreadLordLoaded, VersionGateCase>;
+TEST_P(DreadLordAtVersion, TheSubMessagesFromVersion345) {
+    host.call([] {
+        LuaData* data = LuaData::getSingleton();
+        ASSERT_NE(data, nullptr);
+        for (uint32_t id : kBossSubMessages) EXPECT_EQ(data->subscriberCount(id), GetParam().open ? 1u : 0u) << id;
+    });
+}
+INSTANTIATE_TEST_SUITE_P(Versions, DreadLordAtVersion,
+                         ::testing::Values(VersionGateCase{344, false}, VersionGateCase{345, true}, VersionGateCase{346, true}));
 
 // From 345 each of the twelve has its handler; the open-view one takes its body and reads nothing.
 TEST_F(DreadLordTest, TheTwelveSubMessagesAreSubscribedAndTheOpenViewChangesNothing) {

@@ -252,7 +252,8 @@ TEST_P(NumberOneEnter, AsksTheBattlegroundFromVersion370) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, NumberOneEnter,
                          ::testing::Values(EnterCase{369, {}, {"str9367"}, false},
-                                           EnterCase{370, {{1809, {13, 0}}}, {}, true}));
+                                           EnterCase{370, {{1809, {13, 0}}}, {}, true},
+                                           EnterCase{371, {{1809, {13, 0}}}, {}, true}));
 
 TEST_F(NumberOneTest, AStandingConnectionGetsOneFifteenFieldLoginWithTheSecretsRedacted) {
     LoginLogic* login = LoginLogic::getSingleton();
@@ -370,6 +371,16 @@ TEST_F(NumberOneTest, MajorEventsReadAtMostFiveAPart) {
     run([] { numberOne_clearSeriousEvent(); });
     EXPECT_EQ(numberOne_getAllSeriousEvent(), nullptr);
 }
+
+// The major events are listened for from client version 365.
+using NumberOneEventsAtVersion = AtCaseVersion<NumberOneTest, VersionGateCase>;
+TEST_P(NumberOneEventsAtVersion, MajorEventsFromVersion365) {
+    subMessage(LuaData_USERINFO_SERIOUS_EVENT_BEGIN, BodyBuilder().u8(1).u16(1).str("E").str("S").u8(1).u16(30).u32(9));
+    const auto* events = numberOne_getAllSeriousEvent();
+    EXPECT_EQ(events ? events->size() : 0u, GetParam().open ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, NumberOneEventsAtVersion,
+                         ::testing::Values(VersionGateCase{364, false}, VersionGateCase{365, true}, VersionGateCase{366, true}));
 
 // The host's call by name shows the award list the championship holds.
 TEST_F(NumberOneTest, TheHostOpensTheOlderAwardWindowByNameOnTheListHeld) {

@@ -104,6 +104,31 @@ TEST_F(SettlementTest, TheReportCountsTheFullScoresAndNinetyPercentOfLife) {
     EXPECT_EQ(takeRaw(), (Raw{{1170, {47, 0, 1, 0, 0, 0}}}));
 }
 
+// In client version 326 alone a team member who does not lead sees the time score as 3000: no time
+// star, so the second reward row.
+class SettlementAtVersion : public SettlementTest, public ::testing::WithParamInterface<std::pair<int, std::string>> {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = 175 + GetParam().first;
+        SettlementTest::SetUp();
+    }
+};
+TEST_P(SettlementAtVersion, ATeamMembersTimeStarIsDimmedIn326) {
+    host.text().set("str0192", "Exp");
+    host.text().set("str6156", "Merit");
+    rewardTable({{300, 30}, {200, 0}, {100, 0}});
+    allChests({111, 222, 333});
+    host.hero().setTeamMember(true);
+    scores(10000, 10000, 950);
+    takeSent();
+    EXPECT_EQ(open(), 1);
+    EXPECT_EQ(takeRaw(), (Raw{{1170, {47, 0, 3, 0, 0, 0}}})) << "the report counts the full time score";
+    EXPECT_EQ(text(at("12")), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, SettlementAtVersion,
+                         ::testing::Values(std::pair{325, std::string("Exp+300  Merit+30")}, std::pair{326, std::string("Exp+200")},
+                                           std::pair{327, std::string("Exp+300  Merit+30")}));
+
 TEST_F(SettlementTest, ThreeStarsTakeTheFirstRowAndChestAndTheTapLeadsOut) {
     host.text().set("str0192", "Exp");
     host.text().set("str6156", "Merit");

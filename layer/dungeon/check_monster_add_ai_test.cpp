@@ -92,6 +92,8 @@ TEST_F(DamageTest, TheCasesOfTheFormula) {
         {.name = "below 335: yes means basic", .atk = 100, .skillAtk = 200, .kind = 1, .version = 334, .expected = 1000},
         {.name = "below 335: a skill kind is not basic", .atk = 100, .skillAtk = 200, .kind = BaseSkillType_Skill,
          .version = 334, .expected = 2000},
+        {.name = "from 335: 0 is neither kind, so mixed", .atk = 100, .skillAtk = 200, .kind = 0, .version = 335, .expected = 3000},
+        {.name = "above 335: 0 is mixed", .atk = 100, .skillAtk = 200, .kind = 0, .version = 336, .expected = 3000},
         {.name = "invincible-down-one", .atk = 100000, .critRate = 20000, .property = NBPropertyInvincibleDownOne, .expected = 10},
         {.name = "rate equal to resistance", .atk = 100, .critRate = 500, .critDmg = 500, .resist = 500, .expected = 1000},
         {.name = "difference of 1 never crits", .atk = 100, .critRate = 501, .critDmg = 500, .resist = 500, .expected = 1000},

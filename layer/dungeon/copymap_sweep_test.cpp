@@ -108,12 +108,18 @@ TEST_F(SweepTest, TheExpectedTimeOfTheRuns) {
         int leftOver;
         double runs;
         std::string shown;
+        int level = 30;
     };
+    // No waiting for a story sweep from level 80 or VIP 1, for the others from VIP 4 whatever the level.
     for (const Case& c : {Case{501, 1, 0, 0, 3, "00:09:00"}, Case{502, 2, 0, 0, 10, "02:30:00"}, Case{501, 1, 0, 360000, 1, "100:00:00"},
-                          Case{502, 2, 4, 0, 10, "00:00:00"}, Case{501, 1, 1, 0, 3, "00:00:00"}}) {
-        SCOPED_TRACE(c.shown);
+                          Case{502, 2, 4, 0, 10, "00:00:00"}, Case{501, 1, 1, 0, 3, "00:00:00"},
+                          Case{501, 1, 0, 0, 3, "00:09:00", 79}, Case{501, 1, 0, 0, 3, "00:00:00", 80},
+                          Case{501, 1, 0, 0, 3, "00:00:00", 81}, Case{501, 1, 2, 0, 3, "00:00:00"},
+                          Case{502, 2, 3, 0, 10, "02:30:00"}, Case{502, 2, 5, 0, 10, "00:00:00"},
+                          Case{502, 2, 3, 0, 10, "02:30:00", 90}}) {
+        SCOPED_TRACE(c.shown + " level " + std::to_string(c.level) + " vip " + std::to_string(c.vip));
         run([] { removeAllWindwoController(); });
-        host.hero().setLevel(30);
+        host.hero().setLevel(c.level);
         host.hero().setVipLev(c.vip);
         host.hero().setSweepLeaveTime(c.leftOver);
         open(c.stage, c.kind, c.runs);

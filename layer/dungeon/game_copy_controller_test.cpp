@@ -1,7 +1,9 @@
 // The instance controller: the cache and the current list, window 2023 and its cells, entering
 // under the guard, and the reply handler.
 #include "layer/dungeon/dungeon_fixture.h"
+#include "tests/support/case_version.h"
 
+#include "host/game/battle_message.h"
 #include "host/game/lookface.h"
 #include "host/kit/dialogs.h"
 #include "host/net/message_center.h"
@@ -10,6 +12,8 @@
 #include "host/sys/text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -490,6 +494,51 @@ TEST_F(DungeonTest, TheBattleNameShowsOnceOnTheBattleNode) {
     EXPECT_EQ(GameCopyController_getBattleCopyType(), 2);
     EXPECT_EQ(GameCopyController_getBattleCopyType(), std::nullopt);
 }
+
+// The instance window's version gates: below client version 335 the battle banner starts the boss
+// battle 5.5 seconds later, from 329 entering a stage tells the battle which one, from 345 a soul
+// sweep still running makes the sweep button ask for the running sweep.
+struct CopyGateCase {
+    int version;
+    bool bossStart, tellsStage, soulSweepAsks;
+};
+std::ostream& operator<<(std::ostream& os, const CopyGateCase& c) { return os << "client " << c.version; }
+
+using DungeonAtVersion = AtCaseLoadAni<DungeonTest, CopyGateCase>;
+
+TEST_P(DungeonAtVersion, EachGateOpensAtItsVersion) {
+    const CopyGateCase& c = GetParam();
+    auto battle = ZUNode::node();
+    battle->addChild(ZUNode::node(), 0, 2018);
+    host.mapLayerState().setNewBattleManager(battle);
+    reply(_MSG_INSTANCE, BodyBuilder().u16(42).str("Wolf Den").u8(2));
+    call("GameCopyController_showBattleCopyName");
+    host.traceLog().clear();
+    tick(5.5);
+    EXPECT_EQ(std::count(host.traceLog().begin(), host.traceLog().end(), "host beginBossBattle(true)"), c.bossStart ? 1 : 0);
+
+    host.mapLayerState().setUnlocked(UNLOCK_TYPE_WIPEOUT_COPY, true);
+    listPart(1010100, 1, {{701, "Stage", 3, 1}});
+    openKind(1);
+    takeSent();
+    host.hero().setSoulSweepLeaveTime(90);
+    buttons(1)[1]->click();
+    // The running sweep (none: 0) or the stage pressed, 701.
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({17, 0}, le32(c.soulSweepAsks ? 0 : 701))}}));
+    ZUActivityIndicator::close();
+    run([] { removeAllWindwoController(); });
+    openKind(1);
+    takeSent();
+    buttons(1)[0]->click();
+    EXPECT_EQ(takeRaw(), (Raw{{1170, cat({12, 0, 0}, le32(701))}}));
+    EXPECT_EQ(NewBattleMessage::getSingleton()->getCurMapID(), c.tellsStage ? std::optional<uint32_t>(701) : std::nullopt);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, DungeonAtVersion,
+                         ::testing::Values(CopyGateCase{328, true, false, false}, CopyGateCase{329, true, true, false},
+                                           CopyGateCase{330, true, true, false}, CopyGateCase{334, true, true, false},
+                                           CopyGateCase{335, false, true, false}, CopyGateCase{336, false, true, false},
+                                           CopyGateCase{344, false, true, false}, CopyGateCase{345, false, true, true},
+                                           CopyGateCase{346, false, true, true}));
 
 TEST_F(DungeonTest, TheStaminaLabelFollowsTheHero) {
     host.text().set("str0107", "Stamina ");

@@ -1,6 +1,7 @@
 // The token and seal strip of window 2023, the elite token bar and the two panels.
 #include "layer/dungeon/dungeon_fixture.h"
 #include "layer/dungeon/game_copy_controller.h"
+#include "tests/support/case_version.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST_F(TokenStripTest, TheStripShowsTheCountsOfTheReply) {
         std::string tokenText, sealText;
     };
     for (const Case& c : {Case{3, 10, 5, 5, 0, 26, 30, 100, "3/10", "5/5"}, Case{12, 10, 5, 5, 0, 27, 100, 100, "str21162", "str21163"},
-                          Case{0, 0, 6, 5, 1, 27, 0, 100, "str21162", "str21160"}, Case{0, 0, 0, 4, 1, 27, 0, 0, "str21162", "0/4"}}) {
+                          Case{0, 0, 6, 5, 1, 27, 0, 100, "str21162", "str21160"}, Case{0, 0, 0, 4, 1, 27, 0, 0, "str21162", "0/4"},
+                          Case{10, 10, 4, 5, 0, 27, 100, 80, "str21162", "4/5"}}) {
         SCOPED_TRACE(c.tokenText + " " + c.sealText);
         host.hero().setLevel(c.level);
         counts(c.tokens, c.tokenNeed, c.seals, c.sealNeed, c.open);
@@ -125,5 +127,27 @@ TEST_F(OldClientStripTest, BelowVersion340ThereIsNoStripAndNoPanelRequest) {
     run([] { copyController()->onClickWushuangBtn(); });
     EXPECT_TRUE(takeSent().empty());
 }
+
+// From client version 340: the strip of a main-story window, the elite window's token bar, and the
+// requests of their panels (the seal panel's at level 27).
+using StripAtVersion = AtCaseLoadAni<TokenStripTest, VersionGateCase>;
+TEST_P(StripAtVersion, TheStripAndItsPanelsFromVersion340) {
+    const bool shown = GetParam().open;
+    openStory();
+    EXPECT_EQ(static_cast<bool>(node("2023-2023001")), shown);
+    takeSent();
+    host.hero().setLevel(27);
+    run([] { copyController()->onClickWushuangBtn(); });
+    run([] { copyController()->onClickguanyinBtn(); });
+    EXPECT_EQ(takeSentNumbers(), shown ? (std::vector<std::string>{"1170 u16:48", "1170 u16:50"}) : std::vector<std::string>{});
+    run([] { REMOVE_CTRL_BY_TAG(2023); });
+    listPart(1020100, 2, {{11, "E11", 0, 1, 1}});
+    openOn(1020100, 2, 11);
+    ASSERT_TRUE(node("2023-2601"));
+    counts(3, 10, 0, 1);
+    EXPECT_EQ(static_cast<bool>(node("2023-2601-20501")), shown);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, StripAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 }  // namespace

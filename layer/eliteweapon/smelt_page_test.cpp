@@ -120,7 +120,10 @@ TEST_F(SmeltPage, FireCrystalHintByVipBand) {
         const char* hint;
     };
     const Case cases[] = {{4, "low 3 0 5 8 2"},     {5, "low 3 2 7 2 4"},     {8, "low 3 4 9 1 6"},
-                          {12, "high 3 8 13 30 10"}, {13, "high 3 10 13 30 10"}, {15, "high 3 10 13 30 10"}};
+                          {12, "high 3 8 13 30 10"}, {13, "high 3 10 13 30 10"}, {15, "high 3 10 13 30 10"},
+                          // each band at its first VIP level and the level before: 5, 7, 9, 11, 13
+                          {6, "low 3 2 7 2 4"},      {7, "low 3 4 9 1 6"},     {9, "high 3 6 11 40 8"},
+                          {10, "high 3 6 11 40 8"},  {11, "high 3 8 13 30 10"}, {0, "low 3 0 5 8 2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vip);
         hero().setVipLev(c.vip);

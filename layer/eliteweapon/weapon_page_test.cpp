@@ -169,6 +169,16 @@ TEST_F(WeaponPage, CostRows) {
     EXPECT_EQ(text(p0("1-3-15")), L("strtul00018"));
 }
 
+// The level row is red below the level the next step needs, green from it.
+class WeaponLevelRow : public WeaponPage, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(WeaponLevelRow, GreenFromTheLevelNeeded) {
+    hero().setLevel(GetParam().first);
+    info({.level = 2, .needLevel = 40, .iron = 19, .costIron = 20, .costMoney = 1000});
+    EXPECT_EQ(rowText("1-3-18", 2, 4), "40");
+    EXPECT_EQ(rowColour("1-3-18", 2, 4), GetParam().second ? (ZUColor{60, 255, 0, 255}) : (ZUColor{255, 0, 0, 255}));
+}
+INSTANTIATE_TEST_SUITE_P(Levels, WeaponLevelRow, ::testing::Values(std::pair{39, false}, std::pair{40, true}, std::pair{41, true}));
+
 TEST_F(WeaponPage, ThePressDecision) {
     struct Case {
         Record record;

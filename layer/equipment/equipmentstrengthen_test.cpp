@@ -1,5 +1,8 @@
 // The workshop's frame: the opening, the page gates, the openers and the close.
 #include "layer/equipment/workshop_fixture.h"
+#include "tests/support/case_version.h"
+
+#include "host/net/routing.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,20 @@ TEST_F(Frame359, PageThreeIsRefusedAtAnyLevelBeforeVersion360) {
     EXPECT_EQ(pointText(), "str9236");
     EXPECT_EQ(text("788889-2"), "");
 }
+
+// Page three, and the star advance's answer, from client version 360.
+using FrameAtVersion = AtCaseVersion<Frame, VersionGateCase>;
+TEST_P(FrameAtVersion, PageThreeFromVersion360) {
+    EXPECT_EQ(host.luaData()->subscriberCount(LuaData_ITEMACT_EQUIP_STAR_ADVANCE), GetParam().open ? 1u : 0u);
+    hero().setLevel(92);
+    map().setUnlocked(UNLOCK_TYPE_EQUIP_REFINE, true);
+    open();
+    selectPage(3);
+    EXPECT_EQ(shownPage(), GetParam().open ? 3 : 0);
+    EXPECT_EQ(pointText(), GetParam().open ? "" : "str9236");
+}
+INSTANTIATE_TEST_SUITE_P(Versions, FrameAtVersion,
+                         ::testing::Values(VersionGateCase{359, false}, VersionGateCase{360, true}, VersionGateCase{361, true}));
 
 TEST_F(Frame, APageThreeEntryRefusedAtOnceStaysOnPageZeroAndFillsItAgain) {
     hero().setLevel(91);

@@ -1,6 +1,7 @@
 // The gem page: the three holes, their next gems and costs, the two inlay requests and the reply.
 #include "host/game/pay.h"
 #include "layer/equipment/workshop_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/item_tip.h"
 #include "host/net/routing.h"
@@ -34,6 +35,14 @@ protected:
     std::string right(const std::string& rest) { return onPage(1, "1-3-" + rest); }
     std::string inlayLook(int tag) { return ZUTypeCast::castNodeToButton(node(right(std::to_string(tag))))->getTitleImage(); }
     EquipmentGemPlug& page() { return *layer->module<EquipmentGemPlug>(); }
+    // The tip of the first hole's gem (a ruby of level 3) of the worn weapon.
+    std::shared_ptr<ItemTipWindow> firstHoleTip() {
+        wear(kWeapon, 1, 5);
+        setGems(kWeapon, kRuby1 + 2);
+        openGems();
+        press(right("4"));
+        return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
+    }
 };
 
 TEST_F(Gems, AnEmptyHoleOffersTheFirstGemOfItsKindFreeAndSendsTheInlayThatFits) {
@@ -189,11 +198,7 @@ TEST_F(Gems, ASeenGemGoneShortOfIngotsAsksToRecharge) {
 }
 
 TEST_F(Gems, AGemButtonShowsTheGemsTipByItsSlotHoleAndLevel) {
-    wear(kWeapon, 1, 5);
-    setGems(kWeapon, kRuby1 + 2);
-    openGems();
-    press(right("4"));
-    auto tip = std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag)));
+    auto tip = firstHoleTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getText(), "1103");
     press(right("5"));
@@ -212,6 +217,21 @@ TEST_F(Gems328, OlderClientsTipTheGemType) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getItemType(), kRuby1 + 2);
 }
+
+// Above client version 328 a gem button shows the tip of its slot, hole and level; up to 328 the
+// tip of the gem's item type.
+using GemsAtVersion = AtCaseVersion<Gems, VersionGateCase>;
+TEST_P(GemsAtVersion, TheGemTipByTypeUpToVersion328) {
+    auto tip = firstHoleTip();
+    ASSERT_NE(tip, nullptr);
+    if (GetParam().open) {
+        EXPECT_EQ(tip->getText(), "1103");
+    } else {
+        EXPECT_EQ(tip->getItemType(), kRuby1 + 2);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Versions, GemsAtVersion,
+                         ::testing::Values(VersionGateCase{327, false}, VersionGateCase{328, false}, VersionGateCase{329, true}));
 
 TEST_F(Gems, TheConfirmationRedrawsTheChosenEquipmentAndTheWingGemPage) {
     wear(kWeapon, 1, 5);

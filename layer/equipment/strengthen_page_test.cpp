@@ -1,5 +1,6 @@
 // Strengthening: the costs, the one-key computation, the presses and what they show.
 #include "layer/equipment/workshop_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/dialogs.h"
 #include "layer/event/event.h"
@@ -24,6 +25,17 @@ protected:
         forget();
     }
     FastCost fastCost() { return *workshop().getMoneyFastCost(host.bag().getItem(kItem)); }
+    // A worn piece at level 10 and two stars, whose star row adds 1500 and 1000.
+    void openStarred() {
+        EquipmentStarRecord star;
+        star.id = 20001;
+        star.attrdata_1 = 1500;
+        star.attrdata_2 = 1000;
+        TableParser::getSingleton()->stars().set(star);
+        hero().setLevel(100);
+        wear(kItem, 1, 5, kHero, 10, 2);
+        open();
+    }
     std::vector<std::string> modules() const override {
         auto names = WorkshopTest::modules();
         names.push_back("ActivityAll");  // the operating events (the strengthen event halves the costs)
@@ -228,6 +240,44 @@ TEST_F(Strengthen, AtQuality10Level150EverythingReadsFull) {
     EXPECT_EQ(takeSent().size(), 1u);
 }
 
+// Below client version 370 the one key stops at level 150 and a strengthen from there is refused;
+// from 370 the one key goes on (past 150 into quality 10 from 140, here up to 147) and the press asks
+// the server.
+struct CapsCase {
+    int version;
+    int fastLevel;
+    bool refused;
+};
+std::ostream& operator<<(std::ostream& os, const CapsCase& c) { return os << "client " << c.version; }
+
+using StrengthenAtVersion = AtCaseVersion<Strengthen, CapsCase>;
+TEST_P(StrengthenAtVersion, TheOlderCapUpToVersion369) {
+    hero().setLevel(200);
+    hero().heroInfo().dwMoney = 100000000;
+    wear(11, 1, 9, kHero, 148);
+    EXPECT_EQ(workshop().getMoneyFastCost(host.bag().getItem(11))->level, GetParam().fastLevel);
+    host.bag().clear();
+    wear(12, 1, 9, kHero, 150);
+    open();
+    forget();
+    press(onPage(0, "1-3-9"));
+    EXPECT_EQ(text("788889") == "strke000084", GetParam().refused);
+    EXPECT_EQ(takeSent().empty(), GetParam().refused);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, StrengthenAtVersion,
+                         ::testing::Values(CapsCase{369, 150, true}, CapsCase{370, 147, false}, CapsCase{371, 147, false}));
+
+// Below client version 370 a quality-10 piece reads full from level 140 on: its cost figure and its
+// properties; from 370 only at 150.
+using StrengthenFullAtVersion = AtCaseVersion<Strengthen, VersionGateCase>;
+TEST_P(StrengthenFullAtVersion, AQuality10At140ReadsFullUpToVersion369) {
+    openOn(10, 140, 151);
+    EXPECT_EQ(figure() == "strke000056", !GetParam().open);
+    EXPECT_EQ(text(right("19-1")).find("+strke000056_") != std::string::npos, !GetParam().open) << text(right("19-1"));
+}
+INSTANTIATE_TEST_SUITE_P(Versions, StrengthenFullAtVersion,
+                         ::testing::Values(VersionGateCase{369, false}, VersionGateCase{370, true}, VersionGateCase{371, true}));
+
 using Strengthen370 = WorkshopAt<370>;
 
 TEST_F(Strengthen370, AQuality9At150BecomesQuality10At140AndAnnouncesItsExtraEffect) {
@@ -244,17 +294,28 @@ TEST_F(Strengthen370, AQuality9At150BecomesQuality10At140AndAnnouncesItsExtraEff
 }
 
 TEST_F(Strengthen, ThePropertiesCountTheLevelAndTheStarBonus) {
-    EquipmentStarRecord star;
-    star.id = 20001;
-    star.attrdata_1 = 1500;
-    star.attrdata_2 = 1000;
-    TableParser::getSingleton()->stars().set(star);
-    hero().setLevel(100);
-    wear(kItem, 1, 5, kHero, 10, 2);
-    open();
+    openStarred();
     EXPECT_EQ(text(onPage(0, "1-3-19-1")), " *6str0091_Attack +1845_Defence +1236_");
     EXPECT_EQ(text(onPage(0, "1-3-19-2")), " *6str0092_Attack +1850_Defence +1240_");
 }
+
+// The star bonus counts in the properties from client version 360.
+struct StarBonusCase {
+    int version;
+    std::string now, next;
+};
+std::ostream& operator<<(std::ostream& os, const StarBonusCase& c) { return os << "client " << c.version; }
+
+using StrengthenStarsAtVersion = AtCaseVersion<Strengthen, StarBonusCase>;
+TEST_P(StrengthenStarsAtVersion, TheStarBonusFromVersion360) {
+    openStarred();
+    EXPECT_EQ(text(onPage(0, "1-3-19-1")), GetParam().now);
+    EXPECT_EQ(text(onPage(0, "1-3-19-2")), GetParam().next);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, StrengthenStarsAtVersion,
+                         ::testing::Values(StarBonusCase{359, " *6str0091_Attack +345_Defence +236_", " *6str0092_Attack +350_Defence +240_"},
+                                           StarBonusCase{360, " *6str0091_Attack +1845_Defence +1236_", " *6str0092_Attack +1850_Defence +1240_"},
+                                           StarBonusCase{361, " *6str0091_Attack +1845_Defence +1236_", " *6str0092_Attack +1850_Defence +1240_"}));
 
 TEST_F(Strengthen, AnItemTheBagNoLongerHoldsOrAQualityOutsideTheWorkshopLeavesTheBoxesEmpty) {
     openOn(5, 10);

@@ -231,6 +231,18 @@ TEST_F(RingEscortTest, BothFiltersTwice) {
     EXPECT_TRUE(shown("5702-14-44"));
 }
 
+// The level filter keeps the owners from 3 levels above the hero (40) to 10 below him.
+class RingLevelFilter : public RingEscortTest, public ::testing::WithParamInterface<std::pair<uint32_t, bool>> {};
+TEST_P(RingLevelFilter, KeepsOwnersFromThreeAboveToTenBelow) {
+    state(1);
+    convoys(70, {{42, 2, 100, 50, GetParam().first}});
+    press("5702-5");
+    EXPECT_EQ(shown("5702-14-42"), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(OwnerLevels, RingLevelFilter,
+                         ::testing::Values(std::pair{42u, true}, std::pair{43u, true}, std::pair{44u, false}, std::pair{31u, true},
+                                           std::pair{30u, true}, std::pair{29u, false}));
+
 TEST_F(RingEscortTest, CountDownsRunOnTheState) {
     unlock(UNLOCK_TYPE_EXTRA17);
     host.resources().addVirtualFile("img/img5094.png");

@@ -1,4 +1,5 @@
 #include "layer/event/event_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/widgets.h"
 #include "host/sys/text.h"
@@ -358,20 +359,51 @@ TEST_F(Detail, TheGoToRefusalsAndTheMall) {
 
 using DetailAt325 = EventTestAt<325>;
 TEST_F(DetailAt325, TheWingRankingIsClosedUpTo325AndTheHuntBelow335) {
-    push(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
-    openDetail(10068);
-    sentNumbers();
-    press("9105-10068");
+    pressEntryOf(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
     EXPECT_EQ(host.messagesShown(), Texts{L("str6301")});
     map().setUnlocked(UNLOCK_TYPE_CHIBI_TREASURE, true);
-    push(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
-    openDetail(10056);
-    sentNumbers();
-    host.messagesShown().clear();
-    press("9105-10056");
+    pressEntryOf(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:1001 u16:" + std::to_string(UNLOCK_TYPE_CHIBI_TREASURE)});
     EXPECT_EQ(host.messagesShown(), Texts{L("str9236")});
 }
+
+// The event detail's version gates: the wing ranking up to 325 and the hunt and the borrowed arrows
+// below 335 show a notice in place of what they ask.
+struct DetailGateCase {
+    int version;
+    Texts wingShown, huntSent, huntShown, arrowsSent, arrowsShown;
+};
+std::ostream& operator<<(std::ostream& os, const DetailGateCase& c) { return os << "client " << c.version; }
+
+using DetailAtVersion = AtCaseVersion<Detail, DetailGateCase>;
+TEST_P(DetailAtVersion, EachEntryWaitsForItsVersion) {
+    const DetailGateCase& c = GetParam();
+    loadModules({"LotteryBoat"});
+    pressEntryOf(10068, S_WONDERFULEVENT_TYPE_WINGRANK);
+    EXPECT_EQ(host.messagesShown(), c.wingShown);
+    map().setUnlocked(UNLOCK_TYPE_CHIBI_TREASURE, true);
+    pressEntryOf(10056, S_WONDERFULEVENT_TYPE_RMB_XUNBAO);
+    Texts hunt{"1006 u16:1001 u16:" + std::to_string(UNLOCK_TYPE_CHIBI_TREASURE)};
+    hunt.insert(hunt.end(), c.huntSent.begin(), c.huntSent.end());
+    EXPECT_EQ(sentNumbers(), hunt);
+    EXPECT_EQ(host.messagesShown(), c.huntShown);
+    run([] { removeAllWindwoController(); });
+    host.messagesShown().clear();
+    push(10060, S_WONDERFULEVENT_TYPE_BORROW_ARROWS);
+    openDetail(10060);
+    Texts arrows{"1006 u16:1001 u16:215"};
+    arrows.insert(arrows.end(), c.arrowsSent.begin(), c.arrowsSent.end());
+    EXPECT_EQ(sentNumbers(), arrows);
+    EXPECT_EQ(host.messagesShown(), c.arrowsShown);
+}
+const Texts kRefused{"str9236"};
+INSTANTIATE_TEST_SUITE_P(Versions, DetailAtVersion,
+                         ::testing::Values(DetailGateCase{325, {"str6301"}, {}, kRefused, {}, kRefused},
+                                           DetailGateCase{326, {}, {}, kRefused, {}, kRefused},
+                                           DetailGateCase{327, {}, {}, kRefused, {}, kRefused},
+                                           DetailGateCase{334, {}, {}, kRefused, {}, kRefused},
+                                           DetailGateCase{335, {}, {"1182 u16:26"}, {}, {"1805 u16:2"}, {}},
+                                           DetailGateCase{336, {}, {"1182 u16:26"}, {}, {"1805 u16:2"}, {}}));
 
 class Rankings : public EventTest {
 protected:

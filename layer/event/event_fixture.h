@@ -61,6 +61,15 @@ protected:
     void openDetail(int64_t key) {
         run([key] { ActivityAll_ShowActivityDetailWndWithUnlockType(key); });
     }
+    // Opens the detail of an event of this key and kind and presses its entry, with what was sent
+    // and shown before forgotten.
+    void pressEntryOf(uint32_t key, uint8_t kind) {
+        push(key, kind);
+        openDetail(key);
+        sentNumbers();
+        host.messagesShown().clear();
+        press("9105-" + std::to_string(key));
+    }
     void part(const std::vector<WorldEventRecord>& records) { subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, worldEventPart(records)); }
     void end() { subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT_END); }
     // The rows of the board, as "kind" of each row's button in display order (0: no button).

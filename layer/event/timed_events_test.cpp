@@ -1,4 +1,5 @@
 #include "layer/event/event_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/host.h"
 #include "host/kit/widgets.h"
@@ -199,6 +200,36 @@ INSTANTIATE_TEST_SUITE_P(ByClientVersion, FurtherPane,
                          ::testing::Values(std::pair{338, int{ZUDragNode::EnumFrameTypeTip2}},
                                            std::pair{339, int{ZUDragNode::EnumFrameTypeRound}},
                                            std::pair{400, int{ZUDragNode::EnumFrameTypeRound}}));
+
+// The list's rows: a tip frame from client version 340, a round one below; the wing ranking's
+// go-to shows the notice up to 325.
+struct TimedGateCase {
+    int version;
+    int rowFrame;
+    Texts wingShown;
+};
+std::ostream& operator<<(std::ostream& os, const TimedGateCase& c) { return os << "client " << c.version; }
+
+using TimedEventsAtVersion = AtCaseVersion<TimedEvents, TimedGateCase>;
+TEST_P(TimedEventsAtVersion, RowFramesAndTheWingRankingByVersion) {
+    privateActivityRecord(5010);
+    today({{S_WONDERFULEVENT_TYPE_WINGRANK, "Wings", "May", "w"}});
+    auto list = ZUTypeCast::castNodeToListBox(node("4302-1-6"));
+    ASSERT_NE(list, nullptr);
+    auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getFrameType(), GetParam().rowFrame);
+    select("4302-1-6", 1);
+    sentNumbers();
+    host.messagesShown().clear();
+    press("4302-1-5-1-10068");
+    EXPECT_EQ(host.messagesShown(), GetParam().wingShown);
+}
+constexpr int kTip = ZUDragNode::EnumFrameTypeTip2, kRound = ZUDragNode::EnumFrameTypeRound;
+INSTANTIATE_TEST_SUITE_P(Versions, TimedEventsAtVersion,
+                         ::testing::Values(TimedGateCase{325, kRound, {"str6301"}}, TimedGateCase{326, kRound, {}},
+                                           TimedGateCase{339, kRound, {}}, TimedGateCase{340, kTip, {}},
+                                           TimedGateCase{341, kTip, {}}));
 
 // The pane chooser nothing calls, reached by name: type 1 the overview, type 2 the row's event.
 TEST_F(TimedEvents, ThePaneChooserByNameShowsTheOverviewOrTheRowsEvent) {

@@ -26,6 +26,18 @@ TEST_F(BoardAt335, APartOfThirtyOpensTheBoardAtOnceAndTheEndChangesNothing) {
     EXPECT_EQ(stackTags(), std::vector<int>{50052});
     EXPECT_EQ(rowKinds().size(), 20u);
 }
+
+// From client version 340 the board waits for the list's end.
+using BoardEndAtVersion = AtCaseVersion<EventTest, VersionGateCase>;
+TEST_P(BoardEndAtVersion, APartOpensTheBoardBelowVersion340) {
+    part(std::vector<WorldEventRecord>(30, {7, 1}));
+    EXPECT_EQ(stackTags(), GetParam().open ? std::vector<int>{} : std::vector<int>{50052});
+    end();
+    EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(board().stAllWorldEvent.size(), 30u);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, BoardEndAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 }  // namespace
 
 namespace {
@@ -99,6 +111,14 @@ TEST_F(Board, ButtonsByKindLevelAndVersion) {
         {32, 0, 59, L("str3397"), false, 3},
         {33, 0, 1, L("str20158"), true, 1},
         {21, 0, 55, L("str20158"), true, 1},
+        {21, 0, 49, L("str9305"), false, 3},
+        {21, 0, 50, L("str20158"), true, 1},
+        {31, 0, 49, L("str9305"), false, 3},
+        {31, 0, 50, L("str20158"), true, 1},
+        {31, 0, 51, L("str20158"), true, 1},
+        {32, 0, 60, L("str20158"), true, 1},
+        {32, 0, 61, L("str20158"), true, 1},
+        {20, 0, 49, L("str20158"), true, 1},
         {10, 0, 60, L("str21021"), true, 3},
     };
     for (const Case& c : cases) {
@@ -194,6 +214,7 @@ struct EntryGate {
     const char* entry;
     Texts messageKeys, sent;
     std::vector<int> stack;
+    int level = 48;
 };
 
 std::ostream& operator<<(std::ostream& os, const EntryGate& g) { return os << "client " << g.version << " " << g.entry; }
@@ -202,7 +223,7 @@ using BoardByVersion = AtCaseVersion<EventTest, EntryGate>;
 
 TEST_P(BoardByVersion, AnEntryWorksFromItsVersion) {
     const EntryGate& g = GetParam();
-    hero().setLevel(48);
+    hero().setLevel(g.level);
     part({g.event});
     end();
     sentNumbers();
@@ -220,7 +241,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryGate{335, {20, 0}, "50052-525-1-2-20", {"str9324"}, {}, {50052}},
                       EntryGate{340, {20, 0}, "50052-525-1-2-20", {}, {"1530 u16:60"}, {}},  // the summary opens on the reply
                       EntryGate{327, {5, 1}, "50052-525-1-2-5", {}, {}, {50052}},
-                      EntryGate{328, {5, 1}, "50052-525-1-2-5", {}, {"1626 u16:3", "1626 u16:4"}, {}}));
+                      EntryGate{328, {5, 1}, "50052-525-1-2-5", {}, {"1626 u16:3", "1626 u16:4"}, {}},
+                      // The drill ground's handler from 335, its entry from 340.
+                      EntryGate{334, {20, 0}, "50052-525-1-2-20", {"str9236"}, {}, {50052}},
+                      EntryGate{339, {20, 0}, "50052-525-1-2-20", {"str9324"}, {}, {50052}},
+                      EntryGate{341, {20, 0}, "50052-525-1-2-20", {}, {"1530 u16:60"}, {}},
+                      EntryGate{329, {5, 1}, "50052-525-1-2-5", {}, {"1626 u16:3", "1626 u16:4"}, {}},
+                      // Kinds 21 and 31 from 340, 32 from 345, 33 from 360; the notice below. From its
+                      // version kind 21 keeps the enter handler, the others close the board for their
+                      // windows (the dread lord's and the expedition's are not loaded here).
+                      EntryGate{339, {21, 0}, "50052-525-1-2-21", {"str9236"}, {}, {50052}, 60},
+                      EntryGate{340, {21, 0}, "50052-525-1-2-21", {}, {"1627 u16:1"}, {50052}, 60},
+                      EntryGate{341, {21, 0}, "50052-525-1-2-21", {}, {"1627 u16:1"}, {50052}, 60},
+                      EntryGate{339, {31, 0}, "50052-525-1-2-31", {"str9236"}, {}, {50052}, 60},
+                      EntryGate{340, {31, 0}, "50052-525-1-2-31", {}, {"1185 u16:10"}, {}, 60},
+                      EntryGate{341, {31, 0}, "50052-525-1-2-31", {}, {"1185 u16:10"}, {}, 60},
+                      EntryGate{344, {32, 0}, "50052-525-1-2-32", {"str9236"}, {}, {50052}, 60},
+                      EntryGate{345, {32, 0}, "50052-525-1-2-32", {}, {}, {}, 60},
+                      EntryGate{346, {32, 0}, "50052-525-1-2-32", {}, {}, {}, 60},
+                      EntryGate{359, {33, 0}, "50052-525-1-2-33", {"str9236"}, {}, {50052}, 60},
+                      EntryGate{360, {33, 0}, "50052-525-1-2-33", {}, {}, {}, 60},
+                      EntryGate{361, {33, 0}, "50052-525-1-2-33", {}, {}, {}, 60}));
 
 TEST_F(Board, TheListRequestAndTheMajorEvents) {
     run([] { PopularActivities_sendOpenWorldEvent(); });
@@ -268,6 +309,18 @@ TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
     press("6010-1-50-56");
     EXPECT_EQ(sentNumbers(), (Texts{"1626 u16:3", "1626 u16:4"})) << "the provisions escort opens";
 }
+
+// The fifth column's escort from client version 328; below it the press does nothing.
+using PopularAtVersion = AtCaseVersion<Popular, VersionGateCase>;
+TEST_P(PopularAtVersion, TheEscortColumnFromVersion328) {
+    list({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 1}});
+    sentNumbers();
+    press("6010-1-50-56");
+    EXPECT_EQ(sentNumbers(), GetParam().open ? (Texts{"1626 u16:3", "1626 u16:4"}) : Texts{});
+    EXPECT_EQ(stackTags(), GetParam().open ? std::vector<int>{} : std::vector<int>{6010});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, PopularAtVersion,
+                         ::testing::Values(VersionGateCase{327, false}, VersionGateCase{328, true}, VersionGateCase{329, true}));
 
 // The fifth column's escort takes the window away, also from under a window pushed over it.
 TEST_F(Popular, TheEscortColumnClosesTheWindowUnderAWindowOverIt) {

@@ -1,9 +1,22 @@
 #include "layer/fategrid/fategrid_fixture.h"
+#include "tests/support/case_version.h"
 
 namespace {
 
 class FateGridBag : public FateGridTest {
 protected:
+    // Opens the window of a level-60 hero wearing, in slot 28, a fate grid of quality 7 at level 2
+    // with 100 experience (bag item 20), and presses it for its tip.
+    void pressWornGridWithExperience() {
+        hero().setLevel(60);
+        ItemInfoRecord info;
+        info.id = 1800100007;
+        info.description = "str5001";
+        TableParser::getSingleton()->items().set(info);
+        worn(20, 1800100007, 51, 1, 2).data.dwData1 = 100;
+        openHunter();
+        press(wornSlot(28) + "-6001-4001");
+    }
     // The drag node a bag cell shows for the fate grid of bag rank i.
     static std::string cellGrid(int k, int i) { return cell(k) + "-" + std::to_string(6000 + i); }
     void dropOnPanel(const std::string& from, double x, double y) {
@@ -95,14 +108,7 @@ class OldWornTip : public FateGridBag {
 };
 
 TEST_F(OldWornTip, ShowsTheExperienceTheQualityAndLevelNeed) {
-    hero().setLevel(60);
-    ItemInfoRecord info;
-    info.id = 1800100007;
-    info.description = "str5001";
-    TableParser::getSingleton()->items().set(info);
-    worn(20, 1800100007, 51, 1, 2).data.dwData1 = 100;
-    openHunter();
-    press(wornSlot(28) + "-6001-4001");
+    pressWornGridWithExperience();
     ASSERT_NE(tip(), nullptr);
     EXPECT_EQ(tip()->getText(), "_" + L("str9173") + "100/3840");  // quality 7 at level 2
     EXPECT_EQ(text("888888-0"), L("str9165"));
@@ -121,6 +127,20 @@ TEST_F(FateGridBag, OnNewerClientsTheWornTipIsTheHostsItemTipWithOneButton) {
     EXPECT_EQ(text("888888-0"), L("str9165"));
     EXPECT_EQ(node("888888-1"), nullptr);
 }
+
+// The worn tip is the host's item tip from client version 331, the old text tip below it.
+using WornTipAtVersion = AtCaseVersion<FateGridBag, VersionGateCase>;
+TEST_P(WornTipAtVersion, TheHostsItemTipFromVersion331) {
+    pressWornGridWithExperience();
+    auto itemTip = std::dynamic_pointer_cast<ItemTipWindow>(node("888888"));
+    EXPECT_EQ(itemTip && itemTip->getItemId() == 20u, GetParam().open);
+    if (!GetParam().open) {
+        ASSERT_NE(tip(), nullptr);
+        EXPECT_EQ(tip()->getText(), "_" + L("str9173") + "100/3840");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Versions, WornTipAtVersion,
+                         ::testing::Values(VersionGateCase{330, false}, VersionGateCase{331, true}, VersionGateCase{332, true}));
 
 TEST_F(FateGridBag, ADropOnTheBagSwallowsIntoTheFateGridOfItsBand) {
     grid(11, 1800100007, 400);  // rank 1, top left

@@ -1,4 +1,5 @@
 #include "layer/fategrid/fategrid_fixture.h"
+#include "tests/support/case_version.h"
 
 #include <functional>
 
@@ -288,6 +289,19 @@ TEST_F(WornLocksAt327, SlotsAbove35StayClosedBeforeVersion328) {
     EXPECT_EQ(takeMessages(), Texts{L("str9150")});
 }
 
+// Slots 36 and 37 open from client version 328; below it a lock above level 100 names no level.
+using WornLocksAtVersion = AtCaseVersion<FateGridTest, VersionGateCase>;
+TEST_P(WornLocksAtVersion, TheLastSlotsFromVersion328) {
+    hero().setLevel(111);
+    EXPECT_EQ(hunter().getUnlockCount(), GetParam().open ? 37 : 35);
+    hero().setLevel(100);
+    openHunter();
+    press(wornSlot(36) + "-36");
+    EXPECT_EQ(takeMessages(), GetParam().open ? Texts{L("str9150") + "101" + L("str9151")} : Texts{L("str9150")});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, WornLocksAtVersion,
+                         ::testing::Values(VersionGateCase{327, false}, VersionGateCase{328, true}, VersionGateCase{329, true}));
+
 TEST_F(WornLocks, AClosedSlotTellsItsLevelAndAnOpenOneHoldsNoLock) {
     hero().setLevel(20);
     openHunter();
@@ -327,6 +341,9 @@ TEST_F(WornLocks, GodSlotsOpenByTheHerosVipOrTheRolesLevel) {
     } cases[] = {
         {6, 100, {1, 2, 3, 4}}, {7, 100, {2, 3, 4}}, {0, 101, {2, 3, 4}}, {8, 110, {3, 4}},
         {0, 131, {}},           {10, 1, {}},
+        // each slot's VIP level and the role's level at their bounds: 7 or 101, 8 or 111, 9 or 121, 10 or 131
+        {0, 102, {2, 3, 4}},    {0, 110, {2, 3, 4}}, {0, 111, {3, 4}}, {7, 110, {2, 3, 4}}, {9, 1, {4}},
+        {0, 120, {3, 4}},       {0, 121, {4}},       {0, 130, {4}},    {9, 130, {4}},       {11, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("vip " + std::to_string(c.vip) + " level " + std::to_string(c.level));
@@ -466,6 +483,18 @@ TEST_F(GodTipAt334, ShowsTheRefusalThoughTheRequestWent) {
     EXPECT_EQ(takeMessages(), Texts{L("str3314")});
     EXPECT_EQ(tip(), nullptr);
 }
+
+// The god tip from client version 335; below it the refusal.
+using GodTipAtVersion = AtCaseVersion<GodTip, VersionGateCase>;
+TEST_P(GodTipAtVersion, TheTipFromVersion335) {
+    run([&] { hunter().Hunter_sendGodHuntMsg(40, 2); });
+    EXPECT_EQ(sentNumbers(), Texts{"1704 u16:11 u32:40"});
+    hunterReply(11, 0);
+    EXPECT_EQ(takeMessages(), GetParam().open ? Texts{} : Texts{L("str3314")});
+    EXPECT_EQ(tip() != nullptr, GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, GodTipAtVersion,
+                         ::testing::Values(VersionGateCase{334, false}, VersionGateCase{335, true}, VersionGateCase{336, true}));
 
 // A god fate grid of the range other than the four: a god-style attribute shows only its "%".
 TEST_F(GodTip, AnotherGodOfTheRangeShowsNoGodLabel) {

@@ -253,6 +253,22 @@ TEST_F(FriendsWindow, PlayerCellsShowLevelNamePortraitAndVipBadge) {
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(friendsCellPath(2) + "-1-2"))->getColor(), color_orange);
 }
 
+// A friend's VIP badge from VIP level 1: the picture 608 plus the level.
+class FriendsByVip : public FriendsWindow, public ::testing::WithParamInterface<std::pair<uint16_t, const char*>> {};
+TEST_P(FriendsByVip, TheBadgeFromVipOne) {
+    friends(MSG_FRIEND_GETINFO, {{1, "On", 1, 30, 2, GetParam().first}});
+    openFriends();
+    auto badge = ZUTypeCast::castNodeToImage(node(friendsCellPath(3) + "-1-4"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getIsVisible(), *GetParam().second != 0);
+    if (*GetParam().second) {
+        EXPECT_EQ(badge->getFile(), RES(GetParam().second));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Vips, FriendsByVip,
+                         ::testing::Values(std::pair{uint16_t{0}, ""}, std::pair{uint16_t{1}, "2.8/VIP/new00609.png"},
+                                           std::pair{uint16_t{2}, "2.8/VIP/new00610.png"}));
+
 // The road of one push: a blacklisted player leaves the list on display, when the reply holds
 // that one player.
 TEST_F(FriendsWindow, AOneRecordBlacklistTakesThePlayerOffTheListOnDisplay) {

@@ -6,6 +6,7 @@
 #include "layer/gift/gift.h"
 #include "layer/gift/hall_module.h"
 #include "tests/support/harness.h"
+#include "tests/support/case_version.h"
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,23 @@ TEST_F(RewardHallTest, TabsAndCloseCallThePages) {
     EXPECT_EQ(takeSentNumbers(), (Texts{"1802 u16:2", "1801 u16:2"}));
     EXPECT_FALSE(indicatorShown());
 }
+
+// The title and achievement pages stay from client version 340; below it the awards come back.
+class RewardHallAtVersion : public RewardHallTest, public ::testing::WithParamInterface<VersionGateCase> {
+protected:
+    int version() const override { return GetParam().version; }
+};
+TEST_P(RewardHallAtVersion, ThePagesFromVersion340) {
+    open();
+    for (int tab : {1, 2}) {
+        page("11003-2", tab);
+        EXPECT_EQ(ZUTypeCast::as<ZUMultiPage>(node("11003-2"))->selectedPageIndex(), GetParam().open ? tab : 0) << tab;
+        EXPECT_EQ(sentNumbers().empty(), !GetParam().open) << tab;
+        if (GetParam().open) page("11003-2", 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Versions, RewardHallAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 class RewardHallAt339 : public RewardHallTest {
 protected:

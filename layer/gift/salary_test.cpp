@@ -81,6 +81,17 @@ TEST_F(SalaryTest, ClaimableSalariesClaimTheirKinds) {
     EXPECT_EQ(tip->getAmount(), 500u) << "the daily salary's money";
 }
 
+// The VIP salary is there from VIP level 1.
+class SalaryByVip : public SalaryTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(SalaryByVip, TheVipSalaryFromVipOne) {
+    host.hero().setVipLev(GetParam().first);
+    openWindow();
+    list({{1, 1, 0, 500, 0}, {2, 1, 0, 300, 40}, {3, 1, 3901000020, 1, 0}});
+    EXPECT_EQ(image("9006-10008"), RES(GetParam().second ? "img/new00127.png" : "img/new00128.png"));
+    EXPECT_EQ(pressSends("9006-10008"), GetParam().second ? Texts{"1006 u16:105 u8:3"} : Texts{});
+}
+INSTANTIATE_TEST_SUITE_P(Vips, SalaryByVip, ::testing::Values(std::pair{0, false}, std::pair{1, true}, std::pair{2, true}));
+
 TEST_F(SalaryTest, LockedDailyArenaNotAvailableAndVipZero) {
     host.mapLayerState().setUnlocked(1, false);
     host.hero().setVipLev(0);

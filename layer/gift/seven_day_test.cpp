@@ -8,6 +8,7 @@
 #include "layer/gift/gift.h"
 #include "layer/gift/seven_day.h"
 #include "tests/support/harness.h"
+#include "tests/support/case_version.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,9 @@ using Texts = std::vector<std::string>;
 
 class SevenDay : public LayerTest {
 protected:
+    virtual int clientVersion() const { return 400; }
     void SetUp() override {
-        host.settings().loadAni = 400 + 175;
+        host.settings().loadAni = clientVersion() + 175;
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "newsevenday"});
         for (const char* p : {"img/new00127.png", "img/new00128.png", "img/new00135.png", "img/new00002.png",
                               "2.0/7days/new00928.png", "ani/lookface/1018"})
@@ -151,6 +153,16 @@ TEST_F(SevenDay, TheCloseButtonClosesTheWindowWhateverStandsOverIt) {
     EXPECT_EQ(stackTags(), std::vector<int>{5555});
     EXPECT_EQ(gift().m_time_count, 1) << "its close";
 }
+
+// On a PvP map no gift shows from client version 365.
+using SevenDayAtVersion = AtCaseVersion<SevenDay, VersionGateCase>;
+TEST_P(SevenDayAtVersion, NoGiftOnAPvpMapFromVersion365) {
+    host.mapInfo().setIsPvpMap(true);
+    run([] { newsevenday_init(); });
+    EXPECT_EQ(stackTags(), GetParam().open ? std::vector<int>{} : std::vector<int>{12006});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, SevenDayAtVersion,
+                         ::testing::Values(VersionGateCase{364, false}, VersionGateCase{365, true}, VersionGateCase{366, true}));
 
 TEST_F(SevenDay, GatesAndTips) {
     host.mapInfo().setIsPvpMap(true);

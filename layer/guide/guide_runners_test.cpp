@@ -1,6 +1,7 @@
 // Step runners on fixture scenes: controls made at the tag paths the guides point at, the loop
 // driven frame by frame.
 #include "layer/guide/guide_runners.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/battle_manager.h"
 #include "host/game/table_parser.h"
@@ -1005,5 +1006,17 @@ TEST_F(BattleTest, TheFirstBattleGuideWaitsWhileTheSkillPopupHoldsTheBattle) {
     EXPECT_FALSE(below("10"));
     EXPECT_FALSE(below("1002"));
 }
+
+// The wait for the skill popup comes with client version 340; below it the guide dims the battle.
+using FirstBattleAtVersion = AtCaseLoadAni<BattleTest, VersionGateCase>;
+TEST_P(FirstBattleAtVersion, TheFirstBattleGuideWaitsFromVersion340) {
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 2});
+    code(gc::GUIDE_TYPE_LEARN_SKILL, 42);
+    call("GuidePoint_FirstBatter");
+    EXPECT_EQ(static_cast<bool>(below("10")), !GetParam().open);
+    EXPECT_EQ(static_cast<bool>(below("1002")), !GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, FirstBattleAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 }  // namespace

@@ -17,11 +17,12 @@ using Texts = std::vector<std::string>;
 
 class ExpeditionFixture : public LayerTest {
 protected:
+    virtual int clientVersion() const { return 400; }
     void SetUp() override {
         host.hero().setID(500);
         host.hero().setIdTribe(77);
         host.hero().setRank(4);
-        host.settings().loadAni = 175 + 400;  // client version 400
+        host.settings().loadAni = 175 + clientVersion();
         startLayer();
     }
     // The last part of an empty boss list opens window 4419; then the auction tab `tab` (1 the

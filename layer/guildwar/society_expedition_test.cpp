@@ -3,6 +3,7 @@
 #include "layer/guildwar/expedition.h"
 #include "layer/guildwar/expedition_fixture.h"
 #include "layer/guildwar/guildwar.h"
+#include "tests/support/case_version.h"
 
 #include <string>
 #include <vector>
@@ -157,6 +158,16 @@ TEST_F(ExpeditionTest, TheReturnFromAFight) {
     run([] { SocietyExpedition_quitMapFunction(); });
     EXPECT_EQ(sentNumbers(), Texts{}) << "without a guild nothing is asked";
 }
+
+// The return from a fight asks the expedition from client version 360; below it the notice.
+using ExpeditionAtVersion = AtCaseVersion<ExpeditionTest, VersionGateCase>;
+TEST_P(ExpeditionAtVersion, TheReturnFromAFightFromVersion360) {
+    run([] { SocietyExpedition_quitMapFunction(); });
+    EXPECT_EQ(sentNumbers(), GetParam().open ? Texts{"1613 u16:87"} : Texts{});
+    EXPECT_EQ(takeMessages(), GetParam().open ? Texts{} : Texts{"str9236"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, ExpeditionAtVersion,
+                         ::testing::Values(VersionGateCase{359, false}, VersionGateCase{360, true}, VersionGateCase{361, true}));
 
 TEST_F(ExpeditionTest, ACutListShowsItsWholeRecordsOnly) {
     // 12 bytes of head (the sub-action, both activities, the count 2), then two records of 35

@@ -1,4 +1,5 @@
 #include "layer/hud/activity_prompts.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/guide_mask.h"
 #include "host/kit/navigation.h"
@@ -118,6 +119,25 @@ TEST_F(ActivityPromptsAt327, TheEscortsDataStaysBeforeVersion328) {
     tick(0.1);
     EXPECT_EQ(stackTags(), std::vector<int>{9110});
 }
+
+// The escort's end closes its open window from client version 328 on.
+struct EscortEndCase {
+    int version;
+    std::vector<int> stack;
+};
+std::ostream& operator<<(std::ostream& os, const EscortEndCase& c) { return os << "client " << c.version; }
+
+using ActivityPromptsAtVersion = AtCaseVersion<HudActionsTest, EscortEndCase>;
+TEST_P(ActivityPromptsAtVersion, TheEscortsEndClosesItsWindowFromVersion328) {
+    loadModules({"VanFood"});
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(3).u32(1).u32(1).u32(0).u8(0));
+    ASSERT_EQ(stackTags(), std::vector<int>{9110});
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_SHOW_ACTIVITY).u32(kActivityProvisionsEscort).u8(2).u8(0));
+    tick(0.1);
+    EXPECT_EQ(stackTags(), GetParam().stack);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, ActivityPromptsAtVersion,
+                         ::testing::Values(EscortEndCase{327, {9110}}, EscortEndCase{328, {}}, EscortEndCase{329, {}}));
 
 TEST_F(ActivityPrompts, AnOpenWorldEventWindowIsAskedAgain) {
     announce(4, kWorldActivity, 1);

@@ -1,4 +1,5 @@
 #include "layer/hud/main_screen_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/navigation.h"
 #include "host/net/routing.h"
@@ -160,6 +161,18 @@ TEST_F(Bars, TopFoldFlagNeverTouchesTheTopBarsVisibility) {
     EXPECT_FALSE(getIsTopButtonHide());
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
 }
+
+// On a pvp map the top bars go from client version 365 on (the gate opens: they are hidden).
+using BarsAtVersion = AtCaseVersion<MainScreenAtVersion, VersionGateCase>;
+TEST_P(BarsAtVersion, PvpMapsHideTheTopBarsFromVersion365) {
+    loadModules({"numberOne"});
+    host.mapInfo().setIsPvpMap(true);
+    build();
+    EXPECT_EQ(node("5918-5932")->getIsVisible(), !GetParam().open);
+    EXPECT_EQ(node("5918-5900")->getIsVisible(), !GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, BarsAtVersion,
+                         ::testing::Values(VersionGateCase{364, false}, VersionGateCase{365, true}, VersionGateCase{366, true}));
 
 TEST_F(Bars, ShowingAndHidingOneBar) {
     build();

@@ -1,5 +1,6 @@
 #include "layer/guide/guide.h"
 #include "layer/hud/main_screen_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/dialogs.h"
 #include "host/sys/scheduler.h"
@@ -70,6 +71,16 @@ TEST_F(OldClock, Version328HasNoTokenUntilTheKillKingOpens) {
     host.call([] { showUnlockMainBtn(); });
     EXPECT_NE(node("5918-5942-2014"), nullptr);
 }
+
+// The token button stands from client version 329 on, with the kill king still locked.
+using ClockAtVersion = AtCaseVersion<MainScreenAtVersion, VersionGateCase>;
+TEST_P(ClockAtVersion, TheCutWillTokenWaitsForVersion329) {
+    build();
+    ASSERT_NE(node("5918-5942"), nullptr);
+    EXPECT_EQ(node("5918-5942-2014") != nullptr, GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, ClockAtVersion,
+                         ::testing::Values(VersionGateCase{328, false}, VersionGateCase{329, true}, VersionGateCase{330, true}));
 
 TEST_F(Clock, UpdataStatusMakesTheClockAndFillsTheCutWillTip) {
     call("MainInterface_updataStatus");  // no cut-will state yet: nothing

@@ -55,6 +55,23 @@ TEST_F(Currency, StaminaCapRisesWithTheFirstVipLevel) {
     EXPECT_NE(node("5918-5936-20-15"), nullptr);  // the stamina purchase button the guides point at
 }
 
+// Above level 27 the currency bar's refresh takes the guide pointer and its frame off the task button.
+class CurrencyGuidePointer : public Currency, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(CurrencyGuidePointer, LeavesTheTaskButtonAboveLevel27) {
+    hero().setLevel(1);
+    build();
+    NodePtr task = node("5918-5932-1007");
+    ASSERT_NE(task, nullptr);
+    task->addChild(ZUNode::node(), 0, 1000);
+    task->addChild(ZUNode::node(), 0, 2000);
+    hero().setLevel(GetParam().first);
+    run([] { refreshCurrencyInfo(); });
+    EXPECT_EQ(task->getChildByTag(1000) != nullptr, GetParam().second);
+    EXPECT_EQ(task->getChildByTag(2000) != nullptr, GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, CurrencyGuidePointer,
+                         ::testing::Values(std::pair{27, true}, std::pair{28, false}, std::pair{29, false}));
+
 TEST_F(Currency, FaceByProfessionAndVipBadgeByLevel) {
     hero().setProfession(6);
     build();

@@ -30,6 +30,7 @@ struct RowCase {
 // The mount window's two opening requests: the skills, then the attributes.
 const std::string kMountSkillQuery = "_MSG_MAGICINFO u16:SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE u32:0";
 const std::string kMountAttrQuery = "_MSG_MATERIALMADE u16:EQUIPMADE_HORSE_ATTR_INFO u32:0";
+const std::string kEliteQuery = "_MSG_WINGSFANTASY u16:WINGFANTASYTYPE_ELITEWEAPONSINFO";
 
 std::string hit(int64_t type) { return "_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:" + std::to_string(type); }
 
@@ -508,6 +509,8 @@ TEST_P(DispatcherAtVersion, ThePressWaitsForItsVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Gates, DispatcherAtVersion,
                          ::testing::Values(VersionGate{364, UNLOCK_TYPE_ELITEWEAPONS, {}, {}},  // silently
+                                           VersionGate{365, UNLOCK_TYPE_ELITEWEAPONS, {kEliteQuery}, {}},
+                                           VersionGate{366, UNLOCK_TYPE_ELITEWEAPONS, {kEliteQuery}, {}},
                                            VersionGate{339, UNLOCK_TYPE_HORSE, {}, {"str30356"}},
                                            VersionGate{340, UNLOCK_TYPE_HORSE, {kMountSkillQuery, kMountAttrQuery}, {}}));
 

@@ -8,3 +8,14 @@ class MainScreenTest : public MainScreenFixture {
 protected:
     MainScreen& screen() { return *MainScreen::get(); }
 };
+
+// The same at a client version of the test's choosing (tests/support/case_version.h runs a table
+// of cases each at its own).
+class MainScreenAtVersion : public MainScreenTest {
+protected:
+    void SetUp() override {
+        host.settings().loadAni = clientVersion() + 175;
+        MainScreenTest::SetUp();
+    }
+    virtual int clientVersion() const { return 400; }
+};

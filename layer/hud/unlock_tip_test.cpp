@@ -285,6 +285,19 @@ TEST_F(UnlockTipTest, AboveLevel27TheButtonGetsNoPointer) {
     EXPECT_FALSE(node("8004-2-7-1000"));
 }
 
+// The guide pointer on the opened function's button up to level 27, none above it.
+class UnlockTipPointer : public UnlockTipTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(UnlockTipPointer, StandsUpToLevel27) {
+    hero().setLevel(GetParam().first);
+    function(UNLOCK_TYPE_MAIL, 5020);
+    build();
+    notice(5020, UNLOCK_TYPE_MAIL);
+    ASSERT_TRUE(tipUp());
+    EXPECT_EQ(node("8004-2-7-1000") != nullptr, GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, UnlockTipPointer,
+                         ::testing::Values(std::pair{26, true}, std::pair{27, true}, std::pair{28, false}));
+
 TEST_F(UnlockTipTest, TheRewardFunctionTipIsAskedForOnceARun) {
     hero().setLevel(3);
     run([] { open_RewardsFunctionTip(); });

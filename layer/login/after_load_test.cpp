@@ -151,6 +151,35 @@ TEST_F(AfterLoadTest, BelowVersion345TheSummonedBossMarkStays) {
     EXPECT_EQ(count("battle claerReviveCountDown()"), 0) << "nor does the revive count-down end";
 }
 
+// A begun summoned-boss fight on an arena map, at each side of the flow's version gates: the battle
+// actions from 340, the revive count-down's end and the mark's clearing from 345, the pvp report from 350.
+struct TeardownCase {
+    int version;
+    std::vector<std::string> actions;
+    bool markStays;
+};
+std::ostream& operator<<(std::ostream& os, const TeardownCase& c) { return os << "client " << c.version; }
+
+class AfterLoadAtVersion : public AfterLoadTest, public ::testing::WithParamInterface<TeardownCase> {};
+TEST_P(AfterLoadAtVersion, TheTeardownWaitsForEachStepsVersion) {
+    loadFlow(GetParam().version);
+    addBattle();
+    loadMap(MAPTYPE_CALLBOSS_MAP | MAPTYPE_ARENA);
+    NewBattleMessage::getSingleton()->setCallBossBeginFight(true);
+    EXPECT_EQ(teardown(), GetParam().actions);
+    EXPECT_EQ(NewBattleMessage::getSingleton()->getCallBossBeginFight(), GetParam().markStays);
+}
+const std::vector<std::string> kBossActions{kBossTime, kGuide};
+const std::vector<std::string> kRevived{kBossTime, "battle claerReviveCountDown()", kGuide};
+const std::vector<std::string> kReported{kBossTime, "battle claerReviveCountDown()", kGuide,
+                                         "ZUPay statisticalInterface 14 \"MAPTYPE_ARENA\""};
+INSTANTIATE_TEST_SUITE_P(Versions, AfterLoadAtVersion,
+                         ::testing::Values(TeardownCase{339, {}, true}, TeardownCase{340, kBossActions, true},
+                                           TeardownCase{341, kBossActions, true}, TeardownCase{344, kBossActions, true},
+                                           TeardownCase{345, kRevived, false}, TeardownCase{346, kRevived, false},
+                                           TeardownCase{349, kRevived, false}, TeardownCase{350, kReported, false},
+                                           TeardownCase{351, kReported, false}));
+
 TEST_F(AfterLoadTest, TeardownShowsTheHerosOwnNodeOnTheUiRoot) {
     loadFlow();
     host.hero().setID(4711);

@@ -7,9 +7,12 @@
 #include "tests/support/startup_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +166,43 @@ TEST_F(LoadingScreenTest, BeforeVersion340TheScreenHangsOnTheUiRoot) {
     tick(kLoadingMinimumSeconds);
     EXPECT_FALSE(uiRoot().getChildByTag(kLoadingScreenTag));
 }
+
+// The screen stands on the scene node from client version 340, on the UI root before it.
+class LoadingScreenAtVersion : public LoadingScreenTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(LoadingScreenAtVersion, StandsOnTheSceneFromVersion340) {
+    loadScreen(GetParam().first);
+    stageHelp(5001);
+    open();
+    EXPECT_EQ(static_cast<bool>(screen()), GetParam().second);
+    EXPECT_EQ(static_cast<bool>(uiRoot().getChildByTag(kLoadingScreenTag)), !GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, LoadingScreenAtVersion,
+                         ::testing::Values(std::pair{339, false}, std::pair{340, true}, std::pair{341, true}));
+
+// On a pack without "imgBK/img2073.png", the title logo falls back to "img/img2073.png" up to
+// client version 328, and is left out above it.
+class LoadingLogoAtVersion : public LoadingScreenTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(LoadingLogoAtVersion, TheOldLogoUpToVersion328) {
+    loadScreen(GetParam().first);
+    const auto bare = std::filesystem::temp_directory_path() / ("logo-pack-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(bare);
+    ASSERT_TRUE(host.resources().setRoot(bare.string()));
+    host.resources().addVirtualFile("img/img2073.png");
+    host.resources().addVirtualFile("MainInterfaceImg/5001.png");
+    stageHelp(5001);
+    open();
+    std::filesystem::remove_all(bare);
+    ZUNode* parent = GetParam().first >= 340 ? &sceneNode() : &uiRoot();
+    NodePtr loading = parent->getChildByTag(kLoadingScreenTag);
+    ASSERT_TRUE(loading);
+    NodePtr panel = loading->getChildByTag(1);
+    ASSERT_TRUE(panel);
+    bool logo = false;
+    for (const NodePtr& child : panel->getChildren()) logo = logo || child->displayText().ends_with("img/img2073.png");
+    EXPECT_EQ(logo, GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, LoadingLogoAtVersion,
+                         ::testing::Values(std::pair{327, true}, std::pair{328, true}, std::pair{329, false}));
 
 // ---- what the screen shows
 

@@ -124,8 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Gates, NoticesGates,
                          ::testing::Values(GateCase{"MapScene", 400, 2, false, true},
                                            GateCase{"OtherScene", 400, 3, false, false},
                                            GateCase{"OtherSceneBefore340", 339, 3, false, true},
+                                           GateCase{"OtherSceneAt340", 340, 3, false, false},
+                                           GateCase{"OtherSceneAt341", 341, 3, false, false},
                                            GateCase{"PvpMap", 400, 2, true, false},
-                                           GateCase{"PvpMapBefore365", 364, 2, true, true}),
+                                           GateCase{"PvpMapBefore365", 364, 2, true, true},
+                                           GateCase{"PvpMapAt365", 365, 2, true, false},
+                                           GateCase{"PvpMapAt366", 366, 2, true, false}),
                          [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NoticesTest, OnDemandTheWindowOpensEmptyAndAsksForTheCurrentNotices) {
@@ -241,6 +245,30 @@ TEST_F(NoticesTest, BeforeVersion345ClosingChangesNoBattleSetting) {
     EXPECT_TRUE(NewBattleMessage::getSingleton()->getCloseLightEffect());
     EXPECT_EQ(numberOne_connectTmpSever(), 1);
 }
+
+// Closing sets the battle's light from the saved flag from client version 345 and leaves the
+// contest server from 365.
+struct CloseCase {
+    int version;
+    bool lightOff;
+    int contestServer;
+};
+std::ostream& operator<<(std::ostream& os, const CloseCase& c) { return os << "client " << c.version; }
+
+class NoticesCloseAtVersion : public NoticesTest, public ::testing::WithParamInterface<CloseCase> {};
+TEST_P(NoticesCloseAtVersion, EachSettingWaitsForItsVersion) {
+    loadNotices(GetParam().version);
+    saveLightFlag(0);
+    NewBattleMessage::getSingleton()->setCloseLightEffect(true);
+    events({});
+    host.call([] { numberOne_setIsConnectTmpSever(true); });
+    host.call([] { removeWindowCtrlByTag(kNoticesWndTag); });
+    EXPECT_EQ(NewBattleMessage::getSingleton()->getCloseLightEffect(), GetParam().lightOff);
+    EXPECT_EQ(numberOne_connectTmpSever(), GetParam().contestServer);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, NoticesCloseAtVersion,
+                         ::testing::Values(CloseCase{344, true, 1}, CloseCase{345, false, 1}, CloseCase{346, false, 1},
+                                           CloseCase{364, false, 1}, CloseCase{365, false, 0}, CloseCase{366, false, 0}));
 
 TEST_F(NoticesTest, ClearingForgetsTheNoticesAndStopsSweepsAndGuides) {
     loadNotices();

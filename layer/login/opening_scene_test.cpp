@@ -161,6 +161,15 @@ TEST_F(OpeningSceneTest, BelowVersion331OverAniDoesNothing) {
     EXPECT_FALSE(story());
 }
 
+class OpeningSceneAtVersion : public OpeningSceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(OpeningSceneAtVersion, OverAniShowsTheStoryFromVersion331) {
+    loadScene(GetParam().first);
+    call("OpenAnimation_OverAni");
+    EXPECT_EQ(static_cast<bool>(story()), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, OpeningSceneAtVersion,
+                         ::testing::Values(std::pair{330, false}, std::pair{331, true}, std::pair{332, true}));
+
 TEST_F(OpeningSceneTest, AStoryWindowStillUpKeepsItsOwnTouchHandling) {
     loadScene();
     addBattle();

@@ -1,8 +1,10 @@
 #include "layer/login/settings_window_test.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/battle_message.h"
 #include "host/game/sound.h"
 #include "host/game/state.h"
+#include "host/net/routing.h"
 #include "layer/login/settings_files.h"
 
 #include <algorithm>
@@ -149,6 +151,9 @@ TEST_F(SettingsWindowTest, OuterTabsByDistributionKind) {
         {"old 360 build", "ANDROID", 325, "AND_360", 3, "img/new00649.png", 4},
         {"old Xiaomi build", "ANDROID", 325, "AND_XIAOMI", 2, "img/new00698.png", 3},
         {"old other channel", "ANDROID", 325, "AND_UC", 1, "img/new00697.png", 4},
+        {"360 build at 326", "ANDROID", 326, "AND_360", 3, "img/new00649.png", 3},
+        {"other channel at 326", "ANDROID", 326, "AND_UC", 3, "img/new00649.png", 3},
+        {"other channel at 327", "ANDROID", 327, "AND_UC", 3, "img/new00649.png", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,5 +239,44 @@ TEST_F(SettingsWindowTest, TheHostClosesTheWindowByName) {
     call("OnClossAccountWnd");
     EXPECT_TRUE(stackTags().empty());
 }
+
+}  // namespace
+
+namespace {
+
+// The account window's version gates on an official-site build: the forum tab hands over to the
+// host's forum below client version 326, the light choice reaches the battle from 345, the privacy
+// box asks the server (and its answer is listened for) from 350.
+struct AccountGateCase {
+    int version;
+    bool forum, lightToBattle, privacy;
+};
+std::ostream& operator<<(std::ostream& os, const AccountGateCase& c) { return os << "client " << c.version; }
+
+using AccountAtVersion = AtCaseLoadAni<AccountTest, AccountGateCase>;
+
+TEST_P(AccountAtVersion, EachGateOpensAtItsVersion) {
+    const AccountGateCase& c = GetParam();
+    load();
+    EXPECT_EQ(host.luaData()->subscriberCount(LuaData_USERINFO_UNABLE_CHECK), c.privacy ? 1u : 0u);
+    NewBattleMessage::getSingleton()->setCloseLightEffect(true);
+    open();
+    host.traceLog().clear();
+    page("2012-1-107", 4);
+    EXPECT_EQ(handOvers(), c.forum ? std::vector<std::string>{"host enterForumCenter"} : std::vector<std::string>{});
+    tap(80114);  // a clear box asks for 0
+    EXPECT_EQ(takeSent(), c.privacy ? std::vector<std::string>{"_MSG_USERINFO u16:USERINFO_UNABLE_CHECK u8:0"}
+                                    : std::vector<std::string>{});
+    EXPECT_EQ(takeMessages(), c.privacy ? std::vector<std::string>{} : std::vector<std::string>{"str9236"});
+    tap(80113);  // ticked: light effects shown
+    closeWindow();
+    EXPECT_EQ(NewBattleMessage::getSingleton()->getCloseLightEffect(), !c.lightToBattle);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, AccountAtVersion,
+                         ::testing::Values(AccountGateCase{325, true, false, false}, AccountGateCase{326, false, false, false},
+                                           AccountGateCase{327, false, false, false}, AccountGateCase{344, false, false, false},
+                                           AccountGateCase{345, false, true, false}, AccountGateCase{346, false, true, false},
+                                           AccountGateCase{349, false, true, false}, AccountGateCase{350, false, true, true},
+                                           AccountGateCase{351, false, true, true}));
 
 }  // namespace

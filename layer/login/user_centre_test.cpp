@@ -104,4 +104,14 @@ TEST_F(UserCentreTest, BelowVersion326OtherBuildsHaveBlankButtons) {
     EXPECT_EQ(stackTags(), std::vector<int>{6021});
 }
 
+// A channel build's menu is the channel's from client version 326, the old blank buttons below it.
+class UserCentreAtVersion : public UserCentreTest, public ::testing::WithParamInterface<std::pair<int, std::string>> {};
+TEST_P(UserCentreAtVersion, TheChannelsMenuFromVersion326) {
+    openWith("AND_UC", {{1, "Switch server"}}, GetParam().first);
+    EXPECT_EQ(text("6021-1"), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, UserCentreAtVersion,
+                         ::testing::Values(std::pair{325, std::string()}, std::pair{326, std::string("Switch server")},
+                                           std::pair{327, std::string("Switch server")}));
+
 }  // namespace

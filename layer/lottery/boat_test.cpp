@@ -1,6 +1,7 @@
 // The arrow-borrowing boats as the player and the server use them: opening, borrowing, exchanging,
 // the more-rewards window and cut replies.
 #include "layer/lottery/boat.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/state.h"
 #include "host/game/table_parser.h"
@@ -200,6 +201,20 @@ TEST_F(BoatTest, PrizeFourGoesThroughTheExchangeShopFromVersion335) {
     press("788889-1");
     EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:8 u8:10 u32:3900000004"});
 }
+
+// Prize four goes through the exchange shop from client version 335; below it the refusal.
+class BoatAtVersion : public BoatTest, public ::testing::WithParamInterface<VersionGateCase> {
+protected:
+    int version() override { return GetParam().version; }
+};
+TEST_P(BoatAtVersion, PrizeFourFromVersion335) {
+    open(5000, 0, 0);
+    press("11000-2-32");
+    EXPECT_EQ(takeMessages(), GetParam().open ? Texts{} : Texts{"str30183"});
+    EXPECT_EQ(static_cast<bool>(node("788889")), GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, BoatAtVersion,
+                         ::testing::Values(VersionGateCase{334, false}, VersionGateCase{335, true}, VersionGateCase{336, true}));
 
 class BoatOldClient : public BoatTest {
 protected:

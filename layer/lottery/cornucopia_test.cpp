@@ -242,6 +242,41 @@ TEST_F(CornucopiaTest, CountdownHarvestAtTickSixAndAfterward) {
     EXPECT_EQ(sentNumbers(), Texts{"1706 u16:39 u16:0"});
 }
 
+// From VIP level 6 the owner's button counts down to the harvest whatever the seats; below it two
+// members leave the button to the call for more.
+class CornucopiaByVip : public CornucopiaTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(CornucopiaByVip, TheCountDownFromVipSix) {
+    unlock({7, 9, 10});
+    host.hero().setVipLev(GetParam().first);
+    open();
+    members({{1, 1, 500, "Me"}, {0, 2, 2, "B"}});
+    EXPECT_EQ(text("9002-10015-2"), GetParam().second ? "str3413" : "str3414");
+    press("9002-10015-2");
+    EXPECT_TRUE(sentNumbers().empty());
+    EXPECT_EQ(text("888889"), GetParam().second ? "" : "str5148");
+    tick(6.0);
+    EXPECT_EQ(sentNumbers(), GetParam().second ? Texts{"1706 u16:39 u8:1"} : Texts{});
+}
+INSTANTIATE_TEST_SUITE_P(Vips, CornucopiaByVip, ::testing::Values(std::pair{5, false}, std::pair{6, true}, std::pair{7, true}));
+
+// With mines left the open request turns the button into the harvest from VIP level 1 or level 60.
+class CornucopiaHarvest : public CornucopiaTest, public ::testing::WithParamInterface<std::tuple<int, int, bool>> {};
+TEST_P(CornucopiaHarvest, TheHarvestButtonFromVipOneOrLevelSixty) {
+    const auto [level, vip, harvest] = GetParam();
+    unlock({7, 9, 10});
+    host.hero().heroInfo().dwEMoney = 20;
+    host.hero().setLevel(level);
+    host.hero().setVipLev(vip);
+    open();
+    mineInfo(1, 2, 900);
+    press("9002-10015-10010");
+    EXPECT_EQ(sentNumbers(), Texts{"1706 u16:34"});
+    EXPECT_EQ(static_cast<bool>(node("9002-10015-2")), harvest);
+}
+INSTANTIATE_TEST_SUITE_P(LevelsAndVips, CornucopiaHarvest,
+                         ::testing::Values(std::tuple{40, 0, false}, std::tuple{59, 0, false}, std::tuple{60, 0, true},
+                                           std::tuple{61, 0, true}, std::tuple{40, 1, true}, std::tuple{40, 2, true}));
+
 TEST_F(CornucopiaTest, CloseMidCountdownSendsNothing) {
     unlock({7, 9, 10});
     host.hero().setVipLev(6);

@@ -2,6 +2,7 @@
 // skill-page gate, the close, and the rules of steps, levels and colours; the rider and the skill
 // tip.
 #include "layer/mount/mount_window.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/dialogs.h"
 #include "host/kit/role.h"
@@ -218,6 +219,17 @@ TEST_F(MountWindowAt369, NoSuperWeaponBeforeVersion370) {
     ASSERT_TRUE(rider);
     EXPECT_FALSE(rider->getRole()->getSuperWeaponAnimation());
 }
+
+using MountWindowAtVersion = AtCaseVersion<MountWindowTest, VersionGateCase>;
+TEST_P(MountWindowAtVersion, TheSuperWeaponFromVersion370) {
+    host.resources().addVirtualFile("ani/lookface/12");
+    hero().setSuperWeaponId(12);
+    auto rider = window().createRole();
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(static_cast<bool>(rider->getRole()->getSuperWeaponAnimation()), GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, MountWindowAtVersion,
+                         ::testing::Values(VersionGateCase{369, false}, VersionGateCase{370, true}, VersionGateCase{371, true}));
 
 TEST_F(MountWindowTest, TheSkillTipShowsTheSkillInsideTheWindow) {
     run([&] { window().showTip(12081); });

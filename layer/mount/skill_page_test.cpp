@@ -1,6 +1,7 @@
 // The mount skill page: the skill list's sub-messages, the cells, the selected skill's target
 // level, requirements and costs, the level-up request and its refusals.
 #include "layer/mount/skill_page.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/dialogs.h"
 #include "host/net/message_center.h"
@@ -67,6 +68,15 @@ TEST_F(SkillPageAt339, NothingIsSubscribedBeforeVersion340) {
     showSkillPage();
     EXPECT_EQ(node(pagePath(3) + "-2")->getChildrenCount(), 0u) << "the page stays empty";
 }
+
+using SkillPageAtVersion = AtCaseVersion<SkillPageTest, VersionGateCase>;
+TEST_P(SkillPageAtVersion, TheSkillRepliesFromVersion340) {
+    for (uint32_t id : {LuaData_SCRIPT_MAGICTYPE_QUERY_END_MAGIC_HOESE, LuaData_SCRIPT_MAGICTYPE_QUERY_MAGIC_HOESE,
+                        LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE})
+        EXPECT_EQ(host.luaData()->subscriberCount(id), GetParam().open ? 1u : 0u) << id;
+}
+INSTANTIATE_TEST_SUITE_P(Versions, SkillPageAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 TEST_F(SkillPageTest, TheListArrivesBeforeTheWindowAndShowsWhenThePageIsBuilt) {
     skills({{12, 21}, {13, 1}, {13, 2}, {13, 3}});

@@ -289,6 +289,8 @@ TEST_F(SkillWindow, TheShortfallsDecideWhatTheUpgradeDoes) {
         {5000, 0, 1, {L("str30283")}, false, false},      // honour and level short
         {5000, 500, 1, {"Needs level 40"}, false, false}, // the level alone
         {5000, 500, 40, {}, false, true},
+        {5000, 500, 39, {"Needs level 40"}, false, false},
+        {5000, 500, 41, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money);

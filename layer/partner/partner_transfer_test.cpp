@@ -146,6 +146,20 @@ TEST_F(CareerChange, OptionCardsShowTheDifferencesToThePresentCareer) {
     EXPECT_EQ(takeSent(), Texts{"_MSG_EUDEMONINFO u16:EUDEMONSHOW_CHANGEJOB_INFO u32:1001 u8:0 u32:8"});
 }
 
+// The level condition is short (red) while the member's level is below the option's, met from it.
+class CareerLevelCondition : public CareerChange, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+TEST_P(CareerLevelCondition, MetFromTheLevelAsked) {
+    addPartner(1001, "Guan Yu", GetParam().first);
+    members({1001});
+    OptionRow present{"Now", 1000, 100, 80, 60};
+    OptionRow other{"Up", 1100, 90, 80, 60, 0, 0, 1, 8, 25};
+    options(1001, {present, other});
+    EXPECT_EQ(parsed("5902-2-5"), L("transfer conditions") + "_*6" + L("money") + L("str5001") + "_*6" + L("prestige") +
+                                      L("str5001") + "_" + GetParam().second + L("str2041") + " 25");
+}
+INSTANTIATE_TEST_SUITE_P(Levels, CareerLevelCondition,
+                         ::testing::Values(std::pair{24, "*2"}, std::pair{25, "*6"}, std::pair{26, "*6"}));
+
 TEST_F(CareerChange, MoneyAndPrestigeConditionsColourTheButtonAndTheLines) {
     members({500});
     OptionRow present{"Now"};

@@ -1,4 +1,5 @@
 #include "layer/player/player_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/dialogs.h"
 #include "host/sys/resources.h"
@@ -37,6 +38,18 @@ protected:
         pushWindowOf(w);
     }
 };
+
+// The more tab from client version 345; below it the notice, and the base panel stays.
+using PlayerViewAtVersion = AtCaseVersion<PlayerViewWindow, VersionGateCase>;
+TEST_P(PlayerViewAtVersion, TheMoreTabFromVersion345) {
+    openView(1);
+    host.messagesShown().clear();
+    press("4421-1311");
+    EXPECT_EQ(shownPanels(), GetParam().open ? std::set<int>{1999} : std::set<int>{0});
+    EXPECT_EQ(host.messagesShown(), GetParam().open ? Texts{} : Texts{"str9236"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, PlayerViewAtVersion,
+                         ::testing::Values(VersionGateCase{344, false}, VersionGateCase{345, true}, VersionGateCase{346, true}));
 
 TEST_F(PlayerViewWindow, TabsAndFiguresShowOnePanelAtATime) {
     openView(3);

@@ -1,6 +1,7 @@
 // The daily window 4409: its opening by replies 45 and 46, the daily quest page, the page
 // selections and the get-stronger shortcuts; the daily-quest opener.
 #include "layer/quest/daily_window.h"
+#include "tests/support/case_version.h"
 
 #include "layer/dungeon/dungeon.h"
 #include "host/kit/dialogs.h"
@@ -246,6 +247,19 @@ TEST_F(DailyTest, PageSelectionsAskForLivenessOnceItsListIsHeldAndNobilityFromVe
     EXPECT_EQ(pages()->selectedPageIndex(), 2);
     EXPECT_EQ(text("4409-1-0-100-2-3"), L("str9153") + "6/10");
 }
+
+// The nobility page from client version 355; below it the liveness page takes its place.
+using DailyAtVersion = AtCaseVersion<DailyTest, VersionGateCase>;
+TEST_P(DailyAtVersion, TheNobilityPageFromVersion355) {
+    questReply();
+    takeSent();
+    page("4409-1", 2);
+    EXPECT_EQ(pages()->selectedPageIndex(), GetParam().open ? 2 : 1);
+    EXPECT_EQ(takeSent(), GetParam().open ? std::vector<std::string>{"_MSG_NOBILITY u16:ACTION_NOBILITYDATA_BEGIN"}
+                                          : std::vector<std::string>{"_MSG_ACTIVE u16:ACTION_ACTIVE_SHOW"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, DailyAtVersion,
+                         ::testing::Values(VersionGateCase{354, false}, VersionGateCase{355, true}, VersionGateCase{356, true}));
 
 class OldDailyTest : public DailyTest {
 protected:

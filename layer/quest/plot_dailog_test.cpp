@@ -3,10 +3,12 @@
 #include "layer/quest/plot_dailog.h"
 
 #include "host/game/battle_manager.h"
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/verbatim.h"
 #include "layer/guide/guide.h"
 #include "layer/quest/quest_fixture.h"
+#include "tests/support/case_version.h"
 
 #include <string>
 #include <vector>
@@ -248,12 +250,52 @@ TEST_P(FirstBattleTest, TheEndOfTheBeforeBattleStoryShowsThePanelOrBeginsTheBatt
 
 INSTANTIATE_TEST_SUITE_P(Versions, FirstBattleTest,
                          ::testing::Values(FirstBattleCase{"At335", 335, 0, false, {"host beginBattle()"}},
+                                           FirstBattleCase{"At339", 339, 0, false, {"host beginBattle()"}},
+                                           FirstBattleCase{"At340", 340, 0, true, {}},
+                                           FirstBattleCase{"At341", 341, 0, true, {}},
                                            FirstBattleCase{"At345", 345, 0, true, {}},
                                            FirstBattleCase{"NewbieInstanceAt345", 345, MAPTYPE_NEWBIE_COPY, false,
                                                            {"host beginBattle()"}},
                                            FirstBattleCase{"NewbieInstanceAt330", 330, MAPTYPE_NEWBIE_COPY, false,
                                                            {"host beginBattle()"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A stage entered for the first time outside the first battle, while the skill-gained guide holds the
+// battle: from client version 340 the story's end puts the skill popup up; below it the battle waits.
+using SkillPopupAtVersion = AtCaseVersion<PlotTest, VersionGateCase>;
+TEST_P(SkillPopupAtVersion, TheSkillPopupAfterTheStoryFromVersion340) {
+    loadModules({"GuidePoint"});
+    hero().setProfession(2);
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 4});
+    host.facility<TableParser>().setFightCost(2000033, FightCostRecord{1, 2, 3, 4});
+    host.resources().addVirtualFile("Skill/2000033.png");
+    host.resources().addVirtualFile("img/img3000055.png");
+    NodePtr battle = battleWithPad();
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_GUIDE_BEGIN).u32(guide_code::GUIDE_TYPE_LEARN_SKILL).u32(42));
+    showWithMark(1);
+    EXPECT_EQ(hostCalls(), std::vector<std::string>{}) << "the guide holds the battle";
+    EXPECT_EQ(static_cast<bool>(battle->getChildByTag(12008)), GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, SkillPopupAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
+
+// On the newbie instance the first battle is no first battle from client version 331: with the
+// skill-gained guide holding the battle, its story's end then begins nothing (below 331 the first
+// battle begins whatever holds it).
+using NewbieFirstBattleAtVersion = AtCaseVersion<PlotTest, VersionGateCase>;
+TEST_P(NewbieFirstBattleAtVersion, TheNewbieInstanceFromVersion331) {
+    loadModules({"GuidePoint"});
+    guide_point::queueGuide(3, {});
+    guide_point::queueGuide(5, {});
+    host.facility<TableParser>().setMagicType(42, MagicTypeRecord{42, 4});
+    reply(_MSG_USERINFO, BodyBuilder().u16(USERINFO_GUIDE_BEGIN).u32(guide_code::GUIDE_TYPE_LEARN_SKILL).u32(42));
+    host.mapInfo().setMapKind(MAPTYPE_NEWBIE_COPY);
+    battleWithPad();
+    showWithMark(1);
+    EXPECT_EQ(hostCalls(), GetParam().open ? std::vector<std::string>{} : std::vector<std::string>{"host beginBattle()"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, NewbieFirstBattleAtVersion,
+                         ::testing::Values(VersionGateCase{330, false}, VersionGateCase{331, true}, VersionGateCase{332, true}));
 
 using FirstBattlePanelTest = PlotTest;
 

@@ -51,6 +51,16 @@ TEST_F(MasterFindTest, CardsShowBadgePortraitAndPower) {
     EXPECT_EQ(takeSentNumbers(), Texts{}) << "a candidate without an id";
 }
 
+// A card's VIP badge from VIP level 1: the picture 608 plus the level.
+class MasterFindByVip : public MasterFindTest, public ::testing::WithParamInterface<std::pair<uint8_t, const char*>> {};
+TEST_P(MasterFindByVip, TheBadgeFromVipOne) {
+    relations(13, {{.id = 55, .kind = 0, .name = "Ann", .photo = 0, .combat = 77, .vip = GetParam().first}});
+    expectVipBadge("11032-1-1-1-2-0-0-1-0-4", GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Vips, MasterFindByVip,
+                         ::testing::Values(std::pair{uint8_t{0}, ""}, std::pair{uint8_t{1}, "2.8/VIP/new00609.png"},
+                                           std::pair{uint8_t{2}, "2.8/VIP/new00610.png"}));
+
 TEST_F(MasterFindTest, AnEmptyListSelectsTheOtherPageWhichAsksForItsList) {
     relations(12, {});
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "nothing opens";

@@ -133,12 +133,23 @@ protected:
     std::shared_ptr<ZUTableBox> box() const { return ZUTypeCast::castNodeToTableBox(node("4301-1-1-1-2")); }
 };
 
+// A master's VIP badge from VIP level 1: the picture 608 plus the level.
+class MasterPanelByVip : public MasterPanel, public ::testing::WithParamInterface<std::pair<uint8_t, const char*>> {};
+TEST_P(MasterPanelByVip, TheBadgeFromVipOne) {
+    relations(9, {{.id = 1, .kind = 3, .vip = GetParam().first}});
+    expectVipBadge(cell(0, 1) + "-4", GetParam().second);  // the master's cell
+}
+INSTANTIATE_TEST_SUITE_P(Vips, MasterPanelByVip,
+                         ::testing::Values(std::pair{uint8_t{0}, ""}, std::pair{uint8_t{1}, "2.8/VIP/new00609.png"},
+                                           std::pair{uint8_t{2}, "2.8/VIP/new00610.png"}));
+
 TEST_F(MasterPanel, SlotsLockBelowTheirLevelsAndRequestsFollowOnPages) {
     host.text().set("strwira00024", "Lv %d");
     struct Case {
         int level;
         std::vector<bool> locked;  // positions 3, 4, 5
-    } cases[] = {{69, {true, true, true}}, {70, {false, true, true}}, {89, {false, false, true}}, {90, {false, false, false}}};
+    } cases[] = {{69, {true, true, true}},   {70, {false, true, true}},  {79, {false, true, true}},
+                 {80, {false, false, true}}, {89, {false, false, true}}, {90, {false, false, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         host.hero().setLevel(c.level);

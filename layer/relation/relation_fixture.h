@@ -76,4 +76,14 @@ protected:
     std::string confirmation() const { return text("888889"); }
     void answer(int button) { press("888889-" + std::to_string(button)); }
     std::vector<std::string>& messages() { return host.messagesShown(); }
+    // The VIP badge at a path is the picture named (none for "").
+    void expectVipBadge(const std::string& path, const std::string& picture) {
+        auto badge = ZUTypeCast::castNodeToImage(node(path));
+        if (picture.empty()) {
+            EXPECT_EQ(badge, nullptr) << path;
+            return;
+        }
+        ASSERT_NE(badge, nullptr) << path;
+        EXPECT_NE(badge->getFile().find(picture), std::string::npos) << badge->getFile();
+    }
 };

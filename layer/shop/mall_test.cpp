@@ -123,6 +123,7 @@ TEST_P(MallVersions, EachTabSendsItsShopTypesRequest) {
     EXPECT_EQ(text("788889"), "str6301") << "the daily exchange is closed";
 
     page("12014-1", 0);
+    EXPECT_EQ(text("888889") == "str6194", version < 355) << "below 355 the gold page only says it is closed";
     EXPECT_EQ(listTypes().size(), version >= 355 ? 1u : 0u) << "gold tabs from 355";
     if (version < 355) return;
     press(cell(0, 1) + "-401");
@@ -134,7 +135,7 @@ TEST_P(MallVersions, EachTabSendsItsShopTypesRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, MallVersions, ::testing::Values(354, 355, 364, 365));
+INSTANTIATE_TEST_SUITE_P(Versions, MallVersions, ::testing::Values(354, 355, 356, 364, 365, 366));
 
 TEST_F(Mall, ListsGatherUntilAnEndAndOffersNotBoughtComeFirst) {
     for (uint32_t t : {11u, 12u, 13u, 14u}) item(t, "I" + std::to_string(t));
@@ -295,6 +296,25 @@ TEST_F(Mall, AnOfferOrExchangeCardWithoutItsItemAndTheHiddenCardShowTheDefaultNa
     EXPECT_TRUE(holds(cardLabels(node(exchangeCards + "1")), "strke000077"));
     EXPECT_TRUE(holds(cardLabels(node(exchangeCards + "2")), "str21284"));
 }
+
+// Yesterday's daily-exchange card buys from VIP level 4; below it the card says so.
+class DailyExchangeByVip : public Mall, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(DailyExchangeByVip, YesterdaysCardFromVipFour) {
+    item(51, "Pill");
+    hero().setVipLev(GetParam().first);
+    run([] { allshop_activity(); });
+    tab(51);
+    sentNumbers();
+    host.runningScene()->getUINode()->removeChildByTag(788889);
+    BodyBuilder data;
+    data.u8(26).u32(100).u32(3).u32(0).u8(1);
+    data.u8(1).u8(1).u32(51).u32(101).u32(50);
+    reply(_MSG_SUPERSHOP, data);
+    const std::string card = "12014-1-1-1-9986-1-1-401";
+    ASSERT_TRUE(node(card));
+    EXPECT_EQ(ZUTypeCast::castNodeToButton(node(card))->getTitle(), GetParam().second ? "str30148" : "str21281");
+}
+INSTANTIATE_TEST_SUITE_P(Vips, DailyExchangeByVip, ::testing::Values(std::pair{3, false}, std::pair{4, true}, std::pair{5, true}));
 
 TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     item(51, "Pill");

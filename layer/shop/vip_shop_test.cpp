@@ -137,6 +137,18 @@ TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     EXPECT_TRUE(node(cell(1, 3) + "-666")) << "tomorrow's slot is a darkened placeholder";
 }
 
+// Yesterday's good is darkened below VIP level 4.
+class YesterdayByVip : public SpecialOffers, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(YesterdayByVip, YesterdaysGoodFromVipFour) {
+    hero().heroInfo().dwEMoney = 100;
+    hero().setVipLev(GetParam().first);
+    reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
+    reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
+    EXPECT_EQ(static_cast<bool>(node(cell(1, 1) + "-666")), !GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Vips, YesterdayByVip, ::testing::Values(std::pair{3, false}, std::pair{4, true}, std::pair{5, true}));
+
 TEST_F(SpecialOffers, ResultsReachTheMallAndBothHandlersSeeEveryReply) {
     item(13, "Gem");
     run([] { allshop_activity(); });

@@ -193,6 +193,23 @@ TEST_F(SoulJadeWindow, AJadeAboveTheHerosLevelIsCoveredEvenOnAPartnersPage) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+// A jade is covered while the hero is below the level it needs (60), from it not.
+class SoulJadeByLevel : public SoulJadeWindow, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(SoulJadeByLevel, CoveredBelowTheLevelItNeeds) {
+    ItemInfoRecord info;
+    info.id = 1901000003;
+    info.need_level = 60;
+    TableParser::getSingleton()->items().set(info);
+    wornJade(30, 1901000003, 71);
+    host.hero().setLevel(GetParam().first);
+    open(40);
+    auto drag = node(slot(1) + "-30");
+    ASSERT_NE(drag, nullptr);
+    const std::string icon = slot(1) + "-30-" + std::to_string(drag->getChildren().front()->getTag());
+    EXPECT_EQ(node(icon + "-1901000003") != nullptr, GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, SoulJadeByLevel, ::testing::Values(std::pair{59, true}, std::pair{60, false}, std::pair{61, false}));
+
 TEST_F(SoulJadeWindow, AWornJadesWashButtonCarriesItsIdAndAsksForItsAttributes) {
     wornJade(30, 1902000002, 73);
     open(40);

@@ -248,6 +248,23 @@ TEST_F(RoomListsTest, TheInstanceTableOfKindZero) {
     EXPECT_EQ(node("2037-1-0-1")->getChildrenCount(), 0u);
 }
 
+// An instance opens from the level it needs: the hero at 20, instances needing 19, 20 and 21.
+TEST_F(RoomListsTest, AnInstanceOpensFromTheLevelItNeeds) {
+    host.hero().setLevel(20);
+    for (const char* image : {"img/4001.png", "img/img2024.png"}) host.resources().addVirtualFile(image);
+    openRoom(0);
+    pushWindowOf(ZUFunction::getUiById(2037));
+    instances({{3001, 19}, {3002, 20}, {3003, 21}});
+    const std::pair<uint32_t, bool> cases[] = {{3001, true}, {3002, true}, {3003, false}};
+    for (int cell = 0; cell < 3; ++cell) {
+        const auto [id, open] = cases[cell];
+        auto b = ZUTypeCast::castNodeToButton(node("2037-1-0-" + std::to_string(cell))->getChildByTag(static_cast<int>(id)));
+        ASSERT_TRUE(b) << id;
+        EXPECT_EQ(b->getTitleImage(), resolved(open ? "img/4001.png" : "img/img2024.png")) << id;
+        EXPECT_EQ(b->hasClickHandler(), open) << id;
+    }
+}
+
 TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
     for (const char* image : {"img/img8006.png", "img/img8008.png", "img/img8010.png", "img/4001.png"})
         host.resources().addVirtualFile(image);

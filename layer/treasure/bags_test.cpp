@@ -1,4 +1,5 @@
 #include "layer/treasure/treasure_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/item_tip.h"
 #include "layer/framework/look.h"
@@ -186,6 +187,32 @@ TEST_F(OldClientBags, Version330MaySellButNotAskTheMerchant) {
     EXPECT_EQ(sentNumbers(), Texts{});
     EXPECT_EQ(takeMessages(), Texts{"str9236"});
 }
+
+// The sale from client version 329, the merchant from 340; below each the notice.
+struct BagGateCase {
+    int version;
+    bool sells, asksMerchant;
+};
+std::ostream& operator<<(std::ostream& os, const BagGateCase& c) { return os << "client " << c.version; }
+
+using BagsAtVersion = AtCaseVersion<Bags, BagGateCase>;
+TEST_P(BagsAtVersion, TheSaleAndTheMerchantByVersion) {
+    const BagGateCase& c = GetParam();
+    openTreasure();
+    press("7021-513");
+    sentNumbers();
+    press("11001-1-20");
+    EXPECT_EQ(sentNumbers(), c.sells ? Texts{"1009 u16:196"} : Texts{});
+    EXPECT_EQ(takeMessages(), c.sells ? Texts{} : Texts{"str9236"});
+    ZUActivityIndicator::close();
+    press("7021-50");
+    EXPECT_EQ(sentNumbers(), c.asksMerchant ? Texts{"1033 u16:7 u32:10 u32:0 u32:0"} : Texts{});
+    EXPECT_EQ(takeMessages(), c.asksMerchant ? Texts{} : Texts{"str9236"});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, BagsAtVersion,
+                         ::testing::Values(BagGateCase{327, false, false}, BagGateCase{328, false, false},
+                                           BagGateCase{329, true, false}, BagGateCase{339, true, false},
+                                           BagGateCase{340, true, true}, BagGateCase{341, true, true}));
 
 // ---- the battle reports
 

@@ -356,6 +356,10 @@ TEST_F(Boards, TheHeavenlyBoardsLinesAndLife) {
         {"level 85 on layer 2", 2, 0, 85, {}, {}, "", true, true},
         {"level 75 on layer 2", 2, 0, 75, kAllLines, kAllConnectors, "+14400", false, false},
         {"level 75 on layer 1", 1, 19, 75, {4}, {111, 112, 113}, "+3600", false, true},
+        // the upper layers from level 80
+        {"level 79 on layer 2", 2, 0, 79, kAllLines, kAllConnectors, "+14400", false, false},
+        {"level 80 on layer 2", 2, 0, 80, {}, {}, "", true, true},
+        {"level 81 on layer 2", 2, 0, 81, {}, {}, "", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,6 +406,17 @@ TEST_F(Boards, AtLevel75TheUpButtonGivesTheLevelNotice) {
     EXPECT_EQ(tianBao().m_curLayer, 1u);
 }
 
+// The up button refuses on an upper layer below level 80.
+class HeavenlyUpByLevel : public Boards, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(HeavenlyUpByLevel, TheUpButtonFromLevel80) {
+    hero().setLevel(GetParam().first);
+    skyShow(2, 0);
+    openTianBao();
+    press("14070-53");
+    EXPECT_EQ(confirmation(), GetParam().second ? "" : "strke000064");
+}
+INSTANTIATE_TEST_SUITE_P(Levels, HeavenlyUpByLevel, ::testing::Values(std::pair{79, false}, std::pair{80, true}, std::pair{81, true}));
+
 TEST_F(Boards, TheHeavenlyGates) {
     hero().setLevel(69);
     openMystical();
@@ -410,6 +425,17 @@ TEST_F(Boards, TheHeavenlyGates) {
     EXPECT_EQ(stackTags(), std::vector<int>{11007}) << "the window under it stays";
     EXPECT_TRUE(tianBao().IS_SHOW_WND);
 }
+
+// The heavenly board opens from level 70.
+class HeavenlyByLevel : public Boards, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(HeavenlyByLevel, TheBoardFromLevel70) {
+    hero().setLevel(GetParam().first);
+    openMystical();
+    openTianBao();
+    EXPECT_EQ(confirmation(), GetParam().second ? "" : "strdov00066");
+    EXPECT_EQ(stackTags(), GetParam().second ? std::vector<int>{14070} : std::vector<int>{11007});
+}
+INSTANTIATE_TEST_SUITE_P(Levels, HeavenlyByLevel, ::testing::Values(std::pair{69, false}, std::pair{70, true}, std::pair{71, true}));
 
 TEST_F(Boards, BeforeTheFirstHeavenlyShowTheBoardDrawsLayer1AndTheQueryAnswers0) {
     openTianBao();

@@ -1,5 +1,6 @@
 // The wing window's making tab (2) and gem tab (3).
 #include "layer/wing/wing_fixture.h"
+#include "tests/support/case_version.h"
 
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
@@ -279,6 +280,23 @@ TEST_F(WingGemsTest, TheRedrawAfterAPlugActsOnlyOnTheGemTab) {
     Wings5::reShowGemInfo();
     EXPECT_EQ(text(tab(3, "9-9")), L("str0169"));
 }
+
+// The gem plugs and tips work above client version 328; up to it each is refused.
+using WingGemsAtVersion = AtCaseVersion<WingGemsTest, VersionGateCase>;
+TEST_P(WingGemsAtVersion, PlugsAndTipsAbove328) {
+    wearGems(3900110001u);
+    putInBag(70, 3900110002u);
+    openGems();
+    press(tab(3, "9-11"));
+    EXPECT_EQ(messages(), GetParam().open ? Strings{} : Strings{L("str9236")});
+    EXPECT_EQ(sent().empty(), !GetParam().open) << "the plug asks the server";
+    ZUActivityIndicator::close();
+    press(tab(3, "9-4"));
+    EXPECT_EQ(messages(), GetParam().open ? Strings{} : (Strings{L("str9236"), L("str9236")}));
+    EXPECT_EQ(text("888888"), GetParam().open ? "100101" : "");
+}
+INSTANTIATE_TEST_SUITE_P(Versions, WingGemsAtVersion,
+                         ::testing::Values(VersionGateCase{327, false}, VersionGateCase{328, false}, VersionGateCase{329, true}));
 
 class WingGemsAt328 : public WingGemsTest {
 protected:

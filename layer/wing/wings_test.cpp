@@ -1,6 +1,7 @@
 // recWinsInfo, the one handler of _MSG_MATERIALMADE replies: what every reply does, the wing tabs'
 // replies (their tabs: wing_window_test.cpp), the making window, the analytics report. (The mount rows: layer/mount/dispatch_test.cpp.)
 #include "layer/wing/wings.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/pay.h"
 #include "host/game/table_parser.h"
@@ -93,6 +94,15 @@ TEST_F(WingsTest, ACompletedRefineIsReportedFromVersion350) {
     material(BodyBuilder().u16(125).u32(1999000012u));        // cut: nothing
     EXPECT_EQ(ZUPay::getSingleton()->calls(), Strings{"statisticalInterface 13 \"Phoenix_3\""});
 }
+
+using WingsAtVersion = AtCaseVersion<WingsTest, VersionGateCase>;
+TEST_P(WingsAtVersion, TheRefineReportFromVersion350) {
+    itemRecord(1999000012u, "Phoenix");
+    material(BodyBuilder().u16(125).u32(1999000012u).u8(3));
+    EXPECT_EQ(ZUPay::getSingleton()->calls(), GetParam().open ? Strings{"statisticalInterface 13 \"Phoenix_3\""} : Strings{});
+}
+INSTANTIATE_TEST_SUITE_P(Versions, WingsAtVersion,
+                         ::testing::Values(VersionGateCase{349, false}, VersionGateCase{350, true}, VersionGateCase{351, true}));
 
 class WingsAt349 : public WingsTest {
 protected:

@@ -1,4 +1,5 @@
 #include "layer/recharge/rewards/recharge_tiers.h"
+#include "tests/support/case_version.h"
 
 #include "host/game/pay.h"
 #include "host/game/table_parser.h"
@@ -19,8 +20,9 @@ using Award = std::array<uint32_t, 3>;
 
 class RechargeTiersTest : public LayerTest {
 protected:
+    virtual int clientVersion() const { return 340; }
     void SetUp() override {
-        host.settings().loadAni = 175 + 340;
+        host.settings().loadAni = 175 + clientVersion();
         loadModules({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "ChargeFirst", "recharge",
                      "CumulativeCharge", "rechargeActivit"});
         takeSent();
@@ -110,6 +112,16 @@ TEST_F(RechargeTiersTest, TheClaimButtonFollowsTheShownTiersBitsAndClaimsOnlyWhe
     EXPECT_EQ(sentNumbers(), Texts{"1622 u16:5 u32:103 u32:51"}) << "claimed and claimable still sends";
     EXPECT_FALSE(indicatorShown());
 }
+
+// The divine jade's award has its tip from client version 340.
+using RechargeTiersAtVersion = AtCaseVersion<RechargeTiersTest, VersionGateCase>;
+TEST_P(RechargeTiersAtVersion, TheDivineJadeTipFromVersion340) {
+    part(6, 1, 1, {{105, 0, 7}});
+    press("4422-10002-10013-10018-1");
+    EXPECT_EQ(tip() && tip()->getTipKind() == 105 && tip()->getAmount() == 7u, GetParam().open);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, RechargeTiersAtVersion,
+                         ::testing::Values(VersionGateCase{339, false}, VersionGateCase{340, true}, VersionGateCase{341, true}));
 
 TEST_F(RechargeTiersTest, AwardsShowTwelveWithTheirLabelsAndTips) {
     std::vector<Award> awards(14, Award{1, 0, 25000});
