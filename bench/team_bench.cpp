@@ -50,8 +50,7 @@ protected:
     }
     // The rows of window 7023's list of open teams, then the window closed.
     void reportAndClose(benchmark::State& state, size_t sent) {
-        auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7023-1-0-1-2-3"));
-        reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, sent);
+        reportRows(state, listItems(*host, "7023-1-0-1-2-3"), sent);
         closeWindow();
     }
 };

@@ -46,8 +46,7 @@ protected:
     }
     // The rows of the room's team list, then the room closed.
     void reportAndClose(benchmark::State& state, size_t sent) {
-        auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("2036-2-21"));
-        reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, sent);
+        reportRows(state, listItems(*host, "2036-2-21"), sent);
         closeRoom();
     }
 };
