@@ -4,18 +4,22 @@
 #include <array>
 #include <cstdint>
 
+#ifdef NODE_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
+// Under AddressSanitizer the memory that no node holds is poisoned: every block not handed out,
+// and the end of a block beyond what its node asked for. The pool's own bookkeeping stays clear:
+// the chunk headers are never poisoned, and a free block's link is unpoisoned just while the pool
+// writes or reads it.
+#ifdef NODE_POOL_POISONS
+void poison(void* p, size_t bytes) { ASAN_POISON_MEMORY_REGION(p, bytes); }
+void unpoison(void* p, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(p, bytes); }
 #else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
+void poison(void*, size_t) {}
+void unpoison(void*, size_t) {}
 #endif
 
 constexpr size_t kGrain = 32;              // block sizes are multiples of this
@@ -81,12 +85,19 @@ Chunk* newChunk(SizePool& pool, size_t blockBytes) {
     ++t_chunks;
     auto* c = new (memory) Chunk{&pool, nullptr, nullptr, nullptr, nullptr, 0, static_cast<uint32_t>(blockBytes)};
     c->fresh = firstBlock(c);
+    poison(c->fresh, kChunkBytes - kFirstBlock);
     return c;
+}
+
+void deleteChunk(Chunk* c) {
+    unpoison(c, kChunkBytes);
+    c->~Chunk();
+    ::operator delete(static_cast<void*>(c), std::align_val_t{kChunkBytes});
+    --t_chunks;
 }
 
 // ---- kept child lists
 
-constexpr bool kKeepLists = kPooled;  // under AddressSanitizer neither
 using ChildList = std::vector<std::shared_ptr<ZUNode>>;
 constexpr size_t kKeptListsFloor = 2048;  // lists a settled thread may keep whatever it shows
 constexpr size_t kLargestKeptList = 16;   // children a kept list has room for at most
@@ -105,7 +116,7 @@ thread_local KeptLists t_kept{};
 namespace node_pool {
 
 void* allocate(size_t bytes) {
-    if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+    if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
     const size_t cls = classOf(bytes);
     SizePool& pool = t_pools[cls];
     Chunk* c = pool.withRoom;
@@ -116,12 +127,15 @@ void* allocate(size_t bytes) {
     }
     void* p;
     if (FreeBlock* b = c->freed) {
+        unpoison(b, sizeof(FreeBlock));
         c->freed = b->next;
+        poison(b, sizeof(FreeBlock));
         p = b;
     } else {
         p = c->fresh;
         c->fresh += c->blockBytes;
     }
+    unpoison(p, bytes);
     ++c->held;
     ++t_blocks;
     if (!hasRoom(c)) unlink(pool, c);
@@ -130,7 +144,7 @@ void* allocate(size_t bytes) {
 
 void deallocate(void* p, size_t bytes) noexcept {
     if (!p) return;
-    if (!kPooled || bytes == 0 || bytes > kLargest) {
+    if (bytes == 0 || bytes > kLargest) {
         ::operator delete(p);
         return;
     }
@@ -138,7 +152,9 @@ void deallocate(void* p, size_t bytes) noexcept {
     Chunk* c = chunkOf(p);
     if (c->owner != &pool) return;  // another thread's: it stays out
     const bool wasFull = !hasRoom(c);
+    unpoison(p, sizeof(FreeBlock));
     c->freed = new (p) FreeBlock{c->freed};
+    poison(p, c->blockBytes);
     --c->held;
     --t_blocks;
     if (wasFull) link(pool, c);
@@ -153,7 +169,7 @@ void deallocate(void* p, size_t bytes) noexcept {
 
 void takeChildList(ChildList& list) {
     ++t_kept.inNodes;
-    if (kKeepLists && t_kept.lists && !t_kept.lists->empty()) {
+    if (t_kept.lists && !t_kept.lists->empty()) {
         list = std::move(t_kept.lists->back());
         t_kept.lists->pop_back();
         return;
@@ -164,7 +180,7 @@ void takeChildList(ChildList& list) {
 void keepChildList(ChildList& list) noexcept {
     if (list.capacity() == 0) return;  // only a list that takeChildList gave has room
     if (t_kept.inNodes > 0) --t_kept.inNodes;
-    if (!kKeepLists || list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList) return;
+    if (list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList) return;
     try {
         if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
         t_kept.lists->push_back(std::move(list));
@@ -184,9 +200,7 @@ void trim() noexcept {
         while (next) {
             Chunk* c = next;
             next = c->next;
-            c->~Chunk();
-            ::operator delete(static_cast<void*>(c), std::align_val_t{kChunkBytes});
-            --t_chunks;
+            deleteChunk(c);
         }
     }
     if (!t_kept.lists) return;
@@ -202,7 +216,7 @@ void trim() noexcept {
 }
 
 Usage usage() {
-    return {kPooled, t_chunks, t_blocks, t_kept.lists ? t_kept.lists->size() : 0};
+    return {t_chunks, t_blocks, t_kept.lists ? t_kept.lists->size() : 0};
 }
 
 }  // namespace node_pool

@@ -12,9 +12,19 @@
 // use once the host has settled.
 //
 // Each thread has a pool of its own; a node is released on the thread that made it (a block
-// released on another thread is left where it is). Under AddressSanitizer every node and list goes
-// to the heap as usual, so that a node used after its release is still reported.
+// released on another thread is left where it is). Under AddressSanitizer the pools run as in any
+// other build, with what no node holds poisoned: a node used after its release (until its block
+// is handed out again) or past its end is reported.
 #pragma once
+
+// Set in an AddressSanitizer build, where the pools poison what no node holds.
+#if defined(__SANITIZE_ADDRESS__)
+#define NODE_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NODE_POOL_POISONS 1
+#endif
+#endif
 
 #include <cstddef>
 #include <memory>
@@ -40,7 +50,6 @@ void trim() noexcept;
 
 // What the pool of this thread holds, for tests and benchmarks.
 struct Usage {
-    bool pooled = false;    // false under AddressSanitizer: everything is on the heap
     size_t chunks = 0;      // chunks taken from the heap and not given back
     size_t blocks = 0;      // blocks of those chunks that nodes hold
     size_t keptLists = 0;   // child lists kept for later nodes

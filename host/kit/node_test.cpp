@@ -266,7 +266,6 @@ TEST(NodeRelease, AReleasedTreeGoesWholeAndAHeldNodeStaysWithoutItsParent) {
 }
 
 TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
-    if (!node_pool::usage().pooled) GTEST_SKIP() << "nodes go to the heap under AddressSanitizer";
     node_pool::trim();
     const node_pool::Usage before = node_pool::usage();
     {
@@ -283,7 +282,6 @@ TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
 }
 
 TEST(NodePool, AWindowOfManyRowsKeepsItsChildListsWhileACallRunsAndGivesThemBackWithItsNodes) {
-    if (!node_pool::usage().pooled) GTEST_SKIP() << "child lists go to the heap under AddressSanitizer";
     Host host;
     // A window of `rows` rows of one child each: opened, drawn again in one call (its rows
     // dropped and made anew, while `kept` notes the lists waiting between the two), and closed.
