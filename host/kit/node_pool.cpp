@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 #ifdef NODE_POOL_POISONS
 #include <sanitizer/asan_interface.h>
@@ -48,6 +50,7 @@ constexpr size_t kFirstBlock = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
 // emptied chunk waits for the next nodes until the host settles (trim), so that a page dropped
 // and drawn again in one call takes its chunks back; then all but one go back to the heap. (The
 // only chunk with room stays with room when it empties, as a small page's nodes come and go.)
+// Only the sizes where a chunk emptied are looked at when the host settles.
 struct SizePool {
     Chunk* withRoom;  // chunks with a block to hand out, the latest to get room first
     Chunk* empty;     // emptied chunks, linked by next
@@ -58,6 +61,9 @@ struct SizePool {
 // with the process.
 thread_local std::array<SizePool, kLargest / kGrain> t_pools{};
 thread_local size_t t_chunks = 0, t_blocks = 0;
+// The sizes (a bit each) whose pool may have an emptied chunk to give back at the next trim.
+thread_local uint32_t t_emptied = 0;
+static_assert(kLargest / kGrain <= 32, "a bit for each size");
 
 size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
 
@@ -108,8 +114,41 @@ constexpr size_t kFirstRoom = 8;          // a node that has children mostly has
 struct KeptLists {
     std::vector<ChildList>* lists;
     size_t inNodes;  // lists that nodes hold now
+    bool over;       // more kept than the next trim leaves
 };
 thread_local KeptLists t_kept{};
+
+// The emptied chunks of the sizes in `due` (a bit each) go back, one of each size staying.
+[[gnu::noinline]] void trimChunks(uint32_t due) noexcept {
+    for (; due != 0; due &= due - 1) {
+        SizePool& pool = t_pools[static_cast<size_t>(std::countr_zero(due))];
+        // One emptied chunk stays: one among those with room, or else the first emptied.
+        const bool oneKept = pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next;
+        Chunk* next = pool.empty;
+        if (next && !oneKept) next = next->next;
+        if (pool.empty && !oneKept) pool.empty->next = nullptr;
+        else pool.empty = nullptr;
+        while (next) {
+            Chunk* c = next;
+            next = c->next;
+            deleteChunk(c);
+        }
+    }
+}
+
+// The kept lists beyond what the lists in use could take again (at least the floor stays) go.
+[[gnu::noinline]] void trimKeptLists() noexcept {
+    if (!t_kept.lists) return;
+    const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
+    if (t_kept.lists->size() <= keep) return;
+    t_kept.lists->resize(keep);
+    if (t_kept.lists->capacity() <= 2 * keep) return;
+    try {
+        t_kept.lists->shrink_to_fit();
+    } catch (...) {
+        // The store keeps its room.
+    }
+}
 
 }  // namespace
 
@@ -138,7 +177,11 @@ void* allocate(size_t bytes) {
     unpoison(p, bytes);
     ++c->held;
     ++t_blocks;
-    if (!hasRoom(c)) unlink(pool, c);
+    if (!hasRoom(c)) {
+        unlink(pool, c);
+        // The chunk left with room may be an emptied one kept beside others: they can go now.
+        if (pool.empty && pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next) t_emptied |= 1u << cls;
+    }
     return p;
 }
 
@@ -148,7 +191,8 @@ void deallocate(void* p, size_t bytes) noexcept {
         ::operator delete(p);
         return;
     }
-    SizePool& pool = t_pools[classOf(bytes)];
+    const size_t cls = classOf(bytes);
+    SizePool& pool = t_pools[cls];
     Chunk* c = chunkOf(p);
     if (c->owner != &pool) return;  // another thread's: it stays out
     const bool wasFull = !hasRoom(c);
@@ -158,13 +202,19 @@ void deallocate(void* p, size_t bytes) noexcept {
     --c->held;
     --t_blocks;
     if (wasFull) link(pool, c);
-    // A chunk emptied while it is the only one with room stays as it is: the next node takes it.
-    if (c->held > 0 || (pool.withRoom == c && !c->next)) return;
+    if (c->held > 0) return;
+    // A chunk emptied while it is the only one with room stays as it is: the next node takes it
+    // (and the emptied chunks kept before it can go).
+    if (pool.withRoom == c && !c->next) {
+        if (pool.empty) t_emptied |= 1u << cls;
+        return;
+    }
     unlink(pool, c);
     c->freed = nullptr;
     c->fresh = firstBlock(c);
     c->next = pool.empty;
     pool.empty = c;
+    t_emptied |= 1u << cls;
 }
 
 void takeChildList(ChildList& list) {
@@ -180,39 +230,23 @@ void takeChildList(ChildList& list) {
 void keepChildList(ChildList& list) noexcept {
     if (list.capacity() == 0) return;  // only a list that takeChildList gave has room
     if (t_kept.inNodes > 0) --t_kept.inNodes;
-    if (list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList) return;
-    try {
-        if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
-        t_kept.lists->push_back(std::move(list));
-    } catch (...) {
-        // No room to keep it: the list goes to the heap with its node.
+    if (list.capacity() >= kFirstRoom && list.capacity() <= kLargestKeptList) {
+        try {
+            if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
+            t_kept.lists->push_back(std::move(list));
+        } catch (...) {
+            // No room to keep it: the list goes to the heap with its node.
+        }
     }
+    // Only here do the kept lists grow or the lists in nodes shrink: the next trim is due when
+    // they pass what it leaves.
+    if (t_kept.lists && t_kept.lists->size() > kKeptListsFloor && t_kept.lists->size() > t_kept.inNodes) t_kept.over = true;
 }
 
 void trim() noexcept {
-    for (SizePool& pool : t_pools) {
-        // One emptied chunk stays: one among those with room, or else the first emptied.
-        const bool oneKept = pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next;
-        Chunk* next = pool.empty;
-        if (next && !oneKept) next = next->next;
-        if (pool.empty && !oneKept) pool.empty->next = nullptr;
-        else pool.empty = nullptr;
-        while (next) {
-            Chunk* c = next;
-            next = c->next;
-            deleteChunk(c);
-        }
-    }
-    if (!t_kept.lists) return;
-    const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
-    if (t_kept.lists->size() <= keep) return;
-    t_kept.lists->resize(keep);
-    if (t_kept.lists->capacity() <= 2 * keep) return;
-    try {
-        t_kept.lists->shrink_to_fit();
-    } catch (...) {
-        // The store keeps its room.
-    }
+    // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.
+    if (t_emptied != 0) trimChunks(std::exchange(t_emptied, 0));
+    if (std::exchange(t_kept.over, false)) trimKeptLists();
 }
 
 Usage usage() {

@@ -45,7 +45,9 @@ void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
 void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
 // Gives back the emptied chunks (one of each size stays) and the kept child lists beyond what the
 // lists in use could take again (at least a floor of them stays): the host calls it when an
-// outermost call and its deferred work have run.
+// outermost call and its deferred work have run. It looks only at the sizes where a chunk emptied
+// since the last trim, and at the kept lists only when they passed that bound: after a call that
+// freed no chunk it returns at once.
 void trim() noexcept;
 
 // What the pool of this thread holds, for tests and benchmarks.

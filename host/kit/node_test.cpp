@@ -281,6 +281,63 @@ TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     EXPECT_LE(node_pool::usage().chunks, before.chunks + 1) << "the emptied chunks went back, one kept";
 }
 
+// Labels of one size, grouped by the chunk they stand in: made one at a time, a label that makes
+// the pool take a new chunk starts the next group, and the last group has one label.
+struct LabelsByChunk {
+    std::vector<std::vector<NodePtr>> chunks;
+    void makeUntilChunks(size_t count) {
+        chunks.assign(1, {});
+        for (size_t had = node_pool::usage().chunks;;) {
+            NodePtr label = ZULabel::labelWithTextFont("x", "", 12);
+            const size_t now = node_pool::usage().chunks;
+            if (now != had) chunks.emplace_back();
+            had = now;
+            chunks.back().push_back(std::move(label));
+            if (chunks.size() == count) return;
+        }
+    }
+};
+
+// A settle gives back every emptied chunk of a size but one, however the others came to be one
+// too many: emptied beside the one kept, left by the chunk with room emptying, or left when the
+// chunks with room filled up.
+TEST(NodePool, EveryEmptiedChunkOfASizeButOneGoesBackAtTheNextSettle) {
+    Host host;
+    host.call([] {
+        std::vector<NodePtr> many;
+        for (int i = 0; i < 3000; ++i) many.push_back(ZULabel::labelWithTextFont("x", "", 12));
+    });
+    const size_t base = node_pool::usage().chunks;  // with the labels' size's one emptied chunk
+    {
+        LabelsByChunk labels;
+        host.call([&] { labels.makeUntilChunks(2); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 1) << "the emptied chunk filled first";
+        host.call([&] { labels.chunks[0].clear(); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 1) << "the first chunk emptied: the one kept";
+        host.call([&] { labels.chunks[1].clear(); });
+        EXPECT_EQ(node_pool::usage().chunks, base) << "the chunk with room emptied too: one of the two goes";
+    }
+    {
+        LabelsByChunk labels;
+        host.call([&] { labels.makeUntilChunks(4); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 3);
+        host.call([&] {
+            labels.chunks[3].clear();     // the only chunk with room empties, and keeps its place
+            labels.chunks[1].pop_back();  // the second gets room
+            labels.chunks[2].clear();     // and the third empties: the one kept
+        });
+        ASSERT_EQ(node_pool::usage().chunks, base + 3);
+        // The second fills: the chunk left with room is the last, empty, one too many with the third.
+        host.call([&] { labels.chunks[1].push_back(ZULabel::labelWithTextFont("x", "", 12)); });
+        EXPECT_EQ(node_pool::usage().chunks, base + 2);
+        host.call([&] {
+            labels.chunks[0].clear();
+            labels.chunks[1].clear();
+        });
+        EXPECT_EQ(node_pool::usage().chunks, base);
+    }
+}
+
 TEST(NodePool, AWindowOfManyRowsKeepsItsChildListsWhileACallRunsAndGivesThemBackWithItsNodes) {
     Host host;
     // A window of `rows` rows of one child each: opened, drawn again in one call (its rows
