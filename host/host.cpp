@@ -113,7 +113,8 @@ void Host::drainDeferred() {
         if (due.empty()) break;
         for (auto& fn : due) m_deferred.push_back(std::move(fn));
     }
-    // Settled: what the nodes that went left kept beyond what those standing could use goes back.
+    // Settled: what the nodes that went left kept beyond what those standing could use goes back
+    // (the pools look only where a chunk emptied: after most calls there is nothing to do).
     node_pool::trim();
 }
 

@@ -7,6 +7,7 @@ std::shared_ptr<AutoScrollNode> AutoScrollNode::newAutoScrollNode(ZUSize size) {
 }
 
 void AutoScrollNode::setImages(const std::vector<NodePtr>& images, int mode) {
+    const NodePtr self = holdWhileChildrenGo();
     removeAllChildrenWithCleanup();
     double x = 0;
     for (const NodePtr& img : images) {

@@ -153,6 +153,8 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
     if (!child) return;
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
+    // The child goes last, and nothing touches this node once it has heard it left: it may have
+    // held (or its close handler dropped) this node's last reference.
     NodePtr keep = *it;
     m_childTags.erase(m_childTags.begin() + (it - m_children.begin()));
     m_children.erase(it);
@@ -164,6 +166,12 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void ZUNode::removeChildren(std::vector<NodePtr> children) {
+    const NodePtr self = holdWhileChildrenGo();
+    takeOutChildren(children);
+    children.clear();  // the leaving ones go while this node stands
+}
+
+void ZUNode::takeOutChildren(std::vector<NodePtr>& children) {
     // Every child leaving, named in the order they stand (a list box's clear, mostly): one pass,
     // each child touched once while at hand (a long list's children are far apart in memory).
     if (!children.empty() && children.size() == m_children.size() &&
@@ -214,6 +222,7 @@ void ZUNode::removeChildren(std::vector<NodePtr> children) {
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {
+    // Nothing here touches this node once the first child has heard it left (see removeChild).
     auto children = std::move(m_children);
     m_children.clear();
     m_childTags.clear();
@@ -494,6 +503,7 @@ void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
 
 void ZUListBox::removeItemAtIndex(int index) {
     if (index < 0 || index >= itemCount()) return;
+    const NodePtr self = holdWhileChildrenGo();
     NodePtr item = m_items[static_cast<size_t>(index)];
     m_items.erase(m_items.begin() + index);
     removeChild(item);

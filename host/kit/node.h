@@ -135,6 +135,8 @@ public:
     // The children with the tag, first-added first, from an index kept while the node has many
     // children; null when it has few (the caller then scans getChildren()).
     const std::vector<ZUNode*>* indexedChildrenWithTag(int tag) const;
+    // A node whose last reference a leaving child held (or a window's close handler dropped as
+    // it left) stands until the call that lets its children go is done, and goes then.
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChild(const NodePtr& child, bool cleanup = true);
     void removeAllChildrenWithCleanup(bool cleanup = true);
@@ -172,8 +174,14 @@ protected:
     // then the list lets them go, first to last. When they are all the children, in their order,
     // each leaves, hears it and goes in turn.
     void removeChildren(std::vector<NodePtr> children);
+    // This node, held by a call that lets children go and is not done with the node: a leaving
+    // child may hold the last reference to its parent (a row whose press handler keeps its list),
+    // or a window that closes as it leaves may drop it; the node then goes when the call lets go
+    // of this. Null for a node no shared_ptr owns, or one already going.
+    NodePtr holdWhileChildrenGo() { return weak_from_this().lock(); }
 
 private:
+    void takeOutChildren(std::vector<NodePtr>& children);
     // A child is about to take another tag.
     void childRetagged(const ZUNode& child, int tag);
     // The place of the first (or, newest winning, the last) child with the tag among the children.

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <utility>
+
+#ifdef NODE_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
+// Under AddressSanitizer the memory that no node holds is poisoned: every block not handed out,
+// and the end of a block beyond what its node asked for. The pool's own bookkeeping stays clear:
+// the chunk headers are never poisoned, and a free block's link is unpoisoned just while the pool
+// writes or reads it.
+#ifdef NODE_POOL_POISONS
+void poison(void* p, size_t bytes) { ASAN_POISON_MEMORY_REGION(p, bytes); }
+void unpoison(void* p, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(p, bytes); }
 #else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
+void poison(void*, size_t) {}
+void unpoison(void*, size_t) {}
 #endif
 
 constexpr size_t kGrain = 32;              // block sizes are multiples of this
@@ -44,6 +50,7 @@ constexpr size_t kFirstBlock = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
 // emptied chunk waits for the next nodes until the host settles (trim), so that a page dropped
 // and drawn again in one call takes its chunks back; then all but one go back to the heap. (The
 // only chunk with room stays with room when it empties, as a small page's nodes come and go.)
+// Only the sizes where a chunk emptied are looked at when the host settles.
 struct SizePool {
     Chunk* withRoom;  // chunks with a block to hand out, the latest to get room first
     Chunk* empty;     // emptied chunks, linked by next
@@ -54,6 +61,9 @@ struct SizePool {
 // with the process.
 thread_local std::array<SizePool, kLargest / kGrain> t_pools{};
 thread_local size_t t_chunks = 0, t_blocks = 0;
+// The sizes (a bit each) whose pool may have an emptied chunk to give back at the next trim.
+thread_local uint32_t t_emptied = 0;
+static_assert(kLargest / kGrain <= 32, "a bit for each size");
 
 size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
 
@@ -81,12 +91,19 @@ Chunk* newChunk(SizePool& pool, size_t blockBytes) {
     ++t_chunks;
     auto* c = new (memory) Chunk{&pool, nullptr, nullptr, nullptr, nullptr, 0, static_cast<uint32_t>(blockBytes)};
     c->fresh = firstBlock(c);
+    poison(c->fresh, kChunkBytes - kFirstBlock);
     return c;
+}
+
+void deleteChunk(Chunk* c) {
+    unpoison(c, kChunkBytes);
+    c->~Chunk();
+    ::operator delete(static_cast<void*>(c), std::align_val_t{kChunkBytes});
+    --t_chunks;
 }
 
 // ---- kept child lists
 
-constexpr bool kKeepLists = kPooled;  // under AddressSanitizer neither
 using ChildList = std::vector<std::shared_ptr<ZUNode>>;
 constexpr size_t kKeptListsFloor = 2048;  // lists a settled thread may keep whatever it shows
 constexpr size_t kLargestKeptList = 16;   // children a kept list has room for at most
@@ -97,84 +114,14 @@ constexpr size_t kFirstRoom = 8;          // a node that has children mostly has
 struct KeptLists {
     std::vector<ChildList>* lists;
     size_t inNodes;  // lists that nodes hold now
+    bool over;       // more kept than the next trim leaves
 };
 thread_local KeptLists t_kept{};
 
-}  // namespace
-
-namespace node_pool {
-
-void* allocate(size_t bytes) {
-    if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
-    const size_t cls = classOf(bytes);
-    SizePool& pool = t_pools[cls];
-    Chunk* c = pool.withRoom;
-    if (!c) {
-        if ((c = pool.empty)) pool.empty = c->next;
-        else c = newChunk(pool, (cls + 1) * kGrain);
-        link(pool, c);
-    }
-    void* p;
-    if (FreeBlock* b = c->freed) {
-        c->freed = b->next;
-        p = b;
-    } else {
-        p = c->fresh;
-        c->fresh += c->blockBytes;
-    }
-    ++c->held;
-    ++t_blocks;
-    if (!hasRoom(c)) unlink(pool, c);
-    return p;
-}
-
-void deallocate(void* p, size_t bytes) noexcept {
-    if (!p) return;
-    if (!kPooled || bytes == 0 || bytes > kLargest) {
-        ::operator delete(p);
-        return;
-    }
-    SizePool& pool = t_pools[classOf(bytes)];
-    Chunk* c = chunkOf(p);
-    if (c->owner != &pool) return;  // another thread's: it stays out
-    const bool wasFull = !hasRoom(c);
-    c->freed = new (p) FreeBlock{c->freed};
-    --c->held;
-    --t_blocks;
-    if (wasFull) link(pool, c);
-    // A chunk emptied while it is the only one with room stays as it is: the next node takes it.
-    if (c->held > 0 || (pool.withRoom == c && !c->next)) return;
-    unlink(pool, c);
-    c->freed = nullptr;
-    c->fresh = firstBlock(c);
-    c->next = pool.empty;
-    pool.empty = c;
-}
-
-void takeChildList(ChildList& list) {
-    ++t_kept.inNodes;
-    if (kKeepLists && t_kept.lists && !t_kept.lists->empty()) {
-        list = std::move(t_kept.lists->back());
-        t_kept.lists->pop_back();
-        return;
-    }
-    list.reserve(kFirstRoom);
-}
-
-void keepChildList(ChildList& list) noexcept {
-    if (list.capacity() == 0) return;  // only a list that takeChildList gave has room
-    if (t_kept.inNodes > 0) --t_kept.inNodes;
-    if (!kKeepLists || list.capacity() < kFirstRoom || list.capacity() > kLargestKeptList) return;
-    try {
-        if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
-        t_kept.lists->push_back(std::move(list));
-    } catch (...) {
-        // No room to keep it: the list goes to the heap with its node.
-    }
-}
-
-void trim() noexcept {
-    for (SizePool& pool : t_pools) {
+// The emptied chunks of the sizes in `due` (a bit each) go back, one of each size staying.
+[[gnu::noinline]] void trimChunks(uint32_t due) noexcept {
+    for (; due != 0; due &= due - 1) {
+        SizePool& pool = t_pools[static_cast<size_t>(std::countr_zero(due))];
         // One emptied chunk stays: one among those with room, or else the first emptied.
         const bool oneKept = pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next;
         Chunk* next = pool.empty;
@@ -184,11 +131,13 @@ void trim() noexcept {
         while (next) {
             Chunk* c = next;
             next = c->next;
-            c->~Chunk();
-            ::operator delete(static_cast<void*>(c), std::align_val_t{kChunkBytes});
-            --t_chunks;
+            deleteChunk(c);
         }
     }
+}
+
+// The kept lists beyond what the lists in use could take again (at least the floor stays) go.
+[[gnu::noinline]] void trimKeptLists() noexcept {
     if (!t_kept.lists) return;
     const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
     if (t_kept.lists->size() <= keep) return;
@@ -201,8 +150,107 @@ void trim() noexcept {
     }
 }
 
+}  // namespace
+
+namespace node_pool {
+
+void* allocate(size_t bytes) {
+    if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+    const size_t cls = classOf(bytes);
+    SizePool& pool = t_pools[cls];
+    Chunk* c = pool.withRoom;
+    if (!c) {
+        if ((c = pool.empty)) pool.empty = c->next;
+        else c = newChunk(pool, (cls + 1) * kGrain);
+        link(pool, c);
+    }
+    void* p;
+    if (FreeBlock* b = c->freed) {
+        unpoison(b, sizeof(FreeBlock));
+        c->freed = b->next;
+        poison(b, sizeof(FreeBlock));
+        p = b;
+    } else {
+        p = c->fresh;
+        c->fresh += c->blockBytes;
+    }
+    unpoison(p, bytes);
+    ++c->held;
+    ++t_blocks;
+    if (!hasRoom(c)) {
+        unlink(pool, c);
+        // The chunk left with room may be an emptied one kept beside others: they can go now.
+        if (pool.empty && pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next) t_emptied |= 1u << cls;
+    }
+    return p;
+}
+
+void deallocate(void* p, size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes == 0 || bytes > kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    const size_t cls = classOf(bytes);
+    SizePool& pool = t_pools[cls];
+    Chunk* c = chunkOf(p);
+    if (c->owner != &pool) return;  // another thread's: it stays out
+    const bool wasFull = !hasRoom(c);
+    unpoison(p, sizeof(FreeBlock));
+    c->freed = new (p) FreeBlock{c->freed};
+    poison(p, c->blockBytes);
+    --c->held;
+    --t_blocks;
+    if (wasFull) link(pool, c);
+    if (c->held > 0) return;
+    // A chunk emptied while it is the only one with room stays as it is: the next node takes it
+    // (and the emptied chunks kept before it can go).
+    if (pool.withRoom == c && !c->next) {
+        if (pool.empty) t_emptied |= 1u << cls;
+        return;
+    }
+    unlink(pool, c);
+    c->freed = nullptr;
+    c->fresh = firstBlock(c);
+    c->next = pool.empty;
+    pool.empty = c;
+    t_emptied |= 1u << cls;
+}
+
+void takeChildList(ChildList& list) {
+    ++t_kept.inNodes;
+    if (t_kept.lists && !t_kept.lists->empty()) {
+        list = std::move(t_kept.lists->back());
+        t_kept.lists->pop_back();
+        return;
+    }
+    list.reserve(kFirstRoom);
+}
+
+void keepChildList(ChildList& list) noexcept {
+    if (list.capacity() == 0) return;  // only a list that takeChildList gave has room
+    if (t_kept.inNodes > 0) --t_kept.inNodes;
+    if (list.capacity() >= kFirstRoom && list.capacity() <= kLargestKeptList) {
+        try {
+            if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
+            t_kept.lists->push_back(std::move(list));
+        } catch (...) {
+            // No room to keep it: the list goes to the heap with its node.
+        }
+    }
+    // Only here do the kept lists grow or the lists in nodes shrink: the next trim is due when
+    // they pass what it leaves.
+    if (t_kept.lists && t_kept.lists->size() > kKeptListsFloor && t_kept.lists->size() > t_kept.inNodes) t_kept.over = true;
+}
+
+void trim() noexcept {
+    // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.
+    if (t_emptied != 0) trimChunks(std::exchange(t_emptied, 0));
+    if (std::exchange(t_kept.over, false)) trimKeptLists();
+}
+
 Usage usage() {
-    return {kPooled, t_chunks, t_blocks, t_kept.lists ? t_kept.lists->size() : 0};
+    return {t_chunks, t_blocks, t_kept.lists ? t_kept.lists->size() : 0};
 }
 
 }  // namespace node_pool

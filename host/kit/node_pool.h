@@ -12,9 +12,19 @@
 // use once the host has settled.
 //
 // Each thread has a pool of its own; a node is released on the thread that made it (a block
-// released on another thread is left where it is). Under AddressSanitizer every node and list goes
-// to the heap as usual, so that a node used after its release is still reported.
+// released on another thread is left where it is). Under AddressSanitizer the pools run as in any
+// other build, with what no node holds poisoned: a node used after its release (until its block
+// is handed out again) or past its end is reported.
 #pragma once
+
+// Set in an AddressSanitizer build, where the pools poison what no node holds.
+#if defined(__SANITIZE_ADDRESS__)
+#define NODE_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NODE_POOL_POISONS 1
+#endif
+#endif
 
 #include <cstddef>
 #include <memory>
@@ -35,12 +45,13 @@ void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
 void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
 // Gives back the emptied chunks (one of each size stays) and the kept child lists beyond what the
 // lists in use could take again (at least a floor of them stays): the host calls it when an
-// outermost call and its deferred work have run.
+// outermost call and its deferred work have run. It looks only at the sizes where a chunk emptied
+// since the last trim, and at the kept lists only when they passed that bound: after a call that
+// freed no chunk it returns at once.
 void trim() noexcept;
 
 // What the pool of this thread holds, for tests and benchmarks.
 struct Usage {
-    bool pooled = false;    // false under AddressSanitizer: everything is on the heap
     size_t chunks = 0;      // chunks taken from the heap and not given back
     size_t blocks = 0;      // blocks of those chunks that nodes hold
     size_t keptLists = 0;   // child lists kept for later nodes

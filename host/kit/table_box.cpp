@@ -16,6 +16,7 @@ std::shared_ptr<ZUTable> ZUTable::tableWithRowsAndColumns(int rows, int columns)
 }
 
 void ZUTable::resize(int rows, int columns) {
+    const NodePtr self = holdWhileChildrenGo();
     removeChildren(std::exchange(m_cells, {}));
     m_rows = std::max(rows, 0);
     m_columns = std::max(columns, 0);
