@@ -88,6 +88,7 @@ TEST_F(CardsTest, RankingGathersItsPartsAndTheResultClosesIt) {
     press("8016-3");
     sentNumbers();
     reply(_MSG_TRIBE, BodyBuilder().u16(64).u8(1).u32(4).str("Di").u32(60));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("80162-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("80162-2"))->itemCount(), 1) << "the link starts afresh";
     reply(_MSG_TRIBE, deal(63, "Deal", 100));
     dealAll();
