@@ -290,6 +290,7 @@ TEST_F(HuntSpin, PositionsPastTheRingTakeNoSlotAndAreApproachedAsAnyPastTheRing)
     for (uint32_t past : {20u, 2147483647u, 2147483648u, 4294967295u}) {
         SCOPED_TRACE(past);
         reply(_MSG_COPYAWARD, huntRecord(17, {{prizeType(3), 1, 3}, {prizeType(4), 1, past}}));
+        ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node(slot(3))));
         EXPECT_FALSE(ZUTypeCast::as<ZUButton>(node(slot(3)))->getTitleImage().empty()) << "the ring's own prize";
         press("11002-1-500-1-16");
         reply(_MSG_COPYAWARD, huntRecord(18, {{prizeType(4), 1, past}}));
