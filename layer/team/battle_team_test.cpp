@@ -80,6 +80,7 @@ protected:
 };
 
 TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
+    host.resources().addVirtualFile("img/new00152.png");
     run([] { BattleTeam::openBattleTeamWnd(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:99"});
     EXPECT_TRUE(indicatorShown());
@@ -88,6 +89,7 @@ TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
     reply(_MSG_TEAM, teams(69, {{12, "Bo"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{7023});
+    EXPECT_EQ(titlePicture(7023), "img/new00152.png") << "the window's title";
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12}));
     EXPECT_EQ(text("7023-1-0-1-2-3-11-3"), "Ann");
     EXPECT_EQ(text("7023-1-0-1-2-2-3"), L("str6150"));
