@@ -7,12 +7,14 @@ namespace {
 class Board : public EventTest {};
 
 TEST_F(Board, PartsOfThirtyAndTwelveThenTheEndBuildTwentyRowsOnce) {
+    host.resources().addVirtualFile("active/new00866.png");
     std::vector<WorldEventRecord> thirty(30, {7, 1}), twelve(12, {2, 0});
     part(thirty);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "from 340 the board waits for the end";
     part(twelve);
     end();
     EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(titlePicture(50052), "active/new00866.png") << "the board's title, named short";
     EXPECT_EQ(board().stAllWorldEvent.size(), 42u);
     EXPECT_EQ(rowKinds().size(), 20u);
 }
