@@ -275,10 +275,15 @@ protected:
 };
 
 TEST_F(ArenaPopupTest, ShowsTheOpponentAndChallengesAtOnceEvenInATeam) {
+    host.resources().addVirtualFile("img/titile56.png");
     openArena();
     takeSentNumbers();
     host.hero().setTeamMember(true);
     popup(2);
+    auto popupWindow = ZUTypeCast::castNodeToWindow(node("7009"));
+    ASSERT_TRUE(popupWindow);
+    ASSERT_NE(RES("img/titile56.png"), "");
+    EXPECT_EQ(popupWindow->getTitleImage(), RES("img/titile56.png")) << "the popup's title";
     EXPECT_EQ(text("7009-3-5"), "Cy");
     EXPECT_EQ(text("7009-3-6"), "Lv40 11 in the ranking");
     press("7009-2");

@@ -281,7 +281,9 @@ protected:
 };
 
 TEST_F(ChooserTest, PanelsLeadOnAndAlwaysClose) {
+    host.resources().addVirtualFile("img/new00322.png");
     call("Challenge.showWnd");
+    EXPECT_EQ(titlePicture(7031), "img/new00322.png") << "the chooser's title";
     call("Challenge.showWnd");
     EXPECT_EQ(stackTags(), (std::vector<int>{7031, 7031})) << "no guard: two choosers";
     press("7031-3-6");
