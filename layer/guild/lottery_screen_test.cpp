@@ -181,8 +181,10 @@ protected:
 TEST_F(RallyTest, PlacesFillAndReset) {
     reply(_MSG_TRIBE, BodyBuilder().u16(38).str("early"));
     EXPECT_EQ(takeMessages(), Texts{}) << "no window, nothing shown";
+    host.resources().addVirtualFile("img/titile11.png");
     openWith(record({{0, "Ann"}, {1, "Bo"}, {0, "Cy"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{1013});
+    EXPECT_EQ(titlePicture(1013), "img/titile11.png") << "the rally's title";
     EXPECT_EQ(text("1013-1-2-27"), "two more");
     EXPECT_EQ(text("1013-1-3-2-2"), "Bo");
     EXPECT_EQ(text("1013-1-3-2-3"), "str0271");
