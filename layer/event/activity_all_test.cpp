@@ -454,6 +454,7 @@ TEST_F(Rankings, EmptyTopPlacesAreFilledOnceForRechargeAndSpending) {
         EXPECT_EQ(rows(), c.expected);
     }
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
+    ASSERT_TRUE(list->getItemAtIndex(1));
     ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3)));
     ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3))->getString(), L("str9310"));
@@ -476,6 +477,7 @@ TEST_F(Rankings, WingAndArmyRowsTakeTheirColourFromThePosition) {
     run([&] { ActivityAll_recvArmyGroupData(army); });
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
     ASSERT_EQ(list->itemCount(), 3);
+    ASSERT_TRUE(list->getItemAtIndex(1));
     ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4)));
     ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4))->getString(), L("str3165"))

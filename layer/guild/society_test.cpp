@@ -599,6 +599,7 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->itemCount(), 2);
+    ASSERT_TRUE(table->getItemAtIndex(1));
     ASSERT_TRUE(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1)));
     ASSERT_TRUE(table->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1))->getString(), "P23");
@@ -637,6 +638,7 @@ TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
     auto line = ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(0)->getChildByTag(1));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getText(), "*6Ann gave *2100");
+    ASSERT_TRUE(table->getItemAtIndex(1));
     ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1)));
     ASSERT_TRUE(table->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1))->getText(), "*6fought");

@@ -102,6 +102,7 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
     EXPECT_EQ(text("788889"), "str20103");
     host.runningScene()->getUINode()->removeChildByTag(788889);
 
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(2); });
@@ -111,6 +112,7 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
     answer(1);
     EXPECT_EQ(sentNumbers(), (Texts{"1508 u8:3 u32:21 u8:3 u32:3 u8:0"})) << "the VIP level as the limit";
 
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
@@ -124,6 +126,7 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
 TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     hero().heroInfo().dwEMoney = 100;
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
@@ -149,6 +152,7 @@ TEST_P(YesterdayByVip, YesterdaysGoodFromVipFour) {
     hero().heroInfo().dwEMoney = 100;
     hero().setVipLev(GetParam().first);
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });

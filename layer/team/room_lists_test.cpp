@@ -173,6 +173,7 @@ TEST_F(RoomListsTest, RowsShowTheirKindsLabelsAndTheFullMark) {
         openRoom(c.kind);
         reply(_MSG_TEAM, teams(71, {c.team}));
         EXPECT_EQ(label(0, 1), c.label1);
+        ASSERT_TRUE(row(0));
         ASSERT_TRUE(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1)));
         ASSERT_TRUE(row(0));
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1))->getColor(), (ZUColor{255, 132, 0, 255}));
