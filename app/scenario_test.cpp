@@ -532,6 +532,7 @@ TEST_F(ScenarioTest, TheHerosMoneyWornItemsAndPartnersAreHostState) {
     EXPECT_EQ(piece->getAttrTypeValue(1), 2011u);
     EXPECT_EQ(piece->getAttrData(1), -3);
     EXPECT_EQ(piece->getAttrTypeValue(2), 0u);
+    ASSERT_TRUE(host.bag().getItem(11));
     EXPECT_EQ(host.bag().getItem(11)->getAttrAmount(), 0) << "a line without attr keys has none";
 
     // A partner no longer fighting leaves the line-up; a place needs a fighter and an id.

@@ -71,7 +71,9 @@ TEST_F(MailboxRoad, TheMailButtonOpensTheMailboxAndTheListReplyFillsIt) {
     EXPECT_EQ(rowLabels(2), (Texts{"Cao Cao", "str3322", "Title 1", "2 days"}));
     EXPECT_EQ(rowLabels(4), (Texts{"Sun Quan", "str3322", "Title 3", "4 days"}));
     EXPECT_EQ(text(row(3, 100)), "502");
+    ASSERT_TRUE(node(row(3, 100)));
     EXPECT_FALSE(node(row(3, 100))->getIsVisible());
+    ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node(row(4, 200))));
     EXPECT_FALSE(ZUTypeCast::castNodeToCheckBox(node(row(4, 200)))->isSelect());
     EXPECT_FALSE(node("8006-800601-0-2-5"));
 }

@@ -142,6 +142,7 @@ TEST(ScreenWorld, AStockedStartGivesTheHeroGoodsAndPartners) {
         EXPECT_EQ(item->getPostion(), p.position) << p.id;
         EXPECT_EQ(item->getPlace(), p.place) << p.id;
     }
+    ASSERT_TRUE(host.bag().getItem(1001));
     EXPECT_EQ(host.bag().getItem(1001)->getAmount(), 5u);
     // The mount saddles' extra attribute lines (type code and value), as wash_result.scn has them.
     const BagItem* worn = host.bag().getItem(1101);

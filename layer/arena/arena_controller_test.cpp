@@ -78,6 +78,7 @@ TEST_F(ArenaTest, RankAndOpponentsAreHeldUntilTheHistoryOpensTheWindow) {
     reply(kArena, historyBody({{1, "2 h ago", 1, "Bo", 1}}));
     tick(1);
     ASSERT_TRUE(arenaOpen());
+    EXPECT_EQ(titlePicture(1012), "img/new00312.png") << "the window's title";
     EXPECT_EQ(text("1012-3-1"), "Winning streak: 4");
     EXPECT_EQ(text("1012-3-4"), "Rank: 57");
     EXPECT_EQ(text("1012-7-10"), "Challenges left: 3");
@@ -213,6 +214,7 @@ TEST_F(ArenaTest, BrawlRepliesArePostedAndSpoilsGoToTheGuildWar) {
     loadModules({"TribeWarTrophie"});
     reply(kArena, BodyBuilder().u16(43).u8(1).str("Ring"));
     EXPECT_EQ(stackTags(), std::vector<int>{7016}) << "the spoils list opens the guild war's spoils window";
+    EXPECT_EQ(titlePicture(7016), "img/titile66.png") << "the window's title";
     reply(kArena, BodyBuilder().u16(44).u8(1).u32(11).str("Ann"));
     press("7016-1-3-21");
     select("7016-70161-1", 0);
@@ -250,6 +252,7 @@ TEST_F(ArenaTest, UnhandledAndBadRepliesOnlyCloseTheIndicator) {
     ASSERT_TRUE(arenaOpen());
     EXPECT_EQ(text("1012-3-4"), "");
     EXPECT_EQ(text("1012-3-21-101-3"), "Bo");
+    ASSERT_TRUE(node("1012-3-21"));
     EXPECT_EQ(node("1012-3-21")->getChildrenByTag(101).size(), 1u);
     EXPECT_EQ(fightRows(), Texts{});
 }
@@ -272,10 +275,15 @@ protected:
 };
 
 TEST_F(ArenaPopupTest, ShowsTheOpponentAndChallengesAtOnceEvenInATeam) {
+    host.resources().addVirtualFile("img/titile56.png");
     openArena();
     takeSentNumbers();
     host.hero().setTeamMember(true);
     popup(2);
+    auto popupWindow = ZUTypeCast::castNodeToWindow(node("7009"));
+    ASSERT_TRUE(popupWindow);
+    ASSERT_NE(RES("img/titile56.png"), "");
+    EXPECT_EQ(popupWindow->getTitleImage(), RES("img/titile56.png")) << "the popup's title";
     EXPECT_EQ(text("7009-3-5"), "Cy");
     EXPECT_EQ(text("7009-3-6"), "Lv40 11 in the ranking");
     press("7009-2");

@@ -88,6 +88,7 @@ TEST_F(ChallengeHubTest, CountersReplyOpensTheHubAndTheFillDrawsEachColumn) {
     EXPECT_EQ(text("4427-2-7-70"), "Shared attempts");
     // A second reply redraws in place: one box and one lower counter per picture.
     reply(kMenu, counters({{1, 9, 0}, {0, 0, 2}}));
+    ASSERT_TRUE(node("4427-2-5"));
     EXPECT_EQ(node("4427-2-5")->getChildrenByTag(1).size(), 1u);
     EXPECT_EQ(node("4427-2-5")->getChildrenByTag(2).size(), 1u);
     EXPECT_EQ(box(5), "1");
@@ -104,11 +105,17 @@ TEST_F(ChallengeHubTest, DigitsSitByTheirCount) {
     };
     for (const Case& c : {Case{0, -12, -7, 51}, Case{7, -6, -1, 51}, Case{12, 0, 5, 43}}) {
         open({{c.count, c.count, 0}, {0, 0, c.count}});
+        ASSERT_TRUE(node("4427-2-5-1"));
         NodePtr elite = node("4427-2-5-1")->getChildren().front();
+        ASSERT_TRUE(elite);
+        ASSERT_TRUE(node("4427-2-6-1"));
         NodePtr demon = node("4427-2-6-1")->getChildren().front();
+        ASSERT_TRUE(demon);
         EXPECT_EQ(elite->getPosition().x, 14 + c.eliteShift) << c.count;
         EXPECT_EQ(demon->getPosition().x, 14 + c.demonShift) << c.count;
+        ASSERT_TRUE(node("4427-2-5-2"));
         EXPECT_EQ(node("4427-2-5-2")->getPosition(), (ZUPoint{c.lowerX, 34})) << c.count;
+        ASSERT_TRUE(node("4427-2-5-1"));
         EXPECT_EQ(node("4427-2-5-1")->getPosition(), (ZUPoint{54, 57}));
         run([] { removeWindowCtrlByTag(4427); });
         tick(1);
@@ -140,10 +147,13 @@ TEST_F(ChallengeHubTest, LockedColumnIsCoveredAndLosesItsButtons) {
     host.mapLayerState().setUnlocked(291, false);
     open();
     EXPECT_EQ(text("4427-2-39-10-11"), "Opens at level 43");
+    ASSERT_TRUE(node("4427-2-35"));
     EXPECT_FALSE(node("4427-2-35")->getIsVisible());
+    ASSERT_TRUE(node("4427-2-29"));
     EXPECT_FALSE(node("4427-2-29")->getIsVisible());
     EXPECT_EQ(box(8), "8") << "the counters are still drawn under the cover";
     EXPECT_FALSE(node("4427-2-38-10"));
+    ASSERT_TRUE(node("4427-2-34"));
     EXPECT_TRUE(node("4427-2-34")->getIsVisible());
 }
 
@@ -271,7 +281,9 @@ protected:
 };
 
 TEST_F(ChooserTest, PanelsLeadOnAndAlwaysClose) {
+    host.resources().addVirtualFile("img/new00322.png");
     call("Challenge.showWnd");
+    EXPECT_EQ(titlePicture(7031), "img/new00322.png") << "the chooser's title";
     call("Challenge.showWnd");
     EXPECT_EQ(stackTags(), (std::vector<int>{7031, 7031})) << "no guard: two choosers";
     press("7031-3-6");

@@ -52,6 +52,7 @@ TEST_F(DrillTest, TheFieldRepliesReachTheFieldWindow) {
     EXPECT_TRUE(node("50051-9991")) << "one star for the primary field";
     reply(kArena, fieldBody(62, 1, {}));
     EXPECT_EQ(layerModule<ArenaController>()->xingji_mark, 3) << "kind 1 is the common field, grade 3";
+    ASSERT_TRUE(node("50051-18"));
     EXPECT_TRUE(node("50051-18")->getIsVisible()) << "the join button";
     reply(kArena, BodyBuilder().u16(64).u32(1).u8(1).u32(9).str("Q").u16(3).u8(2).str("").u32(1).u32(4).u8(0).u32(0));
     EXPECT_EQ(text("50051-53"), "Q");

@@ -211,7 +211,9 @@ TEST_F(DuelTempleTest, ResultBuyRulesAndChat) {
     EXPECT_TRUE(g_DuelTemple_bBuyTimes());
     press("4435-21");
     press("4435-21");
+    ASSERT_TRUE(node("4435"));
     EXPECT_EQ(node("4435")->getChildrenByTag(10000).size(), 1u);
+    ASSERT_TRUE(node("4435-10000"));
     auto box = ZUTypeCast::castNodeToTextbox(node("4435-10000")->getChildren().back());
     ASSERT_TRUE(box);
     EXPECT_NE(box->getText().find("duel temple"), std::string::npos);
@@ -288,6 +290,7 @@ TEST_F(DuelTempleOldTest, OlderClientsStripHoldsFourPortraits) {
     ASSERT_TRUE(strip());
     EXPECT_EQ(strip()->getChildren().size(), 4u);
     EXPECT_EQ(strip()->getPosition(), (ZUPoint{157, 147}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("4435-3")));
     EXPECT_NE(ZUTypeCast::castNodeToImage(node("4435-3"))->getFile().find("new00931"), std::string::npos);
 }
 

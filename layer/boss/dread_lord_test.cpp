@@ -181,12 +181,15 @@ TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
         SCOPED_TRACE(c.id);
         run([this, c] { boss().sendRequestDreadLordRankMsg(c.id); });
         ranking(1);
+        ASSERT_TRUE(node("4321-336-1-2"));
         EXPECT_EQ(node("4321-336-1-2")->getIsVisible(), c.shown);
+        ASSERT_TRUE(ZUFunction::getUiNodeByIdlist("4321"));
         run([] { ZUFunction::getUiNodeByIdlist("4321")->removeChildByTag(336); });
     }
     page("4321-1", 1);
     run([this] { boss().sendRequestDreadLordRankMsg(6); });
     ranking(1);
+    ASSERT_TRUE(node("4321-336-1-2"));
     EXPECT_FALSE(node("4321-336-1-2")->getIsVisible()) << "no call for help from page 1";
 }
 
@@ -200,6 +203,7 @@ TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
     EXPECT_FALSE(node("5918-19991"));
     press("888889-1");
     EXPECT_EQ(stackTags(), std::vector<int>{4321});
+    EXPECT_EQ(titlePicture(4321), "2.2/invade/new01134.png") << "the window's title";
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:4"});
     otherPart(true, {{.id = 8}});
     help({{.id = 8}, {.id = 9}});
@@ -414,6 +418,7 @@ TEST_F(DreadLordTest, TheReviveOfferAndItsAnswers) {
     auto offer = shownWindow();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->getText(), "Revive for 5 stamina?");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(offer->getChildByTag(0)));
     host.call([&] { ZUTypeCast::castNodeToButton(offer->getChildByTag(0))->click(); });
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:8"}) << "answer 0 revives, without the indicator";
     subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(4));

@@ -33,6 +33,7 @@ protected:
 TEST_F(WorldBossTest, AFriendListOpensThePickerAndASecondClosesIt) {
     friends({});
     ASSERT_TRUE(node("6002"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("6002-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("6002-1"))->itemCount(), 0);
     friends({{5, 1}});
     EXPECT_FALSE(node("6002")) << "the second closes it and shows nothing";
@@ -48,7 +49,9 @@ TEST_F(WorldBossTest, ThePickersRowsNameEachFriendWithTheTimesLeftAndCarryTheirI
     auto list = ZUTypeCast::castNodeToListBox(node("6002-1"));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->itemCount(), 2);
+    ASSERT_TRUE(list->getItemAtIndex(0));
     EXPECT_EQ(list->getItemAtIndex(0)->getTag(), 5);
+    ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(list->getItemAtIndex(1)->getTag(), 6);
     EXPECT_EQ(text("6002-1-5-1"), "F5 (0 times left)");
     EXPECT_EQ(text("6002-1-6-1"), "F6 (2 times left)");
@@ -92,6 +95,7 @@ TEST_F(WorldBossTest, TheOverlayAndTheHostsCalls) {
         ZUBaseScene::getRunningScene()->getUINode()->addChild(overlay, 0, 2034);
     });
     call("closeAutoFighter");
+    ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node("2034-2")));
     EXPECT_FALSE(ZUTypeCast::castNodeToCheckBox(node("2034-2"))->isSelect());
     EXPECT_EQ(takeSentNumbers(), Texts{"2402 u16:25 u8:0"});
     call("KickBackInSitu");

@@ -58,12 +58,16 @@ TEST_F(ContestRankTest, AnotherWindowOfTheTagKeepsTheContestCopyClosedAndUntouch
 
 TEST_F(ContestRankTest, TheBlockToggleFollowsEachCopysOwnListAndTellsTheChat) {
     warlordsRanking("Ann");
+    EXPECT_EQ(titlePicture(4403), "img/new00232.png") << "the window's title";
     select("4403-10002-10012", 0);
     ASSERT_NE(node("4404"), nullptr);
+    ASSERT_TRUE(button("4404-10108"));
     EXPECT_EQ(button("4404-10108")->getTitle(), "str0324");
     press("4404-10108");
+    ASSERT_TRUE(button("4404-10108"));
     EXPECT_EQ(button("4404-10108")->getTitle(), "str0104");
     press("4404-10108");
+    ASSERT_TRUE(button("4404-10108"));
     EXPECT_EQ(button("4404-10108")->getTitle(), "str0324");
     press("4404-10108");
     EXPECT_EQ(shields(), (std::vector<std::pair<std::string, bool>>{{"Ann", true}, {"Ann", false}, {"Ann", true}}));
@@ -75,6 +79,7 @@ TEST_F(ContestRankTest, TheBlockToggleFollowsEachCopysOwnListAndTellsTheChat) {
     // The championship keeps its own list: the same name is not blocked there.
     championshipRanking("Ann");
     select("4403-10002-10012", 0);
+    ASSERT_TRUE(button("4404-10108"));
     EXPECT_EQ(button("4404-10108")->getTitle(), "str0324");
     takeSent();
     press("4404-10106");

@@ -117,6 +117,7 @@ TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {
     b.u8(0).u32(3).u8(0);
     cross(b);
     ASSERT_NE(node("6067"), nullptr);
+    ASSERT_TRUE(node("6067-3"));
     EXPECT_FALSE(node("6067-3")->getIsVisible());
     EXPECT_EQ(text("6067-5-6-0-2"), "str3561");
     EXPECT_EQ(text("6067-5-6-1-2"), "1") << "placing 3 is outside the table";
@@ -125,6 +126,7 @@ TEST_F(NumberOneTest, TheAwardListShowsPlacingsAndTenThousandsWithDecimals) {
     EXPECT_EQ(text("6067-5-6-0-103-1012"), "1.2345w");
     EXPECT_EQ(text("6067-5-6-0-104-1012"), "2.5w");
     EXPECT_EQ(node("6067-5-6-0-105"), nullptr) << "code 102 has no icon: the slot keeps its own tag";
+    ASSERT_TRUE(button("6067-5-6-1-8"));
     EXPECT_FALSE(button("6067-5-6-1-8")->hasClickHandler());
     takeSent();
     press("6067-5-6-0-8");
@@ -183,6 +185,7 @@ TEST_F(NumberOneTest, TheBattleLogShowsEachBoutsWinnerAndBothSidesOnceAndItsButt
     EXPECT_EQ(text("4433-1-8-21"), "Power 8000");
     EXPECT_EQ(node("4433-1-7-12-10"), nullptr) << "the winner's face stays bright";
     ASSERT_NE(node("4433-1-8-17-10"), nullptr) << "the loser's face is veiled";
+    ASSERT_TRUE(node("4433-1-8-17-10"));
     EXPECT_EQ(node("4433-1-8-17-10")->getBackgroundColor().a, 150);
     cross(b);
     EXPECT_EQ(stackTags(), std::vector<int>{4433}) << "a second log while one shows opens nothing";
@@ -213,11 +216,13 @@ TEST_F(NumberOneTest, TheChampionsServerSeesTheChampionsPairAndTheRestWorship) {
     host.hero().heroInfo().serverID = 902;
     cross(info(1, 902, 2));
     EXPECT_NE(node("4432-14-661"), nullptr);
+    ASSERT_TRUE(button("4432-14-661"));
     EXPECT_EQ(button("4432-14-661")->getButtonType(), ZUButton::EnumBtnTypeAsh) << "nAwardSendFlag 0";
     takeSent();
     press("4432-14-661");
     EXPECT_TRUE(sent().empty());
     cross(BodyBuilder().u16(11));
+    ASSERT_TRUE(button("4432-14-662"));
     EXPECT_EQ(button("4432-14-662")->getButtonType(), ZUButton::EnumBtnType9Atlas);
     press("4432-14-662");
     EXPECT_EQ(takeRequests(), (Requests{req(1809, {10, 0})}));

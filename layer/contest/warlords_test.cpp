@@ -22,7 +22,9 @@ TEST_F(WarlordsTest, StatusOpensTheWindowWithTheThreeLeadersAndTheJoinButton) {
     EXPECT_EQ(boxText("6066-10-17"), "Ann_P300_S9");
     EXPECT_EQ(boxText("6066-10-18"), "Bo_P200_S4");
     EXPECT_EQ(boxText("6066-10-19"), "str9309");
+    ASSERT_TRUE(button("6066-10-16"));
     EXPECT_FALSE(button("6066-10-16")->hasClickHandler()) << "no third leader";
+    ASSERT_TRUE(button("6066-9-7"));
     EXPECT_EQ(button("6066-9-7")->getTitle(), "str20092");
     takeSent();
     press("6066-10-15");  // the second leader
@@ -36,6 +38,7 @@ TEST_F(WarlordsTest, PairingFlagDecidesTheJoinButtonOnEveryStatusRefresh) {
     press("6066-9-7");
     EXPECT_EQ(takeRequests(), (Requests{req(1627, {9, 0})}));
     warlords(BodyBuilder().u16(9));
+    ASSERT_TRUE(button("6066-9-7"));
     EXPECT_EQ(button("6066-9-7")->getTitle(), "str9293");
     // Reply 15 keeps the pairing form, title and action together.
     warlords(WarlordsStatus{}.body(15));
@@ -46,10 +49,12 @@ TEST_F(WarlordsTest, PairingFlagDecidesTheJoinButtonOnEveryStatusRefresh) {
     // Reply 1 puts it back to joining; 11 ends the pairing too.
     warlords(BodyBuilder().u16(9));
     warlords(WarlordsStatus{}.body(1));
+    ASSERT_TRUE(button("6066-9-7"));
     EXPECT_EQ(button("6066-9-7")->getTitle(), "str20092");
     warlords(BodyBuilder().u16(9));
     warlords(BodyBuilder().u16(11));
     warlords(WarlordsStatus{}.body(15));
+    ASSERT_TRUE(button("6066-9-7"));
     EXPECT_EQ(button("6066-9-7")->getTitle(), "str20092");
     press("6066-9-7");
     EXPECT_EQ(takeRequests(), (Requests{req(1627, {9, 0})}));
@@ -81,6 +86,7 @@ TEST_F(WarlordsTest, SubstituteOnHidesTheJoinButtonAndTheSwitchOnlyTells) {
     host.resources().addVirtualFile("img/channelSetOpen.png");
     host.resources().addVirtualFile("img/channelSetClose.png");
     warlords(s.body(1));
+    ASSERT_TRUE(node("6066-9-7"));
     EXPECT_FALSE(node("6066-9-7")->getIsVisible());
     EXPECT_EQ(text("6066-9-33"), "str9343");
     takeSent();
@@ -90,6 +96,7 @@ TEST_F(WarlordsTest, SubstituteOnHidesTheJoinButtonAndTheSwitchOnlyTells) {
     warlords(WarlordsStatus{}.body(15));
     press("6066-30-31");
     EXPECT_TRUE(sent().empty());
+    ASSERT_TRUE(node("6066-9-7"));
     EXPECT_TRUE(node("6066-9-7")->getIsVisible());
 }
 
@@ -183,7 +190,9 @@ TEST_F(WarlordsTest, AwardTiersFillTheListWithSlotTagsCountsAndOneLiveClaim) {
     EXPECT_EQ(text("6067-5-6-0-1001-1012"), "2str0285");
     EXPECT_EQ(text("6067-5-6-0-1002-1012"), "10000");
     ASSERT_NE(node("6067-5-6-1-2003"), nullptr);
+    ASSERT_TRUE(button("6067-5-6-0-8"));
     EXPECT_EQ(button("6067-5-6-0-8")->getButtonType(), 1);
+    ASSERT_TRUE(button("6067-5-6-1-8"));
     EXPECT_EQ(button("6067-5-6-1-8")->getButtonType(), 3);
     run([] { removeWindowCtrlByTag(6067); });
     EXPECT_TRUE(layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.empty());

@@ -107,6 +107,7 @@ TEST_F(FairyTest, EveryReplyGoesOnToTheGoldTouch) {
     EXPECT_EQ(fairy()->m_stItemAward.idItemType, 9u);
     EXPECT_EQ(fairy()->m_stItemAward.nNum, 30u);
     ASSERT_NE(node("9104-55"), nullptr);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9104-55")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9104-55"))->getTitleImage(), RES("img/2001005.png"));
     EXPECT_TRUE(enter()->hasClickHandler());
     enter()->luaSetSelectorOnClicked(nullptr);
@@ -124,12 +125,14 @@ TEST_F(FairyTest, RewardPictures) {
     run([] { layerModule<NewFairy>()->onCloseWnd(); });
     open();
     reward(3900000777, 2);
+    ASSERT_TRUE(node("9104"));
     EXPECT_EQ(node("9104")->getChildrenByTag(55).size(), 1u) << "a second reward replaces the first";
     reward(3900000888, 1);  // known, but its picture does not resolve
     EXPECT_EQ(node("9104-1033"), nullptr) << "the animation has played";
     EXPECT_EQ(node("9104-55"), nullptr);
     reward(3900000999, 1);  // unknown
     ASSERT_NE(node("9104-55"), nullptr);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9104-55")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9104-55"))->getTitleImage(), RES("img/ItemTemp.pn"));
     run([] { layerModule<NewFairy>()->onCloseWnd(); });
     open();
@@ -152,6 +155,7 @@ TEST_F(FairyTest, TheRulesPanelShowsOnceAndATouchRemovesIt) {
     press("9104-12");
     ASSERT_NE(node("9104-1000"), nullptr);
     press("9104-12");
+    ASSERT_TRUE(node("9104"));
     EXPECT_EQ(node("9104")->getChildrenByTag(1000).size(), 1u);
 }
 
@@ -161,6 +165,7 @@ TEST_F(FairyTest, TheChooserHasItsThreeButtonsAndRefills) {
     for (const char* path : {"9007-10007", "9007-10008", "9007-10009"}) EXPECT_NE(node(path), nullptr) << path;
     run([] { sanlogin_qql(); });
     EXPECT_EQ(stackTags(), std::vector<int>{9007});
+    ASSERT_TRUE(node("9007"));
     EXPECT_EQ(node("9007")->getChildrenByTag(10009).size(), 1u);
     loadModules({"knock"});
     press("9007-10008");

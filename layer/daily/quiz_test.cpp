@@ -84,6 +84,7 @@ TEST_F(QuizTest, TheFirstMessageOpensAndTheQuestionsRun) {
     press("4001-200-23");
     EXPECT_EQ(takeSentNumbers(), Calls{"1021 u16:3 u8:5 u8:2 u8:7"});
     EXPECT_EQ(background("4001-200-23"), RES("img/new00287.png"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("4001-200-230")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("4001-200-230"))->getColor(), (ZUColor{255, 132, 0, 123}));
     press("4001-200-24");
     EXPECT_TRUE(takeSent().empty()) << "one answer a question";

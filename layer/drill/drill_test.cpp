@@ -126,8 +126,10 @@ TEST_F(Drill, TheSummaryNeedsFourEntriesAndShowsThemByPosition) {
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:68 u32:3"});
     press("50050-12");
     press("50050-12");
+    ASSERT_TRUE(node("50050"));
     EXPECT_EQ(node("50050")->getChildrenByTag(1000).size(), 2u);
     press("50050-1000-1000");
+    ASSERT_TRUE(node("50050"));
     EXPECT_EQ(node("50050")->getChildrenByTag(1000).size(), 1u) << "a touch removes one panel";
     press("50050-100");
     EXPECT_EQ(stackTags(), std::vector<int>{});
@@ -192,6 +194,7 @@ TEST_F(Drill, TheCommonFieldHasOneJoinButtonAndNoStars) {
     openField(1, {{777, 1, 1}, {778, 1, 1}}, 41);
     for (int tag = 17; tag <= 25; ++tag)
         if (tag != 18) {
+            ASSERT_TRUE(node("50051-" + std::to_string(tag)));
             EXPECT_FALSE(node("50051-" + std::to_string(tag))->getIsVisible()) << tag;
         }
     auto join = ZUTypeCast::as<ZUButton>(node("50051-18"));
@@ -300,6 +303,8 @@ TEST_F(Drill, TheRewardSideByItsArithmetic) {
         EXPECT_EQ(text("50051-13-31"), c.gift1);
         EXPECT_EQ(text("50051-13-32"), c.gift2);
         EXPECT_EQ(text("50051-13-33"), c.gift3);
+        ASSERT_TRUE(node("50051-13-32"));
+        ASSERT_TRUE(node("50051-13-31"));
         EXPECT_EQ(node("50051-13-32")->getPosition() == node("50051-13-31")->getPosition(), c.gift2Moved);
         auto cd = ZUTypeCast::castNodeToCountDownNode(node("50051-34-999"));
         ASSERT_TRUE(cd);
@@ -331,6 +336,7 @@ TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     EXPECT_FALSE(first.running()) << "the bound stops the tick";
     reply(kArena, awardBody({6, 10, 3600, 45}));
     EXPECT_EQ(text("50051-29"), L("str21082"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToCountDownNode(node("50051-35-999")));
     EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("50051-35-999"))->getCurTime(), 45);
     auto second = ZUTypeCast::as<ZUButton>(node("50051-15"));
     EXPECT_EQ(second->getTitle(), L("str21083"));
@@ -340,6 +346,7 @@ TEST_F(Drill, TheTickMovesExperienceAndTheCoolDownSwitchesButton15) {
     EXPECT_EQ(text("50051-35"), "9") << "the count shows until the next tick";
     EXPECT_FALSE(node("50051-35-999"));
     tick(30);
+    ASSERT_TRUE(ZUTypeCast::castNodeToCountDownNode(node("50051-35-999")));
     EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("50051-35-999"))->getCurTime(), 15);
     EXPECT_EQ(second->getTitle(), L("str21083"));
     tick(30);
@@ -380,6 +387,7 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     EXPECT_EQ(text("12003-2-7"), "30");
     EXPECT_EQ(text("12003-2-9"), L("str5001"));
     EXPECT_EQ(text("12003-2-13"), L("str21009"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("12003-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("12003-2-3"))->getFile(), RES("img/new00629.png"));
     auto challenge = ZUTypeCast::as<ZUButton>(node("12003-2-20"));
     ASSERT_TRUE(challenge) << "the challenge button carries seat + 16";
@@ -404,8 +412,10 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     // The common field: the challenge greys, and refuses.
     openField(1, {{777, 4, 1, 9, "G"}, {kHero, 2, 1}});
     press("50051-40");
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("12003-2-20")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("12003-2-20"))->getButtonType(), 3);
     EXPECT_EQ(text("12003-2-9"), "G");
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("12003-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("12003-2-3"))->getFile(), "faceicon/311003.jp") << "class 9 keeps the first picture";
     press("12003-2-20");
     EXPECT_EQ(host.messagesShown().back(), L("str21089"));
@@ -456,6 +466,7 @@ TEST_F(Drill, ARefillOfThePopupRetagsBothButtons) {
     ASSERT_EQ(stackTags(), (std::vector<int>{50051, 12003}));
     EXPECT_EQ(text("12003-2-5"), "B");
     ASSERT_TRUE(button(610)) << "the view button carries B's id";
+    ASSERT_TRUE(button(610));
     EXPECT_EQ(button(610)->getTitle(), L("str0129"));
     EXPECT_FALSE(button(600));
     ASSERT_TRUE(button(18)) << "the challenge button carries seat 2 + 16";

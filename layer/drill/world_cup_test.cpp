@@ -72,6 +72,7 @@ TEST_F(Quiz, MatchesByNumberOnTheStageLayout) {
                                               {5, {265, 170}}, {6, {385, 170}}, {7, {265, 100}}, {8, {385, 100}}};
     for (const auto& [tag, p] : points) {
         EXPECT_EQ(at("11020-2-" + std::to_string(tag)), p) << tag;
+        ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("11020-2-" + std::to_string(tag))));
         EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("11020-2-" + std::to_string(tag)))->getTitle(), std::string(1, static_cast<char>('A' + tag - 1)));
     }
     cup(8, groupBody(5, {{1, {9, "I"}, {10, "J"}}}));
@@ -160,6 +161,7 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
     EXPECT_EQ(text("11020-3300-1-100-4-1"), L("str30511"));
     press("11020-2-209");
     cup(13, last);
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("11020-3300-1-100")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11020-3300-1-100"))->itemCount(), 2) << "emptied before each request";
 }
 
@@ -185,6 +187,7 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     ASSERT_EQ(stackTags(), std::vector<int>{11021});
     EXPECT_EQ(at("11021-2-5"), (ZUPoint{265, 170}));
     EXPECT_FALSE(node("11021-2-6"));
+    ASSERT_TRUE(node("11021-2-206"));
     EXPECT_EQ(node("11021-2-206")->displayText(), "");
     press("11021-2-2");
     press("11021-885566-1-8");
@@ -193,6 +196,7 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     press("888889-1");
     EXPECT_EQ(sentNumbers(), Texts{"1625 u16:11 u32:2 u8:3"});
     winer(11, BodyBuilder().u32(0).u32(2).u8(3));
+    ASSERT_TRUE(node("11021-2-206"));
     EXPECT_EQ(node("11021-2-206")->displayText(), "Your champion bet: 500W on B");
     press("11021-2-1");
     EXPECT_EQ(host.messagesShown().back(), L("str30402"));

@@ -144,6 +144,7 @@ TEST_F(SettlementTest, ThreeStarsTakeTheFirstRowAndChestAndTheTapLeadsOut) {
     EXPECT_EQ(imageAt("6"), RES("img/img7098.png"));
     for (const char* row : {"7", "8", "9"}) {
         EXPECT_EQ(imageAt(row), RES("2.0/fight/new01021.png"));
+        ASSERT_TRUE(node(at(row)));
         EXPECT_FALSE(node(at(row))->getIsVisible()) << "rows show one by one";
     }
     tick(5);
@@ -153,9 +154,11 @@ TEST_F(SettlementTest, ThreeStarsTakeTheFirstRowAndChestAndTheTapLeadsOut) {
     ASSERT_TRUE(node(at("1000")));
     EXPECT_FALSE(node(at("1000"))->getIsVisible()) << "still falling";
     press(at("999"));
+    ASSERT_TRUE(node(at("")));
     EXPECT_EQ(node(at(""))->getChildrenByTag(1000).size(), 1u) << "a second tap drops nothing more";
     tick(2);
     EXPECT_FALSE(node(at("1001")));
+    ASSERT_TRUE(node(at("1000")));
     ASSERT_TRUE(node(at("1000"))->getIsVisible());
     EXPECT_TRUE(node(at("1000-1000"))) << "the hint";
     press(at("1000"));
@@ -256,6 +259,7 @@ TEST_F(SettlementTest, TheChestShowsTheFirstKnownItemByName) {
             wnd = layerModule<BattleRewards1>()->showBattleRewardsWnd();
         });
         ASSERT_TRUE(wnd);
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(wnd->getChildByTag(4)));
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(wnd->getChildByTag(4))->getString(), item);
     }
 }

@@ -243,6 +243,7 @@ TEST_F(GrowStrongerTest, TheExplanationViewHidesThePageButtons) {
     EXPECT_FALSE(shown("1040-6"));
     EXPECT_FALSE(shown("1040-4"));
     EXPECT_FALSE(shown("1040-5"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToTextbox(node("1040-9")));
     EXPECT_EQ(ZUTypeCast::castNodeToTextbox(node("1040-9"))->getText(), "str9141");
     press("1040-3");
     EXPECT_TRUE(shown("1040-6"));
@@ -309,6 +310,8 @@ TEST_F(MoneyTreeTest, StarsByTheTimeUsed) {
         show(100, c.time);
         EXPECT_EQ(litStars(), c.lit) << c.time;
         EXPECT_NE(rating().find(c.rating), std::string::npos) << c.time;
+        ASSERT_TRUE(battle->getChildByTag(14050));
+        ASSERT_TRUE(battle->getChildByTag(14050)->getChildByTag(6));
         EXPECT_DOUBLE_EQ(battle->getChildByTag(14050)->getChildByTag(6)->getScaleX(), 2) << c.time;
     }
 }

@@ -32,6 +32,7 @@ protected:
     void setVersion(int version) {
         if (CLIENT_VERSION() == version) return;
         host.settings().loadAni = kClientVersionOffset + version;
+        ASSERT_TRUE(layer->findModule("global000"));
         host.call([&] { layer->findModule("global000")->load(); });
     }
 };

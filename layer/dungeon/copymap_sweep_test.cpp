@@ -141,6 +141,7 @@ TEST_F(SweepTest, ReopenedDuringATimedSweepTheFieldShowsTheRunsToCome) {
     run([] { CopymapSweep_setIsSweeping(true); });
     output({.stage = 502, .kind = 2, .runs = 5, .seconds = 2000});
     ASSERT_EQ(stackTags(), std::vector<int>{8001});
+    EXPECT_EQ(titlePicture(8001), "img/new00233.png") << "the window's title";
     EXPECT_EQ(field(), "3");
     EXPECT_EQ(text("8001-3-11"), "str815130str8152");
     auto countDown = std::dynamic_pointer_cast<CountDownNode>(node("8001-3-18-999"));
@@ -227,6 +228,7 @@ TEST_F(SweepTest, NoRunsOffersStaminaAndATypedTextThatIsNoNumberEmptiesTheField)
     press("888889-0");
     press("8001-3-19");
     EXPECT_EQ(text("788889"), "strke000071");
+    ASSERT_TRUE(ZUTypeCast::castNodeToEdit(node("8001-3-9")));
     run([this] { ZUTypeCast::castNodeToEdit(node("8001-3-9"))->setContentText("ab"); });
     run([] { layerModule<CopymapSweep>()->onEditEndInput(9); });
     EXPECT_EQ(field(), "");

@@ -58,6 +58,28 @@ TEST_F(DungeonTest, TheCurrentListIsSelectedByKindAndSorted) {
     }
 }
 
+TEST_F(DungeonTest, EachKindShowsItsTitlePicture) {
+    struct Case {
+        uint32_t first;
+        int kind;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1010100, 1, "instance/ins00014.png"},
+        {1020100, 2, "instance/ins00015.png"},
+        {1010100, 3, "instance/ins00016.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        listPart(c.first, c.kind, {{1, "One"}});
+        openKind(c.kind);
+        ASSERT_TRUE(node("2023"));
+        EXPECT_EQ(titlePicture(2023), c.title);
+        run([] { removeAllWindwoController(); });
+        sentNumbers();
+    }
+}
+
 TEST_F(DungeonTest, AnUpdateReplacesItsStageOrJoinsWholeAndAClearForgetsOnlyTheCache) {
     listPart(1010100, 1, {{1, "One"}, {2, "Two"}});
     openKind(1);
@@ -279,7 +301,9 @@ TEST_F(DungeonTest, NineStagesGiveTwoPagesAndPagingBuildsTheSecondOnce) {
     press("2023-200");
     press("2023-100");
     EXPECT_EQ(node(cell(9)), built) << "a page is built once";
+    ASSERT_TRUE(node(stageNode() + "-1-1-0"));
     EXPECT_EQ(node(stageNode() + "-1-1-0")->getChildrenCount(), 1u);
+    ASSERT_TRUE(node(stageNode() + "-1-1-1"));
     EXPECT_EQ(node(stageNode() + "-1-1-1")->getChildrenCount(), 0u) << "the second page holds position 9 alone";
 }
 
@@ -338,6 +362,7 @@ TEST_F(DungeonTest, AnOpenStageNotYetPassedCarriesTheNewOpenEffect) {
     EXPECT_EQ(effect->getScaleX(), 1.2);
     EXPECT_EQ(effect->getScaleY(), 1.4);
     NodePtr enter = node(cell(1) + "-1");
+    ASSERT_TRUE(enter);
     EXPECT_EQ(effect->getPosition(), (ZUPoint{enter->getContentSize().width / 2, enter->getContentSize().height / 2}));
     EXPECT_FALSE(node(cell(2) + "-2-7")) << "a passed stage";
     EXPECT_FALSE(node(cell(3) + "-3-7")) << "a closed stage";
@@ -486,10 +511,12 @@ TEST_F(DungeonTest, TheBattleNameShowsOnceOnTheBattleNode) {
     host.mapLayerState().setNewBattleManager(battle);
     reply(_MSG_INSTANCE, BodyBuilder().u16(42).str("Wolf Den").u8(2));
     call("GameCopyController_showBattleCopyName");
+    ASSERT_TRUE(battle->getChildByTag(2018));
     auto label = ZUTypeCast::castNodeToLabel(battle->getChildByTag(2018)->getChildByTag(9006));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "Wolf Den");
     call("GameCopyController_showBattleCopyName");
+    ASSERT_TRUE(battle->getChildByTag(2018));
     EXPECT_EQ(battle->getChildByTag(2018)->getChildrenCount(), 1u) << "the name is shown once";
     EXPECT_EQ(GameCopyController_getBattleCopyType(), 2);
     EXPECT_EQ(GameCopyController_getBattleCopyType(), std::nullopt);

@@ -55,6 +55,7 @@ TEST_F(RaidTest, TheTurnsFollowTheStamina) {
         ASSERT_EQ(stackTags(), std::vector<int>{5802});
         EXPECT_EQ(edit()->getContentText(), c.shown);
         EXPECT_EQ(item0(), c.item);
+        ASSERT_TRUE(ZUTypeCast::castNodeToRadioGroup(ZUFunction::getUiNodeByIdlist("5802-10")));
         run([] { ZUTypeCast::castNodeToRadioGroup(ZUFunction::getUiNodeByIdlist("5802-10"))->setSelectIndex(1); });
         EXPECT_EQ(edit()->getContentText(), std::to_string(c.all));
         EXPECT_EQ(item0(), "need how many tiredness" + std::to_string(c.all * 5) + "point");
@@ -92,13 +93,16 @@ TEST_F(RaidTest, ANameTheBodyEndsBeforeIsABlank) {
     ASSERT_EQ(stackTags(), std::vector<int>{5801});
     auto list = ZUTypeCast::castNodeToListBox(node("5801-7"));
     ASSERT_EQ(list->itemCount(), 2);
+    ASSERT_TRUE(list->getItemAtIndex(0));
     EXPECT_EQ(list->getItemAtIndex(0)->displayText(), "Orc");
+    ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(list->getItemAtIndex(1)->displayText(), " ");
 }
 
 TEST_F(RaidTest, ADemonRaidStartsWithNoTurnsAndItsCloseAsksTheLayers) {
     names(3, 1030100, {"Imp", "Ogre"});
     ASSERT_EQ(stackTags(), std::vector<int>{5801});
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("5801-7")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("5801-7"))->itemCount(), 2);
     takeSent();
     press("5801-9");
@@ -116,8 +120,10 @@ TEST_F(RaidTest, ADemonRaidStartsWithNoTurnsAndItsCloseAsksTheLayers) {
 // A second monster list while a raid window stands opens none, yet names the raid that a close
 // then stops: the standing demon raid's close stops the elite one (22) and asks no demon layers.
 TEST_F(RaidTest, ASecondListWhileOneStandsOpensNoneButTakesItsKind) {
+    host.resources().addVirtualFile("img/titile50.png");
     names(3, 1030100, {"Imp"});
     ASSERT_EQ(stackTags(), std::vector<int>{5801});
+    EXPECT_EQ(titlePicture(5801), "img/titile50.png") << "the window's title";
     names(2, 901, {"Wolf"});
     EXPECT_EQ(stackTags(), std::vector<int>{5801});
     takeSent();

@@ -48,6 +48,7 @@ TEST_F(StoreTest, APriceOfAllTheMoneyOpensAndOneMoreAsksForCoins) {
     ASSERT_EQ(stackTags(), std::vector<int>{4419});
     EXPECT_EQ(text("4419-1-10013"), "str0350") << "the price's caption";
     bool price = false;
+    ASSERT_TRUE(node("4419-1"));
     for (const auto& c : node("4419-1")->getChildren())
         if (auto label = ZUTypeCast::castNodeToLabel(c)) price |= label->getString() == "501";
     EXPECT_TRUE(price) << "the price beside it";

@@ -77,6 +77,7 @@ TEST_F(TokenStripTest, TheEliteBarShowsTheTokenCountsAndIsRedrawnInPlace) {
     counts(12, 10, 0, 1);
     EXPECT_EQ(text("2023-2601-20501"), "str21162");
     int labels = 0;
+    ASSERT_TRUE(node("2023-2601"));
     for (const NodePtr& child : node("2023-2601")->getChildren()) labels += child->getTag() == 20501;
     EXPECT_EQ(labels, 1);
     counts(0, 0, 0, 1);

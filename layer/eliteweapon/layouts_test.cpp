@@ -23,7 +23,10 @@ TEST_F(EliteLayouts, CostAndConditionRowHeights) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->getTag(), 1);
         EXPECT_EQ(row->getContentSize().height, c.height);
-        for (int tag : {2, 3, 4}) EXPECT_EQ(row->getChildByTag(tag)->getPosition().y, c.height / 2) << tag;
+        for (int tag : {2, 3, 4}) {
+            ASSERT_TRUE(row->getChildByTag(tag));
+            EXPECT_EQ(row->getChildByTag(tag)->getPosition().y, c.height / 2) << tag;
+        }
     }
     NodePtr attr = build([] { return ShadowFlare5::initControl(); });
     EXPECT_EQ(attr->getContentSize(), (ZUSize{200, 14}));
@@ -37,7 +40,9 @@ TEST_F(EliteLayouts, AFreshBagWindowHasNoPageAndABlankIndicator) {
     auto grid = ZUTypeCast::castNodeToTableBox(ZUFunction::getUiNodeByIdlistAndParent("2-5", window));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->getPageCount(), 0);
+    ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-1", window));
     EXPECT_EQ(ZUFunction::getUiNodeByIdlistAndParent("2-1", window)->displayText(), " ");
+    ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-6", window));
     EXPECT_EQ(ZUFunction::getUiNodeByIdlistAndParent("2-6", window)->displayText(), L("strtul00034"));
 }
 
@@ -47,11 +52,17 @@ TEST_F(EliteLayouts, AFreshWeaponPageShowsItsBuildTexts) {
     auto holder = ZUNode::node();
     holder->addChild(root);
     auto find = [&](const char* p) { return ZUFunction::getUiNodeByIdlistAndParent(p, holder); };
+    ASSERT_TRUE(find("1-2-5"));
     EXPECT_EQ(find("1-2-5")->displayText(), L("strtul00033"));
+    ASSERT_TRUE(find("1-3-13"));
     EXPECT_EQ(find("1-3-13")->displayText(), L("strtul00019"));
+    ASSERT_TRUE(find("1-3-15"));
     EXPECT_EQ(find("1-3-15")->displayText(), L("strtul00027"));
+    ASSERT_TRUE(find("1-3-10"));
     EXPECT_EQ(find("1-3-10")->getContentSize().height, 70) << "five 14-unit rows";
+    ASSERT_TRUE(find("1-3-14"));
     EXPECT_EQ(find("1-3-14")->getContentSize().height, 64);
+    ASSERT_TRUE(find("1-3-18"));
     EXPECT_EQ(find("1-3-18")->getContentSize().height, 60);
     EXPECT_NE(ZUTypeCast::castNodeToImage(find("1-3-16-17")), nullptr);
 }
@@ -74,6 +85,7 @@ TEST_F(EliteLayouts, ABagCellKeepsItsAmountLabelAfterTheRetag) {
     NodePtr b = cell->getChildByTag(2);
     ASSERT_TRUE(b);
     b->setTag(301);
+    ASSERT_TRUE(cell->getChildByTag(301));
     EXPECT_NE(ZUTypeCast::castNodeToLabel(cell->getChildByTag(301)->getChildByTag(3)), nullptr);
 }
 

@@ -78,6 +78,7 @@ TEST_F(MaterialBag, TheSeventeenthSitsOnThePageAfterAndPressingTheLastChoosesIt)
     const auto& list = *elite().m_ShadowFlareWndMsg;
     EXPECT_EQ(list[31].ucFlag, 1);
     EXPECT_EQ(list[30].ucFlag, 0);
+    ASSERT_TRUE(button(cellButton(32)));
     EXPECT_NE(button(cellButton(32))->getBackgroundImage().find("img/new00003.png"), std::string::npos);
     grid()->scroll(1);
     EXPECT_EQ(text("4462-2-1"), "2 / 2");
@@ -127,6 +128,7 @@ TEST_F(MaterialBag, AStackCountsWholeAndUnchoosingTakesItBack) {
     press(cellButton(1));
     EXPECT_EQ(elite().m_addEnergy, 0);
     EXPECT_EQ(elite().m_ShadowFlareWndMsg->at(0).ucFlag, 0);
+    ASSERT_TRUE(button(cellButton(1)));
     EXPECT_NE(button(cellButton(1))->getBackgroundImage().find("img/new00002.png"), std::string::npos);
 }
 

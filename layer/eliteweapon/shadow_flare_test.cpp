@@ -94,6 +94,7 @@ TEST_F(ShadowFlareShell, InfoOpensTheWindowOnPageZeroWithItsHelpButton) {
     EXPECT_EQ(help->getScaleX(), 1.2);
     EXPECT_NE(node(p0("1-2")), nullptr) << "page 0 holds the weapon page";
     EXPECT_NE(node(p1("1-11")), nullptr) << "page 1 holds the smelting page";
+    ASSERT_TRUE(node(p0("1-2-4")));
     EXPECT_FALSE(node(p0("1-2-4"))->getIsVisible()) << "the page's own help button is hidden";
 }
 
@@ -260,11 +261,13 @@ TEST_F(ShadowFlareShell, HelpWindowShowsOnceAndClosesOnAnOutsideTouch) {
     auto window = node("4461");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getChildrenByTag(10055).size(), 1u);
+    ASSERT_TRUE(node("4461-10055"));
     auto box = ZUTypeCast::castNodeToTextbox(node("4461-10055")->getChildren().front());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getText(), "*4" + L("strtul00060") + L("strtul00061") + L("strtul00062") + L("strtul00063") +
                                   L("strtul00064") + L("strtul00066") + L("strtul00067"));
     EXPECT_EQ(box->getParserDelegate(), TextParser::getSingleton());
+    ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("4461-10055")));
     EXPECT_FALSE(ZUTypeCast::castNodeToWindow(node("4461-10055"))->getCloseButtonVisibled());
     touchOutside(10055);
     EXPECT_EQ(node("4461-10055"), nullptr);

@@ -52,6 +52,7 @@ TEST_F(SmeltPage, EnergyAgainstFiresOrbLabelsAndButton) {
         EXPECT_EQ(colourOf(p1("1-550")), c.captionColour);
         EXPECT_EQ(text(p1("1-551")), c.count);
         auto silver = button(p1("1-11"));
+        ASSERT_TRUE(silver);
         EXPECT_EQ(silver->getTitle(), L("strtul00021"));
         EXPECT_EQ(silver->getButtonType(), c.active ? ZUButton::EnumBtnType9Atlas : ZUButton::EnumBtnTypeAsh);
         press(p1("1-11"));
@@ -59,6 +60,7 @@ TEST_F(SmeltPage, EnergyAgainstFiresOrbLabelsAndButton) {
             expectSent(12);
         else
             EXPECT_TRUE(sent().empty());
+        ASSERT_TRUE(node(p1("1-27")));
         EXPECT_FALSE(node(p1("1-27"))->getIsVisible());
         run([] { removeWindowCtrlByTag(4461); });
     }
@@ -81,6 +83,7 @@ TEST_F(SmeltPage, TheBarSpansTwoHours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.downTime);
         openSmelting({.energy = 0, .downTime = c.downTime, .state = 1});
+        ASSERT_TRUE(node(p1("1-16")));
         EXPECT_TRUE(node(p1("1-16"))->getIsVisible());
         EXPECT_EQ(image(p1("1-16-17"))->getRealRect().size.width, c.fill);
         auto countDown = ZUTypeCast::castNodeToCountDownNode(node(p1("1-16-606")));
@@ -90,7 +93,9 @@ TEST_F(SmeltPage, TheBarSpansTwoHours) {
         } else {
             EXPECT_FALSE(countDown);
         }
+        ASSERT_TRUE(node(p1("1-27")));
         EXPECT_TRUE(node(p1("1-27"))->getIsVisible());
+        ASSERT_TRUE(button(p1("1-11")));
         EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00068"));
         EXPECT_EQ(button(p1("1-11"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
         press(p1("1-27"));
@@ -101,14 +106,18 @@ TEST_F(SmeltPage, TheBarSpansTwoHours) {
 
 TEST_F(SmeltPage, StateZeroHidesTheBarAndStateTwoOffersCollecting) {
     openSmelting({.state = 0});
+    ASSERT_TRUE(node(p1("1-16")));
     EXPECT_FALSE(node(p1("1-16"))->getIsVisible());
     run([] { removeWindowCtrlByTag(4461); });
     openSmelting({.energy = 0, .state = 2});
+    ASSERT_TRUE(node(p1("1-16")));
     EXPECT_TRUE(node(p1("1-16"))->getIsVisible());
     EXPECT_EQ(image(p1("1-16-17"))->getRealRect().size.width, 106);
     EXPECT_EQ(text(p1("519")), L("strtul00053"));
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00048"));
     EXPECT_NE(node(p1("1-11-321")), nullptr) << "the glow";
+    ASSERT_TRUE(node(p1("1-27")));
     EXPECT_FALSE(node(p1("1-27"))->getIsVisible());
     press(p1("1-11"));
     expectSent(12);
@@ -182,7 +191,9 @@ TEST_F(SmeltPage, SilverSmeltingStartFliesTheFiresInThenRuns) {
     tick(1.0);
     EXPECT_EQ(node(p1("401")), nullptr);
     EXPECT_EQ(firesLit(701), 1);
+    ASSERT_TRUE(node(p1("1-27")));
     EXPECT_TRUE(node(p1("1-27"))->getIsVisible());
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00068"));
     EXPECT_NE(node(p1("1-16-606")), nullptr);
 }
@@ -196,13 +207,17 @@ TEST_F(SmeltPage, CountdownEndOffersCollectingAndARefreshKeepsIt) {
     EXPECT_EQ(countDown->getCurTime(), 60);
     tick(61);
     EXPECT_EQ(node(p1("1-16-606")), nullptr);
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00048"));
+    ASSERT_TRUE(node(p1("1-27")));
     EXPECT_FALSE(node(p1("1-27"))->getIsVisible());
     EXPECT_NE(node(p1("519")), nullptr);
     one(10, 400);
     EXPECT_EQ(node(p1("1-16-606")), nullptr) << "no fresh countdown from stale seconds";
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00048"));
     EXPECT_EQ(button(p1("1-11"))->getButtonType(), ZUButton::EnumBtnType9Atlas);
+    ASSERT_TRUE(node(p1("1-27")));
     EXPECT_FALSE(node(p1("1-27"))->getIsVisible());
     press(p1("1-11"));
     expectSent(12);
@@ -212,12 +227,14 @@ TEST_F(SmeltPage, SmeltingEndShowsTheGainAndState0) {
     host.resources().addVirtualFile("ani/1081.plist");
     openSmelting({.energy = 1500, .downTime = 0, .state = 2}, {.iron = 100});
     one(15, 130);
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00048"));
     tick(1.0);
     EXPECT_TRUE(messages().empty());
     tick(0.2);
     EXPECT_EQ(messages(), Texts{"gain 30"});
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00021"));
     EXPECT_EQ(button(p1("1-11"))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     EXPECT_EQ(text(p1("1-26")), "130");
@@ -230,12 +247,14 @@ TEST_F(SmeltPage, AChainWithoutItsSealStillEnds) {
     press(p1("1-12"));
     expectSent(13);
     one(13, 120);
+    ASSERT_TRUE(button(p1("1-12")));
     EXPECT_EQ(button(p1("1-12"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
     EXPECT_EQ(firesLit(706), 0);
     tick(0.2);
     tick(0.2);
     EXPECT_EQ(messages(), Texts{"gain 20"});
     EXPECT_EQ(firesLit(706), 5);
+    ASSERT_TRUE(button(p1("1-12")));
     EXPECT_EQ(button(p1("1-12"))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     EXPECT_EQ(text(p1("1-520")), "4");
     press(p1("1-12"));
@@ -247,6 +266,7 @@ TEST_F(SmeltPage, IngotSmeltingDuringASilverSmeltingLeavesTheBar) {
     one(13, 110);
     tick(0.5);
     EXPECT_NE(node(p1("1-16-606")), nullptr);
+    ASSERT_TRUE(button(p1("1-11")));
     EXPECT_EQ(button(p1("1-11"))->getTitle(), L("strtul00068"));
 }
 
@@ -258,8 +278,11 @@ TEST_F(SmeltPage, TopBarAndCounters) {
     EXPECT_EQ(text(p1("1-19")), "50");
     EXPECT_EQ(text(p1("1-14")), L("strtul00043"));
     EXPECT_EQ(text(p1("1-520")), "7");
+    ASSERT_TRUE(node(p1("1-21")));
     EXPECT_FALSE(node(p1("1-21"))->getIsVisible());
+    ASSERT_TRUE(node(p1("1-22")));
     EXPECT_FALSE(node(p1("1-22"))->getIsVisible());
+    ASSERT_TRUE(button(p1("1-27")));
     EXPECT_EQ(button(p1("1-27"))->getTitle(), L("str21083"));
     EXPECT_EQ(button(p1("1-27"))->getScaleX(), 0.7);
 }

@@ -46,7 +46,9 @@ TEST_F(WeaponPage, TierAndLevelTextsAndWeaponPicture) {
         auto picture = ZUTypeCast::castNodeToImage(node(p0("1-2-21")));
         ASSERT_TRUE(picture);
         EXPECT_NE(picture->getFile().find(c.picture), std::string::npos) << picture->getFile();
+        ASSERT_TRUE(node(p0("1-2-22")));
         EXPECT_TRUE(node(p0("1-2-22"))->getIsVisible());
+        ASSERT_TRUE(node(p0("321")));
         EXPECT_TRUE(node(p0("321"))->getIsVisible());
         run([] { removeWindowCtrlByTag(4461); });
     }
@@ -55,15 +57,20 @@ TEST_F(WeaponPage, TierAndLevelTextsAndWeaponPicture) {
 TEST_F(WeaponPage, LevelZeroShowsTheConditionsUnderAVeil) {
     info({.mask = 5, .level = 0, .iron = 37});
     EXPECT_EQ(text(p0("1-2-5")), L("strtul00033"));
+    ASSERT_TRUE(node(p0("1-2-22")));
     EXPECT_FALSE(node(p0("1-2-22"))->getIsVisible());
+    ASSERT_TRUE(node(p0("321")));
     EXPECT_FALSE(node(p0("321"))->getIsVisible());
     NodePtr veil = node(p0("1-2-1012"));
     ASSERT_TRUE(veil);
     EXPECT_EQ(veil->getBackgroundColor(), (ZUColor{0, 0, 0, 150}));
+    ASSERT_TRUE(node(p0("1-2")));
     EXPECT_EQ(veil->getContentSize(), node(p0("1-2"))->getContentSize());
     EXPECT_EQ(text(p0("1-3-13")), L("strtul00019"));
     EXPECT_EQ(text(p0("1-3-15")), L("strtul00027"));
+    ASSERT_TRUE(node(p0("1-3-16")));
     EXPECT_FALSE(node(p0("1-3-16"))->getIsVisible()) << "no experience bar";
+    ASSERT_TRUE(node(p0("1-3-18")));
     EXPECT_FALSE(node(p0("1-3-18"))->getIsVisible()) << "no costs";
     ASSERT_EQ(list("1-3-14")->itemCount(), 4);
     // Mask 5: conditions 1 and 3 met.
@@ -132,6 +139,7 @@ TEST_F(WeaponPage, LevelZeroAttributesAreGrey) {
 
 TEST_F(WeaponPage, CombatPowerIsDrawnWhole) {
     info({.level = 2, .attrs = {{4551, 27}}});  // 10.8
+    ASSERT_TRUE(node(p0("321")));
     EXPECT_EQ(node(p0("321"))->getChildrenCount(), 2u);
 }
 
@@ -142,10 +150,12 @@ TEST_F(WeaponPage, ExperienceBar) {
     EXPECT_EQ(fill->getRealRect().size.width, 56);
     EXPECT_EQ(fill->getRealRect().size.height, 16);
     EXPECT_EQ(text(p0("1-3-16-998")), "53/100");
+    ASSERT_TRUE(node(p0("1-3-16")));
     EXPECT_EQ(node(p0("1-3-16"))->getScaleX(), 1.8);
     info({.level = 2, .exp = 0, .maxExp = 0});
     run([] { removeWindowCtrlByTag(4461); });
     info({.level = 2, .exp = 0, .maxExp = 0});
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node(p0("1-3-16-17"))));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node(p0("1-3-16-17")))->getRealRect().size.width, 0);
     EXPECT_EQ(text(p0("1-3-16-998")), "0/0");
 }
@@ -154,7 +164,9 @@ TEST_F(WeaponPage, CostRows) {
     hero().heroInfo().dwMoney = 999;
     hero().setLevel(39);
     info({.level = 2, .needLevel = 40, .iron = 19, .costIron = 20, .costMoney = 1000});
+    ASSERT_TRUE(node(p0("1-3-18")));
     EXPECT_TRUE(node(p0("1-3-18"))->getIsVisible());
+    ASSERT_TRUE(node(p0("1-3-14")));
     EXPECT_FALSE(node(p0("1-3-14"))->getIsVisible());
     const ZUColor red{255, 0, 0, 255};
     EXPECT_EQ(rowText("1-3-18", 0, 3), "19/20");
@@ -164,7 +176,9 @@ TEST_F(WeaponPage, CostRows) {
     EXPECT_EQ(rowText("1-3-18", 2, 3), L("str3263"));
     EXPECT_EQ(rowText("1-3-18", 2, 4), "40");
     EXPECT_EQ(rowColour("1-3-18", 2, 4), red);
+    ASSERT_TRUE(list("1-3-18")->getChildByTag(0));
     EXPECT_EQ(list("1-3-18")->getChildByTag(0)->getContentSize().height, 24);
+    ASSERT_TRUE(list("1-3-18")->getChildByTag(1));
     EXPECT_EQ(list("1-3-18")->getChildByTag(1)->getContentSize().height, 16);
     EXPECT_EQ(text(p0("1-3-15")), L("strtul00018"));
 }
@@ -226,16 +240,21 @@ TEST_F(WeaponPage, ActivationVeilOpensAndThePageTurnsActive) {
     ASSERT_NE(node(p0("1-2-1013")), nullptr);
     ASSERT_NE(node(p0("1-2-1014")), nullptr);
     EXPECT_EQ(node(p0("1-2-1012")), nullptr);
+    ASSERT_TRUE(node(p0("1-2")));
     const double half = node(p0("1-2"))->getContentSize().width / 2;
+    ASSERT_TRUE(node(p0("1-2-1013")));
     EXPECT_EQ(node(p0("1-2-1013"))->getContentSize().width, half);
     tick(0.02);
+    ASSERT_TRUE(node(p0("1-2-1013")));
     EXPECT_EQ(node(p0("1-2-1013"))->getContentSize().width, half - 3);
     tick(5);
     EXPECT_EQ(messages(), Texts{L("strtul00055")});
     EXPECT_EQ(node(p0("1-2-1013")), nullptr);
     EXPECT_EQ(text(p0("1-2-5")), "T1 L1");
     EXPECT_EQ(text(p0("1-3-13")), L("strtul00018"));
+    ASSERT_TRUE(node(p0("1-3-14")));
     EXPECT_FALSE(node(p0("1-3-14"))->getIsVisible());
+    ASSERT_TRUE(node(p0("1-3-18")));
     EXPECT_TRUE(node(p0("1-3-18"))->getIsVisible());
     EXPECT_EQ(rowText("1-3-18", 0, 3), "50/30");
     EXPECT_EQ(text(p0("1-3-15")), L("strtul00018"));
@@ -257,6 +276,7 @@ TEST_F(WeaponPage, UpgradeFloatsTheGain) {
     info({.level = 5, .exp = 30});
     upgrade({.level = 5, .exp = 45});
     NodePtr panel = node(p0("1-3"));
+    ASSERT_TRUE(panel);
     std::shared_ptr<ActionNode> floating;
     for (const NodePtr& c : panel->getChildren())
         if (auto a = std::dynamic_pointer_cast<ActionNode>(c)) floating = a;
@@ -283,6 +303,7 @@ TEST_F(WeaponPage, TheHeroRidesInThePanelShiftedByProfession) {
         hero().setProfession(c.profession);
         info({.level = 2});
         NodePtr panel = node(p0("1-2"));
+        ASSERT_TRUE(panel);
         NodePtr figure = node(p0("1-2-808"));
         ASSERT_TRUE(figure);
         EXPECT_EQ(figure->getScaleX(), 1.2);

@@ -45,6 +45,7 @@ TEST_F(Frame, OpeningBuildsTheWindowWithPageZeroAndShowsTheMoney) {
     EXPECT_EQ(workshop().m_idRole, kHero);
     EXPECT_FALSE(workshop().nCurPageIndex.has_value()) << "no page-selected handler ran";
     EXPECT_NE(node("7022-1311"), nullptr);
+    ASSERT_TRUE(node("7022-1311"));
     EXPECT_FALSE(node("7022-1311")->getIsVisible());
 }
 
@@ -177,24 +178,34 @@ TEST_F(Frame, ATouchOnTheShownTabOnlyShowsTheArrowsAgain) {
     open();
     selectPage(3);
     NodePtr panel = listOf(3)->getPage(0);
+    ASSERT_TRUE(node("7022-10002"));
     node("7022-10002")->setIsVisible(false);
+    ASSERT_TRUE(node("7022-10003"));
     node("7022-10003")->setIsVisible(false);
     page("7022-1", 3);
+    ASSERT_TRUE(node("7022-10002"));
     EXPECT_TRUE(node("7022-10002")->getIsVisible());
+    ASSERT_TRUE(node("7022-10003"));
     EXPECT_TRUE(node("7022-10003")->getIsVisible());
     EXPECT_EQ(listOf(3)->getPage(0), panel) << "the list is not filled again";
 }
 
 TEST_F(Frame, TheSuitBoxShowsOnPageThreeOnly) {
     open();
+    ASSERT_TRUE(node("7022-120"));
     EXPECT_FALSE(node("7022-120")->getIsVisible());
     selectPage(3);
+    ASSERT_TRUE(node("7022-120"));
     EXPECT_TRUE(node("7022-120")->getIsVisible());
+    ASSERT_TRUE(node("7022-120-121"));
     EXPECT_TRUE(node("7022-120-121")->getIsVisible());
     selectPage(0);
+    ASSERT_TRUE(node("7022-120"));
     EXPECT_FALSE(node("7022-120")->getIsVisible());
+    ASSERT_TRUE(node("7022-120-121"));
     EXPECT_FALSE(node("7022-120-121")->getIsVisible());
     selectPage(3);
+    ASSERT_TRUE(node("7022-120-121"));
     EXPECT_TRUE(node("7022-120-121")->getIsVisible());
 }
 

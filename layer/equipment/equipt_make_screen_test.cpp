@@ -118,6 +118,7 @@ TEST_F(MakingTest, OnlyGemFormulasBelowLevel10GetTheOneKeyButton) {
         formula(c.formula, c.formula, {});
         openFor(c.formula);
         ASSERT_TRUE(node("8007"));
+        EXPECT_EQ(titlePicture(8007), "img/new00204.png") << "the window's title";
         EXPECT_TRUE(node("8007-800703")) << "the make button";
         EXPECT_EQ(node("8007-800704") != nullptr, c.oneKey);
         host.call([] { removeWindowCtrlByTag(8007); });
@@ -177,9 +178,11 @@ TEST_F(MakingTest, CellsFillTheFirstRowThenTheMiddleLeftAndRightOfTheSecond) {
     openFor(kRuby2);
     EXPECT_FALSE(node("8007-800702-1"));
     EXPECT_EQ(text("8007-800702-100"), "str8032");
+    ASSERT_TRUE(node("8007-800702"));
     EXPECT_EQ(node("8007-800702")->getChildrenCount(), 2u) << "the title and the separator";
     EXPECT_EQ(screen().m_bMadeAble, true);
     ASSERT_TRUE(node("8007-800703"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("8007-800703")));
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node("8007-800703"))->getIsGrey());
 }
 
@@ -202,6 +205,7 @@ TEST_F(MakingTest, AShortMaterialGreysTheMakeButtonAndItsPressTellsWhyByTheFormu
         if (c.heavenlyBoard) pushWindow(14070);
         openFor(c.formula);
         ASSERT_TRUE(node("8007-800703"));
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("8007-800703")));
         EXPECT_TRUE(ZUTypeCast::castNodeToButton(node("8007-800703"))->getIsGrey());
         forget();
         press("8007-800703");

@@ -78,6 +78,7 @@ TEST_F(OlderStrengthenTest, RolePagesComeInArrivalOrderAndTheBagTakesItsPlaceAsI
     EXPECT_TRUE(node(cell(3, 32)));
     EXPECT_EQ(text(cell(kHero, 11) + "-2"), "Sword");
     EXPECT_EQ(text("8008-1-0-800802-1"), "5000");
+    ASSERT_TRUE(node("8008-1"));
     EXPECT_EQ(node("8008-1")->getChildrenCount() >= 1, true);
     auto tabs = ZUTypeCast::castNodeToMultiPage(node("8008-1"));
     ASSERT_TRUE(tabs);
@@ -96,8 +97,11 @@ TEST_F(OlderStrengthenTest, PiecesTakeTheirPlaceAndOnlySixPlacesAreDrawn) {
     EXPECT_EQ(hero.at(2).idItem, 16u) << "a later piece for a place replaces the earlier";
     EXPECT_EQ(hero.at(6).idItem, 13u) << "a piece without a place follows the last one";
     // Place 5: the lower row, middle column; place 2: the upper row, middle column.
+    ASSERT_TRUE(node(cell(kHero, 15)));
+    ASSERT_TRUE(node(cell(kHero, 16)));
     EXPECT_EQ(node(cell(kHero, 15))->getPosition().x, node(cell(kHero, 16))->getPosition().x);
     EXPECT_LT(node(cell(kHero, 15))->getPosition().y, node(cell(kHero, 16))->getPosition().y);
+    ASSERT_TRUE(node(cell(kHero, 13)));
     EXPECT_GT(node(cell(kHero, 13))->getPosition().x, node(cell(kHero, 15))->getPosition().x);
     for (uint32_t i = 1; i <= 6; ++i) EXPECT_TRUE(node(cell(2, 100 + i))) << i;
     EXPECT_FALSE(node(cell(2, 107))) << "the seventh stays in the list";

@@ -50,10 +50,12 @@ TEST_F(Gems, AnEmptyHoleOffersTheFirstGemOfItsKindFreeAndSendsTheInlayThatFits) 
     carry(90, kRuby1);
     openGems();
     EXPECT_EQ(text(right("5-2")), "Lv.1");
+    ASSERT_TRUE(node(right("10")));
     EXPECT_FALSE(node(right("10"))->getIsVisible()) << "no cost line";
     EXPECT_NE(inlayLook(11).find("img/new00201.png"), std::string::npos);
     EXPECT_EQ(text(right("9")), "str8146");
     EXPECT_EQ(text(right("9-1")), "Gem11-1");
+    ASSERT_TRUE(node(right("9-1")));
     EXPECT_EQ(node(right("9-1"))->getColor(), (ZUColor{255, 0, 0, 255}));
     EXPECT_NE(node(right("5-4")), nullptr) << "the glow of a gem in the bag";
     EXPECT_EQ(page().m_nGemPlugFlag, 1);
@@ -68,6 +70,7 @@ TEST_F(Gems, AHoleWhoseNextGemIsMissingIsOfferedTheFastInlay) {
     openGems();
     EXPECT_NE(inlayLook(21).find("img/new00202.png"), std::string::npos);
     EXPECT_NE(node(right("13-3")), nullptr) << "the veil of a gem not in the bag";
+    ASSERT_TRUE(node(right("19")));
     EXPECT_EQ(node(right("19"))->getColor(), (ZUColor{134, 134, 134, 255}));
     press(right("21"));
     EXPECT_EQ(takeSent(), std::vector<std::string>{"_MSG_ITEM u16:ITEMACT_PLUGGEM_FAST u8:0 u32:501 u32:21 u32:2"});
@@ -95,9 +98,11 @@ TEST_F(Gems, TheCostOfTheNextLevelInMoneyThenIngots) {
             (c.ingots ? hero().heroInfo().dwEMoney : hero().heroInfo().dwMoney) = c.price - static_cast<uint32_t>(paid);
             openGems();
             EXPECT_EQ(text(right("10")), c.line);
+            ASSERT_TRUE(node(right("10")));
             EXPECT_EQ(node(right("10"))->getColor(), (paid ? ZUColor{134, 134, 134, 255} : ZUColor{255, 255, 255, 255}));
             EXPECT_EQ(page().m_nGemPlugFlag, paid ? 0 : 1);
             EXPECT_NE(inlayLook(11).find(paid ? "img/new00199.png" : "img/new00198.png"), std::string::npos);
+            ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("11"))));
             EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("11")))->getButtonType(), 1);
             close();
         }
@@ -109,6 +114,7 @@ TEST_F(Gems, AFullHoleShowsItsNoticeAndNothingToBuy) {
     setGems(kWeapon, kRuby1 + 10);
     openGems();
     EXPECT_EQ(text(right("9")), "str0169");
+    ASSERT_TRUE(node(right("9")));
     EXPECT_EQ(node(right("9"))->getColor(), (ZUColor{255, 132, 0, 123}));
     for (const char* tag : {"10", "11", "6", "5"}) EXPECT_FALSE(node(right(tag))->getIsVisible()) << tag;
     EXPECT_EQ(text(right("4-2")), "Lv.11");
@@ -157,7 +163,9 @@ TEST_F(Gems, TheHoleTableGivesEachSlotsKinds) {
     EXPECT_EQ(page().m_GemTypeID[2], kAmethyst1);
     EXPECT_EQ(page().m_GemTypeID[4], kTopaz1);
     EXPECT_EQ(page().m_GemTypeID[6], kRuby1);
+    ASSERT_TRUE(node(right("27-1")));
     EXPECT_EQ(node(right("27-1"))->getColor(), (ZUColor{255, 0, 0, 255}));
+    ASSERT_TRUE(node(right("9-1")));
     EXPECT_EQ(node(right("9-1"))->getColor(), (ZUColor{228, 0, 255, 255}));
     EXPECT_EQ(page().m_nItemPos, 2);
 }
@@ -255,6 +263,7 @@ TEST_F(Gems, TheConfirmationRedrawsTheChosenEquipmentAndTheWingGemPage) {
 TEST_F(Gems, ARowWithAMissingControlEndsThePreviewThere) {
     wear(kWeapon, 1, 5);
     openGems();
+    ASSERT_TRUE(node(right("13")));
     node(right("13"))->removeFromParentAndCleanup();
     setGems(kWeapon, kRuby1 + 1, 0, kAmethyst1 + 4);
     press(onPage(1, "1-2-17-0-4-11"));

@@ -62,13 +62,16 @@ TEST_F(Marks, ThePreviewShowsTheStonesAndMoneyOfTheNextMark) {
     hero().heroInfo().dwMoney = 1000;
     openMarks();
     EXPECT_EQ(text(right("10")), "money300");
+    ASSERT_TRUE(node(right("10")));
     EXPECT_EQ(node(right("10"))->getColor(), (ZUColor{60, 255, 0, 255}));
     EXPECT_EQ(text(right("13")), "Stone:2/10");
+    ASSERT_TRUE(node(right("13")));
     EXPECT_EQ(node(right("13"))->getColor(), (ZUColor{60, 255, 0, 255}));
     EXPECT_EQ(text(right("12-9998")), "*33/5");
     EXPECT_NE(node(right("9999")), nullptr) << "the money icon";
     EXPECT_NE(node(right("9998")), nullptr) << "the stone icon";
     EXPECT_EQ(text(right("4-9999")), "*7Piece111");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("14"))));
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node(right("14")))->getIsGrey());
 }
 
@@ -78,9 +81,12 @@ TEST_F(Marks, TooLittleMoneyShowsNothingToMarkAndThePressPrompts) {
     hero().heroInfo().dwMoney = 149;
     openMarks();
     EXPECT_EQ(text(right("10")), "money0");
+    ASSERT_TRUE(node(right("10")));
     EXPECT_EQ(node(right("10"))->getColor(), (ZUColor{255, 0, 0, 255}));
     EXPECT_EQ(text(right("13")), "Stone:0/10");
+    ASSERT_TRUE(node(right("13")));
     EXPECT_EQ(node(right("13"))->getColor(), (ZUColor{255, 0, 0, 255}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("14"))));
     EXPECT_TRUE(ZUTypeCast::castNodeToButton(node(right("14")))->getIsGrey());
     press(right("14"));
     EXPECT_EQ(pointText(), "str0354");
@@ -117,6 +123,7 @@ TEST_F(Marks, TheLevelLineTellsTierAndStep) {
         wearMarked(c.level, 0);
         openMarks();
         EXPECT_EQ(text(right("19")), c.line);
+        ASSERT_TRUE(node(right("19")));
         EXPECT_EQ(node(right("19"))->getColor(), c.colour);
         close();
     }
@@ -176,6 +183,7 @@ TEST_F(Marks, TheBonusDigitsHideWhatASmallValueNeedsNotAndStayCentred) {
         auto units = ZUTypeCast::castNodeToImage(node(right("22")));
         EXPECT_EQ(units->getRealRect().origin.x, 16.0 * (c.bonus % 10));
         const int hidden = static_cast<int>(std::count(c.shown.begin(), c.shown.end(), false));
+        ASSERT_TRUE(node(right("23")));
         EXPECT_EQ(node(right("23"))->getPosition().x, 110 + 48 - hidden * 8) << "the sign moves in";
         close();
     }
@@ -231,9 +239,12 @@ TEST_F(Marks, TheReplyRefreshesThePageAndPlaysItsEffects) {
     subMessage(LuaData_ITEMACT_EQUIPMARK, BodyBuilder().u32(1));
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(text(right("12-9998")), "*34/5");
+    ASSERT_TRUE(node(right("4-11-99999")));
     EXPECT_EQ(node(right("4-11-99999"))->displayText(), "1023.plist");
+    ASSERT_TRUE(node(right("99997")));
     EXPECT_EQ(node(right("99997"))->displayText(), "1010.plist");
     subMessage(LuaData_ITEMACT_EQUIPMARK, BodyBuilder().u32(2));
+    ASSERT_TRUE(node(right("99998")));
     EXPECT_EQ(node(right("99998"))->displayText(), "1028.plist");
     tick(1.5);
     EXPECT_EQ(node(right("99998")), nullptr) << "an effect removes itself";

@@ -63,6 +63,7 @@ protected:
 TEST_F(Recast, TheFirstListOpensTheWindowOnItsRolesPage) {
     items(1001, 3, 11);
     EXPECT_EQ(stackTags(), std::vector<int>{8001});
+    EXPECT_EQ(titlePicture(8001), "img/titile59.png") << "the window's title";
     EXPECT_EQ(text("8001-800101-8001102"), "Ann");
     EXPECT_EQ(itemCells(), 3);
     EXPECT_EQ(text("8001-800101-8001201-2"), "*5Sword");
@@ -150,7 +151,9 @@ TEST_F(Recast, FewerThanFourTemplatesStillShowFourCellsAndAnEmptyOneKeepsTheSele
     press("8001-800101-8001401");
     press("8001-800101-8001404");
     EXPECT_EQ(recast().m_selectedTemplate->idItemType, 100010105u);
+    ASSERT_TRUE(node("8001-800101-8001404-1"));
     EXPECT_TRUE(node("8001-800101-8001404-1")->getIsVisible()) << "the highlight moves";
+    ASSERT_TRUE(node("8001-800101-8001401-1"));
     EXPECT_FALSE(node("8001-800101-8001401-1")->getIsVisible());
     templates(1);
     EXPECT_EQ(recast().m_selectedTemplate->idItemType, 100010105u) << "a template reply keeps the selection";

@@ -32,7 +32,9 @@ TEST_F(RolePanels, TheHeroFirstThenTheFightingPartnersThatWearSomething) {
     EXPECT_EQ(std::count(worn.begin(), worn.end(), 41u), 0) << "a partner outside the line-up";
     EXPECT_EQ(worn.size(), 9u);
     EXPECT_EQ(workshop().m_PartnerInfo.size(), 3u) << "every fighting partner, wearing or not";
+    ASSERT_TRUE(node(onPage(0, "1-2-17-1-4")));
     EXPECT_TRUE(node(onPage(0, "1-2-17-1-4"))->getIsVisible());
+    ASSERT_TRUE(node(onPage(0, "1-2-17-1-6")));
     EXPECT_FALSE(node(onPage(0, "1-2-17-1-6"))->getIsVisible()) << "Ann wears nothing in slot 3";
     EXPECT_EQ(listOf(0)->getScrollContentSize().width, 3 * listOf(0)->getPageSize().width);
 }
@@ -53,7 +55,9 @@ TEST_F(RolePanels, NobodyWearingAnythingLeavesTheListEmptyAndNothingChosen) {
     selectPage(3);
     EXPECT_EQ(listOf(3)->getPageCount(), 0);
     EXPECT_FALSE(workshop().nCurCheckEquip.has_value());
+    ASSERT_TRUE(node(onPage(3, "1-3-19-100-111")));
     EXPECT_FALSE(node(onPage(3, "1-3-19-100-111"))->getIsVisible());
+    ASSERT_TRUE(node(onPage(3, "1-3-19-100-110")));
     EXPECT_FALSE(node(onPage(3, "1-3-19-100-110"))->getIsVisible());
 }
 
@@ -73,6 +77,7 @@ TEST_F(RolePanels, ASlotButtonCarriesItsItemIdAndChoosesIt) {
     wear(101, 1, 5);
     wear(102, 2, 5);
     open();
+    ASSERT_TRUE(node(onPage(0, "1-2-17-0-4-101")));
     EXPECT_EQ(node(onPage(0, "1-2-17-0-4-101"))->kind(), NodeKind::Button);
     press(onPage(0, "1-2-17-0-5-102"));
     EXPECT_EQ(workshop().nCurCheckEquip, 102u);

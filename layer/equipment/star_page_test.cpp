@@ -76,10 +76,14 @@ TEST_F(Stars, AnItemAtTwoStarsShowsThreeBlinkingWithTheGainsAndRequirements) {
     EXPECT_EQ(text(right("9")), "strke000002");
     ASSERT_TRUE(blinking());
     tick(0.5);
+    ASSERT_TRUE(node(right("5-16")));
     EXPECT_FALSE(node(right("5-16"))->getIsVisible());
+    ASSERT_TRUE(node(right("19-100-111")));
     EXPECT_EQ(node(right("19-100-111"))->getColor(), (ZUColor{134, 134, 134, 255}));
     tick(0.5);
+    ASSERT_TRUE(node(right("5-16")));
     EXPECT_TRUE(node(right("5-16"))->getIsVisible());
+    ASSERT_TRUE(node(right("19-100-110")));
     EXPECT_EQ(node(right("19-100-110"))->getColor(), (ZUColor{60, 255, 0, 255}));
 }
 
@@ -96,10 +100,12 @@ TEST_F(Stars, TheAdvanceAsksTheServerAndItsReplyRedrawsThePageAtThreeStars) {
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(starsIn("4-15"), 3u);
     EXPECT_EQ(text(right("5-16")), "strke000049");
+    ASSERT_TRUE(node(right("5-16")));
     EXPECT_TRUE(node(right("5-16"))->getIsVisible());
     EXPECT_EQ(text(right("20-1")), "str0529");
     EXPECT_EQ(text(right("19-100-111")), "+ str0529");
     EXPECT_EQ(text(right("19-100-110")), "+ str0529");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("9"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("9")))->getButtonType(), ZUButton::EnumBtnTypeAsh);
     EXPECT_FALSE(blinking());
     ASSERT_NE(node("70221"), nullptr);
@@ -196,6 +202,7 @@ TEST_F(Stars, OneMaterialOfTwoShowsRedAndNotReadyButStillAsks) {
     carry(90, kStone, 1);
     openStars();
     EXPECT_EQ(text(right("1001-1771")), "1");
+    ASSERT_TRUE(node(right("1001-1771")));
     EXPECT_EQ(node(right("1001-1771"))->getColor(), (ZUColor{255, 0, 0, 255}));
     EXPECT_NE(node(right("5-1211")), nullptr);
     press(right("9"));
@@ -208,6 +215,7 @@ TEST_F(Stars, WithoutARowForTheNextStarThePageStaysEmptyAndThePressSendsNothing)
     openStars();
     EXPECT_EQ(text(right("21")), "");
     EXPECT_EQ(node(right("10-1")), nullptr);
+    ASSERT_TRUE(node(right("19")));
     EXPECT_FALSE(node(right("19"))->getIsVisible());
     press(right("9"));
     EXPECT_TRUE(takeSent().empty());
@@ -229,8 +237,10 @@ TEST_F(Stars, TheSixthPieceAtTwoStarsAnnouncesTheSuitAndTheNextAdvanceNothing) {
     EXPECT_EQ(text("7022-120-121"), "Suit*2");
     press("888889-1");
     EXPECT_EQ(stackTags(), (std::vector<int>{7022, 9204}));
+    ASSERT_TRUE(node("7022-1311"));
     EXPECT_TRUE(node("7022-1311")->getIsVisible());
     press("9204-1-2");
+    ASSERT_TRUE(node("7022-1311"));
     EXPECT_FALSE(node("7022-1311")->getIsVisible());
 
     press(onPage(3, "1-2-17-0-5-12"));

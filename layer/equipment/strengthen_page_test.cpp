@@ -121,6 +121,7 @@ TEST_F(Strengthen, ThePressSendsItsRequestAndShowsOneLevelOnWithoutTouchingTheBa
     EXPECT_EQ(text("7022-110-112"), "9996300") << "the money less the cost of level 10";
     EXPECT_NE(node("70221"), nullptr) << "the result animation";
     EXPECT_EQ(slotLevel(), "*3str6212str621711str5016");
+    ASSERT_TRUE(host.bag().getItem(kItem));
     EXPECT_EQ(host.bag().getItem(kItem)->getusUpLev(), 10);
     EXPECT_EQ(host.bag().getItem(kItem)->getIdType(), typeOf(1, 5));
     tick(1.5);
@@ -139,6 +140,7 @@ TEST_F(Strengthen, AStepOfQualityShowsTheNextRecordWhileTheBagKeepsItsOwn) {
     EXPECT_EQ(figure(), "29300") << "level 20 at quality 6 costs as level 30 at quality 5";
     EXPECT_EQ(slotName(), "*4Steel");
     EXPECT_EQ(slotLevel(), "*4str6213str621720str5016");
+    ASSERT_TRUE(host.bag().getItem(kItem));
     EXPECT_EQ(host.bag().getItem(kItem)->getIdType(), typeOf(1, 5)) << "the bag's record waits for the server";
     // A refused strengthen: the reply comes, the next choice shows the bag as it is, and a second
     // display raises nothing.
@@ -164,6 +166,7 @@ TEST_F(Strengthen, TheOneKeyPressAsksWithTheResultAndSendsOnYes) {
     EXPECT_EQ(text("7022-110-112"), "0");
     EXPECT_EQ(text(right("9")), "str6159") << "nothing left for the next level";
     EXPECT_EQ(slotLevel(), "*4str6213str621722str5016");
+    ASSERT_TRUE(host.bag().getItem(kItem));
     EXPECT_EQ(host.bag().getItem(kItem)->getusUpLev(), 28);
 }
 
@@ -177,13 +180,16 @@ TEST_F(Strengthen, TheOneKeyNoSendsNothing) {
 TEST_F(Strengthen, MoneyEqualToTheCostIsEnoughAndOneLessOpensTheOnceOnlyPrompt) {
     openOn(5, 0, 100, 500);
     EXPECT_EQ(text(right("9")), "str0128");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("99"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("99")))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     EXPECT_EQ(figure(), "500");
     close();
     host.bag().clear();
     openOn(5, 0, 100, 499);
     EXPECT_EQ(text(right("9")), "str6159");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("99"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("99")))->getButtonType(), ZUButton::EnumBtnTypeAsh);
+    ASSERT_TRUE(node(right("10-1")));
     EXPECT_EQ(node(right("10-1"))->getColor(), (ZUColor{255, 0, 0, 255}));
     press(right("9"));
     press(right("9"));

@@ -95,12 +95,17 @@ TEST_F(Suit, StarThreeShowsThreeAttributesAndTheSlotsThatMeetIt) {
     EXPECT_EQ(text(list + "0-3"), "str0389+ 1600");
     EXPECT_EQ(text(list + "1-2"), "str3353+ 400");
     EXPECT_EQ(text(list + "1-3"), "");
+    ASSERT_TRUE(node(list + "1-4"));
     EXPECT_TRUE(node(list + "1-4")->getIsVisible());
+    ASSERT_TRUE(node(list + "1-5"));
     EXPECT_FALSE(node(list + "1-5")->getIsVisible());
     const std::string slots = "9204-1-6-10-17-";
     EXPECT_EQ(text(slots + "0-2"), "str8180strke000037(3)");
+    ASSERT_TRUE(node(slots + "0-2"));
     EXPECT_EQ(node(slots + "0-2")->getColor(), (ZUColor{255, 252, 0, 255}));
+    ASSERT_TRUE(node(slots + "2-2"));
     EXPECT_EQ(node(slots + "2-2")->getColor(), (ZUColor{134, 134, 134, 255})) << "slot 5 holds two stars";
+    ASSERT_TRUE(node(slots + "2-3"));
     EXPECT_EQ(node(slots + "2-3")->getColor(), (ZUColor{134, 134, 134, 255})) << "slot 6 is empty";
     EXPECT_EQ(text("9204-1-6-12"), "Star 3");
 }
@@ -145,10 +150,12 @@ TEST_F(Suit, TheWorkshopsSuitButtonOpensItOverTheDimLayerForTheListsRole) {
     selectPage(3);
     press("7022-120-121");
     EXPECT_EQ(stackTags(), (std::vector<int>{7022, 9204}));
+    ASSERT_TRUE(node("7022-1311"));
     EXPECT_TRUE(node("7022-1311")->getIsVisible());
     EXPECT_EQ(text("9204-1-5-13"), "Hero");
     press("9204-1-2");
     EXPECT_EQ(stackTags(), std::vector<int>{7022});
+    ASSERT_TRUE(node("7022-1311"));
     EXPECT_FALSE(node("7022-1311")->getIsVisible());
 }
 

@@ -59,7 +59,9 @@ TEST_F(ProvisionsEscortTest, TheBottomBarByCoolDownAndOwnConvoy) {
         const int robTags[] = {21, 22, 25}, escTags[] = {23, 24, 26};
         for (int i = 0; i < 3; ++i) {
             auto r = node("9110-" + std::to_string(robTags[i]));
+            ASSERT_TRUE(r);
             auto e = node("9110-" + std::to_string(escTags[i]));
+            ASSERT_TRUE(e);
             EXPECT_EQ(r->getIsVisible(), !c.rob.empty());
             EXPECT_EQ(e->getIsVisible(), !c.esc.empty());
             if (!c.rob.empty()) {
@@ -70,14 +72,17 @@ TEST_F(ProvisionsEscortTest, TheBottomBarByCoolDownAndOwnConvoy) {
             }
         }
         auto start = node("9110-121");
+        ASSERT_TRUE(start);
         EXPECT_EQ(start->getIsVisible(), c.start.has_value());
         if (c.start) {
             EXPECT_DOUBLE_EQ(start->getPosition().x, *c.start);
         }
         if (c.own) {
+            ASSERT_TRUE(ZUTypeCast::castNodeToCountDownNode(node("9110-24")));
             EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("9110-24"))->getCurTime(), 200);
         }
         if (c.cd) {
+            ASSERT_TRUE(ZUTypeCast::castNodeToCountDownNode(node("9110-22")));
             EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("9110-22"))->getCurTime(), 30);
         }
         POP_TOP_CTRL();
@@ -88,8 +93,10 @@ TEST_F(ProvisionsEscortTest, TheBottomBarByCoolDownAndOwnConvoy) {
 
 TEST_F(ProvisionsEscortTest, TheRobCoolDownEndingHidesTheRobGroup) {
     openWith({{30}}, 0, 2, 5);
+    ASSERT_TRUE(node("9110-21"));
     EXPECT_TRUE(node("9110-21")->getIsVisible());
     tick(6);
+    ASSERT_TRUE(node("9110-21"));
     EXPECT_FALSE(node("9110-21")->getIsVisible());
     EXPECT_EQ(escort().m_nLootCD, 0);
 }
@@ -123,11 +130,15 @@ TEST_F(ProvisionsEscortTest, TheHideToggleHidesOnlyOtherPlayersFirstGradeConvoys
     openWith({{30, 1}, {31, 2}, {7, 1}});
     press("9110-101");
     EXPECT_EQ(text("9110-101"), L("str20135"));
+    ASSERT_TRUE(node("9110-1-30"));
     EXPECT_FALSE(node("9110-1-30")->getIsVisible());
+    ASSERT_TRUE(node("9110-1-31"));
     EXPECT_TRUE(node("9110-1-31")->getIsVisible());
+    ASSERT_TRUE(node("9110-1-7"));
     EXPECT_TRUE(node("9110-1-7")->getIsVisible());
     press("9110-101");
     EXPECT_EQ(text("9110-101"), L("str20124"));
+    ASSERT_TRUE(node("9110-1-30"));
     EXPECT_TRUE(node("9110-1-30")->getIsVisible());
 }
 
@@ -148,6 +159,7 @@ TEST_F(ProvisionsEscortTest, RobDecisionsOfTheRobWindow) {
         ASSERT_TRUE(node("9112"));
         EXPECT_EQ(text("9112-101"), L("str20139"));
         const bool greyed = c.press.rfind("1626 u16:14", 0) != 0;
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9112-101")));
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9112-101"))->getButtonType() == ZUButton::EnumBtnTypeAsh, greyed);
         takeMessages();
         press("9112-101");
@@ -159,6 +171,7 @@ TEST_F(ProvisionsEscortTest, RobDecisionsOfTheRobWindow) {
         EXPECT_EQ(static_cast<bool>(node("9112")), greyed) << "only the greyed button leaves it open";
         if (c.cd) {
             status(0, c.robs, 0);
+            ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9112-101")));
             EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9112-101"))->getButtonType(), ZUButton::EnumBtnType9Atlas)
                 << "a status without cool-down turns it back";
         }
@@ -277,6 +290,7 @@ TEST_F(ProvisionsEscortTest, GradeWindowRefusalsAndGold) {
     openWith({{30}}, 1, 1, 0);
     grades(0, 0);
     EXPECT_EQ(text("9111-3-11"), L("str20128"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9111-4-103")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9111-4-103"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
     EXPECT_TRUE(node("9111-4-102-1000")) << "the pointer stands while no grade is offered";
     press("9111-4-103");

@@ -154,7 +154,9 @@ TEST_F(RingEscortTest, ConvoysRideByTheirShareInThreeLanes) {
     EXPECT_EQ(convoy(34)->getPosition(), (ZUPoint{440, 50}));
     EXPECT_FALSE(convoy(34)->getMove().has_value());
     // Own convoy img5096 (grade 2 + 6), grade 6 counts as 5.
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5702-14-70-70")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-14-70-70"))->getBackgroundImage(), RES("img/img5096.png"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5702-14-33-33")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5702-14-33-33"))->getBackgroundImage(), RES("img/img5093.png"));
     tick(0.1);
     EXPECT_EQ(convoy(70)->getPosition(), (ZUPoint{440, 100})) << "no time left: moved at once";
@@ -327,18 +329,25 @@ TEST_F(RingEscortTest, TheEnvoyWindowMarksItsGradeAndHidesTheCallOutFor5And6) {
     choice("Old", 2);
     EXPECT_EQ(stackTags(), (std::vector<int>{5702, 5701}));
     EXPECT_TRUE(shown("5701-17"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-13")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-13"))->getBackgroundImage(), RES("img/img5085.png"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-12")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-12"))->getBackgroundImage(), RES("img/img5105.png"));
     choice("Best", 6);
     EXPECT_FALSE(shown("5701-17"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-16")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-16"))->getBackgroundImage(), RES("img/img5088.png"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-13")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-13"))->getBackgroundImage(), RES("img/img5106.png"));
     choice("Low", 1);
     EXPECT_FALSE(shown("5701-17")) << "a refresh never shows it again";
     EXPECT_FALSE(shown("5701-9")) << "encouragement gate closed";
     subMessage(LuaData_USERINFO_ENCOURAGE, BodyBuilder().str("go"));
     subMessage(LuaData_USERINFO_ENCOURAGE, BodyBuilder().str("again"));
+    ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(node("5701-20")));
     EXPECT_EQ(ZUTypeCast::as<ParsedNode>(node("5701-20"))->getText(), "str5040again");
+    ASSERT_TRUE(node("5701"));
+    EXPECT_EQ(titlePicture(5701), "img/titile39.png") << "the window's title";
     EXPECT_EQ(node("5701")->getChildrenByTag(20).size(), 1u);
     // A grade-5 window from the start hides 17 too.
     subMessage(LuaData_USERINFO_START_RING);
@@ -366,6 +375,7 @@ TEST_F(RingEscortTest, FriendsAreToggledPickedAndInvited) {
     EXPECT_EQ(text("5701-6002-1-22-2"), "Bob (2 times left)");
     press("5701-6002-1-22-22");
     EXPECT_EQ(node("5701-6002"), nullptr);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-7")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-7"))->getTitle(), "Bob");
     press("5701-8");
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FRIEND_HELP u8:0 u32:22"});
@@ -373,12 +383,14 @@ TEST_F(RingEscortTest, FriendsAreToggledPickedAndInvited) {
     EXPECT_TRUE(shown("5701-2-1"));
     EXPECT_FALSE(shown("5701-2-2"));
     EXPECT_FALSE(shown("5701-7"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-8")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-8"))->getTitle(), "str0117");
     press("5701-8");
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FRIEND_HELP u8:2 u32:22"});
     help(2, "");
     EXPECT_FALSE(shown("5701-2-1"));
     EXPECT_TRUE(shown("5701-7"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5701-8")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5701-8"))->getTitle(), "str0287");
 }
 

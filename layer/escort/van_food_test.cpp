@@ -55,6 +55,7 @@ TEST_F(ProvisionsEscortTest, ReplyTwoActsByTheKindHeldBefore) {
         current(c.before == 1 ? 2 : 0, c.grade);
         EXPECT_EQ(escort().m_nSelFoodIndex, static_cast<int>(c.grade));
         const std::string& convoy = RES(kEscortGrades[c.grade - 1].convoyImage);
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("9111-1-" + std::to_string(c.grade) + "-" + std::to_string(c.grade))));
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node("9111-1-" + std::to_string(c.grade) + "-" + std::to_string(c.grade)))->getTitleImage() == convoy,
                   c.redrawn);
         EXPECT_EQ(static_cast<bool>(node("9111-300")), c.prompt);

@@ -454,6 +454,9 @@ TEST_F(Rankings, EmptyTopPlacesAreFilledOnceForRechargeAndSpending) {
         EXPECT_EQ(rows(), c.expected);
     }
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
+    ASSERT_TRUE(list->getItemAtIndex(1));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3)));
+    ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3))->getString(), L("str9310"));
     EXPECT_EQ(node("9105-998"), nullptr) << "no own total for the honour ranking";
     clearRows();
@@ -474,6 +477,9 @@ TEST_F(Rankings, WingAndArmyRowsTakeTheirColourFromThePosition) {
     run([&] { ActivityAll_recvArmyGroupData(army); });
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
     ASSERT_EQ(list->itemCount(), 3);
+    ASSERT_TRUE(list->getItemAtIndex(1));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4)));
+    ASSERT_TRUE(list->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4))->getString(), L("str3165"))
         << "no guild: whatever the rank";
 }

@@ -51,6 +51,7 @@ protected:
 TEST_F(AssistantTest, ADailyListOpensTheWindowAndKindsAddOrUpdate) {
     daily(1, {{3}, {5, "*2five", 2, "Use"}});
     ASSERT_EQ(stackTags(), std::vector<int>{5201});
+    EXPECT_EQ(titlePicture(5201), "img/titile20.png") << "the window's title";
     EXPECT_EQ(rowText("5201-1-1-302-2-3-1"), "*1todo");
     EXPECT_TRUE(shown("5201-1-1-302-2-3-3"));
     EXPECT_FALSE(shown("5201-1-1-302-2-5-5")) << "type 2: the use button hidden";
@@ -60,6 +61,7 @@ TEST_F(AssistantTest, ADailyListOpensTheWindowAndKindsAddOrUpdate) {
     daily(2, {{5, "*4new", 1, "Now"}, {9}});
     EXPECT_EQ(rowText("5201-1-1-302-2-5-1"), "*4new");
     EXPECT_TRUE(shown("5201-1-1-302-2-5-5"));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5201-1-1-302-2-5-5")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("5201-1-1-302-2-5-5"))->getTitle(), "Now");
     EXPECT_EQ(node("5201-1-1-302-2-9"), nullptr) << "kind 2 adds no row";
     EXPECT_EQ(stackTags(), std::vector<int>{5201});

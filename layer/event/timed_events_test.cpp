@@ -41,6 +41,7 @@ TEST_F(TimedEvents, AnEmptyListShowsTheOverviewRowAndPaneOnly) {
     EXPECT_EQ(stackTags(), std::vector<int>{4302});
     EXPECT_EQ(rowTags(), std::vector<int>{1});
     EXPECT_EQ(text("4302-1-5-1-4"), "Today");
+    ASSERT_TRUE(node("4302-1-5-1-6"));
     EXPECT_FALSE(node("4302-1-5-1-6")->getIsVisible()) << "no go-to on the overview";
     ASSERT_NE(ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-10")), nullptr);
 }
@@ -53,6 +54,7 @@ TEST_F(TimedEvents, RowsKeepTheirPositionPastTheBorrowedArrowsAndRankingsAskThei
            {S_WONDERFULEVENT_TYPE_BORROW_ARROWS, "Arrows", "June", "x"},
            {S_WONDERFULEVENT_TYPE_RECHARGE_RANK, "Top up", "", "rank high"}});
     EXPECT_EQ(rowTags(), (std::vector<int>{2, 4})) << "no private-activity record: no overview row";
+    ASSERT_TRUE(ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-10")));
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4302-1-5-1-10"))->getText(),
               "*6No. I: Login_Time:_May_*6No. II: Arrows_Time:_June_*6No. III: Top up_Time:__")
         << "the overview names the borrowed arrows too";
@@ -109,6 +111,7 @@ TEST_F(TimedEvents, ThePanesButtonsAndTheirRequests) {
     EXPECT_EQ(sentNumbers(), Texts{"1627 u16:1"}) << "the warlords' contest asks its status";
 
     select("4302-1-6", 1);
+    ASSERT_TRUE(node(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK)));
     EXPECT_FALSE(node(pane + std::to_string(10000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK))->getIsVisible());
     press(pane + std::to_string(1000 + S_WONDERFULEVENT_TYPE_RMB_KNOCK));
     EXPECT_EQ(sentNumbers(), Texts{"1182 u16:25"});

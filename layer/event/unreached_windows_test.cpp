@@ -54,10 +54,12 @@ TEST_F(UnreachedWindowsTest, TheActivityPointsWindowAsksOnceAndItsHandlerClosesT
     run([] { Kits_showKitsWnd(); });
     tick(0.1);
     EXPECT_EQ(stackTags(), std::vector<int>{7024});
+    ASSERT_TRUE(node("7024"));
     EXPECT_EQ(node("7024")->getChildrenCount(), 0u);
     EXPECT_EQ(takeSentNumbers(), Texts{"1705 u16:0"});
     reply(_MSG_ACTIVE, BodyBuilder().u16(1));
     EXPECT_FALSE(indicatorShown());
+    ASSERT_TRUE(node("7024"));
     EXPECT_EQ(node("7024")->getChildrenCount(), 0u);
 }
 
@@ -76,6 +78,7 @@ TEST_F(UnreachedWindowsTest, ThePlaceholderListRefillsAndOnlyRowOneLeads) {
     tick(0.1);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "closed, then the cornucopia is asked for";
     run([] { ownInterface_init(0); });
+    ASSERT_TRUE(ZUTypeCast::as<ZUListBox>(node("12011-525")));
     EXPECT_EQ(ZUTypeCast::as<ZUListBox>(node("12011-525"))->itemCount(), 0);
 }
 

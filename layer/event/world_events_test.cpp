@@ -7,12 +7,14 @@ namespace {
 class Board : public EventTest {};
 
 TEST_F(Board, PartsOfThirtyAndTwelveThenTheEndBuildTwentyRowsOnce) {
+    host.resources().addVirtualFile("active/new00866.png");
     std::vector<WorldEventRecord> thirty(30, {7, 1}), twelve(12, {2, 0});
     part(thirty);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "from 340 the board waits for the end";
     part(twelve);
     end();
     EXPECT_EQ(stackTags(), std::vector<int>{50052});
+    EXPECT_EQ(titlePicture(50052), "active/new00866.png") << "the board's title, named short";
     EXPECT_EQ(board().stAllWorldEvent.size(), 42u);
     EXPECT_EQ(rowKinds().size(), 20u);
 }
@@ -136,6 +138,7 @@ TEST_F(Board, ButtonsByKindLevelAndVersion) {
     run([] { REMOVE_CTRL_BY_TAG(50052); });
     part({{3, 7}});
     end();
+    ASSERT_TRUE(node("50052-525-1-2-3"));
     EXPECT_FALSE(node("50052-525-1-2-3")->getIsVisible()) << "state 4 or more hides the button";
 }
 
@@ -293,6 +296,7 @@ TEST_F(Popular, PicturesFollowTheKindAndActionsTheColumn) {
     list({{3, 1}, {4, 1}, {1, 0}, {1, 1}, {5, 1}, {2, 1}, {2, 1}});
     ASSERT_EQ(stackTags(), std::vector<int>{6010});
     EXPECT_EQ(text("6010-1-20-25"), L("str9161")) << "a quiz event in column 2";
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("6010-1-30-34")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("6010-1-30-34"))->getColor(), color_red) << "state 0: the level in red";
     press("6010-1-30-36");
     EXPECT_EQ(host.messagesShown(), Texts{L("str3132")});
@@ -340,6 +344,7 @@ TEST_F(Popular, TheGuildTabAsksTheCampaigns) {
     list({});
     ASSERT_EQ(stackTags(), std::vector<int>{6010});
     auto frame = node("6010-1");
+    ASSERT_TRUE(frame);
     std::shared_ptr<ZUButton> tab;
     for (const auto& c : frame->getChildren())
         if (auto b = std::dynamic_pointer_cast<ZUButton>(c); b && c->getTag() == 0) tab = b;

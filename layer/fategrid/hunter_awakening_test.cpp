@@ -47,6 +47,7 @@ TEST_F(Awakening, OpensAboveTheFateGridWindowWithTheHeldFateGrids) {
     EXPECT_EQ(text("6006-4"), "100000");
     EXPECT_EQ(text("6006-6"), "12");
     EXPECT_EQ(text("6006-10008"), "7");
+    ASSERT_TRUE(node("6006-10002"));
     EXPECT_EQ(node("6006-10002")->getScaleX(), 0.5);
     EXPECT_EQ(node("6006-10050"), nullptr) << "the first-time mark goes unless the flag is 1";
     // The quality-4 fate grid: its name keeps the label's colour, its tip has no pick-up button.
@@ -301,9 +302,11 @@ TEST_F(Awakening, ArrivalsAreDrawnOneATickWithTheirMasksAndBusyButtons) {
     nextTick();
     EXPECT_TRUE(drawn(22));
     EXPECT_FALSE(drawn(23));
+    ASSERT_TRUE(button(10));
     EXPECT_TRUE(button(10)->getIsTouchEnabled()) << "the first mask with the first arrival";
     nextTick();
     EXPECT_TRUE(drawn(23));
+    ASSERT_TRUE(button(12));
     EXPECT_TRUE(button(12)->getIsTouchEnabled());
     EXPECT_TRUE(awakening().m_arrivalTimer.running());
     nextTick();

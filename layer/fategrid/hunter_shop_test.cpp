@@ -49,6 +49,7 @@ TEST_F(Shop, OpensOnTheAskedPageAndBuildsTheOtherAtItsFirstSelection) {
     EXPECT_NE(node(frame(1)), nullptr);
     EXPECT_EQ(node(frame(0)), nullptr);
     EXPECT_EQ(text("6005-2"), "345");
+    ASSERT_TRUE(node("6005-3"));
     EXPECT_EQ(node("6005-3")->getScaleX(), 0.5);
     EXPECT_EQ(text(frame(1) + "-10022"), L("str9152"));
     open(false);  // open already: nothing changes

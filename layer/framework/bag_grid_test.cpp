@@ -30,7 +30,9 @@ TEST(BagGrid, SixteenCellsFromTheTopLeftToTheBottomRightEachWithItsButtonAndDrag
         EXPECT_TRUE(table->getChildByTag(cell)->getChildByTag(3)) << "its button";
     }
     EXPECT_FALSE(table->getChildByTag(16));
+    ASSERT_TRUE(table->getChildByTag(0));
     EXPECT_EQ(table->getChildByTag(0)->getPosition(), (ZUPoint{0, 171})) << "the top row at the top";
+    ASSERT_TRUE(table->getChildByTag(15));
     EXPECT_EQ(table->getChildByTag(15)->getPosition(), (ZUPoint{150, 0}));
     bag_grid::clear(*table, 3, 9, {});
     for (int cell : {0, 15}) EXPECT_TRUE(table->getChildByTag(cell)->getChildByTag(3)->getChildByTag(9)) << cell;

@@ -49,6 +49,7 @@ TEST_F(DialogsTest, SecondConfirmationIsDroppedWhileAPointDialogShows) {
     EXPECT_EQ(runningUiRoot()->getChildrenByTag(kConfirmSlotTag).size(), 1u);
     EXPECT_EQ(text("888889"), "Sell it?");
     EXPECT_EQ(text("788889"), "Go there?");
+    ASSERT_TRUE(runningUiRoot()->getChildByTag(kConfirmSlotTag));
     EXPECT_EQ(runningUiRoot()->getChildByTag(kConfirmSlotTag)->getZOrder(), Max_Int);
 
     press("888889-1");
@@ -218,6 +219,7 @@ TEST_F(DialogsTest, BattleMessageGivesItsWindowOnlyWithAHandler) {
     EXPECT_EQ(without, nullptr);
     EXPECT_EQ(messageWindowsOnRoot(), 2u) << "both windows show";
     ASSERT_NE(with, nullptr);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(with->getChildByTag(1)));
     host.call([&] { ZUTypeCast::castNodeToButton(with->getChildByTag(1))->click(); });
     EXPECT_EQ(calls, std::vector<int>{1});
 

@@ -430,6 +430,7 @@ TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
     run([&] { EXPECT_TRUE((m().screen.open<&Adaptors::build, &Adaptors::closed>(Screen::How::Popup, 9100))); });
     EXPECT_EQ(m().builds, 1);
     EXPECT_EQ(stackTags(), (std::vector<int>{9100}));
+    ASSERT_TRUE(m().screen.window());
     EXPECT_FALSE(m().screen.window()->getFrameVisibled()) << "opened the way asked";
     run([&] { EXPECT_FALSE((m().screen.open<&Adaptors::build, &Adaptors::closed>(Screen::How::Push, 9100))); });
     EXPECT_EQ(m().builds, 1) << "a blocked open builds nothing";
@@ -444,6 +445,7 @@ TEST_F(AdaptorTest, OpenBuildsTheWindowOnlyWhenTheGuardLetsItOpen) {
     run([&] { EXPECT_TRUE((m().screen.open<&freeBuild, &Adaptors::closed>(Screen::How::Frameless, 9100))); });
     EXPECT_EQ(g_freeBuilds, 1);
     EXPECT_EQ(stackTags(), (std::vector<int>{9100}));
+    ASSERT_TRUE(m().screen.window());
     EXPECT_FALSE(m().screen.window()->getCloseButtonVisibled()) << "opened the way asked";
     run([&] { EXPECT_FALSE((m().screen.open<&freeBuild>(Screen::How::Push, 9100))); });
     EXPECT_EQ(g_freeBuilds, 1) << "a blocked open builds nothing";

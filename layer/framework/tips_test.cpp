@@ -40,6 +40,7 @@ TEST_F(TipsTest, ANewTipReplacesTheOpenOne) {
     host.call([] { luaShowTipHaveIcon("third", std::nullopt, kIcon); });
     EXPECT_EQ(tipsOnRoot(), 1u);
     EXPECT_EQ(text("888888"), "third");
+    ASSERT_TRUE(runningUiRoot()->getChildByTag(kTipSlotTag));
     EXPECT_EQ(runningUiRoot()->getChildByTag(kTipSlotTag)->getZOrder(), Max_Int);
 }
 
@@ -105,6 +106,7 @@ TEST_F(TipsTest, IconTipCarriesTheFrameInItsTopRightCorner) {
     EXPECT_EQ(pressed, std::vector<int>{0});
 
     host.call([] { luaShowTipHaveIcon("a shield", std::nullopt, RES(kIcon), std::nullopt, std::nullopt, {}, 1.0); });
+    ASSERT_TRUE(tip()->getChildByTag(kTipIconFrameTag));
     EXPECT_DOUBLE_EQ(tip()->getChildByTag(kTipIconFrameTag)->getScaleX(), 1.0);
 }
 
@@ -128,6 +130,7 @@ TEST_F(TipsTest, TaggedTipRemovesTheOldChildOfItsTag) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(old->getParent(), nullptr);
     EXPECT_EQ(runningUiRoot()->getChildrenByTag(4500).size(), 1u);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(wnd->getChildByTag(1)));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(wnd->getChildByTag(1))->getTitle(), "Claim");
     EXPECT_TRUE(wnd->getCloseButtonVisibled());
     press("4500-1");

@@ -42,6 +42,7 @@ TEST_F(ContactPopups, ThePlayerPopupShowsWhoItIsAbout) {
               (Texts{"Zhang", "str8004str6043", "str326335", "str3264Wolves", "Rank 0"}));
     EXPECT_EQ(text(at(4302, 6)), RES("faceicon/311001.jpg"));
     auto wnd = getCurentSceneWindow(kPlayerPopupTag);
+    ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->getAutoCloseOnTouchSpace());
     EXPECT_FALSE(wnd->getFrameVisibled());
     EXPECT_FALSE(wnd->getCloseButtonVisibled());

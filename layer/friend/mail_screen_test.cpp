@@ -49,6 +49,7 @@ protected:
         return false;
     }
     void pressTitled(const std::string& pagePath, const char* image) {
+        ASSERT_TRUE(node(pagePath));
         for (const auto& c : node(pagePath)->getChildren())
             if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getTitleImage() == RES(image)) {
                 run([&] { b->click(); });
@@ -61,6 +62,7 @@ protected:
     void pressPrevious() { pressBackground("img/new00048.png"); }
     void pressNext() { pressBackground("img/new00047.png"); }
     void pressBackground(const char* image) {
+        ASSERT_TRUE(node("8006-800601-0"));
         for (const auto& c : node("8006-800601-0")->getChildren())
             if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getBackgroundImage() == RES(image)) {
                 run([&] { b->click(); });
@@ -163,6 +165,7 @@ TEST_F(Mailbox, SelectAllTicksEveryRowAndSingleTicksLeaveIt) {
     const std::string all = "8006-800601-0-1", area = "8006-800601-0-9000";
     press(area);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(check(i)->isSelect());
+    ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all)));
     EXPECT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all))->isSelect());
     press(area);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(check(i)->isSelect());
@@ -170,6 +173,7 @@ TEST_F(Mailbox, SelectAllTicksEveryRowAndSingleTicksLeaveIt) {
     EXPECT_TRUE(check(3)->isSelect());
     press(inboxRow(1, 200));
     EXPECT_FALSE(check(1)->isSelect());
+    ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all)));
     EXPECT_TRUE(ZUTypeCast::castNodeToCheckBox(node(all))->isSelect());
     run([&] { mailModule().mailListSelectAction(1); });
     EXPECT_TRUE(check(1)->isSelect());
@@ -242,13 +246,16 @@ TEST_F(Mailbox, AttachmentsShowAndAreTaken) {
 
     detail(101, 9, 1, 77, 5001, 3);
     EXPECT_EQ(text("8006-800601-0-3-2"), "") << "an image title, no text";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2"))->getTitleImage(), RES("item/5001.jpg"));
     EXPECT_EQ(text("8006-800601-0-3-2-0"), "3");
     press("8006-800601-0-3-2");
     EXPECT_EQ(host.bag().lookedOtherItems(), std::vector<uint32_t>{77});
 
     detail(102, 9, 0, 0, 0, 0, "Sword");  // no type, but a name: an attachment all the same
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2")));
     EXPECT_TRUE(ZUTypeCast::castNodeToButton(node("8006-800601-0-3-2"))->getTitleImage().empty());
+    ASSERT_TRUE(node("8006-800601-0-3-2"));
     EXPECT_EQ(node("8006-800601-0-3-2")->getChildrenCount(), 0u) << "no count for 0";
     takeSent();
     press("8006-800601-0-2");
@@ -280,8 +287,11 @@ TEST_F(Mailbox, TheFormRefusesEmptyAndBlankEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.receiver + "\" \"" + c.title + "\" \"" + c.content + "\"");
+        ASSERT_TRUE(ZUTypeCast::castNodeToEdit(node(composeField(1))));
         ZUTypeCast::castNodeToEdit(node(composeField(1)))->setContentText(c.receiver);
+        ASSERT_TRUE(ZUTypeCast::castNodeToEdit(node(composeField(2))));
         ZUTypeCast::castNodeToEdit(node(composeField(2)))->setContentText(c.title);
+        ASSERT_TRUE(ZUTypeCast::castNodeToTextbox(node(composeField(3))));
         ZUTypeCast::castNodeToTextbox(node(composeField(3)))->setText(c.content);
         send();
         EXPECT_EQ(messages().back(), c.refusal);
@@ -304,6 +314,7 @@ TEST_F(Mailbox, AMailIsSentAsTypedAndTheFormEmptiesAfterwards) {
     EXPECT_EQ(text(composeField(1)), "");
     EXPECT_EQ(text(composeField(2)), "str3275");
     EXPECT_EQ(text(composeField(3)), "");
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("8006-800601")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 1) << "ready for the next";
 
     // The text takes eighty characters; the receiver twelve.
@@ -320,6 +331,7 @@ TEST_F(Mailbox, AMailIsSentAsTypedAndTheFormEmptiesAfterwards) {
 TEST_F(Mailbox, TheWindowRisesWhileTheTextIsTyped) {
     openCompose();
     auto wnd = getCurentSceneWindow(8006);
+    ASSERT_TRUE(wnd);
     const ZUPoint rest = wnd->getPosition();
     auto box = ZUTypeCast::castNodeToTextbox(node(composeField(3)));
     run([&] { box->beginInput(); });
@@ -355,6 +367,7 @@ TEST_F(Mailbox, AnAnswerGoesToTheSenderAndReturnsToTheInbox) {
     openWith(4);
     detail(101, 55, 0);
     pressTitled("8006-800601-0", "img/new00412.png");
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("8006-800601")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 1);
     EXPECT_EQ(text(composeField(1)), "Bob");
     EXPECT_EQ(text(composeField(2)), "str3274");
@@ -365,6 +378,7 @@ TEST_F(Mailbox, AnAnswerGoesToTheSenderAndReturnsToTheInbox) {
     EXPECT_EQ(takeSent(), Texts{"_MSG_MAILBOX u16:MAILACTION_SEND u32:0 str:\"\" u32:0 str:\"Bob\" u32:0 u8:0 u32:0 "
                                 "str:\"str3274\" str:\"Thanks\" u32:0"});
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_SEND_SUCCESS));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("8006-800601")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 0);
     EXPECT_TRUE(node(inboxRow(1, 100))) << "the list, drawn without a request";
     EXPECT_EQ(takeSent(), Texts{});
@@ -376,6 +390,7 @@ TEST_F(Mailbox, AMailWithASenderIdButNoNameCannotBeAnswered) {
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_QUERY_INFO).u32(101).u32(55));  // the rest cut off
     ASSERT_TRUE(hasButtonTitled("8006-800601-0", "img/new00412.png"));
     pressTitled("8006-800601-0", "img/new00412.png");
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("8006-800601")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("8006-800601"))->selectedPageIndex(), 0);
     EXPECT_FALSE(mailModule().m_isReply);
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_QUERY_INFO).u16(1));  // its id cut: ignored

@@ -87,6 +87,7 @@ TEST_F(FriendsWindow, OpensOnTheFriendsListWithItsActionCellsAndOnlineCount) {
     EXPECT_FALSE(paneNode(kPaneCountTag)->getIsVisible()) << "no friends list yet";
     EXPECT_TRUE(paneNode(kPaneBottomButtonTag)->getIsVisible());
     EXPECT_EQ(paneText(kPaneBottomButtonTag), "str3251");
+    ASSERT_TRUE(node("4301-2"));
     EXPECT_FALSE(node("4301-2")->getIsVisible()) << "no unread mail";
 
     run([] { removeWindowCtrlByTag(kFriendsWndTag); });
@@ -235,6 +236,7 @@ TEST_F(FriendsWindow, PlayerCellsShowLevelNamePortraitAndVipBadge) {
     EXPECT_EQ(cellText(3, 2), "str325730");
     auto name = ZUTypeCast::castNodeToLabel(node(friendsCellPath(3) + "-1-5"));
     EXPECT_EQ(name->getColor(), color_orange);
+    ASSERT_TRUE(node(friendsCellPath(3) + "-1-4"));
     EXPECT_FALSE(node(friendsCellPath(3) + "-1-4")->getIsVisible());
     EXPECT_EQ(name->getPosition(), (ZUPoint{42, 15}));
     EXPECT_EQ(text(friendsCellPath(3) + "-1-3"), RES("faceicon/311003.jpg"));
@@ -244,12 +246,16 @@ TEST_F(FriendsWindow, PlayerCellsShowLevelNamePortraitAndVipBadge) {
     EXPECT_EQ(badge->getFile(), RES("2.8/VIP/new00618.png"));
     EXPECT_EQ(badge->getScaleX(), 0.5);
     // friend 2 (offline, profession 6): grey, the built portrait and no touch button
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(friendsCellPath(5) + "-1-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(friendsCellPath(5) + "-1-2"))->getColor(), color_gray);
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(friendsCellPath(5) + "-1-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(friendsCellPath(5) + "-1-5"))->getColor(), color_gray);
     EXPECT_EQ(text(friendsCellPath(5) + "-1-3"), RES("faceicon/311004.jpg"));
+    ASSERT_TRUE(node(friendsCellPath(5) + "-1-3"));
     EXPECT_EQ(node(friendsCellPath(5) + "-1-3")->getChildrenCount(), 0u);
     // A nearby player is never grey.
     nearby({{9, "Near", 3, 1, 0}});
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(friendsCellPath(2) + "-1-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(friendsCellPath(2) + "-1-2"))->getColor(), color_orange);
 }
 
@@ -338,6 +344,7 @@ TEST_F(FriendsWindow, TheTabsRefuseTheMasterPageAndLeadToTheMailbox) {
     const std::string tabs = "4301-" + std::to_string(kFriendsTabTag);
     page(tabs, 1);
     EXPECT_EQ(messages(), Texts{"str30513"});
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node(tabs)));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node(tabs))->selectedPageIndex(), 0);
 
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_MAIL, false);
@@ -467,10 +474,13 @@ TEST_F(FriendsWindow, InviteRowsListTheOnlineFriendsInListOrder) {
     Texts shown;
     for (int i = 0; i < 2; ++i) {
         NodePtr row = list->getItemAtIndex(i);
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(row->getChildByTag(2)));
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(row->getChildByTag(3)));
         shown.push_back(ZUTypeCast::castNodeToLabel(row->getChildByTag(2))->getString() + "/" +
                         ZUTypeCast::castNodeToLabel(row->getChildByTag(3))->getString());
     }
     EXPECT_EQ(shown, (Texts{"A/50", "C/40"}));
+    ASSERT_TRUE(list->getItemAtIndex(1));
     auto invite = ZUTypeCast::castNodeToButton(list->getItemAtIndex(1)->getChildByTag(13));
     ASSERT_TRUE(invite) << "tagged with the friend's id";
     takeSentNumbers();
@@ -484,6 +494,7 @@ TEST_F(FriendsWindow, TheChatPickerHandsAFriendToTheChatService) {
     auto chat = ZUNode::node();
     auto input = ZUNode::node();
     for (int tag : {1, 2, 3, 15}) input->addChild(ZUNode::node(), 0, tag);
+    ASSERT_TRUE(input->getChildByTag(15));
     input->getChildByTag(15)->addChild(ZUEdit::edit(), 0, 17);
     chat->addChild(input, 0, 13);
     host.runningScene()->getUINode()->addChild(chat, 0, kChatWndTag);
@@ -497,6 +508,7 @@ TEST_F(FriendsWindow, TheChatPickerHandsAFriendToTheChatService) {
     EXPECT_EQ(host.reCall().getszText(), "C");
     EXPECT_FALSE(node("9000-1000"));
     EXPECT_EQ(text("9000-13-15-17"), "C");
+    ASSERT_TRUE(node("9000-13-1"));
     EXPECT_FALSE(node("9000-13-1")->getIsVisible());
 }
 
@@ -504,10 +516,12 @@ TEST_F(FriendsWindow, TheBadgeShowsTheUnreadMailWhenTheWindowOpens) {
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_UPDATE_PHOTO).u32(3));
     EXPECT_EQ(NewFriend_getMailScreenNum(), 3);
     openFriends();
+    ASSERT_TRUE(node("4301-2"));
     EXPECT_TRUE(node("4301-2")->getIsVisible());
     EXPECT_EQ(text("4301-2-3"), "3");
     reply(_MSG_MAILBOX, BodyBuilder().u16(MAILACTION_UPDATE_PHOTO).u32(0));
     EXPECT_EQ(NewFriend_getMailScreenNum(), 0);
+    ASSERT_TRUE(node("4301-2"));
     EXPECT_TRUE(node("4301-2")->getIsVisible()) << "not updated while open";
 }
 

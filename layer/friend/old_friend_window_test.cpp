@@ -53,15 +53,21 @@ TEST_F(OldFriendWindow, EveryOpeningShowsPlaceholderRowsAndTheEmptyFriendsNotice
 TEST_F(OldFriendWindow, TheBlacklistPageHidesTheAddAndNearbyButtons) {
     show();
     page("2028-1", 2);
+    ASSERT_TRUE(node("2028-2"));
     EXPECT_FALSE(node("2028-2")->getIsVisible());
+    ASSERT_TRUE(node("2028-10"));
     EXPECT_FALSE(node("2028-10")->getIsVisible());
     page("2028-1", 1);
+    ASSERT_TRUE(node("2028-2"));
     EXPECT_TRUE(node("2028-2")->getIsVisible());
+    ASSERT_TRUE(node("2028-10"));
     EXPECT_TRUE(node("2028-10")->getIsVisible());
     EXPECT_EQ(m().curIndex, 1);
     // Every binding sets the same handlers.
     page("2028-1", 0);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(paneButton(101, 24))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(paneButton(101, 24)))->getTitleImage(), RES("img/new00333.png"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(paneButton(103, 24))));
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node(paneButton(103, 24)))->hasClickHandler());
 }
 
@@ -74,6 +80,7 @@ TEST_F(OldFriendWindow, OnlyTheFlowersAndMailButtonsLeadAnywhere) {
     press(paneButton(103, 27));
     EXPECT_EQ(takeSent(), Texts{});
     EXPECT_EQ(stackTags(), std::vector<int>{2028}) << "nobody selected: nothing opens";
+    EXPECT_EQ(titlePicture(2028), "img/new00334.png") << "the window's title";
     EXPECT_EQ(messages(), Texts{});
     press(paneButton(101, 24));
     EXPECT_EQ(takeSent(), Texts{"_MSG_FLOWER u16:MSG_DRINK_OPEN_INFO"});

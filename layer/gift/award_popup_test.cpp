@@ -158,6 +158,7 @@ TEST_F(AwardPopupTest, AServerItemAsksItsNameAndAnOrdinaryItemShowsTheTip) {
     auto chest = node("11009-1500-1000-1");
     ASSERT_TRUE(chest);
     ASSERT_FALSE(chest->getChildren().empty());
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(chest->getChildren()[0]));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(chest->getChildren()[0])->getFile(), RES("item/2005001.jpg"));
     EXPECT_EQ(text("11009-1500-1000-1-99"), "Chest");
     takeSent();
@@ -190,7 +191,9 @@ TEST_F(AwardPopupTest, OnePopupAtATimeAndTheShownRecordStays) {
 
 TEST_F(AwardPopupTest, TenItemsKeepTheFixedControls) {
     award({}, items(10));
+    ASSERT_TRUE(node("11009-1500-10"));
     EXPECT_EQ(node("11009-1500-10")->kind(), NodeKind::Image);
+    ASSERT_TRUE(node("11009-1500-1000-10"));
     EXPECT_EQ(node("11009-1500-1000-10")->kind(), NodeKind::Button);
     EXPECT_EQ(text("11009-1500-28"), "str30075");
 }

@@ -197,9 +197,11 @@ TEST_F(AwardPages, AchievementUpdatesReorderTheList) {
     const Achieve complete{2, 22, 9, 9}, incomplete{3, 32, 1, 9};
     update(21, 2, 2, 5, &complete);  // claimed, its next one complete: on top, claimable
     EXPECT_EQ(rows(4), (std::vector<int>{22, 31, 11}));
+    ASSERT_TRUE(button(4, 0, 22));
     EXPECT_TRUE(button(4, 0, 22)->getIsTouchEnabled());
     update(31, 3, 2, 5, &incomplete);  // claimed, its next one not complete: at the end
     EXPECT_EQ(rows(4), (std::vector<int>{22, 11, 32}));
+    ASSERT_TRUE(button(4, 2, 32));
     EXPECT_FALSE(button(4, 2, 32)->getIsTouchEnabled());
     update(99, 9, 1, 5, nullptr);  // a group not listed
     EXPECT_EQ(rows(4), (std::vector<int>{22, 11, 32}));
@@ -245,12 +247,14 @@ TEST_F(AwardPages, AchievementRowsAndClaims) {
     EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ZUProgressBar>(node("11003-4-0-4"))->getValue(), 0) << "a total of 0 draws empty";
     EXPECT_EQ(text("11003-4-1-11-1"), "50") << "gold first, money not shown";
     EXPECT_TRUE(node("11003-4-1-11-2"));
+    ASSERT_TRUE(button(4, 2, 13));
     EXPECT_EQ(button(4, 2, 13)->getTitle(), L("str30252"));
     EXPECT_FALSE(node("11003-4-2-13-1")) << "a claimed reward shows no amount";
     EXPECT_EQ(pressSends(4, 1, 11), Texts{"1801 u16:7 u32:11"});
     EXPECT_EQ(pressSends(4, 1, 11), Texts{"1801 u16:7 u32:11"});
     EXPECT_EQ(pressSends(4, 2, 13), Texts{}) << "claimed";
     EXPECT_FALSE(indicatorShown());
+    ASSERT_TRUE(button(4, 3, 14));
     EXPECT_FALSE(button(4, 3, 14)->getIsTouchEnabled());
     run([] { GetPrice::getAchieveButtonClick(14); });
     EXPECT_EQ(takeSentNumbers(), Texts{}) << "not finished";
@@ -335,6 +339,7 @@ TEST_F(AwardPages, TitlePartsSkipListedTitlesAndAwardsStandOnTop) {
     EXPECT_EQ(rows(3).size(), 6u);
     part<Title>(1802, 5, {{7, 0, 1, 1}, {8, 0, 1, 1}, {9, 0, 1, 1}});
     EXPECT_EQ(rows(3), (std::vector<int>{9, 8, 7, 1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(button(3, 0, 9));
     EXPECT_EQ(button(3, 0, 9)->getTitle(), L("str6124"));
     EXPECT_EQ(pressSends(3, 0, 9), Texts{"1802 u16:8 u32:9"});
 }
@@ -367,10 +372,13 @@ TEST_F(AwardPages, WearButtonsFollowTheHerosTitle) {
     host.hero().setTitle("Brave");
     part<Title>(1802, 3, {{1, 0, 1, 1, "Brave"}, {2, 0, 1, 1, "Bold"}});
     part<Title>(1802, 4, {{3, 0, 0, 1}, {4, 2, 0, 1, "Next", "50 gold"}});
+    ASSERT_TRUE(button(3, 0, 1));
     EXPECT_EQ(button(3, 0, 1)->getTitle(), L("str6029"));
     EXPECT_EQ(pressSends(3, 0, 1), Texts{"1802 u16:7 u8:0 u32:1 u32:0"});
+    ASSERT_TRUE(button(3, 1, 2));
     EXPECT_EQ(button(3, 1, 2)->getTitle(), L("str6028"));
     EXPECT_EQ(pressSends(3, 1, 2), Texts{"1802 u16:7 u8:1 u32:2 u32:0"});
+    ASSERT_TRUE(button(3, 2, 3));
     EXPECT_FALSE(button(3, 2, 3)->getIsVisible()) << "unfinished, nothing before it";
     EXPECT_EQ(pressSends(3, 3, 4), Texts{"1802 u16:7 u8:1 u32:4 u32:2"});
     EXPECT_EQ(text("11003-3-3-6"), "50 gold");
@@ -378,7 +386,9 @@ TEST_F(AwardPages, WearButtonsFollowTheHerosTitle) {
     // The host's refresh reads the worn title again.
     host.hero().setTitle("Bold");
     call("GetPriceUpDateTitleNode");
+    ASSERT_TRUE(button(3, 0, 1));
     EXPECT_EQ(button(3, 0, 1)->getTitle(), L("str6028"));
+    ASSERT_TRUE(button(3, 1, 2));
     EXPECT_EQ(button(3, 1, 2)->getTitle(), L("str6029"));
 }
 
@@ -427,6 +437,7 @@ TEST_F(AwardPages, TitleUpdatesAndTheLoginNotice) {
     update(2, 2, 5, &claimable);
     update(3, 2, 5, &unfinished);
     EXPECT_EQ(rows(3), (std::vector<int>{12, 11, 4, 13}));
+    ASSERT_TRUE(button(3, 0, 12));
     EXPECT_EQ(button(3, 0, 12)->getTitle(), L("str6124"));
     EXPECT_EQ(pressSends(3, 1, 11), Texts{"1802 u16:7 u8:1 u32:11 u32:11"}) << "held";
     update(99, 1, 5, nullptr);

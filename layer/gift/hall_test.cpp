@@ -120,6 +120,7 @@ TEST_F(RewardHallTest, OpensWithItsPartsWhereGuidesFindThem) {
     award({62, 5036, 1});
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{11003});
+    EXPECT_EQ(titlePicture(11003), "1.6/wenzi/new00890.png") << "the window's title";
     EXPECT_TRUE(visible("11003-1"));
     EXPECT_FALSE(visible("11003-3"));
     EXPECT_FALSE(visible("11003-4"));
@@ -168,6 +169,7 @@ TEST_F(RewardHallTest, DownloadRowsClaimOrTell) {
     open();
     ASSERT_EQ(rows(), (Texts{"5061.png 0 1", "50101.png 29000 3"}));
     EXPECT_EQ(labels(1), (Texts{L("str30006"), L("str30021"), L("str30354")}));
+    ASSERT_TRUE(button(1));
     EXPECT_EQ(button(1)->getTitle(), L("str30043"));
     EXPECT_EQ(pressRow(1), Texts{});
     EXPECT_EQ(takeMessages(), Texts{L("str3080")});
@@ -179,6 +181,7 @@ TEST_F(RewardHallTest, DownloadRowsClaimOrTell) {
     downloadFlag(0);  // the report rebuilds the open hall
     ASSERT_EQ(rows(), (Texts{"5010.png 29001 1", "5061.png 0 1"}));
     EXPECT_EQ(labels(0)[1], "0 / 1");
+    ASSERT_TRUE(button(0));
     EXPECT_EQ(button(0)->getTitle(), L("str30040"));
     EXPECT_EQ(pressRow(0), Texts{"1006 u16:114 u8:2 u32:9"});
 
@@ -224,6 +227,7 @@ TEST_F(RewardHallTest, MonthCardPanelOnTopUntilItsClaimIsAnswered) {
     open();
     ASSERT_EQ(rows(), (Texts{L("str3455") + " 0 1", "5044.png 64 1", "5061.png 0 1"}));
     EXPECT_EQ(labels(0), (Texts{L("str3455"), "0 / 1", L("str9188"), L("str3456")}));
+    ASSERT_TRUE(button(0));
     EXPECT_EQ(button(0)->getTitle(), L("str30040"));
     EXPECT_EQ(pressRow(0), Texts{"1622 u16:38"});
     EXPECT_EQ(rows().size(), 3u) << "the press leaves the panel";
@@ -255,6 +259,7 @@ TEST_F(RewardHallAt355, InvitationPanelAboveTheGiftCode) {
     open();
     EXPECT_EQ(rows(), (Texts{"5044.png 64 1", L("str3471") + " 0 1", "5061.png 0 1", "5013.png 51 1"}));
     EXPECT_EQ(labels(1), (Texts{L("str3471"), L("str3472"), L("str30125")}));
+    ASSERT_TRUE(button(1));
     EXPECT_EQ(button(1)->getTitle(), L("str3473"));
     EXPECT_EQ(pressRow(1), Texts{"1622 u16:39"});
     EXPECT_EQ(stackTags(), std::vector<int>{11003});
@@ -298,6 +303,7 @@ TEST_F(RewardHallTest, WaitingOnlineAndStaminaRowsCountDown) {
     award({62, 5036, 2, 90});
     open();
     ASSERT_EQ(rows(), (Texts{"5061.png 0 1", "50361.png 62 3"}));
+    ASSERT_TRUE(row(1));
     auto countdown = ZUTypeCast::as<CountDownNode>(row(1)->getChildByTag(13));
     ASSERT_TRUE(countdown);
     EXPECT_EQ(countdown->getDisplayType(), DisplayTimeType_Hour_Minute_Second);
@@ -397,6 +403,7 @@ TEST_P(RewardHallAtVersion, ThePagesFromVersion340) {
     open();
     for (int tab : {1, 2}) {
         page("11003-2", tab);
+        ASSERT_TRUE(ZUTypeCast::as<ZUMultiPage>(node("11003-2")));
         EXPECT_EQ(ZUTypeCast::as<ZUMultiPage>(node("11003-2"))->selectedPageIndex(), GetParam().open ? tab : 0) << tab;
         EXPECT_EQ(sentNumbers().empty(), !GetParam().open) << tab;
         if (GetParam().open) page("11003-2", 0);
@@ -414,6 +421,7 @@ TEST_F(RewardHallAt339, TitleAndAchievementPagesBringTheAwardsBack) {
     open();
     for (int tab : {1, 2}) {
         page("11003-2", tab);
+        ASSERT_TRUE(ZUTypeCast::as<ZUMultiPage>(node("11003-2")));
         EXPECT_EQ(ZUTypeCast::as<ZUMultiPage>(node("11003-2"))->selectedPageIndex(), 0) << tab;
         EXPECT_TRUE(visible("11003-1")) << tab;
         EXPECT_EQ(sentNumbers(), Texts{}) << tab;

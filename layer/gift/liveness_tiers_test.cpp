@@ -132,6 +132,7 @@ TEST_F(LivenessTiers, APageShowsSixAwardsWithTheirPicturesAndAmounts) {
     EXPECT_EQ(empty->getTitleImage(), "");
     EXPECT_EQ(empty->getChildrenCount(), 0u);
     EXPECT_EQ(empty->getBackgroundImage(), RES("img/new00002.png"));
+    ASSERT_TRUE(node("4438-1-4-8-0"));
     EXPECT_EQ(node("4438-1-4-8-0")->getChildrenCount(), 6u);
 }
 

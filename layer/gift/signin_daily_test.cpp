@@ -58,8 +58,11 @@ TEST_F(DailySignIn, TheEntryAsksElevenAndTheLastPartOpensWithGiftsInArrivalOrder
     // One-digit days sit at 8, two digits at 20.
     auto nine = gift(106, 997), ten = gift(107, 997);
     ASSERT_TRUE(nine && ten);
+    ASSERT_TRUE(nine->getChildByTag(1));
     EXPECT_DOUBLE_EQ(nine->getChildByTag(1)->getPosition().x, AUTO_POS(8, 0).x);
+    ASSERT_TRUE(ten->getChildByTag(1));
     EXPECT_DOUBLE_EQ(ten->getChildByTag(1)->getPosition().x, AUTO_POS(20, 0).x);
+    ASSERT_TRUE(node("4440-1-2-103-60"));
     EXPECT_DOUBLE_EQ(node("4440-1-2-103-60")->getScaleX(), 0.7);
 }
 

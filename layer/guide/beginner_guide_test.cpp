@@ -179,6 +179,7 @@ TEST_F(BeginnerGuideTest, TypesBuildTheirStepsWithTheOptionalFirstStepFromTheBar
     expectRect(recruit.steps[1].rect, rectOf(10000, 0, 0, 0));
     EXPECT_TRUE(recruit.steps[1].inMainFlag);
     EXPECT_EQ(formation.steps[3].fromTo, (beginner_guide::DragHint{51, 212, 330, 133, 2, true}));
+    ASSERT_TRUE(beginner_guide::findBuilder("overTask"));
     EXPECT_EQ(beginner_guide::findBuilder("overTask")->type, GUIDE_TYPE_OVER_QUEST);
 }
 
@@ -306,6 +307,7 @@ TEST_F(BeginnerGuideTest, StepsIntoTheAssistantMarkTheirTargetOnAnEmptiedMask) {
     load(GUIDE_TYPE_AREAN);
     run([] { showGuideStep(GUIDE_TYPE_AREAN, 3, 3); });
     ASSERT_TRUE(sceneMask());
+    ASSERT_TRUE(node("5201-1-3-401-1-2-2"));
     EXPECT_EQ(node("5201-1-3-401-1-2-2")->getChildrenCount(), 0u) << "no animation in the pack: no mark";
     EXPECT_EQ(sceneMask()->getChildrenCount(), 0u);
     EXPECT_TRUE(sceneMask()->holeOf(GUIDE_TYPE_AREAN));
@@ -313,6 +315,7 @@ TEST_F(BeginnerGuideTest, StepsIntoTheAssistantMarkTheirTargetOnAnEmptiedMask) {
     host.resources().addVirtualFile("ani/lookface/1102");
     run([] { showGuideStep(GUIDE_TYPE_AREAN, 3, 3); });
     run([] { showGuideStep(GUIDE_TYPE_AREAN, 3, 3); });
+    ASSERT_TRUE(node("5201-1-3-401-1-2-2"));
     const auto& marks = node("5201-1-3-401-1-2-2")->getChildren();
     ASSERT_EQ(marks.size(), 2u);  // one more at each showing
     auto mark = std::dynamic_pointer_cast<ZUAnimationNode>(marks.front());

@@ -156,6 +156,7 @@ TEST_F(GiftArrowTest, TheArrowsTimersAreArmedOnce) {
     putInBag(1, kLevelGifts[1], 3);
     offer();
     const size_t entries = host.scheduler().entryCount();
+    ASSERT_TRUE(node(heroButton));
     node(heroButton)->removeChildByTag(gp::kGiftArrowTag);
     run([] { GuidePoint_Goods(); });
     EXPECT_TRUE(node(arrow));

@@ -90,6 +90,7 @@ TEST_F(PointerNodesTest, TheRightHandTakesTheOldPointerOffEvenWithoutItsImage) {
     Host bare;  // a host whose pack has no pointer images
     auto layerWithout = std::make_unique<Layer>(bare);
     NodePtr n = ZUButton::button();
+    ASSERT_TRUE(ZUNode::node());
     ZUNode::node()->addChild(n);
     n->addChild(ZUNode::node(), 0, 1000);  // an earlier step's pointer
     GuidePoint_createRightGuideNode(n);
@@ -107,6 +108,7 @@ TEST_F(PointerNodesTest, AMissingControlParentOrImageAddsNothing) {
     Host bare;  // a host whose pack has no pointer images
     auto layerWithout = std::make_unique<Layer>(bare);
     NodePtr n = ZUButton::button();
+    ASSERT_TRUE(ZUNode::node());
     ZUNode::node()->addChild(n);
     GuidePoint_createRectGuideNode(n);
     GuidePoint_createRightGuideNode(n);

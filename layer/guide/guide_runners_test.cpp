@@ -220,6 +220,7 @@ TEST_F(RunnerTest, TheGrowthGiftGuideScrollsTheBagToTheGiftsPage) {
         root->removeChildByTag(2011);
         control("2011-9999-2008-2008");
         auto box = ZUTableBox::boxWithWidthHeight(400, 200);
+        ASSERT_TRUE(node("2011-9999-2008-2008"));
         node("2011-9999-2008-2008")->addChild(box, 0, 1);
         control(c.cell);
         start(GUIDE_TYPE_Goods, GuidePoint_createGoods(engine().m_idtype));
@@ -230,6 +231,7 @@ TEST_F(RunnerTest, TheGrowthGiftGuideScrollsTheBagToTheGiftsPage) {
         EXPECT_EQ(box->getOffset().x, SX(c.offset));
         ASSERT_TRUE(pointerAt(c.cell));
         auto arrow = node(std::string(c.cell) + "-1000");
+        ASSERT_TRUE(arrow);
         EXPECT_EQ(arrow->getPosition().y > 0, c.above);
         EXPECT_EQ(stepOf(GUIDE_TYPE_Goods), 2);
     }
@@ -310,6 +312,7 @@ TEST_F(PartnerGuideTest, ThePartnerGuideRunsToTheWindowsCloseButton) {
     EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 6);
     frame();
     EXPECT_TRUE(pointerAt(gp::kPartnerToFight));  // hand D on the list, raised
+    ASSERT_TRUE(node(std::string(gp::kPartnerToFight)));
     EXPECT_EQ(node(std::string(gp::kPartnerToFight))->getZOrder(), 1000);
     press("7020-1-1-1-2-7-0-5000");  // to battle place 1
     EXPECT_EQ(stepOf(GUIDE_TYPE_BlowRecruit), 7);
@@ -475,6 +478,7 @@ TEST_F(BattleTest, TheAutoFightPanelHoldsTheBattleUntilItsIconHasFlown) {
         EXPECT_EQ(framed->getFrameType(), ZUDragNode::EnumFrameTypeTip3) << box << " is a tip frame";
     }
     EXPECT_NE(below("26569-10-2-7-1000"), nullptr);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(below("26569-1")));
     run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
     EXPECT_EQ(battle->getChildByTag(gp::kAutoFightPanelTag), nullptr);
     EXPECT_NE(battle->getChildByTag(gp::kAutoFightIconTag), nullptr);
@@ -506,6 +510,7 @@ TEST_F(BattleTest, TheBattleStartsEvenWithoutTheIconsImageOrWithAPanelThere) {
         int shown = 0;
         run([&] { shown = GuidePoint_autoFightGuide(); });
         ASSERT_EQ(shown, 1);
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(below("26569-1")));
         run([&] { ZUTypeCast::castNodeToButton(below("26569-1"))->click(); });
         tick(1);
         EXPECT_EQ(battlesStarted(), 1u);
@@ -541,6 +546,7 @@ TEST_F(BattleTest, TheSkillPopupsIconFliesToTheSkillsButtonAndTheGuidePointsAtIt
     run([] { GuidePoint_addSkill(); });  // a second call does nothing
     EXPECT_EQ(battle->getChildrenByTag(gp::kSkillPopupTag).size(), 1u);
 
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(below("12008-2-3-14")));
     run([&] { ZUTypeCast::castNodeToButton(below("12008-2-3-14"))->click(); });
     auto icon = std::dynamic_pointer_cast<ActionNode>(battle->getChildByTag(gp::kSkillIconTag));
     ASSERT_NE(icon, nullptr);
@@ -782,10 +788,13 @@ TEST_F(RunnerTest, TheMountGuideLeavesTheLoopAfterItsFirstPointerAndTheMountScre
     frame();
     EXPECT_TRUE(pointerAt(gp::kMountButton));
     EXPECT_FALSE(Mounts1::isNeedLoop());
+    ASSERT_TRUE(node(std::string(gp::kBottomBar)));
+    ASSERT_TRUE(node(std::string(gp::kBottomBar))->getChildByTag(gp::kBottomBarRowTag));
     EXPECT_EQ(node(std::string(gp::kBottomBar))->getChildByTag(gp::kBottomBarRowTag)->getZOrder(), 10000);
     // The attribute reply opens the window: the pointer goes to the advance tab.
     reply(_MSG_MATERIALMADE, BodyBuilder().u16(126).u32(0).u32(0).u32(100).u32(1).u16(0).u16(0));
     ASSERT_EQ(stackTags(), std::vector<int>{11011});
+    EXPECT_EQ(titlePicture(11011), "2.0/horse/new01047.png") << "the window's title";
     EXPECT_FALSE(pointerAt(gp::kMountButton));
     EXPECT_TRUE(pointerAt("11011-518"));
     EXPECT_EQ(stepOf(GUIDE_TYPE_Horse), 1);
@@ -990,6 +999,7 @@ TEST_F(BattleTest, TheFirstBattleGuideDimsTheBattleUntilItsButtonIsPressed) {
     EXPECT_EQ(battle->getChildrenByTag(10).size(), 1u);
     EXPECT_EQ(battle->getChildrenByTag(1002).size(), 1u);
 
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(below("10-11-12")));
     run([&] { ZUTypeCast::castNodeToButton(below("10-11-12"))->click(); });
     EXPECT_EQ(below("10")->getBackgroundColor(), (ZUColor{0, 0, 0, 0}));
     EXPECT_FALSE(below("10-11"));

@@ -300,6 +300,7 @@ TEST_F(GuideStartTest, TheOfficialSealEnvelopeOpensTheSealPanel) {
     hero().setBatter(false);
     ZUActivityIndicator::close();
     code(gc::GUIDE_TYPE_guanyin);
+    ASSERT_TRUE(node(envelope));
     EXPECT_EQ(node(envelope)->getZOrder(), 0);
     run([] { luashowConfirmationWindow("busy", WIN_YES); });
     press(envelope);

@@ -105,8 +105,10 @@ TEST_F(LevelGiftGuideTest, TheShopMoneyFrameStandsOnTheMainScreenAndLeadsIntoThe
     EXPECT_EQ(takeSent(), (Calls{"_MSG_USERINFO u16:USERINFO_PUSH_UNLOCK u16:202", "_MSG_SUPERSHOP u8:SUPER_SHOP_REBATE_LEVEL_ADD"}));
     auto mall = getCurentSceneWindow(12014);
     ASSERT_TRUE(mall);
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("12014-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("12014-1"))->selectedPageIndex(), 1);
     EXPECT_EQ(tagsAt("12014"), (std::vector<int>{1, 10003, 37777}));
+    ASSERT_TRUE(mall->getChildByTag(37777));
     EXPECT_EQ(mall->getChildByTag(37777)->getZOrder(), Max_Int) << "above the mall's pages";
 
     host.call([] { NewLevelGife_showVipShopGuidePoint(); });  // a second time adds nothing

@@ -118,6 +118,7 @@ TEST_F(LevelGuideTest, TappingACardAsksWhereItLeadsAndTheAnswerClosesTheWindow) 
     EXPECT_EQ(takeSent(), (Calls{tap, tap})) << "each tap asks";
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(onStack(5945), 1) << "open until the answer";
+    EXPECT_EQ(titlePicture(5945), "img/new00093.png") << "the window's title";
 
     struct Case {
         uint16_t index;

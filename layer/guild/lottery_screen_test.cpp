@@ -88,6 +88,7 @@ TEST_F(CardsTest, RankingGathersItsPartsAndTheResultClosesIt) {
     press("8016-3");
     sentNumbers();
     reply(_MSG_TRIBE, BodyBuilder().u16(64).u8(1).u32(4).str("Di").u32(60));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("80162-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("80162-2"))->itemCount(), 1) << "the link starts afresh";
     reply(_MSG_TRIBE, deal(63, "Deal", 100));
     dealAll();
@@ -180,8 +181,10 @@ protected:
 TEST_F(RallyTest, PlacesFillAndReset) {
     reply(_MSG_TRIBE, BodyBuilder().u16(38).str("early"));
     EXPECT_EQ(takeMessages(), Texts{}) << "no window, nothing shown";
+    host.resources().addVirtualFile("img/titile11.png");
     openWith(record({{0, "Ann"}, {1, "Bo"}, {0, "Cy"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{1013});
+    EXPECT_EQ(titlePicture(1013), "img/titile11.png") << "the rally's title";
     EXPECT_EQ(text("1013-1-2-27"), "two more");
     EXPECT_EQ(text("1013-1-3-2-2"), "Bo");
     EXPECT_EQ(text("1013-1-3-2-3"), "str0271");

@@ -67,11 +67,13 @@ protected:
 
 TEST_F(GuildListTest, TheFirstReplyFillsTenRowsAndEachScrollTenMore) {
     openWithoutGuild();
+    EXPECT_EQ(titlePicture(8012), "img/new00428.png") << "the window's title";
     EXPECT_EQ(text("8012-801201-0-11"), "str8044");
     EXPECT_EQ(text("8012-801201-0-15"), L("str8048"));
     ASSERT_TRUE(node("8012-801201-0-20")) << "the quick application of a player without a guild";
     reply(_MSG_TRIBE, list(1, 25));
     EXPECT_EQ(shown(), 10);
+    ASSERT_TRUE(rows()->getItemAtIndex(0));
     EXPECT_EQ(rows()->getItemAtIndex(0)->getTag(), 1) << "a row is tagged with its guild id";
     EXPECT_EQ(rowText(0, 2), "G1");
     EXPECT_EQ(rowText(0, 3), "Lead1");
@@ -139,6 +141,7 @@ TEST_F(GuildListTest, AnUpdateReplacesAShownRowAddsTheNextAndStoresAFarOne) {
     reply(_MSG_TRIBE, update(1, {3, "G3"}, 20));
     EXPECT_EQ(shown(), 10);
     EXPECT_EQ(rowText(2, 5), "20/30") << "the shown row replaced in place";
+    ASSERT_TRUE(rows()->getItemAtIndex(2));
     EXPECT_EQ(rows()->getItemAtIndex(2)->getTag(), 3);
     EXPECT_EQ(rows()->getOffset().y, 37) << "the list does not jump";
     reply(_MSG_TRIBE, update(1, {11, "G11"}, 21));

@@ -42,6 +42,7 @@ protected:
 TEST_F(OtherGuildTest, FiftySevenOpensFiftyEightAddsRowsAndAnotherGuildStartsAfresh) {
     info(77, "Tigers");
     EXPECT_EQ(stackTags(), std::vector<int>{8013});
+    EXPECT_EQ(titlePicture(8013), "img/new00379.png") << "the window's title";
     EXPECT_EQ(rows(), -1);  // no headers, no list before the members
     members(77, 1, 200);
     members(77, 201, 60);

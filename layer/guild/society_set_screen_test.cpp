@@ -52,7 +52,9 @@ TEST_F(NoticeTest, ConfirmSendsBothTextsUnlessBothAreEmpty) {
 }
 
 TEST_F(NoticeTest, OpensOnceWithTheHandedTexts) {
+    host.resources().addVirtualFile("img/new00449.png");
     open("Notice", std::nullopt);
+    EXPECT_EQ(titlePicture(8014), "img/new00449.png") << "the window's title";
     EXPECT_EQ(box("8014-1-801401")->getText(), "Notice");
     EXPECT_EQ(box("8014-2-801402")->getText(), "");
     run([&] { box("8014-1-801401")->setText("typed"); });
@@ -72,6 +74,7 @@ TEST_F(NoticeTest, TypingRefusesLineBreaksAndQuotesAndSlidesTheWindow) {
     type("8014-1-801401", std::string(101, 'a'));
     EXPECT_EQ(box("8014-1-801401")->getText(), "ok" + std::string(98, 'a')) << "a hundred characters at most";
     auto wnd = node("8014");
+    ASSERT_TRUE(wnd);
     const double rest = wnd->getPosition().y;
     run([&] { box("8014-1-801401")->beginInput(); });
     auto target = movingTo(*wnd);

@@ -539,6 +539,9 @@ TEST_F(GuildTest, HandOverFromTheWindowSendsTheChosenViceLeader) {
     reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 3}, {8, "Bo", 3}, {9, "Cy", 3}}));
     press("8012-801201-0-1-6");
     ASSERT_TRUE(node("8012-99-4500-26"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("8012-99")));
+    EXPECT_EQ(ZUTypeCast::castNodeToWindow(node("8012-99"))->getTitleImage(), RES("img/new00551.png")) << "the hand-over window's title";
+    EXPECT_NE(RES("img/new00551.png"), "");
     press("8012-99-101");
     EXPECT_EQ(takeMessages(), Texts{"str3017"}) << "nothing chosen yet";
     press("8012-99-4500-106");  // the third row cannot be chosen
@@ -596,6 +599,9 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->itemCount(), 2);
+    ASSERT_TRUE(table->getItemAtIndex(1));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1)));
+    ASSERT_TRUE(table->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1))->getString(), "P23");
     press("8012-801201-0-2-9");
     EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:16 u32:21", "1613 u16:16 u32:23"}));
@@ -628,9 +634,13 @@ TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
     auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-2001"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->itemCount(), 2);
+    ASSERT_TRUE(table->getItemAtIndex(0));
     auto line = ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(0)->getChildByTag(1));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getText(), "*6Ann gave *2100");
+    ASSERT_TRUE(table->getItemAtIndex(1));
+    ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1)));
+    ASSERT_TRUE(table->getItemAtIndex(1));
     EXPECT_EQ(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1))->getText(), "*6fought");
 }
 

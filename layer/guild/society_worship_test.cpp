@@ -85,13 +85,16 @@ TEST_F(AltarTest, StatueAndGuildLevelRepliesShareOneCentredWindow) {
     EXPECT_EQ(text("1001-1-5-6").substr(0, 2), "12");
     EXPECT_EQ(text("1001-1-8-9"), "300/900");
     EXPECT_EQ(frameOf("1001-1-5"), ZUDragNode::EnumFrameTypeListNormal);
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("1001-1-2")));
     const std::string picture = ZUTypeCast::as<ZUImage>(node("1001-1-2"))->getFile();
     reply(_MSG_ALTAR, statue(8, 0));
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("1001-1-2")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("1001-1-2"))->getFile(), picture) << "picture 0 keeps the picture";
     reply(_MSG_ALTAR, BodyBuilder().u16(14).u32(3).u32(50).u32(100));
     EXPECT_EQ(windows(), 1);
     EXPECT_EQ(text("1001-1-8-9"), "50/100");
     EXPECT_EQ(text("1001-1-4"), "str8054");
+    ASSERT_TRUE(node("1001-1-7"));
     EXPECT_FALSE(node("1001-1-7")->getIsVisible());
     for (uint32_t sub : {3u, 7u, 9u, 10u, 13u, 15u}) reply(_MSG_ALTAR, BodyBuilder().u16(sub).u16(1).u32(2).u32(3).u32(4));
     EXPECT_EQ(text("1001-1-8-9"), "50/100");
@@ -123,6 +126,7 @@ TEST_F(AltarTest, RecordsAppendAndKindRowsAreReplaced) {
     EXPECT_EQ(rowsTagged(102), 2) << "the record frame and one row";
     EXPECT_EQ(rowsTagged(103), 0);
     EXPECT_EQ(frameOf("1001-101"), ZUDragNode::EnumFrameTypeLine);
+    ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(node("1001-101-4")));
     EXPECT_EQ(ZUTypeCast::as<ParsedNode>(node("1001-101-4"))->getText(), "Kind0");
     reply(_MSG_ALTAR, records(12, "Cy"));
     EXPECT_EQ(frameOf("1001-102"), ZUDragNode::EnumFrameTypeRound) << "the record frame, not the second row";

@@ -47,8 +47,10 @@ protected:
 };
 
 TEST_F(SwornTest, RecordsFillSlotsAndTheThirdMemberCloses) {
+    host.resources().addVirtualFile("img/new00360.png");
     reply(_MSG_TRIBE, record(78, {{"Ann", 10001}, {"Bo", 10002}}, 0));
     ASSERT_EQ(windows(), 1) << "a record opens the window";
+    EXPECT_EQ(titlePicture(7028), "img/new00360.png") << "the window's title";
     EXPECT_EQ(text("7028-6"), "Ann");
     EXPECT_EQ(text("7028-7"), "Bo");
     EXPECT_EQ(text("7028-8"), "");

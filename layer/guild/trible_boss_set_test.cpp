@@ -44,8 +44,10 @@ protected:
 };
 
 TEST_F(BossTimeTest, AThirdTickTakesTheLowestOtherTick) {
+    host.resources().addVirtualFile("img/titile12.png");
     reply(_MSG_TRIBE, times(1, {2, 5}));
     ASSERT_TRUE(node("2035"));
+    EXPECT_EQ(titlePicture(2035), "img/titile12.png") << "the window's title";
     EXPECT_EQ(text("2035-3-31"), "T3");
     EXPECT_EQ(ticked(), (std::vector<int>{2, 5}));
     press("2035-6");
@@ -83,6 +85,7 @@ TEST_F(BossTimeTest, EachListResetsTheBoxesAndOnlyTheLeaderSaves) {
     EXPECT_FALSE(markShown(4));
     host.hero().setRank(3);
     reply(_MSG_TRIBE, times(1, {}, 3));
+    ASSERT_TRUE(node("2035-10"));
     EXPECT_FALSE(node("2035-10")->getIsVisible());
     EXPECT_EQ(text("2035-3-31"), "T3");
 }

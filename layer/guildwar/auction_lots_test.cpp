@@ -29,6 +29,7 @@ protected:
 
 TEST_F(AuctionTest, TenRowsAtATimeAndTheEmptyList) {
     reply(_MSG_TRIBE, lots(95, 900, 10));
+    EXPECT_EQ(titlePicture(4419), "2.6/pve/new01239.png") << "the expedition window's title";
     EXPECT_EQ(shown(), 10);
     EXPECT_EQ(text("4419-1-1-33"), "strdov00076900");
     page("4419-1", 1);
@@ -75,6 +76,7 @@ TEST_F(AuctionTest, TheBidBoxTakesDigitsOnlyAndItsTitleStandsOnTheRedBand) {
     EXPECT_EQ(amount(), "300");
     // The floor price line under the lot's name, and the row's state while no bid is made.
     bool floorLine = false;
+    ASSERT_TRUE(node("14040"));
     for (const auto& c : node("14040")->getChildren())
         if (auto label = ZUTypeCast::castNodeToLabel(c)) floorLine |= label->getString() == L("strdov00077") + "300" + L("strdov00078");
     EXPECT_TRUE(floorLine);
@@ -87,6 +89,7 @@ TEST_F(AuctionTest, TheBidBoxTakesDigitsOnlyAndItsTitleStandsOnTheRedBand) {
     EXPECT_EQ(band->getFile(), RES("kernal/redtop.png"));
     EXPECT_EQ(title->getFile(), RES("2.6/Auction/new01250.png"));
     // The title is drawn over the band: a later sibling on the same level.
+    ASSERT_TRUE(node("14040"));
     const auto order = node("14040")->childrenInDrawOrder();
     const auto at = [&order](const NodePtr& n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
     EXPECT_LT(at(band), at(title));

@@ -64,6 +64,7 @@ TEST_F(AwardWindowTest, TheExplanationOpensWithoutABossListAndKeepsTheAwardsOut)
     ASSERT_TRUE(node("4420"));
     EXPECT_EQ(text("4420-2-4"), "str0517");
     EXPECT_EQ(text("4420-2-1"), "str3499str3500str3501str3502str3503str3504str3505str3506str3515");
+    ASSERT_TRUE(node("4420-2-5"));
     EXPECT_FALSE(node("4420-2-5")->getIsVisible());
     run([] { SocietyExpedition_onClickExplainBtn(); });
     const std::vector<int> tags = stackTags();
@@ -84,6 +85,7 @@ TEST_F(AwardWindowTest, TheFirstRowShowsSixSlots) {
     press(rowAward(1));
     ASSERT_TRUE(node("4420"));
     EXPECT_EQ(text("4420-2-4"), "Awards") << "str3226";
+    ASSERT_TRUE(node("4420-2-1"));
     EXPECT_FALSE(node("4420-2-1")->getIsVisible());
     EXPECT_EQ(text("4420-2-5-6"), "*8B1str3507") << "grade 3 in row 1";
     for (int k = 1; k <= 6; ++k) {

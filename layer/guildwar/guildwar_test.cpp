@@ -124,9 +124,13 @@ TEST_F(GuildWarTest, EachWinLightsTheNextSegmentOfTheSlotsPathAndNoMoreThanFour)
     // The quarters keep their orientation when lit.
     openBracket();
     reply(_MSG_SYNWAR, pairs(2, 0, 0, {{3, 1, "A", 1}, {2, 2, "B", 1}, {4, 3, "C", 1}}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1101")));
     EXPECT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1101"))->getFlipY());
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1201")));
     EXPECT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1201"))->getFlipX());
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1301")));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node("4223-1301"))->getTransform(), 3);
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("4223-1001")));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node("4223-1001"))->getTransform(), 0);
 }
 
@@ -232,6 +236,7 @@ TEST_F(GuildWarTest, ASlotAsksForItsGuildAndRepaintingKeepsOneName) {
     openBracket();
     reply(_MSG_SYNWAR, pairs(2, 0, 0, {{6, 4242, "Owls", 0}}));
     reply(_MSG_SYNWAR, pairs(2, 0, 0, {{6, 4242, "Owls", 0}}));
+    ASSERT_TRUE(node("4223-106"));
     EXPECT_EQ(node("4223-106")->getChildrenCount(), 2u);  // the name and the touch area
     sentNumbers();
     press("4223-106-4242");
@@ -287,7 +292,10 @@ TEST_F(GuildWarTest, ReportColumnsFirstRecordLeftAnotherGuildRightPartsAppendedW
     EXPECT_EQ(RES(text("4221-2-4-17-1")), RES("tribe/new00832.png"));
     EXPECT_EQ(node("4221-2-4-16-1"), nullptr);
     // The eleventh row's place shows 11.
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4221-2-4-9")));
     auto row11 = ZUTypeCast::castNodeToListBox(node("4221-2-4-9"))->getItemAtIndex(10);
+    ASSERT_TRUE(row11->getChildByTag(3));
+    ASSERT_TRUE(row11->getChildByTag(3)->getChildByTag(1));
     EXPECT_EQ(row11->getChildByTag(3)->getChildByTag(1)->getChildrenCount(), 2u);
 
     layer->host().hero().setLevel(40);
@@ -314,6 +322,7 @@ TEST_F(GuildWarTest, PortraitsByProfession) {
         {4, "faceicon/311002.jp"}, {5, "faceicon/311005.jp"}, {6, "faceicon/311004.jp"}};
     for (const auto& [clan, face] : cases) {
         reply(_MSG_SYNWAR, side(0, "T", {{1, "A"}}, clan));
+        ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4221-2-4-9")));
         auto row = ZUTypeCast::castNodeToListBox(node("4221-2-4-9"))->getItemAtIndex(0);
         auto image = ZUTypeCast::castNodeToImage(row->getChildByTag(2));
         EXPECT_EQ(image->getFile(), RES(face)) << clan;
@@ -331,7 +340,9 @@ TEST_F(GuildWarTest, TheBetIsOnTheFirstGuildUntilTheSecondIsChosenAndEveryPressS
     EXPECT_EQ(text("4224-1-2-11"), "80000");
     EXPECT_EQ(text("4224-1-2-12"), L("str3187") + "3");
     EXPECT_EQ(text("4224-1-2-5-18"), "Wolves");
+    ASSERT_TRUE(node("4224-1-2-4-999"));
     EXPECT_FALSE(node("4224-1-2-4-999")->getIsVisible());
+    ASSERT_TRUE(node("4224-1-2-5-999"));
     EXPECT_TRUE(node("4224-1-2-5-999")->getIsVisible());
     Texts sent;
     auto bet = [&] {
@@ -343,6 +354,7 @@ TEST_F(GuildWarTest, TheBetIsOnTheFirstGuildUntilTheSecondIsChosenAndEveryPressS
     EXPECT_EQ(sent, (Texts{"1176 u16:19 u8:0 u32:501", "1176 u16:19 u8:0 u32:501"}));
     sent.clear();
     press("4224-1-2-5-502");
+    ASSERT_TRUE(node("4224-1-2-4-999"));
     EXPECT_TRUE(node("4224-1-2-4-999")->getIsVisible());
     bet();
     press("4224-1-2-4-501");

@@ -78,15 +78,21 @@ TEST_F(SignUpTest, RefreshesInPlaceWithOneCountLineAndOneFigure) {
     info(7, 3, 2);
     info(8, 2, 0, false);  // no leader, names absent
     EXPECT_EQ(stackTags(), std::vector<int>{4230});
+    EXPECT_EQ(titlePicture(4230), "tribe/new00824.png") << "the window's title";
     EXPECT_EQ(text("4230-3-11"), formatText(L("str3178"), 8));
+    ASSERT_TRUE(node("4230-1"));
     EXPECT_EQ(node("4230-1")->getChildrenByTag(899).size(), 1u);  // profession 0 still stands as 111010
     EXPECT_EQ(text("4230-1-899"), "lookface/111010");
     EXPECT_TRUE(node("4230-1-899-2"));  // the wings behind it
+    ASSERT_TRUE(node("4230-1-13"));
     EXPECT_FALSE(node("4230-1-13")->getIsVisible());
+    ASSERT_TRUE(node("4230-1-15"));
     EXPECT_TRUE(node("4230-1-15")->getIsVisible());
     info(9, 3, 6);
     EXPECT_EQ(text("4230-3-11"), formatText(L("str3179"), 9));
+    ASSERT_TRUE(node("4230-1-13"));
     EXPECT_TRUE(node("4230-1-13")->getIsVisible());
+    ASSERT_TRUE(ZUTypeCast::as<ZUTextBox>(node("4230-1-13")));
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4230-1-13"))->getText(), L("str3233") + "Tigers" + L("str3234") + "Ann");
     EXPECT_EQ(node("4230-1-899"), nullptr);  // profession 6: no figure
     // Cut short: nothing changes.
@@ -104,12 +110,15 @@ TEST_F(SignUpTest, TheBracketButtonAsksAndOpensAndTheExplanationsShowTheirTexts)
     run([] { REMOVE_CTRL_BY_TAG(4223); });
     sentNumbers();
     press("4230-2-8");
+    ASSERT_TRUE(ZUTypeCast::as<ZUTextBox>(node("4225-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4225-2-3"))->getText(), L("str3231") + L("str3358"));
     run([] { armyGroupFight5_showArmyGroupFight5Wnd(0); });  // open already: the text stays
+    ASSERT_TRUE(ZUTypeCast::as<ZUTextBox>(node("4225-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4225-2-3"))->getText(), L("str3231") + L("str3358"));
     touchOutside(4225);
     EXPECT_EQ(stackTags(), std::vector<int>{4230});
     press("4230-5");
+    ASSERT_TRUE(ZUTypeCast::as<ZUTextBox>(node("4225-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUTextBox>(node("4225-2-3"))->getText(), L("str3232"));
     touchOutside(4225);
     press("4230-4");  // the signed-up list asks its rows

@@ -34,6 +34,7 @@ protected:
         return list ? list->itemCount() : -1;
     }
     void scroll() {
+        ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4222-1")));
         run([this] { ZUTypeCast::castNodeToListBox(node("4222-1"))->scrollToEnd(); });
     }
 };
@@ -44,6 +45,7 @@ TEST_F(SignedUpListTest, TenRowsAtATimeTheOwnGuildLineAndTheMenu) {
     run([] { armyGroupFight2_showArmyGroupFight2Wnd(); });  // open already: nothing
     EXPECT_EQ(sentNumbers(), Texts{});
     listOf(1, 25);
+    EXPECT_EQ(titlePicture(4222), "tribe/new00824.png") << "the window's title";
     EXPECT_EQ(rows(), 10);
     EXPECT_EQ(text("4222-8"), L("str3303") + "7");
     EXPECT_EQ(text("4222-1-501-4"), "12/30");

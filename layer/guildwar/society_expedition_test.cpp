@@ -108,9 +108,12 @@ TEST_F(ExpeditionTest, RowsCallFightAndLock) {
     ASSERT_TRUE(cost);
     EXPECT_TRUE(cost->getIsVisible());
     EXPECT_EQ(cost->displayText(), "Costs 9999") << "the cost line's text, the cost in its placeholder";
+    ASSERT_TRUE(row(1));
     EXPECT_TRUE(row(1)->getChildByTag(10011)) << "the locked row's cover";
+    ASSERT_TRUE(row(1)->getChildByTag(10011));
     EXPECT_TRUE(row(1)->getChildByTag(10011)->getChildByTag(101)) << "names the boss before";
     EXPECT_FALSE(action(1)) << "and no call or fight button";
+    ASSERT_TRUE(row(2));
     EXPECT_TRUE(row(2)->getChildByTag(12)) << "no calls left and no life: the defeated mark";
     EXPECT_EQ(action(2)->getTitle(), "str3495");
     pressAction(0);
@@ -126,6 +129,7 @@ TEST_F(ExpeditionTest, RowsCallFightAndLock) {
     reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(13).u8(0).u32(10).u8(1));
     EXPECT_EQ(action(0)->getTitle(), "str3495") << "updated in place";
     reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(13).u8(0).u32(10).u8(0));
+    ASSERT_TRUE(row(0));
     EXPECT_TRUE(row(0)->getChildByTag(10011)) << "a row taken to state 0 is locked";
     EXPECT_FALSE(action(0));
     reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(290).u32(24).u8(0).u32(10).u8(2));
@@ -136,6 +140,7 @@ TEST_F(ExpeditionTest, RowsCallFightAndLock) {
     const std::string shownText = bossText(1);
     reply(_MSG_TRIBE, BodyBuilder().u16(91).u32(250).u32(24).u8(2).u32(0));
     EXPECT_EQ(bossText(1), shownText);
+    ASSERT_TRUE(row(1));
     EXPECT_FALSE(row(1)->getChildByTag(10011)) << "no cover";
     ASSERT_TRUE(action(1));
     EXPECT_EQ(action(1)->getTitle(), "str3268");

@@ -78,11 +78,13 @@ TEST_F(AchievementTest, TwelveGroupsFillAPageToItsLastCell) {
         EXPECT_EQ(box("2033-1-1")->getPageCount(), c.pages);
         NodePtr first = cellNode("2033-1-1", 0, 0, 0, 101);
         ASSERT_TRUE(first);
+        ASSERT_TRUE(first->getChildByTag(3));
         EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(1)), "- G1 -");
         // The last group stands in its page's cell (k mod 12) / 3, (k mod 12) mod 3.
         const int k = c.groups - 1;
         NodePtr last = cellNode("2033-1-1", k / 12, (k % 12) / 3, (k % 12) % 3, 101);
         ASSERT_TRUE(last);
+        ASSERT_TRUE(last->getChildByTag(3));
         EXPECT_EQ(textOf(last->getChildByTag(3)->getChildByTag(1)), "- G" + std::to_string(c.groups) + " -");
     }
 }
@@ -90,6 +92,7 @@ TEST_F(AchievementTest, TwelveGroupsFillAPageToItsLastCell) {
 TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{2033});
+    EXPECT_EQ(titlePicture(2033), "img/titile17.png") << "the window's title";
     EXPECT_EQ(takeSentNumbers(), Calls{"1609 u16:4"});
     EXPECT_TRUE(indicatorShown());
     groups({});
@@ -101,10 +104,12 @@ TEST_F(AchievementTest, OpeningAsksForTheGroupsAndThirteenGroupsTakeTwoPages) {
     ASSERT_EQ(box("2033-1-1")->getPageCount(), 2);
     NodePtr last = cellNode("2033-1-1", 1, 0, 0, 101);
     ASSERT_TRUE(last);
+    ASSERT_TRUE(last->getChildByTag(3));
     EXPECT_EQ(textOf(last->getChildByTag(3)->getChildByTag(1)), "- G13 -");
     EXPECT_EQ(colourOf(last->getChildByTag(3)->getChildByTag(1)), (ZUColor{255, 252, 0, 255}));
     NodePtr sixth = cellNode("2033-1-1", 0, 1, 2, 101);
     ASSERT_TRUE(sixth);
+    ASSERT_TRUE(sixth->getChildByTag(3));
     EXPECT_EQ(textOf(sixth->getChildByTag(3)->getChildByTag(1)), "- G6 -");
     EXPECT_FALSE(cellNode("2033-1-1", 1, 0, 1, 101));
     // The group's button carries its id and asks for its achievements.
@@ -159,6 +164,7 @@ TEST_F(AchievementTest, PartsCollectUntilTheLastAndOpenOneGroupWindowWithTheFirs
     EXPECT_EQ(stackTags(), std::vector<int>{2033}) << "more parts follow";
     part(0, 9, 99, 0, "Other", {{1, "A4"}, {1, "A5"}, {1, "A6"}, {1, "A7"}});
     EXPECT_EQ(stackTags(), (std::vector<int>{2033, 7005}));
+    EXPECT_EQ(titlePicture(7005), "img/titile17.png") << "the window's title";
     EXPECT_EQ(text("7005-1-102-2"), "- Warrior -");
     EXPECT_EQ(text("7005-1-102-3"), "Warrior effect");
     EXPECT_EQ(text("7005-1-102-4"), "4/9");
@@ -166,10 +172,12 @@ TEST_F(AchievementTest, PartsCollectUntilTheLastAndOpenOneGroupWindowWithTheFirs
     ASSERT_EQ(box("7005-1-1")->getPageCount(), 2);
     NodePtr seventh = cellNode("7005-1-1", 1, 0, 0, 103);
     ASSERT_TRUE(seventh);
+    ASSERT_TRUE(seventh->getChildByTag(3));
     EXPECT_EQ(textOf(seventh->getChildByTag(3)->getChildByTag(1)), "- A7 -");
     EXPECT_EQ(textOf(seventh->getChildByTag(3)->getChildByTag(2)), "A7 text");
     NodePtr third = cellNode("7005-1-1", 0, 1, 0, 103);
     ASSERT_TRUE(third);
+    ASSERT_TRUE(third->getChildByTag(3));
     EXPECT_EQ(colourOf(third->getChildByTag(3)->getChildByTag(1)), (ZUColor{255, 255, 255, 255})) << "shown 0: white";
 }
 
@@ -227,6 +235,7 @@ TEST_F(AchievementTest, ALastAchievementWhoseTextsAreAbsentShowsThemEmpty) {
     EXPECT_EQ(stackTags(), (std::vector<int>{2033, 7005}));
     NodePtr first = cellNode("7005-1-1", 0, 0, 0, 103);
     ASSERT_TRUE(first);
+    ASSERT_TRUE(first->getChildByTag(3));
     EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(1)), "-  -");
     EXPECT_EQ(textOf(first->getChildByTag(3)->getChildByTag(2)), "");
 }
@@ -258,6 +267,7 @@ TEST_F(AchieveGuideTest, ARecordOpensTheWindowWithItsProgressAndStep) {
     unlock(UNLOCK_TYPE_SKILL);
     record(203, 5, 3);
     ASSERT_EQ(stackTags(), std::vector<int>{9107});
+    EXPECT_EQ(titlePicture(9107), "img/new00792.png") << "the window's title";
     EXPECT_EQ(text("9107-1-1"), "str20065");
     EXPECT_EQ(text("9107-1-2"), "str20074*6(3/3)");
     EXPECT_EQ(text("9107-1-3"), "10str0138");
@@ -266,6 +276,7 @@ TEST_F(AchieveGuideTest, ARecordOpensTheWindowWithItsProgressAndStep) {
     EXPECT_EQ(stackTags(), std::vector<int>{9107}) << "one window";
     EXPECT_EQ(text("9107-1-1"), "str20070");
     EXPECT_EQ(text("9107-2-1"), "str20062*310/11");
+    ASSERT_TRUE(node("9107-1"));
     EXPECT_EQ(node("9107-1")->getChildrenCount(), 7u) << "image, two captions, name, requirement, reward and one go-to";
     record(203, 5, 3);
     takeSent();

@@ -62,6 +62,7 @@ TEST_F(TalentsTest, TheOpenRecordMergesStuntTypesSelectsTheLastAndAStuntPressAsk
     ASSERT_EQ(stackTags(), std::vector<int>{5906});
     ASSERT_EQ(talentsModule().CompletionTalent.size(), 3u);
     EXPECT_EQ(talentsModule().CompletionTalent[1].name, "Spear II");
+    ASSERT_TRUE(node("5906-5"));
     EXPECT_EQ(node("5906-5")->getChildrenCount(), 3u) << "one button a type";
     EXPECT_EQ(text("5906-5-2"), "Spear II");
     EXPECT_EQ(talentsModule().nowPosSkill, 3);
@@ -119,6 +120,7 @@ TEST_F(TalentsTest, LearntTalentsLightOneByOneAndTheRevealEndsAtTickNPlusOne) {
     ASSERT_TRUE(node("888888"));
     EXPECT_EQ(node("888888")->displayText(), "does 1");
     press("5906-3-31");
+    ASSERT_TRUE(node("888888"));
     EXPECT_EQ(node("888888")->displayText(), "str5024");
 
     // The fresh record after learning lights everything at once.
@@ -144,32 +146,41 @@ TEST_F(TalentsTest, TheCloseEndsARevealUnderWay) {
 TEST_F(TalentsTest, TheEmblemShowsOnlyAfterTheOpeningAnimationOfAFullyLearntStunt) {
     stunts({{"Sword", 1}});
     talents({{2, 101}, {1, 102}});
+    ASSERT_TRUE(node("5906-4"));
     EXPECT_FALSE(node("5906-4")->getIsVisible());
     EXPECT_FALSE(node("5906-6001"));
     talents({{2, 101}, {2, 102}});
+    ASSERT_TRUE(node("5906-4"));
     EXPECT_FALSE(node("5906-4")->getIsVisible()) << "not before the animation ends";
     ASSERT_TRUE(node("5906-6001"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(node("5906-6001")));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(node("5906-6001"))->getGroup(), 1108);
     tick(10);
+    ASSERT_TRUE(node("5906-4"));
     EXPECT_TRUE(node("5906-4")->getIsVisible());
     ASSERT_TRUE(node("5906-6001"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(node("5906-6001")));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(node("5906-6001"))->getGroup(), 1109) << "the stunt glow stays";
     talents({{2, 101}, {1, 102}});
+    ASSERT_TRUE(node("5906-4"));
     EXPECT_FALSE(node("5906-4")->getIsVisible());
     EXPECT_FALSE(node("5906-6001"));
 }
 
 TEST_F(TalentsTest, ALongRecordStopsAtButtonThirtyAndLeavesTheSoulButtonAlone) {
     stunts({{"Sword", 1}});
+    ASSERT_TRUE(button("5906-3-31"));
     const std::string soulImage = button("5906-3-31")->getTitleImage();
     std::vector<Talent> many;
     for (uint32_t k = 1; k <= 22; ++k) many.push_back({2, 200 + k});
     talents(many);
     talents(many);  // the second lights at once
     EXPECT_TRUE(lit(30, "img/img5111.png"));
+    ASSERT_TRUE(button("5906-3-31"));
     EXPECT_EQ(button("5906-3-31")->getTitleImage(), soulImage);
     EXPECT_FALSE(button("5906-3-31")->getChildByTag(1001));
     press("5906-3-31");
+    ASSERT_TRUE(node("888888"));
     EXPECT_EQ(node("888888")->displayText(), "str5024") << "still the soul button";
     EXPECT_EQ(takeSentNumbers(), Calls{});
 }

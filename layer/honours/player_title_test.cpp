@@ -60,6 +60,7 @@ protected:
 TEST_F(TitlesTest, PartsCollectUntilTheLastAndFillPagesOfThree) {
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{7003});
+    EXPECT_EQ(titlePicture(7003), "img/titile61.png") << "the window's title";
     EXPECT_EQ(takeSentNumbers(), Calls{"1818 u16:44 u8:1"});
     EXPECT_TRUE(indicatorShown());
     titles(numbered(1, 2), 0);
@@ -69,6 +70,7 @@ TEST_F(TitlesTest, PartsCollectUntilTheLastAndFillPagesOfThree) {
     EXPECT_EQ(titlesModule().titlemsg.size(), 4u);
     for (int j = 1; j <= 3; ++j) EXPECT_TRUE(node(cell(1, j))) << j;
     ASSERT_TRUE(node(cell(2, 4)));
+    ASSERT_TRUE(node(cell(1, 1)));
     EXPECT_EQ(node(cell(2, 4))->getPosition().x, node(cell(1, 1))->getPosition().x) << "alone at the left";
     EXPECT_EQ(text(cell(1, 2) + "-2"), "- T2 -");
     EXPECT_EQ(text(cell(1, 2) + "-0"), "about T2");
@@ -178,6 +180,7 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
     EXPECT_FALSE(figureTitle()) << "hidden at login";
     subMessage(LuaData_MSG_MAGICS_LOGIN_TITLE, BodyBuilder().str("Lord").u8(0).u32(77));
     ASSERT_TRUE(figureTitle());
+    ASSERT_TRUE(figureTitle()->getChildByTag(1));
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Lord");
 
     // The window closed: the change puts the new title up and asks nothing.
@@ -186,8 +189,10 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Duke");
     EXPECT_EQ(takeSentNumbers(), Calls{});
     reply(1015, BodyBuilder().u8(27).str("Other").u32(77));
+    ASSERT_TRUE(figureTitle()->getChildByTag(1));
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Duke");
     reply(1015, BodyBuilder().u8(28).str("Cut"));  // cut before its icon
+    ASSERT_TRUE(figureTitle()->getChildByTag(1));
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Duke");
 
     // With the window open and a title worn, a change shows it again.
@@ -200,6 +205,7 @@ TEST_F(TitlesTest, TheFigureTitleFollowsLoginShowAndATitleChange) {
 
     host.hero().setTitle("Earl");
     subMessage(LuaData_MSG_MAGICS_SHOW_TITLE, BodyBuilder().u32(77));
+    ASSERT_TRUE(figureTitle()->getChildByTag(1));
     EXPECT_EQ(figureTitle()->getChildByTag(1)->displayText(), "Earl");
     titlesModule().btnIsVisible = 1;
     subMessage(LuaData_MSG_MAGICS_SHOW_TITLE, BodyBuilder().u32(77));

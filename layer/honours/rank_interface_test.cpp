@@ -108,6 +108,7 @@ TEST_F(RankingsTest, TheButtonAsksTheFrontPageACardItsRankingAndARowOpensThePopu
     front({{1, {"Ann", "Bob", "Cy"}}, {8, {"Lev"}}, {42, {"Nobody"}}});
     EXPECT_FALSE(indicatorShown());
     EXPECT_EQ(stackTags(), std::vector<int>{4402});
+    EXPECT_EQ(titlePicture(4402), "img/new00232.png") << "the window's title";
     EXPECT_EQ(text("4402-1-1-1-7"), "Ann");
     EXPECT_EQ(text("4402-1-1-1-9"), "Cy");
     EXPECT_EQ(text("4402-1-1-3-7"), "Lev");

@@ -95,8 +95,10 @@ TEST_F(WeeklyListTest, TheFrontPageListsEntriesWhoseButtonsAskTheirKind) {
     EXPECT_EQ(takeSentNumbers(), Calls{"1151 u8:4"});
     reply(1151, BodyBuilder().u8(4).u8(2).u8(9).str("*1Power").str("best").u8(9).str("Arena").str("ranks"));
     auto list = ZUTypeCast::castNodeToListBox(node("7000-101-1"));
+    EXPECT_EQ(titlePicture(7000), "img/titile35.png") << "the window's title";
     ASSERT_TRUE(list);
     ASSERT_EQ(list->itemCount(), 2);
+    ASSERT_TRUE(list->getItemAtIndex(1));
     auto button = ZUTypeCast::castNodeToButton(list->getItemAtIndex(1)->getChildByTag(1));
     ASSERT_TRUE(button) << "the second entry's button is tagged with its place";
     host.call([button] { button->click(); });

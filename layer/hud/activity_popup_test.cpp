@@ -88,6 +88,7 @@ TEST_F(ActivityPopup, OpeningItAgainReplacesTheOpenOne) {
     open(UNLOCK_TYPE_TYPE56, 5009);
     showPopup();
     showPopup();
+    ASSERT_TRUE(node("5918-5932-10111"));
     EXPECT_EQ(node("5918-5932-10111")->getChildrenByTag(5999).size(), 1u);
 }
 
@@ -102,7 +103,9 @@ TEST_F(ActivityPopup, SizeAndRowsFollowTheCount) {
     EXPECT_EQ(popup()->getContentSize(), (ZUSize{SX(275), SX(145)}));
     // The sixth button starts the second row, at the left again.
     auto first = node(std::string(kPopup) + "-" + std::to_string(types[0]));
+    ASSERT_TRUE(first);
     auto sixth = node(std::string(kPopup) + "-" + std::to_string(types[5]));
+    ASSERT_TRUE(sixth);
     EXPECT_EQ(first->getPosition().x, sixth->getPosition().x);
     EXPECT_LT(sixth->getPosition().y, first->getPosition().y);
     EXPECT_EQ(first->getPosition().y, SX(145) - SY(25));

@@ -66,9 +66,11 @@ TEST_F(Bars, TheTrainingButtonCarriesTheFullTrainingMarkEachTimeTheBarIsBuilt) {
     ASSERT_TRUE(node("5918-5933-2-23"));
     EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 1u) << "the mark and nothing else";
     build();
+    ASSERT_TRUE(node("5918-5933-2-23"));
     EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 1u) << "built again: still one mark";
     reply(1062, BodyBuilder().u16(14).u8(0));
     build();
+    ASSERT_TRUE(node("5918-5933-2-23"));
     EXPECT_EQ(node("5918-5933-2-23")->getChildrenCount(), 0u);
 }
 
@@ -118,12 +120,16 @@ TEST_F(Bars, FoldToggleFoldsAndUnfoldsTheBottomBar) {
     ASSERT_FALSE(getIsBottomButtonHide());
     press("5918-5931");
     EXPECT_TRUE(getIsBottomButtonHide());
+    ASSERT_TRUE(node("5918-5933"));
     EXPECT_FALSE(node("5918-5933")->getIsVisible());
+    ASSERT_TRUE(castNodeToButton(node("5918-5931")));
     EXPECT_EQ(castNodeToButton(node("5918-5931"))->getBackgroundImage(), "img/img5010.png");
     EXPECT_TRUE(ChatProcessor::getSingleton()->getChatTextVisible());
     press("5918-5931");
     EXPECT_FALSE(getIsBottomButtonHide());
+    ASSERT_TRUE(node("5918-5933"));
     EXPECT_TRUE(node("5918-5933")->getIsVisible());
+    ASSERT_TRUE(castNodeToButton(node("5918-5931")));
     EXPECT_EQ(castNodeToButton(node("5918-5931"))->getBackgroundImage(), "img/img5011.png");
     EXPECT_FALSE(ChatProcessor::getSingleton()->getChatTextVisible());
     // Each toggle also restarts the beginner guides, whose first step follows the bar: see
@@ -159,6 +165,7 @@ TEST_F(Bars, TopFoldFlagNeverTouchesTheTopBarsVisibility) {
     EXPECT_TRUE(getIsTopButtonHide());
     run([] { showOrHideTopButton(true); });
     EXPECT_FALSE(getIsTopButtonHide());
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
 }
 
@@ -168,7 +175,9 @@ TEST_P(BarsAtVersion, PvpMapsHideTheTopBarsFromVersion365) {
     loadModules({"numberOne"});
     host.mapInfo().setIsPvpMap(true);
     build();
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_EQ(node("5918-5932")->getIsVisible(), !GetParam().open);
+    ASSERT_TRUE(node("5918-5900"));
     EXPECT_EQ(node("5918-5900")->getIsVisible(), !GetParam().open);
 }
 INSTANTIATE_TEST_SUITE_P(Versions, BarsAtVersion,
@@ -183,8 +192,10 @@ TEST_F(Bars, ShowingAndHidingOneBar) {
                  {3, "5918-5933-2"},          {4, "5918-5936-12-1"}, {5, "5918-5900"}};
     for (const Case& c : cases) {
         run([&] { setMainTopNodeIsVisible(false, c.part); });
+        ASSERT_TRUE(node(c.path));
         EXPECT_FALSE(node(c.path)->getIsVisible()) << c.path;
         run([&] { setMainTopNodeIsVisible(true, c.part); });
+        ASSERT_TRUE(node(c.path));
         EXPECT_TRUE(node(c.path)->getIsVisible()) << c.path;
     }
     run([] { setMainTopNodeIsVisible(false, 6); });
@@ -195,7 +206,9 @@ TEST_F(Bars, PvpMapsHideTheTopBarsFromVersion365) {
     loadModules({"numberOne"});
     host.mapInfo().setIsPvpMap(true);
     build();  // client version 400
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_FALSE(node("5918-5932")->getIsVisible());
+    ASSERT_TRUE(node("5918-5900"));
     EXPECT_FALSE(node("5918-5900")->getIsVisible());
     // The contest's own controls stand instead: the rules button and the score panel.
     EXPECT_NE(node("5918-20160317"), nullptr);
@@ -209,6 +222,7 @@ TEST_F(OldClient, BelowVersion365TheTopBarsStayOnPvpMaps) {
     loadModules({"global000", "Commands", "MainInterface"});
     host.mapInfo().setIsPvpMap(true);
     host.call([] { showUnlockMainBtn(); });
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
 }
 

@@ -35,6 +35,7 @@ TEST_F(Clock, RepeatedBuildsLeaveOneClockTimer) {
     build();
     call("MainInterface_onDelCutWillBtnClick");
     EXPECT_EQ(host.scheduler().entryCount(), once);
+    ASSERT_TRUE(node("5918"));
     EXPECT_EQ(node("5918")->getChildrenByTag(5942).size(), 1u);
     run([] { freeMainScreenData(); });
     EXPECT_EQ(host.scheduler().entryCount(), once - 1);
@@ -43,9 +44,11 @@ TEST_F(Clock, RepeatedBuildsLeaveOneClockTimer) {
 TEST_F(Clock, CutWillTokenFromVersion329OrOnceTheKillKingIsOpen) {
     build();  // client version 400
     ASSERT_NE(node("5918-5942-2014"), nullptr);
+    ASSERT_TRUE(castNodeToButton(node("5918-5942-2014")));
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00883.png");
     loadModules({"ChargeFirst"});
     reply(1622, BodyBuilder().u16(37).u32(1));  // the login-time token state sets the button
+    ASSERT_TRUE(castNodeToButton(node("5918-5942-2014")));
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "challenge/new00881.png");
     // The general-slaying guide stands at the token: the press moves it on first.
     loadModules({"GuidePoint"});
@@ -88,6 +91,7 @@ TEST_F(Clock, UpdataStatusMakesTheClockAndFillsTheCutWillTip) {
     host.bag().setCutWillInfo(CutWillInfo{"Token", 3, 155, 200});
     call("MainInterface_updataStatus");
     ASSERT_NE(node("5918-5942-2014"), nullptr);
+    ASSERT_TRUE(castNodeToButton(node("5918-5942-2014")));
     EXPECT_EQ(castNodeToButton(node("5918-5942-2014"))->getBackgroundImage(), "");
 }
 

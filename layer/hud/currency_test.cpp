@@ -81,9 +81,11 @@ TEST_F(Currency, FaceByProfessionAndVipBadgeByLevel) {
     build();
     EXPECT_TRUE(text("5918-5936-2").ends_with("2.0/begin/new01013.png"));
     EXPECT_NE(node("5918-5936-2-1001"), nullptr);
+    ASSERT_TRUE(castNodeToButton(node("5918-5936-1-12")));
     EXPECT_EQ(castNodeToButton(node("5918-5936-1-12"))->getBackgroundImage(), "img/new00607.png");
     hero().setVipLev(3);
     build();
+    ASSERT_TRUE(castNodeToButton(node("5918-5936-1-12")));
     EXPECT_EQ(castNodeToButton(node("5918-5936-1-12"))->getBackgroundImage(), "img/new00611.png");
     EXPECT_TRUE(text("5918-5936-18").ends_with("img/new00542.png"));
 }

@@ -270,6 +270,7 @@ TEST_F(Dispatcher, PrisonMapRefusesItsFourFeatures) {
     forget();
     click(UNLOCK_TYPE_MAIL);
     EXPECT_EQ(stackTags(), std::vector<int>{8006});
+    EXPECT_EQ(titlePicture(8006), "img/new00421.png") << "the window's title";
     EXPECT_EQ(messages(), Calls{});
 }
 
@@ -343,6 +344,7 @@ TEST_F(Dispatcher, TheFriendsAndMailRowsOpenTheirWindows) {
     map().setUnlocked(UNLOCK_TYPE_MAIL, true);
     click(UNLOCK_TYPE_FRIEND);
     EXPECT_EQ(stackTags(), std::vector<int>{4301});
+    EXPECT_EQ(titlePicture(4301), "img/new00334.png") << "the window's title";
     click(UNLOCK_TYPE_MAIL);
     EXPECT_EQ(stackTags(), (std::vector<int>{4301, 8006}));
     EXPECT_EQ(takeSent(), Calls{"_MSG_MAILBOX u16:MAILACTION_QUERY_LIST u32:1 u32:4"});
@@ -368,6 +370,7 @@ TEST_F(Dispatcher, TheFateGridRowOpensTheFateGridWindow) {
 TEST_F(Dispatcher, TheTreasureRowOpensTheTreasureBoard) {
     click(UNLOCK_TYPE_TREASURE);
     EXPECT_EQ(stackTags(), std::vector<int>{7021});
+    EXPECT_EQ(titlePicture(7021), "img/new00271.png") << "the window's title";
     EXPECT_EQ(takeSent(), Calls{});
 }
 
@@ -483,6 +486,7 @@ TEST_F(Dispatcher, SettingsButtonOpensTheAccountWindow) {
     click(MAINBTN_SYSTEM);
     EXPECT_EQ(hero().walkStops(), stops + 1);
     EXPECT_EQ(stackTags(), std::vector<int>{2012});
+    EXPECT_EQ(titlePicture(2012), "img/new00651.png") << "the window's title";
 }
 
 // ---- client-version gates

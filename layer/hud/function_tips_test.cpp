@@ -121,6 +121,7 @@ TEST_F(FunctionTips, AGoButtonLeadsThereAndClosesEveryTipOfItsType) {
     ASSERT_EQ(frames().size(), 3u);
 
     auto go = frames()[2]->getChildByTag(FUNCTION_TIP_RECRUIT_PARTNER);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(go));
     run([go] { ZUTypeCast::castNodeToButton(go)->click(); });
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:1"});
     EXPECT_FALSE(indicatorShown());
@@ -131,6 +132,7 @@ TEST_F(FunctionTips, AGoButtonLeadsThereAndClosesEveryTipOfItsType) {
     ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(tips()[0].m_functionType, FUNCTION_TIP_PARTNER_CAREER);
     auto careerGo = frames()[0]->getChildByTag(FUNCTION_TIP_PARTNER_CAREER);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(careerGo));
     run([careerGo] { ZUTypeCast::castNodeToButton(careerGo)->click(); });
     EXPECT_EQ(takeSent(), Calls{"_MSG_USERINFO u16:USERINFO_FUNCTION_PATHING u8:2"});
     EXPECT_TRUE(frames().empty());

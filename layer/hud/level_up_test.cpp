@@ -254,9 +254,11 @@ TEST_F(LevelUpTest, EachPartnerGetsOneBubbleForAHundredSeconds) {
     partner(11, "Stronger!");
     auto first = bubble(11);
     ASSERT_TRUE(first);
+    ASSERT_TRUE(node("5918-10087"));
     EXPECT_EQ(node("5918-10087")->getPosition(), AUTO_POS(4, 110));
     tick(50);
     partner(11, "Again");  // dropped: the bubble keeps its time
+    ASSERT_TRUE(node("5918-10087"));
     EXPECT_EQ(node("5918-10087")->getChildrenCount(), 1u);
     tick(49);
     EXPECT_TRUE(bubble(11));

@@ -67,13 +67,16 @@ TEST_F(RewardPopup, HangsUnderTheRewardButtonWithTheGroupTheGiftCodeAndNoDownloa
     member(UNLOCK_TYPE_VIP_GIFT, 0);                   // no icon
     hero().setLevel(40);                               // no graded-gift reply yet: no download entry
     auto pointer = ZUNode::node();
+    ASSERT_TRUE(node(kRewardButton));
     node(kRewardButton)->addChild(pointer, 0, 1000);
     show();
 
+    ASSERT_TRUE(node(kRewardButton));
     EXPECT_EQ(node(kRewardButton)->getChildByTag(1000), nullptr) << "the guide pointer goes";
     auto p = std::dynamic_pointer_cast<FrameWindow>(popup());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getZOrder(), 1000);
+    ASSERT_TRUE(node(kRewardButton));
     EXPECT_EQ(node(kRewardButton)->getZOrder(), 1000) << "drawn over the rest of the top bar";
     EXPECT_FALSE(p->getCloseButtonVisibled());
     EXPECT_TRUE(p->getAutoCloseOnTouchSpace());
@@ -104,6 +107,7 @@ TEST_F(RewardHall, FromVersion329TheRewardHallOpensInsteadOfThePopup) {
 }
 
 TEST_F(RewardPopup, WithoutTheRewardButtonNothingHappens) {
+    ASSERT_TRUE(node("5918"));
     node("5918")->removeChildByTag(hud::TAG_TOP_BAR);
     forget();
     const Tags mainScreen = tagsAt("5918");
@@ -165,8 +169,11 @@ TEST_F(RewardPopup, RingsAndPressesOfTheEntries) {
     member(UNLOCK_TYPE_SIGN_IN, 5081, 0);
     map().setUnlocked(UNLOCK_TYPE_SIGN_IN, true);
     show();
+    ASSERT_TRUE(button(UNLOCK_TYPE_TRIBE_GIFT));
     EXPECT_TRUE(button(UNLOCK_TYPE_TRIBE_GIFT)->getApertureVisible());
+    ASSERT_TRUE(button(UNLOCK_TYPE_VIP_GIFT));
     EXPECT_TRUE(button(UNLOCK_TYPE_VIP_GIFT)->getApertureVisible());
+    ASSERT_TRUE(button(UNLOCK_TYPE_SIGN_IN));
     EXPECT_FALSE(button(UNLOCK_TYPE_SIGN_IN)->getApertureVisible());
 
     // A due guild gift is claimed at once, past the dispatcher.
@@ -208,6 +215,7 @@ TEST_F(RewardPopup, ARingIsLookedForOnTheSecondTopRowFirst) {
     run([] { setLightEfficiency(UNLOCK_TYPE_RECHARGE_GIFT, false); });
     show();
     EXPECT_TRUE(ringOn("5918-5900-" + std::to_string(UNLOCK_TYPE_RECHARGE_GIFT)));
+    ASSERT_TRUE(button(UNLOCK_TYPE_RECHARGE_GIFT));
     EXPECT_FALSE(button(UNLOCK_TYPE_RECHARGE_GIFT)->getApertureVisible());
 }
 

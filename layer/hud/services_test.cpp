@@ -57,8 +57,10 @@ TEST_F(Services, TaskButtonTakesItsIconAndCaption) {
         MainInterface_setBtnTaskImg("missing");  // no such file: the icon stays
     });
     EXPECT_EQ(text("5918-5932-1007-99"), "Back to town");
+    ASSERT_TRUE(node("5918-5932-1007-99"));
     EXPECT_EQ(node("5918-5932-1007-99")->getColor(), (ZUColor{255, 0, 0, 255}));
     EXPECT_EQ(text("5918-5932-1007-1"), RES("instance/task02.png"));
+    ASSERT_TRUE(node("5918-5932-1007"));
     EXPECT_EQ(node("5918-5932-1007")->getChildrenByTag(99).size(), 1u);
     EXPECT_EQ(node("5918-5932-1007")->getChildrenByTag(1).size(), 1u);
 }
@@ -80,6 +82,7 @@ TEST_F(Services, BattleTeamFacesLeaveTheHeroOut) {
     members({{503, 10003, "Gone"}, {501, 10002, "Ann"}, {502, 99999, "NoFace"}});  // no picture: left out with its name
     reply(_MSG_TEAM, BodyBuilder().u16(1).u32(503));                                 // a gap at the second place
     auto faces = node("5918-5936-12-2");
+    ASSERT_TRUE(faces);
     ASSERT_EQ(faces->getChildrenCount(), 2u);
     EXPECT_EQ(faces->getChildren()[0]->getScaleX(), 0.3);
     EXPECT_EQ(faces->getChildren()[1]->displayText(), "Ann");
@@ -179,6 +182,7 @@ TEST_F(Services, FreeingTellsTheOtherModulesInOrderAndKeepsTheBadges) {
     EXPECT_FALSE(ActivityAll_isUnlock(30)) << "the operating events are forgotten";
     EXPECT_TRUE(ActivityAll_getUpdateTipData().empty());
     call("GameCopyController_showBattleCopyName");
+    ASSERT_TRUE(battle->getChildByTag(2018));
     EXPECT_EQ(battle->getChildByTag(2018)->getChildByTag(9006), nullptr) << "the battle name was forgotten";
     EXPECT_EQ(SoulJade_playSoulJadeLevel(), 0) << "the soul-jade progress is forgotten";
 }

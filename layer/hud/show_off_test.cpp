@@ -53,6 +53,7 @@ protected:
     }
     std::string chatText() const { return text("9000-21-7"); }
     void setChatText(const std::string& t) {
+        ASSERT_TRUE(ZUTypeCast::castNodeToEdit(node("9000-21-7")));
         ZUTypeCast::castNodeToEdit(node("9000-21-7"))->setContentText(t);
     }
     Tags rows() const {
@@ -123,8 +124,10 @@ TEST_F(ShowOff, ThePartsOfAnAnswerAreListedInOrderOfArrival) {
     EXPECT_EQ(picture(1), "");
 
     auto wnd = getCurentSceneWindow(kShowOffWindowTag);
+    ASSERT_TRUE(wnd);
     EXPECT_FALSE(wnd->getFrameVisibled());
     EXPECT_EQ(wnd->getBackgroundColor(), colorWindowRedBG());
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(node("7007-4")));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(node("7007-4"))->getFrameType(), ZUDragNode::EnumFrameTypeLine);
     // Once pushed, it closes on an outside touch and shows no close button.
     EXPECT_TRUE(wnd->getAutoCloseOnTouchSpace());
@@ -157,12 +160,15 @@ TEST_F(ShowOff, APartnersFaceIsFittedIntoItsRowPicture) {
     call("showDisplayPartnerWnd");
     end(SHOW_KIND_PARTNER, {{5, 76, 10001, "A"}, {5, 77, 999, "no face"}});
     auto list = ZUTypeCast::castNodeToListBox(node(kList));
+    ASSERT_TRUE(list->getItemAtIndex(0));
     auto image = list->getItemAtIndex(0)->getChildByTag(1);
     ASSERT_EQ(image->getChildrenCount(), 1u);
     auto face = ZUTypeCast::castNodeToImage(image->getChildren()[0]);
     EXPECT_NE(face->getFile().find("faceicon/10001.jpg"), std::string::npos);
     EXPECT_EQ(face->getAnchorPoint(), (ZUPoint{0.5, 0.5}));
     EXPECT_EQ(face->getPosition(), (ZUPoint{18, 18}));
+    ASSERT_TRUE(list->getItemAtIndex(1));
+    ASSERT_TRUE(list->getItemAtIndex(1)->getChildByTag(1));
     EXPECT_EQ(list->getItemAtIndex(1)->getChildByTag(1)->getChildrenCount(), 0u);
 }
 

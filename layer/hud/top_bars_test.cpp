@@ -24,6 +24,7 @@ TEST_F(TopBars, TopRowFollowsTheTableWithOneButtonPerIcon) {
     // The fixed buttons: reward, task and the hidden quick tasks; no activity entry is open.
     EXPECT_NE(node(topPath(MAINBTN_REWARD)), nullptr);
     EXPECT_NE(node(topPath(MAINBTN_TASK)), nullptr);
+    ASSERT_TRUE(node(topPath(1005)));
     EXPECT_FALSE(node(topPath(1005))->getIsVisible());
     EXPECT_EQ(node(topPath(MAINBTN_ACTIVITY)), nullptr);
 }
@@ -117,6 +118,7 @@ TEST_F(Badges, ACountOfZeroRemovesOnlyTheBadge) {
     open(UNLOCK_TYPE_TYPE9, 5031);
     build();
     NodePtr button = node(topPath(UNLOCK_TYPE_TYPE9));
+    ASSERT_TRUE(button);
     button->addChild(ZUNode::node(), 0, 1000);  // a guide pointer on the button
     badge(3, 5);
     ASSERT_NE(node(topPath(UNLOCK_TYPE_TYPE9) + "-3300"), nullptr);

@@ -78,6 +78,7 @@ TEST_F(UnlockTipTest, ANoticeOpensTheTipOverEverythingWithTheFunctionsNameAndDes
     EXPECT_TRUE(node("8004-20"));
     EXPECT_TRUE(node("8004-2-7-1000")) << "a guide pointer on the button up to level 27";
     EXPECT_TRUE(stackTags().empty());
+    ASSERT_TRUE(node("5918-5933-2"));
     EXPECT_FALSE(node("5918-5933-2")->getIsVisible()) << "its group makes room";
     EXPECT_EQ(effectsPlayed().back(), "functionOpen.mp3");
     EXPECT_EQ(hero().walkStops(), stops + 1);
@@ -95,6 +96,7 @@ TEST_F(UnlockTipTest, ATouchSendsTheIconToItsButtonPastTheSlidingGroupThenTheRin
     ASSERT_TRUE(button);
     press("8004-2-7");
     EXPECT_FALSE(getIsShowNewFunAnimation());
+    ASSERT_TRUE(node("8004"));
     EXPECT_FALSE(node("8004")->getChildByTag(hud::TAG_NOTICE_PANEL) &&
                  std::dynamic_pointer_cast<ZUDragNode>(node("8004-2")))
         << "the panel gave way to the flight";
@@ -107,6 +109,7 @@ TEST_F(UnlockTipTest, ATouchSendsTheIconToItsButtonPastTheSlidingGroupThenTheRin
     EXPECT_TRUE(node("8004-3")) << "the group's image";
 
     tick(kFirstLeg);
+    ASSERT_TRUE(node("8004"));
     EXPECT_EQ(node("8004")->getBackgroundColor().a, 200 - 16 * 10) << "the frame fades every 0.05 s";
     auto slide = std::dynamic_pointer_cast<ActionNode>(node("8004-2"));
     ASSERT_TRUE(slide && slide->getMove());
@@ -121,6 +124,7 @@ TEST_F(UnlockTipTest, ATouchSendsTheIconToItsButtonPastTheSlidingGroupThenTheRin
 
     tick(kSecondLeg);
     EXPECT_FALSE(node("8004"));
+    ASSERT_TRUE(node("5918-5933-2"));
     EXPECT_TRUE(node("5918-5933-2")->getIsVisible());
     EXPECT_TRUE(ringOn("5918-5933-2-22"));
     EXPECT_EQ(getFunctionTipType(), UNLOCK_TYPE_MAIL);
@@ -190,6 +194,7 @@ TEST_F(UnlockTipTest, AFunctionOfTheSecondTopRowFliesToItsOwnButtonAndCloses) {
     notice(5061, UNLOCK_TYPE_RECHARGE_GIFT);
     auto button = MainInterface_getMainBtn(UNLOCK_TYPE_RECHARGE_GIFT);
     ASSERT_TRUE(button);
+    ASSERT_TRUE(node("5918-5900"));
     EXPECT_FALSE(node("5918-5900")->getIsVisible());
     press("8004-20");
     ASSERT_TRUE(flying());
@@ -197,6 +202,7 @@ TEST_F(UnlockTipTest, AFunctionOfTheSecondTopRowFliesToItsOwnButtonAndCloses) {
     EXPECT_EQ(flying()->getMove()->to, (ZUPoint{target.x, target.y - 50}));
     tick(kFirstLeg + kSecondLeg);
     EXPECT_FALSE(node("8004"));
+    ASSERT_TRUE(node("5918-5900"));
     EXPECT_TRUE(node("5918-5900")->getIsVisible());
     EXPECT_TRUE(ringOn("5918-5900-51"));
 }
@@ -218,6 +224,7 @@ TEST_F(UnlockTipTest, ThePassThroughStagesKeepTheTopRowAndSlideNothing) {
     build();
     notice(5065, UNLOCK_TYPE_THROUGH);
     ASSERT_TRUE(tipUp());
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_TRUE(node("5918-5932")->getIsVisible());
     host.resources().addVirtualFile("MainInterfaceImg/5065.png");
     press("8004-2-7");
@@ -258,10 +265,12 @@ TEST_F(UnlockTipTest, ARewardGroupFunctionFliesToTheRewardButton) {
     build();
     notice(5068, UNLOCK_TYPE_TYPE1);
     ASSERT_TRUE(tipUp());
+    ASSERT_TRUE(node("5918-5932"));
     EXPECT_TRUE(node("5918-5932")->getIsVisible()) << "the reward group is not hidden";
     press("8004-2-7");
     auto reward = MainInterface_getMainBtn(MAINBTN_REWARD);
     ASSERT_TRUE(reward && flying());
+    ASSERT_TRUE(node("8004-3"));
     EXPECT_EQ(node("8004-3")->getPosition(), origin(reward)) << "the group's image at the reward button";
     EXPECT_FALSE(node("8004-2"));
     tick(kFirstLeg + kSecondLeg);

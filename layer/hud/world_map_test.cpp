@@ -109,6 +109,7 @@ TEST_F(WorldMapTest, TheWorldMapShowsTheAreasAndTheHeroStandingAtHisOwn) {
     EXPECT_TRUE(indicatorShown()) << "for a second";
     EXPECT_EQ(stackTags(), (std::vector<int>{kWorldMapTag}));
     auto wnd = getCurentSceneWindow(kWorldMapTag);
+    ASSERT_TRUE(wnd);
     EXPECT_FALSE(wnd->getCloseButtonVisibled());
     EXPECT_EQ(text("2020-1"), RES("worldMap/WorldMap.png"));
     ASSERT_TRUE(figure());
@@ -256,6 +257,7 @@ TEST_F(WorldMapTest, AReplyOfTheServersOwnWaitsForTheBattlesEndAndLastsUntilAWin
     EXPECT_TRUE(node("1001-11"));
     call("reshowAreaMap");  // already open: nothing new, the groups drawn again
     EXPECT_EQ(stackTags(), (std::vector<int>{1001}));
+    ASSERT_TRUE(getCurentSceneWindow(1001));
     EXPECT_EQ(getCurentSceneWindow(1001)->getChildrenByTag(11).size(), 1u);
     press("1001-4");
     call("luaBattleEndRecall");
@@ -295,7 +297,9 @@ TEST_F(WorldMapTest, TheAreaWindowsArrowsAskForTheAreaBeforeOrAfterInTheWorldOrd
     WorldMapController::get()->m_WorldMapInfo = {1001, 1002};
     reply(_MSG_MAPWORLD_INFO, areaDetails(1001, 700, kAreaReplyAnswer, {}));
     ASSERT_EQ(stackTags(), (std::vector<int>{1001}));
+    ASSERT_TRUE(node("1001-2"));
     EXPECT_TRUE(node("1001-2")->getIsVisible());
+    ASSERT_TRUE(node("1001-3"));
     EXPECT_TRUE(node("1001-3")->getIsVisible());
     EXPECT_FALSE(figure(1001)) << "only area 0 shows the figure";
     takeSent();
@@ -309,7 +313,9 @@ TEST_F(WorldMapTest, TheAreaWindowOfAreaZeroStandsInForTheWorldMap) {
     images(700);
     reply(_MSG_MAPWORLD_INFO, areaDetails(0, 700, kAreaReplyAnswer, {}));
     EXPECT_EQ(stackTags(), (std::vector<int>{kWorldMapTag}));
+    ASSERT_TRUE(node("2020-2"));
     EXPECT_FALSE(node("2020-2")->getIsVisible());
+    ASSERT_TRUE(node("2020-3"));
     EXPECT_FALSE(node("2020-3")->getIsVisible());
     ASSERT_TRUE(figure());
     EXPECT_EQ(figure()->getPosition(), (ZUPoint{20, 20}));

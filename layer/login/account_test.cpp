@@ -143,6 +143,7 @@ TEST_F(AccountPageTest, ChangePasswordOpensItsWindow) {
 
 TEST_F(AccountPageTest, ThePasswordBoxLiftsTheWindowAndATouchDropsIt) {
     auto wnd = getCurentSceneWindow(kAccountWndTag);
+    ASSERT_TRUE(wnd);
     const ZUPoint rest = wnd->getPosition();
     auto password = edit("2012-1-108-102-6");
     host.call([&] { password->beginInput(); });
@@ -209,6 +210,7 @@ TEST_F(RegisterPageTest, AnAccountThatMayNotRegisterIsRefused) {
     open();
     page("2012-1", 2);
     EXPECT_EQ(host.messagesShown(), std::vector<std::string>{"str0011"});
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("2012-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("2012-1"))->selectedPageIndex(), 0);
     EXPECT_FALSE(node("2012-1-100-103"));
 }

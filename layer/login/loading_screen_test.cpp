@@ -214,8 +214,10 @@ TEST_F(LoadingScreenTest, AShortReplyKeepsTheHelpTextOfTheFullOneBeforeIt) {
     open();
     EXPECT_EQ(text("8005-1-10047-10049-800501"), "Keep your guard up");
     bool named = false;
+    ASSERT_TRUE(node("8005-1-10047-10049"));
     for (const NodePtr& c : node("8005-1-10047-10049")->getChildren()) named |= c->displayText() == "Guan Yu";
     EXPECT_TRUE(named) << "the later reply's name";
+    ASSERT_TRUE(node("8005-1-10047-10048"));
     EXPECT_TRUE(node("8005-1-10047-10048")->getChildrenCount() > 0) << "the later reply's portrait";
 }
 

@@ -208,6 +208,7 @@ TEST_F(NoticesTest, TheActivityAndCloseButtonsCloseTheNoticesWindowNotOneOverIt)
         SCOPED_TRACE(button);
         events({});
         ASSERT_EQ(stackTags(), std::vector<int>{7002});
+        EXPECT_EQ(titlePicture(7002), "img/new00685.png") << "the window's title";
         press(button);
         EXPECT_EQ(stackTags(), std::vector<int>{});
         events({});

@@ -82,6 +82,7 @@ TEST_F(OpeningSceneTest, ThreeOpeningPagesThenTheGuidePictureWhoseConfirmRelease
     EXPECT_FALSE(story());
 
     EXPECT_TRUE(node("9001-1002")) << "the tip panel";
+    ASSERT_TRUE(node("9001-1002"));
     EXPECT_FALSE(node("9001-1002")->getIsVisible());
     EXPECT_TRUE(node("9001-26569"));
     EXPECT_TRUE(battle->IsGoStatus()) << "held until confirmed";
@@ -99,6 +100,7 @@ TEST_F(OpeningSceneTest, TheOpeningSkipPutsUpTheGuidePictureOncePerBattle) {
         press("5811-2");
         EXPECT_FALSE(story());
     }
+    ASSERT_TRUE(node("9001"));
     EXPECT_EQ(node("9001")->getChildrenByTag(kGuideTipTag).size(), 1u);
     EXPECT_EQ(node("9001")->getChildrenByTag(kGuideLayerTag).size(), 1u);
 }
@@ -201,6 +203,7 @@ TEST_F(OpeningSceneTest, NormalAttackHintPointsAtTheAttackButtonWithOnePointer) 
     press("5811-2");
     for (int i = 0; i < 2; ++i) call("Guide_Ctrl");
     EXPECT_EQ(text("9001-1002-999"), "str0446");
+    ASSERT_TRUE(node("9001-2011"));
     EXPECT_EQ(node("9001-2011")->getChildrenByTag(kAttackPointerTag).size(), 1u);
     auto pointer = std::dynamic_pointer_cast<ActionNode>(node("9001-2011-70001"));
     ASSERT_TRUE(pointer && pointer->getSwing());

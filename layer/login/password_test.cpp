@@ -19,6 +19,7 @@ protected:
 
 TEST_F(PasswordWindowTest, OpensStyledWithMaskedBoxes) {
     EXPECT_EQ(stackTags(), std::vector<int>{9501});
+    ASSERT_TRUE(getCurentSceneWindow(kPasswordWndTag));
     EXPECT_FALSE(getCurentSceneWindow(kPasswordWndTag)->getFrameVisibled());
     for (int tag : {127, 128}) EXPECT_TRUE(box(tag)->getIsPasswordText());
     EXPECT_EQ(box(127)->getPlaceHolder(), "strny9");
@@ -64,6 +65,7 @@ TEST_F(PasswordWindowTest, ConfirmFirstBringsTheWindowBackToRest) {
 
 TEST_F(PasswordWindowTest, ATouchTakesTheKeyboardAway) {
     host.call([this] { box(127)->beginInput(); });
+    ASSERT_TRUE(getCurentSceneWindow(kPasswordWndTag));
     host.call([] { getCurentSceneWindow(kPasswordWndTag)->touch(); });
     EXPECT_FALSE(box(127)->getIsInputing());
 }

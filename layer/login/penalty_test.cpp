@@ -31,6 +31,7 @@ TEST_F(PenaltyTest, TheDialogShowsTheFineAndTheServersText) {
     EXPECT_EQ(stackTags(), std::vector<int>{kPenaltyWndTag});
     EXPECT_EQ(text("4111-2-3"), "Fine: 500 gold");
     EXPECT_EQ(text("4111-2-4"), "You were caught");
+    ASSERT_TRUE(getCurentSceneWindow(kPenaltyWndTag));
     EXPECT_TRUE(getCurentSceneWindow(kPenaltyWndTag)->getAutoCloseOnTouchSpace());
 }
 

@@ -184,6 +184,7 @@ TEST_F(ChannelBuildTest, AnOld360BuildHandsItsTabsToTheChannel) {
     open();
     page("2012-1", 1);  // the user centre opens; the settings window goes back to tab 0
     EXPECT_EQ(stackTags(), (std::vector<int>{2012, 6021}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("2012-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("2012-1"))->selectedPageIndex(), 0);
     page("2012-1", 2);
     EXPECT_EQ(handOvers(), std::vector<std::string>{"host returnLoginScreen"});
@@ -198,6 +199,7 @@ TEST_F(SettingsWindowTest, InnerTabs) {
     page("2012-1-107", 3);
     EXPECT_EQ(text("2012-1-107-3-101-6"), "Hero");
     page("2012-1-107", 3);
+    ASSERT_TRUE(node("2012-1-107-3"));
     EXPECT_EQ(node("2012-1-107-3")->getChildrenCount(), 1u);  // built once
     press("2012-1-107-3-101-3");
     EXPECT_EQ(host.messagesShown(), std::vector<std::string>{"str3287"});

@@ -20,7 +20,12 @@ protected:
     }
     std::vector<int> shownButtons() {
         std::vector<int> out;
-        for (const auto& c : node("6021")->getChildren())
+        auto wnd = node("6021");
+        if (!wnd) {
+            ADD_FAILURE() << "no window 6021";
+            return out;
+        }
+        for (const auto& c : wnd->getChildren())
             if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getIsVisible()) out.push_back(b->getTag());
         return out;
     }

@@ -169,6 +169,7 @@ TEST_F(CornucopiaTest, TheEventLabelOnceAndTheLightEffectWithTheWindowClosed) {
     info(3, 50, 100);
     info(2, 50, 100);
     int labels = 0;
+    ASSERT_TRUE(node("9002-10013"));
     for (const auto& c : node("9002-10013")->getChildren()) labels += c->getTag() == 12000;
     EXPECT_EQ(labels, 1);
     EXPECT_EQ(text("9002-10013-12000"), "event");

@@ -157,6 +157,7 @@ TEST_F(FurnaceTest, BarFillFollowsTheCompletenessAndReplacesAnyOlderFill) {
     openMenu({{0, 0, 1}, {0, 40, 1}});
     auto track = node("9004-10020-10030");
     ASSERT_TRUE(track);
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(track));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(track)->getFile(), RES("img/new00014.png"));
     EXPECT_DOUBLE_EQ(track->getScaleX(), 0.7);
     auto fill = track->getChildByTag(40);
@@ -199,6 +200,7 @@ TEST_F(FurnaceTest, SlotsAndRewardEntriesBeyondTheScreenAreReadAndStored) {
     EXPECT_EQ(furnace().m_tmpfurnace.TreeInfo[3].Completeness, 70u);
     for (const char* path : {"9004-10018-10071", "9004-10018-10072", "9004-10018-10073"})
         EXPECT_TRUE(button(path)->hasClickHandler()) << path;
+    ASSERT_TRUE(button("9004-10020-10074"));
     EXPECT_FALSE(button("9004-10020-10074")->hasClickHandler()) << "no reward entry reached it";
     EXPECT_EQ(text("9004-10022-10041"), "30%");
     openMenu({{0, 0, 1}, {0, 40, 3}});

@@ -135,7 +135,9 @@ TEST_F(GoldenGuardTest, LockedLookAndRewardMoney) {
     EXPECT_EQ(reward(2), "<1.2345>");
     EXPECT_EQ(name(3), "locked");
     EXPECT_EQ(reward(3), "from80");
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node(button(1) + "-3")));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node(button(1) + "-3"))->getFile(), RES("2.5/difficult/new01180.png"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node(button(3) + "-3")));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node(button(3) + "-3"))->getFile(), RES("2.5/difficult/new01172.png"));
 }
 
@@ -171,6 +173,7 @@ TEST_F(GoldenGuardTest, EntriesAndCountDownFromTheRecord) {
     subMessage(3330, BodyBuilder().u32(2).u32(0).u32(0).u8(0));
     guardList({10000}, 90);
     EXPECT_EQ(text("14020-2-12217"), "Left:2");
+    ASSERT_TRUE(ZUTypeCast::castNodeToCountDownNode(node("14020-2-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToCountDownNode(node("14020-2-5"))->getCurTime(), 90);
 }
 

@@ -161,6 +161,7 @@ TEST_F(KnockTest, AResultOpensItsVasesAndClosesTheIndicator) {
     EXPECT_FALSE(node("9005-304-804"));
     EXPECT_EQ(look("9005-304"), "img/new00526.png") << "and keeps its image";
     ASSERT_TRUE(node("9005-305")) << "amount 0 opens without drawing";
+    ASSERT_TRUE(node("9005-305"));
     EXPECT_EQ(node("9005-305")->getChildrenCount(), 0u);
     EXPECT_EQ(board().m_itemshow[1], 3900000001u);
 
@@ -196,6 +197,7 @@ TEST_F(KnockTest, TheRefreshButtonComesAfterAKnockAllOrAFullBoard) {
     for (int p = 0; p < 8; ++p) {
         const std::string vase = "9005-" + std::to_string(10002 + p);
         ASSERT_TRUE(node(vase)) << p;
+        ASSERT_TRUE(node(vase));
         EXPECT_EQ(node(vase)->getChildrenCount(), 0u) << p;
         EXPECT_EQ(look(vase), "img/new00526.png") << p;
         EXPECT_EQ(board().m_itemshow[p], 0u);
@@ -303,6 +305,7 @@ TEST_F(KnockTest, ThePopupIsTallForTheTallRangeOnly) {
     press("9005-10028-1-2");
     ASSERT_TRUE(node("9005-12354"));
     EXPECT_DOUBLE_EQ(node("9005-12354")->getContentSize().height, 2 * shortH);
+    ASSERT_TRUE(node("9005"));
     EXPECT_EQ(node("9005")->getChildrenByTag(12354).size(), 1u);
 }
 

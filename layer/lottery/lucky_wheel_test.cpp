@@ -79,16 +79,19 @@ TEST_F(LuckyWheelTest, ASpinStopsOnTheWonSlotOnceWithItsAward) {
     takeSentNumbers();
     const int won = wheel().m_wheelItemInfo->prizes[5].nId;  // slot 6
     reply(_MSG_COPYAWARD, result(won));
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5940-1-20")));
     EXPECT_FALSE(ZUTypeCast::as<ZUButton>(node("5940-1-20"))->getIsTouchEnabled());
     tick(3.8);
     EXPECT_DOUBLE_EQ(wheel().m_spinGapTime, 0.1) << "fast until the clock reaches 4";
     tick(0.1);
     EXPECT_DOUBLE_EQ(wheel().m_spinGapTime, 0.3);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5940-1-20")));
     EXPECT_FALSE(ZUTypeCast::as<ZUButton>(node("5940-1-20"))->getIsTouchEnabled()) << "still turning: start stays off";
     runOut();
     EXPECT_EQ(shown(), 6);
     EXPECT_EQ(takeSentNumbers(), Texts{"1182 u16:5"}) << "one end message";
     EXPECT_EQ(text("888889"), "You won");
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5940-1-20")));
     EXPECT_TRUE(ZUTypeCast::as<ZUButton>(node("5940-1-20"))->getIsTouchEnabled());
 }
 

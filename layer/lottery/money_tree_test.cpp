@@ -57,6 +57,7 @@ TEST_F(MoneyTreeNodeTest, TheNodeIsBuiltEmptyFilledByTheRecordAndReleasedWithThe
     EXPECT_FALSE(node("9002-10022-1010")) << "unlocked: no mask";
     auto first = node("9002-10022-6003");
     run([] { showMoneyTreeNode(); });
+    ASSERT_TRUE(node("9002-10022"));
     EXPECT_EQ(node("9002-10022")->getChildrenByTag(6003).size(), 1u) << "no second node";
     EXPECT_EQ(node("9002-10022-6003"), first);
 

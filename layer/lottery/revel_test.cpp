@@ -97,6 +97,7 @@ TEST_F(RevelTest, DayCountsLockAndUnlockTheWheel) {
     EXPECT_FALSE(start->hasClickHandler()) << "locked";
     press("9103-101");
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:19"});
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("9103-101")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("9103-101"))->getButtonType(), 3);
     reply(_MSG_GIFTINFO, BodyBuilder().u16(19));
     EXPECT_EQ(text("9103-51-11"), "4 draws");
@@ -106,6 +107,7 @@ TEST_F(RevelTest, DayCountsLockAndUnlockTheWheel) {
     open(30, 3, 1);
     EXPECT_FALSE(node("9103-101")) << "no ticket button from day 30";
     EXPECT_FALSE(revel().m_bEnableClick.value_or(true)) << "the collectable byte is ignored";
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("9103-100-33")));
     EXPECT_TRUE(ZUTypeCast::as<ZUButton>(node("9103-100-33"))->hasClickHandler());
     EXPECT_EQ(text("9103-100-2-101"), "5str0285");
 }
@@ -126,6 +128,7 @@ TEST_F(RevelTest, ADrawTurnsStopsOnATapAndAnnouncesThePrize) {
     open();
     press("9103-100-33");
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:22"});
+    ASSERT_TRUE(node("9103-100-100"));
     EXPECT_TRUE(node("9103-100-100")->isShownOnScreen()) << "the stop overlay";
     reply(_MSG_GIFTINFO, BodyBuilder().u16(22).u8(1).u32(0).u32(50000));  // money 50000: slot 2
     EXPECT_EQ(revel().m_nLeftDrawTimes, 2);

@@ -154,6 +154,7 @@ TEST_F(TurnTableTest, FastPhaseLengthByTargetAndNineSlowSteps) {
         EXPECT_TRUE(node("9205-1-" + std::to_string(200 + target)));
         tick(1.0);
         EXPECT_FALSE(node("9205-1-" + std::to_string(100 + target))) << "gone a second later";
+        ASSERT_TRUE(node("9205-1-6"));
         EXPECT_DOUBLE_EQ(node("9205-1-6")->getRotation(), table().m_nAngle) << "the pointer ends its turns there";
         run([] { REMOVE_CTRL_BY_TAG(9205); });
     }
@@ -167,12 +168,14 @@ TEST_F(TurnTableTest, DrawsLeftGreyTheTenDrawsAndOnlyOneDrawWaits) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:44"}) << "one request while it is unanswered";
     reply(_MSG_GIFTINFO, award(44, {{1, 10000}}, {}));
     EXPECT_EQ(table().m_nData, 11);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("9205-1-8")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("9205-1-8"))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     spin();
     press("9205-1-8");
     EXPECT_EQ(takeSentNumbers(), Texts{"1622 u16:45"});
     reply(_MSG_GIFTINFO, award(45, {{1, 10000}}, {}));
     EXPECT_EQ(table().m_nData, 1);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("9205-1-8")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("9205-1-8"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
 }
 
@@ -182,6 +185,7 @@ TEST_F(TurnTableTest, DaysBeforeTheStartBlockDrawing) {
     ASSERT_TRUE(one);
     EXPECT_EQ(one->getTitleImage(), RES("2.6/zhuanpan/new01265.pn"));
     EXPECT_EQ(one->getChildrenCount(), 1u) << "the day count in digits";
+    ASSERT_TRUE(node("9205-1-20"));
     EXPECT_FALSE(node("9205-1-20")->isShownOnScreen());
     press("9205-1-21");
     EXPECT_EQ(text("788889"), "strke000052");

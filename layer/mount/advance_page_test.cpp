@@ -71,6 +71,7 @@ TEST_F(AdvancePageTest, TheFirstSelectionAsksTheRecordAndTheRecordFillsThePage) 
     material(advanceBody({.level = 45, .force = 777}));
     tick(0.02);
     EXPECT_EQ(text(panel("31")), "3-5");
+    ASSERT_TRUE(node(panel("30")));
     EXPECT_EQ(node(panel("30"))->getChildrenCount(), 3u);
     EXPECT_EQ(text(right("25")), "30 / 120");
     EXPECT_EQ(layerModule<MountInfoPage>()->getMountAllLev(), 45) << "handed to page 0";
@@ -223,6 +224,7 @@ TEST_F(AdvancePageTest, SkillSlotsOpenAtTotalLevel21) {
     host.resources().addVirtualFile("Skill/40.png");
     show({.level = 20});
     EXPECT_EQ(text(panel("11")), L("str30233"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel("7"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(panel("7")))->getTitleImage(), RES("img/new00259.png"));
     press(panel("7"));
     EXPECT_EQ(messages(), Strings{"Opens at step 2 level 1"});
@@ -235,6 +237,7 @@ TEST_F(AdvancePageTest, SkillSlotsOpenAtTotalLevel21) {
     bool tip = false;
     for (const NodePtr& c : node("11011")->getChildren()) tip = tip || c->kind() == NodeKind::TipWindow;
     EXPECT_TRUE(tip) << "the skill tip";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel("8"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(panel("8")))->getTitleImage(), RES("img/new00002.png"));
 }
 
@@ -267,9 +270,11 @@ TEST_F(AdvancePageTest, TheTopLevelShowsQuestionMarksAndAnInertButton) {
     EXPECT_EQ(text(right("102")), "*0" + L("str30239") + " *3???");
     auto gains = ZUTypeCast::castNodeToListBox(node(right("21")));
     ASSERT_EQ(gains->itemCount(), 1);
+    ASSERT_TRUE(gains->getItemAtIndex(0));
     EXPECT_EQ(gains->getItemAtIndex(0)->getChildren()[0]->displayText(), "Atk+50*3(+??" "?)");
     EXPECT_EQ(text(right("25")), "0 / 0");
     EXPECT_EQ(fillWidth(), 0);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("17"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("17")))->getButtonType(), 3);
     takeSent();
     press(right("17"));
@@ -283,7 +288,9 @@ TEST_F(AdvancePageTest, GainRowsShowTheCurrentValueAndTheGain) {
     show({.current = {{4211, 50}, {4581, 3}}, .next = {{4211, 60}, {4571, 8}, {9991, 1}}});
     auto gains = ZUTypeCast::castNodeToListBox(node(right("21")));
     ASSERT_EQ(gains->itemCount(), 2);
+    ASSERT_TRUE(gains->getItemAtIndex(0));
     EXPECT_EQ(gains->getItemAtIndex(0)->getChildren()[0]->displayText(), "Atk+50*3(+10)");
+    ASSERT_TRUE(gains->getItemAtIndex(1));
     EXPECT_EQ(gains->getItemAtIndex(1)->getChildren()[0]->displayText(), "*3Def+8(+8)") << "a new attribute";
     EXPECT_EQ(gains->getContentSize().height, 15.0 * 3) << "every gain and new attribute counts";
 }

@@ -90,7 +90,9 @@ TEST_F(EquipmentPageTest, TheBagHasOnePageMoreThanItsFullPages) {
     auto last = ZUTypeCast::castNodeToButton(node(bagSlot(17)));
     EXPECT_FALSE(last) << "the window is closed";
     show();
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(bagSlot(17))));
     EXPECT_TRUE(ZUTypeCast::castNodeToButton(node(bagSlot(17)))->hasClickHandler()) << "the 17th on the second page";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(bagSlot(18))));
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node(bagSlot(18)))->hasClickHandler()) << "an empty slot does nothing";
 }
 
@@ -120,8 +122,10 @@ TEST_F(EquipmentPageTest, TheWornSlotsShowTheirPiecesAndOnlyFilledSlotsTakeTouch
     show();
     const std::string slot2 = pagePath(2) + "-2-4-8", slot1 = pagePath(2) + "-2-4-7";
     EXPECT_EQ(text(slot2 + "-1"), "Worn 5");
+    ASSERT_TRUE(node(slot2 + "-1"));
     EXPECT_EQ(node(slot2 + "-1")->getColor(), color_green);
     EXPECT_TRUE(node(slot2 + "-8899")) << "the blue effect";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(slot1)));
     EXPECT_FALSE(ZUTypeCast::castNodeToButton(node(slot1))->hasClickHandler());
     press(slot2);
     EXPECT_TRUE(node(tip(115567)));
@@ -165,6 +169,7 @@ TEST_F(EquipmentPageTest, ABagPieceWithoutAWornOneShowsItsTipAlone) {
     press(bagSlot(1));
     EXPECT_TRUE(node(tip(115566)));
     EXPECT_FALSE(node(tip(115567)));
+    ASSERT_TRUE(node(tip(115566)));
     EXPECT_EQ(node(tip(115566))->getContentSize().height, 235.0 + 28 - 100);
     EXPECT_TRUE(tipShows(115566, "Piece 1"));
     EXPECT_TRUE(tipShows(115566, L("str30316") + "2-10"));
@@ -320,6 +325,7 @@ TEST_F(EquipmentPageTest, TheSuitBlockCountsTheWornMembers) {
         {L("str30300") + " (2/6)", color_yellow}, {"Worn 1", color_yellow}, {"Worn 2", color_yellow},
         {"Third", color_gray},                    {"2 pieces: Atk+15", color_yellow}, {"4 pieces: Def+30", color_gray}};
     EXPECT_EQ(shown, want);
+    ASSERT_TRUE(node(tip(115567)));
     EXPECT_EQ(node(tip(115567))->getContentSize().height, 235.0) << "a suit piece keeps the full height";
 }
 
@@ -332,6 +338,7 @@ TEST_F(EquipmentPageTest, TheRefreshIsHarmlessWhileTheWindowIsClosed) {
     bagPiece(2, piece(1, 0, 10, 2));
     call("Mounts3_RefreshByC");
     EXPECT_EQ(equipment().m_BagInfo, (std::vector<uint32_t>{1, 2}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(bagSlot(2))));
     EXPECT_TRUE(ZUTypeCast::castNodeToButton(node(bagSlot(2)))->hasClickHandler());
 }
 
@@ -340,6 +347,7 @@ TEST_F(EquipmentPageTest, TheStepAndPowerComeFromTheInformationPage) {
     selectPage(2);
     EXPECT_EQ(text(pagePath(2) + "-2-4-1"), RES("2.0/horse/new01083.png"));
     EXPECT_EQ(text(pagePath(2) + "-2-4-31"), "2-1");
+    ASSERT_TRUE(node(pagePath(2) + "-2-4-30"));
     EXPECT_EQ(node(pagePath(2) + "-2-4-30")->getChildrenCount(), 2u);
 }
 

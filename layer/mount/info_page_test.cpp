@@ -113,6 +113,7 @@ TEST_F(InfoPageTest, EachHelpPressAddsOnePopup) {
     press(pagePath(0) + "-2-4-23");
     press(pagePath(0) + "-2-4-23");
     size_t popups = 0;
+    ASSERT_TRUE(node("11011"));
     for (const NodePtr& c : node("11011")->getChildren()) popups += c->kind() == NodeKind::FrameWindow;
     EXPECT_EQ(popups, 2u);
 }

@@ -123,6 +123,8 @@ TEST_F(MountWindowTest, TheEntryAsksTheSkillsThenTheAttributesAndTheReplyOpensTh
     EXPECT_TRUE(node(pagePath(0))) << "page 0 is built at the opening";
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(node(pagePath(i))) << "page " << i << " waits for its selection";
     EXPECT_TRUE(node("11011-518"));
+    ASSERT_TRUE(node("11011"));
+    ASSERT_TRUE(node("11011")->getChildByTag(518));
     EXPECT_EQ(node("11011")->getChildByTag(518)->getZOrder(), 100000);
     EXPECT_EQ(selectedPage(), 0);
 }

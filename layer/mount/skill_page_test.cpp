@@ -66,6 +66,7 @@ TEST_F(SkillPageAt339, NothingIsSubscribedBeforeVersion340) {
                         LuaData_SCRIPT_MAGICTYPE_UPDATE_MAGIC_HOESE})
         EXPECT_EQ(host.luaData()->subscriberCount(id), 0u) << id;
     showSkillPage();
+    ASSERT_TRUE(node(pagePath(3) + "-2"));
     EXPECT_EQ(node(pagePath(3) + "-2")->getChildrenCount(), 0u) << "the page stays empty";
 }
 
@@ -84,9 +85,12 @@ TEST_F(SkillPageTest, TheListArrivesBeforeTheWindowAndShowsWhenThePageIsBuilt) {
     showSkillPage();
     const std::string cells = pagePath(3) + "-2-";
     EXPECT_EQ(text(cells + "1-2"), "Charge 21");
+    ASSERT_TRUE(node(cells + "1-2"));
     EXPECT_EQ(node(cells + "1-2")->getColor(), color_green);
     EXPECT_EQ(text(cells + "1-3"), "2-1");
     EXPECT_TRUE(node(cells + "1-1-8899")) << "level 21 carries the green effect";
+    ASSERT_TRUE(node(cells + "4"));
+    ASSERT_TRUE(node(cells + "1"));
     EXPECT_EQ(node(cells + "4")->getPosition().x, node(cells + "1")->getPosition().x) << "second row, first column";
     EXPECT_LT(node(cells + "4")->getPosition().y, node(cells + "1")->getPosition().y);
     EXPECT_TRUE(node(cells + "1-1-1250")) << "position 1 is selected";
@@ -102,7 +106,9 @@ TEST_F(SkillPageTest, TheTargetLevelIsTheNextOneUpTo140) {
     skills({{12, 20}, {12, 139}, {12, 140}});
     showSkillPage();
     EXPECT_EQ(skillPage().m_levUpSkill, 12021u);
+    ASSERT_TRUE(node(right("9")));
     EXPECT_EQ(node(right("9"))->getColor(), color_green) << "the next level's grade";
+    ASSERT_TRUE(node(pagePath(3) + "-2-1-2"));
     EXPECT_EQ(node(pagePath(3) + "-2-1-2")->getColor(), color_white) << "the cell shows the level it has";
     press(pagePath(3) + "-2-2-2");
     EXPECT_EQ(skillPage().m_levUpSkill, 12140u);

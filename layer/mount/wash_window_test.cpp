@@ -110,6 +110,7 @@ TEST_F(WashWindowTest, SixLinesLeaveTheChoiceToThePlayer) {
     // One request a window: the button is greyed and inert.
     ZUActivityIndicator::close();
     takeSent();
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("11012-2-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("11012-2-5"))->getButtonType(), 3);
     press("11012-2-5");
     EXPECT_TRUE(sent().empty());
@@ -153,6 +154,7 @@ TEST_F(WashWindowTest, TooFewTabletsOrTooLittlePremiumSendNothing) {
     press("11012-2-5");
     EXPECT_EQ(messages(), Strings{L("str30343")});
     EXPECT_TRUE(sent().empty());
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("11012-2-5")));
     EXPECT_NE(ZUTypeCast::castNodeToButton(node("11012-2-5"))->getButtonType(), 3) << "still active";
     run([] { removeAllWindwoController(); });
     messages().clear();
@@ -183,6 +185,7 @@ TEST_F(WashWindowTest, TheScrollRestsOnTheResultLineAfterThreeRounds) {
         tick(0.1);
         EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012, 11014}));
         EXPECT_FALSE(wash().m_scroll.running());
+        ASSERT_TRUE(node(right(300)));
         EXPECT_DOUBLE_EQ(node(right(300))->getPosition().y, 138 - 23.5 * (c.result - 1)) << "the highlight on the result";
         run([] { removeAllWindwoController(); });
     }
@@ -271,6 +274,7 @@ TEST_F(WashWindowTest, TheTransferStretchesTheArrowsThenRedrawsBothPanels) {
     EXPECT_FALSE(node("11012-3600"));
     EXPECT_EQ(text(right(45)), "Atk+71");
     EXPECT_EQ(stackTags(), (std::vector<int>{11011, 11012})) << "the window stays";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("11012-2-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("11012-2-5"))->getButtonType(), 3);
     run([] { removeWindowCtrlByTag(11012); });
     material(BodyBuilder().u16(118));

@@ -55,6 +55,7 @@ TEST_F(OwnPartners, TheBattlePlacesOpenAtLevelsFourteenSeventyAndAHundred) {
             const std::string label = std::string("7020-1-1-1-") + places[k] + "-1";
             if (*c.labels[k]) {
                 EXPECT_EQ(text(label), L(c.labels[k]));
+                ASSERT_TRUE(node(label));
                 EXPECT_EQ(node(label)->getColor(), (ZUColor{255, 0, 0, 255}));
             } else {
                 EXPECT_EQ(node(label), nullptr);
@@ -86,7 +87,10 @@ TEST_F(OwnPartners, PartnersStandOnTheirPlacesOrInTheListWithViewTagsInPartnerOr
     EXPECT_NE(node("7020-1-1-1-9-1-5"), nullptr);
     // The rest and view buttons stand 25 units either side of the figure's middle, 140 up.
     NodePtr figure = node("7020-1-1-1-10-1");
+    ASSERT_TRUE(figure);
+    ASSERT_TRUE(node("7020-1-1-1-10-1-3000"));
     EXPECT_EQ(node("7020-1-1-1-10-1-3000")->getPosition(), (ZUPoint{figure->getContentSize().width / 2 - 25, 140}));
+    ASSERT_TRUE(node("7020-1-1-1-10-1-3"));
     EXPECT_EQ(node("7020-1-1-1-10-1-3")->getPosition(), (ZUPoint{figure->getContentSize().width / 2 + 25, 140}));
     EXPECT_EQ(figure->getPosition().y, 20);
 
@@ -95,6 +99,7 @@ TEST_F(OwnPartners, PartnersStandOnTheirPlacesOrInTheListWithViewTagsInPartnerOr
     EXPECT_EQ(text("7020-1-1-1-2-7-1-3"), "Zhang Fei");
     EXPECT_EQ(text("7020-1-1-1-2-7-1-4"), "LV.32");
     EXPECT_NE(node("7020-1-1-1-2-7-1-5001"), nullptr);
+    ASSERT_TRUE(node("7020-1-1-1-2-7-1-2"));
     EXPECT_EQ(node("7020-1-1-1-2-7-1-2")->getScaleX(), 0.6);
     EXPECT_TRUE(endsWith(text("7020-1-1-1-2-7-10002-1"), "img/new00087.png"));
 }
@@ -167,13 +172,16 @@ TEST_F(OwnPartners, TheFigureAndARowShowThePartnerPopupAndTheViewButtonTheRoleWi
     EXPECT_EQ(text("6002-1-3"), "*6Guan Yu_" + L("str5056") + " Shu_" + L("str0013") + " 30_" + L("str5069") +
                                     " 900_" + L("str9147") + " 12_" + L("str9143") + " 80_" + L("str9144") + " 70_" +
                                     L("str9145") + " 60_" + L("str9146") + " 50_*3" + L("str0295") + " Charge");
+    ASSERT_TRUE(node("6002-1-2"));
     EXPECT_FALSE(node("6002-1-2")->getIsVisible());
     run([] { getRunningScene()->getUINode()->removeChildByTag(6002); });
 
     select("7020-1-1-1-2-7", 0);
     EXPECT_EQ(text("6002-1-3").substr(0, 11), "*6Zhang Fei");
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(node("7020-1-1-1-2-7-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(node("7020-1-1-1-2-7-1"))->getFrameType(), ZUDragNode::EnumFrameTypeListSelect);
     select("7020-1-1-1-2-7", 1);  // a placeholder: the first row's look goes, no second popup
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(node("7020-1-1-1-2-7-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(node("7020-1-1-1-2-7-1"))->getFrameType(), ZUDragNode::EnumFrameTypeListNormal);
 
     press("7020-1-1-1-8-1-3");
@@ -193,12 +201,14 @@ TEST_F(OwnPartners, TheGeneralsPageBelowVersionThousandSaysStr6194AndGoesBack) {
     openPartnerWindow();
     page("7020-1", 2);
     EXPECT_EQ(messages(), Texts{L("str6194")});
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("7020-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("7020-1"))->selectedPageIndex(), 0);
     EXPECT_EQ(takeSent(), Texts{});
 }
 
 TEST_F(OwnPartners, TheRecruitListIsAskedOncePerOpening) {
     run([] { BlowRecruit_showBlowRecruitWnd1(); });
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("7020-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("7020-1"))->selectedPageIndex(), 1);
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 1811);
@@ -206,8 +216,10 @@ TEST_F(OwnPartners, TheRecruitListIsAskedOncePerOpening) {
     takeSent();
     listEnd({});  // the indicator goes with the list
     page("7020-1", 0);
+    ASSERT_TRUE(node("7020-1-1-1"));
     EXPECT_TRUE(node("7020-1-1-1")->getIsVisible());
     page("7020-1", 1);
+    ASSERT_TRUE(node("7020-1-1-1"));
     EXPECT_FALSE(node("7020-1-1-1")->isShownOnScreen());
     EXPECT_EQ(takeSent(), Texts{});
 
@@ -238,8 +250,10 @@ TEST_F(OwnPartners, HostEntriesRedrawAndBreakToTheFirstPage) {
     EXPECT_NE(node("7020-1-1-1-8-1-3000"), nullptr);
     page("7020-1", 1);
     call("BlowRecruit_breakToFirst");  // shows page 0's content without selecting the page
+    ASSERT_TRUE(node("7020-1-1-1"));
     EXPECT_TRUE(node("7020-1-1-1")->getIsVisible());
     EXPECT_EQ(recruit().m_openMultipageTag, 0);
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("7020-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("7020-1"))->selectedPageIndex(), 1);
 }
 

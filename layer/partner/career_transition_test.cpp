@@ -48,6 +48,7 @@ TEST_F(Profession, TheColumnsFollowTheHerosProfession) {
         EXPECT_EQ(career().m_pHeroId, c.others);
         EXPECT_EQ(sliceOf(2), c.present);
         EXPECT_EQ(text("4425-2-12"), L("str5026"));
+        ASSERT_TRUE(node("4425-2-10"));
         EXPECT_EQ(node("4425-2-10")->getBackgroundColor(), (ZUColor{0, 0, 0, 150}));
         EXPECT_FALSE(column(2)->hasClickHandler());
         EXPECT_TRUE(shows(3, c.selected));
@@ -67,6 +68,7 @@ TEST_F(Profession, ATapChoosesItsColumnAndSlidesTheBigPortraitIn) {
     EXPECT_EQ(sliceOf(3), 2);
     EXPECT_NE(text("4425-7").find("img/img7090.png"), std::string::npos);
     EXPECT_NE(text("4425-8").find("2.0/begin/new00932.png"), std::string::npos);
+    ASSERT_TRUE(node("4425-8"));
     EXPECT_FALSE(node("4425-8")->getIsVisible());
     auto slide = std::dynamic_pointer_cast<ActionNode>(node("4425-3000"));
     ASSERT_NE(slide, nullptr);
@@ -76,10 +78,13 @@ TEST_F(Profession, ATapChoosesItsColumnAndSlidesTheBigPortraitIn) {
     // A tap while it slides starts a new slide; the portrait waits for that one.
     tick(0.3);
     press("4425-6");
+    ASSERT_TRUE(getRunningScene()->getUINode()->getChildByTag(4425));
     EXPECT_EQ(getRunningScene()->getUINode()->getChildByTag(4425)->getChildrenByTag(3000).size(), 1u);
     tick(0.4);
+    ASSERT_TRUE(node("4425-8"));
     EXPECT_FALSE(node("4425-8")->getIsVisible());
     tick(0.3);
+    ASSERT_TRUE(node("4425-8"));
     EXPECT_TRUE(node("4425-8")->getIsVisible());
     EXPECT_EQ(node("4425-3000"), nullptr);
     takeSent();

@@ -71,18 +71,30 @@ TEST_F(ExpCards, EachRowShowsItsPartnerAndTheCardsExperience) {
     EXPECT_DOUBLE_EQ(blue(0), 35);
     EXPECT_DOUBLE_EQ(blue(1), 140);
     EXPECT_DOUBLE_EQ(blue(2), 140);
+    ASSERT_TRUE(row(0));
+    ASSERT_TRUE(row(0)->getChildByTag(2));
     auto black = std::dynamic_pointer_cast<ZUProgressBar>(row(0)->getChildByTag(2)->getChildByTag(201));
     EXPECT_EQ(black->getValue(), 140);
     EXPECT_EQ(black->getMaxValue(), 480);
+    ASSERT_TRUE(row(0));
+    ASSERT_TRUE(row(0)->getChildByTag(22));
     EXPECT_EQ(row(0)->getChildByTag(22)->displayText(), "30/120");
+    ASSERT_TRUE(row(1));
+    ASSERT_TRUE(row(1)->getChildByTag(3));
     EXPECT_EQ(row(1)->getChildByTag(3)->displayText(), "Zhang Fei");
+    ASSERT_TRUE(row(1)->getChildByTag(5));
     EXPECT_EQ(row(1)->getChildByTag(5)->displayText(), "32");
     for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(row(i));
+        ASSERT_TRUE(row(i)->getChildByTag(9));
         EXPECT_EQ(row(i)->getChildByTag(9)->displayText(), "+450");
         EXPECT_EQ(row(i)->getChildByTag(9)->getColor(), (ZUColor{255, 252, 0, 255}));
     }
+    ASSERT_TRUE(row(2));
     EXPECT_EQ(row(2)->getPosition(), (ZUPoint{10 + 420, 10}));
     EXPECT_EQ(box()->getScrollContentSize(), (ZUSize{630, 120}));
+    ASSERT_TRUE(row(0));
+    ASSERT_TRUE(row(0)->getChildByTag(1));
     EXPECT_NE(row(0)->getChildByTag(1)->getChildByTag(1), nullptr);  // faceicon/402001.png
 }
 

@@ -108,10 +108,15 @@ TEST_F(Generals, PartsMakeCardsThreeAPageWithTheirConditions) {
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
     ASSERT_EQ(box->getPageCount(), 2);
     EXPECT_FALSE(box->getScrollVertical());
+    ASSERT_TRUE(node(card(4, "")));
     EXPECT_EQ(node(card(4, ""))->getPosition().x, 0);  // the fourth opens the second page
+    ASSERT_TRUE(node(card(2, "")));
     EXPECT_EQ(node(card(2, ""))->getPosition().x, 147);
+    ASSERT_TRUE(button(card(1, "1001")));
     EXPECT_EQ(button(card(1, "1001"))->getTitle(), L("str3339"));
+    ASSERT_TRUE(button(card(3, "1003")));
     EXPECT_EQ(button(card(3, "1003"))->getTitle(), L("str3341"));
+    ASSERT_TRUE(button(card(4, "1004")));
     EXPECT_EQ(button(card(4, "1004"))->getTitle(), L("str3340"));
     EXPECT_NE(node(card(4, "104")), nullptr);
     EXPECT_EQ(text("7020-1-3-1-4"), L("str3301"));
@@ -120,8 +125,11 @@ TEST_F(Generals, PartsMakeCardsThreeAPageWithTheirConditions) {
     EXPECT_EQ(text(card(1, "11-2")), L("str5167") + ":");
     EXPECT_EQ(text(card(1, "11-3")), "1000");
     EXPECT_EQ(text(card(1, "12-2")), "Jade:");
+    ASSERT_TRUE(node(card(1, "12-1")));
     EXPECT_EQ(node(card(1, "12-1"))->getScaleX(), 0.4);
+    ASSERT_TRUE(node(card(1, "13")));
     EXPECT_EQ(node(card(1, "13"))->getChildrenCount(), 0u);
+    ASSERT_TRUE(node(card(1, "14")));
     EXPECT_EQ(node(card(1, "14"))->getChildrenCount(), 0u);
 }
 
@@ -134,6 +142,7 @@ TEST_F(Generals, AnEndPartOfNoneGivesAnEmptyListAndOneAboveFiftyIsDropped) {
     generals(LuaData_GENERALTYPEINFO_QUERY_BEGIN, {{0, 11}});
     generals(LuaData_GENERALTYPEINFO_QUERY_END, {{0, 12}}, 51);
     EXPECT_EQ(page7().m_allGreatSoldierMsg->size(), 1u);  // the begin part's record stays
+    ASSERT_TRUE(ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"))->getPageCount(), 0);
 }
 
@@ -171,16 +180,19 @@ TEST_F(Generals, TheStateRepliesMoveThePendingGeneralAndRetitleItsCard) {
     EXPECT_EQ(takeSent(), Texts{"_MSG_EUEDGENERAL u16:GENERALTYPEINFO_RECRUIT_SUCCEED u32:11"});
     subMessage(LuaData_GENERALTYPEINFO_RECRUIT_SUCCEED);
     EXPECT_EQ(messages(), Texts{L("str3345") + "A"});
+    ASSERT_TRUE(button(card(1, "1001")));
     EXPECT_EQ(button(card(1, "1001"))->getTitle(), L("str3341"));
     press(card(1, "1001"));
     EXPECT_EQ(takeSent(), Texts{"_MSG_EUEDGENERAL u16:GENERALTYPEINFO_CHANGE_SET u32:11"});
     subMessage(LuaData_GENERALTYPEINFO_CHANGE_SET);
     EXPECT_EQ(messages().back(), "A transforms");
+    ASSERT_TRUE(button(card(1, "1001")));
     EXPECT_EQ(button(card(1, "1001"))->getTitle(), L("str3340"));
     // Only the pending general changes: D keeps its state.
     EXPECT_EQ((*page7().m_allGreatSoldierMsg)[3]->ucFlag, 2);
     subMessage(LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
     EXPECT_EQ(messages().back(), L("str3347") + "A");
+    ASSERT_TRUE(button(card(1, "1001")));
     EXPECT_EQ(button(card(1, "1001"))->getTitle(), L("str3341"));
 
     // After the window closes a state reply changes no list.
@@ -200,7 +212,9 @@ protected:
 TEST_F(Foster, ANotRecruitedGeneralRefusesEveryPress) {
     openFoster({0, 11, "Lu Bu"});
     EXPECT_EQ(stackTags(), (std::vector<int>{7020, 7089}));
+    ASSERT_TRUE(button("7089-1-2-17"));
     EXPECT_EQ(button("7089-1-2-17")->getButtonType(), ZUButton::EnumBtnTypeAsh);
+    ASSERT_TRUE(button("7089-1-8"));
     EXPECT_EQ(button("7089-1-8")->getButtonType(), ZUButton::EnumBtnTypeAsh);
     for (const char* path : {"7089-1-2-17", "7089-1-8", "7089-1-12"}) press(path);
     EXPECT_EQ(messages(), (Texts{L("str3344") + "Lu Bu", L("str3344") + "Lu Bu", L("str3344") + "Lu Bu"}));
@@ -217,9 +231,11 @@ TEST_F(Foster, TheWindowShowsFigureSkillAttributesAndCostsOfTheListsRecord) {
     openFoster({1, 11, "Lu Bu"});
     EXPECT_EQ(text("7089-1-2-3-2"), "role lookface/2001");
     EXPECT_EQ(text("7089-1-2-3-2-1"), "Lu Bu");
+    ASSERT_TRUE(button("7089-1-2-17"));
     EXPECT_EQ(button("7089-1-2-17")->getTitle(), L("str3333"));
     EXPECT_EQ(text("7089-1-15"), "Halberd");
     EXPECT_EQ(text("7089-1-16"), "1" + L("str0430") + "1" + L("str2042"));
+    ASSERT_TRUE(button("7089-1-12"));
     EXPECT_NE(button("7089-1-12")->getBackgroundImage().find("Skill/101.png"), std::string::npos);
     // Up to the first unnamed type (9999); a next value not above the current shows +0.
     EXPECT_EQ(text("7089-1-5"), L("str9143") + ": 100_" + L("str9145") + ": 50_" + L("str9144") + ": 30_");
@@ -228,9 +244,12 @@ TEST_F(Foster, TheWindowShowsFigureSkillAttributesAndCostsOfTheListsRecord) {
     EXPECT_EQ(text("7089-1-20-3"), "500");
     EXPECT_EQ(text("7089-1-21-3"), "5/2");
     EXPECT_EQ(text("7089-1-10"), L("str3335"));
+    ASSERT_TRUE(button("7089-1-13"));
     EXPECT_EQ(button("7089-1-13")->getTitle(), L("str6267"));
     EXPECT_FALSE(button("7089-1-13")->getTouchForce());
+    ASSERT_TRUE(button("7089-1-14"));
     EXPECT_TRUE(button("7089-1-14")->getTouchForce());
+    ASSERT_TRUE(node("7089-1-9"));
     EXPECT_EQ(node("7089-1-9")->getScaleX(), 0.8);
 }
 
@@ -253,9 +272,11 @@ TEST_F(Foster, FosterAndStateSendAndTheRepliesRefreshInPlace) {
     press("7089-1-2-17");
     EXPECT_EQ(takeSent(), Texts{"_MSG_EUEDGENERAL u16:GENERALTYPEINFO_CHANGE_SET u32:11"});
     subMessage(LuaData_GENERALTYPEINFO_CHANGE_SET);
+    ASSERT_TRUE(button("7089-1-2-17"));
     EXPECT_EQ(button("7089-1-2-17")->getTitle(), L("str3340"));
     EXPECT_EQ((*page7().m_allGreatSoldierMsg)[0]->ucFlag, 2);  // the same record as the page's
     subMessage(LuaData_GENERALTYPEINFO_CHANGE_CANCEL);
+    ASSERT_TRUE(button("7089-1-2-17"));
     EXPECT_EQ(button("7089-1-2-17")->getTitle(), L("str3341"));
 }
 
@@ -321,7 +342,9 @@ TEST_F(SkillWindow, CostLinesMarkWhatFallsShort) {
     EXPECT_EQ(text("7090-1-9"), "Halberd 2");
     EXPECT_EQ(text("7090-1-4"), "Halberd");
     EXPECT_NE(node("7090-1-2-999"), nullptr);
+    ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("7090")));
     EXPECT_TRUE(ZUTypeCast::castNodeToWindow(node("7090"))->getAutoCloseOnTouchSpace());
+    ASSERT_TRUE(node("7090-1-3"));
     EXPECT_EQ(node("7090-1-3")->getScaleX(), 0.6);
 }
 

@@ -26,12 +26,16 @@ TEST_F(PartnerPopup, TheShorteningTakesFromTheWindowThePanelAndTheTextBox) {
         bool shown = false;
         run([&] { shown = showPartnerInfoPopup("*6Lu Bu", c.e); });
         ASSERT_TRUE(shown);
+        ASSERT_TRUE(node("6002"));
         EXPECT_EQ(node("6002")->getContentSize(), c.window);
         EXPECT_EQ(node("6002")->getPosition(), (ZUPoint{130, 49}));
+        ASSERT_TRUE(node("6002-1"));
         EXPECT_EQ(node("6002-1")->getContentSize(), c.panel);
+        ASSERT_TRUE(node("6002-1-3"));
         EXPECT_EQ(node("6002-1-3")->getContentSize(), c.text);
         EXPECT_EQ(node("6002-1-3")->getPosition().y, c.textY);
         EXPECT_EQ(BlowRecruit6_getExtraHeight(), 0);  // the build set it back
+        ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("6002")));
         EXPECT_TRUE(ZUTypeCast::castNodeToWindow(node("6002"))->getAutoCloseOnTouchSpace());
         run([] { getRunningScene()->getUINode()->removeChildByTag(6002); });
     }

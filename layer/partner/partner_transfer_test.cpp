@@ -88,11 +88,15 @@ TEST_F(CareerChange, TheMemberListPutsTheHeroAndPartnersFourAPage) {
     for (uint32_t id = 1001; id <= 1004; ++id) addPartner(id, "P" + std::to_string(id), 20);
     members({500, 1002});
     EXPECT_EQ(stackTags(), std::vector<int>{5901});
+    EXPECT_EQ(titlePicture(5901), "img/titile34.png") << "the window's title";
     EXPECT_EQ(text("5901-3"), L("prestige") + "50");
     EXPECT_EQ(text("5901-6"), L("money") + "1000");
+    ASSERT_TRUE(node("5901-10-11"));
     EXPECT_EQ(node("5901-10-11")->getChildrenCount(), 4u);
+    ASSERT_TRUE(node("5901-10-12"));
     EXPECT_EQ(node("5901-10-12")->getChildrenCount(), 1u);
     EXPECT_EQ(node("5901-10-12")->getPosition().x, 460);
+    ASSERT_TRUE(node("5901-10-11-4"));
     EXPECT_EQ(node("5901-10-11-4")->getPosition(), (ZUPoint{10 + 3 * 112, 40}));
     EXPECT_NE(node("5901-10-12-5"), nullptr);
     EXPECT_EQ(text("5901-10-11-1-500-1"), "Liu Bei");
@@ -112,7 +116,9 @@ TEST_F(CareerChange, ATapOnAnyCardAsksThatMembersOptions) {
     members({});
     // Its tag is the id as the host keeps it (a negative number past 2^31): touched directly.
     NodePtr card = node("5901-10-11-2");
+    ASSERT_TRUE(card);
     ASSERT_EQ(card->getChildrenCount(), 1u);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(card->getChildren()[0]));
     run([&] { ZUTypeCast::castNodeToButton(card->getChildren()[0])->click(); });
     EXPECT_EQ(takeSent(), Texts{"_MSG_EUDEMONINFO u16:EUDEMONSHOW_CHANGEJOB_LIST u32:3000000001"});
     EXPECT_TRUE(indicatorShown());
@@ -129,6 +135,8 @@ TEST_F(CareerChange, OptionCardsShowTheDifferencesToThePresentCareer) {
     OptionRow marked{"Marked", 1200, 100, 80, 60, 0, 0, 2, 9};
     options(1001, {present, other, marked});
     EXPECT_EQ(stackTags(), (std::vector<int>{5901, 5902}));
+    EXPECT_EQ(titlePicture(5902), "img/titile34.png") << "the window's title";
+    ASSERT_TRUE(node("5902-2"));
     EXPECT_EQ(node("5902-2")->getPosition(), (ZUPoint{12 + 155, 20}));
     EXPECT_EQ(parsed("5902-2-3"), "*9" + L("hp") + "*01000 *3+100_*9" + L("force") + "*0100 *3-10_*9" + L("stunt") +
                                       "*080 *3_*9" + L("spell") + "*060 *3_");
@@ -198,11 +206,13 @@ TEST_F(CareerChange, TheKeepOptionIsForAPartnerOnceItIsUnlocked) {
         host.mapLayerState().setUnlocked(UNLOCK_TYPE_PARTNER_CHANGE_JOB, c.unlocked);
         toConfirmation(c.member);
         EXPECT_EQ(stackTags(), (std::vector<int>{5901, 5903}));
+        EXPECT_EQ(titlePicture(5903), "img/titile34.png") << "the window's title";
         auto keep = ZUTypeCast::castNodeToCheckBox(node("5903-3"));
         ASSERT_NE(keep, nullptr);
         EXPECT_EQ(keep->getIsVisible(), c.shown);
         EXPECT_EQ(keep->getDescribe(), "Keep some for 1000 gold");
         if (!c.shown) {
+            ASSERT_TRUE(node("5903-2"));
             EXPECT_EQ(node("5903-2")->getPosition(), (ZUPoint{240, 33}));
         }
         takeSent();

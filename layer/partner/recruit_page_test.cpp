@@ -24,7 +24,7 @@ protected:
         std::vector<Texts> pages;
         for (int p = 0; box() && p < box()->getPageCount(); ++p) {
             Texts names;
-            for (const auto& card : box()->getPage(p)->getChildren()) names.push_back(card->getChildByTag(2)->getChildByTag(4)->displayText());
+            for (const auto& card : box()->getPage(p)->getChildren()) names.push_back(textBelow(card, "2-4"));
             pages.push_back(names);
         }
         return pages;
@@ -39,6 +39,7 @@ protected:
 TEST_F(RecruitPage, SevenRecordsMakeThreePagesAndTheArrowsStopAtTheEnds) {
     openWithList(rows(7));
     EXPECT_EQ(cards(), (std::vector<Texts>{{"R1", "R2", "R3"}, {"R4", "R5", "R6"}, {"R7"}}));
+    ASSERT_TRUE(node("7020-1-2-2-1-1-5"));
     EXPECT_EQ(node("7020-1-2-2-1-1-5")->getPosition().x, 147);  // the fifth card, second slot
     EXPECT_EQ(box()->getScrollContentSize().width, 3 * 434);
     press("7020-1-2-2-10006");  // nothing before page 0
@@ -110,7 +111,9 @@ TEST_F(RecruitPage, ACardShowsItsFaceTextsAndRecruitButtonAndTheHeroReputation) 
     ASSERT_NE(face, nullptr);
     EXPECT_NE(face->getBackgroundImage().find("faceicon/402001.jpg"), std::string::npos);
     EXPECT_FALSE(face->hasClickHandler());
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("7020-1-2-2-1-0-3-2003")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("7020-1-2-2-1-0-3-2003"))->getButtonType(), ZUButton::EnumBtnTypeAsh);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("7020-1-2-2-1-0-1-2001")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("7020-1-2-2-1-0-1-2001"))->getButtonType(), ZUButton::EnumBtnTypeNormalImg);
     // The reputation in digit pictures, right of its heading.
     EXPECT_NE(node("7020-1-2-2-3-1"), nullptr);
@@ -133,6 +136,7 @@ TEST_F(RecruitPage, TheRecruitButtonAsksTheTrainingStateUnlessTheRecordIsClosed)
 TEST_F(RecruitPage, TheFacePicturePopsUpTheRecordFormShortenedByTwenty) {
     openWithList({{1, "Zhao Yun"}});
     press("7020-1-2-2-1-0-1-2-1101");
+    ASSERT_TRUE(node("6002"));
     EXPECT_EQ(node("6002")->getContentSize(), (ZUSize{160, 200}));
     EXPECT_EQ(text("6002-1-3"), "*6Zhao Yun_" + L("str5056") + " Shu_" + L("str0013") + " 30_" + L("str8127") +
                                     " 500_" + L("str8128") + " 600_" + L("str9147") + " 70_" + L("str5069") + " 9000_*3" +
@@ -143,6 +147,7 @@ TEST_F(RecruitPage, ARecruitRemovesOneCardTheLaterOnesMoveUp) {
     openWithList(rows(3));
     subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(2));
     EXPECT_EQ(cards(), (std::vector<Texts>{{"R1", "R3"}}));
+    ASSERT_TRUE(node("7020-1-2-2-1-0-2"));
     EXPECT_EQ(node("7020-1-2-2-1-0-2")->getPosition().x, 147);
     subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(99));  // not in the list
     EXPECT_EQ(cards(), (std::vector<Texts>{{"R1", "R3"}}));

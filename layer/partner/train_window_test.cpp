@@ -43,8 +43,11 @@ TEST_F(Training, TheReplyOpensTheWindowAboveThePartnerWindow) {
     EXPECT_EQ(text("6001-1-2-3"), "*2Train me");
     EXPECT_EQ(text("6001-1-7-9"), L("str0508"));
     EXPECT_EQ(text("6001-1-8-10"), L("str0509"));
+    ASSERT_TRUE(node("6001-1-7-9"));
     EXPECT_EQ(node("6001-1-7-9")->getColor(), (ZUColor{255, 132, 0, 123}));
+    ASSERT_TRUE(node("6001-1"));
     EXPECT_EQ(node("6001-1")->getBackgroundColor(), (ZUColor{53, 48, 44, 255}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("6001")));
     EXPECT_FALSE(ZUTypeCast::castNodeToWindow(node("6001"))->getFrameVisibled());
     // A second state while it is open is kept, and the window is not built again.
     trainInfo(50, 100, "other");

@@ -62,15 +62,20 @@ TEST_F(Guardian, TheRecordOpensTheWindowWithItsTextsCostsAndKind) {
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_EXTRA27, true);
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{5904});
+    EXPECT_EQ(titlePicture(5904), "img/titile06.png") << "the window's title";
     EXPECT_EQ(text("5904-2"), "Azure(25" + L("str0266") + ")");
     EXPECT_EQ(text("5904-3"), "*9" + L("str0192") + " 30/120_*2Resting_");
     EXPECT_EQ(text("5904-12"), "5");
     EXPECT_EQ(text("5904-60"), L("str5101") + ":2000");
     EXPECT_EQ(text("5904-61"), L("str5101") + ":20");
     EXPECT_NE(text("5904-11").find("img/img5076.png"), std::string::npos);  // kind 2
+    ASSERT_TRUE(node("5904-5"));
     EXPECT_TRUE(node("5904-5")->getIsVisible());
+    ASSERT_TRUE(node("5904-1"));
     EXPECT_TRUE(node("5904-1")->getIsVisible());
+    ASSERT_TRUE(node("5904-0"));
     EXPECT_EQ(node("5904-0")->getZOrder(), 20);
+    ASSERT_TRUE(node("5904-6007"));
     EXPECT_EQ(node("5904-6007")->getPosition(), (ZUPoint{257, 168}));
     press("5904-5");
     EXPECT_EQ(text("888888"), "A guardian");
@@ -94,18 +99,25 @@ TEST_F(Guardian, ASecondRecordWhileTheWindowStandsRedrawsItInPlace) {
 TEST_F(Guardian, TheGoldTrainingWaitsForItsUnlock) {
     open();
     for (const char* path : {"5904-1", "5904-59", "5904-61"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    ASSERT_TRUE(node("5904-0"));
     EXPECT_EQ(node("5904-0")->getPosition(), (ZUPoint{125, 20}));
+    ASSERT_TRUE(node("5904-58"));
     EXPECT_EQ(node("5904-58")->getPosition(), (ZUPoint{219, 16}));
+    ASSERT_TRUE(node("5904-60"));
     EXPECT_EQ(node("5904-60")->getPosition(), (ZUPoint{229, 30}));
 }
 
 TEST_F(Guardian, TheAttributeRowPutsTheBonusesFirstAndDimsTheOnesToCome) {
     open();
     // Slots 5 and 8 give a bonus now, slot 6 only from the next level; 4, 7, 9, 10 nothing.
+    ASSERT_TRUE(node("5904-205"));
     EXPECT_EQ(node("5904-205")->getPosition(), (ZUPoint{35, 110}));
+    ASSERT_TRUE(node("5904-208"));
     EXPECT_EQ(node("5904-208")->getPosition(), (ZUPoint{35 + 43, 110}));
+    ASSERT_TRUE(node("5904-206"));
     EXPECT_EQ(node("5904-206")->getPosition(), (ZUPoint{35 + 86, 110}));
     EXPECT_EQ(node("5904-205-1"), nullptr);
+    ASSERT_TRUE(node("5904-206-1"));
     EXPECT_EQ(node("5904-206-1")->getBackgroundColor(), (ZUColor{0, 0, 0, 150}));
     for (const char* path : {"5904-204", "5904-207", "5904-209", "5904-210"}) EXPECT_EQ(node(path), nullptr) << path;
     press("5904-205");
@@ -122,6 +134,7 @@ TEST_F(Guardian, TheAttributeRowPutsTheBonusesFirstAndDimsTheOnesToCome) {
     open(later);
     EXPECT_EQ(stackTags(), std::vector<int>{5904});
     EXPECT_EQ(node("5904-206-1"), nullptr);
+    ASSERT_TRUE(node("5904-206"));
     EXPECT_EQ(node("5904-206")->getPosition(), (ZUPoint{35 + 43, 110}));
     EXPECT_EQ(text("5904-60"), L("str5101") + ":2000");  // the costs keep the first record's
 }
@@ -140,7 +153,10 @@ TEST_F(Guardian, TheColumnNeverDividesByZeroAndStopsFull) {
         row.needExp = c.need;
         open(row);
         EXPECT_DOUBLE_EQ(columnHeight(), c.height);
+        ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("5904-6004")));
         EXPECT_EQ(ZUTypeCast::castNodeToImage(node("5904-6004"))->getRealRect().size.width, 60);
+        ASSERT_TRUE(node("5904-6005"));
+        ASSERT_TRUE(node("5904-6004"));
         EXPECT_DOUBLE_EQ(node("5904-6005")->getPosition().y, node("5904-6004")->getPosition().y + c.height / 2);
     }
 }
@@ -176,9 +192,12 @@ TEST_F(Guardian, ATrainingReplyAddsTheGainFloatsItAndMayBurst) {
     EXPECT_EQ(node("5904-101"), nullptr);
 
     train(1, 3, 1);
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(node("5904-6003")));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(node("5904-6003"))->getGroup(), 1105);
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(node("5904-6006")));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(node("5904-6006"))->getGroup(), 1104);
     train(1, 3, 2);
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(node("5904-6003")));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(node("5904-6003"))->getGroup(), 1106);
     tick(ZUAnimationFactory::kDefaultPlaySeconds + 0.1);
     EXPECT_EQ(node("5904-6003"), nullptr);
@@ -192,6 +211,7 @@ TEST_F(Guardian, WithElevenFloatsMovingTheTwelfthTakesTag100Again) {
     for (int i = 0; i < 11; ++i) train(1);
     for (int tag = 100; tag <= 110; ++tag) EXPECT_NE(node("5904-" + std::to_string(tag)), nullptr) << tag;
     train(7);
+    ASSERT_TRUE(getRunningScene()->getUINode()->getChildByTag(5904));
     EXPECT_EQ(getRunningScene()->getUINode()->getChildByTag(5904)->getChildrenByTag(100).size(), 2u);
 }
 
@@ -214,6 +234,7 @@ TEST_F(Guardian, AnEmptyDescriptionHidesItsButtonAndAnEmptyStateItsLine) {
     row.description = "";
     row.state = "";
     open(row);
+    ASSERT_TRUE(node("5904-5"));
     EXPECT_FALSE(node("5904-5")->getIsVisible());
     EXPECT_EQ(text("5904-3"), "*9" + L("str0192") + " 30/120_");
 }

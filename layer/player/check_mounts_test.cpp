@@ -116,7 +116,10 @@ TEST_F(OtherMount, PiecesAndSkillsInTheirOrder) {
     EXPECT_EQ(cells, 5) << "six places, the second without a cell";
     EXPECT_EQ(node("12012-2-8007"), nullptr);
     EXPECT_EQ(text("12012-2-8001-1"), "Saddle");
+    ASSERT_TRUE(node("12012-2-8003"));
+    ASSERT_TRUE(node("12012-2-8004"));
     EXPECT_EQ(node("12012-2-8003")->getPosition().y, node("12012-2-8004")->getPosition().y);
+    ASSERT_TRUE(node("12012-2-8005"));
     EXPECT_LT(node("12012-2-8005")->getPosition().y, node("12012-2-8003")->getPosition().y);
     press("12012-2-8003");
     EXPECT_EQ(host.bag().lookedOtherItems(), std::vector<uint32_t>{8003});
@@ -124,6 +127,9 @@ TEST_F(OtherMount, PiecesAndSkillsInTheirOrder) {
 
     auto list = ZUTypeCast::castNodeToListBox(node("12012-3-10016"));
     ASSERT_EQ(list->itemCount(), 3);
+    ASSERT_TRUE(list->getItemAtIndex(0));
+    ASSERT_TRUE(list->getItemAtIndex(1));
+    ASSERT_TRUE(list->getItemAtIndex(2));
     EXPECT_EQ((std::vector<int>{list->getItemAtIndex(0)->getTag(), list->getItemAtIndex(1)->getTag(),
                                 list->getItemAtIndex(2)->getTag()}),
               (std::vector<int>{3, 2, 1})) << "the last skill first";
@@ -131,12 +137,14 @@ TEST_F(OtherMount, PiecesAndSkillsInTheirOrder) {
     EXPECT_EQ(text("12012-3-10016-1-1-3"), "2-1");
     EXPECT_EQ(text("12012-3-10016-2-1-3"), "2-20");
     EXPECT_EQ(text("12012-3-10016-3-1-3"), "0-0") << "a skill level of 0";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("12012-3-10016-1-1-12")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("12012-3-10016-1-1-12"))->getTitleImage(), RES("Skill/7001.png"));
 }
 
 TEST_F(OtherMount, TheFightingPowerIsDrawnInDigits) {
     mount(1400000021, 1011, 0, 305);
     EXPECT_EQ(text("12012-2-6"), RES("2.0/weapons/new00973.png"));
+    ASSERT_TRUE(node("12012-2-6-1"));
     EXPECT_EQ(node("12012-2-6-1")->getChildrenCount(), 3u);
 }
 

@@ -34,12 +34,16 @@ TEST_F(FigureViews, PageOneDropsTheLookFacesLastDigit) {
     partner.look = 2001;
     partner.wing = 4001;
     look({player, partner});
+    EXPECT_EQ(titlePicture(4421), "img/new00574.png") << "the window's title";
     EXPECT_EQ(body(1)->getAnimation(), "1011.plist");
     select("4421-9998", 1);
     EXPECT_EQ(body(2)->getAnimation(), "2001.plist") << "a partner's page takes the look-face as it is";
     // The wing stands behind both bodies, lower on a partner's page; the foot effect is the player's.
+    ASSERT_TRUE(body(1)->getChildByTag(ZURole::kHeroBackTag));
     EXPECT_EQ(body(1)->getChildByTag(ZURole::kHeroBackTag)->getPosition(), (ZUPoint{0, 0}));
+    ASSERT_TRUE(body(2)->getChildByTag(ZURole::kHeroBackTag));
     EXPECT_EQ(body(2)->getChildByTag(ZURole::kHeroBackTag)->getPosition(), (ZUPoint{0, -SX(10)}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(body(1)->getChildByTag(ZURole::kHeroFootTag)));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(body(1)->getChildByTag(ZURole::kHeroFootTag))->getFile(), "foot:7");
     EXPECT_EQ(body(2)->getChildByTag(ZURole::kHeroFootTag), nullptr);
 
@@ -76,6 +80,7 @@ TEST_F(FigureViews, TheRankZeroCountsForTheFootEffect) {
     FigureRow player;
     player.rank = 0;
     look({player});
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(body(1)->getChildByTag(ZURole::kHeroFootTag)));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(body(1)->getChildByTag(ZURole::kHeroFootTag))->getFile(), "foot:0");
 }
 
@@ -130,20 +135,25 @@ TEST_F(FigureViews, CellsTakeTheirPiecesByPosition) {
         NodePtr place = node(page(1, "7-" + std::to_string(pos)));
         return ZUTypeCast::castNodeToButton(place->getChildren().front());
     };
+    ASSERT_TRUE(cell(1));
     EXPECT_EQ(cell(1)->getTag(), 9001);
     EXPECT_EQ(cell(1)->getTitleImage(), RES("item/2001008.jpg"));
     auto frame = ZUTypeCast::castNodeToImage(cell(1)->getChildren().front());
     EXPECT_EQ(frame->getFile(), "quality:5");
     EXPECT_EQ(frame->getPosition(), (ZUPoint{SX(46) / 2, SY(46) / 4 - SY(2)}));
+    ASSERT_TRUE(cell(4));
     EXPECT_EQ(cell(4)->getTag(), 9005);
     EXPECT_EQ(cell(4)->getTitleImage(), RES("item/5001.jpg"));
     ASSERT_EQ(cell(4)->getChildrenCount(), 1u);
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(cell(4)->getChildren().front()));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(cell(4)->getChildren().front())->getFile(), "quality:2");
     EXPECT_EQ(cell(4)->getChildren().front()->getPosition(), (ZUPoint{SX(46) / 2, SY(46) / 2}));
+    ASSERT_TRUE(cell(6));
     EXPECT_EQ(cell(6)->getTag(), 9006);
     EXPECT_EQ(cell(6)->getTitleImage(), "");
     EXPECT_EQ(cell(6)->getChildrenCount(), 0u);
     for (int pos : {2, 3, 5}) {
+        ASSERT_TRUE(cell(pos));
         EXPECT_EQ(cell(pos)->getTag(), 0) << pos;
         EXPECT_FALSE(cell(pos)->hasClickHandler()) << pos;
     }
@@ -166,7 +176,9 @@ TEST_F(FigureViews, PagesNameTheFigureAndItsValues) {
     EXPECT_EQ(text(page(1, "5")), "LV.50");
     EXPECT_EQ(labelColour(page(1, "4")), fifty);
     EXPECT_EQ(labelColour(page(2, "5")), sixtyFive);
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node(page(1, "6"))));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node(page(1, "6")))->getFile(), RES("2.8/VIP/new00609.png"));
+    ASSERT_TRUE(node(page(1, "6")));
     EXPECT_EQ(node(page(1, "6"))->getScaleX(), 0.4);
     EXPECT_EQ(node(page(2, "3")), nullptr) << "no guild on a partner's page";
     EXPECT_EQ(node(page(2, "6")), nullptr);
@@ -248,13 +260,16 @@ TEST_F(FigureViews, SkillsShowTheirStageLevelAndColour) {
         EXPECT_EQ(b->getTitleImage(), RES("Skill/11.png"));
         EXPECT_EQ(b->getChildrenCount(), c.animation.empty() ? 0u : 1u);
         if (!c.animation.empty()) {
+            ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(b->getChildren().front()));
             EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(b->getChildren().front())->getAnimation(), c.animation);
         }
         // Rows keep their places: slots 1 and 3 have none, slot 2's skill is unknown.
         EXPECT_EQ(node("4421-20-1"), nullptr);
         EXPECT_EQ(node("4421-20-3"), nullptr);
+        ASSERT_TRUE(node("4421-20-2"));
         EXPECT_EQ(node("4421-20-2")->getChildrenCount(), 0u);
         EXPECT_NE(node("4421-20-4-10008"), nullptr);
+        ASSERT_TRUE(node("4421-20-4"));
         EXPECT_LT(node("4421-20-4")->getPosition().y, node("4421-20-2")->getPosition().y);
         host.call([] { removeAllWindwoController(); });
     }
@@ -306,6 +321,7 @@ TEST_F(FigureViews, WarriorSoulsShowTheirAttributeLines) {
         EXPECT_EQ(labelColour(cell + "10007"), r.nameColour);
         EXPECT_EQ(labelColour(cell + "10008"), r.firstColour);
         EXPECT_EQ(labelColour(cell + "10021"), r.secondColour);
+        ASSERT_TRUE(button(cell + "10109"));
         EXPECT_FALSE(button(cell + "10109")->hasClickHandler());
     }
 }

@@ -36,11 +36,13 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
     simple(42, 9, 10002, "Bob");
     EXPECT_EQ(stackTags(), std::vector<int>{kSimpleInfoTag}) << "one popup, reused";
     auto wnd = getCurentSceneWindow(kSimpleInfoTag);
+    ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->getAutoCloseOnTouchSpace());
     EXPECT_FALSE(wnd->getFrameVisibled());
     EXPECT_EQ(wnd->getBackgroundColor(), (ZUColor{58, 3, 21, 123}));
     EXPECT_EQ(wnd->getPosition().y + wnd->getContentSize().height / 2, getScreenHeight() - SY(5));
     EXPECT_EQ(text("5907-1-1"), RES("faceicon/10002.jpg"));
+    ASSERT_TRUE(node("5907-1"));
     EXPECT_EQ(node("5907-1")->getChildrenCount(), 1u) << "the face replaces the one before";
     EXPECT_EQ(text("5907-2-1"), "Bob 42str0266");
     for (const auto& [path, key] : {std::pair{"5907-3", "str0022"}, {"5907-4", "str0061"}, {"5907-5", "str0128"},
@@ -49,6 +51,7 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
         EXPECT_EQ(b->getTitle(), key);
         EXPECT_EQ(b->getTitleColor(), (ZUColor{255, 252, 0, 255}));
     }
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(node("5907-100")));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(node("5907-100"))->getFrameType(), ZUDragNode::EnumFrameTypeLine);
 
     host.hero().setLevel(1);  // the quick look has no gate
@@ -86,6 +89,7 @@ TEST_F(QuickLook, EachPartnerReplyMakesAFrameOfItsOwn) {
     EXPECT_EQ(f[0]->getTag(), 0);
     EXPECT_FALSE(f[0]->getCloseButtonVisibled());
     EXPECT_EQ(f[0]->getZOrder(), Max_Int);
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(f[0]->getChildByTag(kDetailFaceTag)));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(f[0]->getChildByTag(kDetailFaceTag))->getFile(), RES("faceicon/10001.jpg"));
     auto first = std::dynamic_pointer_cast<ParsedNode>(f[0]->getChildByTag(kDetailFirstTextTag));
     auto second = std::dynamic_pointer_cast<ParsedNode>(f[0]->getChildByTag(kDetailSecondTextTag));

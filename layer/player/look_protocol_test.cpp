@@ -90,6 +90,7 @@ TEST_F(LookProtocol, PartsCollectAndTheEndOpensTheViewOnce) {
     EXPECT_EQ(viewWindow(), first);
     EXPECT_EQ(stackTags(), std::vector<int>{kPlayerViewTag});
     EXPECT_EQ(figureIds(), (std::vector<uint32_t>{501, 601, 602, 603}));
+    ASSERT_TRUE(node("4421-9998"));
     EXPECT_EQ(node("4421-9998")->getChildrenCount(), 3u) << "the list keeps the figures it was built with";
 
     // The close empties the collection and the ids; the next look opens on its own figures.
@@ -98,6 +99,7 @@ TEST_F(LookProtocol, PartsCollectAndTheEndOpensTheViewOnce) {
     EXPECT_TRUE(view().m_relo_id.empty());
     look({FigureRow{.id = 700}});
     EXPECT_EQ(view().m_relo_id, std::vector<uint32_t>{700});
+    ASSERT_TRUE(node("4421-9998"));
     EXPECT_EQ(node("4421-9998")->getChildrenCount(), 1u);
 }
 
@@ -213,6 +215,7 @@ TEST_F(LookProtocol, CutRepliesBuildWholeViewsOrNone) {
             EXPECT_LT(n, 15u) << "a figure whose id came opens the view";
             continue;
         }
+        ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4421-9998")));
         EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("4421-9998"))->itemCount(), static_cast<int>(figures.size())) << n;
         for (size_t k = 0; k < figures.size(); ++k)
             for (int tag : {0, 20, 30}) EXPECT_NE(viewWindow()->getChildByTag(tag + static_cast<int>(k)), nullptr) << n;

@@ -47,8 +47,11 @@ TEST_F(MoreViews, SoulJadesListTheirAttributesTwoToALine) {
     EXPECT_EQ(text(cell(1, "1-1")), RES("item/5001.jpg"));
     EXPECT_EQ((Texts{text(cell(1, "100")), text(cell(1, "101")), text(cell(1, "102"))}),
               (Texts{"str9143+30", "str9145+40", "str8131+5"}));
+    ASSERT_TRUE(node(cell(1, "100")));
+    ASSERT_TRUE(node(cell(1, "101")));
     EXPECT_EQ(node(cell(1, "100"))->getPosition().y, node(cell(1, "101"))->getPosition().y);
     EXPECT_EQ(node(cell(1, "101"))->getPosition().x - node(cell(1, "100"))->getPosition().x, SX(65));
+    ASSERT_TRUE(node(cell(1, "102")));
     EXPECT_LT(node(cell(1, "102"))->getPosition().y, node(cell(1, "100"))->getPosition().y);
     EXPECT_EQ(node(cell(1, "102"))->getPosition().x, node(cell(1, "100"))->getPosition().x);
     EXPECT_EQ(node(cell(1, "100"))->getColor(), (ZUColor{255, 132, 0, 123}));
@@ -86,6 +89,7 @@ TEST_F(MoreViews, LegionSkillsShowLevelAndBonus) {
         EXPECT_EQ(text(cell(n, "2")), c.level);
         EXPECT_EQ(text(cell(n, "3")), c.bonus);
         EXPECT_EQ(text(cell(n, "1-1")), RES(c.image));
+        ASSERT_TRUE(node(cell(n, "1")));
         EXPECT_EQ(node(cell(n, "1"))->getScaleX(), 0.42);
     }
 }
@@ -98,6 +102,7 @@ TEST_F(MoreViews, TheWingsViewShowsWingAndFashion) {
     EXPECT_EQ(takeSent(), Texts{"_MSG_PLAYERINFO u16:OTHERPLAYDATA_WING_INFO u32:501 u32:501"});
     more(BodyBuilder().u16(OTHERPLAYDATA_WING_INFO).u32(7001).u32(2900000105).u8(0).u8(0).u32(3100000009).u32(5).u32(5));
     EXPECT_EQ(text("4421-1999-2101-2102"), RES("wings/new00781.jpg"));
+    ASSERT_TRUE(button("4421-1999-2101-7001"));
     EXPECT_EQ(button("4421-1999-2101-7001")->getTitleImage(), RES("item/4100.jpg"));
     EXPECT_EQ(text("4421-1999-2101-2103"), "Phoenix+5");
     EXPECT_EQ(text("4421-1999-2105-2107"), "str3290");
@@ -108,12 +113,15 @@ TEST_F(MoreViews, TheWingsViewShowsWingAndFashion) {
     EXPECT_EQ(host.bag().lookedOtherItems(), std::vector<uint32_t>{7001});
     // The fashion's tip: its own addition alone, then its description and price.
     // Its tag is the fashion's type, beyond the signed range of tags.
+    ASSERT_TRUE(node("4421-1999-2105"));
     auto fashion = ZUTypeCast::castNodeToButton(node("4421-1999-2105")->getChildByTag(static_cast<int>(3100000009u)));
     ASSERT_NE(fashion, nullptr);
     host.call([&] { fashion->click(); });
     EXPECT_EQ(text("4421-9999-2"), "Robe");
     EXPECT_EQ(text("4421-9999-3"), "*5str329515%__*3str3316_Soft_str329688");
+    ASSERT_TRUE(button("4421-9999-1"));
     EXPECT_EQ(button("4421-9999-1")->getTitleImage(), RES("item/4200.jpg"));
+    ASSERT_TRUE(node("4421-9999"));
     EXPECT_EQ(node("4421-9999")->kind(), NodeKind::FrameWindow);
 }
 
@@ -127,6 +135,7 @@ TEST_F(MoreViews, NoWingsAndNoFashionLeaveEmptyCells) {
     EXPECT_FALSE(wing->hasClickHandler());
     EXPECT_EQ(node("4421-1999-2101-2103"), nullptr);
     EXPECT_EQ(text("4421-1999-2105-2107"), "str3290");
+    ASSERT_TRUE(button("4421-1999-2105-0"));
     EXPECT_FALSE(button("4421-1999-2105-0")->hasClickHandler());
     EXPECT_EQ(node("4421-1999-2105-2108"), nullptr);
     EXPECT_EQ(node("4421-1999-2105-2109"), nullptr);

@@ -91,6 +91,7 @@ TEST_F(MoreTabAt344, TheMoreTabWaitsForVersion345) {
     EXPECT_EQ(host.messagesShown(), Texts{"str9236"});
     EXPECT_EQ(shownPanels(), std::set<int>{20});
     EXPECT_EQ(view().BaseOrSkill, kTabSkills);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("4421-11")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("4421-11"))->getBackgroundImage(), RES("kernal/multi-page-large-current.pn"));
 }
 
@@ -125,6 +126,7 @@ TEST_F(PlayerViewWindow, TheListAndThePageBoxMoveTogether) {
     EXPECT_EQ(rowImage(2), RES("img/new00016.png"));
     EXPECT_EQ(rowImage(3), RES("img/new00015.png"));
     EXPECT_EQ(shownPanels(), std::set<int>{2});
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4421-9998")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("4421-9998"))->getSelectedIndex(), 3);
     EXPECT_EQ(box()->getPageCount(), 4) << "the partners' pages are built once";
 }
@@ -203,6 +205,7 @@ TEST_F(PlayerViewWindow, AtMostFourFiguresGetRowsPagesAndPanels) {
     for (uint32_t i = 1; i <= 8; ++i) figures.push_back(partnerRow(600 + i, "P" + std::to_string(i)));
     look(figures);
     EXPECT_EQ(view().m_relo_id.size(), 9u) << "the collection keeps them all";
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4421-9998")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("4421-9998"))->itemCount(), 4);
     for (int tag : {4, 5, 24, 34}) EXPECT_EQ(viewWindow()->getChildByTag(tag), nullptr) << tag;
     for (int tag : {10, 11, 12, 13}) EXPECT_NE(ZUTypeCast::castNodeToButton(viewWindow()->getChildByTag(tag)), nullptr) << tag;
@@ -289,6 +292,7 @@ TEST_F(PlayerViewWindow, TheFriendAndApprenticeButtons) {
 TEST_F(PlayerViewWindow, TheGuildsWindowOfTheSameTagIsNeverTouched) {
     pushWindow(kPlayerViewTag);  // the guild activity window
     auto guild = getCurentSceneWindow(kPlayerViewTag);
+    ASSERT_TRUE(guild);
     part(OTHERPLAYDATA_CHECK_END, {FigureRow{}});
     EXPECT_EQ(stackTags(), std::vector<int>{kPlayerViewTag});
     EXPECT_FALSE(indicatorShown());
@@ -303,6 +307,7 @@ TEST_F(PlayerViewWindow, TheGuildsWindowOfTheSameTagIsNeverTouched) {
     pushWindow(kPlayerViewTag);
     guild = getCurentSceneWindow(kPlayerViewTag);
     host.call([] { get_fun_ChangeView(kSkillTabTag); });
+    ASSERT_TRUE(own->getChildByTag(20));
     EXPECT_TRUE(own->getChildByTag(20)->getIsVisible());
     host.hero().setLevel(40);
     host.call([] { ViewPlayInfo::onclickSureTeacherBtn(0); });

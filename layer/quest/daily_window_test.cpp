@@ -68,6 +68,7 @@ TEST_F(DailyTest, Reply45ClosesTheGoToWindowsFirstThenOpensOnThePage0Quest) {
     takeSent();
     questReply();
     EXPECT_EQ(stackTags(), std::vector<int>{4409});
+    EXPECT_EQ(titlePicture(4409), "2.5/interface/new01201.png") << "the window's title";
     EXPECT_FALSE(SkillNode1_m_pBaseNode()) << "the skill page forgets the nodes of the removed window";
     EXPECT_FALSE(SkillNode1_m_pDragNode());
     EXPECT_FALSE(SkillNode1_m_pPage());
@@ -179,9 +180,11 @@ TEST_F(DailyTest, APaidRefreshNeeds100IngotsAndSendsOncePerConfirmation) {
     EXPECT_FALSE(node("888889"));
     EXPECT_TRUE(takeSent().empty());
     finishReply(2);  // the refresh button's look follows the ingots at the fill
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel(4))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(panel(4)))->getButtonType(), ZUButton::EnumBtnTypeAsh);
     setIngots(100, 3);
     finishReply(2);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel(4))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(panel(4)))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     press(panel(4));
     EXPECT_EQ(text("888889"), "VIP 3: refresh for 100 ingots? 2 left today");
@@ -287,6 +290,7 @@ TEST_F(TraditionalDailyTest, FreeRefreshesAskTheirOwnQuestionWithoutIngots) {
     setIngots(0, 0);
     reply(_MSG_ACTQUEST, BodyBuilder().u16(46).u8(0).str("").u32(3));
     EXPECT_EQ(text(panel(3)), L("str9312"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel(4))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(panel(4)))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     press(panel(4));
     EXPECT_EQ(text("888889"), "Refresh for free? 3 free refreshes left");

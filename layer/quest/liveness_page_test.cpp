@@ -131,11 +131,17 @@ TEST_F(LivenessTest, ActivityColoursAndShortcuts) {
                            {{.id = 12, .done = 7, .most = 5}, {.id = 12, .unlocked = 0}, {.id = 12, .done = 0, .most = 0},
                             {.id = UNLOCK_TYPE_TYPE6, .done = 0, .most = 2}, {.id = 9999}}));
     EXPECT_EQ(cellText(1, 4), "5 points 5/5");
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("10000-4", cell(1))));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("10000-4", cell(1)))->getColor(), color_green);
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("10000-3", cell(2))));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("10000-3", cell(2)))->getColor(), color_red);
+    ASSERT_TRUE(cell(5));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(cell(5)->getChildByTag(2)));
+    ASSERT_TRUE(cell(5));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(cell(5)->getChildByTag(2))->getTitleImage(), RES("MainInterfaceImg/5010.png"))
         << "no icon: the first image and no shortcut";
     auto touch = [&](int i) {
+        ASSERT_TRUE(cell(i));
         auto b = ZUTypeCast::castNodeToButton(cell(i)->getChildByTag(i));
         ASSERT_TRUE(b) << i;
         run([b] { b->click(); });
@@ -160,10 +166,12 @@ TEST_F(LivenessTest, TheDailyQuestShortcutStaysAndDropsTheList) {
     host.resources().addVirtualFile("MainInterfaceImg/77.png");
     map().setUnlockInfo(UnlockInfo{.usType = UNLOCK_TYPE_TYPE8, .nPhoto = 77});
     reply(_MSG_ACTIVE, part(1, 10, 0, {}));  // drawn again, now with the icon of its record
+    ASSERT_TRUE(cell(1));
     auto b = ZUTypeCast::castNodeToButton(cell(1)->getChildByTag(1));
     ASSERT_TRUE(b);
     run([b] { b->click(); });
     EXPECT_EQ(stackTags(), std::vector<int>{4409});
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("4409-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("4409-1"))->selectedPageIndex(), 0);
     EXPECT_EQ(liveness().m_NewTaskForDay5_dayKitList, std::nullopt);
     takeSent();
@@ -185,6 +193,7 @@ TEST_F(LivenessTest, ASlotTipMatchesItsLabel) {
     reply(_MSG_ACTIVE, part(1, 10, 0, {}));
     auto money = ZUTypeCast::castNodeToButton(chestRow(3)->getChildByTag(32));
     ASSERT_TRUE(money);
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(money->getChildByTag(8)));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(money->getChildByTag(8))->getString(), "12" + L("str0285"));
     run([money] { money->click(); });
     auto item = std::dynamic_pointer_cast<ItemTipWindow>(node("888888"));
@@ -231,6 +240,7 @@ TEST_F(NobilityTest, TiersAreListedByIdAndTheCurrentOneIsSelected) {
     EXPECT_EQ((std::vector<std::string>{tierName(0), tierName(1), tierName(2)}), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(text(nobility("1-3-10")), "B");
     EXPECT_EQ(text(nobility("1-9")), L("str3478") + "50");
+    ASSERT_TRUE(node(nobility("1-4-18")));
     EXPECT_FALSE(node(nobility("1-4-18"))->getIsVisible()) << "the current tier: no promotion";
 }
 
@@ -239,7 +249,9 @@ TEST_F(NobilityTest, ReachableTiersGlowUnreachableOnesAreCoveredAndPromoteSendsT
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_NOBILITY u16:ACTION_NOBILITYDATA_BEGIN"}));
     reply(_MSG_NOBILITY, tiers(1, 999999, 50, {{.id = 10}, {.id = 20, .need = 40}, {.id = 30, .need = 60}}));
     EXPECT_EQ(text(nobility("1-4-17")), "0") << "an id above 999900: the first tier is selected";
+    ASSERT_TRUE(tierList()->getItemAtIndex(2));
     EXPECT_TRUE(tierList()->getItemAtIndex(2)->getChildByTag(889)) << "needs 60 of 50";
+    ASSERT_TRUE(tierList()->getItemAtIndex(1));
     EXPECT_FALSE(tierList()->getItemAtIndex(1)->getChildByTag(889));
     select(nobility("1-2-7"), 2);
     auto promote = ZUTypeCast::castNodeToButton(node(nobility("1-4-18")));
@@ -261,9 +273,13 @@ TEST_F(NobilityTest, SixAttributesFillThreeRowsAndANamelessOneShowsABlank) {
     auto attrs = ZUTypeCast::castNodeToListBox(node(nobility("1-3-13")));
     ASSERT_EQ(attrs->itemCount(), 3);
     NodePtr third = attrs->getItemAtIndex(2);
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(third->getChildByTag(2)));
     EXPECT_NE(ZUTypeCast::castNodeToLabel(third->getChildByTag(2))->getString(), " ");
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(third->getChildByTag(3)));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(third->getChildByTag(3))->getString(), " ");
+    ASSERT_TRUE(third->getChildByTag(4));
     EXPECT_TRUE(third->getChildByTag(4)->getIsVisible());
+    ASSERT_TRUE(third->getChildByTag(5));
     EXPECT_FALSE(third->getChildByTag(5)->getIsVisible());
 }
 

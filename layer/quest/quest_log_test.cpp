@@ -41,6 +41,7 @@ protected:
 TEST_F(QuestLogTest, OpeningAsksForTheAcceptedListAndPageOneForTheAcceptableOne) {
     openLog();
     EXPECT_EQ(stackTags(), std::vector<int>{1000});
+    EXPECT_EQ(titlePicture(1000), "img/new00057.png") << "the window's title";
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_ACTQUEST u16:ACTQUEST_CURRENDTQUEST_QUERY_BYLABEL u8:1 u8:255"}));
     EXPECT_TRUE(indicatorShown());
     ZUActivityIndicator::close();
@@ -75,6 +76,7 @@ TEST_F(QuestLogTest, AnEmptyAcceptedListSwitchesToPageOneOnlyOncePerOpening) {
     openLog();
     takeSent();
     reply(_MSG_ACTQUEST, listPart(36, {}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("1000-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("1000-1"))->selectedPageIndex(), 1);
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"_MSG_ACTQUEST u16:ACTQUEST_ABLERECQUEST_QUERY_BYLABEL u8:1 u8:255"}));
     EXPECT_EQ(text("1000-1-101-9999"), L("str3039"));
@@ -84,12 +86,14 @@ TEST_F(QuestLogTest, AnEmptyAcceptedListSwitchesToPageOneOnlyOncePerOpening) {
     page("1000-1", 0);
     takeSent();
     reply(_MSG_ACTQUEST, listPart(36, {}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("1000-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("1000-1"))->selectedPageIndex(), 0);
     EXPECT_TRUE(takeSent().empty());
     removeWindowCtrlByTag(1000);
     openLog();
     takeSent();
     reply(_MSG_ACTQUEST, listPart(36, {}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("1000-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("1000-1"))->selectedPageIndex(), 1) << "again after a new opening";
 }
 
@@ -98,13 +102,17 @@ TEST_F(QuestLogTest, RowsGrowWithTwoToFiveStepsAndNextLevelRowsShowTheLevel) {
     ListQuest one{.id = 1}, three{.id = 3, .steps = {Step{}, Step{}, Step{}}};
     ListQuest seven{.id = 7, .steps = std::vector<Step>(7)};
     reply(_MSG_ACTQUEST, listPart(36, {one, three, seven}));
+    ASSERT_TRUE(list()->getItemAtIndex(0));
     const double h1 = list()->getItemAtIndex(0)->getContentSize().height;
+    ASSERT_TRUE(list()->getItemAtIndex(1));
     EXPECT_EQ(list()->getItemAtIndex(1)->getContentSize().height - h1, 24);
+    ASSERT_TRUE(list()->getItemAtIndex(2));
     EXPECT_EQ(list()->getItemAtIndex(2)->getContentSize().height, h1);
     EXPECT_EQ(text(rowPath(1, 2)), L("str0276") + "Go_          Go_          Go");
     hero().setLevel(40);
     reply(_MSG_ACTQUEST, listPart(41, {{.id = 9, .type = 105, .status = 1}}));
     EXPECT_EQ(text(rowPath(0, 6, false)), "41" + L("str8122"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(rowPath(0, 6, false))));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(rowPath(0, 6, false)))->getColor(), color_red);
     EXPECT_EQ(text(rowPath(0, 1, false)), "[" + L("str0275") + "]Quest");
     EXPECT_FALSE(node(rowPath(0, 10001, false)));

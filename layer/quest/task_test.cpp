@@ -314,6 +314,7 @@ TEST_F(QuickButtonsTest, AnEntryWhoseNoticeIsAbsentIsKeptWithAnEmptyNotice) {
 
 TEST_F(QuickButtonsTest, TheGuidePointerHidesBelowLevel30Only) {
     auto pointer = ZUNode::node();
+    ASSERT_TRUE(node("5918-5932-1007"));
     node("5918-5932-1007")->addChild(pointer, 0, 1000);
     quickList({{.map = 1090100}});
     hero().setLevel(30);
@@ -326,6 +327,7 @@ TEST_F(QuickButtonsTest, TheGuidePointerHidesBelowLevel30Only) {
 
 TEST_F(QuickButtonsTest, TheLastQuickPartAlsoHidesThePointerAndWalksAHeroBelowLevel30) {
     auto pointer = ZUNode::node();
+    ASSERT_TRUE(node("5918-5932-1007"));
     node("5918-5932-1007")->addChild(pointer, 0, 1000);
     hero().setLevel(29);
     host.traceLog().clear();
@@ -333,6 +335,7 @@ TEST_F(QuickButtonsTest, TheLastQuickPartAlsoHidesThePointerAndWalksAHeroBelowLe
     // Reply 43, one entry: quest 1, status 1, map 1010100 at (3, 4), NPC 705.
     reply(_MSG_ACTQUEST, BodyBuilder().u16(43).u8(1).u32(1).u16(1).u8(1).u8(1).u8(0).u8(0).u8(0).u32(1010100).u16(3).u16(4)
                              .u32(0).u32(705).str("Main").u32(5).str(""));
+    ASSERT_TRUE(node("5918-5932-1007-1000"));
     EXPECT_FALSE(node("5918-5932-1007-1000")->getIsVisible());
     EXPECT_EQ(walks(), (std::vector<std::string>{"hero setAutoFindRoad(1010100, 3, 4, 0, 705, 0)", "hero doNextFindRoad()"}));
 }

@@ -71,6 +71,7 @@ TEST_F(ThreadGuideTest, AnEmptyForegroundWithAFloorShowsThatCellOfTheStrip) {
     ASSERT_TRUE(cell->hasRealRect());
     EXPECT_EQ(cell->getRealRect().origin, (ZUPoint{104, 0}));
     EXPECT_EQ(cell->getRealRect().size, (ZUSize{52, 32}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(task()));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(task())->getBackgroundImage(), "img/taskbg.png");
     // The redraw forgot the look, the record stays.
     EXPECT_EQ(getbtnProspectImg(), std::nullopt);

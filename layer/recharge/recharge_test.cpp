@@ -253,9 +253,12 @@ TEST_F(RechargeTest, AMissingItemTakesNoSlotAndSixAwardsFillFour) {
     // Filled slots take their slot number as their tag.
     EXPECT_FALSE(slot(10014));
     ASSERT_TRUE(node("4423-1-1"));
+    ASSERT_TRUE(button("4423-1-1"));
     EXPECT_EQ(button("4423-1-1")->getTitleImage(), RES("item/2001001.jpg"));
     EXPECT_EQ(text("4423-1-1-1"), "50str0285");
+    ASSERT_TRUE(button("4423-1-2"));
     EXPECT_EQ(button("4423-1-2")->getTitleImage(), RES("item/2001005.jpg"));
+    ASSERT_TRUE(button("4423-1-3"));
     EXPECT_EQ(button("4423-1-3")->getTitleImage(), RES("item/5001.jpg"));
     ASSERT_TRUE(node("4423-1-4"));
     EXPECT_EQ(text("4423-1-4-1"), "2str0285");

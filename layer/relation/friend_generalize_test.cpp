@@ -53,6 +53,7 @@ TEST_F(FriendGeneralizeTest, TheCloseFriendRowByStatus) {
     EXPECT_EQ(text(row(0, 5)), "0/1");
     deliver(40, BodyBuilder().u8(2));
     EXPECT_EQ(text(row(0, 5)), "1/1");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(row(0, 6))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(row(0, 6)))->getTitle(), "str3462");
 }
 
@@ -62,6 +63,7 @@ TEST_F(FriendGeneralizeTest, TheInviteCountRowClaimsAndAReplyRefreshesIt) {
     deliver(39, invite("", 0, {{60, 2, 1, 3}, {61, 0, 0, 1}, {62, 0, 0, 1}}, 3));
     EXPECT_EQ(stackTags(), std::vector<int>{4405}) << "the hall is replaced";
     EXPECT_EQ(text("4405-2-7"), "str3464");
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4405-2-9")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("4405-2-9"))->itemCount(), 2) << "one row of three records";
     EXPECT_EQ(text(row(1, 5)), "Claimed 1/3");
     takeSent();
@@ -125,6 +127,7 @@ TEST_F(FriendGeneralizeTest, TheCloseButtonsAndTheSentCodeCloseTheirOwnWindow) {
 TEST_F(FriendGeneralizeTest, IosBuildsHideTheCopyButton) {
     host.settings().appName = "zhanguo_IOS";
     deliver(39, invite("XY9", 1, {{60, 0, 0, 1}}, 0));
+    ASSERT_TRUE(node("4405-2-8"));
     EXPECT_FALSE(node("4405-2-8")->getIsVisible());
     EXPECT_EQ(text("4405-2-7"), "str3459XY9");
 }

@@ -28,6 +28,7 @@ TEST_F(MasterFindTest, TenCandidatesFillOnePageElevenTwo) {
     relations(12, candidates(11));
     EXPECT_EQ(box(0)->getPageCount(), 2);
     EXPECT_NE(node("11032-1-0-1-2-1-0-1"), nullptr);
+    ASSERT_TRUE(node("11032-1-0-1-2-1-1-1"));
     EXPECT_EQ(node("11032-1-0-1-2-1-1-1")->getChildrenCount(), 0u) << "the second table holds one card";
     EXPECT_EQ(stackTags(), std::vector<int>{11032}) << "one window";
 }
@@ -99,6 +100,7 @@ TEST_F(MasterFindTest, TheSearchWindowShowsItsTextsOnceAndAnswersThePageThatAske
     press("11032-1-0-1-3");
     press("11032-1-0-1-3");
     EXPECT_EQ(stackTags(), (std::vector<int>{11032, 5927})) << "a second press opens no second window";
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("5927-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("5927-2"))->getString(), L("strwira00019"));
     auto edit = ZUTypeCast::castNodeToEdit(node("5927-5"));
     ASSERT_NE(edit, nullptr);
@@ -140,6 +142,7 @@ TEST_F(MasterPriceTest, MasterAndApprenticeRowsAndTheirClaims) {
     EXPECT_EQ(text(cell(2, 4)), "60/100 stamina");
     EXPECT_EQ(text(cell(3, 1)), " ");
     auto wnd = getCurentSceneWindow(11031);
+    ASSERT_TRUE(wnd);
     ASSERT_NE(wnd->getChildByTag(41), nullptr);
     press("11031-41");
     EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:11 u32:41"});

@@ -56,11 +56,14 @@ TEST_F(OnTheWineTest, DrinkableFriendsFirstUnknownIdsDroppedSevenRowsAtATime) {
     EXPECT_EQ(ids()[2], 1u) << "the others in friends-list order";
     EXPECT_EQ(ids().size(), 20u) << "id 99 is no friend";
     EXPECT_EQ(rows(), (Texts{"F5", "F8", "F1", "F2", "F3", "F4", "F6"}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7029-4")));
     run([] { ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7029-4"))->scrollToEnd(); });
     EXPECT_EQ(rows().size(), 14u);
+    ASSERT_TRUE(node("7029-4-0"));
     auto button = ZUTypeCast::castNodeToButton(node("7029-4-0")->getChildByTag(5));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTag(), 5);
+    ASSERT_TRUE(list()->getItemAtIndex(2));
     auto inert = ZUTypeCast::castNodeToButton(list()->getItemAtIndex(2)->getChildByTag(1));
     EXPECT_NE(inert, nullptr);
     EXPECT_EQ(inert->getTitle(), "str20102");
@@ -107,6 +110,7 @@ TEST_F(OnTheWineTest, RewardLabelsAtTwentyNineAndThirtyAndTheClaimBytes) {
     info(0, 0, 29, 30, {"a drank", "b drank"});
     EXPECT_EQ(text("7029-1-3"), "str616829/30");
     EXPECT_EQ(text("7029-1-2"), "");
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("7029-5-6")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("7029-5-6"))->itemCount(), 2);
     takeSent();
     press("7029-1-2-1");
@@ -127,6 +131,7 @@ TEST_F(OnTheWineTest, ADrinkingLogShortOfItsCountShowsTheLinesItHoldsAndIsTraced
     reply(_MSG_FLOWER, b);
     EXPECT_EQ(host.traceLog(), Texts{"reply type 1150 sub-action 1008: short (34 bytes)"});
     EXPECT_EQ(text("7029-1-3"), "str616829/30");
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("7029-5-6")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("7029-5-6"))->itemCount(), 2);
 }
 
@@ -140,6 +145,7 @@ TEST_F(OnTheWineTest, OpeningAgainRefreshesTheOpenWindowAndANewTransferRedraws) 
     states(10, {{12, 1}});
     states(11, {{13, 1}});
     EXPECT_EQ(rows(), (Texts{"F12", "F13", "F1", "F2", "F3", "F4", "F5"})) << "sorted again, names and buttons match";
+    ASSERT_TRUE(list()->getItemAtIndex(1));
     EXPECT_NE(ZUTypeCast::castNodeToButton(list()->getItemAtIndex(1)->getChildByTag(13)), nullptr);
     run([] { removeWindowCtrlByTag(7029); });
     EXPECT_TRUE(layerModule<relation::OnTheWine>()->entries().empty());

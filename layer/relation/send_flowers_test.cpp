@@ -64,6 +64,7 @@ TEST_F(SendFlowersTest, AnotherPlayersWindowShowsKindsAndList21AndNeverAsks) {
     kinds({{1, 1}, {9, 0}, {99, 1}, {5, 1}});
     EXPECT_EQ(text("5905-1-2"), "Mei");
     EXPECT_EQ(text("5905-1-3-3"), "120");
+    ASSERT_TRUE(node("5905-1-5"));
     EXPECT_FALSE(node("5905-1-5")->getIsVisible()) << "the ranking link stands above the records";
     auto kindText = [&](int i) { return std::dynamic_pointer_cast<ParsedNode>(node("5905-3-" + std::to_string(i) + "-102"))->getText(); };
     EXPECT_EQ(kindText(1), "*0Rose_*0+10_*55 gold");
@@ -92,6 +93,7 @@ TEST_F(SendFlowersTest, TheOwnWindowHasNoKindsUsesList22AndAsksToFindFriends) {
     summary(7);
     kinds({{1, 1}});
     EXPECT_EQ(node("5905-3-1"), nullptr);
+    ASSERT_TRUE(node("5905-1-5"));
     EXPECT_TRUE(node("5905-1-5")->getIsVisible());
     end();
     EXPECT_TRUE(list(22)->getIsVisible());
@@ -113,6 +115,7 @@ TEST_F(SendFlowersTest, APageAfterAnEndReplacesTheListAndNamesComeFromTheirPage)
     records({{34, "Di"}, {34, "Ed"}});
     EXPECT_EQ(list(21)->itemCount(), 2);
     press("5905-2-21-34-2-34");
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(std::to_string(kMenuListTag) + "-100")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(std::to_string(kMenuListTag) + "-100"))->getString(), "Di");
     takeSent();
     press(std::to_string(kMenuListTag) + "-1");

@@ -85,6 +85,7 @@ TEST_F(Mall, EightGoodsFillAPageAndTheNinthOpensTheNext) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageCount(), 2);
     ASSERT_TRUE(node(cell(0, 9)));
+    ASSERT_TRUE(node(cell(0, 1)));
     EXPECT_EQ(node(cell(0, 9))->getPosition().x, node(cell(0, 1))->getPosition().x);
     EXPECT_EQ(node(cell(0, 9))->getPosition().y, node(cell(0, 1))->getPosition().y);
     EXPECT_EQ(box->getScrollContentSize().width, 2 * box->getPageSize().width);
@@ -312,6 +313,7 @@ TEST_P(DailyExchangeByVip, YesterdaysCardFromVipFour) {
     reply(_MSG_SUPERSHOP, data);
     const std::string card = "12014-1-1-1-9986-1-1-401";
     ASSERT_TRUE(node(card));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(card)));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(card))->getTitle(), GetParam().second ? "str30148" : "str21281");
 }
 INSTANTIATE_TEST_SUITE_P(Vips, DailyExchangeByVip, ::testing::Values(std::pair{3, false}, std::pair{4, true}, std::pair{5, true}));
@@ -331,6 +333,7 @@ TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     reply(_MSG_SUPERSHOP, data);
     const std::string cards = "12014-1-1-1-9986-1-";
     ASSERT_TRUE(node(cards + "3"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(cards + "1-401")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(cards + "1-401"))->getTitle(), "str21281") << "below VIP 4";
     press(cards + "1-401");
     EXPECT_EQ(host.messagesShown().back(), "str21282");

@@ -102,6 +102,9 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
     EXPECT_EQ(text("788889"), "str20103");
     host.runningScene()->getUINode()->removeChildByTag(788889);
 
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(2); });
     EXPECT_EQ(sentNumbers(), Texts{"1508 u8:1 u8:3"});
     reply(_MSG_VIPSHOP, vipList(5, 3, {{21, 40, 0, 0, 0, 3}}));
@@ -109,6 +112,9 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
     answer(1);
     EXPECT_EQ(sentNumbers(), (Texts{"1508 u8:3 u32:21 u8:3 u32:3 u8:0"})) << "the VIP level as the limit";
 
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
     sentNumbers();
     reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
@@ -120,6 +126,9 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
 TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     hero().heroInfo().dwEMoney = 100;
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
     reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
     sentNumbers();
@@ -143,6 +152,9 @@ TEST_P(YesterdayByVip, YesterdaysGoodFromVipFour) {
     hero().heroInfo().dwEMoney = 100;
     hero().setVipLev(GetParam().first);
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
+    ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
     reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
     EXPECT_EQ(static_cast<bool>(node(cell(1, 1) + "-666")), !GetParam().second);

@@ -84,6 +84,7 @@ TEST_F(WingShopWindow, EightCellsAPageAndASecondListReplacesThePages) {
     auto ninth = node(cell(0, 9));
     ASSERT_TRUE(ninth) << "page 2";
     auto first = node(cell(0, 1));
+    ASSERT_TRUE(first);
     EXPECT_EQ(ninth->getPosition().x, first->getPosition().x) << "the first column";
     EXPECT_EQ(ninth->getPosition().y, first->getPosition().y) << "of the upper row";
     EXPECT_FALSE(node("11004-1-1-1-2-1")) << "no gold goods: no gold pages";

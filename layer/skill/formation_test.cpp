@@ -114,6 +114,7 @@ TEST_F(FormationTest, TheGridShowsTheLineUpWithTurnBadgesAndTheRestingListByLeve
     map().formationInfo().posInfo[7].nSpeed = 7;  // 501
     open();
     EXPECT_EQ(stackTags(), std::vector<int>{5601});
+    EXPECT_EQ(titlePicture(5601), "img/titile05.png") << "the window's title";
     EXPECT_TRUE(node(place(5) + "-1")) << "the hero's figure";
     EXPECT_EQ(text(place(5) + "-1-2"), RES("img/img5140.png")) << "second turn";
     EXPECT_EQ(text(place(8) + "-1-2"), RES("img/img5139.png")) << "first turn";
@@ -136,6 +137,7 @@ TEST_F(FormationTest, TwelveRestingPartnersFillEightCellsWithTheHighestLevels) {
     EXPECT_EQ(formation().m_restPar.size(), 12u);
     EXPECT_EQ(formation().m_restPar.front().level, 21);
     EXPECT_EQ(formation().m_restPar[7].level, 14);
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("5601-4")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("5601-4"))->itemCount(), 8);
 }
 
@@ -319,9 +321,11 @@ TEST_F(SkillChoice, PagesOfThreeAndTheCurrentSkillMarked) {
         if (c.current) subMessage(LuaData_USERINFO_FIRST_SKILL, BodyBuilder().u32(*c.current).u32(1).str("a").str("b"));
         subMessage(LuaData_USERINFO_ALL_SKILL, list(c.entries));
         EXPECT_EQ(stackTags(), std::vector<int>{7006});
+        EXPECT_EQ(titlePicture(7006), "img/titile62.png") << "the window's title";
         auto box = ZUTypeCast::castNodeToPageScrollBox(node("7006-100-3"));
         ASSERT_TRUE(box);
         EXPECT_EQ(box->getPageCount(), c.pages);
+        ASSERT_TRUE(node("7006-100-3-2"));
         EXPECT_EQ(node("7006-100-3-2")->getChildrenCount(), static_cast<size_t>(c.entries - 3));
         EXPECT_EQ(text("7006-100-3-1-1-2"), "- Skill 1 -");
         EXPECT_EQ(marked(), c.marked);
@@ -351,6 +355,7 @@ TEST_F(SkillChoice, AListWhileTheWindowIsOpenRefillsIt) {
     subMessage(LuaData_USERINFO_ALL_SKILL, list(4));
     subMessage(LuaData_USERINFO_ALL_SKILL, list(6));
     EXPECT_EQ(stackTags(), std::vector<int>{7006}) << "no second window";
+    ASSERT_TRUE(node("7006-100-3-2"));
     EXPECT_EQ(node("7006-100-3-2")->getChildrenCount(), 3u);
 }
 

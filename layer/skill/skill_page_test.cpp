@@ -152,7 +152,10 @@ TEST_F(SkillPage, SixCellsAtMostAndSkillsWithoutAStudyRecordArePassedOver) {
     skillList(kHero, skills);
     const std::vector<int> tags{buttonTag(0, 1), buttonTag(0, 2), buttonTag(0, 3), buttonTag(0, 4), buttonTag(0, 5), buttonTag(0, 6)};
     EXPECT_EQ(tags, (std::vector<int>{1001, 1003, 1004, 1005, 1006, 1007})) << "record 1, the skill's place in it";
-    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(node(cell(0, k))->getIsVisible()) << k;
+    for (int k = 1; k <= 6; ++k) {
+        ASSERT_TRUE(node(cell(0, k)));
+        EXPECT_TRUE(node(cell(0, k))->getIsVisible()) << k;
+    }
     EXPECT_EQ(text(cell(0, 2) + "-17"), "S103");
     EXPECT_EQ(text("2011-1-2-17-0-3"), "Ann");
     EXPECT_EQ(page().m_skillCurTag, 1001) << "the first shown skill is selected";
@@ -223,6 +226,7 @@ TEST_F(SkillPage, StageAndColourOfALevel) {
         ASSERT_TRUE(label);
         EXPECT_EQ(label->getString(), c.cellStage);
         EXPECT_EQ(label->getColor(), c.colour);
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(cell(0, 1) + "-16")));
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(cell(0, 1) + "-16"))->getColor(), c.colour);
         auto effect = ZUTypeCast::castNodeToAnimationNode(node(cell(0, 1) + "-10-9990"));
         EXPECT_EQ(effect ? std::optional<int>(effect->getGroup()) : std::nullopt, c.effect);
@@ -448,6 +452,7 @@ TEST_F(SkillPage, AFillOfTheSameSkillsLeavesThePageAsItWas) {
     const NodePtr icon = node(cell(0, 2) + "-11-2000"), effect = node(cell(0, 2) + "-11-9990");
     ASSERT_TRUE(icon);
     ASSERT_TRUE(effect);
+    ASSERT_TRUE(ZUTypeCast::castNodeToAnimationNode(effect));
     EXPECT_EQ(ZUTypeCast::castNodeToAnimationNode(effect)->getGroup(), 1012);
     const std::string before = tree(*node("2011-1-2-17"));
 
@@ -455,6 +460,7 @@ TEST_F(SkillPage, AFillOfTheSameSkillsLeavesThePageAsItWas) {
     EXPECT_EQ(tree(*node("2011-1-2-17")), before);
     EXPECT_EQ(node(cell(0, 2) + "-11-2000"), icon);
     EXPECT_EQ(node(cell(0, 2) + "-11-9990"), effect);
+    ASSERT_TRUE(node(cell(0, 2) + "-11"));
     EXPECT_EQ(node(cell(0, 2) + "-11")->getChildrenCount(), 2u);
     EXPECT_EQ(text(cell(0, 2) + "-23"), stage(2, 10));
 }

@@ -72,6 +72,7 @@ TEST_F(SkillStudy, PartsCollectInArrivalOrderAndTheIndicatorClosesWithTheLastPar
     host.call([] { sendOpenMsg_SkillStudyScreen(); });
     reply(1161, part(3, {entry(6001), entry(6002)}));
     EXPECT_EQ(stackTags(), std::vector<int>{8009}) << "the first part opens the window";
+    EXPECT_EQ(titlePicture(8009), "img/titile45.png") << "the window's title";
     EXPECT_TRUE(indicatorShown());
     EXPECT_FALSE(node("8009-800901-1")) << "no pages before the last part";
     EXPECT_EQ(text("8009-800902-1"), "Insight:350");
@@ -91,7 +92,9 @@ TEST_F(SkillStudy, ThirteenEntriesGiveTwoPagesAndTheThirteenthIsTaggedThirteen) 
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("8009-800901-1"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageCount(), 2);
+    ASSERT_TRUE(node("8009-800901-1-1"));
     EXPECT_EQ(node("8009-800901-1-1")->getChildrenCount(), 12u);
+    ASSERT_TRUE(node("8009-800901-1-2"));
     EXPECT_EQ(node("8009-800901-1-2")->getChildrenCount(), 1u);
     EXPECT_TRUE(arrow(2, 13));
     EXPECT_TRUE(arrow(1, 1)) << "the practice guide's step 4: 8009-800901-1-1-1-1";
@@ -122,6 +125,7 @@ TEST_F(SkillStudy, AListWithoutEntriesShowsTheWindowAndNoPage) {
     reply(1161, part(4, {}));
     EXPECT_EQ(stackTags(), std::vector<int>{8009});
     EXPECT_TRUE(node("8009-800902-1"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToPageScrollBox(node("8009-800901-1")));
     EXPECT_EQ(ZUTypeCast::castNodeToPageScrollBox(node("8009-800901-1"))->getPageCount(), 0);
 }
 

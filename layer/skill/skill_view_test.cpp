@@ -128,8 +128,10 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     run([] { SkillView_Window(); });
     EXPECT_EQ(stackTags(), std::vector<int>{4426}) << "only the main screen stays under it";
     EXPECT_EQ(text("4426-10001-10004-10006"), L("str0437") + "Sweep");
+    ASSERT_TRUE(node("4426-10000"));
     EXPECT_EQ(node("4426-10000")->getBackgroundColor().a, 220);
     press("4426-10001-10008");
+    ASSERT_TRUE(node("4426-10001"));
     EXPECT_FALSE(node("4426-10001")->getIsVisible());
     auto flight = std::dynamic_pointer_cast<ActionNode>(node("4426-1000"));
     ASSERT_TRUE(flight);
@@ -137,6 +139,7 @@ TEST_F(SkillViewTest, ThePopupFliesTheIconIntoTheSkillButtonThenPulsesIt) {
     EXPECT_EQ(flight->getMove()->seconds, 1);
     press("4426-10000-20");  // a second tap during the flight does nothing
     clock().advance(0.03 * 5);
+    ASSERT_TRUE(node("4426-10000"));
     EXPECT_EQ(node("4426-10000")->getBackgroundColor().a, 170) << "the backdrop fades by 10 every 0.03 s";
     clock().advance(1);
     EXPECT_EQ(stackTags(), std::vector<int>{}) << "the flight's end closes the popup";

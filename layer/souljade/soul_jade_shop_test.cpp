@@ -23,6 +23,7 @@ protected:
 
 TEST_F(SoulJadeShop, TheBalanceShowsBesideItsIconAtHalfSize) {
     openShop(40);
+    EXPECT_EQ(titlePicture(4202), "jade/new00753.png") << "the window's title";
     auto icon = node("4202-1");
     ASSERT_TRUE(icon);
     EXPECT_DOUBLE_EQ(icon->getScaleX(), 0.5);
@@ -51,6 +52,7 @@ TEST_F(SoulJadeShop, AnEqualBalanceBuysAndALowerOneOffersTheDecomposeTab) {
     press(exchangeCell(0) + "-1902000004");
     EXPECT_EQ(confirmation(), L("str3111"));
     answer(1);
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("4202-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("4202-2"))->selectedPageIndex(), 1);
     EXPECT_EQ(sentNumbers(), Texts{});
 }

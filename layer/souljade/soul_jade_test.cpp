@@ -216,6 +216,7 @@ TEST_F(SoulJadeWindow, AWornJadesWashButtonCarriesItsIdAndAsksForItsAttributes) 
     auto wash = node("4201-30");
     ASSERT_NE(wash, nullptr);
     EXPECT_TRUE(wash->getIsVisible());
+    ASSERT_TRUE(node("4201-121"));
     EXPECT_FALSE(node("4201-121")->getIsVisible()) << "an empty slot hides its wash button";
     press("4201-30");
     EXPECT_EQ(sentNumbers(), Texts{"1624 u16:1 u32:30"});
@@ -243,6 +244,7 @@ TEST_F(SoulJadeWindow, ButtonsTidyAskTheStagesAndExplainOnce) {
     EXPECT_EQ(Through_getCurThroughType(), 2);
     press("4201-9");
     press("4201-9");
+    ASSERT_TRUE(getCurentSceneWindow(4201));
     EXPECT_EQ(getCurentSceneWindow(4201)->getChildrenByTag(10055).size(), 1u);
     press("4201-5");
     EXPECT_EQ(stackTags(), (std::vector<int>{4201, 4202}));

@@ -48,6 +48,7 @@ TEST_F(SoulJadeWash, LockTogglesAndTheirWords) {
     attrs(4, 0);
     press(marker(2));
     press(marker(4));
+    ASSERT_TRUE(node(p("40-60")));
     EXPECT_TRUE(node(p("40-60"))->getIsVisible()) << "a locked row shows its label";
     press(p("19"));
     EXPECT_EQ(sentNumbers(), Texts{"1624 u16:11 u8:0 u32:9 u32:101"});
@@ -190,8 +191,11 @@ TEST_F(SoulJadeWash, TheHostCallsThePopupByNameWithAnAttributeRecord) {
     ASSERT_TRUE(root);
     EXPECT_EQ(root->getTag(), 18);
     EXPECT_EQ(layerModule<SoulJade5>()->openItemId, 9u);
+    ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-9-32", root));
     EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-9-32", root)->getIsVisible()) << "line 1's lock";
+    ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-10-33", root));
     EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-10-33", root)->getIsVisible()) << "line 2's lock";
+    ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-11-34", root));
     EXPECT_FALSE(ZUFunction::getUiNodeByIdlistAndParent("2-11-34", root)->getIsVisible());
     EXPECT_EQ(stackTags(), (std::vector<int>{4201})) << "placing it is the caller's";
     ASSERT_TRUE(host.callEntry("SoulJade5_showSoulJadePopWnd"));

@@ -35,6 +35,7 @@ TEST_F(SoulSweepTest, TheWindowOpensWithOneRun) {
     host.text().set("str36521", "%d/%d");
     info();
     EXPECT_EQ(stackTags(), std::vector<int>{11025});
+    EXPECT_EQ(titlePicture(11025), "img/new00233.png") << "the window's title";
     EXPECT_EQ(text("11025-1-40"), "Gate");
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(text(c("30")), "6/2");
@@ -94,6 +95,7 @@ TEST_F(SoulSweepTest, StartRunAwardAndStop) {
     EXPECT_EQ(sentNumbers(), Texts{"1185 u16:22 u8:2 u8:3 u32:6 u32:1"});
     reply(_MSG_THROUGH, BodyBuilder().u16(22));
     EXPECT_EQ(hero().getSoulSweepLeaveTime(), 360);
+    ASSERT_TRUE(node(c("20")));
     EXPECT_FALSE(node(c("20"))->getIsVisible());
     EXPECT_NE(node(c("18-999")), nullptr);
     EXPECT_NE(node("5918-5940-1-999"), nullptr) << "the main-screen countdown";
@@ -105,6 +107,7 @@ TEST_F(SoulSweepTest, StartRunAwardAndStop) {
     EXPECT_EQ(sentNumbers(), Texts{"1185 u16:24"});
     reply(_MSG_THROUGH, BodyBuilder().u16(24));
     EXPECT_EQ(hero().getSoulSweepLeaveTime(), 0);
+    ASSERT_TRUE(node(c("20")));
     EXPECT_TRUE(node(c("20"))->getIsVisible());
     EXPECT_EQ(node("5918-5940-1"), nullptr);
 }
@@ -175,9 +178,11 @@ TEST_F(SoulSweepTest, CutRepliesChangeNothing) {
     info();
     // A whole run first: the cut one must leave the window showing it as it was.
     reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(0));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("11025-2-6")));
     ASSERT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 1);
     const std::string shown = dump();
     reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(2).u32(40).u32(0).u8(3).u32(1));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("11025-2-6")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("11025-2-6"))->itemCount(), 1);
     EXPECT_EQ(dump(), shown);
     reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(2).u8(3).u32(60));

@@ -109,6 +109,7 @@ TEST_F(ThroughTest, WeekRankPartsAreCollectedInWireOrderWithTheLastOwnRank) {
     reply(_MSG_THROUGH, BodyBuilder().u16(19).u8(0).u8(200).u32(77).str("Q").u32(1).u32(2).u32(78));
     ASSERT_EQ(through().m_yiqidqrank.size(), 1u);
     EXPECT_EQ(through().m_yiqidqrank[0].szUser, "Q");
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("12010-10002-10012")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("12010-10002-10012"))->itemCount(), 1);
     EXPECT_EQ(text("12010-10002-10011"), L("str21176"));
 }
@@ -155,6 +156,7 @@ TEST_F(ThroughTest, TheHostsReopenKeepsTheEliteKindAfterTheWindowCloses) {
     EXPECT_EQ(Through_getCurThroughType(), std::nullopt);
     open(0, 2);
     EXPECT_EQ(stackTags(), std::vector<int>{6030});
+    EXPECT_EQ(titlePicture(6030), "guoguan/new00756.png") << "the window's title";
     reply(_MSG_THROUGH, layerReply(0, 1, 1));
     EXPECT_EQ(Through_getCurThroughType(), 1) << "the layer reply's kind wins";
     reply(_MSG_THROUGH, layerReply(0, 1, 2));
@@ -179,6 +181,7 @@ TEST_F(ThroughTest, TheStageRecordFillsThePanel) {
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(content() + label))->getColor(), (ZUColor{0, 255, 0, 255})) << label;
     EXPECT_EQ(text(content() + "5-19-24"), "3");
     EXPECT_EQ(text(content() + "5-14-20").rfind("Cost 6_", 0), 0u);
+    ASSERT_TRUE(node(content() + "5-14-27"));
     EXPECT_FALSE(node(content() + "5-14-27")->getIsVisible());
     EXPECT_EQ(text(content() + "5-300"), L("str30516"));
     // A view request answered by reply 3 refreshes in place.
@@ -217,7 +220,9 @@ TEST_F(ThroughTest, LockMarksFollowTheHighestStagePassed) {
 
 TEST_F(ThroughTest, BarFillAndLayerCovers) {
     open();
+    ASSERT_TRUE(node(content() + "2-25-26"));
     auto fillWidth = [this] { return node(content() + "2-25-26")->getContentSize().width; };
+    ASSERT_TRUE(node(content() + "2-25"));
     const double bar = node(content() + "2-25")->getContentSize().width;
     reply(_MSG_THROUGH, layerReply(0, 1));
     EXPECT_DOUBLE_EQ(fillWidth(), 1);
@@ -225,8 +230,10 @@ TEST_F(ThroughTest, BarFillAndLayerCovers) {
     EXPECT_DOUBLE_EQ(fillWidth(), bar * 2 / 5);
     reply(_MSG_THROUGH, layerReply(0, 6));
     EXPECT_DOUBLE_EQ(fillWidth(), bar - 3);
+    ASSERT_TRUE(node(content() + "2-25-6-1006"));
     EXPECT_FALSE(node(content() + "2-25-6-1006")->getIsVisible());
     reply(_MSG_THROUGH, layerReply(0, 2));
+    ASSERT_TRUE(node(content() + "2-25-6-1006"));
     EXPECT_FALSE(node(content() + "2-25-6-1006")->getIsVisible()) << "covers are never shown again";
 }
 
@@ -248,6 +255,7 @@ TEST_F(ThroughTest, LayerArrowsAndKindPages) {
     reply(_MSG_THROUGH, stage());
     reply(_MSG_THROUGH, layerReply(0, 3, 2));
     EXPECT_NE(node(content(1) + "5-12-21"), nullptr);
+    ASSERT_TRUE(node(content(1) + "5-14-27"));
     EXPECT_TRUE(node(content(1) + "5-14-27")->getIsVisible());
     EXPECT_EQ(text(content(1) + "5-300"), L("str6193"));
     press(content(1) + "2-3-67");
@@ -255,6 +263,7 @@ TEST_F(ThroughTest, LayerArrowsAndKindPages) {
     EXPECT_EQ(takeMessages(), Texts{L("str9235")});
     page("6030-2", 2);
     EXPECT_EQ(takeMessages(), Texts{L("str9206")});
+    ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("6030-2")));
     EXPECT_EQ(ZUTypeCast::castNodeToMultiPage(node("6030-2"))->selectedPageIndex(), 1);
     EXPECT_EQ(sentNumbers(), Texts{});
     press(content(1) + "5-300");
@@ -310,9 +319,11 @@ TEST_F(ThroughTest, TheHeroFigureWalksToTheStagePassedLast) {
     NodePtr figure = node(content() + "2-1008");
     ASSERT_NE(figure, nullptr);
     NodePtr button1 = node(content() + "2-7");
+    ASSERT_TRUE(button1);
     EXPECT_DOUBLE_EQ(figure->getPosition().x, button1->getPosition().x + button1->getContentSize().width / 2);
     reply(_MSG_THROUGH, stage(15));
     NodePtr button5 = node(content() + "2-11");
+    ASSERT_TRUE(button5);
     auto look = ZUTypeCast::castNodeToAnimationNode(node(content() + "2-1008-1"));
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->getTransMirror()) << "walking to the right";
@@ -545,6 +556,7 @@ TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
     press("12010-3");
     EXPECT_EQ(sentNumbers(), Texts{"1151 u8:1 u8:11"});
     reply(_MSG_RANK, towerRank(17, "New"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("12010-10002-10012")));
     EXPECT_EQ(ZUTypeCast::castNodeToListBox(node("12010-10002-10012"))->itemCount(), 1);
     EXPECT_EQ(row(0, 2), "New");
 }
@@ -556,6 +568,7 @@ TEST_F(ThroughTest, TheTowerOpensOnAction24Only) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
     reply(_MSG_INSTANCE, BodyBuilder().u8(24).u8(2).u8(3).u8(4).u32(500).u32(600).str("Fire"));
     ASSERT_EQ(stackTags(), std::vector<int>{2035});
+    EXPECT_EQ(titlePicture(2035), "img/titile--.png") << "the window's title";
     EXPECT_EQ(TongTianTa_shownRecord()->ucLayer, 3u);
     EXPECT_EQ(TongTianTa_shownRecord()->szBableName, "Fire");
     EXPECT_EQ(TongTianTa_shownRecord()->szMonsterName, "");

@@ -68,8 +68,10 @@ TEST_F(WushuangTest, SealProgressByLevelAndCounts) {
         EXPECT_DOUBLE_EQ(fill("2023-12007-2-11"), c.fill) << c.level << " " << c.have << "/" << c.need;
         EXPECT_EQ(text("2023-12007-2-12"), c.text) << c.level << " " << c.have << "/" << c.need;
     }
+    ASSERT_TRUE(node("2023-12007-2-5"));
     EXPECT_EQ(node("2023-12007-2-5")->getChildrenCount(), 3u) << "level 9 pictures";
     show(wushuang1::initControl(seal(0, 1, 2)));
+    ASSERT_TRUE(node("2023-12007-2-5"));
     EXPECT_EQ(node("2023-12007-2-5")->getChildrenCount(), 0u) << "no seal, no level pictures";
 }
 

@@ -88,6 +88,7 @@ TEST_F(YiqidqTest, TheRecordOpensTheWindowAndASecondRefreshesItInPlace) {
         {"12005-2-12-912", "Floor 24!"}, {"12005-2-15151-1", L("str21151")}, {"12005-7", L("str21065")},
         {"12005-8", L("str21066")}};
     for (const auto& [path, want] : shown) EXPECT_EQ(text(path), want) << path;
+    ASSERT_TRUE(node("12005-25"));
     EXPECT_EQ(node("12005-25")->getScaleX(), 1.3);
 
     Record next;
@@ -99,10 +100,13 @@ TEST_F(YiqidqTest, TheRecordOpensTheWindowAndASecondRefreshesItInPlace) {
     EXPECT_EQ(stackTags(), std::vector<int>{12005});
     EXPECT_EQ(text("12005-2-9-909"), "Floor 31!");
     EXPECT_EQ(text("12005-5"), "9");
+    ASSERT_TRUE(node("12005-2"));
     EXPECT_EQ(node("12005-2")->getChildrenByTag(15151).size(), 1u);
+    ASSERT_TRUE(node("12005-2-9"));
     EXPECT_EQ(node("12005-2-9")->getChildrenByTag(909).size(), 1u);
     EXPECT_EQ(image("12005-2-15151-2-1")->getFile(), RES("faceicon/311001.jpg"));
     EXPECT_EQ(node("12005-2-13-24-1"), nullptr) << "the old gift is gone";
+    ASSERT_TRUE(button("12005-2-13-24"));
     EXPECT_FALSE(button("12005-2-13-24")->hasClickHandler());
 }
 
@@ -144,7 +148,9 @@ TEST_F(YiqidqTest, ClaimButtonsFollowTheRankRangesAndFlags) {
         SCOPED_TRACE(c.weekShown + "/" + c.dayShown);
         EXPECT_EQ(text("12005-26"), c.weekShown);
         EXPECT_EQ(text("12005-29"), c.dayShown);
+        ASSERT_TRUE(button("12005-27"));
         EXPECT_EQ(button("12005-27")->getButtonType(), c.weekType);
+        ASSERT_TRUE(button("12005-30"));
         EXPECT_EQ(button("12005-30")->getButtonType(), c.dayType);
         EXPECT_EQ(button("12005-27")->getTitle(), L(c.weekTitle));
         EXPECT_EQ(button("12005-30")->getTitle(), L(c.dayTitle));
@@ -159,20 +165,24 @@ TEST_F(YiqidqTest, ClaimButtonsFollowTheRankRangesAndFlags) {
 TEST_F(YiqidqTest, AClaimRepliedGreysOnlyItsButton) {
     show();
     reply(_MSG_THROUGH, BodyBuilder().u16(28).u32(3).u32(100).u32(0).u32(0).u32(0).u32(0));
+    ASSERT_TRUE(button("12005-30"));
     EXPECT_EQ(button("12005-30")->getTitle(), L("str0541"));
     EXPECT_EQ(button("12005-30")->getButtonType(), ZUButton::EnumBtnTypeAsh);
+    ASSERT_TRUE(button("12005-27"));
     EXPECT_EQ(button("12005-27")->getTitle(), L("str9300"));
     EXPECT_EQ(button("12005-27")->getButtonType(), ZUButton::EnumBtnType9Atlas);
     press("12005-30");
     EXPECT_EQ(sentNumbers(), Texts{}) << "a claimed award is not asked again";
     press("888889-1");
     reply(_MSG_THROUGH, BodyBuilder().u16(29).u32(8).u32(100).u32(0).u32(0).u32(0).u32(0));
+    ASSERT_TRUE(button("12005-27"));
     EXPECT_EQ(button("12005-27")->getTitle(), L("str0541"));
     // With the window closed only the flag changes; the next record sets the flags again.
     press("888889-1");
     run([] { removeWindowCtrlByTag(12005); });
     run([] { yiqidq_setAwardflag(2); });
     show();
+    ASSERT_TRUE(button("12005-30"));
     EXPECT_EQ(button("12005-30")->getTitle(), L("str9300"));
 }
 

@@ -80,6 +80,7 @@ protected:
 };
 
 TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
+    host.resources().addVirtualFile("img/new00152.png");
     run([] { BattleTeam::openBattleTeamWnd(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:99"});
     EXPECT_TRUE(indicatorShown());
@@ -88,6 +89,7 @@ TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
     EXPECT_EQ(stackTags(), std::vector<int>{});
     reply(_MSG_TEAM, teams(69, {{12, "Bo"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{7023});
+    EXPECT_EQ(titlePicture(7023), "img/new00152.png") << "the window's title";
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12}));
     EXPECT_EQ(text("7023-1-0-1-2-3-11-3"), "Ann");
     EXPECT_EQ(text("7023-1-0-1-2-2-3"), L("str6150"));
@@ -222,9 +224,11 @@ TEST_F(BattleTeamTest, CreateWithoutAStageThenMembersArrive) {
     EXPECT_EQ(text("7023-1-1-3-5-1-2"), "P601") << "a member already held is not placed twice";
     EXPECT_EQ(node("7023-1-1-3-6-1"), nullptr);
     EXPECT_EQ(heldIds(), (std::vector<uint32_t>{500, 601, 0, 0}));
+    ASSERT_TRUE(node("7023-1-1-3-17"));
     EXPECT_TRUE(node("7023-1-1-3-17")->getIsVisible()) << "the leader's dissolve button";
     // The list names the own team: its row is marked and its stage becomes the enter target.
     reply(_MSG_TEAM, teams(71, {{77, "Me", 2, 3001, "Cave"}}));
+    ASSERT_TRUE(node("7023-1-0-1-2-3-77-6"));
     EXPECT_TRUE(node("7023-1-0-1-2-3-77-6")->getIsVisible());
     EXPECT_EQ(text("7023-1-1-3-2"), "Cave");
     press("7023-1-1-3-13");
@@ -240,6 +244,7 @@ TEST_F(BattleTeamTest, JoiningFromTheListAndRefusals) {
     select("7023-1-0-1-2-3", 0);
     EXPECT_EQ(takeMessages(), Texts{L("str6236")});
     EXPECT_EQ(sentNumbers(), Texts{});
+    ASSERT_TRUE(node("7023-1-1-3-13"));
     EXPECT_FALSE(node("7023-1-1-3-13")->getIsVisible()) << "a member sees no enter button";
     press("7023-1-1-3-12");
     EXPECT_EQ(confirmation(), L("str6188"));
@@ -259,11 +264,13 @@ TEST_F(BattleTeamTest, MembersHeldWhileTheWindowIsClosedShowWhenItOpens) {
     EXPECT_EQ(text("7023-1-1-3-6-1-2"), "P602");
     reply(_MSG_TEAM, BodyBuilder().u16(35).u32(500));
     EXPECT_NE(node("7023-1-1-3-5-1-7"), nullptr) << "the leader mark on the new leader's card";
+    ASSERT_TRUE(node("7023-1-1-3-17"));
     EXPECT_TRUE(node("7023-1-1-3-17")->getIsVisible());
     host.resources().addVirtualFile("instance/20101.png");
     reply(_MSG_TEAM, BodyBuilder().u16(11));
     EXPECT_EQ(heldIds(), (std::vector<uint32_t>{0, 0, 0, 0}));
     EXPECT_EQ(text("7023-1-0-1-9"), L("str6182"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToImage(node("7023-1-0-1-5")));
     EXPECT_EQ(ZUTypeCast::castNodeToImage(node("7023-1-0-1-5"))->getFile(), RES("instance/20101.png")) << "the default stage picture";
 }
 
@@ -330,7 +337,9 @@ TEST_F(BattleTeamTest, TheInviteWindowListsMapPlayersButNotTheBlacklisted) {
     run([] { BattleTeam5::showInviteFriendsWnd(); });
     EXPECT_EQ(stackTags(), std::vector<int>{7028});
     EXPECT_EQ(text("7028-1-5-0-0-0-2"), "Far");
+    ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("7028-1-5-0-0")));
     auto row = ZUTypeCast::castNodeToListBox(node("7028-1-5-0-0"))->getItemAtIndex(0);
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(3000000001u))));
     run([&] { ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(3000000001u)))->click(); });
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:2 u32:3000000001"}) << "an id above 2^31 survives the button's tag";
     page("7028-1-5", 2);

@@ -59,6 +59,7 @@ TEST_F(RoomActionsTest, CreatingTwice) {
     run([this] { room().onBtnClickCreateTeam(); });
     EXPECT_EQ(takeSentNumbers(), (Texts{"1023 u16:67 u8:1", "1023 u16:67 u8:1"}));
     EXPECT_EQ(stackTags(), std::vector<int>{2037}) << "no second choice window";
+    EXPECT_EQ(titlePicture(2037), "img/titile41.png") << "the window's title";
     ASSERT_TRUE(first);
     EXPECT_EQ(first.get(), node("2037").get());
     EXPECT_TRUE(node("2037-1-0")) << "the instance table";

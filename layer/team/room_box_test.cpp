@@ -90,7 +90,9 @@ TEST_F(RoomBoxTest, AMemberListOpensTheWindowAndFillsTheSlotsInOrder) {
     EXPECT_FALSE(shown("5939-9"));
     EXPECT_EQ(text("5939-7-12"), "Lea");
     EXPECT_EQ(text("5939-7-22"), "Me");
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("5939-7-22")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("5939-7-22"))->getColor(), (ZUColor{255, 252, 0, 255}));
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("5939-7-12")));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("5939-7-12"))->getColor(), (ZUColor{255, 255, 255, 255}));
     EXPECT_TRUE(node("5939-7-11-1")) << "the leader's face";
     EXPECT_EQ(room().MemberId0, 700u);
@@ -184,7 +186,9 @@ TEST_F(RoomBoxTest, ABoxStateShowsTheBoxesTheTurnAndTheCount) {
     EXPECT_EQ(image("5939-2"), "img/new00011.png");
     EXPECT_EQ(image("5939-3"), "img/new00012.png");
     EXPECT_EQ(image("5939-4"), "img/new00015.png");
+    ASSERT_TRUE(button("5939-2"));
     EXPECT_TRUE(button("5939-2")->getIsTouchEnabled());
+    ASSERT_TRUE(button("5939-3"));
     EXPECT_FALSE(button("5939-3")->getIsTouchEnabled());
     EXPECT_TRUE(shown("5939-7-23")) << "the turn mark of slot 1";
     EXPECT_FALSE(shown("5939-7-13"));
@@ -225,6 +229,7 @@ TEST_F(RoomBoxTest, TheCountDownOpensTheFirstClosedBoxForThePlayerOnly) {
         for (int left = 9; left >= 1; --left) {
             tick(1.0);
             EXPECT_EQ(text("5939-8"), std::to_string(left));
+            ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node("5939-8")));
             EXPECT_EQ(ZUTypeCast::castNodeToLabel(node("5939-8"))->getColor(), left <= 3 ? red : lightYellow) << left;
         }
         EXPECT_EQ(takeSentNumbers(), Texts{});

@@ -156,6 +156,7 @@ TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne
     room().m_ownTeam = 7;
     host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5916}));
+    EXPECT_EQ(titlePicture(5916), "img/titile57.png") << "the window's title";
     EXPECT_EQ(rowTags(), (std::vector<int>{8, 9, 8, static_cast<int>(0x80000001u)})) << "full teams and repeats too";
     EXPECT_EQ(rowTexts(0), (Texts{"*9" + L("str2039") + " Ann", "*9" + L("str0013") + " 41"}));
 

@@ -70,6 +70,7 @@ TEST_F(RoomFormationTest, TheFormationButtonAsksAndTheReplyFillsTheCells) {
 
     formation({{"Ann", 501, 10001, 40, 0}, {"Bo", 502, 10002, 33, 8}, {"Far", 503, 10001, 9, 9}, {"Cy", 504, 10002, 50, 8}});
     EXPECT_EQ(stackTags(), std::vector<int>{5912});
+    ASSERT_TRUE(getCurentSceneWindow(5912));
     EXPECT_EQ(getCurentSceneWindow(5912)->getTitleImage(), RES("img/titile58.png"));
     EXPECT_NE(RES("img/titile58.png"), "");
     EXPECT_EQ(text(cell(0) + "-1"), L("str0003") + "40");
@@ -84,9 +85,11 @@ TEST_F(RoomFormationTest, TheFormationButtonAsksAndTheReplyFillsTheCells) {
         auto level = ZUTypeCast::castNodeToLabel(node(cell(pos) + "-1"));
         ASSERT_TRUE(level);
         EXPECT_EQ(level->getColor(), color_yellow);
+        ASSERT_TRUE(node(cell(pos) + "-" + std::to_string(131 + pos)));
         EXPECT_FALSE(node(cell(pos) + "-" + std::to_string(131 + pos))->getIsVisible());
     }
     auto b = button(0);
+    ASSERT_TRUE(b);
     EXPECT_EQ(b->getBackgroundImage(), RES("img/new00002.png"));
     EXPECT_EQ(b->getSelectedImage(), RES("img/new00003.png"));
     EXPECT_FALSE(b->getDragNodeIsVisible());
@@ -136,6 +139,7 @@ TEST_F(RoomFormationTest, TheDropPositionIsTheDropAreaHoldingThePoint) {
     EXPECT_EQ(TeamRoom::inWhichPos(1, 1), -1) << "no window";
     formation({});
     const ZUPoint corner = screenPointOf(cell(4) + "-125");
+    ASSERT_TRUE(node(cell(4) + "-125"));
     const ZUSize size = node(cell(4) + "-125")->getContentSize();
     EXPECT_EQ(TeamRoom::inWhichPos(corner.x, corner.y), 4);
     EXPECT_EQ(TeamRoom::inWhichPos(corner.x + size.width, corner.y + size.height), 4);
@@ -160,19 +164,24 @@ TEST_F(RoomFormationTest, FourPartnersMakeTwoPagesAndAPressChoosesOne) {
     addPartners(4);
     host.call([this] { room().onBtnClickChangePar(24); });
     EXPECT_EQ(stackTags(), std::vector<int>{5911});
+    ASSERT_TRUE(getCurentSceneWindow(5911));
     EXPECT_EQ(getCurentSceneWindow(5911)->getTitleImage(), RES("img/titile37.png"));
     EXPECT_NE(RES("img/titile37.png"), "");
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("5911-2"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageSize().width, SX(308));
     EXPECT_EQ(box->getScrollContentSize().width, SX(308) * 2);
+    ASSERT_TRUE(node("5911-2-1"));
     EXPECT_EQ(node("5911-2-1")->getChildrenCount(), 3u);
+    ASSERT_TRUE(node("5911-2-2"));
     EXPECT_EQ(node("5911-2-2")->getChildrenCount(), 1u);
     EXPECT_TRUE(node(card(2, 904)));
+    ASSERT_TRUE(node(card(1, 902)));
     EXPECT_EQ(node(card(1, 902))->getPosition().x, SX(110));
     EXPECT_EQ(text("5911-2-1000"), "0");
     EXPECT_EQ(frameOf(1, 901), ZUDragNode::EnumFrameTypeListNormal);
     EXPECT_EQ(text(card(1, 901) + "-3"), " ");
+    ASSERT_TRUE(node(card(1, 901) + "-2"));
     EXPECT_EQ(node(card(1, 901) + "-2")->displayText(), RES("img/new00002.png"));
     EXPECT_EQ(node(card(1, 901) + "-2")->getChildrenCount(), 1u) << "the face on it";
     bool named = false;

@@ -173,6 +173,9 @@ TEST_F(RoomListsTest, RowsShowTheirKindsLabelsAndTheFullMark) {
         openRoom(c.kind);
         reply(_MSG_TEAM, teams(71, {c.team}));
         EXPECT_EQ(label(0, 1), c.label1);
+        ASSERT_TRUE(row(0));
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1)));
+        ASSERT_TRUE(row(0));
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1))->getColor(), (ZUColor{255, 132, 0, 255}));
         EXPECT_EQ(label(0, 3), c.label3);
         EXPECT_EQ(label(0, c.label24Tag), c.label24);
@@ -212,9 +215,11 @@ TEST_F(RoomListsTest, PickingARowJoinsItsTeamAndABlankRowNothing) {
     reply(_MSG_TEAM, teams(68, {{4000000001u}}));
     select("2036-2-21", 0);
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:76 u32:4000000001"});
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(row(0)));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(row(0))->getFrameType(), ZUDragNode::EnumFrameTypeListSelect);
     select("2036-2-21", 1);
     EXPECT_EQ(sentNumbers(), Texts{}) << "a blank row holds no team";
+    ASSERT_TRUE(ZUTypeCast::castNodeToDragNode(row(0)));
     EXPECT_EQ(ZUTypeCast::castNodeToDragNode(row(0))->getFrameType(), ZUDragNode::EnumFrameTypeListNormal);
 }
 
@@ -232,19 +237,26 @@ TEST_F(RoomListsTest, TheInstanceTableOfKindZero) {
     ASSERT_TRUE(button(0, 3001));
     EXPECT_EQ(button(0, 3001)->getTitleImage(), resolved("img/4001.png"));
     EXPECT_TRUE(button(0, 3001)->hasClickHandler());
+    ASSERT_TRUE(button(1, 3002));
     EXPECT_EQ(button(1, 3002)->getTitleImage(), resolved("img/img2024.png")) << "above the player's level";
     EXPECT_FALSE(button(1, 3002)->hasClickHandler());
+    ASSERT_TRUE(button(2, 3003));
     EXPECT_EQ(button(2, 3003)->getTitleImage(), resolved("img/4001.png"));
     EXPECT_TRUE(button(2, 3003)->getChildren().size() > 2) << "the mark image";
     EXPECT_FALSE(button(2, 3003)->hasClickHandler()) << "a marked instance makes no team";
+    ASSERT_TRUE(button(3, 3004));
     EXPECT_EQ(button(3, 3004)->getTitleImage(), resolved("img/3100028.png"));
     EXPECT_TRUE(node("2037-1-0-5-3006"));
     EXPECT_FALSE(node("2037-1-0-6")) << "six cells show six instances";
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[0]));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[0])->getString(), "Cave");
+    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[1]));
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(button(0, 3001)->getChildren()[1])->getString(), "10" + L("str0266"));
     instances({{3008}});
+    ASSERT_TRUE(node("2037-1-0-0"));
     EXPECT_EQ(node("2037-1-0-0")->getChildrenCount(), 2u) << "one frame and one button: the list replaces the last";
     EXPECT_TRUE(button(0, 3008));
+    ASSERT_TRUE(node("2037-1-0-1"));
     EXPECT_EQ(node("2037-1-0-1")->getChildrenCount(), 0u);
 }
 
@@ -258,6 +270,7 @@ TEST_F(RoomListsTest, AnInstanceOpensFromTheLevelItNeeds) {
     const std::pair<uint32_t, bool> cases[] = {{3001, true}, {3002, true}, {3003, false}};
     for (int cell = 0; cell < 3; ++cell) {
         const auto [id, open] = cases[cell];
+        ASSERT_TRUE(node("2037-1-0-" + std::to_string(cell)));
         auto b = ZUTypeCast::castNodeToButton(node("2037-1-0-" + std::to_string(cell))->getChildByTag(static_cast<int>(id)));
         ASSERT_TRUE(b) << id;
         EXPECT_EQ(b->getTitleImage(), resolved(open ? "img/4001.png" : "img/img2024.png")) << id;
@@ -271,6 +284,7 @@ TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
     openRoom(2);
     instances({{30011}, {30012}, {30013}, {30021}, {30031}, {30032}});
     ASSERT_EQ(stackTags(), (std::vector<int>{2036, 5926}));
+    EXPECT_EQ(titlePicture(5926), "img/titile41.png") << "the window's title";
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("5926-2"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getChildrenCount(), 3u) << "one page an instance (idInst / 10)";
@@ -286,6 +300,7 @@ TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
     EXPECT_EQ(buttonIds(3), (std::vector<int>{30031, 30032}));
     auto first = ZUTypeCast::castNodeToButton(node("5926-2-1-100-30013"));
     EXPECT_EQ(first->getTitleImage(), resolved("img/img8010.png"));
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("5926-2-1-100-30011")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("5926-2-1-100-30011"))->getTitleImage(), resolved("img/img8006.png"));
     // A later list refills the window; a difficulty above 3, or one whose lower records are
     // missing, reaches no record outside the list.

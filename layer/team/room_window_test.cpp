@@ -14,12 +14,16 @@ protected:
         room().MemberId1 = id1;
         room().MemberId2 = id2;
         host.call([] {
+            ASSERT_TRUE(ZUFunction::getUiNodeByIdlist("2036-100"));
             ZUFunction::getUiNodeByIdlist("2036-100")->setIsVisible(false);
+            ASSERT_TRUE(ZUFunction::getUiNodeByIdlist("2036-101"));
             ZUFunction::getUiNodeByIdlist("2036-101")->setIsVisible(true);
             for (int slot = 1; slot <= 3; ++slot) {
                 const std::string frame = "2036-101-" + std::to_string(slot);
+                ASSERT_TRUE(ZUFunction::getUiNodeByIdlist(frame));
                 ZUFunction::getUiNodeByIdlist(frame)->addChild(ZUImage::imageWithFile("img/face.png"), 0, 1);
                 for (int c : {2, 3}) ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + c))->setIsVisible(true);
+                ASSERT_TRUE(ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + 1)));
                 ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + 1))->setIsVisible(false);
             }
         });
@@ -49,6 +53,7 @@ TEST_F(RoomWindowTest, EachKindBuildsItsRoomAndItsCloseSendsItsRequest) {
         ASSERT_EQ(stackTags(), std::vector<int>{2036});
         EXPECT_EQ(room().m_WndType, c.kind);
         auto wnd = getCurentSceneWindow(2036);
+        ASSERT_TRUE(wnd);
         EXPECT_EQ(wnd->getTitleImage(), host.resources().lookup(c.title) ? *host.resources().lookup(c.title) : "?");
         EXPECT_EQ(text("2036-100-3"), L(c.description));
         auto create = ZUTypeCast::castNodeToButton(node("2036-100-5"));
@@ -57,12 +62,18 @@ TEST_F(RoomWindowTest, EachKindBuildsItsRoomAndItsCloseSendsItsRequest) {
         EXPECT_EQ(text("2036-100-10002"), c.countLine);
         EXPECT_TRUE(shown("2036-100"));
         EXPECT_FALSE(shown("2036-101"));
+        ASSERT_TRUE(node("2036-101-5"));
         EXPECT_EQ(node("2036-101-5")->getIsVisible(), c.instanceLabel);
+        ASSERT_TRUE(node("2036-101-2-23"));
         EXPECT_FALSE(node("2036-101-2-23")->getIsVisible());
+        ASSERT_TRUE(node("2036-101-3-32"));
         EXPECT_FALSE(node("2036-101-3-32")->getIsVisible());
+        ASSERT_TRUE(node("2036-2-23"));
         EXPECT_FALSE(node("2036-2-23")->getIsVisible());
+        ASSERT_TRUE(node("2036-2-24"));
         EXPECT_FALSE(node("2036-2-24")->getIsVisible());
         EXPECT_TRUE(shown("2036-2-22"));
+        ASSERT_TRUE(node("2036-5000"));
         EXPECT_FALSE(node("2036-5000")->getIsVisible());
         EXPECT_EQ(sentNumbers(), Texts{});
         // Closed before any team list: the close request goes all the same.
@@ -82,6 +93,7 @@ TEST_F(RoomWindowTest, ALaterOpenReplyRenewsOnlyTheCountLine) {
     reply(_MSG_TEAM, BodyBuilder().u16(86).u8(0));
     EXPECT_EQ(text("2036-100-10002"), "Arena teams 0") << "a count of 0 still shows";
     auto panel = node("2036-100");
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->getChildrenByTag(10002).size(), 1u) << "the line is replaced, not stacked";
     reply(_MSG_TEAM, BodyBuilder().u16(95));
     EXPECT_EQ(text("2036-100-10002"), "Arena teams 0") << "an open reply without its count changes nothing";
@@ -123,8 +135,11 @@ TEST_F(RoomWindowTest, ANewLeaderShowsTheLeadersControlsByKind) {
         });
         // Read without the new leader's id: a reply of the sub-action alone does it.
         reply(_MSG_TEAM, BodyBuilder().u16(35));
+        ASSERT_TRUE(node("2036-101-4"));
         EXPECT_TRUE(node("2036-101-4")->getIsVisible());
+        ASSERT_TRUE(node("2036-101-5"));
         EXPECT_EQ(node("2036-101-5")->getIsVisible(), c.instanceLabel);
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("2036-101-6")));
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node("2036-101-6"))->getTitle(), L("str2043"));
         auto start = ZUTypeCast::castNodeToButton(node("2036-101-7"));
         EXPECT_TRUE(start->getIsVisible());
@@ -137,13 +152,17 @@ TEST_F(RoomWindowTest, ANewLeaderShowsTheLeadersControlsByKind) {
 TEST_F(RoomWindowTest, ABoxGameLeaderShowsTheBoxButtonOnceABoxStateHasCome) {
     openRoom(3);
     auto box = pushWindow(5939, {6});
+    ASSERT_TRUE(box->getChildByTag(6));
     box->getChildByTag(6)->setIsVisible(false);
     reply(_MSG_TEAM, BodyBuilder().u16(35).u32(500));
+    ASSERT_TRUE(box->getChildByTag(6));
     EXPECT_FALSE(box->getChildByTag(6)->getIsVisible()) << "no box state yet";
     room().m_pandorStartFlag = true;
     reply(_MSG_TEAM, BodyBuilder().u16(35).u32(501));
+    ASSERT_TRUE(box->getChildByTag(6));
     EXPECT_FALSE(box->getChildByTag(6)->getIsVisible()) << "another player leads";
     reply(_MSG_TEAM, BodyBuilder().u16(35).u32(500));
+    ASSERT_TRUE(box->getChildByTag(6));
     EXPECT_TRUE(box->getChildByTag(6)->getIsVisible());
 }
 
@@ -159,13 +178,17 @@ TEST_F(RoomWindowTest, DissolutionBringsBackTheCreatePanel) {
     reply(_MSG_TEAM, BodyBuilder().u16(11));
     EXPECT_EQ(room().MemberId1 + room().MemberId2, 0u);
     EXPECT_TRUE(shown("2036-100"));
+    ASSERT_TRUE(node("2036-101"));
     EXPECT_FALSE(node("2036-101")->getIsVisible());
     EXPECT_EQ(stackTags(), std::vector<int>{2036}) << "the partner and formation windows close";
     for (const char* path : {"2036-101-2-23", "2036-101-3-33", "2036-101-2-22", "2036-101-3-32", "2036-2-23", "2036-2-24"})
         EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    ASSERT_TRUE(node("2036-2-22"));
     EXPECT_TRUE(node("2036-2-22")->getIsVisible());
     for (const char* frame : {"2036-101-1", "2036-101-2", "2036-101-3"}) EXPECT_FALSE(hasFace(frame)) << frame;
+    ASSERT_TRUE(node("2036-101-2-21"));
     EXPECT_FALSE(node("2036-101-2-21")->getIsVisible()) << "the waiting labels keep their state";
+    ASSERT_TRUE(node("2036-101-1-12"));
     EXPECT_TRUE(node("2036-101-1-12")->getIsVisible()) << "the leader frame's labels keep theirs";
 }
 
@@ -207,9 +230,12 @@ TEST_F(RoomWindowTest, ALeaveEmptiesTheFirstSlotHoldingTheId) {
         for (int slot = 2; slot <= 3; ++slot) {
             const std::string frame = "2036-101-" + std::to_string(slot), n = std::to_string(slot * 10);
             const bool emptied = slot == c.emptied;
+            ASSERT_TRUE(node(frame + "-" + n.substr(0, 1) + "1"));
             EXPECT_EQ(node(frame + "-" + n.substr(0, 1) + "1")->getIsVisible(), emptied) << "waiting label " << slot;
             if (!c.createPanel) {
+                ASSERT_TRUE(node(frame + "-" + n.substr(0, 1) + "2"));
                 EXPECT_EQ(node(frame + "-" + n.substr(0, 1) + "2")->getIsVisible(), !emptied) << "name " << slot;
+                ASSERT_TRUE(node(frame + "-" + n.substr(0, 1) + "3"));
                 EXPECT_EQ(node(frame + "-" + n.substr(0, 1) + "3")->getIsVisible(), !emptied) << "kick " << slot;
                 EXPECT_EQ(hasFace(frame), !emptied) << "face " << slot;
             }
@@ -243,9 +269,12 @@ TEST_F(RoomWindowTest, ABoxGameLeaveClearsItsBoxSlotAndReadyFlag) {
     EXPECT_EQ(room().MemberId0, 0u);
     EXPECT_EQ(room().MemberId1, 8u);
     EXPECT_EQ(*room().m_pandorReadyFlag, (std::map<uint32_t, int>{{8, 1}}));
+    ASSERT_TRUE(node("5939-7-11"));
     EXPECT_FALSE(node("5939-7-11")->getChildByTag(1));
+    ASSERT_TRUE(node("5939-7-14"));
     EXPECT_FALSE(node("5939-7-14")->getIsVisible());
     EXPECT_EQ(text("5939-7-12"), " ");
+    ASSERT_TRUE(node("5939-7-21"));
     EXPECT_TRUE(node("5939-7-21")->getChildByTag(1)) << "the other slots stay";
     EXPECT_EQ(text("5939-7-22"), "P2");
 }

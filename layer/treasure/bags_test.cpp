@@ -59,6 +59,7 @@ TEST_F(Bags, TheFragmentBagListsTheLayersUpToTheFirstGapLeavingOutEmptyOnes) {
         EXPECT_TRUE(node("11008-1-20")) << "the sell button";
         press("11008-1-10");
         EXPECT_EQ(stackTags(), std::vector<int>{11007});
+        EXPECT_EQ(titlePicture(11007), "img/new00271.png") << "the window's title";
         EXPECT_TRUE(mystical().m_MysticalBagInfo.empty());
         run([] { POP_TOP_CTRL(); });
     }

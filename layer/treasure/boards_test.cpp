@@ -291,6 +291,7 @@ TEST_F(Boards, TheTreasureBoardsTabs) {
     openTreasure();
     press("7021-522");
     EXPECT_EQ(stackTags(), std::vector<int>{14070}) << "the heavenly board pops the treasure board itself";
+    EXPECT_EQ(titlePicture(14070), "2.5/tianbao/new01216.png") << "the window's title";
     EXPECT_FALSE(tianBao().IS_SHOW_WND);
     EXPECT_TRUE(board().IS_SHOW_WND);
     press("14070-520");

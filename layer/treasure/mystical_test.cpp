@@ -70,6 +70,7 @@ TEST_F(SecretProtocol, AFragmentChangeRedrawsTheOpenBoardAndTheRobPanel) {
     openMystical();
     press("11007-28");
     ASSERT_TRUE(node("11005"));
+    EXPECT_EQ(titlePicture(11005), "1.7/mibao/new00904.png") << "the window's title";
     ASSERT_EQ(text("11005-2-34"), "1/3");
     mibao(BodyBuilder().u16(7).u8(1).u8(1).u32(2));
     EXPECT_EQ(text("11005-2-34"), "3/3");

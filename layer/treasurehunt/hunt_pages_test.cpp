@@ -207,11 +207,13 @@ TEST_F(HuntPages, WarriorSoulPacksStayWhileTheFeatureIsLocked) {
     press("11002-1-500-1-55");
     press("11005-2-3-5");
     press("11005-2-3-1");
+    ASSERT_TRUE(ZUTypeCast::as<ItemTipWindow>(node("888888")));
     ZUTypeCast::as<ItemTipWindow>(node("888888"))->returnWith(0);
     EXPECT_EQ(takeMessages(), Texts{"str30143"});
     EXPECT_EQ(takeSentNumbers(), Texts{});
     EXPECT_EQ(bag().m_curClick, 31u) << "the selection stays";
     host.mapLayerState().setUnlocked(UNLOCK_TYPE_TYPE4, true);
+    ASSERT_TRUE(ZUTypeCast::as<ItemTipWindow>(node("888888")));
     ZUTypeCast::as<ItemTipWindow>(node("888888"))->returnWith(0);
     EXPECT_EQ(takeSentNumbers(), Texts{"1009 u16:199 u32:31"});
 }
@@ -278,10 +280,12 @@ TEST_F(HuntPages, PrizeItemExchangeAndShortLamps) {
     page("11002-1", 1);
     press("11002-1-1000-1-3-26");
     EXPECT_EQ(takeMessages(), Texts{"strdov00019"}) << "no lamps: the greyed button explains";
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26"))->getButtonType(), 3);
     bagItems(3901000021, 5);
     page("11002-1", 0);
     page("11002-1", 1);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26"))->getButtonType(), 1);
     EXPECT_TRUE(node("11002-1-1000-1-3-27")) << "record 1 is an item";
     press("11002-1-1000-1-3-26");
@@ -315,8 +319,10 @@ TEST_F(HuntPages, PeriodLineAndTheGoodsTip) {
     page("11002-1", 1);
     EXPECT_EQ(text("11002-1-1000-1-3-33"), "3strdov000107strdov000113strdov0001013");
     // The card holds its card-sized button and, over it, the icon button, both tagged 1.
+    ASSERT_TRUE(node("11002-1-1000-1-10-1-1"));
     const std::vector<NodePtr> buttons = node("11002-1-1000-1-10-1-1")->getChildrenByTag(1);
     ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(ZUTypeCast::as<ZUButton>(buttons[1]));
     run([&] { ZUTypeCast::as<ZUButton>(buttons[1])->click(); });
     auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
     ASSERT_TRUE(tip);

@@ -5,12 +5,14 @@
 namespace {
 
 TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
+    host.resources().addVirtualFile("1.6/treasure/new00887.png");
     run([] { TreasureHunt::sendHuntWndReq(); });
     EXPECT_EQ(takeSentNumbers(), (Texts{"1006 u16:1001 u16:107", "1182 u16:17", "1615 u8:2 u32:9"}));
     EXPECT_FALSE(node("11002"));
 
     reply(_MSG_COPYAWARD, huntRecord(17, ring()));
     ASSERT_TRUE(node("11002")) << "the info opens the hub";
+    EXPECT_EQ(titlePicture(11002), "1.6/treasure/new00887.png") << "the hub's title";
     EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:10 u8:9"}) << "the window asks its prize list";
     EXPECT_TRUE(node("11002-1-500"));
     EXPECT_TRUE(node("11002-1-1000"));
@@ -290,6 +292,7 @@ TEST_F(HuntSpin, PositionsPastTheRingTakeNoSlotAndAreApproachedAsAnyPastTheRing)
     for (uint32_t past : {20u, 2147483647u, 2147483648u, 4294967295u}) {
         SCOPED_TRACE(past);
         reply(_MSG_COPYAWARD, huntRecord(17, {{prizeType(3), 1, 3}, {prizeType(4), 1, past}}));
+        ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node(slot(3))));
         EXPECT_FALSE(ZUTypeCast::as<ZUButton>(node(slot(3)))->getTitleImage().empty()) << "the ring's own prize";
         press("11002-1-500-1-16");
         reply(_MSG_COPYAWARD, huntRecord(18, {{prizeType(4), 1, past}}));

@@ -120,6 +120,7 @@ TEST_F(WingPanels, FashionRepliesRefreshTheCurrentRolesSlotAndIgnoreTheRest) {
     reply(_MSG_WING_FASHION, BodyBuilder().u16(1).u32(1).u32(90));
     EXPECT_FALSE(node("7034-9999"));
     EXPECT_TRUE(node(panel(1, "5-10")));
+    ASSERT_TRUE(node(panel(1, "5-14")));
     EXPECT_FALSE(node(panel(1, "5-14"))->getIsVisible());
     // With the window closed only the indicator goes down.
     run([] { removeAllWindwoController(); });
@@ -152,6 +153,7 @@ TEST_F(WingPanels, ACollectionsLastPartClosesTheTopWindow) {
     open();
     reply(_MSG_WINGSFANTASY, fantasyPart(5, {4}));
     EXPECT_EQ(stackTags(), std::vector<int>{7034});
+    EXPECT_EQ(titlePicture(7034), "wings/new00765.png") << "the window's title";
     EXPECT_EQ(fantasy().m_idItemType, std::optional<uint32_t>(3461000001u));
     reply(_MSG_WINGSFANTASY, fantasyPart(6, {3}));
     EXPECT_TRUE(stackTags().empty());

@@ -142,6 +142,7 @@ TEST_F(WingMaking, AFeatherWithoutFurtherMakingSendsNothing) {
     openMaking();
     choose(1);
     EXPECT_EQ(text(tab(2, "2-5-1")), L("str6271"));
+    ASSERT_TRUE(node(tab(2, "2-5-6")));
     EXPECT_FALSE(node(tab(2, "2-5-6"))->getIsVisible());
     press(tab(2, "2-7"));
     press(tab(2, "2-21"));
@@ -188,6 +189,7 @@ TEST_F(WingGemsTest, AnEmptySocketWithItsFirstGemInTheBagPlugsWithTheSocketAsABy
     wearGems(0);
     putInBag(70, 3900110001u);
     openGems();
+    ASSERT_TRUE(node(tab(3, "9-10")));
     EXPECT_FALSE(node(tab(3, "9-10"))->getIsVisible()) << "no fee";
     EXPECT_NE(plugImage(1).find("new00201"), std::string::npos);
     press(tab(3, "9-11"));
@@ -222,8 +224,11 @@ TEST_F(WingGemsTest, ASocketShowsItsLevelFeeAndReadinessAndThePressFollowsThem) 
         EXPECT_EQ(text(tab(3, "9-9")), L(r.upgrade));
         EXPECT_EQ(gems().levels()[0], static_cast<int>(r.gem % 100));
         if (r.gem % 100 == 11) {
+            ASSERT_TRUE(node(tab(3, "9-11")));
             EXPECT_FALSE(node(tab(3, "9-11"))->getIsVisible());
+            ASSERT_TRUE(node(tab(3, "9-5")));
             EXPECT_FALSE(node(tab(3, "9-5"))->getIsVisible());
+            ASSERT_TRUE(node(tab(3, "9-10")));
             EXPECT_FALSE(node(tab(3, "9-10"))->getIsVisible());
             run([] { removeAllWindwoController(); });
             continue;

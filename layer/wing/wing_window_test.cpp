@@ -205,6 +205,7 @@ TEST_F(WingWindow, TheTopLevelShowsTheNoteInPlaceOfTheRate) {
     open({.level = 15});
     EXPECT_FALSE(node(tab(0, "9-20")));
     EXPECT_EQ(text(tab(0, "9-1001")), L("str21213") + L("strke000049"));
+    ASSERT_TRUE(node(tab(0, "9-14")));
     EXPECT_FALSE(node(tab(0, "9-14"))->getIsVisible());
 }
 

@@ -60,7 +60,11 @@ protected:
     }
     std::vector<bool> topButtonsShown() {
         std::vector<bool> shown;
-        for (int tag : {1005, 1006, 1007, 1008}) shown.push_back(node("5918-5932-" + std::to_string(tag))->getIsVisible());
+        for (int tag : {1005, 1006, 1007, 1008}) {
+            auto button = node("5918-5932-" + std::to_string(tag));
+            EXPECT_TRUE(button) << tag;
+            shown.push_back(button && button->getIsVisible());
+        }
         return shown;
     }
     // The quest module's quick list as the server sends it: a new list (44) and one part (42) of
@@ -272,6 +276,7 @@ TEST_F(MapHooksTest, TheBadgeStandsHigherOnThe1280WideDevices) {
         host.settings().deviceType = device;
         countdown(5, "War");
         const bool wide = device == ZU_DEVICE_TYPE_1280x720 || device == ZU_DEVICE_TYPE_1280x800;
+        ASSERT_TRUE(node("5918-12001"));
         EXPECT_EQ(node("5918-12001")->getPosition(), (ZUPoint{50, wide ? 300.0 : 260.0}));
         enterMap(0);
     }
@@ -304,8 +309,10 @@ TEST_F(MapHooksTest, ACountdownOffCampaignLeavesTheTopButtonsAndHidesTheCutWillT
     mainScreen()->addChild(clock, 0, 5942);
     countdown(9, "War");
     EXPECT_EQ(topButtonsShown(), (std::vector<bool>{true, true, true, true}));
+    ASSERT_TRUE(node("5918-5942-2014"));
     EXPECT_FALSE(node("5918-5942-2014")->getIsVisible());
     enterMap(0);
+    ASSERT_TRUE(node("5918-5942-2014"));
     EXPECT_FALSE(node("5918-5942-2014")->getIsVisible()) << "not shown again by the badge";
 }
 
@@ -323,6 +330,7 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     loadHooks();
     loadModules({"BeginnerGuide"});
     for (int tag : {5936, 5937, 5932}) mainScreen()->addChild(ZUNode::node(), 0, tag);
+    ASSERT_TRUE(node("5918-5932"));
     node("5918-5932")->addChild(ZUNode::node(), 0, 83);  // the ranking button
     host.reCall().setnID(GUIDE_TYPE_RANK);
     call("initStep");  // a beginner guide whose first step holes the ranking button

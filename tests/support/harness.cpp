@@ -110,6 +110,15 @@ std::string LayerTest::text(const std::string& path) const {
     return n ? n->displayText() : std::string();
 }
 
+std::string LayerTest::textBelow(const NodePtr& from, const std::string& path) const {
+    auto n = from ? ZUFunction::getUiNodeByIdlistAndParent(path, from) : nullptr;
+    if (!n) {
+        ADD_FAILURE() << "no node at " << path << " below " << (from ? std::to_string(from->getTag()) : "nothing");
+        return {};
+    }
+    return n->displayText();
+}
+
 std::shared_ptr<ZUWindow> LayerTest::pushWindowOf(int tag) {
     auto wnd = ZUWindow::window();
     wnd->setTag(tag);
@@ -120,6 +129,16 @@ bool LayerTest::pushWindowOf(const std::shared_ptr<ZUWindow>& wnd) {
     bool pushed = false;
     if (wnd) run([&] { pushed = Screen(wnd->getTag(), Screen::Guard::None).openBuilt(wnd); });
     return pushed;
+}
+
+std::string LayerTest::titlePicture(int tag) const {
+    auto wnd = getCurentSceneWindow(tag);
+    if (!wnd) return {};
+    std::string picture = wnd->getTitleImage();
+    const std::string& root = const_cast<Host&>(host).resources().root();
+    if (!root.empty() && picture.size() > root.size() && picture.compare(0, root.size(), root) == 0 && picture[root.size()] == '/')
+        picture.erase(0, root.size() + 1);
+    return picture;
 }
 
 std::vector<int> LayerTest::stackTags() const {

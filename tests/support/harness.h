@@ -83,7 +83,14 @@ protected:
     // ---- what is on screen
     NodePtr node(const std::string& path) const;
     std::string text(const std::string& path) const;
+    // The text of the node at a tag path below a node ("2-4"); a missing node fails the running
+    // test and gives "", so that a helper that returns a value never reads through it.
+    std::string textBelow(const NodePtr& from, const std::string& path) const;
     std::vector<int> stackTags() const;
+    // The title picture of the newest window on the stack with the tag, as a path in the resource
+    // pack ("img/titile55.png"), whether the window was given it resolved or as the pack names it;
+    // "" when no such window stands or it has no title picture.
+    std::string titlePicture(int tag) const;
     // A bare window of the tag put on the stack as another screen's would be (through a Screen
     // that guards nothing and sets no close hook); null without a navigation stack.
     std::shared_ptr<ZUWindow> pushWindowOf(int tag);

@@ -189,6 +189,7 @@ TEST_F(EventAwardTest, ThreeTiersInOnePartOpenOnTheFirstAndTheArrowsStopAtTheEnd
     EXPECT_EQ(events().offset, 2u);
     EXPECT_EQ(box->getPageIndex(), 2);
     EXPECT_EQ(text("4422-10002-10022"), "about 900");
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("4422-10002-10007")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10007"))->getFile(), RES("img/new00465.jp"));
     press("4422-10002-10021");
     EXPECT_TRUE(stackTags().empty());
@@ -214,6 +215,7 @@ TEST_F(EventAwardTest, FourteenAwardsShowTwelveWithTheEventIconsAndCounts) {
     EXPECT_EQ(slot(8)->getTitleImage(), RES("item/2005001.jpg"));
     EXPECT_EQ(text("4422-10002-10013-10018-12-1"), "1");
     EXPECT_EQ(node("4422-10002-10008"), nullptr) << "event type 1 shows no reached amount";
+    ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("4422-10002-10009-10010")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10009-10010"))->getFile(), RES("event/new00800.png"));
 
     // Tips: 8 has one here, 104 and 105 (below 340) none, the server's items ask the server.
@@ -254,6 +256,7 @@ TEST_F(EventAwardTest, CaptionsFollowTheEventType) {
         tiers(3, {{c.type, 100, 40, {}}});
         EXPECT_EQ(node("4422-10002-10008") != nullptr, !c.reached.empty()) << "the reached amount's label";
         EXPECT_EQ(text("4422-10002-10008"), c.reached);
+        ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("4422-10002-10009-10010")));
         EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10009-10010"))->getFile(), RES(c.caption));
         press("4422-10002-10021");
     }
@@ -265,6 +268,7 @@ TEST_F(EventAwardTest, ADailyFirstChargeListOpensTheDailyWindowWithTheLastItemRe
     tiers(3, {{21, 120, 0, {}}});
     EXPECT_EQ(stackTags(), std::vector<int>{4423});
     EXPECT_TRUE(events().stRecharge.empty());
+    ASSERT_TRUE(button("4423-1-10014"));
     EXPECT_EQ(button("4423-1-10014")->getTitleImage(), RES("item/2005001.jpg"));
     EXPECT_NE(node("4423-1-10021"), nullptr) << "the threshold digits";
     takeSent();
@@ -302,6 +306,7 @@ TEST_F(EventAwardTest, AListKeptUnderTheOtherWindowIsDroppedWhenTheNextBegins) {
     tiers(3, {{2, 500, 0, {}}});
     ASSERT_EQ(stackTags(), std::vector<int>{4422});
     EXPECT_EQ(events().stRecharge.size(), 1u);
+    ASSERT_TRUE(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013")));
     EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageCount(), 1);
 }
 

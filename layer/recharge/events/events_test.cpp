@@ -50,13 +50,17 @@ TEST_F(RechargeEventsTest, TheTokenWindowShowsItsStateAndRefreshesInPlace) {
         SCOPED_TRACE(c.time);
         reply(1622, BodyBuilder().u16(36).u32(static_cast<uint32_t>(c.time)));
         ASSERT_EQ(stackTags(), std::vector<int>{4404}) << "a second reply builds no second window";
+        ASSERT_TRUE(button("4404-1-4"));
         EXPECT_EQ(button("4404-1-4")->getTitle(), c.caption);
+        ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("4404-1-8")));
         EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4404-1-8"))->getFile(), RES(c.image));
         EXPECT_EQ(text("4404-1-12"), c.time > 0 ? "2014.03.07" : "str3441");
         press("4404-1-4");
         EXPECT_EQ(sentNumbers(), Texts{"1622 u16:35"}) << "the buy button always sends";
     }
+    ASSERT_TRUE(node("4404-1-9-10"));
     EXPECT_FALSE(node("4404-1-9-10")->getIsVisible());
+    ASSERT_TRUE(ZUTypeCast::as<ZUTableBox>(node("4404-1-9-13")));
     EXPECT_EQ(ZUTypeCast::as<ZUTableBox>(node("4404-1-9-13"))->getPageCount(), 1) << "the benefits are not rebuilt";
     press("4404-1-5");
     EXPECT_TRUE(stackTags().empty());
@@ -92,6 +96,7 @@ TEST_F(RechargeEventsTest, TheRushPurchaseTestsGoldAt188AndTheBoughtFlagGreysIt)
     reply(1622, BodyBuilder().u16(24).u8(0));
     ASSERT_EQ(stackTags(), std::vector<int>{9106});
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:1001 u16:217"});
+    ASSERT_TRUE(button("9106-2-102"));
     EXPECT_EQ(button("9106-2-102")->getTitle(), "str20039");
     gold(187);
     press("9106-2-102");
@@ -106,6 +111,7 @@ TEST_F(RechargeEventsTest, TheRushPurchaseTestsGoldAt188AndTheBoughtFlagGreysIt)
     // Bought: greyed, and the caption follows.
     reply(1622, BodyBuilder().u16(24).u8(2));
     EXPECT_EQ(stackTags(), std::vector<int>{9106});
+    ASSERT_TRUE(button("9106-2-102"));
     EXPECT_EQ(button("9106-2-102")->getTitle(), "str6209");
     EXPECT_EQ(button("9106-2-102")->getButtonType(), 3);
     EXPECT_FALSE(button("9106-2-102")->getIsTouchEnabled());
@@ -114,6 +120,7 @@ TEST_F(RechargeEventsTest, TheRushPurchaseTestsGoldAt188AndTheBoughtFlagGreysIt)
     run([] { REMOVE_CTRL_BY_TAG(9106); });
     EXPECT_EQ(GiftActivity_GetDayByMoneyString(), "str20051");
     run([] { GiftActivity_ShowGoldenEggWnd(); });
+    ASSERT_TRUE(button("9106-2-102"));
     EXPECT_EQ(button("9106-2-102")->getButtonType(), 1);
     EXPECT_TRUE(button("9106-2-102")->getIsTouchEnabled());
 }
@@ -122,6 +129,7 @@ TEST_F(RechargeEventsTest, TheGoldenEggClaimsAndClosesAndARefusalOffersTheRechar
     run([] { GiftActivity_ShowGoldenEggWnd(); });
     ASSERT_EQ(stackTags(), std::vector<int>{9106});
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:1001 u16:218"});
+    ASSERT_TRUE(button("9106-2-102"));
     EXPECT_EQ(button("9106-2-102")->getTitle(), "str20050");
     press("9106-2-102");
     EXPECT_EQ(sentNumbers(), Texts{"1622 u16:27"});
@@ -227,6 +235,7 @@ TEST_F(PointsExchange, GiftCountsZeroAndFive) {
     gifts(10, 5, {{5001, 1}, {5002, 2}, {5003, 3}, {5004, 4}, {5005, 5}});
     EXPECT_EQ(text("4100-2-12-99-42"), "str30544");
     gifts(10, 5, {{5001, 1}, {5002, 2}, {5003, 3}, {5004, 4}, {5005, 5}});
+    ASSERT_TRUE(node("4100-2-12-99-11"));
     EXPECT_EQ(node("4100-2-12-99-11")->getChildrenCount(), 1u) << "each list empties the slot first";
 }
 

@@ -90,7 +90,9 @@ TEST_F(OfficialWindowTest, ATabChangeRebuildsThePageAndEmptiesTheEntries) {
 TEST_F(OfficialWindowTest, HostPaidPagesPassTheirOptions) {
     pay().setIsMobile(1);
     open();
+    ASSERT_TRUE(group("7017-1")->getItem(6));
     EXPECT_TRUE(group("7017-1")->getItem(6)->getIsVisible());
+    ASSERT_TRUE(group("7017-1")->getItem(7));
     EXPECT_FALSE(group("7017-1")->getItem(7)->getIsVisible());
     press("7017-8");  // the payment platform
     press("7017-2-103-14");
@@ -112,7 +114,9 @@ TEST_F(OfficialWindowTest, HostPaidPagesPassTheirOptions) {
 
 TEST_F(OfficialWindowTest, NoPhoneBillTabWithoutMobilePaymentAndTwoNotes) {
     open();
+    ASSERT_TRUE(group("7017-1")->getItem(6));
     EXPECT_FALSE(group("7017-1")->getItem(6)->getIsVisible());
+    ASSERT_TRUE(node("7017-9"));
     EXPECT_FALSE(node("7017-9")->getIsVisible());
     press("7017-2-100-6");
     press("7017-2-100-6");
@@ -123,6 +127,8 @@ TEST_F(OfficialWindowTest, NoPhoneBillTabWithoutMobilePaymentAndTwoNotes) {
 
 TEST_F(OfficialWindowTest, TheKeyboardSlideLiftsThePasswordEntry) {
     open();
+    ASSERT_TRUE(node("7017"));
+    EXPECT_EQ(titlePicture(7017), "app/new00672.png") << "the window's title";
     const ZUPoint rest = node("7017")->getPosition();
     run([this] { official().setWindowAttribute(7017, 1); });
     run([this] { official().onEditBeginInput(11); });

@@ -39,9 +39,11 @@ protected:
 TEST_F(PlatformWindowTest, StoreBuildsSpelledInCapitalsBuyInTheStore) {
     open(326, "game_APPSTORE", 3);
     EXPECT_TRUE(node("7032"));
+    EXPECT_EQ(titlePicture(7032), "app/new00672.png") << "the window's title";
     EXPECT_FALSE(node("7033"));
     open(326, "game_APPstore", 3);
     EXPECT_TRUE(node("7033"));
+    EXPECT_EQ(titlePicture(7033), "app/new00672.png") << "the window's title";
 }
 
 TEST_F(PlatformWindowTest, OptionsUpToNineAndAConfirmByOption) {
@@ -55,6 +57,7 @@ TEST_F(PlatformWindowTest, OptionsUpToNineAndAConfirmByOption) {
         open(326, "game_demo", c.n);
         int items = 0, buttons = 0;
         for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(options()->getItem(i));
             items += options()->getItem(i)->getIsVisible();
             buttons += shown("7033-1-100-" + std::to_string(10 + i));
         }
@@ -63,6 +66,7 @@ TEST_F(PlatformWindowTest, OptionsUpToNineAndAConfirmByOption) {
         run([] { removeWindowCtrlByTag(7033); });
     }
     open(326, "game_demo", 3);
+    ASSERT_TRUE(options()->getItem(2));
     EXPECT_EQ(options()->getItem(2)->getDescribe(), "18RMB");
     press("7033-1-100-9");
     press("7033-1-100-12");
@@ -82,6 +86,7 @@ TEST_F(PlatformWindow325Test, TextsByChannelMarkers) {
     pay().setUserCenterMenuMSG(101, "Channel");
     open(325, "game_91_NEARME", 3);
     EXPECT_EQ(text("7033-1-100-19"), "1Gold=strny006");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("7033-1-100-8")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("7033-1-100-8"))->getTitle(), "strny011");
     open(325, "game_NEARME", 3);
     EXPECT_EQ(text("7033-1-100-19"), "100Gold=strny006");
@@ -98,6 +103,7 @@ TEST_F(PlatformWindowTest, TextsFromThePaymentObject) {
     pay().setUserCenterMenuMSG(101, "Channel");
     open(326, "game_91", 3);
     EXPECT_EQ(text("7033-1-100-19"), "10 Gold = 1 RMB");
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("7033-1-100-8")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("7033-1-100-8"))->getTitle(), "Channel");
     press("7033-1-100-8");
     EXPECT_EQ(pay().calls(), Calls{"DoPlatformRecharge"});
@@ -107,7 +113,9 @@ TEST_F(PlatformWindowTest, WithoutAChannelRechargeTheConfirmStandsCentred) {
     open(326, "game_demo", 3);
     EXPECT_FALSE(shown("7033-1-100-8"));
     NodePtr confirm = node("7033-1-100-9");
+    ASSERT_TRUE(confirm);
     NodePtr page = node("7033-1-100");
+    ASSERT_TRUE(page);
     EXPECT_DOUBLE_EQ(confirm->getPosition().x, (page->getContentSize().width - confirm->getContentSize().width) / 2);
 }
 

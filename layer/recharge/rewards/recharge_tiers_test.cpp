@@ -65,6 +65,7 @@ TEST_F(RechargeTiersTest, TheStartTierIsTheFirstUnclaimed) {
         part(6, c.tiers);
         ASSERT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
         EXPECT_EQ(tiers().offset, c.shown);
+        ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("4422-10002-10007")));
         EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("4422-10002-10007"))->getFile(), RES(c.picture));
         EXPECT_EQ(text("4422-10002-10022"), c.text);
         press("6068-1-6");
@@ -80,6 +81,7 @@ TEST_F(RechargeTiersTest, PartsOfFiveFourAndThreeMakeTwelvePagesAndTheArrowsStop
     EXPECT_TRUE(stackTags().empty());
     part(6, 3, 10);
     ASSERT_EQ(tiers().stRecharge.size(), 12u);
+    ASSERT_TRUE(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013")));
     EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageCount(), 12);
     EXPECT_EQ(tiers().stRecharge[11].idGiftType, 112u);
     press("6068-7");
@@ -88,6 +90,7 @@ TEST_F(RechargeTiersTest, PartsOfFiveFourAndThreeMakeTwelvePagesAndTheArrowsStop
     EXPECT_EQ(tiers().offset, 0u);
     for (int i = 0; i < 13; ++i) press("4422-10002-10020");
     EXPECT_EQ(tiers().offset, 11u);
+    ASSERT_TRUE(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013")));
     EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageIndex(), 11);
 }
 
@@ -129,6 +132,7 @@ TEST_F(RechargeTiersTest, AwardsShowTwelveWithTheirLabelsAndTips) {
     awards[1] = {104, 0, 8};
     part(6, 1, 1, awards);
     auto slot = [](int k) { return "4422-10002-10013-10018-" + std::to_string(k); };
+    ASSERT_TRUE(button(slot(1)));
     EXPECT_EQ(button(slot(1))->getTitleImage(), RES("item/2001017.jp"));
     EXPECT_EQ(text(slot(3) + "-1"), "2.5" + L("str0285"));
     EXPECT_EQ(text(slot(12) + "-1"), "2.5" + L("str0285"));
@@ -148,8 +152,11 @@ TEST_F(RechargeTiersTest, TheCumulativeWindowShowsAwardsOneToThreeOfTierFour) {
     part(4, 3, 1);
     part(6, 1, 4, {{4, 0, 10}, {0, 7001, 1}, {104, 0, 3}, {5, 0, 4}, {9, 0, 5}});
     ASSERT_EQ(stackTags(), (std::vector<int>{4422, 6068}));
+    ASSERT_TRUE(button("6068-1-2"));
     EXPECT_EQ(button("6068-1-2")->getTitleImage(), RES("item/2001002.jp"));
+    ASSERT_TRUE(button("6068-1-3"));
     EXPECT_EQ(button("6068-1-3")->getTitleImage(), RES("item/5001.jp"));
+    ASSERT_TRUE(button("6068-1-4"));
     EXPECT_EQ(button("6068-1-4")->getTitleImage(), "") << "104 has no icon (never the one before)";
     press("6068-1-2");
     ASSERT_TRUE(tip());
@@ -169,6 +176,7 @@ TEST_F(RechargeTiersTest, TheCumulativeWindowShowsAwardsOneToThreeOfTierFour) {
 
 TEST_F(RechargeTiersTest, AShortTierFourLeavesItsButtonsEmptyAndInert) {
     part(6, 4, 1, {{4, 0, 10}, {4, 0, 11}});
+    ASSERT_TRUE(button("6068-1-4"));
     EXPECT_EQ(button("6068-1-4")->getTitleImage(), "");
     press("6068-1-4");
     EXPECT_FALSE(tip());
@@ -237,6 +245,7 @@ TEST_F(RechargeTiersTest, AListKeptUnderTheEventWindowIsDroppedWhenTheNextBegins
     press("4422-10002-10021");
     part(6, 2, 1);
     EXPECT_EQ(tiers().stRecharge.size(), 2u);
+    ASSERT_TRUE(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013")));
     EXPECT_EQ(ZUTypeCast::as<ZUPageScrollBox>(node("4422-10002-10013"))->getPageCount(), 2);
 }
 
