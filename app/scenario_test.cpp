@@ -9,15 +9,18 @@
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
 #include "host/net/transport.h"
+#include "host/sys/resources.h"
 #include "host/sys/scheduler.h"
 #include "layer/framework/layer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <sstream>
 #include <string>
@@ -633,6 +636,40 @@ TEST(Layerhost, PlaysTheShippedScenarios) {
     const RunResult fail = runLayerhost("\"" + scenarios + "fail_expect_sent.scn\"");
     EXPECT_EQ(fail.status, 1) << fail.output;
     EXPECT_NE(fail.output.find("expected sent: 4242 u16:1 / actual nothing was sent"), std::string::npos) << fail.output;
+}
+
+// A copy of the pack whose index has one name changed inside it ("strings.json" as
+// "Xtrings.json") starts as with no index: its text table is found, the scenario passes, and the
+// refused index is the start's one trace line.
+TEST(Layerhost, APackWhoseIndexChangedInsideANameStartsAsWithNoIndex) {
+    const fs::path copy = fs::temp_directory_path() / ("pack-copy-" + std::to_string(::getpid()));
+    const fs::path index = copy.string() + ".index";
+    fs::remove_all(copy);
+    fs::copy(LAYER_DEFAULT_RESOURCES, copy, fs::copy_options::recursive);
+    std::string error;
+    ASSERT_TRUE(Resources::writeIndex(copy.string(), error, std::chrono::system_clock::now() + std::chrono::hours(1))) << error;
+    std::string text;
+    {
+        std::ifstream in(index, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t name = text.find(" strings.json\n");
+    ASSERT_NE(name, std::string::npos) << "the text folder is in the index";
+    text[name + 1] = 'X';
+    std::ofstream(index, std::ios::binary) << text;
+
+    const RunResult run = runLayerhost("--resources \"" + copy.string() + "\" \"" + std::string(LAYER_DEFAULT_RESOURCES) +
+                                       "/scenarios/team_arena.scn\"");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string root = fs::absolute(copy).lexically_normal().string();
+    const std::string trace = "trace: resources: the pack's index " + root +
+                              ".index: a body whose checksum is not its head's; its folders are listed\n";
+    EXPECT_NE(run.output.find(trace), std::string::npos) << run.output;
+    size_t traces = 0;
+    for (size_t at = 0; (at = run.output.find("trace: ", at)) != std::string::npos; ++at) ++traces;
+    EXPECT_EQ(traces, 1u) << run.output;
+    fs::remove_all(copy);
+    fs::remove(index);
 }
 
 TEST(ScenarioClock, ADayIsTheLongestTickAndALongerOneIsAMalformedLine) {

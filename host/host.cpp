@@ -61,9 +61,17 @@ Host::~Host() {
     // the host.
     auto facilities = std::move(m_facilities);
     m_facilities.clear();
+    m_facilityAt.clear();
     facilities.clear();
     s_current = m_previous;
     node_pool::trim();
+}
+
+void* Host::keepFacility(size_t number, std::shared_ptr<void> made) {
+    if (number >= m_facilityAt.size()) m_facilityAt.resize(std::max(number + 1, TypeNumbers<Host>::count()), nullptr);
+    m_facilityAt[number] = made.get();
+    m_facilities.push_back(std::move(made));
+    return m_facilityAt[number];
 }
 
 void Host::setSceneRunning(bool running) {

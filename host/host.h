@@ -120,12 +120,14 @@ public:
     ChatProcessor& chat() { return *m_chat; }
 
     // Facilities that host files beside this one add (host/game, host/kit): one instance of each
-    // type per host, made on first use and dropped with the host.
+    // type per host, made on first use and dropped with the host. Found at the type's number
+    // (host/sys/names.h: TypeNumbers), with no search.
     template <class T>
     T& facility() {
-        std::shared_ptr<void>& slot = m_facilities[&typeid(T)];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        const size_t number = TypeNumbers<Host>::of<T>();
+        if (number < m_facilityAt.size() && m_facilityAt[number]) [[likely]]
+            return *static_cast<T*>(m_facilityAt[number]);
+        return makeFacility<T>(number);
     }
 
     // ---- control entering the layer
@@ -195,6 +197,13 @@ public:
 
 private:
     void runAfterSubMessage(uint32_t id);
+    // Made before it is kept: making it may ask for other facilities. Out of facility(), so that a
+    // lookup is the few instructions its callers take in.
+    template <class T>
+    [[gnu::noinline]] T& makeFacility(size_t number) {
+        return *static_cast<T*>(keepFacility(number, std::make_shared<T>()));
+    }
+    void* keepFacility(size_t number, std::shared_ptr<void> made);
     Host* m_previous = nullptr;
     HostSettings m_settings;
     std::unique_ptr<ZUDataTransThread> m_sender;
@@ -224,7 +233,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_messageBoxes;
     std::vector<std::string> m_trace;
     std::unique_ptr<struct WireIn> m_wireIn;
-    AddressMap<std::shared_ptr<void>> m_facilities;  // by the address of the type's type_info
+    std::vector<std::shared_ptr<void>> m_facilities;  // in the order made
+    std::vector<void*> m_facilityAt;                  // by the type's number; null: none made
     static inline Host* s_current = nullptr;
 };
 

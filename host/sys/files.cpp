@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -57,12 +55,12 @@ ZUInputStream::ZUInputStream(std::vector<uint8_t> content) : m_reader(0, std::mo
 
 std::shared_ptr<ZUInputStream> ZUInputStream::streamWithFile(std::string_view path) {
     const std::string p(path);
-    if (p.empty() || !isRegularFile(p)) return nullptr;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return nullptr;
-    return std::make_shared<ZUInputStream>(std::move(content));
+    if (p.empty()) return nullptr;
+    countCall();
+    const WholeFile file = readWholeFile(p);
+    if (!file.refused.empty()) hostTrace("streamWithFile " + p + ": " + file.refused + "; read as absent");
+    if (!file.text) return nullptr;
+    return std::make_shared<ZUInputStream>(std::vector<uint8_t>(file.text->begin(), file.text->end()));
 }
 
 std::shared_ptr<ZUOutputStream> ZUOutputStream::stream() { return std::make_shared<ZUOutputStream>(); }

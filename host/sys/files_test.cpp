@@ -3,11 +3,15 @@
 #include "host/host.h"
 #include "host/sys/digest.h"
 #include "host/sys/resources.h"
+#include "tests/support/bounded_child.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +57,45 @@ TEST_F(FilesTest, NoFileNoReader) {
     fs::create_directory(path("folder"));
     EXPECT_FALSE(ZUFile::isFileExists(path("folder")));
     EXPECT_EQ(ZUInputStream::streamWithFile(path("folder")), nullptr);
+}
+
+// A documents file is read only when it is a regular file of at most 16777216 bytes; anything
+// else is absent, with one trace line, and neither blocks nor grows the reader (each case runs in
+// a child stopped after ten seconds or 256 MB more).
+TEST_F(FilesTest, AFileThatIsNoRegularFileOrTooLargeIsReadAsAbsentAndTraced) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string read;  // what the reader gives, then the trace lines
+    };
+    const std::string notRegular = ": not a regular file; read as absent\n";
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "none\nstreamWithFile $" + notRegular},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "none\nstreamWithFile $" + notRegular},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "none\nstreamWithFile $" + notRegular},
+        {"a file of 16777217 bytes", [](const std::string& p) { std::ofstream(p) << ""; fs::resize_file(p, 16777217); },
+         "none\nstreamWithFile $: larger than 16777216 bytes; read as absent\n"},
+        {"a file of 16777216 bytes", [](const std::string& p) { std::ofstream(p) << ""; fs::resize_file(p, 16777216); },
+         "16777216 bytes\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path("special");
+        fs::remove_all(file);
+        c.make(file);
+        const ChildRun run = runBoundedChild([&] {
+            host.traceLog().clear();
+            const auto in = ZUInputStream::streamWithFile(file);
+            std::string out = in ? std::to_string(in->getSize()) + " bytes\n" : "none\n";
+            for (const std::string& line : host.traceLog()) out += line + "\n";
+            return out;
+        });
+        std::string want = c.read;
+        if (const size_t at = want.find('$'); at != std::string::npos) want.replace(at, 1, file);
+        EXPECT_TRUE(run.finished) << c.what << ": " << run.why;
+        EXPECT_EQ(run.text, want) << c.what;
+        fs::remove_all(file);
+    }
 }
 
 TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole) {

@@ -1,6 +1,7 @@
 // Names looked up by their text, kept once for the process, and the one map the host and the
-// layer keep them in: the functions the host calls by name, the layer's constant names, and
-// (by the address of their type_info) the host's facilities and the layer's modules by type.
+// layer keep them in: the functions the host calls by name and the layer's constant names. The
+// host's facilities and the layer's modules are found by type through a number for the type
+// (TypeNumbers, below), an index into an array the host or the layer keeps, with no search.
 //
 // internName keeps each text once, never freed: the hosts and layers made one after another (a
 // test each, a fuzz input each) register the same few thousand names, so after the first none
@@ -14,6 +15,17 @@
 // layer/framework/module.h: filled before main, only read after). The node memory
 // (host/kit/node_pool.h) is each thread's own. A cache that a second thread could reach would
 // have to lock, and with it every one of them; none can.
+//
+// ---- Numbers for types: no "last answer" kept in a static
+// A lookup by type that is made at every press, reply or frame (Host::facility, Layer::module)
+// must not search a map, and must not keep the last answer in a static either: that static would
+// hold a host's or a layer's state, and could answer for a host that is gone (docs/architecture.md,
+// "State belongs to the running layer"). What the process keeps is a number for each type:
+// TypeNumbers<Series>::of<T>() is 0, 1, 2 ... in the order the types of the series are first
+// asked for, the same for the whole process. It names the type and holds nothing of any host or
+// layer; each host or layer keeps what it has of the type in its own array at that number, so a
+// lookup is one index into the array of the host or layer asked, and a host made where another
+// was finds only what it made itself.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +34,27 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// The numbers of the types of one series (Series is a tag: Host for the facilities, Module for
+// the modules), given in the order first asked.
+template <class Series>
+class TypeNumbers {
+public:
+    template <class T>
+    static size_t of() {
+        size_t& kept = s_kept<T>;
+        if (kept == 0) kept = ++s_count;
+        return kept - 1;
+    }
+    // How many types of the series have a number so far.
+    static size_t count() { return s_count; }
+
+private:
+    // Constant-initialized, so that a number asked for before main (a module registered) holds.
+    static inline size_t s_count = 0;
+    template <class T>
+    static inline size_t s_kept = 0;  // T's number + 1; 0 while it has none
+};
 
 // The process's one copy of the text, kept while the process runs.
 const std::string* internName(std::string_view text);

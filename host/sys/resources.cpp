@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -35,14 +36,61 @@ constexpr int kMaxFolderDepth = 32;
 
 // The pack's index is the file beside its root folder: "<root>.index".
 constexpr std::string_view kIndexSuffix = ".index";
-constexpr std::string_view kIndexHead = "pack index 1\n";
+// Its head line: "pack index 2 <body length> <checksum>\n", then the body.
+constexpr std::string_view kIndexHead = "pack index 2 ";
 // A folder whose times are this recent when its index is written may still change within the
 // same tick of its file system's clock, which would leave its times as they were: its listing is
 // left out of the index (a file system keeps times to 2 s at the coarsest).
 constexpr std::chrono::seconds kSettled{3};
 
-bool endsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+// A lookup is made at every picture made: the pieces of it below are inlined (always_inline), so
+// that a lookup runs as one function with no call inside it.
+
+// An 8-byte word of the text at `at` (little-endian, as the machine reads it).
+uint64_t wordAt(const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+}
+
+// A hash of a text for the tables of a pack's names, taken a word at a time, each word mixed in by
+// a multiplication (whose high bits every bit of the word moves) and a shift down (so that the low
+// bits, which give a name's slot, take them in too).
+[[gnu::always_inline]] inline uint64_t hashText(std::string_view text) {
+    constexpr uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    const auto mix = [](uint64_t h) {
+        h *= kOdd;
+        return h ^ (h >> 32);
+    };
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t h = n ^ 0xA0761D6478BD642Full;
+    for (; n > 8; n -= 8, p += 8) h = mix(h ^ wordAt(p));
+    // The last 1 to 8 bytes: the word that ends at the text's end when the text is that long, else
+    // the bytes one by one.
+    uint64_t last = 0;
+    if (text.size() >= 8) {
+        last = wordAt(text.data() + text.size() - 8);
+    } else {
+        for (size_t i = 0; i < n; ++i) last |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+    return mix(mix(h ^ last));
+}
+
+// Whether two texts are the same, a word at a time with no call of memcmp (which the sanitizers
+// intercept, at a cost: names are compared at every lookup).
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    // Whole words, the last one ending at the end (it may overlap the one before).
+    for (size_t i = 0; i + 8 < n; i += 8)
+        if (wordAt(a.data() + i) != wordAt(b.data() + i)) return false;
+    return wordAt(a.data() + n - 8) == wordAt(b.data() + n - 8);
 }
 
 // A path that normalise gives back unchanged: steps that are neither empty, "." nor "..", no
@@ -83,35 +131,65 @@ private:
     size_t m_left = 0;
 };
 
-// A file read whole; nothing when it cannot be opened or read. `linked`, when given, is set when
-// the file is a link to a file or a file of more than one name: one that may be changed through
-// another name, which no watch on the folder it was read from sees.
-std::optional<std::string> readWhole(const std::string& path, bool* linked = nullptr) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (linked ? O_NOFOLLOW : 0));
-    if (fd < 0 && linked && errno == ELOOP) {
-        *linked = true;
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The 64-bit FNV-1a hash of the bytes: the index's checksum, which any one byte changed changes.
+uint64_t checksumOf(std::string_view bytes) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash;
+}
+
+}  // namespace
+
+WholeFile readWholeFile(const std::string& path, bool noteLinks) {
+    WholeFile out;
+    // Not blocking: a FIFO opens at once (and is then refused), where a plain open would wait for
+    // a writer that may never come.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(path.c_str(), flags | (noteLinks ? O_NOFOLLOW : 0));
+    if (fd < 0 && noteLinks && errno == ELOOP) {
+        out.linked = true;
+        fd = ::open(path.c_str(), flags);
     }
-    if (fd < 0) return std::nullopt;
-    std::string text;
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) out.refused = std::string("not opened (") + std::strerror(errno) + ")";
+        return out;
+    }
+    const auto refuse = [&](std::string why) {
+        ::close(fd);
+        out.refused = std::move(why);
+        return std::move(out);
+    };
+    const auto tooLarge = [] { return "larger than " + std::to_string(kMaxWholeFileBytes) + " bytes"; };
     struct stat st {};
-    if (::fstat(fd, &st) == 0) {
-        if (st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
-        if (linked && st.st_nlink > 1) *linked = true;
-    }
+    if (::fstat(fd, &st) != 0) return refuse(std::string("not read (") + std::strerror(errno) + ")");
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxWholeFileBytes) return refuse(tooLarge());
+    if (noteLinks && st.st_nlink > 1) out.linked = true;
+    std::string text;
+    text.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // One byte more than the most it may hold tells a file that grew past it while it was read.
+        const size_t room = std::min(sizeof buffer, kMaxWholeFileBytes + 1 - text.size());
+        const ssize_t n = ::read(fd, buffer, room);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            return refuse(std::string("not read (") + std::strerror(errno) + ")");
         }
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > kMaxWholeFileBytes) return refuse(tooLarge());
     }
     ::close(fd);
-    return text;
+    out.text = std::move(text);
+    return out;
+}
+
+namespace {
+
+// The trace line of a file of the pack that readWholeFile refused.
+std::string refusedLine(std::string_view rel, std::string_view refused) {
+    return "resources: " + std::string(rel) + ": " + std::string(refused) + "; read as absent";
 }
 
 // The resource root a folder path names: absolute, normalised, with no "/" at its end.
@@ -146,21 +224,25 @@ struct FolderStamp {
 // The folder listings of a pack's index file, each with the stamp of the folder it was read
 // from. The file:
 //
-//   pack index 1
+//   pack index 2 <body length> <checksum>          the body's bytes, its checksumOf in 16 hex digits
 //   folder <device> <inode> <modified ns> <changed ns> <names>
 //   <type> <length> <name>          one line a name, <length> bytes of name
 //   ...
 //   end
 //
-// A file that does not read as that whole holds nothing.
+// A file whose body is not the length and checksum its head gives, or does not read as that
+// whole, holds nothing.
 class PackIndex {
 public:
-    // Reads the index file; false, holding nothing, when it is missing or malformed.
-    bool read(const std::string& file) {
-        std::optional<std::string> text = readWhole(file);
-        if (!text) return false;
-        m_text = std::move(*text);
-        if (parse()) return true;
+    // Reads the index file; false, holding nothing, when it is missing or refused (then `refused`
+    // says why).
+    bool read(const std::string& file, std::string& refused) {
+        WholeFile whole = readWholeFile(file);
+        refused = std::move(whole.refused);
+        if (!whole.text) return false;
+        m_text = std::move(*whole.text);
+        refused = parse();
+        if (refused.empty()) return true;
         m_folders.clear();
         m_listed.clear();
         return false;
@@ -187,7 +269,7 @@ public:
     }
 
     std::string text() const {
-        std::string out(kIndexHead);
+        std::string out;
         for (const Folder& f : m_folders) {
             out += "folder " + std::to_string(f.stamp.dev) + ' ' + std::to_string(f.stamp.ino) + ' ' +
                    std::to_string(f.stamp.modified) + ' ' + std::to_string(f.stamp.changed) + ' ' +
@@ -198,7 +280,8 @@ public:
                 out += '\n';
             }
         }
-        return out + "end\n";
+        out += "end\n";
+        return headOf(out.size(), checksumOf(out)) + out;
     }
 
 private:
@@ -207,43 +290,69 @@ private:
         size_t first = 0, count = 0;  // its names in m_listed
     };
 
-    bool parse() {
-        std::string_view rest = m_text;
-        auto word = [&](std::string_view w) {
+    static std::string headOf(size_t length, uint64_t sum) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sum));
+        return std::string(kIndexHead) + std::to_string(length) + ' ' + hex + '\n';
+    }
+
+    // The text of an index file, read from its start: a word or a number at a time.
+    struct Reader {
+        std::string_view rest;
+        bool word(std::string_view w) {
             if (rest.substr(0, w.size()) != w) return false;
             rest.remove_prefix(w.size());
             return true;
-        };
-        // A number and the one character after it.
-        auto number = [&](auto& value, char end) {
-            const auto [at, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+        }
+        // A number (of the base) and the one character after it.
+        template <class N>
+        bool number(N& value, char end, int base = 10) {
+            const auto [at, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value, base);
             if (ec != std::errc() || at == rest.data() + rest.size() || *at != end) return false;
             rest.remove_prefix(static_cast<size_t>(at - rest.data()) + 1);
             return true;
-        };
-        if (!word(kIndexHead)) return false;
-        while (word("folder ")) {
+        }
+    };
+
+    // Why the text read is refused; "" when it reads whole.
+    std::string parse() {
+        Reader in{m_text};
+        size_t length = 0;
+        uint64_t sum = 0;
+        // The head as the writer writes it, and no other spelling of the same numbers.
+        if (!in.word(kIndexHead) || !in.number(length, ' ') || !in.number(sum, '\n', 16) ||
+            std::string_view(m_text).substr(0, m_text.size() - in.rest.size()) != headOf(length, sum))
+            return "a head other than \"pack index 2 <length> <checksum>\"";
+        if (in.rest.size() != length)
+            return "a body of " + std::to_string(in.rest.size()) + " bytes where its head says " + std::to_string(length);
+        if (checksumOf(in.rest) != sum) return "a body whose checksum is not its head's";
+        if (!body(in)) return "a body that does not read as folder listings";
+        return {};
+    }
+
+    bool body(Reader& in) {
+        while (in.word("folder ")) {
             Folder f;
             size_t count = 0;
-            if (!number(f.stamp.dev, ' ') || !number(f.stamp.ino, ' ') || !number(f.stamp.modified, ' ') ||
-                !number(f.stamp.changed, ' ') || !number(count, '\n'))
+            if (!in.number(f.stamp.dev, ' ') || !in.number(f.stamp.ino, ' ') || !in.number(f.stamp.modified, ' ') ||
+                !in.number(f.stamp.changed, ' ') || !in.number(count, '\n'))
                 return false;
             f.first = m_listed.size();
             f.count = count;
             for (size_t i = 0; i < count; ++i) {
                 unsigned type = 0;
                 size_t length = 0;
-                if (!number(type, ' ') || type > 255 || !number(length, ' ') || length == 0 || rest.size() <= length ||
-                    rest[length] != '\n')
+                if (!in.number(type, ' ') || type > 255 || !in.number(length, ' ') || length == 0 || in.rest.size() <= length ||
+                    in.rest[length] != '\n')
                     return false;
-                const std::string_view name = rest.substr(0, length);
+                const std::string_view name = in.rest.substr(0, length);
                 if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
                 m_listed.push_back({name, static_cast<unsigned char>(type)});
-                rest.remove_prefix(length + 1);
+                in.rest.remove_prefix(length + 1);
             }
             m_folders.push_back(f);
         }
-        return rest == "end\n";
+        return in.rest == "end\n";
     }
 
     std::string m_text;  // the file read: the names read are views of it
@@ -259,22 +368,101 @@ struct Resources::Layouts {
     std::map<int, std::shared_ptr<const nlohmann::json>> parsed;  // null entry: missing or malformed
 };
 
-// A name the pack answers to. Its full path is kept (internName) when a lookup first gives
-// it. A shortened ".pn" or ".jp" name has no entry: it is looked up as the ".png" or ".jpg" name
-// it stands for when there is no name of its own.
+// A name the pack answers to (a view of text that outlives the pack). Its full path is kept
+// (internName) when a lookup first gives it. A shortened ".pn" or ".jp" name has no entry: it is
+// looked up as the ".png" or ".jpg" name it stands for when there is no name of its own.
 struct Resources::Entry {
+    std::string_view name;
     mutable const std::string* full = nullptr;
     bool onDisk = false;  // a file below the root, not only a manifest name
 };
 
 namespace {
 
-// The names of a pack (views of text that outlives the names), and their entries.
-using Names = std::unordered_map<std::string_view, Resources::Entry>;
+// The hash of a name in a table of names: of the name less a last "g", so that a ".png" or
+// ".jpg" name falls on the probe sequence of the shortened name that stands for it (".pn", ".jp"):
+// a shortened name finds the name it stands for with the one hash, and a pack need not hold its
+// shortened names as names of their own. (Other names that differ only by a last "g" share a
+// sequence too, which costs a probe, never an answer.)
+[[gnu::always_inline]] inline uint64_t nameHash(std::string_view name) {
+    if (!name.empty() && name.back() == 'g') name.remove_suffix(1);
+    return hashText(name);
+}
+
+// Whether `longer` is the name that the shortened name `name` (ending ".pn" or ".jp") stands for.
+bool standsFor(std::string_view name, std::string_view longer) {
+    const size_t n = name.size();
+    if (longer.size() != n + 1 || longer.back() != 'g' || n < 3 || name[n - 3] != '.') return false;
+    const bool picture = (name[n - 2] == 'p' && name[n - 1] == 'n') || (name[n - 2] == 'j' && name[n - 1] == 'p');
+    return picture && sameText(std::string_view(longer.data(), n), name);
+}
+
+// The names of a pack and their entries: one array of the entries in the order added and one of
+// slots, so that the few thousand names of a pack take no allocation each, and a lookup (one at
+// every picture made) mostly reads one slot and one entry.
+class NameTable {
+public:
+    using Entry = Resources::Entry;
+
+    bool empty() const { return m_entries.empty(); }
+    void reserve(size_t names) {
+        size_t slots = 64;
+        while (slots < 2 * names) slots *= 2;
+        if (slots > m_slots.size()) rehash(slots);
+    }
+
+    // The entry of the name (whose nameHash is `hash`), or null. When `shortened` is given and
+    // holds none yet, it is set to the entry of the name that the name stands for as a shortened
+    // one, if the table holds it.
+    [[gnu::always_inline]] const Entry* find(std::string_view name, uint64_t hash, const Entry** shortened = nullptr) const {
+        if (m_slots.empty()) return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        const uint32_t tag = tagOf(hash);
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot slot = m_slots[i];
+            if (slot.entry == 0) return nullptr;
+            if (slot.tag != tag) continue;
+            const Entry& entry = m_entries[slot.entry - 1];
+            if (sameText(entry.name, name)) return &entry;
+            if (shortened && !*shortened && standsFor(name, entry.name)) *shortened = &entry;
+        }
+    }
+    bool contains(std::string_view name) const { return find(name, nameHash(name)) != nullptr; }
+
+    // Adds the entry (its name a view of text that outlives the table) unless its name is there.
+    void add(const Entry& entry) {
+        const uint64_t hash = nameHash(entry.name);
+        if (find(entry.name, hash)) return;
+        if ((m_entries.size() + 1) * 2 > m_slots.size()) rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
+        m_entries.push_back(entry);
+        place(hash, static_cast<uint32_t>(m_entries.size()));
+    }
+
+private:
+    struct Slot {
+        uint32_t entry = 0;  // index + 1 into m_entries; 0 free
+        uint32_t tag = 0;    // the high half of the name's hash
+    };
+    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
+    void place(uint64_t hash, uint32_t entry) {
+        size_t i = hash & (m_slots.size() - 1);
+        while (m_slots[i].entry != 0) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = Slot{entry, tagOf(hash)};
+    }
+    // At most half the slots are used, so that a probe meets a free one soon.
+    void rehash(size_t slots) {
+        m_slots.assign(slots, Slot{});
+        if (m_entries.capacity() < slots / 2) m_entries.reserve(slots / 2);
+        for (size_t n = 0; n < m_entries.size(); ++n) place(nameHash(m_entries[n].name), static_cast<uint32_t>(n + 1));
+    }
+
+    std::vector<Entry> m_entries;  // in the order added
+    std::vector<Slot> m_slots;
+};
 
 // Adds a manifest's or a virtual file's path (a name, not a file below the root) to the names.
 // `kept`: the path's text outlives the names.
-void indexPath(Names& names, TextArena& texts, std::string_view path, bool kept) {
+void indexPath(NameTable& names, TextArena& texts, std::string_view path, bool kept) {
     std::optional<std::string> normal;
     if (!isNormal(path)) {
         normal = Resources::normalise(path);
@@ -283,7 +471,7 @@ void indexPath(Names& names, TextArena& texts, std::string_view path, bool kept)
         kept = false;
     }
     if (!kept && names.contains(path)) return;
-    names.try_emplace(kept ? path : texts.keep(path), Resources::Entry{});
+    names.add(Resources::Entry{kept ? path : texts.keep(path)});
 }
 
 // What changes a watched folder's index or a file that a shared value was made from.
@@ -296,7 +484,7 @@ struct Resources::Pack {
     std::string root;
     dev_t dev = 0;  // the root folder's identity: a root that is another folder now is indexed again
     ino_t ino = 0;
-    Names names;
+    NameTable names;
     TextArena texts;       // the names of its files
     std::string manifest;  // the manifest's text: the names of its lines
     std::vector<std::string> traces;  // what indexing it traced, traced again for each host on it
@@ -610,17 +798,22 @@ private:
 // index, then its manifest.
 void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
     PackIndex index;
+    std::string refused;
+    const std::string indexFile = pack.root + std::string(kIndexSuffix);
     if (!pack.root.empty()) {
         ++pack.fileSystemCalls;
-        index.read(pack.root + std::string(kIndexSuffix));
+        index.read(indexFile, refused);
     }
     PackWalk walk(pack, cache, &index);
     walk.run(st);
+    if (!refused.empty()) pack.traces.push_back("resources: the pack's index " + indexFile + ": " + refused + "; its folders are listed");
 
     std::vector<std::string_view> listed;  // the manifest's names, as its lines give them
     if (walk.hasManifest) {
         ++pack.fileSystemCalls;
-        if (auto text = readWhole(pack.root + "/manifest.txt")) pack.manifest = std::move(*text);
+        WholeFile manifest = readWholeFile(pack.root + "/manifest.txt");
+        if (manifest.text) pack.manifest = std::move(*manifest.text);
+        if (!manifest.refused.empty()) pack.traces.push_back(refusedLine("manifest.txt", manifest.refused));
     }
     for (std::string_view rest = pack.manifest; !rest.empty();) {
         const size_t end = rest.find('\n');
@@ -630,7 +823,7 @@ void indexPack(Resources::Pack& pack, const struct stat& st, PackCache* cache) {
         if (!line.empty() && line[0] != '#') listed.push_back(line);
     }
     pack.names.reserve(walk.files.size() + listed.size());
-    for (const std::string_view file : walk.files) pack.names.try_emplace(file, Resources::Entry{nullptr, true});
+    for (const std::string_view file : walk.files) pack.names.add(Resources::Entry{file, nullptr, true});
     for (const std::string_view name : listed) indexPath(pack.names, pack.texts, name, true);
 }
 
@@ -657,7 +850,7 @@ std::shared_ptr<const Resources::Pack> packAt(const std::string& root, const str
 
 // The virtual files a host added, over its pack's names.
 struct Resources::Added {
-    Names names;
+    NameTable names;
     TextArena texts;
 };
 
@@ -701,7 +894,7 @@ bool Resources::writeIndex(const std::string& dir, std::string& error, std::chro
     PackWalk(pack, nullptr, nullptr, &index, static_cast<int64_t>(settledNs)).run(st);
     const std::string text = index.text();
     const std::string file = pack.root + std::string(kIndexSuffix);
-    if (readWhole(file) == text) return true;
+    if (readWholeFile(file).text == text) return true;
     // Written whole under another name first, so that a host never reads half of it.
     const std::string part = file + ".part" + std::to_string(::getpid());
     const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -751,32 +944,25 @@ bool Resources::addsFiles() const { return !m_added->names.empty(); }
 
 Resources::Found Resources::find(std::string_view rel) const {
     // The added names come after the pack's, as if indexed after them: a name of its own, of
-    // either, comes before a shortened name.
-    const auto in = [](const Names& names, std::string_view name) -> const Entry* {
-        const auto it = names.find(name);
-        return it == names.end() ? nullptr : &it->second;
-    };
-    auto own = [&](std::string_view name) -> const Entry* {
-        const Entry* e = m_pack ? in(m_pack->names, name) : nullptr;
-        return e || m_added->names.empty() ? e : in(m_added->names, name);
-    };
-    if (const Entry* e = own(rel)) return {e, rel, false};
-    if (!endsWith(rel, ".pn") && !endsWith(rel, ".jp")) return {};
-    m_scratch.assign(rel);
-    m_scratch += 'g';
-    if (const Entry* e = own(m_scratch)) return {e, m_scratch, true};
-    return {};
+    // either, comes before a shortened name. One hash serves every question.
+    const uint64_t hash = nameHash(rel);
+    const Entry* shortened = nullptr;
+    if (m_pack)
+        if (const Entry* own = m_pack->names.find(rel, hash, &shortened)) return {own, false};
+    if (!m_added->names.empty())
+        if (const Entry* own = m_added->names.find(rel, hash, &shortened)) return {own, false};
+    return {shortened, shortened != nullptr};
 }
 
-const std::string* Resources::keptPath(const Found& found) const {
-    if (!found.entry->full) {
+const std::string* Resources::keptPath(const Entry& entry) const {
+    if (!entry.full) {
         std::string& full = m_scratchPath;
         full.assign(m_root);
         full += '/';
-        full += found.name;
-        found.entry->full = internName(full);
+        full += entry.name;
+        entry.full = internName(full);
     }
-    return found.entry->full;
+    return entry.full;
 }
 
 std::optional<std::string> Resources::normalise(std::string_view path) {
@@ -810,16 +996,16 @@ const std::string* Resources::lookup(std::string_view path) const {
     if (m_root.empty()) return nullptr;
     // A path resolved already (under the root) resolves to itself, as layer code hands resolved
     // paths to the image makers.
-    if (path.size() > m_root.size() && path.compare(0, m_root.size(), m_root) == 0 && path[m_root.size()] == '/')
+    if (path.size() > m_root.size() && sameText(path.substr(0, m_root.size()), m_root) && path[m_root.size()] == '/')
         path.remove_prefix(m_root.size() + 1);
     // Every name in the index is a normalised one, so a path found as it stands needs no more;
     // one not found is normalised unless it is normal already.
-    if (const Found found = find(path); found.entry) return keptPath(found);
+    if (const Found found = find(path); found.entry) return keptPath(*found.entry);
     if (isNormal(path)) return nullptr;
     const auto rel = normalise(path);
     if (!rel) return nullptr;
     const Found found = find(*rel);
-    return found.entry ? keptPath(found) : nullptr;
+    return found.entry ? keptPath(*found.entry) : nullptr;
 }
 
 std::optional<std::string> Resources::resolve(std::string_view path) const {
@@ -833,7 +1019,10 @@ std::optional<std::string> Resources::readText(std::string_view path) const {
     const Found found = find(*rel);
     if (!found.entry || !found.entry->onDisk || found.shortened) return std::nullopt;
     countFileSystemCall();
-    return readWhole(*keptPath(found), &m_readLinked);
+    WholeFile whole = readWholeFile(*keptPath(*found.entry), true);
+    if (whole.linked) m_readLinked = true;
+    if (!whole.refused.empty()) hostTrace(refusedLine(*rel, whole.refused));
+    return std::move(whole.text);
 }
 
 bool Resources::hasAnimation(const std::string& name, int, int) const {
@@ -854,8 +1043,9 @@ const nlohmann::json* Resources::layoutJson(int id) {
                 if (!parsed) hostTrace(file + " does not parse: " + error);
                 else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
                 else return std::make_shared<const nlohmann::json>(std::move(*parsed));
-            } else if (!m_root.empty()) {
-                // No file of the layout; a folder or a broken link standing in its place says so.
+            } else if (const Found found = find(file); !m_root.empty() && !(found.entry && found.entry->onDisk)) {
+                // No file of the layout; a folder or a broken link standing in its place says so
+                // (a file of the pack that could not be read has said why: readText).
                 std::error_code ec;
                 const auto st = fs::symlink_status(m_root + "/" + file, ec);
                 if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)

@@ -16,7 +16,16 @@
 // (<root>.index, written by the build: writeIndex), wherever the folder is as it was when the
 // index was written (the same folder, its times unmoved: making, removing or renaming a name in a
 // folder moves them); any other folder is listed as it is now. So an index that is missing, out
-// of date or malformed gives the same names as no index, only more slowly.
+// of date or malformed gives the same names as no index, only more slowly. The index proves its
+// own content: its head line gives its body's length and checksum, and an index whose body is not
+// what its head says (a byte changed, cut short, of the version before) is refused whole, with
+// one trace line, as is one that is no regular file or larger than kMaxWholeFileBytes.
+//
+// The files the host reads whole (the index, the manifest, layouts, texts and tables, and the
+// documents folder's files) are read by one reader, readWholeFile: regular files only (a link to
+// one is followed), of at most kMaxWholeFileBytes. A FIFO, a device or a folder is refused without
+// a read that could block or never end, as is a file larger than that or one that grows past it
+// while it is read; the reader's caller traces the refusal and takes the file as absent.
 //
 // Hosts made one after another on the same pack (a test each, a fuzz input each) share what is
 // read from it: from the second time a root is set in the process its folders are watched
@@ -43,6 +52,20 @@
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+// The most bytes of a file read whole: 16 MiB (the pack's largest file is some tens of KB).
+inline constexpr size_t kMaxWholeFileBytes = 16 * 1024 * 1024;
+
+// A file read whole by readWholeFile.
+struct WholeFile {
+    std::optional<std::string> text;  // its bytes; nothing when it is missing or refused
+    std::string refused;              // why a file that is there was not read ("not a regular file"); "" otherwise
+    bool linked = false;              // (when asked) a link to a file, or a file of more than one name
+};
+// Reads the regular file at the path whole, following links; a missing file is no text and no
+// refusal. `noteLinks` asks whether the file is linked: one that may be changed through another
+// name, which no watch on the folder it was read from sees.
+WholeFile readWholeFile(const std::string& path, bool noteLinks = false);
 
 class Resources {
 public:
@@ -107,16 +130,14 @@ public:
 
 private:
     struct Added;
-    // A name found: its entry and the name it is kept under (for a shortened name, the name it
-    // stands for).
+    // A name found: its entry (for a shortened name, the entry of the name it stands for).
     struct Found {
         const Entry* entry = nullptr;
-        std::string_view name;
         bool shortened = false;
     };
     std::shared_ptr<const void> sharedValue(std::string_view key, const std::function<std::shared_ptr<const void>()>& make) const;
     Found find(std::string_view rel) const;
-    const std::string* keptPath(const Found& found) const;
+    const std::string* keptPath(const Entry& entry) const;
 
     std::string m_root;
     std::shared_ptr<const Pack> m_pack;
@@ -127,7 +148,6 @@ private:
     bool m_ownDocuments = false;
     bool m_noDocuments = false;
     mutable size_t m_fileSystemCalls = 0;
-    mutable std::string m_scratch;      // the name a shortened name stands for, while it is looked up
     mutable std::string m_scratchPath;  // a full path, while it is kept
     mutable bool m_readLinked = false;  // a linked file was read (see shared)
 };

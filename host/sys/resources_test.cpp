@@ -3,13 +3,21 @@
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
+#include "tests/support/bounded_child.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -67,6 +75,38 @@ TEST_F(ResourcePack, ResolvesPresentAndListedFilesAndNothingElse) {
     }
     EXPECT_TRUE(ZUPath::getSingleton()->getResourceFile(nullptr, "manifest.txt"));
     EXPECT_TRUE(host.resources().hasAnimation("walk", 0, 0));
+}
+
+// A shortened name stands only for its ".png" or ".jpg" name, and a name of its own comes first;
+// names that differ in a last letter are each their own, long or short.
+TEST_F(ResourcePack, AShortenedNameStandsForItsPictureOnly) {
+    for (const char* file : {"img/bag", "img/e.pn", "img/e.png", "x.png", "img/a-long-name-of-a-picture-0001.jpg"}) write(file, "x");
+    Host h;
+    ASSERT_TRUE(h.loadResourcePack(dir.string()));
+    const std::string root = fs::absolute(dir).lexically_normal().string();
+    struct Case {
+        const char* path;
+        std::string want;  // "" = missing
+    };
+    const Case cases[] = {
+        {"img/bag", root + "/img/bag"},
+        {"img/ba", ""},
+        {"img/e.pn", root + "/img/e.pn"},
+        {"img/e.png", root + "/img/e.png"},
+        {"x.png", root + "/x.png"},
+        {"x.pn", root + "/x.png"},
+        {"x.p", ""},
+        {"img/a-long-name-of-a-picture-0001.jp", root + "/img/a-long-name-of-a-picture-0001.jpg"},
+        {"img/a-long-name-of-a-picture-0001.j", ""},
+        {"img/a.pngg", ""},
+        {"img/a.pnG", ""},
+        {"img/b.pn", ""},
+        {"img/a.jp", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string* got = h.resources().lookup(c.path);
+        EXPECT_EQ(got ? *got : std::string(), c.want) << c.path;
+    }
 }
 
 TEST_F(ResourcePack, AResolvedPathResolvesToItselfAndStaysInsideTheRoot) {
@@ -172,6 +212,24 @@ protected:
             if (line.rfind("resources:", 0) == 0) out += line + "\n";
         return out;
     }
+    // The index of a body: its head line, "pack index 2 <body length> <checksum>" (the checksum
+    // the body's 64-bit FNV-1a in 16 lower-case hex digits), then the body.
+    static std::string signedIndex(const std::string& body) {
+        uint64_t hash = 0xcbf29ce484222325ull;
+        for (const unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
+        char sum[17];
+        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(hash));
+        return "pack index 2 " + std::to_string(body.size()) + " " + sum + "\n" + body;
+    }
+    std::string writtenIndex() const {
+        std::ifstream file(index());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    // The line a refused index leaves in the trace.
+    std::string refusedLine(const std::string& why) const {
+        return "resources: the pack's index " + fs::absolute(dir).lexically_normal().string() + ".index: " + why +
+               "; its folders are listed";
+    }
     static size_t callsToLoad(Host& h, const fs::path& root) {
         const size_t before = h.resources().fileSystemCalls();
         EXPECT_TRUE(h.loadResourcePack(root.string()));
@@ -185,10 +243,9 @@ TEST_F(IndexedPack, GivesWhatListingEveryFolderGives) {
     Host listing;
     const size_t listingCalls = callsToLoad(listing, dir);
     writeIndex();
-    std::ifstream file(index());
-    std::string head;
-    std::getline(file, head);
-    EXPECT_EQ(head, "pack index 1");
+    const std::string written = writtenIndex();
+    EXPECT_EQ(written, signedIndex(written.substr(written.find('\n') + 1)));
+    EXPECT_EQ(written.substr(written.size() - 4), "end\n");
     dropShared();
     Host indexed;
     const size_t indexedCalls = callsToLoad(indexed, dir);
@@ -228,39 +285,162 @@ TEST_F(IndexedPack, AFolderChangedInTheLastSecondsIsLeftOut) {
     std::string error;
     ASSERT_TRUE(Resources::writeIndex(dir.string(), error)) << error;
     std::ifstream file(index());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "pack index 1\nend\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "pack index 2 4 912543605d90f000\nend\n");
 }
 
-// An index that does not read whole holds nothing: every folder is listed.
+// An index whose body does not read whole holds nothing, though its head is right: every folder
+// is listed, and the refusal is traced once.
 TEST_F(IndexedPack, AMalformedIndexHoldsNothing) {
     Host listing;
     const size_t listingCalls = callsToLoad(listing, dir);
     writeIndex();
-    std::string written;
-    {
-        std::ifstream file(index());
-        written.assign(std::istreambuf_iterator<char>(file), {});
-    }
-    const size_t firstName = written.find('\n', written.find("\nfolder ") + 1) + 1;  // "<type> <length> <name>"
-    const size_t nameLength = written.find(' ', written.find(' ', firstName) + 1) + 1 - firstName;
+    const std::string written = writtenIndex();
+    const std::string body = written.substr(written.find('\n') + 1);
+    const size_t firstName = body.find('\n', body.find("folder ")) + 1;  // "<type> <length> <name>"
+    const size_t nameLength = body.find(' ', body.find(' ', firstName) + 1) + 1 - firstName;
     struct Case {
         const char* what;
         std::string text;
+        std::string why;
     };
+    const std::string unread = "a body that does not read as folder listings";
     const Case cases[] = {
-        {"cut short", written.substr(0, written.size() - 4)},
-        {"another version", "pack index 2" + written.substr(written.find('\n'))},
-        {"a name longer than the file", written.substr(0, firstName) + "8 99999 x\nend\n"},
-        {"a name with a slash", written.substr(0, firstName) + written.substr(firstName, nameLength) + "a/" +
-                                    written.substr(firstName + nameLength + 2)},
-        {"a folder of fewer names than it says", written.substr(0, written.find('\n', firstName) + 1) + "end\n"},
+        {"cut short", written.substr(0, written.size() - 4),
+         "a body of " + std::to_string(body.size() - 4) + " bytes where its head says " + std::to_string(body.size())},
+        {"another version", "pack index 3" + written.substr(written.find(' ', 11)),
+         "a head other than \"pack index 2 <length> <checksum>\""},
+        {"a name longer than the file", signedIndex(body.substr(0, firstName) + "8 99999 x\nend\n"), unread},
+        {"a name with a slash", signedIndex(body.substr(0, firstName) + body.substr(firstName, nameLength) + "a/" +
+                                            body.substr(firstName + nameLength + 2)), unread},
+        {"a folder of fewer names than it says", signedIndex(body.substr(0, body.find('\n', firstName) + 1) + "end\n"), unread},
+        {"a body that does not end", signedIndex(body.substr(0, body.size() - 4)), unread},
     };
     for (const Case& c : cases) {
         std::ofstream(index()) << c.text;
         dropShared();
         Host h;
         EXPECT_EQ(callsToLoad(h, dir), listingCalls) << c.what;
-        EXPECT_EQ(answers(h), answers(listing)) << c.what;
+        EXPECT_EQ(answers(h), answers(listing) + refusedLine(c.why) + "\n") << c.what;
+    }
+}
+
+// An index proves its own content: one whose body is not what its head line says, one of the
+// version before, and one whose body does not read though its head is right, is refused with one
+// trace line, and the pack loads as with no index.
+TEST_F(IndexedPack, AnIndexThatIsNotWhatItsHeadSaysIsRefusedOnceAndThePackLoadsAsWithNone) {
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    writeIndex();
+    const std::string written = writtenIndex();
+    const std::string body = written.substr(written.find('\n') + 1);
+    ASSERT_EQ(written, signedIndex(body));
+    const size_t strings = written.find(" strings.json\n");
+    ASSERT_NE(strings, std::string::npos);
+    std::string renamed = written;
+    renamed[strings + 1] = 'X';  // "Xtrings.json": the text table would not be found
+    std::string slashed = body;
+    slashed[body.find(" strings.json\n") + 1] = '/';
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {"a name changed", renamed, refusedLine("a body whose checksum is not its head's")},
+        {"the version before", "pack index 1\n" + body, refusedLine("a head other than \"pack index 2 <length> <checksum>\"")},
+        {"a checksum in capitals", "pack index 2 " + written.substr(13, written.find('\n') - 13 - 16) +
+                                       [&] {
+                                           std::string sum = written.substr(written.find('\n') - 16, 16);
+                                           for (char& c : sum) c = static_cast<char>(std::toupper(c));
+                                           return sum;
+                                       }() + "\n" + body,
+         refusedLine("a head other than \"pack index 2 <length> <checksum>\"")},
+        {"a body grown", written + "end\n",
+         refusedLine("a body of " + std::to_string(body.size() + 4) + " bytes where its head says " + std::to_string(body.size()))},
+        {"a name with a slash, signed", signedIndex(slashed), refusedLine("a body that does not read as folder listings")},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(index()) << c.text; }
+        dropShared();
+        Host h;
+        EXPECT_EQ(callsToLoad(h, dir), listingCalls) << c.what;
+        EXPECT_EQ(h.text().get("str0468"), "Mail box") << c.what;
+        EXPECT_EQ(std::count(h.traceLog().begin(), h.traceLog().end(), c.trace), 1) << c.what;
+        EXPECT_EQ(answers(h), answers(listing) + c.trace + "\n") << c.what;
+    }
+}
+
+// The index is read only when it is a regular file of at most 16777216 bytes: a FIFO, a link to an
+// endless device and a larger file are each refused with one trace line, and the start neither
+// blocks nor grows (each load runs in a child stopped after ten seconds or 256 MB more; this
+// process never shares the pack, so that no child takes it as it stood before the index changed).
+TEST_F(IndexedPack, AnIndexThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
+    const auto load = [&] {
+        return runBoundedChild([&] {
+            Host h;
+            return h.loadResourcePack(dir.string()) ? answers(h) : std::string("not loaded");
+        });
+    };
+    const ChildRun listing = load();
+    ASSERT_TRUE(listing.finished) << listing.why;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(index().c_str(), 0644), 0); }, refusedLine("not a regular file")},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", index()); }, refusedLine("not a regular file")},
+        {"a folder", [&] { fs::create_directory(index()); }, refusedLine("not a regular file")},
+        {"a file of 16777217 bytes", [&] { std::ofstream(index()) << signedIndex("end\n"); fs::resize_file(index(), 16777217); },
+         refusedLine("larger than 16777216 bytes")},
+        {"a file of 16777216 bytes", [&] { std::ofstream(index()) << signedIndex("end\n"); fs::resize_file(index(), 16777216); },
+         refusedLine("a body of " + std::to_string(16777216 - 32) + " bytes where its head says 4")},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(index());
+        c.make();
+        const ChildRun run = load();
+        EXPECT_TRUE(run.finished) << c.what << ": " << run.why;
+        EXPECT_EQ(run.text, listing.text + c.trace + "\n") << c.what;
+    }
+    fs::remove_all(index());
+}
+
+// A file of the pack read whole is read only when it is a regular file: a text table linked in
+// from outside that has become a FIFO, or a link to an endless device, after the pack was shared
+// is absent for the next host, traced, and neither blocks nor grows its start.
+TEST_F(ResourcePack, AFileOfThePackThatIsNoLongerARegularFileIsReadAsAbsent) {
+    const fs::path outside = dir.string() + "-strings.json";
+    fs::remove(dir / "text/strings.json");
+    fs::create_symlink(outside, dir / "text/strings.json");
+    const std::string trace = "resources: text/strings.json: not a regular file; read as absent";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(outside.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", outside); }},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(outside) << R"({"str0468": "Mail box"})";
+        Host first, second;  // the second shares the pack: its folders are not listed again
+        ASSERT_TRUE(first.loadResourcePack(dir.string()));
+        ASSERT_TRUE(second.loadResourcePack(dir.string()));
+        ASSERT_EQ(second.text().get("str0468"), "Mail box") << c.what;
+        fs::remove(outside);
+        c.make();
+        const ChildRun run = runBoundedChild([&] {
+            Host h;
+            if (!h.loadResourcePack(dir.string())) return std::string("not loaded");
+            std::string out = h.text().get("str0468") + "\n";
+            for (const std::string& line : h.traceLog()) out += line + "\n";
+            return out;
+        });
+        EXPECT_TRUE(run.finished) << c.what << ": " << run.why;
+        EXPECT_EQ(run.text, "str0468\n" + trace + "\n") << c.what;
+        fs::remove(outside);
     }
 }
 

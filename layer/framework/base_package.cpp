@@ -12,7 +12,7 @@
 #include "host/sys/device.h"
 #include "host/sys/resources.h"
 #include "layer/framework/fields.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/screen.h"
 
 #include <algorithm>
@@ -22,19 +22,11 @@ namespace {
 
 class BasePackage : public Module {
 public:
-    ~BasePackage() override { s_module.forget(m_layer); }
-    void load() override {
-        m_layer = Layer::current();
-        s_module.set(m_layer, this);
-    }
-    static BasePackage* running() { return cachedModule(s_module); }
+    void load() override {}
+    static BasePackage* running() { return layerModule<BasePackage>(); }
 
     std::shared_ptr<ZUDataTransStream> request;  // the builder's
     std::shared_ptr<ZUDataTransStream> reply;    // the cursor's
-
-private:
-    static inline LayerCache<BasePackage*> s_module;
-    const Layer* m_layer = nullptr;
 };
 
 ZUDataTransStream* currentRequest() {

@@ -31,11 +31,10 @@ private:
     bool m_indicatorReady = false;
 };
 
-LayerCache<Global000*> g_module;
 LayerCache<ZUSize> g_winSize;
 const Globals kBeforeLoad;
 
-Global000* module() { return cachedModule(g_module); }
+Global000* module() { return layerModule<Global000>(); }
 
 ZUPoint centreOf(ZUSize s) { return {s.width / 2, s.height / 2}; }
 
@@ -58,7 +57,6 @@ void Global000::load() {
     v.defaultFontName = getDefaultFontName();
     v.defaultFontSize = F(kDefaultFontDesignSize);
     v.targetPlatform = getTargetPlatform();
-    g_module.set(layer, this);
     global000_detail::defineWinSize(*layer, v.winSize);
 }
 
@@ -95,10 +93,7 @@ void defineWinSize(Layer& layer, ZUSize size) {
     g_winSize.set(&layer, size);
 }
 
-void forgetLayer(const Layer* layer) {
-    g_module.forget(layer);
-    g_winSize.forget(layer);
-}
+void forgetLayer(const Layer* layer) { g_winSize.forget(layer); }
 
 }  // namespace global000_detail
 

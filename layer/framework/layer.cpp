@@ -25,10 +25,6 @@
 #include <unordered_map>
 
 namespace {
-// The running layer: which of the layers standing the modules' code finds (Layer::current). It
-// names one and holds nothing of it.
-Layer* g_layer = nullptr;
-
 constexpr size_t kBlockSize = 64 * 1024;
 constexpr size_t kModuleGap = 32;
 }  // namespace
@@ -82,11 +78,11 @@ std::vector<int64_t> NameRegistry::valuesIn(uint32_t scope) const {
     return out;
 }
 
-Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(g_layer) {
-    g_layer = this;
+Layer::Layer(Host& host, const ModuleRegistry& registry) : m_host(host), m_registry(registry), m_previous(s_current) {
+    s_current = this;
     m_modules.reserve(registry.size());
     m_byName.resize(registry.size());
-    m_byType.reserve(registry.size());
+    m_byType.resize(TypeNumbers<Module>::count());
 }
 
 Layer::~Layer() {
@@ -94,7 +90,7 @@ Layer::~Layer() {
     m_host.forgetLayer();
     // Modules go while this layer is still the current one, so that they can forget what they
     // kept of it; the last loaded first. None is found by name or type any more.
-    m_byType.clear();
+    std::fill(m_byType.begin(), m_byType.end(), nullptr);
     std::fill(m_byName.begin(), m_byName.end(), nullptr);
     while (!m_modules.empty()) {
         const Loaded loaded = m_modules.back();
@@ -103,7 +99,7 @@ Layer::~Layer() {
         ASAN_POISON_MEMORY_REGION(loaded.module, loaded.maker.size);  // gone, as a freed block is
     }
     for (void* block : m_blocks) ::operator delete(block, std::align_val_t{kModuleAlign});
-    g_layer = m_previous;
+    s_current = m_previous;
 }
 
 void* Layer::placeModule(const ModuleMaker& maker) {
@@ -121,8 +117,6 @@ void* Layer::placeModule(const ModuleMaker& maker) {
     ASAN_UNPOISON_MEMORY_REGION(at, maker.size);
     return at;
 }
-
-Layer* Layer::current() { return g_layer; }
 
 void Layer::start() {
     // The host runs the loader module; its last statement is the call of setRequireSearchPath.
@@ -146,7 +140,8 @@ bool Layer::runModule(std::string_view name) {
     m_modules.push_back(Loaded{raw, *made->maker});
     if (made->number >= m_byName.size()) m_byName.resize(made->number + 1);
     m_byName[made->number] = raw;
-    m_byType[&typeid(*raw)] = raw;
+    if (made->maker->typeNumber >= m_byType.size()) m_byType.resize(made->maker->typeNumber + 1);
+    m_byType[made->maker->typeNumber] = raw;
     raw->load();
     return true;
 }

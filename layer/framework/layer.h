@@ -66,7 +66,7 @@ public:
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
 
-    static Layer* current();
+    static Layer* current() { return s_current; }
     Host& host() { return m_host; }
 
     // Start-up as the host does it: runs the loader (setRequireSearchPath) over the module list.
@@ -77,14 +77,11 @@ public:
     // was loaded already. What load() throws passes to the caller (the loader contains it).
     bool runModule(std::string_view name);
     Module* findModule(std::string_view name) const;
+    // The last module loaded of class T, or null: at T's number (TypeNumbers<Module>), no search.
     template <class T>
     T* module() const {
-        return static_cast<T*>(moduleOfType(typeid(T)));
-    }
-    // The last module loaded whose type is `type`, or null.
-    Module* moduleOfType(const std::type_info& type) const {
-        Module* const* m = m_byType.find(&type);
-        return m ? *m : nullptr;
+        const size_t number = TypeNumbers<Module>::of<T>();
+        return number < m_byType.size() ? static_cast<T*>(m_byType[number]) : nullptr;
     }
     // The names of the modules loaded, in load order.
     const std::vector<std::string>& loadedModules() const;
@@ -109,13 +106,15 @@ public:
     const NameRegistry& names() const { return m_names; }
     const ModuleRegistry& registry() const { return m_registry; }
 
-    // ---- values kept for this layer by an object that lives as long as the program (LayerCache)
+    // ---- values kept for this layer under the number of the LayerCache that keeps them
     template <class T>
-    const T* cached(const void* keeper) const {
-        const std::any* v = m_cached.find(keeper);
-        return v ? std::any_cast<T>(v) : nullptr;
+    const T* cached(size_t keeper) const {
+        return keeper < m_cached.size() ? std::any_cast<T>(&m_cached[keeper]) : nullptr;
     }
-    void keepCached(const void* keeper, std::any value) const { m_cached[keeper] = std::move(value); }
+    void keepCached(size_t keeper, std::any value) const {
+        if (keeper >= m_cached.size()) m_cached.resize(keeper + 1);
+        m_cached[keeper] = std::move(value);
+    }
 
 private:
     void* placeModule(const ModuleMaker& maker);
@@ -132,12 +131,13 @@ private:
     std::vector<void*> m_blocks;
     size_t m_blockUsed = 0, m_blockSize = 0;
     std::vector<Module*> m_byName;     // by the registry's number of the name
-    AddressMap<Module*> m_byType;      // by the address of the type's type_info (the program is linked whole)
+    std::vector<Module*> m_byType;     // by the class's number (ModuleMaker::typeNumber); null: none
     mutable std::vector<std::string> m_order;  // the names of m_modules, made when asked
     std::unordered_map<std::string, GlobalValue> m_values;
     std::unordered_map<std::string, std::any> m_functions;
     NameRegistry m_names;
-    mutable AddressMap<std::any> m_cached;
+    mutable std::vector<std::any> m_cached;  // by the keeper's number (LayerCache); empty: none
+    static inline Layer* s_current = nullptr;  // which layer the modules' code finds; holds nothing of it
 };
 
 // The module instance of the running layer, or null (not loaded, or no layer).

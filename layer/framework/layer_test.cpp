@@ -91,6 +91,48 @@ TEST(NameRegistry, NamesAskedForBetweenDefinitionsAreTheFirstOnes) {
     EXPECT_EQ(r.size(), 4u);
 }
 
+namespace {
+
+struct FirstModule : Module {
+    void load() override {}
+};
+struct SecondModule : Module {
+    void load() override {}
+};
+
+}  // namespace
+
+// A module is found by its class in the layer that loaded it: the last loaded of the class, none
+// in a layer beside it or made later where it stood.
+TEST(LayerModules, AModuleIsFoundByItsClassInItsOwnLayerOnly) {
+    ModuleRegistry registry;
+    registry.add<FirstModule>("first");
+    registry.add<FirstModule>("again");
+    registry.add<SecondModule>("second");
+    Host host;
+    {
+        Layer layer(host, registry);
+        EXPECT_EQ(layer.module<FirstModule>(), nullptr);
+        ASSERT_TRUE(layer.runModule("first"));
+        ASSERT_NE(layer.module<FirstModule>(), nullptr);
+        EXPECT_EQ(layer.module<FirstModule>(), layer.findModule("first"));
+        EXPECT_EQ(layerModule<FirstModule>(), layer.module<FirstModule>());
+        ASSERT_TRUE(layer.runModule("again"));
+        EXPECT_EQ(layer.module<FirstModule>(), layer.findModule("again")) << "the last loaded of the class";
+        EXPECT_EQ(layer.module<SecondModule>(), nullptr);
+        {
+            Layer beside(host, registry);
+            EXPECT_EQ(layerModule<FirstModule>(), nullptr);
+            ASSERT_TRUE(beside.runModule("first"));
+            EXPECT_EQ(layerModule<FirstModule>(), beside.findModule("first"));
+        }
+        EXPECT_EQ(layerModule<FirstModule>(), layer.findModule("again"));
+    }
+    Layer later(host, registry);
+    EXPECT_EQ(later.module<FirstModule>(), nullptr);
+    EXPECT_EQ(layerModule<FirstModule>(), nullptr);
+}
+
 // A value a LayerCache keeps is its layer's: a layer made later, at the same address or not,
 // finds none, and the one beside it neither.
 TEST(LayerCacheTest, AValueIsFoundInItsOwnLayerOnly) {

@@ -41,12 +41,14 @@ struct ModuleMaker {
     size_t size = 0;
     Module* (*make)(void* at) = nullptr;  // constructs the module at `at`
     void (*destroy)(Module*) = nullptr;   // ends the module made so (its memory stays the layer's)
+    size_t typeNumber = 0;                // the class's TypeNumbers<Module> number (Layer::module)
 
     template <class T>
     static ModuleMaker of() {
         static_assert(std::is_base_of_v<Module, T>, "a module derives from Module");
         static_assert(alignof(T) <= kModuleAlign, "the layer makes modules aligned to kModuleAlign at most");
-        return {sizeof(T), [](void* at) -> Module* { return new (at) T(); }, [](Module* m) { static_cast<T*>(m)->~T(); }};
+        return {sizeof(T), [](void* at) -> Module* { return new (at) T(); }, [](Module* m) { static_cast<T*>(m)->~T(); },
+                TypeNumbers<Module>::of<T>()};
     }
 };
 

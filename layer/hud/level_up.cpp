@@ -16,7 +16,7 @@
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/guide/guide.h"
 #include "layer/hud/hud.h"
@@ -31,7 +31,6 @@ LAYER_MODULE(LevelUpAnimation);
 
 namespace {
 
-LayerCache<LevelUpAnimation*> g_module;
 
 constexpr uint8_t kLayerAlpha = 120;
 constexpr uint8_t kPanelAlpha = 200;
@@ -59,9 +58,9 @@ void showWaitingUnlockTip() {
 
 }  // namespace
 
-LevelUpAnimation::~LevelUpAnimation() { g_module.forget(Layer::current()); }
+LevelUpAnimation::~LevelUpAnimation() = default;
 
-LevelUpAnimation* LevelUpAnimation::get() { return cachedModule(g_module); }
+LevelUpAnimation* LevelUpAnimation::get() { return layerModule<LevelUpAnimation>(); }
 
 void LevelUpAnimation::load() {
     if (auto* centre = ZUMessageCenter::getSingleton()) centre->luaRegistCommand(recvLevelUpMsg, _MSG_LEVELUP);

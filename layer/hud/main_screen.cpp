@@ -18,7 +18,6 @@
 #include <string>
 
 namespace {
-LayerCache<MainScreen*> g_module;
 
 // The answer of a host-called list getter: the count in nID (-1 when the list is absent) and the
 // types joined by "_" in the text.
@@ -110,9 +109,9 @@ std::string clockText() {
 
 }  // namespace hud
 
-MainScreen::~MainScreen() { g_module.forget(Layer::current()); }
+MainScreen::~MainScreen() = default;
 
-MainScreen* MainScreen::get() { return cachedModule(g_module); }
+MainScreen* MainScreen::get() { return layerModule<MainScreen>(); }
 
 void MainScreen::cancelClockTimer() { m_clock.cancel(); }
 

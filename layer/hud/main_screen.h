@@ -3,7 +3,7 @@
 #pragma once
 
 #include "layer/framework/commands.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/module.h"
 #include "layer/framework/timer.h"
 #include "layer/hud/hud.h"

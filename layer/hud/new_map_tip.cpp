@@ -8,7 +8,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 
@@ -18,7 +18,6 @@ LAYER_MODULE(NewMapOpenTip);
 
 namespace {
 
-LayerCache<NewMapOpenTip*> g_module;
 
 constexpr const char* kBackground = "img/img2067.png";
 constexpr double kStartScale = 0.1;
@@ -30,9 +29,9 @@ std::optional<std::string> textOf(const ZUStringPtr& s) {
 
 }  // namespace
 
-NewMapOpenTip::~NewMapOpenTip() { g_module.forget(Layer::current()); }
+NewMapOpenTip::~NewMapOpenTip() = default;
 
-NewMapOpenTip* NewMapOpenTip::get() { return cachedModule(g_module); }
+NewMapOpenTip* NewMapOpenTip::get() { return layerModule<NewMapOpenTip>(); }
 
 void NewMapOpenTip::load() {
     if (LuaData* data = LuaData::getSingleton()) data->luaSetSelectorOnRecvData(open_NewMapOpenTip, LuaData_USERINFO_MAP_OPEN);

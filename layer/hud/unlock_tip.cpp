@@ -12,7 +12,7 @@
 #include "layer/framework/dialogs.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 #include "layer/guide/guide.h"
@@ -28,7 +28,6 @@ static_assert(kRewardTipType == UNLOCK_TYPE_ADDUP_ONLINE_GIFT, "the reward tip o
 
 namespace {
 
-LayerCache<NewFunctionOpenTip*> g_module;
 
 constexpr int kTouchAllTag = 20;
 constexpr int kFlyingIconTag = 1;
@@ -173,9 +172,9 @@ ZUPoint flightTarget(const NodePtr& button) {
 
 // ---- the module
 
-NewFunctionOpenTip::~NewFunctionOpenTip() { g_module.forget(Layer::current()); }
+NewFunctionOpenTip::~NewFunctionOpenTip() = default;
 
-NewFunctionOpenTip* NewFunctionOpenTip::get() { return cachedModule(g_module); }
+NewFunctionOpenTip* NewFunctionOpenTip::get() { return layerModule<NewFunctionOpenTip>(); }
 
 void NewFunctionOpenTip::load() {
     if (LuaData* data = LuaData::getSingleton())

@@ -13,7 +13,7 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/game_values.h"
-#include "layer/framework/layer_cache.h"
+#include "layer/framework/layer.h"
 #include "layer/framework/look.h"
 #include "layer/framework/neighbours.h"
 #include "layer/framework/parted_list.h"
@@ -29,7 +29,6 @@ LAYER_MODULE(WorldMapController);
 
 namespace {
 
-LayerCache<WorldMapController*> g_module;
 
 constexpr int kPictureTag = 1;
 constexpr int kPreviousAreaTag = 2;
@@ -103,9 +102,9 @@ stWorldAreaInfo stWorldAreaInfo::initWithStream(ZUDataTransStream& s) {
     return r;
 }
 
-WorldMapController::~WorldMapController() { g_module.forget(Layer::current()); }
+WorldMapController::~WorldMapController() = default;
 
-WorldMapController* WorldMapController::get() { return cachedModule(g_module); }
+WorldMapController* WorldMapController::get() { return layerModule<WorldMapController>(); }
 
 void WorldMapController::load() {
     if (auto* centre = ZUMessageCenter::getSingleton()) centre->luaRegistCommand(recvWorldMapInfo, _MSG_MAPWORLD_INFO);

@@ -1,0 +1,68 @@
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct Tally {
+    int count = 0;
+};
+
+// A facility whose making asks for the one below it, down to Link<0>: forty facilities made while
+// the first is being made.
+template <int N>
+struct Link {
+    Link() {
+        if constexpr (N > 0) below = &Host::current()->facility<Link<N - 1>>();
+        Host::current()->facility<Tally>().count += 1;
+    }
+    const void* below = nullptr;
+};
+
+template <int... N>
+bool allOf(Host& host, std::integer_sequence<int, N...>) {
+    return ((host.facility<Link<N + 1>>().below == &host.facility<Link<N>>()) && ...);
+}
+
+struct Leaving {
+    ~Leaving() {
+        if (Host* host = Host::current()) host->facility<Tally>().count += 10;
+    }
+};
+
+}  // namespace
+
+// A facility is its host's: a host made where one stood before, or beside another, finds none but
+// what it made itself.
+TEST(HostFacilities, AHostFindsOnlyWhatItMade) {
+    std::optional<Host> host;
+    host.emplace();
+    host->facility<Tally>().count = 3;
+    host.reset();
+    host.emplace();
+    EXPECT_EQ(host->facility<Tally>().count, 0);
+    host->facility<Tally>().count = 4;
+    Host beside;
+    EXPECT_EQ(beside.facility<Tally>().count, 0);
+    beside.facility<Tally>().count = 5;
+    EXPECT_EQ(host->facility<Tally>().count, 4);
+    EXPECT_EQ(&host->facility<Tally>(), &host->facility<Tally>());
+}
+
+// Making a facility may make others, as many as it asks for; one that asks for another as the
+// facilities go gets one made anew.
+TEST(HostFacilities, AFacilityMayAskForOthersAsItIsMadeAndAsItGoes) {
+    Host host;
+    host.facility<Link<40>>();
+    EXPECT_EQ(host.facility<Tally>().count, 41);
+    EXPECT_TRUE(allOf(host, std::make_integer_sequence<int, 40>{}));
+    EXPECT_EQ(host.facility<Link<0>>().below, nullptr);
+    {
+        Host going;
+        going.facility<Leaving>();
+    }
+    EXPECT_EQ(host.facility<Tally>().count, 41) << "the host that went made its own";
+}
