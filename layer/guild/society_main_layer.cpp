@@ -346,7 +346,7 @@ void SocietyMainLayer::mailButtonAction() { openSendFamilyMailWnd(); }
 
 void SocietyMainLayer::removeAllData() {
     m_mainLayer.reset();
-    m_societyMemberList.reset();
+    forgetMembers();
     m_societyInfo.reset();
     m_societyLogList.reset();
     m_societyActivityList.reset();
@@ -364,13 +364,23 @@ void SocietyMainLayer::removeAllData() {
 // ---- members
 
 void SocietyMainLayer::membersButtonAction() {
-    m_societyMemberList.reset();
+    forgetMembers();
     sendTribe(MSG_SOCIATY_MEMBER_LIST, m_idTribe);
+}
+
+void SocietyMainLayer::forgetMembers() {
+    m_societyMemberList.reset();
+    m_memberIndex.forget();
+    m_vicePlaces.clear();
 }
 
 void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     dt.readInt();  // the guild id
-    if (appendCounted(dt, m_societyMemberList)) showSocietyMemberList();
+    const size_t before = m_societyMemberList ? m_societyMemberList->size() : 0;
+    if (!appendCounted(dt, m_societyMemberList)) return;
+    for (size_t i = before; i < m_societyMemberList->size(); ++i)
+        if ((*m_societyMemberList)[i].ucRank == kRankVice) m_vicePlaces.push_back(i);
+    showSocietyMemberList({.whole = false, .appendedFrom = before});
 }
 
 void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
@@ -381,20 +391,29 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     if (dt.isShort()) return;
     std::vector<stSocietyMember> rows;
     readRecordsFromLead(dt, n, kIdBytes, rows);
+    MemberChange change{.whole = false};
     for (stSocietyMember& r : rows) {
-        auto it = std::find_if(m_societyMemberList->begin(), m_societyMemberList->end(),
-                               [&](const stSocietyMember& m) { return m.idMember == r.idMember; });
-        if (it != m_societyMemberList->end()) *it = std::move(r);
+        const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
+        if (!at) continue;
+        const auto vice = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), *at);
+        const bool wasVice = vice != m_vicePlaces.end() && *vice == *at;
+        if (wasVice && r.ucRank != kRankVice) m_vicePlaces.erase(vice);
+        else if (!wasVice && r.ucRank == kRankVice) m_vicePlaces.insert(vice, *at);
+        (*m_societyMemberList)[*at] = std::move(r);
+        change.replaced.push_back(*at);
     }
-    showSocietyMemberList();
+    showSocietyMemberList(change);
 }
 
 void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     if (!m_societyMemberList) return;
-    auto it = std::find_if(m_societyMemberList->begin(), m_societyMemberList->end(),
-                           [&](const stSocietyMember& m) { return m.idMember == memberId; });
-    if (it == m_societyMemberList->end()) return;
-    m_societyMemberList->erase(it);
+    const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, memberId);
+    if (!at) return;
+    m_memberIndex.erase(*m_societyMemberList, *at);
+    auto vice = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), *at);
+    if (vice != m_vicePlaces.end() && *vice == *at) vice = m_vicePlaces.erase(vice);
+    for (; vice != m_vicePlaces.end(); ++vice) --*vice;
+    // Every row after it takes its place, and a row's tag is its place: the page is drawn anew.
     showSocietyMemberList();
 }
 
@@ -416,24 +435,50 @@ void addMemberHeaders(ZUNode& area) {
     addHeaders(area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
 }
 
-void SocietyMainLayer::showSocietyMemberList() {
+void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
     NodePtr area = rightArea();
     if (!area) return;
-    area->removeAllChildrenWithCleanup(true);
-    addMemberHeaders(*area);
-    if (!m_societyMemberList) return;
-    auto list = addTable(*area, kMemberListTag, 0.98, 0.85, true);
+    if (!m_societyMemberList || !refreshMemberTable(*area, change)) {
+        area->removeAllChildrenWithCleanup(true);
+        addMemberHeaders(*area);
+        m_memberTable.reset();
+        m_framedMemberRows.clear();
+        if (!m_societyMemberList) return;
+        auto list = addTable(*area, kMemberListTag, 0.98, 0.85, true);
+        const std::string online = L(kOnlineKey);
+        const double w = kRightW * 0.98;
+        int index = 0;
+        for (const stSocietyMember& m : *m_societyMemberList) list->addItem(societyMemberRow(m, w, ++index, online));
+        m_memberTable = list;
+    }
     m_viceChairman.reset();
+    for (size_t at : m_vicePlaces) {
+        if (!m_viceChairman) m_viceChairman.emplace();
+        m_viceChairman->push_back((*m_societyMemberList)[at]);
+    }
+}
+
+bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& change) {
+    const std::vector<stSocietyMember>& members = *m_societyMemberList;
+    auto table = m_memberTable.get();
+    const size_t drawn = change.appendedFrom ? *change.appendedFrom : members.size();
+    // The page the table stands on holds the six headers and the table alone, one row a record.
+    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != 7 ||
+        static_cast<size_t>(table->itemCount()) != drawn)
+        return false;
+    // As a page drawn anew: no row framed or chosen, the rows shown from the first.
+    for (int i : std::exchange(m_framedMemberRows, {}))
+        if (auto row = ZUTypeCast::as<ZUDragNode>(table->getItemAtIndex(i))) row->setFrameType(ZUDragNode::EnumFrameTypeNone);
+    table->setSelectItem(-1);
+    table->setOffset({0, 0});
     const std::string online = L(kOnlineKey);
     const double w = kRightW * 0.98;
-    int index = 0;
-    for (const stSocietyMember& m : *m_societyMemberList) {
-        list->addItem(societyMemberRow(m, w, ++index, online));
-        if (m.ucRank == kRankVice) {
-            if (!m_viceChairman) m_viceChairman.emplace();
-            m_viceChairman->push_back(m);
-        }
+    for (size_t at : change.replaced) {
+        table->removeItemAtIndex(static_cast<int>(at));
+        table->insertItemAtIndex(societyMemberRow(members[at], w, static_cast<int>(at) + 1, online), static_cast<int>(at));
     }
+    for (size_t i = drawn; i < members.size(); ++i) table->addItem(societyMemberRow(members[i], w, static_cast<int>(i) + 1, online));
+    return true;
 }
 
 void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
@@ -441,8 +486,10 @@ void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
     NodePtr area = rightArea();
     auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
-    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
+    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex))) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
+        if (list == m_memberTable.get()) m_framedMemberRows.push_back(itemIndex);
+    }
     m_currentIndex = itemIndex + 1;
     if (listTag == kMemberListTag) createMenuWindow();
 }
@@ -452,8 +499,10 @@ void SocietyMainLayer::listBoxUnItemSelected(int listTag, int, int itemIndex) {
     NodePtr area = rightArea();
     auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
-    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
+    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex))) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
+        if (list == m_memberTable.get()) m_framedMemberRows.push_back(itemIndex);
+    }
 }
 
 void SocietyMainLayer::createMenuWindow() {
