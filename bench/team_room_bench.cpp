@@ -6,7 +6,7 @@
 //                        its row (each pass closes the room)
 //   TeamRoomDeletionsOneRecordParts/N  the room opened on N teams (OneRecordParts) as above, then
 //                        a delete reply (73) for each, one a part, newest team first; what is timed
-//                        is the N deletions, and `rows` counts the rows left (none)
+//                        is the N deletions, and `rows` counts the rows taken out
 // Each pass closes the room the pass before opened, so that after the timing the last pass's room
 // stands: the benchmark reports the rows of its team list (`rows`) and then closes it.
 #include "bench/bench_layer.h"
@@ -95,9 +95,9 @@ BENCHMARK_DEFINE_F(Rooms, TeamRoomDeletionsOneRecordParts)(benchmark::State& sta
         for (const auto& d : deletions) host->deliverReply(_MSG_TEAM, d);
     }
     countParts(state);
-    // The room's three blank rows stand once every team is gone.
+    // The rows taken out: the room's list stands, without a row.
     auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("2036-2-21"));
-    reportRows(state, list ? static_cast<size_t>(list->itemCount()) : 0, 3);
+    reportRows(state, list && list->itemCount() == 0 ? n : 0, n);
     closeRoom();
 }
 BENCHMARK_REGISTER_F(Rooms, TeamRoomDeletionsOneRecordParts)->Apply(OneRecordParts);
