@@ -372,15 +372,33 @@ void SocietyMainLayer::forgetMembers() {
     m_societyMemberList.reset();
     m_memberIndex.forget();
     m_vicePlaces.clear();
+    m_viceKept = false;
+}
+
+void SocietyMainLayer::placeVice(size_t place, std::optional<uint32_t> rank, MemberChange& change) {
+    auto at = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), place);
+    const auto k = static_cast<size_t>(at - m_vicePlaces.begin());
+    const bool was = at != m_vicePlaces.end() && *at == place, is = rank == kRankVice;
+    if (was && is) {
+        change.vice.push_back({ViceChange::Changed, k, place});
+    } else if (is) {
+        m_vicePlaces.insert(at, place);
+        change.vice.push_back({ViceChange::Came, k, place});
+    } else if (was) {
+        at = m_vicePlaces.erase(at);
+        change.vice.push_back({ViceChange::Went, k, place});
+    }
+    if (!rank)  // the record went: the places after it move up
+        for (; at != m_vicePlaces.end(); ++at) --*at;
 }
 
 void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     dt.readInt();  // the guild id
     const size_t before = m_societyMemberList ? m_societyMemberList->size() : 0;
     if (!appendCounted(dt, m_societyMemberList)) return;
-    for (size_t i = before; i < m_societyMemberList->size(); ++i)
-        if ((*m_societyMemberList)[i].ucRank == kRankVice) m_vicePlaces.push_back(i);
-    showSocietyMemberList({.whole = false, .appendedFrom = before});
+    MemberChange change{.whole = false, .appendedFrom = before};
+    for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank, change);
+    showSocietyMemberList(change);
 }
 
 void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
@@ -395,10 +413,7 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     for (stSocietyMember& r : rows) {
         const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
         if (!at) continue;
-        const auto vice = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), *at);
-        const bool wasVice = vice != m_vicePlaces.end() && *vice == *at;
-        if (wasVice && r.ucRank != kRankVice) m_vicePlaces.erase(vice);
-        else if (!wasVice && r.ucRank == kRankVice) m_vicePlaces.insert(vice, *at);
+        placeVice(*at, r.ucRank, change);
         (*m_societyMemberList)[*at] = std::move(r);
         change.replaced.push_back(*at);
     }
@@ -410,24 +425,32 @@ void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, memberId);
     if (!at) return;
     m_memberIndex.erase(*m_societyMemberList, *at);
-    auto vice = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), *at);
-    if (vice != m_vicePlaces.end() && *vice == *at) vice = m_vicePlaces.erase(vice);
-    for (; vice != m_vicePlaces.end(); ++vice) --*vice;
-    // Every row after it takes its place, and a row's tag is its place: the page is drawn anew.
-    showSocietyMemberList();
+    MemberChange change;  // every row after it takes its place, and a row's tag is its place: drawn anew
+    placeVice(*at, std::nullopt, change);
+    showSocietyMemberList(change);
 }
 
-NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std::string& online) {
-    auto row = newListRow(w, kRowH, tag);
-    row->setFrameType(ZUDragNode::EnumFrameTypeNone);
-    addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
+namespace {
+constexpr std::array<double, 6> kMemberColumnX{25, 75, 115, 160, 205, 250};
+
+// A member row's six labels (tags 1 to 6): name, level, post, arena rank, contribution and login,
+// yellow while the login text holds `online`, else grey.
+void fillMemberRow(ZUNode& row, const stSocietyMember& m, const std::string& online) {
     const bool on = !online.empty() && m.szLoginTime && m.szLoginTime->find(online) != std::string::npos;
     const ZUColor colour = on ? color_yellow : color_gray;
     const std::array<std::string, 6> cells{m.szName.value_or(""),         std::to_string(m.usLevel),
                                            L(rankKey(m.ucRank)),          std::to_string(m.nArenaRank),
                                            std::to_string(m.dwSumProfer), m.szLoginTime.value_or("")};
-    static constexpr std::array<double, 6> kX{25, 75, 115, 160, 205, 250};
-    for (size_t c = 0; c < cells.size(); ++c) addLabel(*row, cells[c], 11, kX[c], kRowH / 2, colour, static_cast<int>(c) + 1);
+    for (size_t c = 0; c < cells.size(); ++c) setLabel(row, static_cast<int>(c) + 1, cells[c], colour);
+}
+}  // namespace
+
+NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std::string& online) {
+    auto row = newListRow(w, kRowH, tag);
+    row->setFrameType(ZUDragNode::EnumFrameTypeNone);
+    addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
+    for (size_t c = 0; c < kMemberColumnX.size(); ++c) addLabel(*row, "", 11, kMemberColumnX[c], kRowH / 2, std::nullopt, static_cast<int>(c) + 1);
+    fillMemberRow(*row, m, online);
     return row;
 }
 
@@ -437,6 +460,7 @@ void addMemberHeaders(ZUNode& area) {
 
 void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
     NodePtr area = rightArea();
+    if (!area || !m_societyMemberList) m_viceKept = false;  // the vice leaders are not drawn: left as they stand
     if (!area) return;
     if (!m_societyMemberList || !refreshMemberTable(*area, change)) {
         area->removeAllChildrenWithCleanup(true);
@@ -451,11 +475,25 @@ void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
         for (const stSocietyMember& m : *m_societyMemberList) list->addItem(societyMemberRow(m, w, ++index, online));
         m_memberTable = list;
     }
-    m_viceChairman.reset();
-    for (size_t at : m_vicePlaces) {
-        if (!m_viceChairman) m_viceChairman.emplace();
-        m_viceChairman->push_back((*m_societyMemberList)[at]);
+    const std::vector<stSocietyMember>& members = *m_societyMemberList;
+    if (!m_viceKept) {
+        m_viceChairman.reset();
+        for (size_t at : m_vicePlaces) {
+            if (!m_viceChairman) m_viceChairman.emplace();
+            m_viceChairman->push_back(members[at]);
+        }
+        m_viceKept = true;
+        return;
     }
+    for (const ViceChange& v : change.vice) {
+        if (!m_viceChairman) m_viceChairman.emplace();
+        auto& vice = *m_viceChairman;
+        const auto k = static_cast<std::ptrdiff_t>(v.k);
+        if (v.kind == ViceChange::Came) vice.insert(vice.begin() + k, members[v.place]);
+        else if (v.kind == ViceChange::Changed) vice[v.k] = members[v.place];
+        else vice.erase(vice.begin() + k);
+    }
+    if (m_viceChairman && m_viceChairman->empty()) m_viceChairman.reset();
 }
 
 bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& change) {
@@ -473,10 +511,8 @@ bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& chan
     table->setOffset({0, 0});
     const std::string online = L(kOnlineKey);
     const double w = kRightW * 0.98;
-    for (size_t at : change.replaced) {
-        table->removeItemAtIndex(static_cast<int>(at));
-        table->insertItemAtIndex(societyMemberRow(members[at], w, static_cast<int>(at) + 1, online), static_cast<int>(at));
-    }
+    for (size_t at : change.replaced)  // the row of a member updated shows his record
+        if (NodePtr row = table->getItemAtIndex(static_cast<int>(at))) fillMemberRow(*row, members[at], online);
     for (size_t i = drawn; i < members.size(); ++i) table->addItem(societyMemberRow(members[i], w, static_cast<int>(i) + 1, online));
     return true;
 }
@@ -553,6 +589,7 @@ void SocietyMainLayer::onClickMenuList(int index) {
                     .u32(member.ucRank == kRankMember ? kRankVice : kRankMember)
                     .send();
                 m_viceChairman.reset();
+                m_viceKept = false;
             }
             break;
         case 6: demiseFromMenu(member); break;

@@ -404,7 +404,7 @@ TEST_F(GuildTest, MemberPartsAndUpdatesLeaveTheTableAsAPageDrawnAnew) {
         out.push_back("chosen " + std::to_string(list->getSelectedIndex()) + ", at " + std::to_string(static_cast<int>(list->getOffset().y)));
         return out;
     };
-    const auto vice = [this] {
+    const auto vice = [] {
         std::vector<uint32_t> ids;
         for (const auto& m : layerModule<SocietyMainLayer>()->viceChairmen().value_or(std::vector<stSocietyMember>{})) ids.push_back(m.idMember);
         return ids;
