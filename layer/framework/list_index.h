@@ -77,6 +77,11 @@ public:
     void erase(std::vector<Record>& list, size_t position) {
         if (position >= list.size()) return;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+        erased(list, position);
+    }
+    // The record at `position` was taken out of `list`, which no longer holds it.
+    template <class Record>
+    void erased(const std::vector<Record>& list, size_t position) {
         if (position >= m_keys.size()) return;  // not read yet: no place here moves
         if (list.size() + 1 < m_keys.size()) {  // the list was changed behind the index's back
             forget();
@@ -94,10 +99,29 @@ public:
             }
         }
         m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(position));
-        for (size_t i = position; i < m_keys.size(); ++i) {
-            Places& p = m_at.find(m_keys[i])->second;
-            if (p.first == i + 1) p.first = i;
-            else *std::lower_bound(p.more.begin(), p.more.end(), i + 1) = i;
+        for (size_t i = position; i < m_keys.size(); ++i) moved(m_keys[i], i + 1, i);
+    }
+    // `list` took `count` records at `position`: the records from there on move down `count`
+    // places, and so do their places here (the cost of the records that move), and the records put
+    // in are read.
+    template <class Record, class KeyOf>
+    void inserted(const std::vector<Record>& list, size_t position, size_t count, const KeyOf& key) {
+        if (count == 0 || position >= m_keys.size()) return;  // after what was read: read on later
+        if (list.size() < m_keys.size() + count) {  // the list was changed behind the index's back
+            forget();
+            return;
+        }
+        for (size_t i = m_keys.size(); i-- > position;) moved(m_keys[i], i, i + count);
+        std::vector<Key> keys;
+        keys.reserve(count);
+        for (size_t j = position; j < position + count; ++j) keys.push_back(std::invoke(key, list[j]));
+        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(position), keys.begin(), keys.end());
+        for (size_t j = position; j < position + count; ++j) {
+            const auto [it, fresh] = m_at.try_emplace(m_keys[j], Places{j, {}});
+            if (fresh) continue;
+            Places& p = it->second;
+            if (j < p.first) p.more.insert(p.more.begin(), std::exchange(p.first, j));
+            else p.more.insert(std::lower_bound(p.more.begin(), p.more.end(), j), j);
         }
     }
 
@@ -115,6 +139,12 @@ private:
         size_t first;
         std::vector<size_t> more;
     };
+    // The record of key `k` read at place `from` stands at `to` now.
+    void moved(const Key& k, size_t from, size_t to) {
+        Places& p = m_at.find(k)->second;
+        if (p.first == from) p.first = to;
+        else *std::lower_bound(p.more.begin(), p.more.end(), from) = to;
+    }
     std::unordered_map<Key, Places> m_at;
     std::vector<Key> m_keys;  // the records read, by place: a removal needs no record
 };
