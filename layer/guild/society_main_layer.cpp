@@ -396,7 +396,9 @@ void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     dt.readInt();  // the guild id
     const size_t before = m_societyMemberList ? m_societyMemberList->size() : 0;
     if (!appendCounted(dt, m_societyMemberList)) return;
-    MemberChange change{.whole = false, .appendedFrom = before};
+    MemberChange change;
+    change.whole = false;
+    change.appendedFrom = before;
     for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank, change);
     showSocietyMemberList(change);
 }
@@ -409,7 +411,8 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     if (dt.isShort()) return;
     std::vector<stSocietyMember> rows;
     readRecordsFromLead(dt, n, kIdBytes, rows);
-    MemberChange change{.whole = false};
+    MemberChange change;
+    change.whole = false;
     for (stSocietyMember& r : rows) {
         const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
         if (!at) continue;
