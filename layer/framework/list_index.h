@@ -4,13 +4,12 @@
 // through KeyIndex: a PartedList merged by key keeps one, and a list held as a plain vector keeps
 // a ListIndex beside it.
 //
-// The index lives across the replies: it holds the place of the first record of each key among the
-// list's first records read so far, and reads only the records appended since. A merge that changes
-// records in place (their keys kept) or appends them keeps it true, and so does a record taken out
-// through the index (erase), which moves only the places of the records after it. A record put
-// before others, or taken out behind the index's back, moves the records after it, and a list begun
-// again holds other records: then forget(). A list found shorter than what was read is read again
-// from its start whatever.
+// The index lives across the replies: it holds the places of each key's records among the list's
+// first records read so far, and reads only the records appended since. A merge that changes records
+// in place (their keys kept) or appends them keeps it true; a record put in anywhere or taken out
+// is told to it (inserted, erase, erased), which moves only the places of the records after it. A
+// list changed otherwise, or begun again, holds other records: then forget(). A list found shorter
+// than what was read is read again from its start whatever.
 #pragma once
 
 #include <algorithm>
@@ -61,8 +60,8 @@ public:
         return out;
     }
 
-    // A merge's step: the record of key `k` that comes next after the records read, at place
-    // read(). Gives the place of the first record of its key and whether it is the first: a key
+    // A merge's step: the record of key `k` that comes next after the records read, at the place
+    // after them. Gives the place of the first record of its key and whether it is the first: a key
     // new to the list is read there, and the list must then hold that record at that place.
     std::pair<size_t, bool> add(const Key& k) {
         const auto [it, fresh] = m_at.try_emplace(k, Places{m_keys.size(), {}});
@@ -130,8 +129,6 @@ public:
         m_at.clear();
         m_keys.clear();
     }
-    // How many of the list's first records were read.
-    size_t read() const { return m_keys.size(); }
 
 private:
     // The places of a key's records among those read, in order: the first, and any after it.
