@@ -5,6 +5,9 @@
 //   HelpRequestsOneRecordParts/N   help requests of N bosses (OneRecordParts), one a reply, each
 //               merged by boss id into the held list, on page 1 of the open window: every timed
 //               one listed, so that no row is added (the rows are the N bosses)
+//   RefreshOneRecordParts/N   page 1 of the open window holding N bosses (OneRecordParts) from
+//               help requests; then a refresh of each boss's values, one a message, each
+//               refreshing its row
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
@@ -65,5 +68,21 @@ BENCHMARK_DEFINE_F(Bosses, HelpRequestsOneRecordParts)(benchmark::State& state) 
     reportRows(state, listItems(*host, "4321-1-1-100"), n);
 }
 BENCHMARK_REGISTER_F(Bosses, HelpRequestsOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Bosses, RefreshOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    host->call([] { dreadLord_showDreadLordWnd(1); });
+    host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_END, BodyBuilder().u32(0).u8(0).bytes());
+    for (uint32_t i = 0; i < n; ++i)
+        host->deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, BodyBuilder().u8(1).u8(0).u32(7).u32(1000 + i).u32(8).u32(9).u32(1)
+                                                                   .u32(5).u32(50).u32(300).u32(600).str("Ann").str("Ox").u32(0).bytes());
+    std::vector<std::vector<uint8_t>> refreshes;
+    for (uint32_t i = 0; i < n; ++i) refreshes.push_back(BodyBuilder().u8(1).u32(3).u32(200 + i % 50).u32(1000 + n - 1 - i).bytes());
+    for (auto _ : state)
+        for (const auto& r : refreshes) host->deliverSubMessage(LuaData_CALLBOSSDATA_REFRESH, r);
+    countParts(state);
+    reportRows(state, listItemsAt(*host, "4321-1-1-100"), n);
+}
+BENCHMARK_REGISTER_F(Bosses, RefreshOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Provisions escort: the convoy list reaches the drawn map well inside a frame.
 //   ConvoyList200   window 9110 open; 200 convoys in four parts of 50 (three 4, one 5) drawn on
 //                   the convoy map, then the window closed (every run draws them anew)
+//   ConvoyListOneRecordParts/N   window 9110 open; N convoys (OneRecordParts) in N parts of one
+//                   (4, and 5 for the last), each drawn on the convoy map, then the window closed
+//   ConvoysAddedOneRecordParts/N   window 9110 open; N convoys added (6), one a reply, each drawn
+//                   and every reply bringing the remaining times up to date, then the window closed
 //   RingConvoys100  the ring escort's road 5702 opened by its state, 100 convoys placed on their
 //                   move nodes in one list, then one tick of the count-down (closed after each run)
 //   InterceptListOneRecordParts/N   the ring escort's convoy list of N records (OneRecordParts), one
@@ -58,6 +62,41 @@ BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
     reportRows(state, convoys, 200);  // one convoy node a record on the map
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoyList200)->Unit(benchmark::kMicrosecond);
+
+// N replies of one convoy each, of sub-action `sub` (the last of `last`), ids from 1000.
+std::vector<std::vector<uint8_t>> oneConvoyParts(uint32_t n, uint32_t sub, uint32_t last) {
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 1000; id < 1000 + n; ++id)
+        parts.push_back(BodyBuilder().u16(id + 1 == 1000 + n ? last : sub).u8(1).u32(id).str("Player").u32(30).u16(id % 5 + 1)
+                            .u32(id % 3).u32(60 + id % 200).u32(100).u32(50).bytes());
+    return parts;
+}
+
+void convoyPartsOnTheOpenMap(benchmark::State& state, Host& host, const std::vector<std::vector<uint8_t>>& parts) {
+    const std::vector<uint8_t> status = BodyBuilder().u16(3).u32(1).u32(3).u32(0).u8(0).bytes();
+    size_t convoys = 0;
+    for (auto _ : state) {
+        host.deliverReply(_MSG_ESCORTTYPE, status);
+        for (const auto& p : parts) host.deliverReply(_MSG_ESCORTTYPE, p);
+        state.PauseTiming();
+        convoys = childrenAt(host, "9110-1");
+        host.call([] { POP_TOP_CTRL(); });
+        host.scheduler().advance(0.02);
+        state.ResumeTiming();
+    }
+    countParts(state);
+    reportRows(state, convoys, parts.size());  // one convoy node a record on the map
+}
+
+BENCHMARK_DEFINE_F(Escorts, ConvoyListOneRecordParts)(benchmark::State& state) {
+    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(static_cast<uint32_t>(state.range(0)), 4, 5));
+}
+BENCHMARK_REGISTER_F(Escorts, ConvoyListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Escorts, ConvoysAddedOneRecordParts)(benchmark::State& state) {
+    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(static_cast<uint32_t>(state.range(0)), 6, 6));
+}
+BENCHMARK_REGISTER_F(Escorts, ConvoysAddedOneRecordParts)->Apply(OneRecordParts);
 
 class RingEscorts : public LayerBenchFixture {
 public:

@@ -9,6 +9,9 @@
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
 //                    (OneRecordParts) one a part, each merged by id into the list held
+//   HallParts/AwardListOneRecordParts/N   an award list of N achievements (1,000 and 4,000) one a
+//                    part on the emptied page: each goes on top, so every row moves down a place
+//                    and the page is drawn anew (its rows' tags are their places)
 #include "bench/bench_layer.h"
 #include "layer/gift/gift.h"
 
@@ -146,5 +149,20 @@ BENCHMARK_DEFINE_F(HallParts, TitleListOneRecordParts)(benchmark::State& state) 
     run(state, _MSG_ACHIEVEMENT_TITLE, onePerPart(n, titles), kTitleRows);
 }
 BENCHMARK_REGISTER_F(HallParts, TitleListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(HallParts, AwardListOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts = onePerPart(n, achievements);
+    for (auto& p : parts) p[0] = ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST;  // the sub-action's low byte
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->deliverReply(_MSG_ACHIEVEMENT_TITLE, loginNotice());
+        state.ResumeTiming();
+        for (const auto& p : parts) host->deliverReply(_MSG_ACHIEVEMENT_EX, p);
+    }
+    countParts(state);
+    reportRows(state, rowsAt(kAchieveRows), n);
+}
+BENCHMARK_REGISTER_F(HallParts, AwardListOneRecordParts)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

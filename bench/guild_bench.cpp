@@ -2,6 +2,11 @@
 // build stays under 50 us at 50 rows and 2 us a row beyond.
 //   MemberList/N      the guild window opened for a leader (asking 11 and 12) and a member list of N
 //                     rows drawn into its member table (each pass closes the window again)
+//   MemberListOneRecordParts/N   the guild window opened for a leader and a member list of N rows
+//                     (OneRecordParts) in N replies of one member (12), each drawn into the member
+//                     table (each pass closes the window again)
+//   MemberUpdatesOneRecordParts/N   the same window with N members (not timed), then an update
+//                     (13) of each member, one a reply, newest first
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
 //   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler (the
 //                     modules that take 41, 55 and 56 as sub-messages loaded), read whole
@@ -18,6 +23,7 @@
 //                     started (each pass closes the window again)
 #include "bench/bench_layer.h"
 #include "host/host.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/net/message_center.h"
 #include "host/net/stream.h"
@@ -89,6 +95,12 @@ public:
         }
         return {counted, open};
     }
+    static std::vector<uint8_t> member(uint32_t sub, uint32_t id, const std::string& login) {
+        return BodyBuilder().u16(sub).u32(77).u8(1).u32(id).str("Member " + std::to_string(id)).u16(40).u8(id % 5 == 0 ? 3 : 4)
+            .u32(id).u8(1).u32(10).u32(1000 + id).str(login).bytes();
+    }
+    // The rows of the open guild window's member table.
+    size_t memberRows() { return listItems(*host, "8012-801201-0-2-1001"); }
     void closeAll() {
         host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
         host->senderState().clearSent();
@@ -109,6 +121,46 @@ BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
     reportRows(state, rows, n);
 }
 BENCHMARK_REGISTER_F(Guild, MemberList)->Arg(50)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(Guild, MemberListOneRecordParts)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t id = 2; id < n + 2; ++id) parts.push_back(member(12, id, id % 2 ? "online" : "3 days ago"));
+    size_t rows = 0;
+    for (auto _ : state) {
+        host->call([] { open_SocietyScreen(); });
+        for (const auto& part : parts) host->deliverReply(_MSG_TRIBE, part);
+        state.PauseTiming();
+        rows = memberRows();
+        closeAll();
+        state.ResumeTiming();
+    }
+    countParts(state);
+    reportRows(state, rows, n);
+}
+BENCHMARK_REGISTER_F(Guild, MemberListOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Guild, MemberUpdatesOneRecordParts)(benchmark::State& state) {
+    const auto n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts, updates;
+    for (uint32_t id = 2; id < n + 2; ++id) parts.push_back(member(12, id, "3 days ago"));
+    for (uint32_t id = n + 1; id >= 2; --id) updates.push_back(member(13, id, "online"));
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host->call([] { open_SocietyScreen(); });
+        for (const auto& part : parts) host->deliverReply(_MSG_TRIBE, part);
+        state.ResumeTiming();
+        for (const auto& u : updates) host->deliverReply(_MSG_TRIBE, u);
+        state.PauseTiming();
+        rows = memberRows();
+        closeAll();
+        state.ResumeTiming();
+    }
+    countParts(state);
+    reportRows(state, rows, n);
+}
+BENCHMARK_REGISTER_F(Guild, MemberUpdatesOneRecordParts)->Apply(OneRecordParts);
 
 BENCHMARK_DEFINE_F(Guild, GuildList)(benchmark::State& state) {
     BodyBuilder b;

@@ -4,6 +4,9 @@
 //   TeamRoomOneRecordParts/N  N teams (OneRecordParts) in N list replies of one team: the first
 //                        opens the room, each is merged by team id into the held teams and adds
 //                        its row (each pass closes the room)
+//   TeamRoomDeletionsOneRecordParts/N  the room opened on N teams (OneRecordParts) as above, then
+//                        a delete reply (73) for each, one a part, newest team first; what is timed
+//                        is the N deletions, and `rows` counts the rows taken out
 // Each pass closes the room the pass before opened, so that after the timing the last pass's room
 // stands: the benchmark reports the rows of its team list (`rows`) and then closes it.
 #include "bench/bench_layer.h"
@@ -75,5 +78,27 @@ BENCHMARK_DEFINE_F(Rooms, TeamRoomOneRecordParts)(benchmark::State& state) {
     reportAndClose(state, n);
 }
 BENCHMARK_REGISTER_F(Rooms, TeamRoomOneRecordParts)->Apply(OneRecordParts);
+
+BENCHMARK_DEFINE_F(Rooms, TeamRoomDeletionsOneRecordParts)(benchmark::State& state) {
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    std::vector<std::vector<uint8_t>> parts, deletions;
+    for (uint32_t id = 1; id <= n; ++id)
+        parts.push_back(BodyBuilder().u16(69).u8(1).u32(id).str("Leader " + std::to_string(id)).u8(id % 3 + 1).u8(3)
+                            .u32(3000 + id).str("Cave").str("*1gold *2jade").u16(40).u8(id % 2).bytes());
+    for (uint32_t id = n; id >= 1; --id) deletions.push_back(BodyBuilder().u16(73).u32(id).bytes());
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeRoom();
+        for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
+        state.ResumeTiming();
+        for (const auto& d : deletions) host->deliverReply(_MSG_TEAM, d);
+    }
+    countParts(state);
+    // The rows taken out: the room's list stands, without a row.
+    auto list = ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("2036-2-21"));
+    reportRows(state, list && list->itemCount() == 0 ? n : 0, n);
+    closeRoom();
+}
+BENCHMARK_REGISTER_F(Rooms, TeamRoomDeletionsOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -266,6 +266,7 @@ void dreadLord::ownPart(bool last) {
     if (!s) return;
     if (!m_dreadLord_mycallbossdata || m_refresh_mycallbossdata_flag) {
         m_dreadLord_mycallbossdata.emplace();
+        m_ownIndex.forget();
         m_refresh_mycallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();
@@ -356,8 +357,7 @@ void dreadLord::recvCallBossDataRefresh() {
     if (*m_now_index == 0) {
         if (!m_dreadLord_mycallbossdata) return;
         auto& list = *m_dreadLord_mycallbossdata;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].idCallBoss != id) continue;
+        for (const size_t i : m_ownIndex.placesOf(list, id)) {
             list[i].dwCurLift = cur;
             list[i].nAidNum = aid;
             list[i].ucFlag = status;
@@ -370,8 +370,7 @@ void dreadLord::recvCallBossDataRefresh() {
     } else if (*m_now_index == 1) {
         if (!m_dreadLord_othercallbossdata) return;
         auto& list = *m_dreadLord_othercallbossdata;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].idCallBoss != id) continue;
+        for (const size_t i : m_otherIndex.placesOf(list, id)) {
             list[i].dwCurLift = cur;
             list[i].nAidNum = aid;
             if (status == CALLBOSS_STATUS_NONE) {
@@ -459,6 +458,7 @@ void dreadLord::wndClose() {
     m_dreadLord_callbossrankdata.reset();
     m_dreadLord_othercallbossdata.reset();
     m_otherIndex.forget();
+    m_ownIndex.forget();
     m_refresh_mycallbossdata_flag = m_refresh_othercallbossdata_flag = false;
     m_now_index.reset();
     m_dreadLord_nSupTime.reset();

@@ -176,6 +176,7 @@ private:
     // its own records: the list only grows at its end until it is started again or dropped.
     void newOtherList();
     ListIndex<&stOtherCallBossInfo::idCallBoss> m_otherIndex;
+    ListIndex<&stCallBossTypeInfo::idCallBoss> m_ownIndex;  // of m_dreadLord_mycallbossdata
 };
 
 dreadLord* dreadLordModule();

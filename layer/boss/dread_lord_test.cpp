@@ -255,6 +255,25 @@ TEST_F(DreadLordTest, ASummonableRowShowsItsCost) {
     EXPECT_EQ(text(row(0, 1, "5")), "Summon for 250");
 }
 
+// A refresh reaches every row of its boss, in a list of two parts that names the boss twice; a list
+// asked for again holds other places.
+TEST_F(DreadLordTest, ARefreshReachesEveryRowOfItsBossInTheListShown) {
+    open(0);
+    ownPart(false, {{.flag = 1, .id = 5}, {.flag = 1, .id = 6}});
+    ownPart(true, {{.flag = 1, .id = 5}});
+    subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(2).u32(1).u32(30).u32(5));
+    EXPECT_EQ(text(row(0, 1, "5000")), L("str3385"));
+    EXPECT_NE(text(row(0, 2, "6000")), L("str3385"));
+    EXPECT_EQ(text(row(0, 3, "5000")), L("str3385"));
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(2).ucFlag, 2u);
+    sentNumbers();
+    run([this] { boss().sendRequestDreadLordMsg(); });
+    ownPart(true, {{.flag = 1, .id = 6}, {.flag = 1, .id = 5}});
+    subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(2).u32(1).u32(30).u32(6));
+    EXPECT_EQ(text(row(0, 1, "6000")), L("str3385")) << "boss 6 stands first in the new list";
+    EXPECT_NE(text(row(0, 2, "5000")), L("str3385"));
+}
+
 // Buttons 9 and 10 of a row by page, status, level and an active own boss.
 TEST_F(DreadLordTest, RowButtonsByPageAndStatus) {
     struct Case {

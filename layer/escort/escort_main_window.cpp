@@ -92,6 +92,8 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
     row->setContentSize({size.width - SX(120), SY(70)});
     row->setPosition(SX(110), size.height - SY(110));
     wnd->addChild(row, 2, 51);
+    m_mapWalk.forget();  // a new map holds no convoy
+    m_timesOwed.clear();
     auto map = ZUNode::node();
     map->setContentSize({size.width, SY(kMapHeight)});
     map->setPosition(0, SY(kMapBottom));
@@ -122,7 +124,9 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
 
 void VanFood::AddItemAction(const EscortUserInfo& rec) {
     auto map = m_main.find<ZUNode>(kConvoyMap);
-    if (!map || rec.idPlayer > static_cast<uint32_t>(INT32_MAX)) return;
+    if (!map) return;
+    m_timesOwed.push_back(rec.idPlayer);  // the next refresh reads what this leaves on the map
+    if (rec.idPlayer > static_cast<uint32_t>(INT32_MAX)) return;
     const int tag = static_cast<int>(rec.idPlayer);
     if (map->getChildByTag(tag)) return;  // a convoy is drawn once
     const ZUSize mapSize = map->getContentSize();
@@ -188,7 +192,9 @@ void VanFood::AddItemAction(const EscortUserInfo& rec) {
     convoy->addChild(left, 0, kHiddenCountdownTag);
     map->addChild(convoy, z, tag);
     convoy->setAutoRemove(true);
-    convoy->luaSetSelectorOnMoveEnd(on<&VanFood::ActionMoveEnd>());
+    convoy->luaSetSelectorOnMoveEnd([id = rec.idPlayer] {
+        if (VanFood* m = vanFood()) m->ActionMoveEnd(id);
+    });
     convoy->moveTo({end, y}, seconds, true);
     left->setTime(rec.nSupTime);
     AddToTable(rec.idPlayer, x, y, z);
@@ -197,37 +203,61 @@ void VanFood::AddItemAction(const EscortUserInfo& rec) {
 void VanFood::AddToTable(uint32_t id, double x, double y, int z) { m_ptPlayerPos[id] = {x, y, z}; }
 
 void VanFood::UpdateEscortAction() {
-    for (size_t i = 0; i < m_stPlayerList.size(); ++i) AddItemAction(EscortUserInfo(m_stPlayerList[i]));
+    // Every record not on the map is drawn: those that came since the last walk and those whose
+    // node left the map since; every other one has its node.
+    if (m_main.find<ZUNode>(kConvoyMap))
+        m_mapWalk.walk(m_stPlayerList.size(), [this](size_t i) {
+            AddItemAction(EscortUserInfo(m_stPlayerList[i]));
+            return true;
+        });
     UpdateBottomTime();
 }
 
-void VanFood::AddTimeExtra() {
-    std::vector<uint32_t> dropped;
-    if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
-        for (EscortUserInfo& rec : m_stPlayerList) {
-            auto convoy = rec.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(rec.idPlayer)) : nullptr;
-            auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
-            if (!cd) {
-                dropped.push_back(rec.idPlayer);
-                continue;
-            }
-            rec.nSupTime = cd->getCurTime();
-            if (rec.nSupTime == 0 && cd->getParent()) dropped.push_back(rec.idPlayer);
-        }
+void VanFood::refreshConvoyTimes(ZUNode& map, uint32_t id) {
+    const std::vector<size_t> places = m_convoyIndex.placesOf(m_stPlayerList, id);
+    if (places.empty()) return;
+    auto convoy = id <= static_cast<uint32_t>(INT32_MAX) ? map.getChildByTag(static_cast<int>(id)) : nullptr;
+    auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
+    if (cd) {
+        for (size_t at : places) m_stPlayerList[at].nSupTime = cd->getCurTime();
+        if (cd->getCurTime() != 0 || !cd->getParent()) return;
     }
+    for (auto at = places.rbegin(); at != places.rend(); ++at) {
+        m_mapWalk.erase(*at);
+        m_convoyIndex.erase(m_stPlayerList, *at);
+    }
+}
+
+void VanFood::AddTimeExtra() {
+    if (auto map = m_main.find<ZUNode>(kConvoyMap))
+        for (uint32_t id : std::exchange(m_timesOwed, {})) refreshConvoyTimes(*map, id);
     if (auto row = m_main.find<ZUNode>(kEnemyRow)) {
         for (struEnemyUserInfo& e : m_stEnemyList) {
             auto photo = e.idPlayer <= static_cast<uint32_t>(INT32_MAX) ? row->getChildByTag(static_cast<int>(e.idPlayer)) : nullptr;
             if (auto cd = find<CountDownNode>(photo, 1)) e.nEnemyTime = cd->getCurTime();
         }
     }
-    for (uint32_t id : dropped) {
-        auto it = std::find_if(m_stPlayerList.begin(), m_stPlayerList.end(), [id](const auto& r) { return r.idPlayer == id; });
-        if (it != m_stPlayerList.end()) m_stPlayerList.erase(it);
-    }
 }
 
-void VanFood::ActionMoveEnd() { AddTimeExtra(); }
+void VanFood::convoyNodeLeft(uint32_t tag) {
+    m_timesOwed.push_back(tag);
+    for (size_t at : m_convoyIndex.placesOf(m_stPlayerList, tag)) m_mapWalk.revisit(at);
+}
+
+void VanFood::ActionMoveEnd(uint32_t id) {
+    AddTimeExtra();
+    auto map = m_main.find<ZUNode>(kConvoyMap);
+    if (!map) return;
+    refreshConvoyTimes(*map, id);
+    convoyNodeLeft(id);  // the node goes when its move ends, right after this
+}
+
+void VanFood::forgetConvoys() {
+    m_stPlayerList.clear();
+    m_convoyIndex.forget();
+    m_mapWalk.forget();
+    m_timesOwed.clear();
+}
 
 // ---- counts, enemy row and bottom bar
 
@@ -304,12 +334,11 @@ void VanFood::EscortTimeEnd() {
 // ---- presses
 
 void VanFood::onMainEscortClick(int id) {
-    for (const EscortUserInfo& rec : m_stPlayerList)
-        if (static_cast<int64_t>(rec.idPlayer) == id) {
-            const EscortUserInfo copy = rec;
-            RobOpenMainWnd(&copy, nullptr, false, false);
-            return;
-        }
+    if (id < 0) return;
+    if (const auto at = m_convoyIndex.find(m_stPlayerList, static_cast<uint32_t>(id))) {
+        const EscortUserInfo copy = m_stPlayerList[*at];
+        RobOpenMainWnd(&copy, nullptr, false, false);
+    }
 }
 
 void VanFood::onBtnClick(int tag) {
@@ -330,13 +359,11 @@ void VanFood::onBtnClick(int tag) {
             else RobListOpenMainWnd();
             break;
         case 103: {
-            const uint32_t self = heroId();
-            for (const EscortUserInfo& rec : m_stPlayerList)
-                if (rec.idPlayer == self) {
-                    const EscortUserInfo copy = rec;
-                    OpenEnemyInfoWnd(nullptr, &copy);
-                    return;
-                }
+            if (const auto at = m_convoyIndex.find(m_stPlayerList, heroId())) {
+                const EscortUserInfo copy = m_stPlayerList[*at];
+                OpenEnemyInfoWnd(nullptr, &copy);
+                return;
+            }
             showMessage(L("str20168"));
             break;
         }
@@ -412,7 +439,7 @@ void VanFood::onCloseWnd() {
     m_bRobTimeUpdate = false;
     m_nReturnType.reset();
     m_stEnemyList.clear();
-    m_stPlayerList.clear();
+    forgetConvoys();
     m_stEscortList.clear();
     SendCloseWnd();
 }

@@ -188,9 +188,8 @@ void RingEscort::delInterceptInfo() {
     if (s->isShort()) return;
     const std::optional<size_t> at = m_interceptIndex.find(m_interceptInfos, id);
     if (!at) return;
-    m_interceptInfos.erase(m_interceptInfos.begin() + static_cast<std::ptrdiff_t>(*at));
-    m_interceptIndex.forget();
-    forgetRoadWalk();
+    m_interceptIndex.erase(m_interceptInfos, *at);
+    m_roadWalk.erase(*at);
     ZUNode* road = convoyRoad();
     if (!road) return;
     if (auto tag = nodeTagOf(id))
@@ -252,7 +251,7 @@ std::shared_ptr<ZUWindow> RingEscort::initMainWnd() {
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
-    forgetRoadWalk();  // a new road has no convoy nodes
+    m_roadWalk.forget();  // a new road has no convoy nodes
     auto road = ZUNode::node();
     road->setContentSize(wnd->getContentSize());
     wnd->addChild(road, 0, kRoadTag);
@@ -399,28 +398,15 @@ void RingEscort::placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& r
 void RingEscort::refreshInterceptInfo() {
     ZUNode* road = convoyRoad();
     if (!road) return;
-    if (m_roadWalked > m_interceptInfos.size()) forgetRoadWalk();
     // Places the convoy at i unless it has its node; false when it is still without one.
-    const auto place = [&](size_t i) {
+    m_roadWalk.walk(m_interceptInfos.size(), [&](size_t i) {
         const stRingConvoy& rec = m_interceptInfos[i];
         const auto tag = nodeTagOf(rec.idUser);
         if (!tag) return true;  // no node can carry its id
         if (road->getChildByTag(*tag)) return true;
         placeConvoy(rec, i + 1, *road);
         return road->getChildByTag(*tag) != nullptr;
-    };
-    // In list order: the places missed before all stand ahead of the convoys not walked yet.
-    std::vector<size_t> missed;
-    for (size_t i : m_roadMissed)
-        if (!place(i)) missed.push_back(i);
-    for (; m_roadWalked < m_interceptInfos.size(); ++m_roadWalked)
-        if (!place(m_roadWalked)) missed.push_back(m_roadWalked);
-    m_roadMissed = std::move(missed);
-}
-
-void RingEscort::forgetRoadWalk() {
-    m_roadWalked = 0;
-    m_roadMissed.clear();
+    });
 }
 
 stRingConvoy* RingEscort::interceptOf(uint32_t id) {
@@ -525,7 +511,7 @@ void RingEscort::ringWndClose() {
     m_openConvoy = {};
     m_interceptInfos.clear();
     m_interceptIndex.forget();
-    forgetRoadWalk();
+    m_roadWalk.forget();
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
     m_countList.clear();

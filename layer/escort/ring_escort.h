@@ -213,12 +213,9 @@ private:
     // The stored convoy of an owner id; null when none is stored.
     stRingConvoy* interceptOf(uint32_t id);
     // What the road's refreshes have walked since the window was built, so that a refresh walks
-    // only what came after: the convoys before m_roadWalked, bar those at the places in
-    // m_roadMissed (no node made for them), have their nodes. A convoy taken out moves the ones
-    // after it, so the next refresh walks the whole list again.
-    size_t m_roadWalked = 0;
-    std::vector<size_t> m_roadMissed;
-    void forgetRoadWalk();
+    // only what came after and the convoys it could not place (no node made for them); a convoy
+    // taken out moves the places after it.
+    ListWalk m_roadWalk;
     void placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& road);
     void setCountLabels();
     void markGrade(uint32_t grade);

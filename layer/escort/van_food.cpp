@@ -211,7 +211,7 @@ void VanFood::RecvPlayerInfo(ZUDataTransStream& dt, uint32_t action) {
     auto convoys = readList<EscortUserInfo>(dt);
     if (!convoys) return;
     if (m_bStreamEnd) {
-        m_stPlayerList.clear();
+        forgetConvoys();
         m_bStreamEnd = false;
     }
     m_stPlayerList.insert(m_stPlayerList.end(), convoys->begin(), convoys->end());
@@ -245,19 +245,26 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
             AddItemAction(rec);
         }
     } else if (action == ESCORT_ESCORT_INFO_UPDATE) {
-        auto it = std::find_if(m_stPlayerList.begin(), m_stPlayerList.end(), [id](const auto& r) { return r.idPlayer == id; });
-        if (it != m_stPlayerList.end()) it->nSupLootTimes = static_cast<int32_t>(kMaxRobbed - robsLeft);
+        if (const auto at = m_convoyIndex.find(m_stPlayerList, id))
+            m_stPlayerList[*at].nSupLootTimes = static_cast<int32_t>(kMaxRobbed - robsLeft);
     } else {
-        auto it = std::find_if(m_stPlayerList.begin(), m_stPlayerList.end(), [id](const auto& r) { return r.idPlayer == id; });
-        if (it != m_stPlayerList.end()) {
-            m_stPlayerList.erase(it);
+        auto map = m_main.find<ZUNode>(kConvoyMap);
+        std::vector<uint32_t> left{id};
+        if (id == heroId()) left.insert(left.end(), {8888, 8889});
+        // The records of a node that leaves take its time first, as a refresh before its leaving gives.
+        if (map)
+            for (uint32_t tag : left) refreshConvoyTimes(*map, tag);
+        if (const auto at = m_convoyIndex.find(m_stPlayerList, id)) {
+            m_mapWalk.erase(*at);
+            m_convoyIndex.erase(m_stPlayerList, *at);
             m_ptPlayerPos.erase(id);
         }
-        if (auto map = m_main.find<ZUNode>(kConvoyMap)) {
-            if (auto convoy = map->getChildByTag(static_cast<int>(id))) map->removeChild(convoy);
-            if (id == heroId())
-                for (int tag : {8888, 8889})
-                    if (auto marker = map->getChildByTag(tag)) map->removeChild(marker);
+        if (map) {
+            for (uint32_t tag : left)
+                if (auto node = map->getChildByTag(static_cast<int>(tag))) {
+                    map->removeChild(node);
+                    convoyNodeLeft(tag);
+                }
         }
     }
     AddTimeExtra();
@@ -266,7 +273,7 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
 
 void VanFood::ClearData() {
     m_stEnemyList.clear();
-    m_stPlayerList.clear();
+    forgetConvoys();
     m_stEscortList.clear();
     m_ptPlayerPos.clear();
     // Pop until no main window is left, so that every window above it closes as well, whichever

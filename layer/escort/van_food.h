@@ -27,6 +27,7 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 
@@ -172,7 +173,8 @@ public:
     void AddItemAction(const EscortUserInfo& rec);
     void AddToTable(uint32_t id, double x, double y, int z);
     void AddTimeExtra();
-    void ActionMoveEnd();
+    // The move end of the convoy of player `id`: its node leaves the map right after.
+    void ActionMoveEnd(uint32_t id);
     void robTimeEnd();
     void EscortTimeEnd();
     void onMainEscortClick(int id);
@@ -264,6 +266,21 @@ public:
     Overlay m_mailTip{kMailTipTag, Screen::Guard::None};
 
 private:
+    // The convoy list kept as its records come and go, so that a reply costs its own convoys:
+    // the records' places by player id; what the convoy map's walks have drawn (a walk draws the
+    // records that came since and those whose node left the map); and the player ids whose records
+    // the next remaining-time refresh must read, those drawn or looked at since and those whose
+    // node left (every other record's node stands with its count-down running, which the refresh
+    // would leave standing: its time is read when its node leaves).
+    ListIndex<&EscortUserInfo::idPlayer> m_convoyIndex;
+    ListWalk m_mapWalk;
+    std::vector<uint32_t> m_timesOwed;
+    void forgetConvoys();
+    // The remaining-time refresh of the records of one player: they take the time of the
+    // count-down below the map's node of that id, and go when it is gone or reads 0.
+    void refreshConvoyTimes(ZUNode& map, uint32_t id);
+    // The map's node of tag `tag` has left it: the records of that id are read again.
+    void convoyNodeLeft(uint32_t tag);
     bool robMayAct() const;
     void startSpinTimer();
     void stopSpinTimer();

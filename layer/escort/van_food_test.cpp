@@ -182,4 +182,46 @@ TEST_F(ProvisionsEscortTest, RepliesCutAtEveryLengthAreDroppedWhole) {
     }
 }
 
+
+// Convoys whose move ended, that no node can carry, that came with no time left or twice: what the
+// remaining-time refreshes and the walks of the map leave of them, reply by reply.
+TEST_F(ProvisionsEscortTest, ConvoysLeaveTheListAtTheRefreshAfterTheirNodeLeftTheMap) {
+    run([] { VanFood_OpenVanFoodWnd(); });
+    status(0, 3, 0);
+    convoyPart(4, {{20, 2, 0, 3}, {21, 2, 0, 100}});
+    tick(3.05);
+    EXPECT_FALSE(convoyNode(20)) << "the convoy arrived";
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21})) << "its record waits for the next refresh";
+    convoyPart(4, {{22}});
+    ASSERT_TRUE(convoyNode(20)) << "a part draws every listed convoy that is not on the map";
+    ASSERT_TRUE(convoyNode(20)->getMove());
+    EXPECT_DOUBLE_EQ(convoyNode(20)->getMove()->seconds, 1) << "with the time its count-down showed at its move's end";
+    EXPECT_TRUE(convoyNode(22));
+    convoyPart(5, {});
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21, 22}));
+    tick(1.05);
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21, 22}));
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(8).u32(21).u32(1));
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22})) << "the refresh before the update drops it";
+    EXPECT_EQ(escort().m_stPlayerList[0].nSupLootTimes, 1);
+    const auto added = [this](const std::vector<Convoy>& list) {
+        BodyBuilder b;
+        b.u16(6);
+        reply(_MSG_ESCORTTYPE, convoys(b, list));
+    };
+    added({{3000000000u}, {24, 2, 0, 0}, {25}});
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22, 25})) << "no node for the first, no time for the second";
+    EXPECT_TRUE(convoyNode(24));
+    tick(0.05);
+    EXPECT_FALSE(convoyNode(24));
+    added({{25, 3}});
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22, 25, 25})) << "a convoy drawn once, listed twice";
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(7).u32(25));
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22})) << "its second record goes with its node";
+    EXPECT_FALSE(convoyNode(25));
+    convoyPart(4, {{26}});
+    EXPECT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{26}) << "a part after an end part starts anew";
+    EXPECT_TRUE(convoyNode(21)) << "the nodes of the list before stay";
+}
+
 }  // namespace

@@ -1,19 +1,150 @@
 // The places of a held list's records by key, for lists that replies merge into record by record
 // (a record of a key already held changes that record, any other is appended), so that a reply
-// costs its own records and not the length of the list it joins.
+// costs its own records and not the length of the list it joins. Every list held by key goes
+// through KeyIndex: a PartedList merged by key keeps one, and a list held as a plain vector keeps
+// a ListIndex beside it.
 //
-// The index lives across the replies: it holds the place of the first record of each key among the
-// list's first records read so far, and reads only the records appended since. A merge that changes
-// records in place (their keys kept) or appends them keeps it true. A record taken out of the list
-// or put before others moves the records after it, and a list begun again holds other records: then
-// forget() (a list found shorter than what was read is read again from its start whatever).
+// The index lives across the replies: it holds the places of each key's records among the list's
+// first records read so far, and reads only the records appended since. A merge that changes records
+// in place (their keys kept) or appends them keeps it true; a record put in anywhere or taken out
+// is told to it (inserted, erase, erased), which moves only the places of the records after it. A
+// list changed otherwise, or begun again, holds other records: then forget(). A list found shorter
+// than what was read is read again from its start whatever.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+// `key` below is the record's member that names it, or a function of the record giving its key.
+template <class Key>
+class KeyIndex {
+public:
+    // Reads the records of `list` before `n` that it has not read. An index that has read past `n`
+    // (the list is shorter than what was read, or its records from `n` on are to be merged anew)
+    // starts again from the list's start.
+    template <class Record, class KeyOf>
+    void readUpTo(const std::vector<Record>& list, size_t n, const KeyOf& key) {
+        if (n < m_keys.size()) forget();
+        if (n > m_keys.capacity()) {
+            m_keys.reserve(std::max(n, 2 * m_keys.capacity()));
+            m_at.reserve(n);
+        }
+        for (size_t i = m_keys.size(); i < n; ++i) {
+            m_keys.push_back(std::invoke(key, list[i]));
+            const auto [it, fresh] = m_at.try_emplace(m_keys.back(), Places{i, {}});
+            if (!fresh) it->second.more.push_back(i);
+        }
+    }
+
+    // The place in `list` of the first record of `k`; none when the list holds none.
+    template <class Record, class KeyOf>
+    std::optional<size_t> find(const std::vector<Record>& list, const Key& k, const KeyOf& key) {
+        readUpTo(list, list.size(), key);
+        const auto it = m_at.find(k);
+        if (it == m_at.end()) return std::nullopt;
+        return it->second.first;
+    }
+    // Every place in `list` of a record of `k`, in order; none when the list holds none.
+    template <class Record, class KeyOf>
+    std::vector<size_t> placesOf(const std::vector<Record>& list, const Key& k, const KeyOf& key) {
+        readUpTo(list, list.size(), key);
+        const auto it = m_at.find(k);
+        if (it == m_at.end()) return {};
+        std::vector<size_t> out{it->second.first};
+        out.insert(out.end(), it->second.more.begin(), it->second.more.end());
+        return out;
+    }
+
+    // A merge's step: the record of key `k` that comes next after the records read, at the place
+    // after them. Gives the place of the first record of its key and whether it is the first: a key
+    // new to the list is read there, and the list must then hold that record at that place.
+    std::pair<size_t, bool> add(const Key& k) {
+        const auto [it, fresh] = m_at.try_emplace(k, Places{m_keys.size(), {}});
+        if (fresh) m_keys.push_back(k);
+        return {it->second.first, fresh};
+    }
+
+    // Takes the record at `position` out of `list` (nothing beyond its end): the records after it
+    // move up one place, and so do their places here, so that the removal costs the records that
+    // move and the index stays true.
+    template <class Record>
+    void erase(std::vector<Record>& list, size_t position) {
+        if (position >= list.size()) return;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+        erased(list, position);
+    }
+    // The record at `position` was taken out of `list`, which no longer holds it.
+    template <class Record>
+    void erased(const std::vector<Record>& list, size_t position) {
+        if (position >= m_keys.size()) return;  // not read yet: no place here moves
+        if (list.size() + 1 < m_keys.size()) {  // the list was changed behind the index's back
+            forget();
+            return;
+        }
+        if (const auto it = m_at.find(m_keys[position]); it != m_at.end()) {
+            Places& p = it->second;
+            if (p.first != position) {
+                p.more.erase(std::lower_bound(p.more.begin(), p.more.end(), position));
+            } else if (p.more.empty()) {
+                m_at.erase(it);
+            } else {
+                p.first = p.more.front();
+                p.more.erase(p.more.begin());
+            }
+        }
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(position));
+        for (size_t i = position; i < m_keys.size(); ++i) moved(m_keys[i], i + 1, i);
+    }
+    // `list` took `count` records at `position`: the records from there on move down `count`
+    // places, and so do their places here (the cost of the records that move), and the records put
+    // in are read.
+    template <class Record, class KeyOf>
+    void inserted(const std::vector<Record>& list, size_t position, size_t count, const KeyOf& key) {
+        if (count == 0 || position >= m_keys.size()) return;  // after what was read: read on later
+        if (list.size() < m_keys.size() + count) {  // the list was changed behind the index's back
+            forget();
+            return;
+        }
+        for (size_t i = m_keys.size(); i-- > position;) moved(m_keys[i], i, i + count);
+        std::vector<Key> keys;
+        keys.reserve(count);
+        for (size_t j = position; j < position + count; ++j) keys.push_back(std::invoke(key, list[j]));
+        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(position), keys.begin(), keys.end());
+        for (size_t j = position; j < position + count; ++j) {
+            const auto [it, fresh] = m_at.try_emplace(m_keys[j], Places{j, {}});
+            if (fresh) continue;
+            Places& p = it->second;
+            if (j < p.first) p.more.insert(p.more.begin(), std::exchange(p.first, j));
+            else p.more.insert(std::lower_bound(p.more.begin(), p.more.end(), j), j);
+        }
+    }
+
+    // Drops what was read: the next look-up reads the list from its start.
+    void forget() {
+        m_at.clear();
+        m_keys.clear();
+    }
+
+private:
+    // The places of a key's records among those read, in order: the first, and any after it.
+    struct Places {
+        size_t first;
+        std::vector<size_t> more;
+    };
+    // The record of key `k` read at place `from` stands at `to` now.
+    void moved(const Key& k, size_t from, size_t to) {
+        Places& p = m_at.find(k)->second;
+        if (p.first == from) p.first = to;
+        else *std::lower_bound(p.more.begin(), p.more.end(), from) = to;
+    }
+    std::unordered_map<Key, Places> m_at;
+    std::vector<Key> m_keys;  // the records read, by place: a removal needs no record
+};
 
 namespace list_index_detail {
 template <class T>
@@ -25,7 +156,8 @@ struct MemberOf<K R::*> {
 };
 }  // namespace list_index_detail
 
-// `Key` is the record's member that names it: ListIndex<&stFriend::idUser>.
+// The index of a list held as a plain vector, keyed by the record's member `Key`:
+// ListIndex<&stFriend::idUser>.
 template <auto Key>
 class ListIndex {
 public:
@@ -33,23 +165,16 @@ public:
     using KeyType = typename list_index_detail::MemberOf<decltype(Key)>::Key;
 
     // The place in `list` of the first record of `key`; none when the list holds none.
-    std::optional<size_t> find(const std::vector<Record>& list, const KeyType& key) {
-        if (list.size() < m_read) forget();
-        for (; m_read < list.size(); ++m_read) m_at.try_emplace(list[m_read].*Key, m_read);
-        const auto it = m_at.find(key);
-        if (it == m_at.end()) return std::nullopt;
-        return it->second;
-    }
+    std::optional<size_t> find(const std::vector<Record>& list, const KeyType& key) { return m_index.find(list, key, Key); }
     bool holds(const std::vector<Record>& list, const KeyType& key) { return find(list, key).has_value(); }
-
-    void forget() {
-        m_at.clear();
-        m_read = 0;
-    }
+    // Every place in `list` of a record of `key`, in order.
+    std::vector<size_t> placesOf(const std::vector<Record>& list, const KeyType& key) { return m_index.placesOf(list, key, Key); }
+    // Takes the record at `position` out of `list`, as KeyIndex::erase.
+    void erase(std::vector<Record>& list, size_t position) { m_index.erase(list, position); }
+    void forget() { m_index.forget(); }
 
 private:
-    std::unordered_map<KeyType, size_t> m_at;
-    size_t m_read = 0;
+    KeyIndex<KeyType> m_index;
 };
 
 // Merges `incoming` into `held` by key, in order: a record whose key is held replaces that record
@@ -63,3 +188,46 @@ void mergeByKey(std::vector<typename ListIndex<Key>::Record>& held, ListIndex<Ke
         else held.push_back(std::move(r));
     }
 }
+
+// A walk over a held list that, at each call, reaches only the records it has not walked yet and
+// those it was told to visit again (a visit that gave false, or revisit()), in list order: a list
+// that grows by parts is walked once, whatever its length. Records taken out through erase() keep
+// the places of the others; a list begun again, or one found shorter than what was walked, is
+// walked again from its start.
+class ListWalk {
+public:
+    // visit(place) gives true when the record there needs no later visit.
+    template <class Visit>
+    void walk(size_t size, Visit&& visit) {
+        if (m_walked > size) forget();
+        std::vector<size_t> again;
+        for (size_t at : std::exchange(m_again, {}))
+            if (!visit(at)) again.push_back(at);
+        for (; m_walked < size; ++m_walked)
+            if (!visit(m_walked)) again.push_back(m_walked);
+        if (m_again.empty()) m_again = std::move(again);
+        else for (size_t at : again) revisit(at);  // a visit asked for more
+    }
+    // The record at `place`, walked already, is to be visited again at the next walk.
+    void revisit(size_t place) {
+        if (place >= m_walked) return;  // not walked yet: the walk reaches it anyway
+        const auto it = std::lower_bound(m_again.begin(), m_again.end(), place);
+        if (it == m_again.end() || *it != place) m_again.insert(it, place);
+    }
+    // The record at `place` was taken out of the list: the places after it move up one.
+    void erase(size_t place) {
+        if (place >= m_walked) return;
+        --m_walked;
+        auto it = std::lower_bound(m_again.begin(), m_again.end(), place);
+        if (it != m_again.end() && *it == place) it = m_again.erase(it);
+        for (; it != m_again.end(); ++it) --*it;
+    }
+    void forget() {
+        m_walked = 0;
+        m_again.clear();
+    }
+
+private:
+    size_t m_walked = 0;
+    std::vector<size_t> m_again;  // places walked that are to be visited again, in order
+};

@@ -48,4 +48,94 @@ TEST(ListIndex, AListChangedOutsideTheMergeIsReadAgain) {
     EXPECT_EQ(index.find(held, 5), 0u) << "the first record of an id";
 }
 
+// Records taken out through the index, one after another from anywhere in the list: the others are
+// found where they stand after each removal, a key held twice is found at its next record once its
+// first goes, and records appended after a removal are read on.
+TEST(ListIndex, RecordsTakenOutKeepThePlacesOfTheOthers) {
+    std::vector<Row> held{{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}, {2, "e"}, {4, "f"}};
+    ListIndex<&Row::id> index;
+    EXPECT_EQ(index.placesOf(held, 2), (std::vector<size_t>{1, 4}));
+    index.erase(held, 0);  // 2 b, 1 c, 3 d, 2 e, 4 f
+    EXPECT_EQ(shown(held), (std::vector<std::string>{"2 b", "1 c", "3 d", "2 e", "4 f"}));
+    EXPECT_EQ(index.find(held, 1), 1u) << "the key's next record is its first now";
+    EXPECT_EQ(index.placesOf(held, 2), (std::vector<size_t>{0, 3}));
+    index.erase(held, 3);  // 2 b, 1 c, 3 d, 4 f
+    EXPECT_EQ(index.placesOf(held, 2), (std::vector<size_t>{0}));
+    EXPECT_EQ(index.find(held, 4), 3u);
+    index.erase(held, 9);  // beyond the end: nothing
+    held.push_back({5, "g"});
+    held.push_back({1, "h"});
+    index.erase(held, 0);  // 1 c, 3 d, 4 f, 5 g, 1 h
+    EXPECT_EQ(index.find(held, 2), std::nullopt);
+    EXPECT_EQ(index.placesOf(held, 1), (std::vector<size_t>{0, 4}));
+    EXPECT_EQ(index.find(held, 5), 3u);
+    index.erase(held, 0);
+    index.erase(held, 3);
+    EXPECT_EQ(shown(held), (std::vector<std::string>{"3 d", "4 f", "5 g"}));
+    EXPECT_EQ(index.placesOf(held, 1), std::vector<size_t>{});
+    for (uint32_t id : {3u, 4u, 5u}) EXPECT_EQ(index.find(held, id), id - 3);
+    // Emptied one record at a time from its front, then filled again.
+    index.erase(held, 0);
+    index.erase(held, 0);
+    index.erase(held, 0);
+    EXPECT_TRUE(held.empty());
+    held.push_back({4, "i"});
+    EXPECT_EQ(index.find(held, 4), 0u);
+    EXPECT_EQ(index.find(held, 3), std::nullopt);
+}
+
+// Thousands of records taken out one at a time, each from the middle of what is left: every record
+// left is found at its place after each removal.
+TEST(ListIndex, ThousandsOfRemovalsFromTheMiddle) {
+    std::vector<Row> held;
+    for (uint32_t i = 0; i < 2000; ++i) held.push_back({i % 700, ""});  // ids 0 to 699, most held thrice
+    ListIndex<&Row::id> index;
+    ASSERT_EQ(index.find(held, 699), 699u);
+    while (held.size() > 1) {
+        index.erase(held, held.size() / 2);
+        if (held.size() % 97 != 0) continue;
+        std::vector<std::vector<size_t>> expected(700);
+        for (size_t at = 0; at < held.size(); ++at) expected[held[at].id].push_back(at);
+        for (uint32_t id = 0; id < 700; ++id) ASSERT_EQ(index.placesOf(held, id), expected[id]) << id << " at " << held.size();
+    }
+    EXPECT_EQ(index.find(held, held[0].id), 0u);
+}
+
+// Records put in at the front or in the middle and taken out anywhere, told to the index as they
+// go: after every change each key's places are those of its records, as a walk of the list finds
+// them.
+TEST(ListIndex, RecordsPutInAnywhereMoveThePlacesAfterThem) {
+    std::vector<Row> held{{1, "a"}, {2, "b"}};
+    KeyIndex<uint32_t> index;
+    const auto places = [&](uint32_t id) { return index.placesOf(held, id, &Row::id); };
+    EXPECT_EQ(places(2), std::vector<size_t>{1});
+    held.insert(held.begin(), {{3, "c"}, {2, "d"}});  // 3 c, 2 d, 1 a, 2 b
+    index.inserted(held, 0, 2, &Row::id);
+    EXPECT_EQ(places(2), (std::vector<size_t>{1, 3})) << "the key's new record stands first";
+    EXPECT_EQ(places(1), std::vector<size_t>{2});
+    EXPECT_EQ(places(3), std::vector<size_t>{0});
+    held.insert(held.begin() + 2, Row{2, "e"});  // 3 c, 2 d, 2 e, 1 a, 2 b
+    index.inserted(held, 2, 1, &Row::id);
+    EXPECT_EQ(places(2), (std::vector<size_t>{1, 2, 4}));
+    held.insert(held.end(), Row{4, "f"});
+    index.inserted(held, 5, 1, &Row::id);  // after what was read: read on
+    EXPECT_EQ(places(4), std::vector<size_t>{5});
+    // A long run of changes at the front, the middle and the end.
+    for (uint32_t step = 0; step < 600; ++step) {
+        const uint32_t id = step % 37;
+        if (step % 3 == 2 && !held.empty()) {
+            index.erase(held, (step * 7) % held.size());
+        } else {
+            const size_t at = step % 4 == 0 ? 0 : (step * 5) % (held.size() + 1);
+            held.insert(held.begin() + static_cast<std::ptrdiff_t>(at), Row{id, ""});
+            index.inserted(held, at, 1, &Row::id);
+        }
+        if (step % 50 != 49) continue;
+        std::vector<std::vector<size_t>> expected(37);
+        for (size_t at = 0; at < held.size(); ++at)
+            if (held[at].id < 37) expected[held[at].id].push_back(at);
+        for (uint32_t k = 0; k < 37; ++k) ASSERT_EQ(places(k), expected[k]) << k << " after step " << step;
+    }
+}
+
 }  // namespace

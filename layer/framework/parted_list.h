@@ -11,6 +11,7 @@
 
 #include "host/net/stream.h"
 #include "layer/framework/fields.h"
+#include "layer/framework/list_index.h"
 
 #include <algorithm>
 #include <concepts>
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -98,7 +98,8 @@ struct PartedListPolicy {
 };
 
 // A list merged by key (replaceEarlier) names its key's type, `Key`: the list then keeps an index
-// of its records by key across the parts of one list, so that a part costs its own records.
+// of its records by key (KeyIndex, list_index.h) across the parts of one list, so that a part costs
+// its own records.
 template <class Record, class Key = void>
 class PartedList {
 public:
@@ -129,7 +130,7 @@ public:
 
     // The closing part: the gathered records, handed over; the list starts empty again.
     std::vector<Record> end() {
-        forgetIndex();
+        m_index.forget();
         return std::exchange(m_records, {});
     }
     // A closing part that carries records: part(), then end().
@@ -163,20 +164,18 @@ public:
         requires(!std::is_void_v<Key>)
     void replaceEarlier(size_t from, KeyOf key) {
         if (from >= m_records.size()) return;
-        if (from < m_indexed) forgetIndex();  // the index holds records of this part: start again
-        indexUpTo(from, key);  // the parts since the last merge
+        m_index.readUpTo(m_records, from, key);  // the parts since the last merge
         size_t kept = from;
         for (size_t i = from; i < m_records.size(); ++i) {
-            const auto [it, fresh] = m_index.try_emplace(std::invoke(key, std::as_const(m_records[i])), kept);
+            const auto [at, fresh] = m_index.add(std::invoke(key, std::as_const(m_records[i])));
             if (!fresh) {
-                m_records[it->second] = std::move(m_records[i]);
+                m_records[at] = std::move(m_records[i]);
                 continue;
             }
             if (kept != i) m_records[kept] = std::move(m_records[i]);
             ++kept;
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
-        m_indexed = kept;
     }
 
     // Where the record of key `k` stands (the first, should the list hold it twice); nothing when
@@ -184,10 +183,7 @@ public:
     template <class KeyOf, class K = Key>
         requires(!std::is_void_v<K>)
     std::optional<size_t> positionOf(const std::type_identity_t<K>& k, KeyOf key) {
-        indexUpTo(m_records.size(), key);
-        const auto it = m_index.find(k);
-        if (it == m_index.end()) return std::nullopt;
-        return it->second;
+        return m_index.find(m_records, k, key);
     }
     // `r` takes the place of the record of its key; false, and nothing changes, when the list holds
     // none.
@@ -200,12 +196,8 @@ public:
         return true;
     }
     // Takes the record at `position` out (nothing beyond the end); the records after it move up one
-    // place.
-    void erase(size_t position) {
-        if (position >= m_records.size()) return;
-        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(position));
-        if (position < m_indexed) forgetIndex();  // the places after it moved
-    }
+    // place, and the index keeps them at the cost of the records that move.
+    void erase(size_t position) { m_index.erase(m_records, position); }
 
     // The count the last part announced (a part that holds fewer records was cut short).
     uint32_t lastCount() const { return m_lastCount; }
@@ -214,31 +206,25 @@ public:
     bool empty() const { return m_records.empty(); }
     void clear() {
         m_records.clear();
-        forgetIndex();
+        m_index.forget();
     }
     const PartedListPolicy& policy() const { return m_policy; }
 
 private:
+    // A list not merged by key keeps no index; its records are taken out as they stand.
     struct NoIndex {
-        void clear() {}
+        void erase(std::vector<Record>& list, size_t position) {
+            if (position < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+        }
+        void forget() {}
     };
-    // Each key's first record among the first m_indexed records. Records are replaced in place by
-    // records of their own key and appended after, so the index stays true until the list is
-    // emptied or a record taken out.
-    using Index = std::conditional_t<std::is_void_v<Key>, NoIndex, std::unordered_map<Key, size_t>>;
-
-    template <class KeyOf>
-    void indexUpTo(size_t n, KeyOf& key) {
-        for (; m_indexed < n; ++m_indexed) m_index.try_emplace(std::invoke(key, std::as_const(m_records[m_indexed])), m_indexed);
-    }
-    void forgetIndex() {
-        m_index.clear();
-        m_indexed = 0;
-    }
+    // Each key's first record among the records read (KeyIndex): records are replaced in place by
+    // records of their own key, appended after, or taken out through it, so the index stays true
+    // across the parts until the list is emptied.
+    using Index = std::conditional_t<std::is_void_v<Key>, NoIndex, KeyIndex<Key>>;
 
     PartedListPolicy m_policy;
     std::vector<Record> m_records;
     Index m_index;
-    size_t m_indexed = 0;
     uint32_t m_lastCount = 0;
 };

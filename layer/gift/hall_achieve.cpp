@@ -44,13 +44,27 @@ struct AchieveUpdate {
     std::optional<AchieveInfo> next;
 };
 
-std::vector<AchieveInfo>::iterator groupEntry(std::vector<AchieveInfo>& list, uint32_t group) {
-    return std::find_if(list.begin(), list.end(), [group](const AchieveInfo& a) { return a.idGroup == group; });
+// The list's indexes by id and by group, told of every change of the list.
+struct AchieveIndexes {
+    KeyIndex<uint32_t>& ids;
+    KeyIndex<uint32_t>& groups;
+    void erase(std::vector<AchieveInfo>& list, size_t at) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+        ids.erased(list, at);
+        groups.erased(list, at);
+    }
+    void inserted(const std::vector<AchieveInfo>& list, size_t at, size_t count) {
+        ids.inserted(list, at, count, &AchieveInfo::idAchieve);
+        groups.inserted(list, at, count, &AchieveInfo::idGroup);
+    }
+};
+
+// The first listed entry of a group, found through the index by group.
+std::optional<size_t> groupEntry(std::vector<AchieveInfo>& list, AchieveIndexes& index, uint32_t group) {
+    return index.groups.find(list, group, &AchieveInfo::idGroup);
 }
 
-// `ids` are the list's ids (listedIds): the update unlists the entry it takes out and lists the
-// one it puts back.
-void applyUpdate(std::vector<AchieveInfo>& list, ListedIds& ids, AchieveUpdate& u) {
+void applyUpdate(std::vector<AchieveInfo>& list, AchieveIndexes& index, AchieveUpdate& u) {
     AchieveInfo entry;
     bool nextComplete = false;
     if (u.next) {
@@ -58,25 +72,25 @@ void applyUpdate(std::vector<AchieveInfo>& list, ListedIds& ids, AchieveUpdate& 
         nextComplete = entry.nCompletedNum >= entry.nTotalNum;
         entry.ucFlag = nextComplete ? 1 : 0;
     } else {
-        auto it = groupEntry(list, u.idGroup);
-        if (it == list.end()) return;
+        const auto at = groupEntry(list, index, u.idGroup);
+        if (!at) return;
+        AchieveInfo& held = list[*at];
         if (u.ucFlag > 2) {  // an unknown state keeps the entry's place
-            it->ucFlag = u.ucFlag;
-            it->nCompletedNum = u.nCompletedNum;
+            held.ucFlag = u.ucFlag;
+            held.nCompletedNum = u.nCompletedNum;
             return;
         }
-        entry = std::move(*it);
+        entry = held;
         entry.ucFlag = u.ucFlag;
         entry.nCompletedNum = u.nCompletedNum;
     }
     if (u.ucFlag > 2) return;  // a next record of an unknown state is dropped
-    if (auto it = groupEntry(list, u.idGroup); it != list.end()) {
-        ids.erase(it->idAchieve);
-        list.erase(it);
-    }
-    if (!ids.insert(entry.idAchieve).second) return;  // never listed twice
+    if (const auto at = groupEntry(list, index, u.idGroup)) index.erase(list, *at);
+    if (index.ids.find(list, entry.idAchieve, &AchieveInfo::idAchieve)) return;  // never listed twice
     const bool top = u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete);
-    list.insert(top ? list.begin() : list.end(), std::move(entry));
+    const size_t at = top ? 0 : list.size();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+    index.inserted(list, at, 1);
 }
 
 AchieveUpdate readUpdate(ZUDataTransStream& s) {
@@ -186,10 +200,12 @@ void getAchieveMsg() {
     if (!pages) return;
     chooseTitleButton(3);
     const size_t kept = keptRows(body, sub, pages->mAchieveInfo.size());
-    ListedIds& ids = listedIds(pages->mAchieveInfo, pages->achieveIds, &AchieveInfo::idAchieve);
-    if (body.part) addPagePart(pages->mAchieveInfo, ids, *body.part, sub, &AchieveInfo::idAchieve);
+    AchieveIndexes index{pages->achieveIds, pages->achieveGroups};
+    if (body.part)
+        addPagePart(pages->mAchieveInfo, pages->achieveIds, *body.part, sub, &AchieveInfo::idAchieve,
+                    [&](size_t count) { pages->achieveGroups.inserted(pages->mAchieveInfo, 0, count, &AchieveInfo::idGroup); });
     if (body.updates)
-        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, ids, u);
+        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, index, u);
     showAchieveRows(kept);
 }
 

@@ -6,6 +6,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/parted_list.h"
 
 #include <algorithm>
@@ -41,11 +42,6 @@ struct TitleInfo {
     static TitleInfo initWithStream(ZUDataTransStream& s);
 };
 
-// The ids a page lists (a page lists no id twice), kept beside its entries across replies so that a
-// part costs its own records and not the whole list: every change of the entries lists or unlists
-// its ids here (listedIds reads them again from the entries when the two disagree in size).
-using ListedIds = std::unordered_set<uint32_t>;
-
 // The pages' share of the hall's module state (GetPriceModule holds it): it lives from the
 // module's load to the title login notice, whatever the window does.
 struct AwardPagesState {
@@ -53,7 +49,10 @@ struct AwardPagesState {
     uint32_t AchieveFinish = 0, AchieveMax = 0;
     std::vector<TitleInfo> mTitlePrice;
     uint32_t TitleFinish = 0, TitleMax = 0;
-    ListedIds achieveIds, titleIds;  // the ids of mAchieveInfo and mTitlePrice
+    // The places of the entries, kept across replies so that a part finds its records without
+    // reading the list (a page lists no id twice): every change of the entries is told to them.
+    KeyIndex<uint32_t> achieveIds, achieveGroups;  // of mAchieveInfo, by id and by group
+    KeyIndex<uint32_t> titleIds;                   // of mTitlePrice, by id
     // The lists that the two pages' last refills filled (refillPage), and the hero's title the
     // title rows were built with.
     NodeRef<ZUListBox> achieveRows, titleRows;
@@ -108,32 +107,28 @@ bool readPageReply(ZUDataTransStream& s, uint32_t sub, PageReply<Record, Update>
     return true;
 }
 
-// The ids of `list`, as `ids` holds them; read again from the list when the two disagree in size.
-template <class Record>
-ListedIds& listedIds(const std::vector<Record>& list, ListedIds& ids, uint32_t Record::*id) {
-    if (ids.size() == list.size()) return ids;
-    ids.clear();
-    for (const Record& r : list) ids.insert(r.*id);
-    return ids;
-}
-
 // A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
 // finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
 // and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
-// stands at the top, in the reverse of its arrival order. `ids` are the list's ids (listedIds),
-// so that the list is not read.
-template <class Record>
-void addPagePart(std::vector<Record>& list, ListedIds& ids, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
+// stands at the top, in the reverse of its arrival order. `ids` is the list's index by `id`, so
+// that the list is not read; `putOnTop(count)` tells the list's other indexes of the records put
+// on top.
+template <class Record, class PutOnTop>
+void addPagePart(std::vector<Record>& list, KeyIndex<uint32_t>& ids, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id,
+                 PutOnTop&& putOnTop) {
     const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
-    ListedIds& listed = listedIds(list, ids, id);
     std::vector<Record> front;
+    std::unordered_set<uint32_t> onTop;  // the ids of the part's records to go on top, not listed yet
     for (Record& r : part) {
-        if (!listed.insert(r.*id).second) continue;
+        if (ids.find(list, r.*id, id) || (flag == 1 && !onTop.insert(r.*id).second)) continue;
         r.ucFlag = flag;
         (flag == 1 ? front : list).push_back(std::move(r));
     }
+    if (front.empty()) return;
     std::reverse(front.begin(), front.end());
     list.insert(list.begin(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+    ids.inserted(list, 0, front.size(), id);
+    putOnTop(front.size());
 }
 
 // How many of a page's first entries keep their rows through a reply: all that were listed

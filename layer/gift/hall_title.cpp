@@ -32,33 +32,29 @@ struct TitleUpdate {
     std::optional<TitleInfo> next;
 };
 
-std::vector<TitleInfo>::iterator titleEntry(std::vector<TitleInfo>& list, uint32_t id) {
-    return std::find_if(list.begin(), list.end(), [id](const TitleInfo& t) { return t.idTitle == id; });
-}
-
-// `ids` are the list's ids (listedIds): the update unlists the title it takes out and lists the
-// one it puts in.
-void applyUpdate(std::vector<TitleInfo>& list, ListedIds& ids, TitleUpdate& u) {
+// `ids` is the list's index by id, told of every change of the list.
+void applyUpdate(std::vector<TitleInfo>& list, KeyIndex<uint32_t>& ids, TitleUpdate& u) {
+    const auto put = [&](size_t at, TitleInfo t) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(t));
+        ids.inserted(list, at, 1, &TitleInfo::idTitle);
+    };
     if (u.next) {
         TitleInfo t = std::move(*u.next);
         const bool complete = t.nCompletedNum >= t.nTotalNum;
         t.ucFlag = !complete ? 0 : t.idTitle == t.idPreTitle ? 2 : 1;
         t.ucShow = 0;
-        if (auto it = titleEntry(list, u.idTitle); it != list.end()) {
-            ids.erase(it->idTitle);
-            list.erase(it);
-        }
-        if (!ids.insert(t.idTitle).second) return;  // never listed twice
-        list.insert(t.ucFlag == 0 ? list.end() : list.begin(), std::move(t));
+        if (const auto at = ids.find(list, u.idTitle, &TitleInfo::idTitle)) ids.erase(list, *at);
+        if (ids.find(list, t.idTitle, &TitleInfo::idTitle)) return;  // never listed twice
+        put(t.ucFlag == 0 ? list.size() : 0, std::move(t));
         return;
     }
-    auto it = titleEntry(list, u.idTitle);
-    if (it == list.end()) return;
-    TitleInfo t = std::move(*it);
-    list.erase(it);
+    const auto at = ids.find(list, u.idTitle, &TitleInfo::idTitle);
+    if (!at) return;
+    TitleInfo t = std::move(list[*at]);
+    ids.erase(list, *at);
     t.ucFlag = u.ucFlag;
     t.nCompletedNum = u.nNum;
-    list.insert(list.begin(), std::move(t));
+    put(0, std::move(t));
 }
 
 TitleUpdate readUpdate(ZUDataTransStream& s) {
@@ -132,15 +128,15 @@ void getPriceTitleMsg() {
     if (!pages) return;
     chooseTitleButton(2);
     const size_t kept = keptRows(body, sub, pages->mTitlePrice.size());
-    ListedIds& ids = listedIds(pages->mTitlePrice, pages->titleIds, &TitleInfo::idTitle);
-    if (body.part) addPagePart(pages->mTitlePrice, ids, *body.part, sub, &TitleInfo::idTitle);
+    if (body.part) addPagePart(pages->mTitlePrice, pages->titleIds, *body.part, sub, &TitleInfo::idTitle, [](size_t) {});
     if (body.updates)
-        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, ids, u);
+        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, pages->titleIds, u);
     if (sub == TITLE_ACTION_USER_LOGIN) {
         pages->mTitlePrice.clear();
         pages->mAchieveInfo.clear();
-        pages->titleIds.clear();
-        pages->achieveIds.clear();
+        pages->titleIds.forget();
+        pages->achieveIds.forget();
+        pages->achieveGroups.forget();
     }
     showTitleRows(kept);
 }

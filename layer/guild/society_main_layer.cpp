@@ -352,7 +352,7 @@ void SocietyMainLayer::mailButtonAction() { openSendFamilyMailWnd(); }
 
 void SocietyMainLayer::removeAllData() {
     m_mainLayer.reset();
-    m_societyMemberList.reset();
+    forgetMembers();
     m_societyInfo.reset();
     m_societyLogList.reset();
     m_societyActivityList.reset();
@@ -370,13 +370,43 @@ void SocietyMainLayer::removeAllData() {
 // ---- members
 
 void SocietyMainLayer::membersButtonAction() {
-    m_societyMemberList.reset();
+    forgetMembers();
     sendTribe(MSG_SOCIATY_MEMBER_LIST, m_idTribe);
+}
+
+void SocietyMainLayer::forgetMembers() {
+    m_societyMemberList.reset();
+    m_memberIndex.forget();
+    m_vicePlaces.clear();
+    m_viceKept = false;
+}
+
+void SocietyMainLayer::placeVice(size_t place, std::optional<uint32_t> rank, MemberChange& change) {
+    auto at = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), place);
+    const auto k = static_cast<size_t>(at - m_vicePlaces.begin());
+    const bool was = at != m_vicePlaces.end() && *at == place, is = rank == kRankVice;
+    if (was && is) {
+        change.vice.push_back({ViceChange::Changed, k, place});
+    } else if (is) {
+        m_vicePlaces.insert(at, place);
+        change.vice.push_back({ViceChange::Came, k, place});
+    } else if (was) {
+        at = m_vicePlaces.erase(at);
+        change.vice.push_back({ViceChange::Went, k, place});
+    }
+    if (!rank)  // the record went: the places after it move up
+        for (; at != m_vicePlaces.end(); ++at) --*at;
 }
 
 void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     dt.readInt();  // the guild id
-    if (appendCounted(dt, m_societyMemberList)) showSocietyMemberList();
+    const size_t before = m_societyMemberList ? m_societyMemberList->size() : 0;
+    if (!appendCounted(dt, m_societyMemberList)) return;
+    MemberChange change;
+    change.whole = false;
+    change.appendedFrom = before;
+    for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank, change);
+    showSocietyMemberList(change);
 }
 
 void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
@@ -387,34 +417,49 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     if (dt.isShort()) return;
     std::vector<stSocietyMember> rows;
     readRecordsFromLead(dt, n, kIdBytes, rows);
+    MemberChange change;
+    change.whole = false;
     for (stSocietyMember& r : rows) {
-        auto it = std::find_if(m_societyMemberList->begin(), m_societyMemberList->end(),
-                               [&](const stSocietyMember& m) { return m.idMember == r.idMember; });
-        if (it != m_societyMemberList->end()) *it = std::move(r);
+        const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
+        if (!at) continue;
+        placeVice(*at, r.ucRank, change);
+        (*m_societyMemberList)[*at] = std::move(r);
+        change.replaced.push_back(*at);
     }
-    showSocietyMemberList();
+    showSocietyMemberList(change);
 }
 
 void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     if (!m_societyMemberList) return;
-    auto it = std::find_if(m_societyMemberList->begin(), m_societyMemberList->end(),
-                           [&](const stSocietyMember& m) { return m.idMember == memberId; });
-    if (it == m_societyMemberList->end()) return;
-    m_societyMemberList->erase(it);
-    showSocietyMemberList();
+    const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, memberId);
+    if (!at) return;
+    m_memberIndex.erase(*m_societyMemberList, *at);
+    MemberChange change;  // every row after it takes its place, and a row's tag is its place: drawn anew
+    placeVice(*at, std::nullopt, change);
+    showSocietyMemberList(change);
 }
 
-NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std::string& online) {
-    auto row = newListRow(w, kRowH, tag);
-    row->setFrameType(ZUDragNode::EnumFrameTypeNone);
-    addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
+namespace {
+constexpr std::array<double, 6> kMemberColumnX{25, 75, 115, 160, 205, 250};
+
+// A member row's six labels (tags 1 to 6): name, level, post, arena rank, contribution and login,
+// yellow while the login text holds `online`, else grey.
+void fillMemberRow(ZUNode& row, const stSocietyMember& m, const std::string& online) {
     const bool on = !online.empty() && m.szLoginTime && m.szLoginTime->find(online) != std::string::npos;
     const ZUColor colour = on ? color_yellow : color_gray;
     const std::array<std::string, 6> cells{m.szName.value_or(""),         std::to_string(m.usLevel),
                                            L(rankKey(m.ucRank)),          std::to_string(m.nArenaRank),
                                            std::to_string(m.dwSumProfer), m.szLoginTime.value_or("")};
-    static constexpr std::array<double, 6> kX{25, 75, 115, 160, 205, 250};
-    for (size_t c = 0; c < cells.size(); ++c) addLabel(*row, cells[c], 11, kX[c], kRowH / 2, colour, static_cast<int>(c) + 1);
+    for (size_t c = 0; c < cells.size(); ++c) setLabel(row, static_cast<int>(c) + 1, cells[c], colour);
+}
+}  // namespace
+
+NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std::string& online) {
+    auto row = newListRow(w, kRowH, tag);
+    row->setFrameType(ZUDragNode::EnumFrameTypeNone);
+    addImageAt(*row, kDivider, 7, {w / 2, kRowH}, {w, 2});
+    for (size_t c = 0; c < kMemberColumnX.size(); ++c) addLabel(*row, "", 11, kMemberColumnX[c], kRowH / 2, std::nullopt, static_cast<int>(c) + 1);
+    fillMemberRow(*row, m, online);
     return row;
 }
 
@@ -422,24 +467,63 @@ void addMemberHeaders(ZUNode& area) {
     addHeaders(area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
 }
 
-void SocietyMainLayer::showSocietyMemberList() {
+void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
     NodePtr area = rightArea();
+    if (!area || !m_societyMemberList) m_viceKept = false;  // the vice leaders are not drawn: left as they stand
     if (!area) return;
-    area->removeAllChildrenWithCleanup(true);
-    addMemberHeaders(*area);
-    if (!m_societyMemberList) return;
-    auto list = addTable(*area, kMemberListTag, 0.98, 0.85, true);
-    m_viceChairman.reset();
+    if (!m_societyMemberList || !refreshMemberTable(*area, change)) {
+        area->removeAllChildrenWithCleanup(true);
+        addMemberHeaders(*area);
+        m_memberTable.reset();
+        m_framedMemberRows.clear();
+        if (!m_societyMemberList) return;
+        auto list = addTable(*area, kMemberListTag, 0.98, 0.85, true);
+        const std::string online = L(kOnlineKey);
+        const double w = kRightW * 0.98;
+        int index = 0;
+        for (const stSocietyMember& m : *m_societyMemberList) list->addItem(societyMemberRow(m, w, ++index, online));
+        m_memberTable = list;
+    }
+    const std::vector<stSocietyMember>& members = *m_societyMemberList;
+    if (!m_viceKept) {
+        m_viceChairman.reset();
+        for (size_t at : m_vicePlaces) {
+            if (!m_viceChairman) m_viceChairman.emplace();
+            m_viceChairman->push_back(members[at]);
+        }
+        m_viceKept = true;
+        return;
+    }
+    for (const ViceChange& v : change.vice) {
+        if (!m_viceChairman) m_viceChairman.emplace();
+        auto& vice = *m_viceChairman;
+        const auto k = static_cast<std::ptrdiff_t>(v.k);
+        if (v.kind == ViceChange::Came) vice.insert(vice.begin() + k, members[v.place]);
+        else if (v.kind == ViceChange::Changed) vice[v.k] = members[v.place];
+        else vice.erase(vice.begin() + k);
+    }
+    if (m_viceChairman && m_viceChairman->empty()) m_viceChairman.reset();
+}
+
+bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& change) {
+    const std::vector<stSocietyMember>& members = *m_societyMemberList;
+    auto table = m_memberTable.get();
+    const size_t drawn = change.appendedFrom ? *change.appendedFrom : members.size();
+    // The page the table stands on holds the six headers and the table alone, one row a record.
+    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != 7 ||
+        static_cast<size_t>(table->itemCount()) != drawn)
+        return false;
+    // As a page drawn anew: no row framed or chosen, the rows shown from the first.
+    for (int i : std::exchange(m_framedMemberRows, {}))
+        if (auto row = ZUTypeCast::as<ZUDragNode>(table->getItemAtIndex(i))) row->setFrameType(ZUDragNode::EnumFrameTypeNone);
+    table->setSelectItem(-1);
+    table->setOffset({0, 0});
     const std::string online = L(kOnlineKey);
     const double w = kRightW * 0.98;
-    int index = 0;
-    for (const stSocietyMember& m : *m_societyMemberList) {
-        list->addItem(societyMemberRow(m, w, ++index, online));
-        if (m.ucRank == kRankVice) {
-            if (!m_viceChairman) m_viceChairman.emplace();
-            m_viceChairman->push_back(m);
-        }
-    }
+    for (size_t at : change.replaced)  // the row of a member updated shows his record
+        if (NodePtr row = table->getItemAtIndex(static_cast<int>(at))) fillMemberRow(*row, members[at], online);
+    for (size_t i = drawn; i < members.size(); ++i) table->addItem(societyMemberRow(members[i], w, static_cast<int>(i) + 1, online));
+    return true;
 }
 
 void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
@@ -447,8 +531,10 @@ void SocietyMainLayer::listBoxItemSelected(int listTag, int, int itemIndex) {
     NodePtr area = rightArea();
     auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
-    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
+    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex))) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
+        if (list == m_memberTable.get()) m_framedMemberRows.push_back(itemIndex);
+    }
     m_currentIndex = itemIndex + 1;
     if (listTag == kMemberListTag) createMenuWindow();
 }
@@ -458,8 +544,10 @@ void SocietyMainLayer::listBoxUnItemSelected(int listTag, int, int itemIndex) {
     NodePtr area = rightArea();
     auto list = find<ZUListBox>(area, listTag);
     if (!list) return;
-    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex)))
+    if (auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(itemIndex))) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListNormal);
+        if (list == m_memberTable.get()) m_framedMemberRows.push_back(itemIndex);
+    }
 }
 
 void SocietyMainLayer::createMenuWindow() {
@@ -510,6 +598,7 @@ void SocietyMainLayer::onClickMenuList(int index) {
                     .u32(member.ucRank == kRankMember ? kRankVice : kRankMember)
                     .send();
                 m_viceChairman.reset();
+                m_viceKept = false;
             }
             break;
         case 6: demiseFromMenu(member); break;

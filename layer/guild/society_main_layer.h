@@ -14,6 +14,7 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 #include "layer/guild/society.h"
@@ -86,7 +87,29 @@ public:
 private:
     NodePtr rightArea() const;
     void sendInfoRequests();
-    void showSocietyMemberList();
+    // What changed in the member list since the member page was last drawn: the records from
+    // `appendedFrom` on were appended and the records at `replaced` replaced, or (`whole`) the page
+    // is to be drawn whole.
+    // `vice` says how the vice leaders changed, in order: a vice leader came at index `k` of them
+    // (the record at `place`), changed there, or went.
+    struct ViceChange {
+        enum Kind : uint8_t { Came, Changed, Went } kind;
+        size_t k, place;
+    };
+    struct MemberChange {
+        bool whole = true;
+        std::optional<size_t> appendedFrom;
+        std::vector<size_t> replaced;
+        std::vector<ViceChange> vice;
+    };
+    // Keeps m_vicePlaces through the record at `place` becoming `rank` (or going, with no rank).
+    void placeVice(size_t place, std::optional<uint32_t> rank, MemberChange& change);
+    void showSocietyMemberList(const MemberChange& change);
+    void showSocietyMemberList() { showSocietyMemberList(MemberChange{}); }
+    // The member page's table drawn by the page before, brought to the change in place: false when
+    // the page is not that one any more (the page is then drawn whole).
+    bool refreshMemberTable(ZUNode& area, const MemberChange& change);
+    void forgetMembers();
     void createMenuWindow();
     void membersButtonAction();
     void journalButtonAction();
@@ -126,6 +149,16 @@ private:
     int m_accuseStatus = 0;
     std::optional<std::vector<stSocietyMember>> m_societyMemberList;
     std::optional<std::vector<stSocietyMember>> m_viceChairman;
+    // Of m_societyMemberList, kept as its records come, change and go: the places by member id,
+    // and the places of the vice leaders (position 3) in list order.
+    ListIndex<&stSocietyMember::idMember> m_memberIndex;
+    std::vector<size_t> m_vicePlaces;
+    // m_viceChairman holds the records at m_vicePlaces, as the last member page drawn left them, so
+    // that a page drawn next applies only what changed.
+    bool m_viceKept = false;
+    // The member table the member page drew last, and the rows of it that a touch framed since.
+    NodeRef<ZUListBox> m_memberTable;
+    std::vector<int> m_framedMemberRows;
     std::optional<int> m_currentIndex;
     // The member the menu was opened on: its entries act on him whatever row is touched later.
     std::optional<stSocietyMember> m_menuMember;

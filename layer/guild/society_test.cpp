@@ -11,6 +11,7 @@
 #include "layer/framework/game_values.h"
 #include "layer/guild/guild.h"
 #include "layer/guild/society.h"
+#include "layer/guild/society_main_layer.h"
 #include "tests/support/harness.h"
 
 #include <algorithm>
@@ -383,6 +384,54 @@ TEST_F(GuildTest, MemberRowsAccumulateUpdateInPlaceAndGo) {
     reply(_MSG_TRIBE, cut);
     EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083", "Cy:str8080", "Half:str8080"}))
         << "a row whose id came is kept, its missing fields empty; the count above the body ends the list";
+}
+
+// Parts and updates on the member table that stands leave it as a page drawn anew leaves it: rows
+// tagged 1, 2, 3 in list order, none framed or chosen, shown from the first; the vice leaders in
+// list order.
+TEST_F(GuildTest, MemberPartsAndUpdatesLeaveTheTableAsAPageDrawnAnew) {
+    openAs(1);
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}}));
+    const auto table = [this] { return ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-1001")); };
+    const auto shape = [&] {
+        Texts out;
+        auto list = table();
+        if (!list) return Texts{"no table"};
+        for (int i = 0; i < list->itemCount(); ++i) {
+            auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(i));
+            out.push_back(std::to_string(row ? row->getTag() : -1) + (row && row->getFrameType() == 7 ? "" : " framed"));
+        }
+        out.push_back("chosen " + std::to_string(list->getSelectedIndex()) + ", at " + std::to_string(static_cast<int>(list->getOffset().y)));
+        return out;
+    };
+    const auto vice = [] {
+        std::vector<uint32_t> ids;
+        for (const auto& m : layerModule<SocietyMainLayer>()->viceChairmen().value_or(std::vector<stSocietyMember>{})) ids.push_back(m.idMember);
+        return ids;
+    };
+    select("8012-801201-0-2-1001", 1);
+    select("8012-801201-0-2-1001", 0);
+    table()->setOffset({0, 80});
+    ASSERT_EQ(shape(), (Texts{"1 framed", "2 framed", "chosen 0, at 80"}));
+    reply(_MSG_TRIBE, members(12, {{8, "Bo", 3, "yesterday"}}));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8080", "Bo:str8083"}));
+    EXPECT_EQ(shape(), (Texts{"1", "2", "3", "chosen -1, at 0"}));
+    EXPECT_EQ(vice(), std::vector<uint32_t>{8});
+    select("8012-801201-0-2-1001", 2);
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 3}}));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083", "Bo:str8083"}));
+    EXPECT_EQ(shape(), (Texts{"1", "2", "3", "chosen -1, at 0"}));
+    EXPECT_EQ(vice(), (std::vector<uint32_t>{7, 8}));
+    reply(_MSG_TRIBE, members(13, {{8, "Bo", 4}, {500, "Me", 1}}));
+    EXPECT_EQ(vice(), std::vector<uint32_t>{7});
+    EXPECT_EQ(menuOn(2), (Texts{"str8090", "str8091", "str8092", "str8093", "str8094", "str8095"})) << "Bo is a member again";
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(7));
+    EXPECT_EQ(memberNames(), (Texts{"Me:str8081", "Bo:str8080"}));
+    EXPECT_EQ(shape(), (Texts{"1", "2", "chosen -1, at 0"}));
+    EXPECT_EQ(vice(), std::vector<uint32_t>{});
+    reply(_MSG_TRIBE, members(12, {{9, "Cy", 3}}));
+    EXPECT_EQ(vice(), std::vector<uint32_t>{9}) << "the places after a member who went moved up";
+    EXPECT_EQ(menuOn(2), (Texts{"str8090", "str8091", "str8092", "str8093", "str8094", "str8096", "str8097"}));
 }
 
 TEST_F(GuildTest, MemberMenuByViewerMemberAndImpeachmentFlag) {

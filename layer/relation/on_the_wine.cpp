@@ -11,6 +11,7 @@
 #include "layer/framework/fields.h"
 #include "layer/framework/game_values.h"
 #include "layer/framework/global_define.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/look.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/text_functions.h"
@@ -278,11 +279,12 @@ void OnTheWine::SortFriend() {
     std::vector<DrinkEntry> drinkable, others;
     drinkable.reserve(friends->size());
     others.reserve(friends->size());
+    ListIndex<&DrinkEntry::id> states;  // of m_stDrinkState: each friend's state without a walk of the list
     for (const stFriendOrEnemyInfo& f : *friends) {
-        auto it = std::find_if(m_stDrinkState.begin(), m_stDrinkState.end(), [&](const DrinkEntry& e) { return e.id == f.idUser; });
+        const std::optional<size_t> at = states.find(m_stDrinkState, f.idUser);
         DrinkEntry e;
         e.id = f.idUser;
-        e.state = it != m_stDrinkState.end() ? it->state : 0;
+        e.state = at ? m_stDrinkState[*at].state : 0;
         e.full = true;
         e.lev = f.dwData1;
         e.power = f.dwData2;

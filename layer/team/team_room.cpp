@@ -14,6 +14,7 @@
 #include "layer/team/battle_team.h"
 
 #include <charconv>
+#include <functional>
 
 LAYER_MODULE_NAMED(TeamRoom, "Team");
 
@@ -160,38 +161,36 @@ int blankRowsAtEnd(const ZUListBox& list) {
 
 std::optional<int> TeamRows::find(const std::shared_ptr<ZUListBox>& list, uint32_t idTeam) {
     if (!list) return std::nullopt;
-    if (m_list.lock() != list || list->itemCount() - blankRowsAtEnd(*list) != m_teamRows) readRows(*list);
+    if (m_list.lock() != list || static_cast<size_t>(list->itemCount() - blankRowsAtEnd(*list)) != m_ids.size()) readRows(*list);
     m_list = list;
-    auto it = m_at.find(idTeam);
-    if (it != m_at.end() && rowTeamId(list->getItemAtIndex(it->second)) != idTeam) {
+    const std::optional<uint32_t> key = idTeam;
+    auto at = m_at.find(m_ids, key, std::identity{});
+    if (at && rowTeamId(list->getItemAtIndex(static_cast<int>(*at))) != idTeam) {
         readRows(*list);  // the row there shows another team now
-        it = m_at.find(idTeam);
+        at = m_at.find(m_ids, key, std::identity{});
     }
-    if (it == m_at.end()) return std::nullopt;
-    return it->second;
+    if (!at) return std::nullopt;
+    return static_cast<int>(*at);
 }
 
-void TeamRows::appended(uint32_t idTeam) { m_at.try_emplace(idTeam, m_teamRows++); }
+void TeamRows::appended(uint32_t idTeam) { m_ids.push_back(idTeam); }
 
-void TeamRows::removed(uint32_t idTeam, int position) {
-    m_at.erase(idTeam);
-    for (auto& [id, at] : m_at)
-        if (at > position) --at;
-    --m_teamRows;
+void TeamRows::removed(uint32_t, int position) {
+    if (position >= 0) m_at.erase(m_ids, static_cast<size_t>(position));
 }
 
 void TeamRows::clear() {
     m_list.reset();
-    m_at.clear();
-    m_teamRows = 0;
+    m_ids.clear();
+    m_at.forget();
 }
 
 void TeamRows::readRows(const ZUListBox& list) {
-    m_at.clear();
-    m_teamRows = list.itemCount() - blankRowsAtEnd(list);
+    m_ids.clear();
+    m_at.forget();
     // The first row that shows a team stands for it, as a search from the top would find it.
-    for (int i = 0; i < m_teamRows; ++i)
-        if (const auto id = rowTeamId(list.getItemAtIndex(i))) m_at.try_emplace(*id, i);
+    const int teamRows = list.itemCount() - blankRowsAtEnd(list);
+    for (int i = 0; i < teamRows; ++i) m_ids.push_back(rowTeamId(list.getItemAtIndex(i)));
 }
 
 }  // namespace team_room

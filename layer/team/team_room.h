@@ -24,6 +24,7 @@
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/net/stream.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
@@ -34,7 +35,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // _MSG_TEAM sub-actions the rooms send or read (those shared with the instance team window are in
@@ -179,7 +179,8 @@ public:
     std::optional<int> find(const std::shared_ptr<ZUListBox>& list, uint32_t idTeam);
     // After find() on the same list: a row of the team was added after the team rows.
     void appended(uint32_t idTeam);
-    // After find() on the same list: the row of the team at `position` was taken out.
+    // After find() on the same list: the row of the team at `position` was taken out; the places of
+    // the rows after it move up, at the cost of those rows.
     void removed(uint32_t idTeam, int position);
     void clear();
 
@@ -187,8 +188,8 @@ private:
     void readRows(const ZUListBox& list);
 
     std::weak_ptr<ZUListBox> m_list;
-    std::unordered_map<uint32_t, int> m_at;
-    int m_teamRows = 0;
+    std::vector<std::optional<uint32_t>> m_ids;  // the team rows' team ids, in row order
+    KeyIndex<std::optional<uint32_t>> m_at;      // of m_ids
 };
 
 }  // namespace team_room

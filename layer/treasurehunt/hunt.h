@@ -15,6 +15,7 @@
 
 #include "host/game/tables.h"
 #include "host/kit/item_tip.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
 #include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
@@ -249,7 +250,13 @@ public:
     Screen m_screen{kHuntBagWndTag, Screen::Guard::Own};
     std::vector<Entry> m_treasureHuntBagInfo;
     std::optional<uint32_t> m_curClick;
-    uint32_t m_NumBULB = 0;
+    uint32_t m_NumBULB = 0;  // the bulbs the bag holds, kept as items come, change and go
+
+private:
+    static uint32_t itemIdOf(const Entry& e) { return e.itemInfo.id; }
+    static bool isBulb(const Entry& e) { return e.itemtypeInfo && e.itemInfo.idType == BULB_ID; }
+    std::optional<size_t> placeOf(uint32_t id) { return m_bagIndex.find(m_treasureHuntBagInfo, id, &itemIdOf); }
+    KeyIndex<uint32_t> m_bagIndex;  // of m_treasureHuntBagInfo, by item id
 };
 
 // The exchange page, page 1 of window 11002 (its content node 1):

@@ -189,9 +189,8 @@ void TreasureHunt3Module::onClikcHuntBagNode(int slot) {
 
 void TreasureHunt3Module::onClickGetItemBtn(int) {
     if (!m_curClick) return;
-    auto e = std::find_if(m_treasureHuntBagInfo.begin(), m_treasureHuntBagInfo.end(),
-                          [this](const Entry& x) { return x.itemInfo.id == *m_curClick; });
-    const uint32_t type = e != m_treasureHuntBagInfo.end() ? e->itemInfo.idType : 0;
+    const auto at = placeOf(*m_curClick);
+    const uint32_t type = at ? m_treasureHuntBagInfo[*at].itemInfo.idType : 0;
     if ((type == kSoulPackA || type == kSoulPackB) && !luaIsUnlock(UNLOCK_TYPE_TYPE4)) {
         showMessage(L("str30143"));
         return;
@@ -210,27 +209,26 @@ void TreasureHunt3Module::onClikcCleanUp() { Request(_MSG_ITEM, ITEMACT_CHIBI_TI
 // ---- the list
 
 void TreasureHunt3Module::addItem(const stItemInfo& item, const ItemInfoRecord* type) {
-    auto same = std::find_if(m_treasureHuntBagInfo.begin(), m_treasureHuntBagInfo.end(),
-                             [&](const Entry& e) { return e.itemInfo.id == item.id; });
-    if (same != m_treasureHuntBagInfo.end()) same->itemInfo.usAmount = item.usAmount;
-    else m_treasureHuntBagInfo.push_back({item, type ? std::optional<ItemInfoRecord>(*type) : std::nullopt});
-    m_NumBULB = 0;
-    for (const Entry& e : m_treasureHuntBagInfo)
-        if (e.itemtypeInfo && e.itemInfo.idType == BULB_ID) m_NumBULB += e.itemInfo.usAmount;
+    if (const auto at = placeOf(item.id)) {
+        Entry& same = m_treasureHuntBagInfo[*at];
+        if (isBulb(same)) m_NumBULB = m_NumBULB - same.itemInfo.usAmount + item.usAmount;
+        same.itemInfo.usAmount = item.usAmount;
+        return;
+    }
+    m_treasureHuntBagInfo.push_back({item, type ? std::optional<ItemInfoRecord>(*type) : std::nullopt});
+    if (isBulb(m_treasureHuntBagInfo.back())) m_NumBULB += item.usAmount;
 }
 
 void TreasureHunt3Module::delItem(uint32_t id) {
-    auto e = std::find_if(m_treasureHuntBagInfo.begin(), m_treasureHuntBagInfo.end(),
-                          [id](const Entry& x) { return x.itemInfo.id == id; });
-    if (e == m_treasureHuntBagInfo.end()) return;
-    if (e->itemtypeInfo && e->itemInfo.idType == BULB_ID) m_NumBULB -= std::min<uint32_t>(m_NumBULB, e->itemInfo.usAmount);
-    m_treasureHuntBagInfo.erase(e);
+    const auto at = placeOf(id);
+    if (!at) return;
+    const Entry& e = m_treasureHuntBagInfo[*at];
+    if (isBulb(e)) m_NumBULB -= std::min<uint32_t>(m_NumBULB, e.itemInfo.usAmount);
+    m_bagIndex.erase(m_treasureHuntBagInfo, *at);
 }
 
 void TreasureHunt3Module::tidyItem(uint32_t id, uint32_t place) {
-    auto e = std::find_if(m_treasureHuntBagInfo.begin(), m_treasureHuntBagInfo.end(),
-                          [id](const Entry& x) { return x.itemInfo.id == id; });
-    if (e != m_treasureHuntBagInfo.end()) e->itemInfo.usPlace = static_cast<uint16_t>(place);
+    if (const auto at = placeOf(id)) m_treasureHuntBagInfo[*at].itemInfo.usPlace = static_cast<uint16_t>(place);
 }
 
 void TreasureHunt3Module::recvHuntBagInfo() {
@@ -270,6 +268,7 @@ void TreasureHunt3Module::recvHuntBagInfo() {
             break;
         case ITEMSHOW_CLEAR_CHIBI:
             m_treasureHuntBagInfo.clear();
+            m_bagIndex.forget();
             m_NumBULB = 0;
             break;
         default: subActionNotHandled(); break;

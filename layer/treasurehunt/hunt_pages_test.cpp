@@ -151,6 +151,27 @@ TEST_F(HuntPages, BagListFollowsThePushes) {
     EXPECT_EQ(TreasureHunt3::getNumberBULB(), 0u);
 }
 
+// Items found by id after a drop from the front of the bag and after the bag was emptied, and the
+// lamps counted as amounts change.
+TEST_F(HuntPages, BagItemsAreFoundByIdWhereTheyStandAfterDrops) {
+    addItems({{11, 3901000021, 4, 700}, {12, prizeType(2), 1, 701}, {13, 3901000021, 2, 702}});
+    EXPECT_EQ(TreasureHunt3::getNumberBULB(), 6u);
+    reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(19).u32(11));
+    reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(20).u32(13).u16(720));
+    ASSERT_EQ(bag().m_treasureHuntBagInfo.size(), 2u);
+    EXPECT_EQ(bag().m_treasureHuntBagInfo[1].itemInfo.id, 13u);
+    EXPECT_EQ(bag().m_treasureHuntBagInfo[1].itemInfo.usPlace, 720);
+    EXPECT_EQ(TreasureHunt3::getNumberBULB(), 2u);
+    addItems({{13, 3901000021, 9, 703}, {14, 3901000021, 1, 704}});
+    EXPECT_EQ(bag().m_treasureHuntBagInfo.size(), 3u);
+    EXPECT_EQ(bag().m_treasureHuntBagInfo[1].itemInfo.usAmount, 9);
+    EXPECT_EQ(TreasureHunt3::getNumberBULB(), 10u);
+    reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(21));
+    addItems({{13, 3901000021, 3, 705}});
+    ASSERT_EQ(bag().m_treasureHuntBagInfo.size(), 1u) << "an emptied bag lists nothing of before";
+    EXPECT_EQ(TreasureHunt3::getNumberBULB(), 3u);
+}
+
 TEST_F(HuntPages, BagReadsTheEmptyRecordAsFourBytesAndDropsACutPush) {
     BodyBuilder b;
     b.u16(1).u8(3);
