@@ -81,7 +81,7 @@ BENCHMARK_DEFINE_F(Bosses, RefreshOneRecordParts)(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& r : refreshes) host->deliverSubMessage(LuaData_CALLBOSSDATA_REFRESH, r);
     countParts(state);
-    reportRows(state, listItemsAt(*host, "4321-1-1-100"), n);
+    reportRows(state, listItems(*host, "4321-1-1-100"), n);
 }
 BENCHMARK_REGISTER_F(Bosses, RefreshOneRecordParts)->Apply(OneRecordParts);
 

@@ -79,7 +79,7 @@ void convoyPartsOnTheOpenMap(benchmark::State& state, Host& host, const std::vec
         host.deliverReply(_MSG_ESCORTTYPE, status);
         for (const auto& p : parts) host.deliverReply(_MSG_ESCORTTYPE, p);
         state.PauseTiming();
-        convoys = childrenAt(host, "9110-1");
+        convoys = childCount(host, "9110-1");
         host.call([] { POP_TOP_CTRL(); });
         host.scheduler().advance(0.02);
         state.ResumeTiming();
