@@ -88,6 +88,22 @@ TEST_F(Quiz, MatchesByNumberOnTheStageLayout) {
     EXPECT_FALSE(module().m_worldCupInfo) << "closing empties the held data";
 }
 
+// The stage window's title names the stage it opens on; its buttons carry their captions.
+TEST_F(Quiz, TheTitleNamesTheStageAndTheButtonsTheirCaptions) {
+    const std::pair<uint32_t, const char*> titles[] = {
+        {1, "str30370"}, {2, "str30371"}, {3, "str30372"}, {4, "str30504"}, {5, "str30505"}};
+    for (const auto& [stage, title] : titles) {
+        SCOPED_TRACE(stage);
+        cup(8, groupBody(stage, {{1, {1, "A"}, {2, "B"}}}));
+        ASSERT_EQ(stackTags(), std::vector<int>{11020});
+        EXPECT_EQ(text("11020-2-205"), L(title));
+        for (auto [path, caption] : {std::pair{"11020-2-207", "str30380"}, {"11020-2-208", "str30381"}, {"11020-2-209", "str30382"}})
+            EXPECT_EQ(text(path), L(caption)) << path;
+        press("11020-2-204");
+        ASSERT_EQ(stackTags(), std::vector<int>{});
+    }
+}
+
 TEST_F(Quiz, BetsByMatchThePopupsChecksAndTheAcknowledgement) {
     cup(8, groupBody(1, {{1, {1, "A"}, {2, "B", 2}}, {2, {3, "C"}, {4, "D", 0, 0}}}));
     press("11020-2-1");
@@ -97,6 +113,8 @@ TEST_F(Quiz, BetsByMatchThePopupsChecksAndTheAcknowledgement) {
     ASSERT_TRUE(node("11020-885566"));
     EXPECT_EQ(text("11020-885566-1-4"), "C");
     EXPECT_EQ(text("11020-885566-1-5"), " ");
+    for (auto [path, caption] : {std::pair{"11020-885566-1-11", "str30378"}, {"11020-885566-1-12", "str30379"}})
+        EXPECT_EQ(text(path), L(caption)) << path;
     press("11020-885566-1-11");
     EXPECT_EQ(host.messagesShown().back(), L("str30397"));
     press("11020-885566-1-7");
@@ -189,6 +207,8 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     EXPECT_FALSE(node("11021-2-6"));
     ASSERT_TRUE(node("11021-2-206"));
     EXPECT_EQ(node("11021-2-206")->displayText(), "");
+    EXPECT_EQ(text("11021-2-205"), L("str30381")) << "the champion window's title";
+    EXPECT_EQ(text("11021-2-207"), L("str30380"));
     press("11021-2-2");
     press("11021-885566-1-8");
     host.hero().heroInfo().dwMoney = 5000000;
