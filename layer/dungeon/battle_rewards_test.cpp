@@ -308,6 +308,7 @@ TEST_F(SettlementTest, SixEntriesFillAClearancePageToItsLastCell) {
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("3004-3"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageCount(), 1) << "six entries: one page";
+    EXPECT_EQ(text("3004-0"), "str0035") << "the panel's title";
     EXPECT_EQ(text("3004-3-1-1-2"), "Item 1");
     EXPECT_EQ(text("3004-3-1-6-2"), "Item 6") << "the page's last cell";
     reply(_MSG_COPYAWARD, clearancePart(7, 6));
