@@ -333,7 +333,11 @@ TEST_F(DreadLordTest, CountDownsClampAndTheTimeOverDisablesOnlyAnEnterableRow) {
     open(0);
     ownPart(true, {{.flag = 1, .id = 1, .sup = 6001}, {.flag = 1, .id = 2, .sup = 6000}, {.flag = 1, .id = 3, .sup = 0},
                    {.flag = 2, .id = 4, .sup = 500}, {.flag = 1, .id = 5, .sup = 100, .plan = 30}});
-    auto left = [this](int i) { return ZUTypeCast::castNodeToCountDownNode(node(row(0, i, "999")))->getCurTime(); };
+    auto left = [this](int i) {
+        auto countDown = ZUTypeCast::castNodeToCountDownNode(node(row(0, i, "999")));
+        EXPECT_TRUE(countDown) << "no count-down in row " << i;
+        return countDown ? countDown->getCurTime() : -1;
+    };
     EXPECT_EQ(left(1), 0);
     EXPECT_EQ(left(2), 6000);
     EXPECT_EQ(left(3), 0);
