@@ -98,7 +98,11 @@ protected:
     void idle() { reply(kArena, BodyBuilder().u16(70)); }
     std::string level(int seat) { return text("50051-" + std::to_string(44 + 2 * seat)); }
     std::string name(int seat) { return text("50051-" + std::to_string(45 + 2 * seat)); }
-    ZUColor nameColour(int seat) { return node("50051-" + std::to_string(45 + 2 * seat))->getColor(); }
+    ZUColor nameColour(int seat) {
+        auto label = node("50051-" + std::to_string(45 + 2 * seat));
+        EXPECT_TRUE(label) << "no name plate for seat " << seat;
+        return label ? label->getColor() : ZUColor{};
+    }
     std::string countLabel(int tag) { return node("50051-" + std::to_string(tag)) ? text("50051-" + std::to_string(tag)) : "-"; }
 };
 

@@ -55,7 +55,11 @@ protected:
     }
     void cup(uint32_t action, const BodyBuilder& body) { award(action, body); }
     void winer(uint32_t action, const BodyBuilder& body) { award(action, body); }
-    ZUPoint at(const std::string& path) { return node(path)->getPosition(); }
+    ZUPoint at(const std::string& path) {
+        auto n = node(path);
+        EXPECT_TRUE(n) << "no node at " << path;
+        return n ? n->getPosition() : ZUPoint{};
+    }
     WorldCupModule& module() { return *layerModule<WorldCupModule>(); }
     std::vector<Match> eight() {
         return {{2, {3, "C"}, {4, "D"}}, {1, {1, "A"}, {2, "B"}}, {3, {5, "E"}, {6, "F"}}, {4, {7, "G"}, {8, "H"}}};
@@ -150,7 +154,7 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
     ASSERT_EQ(list->itemCount(), 3);
     const char* order[] = {"B", "C", "A"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(node("11020-3200-1-100-" + std::to_string(i) + "-1")->displayText(), std::string("*6") + order[i] + "*0: ");
+        EXPECT_EQ(text("11020-3200-1-100-" + std::to_string(i) + "-1"), std::string("*6") + order[i] + "*0: ");
     EXPECT_EQ(text("11020-3200-1-100-0-2"), "9" + L("str30384"));
     cup(14, BodyBuilder().u32(6).u8(1).u32(5).str("Z"));
     EXPECT_EQ(module().m_worldBetInfo->info.size(), 3u) << "stage 6 is the champion window's";
