@@ -148,7 +148,10 @@ TEST_F(SettlementTest, ThreeStarsTakeTheFirstRowAndChestAndTheTapLeadsOut) {
         EXPECT_FALSE(node(at(row))->getIsVisible()) << "rows show one by one";
     }
     tick(5);
-    for (const char* row : {"7", "8", "9"}) EXPECT_TRUE(node(at(row))->getIsVisible()) << row;
+    for (const char* row : {"7", "8", "9"}) {
+        ASSERT_TRUE(node(at(row))) << row;
+        EXPECT_TRUE(node(at(row))->getIsVisible()) << row;
+    }
     // The tap drops the chest; a tap on it opens the chest window of chest 1.
     press(at("999"));
     ASSERT_TRUE(node(at("1000")));
