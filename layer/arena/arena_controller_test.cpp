@@ -286,6 +286,7 @@ TEST_F(ArenaPopupTest, ShowsTheOpponentAndChallengesAtOnceEvenInATeam) {
     EXPECT_EQ(popupWindow->getTitleImage(), RES("img/titile56.png")) << "the popup's title";
     EXPECT_EQ(text("7009-3-5"), "Cy");
     EXPECT_EQ(text("7009-3-6"), "Lv40 11 in the ranking");
+    for (auto [path, caption] : {std::pair{"7009-1", "str0129"}, {"7009-2", "str21056"}}) EXPECT_EQ(text(path), L(caption)) << path;
     press("7009-2");
     EXPECT_EQ(sentNumbers(), Texts{"1530 u16:15 u32:2000002"});
     tick(1);

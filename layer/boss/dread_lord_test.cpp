@@ -183,6 +183,7 @@ TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
         ranking(1);
         ASSERT_TRUE(node("4321-336-1-2"));
         EXPECT_EQ(node("4321-336-1-2")->getIsVisible(), c.shown);
+        EXPECT_EQ(text("4321-336-1-2"), "str5050") << "the call for help";
         ASSERT_TRUE(ZUFunction::getUiNodeByIdlist("4321"));
         run([] { ZUFunction::getUiNodeByIdlist("4321")->removeChildByTag(336); });
     }
@@ -351,7 +352,11 @@ TEST_F(DreadLordTest, CountDownsClampAndTheTimeOverDisablesOnlyAnEnterableRow) {
     open(0);
     ownPart(true, {{.flag = 1, .id = 1, .sup = 6001}, {.flag = 1, .id = 2, .sup = 6000}, {.flag = 1, .id = 3, .sup = 0},
                    {.flag = 2, .id = 4, .sup = 500}, {.flag = 1, .id = 5, .sup = 100, .plan = 30}});
-    auto left = [this](int i) { return ZUTypeCast::castNodeToCountDownNode(node(row(0, i, "999")))->getCurTime(); };
+    auto left = [this](int i) {
+        auto countDown = ZUTypeCast::castNodeToCountDownNode(node(row(0, i, "999")));
+        EXPECT_TRUE(countDown) << "no count-down in row " << i;
+        return countDown ? countDown->getCurTime() : -1;
+    };
     EXPECT_EQ(left(1), 0);
     EXPECT_EQ(left(2), 6000);
     EXPECT_EQ(left(3), 0);
@@ -438,6 +443,7 @@ TEST_F(DreadLordTest, TheReviveOfferAndItsAnswers) {
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->getText(), "Revive for 5 stamina?");
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(offer->getChildByTag(0)));
+    for (auto [path, caption] : {std::pair{"0", "str9338"}, {"1", "str0287"}}) EXPECT_EQ(textBelow(offer, path), caption) << path;
     host.call([&] { ZUTypeCast::castNodeToButton(offer->getChildByTag(0))->click(); });
     EXPECT_EQ(sentNumbers(), Texts{"1628 u16:8"}) << "answer 0 revives, without the indicator";
     subMessage(LuaData_CALLBOSSDATA_REBIRTH, BodyBuilder().u32(5).u32(4));

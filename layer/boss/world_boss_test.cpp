@@ -55,7 +55,7 @@ TEST_F(WorldBossTest, ThePickersRowsNameEachFriendWithTheTimesLeftAndCarryTheirI
     EXPECT_EQ(list->getItemAtIndex(1)->getTag(), 6);
     EXPECT_EQ(text("6002-1-5-1"), "F5 (0 times left)");
     EXPECT_EQ(text("6002-1-6-1"), "F6 (2 times left)");
-    EXPECT_TRUE(node("6002-2")) << "the title";
+    EXPECT_EQ(text("6002-2"), "str5050") << "the title";
     EXPECT_EQ(ZUBaseScene::getRunningScene()->getUINode()->childByTag(6002)->getZOrder(), 0);
 }
 

@@ -57,6 +57,8 @@ TEST_F(BracketTest, TheChampionFromTheLowerPlaceOfPairSixLightsHisWholePath) {
     for (int tag : {1002, 1105, 1007}) EXPECT_NE(std::find(shown.begin(), shown.end(), tag), shown.end()) << tag;
     EXPECT_EQ(std::find(shown.begin(), shown.end(), 15), shown.end()) << "the runner-up's fourth segment stays dark";
     EXPECT_EQ(activeBoxes().size(), 15u);
+    EXPECT_EQ(text("4434-2"), L("str3180")) << "the enter button";
+    EXPECT_EQ(text("4434-8"), L("str3183")) << "the caption";
 }
 
 TEST_F(BracketTest, TiesGoToTheUpperPlaceAndEmptyPlacesTakeNoTouch) {

@@ -216,6 +216,9 @@ TEST_F(NumberOneTest, TheChampionsServerSeesTheChampionsPairAndTheRestWorship) {
     host.hero().heroInfo().serverID = 902;
     cross(info(1, 902, 2));
     EXPECT_NE(node("4432-14-661"), nullptr);
+    for (auto [path, key] : {std::pair{"4432-14-661", "str3540"}, {"4432-14-662", "str20050"}, {"4432-6", "str3512"},
+                             {"4432-22", "str3558"}, {"4432-7", "str3485"}, {"4432-16-4", "str3180"}})
+        EXPECT_EQ(text(path), L(key)) << path;
     ASSERT_TRUE(button("4432-14-661"));
     EXPECT_EQ(button("4432-14-661")->getButtonType(), ZUButton::EnumBtnTypeAsh) << "nAwardSendFlag 0";
     takeSent();
@@ -230,6 +233,8 @@ TEST_F(NumberOneTest, TheChampionsServerSeesTheChampionsPairAndTheRestWorship) {
     cross(info(0, 902, 2));
     EXPECT_NE(node("4432-14-663"), nullptr);
     EXPECT_NE(node("4432-14-664"), nullptr);
+    EXPECT_EQ(text("4432-14-663"), "str3539") << "worship";
+    EXPECT_EQ(text("4432-14-664"), "str20050");
     EXPECT_EQ(text("4432-14-21"), "3/5");
 }
 

@@ -26,6 +26,8 @@ TEST_F(WarlordsTest, StatusOpensTheWindowWithTheThreeLeadersAndTheJoinButton) {
     EXPECT_FALSE(button("6066-10-16")->hasClickHandler()) << "no third leader";
     ASSERT_TRUE(button("6066-9-7"));
     EXPECT_EQ(button("6066-9-7")->getTitle(), "str20092");
+    for (auto [path, caption] : {std::pair{"6066-4", "str20091"}, {"6066-5", "str20090"}, {"6066-9-6", "str9300"}, {"6066-11", "str9262"}})
+        EXPECT_EQ(text(path), caption) << path;
     takeSent();
     press("6066-10-15");  // the second leader
     ASSERT_EQ(sent().size(), 1u);
@@ -194,6 +196,8 @@ TEST_F(WarlordsTest, AwardTiersFillTheListWithSlotTagsCountsAndOneLiveClaim) {
     EXPECT_EQ(button("6067-5-6-0-8")->getButtonType(), 1);
     ASSERT_TRUE(button("6067-5-6-1-8"));
     EXPECT_EQ(button("6067-5-6-1-8")->getButtonType(), 3);
+    for (auto [path, caption] : {std::pair{"6067-3", "str9298"}, {"6067-4", "str9299"}, {"6067-5-6-0-8", "str6193"}, {"6067-5-6-1-8", "str6193"}})
+        EXPECT_EQ(text(path), caption) << path;
     run([] { removeWindowCtrlByTag(6067); });
     EXPECT_TRUE(layerModule<WarlordsFighter>()->m_stPvpWarAwardInfo.empty());
 }

@@ -98,7 +98,11 @@ protected:
     void idle() { reply(kArena, BodyBuilder().u16(70)); }
     std::string level(int seat) { return text("50051-" + std::to_string(44 + 2 * seat)); }
     std::string name(int seat) { return text("50051-" + std::to_string(45 + 2 * seat)); }
-    ZUColor nameColour(int seat) { return node("50051-" + std::to_string(45 + 2 * seat))->getColor(); }
+    ZUColor nameColour(int seat) {
+        auto label = node("50051-" + std::to_string(45 + 2 * seat));
+        EXPECT_TRUE(label) << "no name plate for seat " << seat;
+        return label ? label->getColor() : ZUColor{};
+    }
     std::string countLabel(int tag) { return node("50051-" + std::to_string(tag)) ? text("50051-" + std::to_string(tag)) : "-"; }
 };
 
@@ -202,6 +206,7 @@ TEST_F(Drill, TheCommonFieldHasOneJoinButtonAndNoStars) {
     EXPECT_EQ(join->getBackgroundImage(), RES("yanwu/new00908.png"));
     EXPECT_FALSE(node("50051-9991"));
     EXPECT_EQ(countLabel(9890), "41" + L("str21086"));
+    EXPECT_EQ(text("50051-14"), L("str21017")) << "the collect button";
     EXPECT_DOUBLE_EQ(figureOn(1)->getScaleX(), 0.35) << "the common field's seat 1 is small";
     reply(kArena, BodyBuilder().u16(65).u32(777).u32(1).u32(1));
     press("50051-18");
@@ -387,6 +392,9 @@ TEST_F(Drill, ThePopupShowsOneOccupantAndChallengesTheSeat) {
     EXPECT_EQ(text("12003-2-7"), "30");
     EXPECT_EQ(text("12003-2-9"), L("str5001"));
     EXPECT_EQ(text("12003-2-13"), L("str21009"));
+    for (auto [path, caption] : {std::pair{"12003-2-4", "str21057"}, {"12003-2-6", "str21058"}, {"12003-2-8", "str21059"},
+                                 {"12003-2-10", "str21060"}, {"12003-2-777", "str0129"}})
+        EXPECT_EQ(text(path), L(caption)) << path;
     ASSERT_TRUE(ZUTypeCast::as<ZUImage>(node("12003-2-3")));
     EXPECT_EQ(ZUTypeCast::as<ZUImage>(node("12003-2-3"))->getFile(), RES("img/new00629.png"));
     auto challenge = ZUTypeCast::as<ZUButton>(node("12003-2-20"));

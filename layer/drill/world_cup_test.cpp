@@ -55,7 +55,11 @@ protected:
     }
     void cup(uint32_t action, const BodyBuilder& body) { award(action, body); }
     void winer(uint32_t action, const BodyBuilder& body) { award(action, body); }
-    ZUPoint at(const std::string& path) { return node(path)->getPosition(); }
+    ZUPoint at(const std::string& path) {
+        auto n = node(path);
+        EXPECT_TRUE(n) << "no node at " << path;
+        return n ? n->getPosition() : ZUPoint{};
+    }
     WorldCupModule& module() { return *layerModule<WorldCupModule>(); }
     std::vector<Match> eight() {
         return {{2, {3, "C"}, {4, "D"}}, {1, {1, "A"}, {2, "B"}}, {3, {5, "E"}, {6, "F"}}, {4, {7, "G"}, {8, "H"}}};
@@ -88,6 +92,22 @@ TEST_F(Quiz, MatchesByNumberOnTheStageLayout) {
     EXPECT_FALSE(module().m_worldCupInfo) << "closing empties the held data";
 }
 
+// The stage window's title names the stage it opens on; its buttons carry their captions.
+TEST_F(Quiz, TheTitleNamesTheStageAndTheButtonsTheirCaptions) {
+    const std::pair<uint32_t, const char*> titles[] = {
+        {1, "str30370"}, {2, "str30371"}, {3, "str30372"}, {4, "str30504"}, {5, "str30505"}};
+    for (const auto& [stage, title] : titles) {
+        SCOPED_TRACE(stage);
+        cup(8, groupBody(stage, {{1, {1, "A"}, {2, "B"}}}));
+        ASSERT_EQ(stackTags(), std::vector<int>{11020});
+        EXPECT_EQ(text("11020-2-205"), L(title));
+        for (auto [path, caption] : {std::pair{"11020-2-207", "str30380"}, {"11020-2-208", "str30381"}, {"11020-2-209", "str30382"}})
+            EXPECT_EQ(text(path), L(caption)) << path;
+        press("11020-2-204");
+        ASSERT_EQ(stackTags(), std::vector<int>{});
+    }
+}
+
 TEST_F(Quiz, BetsByMatchThePopupsChecksAndTheAcknowledgement) {
     cup(8, groupBody(1, {{1, {1, "A"}, {2, "B", 2}}, {2, {3, "C"}, {4, "D", 0, 0}}}));
     press("11020-2-1");
@@ -97,6 +117,8 @@ TEST_F(Quiz, BetsByMatchThePopupsChecksAndTheAcknowledgement) {
     ASSERT_TRUE(node("11020-885566"));
     EXPECT_EQ(text("11020-885566-1-4"), "C");
     EXPECT_EQ(text("11020-885566-1-5"), " ");
+    for (auto [path, caption] : {std::pair{"11020-885566-1-11", "str30378"}, {"11020-885566-1-12", "str30379"}})
+        EXPECT_EQ(text(path), L(caption)) << path;
     press("11020-885566-1-11");
     EXPECT_EQ(host.messagesShown().back(), L("str30397"));
     press("11020-885566-1-7");
@@ -132,7 +154,7 @@ TEST_F(Quiz, SupportOrderAndTheHistoryOverParts) {
     ASSERT_EQ(list->itemCount(), 3);
     const char* order[] = {"B", "C", "A"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(node("11020-3200-1-100-" + std::to_string(i) + "-1")->displayText(), std::string("*6") + order[i] + "*0: ");
+        EXPECT_EQ(text("11020-3200-1-100-" + std::to_string(i) + "-1"), std::string("*6") + order[i] + "*0: ");
     EXPECT_EQ(text("11020-3200-1-100-0-2"), "9" + L("str30384"));
     cup(14, BodyBuilder().u32(6).u8(1).u32(5).str("Z"));
     EXPECT_EQ(module().m_worldBetInfo->info.size(), 3u) << "stage 6 is the champion window's";
@@ -189,6 +211,8 @@ TEST_F(Quiz, TheChampionWindowBetsOnce) {
     EXPECT_FALSE(node("11021-2-6"));
     ASSERT_TRUE(node("11021-2-206"));
     EXPECT_EQ(node("11021-2-206")->displayText(), "");
+    EXPECT_EQ(text("11021-2-205"), L("str30381")) << "the champion window's title";
+    EXPECT_EQ(text("11021-2-207"), L("str30380"));
     press("11021-2-2");
     press("11021-885566-1-8");
     host.hero().heroInfo().dwMoney = 5000000;

@@ -148,7 +148,10 @@ TEST_F(SettlementTest, ThreeStarsTakeTheFirstRowAndChestAndTheTapLeadsOut) {
         EXPECT_FALSE(node(at(row))->getIsVisible()) << "rows show one by one";
     }
     tick(5);
-    for (const char* row : {"7", "8", "9"}) EXPECT_TRUE(node(at(row))->getIsVisible()) << row;
+    for (const char* row : {"7", "8", "9"}) {
+        ASSERT_TRUE(node(at(row))) << row;
+        EXPECT_TRUE(node(at(row))->getIsVisible()) << row;
+    }
     // The tap drops the chest; a tap on it opens the chest window of chest 1.
     press(at("999"));
     ASSERT_TRUE(node(at("1000")));
@@ -308,6 +311,7 @@ TEST_F(SettlementTest, SixEntriesFillAClearancePageToItsLastCell) {
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("3004-3"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getPageCount(), 1) << "six entries: one page";
+    EXPECT_EQ(text("3004-0"), "str0035") << "the panel's title";
     EXPECT_EQ(text("3004-3-1-1-2"), "Item 1");
     EXPECT_EQ(text("3004-3-1-6-2"), "Item 6") << "the page's last cell";
     reply(_MSG_COPYAWARD, clearancePart(7, 6));

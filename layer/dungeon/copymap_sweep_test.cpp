@@ -66,6 +66,9 @@ protected:
 TEST_F(SweepTest, TheRunCountFollowsTheStaminaAndTheEliteCap) {
     host.hero().setStamina(23);
     open(501, 1);
+    for (auto [path, caption] : {std::pair{"8001-3-12", "str81505str8153"}, {"8001-3-13", "str815010str8153"},
+                                 {"8001-3-14", "str815020str8153"}, {"8001-3-15", "str8154"}})
+        EXPECT_EQ(text(path), caption) << path;
     takeSent();
     press("8001-3-15");  // the most runs
     EXPECT_EQ(field(), "4");

@@ -286,6 +286,14 @@ TEST_F(DungeonTest, OnThePrisonMapTheQuestOpenerRefuses) {
 
 // ---- the screen
 
+TEST_F(DungeonTest, TheChapterButtonOpensThePanelUnderItsTitle) {
+    listPart(1010100, 1, {{101, "S1"}});
+    openKind(1);
+    press("2023-0");
+    ASSERT_TRUE(node("2023-70231"));
+    EXPECT_EQ(text("2023-70231-0"), "str3364") << "the chapter panel's title";
+}
+
 TEST_F(DungeonTest, NineStagesGiveTwoPagesAndPagingBuildsTheSecondOnce) {
     std::vector<StageRow> rows;
     for (uint32_t i = 1; i <= 9; ++i) rows.push_back({100 + i, "S" + std::to_string(i)});
@@ -301,6 +309,13 @@ TEST_F(DungeonTest, NineStagesGiveTwoPagesAndPagingBuildsTheSecondOnce) {
     press("2023-200");
     press("2023-100");
     EXPECT_EQ(node(cell(9)), built) << "a page is built once";
+    EXPECT_EQ(text("2023-0"), "str3364") << "the chapter button";
+    ASSERT_TRUE(node(cell(9)));
+    // The enter, sweep and team buttons of a cell all carry the stage's position.
+    const std::vector<NodePtr> buttons = node(cell(9))->getChildrenByTag(9);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[1]->displayText(), "str8150") << "the sweep button";
+    EXPECT_EQ(buttons[2]->displayText(), "str0060") << "the team button";
     ASSERT_TRUE(node(stageNode() + "-1-1-0"));
     EXPECT_EQ(node(stageNode() + "-1-1-0")->getChildrenCount(), 1u);
     ASSERT_TRUE(node(stageNode() + "-1-1-1"));
@@ -448,6 +463,8 @@ TEST_F(DungeonTest, TheSingleStageReplyShowsOneCellOnTheUiRootRefilledByEachRepl
     EXPECT_EQ(text("5917-1-2"), "Ford");
     ASSERT_EQ(popupButtons().size(), 3u);
     EXPECT_TRUE(popupButtons()[1]->getIsVisible()) << "a cleared stage can be swept";
+    EXPECT_EQ(popupButtons()[1]->getTitle(), "str8150") << "the sweep button";
+    EXPECT_EQ(popupButtons()[2]->getTitle(), "str0060") << "the team button";
     EXPECT_TRUE(stackTags().empty()) << "no window: a cell on the UI root";
     // Each later reply refills the cell that stands: ten replies leave one cell, the last stage's.
     for (uint32_t i = 0; i < 10; ++i) single({{900 + i, "Stage " + std::to_string(i), 0, 1, 3}});

@@ -72,6 +72,7 @@ TEST_F(TokenStripTest, TheEliteBarShowsTheTokenCountsAndIsRedrawnInPlace) {
     ASSERT_TRUE(node("2023-2601"));
     EXPECT_FALSE(node("2023-2023001")) << "no strip on an elite window opened by a quest";
     EXPECT_EQ(text("2023-2601-2"), "str21167") << "the elite stage's caption";
+    EXPECT_EQ(text("2023-4"), "str21168()") << "the buy button, no purchases known yet";
     counts(3, 10, 0, 1);
     EXPECT_EQ(text("2023-2601-20501"), "3/10");
     counts(12, 10, 0, 1);

@@ -73,7 +73,10 @@ TEST_F(EliteLayouts, TheSmeltingPageTopBar) {
     holder->addChild(root);
     auto find = [&](const char* p) { return ZUFunction::getUiNodeByIdlistAndParent(p, holder); };
     for (const char* icon : {"1-21", "1-23", "1-25"}) EXPECT_NE(ZUTypeCast::castNodeToImage(find(icon)), nullptr) << icon;
-    for (const char* label : {"1-22", "1-24", "1-26"}) EXPECT_EQ(find(label)->displayText(), "  ") << label;
+    for (const char* label : {"1-22", "1-24", "1-26"}) {
+        ASSERT_TRUE(find(label)) << label;
+        EXPECT_EQ(find(label)->displayText(), "  ") << label;
+    }
     EXPECT_NE(ZUTypeCast::castNodeToButton(find("1-6-7")), nullptr);
     EXPECT_NE(ZUTypeCast::castNodeToImage(find("1-6-7-8")), nullptr);
 }

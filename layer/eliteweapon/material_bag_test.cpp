@@ -42,6 +42,9 @@ TEST_F(MaterialBag, TheBagStandsWithoutFrameOrCloseButtonAndItsCrossClosesIt) {
     ASSERT_TRUE(wnd);
     EXPECT_FALSE(wnd->getFrameVisibled());
     EXPECT_FALSE(wnd->getCloseButtonVisibled());
+    EXPECT_EQ(text("4462-2-3"), "strtul00030") << "the bag's title";
+    for (auto [path, caption] : {std::pair{"4462-2-6", "strtul00034"}, {"4462-2-10", "strtul00035"}, {"4462-2-11", "strtul00036"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("4462-2-4");
     EXPECT_EQ(node("4462"), nullptr);
     EXPECT_EQ(stackTags(), std::vector<int>{4461});

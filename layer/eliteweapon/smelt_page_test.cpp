@@ -71,6 +71,8 @@ TEST_F(SmeltPage, OrbFillsFromBelow) {
     auto orb = image(p1("1-6-7-8"));
     EXPECT_EQ(orb->getRealRect().origin.y, 26);  // floor(0.75 x 35) below the top
     EXPECT_EQ(orb->getRealRect().size.height, 8);
+    for (auto [path, caption] : {std::pair{"1-10", "strtul00030"}, {"1-11", "strtul00021"}, {"1-12", "strtul00022"}})
+        EXPECT_EQ(text(p1(path)), caption) << path;
 }
 
 TEST_F(SmeltPage, TheBarSpansTwoHours) {

@@ -151,7 +151,11 @@ TEST_F(MakingTest, OwnedCountsTakeEveryEntryWornOnesIncludedAndAnUnpiledEntryAsO
     EXPECT_EQ(text("8007-800701-3"), "Steel Sword text");
     EXPECT_EQ(ownedCountOf(100010105u), 2u);
     // Owned equal to needed is green; short is white.
-    auto count = [&](const std::string& p) { return ZUTypeCast::castNodeToLabel(node(p))->getColor(); };
+    auto count = [&](const std::string& p) {
+        auto label = ZUTypeCast::castNodeToLabel(node(p));
+        EXPECT_TRUE(label) << "no label at " << p;
+        return label ? label->getColor() : ZUColor{};
+    };
     EXPECT_EQ(count("8007-800702-2-12"), (ZUColor{60, 255, 0, 255}));
     EXPECT_EQ(count("8007-800702-3-12"), (ZUColor{255, 255, 255, 255}));
 }
@@ -163,7 +167,11 @@ TEST_F(MakingTest, CellsFillTheFirstRowThenTheMiddleLeftAndRightOfTheSecond) {
     for (uint32_t t = 1; t <= 6; ++t) six.push_back({3000020000u + t, 1});
     formula(kSword, kSword, six);
     openFor(kSword);
-    auto at = [&](int k) { return node("8007-800702-" + std::to_string(k))->getPosition(); };
+    auto at = [&](int k) {
+        auto cell = node("8007-800702-" + std::to_string(k));
+        EXPECT_TRUE(cell) << "no cell " << k;
+        return cell ? cell->getPosition() : ZUPoint{};
+    };
     EXPECT_LT(at(1).x, at(2).x);
     EXPECT_LT(at(2).x, at(3).x);
     EXPECT_EQ(at(1).y, at(3).y);

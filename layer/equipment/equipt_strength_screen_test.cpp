@@ -82,6 +82,7 @@ TEST_F(OlderStrengthenTest, RolePagesComeInArrivalOrderAndTheBagTakesItsPlaceAsI
     EXPECT_EQ(node("8008-1")->getChildrenCount() >= 1, true);
     auto tabs = ZUTypeCast::castNodeToMultiPage(node("8008-1"));
     ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->getTitleAtPage(0), "str0118str0297") << "the first tab";
     EXPECT_EQ(tabs->getTitleAtPage(1), "str6143") << "the second tab, which stays empty";
 }
 
@@ -101,6 +102,9 @@ TEST_F(OlderStrengthenTest, PiecesTakeTheirPlaceAndOnlySixPlacesAreDrawn) {
     ASSERT_TRUE(node(cell(kHero, 16)));
     EXPECT_EQ(node(cell(kHero, 15))->getPosition().x, node(cell(kHero, 16))->getPosition().x);
     EXPECT_LT(node(cell(kHero, 15))->getPosition().y, node(cell(kHero, 16))->getPosition().y);
+    for (auto [path, caption] : {std::pair{"8008-1-0-800801-2-0", "str8037"}, {"8008-1-0-800801-2-4", "str8034"},
+                                 {"8008-1-0-800801-2-5", "str8035"}})
+        EXPECT_EQ(text(path), caption) << path;
     ASSERT_TRUE(node(cell(kHero, 13)));
     EXPECT_GT(node(cell(kHero, 13))->getPosition().x, node(cell(kHero, 15))->getPosition().x);
     for (uint32_t i = 1; i <= 6; ++i) EXPECT_TRUE(node(cell(2, 100 + i))) << i;

@@ -33,7 +33,11 @@ protected:
         forget();
     }
     std::string right(const std::string& rest) { return onPage(1, "1-3-" + rest); }
-    std::string inlayLook(int tag) { return ZUTypeCast::castNodeToButton(node(right(std::to_string(tag))))->getTitleImage(); }
+    std::string inlayLook(int tag) {
+        auto button = ZUTypeCast::castNodeToButton(node(right(std::to_string(tag))));
+        EXPECT_TRUE(button) << "no inlay button " << tag;
+        return button ? button->getTitleImage() : std::string();
+    }
     EquipmentGemPlug& page() { return *layer->module<EquipmentGemPlug>(); }
     // The tip of the first hole's gem (a ruby of level 3) of the worn weapon.
     std::shared_ptr<ItemTipWindow> firstHoleTip() {
@@ -116,7 +120,10 @@ TEST_F(Gems, AFullHoleShowsItsNoticeAndNothingToBuy) {
     EXPECT_EQ(text(right("9")), "str0169");
     ASSERT_TRUE(node(right("9")));
     EXPECT_EQ(node(right("9"))->getColor(), (ZUColor{255, 132, 0, 123}));
-    for (const char* tag : {"10", "11", "6", "5"}) EXPECT_FALSE(node(right(tag))->getIsVisible()) << tag;
+    for (const char* tag : {"10", "11", "6", "5"}) {
+        ASSERT_TRUE(node(right(tag))) << tag;
+        EXPECT_FALSE(node(right(tag))->getIsVisible()) << tag;
+    }
     EXPECT_EQ(text(right("4-2")), "Lv.11");
 }
 

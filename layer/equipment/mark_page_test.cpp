@@ -38,7 +38,11 @@ protected:
         forget();
     }
     std::string right(const std::string& rest) { return onPage(2, "1-3-" + rest); }
-    bool shown(const std::string& rest) { return node(right(rest))->getIsVisible(); }
+    bool shown(const std::string& rest) {
+        auto n = node(right(rest));
+        EXPECT_TRUE(n) << "no node at " << right(rest);
+        return n && n->getIsVisible();
+    }
 };
 
 TEST_F(Marks, TheCostRuleUsesTheFewestOfStonesMissingExperienceAndAffordableStones) {

@@ -69,6 +69,7 @@ TEST_F(Recast, TheFirstListOpensTheWindowOnItsRolesPage) {
     EXPECT_EQ(text("8001-800101-8001201-2"), "*5Sword");
     EXPECT_FALSE(node("8001-800101-8001201-4")) << "the item row shows no profession";
     EXPECT_TRUE(node("8001-800102-8001002"));
+    EXPECT_EQ(text("8001-800102-8001003"), "str8005") << "the confirm button";
     EXPECT_EQ(recast().m_charmId, 3900000001u);
     EXPECT_EQ(takeSent(), Sent{});
 }

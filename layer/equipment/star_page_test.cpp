@@ -49,7 +49,11 @@ protected:
         forget();
     }
     std::string right(const std::string& rest) { return onPage(3, "1-3-" + rest); }
-    size_t starsIn(const std::string& label) { return node(right(label))->getChildrenCount(); }
+    size_t starsIn(const std::string& label) {
+        auto n = node(right(label));
+        EXPECT_TRUE(n) << "no node at " << right(label);
+        return n ? n->getChildrenCount() : 0;
+    }
     void advanceReply() { subMessage(LuaData_ITEMACT_EQUIP_STAR_ADVANCE); }
     bool blinking() { return workshop().m_twinkle.running(); }
 };

@@ -180,6 +180,7 @@ TEST_F(Strengthen, TheOneKeyNoSendsNothing) {
 TEST_F(Strengthen, MoneyEqualToTheCostIsEnoughAndOneLessOpensTheOnceOnlyPrompt) {
     openOn(5, 0, 100, 500);
     EXPECT_EQ(text(right("9")), "str0128");
+    EXPECT_EQ(text(right("99")), "str3363") << "the fast button";
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(right("99"))));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(right("99")))->getButtonType(), ZUButton::EnumBtnType9Atlas);
     EXPECT_EQ(figure(), "500");

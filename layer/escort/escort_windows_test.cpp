@@ -185,6 +185,9 @@ TEST_F(ProvisionsEscortTest, RobDecisionsOfTheRobWindow) {
 
 TEST_F(ProvisionsEscortTest, RobWindowAmountsAndTheOwnConvoyWithoutButtons) {
     openWith({{30, 2, 0, 200, 95, 0}, {7, 2, 1, 200, 95, 0}}, 0, 2, 0);
+    for (auto [path, caption] : {std::pair{"9110-101", "str20124"}, {"9110-102", "str20123"}, {"9110-103", "str20164"},
+                                 {"9110-104", "str0517"}, {"9110-121", "str20125"}, {"9110-25", "str20172"}, {"9110-26", "str20172"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("9110-1-30-30");
     EXPECT_NE(text("9112-1-24").find("9" + L("str5171")), std::string::npos);
     EXPECT_EQ(text("9112-1-24").find(L("str0193")), std::string::npos);
@@ -284,6 +287,22 @@ TEST_F(ProvisionsEscortTest, ClosingTheGradeWindowMidSpinEndsTheSpin) {
     EXPECT_FALSE(escort().m_nCurFoodIndex);
     tick(1);
     EXPECT_FALSE(escort().m_nCurFoodIndex) << "nothing moves after the close";
+}
+
+// The free refresh keeps its first caption; a paid one shows the price's.
+TEST_F(ProvisionsEscortTest, TheGradeWindowsButtonsByRefreshKind) {
+    const std::pair<uint32_t, const char*> cases[] = {{1, "str20127str0168"}, {0, "str0138str0168"}};
+    for (const auto& [kind, refresh] : cases) {
+        SCOPED_TRACE(kind);
+        openWith({{30}}, 1, 1, 0);
+        grades(kind, 0);
+        EXPECT_EQ(text("9111-4-102"), refresh);
+        EXPECT_EQ(text("9111-4-103"), "str20125") << "the start button";
+        run([] { removeWindowCtrlByTag(9111); });
+        run([] { removeWindowCtrlByTag(9110); });
+        tick(0.1);
+        ASSERT_EQ(stackTags(), std::vector<int>{});
+    }
 }
 
 TEST_F(ProvisionsEscortTest, GradeWindowRefusalsAndGold) {

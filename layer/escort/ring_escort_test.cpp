@@ -174,6 +174,7 @@ TEST_F(RingEscortTest, OwnerIdsThatAreControlTagsGetTheirConvoysAndTheirDeletesL
     press("5702-14-13-13");
     EXPECT_EQ(ring().m_lanJieId, 13u);
     EXPECT_NE(tipText().find("*6Thirteen_"), std::string::npos);
+    for (auto [path, caption] : {std::pair{"888888-0", "str5045"}, {"888888-1", "str0237"}}) EXPECT_EQ(text(path), L(caption)) << path;
     subMessage(LuaData_USERINFO_MEMBER_DEL, BodyBuilder().u32(3));
     EXPECT_FALSE(convoy(3));
     ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("5702-3"))) << "the envoy button stays";
@@ -295,6 +296,8 @@ TEST_F(RingEscortTest, CutBodiesChangeNothing) {
     friends({{21, "Ann"}});
     ASSERT_EQ(stackTags(), (std::vector<int>{5702, 5701}));
     ASSERT_TRUE(node("5701-6002"));
+    EXPECT_EQ(text("5701-6002-2"), "str5050") << "the friend picker's title";
+    for (auto [path, caption] : {std::pair{"5701-7", "str5050"}, {"5701-8", "str0287"}}) EXPECT_EQ(text(path), caption) << path;
     takeSent();
     const struct {
         const char* what;

@@ -101,6 +101,10 @@ TEST_F(AssistantTest, TheFirstPagesListAskedByAWindowClosedSinceDoesNotOpenItAga
 TEST_F(AssistantTest, UseClaimAndTheFriendsTask) {
     daily(1, {{4}, {13}});
     sentNumbers();
+    auto tabs = ZUTypeCast::castNodeToMultiPage(node("5201-1"));
+    ASSERT_TRUE(tabs);
+    for (auto [page, caption] : {std::pair{0, "str0028"}, {1, "str0027"}, {2, "str0026"}})
+        EXPECT_EQ(tabs->getTitleAtPage(page), caption) << "tab " << page;
     press("5201-1-1-302-2-4-4");
     EXPECT_EQ(sentNumbers(), Texts{"1006 u16:52 u8:0 u32:4"});
     EXPECT_EQ(stackTags(), std::vector<int>{5201});

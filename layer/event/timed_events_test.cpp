@@ -151,6 +151,7 @@ TEST_F(TimedEvents, AKindAtTheIntsEndDrawsItsPaneAndItsGoToDoesNothing) {
         EXPECT_EQ(text("4302-1-5-1-4"), "Far");
         sentNumbers();
         std::shared_ptr<ZUButton> goTo;
+        ASSERT_TRUE(node("4302-1-5-1"));
         for (const NodePtr& c : node("4302-1-5-1")->getChildren())
             if (auto b = ZUTypeCast::castNodeToButton(c); b && b->getTag() == static_cast<int>(int64_t{kind} + 10000)) goTo = b;
         ASSERT_TRUE(goTo);

@@ -72,6 +72,8 @@ TEST_F(UnreachedWindowsTest, ThePlaceholderListRefillsAndOnlyRowOneLeads) {
     auto list = ZUTypeCast::as<ZUListBox>(node("12011-525"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->itemCount(), 2);
+    for (auto [path, caption] : {std::pair{"12011-525-1-2-10", "str3305"}, {"12011-525-2-2-20", "str3305"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("12011-525-2-2-20");
     EXPECT_EQ(stackTags(), std::vector<int>{12011});
     press("12011-525-1-2-10");

@@ -122,6 +122,13 @@ TEST_F(Board, ButtonsByKindLevelAndVersion) {
         {32, 0, 61, L("str20158"), true, 1},
         {20, 0, 49, L("str20158"), true, 1},
         {10, 0, 60, L("str21021"), true, 3},
+        {10, 1, 60, L("str21022"), true, 1},
+        {10, 2, 60, L("str3305"), true, 1},
+        {17, 0, 60, L("str21021"), true, 3},
+        {17, 1, 60, L("str21022"), true, 1},
+        {17, 2, 60, L("str21023"), true, 1},
+        {17, 3, 60, L("str21024"), false, 3},
+        {17, 4, 60, L("str21028"), false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.state) + " at " + std::to_string(c.level));
@@ -149,6 +156,8 @@ TEST_F(Board, TheStateTextStandsWhereItsKindWantsIt) {
     EXPECT_EQ(text("50052-525-2-2-103"), "") << "the invading generals show no state";
     EXPECT_EQ(text("50052-525-2-2-104"), L("str3396"));
     EXPECT_EQ(text("50052-525-3-2-103"), "open");
+    for (auto [path, caption] : {std::pair{"50052-994", "str3546"}, {"50052-995", "str3547"}, {"50052-525-1-2-10", "str21022"}})
+        EXPECT_EQ(text(path), caption) << path;
 }
 
 TEST_F(Board, JoiningAndTheEnterDispatch) {

@@ -12,7 +12,11 @@ protected:
     }
     static std::string cellPath(int k) { return "11006-1-2-" + std::to_string(30 + k); }
     std::shared_ptr<ZUButton> cellButton(int k) const { return ZUTypeCast::castNodeToButton(node(cellPath(k))); }
-    bool selected(int k) const { return cellButton(k)->getBackgroundImage() == RES("img/new00003.png"); }
+    bool selected(int k) const {
+        auto cell = cellButton(k);
+        EXPECT_TRUE(cell) << "no cell " << k;
+        return cell && cell->getBackgroundImage() == RES("img/new00003.png");
+    }
 };
 
 TEST_F(BatchSwallow, TheCandidatesAreTheBagsOtherItemsInBagOrderSixteenShown) {
@@ -24,6 +28,12 @@ TEST_F(BatchSwallow, TheCandidatesAreTheBagsOtherItemsInBagOrderSixteenShown) {
     ASSERT_EQ(batch().m_EatBagInfo.size(), 20u) << "every item at places 400 to 499 but the target";
     EXPECT_EQ(batch().m_EatBagInfo.front(), 100u);
     EXPECT_EQ(batch().m_EatBagInfo.back(), 119u);
+    ASSERT_TRUE(node("11006-1"));
+    // The title, the caption under the cells and the swallow button, all untagged, in that order.
+    std::vector<std::string> untagged;
+    for (const NodePtr& n : node("11006-1")->getChildrenByTag(0)) untagged.push_back(n->displayText());
+    EXPECT_EQ(untagged, (std::vector<std::string>{"str30162", "str30163", "str30161"}));
+    ASSERT_TRUE(cellButton(1));
     EXPECT_EQ(cellButton(1)->getTitleImage(), RES("item/1801005.jpg"));
     press(cellPath(16));
     EXPECT_EQ(batch().m_EatBagChoice, std::vector<uint32_t>{115});

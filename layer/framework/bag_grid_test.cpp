@@ -35,7 +35,11 @@ TEST(BagGrid, SixteenCellsFromTheTopLeftToTheBottomRightEachWithItsButtonAndDrag
     ASSERT_TRUE(table->getChildByTag(15));
     EXPECT_EQ(table->getChildByTag(15)->getPosition(), (ZUPoint{150, 0}));
     bag_grid::clear(*table, 3, 9, {});
-    for (int cell : {0, 15}) EXPECT_TRUE(table->getChildByTag(cell)->getChildByTag(3)->getChildByTag(9)) << cell;
+    for (int cell : {0, 15}) {
+        ASSERT_TRUE(table->getChildByTag(cell)) << cell;
+        ASSERT_TRUE(table->getChildByTag(cell)->getChildByTag(3)) << cell;
+        EXPECT_TRUE(table->getChildByTag(cell)->getChildByTag(3)->getChildByTag(9)) << cell;
+    }
 }
 
 // Bands of 55 units from the panel's lower-left corner: the bottom band is the last row.

@@ -101,6 +101,39 @@ TEST_F(ContactPopups, ThePlayerPopupsLastButtonDependsOnTheList) {
     }
 }
 
+// The three pop-ups share their build; each names its own buttons.
+TEST_F(ContactPopups, EachPopupsButtonsCarryTheirCaptions) {
+    using Captions = std::vector<std::pair<int, std::string>>;
+    const Captions friendButtons{{4, "str3258"}, {5, "str3259"}, {6, "str3267"}, {7, "str3268"}, {8, "str3269"}};
+    auto with = [](Captions captions, std::pair<int, std::string> last) {
+        captions.push_back(std::move(last));
+        return captions;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        int wnd;
+        Captions captions;
+    } cases[] = {
+        {"a player", [this] { openPlayer(zhang(), TMPE_AROUND_FRIEND_TYPE); }, 4302,
+         {{2, "str3258"}, {3, "str3259"}, {4, "str3260"}, {5, "str3261"}}},
+        {"a blacklisted player", [this] { openPlayer(zhang(), TMPE_BLACK_FRIEND_TYPE); }, 4302,
+         {{2, "str3258"}, {3, "str3259"}, {4, "str3260"}, {5, "str3262"}}},
+        {"a friend", [this] { openFriend(zhang()); }, 4303, with(friendButtons, {9, "str3261"})},
+        {"the teacher", [this] { openMaster(zhang(), true); }, 11030, with(friendButtons, {9, "strwira00005"})},
+        {"an apprentice", [this] { openMaster(zhang(), false); }, 11030, with(friendButtons, {9, "strwira00008"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_EQ(stackTags(), std::vector<int>{c.wnd});
+        for (const auto& [tag, caption] : c.captions) EXPECT_EQ(text(at(c.wnd, tag)), caption) << tag;
+        run([&c] { removeWindowCtrlByTag(c.wnd); });
+        tick(0.1);
+        ASSERT_EQ(stackTags(), std::vector<int>{});
+    }
+}
+
 TEST_F(ContactPopups, ViewAndTalkHandThePlayerOn) {
     loadModules({"ViewPlayInfo"});
     host.hero().setLevel(30);

@@ -193,6 +193,7 @@ TEST_F(Mailbox, AnOpenedMailShowsAsReadAndJustOpenedBackInTheList) {
     EXPECT_EQ(takeSent(), Texts{});
     const std::string row = "8006-800601-0-2-2";
     Texts shown;
+    ASSERT_TRUE(node(row));
     for (const auto& c : node(row)->getChildren())
         if (!c->displayText().empty() && c->getIsVisible()) shown.push_back(c->displayText());
     EXPECT_EQ(shown, (Texts{RES("img/new00427.png"), "S101", "str3321", "T", "str3362"}));
@@ -236,6 +237,7 @@ TEST_F(Mailbox, AttachmentsShowAndAreTaken) {
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->getTitleImage(), RES("item/2001008.jpg"));
     bool line = false;
+    ASSERT_TRUE(node("8006-800601-0"));
     for (const auto& c : node("8006-800601-0")->getChildren()) line |= c->displayText() == "500str0138";
     EXPECT_TRUE(line);
     press("8006-800601-0-3-2");

@@ -77,6 +77,7 @@ TEST_F(CardsTest, GuildDealIgnoresTapsAndShowsTheLatestResult) {
 
 TEST_F(CardsTest, RankingGathersItsPartsAndTheResultClosesIt) {
     reply(_MSG_TRIBE, BodyBuilder().u16(62).u16(1).str(""));
+    EXPECT_EQ(text("8016-3"), "str8119") << "the ranking link";
     press("8016-3");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:64"});
     reply(_MSG_TRIBE, BodyBuilder().u16(64).u8(2).u32(1).str("Ann").u32(90).u32(2).str("Bo").u32(80));
@@ -94,6 +95,7 @@ TEST_F(CardsTest, RankingGathersItsPartsAndTheResultClosesIt) {
     dealAll();
     EXPECT_FALSE(node("80162"));
     EXPECT_TRUE(node("80161"));
+    EXPECT_EQ(text("80161-3"), "str8108") << "the result's confirm button";
 }
 
 // A ranking part cut inside a row is dropped whole: no ranking opens for it, and an open one keeps

@@ -60,7 +60,9 @@ TEST_F(OtherGuildTest, RowsAreYellowOnlineAndTheMenuCallsItsServices) {
     members(77, 1, 1);
     members(77, 2, 1, "3 days");
     auto colourOf = [&](int row) {
-        return ZUTypeCast::castNodeToLabel(node("8013-801302-1001-" + std::to_string(row) + "-1"))->getColor();
+        auto label = ZUTypeCast::castNodeToLabel(node("8013-801302-1001-" + std::to_string(row) + "-1"));
+        EXPECT_TRUE(label) << "no name in row " << row;
+        return label ? label->getColor() : ZUColor{};
     };
     EXPECT_EQ(colourOf(1), (ZUColor{255, 252, 0, 255}));
     EXPECT_NE(colourOf(2), (ZUColor{255, 252, 0, 255}));

@@ -521,6 +521,7 @@ TEST_F(GuildTest, VotePanelsAskAndAnswer) {
     openAs(3);
     sentNumbers();
     reply(_MSG_TRIBE, info(2));
+    EXPECT_EQ(text("8012-801201-0-1-20"), "str8103") << "the vote button";
     press("8012-801201-0-1-20");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:60 u8:0"});
     const auto panels = [this] {
@@ -531,6 +532,7 @@ TEST_F(GuildTest, VotePanelsAskAndAnswer) {
         return n;
     };
     reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Impeach *6Boss*0?"));
+    for (auto [path, caption] : {std::pair{"8011001-2", "str8104"}, {"8011001-3", "str8105"}}) EXPECT_EQ(text(path), caption) << path;
     reply(_MSG_TRIBE, BodyBuilder().u16(60).str("Again: *6Boss*0, 3 of 5"));
     reply(_MSG_TRIBE, BodyBuilder().u16(60));  // no text: nothing
     EXPECT_EQ(panels(), 1) << "a reply while a panel stands refills it";
@@ -642,6 +644,12 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     list.u16(14).u8(3);
     for (uint32_t id : {21u, 22u, 23u}) list.u32(id).str("P" + std::to_string(id)).u16(20).u32(5).str("today");
     reply(_MSG_TRIBE, list);
+    ASSERT_TRUE(node("8012-801201-0-2-4001-1"));
+    // A row's accept and refuse buttons both carry the applicant's id.
+    const std::vector<NodePtr> answers = node("8012-801201-0-2-4001-1")->getChildrenByTag(21);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]->displayText(), "str8074") << "accept";
+    EXPECT_EQ(answers[1]->displayText(), "str8075") << "refuse";
     press("8012-801201-0-2-4001-2-22");
     EXPECT_EQ(sentNumbers(), Texts{"1613 u16:15 u32:22"});
     reply(_MSG_TRIBE, BodyBuilder().u16(17).u32(22));

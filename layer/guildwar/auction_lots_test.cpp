@@ -74,6 +74,9 @@ TEST_F(AuctionTest, TheBidBoxTakesDigitsOnlyAndItsTitleStandsOnTheRedBand) {
     EXPECT_EQ(edit->getPlaceHolder(), "");
     EXPECT_EQ(driver::type(host, "14040-1-9", "5"), "edit 14040-1-9 takes no input");
     EXPECT_EQ(amount(), "300");
+    for (auto [path, caption] : {std::pair{"14040-11", "strdov00084"}, {"14040-12", "strdov00081"}, {"14040-13", "strdov00082"},
+                                 {"14040-14", "strdov00083"}, {"14040-15", "strdov00080"}, {"4419-1-1-1-101-501", "strdov00072"}})
+        EXPECT_EQ(text(path), caption) << path;
     // The floor price line under the lot's name, and the row's state while no bid is made.
     bool floorLine = false;
     ASSERT_TRUE(node("14040"));

@@ -284,6 +284,7 @@ TEST_F(GuildWarTest, ReportColumnsFirstRecordLeftAnotherGuildRightPartsAppendedW
     EXPECT_EQ(text("4221-2-4-5"), "Tigers");
     EXPECT_EQ(text("4221-2-4-10"), "Wolves");
     EXPECT_EQ(text("4221-2-3-20"), L("str3205"));
+    for (auto [path, caption] : {std::pair{"4221-2-18", "str3176"}, {"4221-2-19", "str3204"}}) EXPECT_EQ(text(path), L(caption)) << path;
     EXPECT_EQ(names("4221-2-4-9").size(), 11u);
     EXPECT_EQ(names("4221-2-4-9").back(), "L11");
     EXPECT_EQ(names("4221-2-4-14"), (Texts{"W1", "H1"}));
@@ -294,6 +295,7 @@ TEST_F(GuildWarTest, ReportColumnsFirstRecordLeftAnotherGuildRightPartsAppendedW
     // The eleventh row's place shows 11.
     ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("4221-2-4-9")));
     auto row11 = ZUTypeCast::castNodeToListBox(node("4221-2-4-9"))->getItemAtIndex(10);
+    ASSERT_TRUE(row11);
     ASSERT_TRUE(row11->getChildByTag(3));
     ASSERT_TRUE(row11->getChildByTag(3)->getChildByTag(1));
     EXPECT_EQ(row11->getChildByTag(3)->getChildByTag(1)->getChildrenCount(), 2u);

@@ -104,8 +104,11 @@ TEST_F(SignUpTest, RefreshesInPlaceWithOneCountLineAndOneFigure) {
 
 TEST_F(SignUpTest, TheBracketButtonAsksAndOpensAndTheExplanationsShowTheirTexts) {
     info(1, 0, 1);
+    for (auto [path, caption] : {std::pair{"4230-4", "str3174"}, {"4230-5", "str3226"}, {"4230-6", "str3176"}})
+        EXPECT_EQ(text(path), L(caption)) << path;
     press("4230-6");
     EXPECT_EQ(sentNumbers(), Texts{"1176 u16:15"});
+    EXPECT_EQ(text("4223-2"), L("str3180")) << "the bracket's enter button";
     EXPECT_EQ(stackTags(), (std::vector<int>{4230, 4223}));
     run([] { REMOVE_CTRL_BY_TAG(4223); });
     sentNumbers();

@@ -141,6 +141,7 @@ TEST_F(TitlesTest, AReopenTakesTheOpenWindowAndAnEmptyAnswerIsSaidOnce) {
     titles({}, 1);
     EXPECT_EQ(text("7003-1-100-4"), "str6070");
     int saying = 0;
+    ASSERT_TRUE(node("7003-1-100"));
     for (const NodePtr& child : node("7003-1-100")->getChildren()) saying += child->displayText() == "str6070";
     EXPECT_EQ(saying, 1);
     EXPECT_TRUE(node(cell(1, 2))) << "the list shown stays";

@@ -199,7 +199,10 @@ TEST_F(Bars, ShowingAndHidingOneBar) {
         EXPECT_TRUE(node(c.path)->getIsVisible()) << c.path;
     }
     run([] { setMainTopNodeIsVisible(false, 6); });
-    for (const Case& c : cases) EXPECT_TRUE(node(c.path)->getIsVisible()) << c.path;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(node(c.path)) << c.path;
+        EXPECT_TRUE(node(c.path)->getIsVisible()) << c.path;
+    }
 }
 
 TEST_F(Bars, PvpMapsHideTheTopBarsFromVersion365) {
