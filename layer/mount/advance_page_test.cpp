@@ -235,6 +235,7 @@ TEST_F(AdvancePageTest, SkillSlotsOpenAtTotalLevel21) {
     EXPECT_TRUE(first->getChildByTag(8899)) << "level 30: the green effect";
     press(panel("7"));
     bool tip = false;
+    ASSERT_TRUE(node("11011"));
     for (const NodePtr& c : node("11011")->getChildren()) tip = tip || c->kind() == NodeKind::TipWindow;
     EXPECT_TRUE(tip) << "the skill tip";
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel("8"))));
