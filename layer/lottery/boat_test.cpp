@@ -78,6 +78,7 @@ TEST_F(BoatTest, OpeningAsksTheRecordThenTheListAndFillsTheWindow) {
     reply(_MSG_BORROW_ARROWS, record(300, 0));
     ASSERT_TRUE(node("11000-2-12")) << "the guide's paths stand";
     auto wnd = ZUTypeCast::as<ZUWindow>(node("11000"));
+    ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->getFrameVisibled());
     EXPECT_FALSE(wnd->getCloseButtonVisibled()) << "its own close button 1 stands in for the window's";
     EXPECT_TRUE(node("11000-2-4"));
