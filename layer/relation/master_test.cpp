@@ -201,6 +201,9 @@ TEST_F(MasterPanel, ARequestInAPagesLastCellAndOnePastIt) {
 TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {
     host.text().set("strwira00025", "Take %s?");
     relations(14, {{.id = 31, .kind = 2, .name = "Bo"}, {.id = 32, .kind = 1, .name = "Cy"}});
+    for (const auto& [card, caption] : {std::pair{5, "strwira00042"}, std::pair{6, "strwira00041"}})
+        EXPECT_EQ(text(cell(0, card) + "-10"), caption) << card;
+    EXPECT_EQ(text(cell(0, 5) + "-31"), "strwira00002") << "accept";
     press(cell(0, 5) + "-31");
     EXPECT_EQ(confirmation(), "Take Bo?");
     EXPECT_EQ(master().pendingId(), 31u);
