@@ -75,6 +75,40 @@ TEST_F(Mall, OpensOnTheGoldGoodsOfGoodsTypeElevenInKeyOrderWithoutARequest) {
     EXPECT_EQ(takeSentNumbers(), Texts{});
 }
 
+TEST_F(Mall, EachPagesTabsAndRechargeButtonCarryTheirCaptions) {
+    struct Case {
+        const char* path;
+        const char* caption;
+    };
+    auto expectCaptions = [&](const std::string& frame, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(text(frame + "-" + c.path), c.caption) << frame << "-" << c.path;
+        // The recharge button carries no tag of its own.
+        NodePtr f = node(frame);
+        ASSERT_TRUE(f) << frame;
+        int recharge = 0;
+        for (const NodePtr& c : f->getChildren()) recharge += c->kind() == NodeKind::Button && c->displayText() == "str21283";
+        EXPECT_EQ(recharge, 1) << frame;
+    };
+    item(21, "Scroll");
+    item(3900000001, "Token");
+    run([] { allshop::showWnd(); });
+    expectCaptions("12014-1-0-1", {{"50", "str21264"}, {"51", "str21265"}, {"52", "str21266"}});
+    run([] {
+        mall().m_index = 2;
+        mall().setonClickedMultiPage(50);
+    });
+    sentNumbers();
+    reply(_MSG_SUPERSHOP, exchanges(21, {{21, 3900000001, 4, 77}}));
+    expectCaptions("12014-1-2-1", {{"50", "str21270"}, {"51", "str21265"}, {"52", "str21271"}});
+    run([] { removeAllWindwoController(); });
+    run([] { allshop_activity(); });
+    expectCaptions("12014-1-1-1", {{"8", "str21262"},
+                                   {"50", "str21269"},
+                                   {"51", "strke000085"},
+                                   {"52", "str21267"},
+                                   {"53", "str21268"}});
+}
+
 TEST_F(Mall, EightGoodsFillAPageAndTheNinthOpensTheNext) {
     for (uint32_t k = 0; k < 9; ++k) {
         item(100000100 + k, "I" + std::to_string(k));
@@ -333,6 +367,8 @@ TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     reply(_MSG_SUPERSHOP, data);
     const std::string cards = "12014-1-1-1-9986-1-";
     ASSERT_TRUE(node(cards + "3"));
+    for (const auto& [card, title] : {std::pair{"1", "strke000076"}, std::pair{"2", "strke000077"}, std::pair{"3", "strke000078"}})
+        EXPECT_EQ(firstLabel(cards + card), title) << "card " << card << "'s title";
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(cards + "1-401")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(cards + "1-401"))->getTitle(), "str21281") << "below VIP 4";
     press(cards + "1-401");

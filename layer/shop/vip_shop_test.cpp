@@ -132,6 +132,9 @@ TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
     reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
     sentNumbers();
+    const char* const days[] = {"str20056", "str20057", "str20058"};
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(text(cell(1, i) + "-201"), days[i - 1]) << "card " << i << "'s day";
+    EXPECT_EQ(text("9100-1-1-2"), "str20005") << "the page's note";
     EXPECT_TRUE(node(cell(1, 1) + "-666")) << "darkened below VIP 4";
     press(cell(1, 1) + "-666");
     EXPECT_EQ(text("788889"), "str20104");
