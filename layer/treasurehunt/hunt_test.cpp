@@ -109,6 +109,15 @@ TEST_F(HuntTest, BoatsOrVasesListLeavesTheHuntListAlone) {
     EXPECT_EQ(layerModule<TreasureHuntModule>()->rewardInof()->size(), 2u);
 }
 
+TEST_F(HuntTest, TheHuntPagesButtonsCarryTheirCaptions) {
+    open();
+    const std::pair<const char*, const char*> captions[] = {
+        {"11002-1-500-1-15", "str30110"}, {"11002-1-500-1-16", "str30111"}, {"11002-1-500-1-17", "str30112"},
+        {"11002-1-500-1-18", "str30113"}, {"11002-1-500-1-30", "str30223"}, {"11002-1-500-1-55", "str30126"},
+        {"11002-1-500-1-80", "str30178"}, {"11002-1-500-1-3-26", "strdov00008"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
+}
+
 TEST_F(HuntTest, CutRepliesChangeNothing) {
     open();
     const auto before = hunt().mTreasureItem;
