@@ -137,6 +137,9 @@ TEST_F(SettingsWindowTest, DisplayCountReachesTheMapOnlyWithAMapLayer) {
 
 TEST_F(SettingsWindowTest, TheBoxesAndCountsCarryTheirCaptions) {
     open();
+    // The outer tabs of the official build: functions and the user centre.
+    const char* const tabs[] = {"img/new00650.png", "img/new00649.png"};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tabPicture("2012-1", i), tabs[i]) << "tab " << i;
     const std::pair<const char*, const char*> boxes[] = {
         {"2012-1-107-106-110", "str6025"}, {"2012-1-107-106-111", "str6026"},   {"2012-1-107-106-112", "str6027"},
         {"2012-1-107-106-113", "str6258"}, {"2012-1-107-106-114", "str6259"},   {"2012-1-107-106-80113", "str3452"},
