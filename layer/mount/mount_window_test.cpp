@@ -171,6 +171,9 @@ TEST_F(MountWindowTest, EachPageIsBuiltOncePerOpening) {
 
 TEST_F(MountWindowTest, ThePagesCarryTheirCaptions) {
     open({.level = 30});
+    // The tabs: information, advance, equipment, skills.
+    const char* const tabs[] = {"img/new00010.png", "2.0/horse/new01049.png", "2.0/horse/new01050.png", "2.0/horse/new01048.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("11011-1", i), tabs[i]) << "tab " << i;
     const std::pair<const char*, const char*> info[] = {
         {"11011-1-0-1-3-5", "str30230"}, {"11011-1-0-1-3-7", "str30231"}, {"11011-1-0-1-3-24", "strke000083"}};
     for (const auto& [path, caption] : info) EXPECT_EQ(text(path), caption) << path;
