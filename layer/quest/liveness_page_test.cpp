@@ -303,6 +303,9 @@ TEST_F(NobilityTest, APartOf100TiersIsReadWhole) {
 }
 
 TEST_F(NobilityTest, ThePagesCarryTheirCaptions) {
+    // The tabs: daily quest, liveness, nobility, shortcuts.
+    const char* const tabs[] = {"2.5/interface/new01203.png", "active/new00787.png", "2.5/interface/new01204.png", "2.5/interface/new01200.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("4409-1", i), tabs[i]) << "tab " << i;
     const std::pair<const char*, const char*> daily[] = {{"4409-1-0-100-1-10000-1", "str21004"},
                                                          {"4409-1-0-100-1-10000-3", "str9155"},
                                                          {"4409-1-0-100-1-10000-6", "str21005"},
