@@ -77,6 +77,8 @@ TEST_F(MasterFindTest, AnEmptyListSelectsTheOtherPageWhichAsksForItsList) {
     EXPECT_NE(node("11032-1-0-1-2-0-1-1-0"), nullptr) << "the old cards stay";
     relations(13, candidates(1));
     EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(tabPicture("11032-1", 0), "2.8/shitu/new2810.png") << "the masters' tab";
+    EXPECT_EQ(tabPicture("11032-1", 1), "2.8/shitu/new2813.png") << "the apprentices' tab";
     for (const char* page : {"0", "1"}) {
         EXPECT_EQ(text("11032-1-" + std::string(page) + "-1-3"), "strwira00017") << "search, page " << page;
         EXPECT_EQ(text("11032-1-" + std::string(page) + "-1-4"), "strwira00018") << "refresh, page " << page;
