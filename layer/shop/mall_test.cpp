@@ -91,7 +91,12 @@ TEST_F(Mall, EachPagesTabsAndRechargeButtonCarryTheirCaptions) {
     };
     item(21, "Scroll");
     item(3900000001, "Token");
+    for (const char* picture : {"2.5/mall/new01208.png", "2.5/mall/new01209.png", "2.5/mall/new01206.png", "2.5/mall/new01207.png"})
+        host.resources().addVirtualFile(picture);
     run([] { allshop::showWnd(); });
+    EXPECT_EQ(titlePicture(12014), "2.5/mall/new01208.png") << "the window's title";
+    const char* const tabs[] = {"2.5/mall/new01209.png", "2.5/mall/new01206.png", "2.5/mall/new01207.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("12014-1", i), tabs[i]) << "tab " << i;
     expectCaptions("12014-1-0-1", {{"50", "str21264"}, {"51", "str21265"}, {"52", "str21266"}});
     run([] {
         mall().m_index = 2;

@@ -125,8 +125,13 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
 
 TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     hero().heroInfo().dwEMoney = 100;
+    for (const char* picture : {"shop/new00725.png", "shop/new00726.png", "shop/new00729.png", "shop/new00728.png"})
+        host.resources().addVirtualFile(picture);
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    EXPECT_EQ(titlePicture(9100), "shop/new00725.png") << "the window's title";
+    const char* const tabs[] = {"shop/new00726.png", "shop/new00729.png", "shop/new00728.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("9100-1", i), tabs[i]) << "tab " << i;
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
