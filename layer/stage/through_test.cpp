@@ -157,6 +157,10 @@ TEST_F(ThroughTest, TheHostsReopenKeepsTheEliteKindAfterTheWindowCloses) {
     open(0, 2);
     EXPECT_EQ(stackTags(), std::vector<int>{6030});
     EXPECT_EQ(titlePicture(6030), "guoguan/new00756.png") << "the window's title";
+    // The kinds' tabs.
+    const char* const tabs[] = {"guoguan/new00764.png", "guoguan/new00759.png", "guoguan/new00763.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("6030-2", i), tabs[i]) << "tab " << i;
+
     reply(_MSG_THROUGH, layerReply(0, 1, 1));
     EXPECT_EQ(Through_getCurThroughType(), 1) << "the layer reply's kind wins";
     reply(_MSG_THROUGH, layerReply(0, 1, 2));
