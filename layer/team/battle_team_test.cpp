@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
-    host.resources().addVirtualFile("img/new00152.png");
+    for (const char* picture : {"img/new00152.png", "img/new00153.png", "img/new00149.png"}) host.resources().addVirtualFile(picture);
     run([] { BattleTeam::openBattleTeamWnd(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:99"});
     EXPECT_TRUE(indicatorShown());
@@ -90,6 +90,10 @@ TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
     reply(_MSG_TEAM, teams(69, {{12, "Bo"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{7023});
     EXPECT_EQ(titlePicture(7023), "img/new00152.png") << "the window's title";
+    // The tabs: the team list and the own team (pictures the pack is given below).
+    const char* const tabs[] = {"img/new00153.png", "img/new00149.png"};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tabPicture("7023-1", i), tabs[i]) << "tab " << i;
+
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12}));
     EXPECT_EQ(text("7023-1-0-1-2-3-11-3"), "Ann");
     EXPECT_EQ(text("7023-1-0-1-2-2-3"), L("str6150"));
@@ -344,8 +348,12 @@ TEST_F(BattleTeamTest, FriendTeamAndInvitationsOfOtherScreens) {
 
 TEST_F(BattleTeamTest, TheInviteWindowListsMapPlayersButNotTheBlacklisted) {
     host.mapLayer()->mapPlayers() = {{3000000001u, "Far", 12}, {8, "Near", 20}};
+    for (const char* picture : {"img/new00139.png", "img/new00142.png", "img/new00145.png"}) host.resources().addVirtualFile(picture);
     run([] { BattleTeam5::showInviteFriendsWnd(); });
     EXPECT_EQ(stackTags(), std::vector<int>{7028});
+    // The tabs: players on the map, online friends, guild members.
+    const char* const tabs[] = {"img/new00139.png", "img/new00142.png", "img/new00145.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("7028-1-5", i), tabs[i]) << "tab " << i;
     EXPECT_EQ(text("7028-1-1-0"), "str0024") << "the list's header";
     EXPECT_EQ(text("7028-1-1-2"), "str6162");
     EXPECT_EQ(text("7028-1-5-0-0-0-2"), "Far");
