@@ -5,7 +5,8 @@
 namespace {
 
 TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
-    host.resources().addVirtualFile("1.6/treasure/new00887.png");
+    for (const char* picture : {"1.6/treasure/new00887.png", "1.6/treasure/new00889.png", "1.6/treasure/new00885.png"})
+        host.resources().addVirtualFile(picture);
     run([] { TreasureHunt::sendHuntWndReq(); });
     EXPECT_EQ(takeSentNumbers(), (Texts{"1006 u16:1001 u16:107", "1182 u16:17", "1615 u8:2 u32:9"}));
     EXPECT_FALSE(node("11002"));
@@ -13,6 +14,8 @@ TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
     reply(_MSG_COPYAWARD, huntRecord(17, ring()));
     ASSERT_TRUE(node("11002")) << "the info opens the hub";
     EXPECT_EQ(titlePicture(11002), "1.6/treasure/new00887.png") << "the hub's title";
+    EXPECT_EQ(tabPicture("11002-1", 0), "1.6/treasure/new00889.png") << "the hunt's tab";
+    EXPECT_EQ(tabPicture("11002-1", 1), "1.6/treasure/new00885.png") << "the exchange's tab";
     EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:10 u8:9"}) << "the window asks its prize list";
     EXPECT_TRUE(node("11002-1-500"));
     EXPECT_TRUE(node("11002-1-1000"));
