@@ -250,6 +250,9 @@ TEST_F(WingWindow, TheAdvanceTabAsksItsInformationAndDropsItForTheHighestWing) {
 TEST_F(WingWindow, TheRefineAndAdvancePagesCarryTheirCaptions) {
     wearWing(9);
     open();
+    // The four tabs' pictures.
+    const char* const tabs[] = {"wings/new00767.png", "wings/new00768.png", "wings/new00766.png", "wings/new00853.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("7034-1", i), tabs[i]) << "tab " << i;
     const std::pair<const char*, const char*> refine[] = {{"9-17-1", "str21034"},        {"9-17-2", "str21035"},
                                                           {"9-19", "str6261"},           {"9-14-15-6656", "str21029"},
                                                           {"2-3-2000-3-13", "str6272"}};
