@@ -24,7 +24,8 @@ protected:
     std::string row(int item, int tag) const { return "4405-2-9-" + std::to_string(item) + "-" + std::to_string(tag); }
     std::shared_ptr<ZUButton> action(int item) const {
         auto list = ZUTypeCast::castNodeToListBox(node("4405-2-9"));
-        return list ? ZUTypeCast::castNodeToButton(list->getItemAtIndex(item)->getChildByTag(item == 1 ? 3002 : 6)) : nullptr;
+        NodePtr row = list ? list->getItemAtIndex(item) : nullptr;
+        return row ? ZUTypeCast::castNodeToButton(row->getChildByTag(item == 1 ? 3002 : 6)) : nullptr;
     }
     void pushHall() { pushWindowOf(4422); }
 };

@@ -120,6 +120,7 @@ protected:
             auto* m = layerModule<relation::Master>();
             ASSERT_TRUE(getCurentSceneWindow(4301));
             auto pages = ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(4301)->getChildByTag(1));
+            ASSERT_TRUE(pages);
             ASSERT_TRUE(pages->getPageWithIndex(1));
             pages->getPageWithIndex(1)->addChild(m->initControl(), 0, 1);
             ASSERT_TRUE(pages->getPageWithIndex(1));

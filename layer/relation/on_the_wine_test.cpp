@@ -65,7 +65,7 @@ TEST_F(OnTheWineTest, DrinkableFriendsFirstUnknownIdsDroppedSevenRowsAtATime) {
     EXPECT_EQ(button->getTag(), 5);
     ASSERT_TRUE(list()->getItemAtIndex(2));
     auto inert = ZUTypeCast::castNodeToButton(list()->getItemAtIndex(2)->getChildByTag(1));
-    EXPECT_NE(inert, nullptr);
+    ASSERT_NE(inert, nullptr);
     EXPECT_EQ(inert->getTitle(), "str20102");
     EXPECT_FALSE(inert->getIsTouchEnabled());
 }
