@@ -280,6 +280,10 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
         tab(c.button);
         sentNumbers();
         reply(_MSG_SUPERSHOP, offers(c.sub, {{41, 90, 45, 30, 1, 0, 5}}));
+        if (c.button == 50) {
+            EXPECT_EQ(text("12014-1-1-1-9985-1-1-401"), "str21263") << "a card to buy";
+            EXPECT_EQ(text("12014-1-1-1-9985-1-2-402"), "str21263") << "the hidden card";
+        }
         press(c.press);
         EXPECT_EQ(confirmation(), "45 gold: O41?") << c.button;
         answer(1);
@@ -288,6 +292,7 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
     tab(50);
     sentNumbers();
     reply(_MSG_SUPERSHOP, offers(15, {{41, 90, 45, 30, 1, 1, 5}}));  // bought: the card buys nothing
+    EXPECT_EQ(text("12014-1-1-1-9985-1-1-401"), "str21280") << "bought";
     press("12014-1-1-1-9985-1-1-401");
     EXPECT_EQ(confirmation(), "");
 }
