@@ -190,6 +190,7 @@ TEST_F(HuntPages, BagWindowShowsSlotsCountsAndTakesOut) {
     auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getItemType(), prizeType(2));
+    EXPECT_EQ(text("888888-0"), "str30139") << "the take-out button";
     tip->returnWith(0);
     EXPECT_EQ(takeSentNumbers(), Texts{"1009 u16:199 u32:101"});
     reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(199));
@@ -292,6 +293,7 @@ TEST_F(HuntPages, PrizeItemExchangeAndShortLamps) {
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26"))->getButtonType(), 1);
     EXPECT_TRUE(node("11002-1-1000-1-3-27")) << "record 1 is an item";
     press("11002-1-1000-1-3-26");
+    EXPECT_EQ(text("788889-1"), "str2009") << "the exchange button";
     press("788889-1");
     EXPECT_EQ(sentNumbers(), Texts{"1615 u8:8 u8:9 u32:3902000001"});
     EXPECT_FALSE(node("788889"));

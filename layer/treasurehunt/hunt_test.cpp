@@ -145,6 +145,18 @@ struct PriceCase {
     const char* notice;        // the notice shown, or ""
 };
 
+TEST_F(HuntTest, TenHuntsShortOfGoldOfferTheRechargePrompt) {
+    bagItems(3901000020, 5);
+    hero().heroInfo().dwEMoney = 40;
+    open(0, 0, 0, 0);
+    takeMessages();
+    press("11002-1-500-1-16");
+    EXPECT_TRUE(takeSentNumbers().empty());
+    EXPECT_EQ(text("788889"), "str30127") << "the prompt's title";
+    EXPECT_EQ(text("788889-2"), "str30128");
+    EXPECT_EQ(text("788889-1"), "str30129") << "the recharge button";
+}
+
 TEST_F(HuntTest, HuntPrices) {
     host.text().set("str30130", "%d gold for %d keys?");
     host.text().set("str30180", "%d money?");
