@@ -226,6 +226,7 @@ TEST_F(EquipmentPageTest, APreciousPieceAsksBeforeItIsSold) {
     press(bagSlot(1));
     press(tip(115566) + "-2");
     EXPECT_EQ(text("788889"), "Sell the precious Piece 1?");
+    EXPECT_EQ(text("788889-1"), "strdov00084") << "the sell button";
     EXPECT_TRUE(sent().empty());
     press("788889-0");
     EXPECT_FALSE(node("788889"));
