@@ -298,6 +298,7 @@ TEST_F(LoadingScreenTest, ATextCardDropsThePictureBoxAndAnUnknownHelpIdStillClos
     fullStageHelp("", 5001, "", 8);
     open();
     EXPECT_FALSE(node("8005-1-2-3"));
+    EXPECT_EQ(text("8005-1-2-4"), "strke000023") << "a record without a title keeps the card's own";
     EXPECT_EQ(text("8005-1-2-6"), "Only words");
     loaded();
     tick(kLoadingMinimumSeconds);
@@ -305,6 +306,11 @@ TEST_F(LoadingScreenTest, ATextCardDropsThePictureBoxAndAnUnknownHelpIdStillClos
     fullStageHelp("", 5001, "", 99);  // the table has no record 99
     open();
     EXPECT_TRUE(node("8005-1-2")) << "the card with its own texts";
+    EXPECT_EQ(text("8005-1-2-4"), "strke000023");
+    ASSERT_TRUE(node("8005-1"));
+    bool captioned = false;  // the bar's caption, an untagged label of the panel
+    for (const NodePtr& c : node("8005-1")->getChildren()) captioned |= c->displayText() == "strke000022";
+    EXPECT_TRUE(captioned);
     loaded();
     tick(kLoadingMinimumSeconds);
     EXPECT_FALSE(screen());

@@ -14,7 +14,12 @@ protected:
     std::shared_ptr<ZUEdit> box(int tag) {
         return ZUTypeCast::castNodeToEdit(node("9501-1-12-" + std::to_string(tag)));
     }
-    ZUPoint windowPosition() { return getCurentSceneWindow(kPasswordWndTag)->getPosition(); }
+    // The window's position; a missing window fails the running test.
+    ZUPoint windowPosition() {
+        auto wnd = getCurentSceneWindow(kPasswordWndTag);
+        if (!wnd) ADD_FAILURE() << "no window " << kPasswordWndTag;
+        return wnd ? wnd->getPosition() : ZUPoint{};
+    }
 };
 
 TEST_F(PasswordWindowTest, OpensStyledWithMaskedBoxes) {

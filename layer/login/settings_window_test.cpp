@@ -135,6 +135,21 @@ TEST_F(SettingsWindowTest, DisplayCountReachesTheMapOnlyWithAMapLayer) {
     EXPECT_EQ(fileBytes(kOtherSettingFile), (Bytes{0xE7, 0x03, 0, 0}));
 }
 
+TEST_F(SettingsWindowTest, TheBoxesAndCountsCarryTheirCaptions) {
+    open();
+    // The outer tabs of the official build: functions and the user centre.
+    const char* const tabs[] = {"img/new00650.png", "img/new00649.png"};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tabPicture("2012-1", i), tabs[i]) << "tab " << i;
+    const std::pair<const char*, const char*> boxes[] = {
+        {"2012-1-107-106-110", "str6025"}, {"2012-1-107-106-111", "str6026"},   {"2012-1-107-106-112", "str6027"},
+        {"2012-1-107-106-113", "str6258"}, {"2012-1-107-106-114", "str6259"},   {"2012-1-107-106-80113", "str3452"},
+        {"2012-1-107-106-80114", "str3453"}};
+    for (const auto& [path, caption] : boxes) EXPECT_EQ(text(path), caption) << path;
+    page("2012-1-107", 2);
+    const char* const counts[] = {"str6019", "str6020", "str6021", "str6022", "str6023", "str6024"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(text("2012-1-107-2-105-109-" + std::to_string(i)), counts[i]) << i;
+}
+
 TEST_F(SettingsWindowTest, OuterTabsByDistributionKind) {
     struct Case {
         const char* what;

@@ -96,6 +96,9 @@ TEST_F(UserCentreTest, BelowVersion326OnlyThe360BuildHasAMenu) {
     openWith("AND_360", {{1, "ignored"}}, 325);
     EXPECT_EQ(shownButtons(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(text("6021-1"), "strny016");
+    for (const auto& [path, caption] : {std::pair{"6021-2", "strny017"}, std::pair{"6021-3", "strny018"},
+                                        std::pair{"6021-4", "strny019"}, std::pair{"6021-5", "strny020"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("6021-3");
     EXPECT_EQ(handOvers(), std::vector<std::string>{"ZUPay zuClickUserCenter 3"});
     EXPECT_TRUE(stackTags().empty());

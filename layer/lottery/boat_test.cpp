@@ -78,6 +78,7 @@ TEST_F(BoatTest, OpeningAsksTheRecordThenTheListAndFillsTheWindow) {
     reply(_MSG_BORROW_ARROWS, record(300, 0));
     ASSERT_TRUE(node("11000-2-12")) << "the guide's paths stand";
     auto wnd = ZUTypeCast::as<ZUWindow>(node("11000"));
+    ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->getFrameVisibled());
     EXPECT_FALSE(wnd->getCloseButtonVisibled()) << "its own close button 1 stands in for the window's";
     EXPECT_TRUE(node("11000-2-4"));
@@ -194,6 +195,15 @@ TEST_F(BoatTest, ExchangesFollowTheArrowsHeld) {
     EXPECT_EQ(takeSentNumbers(), Texts{"1805 u16:4 u32:1"});
 }
 
+TEST_F(BoatTest, TheButtonsCarryTheirCaptions) {
+    open(200, 0, 0);
+    const std::pair<const char*, const char*> captions[] = {
+        {"11000-2-12", "str30084"}, {"11000-2-13", "str30084"}, {"11000-2-14", "str30084"},   {"11000-2-29", "str30104"},
+        {"11000-2-30", "str30104"}, {"11000-2-31", "str30104"}, {"11000-2-32", "str30104"},   {"11000-2-33", "strdov00008"},
+        {"11000-2-35", "str30116"}, {"11000-2-40", "str30117"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
+}
+
 TEST_F(BoatTest, PrizeFourGoesThroughTheExchangeShopFromVersion335) {
     open(5000, 0, 0);
     press("11000-2-32");
@@ -244,6 +254,7 @@ TEST_F(BoatTest, MoreRewardRowsNameThePartnerAndCounts) {
     open(0, 0, 0);
     reply(_MSG_EXCHANGESHOP, showMore({{1001301, 8, 715, 720, 0}, {3900000002, 30, 715, 720, 5}}));
     press("11000-2-33");
+    EXPECT_EQ(text("14000-190-0"), "strdov00018") << "the window's title";
     const std::string shown = dump();
     EXPECT_NE(shown.find("strdov00014"), std::string::npos) << "the partner's row";
     EXPECT_NE(shown.find("Prize2strdov000465"), std::string::npos) << "a count after the name";

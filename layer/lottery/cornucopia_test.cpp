@@ -195,6 +195,7 @@ TEST_F(CornucopiaTest, MineInformationAndOpenRequest) {
     press("9002-10015-10010");
     EXPECT_EQ(sentNumbers(), Texts{"1706 u16:34"});
     EXPECT_TRUE(node("9002-10015-2"));
+    EXPECT_EQ(text("9002-10015-2"), "str3409") << "mines left: the button mines";
     BodyBuilder cut;
     cut.u8(1).u16(9);
     feed(76, cut);
@@ -208,6 +209,10 @@ TEST_F(CornucopiaTest, OwnerListsByVipAndCount) {
     std::vector<Member> five{{1, 1, 500, "Me"}, {0, 2, 2, "B"}, {0, 3, 3, "C"}, {0, 4, 4, "D"}, {0, 5, 5, "E"}};
     members(five);
     EXPECT_EQ(text("9002-10015-2"), "str3413");
+    const std::pair<const char*, const char*> captions[] = {
+        {"9002-10013-10101", "str3412"}, {"9002-10015-10024", "str5149"}, {"9002-10015-10017", "str5152"},
+        {"9002-10015-10026", "str3061"}, {"9002-10015-10099", "str0500"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
     press("9002-10015-2");
     EXPECT_EQ(sentNumbers(), Texts{"1706 u16:39 u16:0"});
     EXPECT_FALSE(node("9002-10015-100")) << "the harvest removes the seats";

@@ -198,8 +198,10 @@ TEST_F(FurnaceTest, SlotsAndRewardEntriesBeyondTheScreenAreReadAndStored) {
     ASSERT_EQ(furnace().m_tmpfurnace.TreeInfo.size(), 4u);
     EXPECT_EQ(furnace().m_tmpfurnace.TreeInfo[0].RewardInfo.size(), 5u);
     EXPECT_EQ(furnace().m_tmpfurnace.TreeInfo[3].Completeness, 70u);
-    for (const char* path : {"9004-10018-10071", "9004-10018-10072", "9004-10018-10073"})
+    for (const char* path : {"9004-10018-10071", "9004-10018-10072", "9004-10018-10073"}) {
+        ASSERT_TRUE(button(path)) << path;
         EXPECT_TRUE(button(path)->hasClickHandler()) << path;
+    }
     ASSERT_TRUE(button("9004-10020-10074"));
     EXPECT_FALSE(button("9004-10020-10074")->hasClickHandler()) << "no reward entry reached it";
     EXPECT_EQ(text("9004-10022-10041"), "30%");

@@ -301,6 +301,7 @@ TEST_F(KnockTest, ThePopupIsTallForTheTallRangeOnly) {
     press("9005-10028-1-1");
     auto popup = node("9005-12354");
     ASSERT_TRUE(popup);
+    EXPECT_EQ(text("9005-12354-2"), L("str21256")) << "the exchange button";
     const double shortH = popup->getContentSize().height;
     press("9005-10028-1-2");
     ASSERT_TRUE(node("9005-12354"));

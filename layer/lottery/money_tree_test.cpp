@@ -179,6 +179,7 @@ TEST_F(MoneyTreeNodeTest, TheEventMarkerOnceAndItStays) {
     info(1, 0);
     info(1, 0);
     int marks = 0;
+    ASSERT_TRUE(node("9002-10022-6003"));
     for (const auto& c : node("9002-10022-6003")->getChildren()) marks += c->getTag() == 12000;
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(text("9002-10022-6003-12000"), "event");

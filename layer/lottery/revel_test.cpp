@@ -91,6 +91,7 @@ TEST_F(RevelTest, DayCountsLockAndUnlockTheWheel) {
     open(29, 3, 1);
     EXPECT_TRUE(node("9103-101")) << "tickets are still collected";
     EXPECT_EQ(text("9103-101"), "str20013") << "the ticket button's title";
+    EXPECT_EQ(text("9103-102"), "str20003") << "the rules button's title";
     EXPECT_NE(dump().find("1 days"), std::string::npos);
     auto start = ZUTypeCast::as<ZUButton>(node("9103-100-33"));
     ASSERT_TRUE(start);
@@ -100,6 +101,7 @@ TEST_F(RevelTest, DayCountsLockAndUnlockTheWheel) {
     ASSERT_TRUE(ZUTypeCast::as<ZUButton>(node("9103-101")));
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("9103-101"))->getButtonType(), 3);
     reply(_MSG_GIFTINFO, BodyBuilder().u16(19));
+    EXPECT_EQ(text("9103-101"), L("str0344")) << "collected";
     EXPECT_EQ(text("9103-51-11"), "4 draws");
     press("9103-104");
     EXPECT_FALSE(node("9103"));

@@ -181,6 +181,9 @@ TEST_F(TurnTableTest, DrawsLeftGreyTheTenDrawsAndOnlyOneDrawWaits) {
 
 TEST_F(TurnTableTest, DaysBeforeTheStartBlockDrawing) {
     open(12, 3);
+    for (const auto& [path, caption] :
+         {std::pair{"9205-1-7", "strke000045"}, std::pair{"9205-1-8", "strke000046"}, std::pair{"9205-1-9", "str20003"}})
+        EXPECT_EQ(text(path), caption) << path;
     auto one = ZUTypeCast::as<ZUButton>(node("9205-1-21"));
     ASSERT_TRUE(one);
     EXPECT_EQ(one->getTitleImage(), RES("2.6/zhuanpan/new01265.pn"));

@@ -208,6 +208,7 @@ TEST_F(AdvancePageTest, TheComboShowsEveryDigitLeastSignificantOnTheRight) {
         std::vector<std::pair<double, double>> digits;  // (x, cell)
         for (const NodePtr& d : combo->getChildren()) {
             auto img = ZUTypeCast::castNodeToImage(d);
+            ASSERT_TRUE(img);
             digits.emplace_back(d->getPosition().x, img->getRealRect().origin.x / 34);
         }
         std::sort(digits.begin(), digits.end());
@@ -231,10 +232,12 @@ TEST_F(AdvancePageTest, SkillSlotsOpenAtTotalLevel21) {
     material(advanceBody({.level = 21}));
     EXPECT_EQ(text(panel("11")), "");
     auto first = ZUTypeCast::castNodeToButton(node(panel("7")));
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->getTitleImage(), RES("Skill/40.png"));
     EXPECT_TRUE(first->getChildByTag(8899)) << "level 30: the green effect";
     press(panel("7"));
     bool tip = false;
+    ASSERT_TRUE(node("11011"));
     for (const NodePtr& c : node("11011")->getChildren()) tip = tip || c->kind() == NodeKind::TipWindow;
     EXPECT_TRUE(tip) << "the skill tip";
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(panel("8"))));
@@ -269,6 +272,7 @@ TEST_F(AdvancePageTest, TheTopLevelShowsQuestionMarksAndAnInertButton) {
     EXPECT_EQ(text(right("101")), "*0" + L("str30238") + " *3???");
     EXPECT_EQ(text(right("102")), "*0" + L("str30239") + " *3???");
     auto gains = ZUTypeCast::castNodeToListBox(node(right("21")));
+    ASSERT_TRUE(gains);
     ASSERT_EQ(gains->itemCount(), 1);
     ASSERT_TRUE(gains->getItemAtIndex(0));
     EXPECT_EQ(gains->getItemAtIndex(0)->getChildren()[0]->displayText(), "Atk+50*3(+??" "?)");
@@ -287,6 +291,7 @@ TEST_F(AdvancePageTest, GainRowsShowTheCurrentValueAndTheGain) {
     host.bag().setItemAttrName(4571, "Def");
     show({.current = {{4211, 50}, {4581, 3}}, .next = {{4211, 60}, {4571, 8}, {9991, 1}}});
     auto gains = ZUTypeCast::castNodeToListBox(node(right("21")));
+    ASSERT_TRUE(gains);
     ASSERT_EQ(gains->itemCount(), 2);
     ASSERT_TRUE(gains->getItemAtIndex(0));
     EXPECT_EQ(gains->getItemAtIndex(0)->getChildren()[0]->displayText(), "Atk+50*3(+10)");

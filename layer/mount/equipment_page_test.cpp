@@ -226,6 +226,7 @@ TEST_F(EquipmentPageTest, APreciousPieceAsksBeforeItIsSold) {
     press(bagSlot(1));
     press(tip(115566) + "-2");
     EXPECT_EQ(text("788889"), "Sell the precious Piece 1?");
+    EXPECT_EQ(text("788889-1"), "strdov00084") << "the sell button";
     EXPECT_TRUE(sent().empty());
     press("788889-0");
     EXPECT_FALSE(node("788889"));
@@ -256,6 +257,10 @@ TEST_F(EquipmentPageTest, TheOneKeySellWindowSendsTheMaskOfTheTickedQualities) {
     for (const Case& c : cases) {
         press(pagePath(2) + "-3-5");
         ASSERT_EQ(stackTags(), (std::vector<int>{11011, 11013}));
+        const std::pair<const char*, const char*> captions[] = {{"11013-80-1", " str30302"}, {"11013-80-2", " str30303"},
+                                                                {"11013-80-3", " str30304"}, {"11013-80-4", " str30305"},
+                                                                {"11013-80-5", "str30307"}, {"11013-80-6", "str30308"}};
+        for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
         for (int box : c.ticked) press("11013-80-" + std::to_string(box));
         const int shows = host.indicator().shows;
         press("11013-80-5");
@@ -315,6 +320,7 @@ TEST_F(EquipmentPageTest, TheSuitBlockCountsTheWornMembers) {
     show();
     run([&] { equipment().onClickEquipItem(7); });
     NodePtr block;
+    ASSERT_TRUE(node(tip(115567)));
     for (const NodePtr& child : node(tip(115567))->getChildren())
         if (child->kind() == NodeKind::Node) block = child;
     ASSERT_TRUE(block);

@@ -169,6 +169,23 @@ TEST_F(MountWindowTest, EachPageIsBuiltOncePerOpening) {
     EXPECT_EQ(advanceRequests(), 1u);
 }
 
+TEST_F(MountWindowTest, ThePagesCarryTheirCaptions) {
+    open({.level = 30});
+    // The tabs: information, advance, equipment, skills.
+    const char* const tabs[] = {"img/new00010.png", "2.0/horse/new01049.png", "2.0/horse/new01050.png", "2.0/horse/new01048.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("11011-1", i), tabs[i]) << "tab " << i;
+    const std::pair<const char*, const char*> info[] = {
+        {"11011-1-0-1-3-5", "str30230"}, {"11011-1-0-1-3-7", "str30231"}, {"11011-1-0-1-3-24", "strke000083"}};
+    for (const auto& [path, caption] : info) EXPECT_EQ(text(path), caption) << path;
+    selectPage(1);
+    EXPECT_EQ(text("11011-1-1-1-2-4-26"), "str30236") << "the count-down's caption, until a record without time clears it";
+    reply(_MSG_MATERIALMADE, advanceBody({}));
+    const std::pair<const char*, const char*> advance[] = {{"11011-1-1-1-3-17", "str30237"}, {"11011-1-1-1-3-23", "str30240"}};
+    for (const auto& [path, caption] : advance) EXPECT_EQ(text(path), caption) << path;
+    selectPage(2);
+    EXPECT_EQ(text("11011-1-2-1-3-5"), "str30297") << "sell all";
+}
+
 TEST_F(MountWindowTest, TheCloseResetsEveryPageSoTheNextRefusalReturnsToPage0) {
     open({.level = 20});
     selectPage(2);
@@ -240,8 +257,9 @@ TEST_F(MountWindowTest, TheSkillTipShowsTheSkillInsideTheWindow) {
     run([&] { window().showTip(12081); });
     auto tipOf = [&]() -> NodePtr {
         NodePtr found;
-        for (const NodePtr& c : node("11011")->getChildren())
-            if (c->kind() == NodeKind::TipWindow) found = c;
+        if (NodePtr wnd = node("11011"))
+            for (const NodePtr& c : wnd->getChildren())
+                if (c->kind() == NodeKind::TipWindow) found = c;
         return found;
     };
     NodePtr empty = tipOf();
@@ -251,9 +269,11 @@ TEST_F(MountWindowTest, TheSkillTipShowsTheSkillInsideTheWindow) {
     host.text().set("str30328", "Level ");
     run([&] { window().showTip(12081); });
     NodePtr tip = tipOf();
+    ASSERT_TRUE(tip);
     ASSERT_NE(tip, empty);
     std::vector<std::string> texts;
     for (const NodePtr& c : tip->getChildren()) texts.push_back(c->displayText());
+    ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Charge");
     EXPECT_EQ(tip->getChildren()[0]->getColor(), color_yellow) << "level 81";
     EXPECT_TRUE(tip->getChildren()[1]->getChildByTag(8899)) << "the icon carries the level's effect";

@@ -105,6 +105,7 @@ TEST_F(SkillPageTest, TheListArrivesBeforeTheWindowAndShowsWhenThePageIsBuilt) {
 TEST_F(SkillPageTest, TheTargetLevelIsTheNextOneUpTo140) {
     skills({{12, 20}, {12, 139}, {12, 140}});
     showSkillPage();
+    EXPECT_EQ(text(pagePath(3) + "-3-14"), "str30322") << "the level-up button";
     EXPECT_EQ(skillPage().m_levUpSkill, 12021u);
     ASSERT_TRUE(node(right("9")));
     EXPECT_EQ(node(right("9"))->getColor(), color_green) << "the next level's grade";

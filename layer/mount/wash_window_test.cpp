@@ -226,8 +226,13 @@ TEST_F(WashWindowTest, ThePopupShowsTheOldAndTheNewLineAndKeepClosesBothWindowsB
     tick(1.0);
     ASSERT_EQ(stackTags(), (std::vector<int>{11011, 11012, 11014}));
     std::vector<std::string> texts;
+    ASSERT_TRUE(node("11014-80"));
     for (const NodePtr& c : node("11014-80")->getChildren()) texts.push_back(c->displayText());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "(empty)"), texts.end()) << "the old side";
+    for (const char* caption : {"str30309", "str30311", "str30312"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
+    EXPECT_EQ(text("11014-80-1"), "str30310") << "recover";
+    EXPECT_EQ(text("11014-80-2"), "str30307") << "keep";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "40"), texts.end()) << "the recovery price";
     // Another window on top stays: only 11014 and 11012 go.
     auto other = ZUWindow::window();
@@ -296,6 +301,7 @@ TEST_F(WashWindowTest, NamesTakeTheColourOfTheirQualityDigit) {
         selectPage(2);
         press(pagePath(2) + "-3-25-1-1");
         material(BodyBuilder().u16(119).u32(1));
+        ASSERT_TRUE(node(left(9))) << c.type;
         EXPECT_EQ(node(left(9))->getColor(), c.colour) << c.type;
         run([] { removeAllWindwoController(); });
     }

@@ -199,6 +199,9 @@ TEST_F(OwnPartners, TheListButtonsMoveTheListByItsHeightWithoutBound) {
 
 TEST_F(OwnPartners, TheGeneralsPageBelowVersionThousandSaysStr6194AndGoesBack) {
     openPartnerWindow();
+    // The tabs: own partners, recruiting, generals.
+    const char* const tabs[] = {"img/new00089.png", "img/new00136.png", "1.7/wenzi/new00895.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("7020-1", i), tabs[i]) << "tab " << i;
     page("7020-1", 2);
     EXPECT_EQ(messages(), Texts{L("str6194")});
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(node("7020-1")));

@@ -124,6 +124,8 @@ TEST_F(Profession, AnUnknownProfessionOffersNothing) {
 
 TEST_F(Profession, TheExplanationOpensOverTheWindow) {
     openWindow();
+    EXPECT_EQ(text("4425-9"), "str3524") << "the confirm button";
+    EXPECT_EQ(text("4425-11"), "str3526") << "the explanation button";
     press("4425-11");
     auto tip = ZUTypeCast::castNodeToWindow(node("4425-1000"));
     ASSERT_NE(tip, nullptr);

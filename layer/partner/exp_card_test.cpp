@@ -17,9 +17,15 @@ protected:
         subMessage(LuaData_ITEMACT_SEND_EUDEMONADDEXP, BodyBuilder().u32(item).u32(exp).u32(count));
     }
     std::shared_ptr<ZUPageScrollBox> box() { return ZUTypeCast::castNodeToPageScrollBox(node("3100-102")); }
-    NodePtr row(int position) { return box()->getPage(position); }
+    NodePtr row(int position) {
+        auto pages = box();
+        return pages ? pages->getPage(position) : nullptr;
+    }
+    // The blue bar's value on a page; -1 when the page or its bar is missing.
     double blue(int position) {
-        auto bar = std::dynamic_pointer_cast<ZUProgressBar>(row(position)->getChildByTag(2)->getChildByTag(202));
+        NodePtr page = row(position);
+        NodePtr bars = page ? page->getChildByTag(2) : nullptr;
+        auto bar = bars ? std::dynamic_pointer_cast<ZUProgressBar>(bars->getChildByTag(202)) : nullptr;
         return bar ? bar->getValue() : -1;
     }
     ExpCard& cards() { return *layer->module<ExpCard>(); }
@@ -74,6 +80,7 @@ TEST_F(ExpCards, EachRowShowsItsPartnerAndTheCardsExperience) {
     ASSERT_TRUE(row(0));
     ASSERT_TRUE(row(0)->getChildByTag(2));
     auto black = std::dynamic_pointer_cast<ZUProgressBar>(row(0)->getChildByTag(2)->getChildByTag(201));
+    ASSERT_TRUE(black);
     EXPECT_EQ(black->getValue(), 140);
     EXPECT_EQ(black->getMaxValue(), 480);
     ASSERT_TRUE(row(0));

@@ -106,6 +106,7 @@ TEST_F(Generals, PartsMakeCardsThreeAPageWithTheirConditions) {
     generals(LuaData_GENERALTYPEINFO_QUERY_END, {{1, 13, "C"}, {2, 14, "D"}});
     ASSERT_EQ(page7().m_allGreatSoldierMsg->size(), 4u);
     auto box = ZUTypeCast::castNodeToPageScrollBox(node("7020-1-3-1-5"));
+    ASSERT_TRUE(box);
     ASSERT_EQ(box->getPageCount(), 2);
     EXPECT_FALSE(box->getScrollVertical());
     ASSERT_TRUE(node(card(4, "")));
@@ -118,6 +119,7 @@ TEST_F(Generals, PartsMakeCardsThreeAPageWithTheirConditions) {
     EXPECT_EQ(button(card(3, "1003"))->getTitle(), L("str3341"));
     ASSERT_TRUE(button(card(4, "1004")));
     EXPECT_EQ(button(card(4, "1004"))->getTitle(), L("str3340"));
+    for (int n : {1, 4}) EXPECT_EQ(text(card(n, "2")), "str3338") << "card " << n << "'s caption";
     EXPECT_NE(node(card(4, "104")), nullptr);
     EXPECT_EQ(text("7020-1-3-1-4"), L("str3301"));
     // Conditions: money by its award icon, 1000 as an item, 102 and 103 left empty.
@@ -229,6 +231,11 @@ TEST_F(Foster, TheWindowShowsFigureSkillAttributesAndCostsOfTheListsRecord) {
     rubies.amount = 5;
     host.bag().addItem(rubies);
     openFoster({1, 11, "Lu Bu"});
+    const std::pair<const char*, const char*> captions[] = {
+        {"7089-1-2-17", "str3333"}, {"7089-1-4", "str3331"},  {"7089-1-6", "str3332"},  {"7089-1-8", "str3334"},
+        {"7089-1-10", "str3335"},   {"7089-1-11", "str3336"}, {"7089-1-13", "str6267"}, {"7089-1-14", "str6267"},
+        {"7089-1-18", "str3337"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
     EXPECT_EQ(text("7089-1-2-3-2"), "role lookface/2001");
     EXPECT_EQ(text("7089-1-2-3-2-1"), "Lu Bu");
     ASSERT_TRUE(button("7089-1-2-17"));
@@ -341,6 +348,8 @@ TEST_F(SkillWindow, CostLinesMarkWhatFallsShort) {
     EXPECT_EQ(text("7090-1-6"), "Halberd 1");
     EXPECT_EQ(text("7090-1-9"), "Halberd 2");
     EXPECT_EQ(text("7090-1-4"), "Halberd");
+    EXPECT_EQ(text("7090-1-8"), "str3349") << "the next level's heading";
+    EXPECT_EQ(text("7090-1-12"), "str3350") << "the upgrade button";
     EXPECT_NE(node("7090-1-2-999"), nullptr);
     ASSERT_TRUE(ZUTypeCast::castNodeToWindow(node("7090")));
     EXPECT_TRUE(ZUTypeCast::castNodeToWindow(node("7090"))->getAutoCloseOnTouchSpace());

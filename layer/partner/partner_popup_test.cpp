@@ -62,6 +62,7 @@ TEST_F(PartnerPopup, TheButtonShowsOnlyForAnExchangeAndTheCloseResetsTheShorteni
     int exchanged = 0;
     run([&] { showPartnerInfoPopup("hunt", 10, [&](int) { ++exchanged; }); });
     auto button = ZUTypeCast::castNodeToButton(node("6002-1-2"));
+    ASSERT_TRUE(button);
     ASSERT_TRUE(button->getIsVisible());
     EXPECT_EQ(button->getTitle(), L("str30148"));
     press("6002-1-2");

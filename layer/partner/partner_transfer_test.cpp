@@ -178,6 +178,7 @@ TEST_F(CareerChange, MoneyAndPrestigeConditionsColourTheButtonAndTheLines) {
     EXPECT_EQ(parsed("5902-2-5"), L("transfer conditions") + "_*2" + L("money") + "5000_*6" + L("prestige") + "10(LV3)_*6" +
                                       L("str2041") + " " + L("str5001") + "_");
     auto change = ZUTypeCast::castNodeToButton(node("5902-2-8"));
+    ASSERT_TRUE(change);
     EXPECT_EQ(change->getTitleColor(), (ZUColor{255, 0, 0, 255}));
     press("5902-2-8");
     EXPECT_EQ(takeSent(), Texts{});

@@ -32,6 +32,10 @@ protected:
     double filledShare() {
         auto fill = ZUTypeCast::castNodeToImage(node("6001-1-5"));
         auto bar = node("6001-1-4");
+        if (!fill || !bar) {
+            ADD_FAILURE() << "no bar at 6001-1-4 or fill at 6001-1-5";
+            return 0;
+        }
         return fill->getRealRect().size.width / bar->getContentSize().width;
     }
     std::shared_ptr<ZUButton> recruitButton() { return ZUTypeCast::castNodeToButton(node("6001-1-14")); }

@@ -98,7 +98,10 @@ TEST_F(Guardian, ASecondRecordWhileTheWindowStandsRedrawsItInPlace) {
 
 TEST_F(Guardian, TheGoldTrainingWaitsForItsUnlock) {
     open();
-    for (const char* path : {"5904-1", "5904-59", "5904-61"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    for (const char* path : {"5904-1", "5904-59", "5904-61"}) {
+        ASSERT_TRUE(node(path)) << path;
+        EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    }
     ASSERT_TRUE(node("5904-0"));
     EXPECT_EQ(node("5904-0")->getPosition(), (ZUPoint{125, 20}));
     ASSERT_TRUE(node("5904-58"));

@@ -111,6 +111,7 @@ TEST_F(OtherMount, PiecesAndSkillsInTheirOrder) {
     pieces[1].type = 42;  // not in the table: no cell, its place stays empty
     mount(1400000021, 1011, 0, -1, pieces, {1021, 1040, 2000, 2001, 3333});
     int cells = 0;
+    ASSERT_TRUE(node("12012-2"));
     for (uint32_t i = 1; i <= 7; ++i)
         if (node("12012-2")->getChildByTag(static_cast<int>(8000 + i))) ++cells;
     EXPECT_EQ(cells, 5) << "six places, the second without a cell";
@@ -126,6 +127,7 @@ TEST_F(OtherMount, PiecesAndSkillsInTheirOrder) {
     EXPECT_EQ(node("12012-2-6-1"), nullptr) << "a negative power draws no number";
 
     auto list = ZUTypeCast::castNodeToListBox(node("12012-3-10016"));
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->itemCount(), 3);
     ASSERT_TRUE(list->getItemAtIndex(0));
     ASSERT_TRUE(list->getItemAtIndex(1));

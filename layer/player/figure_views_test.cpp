@@ -16,7 +16,12 @@ protected:
     std::string page(int j, const std::string& rest) { return "4421-10000-" + std::to_string(j) + "-" + rest; }
     std::shared_ptr<ZUAnimationNode> body(int j) { return ZUTypeCast::castNodeToAnimationNode(node(page(j, "2"))); }
     std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
-    ZUColor labelColour(const std::string& path) { return node(path)->getColor(); }
+    // A label's colour; a missing label fails the running test.
+    ZUColor labelColour(const std::string& path) {
+        NodePtr label = node(path);
+        if (!label) ADD_FAILURE() << "no label at " << path;
+        return label ? label->getColor() : ZUColor{};
+    }
     void addItem(uint32_t id, std::string name, uint32_t icon = 0) {
         ItemInfoRecord r;
         r.id = id;
@@ -133,12 +138,14 @@ TEST_F(FigureViews, CellsTakeTheirPiecesByPosition) {
     look({f});
     auto cell = [&](int pos) {
         NodePtr place = node(page(1, "7-" + std::to_string(pos)));
-        return ZUTypeCast::castNodeToButton(place->getChildren().front());
+        return place && !place->getChildren().empty() ? ZUTypeCast::castNodeToButton(place->getChildren().front()) : nullptr;
     };
     ASSERT_TRUE(cell(1));
     EXPECT_EQ(cell(1)->getTag(), 9001);
     EXPECT_EQ(cell(1)->getTitleImage(), RES("item/2001008.jpg"));
+    ASSERT_FALSE(cell(1)->getChildren().empty());
     auto frame = ZUTypeCast::castNodeToImage(cell(1)->getChildren().front());
+    ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getFile(), "quality:5");
     EXPECT_EQ(frame->getPosition(), (ZUPoint{SX(46) / 2, SY(46) / 4 - SY(2)}));
     ASSERT_TRUE(cell(4));

@@ -48,6 +48,7 @@ TEST_F(QuickLook, ThePopupShowsTheLastPlayerAndActsOnHim) {
     for (const auto& [path, key] : {std::pair{"5907-3", "str0022"}, {"5907-4", "str0061"}, {"5907-5", "str0128"},
                                     {"5907-6", "str0053"}}) {
         auto b = ZUTypeCast::castNodeToButton(node(path));
+        ASSERT_TRUE(b);
         EXPECT_EQ(b->getTitle(), key);
         EXPECT_EQ(b->getTitleColor(), (ZUColor{255, 252, 0, 255}));
     }

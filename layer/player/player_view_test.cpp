@@ -68,6 +68,7 @@ TEST_F(PlayerViewWindow, TabsAndFiguresShowOnePanelAtATime) {
             EXPECT_EQ(shownPanels(), t.base < 0 ? std::set<int>{1999} : std::set<int>{t.base + figure});
             for (const Tab& other : tabs) {
                 auto b = ZUTypeCast::castNodeToButton(node(other.path));
+                ASSERT_TRUE(b);
                 EXPECT_EQ(b->getBackgroundImage(), RES(other.path == t.path ? "kernal/multi-page-large-current.pn"
                                                                             : "kernal/multi-page-large-other.pn"));
             }
@@ -99,9 +100,13 @@ TEST_F(PlayerViewWindow, TheMoreTabOpensItsMenuFromVersion345) {
     openView();
     press("4421-1311");
     EXPECT_TRUE(host.messagesShown().empty());
-    for (const char* b : {"4421-1999-1991", "4421-1999-1992", "4421-1999-1993", "4421-1999-501"})
+    for (const char* b : {"4421-1999-1991", "4421-1999-1992", "4421-1999-1993", "4421-1999-501"}) {
+        ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(b))) << b;
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node(b))->getButtonType(), 1) << b;
+    }
     EXPECT_EQ(text("4421-1999-1991"), "str21220");
+    EXPECT_EQ(text("4421-1999-1992"), "str21222") << "wings";
+    EXPECT_EQ(text("4421-1999-1993"), "str21221") << "legion";
     EXPECT_EQ(text("4421-1999-501"), "str21223") << "the mount button carries the player's id";
     EXPECT_EQ(text("4421-1999-1994"), "str21232");
 }

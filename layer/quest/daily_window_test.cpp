@@ -113,6 +113,9 @@ TEST_F(DailyTest, TheQuestButtonsFollowTheState) {
         EXPECT_EQ(shown(panel(12)), c.acceptOrClaim);
         EXPECT_EQ(shown(panel(13)), c.oneKey);
         EXPECT_EQ(text(panel(12)), c.title);
+        for (const auto& [tag, caption] : {std::pair{2, "str9156"}, std::pair{3, "str9157"}, std::pair{10, "str0279"},
+                                           std::pair{11, "str0281"}, std::pair{13, "str3160"}})
+            EXPECT_EQ(text(panel(tag)), caption) << tag;
         takeSent();
         if (c.acceptOrClaim) press(panel(12));
         EXPECT_EQ(takeSent(), c.sent);
@@ -321,6 +324,7 @@ TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
         NodePtr b = cellButton(id);
         ASSERT_TRUE(b) << id;
         auto button = ZUTypeCast::castNodeToButton(b);
+        ASSERT_TRUE(button);
         run([button] { button->click(); });
     };
     clickCell(5020);  // locked
@@ -344,7 +348,9 @@ TEST_F(DailyTest, AShortcutTestsItsGateClosesTheWindowAndOpensItsFeature) {
     map().setUnlocked(UNLOCK_TYPE_EQUIP_STRENGTHEN, true);
     // Two fast touches: the second comes while the window is closing.
     auto first = ZUTypeCast::castNodeToButton(cellButton(5007));
+    ASSERT_TRUE(first);
     auto second = ZUTypeCast::castNodeToButton(cellButton(5020));
+    ASSERT_TRUE(second);
     run([first, second] {
         first->click();
         second->click();

@@ -38,15 +38,20 @@ protected:
     }
     std::shared_ptr<ZUListBox> chests() const { return ZUTypeCast::castNodeToListBox(node("4409-1-1-1-3-10")); }
     std::shared_ptr<ZUListBox> activities() const { return ZUTypeCast::castNodeToListBox(node("4409-1-1-1-2-6")); }
-    NodePtr chestRow(int n) const { return chests()->getItemAtIndex(n - 1); }
+    NodePtr chestRow(int n) const {
+        auto list = chests();
+        return list ? list->getItemAtIndex(n - 1) : nullptr;
+    }
     std::shared_ptr<ZUButton> claim(int n) const {
         NodePtr row = chestRow(n);
+        if (!row) return nullptr;
         auto b = ZUTypeCast::castNodeToButton(row->getChildByTag(1000 + n));
         return b ? b : ZUTypeCast::castNodeToButton(row->getChildByTag(6));
     }
     // The cell of record i (from 1).
     NodePtr cell(int i) const {
-        NodePtr holder = activities()->getItemAtIndex((i - 1) / 2);
+        auto list = activities();
+        NodePtr holder = list ? list->getItemAtIndex((i - 1) / 2) : nullptr;
         return holder ? holder->getChildByTag(i) : nullptr;
     }
     std::string cellText(int i, int tag) const {
@@ -79,12 +84,14 @@ TEST_F(LivenessTest, ChestStatesComeFromTheLivenessAndTheClaimedBits) {
                           Case{300, 0b10000001, {2, 3, 4, 5, 6, 7}, {1, 8}}}) {
         SCOPED_TRACE(c.today);
         reply(_MSG_ACTIVE, part(1, c.today, c.flags, {}));
+        ASSERT_TRUE(chests());
         ASSERT_EQ(chests()->itemCount(), 8);
         for (int n = 1; n <= 8; ++n) {
             SCOPED_TRACE(n);
             const bool claimable = std::count(c.claimable.begin(), c.claimable.end(), n) > 0;
             const bool claimed = std::count(c.claimed.begin(), c.claimed.end(), n) > 0;
             auto b = claim(n);
+            ASSERT_TRUE(b);
             EXPECT_EQ(b->getTag(), claimable ? 1000 + n : 6);
             EXPECT_EQ(b->getIsVisible(), claimable || claimed);
             EXPECT_EQ(b->getButtonType(), claimed ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
@@ -92,10 +99,10 @@ TEST_F(LivenessTest, ChestStatesComeFromTheLivenessAndTheClaimedBits) {
                 EXPECT_EQ(b->getTitle(), L("str3462"));
             }
             if (!claimable && !claimed) {
-                EXPECT_EQ(ZUTypeCast::castNodeToLabel(chestRow(n)->getChildByTag(100))->getString(), L("str3484"));
+                EXPECT_EQ(textBelow(chestRow(n), "100"), L("str3484"));
             }
         }
-        EXPECT_EQ(ZUTypeCast::castNodeToLabel(chestRow(2)->getChildByTag(101))->getString(), c.today < 45 ? "45" : "");
+        EXPECT_EQ(textBelow(chestRow(2), "101"), c.today < 45 ? "45" : "");
     }
 }
 
@@ -227,7 +234,9 @@ protected:
     std::string nobility(const std::string& path) const { return "4409-1-2-" + path; }
     std::shared_ptr<ZUListBox> tierList() const { return ZUTypeCast::castNodeToListBox(node(nobility("1-2-7"))); }
     std::string tierName(int position) const {
-        auto l = ZUTypeCast::castNodeToLabel(tierList()->getItemAtIndex(position)->getChildByTag(3));
+        auto list = tierList();
+        NodePtr row = list ? list->getItemAtIndex(position) : nullptr;
+        auto l = row ? ZUTypeCast::castNodeToLabel(row->getChildByTag(3)) : nullptr;
         return l ? l->getString() : "";
     }
 };
@@ -255,6 +264,7 @@ TEST_F(NobilityTest, ReachableTiersGlowUnreachableOnesAreCoveredAndPromoteSendsT
     EXPECT_FALSE(tierList()->getItemAtIndex(1)->getChildByTag(889));
     select(nobility("1-2-7"), 2);
     auto promote = ZUTypeCast::castNodeToButton(node(nobility("1-4-18")));
+    ASSERT_TRUE(promote);
     EXPECT_EQ(promote->getButtonType(), ZUButton::EnumBtnTypeAsh);
     press(nobility("1-4-18"));
     EXPECT_TRUE(takeSent().empty()) << "a greyed promote does nothing";
@@ -271,6 +281,7 @@ TEST_F(NobilityTest, ReachableTiersGlowUnreachableOnesAreCoveredAndPromoteSendsT
 TEST_F(NobilityTest, SixAttributesFillThreeRowsAndANamelessOneShowsABlank) {
     reply(_MSG_NOBILITY, tiers(1, 0, 50, {{.id = 10}}));
     auto attrs = ZUTypeCast::castNodeToListBox(node(nobility("1-3-13")));
+    ASSERT_TRUE(attrs);
     ASSERT_EQ(attrs->itemCount(), 3);
     NodePtr third = attrs->getItemAtIndex(2);
     ASSERT_TRUE(ZUTypeCast::castNodeToLabel(third->getChildByTag(2)));
@@ -289,6 +300,35 @@ TEST_F(NobilityTest, APartOf100TiersIsReadWhole) {
     reply(_MSG_NOBILITY, tiers(1, 7, 88, hundred));
     ASSERT_TRUE(tierList());
     EXPECT_EQ(tierList()->itemCount(), 100);
+}
+
+TEST_F(NobilityTest, ThePagesCarryTheirCaptions) {
+    // The tabs: daily quest, liveness, nobility, shortcuts.
+    const char* const tabs[] = {"2.5/interface/new01203.png", "active/new00787.png", "2.5/interface/new01204.png", "2.5/interface/new01200.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("4409-1", i), tabs[i]) << "tab " << i;
+    const std::pair<const char*, const char*> daily[] = {{"4409-1-0-100-1-10000-1", "str21004"},
+                                                         {"4409-1-0-100-1-10000-3", "str9155"},
+                                                         {"4409-1-0-100-1-10000-6", "str21005"},
+                                                         {"4409-1-0-100-2-4", "str3162"}};
+    for (const auto& [path, caption] : daily) EXPECT_EQ(text(path), caption) << path;
+    reply(_MSG_ACTIVE, part(1, 10, 0, {}));
+    EXPECT_EQ(text("4409-1-1-1-3-7"), "str3481") << "the liveness page";
+    reply(_MSG_NOBILITY, tiers(1, 7, 88, {{.id = 1}}));
+    const std::pair<std::string, const char*> tiersPage[] = {{nobility("1-2-6"), "str3483"},  {nobility("1-3-12"), "str3476"},
+                                                             {nobility("1-4-14"), "str3477"}, {nobility("1-4-16"), "str3480"},
+                                                             {nobility("1-4-18"), "str3479"}};
+    for (const auto& [path, caption] : tiersPage) EXPECT_EQ(text(path), caption) << path;
+    // The shortcuts, two cells a row, each with its text box.
+    std::vector<std::string> shortcuts;
+    for (int row = 0; row < 8; ++row) {
+        NodePtr cells = node("4409-1-3-99-" + std::to_string(row));
+        ASSERT_TRUE(cells) << row;
+        for (const NodePtr& cell : cells->getChildren())
+            for (const NodePtr& c : cell->getChildren())
+                if (c->kind() == NodeKind::TextBox) shortcuts.push_back(c->displayText());
+    }
+    EXPECT_EQ(shortcuts, (std::vector<std::string>{"str3144", "str3145", "str3146", "str3147", "str3148", "str3149", "str3150", "str3151",
+                                "str3152", "str3153", "str3154", "str3155", "str3156", "str3157", "str3158"}));
 }
 
 TEST_F(NobilityTest, APartAnnouncingMoreThan100TiersIsNotReadButItsTotalsAreKept) {

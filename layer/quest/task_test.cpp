@@ -212,6 +212,7 @@ TEST_F(QuickButtonsTest, CaptionsCarryTheKindTheNameAndTheStateSuffix) {
         quickList({QuickEntry{}, second});
         EXPECT_EQ(caption(1005), c.caption);
         auto button = ZUTypeCast::castNodeToButton(node("5918-5932-1005"));
+        ASSERT_TRUE(button);
         EXPECT_EQ(button->getTitleColor(), c.entry.status == 0 ? color_red : color_white);
     }
 }

@@ -68,6 +68,7 @@ TEST_F(ThreadGuideTest, AnEmptyForegroundWithAFloorShowsThatCellOfTheStrip) {
     redraw();
     ASSERT_EQ(images(), (std::vector<std::string>{RES("img/img2036.png"), RES("img/img7084.png")}));
     auto cell = ZUTypeCast::castNodeToImage(task()->getChildren().front());
+    ASSERT_TRUE(cell);
     ASSERT_TRUE(cell->hasRealRect());
     EXPECT_EQ(cell->getRealRect().origin, (ZUPoint{104, 0}));
     EXPECT_EQ(cell->getRealRect().size, (ZUSize{52, 32}));

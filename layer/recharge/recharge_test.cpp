@@ -303,6 +303,9 @@ TEST_F(RechargeTest, AListHeldIsShownAtOnceAndClosingForgetsIt) {
     open();
     EXPECT_EQ(sentNumbers(), Calls{"1622 u16:1"});
     EXPECT_TRUE(node("4423-1-1"));
+    for (const auto& [path, caption] : {std::pair{"4423-1-10007", "str30251"}, std::pair{"4423-1-10011", "str0408"},
+                                        std::pair{"4423-1-10013", "str30250"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("4423-1-10006");
     EXPECT_TRUE(stackTags().empty());
     EXPECT_FALSE(charge().stChargeDetail);

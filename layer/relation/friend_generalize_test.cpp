@@ -24,7 +24,8 @@ protected:
     std::string row(int item, int tag) const { return "4405-2-9-" + std::to_string(item) + "-" + std::to_string(tag); }
     std::shared_ptr<ZUButton> action(int item) const {
         auto list = ZUTypeCast::castNodeToListBox(node("4405-2-9"));
-        return list ? ZUTypeCast::castNodeToButton(list->getItemAtIndex(item)->getChildByTag(item == 1 ? 3002 : 6)) : nullptr;
+        NodePtr row = list ? list->getItemAtIndex(item) : nullptr;
+        return row ? ZUTypeCast::castNodeToButton(row->getChildByTag(item == 1 ? 3002 : 6)) : nullptr;
     }
     void pushHall() { pushWindowOf(4422); }
 };
@@ -49,6 +50,10 @@ TEST_F(FriendGeneralizeTest, TheCloseFriendRowByStatus) {
     // A bind reply with 7 changes nothing; with 2 the count reads 1/1.
     run([] { removeWindowCtrlByTag(4405); });
     deliver(39, invite("AB12", 0, {{50, 1, 0, 3}}, 1));
+    const std::pair<const char*, const char*> captions[] = {{"4405-2-4", "str3457"},     {"4405-2-6", "str3458"},
+                                                            {"4405-2-8", "str0057"},     {"4405-2-9-0-7", "str3460"},
+                                                            {"4405-2-9-1-7", "str3461"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
     deliver(40, BodyBuilder().u8(7));
     EXPECT_EQ(text(row(0, 5)), "0/1");
     deliver(40, BodyBuilder().u8(2));
@@ -185,6 +190,7 @@ TEST_F(MarryLumiTest, ClaimsAtZeroSixAndSevenDaysAndFlagZero) {
     press("9101-2-1");
     press("9101-2-1");
     size_t tips = 0;
+    ASSERT_TRUE(node("9101"));
     for (const auto& child : node("9101")->getChildren())
         if (std::dynamic_pointer_cast<FrameWindow>(child)) ++tips;
     EXPECT_EQ(tips, 2u);

@@ -15,7 +15,11 @@ protected:
     std::string card(int page, int table, int cell) const {
         return "11032-1-" + std::to_string(page) + "-1-2-" + std::to_string(table) + "-" + std::to_string(cell) + "-1-0";
     }
-    int selected() const { return ZUTypeCast::castNodeToMultiPage(node("11032-1"))->selectedPageIndex(); }
+    // The selected page; -1 when the pages are missing.
+    int selected() const {
+        auto pages = ZUTypeCast::castNodeToMultiPage(node("11032-1"));
+        return pages ? pages->selectedPageIndex() : -1;
+    }
 };
 
 TEST_F(MasterFindTest, TenCandidatesFillOnePageElevenTwo) {
@@ -73,6 +77,12 @@ TEST_F(MasterFindTest, AnEmptyListSelectsTheOtherPageWhichAsksForItsList) {
     EXPECT_NE(node("11032-1-0-1-2-0-1-1-0"), nullptr) << "the old cards stay";
     relations(13, candidates(1));
     EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(tabPicture("11032-1", 0), "2.8/shitu/new2810.png") << "the masters' tab";
+    EXPECT_EQ(tabPicture("11032-1", 1), "2.8/shitu/new2813.png") << "the apprentices' tab";
+    for (const char* page : {"0", "1"}) {
+        EXPECT_EQ(text("11032-1-" + std::string(page) + "-1-3"), "strwira00017") << "search, page " << page;
+        EXPECT_EQ(text("11032-1-" + std::string(page) + "-1-4"), "strwira00018") << "refresh, page " << page;
+    }
     press("11032-1-1-1-4");
     EXPECT_EQ(takeSentNumbers(), Texts{"1827 u16:13"});
     host.indicator().shown = false;
@@ -141,6 +151,10 @@ TEST_F(MasterPriceTest, MasterAndApprenticeRowsAndTheirClaims) {
     EXPECT_EQ(text(cell(2, 3)), "30 stamina");
     EXPECT_EQ(text(cell(2, 4)), "60/100 stamina");
     EXPECT_EQ(text(cell(3, 1)), " ");
+    const std::pair<const char*, const char*> captions[] = {{"11031-0", "strwira00015"},  {"11031-26", "strwira00011"},
+                                                            {"11031-27", "strwira00012"}, {"11031-28", "strwira00013"},
+                                                            {"11031-29", "strwira00014"}, {"11031-34", "strwira00016"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
     auto wnd = getCurentSceneWindow(11031);
     ASSERT_TRUE(wnd);
     ASSERT_NE(wnd->getChildByTag(41), nullptr);

@@ -120,6 +120,7 @@ protected:
             auto* m = layerModule<relation::Master>();
             ASSERT_TRUE(getCurentSceneWindow(4301));
             auto pages = ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(4301)->getChildByTag(1));
+            ASSERT_TRUE(pages);
             ASSERT_TRUE(pages->getPageWithIndex(1));
             pages->getPageWithIndex(1)->addChild(m->initControl(), 0, 1);
             ASSERT_TRUE(pages->getPageWithIndex(1));
@@ -201,6 +202,9 @@ TEST_F(MasterPanel, ARequestInAPagesLastCellAndOnePastIt) {
 TEST_F(MasterPanel, AcceptAsksAndNoSendsNothing) {
     host.text().set("strwira00025", "Take %s?");
     relations(14, {{.id = 31, .kind = 2, .name = "Bo"}, {.id = 32, .kind = 1, .name = "Cy"}});
+    for (const auto& [card, caption] : {std::pair{5, "strwira00042"}, std::pair{6, "strwira00041"}})
+        EXPECT_EQ(text(cell(0, card) + "-10"), caption) << card;
+    EXPECT_EQ(text(cell(0, 5) + "-31"), "strwira00002") << "accept";
     press(cell(0, 5) + "-31");
     EXPECT_EQ(confirmation(), "Take Bo?");
     EXPECT_EQ(master().pendingId(), 31u);

@@ -27,8 +27,7 @@ protected:
         std::vector<std::string> out;
         auto l = list();
         for (int i = 0; l && i < l->itemCount(); ++i) {
-            NodePtr row = l->getItemAtIndex(i);
-            out.push_back(ZUTypeCast::castNodeToLabel(row->getChildByTag(2))->getString());
+            out.push_back(textBelow(l->getItemAtIndex(i), "2"));
         }
         return out;
     }
@@ -51,11 +50,12 @@ TEST_F(OnTheWineTest, DrinkableFriendsFirstUnknownIdsDroppedSevenRowsAtATime) {
     EXPECT_EQ(stackTags(), std::vector<int>{7029});
     states(10, {{5, 1}, {99, 1}, {3, 0}});
     states(11, {{8, 1}});
+    ASSERT_EQ(ids().size(), 20u) << "id 99 is no friend";
     EXPECT_EQ(ids()[0], 5u);
     EXPECT_EQ(ids()[1], 8u);
     EXPECT_EQ(ids()[2], 1u) << "the others in friends-list order";
-    EXPECT_EQ(ids().size(), 20u) << "id 99 is no friend";
     EXPECT_EQ(rows(), (Texts{"F5", "F8", "F1", "F2", "F3", "F4", "F6"}));
+    EXPECT_EQ(text("7029-4-0-5"), "str6174") << "a row's drink button";
     ASSERT_TRUE(ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7029-4")));
     run([] { ZUTypeCast::castNodeToListBox(ZUFunction::getUiNodeByIdlist("7029-4"))->scrollToEnd(); });
     EXPECT_EQ(rows().size(), 14u);
@@ -65,7 +65,7 @@ TEST_F(OnTheWineTest, DrinkableFriendsFirstUnknownIdsDroppedSevenRowsAtATime) {
     EXPECT_EQ(button->getTag(), 5);
     ASSERT_TRUE(list()->getItemAtIndex(2));
     auto inert = ZUTypeCast::castNodeToButton(list()->getItemAtIndex(2)->getChildByTag(1));
-    EXPECT_NE(inert, nullptr);
+    ASSERT_NE(inert, nullptr);
     EXPECT_EQ(inert->getTitle(), "str20102");
     EXPECT_FALSE(inert->getIsTouchEnabled());
 }
@@ -156,6 +156,9 @@ TEST_F(OnTheWineTest, NoFriendsListShowsNoRowsAndCutPartsAreDropped) {
     states(11, {{5, 1}});
     EXPECT_EQ(rows(), Texts{});
     EXPECT_EQ(text("7029-8-1"), "str6170") << "the header stands";
+    for (const auto& [path, caption] : {std::pair{"7029-8-2", "str6171"}, std::pair{"7029-8-3", "str6172"},
+                                        std::pair{"7029-8-4", "str6173"}, std::pair{"7029-7", "str20088str6174"}})
+        EXPECT_EQ(text(path), caption) << path;
     reply(_MSG_FLOWER, BodyBuilder().u16(10).u32(2).u32(5).u8(1).u32(6));
     EXPECT_EQ(ids(), std::vector<uint32_t>{5u}) << "a cut part changes nothing";
     reply(_MSG_FLOWER, BodyBuilder().u16(kOpenInfo).u8(0).u8(0).u32(40));

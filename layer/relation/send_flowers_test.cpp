@@ -185,6 +185,9 @@ TEST_F(SendFlowersTest, CutRepliesChangeNothing) {
     EXPECT_EQ(SendFlowersProcessor::getSingleton()->getPlayerId(), 0u);
     summary(9);
     records({{1, "Ann"}, {2, "Bo"}});
+    EXPECT_EQ(text("5905-1-3-1"), "str5030");
+    EXPECT_EQ(text("5905-2-23"), "str5038") << "the send button";
+    ASSERT_TRUE(list(21));
     ASSERT_EQ(list(21)->itemCount(), 2);
     // The window shows a whole summary and list: a cut reply that were half applied would show.
     const std::string shown = dump();

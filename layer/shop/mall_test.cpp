@@ -75,6 +75,45 @@ TEST_F(Mall, OpensOnTheGoldGoodsOfGoodsTypeElevenInKeyOrderWithoutARequest) {
     EXPECT_EQ(takeSentNumbers(), Texts{});
 }
 
+TEST_F(Mall, EachPagesTabsAndRechargeButtonCarryTheirCaptions) {
+    struct Case {
+        const char* path;
+        const char* caption;
+    };
+    auto expectCaptions = [&](const std::string& frame, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(text(frame + "-" + c.path), c.caption) << frame << "-" << c.path;
+        // The recharge button carries no tag of its own.
+        NodePtr f = node(frame);
+        ASSERT_TRUE(f) << frame;
+        int recharge = 0;
+        for (const NodePtr& c : f->getChildren()) recharge += c->kind() == NodeKind::Button && c->displayText() == "str21283";
+        EXPECT_EQ(recharge, 1) << frame;
+    };
+    item(21, "Scroll");
+    item(3900000001, "Token");
+    for (const char* picture : {"2.5/mall/new01208.png", "2.5/mall/new01209.png", "2.5/mall/new01206.png", "2.5/mall/new01207.png"})
+        host.resources().addVirtualFile(picture);
+    run([] { allshop::showWnd(); });
+    EXPECT_EQ(titlePicture(12014), "2.5/mall/new01208.png") << "the window's title";
+    const char* const tabs[] = {"2.5/mall/new01209.png", "2.5/mall/new01206.png", "2.5/mall/new01207.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("12014-1", i), tabs[i]) << "tab " << i;
+    expectCaptions("12014-1-0-1", {{"50", "str21264"}, {"51", "str21265"}, {"52", "str21266"}});
+    run([] {
+        mall().m_index = 2;
+        mall().setonClickedMultiPage(50);
+    });
+    sentNumbers();
+    reply(_MSG_SUPERSHOP, exchanges(21, {{21, 3900000001, 4, 77}}));
+    expectCaptions("12014-1-2-1", {{"50", "str21270"}, {"51", "str21265"}, {"52", "str21271"}});
+    run([] { removeAllWindwoController(); });
+    run([] { allshop_activity(); });
+    expectCaptions("12014-1-1-1", {{"8", "str21262"},
+                                   {"50", "str21269"},
+                                   {"51", "strke000085"},
+                                   {"52", "str21267"},
+                                   {"53", "str21268"}});
+}
+
 TEST_F(Mall, EightGoodsFillAPageAndTheNinthOpensTheNext) {
     for (uint32_t k = 0; k < 9; ++k) {
         item(100000100 + k, "I" + std::to_string(k));
@@ -241,6 +280,10 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
         tab(c.button);
         sentNumbers();
         reply(_MSG_SUPERSHOP, offers(c.sub, {{41, 90, 45, 30, 1, 0, 5}}));
+        if (c.button == 50) {
+            EXPECT_EQ(text("12014-1-1-1-9985-1-1-401"), "str21263") << "a card to buy";
+            EXPECT_EQ(text("12014-1-1-1-9985-1-2-402"), "str21263") << "the hidden card";
+        }
         press(c.press);
         EXPECT_EQ(confirmation(), "45 gold: O41?") << c.button;
         answer(1);
@@ -249,6 +292,7 @@ TEST_F(Mall, EachOfferTabBuysWithItsCaseAndLimit) {
     tab(50);
     sentNumbers();
     reply(_MSG_SUPERSHOP, offers(15, {{41, 90, 45, 30, 1, 1, 5}}));  // bought: the card buys nothing
+    EXPECT_EQ(text("12014-1-1-1-9985-1-1-401"), "str21280") << "bought";
     press("12014-1-1-1-9985-1-1-401");
     EXPECT_EQ(confirmation(), "");
 }
@@ -333,6 +377,8 @@ TEST_F(Mall, TheDailyExchangeCardsBuyWithWhatIsHeld) {
     reply(_MSG_SUPERSHOP, data);
     const std::string cards = "12014-1-1-1-9986-1-";
     ASSERT_TRUE(node(cards + "3"));
+    for (const auto& [card, title] : {std::pair{"1", "strke000076"}, std::pair{"2", "strke000077"}, std::pair{"3", "strke000078"}})
+        EXPECT_EQ(firstLabel(cards + card), title) << "card " << card << "'s title";
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(cards + "1-401")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node(cards + "1-401"))->getTitle(), "str21281") << "below VIP 4";
     press(cards + "1-401");

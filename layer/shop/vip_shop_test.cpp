@@ -125,13 +125,21 @@ TEST_F(SpecialOffers, EachTabBuysWithItsCaseAndGoldMustCoverThePrice) {
 
 TEST_F(SpecialOffers, YesterdaysGoodWantsVipFour) {
     hero().heroInfo().dwEMoney = 100;
+    for (const char* picture : {"shop/new00725.png", "shop/new00726.png", "shop/new00729.png", "shop/new00728.png"})
+        host.resources().addVirtualFile(picture);
     reply(_MSG_VIPSHOP, vipList(5, 1, {}));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
+    EXPECT_EQ(titlePicture(9100), "shop/new00725.png") << "the window's title";
+    const char* const tabs[] = {"shop/new00726.png", "shop/new00729.png", "shop/new00728.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("9100-1", i), tabs[i]) << "tab " << i;
     ASSERT_TRUE(ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1)));
     ASSERT_TRUE(getCurentSceneWindow(kVipShopWndTag));
     run([] { ZUTypeCast::castNodeToMultiPage(getCurentSceneWindow(kVipShopWndTag)->getChildByTag(1))->selectPageWithIndex(1); });
     reply(_MSG_VIPSHOP, vipList(5, 2, {{31, 40, 15, 1, 0, 0}, {32, 40, 15, 2, 0, 0}}));
     sentNumbers();
+    const char* const days[] = {"str20056", "str20057", "str20058"};
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(text(cell(1, i) + "-201"), days[i - 1]) << "card " << i << "'s day";
+    EXPECT_EQ(text("9100-1-1-2"), "str20005") << "the page's note";
     EXPECT_TRUE(node(cell(1, 1) + "-666")) << "darkened below VIP 4";
     press(cell(1, 1) + "-666");
     EXPECT_EQ(text("788889"), "str20104");

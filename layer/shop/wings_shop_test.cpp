@@ -33,8 +33,13 @@ protected:
 TEST_F(WingShopWindow, EachTabTakesItsKindAndAnEqualAmountIsEnough) {
     bagItems(3900000001, 5);
     hero().heroInfo().dwEMoney = 100;
+    for (const char* picture : {"1.6/wenzi/new00891.png", "1.6/wenzi/new00892.png", "1.6/wenzi/new00893.png"})
+        host.resources().addVirtualFile(picture);
     open();
     deliver({{101, 3900000001, 0, 5}, {102, 7, 1, 100}, {103, 3900000001, 2, 6}, {104, 7, 2, 101}});
+    EXPECT_EQ(titlePicture(11004), "1.6/wenzi/new00891.png") << "the window's title";
+    EXPECT_EQ(tabPicture("11004-1", 0), "1.6/wenzi/new00892.png") << "the exchange tab";
+    EXPECT_EQ(tabPicture("11004-1", 1), "1.6/wenzi/new00893.png") << "the gold tab";
     EXPECT_EQ(text(cell(0, 1) + "-5000"), "Feather x 5");
     EXPECT_EQ(priceColour(0, 1), kGreen) << "five held, five asked";
     EXPECT_EQ(priceColour(0, 2), kRed);

@@ -50,7 +50,18 @@ TEST_F(GetSkillTest, TheKeyChoosesTheLayoutAndTheExplanation) {
         EXPECT_DOUBLE_EQ(button->getTouchRectScale(), 10);
         EXPECT_TRUE(button->getIsTouchMoveClose());
         if (c.wide) {
-            EXPECT_EQ(below(popup, "2-3-16-11")->displayText(), c.explanation.empty() ? "" : L(c.explanation));
+            EXPECT_EQ(textBelow(popup, "2-3-16-11"), c.explanation.empty() ? "" : L(c.explanation));
+            EXPECT_EQ(textBelow(popup, "2-3-7"), "str21152");
+            EXPECT_EQ(textBelow(popup, "2-3-15-8"), "str21153");
+            // The explanation box holds the text box and the label, both tagged 11.
+            NodePtr box = below(popup, "2-3-16");
+            ASSERT_TRUE(box);
+            int labels = 0;
+            for (const NodePtr& n : box->getChildren()) labels += n->kind() == NodeKind::Label && n->displayText() == "str21156";
+            EXPECT_EQ(labels, 1);
+        } else {
+            EXPECT_EQ(textBelow(popup, "2-3-21"), "str21197");
+            EXPECT_EQ(textBelow(popup, "2-3-22"), "str21198");
         }
     }
     EXPECT_EQ(getskill::explain_skill(2000023), std::optional<std::string>("str21187"));

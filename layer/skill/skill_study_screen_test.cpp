@@ -175,6 +175,7 @@ TEST_F(SkillStudy, AResultTakesTheOldIdsEntryAndItsPairsAndClosesTheIndicator) {
     EXPECT_FALSE(arrow(1, 3)->getIsTouchEnabled());
     EXPECT_DOUBLE_EQ(arrow(1, 2)->getTouchRectScale(), 1.5);
     auto cell = ZUTypeCast::castNodeToButton(node("8009-800901-1-1-2"));
+    ASSERT_TRUE(cell);
     EXPECT_DOUBLE_EQ(cell->getTouchRectScale(), 0.65);
     EXPECT_DOUBLE_EQ(cell->getTouchRectScaleY(), 1);
 }

@@ -24,6 +24,10 @@ protected:
 TEST_F(SoulJadeShop, TheBalanceShowsBesideItsIconAtHalfSize) {
     openShop(40);
     EXPECT_EQ(titlePicture(4202), "jade/new00753.png") << "the window's title";
+    // The tabs: exchange and decompose.
+    const char* const tabs[] = {"jade/new00754.png", "jade/new00755.png"};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tabPicture("4202-2", i), tabs[i]) << "tab " << i;
+
     auto icon = node("4202-1");
     ASSERT_TRUE(icon);
     EXPECT_DOUBLE_EQ(icon->getScaleX(), 0.5);

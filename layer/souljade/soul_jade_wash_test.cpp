@@ -190,6 +190,7 @@ TEST_F(SoulJadeWash, TheHostCallsThePopupByNameWithAnAttributeRecord) {
     const NodePtr root = LuaReCall::getSingleton()->getNode();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->getTag(), 18);
+    EXPECT_EQ(textBelow(root, "2-36-37"), "str3102") << "the popup's title";
     EXPECT_EQ(layerModule<SoulJade5>()->openItemId, 9u);
     ASSERT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-9-32", root));
     EXPECT_TRUE(ZUFunction::getUiNodeByIdlistAndParent("2-9-32", root)->getIsVisible()) << "line 1's lock";
@@ -205,6 +206,11 @@ TEST_F(SoulJadeWash, TheHostCallsThePopupByNameWithAnAttributeRecord) {
 TEST_F(SoulJadeWash, RowsPastFourAreNotDrawn) {
     reply(_MSG_ITEM_SOUL, info1(9, 1902000002, lines(7), 0));
     EXPECT_EQ(stackTags(), (std::vector<int>{4201, 12001}));
+    const std::pair<const char*, const char*> captions[] = {
+        {"5", "str3102"},    {"15", "str21055"},  {"16", "str3099"},   {"17", "str3098"},  {"19", "str21047"},
+        {"29", "str21051"},  {"30", "str21052"},  {"221", "str3093"},  {"222", "str3093"}, {"223", "str3093"},
+        {"224", "str3093"}};
+    for (const auto& [tail, caption] : captions) EXPECT_EQ(text(p(tail)), caption) << tail;
     EXPECT_EQ(node(p("100")), nullptr) << "no fifth marker";
     EXPECT_NE(node(p("80")), nullptr);
 }
@@ -272,6 +278,10 @@ TEST_F(SoulJadeBatch, CountsAboveTheWindowAreClamped) {
     attrs(4, 0);
     batch(9, 6, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
     EXPECT_EQ(stackTags(), (std::vector<int>{4201, 12013}));
+    EXPECT_EQ(text(q("15")), "str21244") << "the amounts' caption";
+    for (const auto& [tail, caption] : {std::pair{"12", "str21245"}, std::pair{"13", "str21246"}, std::pair{"20-21", "str21245"},
+                                        std::pair{"3-40-42", "str21249"}})
+        EXPECT_EQ(text(q(tail)), caption) << tail;
     EXPECT_NE(node(q("8-108")), nullptr) << "six panels";
     EXPECT_NE(node(q("3-70")), nullptr);
     EXPECT_EQ(node(q("3-80")), nullptr) << "four lock boxes";
@@ -327,6 +337,10 @@ TEST_F(SoulJadeMulti, TheWashAndMultiWashWindowsStandWithoutFrameOrCloseButton) 
 TEST_F(SoulJadeMulti, ChooseARowAndSaveIt) {
     more(2, 2);
     EXPECT_EQ(stackTags(), (std::vector<int>{4201, 12002}));
+    EXPECT_EQ(text(q("7")), "str3102") << "the window's title";
+    for (const auto& [tail, caption] : {std::pair{"8", "str21048"}, std::pair{"9", "str21049"}, std::pair{"10", "str21047"},
+                                        std::pair{"7777", "str21078"}})
+        EXPECT_EQ(text(q(tail)), caption) << tail;
     press(q("8"));
     EXPECT_EQ(takeMessages(), Texts{L("str21079")});
     EXPECT_EQ(node(q("223-3000")), nullptr) << "an entry without lines cannot be chosen";

@@ -19,7 +19,12 @@ protected:
         reply(_MSG_THROUGH, BodyBuilder().u16(21).u8(2).u8(3).u32(perTime).u32(perStamina).u32(perMerit).u32(times).u32(done).str("Gate").str("*3gold"));
     }
     static std::string c(const std::string& tail) { return "11025-3-" + tail; }
-    std::string count() { return ZUTypeCast::castNodeToEdit(node(c("9")))->getContentText(); }
+    // The run count typed in the box; a missing box fails the running test.
+    std::string count() {
+        auto box = ZUTypeCast::castNodeToEdit(node(c("9")));
+        if (!box) ADD_FAILURE() << "no edit box at " << c("9");
+        return box ? box->getContentText() : std::string();
+    }
 };
 
 TEST_F(SoulSweepTest, StageIndexesAndTheRememberedStage) {
@@ -89,6 +94,11 @@ TEST_F(SoulSweepTest, StartRunAwardAndStop) {
     host.text().set("str21237", "e");
     host.text().set("str21238", " j");
     info();
+    const std::pair<std::string, const char*> captions[] = {
+        {c("7"), "str8157"},   {c("8"), "str8150"},   {c("11"), "str30517"}, {c("12"), "str36518"},
+        {c("13"), "str36518"}, {c("14"), "str36518"}, {c("15"), "str8154"},  {c("17"), "str8156"},
+        {"11025-1-4", "str36519"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
     press(c("13"));  // 10 runs: cut to 6 by stamina
     answer(0);
     press(c("19"));
@@ -101,6 +111,7 @@ TEST_F(SoulSweepTest, StartRunAwardAndStop) {
     EXPECT_NE(node("5918-5940-1-999"), nullptr) << "the main-screen countdown";
     reply(_MSG_THROUGH, BodyBuilder().u16(23).u8(2).u8(3).u32(6).u32(1).u32(40).u32(0).u8(0));
     auto list = ZUTypeCast::castNodeToListBox(node("11025-2-6"));
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->itemCount(), 1);
     EXPECT_EQ(count(), "5");
     press(c("19"));

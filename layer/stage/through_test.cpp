@@ -157,6 +157,10 @@ TEST_F(ThroughTest, TheHostsReopenKeepsTheEliteKindAfterTheWindowCloses) {
     open(0, 2);
     EXPECT_EQ(stackTags(), std::vector<int>{6030});
     EXPECT_EQ(titlePicture(6030), "guoguan/new00756.png") << "the window's title";
+    // The kinds' tabs.
+    const char* const tabs[] = {"guoguan/new00764.png", "guoguan/new00759.png", "guoguan/new00763.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("6030-2", i), tabs[i]) << "tab " << i;
+
     reply(_MSG_THROUGH, layerReply(0, 1, 1));
     EXPECT_EQ(Through_getCurThroughType(), 1) << "the layer reply's kind wins";
     reply(_MSG_THROUGH, layerReply(0, 1, 2));
@@ -177,8 +181,13 @@ TEST_F(ThroughTest, TheStageRecordFillsThePanel) {
     open();
     EXPECT_EQ(text(content() + "5-12-21"), "Gate");
     EXPECT_EQ(text(content() + "5-13-22"), "Boss: Ox");
-    for (const char* label : {"5-12-21", "5-13-22"})
+    for (const char* label : {"5-12-21", "5-13-22"}) {
+        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(node(content() + label))) << label;
         EXPECT_EQ(ZUTypeCast::castNodeToLabel(node(content() + label))->getColor(), (ZUColor{0, 255, 0, 255})) << label;
+    }
+    for (const auto& [tail, caption] : {std::pair{"5-16", "str9204"}, std::pair{"5-17", "str9205"}, std::pair{"5-23", "str9227"},
+                                        std::pair{"5-300", "str30516"}})
+        EXPECT_EQ(text(content() + tail), caption) << tail;
     EXPECT_EQ(text(content() + "5-19-24"), "3");
     EXPECT_EQ(text(content() + "5-14-20").rfind("Cost 6_", 0), 0u);
     ASSERT_TRUE(node(content() + "5-14-27"));
@@ -507,6 +516,10 @@ TEST_F(ThroughTest, TheRankWindowShowsEitherSourceAndItsPopupActs) {
     reply(_MSG_THROUGH, BodyBuilder().u16(19).u8(4).u8(2).u32(7).str("Ann").u32(900).u32(31).u32(8).str("Bob").u32(800).u32(40));
     ASSERT_EQ(stackTags(), std::vector<int>{12010});
     EXPECT_EQ(text("12010-10002-10011"), "Rank 4");
+    for (const auto& [path, caption] : {std::pair{"12010-2", "str21171"}, std::pair{"12010-3", "str21170"},
+                                        std::pair{"12010-10002-10007", "str0304"}, std::pair{"12010-10002-10008", "str0305"},
+                                        std::pair{"12010-10002-10009", "str21174"}})
+        EXPECT_EQ(text(path), caption) << path;
     EXPECT_EQ(text("12010-3335"), L("str21150"));
     EXPECT_EQ(text("12010-10002-10010"), L("str9288"));
     auto row = [this](int index, int column) {

@@ -77,6 +77,9 @@ TEST_F(WushuangTest, SealProgressByLevelAndCounts) {
 
 TEST_F(WushuangTest, SealLinesAndRequests) {
     show(wushuang1::initControl(seal(2, 1, 5, 6)));
+    for (const auto& [path, caption] : {std::pair{"2023-12007-2-6", "str21120"}, std::pair{"2023-12007-2-15", "str21129"},
+                                        std::pair{"2023-12007-2-16", "str21127"}, std::pair{"2023-12007-2-17", "str21128"}})
+        EXPECT_EQ(text(path), caption) << path;
     EXPECT_EQ(text("2023-12007-2-7"), "Attack+10");
     EXPECT_EQ(text("2023-12007-2-8"), L("str21135") + "11");
     show(wushuang1::initControl(seal(2, 1, 5, 2)));
@@ -93,6 +96,8 @@ TEST_F(WushuangTest, SealLinesAndRequests) {
 
 TEST_F(WushuangTest, TokenPanelProgressAndClaim) {
     show(wushuang::initControl({3, 12, 500}));
+    EXPECT_EQ(text("2023-12007-2-10"), "str21134") << "the claim button";
+    EXPECT_EQ(text("2023-12007-2-11"), "str21133");
     EXPECT_DOUBLE_EQ(fill("2023-12007-2-7"), 0.25);
     EXPECT_EQ(text("2023-12007-2-9"), L("str21132") + "9" + L("str21143") + "500" + L("str21140"));
     EXPECT_EQ(text("2023-12007-2-6"), L("str21131") + "3" + L("str21141"));

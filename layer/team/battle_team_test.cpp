@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
-    host.resources().addVirtualFile("img/new00152.png");
+    for (const char* picture : {"img/new00152.png", "img/new00153.png", "img/new00149.png"}) host.resources().addVirtualFile(picture);
     run([] { BattleTeam::openBattleTeamWnd(); });
     EXPECT_EQ(takeSentNumbers(), Texts{"1023 u16:99"});
     EXPECT_TRUE(indicatorShown());
@@ -90,6 +90,10 @@ TEST_F(BattleTeamTest, OpeningAsksTheListAndItsEndOpensTheWindow) {
     reply(_MSG_TEAM, teams(69, {{12, "Bo"}}));
     EXPECT_EQ(stackTags(), std::vector<int>{7023});
     EXPECT_EQ(titlePicture(7023), "img/new00152.png") << "the window's title";
+    // The tabs: the team list and the own team (pictures the pack is given below).
+    const char* const tabs[] = {"img/new00153.png", "img/new00149.png"};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tabPicture("7023-1", i), tabs[i]) << "tab " << i;
+
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12}));
     EXPECT_EQ(text("7023-1-0-1-2-3-11-3"), "Ann");
     EXPECT_EQ(text("7023-1-0-1-2-2-3"), L("str6150"));
@@ -173,7 +177,12 @@ TEST_F(BattleTeamTest, UpdateAndRemoveRepliesRedrawTheList) {
 
 TEST_F(BattleTeamTest, TheRowsFollowEveryChangeWhileTheWindowIsOpen) {
     const auto leader = [this](int id) { return text("7023-1-0-1-2-3-" + std::to_string(id) + "-3"); };
-    const auto marked = [this](int id) { return node("7023-1-0-1-2-3-" + std::to_string(id) + "-6")->getIsVisible(); };
+    // Whether a row's own-team mark shows; a missing mark fails the running test.
+    const auto marked = [this](int id) {
+        NodePtr mark = node("7023-1-0-1-2-3-" + std::to_string(id) + "-6");
+        if (!mark) ADD_FAILURE() << "no mark on row " << id;
+        return mark && mark->getIsVisible();
+    };
     open({{11, "Ann"}, {12, "Bo"}}, {{13, "Cy"}});
     reply(_MSG_TEAM, teams(71, {{12, "Bob"}, {14, "Di"}, {14, "Dee"}}));
     EXPECT_EQ(rowTags(), (std::vector<int>{11, 12, 13, 14}));
@@ -226,6 +235,7 @@ TEST_F(BattleTeamTest, CreateWithoutAStageThenMembersArrive) {
     EXPECT_EQ(heldIds(), (std::vector<uint32_t>{500, 601, 0, 0}));
     ASSERT_TRUE(node("7023-1-1-3-17"));
     EXPECT_TRUE(node("7023-1-1-3-17")->getIsVisible()) << "the leader's dissolve button";
+    EXPECT_EQ(text("7023-1-1-3-12"), "str6153") << "the leader's stage button";
     // The list names the own team: its row is marked and its stage becomes the enter target.
     reply(_MSG_TEAM, teams(71, {{77, "Me", 2, 3001, "Cave"}}));
     ASSERT_TRUE(node("7023-1-0-1-2-3-77-6"));
@@ -278,6 +288,10 @@ TEST_F(BattleTeamTest, RemoveButtonsAndTheFigure) {
     host.hero().setTeamMember(true);
     open();
     members(5, {{601, 2}, {500, 1}});
+    for (const auto& [path, caption] : {std::pair{"7023-1-1-3-12", "str9240"}, std::pair{"7023-1-1-3-13", "str6154"},
+                                        std::pair{"7023-1-1-3-15", "str9237"}, std::pair{"7023-1-1-3-16", "str9238"},
+                                        std::pair{"7023-1-1-3-17", "str9239"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("7023-1-1-3-4-1-601");
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:12 u32:601"});
     press("7023-1-1-3-5-1-500");
@@ -334,11 +348,18 @@ TEST_F(BattleTeamTest, FriendTeamAndInvitationsOfOtherScreens) {
 
 TEST_F(BattleTeamTest, TheInviteWindowListsMapPlayersButNotTheBlacklisted) {
     host.mapLayer()->mapPlayers() = {{3000000001u, "Far", 12}, {8, "Near", 20}};
+    for (const char* picture : {"img/new00139.png", "img/new00142.png", "img/new00145.png"}) host.resources().addVirtualFile(picture);
     run([] { BattleTeam5::showInviteFriendsWnd(); });
     EXPECT_EQ(stackTags(), std::vector<int>{7028});
+    // The tabs: players on the map, online friends, guild members.
+    const char* const tabs[] = {"img/new00139.png", "img/new00142.png", "img/new00145.png"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabPicture("7028-1-5", i), tabs[i]) << "tab " << i;
+    EXPECT_EQ(text("7028-1-1-0"), "str0024") << "the list's header";
+    EXPECT_EQ(text("7028-1-1-2"), "str6162");
     EXPECT_EQ(text("7028-1-5-0-0-0-2"), "Far");
     ASSERT_TRUE(ZUTypeCast::castNodeToListBox(node("7028-1-5-0-0")));
     auto row = ZUTypeCast::castNodeToListBox(node("7028-1-5-0-0"))->getItemAtIndex(0);
+    ASSERT_TRUE(row);
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(3000000001u))));
     run([&] { ZUTypeCast::castNodeToButton(row->getChildByTag(static_cast<int>(3000000001u)))->click(); });
     EXPECT_EQ(sentNumbers(), Texts{"1023 u16:2 u32:3000000001"}) << "an id above 2^31 survives the button's tag";

@@ -185,6 +185,7 @@ TEST_F(RoomFormationTest, FourPartnersMakeTwoPagesAndAPressChoosesOne) {
     EXPECT_EQ(node(card(1, 901) + "-2")->displayText(), RES("img/new00002.png"));
     EXPECT_EQ(node(card(1, 901) + "-2")->getChildrenCount(), 1u) << "the face on it";
     bool named = false;
+    ASSERT_TRUE(node(card(1, 901)));
     for (const NodePtr& c : node(card(1, 901))->getChildren())
         named = named || c->displayText() == "*6" + L("str5112") + " *0P1_*6" + L("str0013") + " *0LV11_*6" + L("str5113") +
                                                  "*0 " + L("str5117");
@@ -219,6 +220,7 @@ TEST_F(RoomFormationTest, ThePartnerNameReplyFillsTheRoomsPartnerLine) {
     ASSERT_TRUE(node("2036-2-23"));
     reply(_MSG_TEAM, BodyBuilder().u16(85).str("Zed"));
     auto label = ZUTypeCast::castNodeToLabel(node("2036-2-23"));
+    ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), L("str5096") + ": Zed");
     EXPECT_TRUE(label->getIsVisible());
     EXPECT_EQ(label->getColor(), color_orange);

@@ -233,7 +233,10 @@ TEST_F(RoomListsTest, TheInstanceTableOfKindZero) {
     ASSERT_TRUE(node("2037-1-0"));
     // open, above the level, marked, a picture that falls back, and more than six cells hold
     instances({{3001}, {3002, 30}, {3003, 10, 4001, 1}, {3004, 10, 9999}, {3005}, {3006}, {3007}});
-    auto button = [&](int cell, uint32_t id) { return ZUTypeCast::castNodeToButton(node("2037-1-0-" + std::to_string(cell))->getChildByTag(static_cast<int>(id))); };
+    auto button = [&](int cell, uint32_t id) -> std::shared_ptr<ZUButton> {
+        NodePtr holder = node("2037-1-0-" + std::to_string(cell));
+        return holder ? ZUTypeCast::castNodeToButton(holder->getChildByTag(static_cast<int>(id))) : nullptr;
+    };
     ASSERT_TRUE(button(0, 3001));
     EXPECT_EQ(button(0, 3001)->getTitleImage(), resolved("img/4001.png"));
     EXPECT_TRUE(button(0, 3001)->hasClickHandler());
@@ -299,6 +302,7 @@ TEST_F(RoomListsTest, GuildInstancesGetAPageEachWithADifficultyButtonEach) {
     EXPECT_EQ(buttonIds(2), (std::vector<int>{30021}));
     EXPECT_EQ(buttonIds(3), (std::vector<int>{30031, 30032}));
     auto first = ZUTypeCast::castNodeToButton(node("5926-2-1-100-30013"));
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->getTitleImage(), resolved("img/img8010.png"));
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("5926-2-1-100-30011")));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(node("5926-2-1-100-30011"))->getTitleImage(), resolved("img/img8006.png"));

@@ -22,7 +22,11 @@ protected:
                 const std::string frame = "2036-101-" + std::to_string(slot);
                 ASSERT_TRUE(ZUFunction::getUiNodeByIdlist(frame));
                 ZUFunction::getUiNodeByIdlist(frame)->addChild(ZUImage::imageWithFile("img/face.png"), 0, 1);
-                for (int c : {2, 3}) ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + c))->setIsVisible(true);
+                for (int c : {2, 3}) {
+                    const std::string path = frame + "-" + std::to_string(slot * 10 + c);
+                    ASSERT_TRUE(ZUFunction::getUiNodeByIdlist(path)) << path;
+                    ZUFunction::getUiNodeByIdlist(path)->setIsVisible(true);
+                }
                 ASSERT_TRUE(ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + 1)));
                 ZUFunction::getUiNodeByIdlist(frame + "-" + std::to_string(slot * 10 + 1))->setIsVisible(false);
             }
@@ -131,7 +135,10 @@ TEST_F(RoomWindowTest, ANewLeaderShowsTheLeadersControlsByKind) {
         SCOPED_TRACE(c.kind);
         openRoom(c.kind);
         host.call([] {
-            for (int tag : {4, 5, 7}) ZUFunction::getUiNodeByIdlist("2036-101-" + std::to_string(tag))->setIsVisible(false);
+            for (int tag : {4, 5, 7}) {
+                if (NodePtr n = ZUFunction::getUiNodeByIdlist("2036-101-" + std::to_string(tag))) n->setIsVisible(false);
+                else ADD_FAILURE() << "no node 2036-101-" << tag;
+            }
         });
         // Read without the new leader's id: a reply of the sub-action alone does it.
         reply(_MSG_TEAM, BodyBuilder().u16(35));
@@ -142,6 +149,7 @@ TEST_F(RoomWindowTest, ANewLeaderShowsTheLeadersControlsByKind) {
         ASSERT_TRUE(ZUTypeCast::castNodeToButton(node("2036-101-6")));
         EXPECT_EQ(ZUTypeCast::castNodeToButton(node("2036-101-6"))->getTitle(), L("str2043"));
         auto start = ZUTypeCast::castNodeToButton(node("2036-101-7"));
+        ASSERT_TRUE(start);
         EXPECT_TRUE(start->getIsVisible());
         EXPECT_EQ(start->getTitle(), L(c.start));
         closeRoom();
@@ -181,8 +189,10 @@ TEST_F(RoomWindowTest, DissolutionBringsBackTheCreatePanel) {
     ASSERT_TRUE(node("2036-101"));
     EXPECT_FALSE(node("2036-101")->getIsVisible());
     EXPECT_EQ(stackTags(), std::vector<int>{2036}) << "the partner and formation windows close";
-    for (const char* path : {"2036-101-2-23", "2036-101-3-33", "2036-101-2-22", "2036-101-3-32", "2036-2-23", "2036-2-24"})
+    for (const char* path : {"2036-101-2-23", "2036-101-3-33", "2036-101-2-22", "2036-101-3-32", "2036-2-23", "2036-2-24"}) {
+        ASSERT_TRUE(node(path)) << path;
         EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    }
     ASSERT_TRUE(node("2036-2-22"));
     EXPECT_TRUE(node("2036-2-22")->getIsVisible());
     for (const char* frame : {"2036-101-1", "2036-101-2", "2036-101-3"}) EXPECT_FALSE(hasFace(frame)) << frame;

@@ -123,6 +123,7 @@ TEST_F(Bags, ASaleReplyWhileTheBagIsClosedOpensIt) {
     openMystical();
     mibao(BodyBuilder().u16(8));
     EXPECT_EQ(stackTags(), (std::vector<int>{11007, 11008}));
+    EXPECT_EQ(text("11008-1-0"), "str30168") << "the mystical bag's title";
 }
 
 TEST_F(Bags, TheTreasureBagListsEachScrollTypeOnceWithTheSumOfItsEntries) {
@@ -161,6 +162,8 @@ TEST_F(Bags, TheSaleAndTheMerchantRequests) {
     openTreasure();
     press("7021-513");
     sentNumbers();
+    EXPECT_EQ(text("11001-1-0"), "str30108") << "the treasure bag's title";
+    EXPECT_EQ(text("11001-1-20"), "str30109") << "the sale button";
     // (the host answers both itself, which takes the busy indicator down again)
     const int shows = host.indicator().shows;
     press("11001-1-20");

@@ -118,6 +118,10 @@ TEST_F(RobWindow, RobbingNeedsTalliesAndSendsTheLayerAndTheOpponent) {
 TEST_F(RobWindow, ComposingNeedsTheFragments) {
     chips({{1, 2}});
     openRob();
+    for (const auto& [path, caption] : {std::pair{"11005-2-9", "str30151"}, std::pair{"11005-10", "str30152"},
+                                        std::pair{"11005-11", "str30153"}, std::pair{"11005-36", "str30155"},
+                                        std::pair{"11005-50", "str30205"}})
+        EXPECT_EQ(text(path), caption) << path;
     press("11005-2-9");
     EXPECT_EQ(takeMessages(), Texts{"str30200"});
     EXPECT_EQ(sentNumbers(), Texts{});

@@ -94,6 +94,7 @@ TEST_F(HuntPages, TickerShowsTwoAtOnceThenOneEveryTwoSecondsThenEmpties) {
     tick(0.1);
     EXPECT_EQ(lines(kTicker), (Texts{"A found a", "B found b", "C found c"}));
     auto list = ZUTypeCast::as<ZUListBox>(node(kTicker));
+    ASSERT_TRUE(list);
     EXPECT_DOUBLE_EQ(list->getOffset().y, AUTO_H(14)) << "scrolled to its last two lines";
     tick(2);
     EXPECT_EQ(lines(kTicker), Texts{}) << "empty two seconds after the last";
@@ -200,6 +201,8 @@ TEST_F(HuntPages, BagWindowShowsSlotsCountsAndTakesOut) {
     press("11002-1-500-1-55");
     EXPECT_EQ(stackTags(), (std::vector<int>{11002, 11005}));
     EXPECT_EQ(text("11005-2-17"), "str30141 32 / 32");
+    EXPECT_EQ(text("11005-2-15"), "str30131");
+    EXPECT_EQ(text("11005-2-16"), "str30132");
     auto slot = ZUTypeCast::as<ZUButton>(node("11005-2-3-2"));
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->getTitleImage(), RES("item/502.jpg"));
@@ -208,6 +211,7 @@ TEST_F(HuntPages, BagWindowShowsSlotsCountsAndTakesOut) {
     auto tip = ZUTypeCast::as<ItemTipWindow>(node("888888"));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getItemType(), prizeType(2));
+    EXPECT_EQ(text("888888-0"), "str30139") << "the take-out button";
     tip->returnWith(0);
     EXPECT_EQ(takeSentNumbers(), Texts{"1009 u16:199 u32:101"});
     reply(_MSG_CHIBI_ITEMINFO, BodyBuilder().u16(199));
@@ -310,6 +314,7 @@ TEST_F(HuntPages, PrizeItemExchangeAndShortLamps) {
     EXPECT_EQ(ZUTypeCast::as<ZUButton>(node("11002-1-1000-1-3-26"))->getButtonType(), 1);
     EXPECT_TRUE(node("11002-1-1000-1-3-27")) << "record 1 is an item";
     press("11002-1-1000-1-3-26");
+    EXPECT_EQ(text("788889-1"), "str2009") << "the exchange button";
     press("788889-1");
     EXPECT_EQ(sentNumbers(), Texts{"1615 u8:8 u8:9 u32:3902000001"});
     EXPECT_FALSE(node("788889"));
@@ -357,6 +362,8 @@ TEST_F(HuntPages, LampGiftBagRowTwoBuysItsBagAndASecondPressOpensNothing) {
     open();
     press("11002-1-500-1-3-27");
     ASSERT_EQ(stackTags(), (std::vector<int>{11002, 14033}));
+    for (const char* row : {"14033-190-192-1-7", "14033-190-192-2-8", "14033-190-192-3-9"})
+        EXPECT_EQ(text(row), "str0235") << row << ": the buy button";
     press("11002-1-500-1-3-27");
     EXPECT_EQ(stackTags(), (std::vector<int>{11002, 14033}));
     press("14033-190-192-2-8");

@@ -5,7 +5,8 @@
 namespace {
 
 TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
-    host.resources().addVirtualFile("1.6/treasure/new00887.png");
+    for (const char* picture : {"1.6/treasure/new00887.png", "1.6/treasure/new00889.png", "1.6/treasure/new00885.png"})
+        host.resources().addVirtualFile(picture);
     run([] { TreasureHunt::sendHuntWndReq(); });
     EXPECT_EQ(takeSentNumbers(), (Texts{"1006 u16:1001 u16:107", "1182 u16:17", "1615 u8:2 u32:9"}));
     EXPECT_FALSE(node("11002"));
@@ -13,6 +14,8 @@ TEST_F(HuntTest, OpeningRoadAsksInOrderAndFillsPageZeroOnTheHuntList) {
     reply(_MSG_COPYAWARD, huntRecord(17, ring()));
     ASSERT_TRUE(node("11002")) << "the info opens the hub";
     EXPECT_EQ(titlePicture(11002), "1.6/treasure/new00887.png") << "the hub's title";
+    EXPECT_EQ(tabPicture("11002-1", 0), "1.6/treasure/new00889.png") << "the hunt's tab";
+    EXPECT_EQ(tabPicture("11002-1", 1), "1.6/treasure/new00885.png") << "the exchange's tab";
     EXPECT_EQ(takeSentNumbers(), Texts{"1615 u8:10 u8:9"}) << "the window asks its prize list";
     EXPECT_TRUE(node("11002-1-500"));
     EXPECT_TRUE(node("11002-1-1000"));
@@ -109,6 +112,15 @@ TEST_F(HuntTest, BoatsOrVasesListLeavesTheHuntListAlone) {
     EXPECT_EQ(layerModule<TreasureHuntModule>()->rewardInof()->size(), 2u);
 }
 
+TEST_F(HuntTest, TheHuntPagesButtonsCarryTheirCaptions) {
+    open();
+    const std::pair<const char*, const char*> captions[] = {
+        {"11002-1-500-1-15", "str30110"}, {"11002-1-500-1-16", "str30111"}, {"11002-1-500-1-17", "str30112"},
+        {"11002-1-500-1-18", "str30113"}, {"11002-1-500-1-30", "str30223"}, {"11002-1-500-1-55", "str30126"},
+        {"11002-1-500-1-80", "str30178"}, {"11002-1-500-1-3-26", "strdov00008"}};
+    for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
+}
+
 TEST_F(HuntTest, CutRepliesChangeNothing) {
     open();
     const auto before = hunt().mTreasureItem;
@@ -132,6 +144,18 @@ struct PriceCase {
     const char* confirmation;  // the question asked, or ""
     const char* notice;        // the notice shown, or ""
 };
+
+TEST_F(HuntTest, TenHuntsShortOfGoldOfferTheRechargePrompt) {
+    bagItems(3901000020, 5);
+    hero().heroInfo().dwEMoney = 40;
+    open(0, 0, 0, 0);
+    takeMessages();
+    press("11002-1-500-1-16");
+    EXPECT_TRUE(takeSentNumbers().empty());
+    EXPECT_EQ(text("788889"), "str30127") << "the prompt's title";
+    EXPECT_EQ(text("788889-2"), "str30128");
+    EXPECT_EQ(text("788889-1"), "str30129") << "the recharge button";
+}
 
 TEST_F(HuntTest, HuntPrices) {
     host.text().set("str30130", "%d gold for %d keys?");

@@ -190,6 +190,8 @@ TEST_F(WingPanels, TheGiftWithoutAnItemRecordShowsItsDefaultName) {
     run([] { GiveWing::OpenMainWnd(); });
     ASSERT_TRUE(node("9102"));
     EXPECT_EQ(text("9102-2-2"), "str20021");
+    EXPECT_EQ(text("9102-2-1-1"), "str21106") << "the inner frame's title";
+    EXPECT_EQ(text("9102-2-101"), "str21200") << "the gift button";
 }
 
 TEST_F(WingPanels, TheGiftClaimsForAVipHeroAndOffersPaymentOtherwise) {

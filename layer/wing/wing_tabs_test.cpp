@@ -117,7 +117,10 @@ TEST_F(WingMaking, MakingTestsTheMoneyAndWithTheBoxTheIngotsOfTheTopUp) {
         hero().heroInfo().dwEMoney = c.ingots;
         openMaking(c.prices);
         choose(1);
-        if (c.ticked) run([&] { ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20")))->click(); });
+        if (c.ticked) {
+            ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20"))));
+            run([&] { ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20")))->click(); });
+        }
         press(tab(2, c.all ? "2-21" : "2-7"));
         if (c.all) press("888889-1");
         if (c.prompt) {
@@ -142,6 +145,8 @@ TEST_F(WingMaking, AFeatherWithoutFurtherMakingSendsNothing) {
     openMaking();
     choose(1);
     EXPECT_EQ(text(tab(2, "2-5-1")), L("str6271"));
+    EXPECT_EQ(text(tab(2, "2-7")), "str6264") << "the making button";
+    EXPECT_EQ(text(tab(2, "2-21")), "str30074");
     ASSERT_TRUE(node(tab(2, "2-5-6")));
     EXPECT_FALSE(node(tab(2, "2-5-6"))->getIsVisible());
     press(tab(2, "2-7"));

@@ -247,6 +247,23 @@ TEST_F(WingWindow, TheAdvanceTabAsksItsInformationAndDropsItForTheHighestWing) {
     EXPECT_EQ(text(tab(1, "9-5-1")).find("777"), std::string::npos);
 }
 
+TEST_F(WingWindow, TheRefineAndAdvancePagesCarryTheirCaptions) {
+    wearWing(9);
+    open();
+    // The four tabs' pictures.
+    const char* const tabs[] = {"wings/new00767.png", "wings/new00768.png", "wings/new00766.png", "wings/new00853.png"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabPicture("7034-1", i), tabs[i]) << "tab " << i;
+    const std::pair<const char*, const char*> refine[] = {{"9-17-1", "str21034"},        {"9-17-2", "str21035"},
+                                                          {"9-19", "str6261"},           {"9-14-15-6656", "str21029"},
+                                                          {"2-3-2000-3-13", "str6272"}};
+    for (const auto& [rest, caption] : refine) EXPECT_EQ(text(tab(0, rest)), caption) << rest;
+    page("7034-1", 1);
+    material(advanceBody());
+    const std::pair<const char*, const char*> advance[] = {{"9-17-1", "str30070"}, {"9-17-2", "str30071"}, {"9-19", "str6262"}};
+    for (const auto& [rest, caption] : advance) EXPECT_EQ(text(tab(1, rest)), caption) << rest;
+    EXPECT_EQ(text("7034-1-1-3366"), "str30221");
+}
+
 TEST_F(WingWindow, TheAdvanceRequestAimsAtTheNextType) {
     wearWing(9);
     itemRecord(3900000001u, "Dust");

@@ -297,7 +297,10 @@ TEST_F(MapHooksTest, LeavingACampaignBringsTheTopButtonsBackByTheQuickQuestList)
         setQuickList(c.quickEntries);
         enterMap(MAPTYPE_BATTLE_DISABLE);
         EXPECT_EQ(topButtonsShown(), c.shown);
-        for (int tag : {1005, 1006, 1007, 1008}) node("5918-5932-" + std::to_string(tag))->setIsVisible(true);
+        for (int tag : {1005, 1006, 1007, 1008}) {
+            ASSERT_TRUE(node("5918-5932-" + std::to_string(tag))) << tag;
+            node("5918-5932-" + std::to_string(tag))->setIsVisible(true);
+        }
     }
 }
 
@@ -320,6 +323,7 @@ TEST_F(MapHooksTest, ABadlyCutCountdownShowsNoTime) {
     loadHooks();
     subMessage(LuaData_MSG_SYNGAME_TIME, BodyBuilder().u8(1));
     EXPECT_TRUE(node("5918-12001"));
+    EXPECT_EQ(text("5918-12001-3"), "str3225") << "the countdown's caption stands without the time";
     EXPECT_FALSE(node("5918-12001-2"));
     EXPECT_EQ(host.scheduler().entryCount(), 0u);
 }
@@ -340,7 +344,10 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     clearActions();
     call("BossMap");
     EXPECT_EQ(stackTags(), std::vector<int>{});
-    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) {
+        ASSERT_TRUE(node(path)) << path;
+        EXPECT_FALSE(node(path)->getIsVisible()) << path;
+    }
     EXPECT_FALSE(node("5918-5924")) << "the guides pause: their mask goes";
     EXPECT_EQ(actions(), std::vector<std::string>{});
 
@@ -349,7 +356,10 @@ TEST_F(MapHooksTest, ABossMapHidesTheBarsAndClosesEveryWindowBeforeTheGuidesPaus
     host.call([] { ZUBaseScene::getRunningScene()->getUINode()->addChild(ZUNode::node(), 0, 2034); });  // the boss-map overlay
     run([] { runningUiRoot()->addChild(ZUNode::node(), 0, 7014); });  // the guild-battle overlay
     call("UnBossMap");
-    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) EXPECT_TRUE(node(path)->getIsVisible()) << path;
+    for (const char* path : {"5918-5936", "5918-5937", "5918-5932"}) {
+        ASSERT_TRUE(node(path)) << path;
+        EXPECT_TRUE(node(path)->getIsVisible()) << path;
+    }
     EXPECT_FALSE(node("2034")) << "leaving the boss map removes its overlay";
     EXPECT_FALSE(node("7014")) << "and the guild-battle overlay";
     EXPECT_EQ(actions(), (std::vector<std::string>{}));

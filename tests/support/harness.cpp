@@ -131,14 +131,27 @@ bool LayerTest::pushWindowOf(const std::shared_ptr<ZUWindow>& wnd) {
     return pushed;
 }
 
-std::string LayerTest::titlePicture(int tag) const {
-    auto wnd = getCurentSceneWindow(tag);
-    if (!wnd) return {};
-    std::string picture = wnd->getTitleImage();
-    const std::string& root = const_cast<Host&>(host).resources().root();
+namespace {
+
+// A picture as the pack names it, whether it was given resolved below the pack's root or not.
+std::string packPath(std::string picture, const std::string& root) {
     if (!root.empty() && picture.size() > root.size() && picture.compare(0, root.size(), root) == 0 && picture[root.size()] == '/')
         picture.erase(0, root.size() + 1);
     return picture;
+}
+
+}  // namespace
+
+std::string LayerTest::titlePicture(int tag) const {
+    auto wnd = getCurentSceneWindow(tag);
+    if (!wnd) return {};
+    return packPath(wnd->getTitleImage(), const_cast<Host&>(host).resources().root());
+}
+
+std::string LayerTest::tabPicture(const std::string& path, int index) const {
+    auto pages = ZUTypeCast::castNodeToMultiPage(node(path));
+    if (!pages || index < 0 || index >= pages->pageCount()) return {};
+    return packPath(pages->getTitleAtPage(index), const_cast<Host&>(host).resources().root());
 }
 
 std::vector<int> LayerTest::stackTags() const {

@@ -91,6 +91,9 @@ protected:
     // pack ("img/titile55.png"), whether the window was given it resolved or as the pack names it;
     // "" when no such window stands or it has no title picture.
     std::string titlePicture(int tag) const;
+    // The picture of a tab of the multi-page at the path, as a path in the resource pack; "" when
+    // there is no such multi-page or the tab has no picture.
+    std::string tabPicture(const std::string& path, int index) const;
     // A bare window of the tag put on the stack as another screen's would be (through a Screen
     // that guards nothing and sets no close hook); null without a navigation stack.
     std::shared_ptr<ZUWindow> pushWindowOf(int tag);

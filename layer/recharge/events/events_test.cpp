@@ -82,6 +82,14 @@ TEST_F(RechargeEventsTest, TheTokenDateFollowsTheTimeZoneAndLeavesAnotherWindow4
     host.scheduler().setTimeZone(-5 * 3600);
     reply(1622, BodyBuilder().u16(35).u32(static_cast<uint32_t>(t)));
     EXPECT_EQ(stackTags(), (std::vector<int>{4404, 4404})) << "the token window opens by its own controller";
+    EXPECT_EQ(text("4404-1-2-3"), "str3438") << "the token window's title";
+    const char* const rows[][2] = {{"str3442", "str3447"}, {"str3443", "str3448"}, {"str3444", "str3449"},
+                                   {"str3445", "str3450"}, {"str3446", "str3451"}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string row = "4404-1-9-13-0-" + std::to_string(i) + "-1-1-";
+        EXPECT_EQ(text(row + "3"), rows[i][0]) << i;
+        EXPECT_EQ(text(row + "4"), rows[i][1]) << i;
+    }
     EXPECT_EQ(label->getString(), "theirs");
     reply(1622, BodyBuilder().u16(35).u32(0));
     EXPECT_EQ(label->getString(), "theirs") << "a refresh changes only the token window";
@@ -156,6 +164,9 @@ TEST_F(RechargeEventsTest, APrayerAtCostGoesOutAndOneGoldShortAsksToRecharge) {
     ASSERT_EQ(stackTags(), std::vector<int>{4459});
     EXPECT_EQ(text("4459-1-9"), "strtul00003") << "the next prayer's cost caption";
     EXPECT_EQ(text("4459-1-10"), "strtul00004");
+    for (const auto& [path, caption] : {std::pair{"4459-1-5", "strtul00007"}, std::pair{"4459-1-7", "strtul00002"},
+                                        std::pair{"4459-1-8", "strtul00006"}})
+        EXPECT_EQ(text(path), caption) << path;
     EXPECT_EQ(text("4459-1-556"), "strtul00070") << "the gold recharged caption";
     EXPECT_EQ(text("4459-1-13"), "588");
     EXPECT_NE(node("4459-1-6-16-10"), nullptr) << "tier 1 is covered";
@@ -229,6 +240,9 @@ TEST_F(PointsExchange, PointsEqualToACostExchangeAndFewerRefuse) {
 TEST_F(PointsExchange, GiftCountsZeroAndFive) {
     open();
     gifts(10, 0, {});
+    for (const auto& [path, caption] : {std::pair{"4100-2-5", "str3048"}, std::pair{"4100-2-7", "str3049"},
+                                        std::pair{"4100-2-9", "str3050"}, std::pair{"4100-2-11", "str3051"}})
+        EXPECT_EQ(text(path), caption) << path;
     EXPECT_EQ(text("4100-2-12-99-12"), " ") << "no record: nothing read";
     gifts(10, 0, {{5001, 5}});
     EXPECT_EQ(text("4100-2-12-99-12"), "str30545") << "count 0 reads the one record there";

@@ -87,9 +87,18 @@ TEST_F(OfficialWindowTest, ATabChangeRebuildsThePageAndEmptiesTheEntries) {
     EXPECT_EQ(edit("7017-2-100-8-10")->getContentText(), "");
 }
 
+TEST_F(OfficialWindowTest, TheTabsAndChoicesCarryTheirCaptions) {
+    open();
+    const char* const tabs[] = {"str6100", "str6101", "str6102", "str6103", "str6104", "str6227"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(text("7017-1-" + std::to_string(i)), tabs[i]) << i;
+    const char* const choices[] = {"str6105", "str6106", "str6107", "str6108", "str6109", "str6110", "str6111"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(text("7017-2-100-18-" + std::to_string(i)), choices[i]) << i;
+}
+
 TEST_F(OfficialWindowTest, HostPaidPagesPassTheirOptions) {
     pay().setIsMobile(1);
     open();
+    EXPECT_EQ(text("7017-1-6"), "str6228") << "the host-paid tab";
     ASSERT_TRUE(group("7017-1")->getItem(6));
     EXPECT_TRUE(group("7017-1")->getItem(6)->getIsVisible());
     ASSERT_TRUE(group("7017-1")->getItem(7));
@@ -121,6 +130,7 @@ TEST_F(OfficialWindowTest, NoPhoneBillTabWithoutMobilePaymentAndTwoNotes) {
     press("7017-2-100-6");
     press("7017-2-100-6");
     int notes = 0;
+    ASSERT_TRUE(node("7017"));
     for (const auto& child : node("7017")->getChildren()) notes += child->kind() == NodeKind::FrameWindow;
     EXPECT_EQ(notes, 2);
 }

@@ -42,7 +42,12 @@ protected:
         reply(1622, b);
     }
     std::shared_ptr<ZUButton> button(const std::string& path) { return ZUTypeCast::castNodeToButton(node(path)); }
-    std::string claimImage() { return button("4422-10002-10014")->getTitleImage(); }
+    // The claim button's picture; a missing button fails the running test.
+    std::string claimImage() {
+        auto claim = button("4422-10002-10014");
+        if (!claim) ADD_FAILURE() << "no claim button at 4422-10002-10014";
+        return claim ? claim->getTitleImage() : std::string();
+    }
     std::shared_ptr<ItemTipWindow> tip() { return std::dynamic_pointer_cast<ItemTipWindow>(node(std::to_string(ItemTipWindow::kTag))); }
 };
 

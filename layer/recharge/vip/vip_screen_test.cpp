@@ -116,6 +116,7 @@ TEST_F(VipScreenTest, ArrowsStopAtTheFirstAndLastPage) {
     press("7019-102");
     EXPECT_EQ(vip().currentPage(), 12);
     EXPECT_EQ(text("7019-201"), "str20087");
+    EXPECT_EQ(text("7019-19-30"), "str0504") << "the window's title";
     heroAt(0, 0);
     info(0, 0, 50);
     press("7019-102");
